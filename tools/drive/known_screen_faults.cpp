@@ -7,41 +7,10 @@ namespace {
 
 // Faults that the check finds in a lesson and that are not mended yet, each with its reason, until it is mended.
 const std::vector<KnownScreenFault> known = {
-    {"m210002060", "lies half under Popup/",
-     "in the viewer buttons at rest in the world stay usable half behind a popup that opens before them; they are to "
-     "be put away, or the popup raised, while it shows"},
-    {"m210001120", "lies half under",
-     "in the viewer buttons at rest in the world stay usable half behind a popup that opens before them; they are to "
-     "be put away, or the popup raised, while it shows"},
-    {"m212001055", "ExitButton lies half under MainCanvas/Board",
-     "in the viewer the exit button stands half behind the main board; one of them is to move"},
-    {"m212002034", "Btn_Exit lies half under",
-     "in the viewer the exit menu stands half behind the scenes' popups and the stamp sheet; it is to stand clear of "
-     "them"},
-    {"m212002035", "lies half under",
-     "in the viewer buttons at rest in the world stay usable half behind a popup that opens before them; they are to "
-     "be put away, or the popup raised, while it shows"},
-    {"m221001057", "Btn_TipClose lies half under Player/QuizPopup/Card",
-     "random play can open the quiz card over the tip's close button; the tip is to be put away first"},
     {"e162001053", "Viewer/MainMenu/",
      "in the viewer the main menu stands at rest below the view, where the opening's title, the energy menu placed "
      "below the gaze and the ending's subtitles come; raised clear of them it lies under the screen's tools in 3D "
      "mode, so the phases' boards are to be laid out round it"},
-    {"m232001084", "/Plate/Text is wider than",
-     "in the viewer a track label of the roller coaster is wider than an eye when faced; its plate is to be narrowed"},
-    {"m232001087", "Text_Notice/Text is wider than",
-     "in the viewer the star rating's notice is wider than an eye; it is to wrap in a narrower box"},
-    {"m222001063", "lies half under Player/DayChoice/Card",
-     "in the viewer the day button stands half behind the day choice card that opens before it; it is to be put away "
-     "while the card shows"},
-    {"m222001063", "lies half under Tutorial/",
-     "random play can leave the tutorial card and its film up over the result's buttons; they are to be put away "
-     "first"},
-    {"m220001101", "Btn_Skip2 lies half under Env_Mission02/Palette/PalettePanel",
-     "in the viewer the second room's skip button stands half behind the colour palette; one of them is to move"},
-    {"m220001101", "Btn_FinishClose lies half under Env_Mission01/Popup_Welcome/Panel",
-     "random play can leave the welcome popup up when the first room's finish opens; the welcome is to be put away "
-     "first"},
 };
 
 }  // namespace

@@ -103,10 +103,66 @@ void MainController::ClosePopup() {
     SetPopup("");
 }
 
+namespace {
+
+/// Whether, seen from the eye, any part of the box lies on the window, which is drawn over it, or crowds its edge.
+bool liesBehind(UiRect& box, UiRect& window, Vec3 eye) {
+    const Node& plane = window.node();
+    const Vec3 normal = plane.forward();
+    Vec2 low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
+    for (const Vec3 corner : box.worldCorners()) {
+        const Vec3 ray = corner - eye;
+        const float along = dot(ray, normal);
+        if (std::abs(along) < 1e-4f) return false;
+        const float reach = dot(plane.position() - eye, normal) / along;
+        if (reach <= 0) return false;  // the window lies the other way
+        const Vec3 at = plane.toLocalPoint(eye + ray * reach);
+        low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
+        high = Vec2(std::max(high.x, at.x), std::max(high.y, at.y));
+    }
+    const Rect area = window.rect();
+    const float rim = std::max(area.width, area.height) / 10;
+    return Rect::between(low, high).overlaps(
+        Rect(area.x - rim, area.y - rim, area.width + 2 * rim, area.height + 2 * rim));
+}
+
+bool isOpen(const Node& popup) {
+    return popup.active() &&
+           std::ranges::any_of(popup.children(), [](const Ref<Node>& part) { return part->active(); });
+}
+
+}  // namespace
+
+// In the viewer a popup opens before the pupil, where the floor menu and the place's buttons may stand: those that it
+// would cover are put away while it shows, so that none is left half behind it, and come back as it closes, or as a
+// notice goes by itself. On the screen the pupil drags the view past it.
+void MainController::putAwayBehindPopups() {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return;
+    const Vec3 eye = camera->node().position();
+    List<Ref<UiRect>> windows;
+    for (const Ref<Node> popup : Popup->node().children()) {
+        if (!Stereo::isActive() || !isOpen(*popup)) continue;
+        // The window's panel, which grows with what it holds, or the popup itself.
+        const Ref<Node> panel = popup->find("Panel");
+        if (const Ref<UiRect> window = (panel ? panel : popup)->get<UiRect>()) windows.add(window);
+    }
+    List<Ref<Canvas>> behind = Floor->node().getAllInChildren<Canvas>(Inactive::Include);
+    for (const Ref<Canvas> canvas : Area->node().getAllInChildren<Canvas>(Inactive::Include)) behind.add(canvas);
+    for (const Ref<Canvas> canvas : behind) {
+        const Ref<UiRect> box = canvas->node().get<UiRect>();
+        const bool covered = box && std::ranges::any_of(windows, [&](const Ref<UiRect>& window) {
+                                 return liesBehind(*box, *window, eye);
+                             });
+        canvas->setEnabled(!covered);
+    }
+}
+
 void MainController::SetPopup(const String& name, bool fade) {
     Popup->show = fade;
     Popup->setSelectChild(name);
     Popup->show = false;
+    putAwayBehindPopups();
 }
 
 void MainController::EndGame() {

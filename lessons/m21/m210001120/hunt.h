@@ -113,7 +113,7 @@ public:
     void ProvisosOpen();
     void ClosePopup();
     void StopSound() { audioSource->stop(); }
-    void SetPopup(const String& name) { Popup->setSelectChild(name); }
+    void SetPopup(const String& name) { SetPopup(name, false); }
     void SetPopup(const String& name, bool fade);
     void EndGame();
     void Reset();
@@ -128,6 +128,8 @@ public:
 private:
     void wake() override;
     void start() override;
+    void lateUpdate() override { putAwayBehindPopups(); }
+    void putAwayBehindPopups();
     void sceneStart();
     void goSpot(const String& areaName, Ref<m210001120::Area> area, int spot);
     Routine StereoSwitch();

@@ -116,6 +116,18 @@ void GameController::start() {
     Area->setSelectChild("");
 }
 
+// A popup opens before the pupil, where the place's buttons and the floor's menus may stand: they are put away while
+// it shows, so that none is left half behind it, and come back as it closes.
+void GameController::selectPopup(const String& name) {
+    Popup->setSelectChild(name);
+    const bool clear = name.empty();
+    for (const Ref<Node> place : Area->node().children()) {
+        for (const Ref<Node> part : place->children())
+            if (part->get<Canvas>()) part->setActive(clear);
+    }
+    floor->node().setActive(clear);
+}
+
 void GameController::StartEducation() {
     Main->setSelectChild("Mode");
     click();

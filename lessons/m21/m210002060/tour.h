@@ -98,7 +98,7 @@ private:
     void wake() override;
     void start() override;
     void click() { audioController->PlayEffectSound(0); }
-    void selectPopup(const String& name) { Popup->setSelectChild(name); }
+    void selectPopup(const String& name);
     void music(const String& name) { audioController->SelectBGM(name); }
 
     VQ_EXPOSE(GameController, Area, Cameras, Main, Popup, floor, Button, TouchCamEye_gauge_ani, HDMCamEye_gauge_ani,

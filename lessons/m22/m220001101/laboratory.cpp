@@ -451,6 +451,15 @@ void Lab::EndMission01_5() {
     Mission01NextPopup->show();
 }
 
+// The reminder to finish the first experiment opens before the first room's popups, which may still show: they are
+// not drawn while it shows, and go on as they were behind it.
+void Lab::lateUpdate() {
+    const bool reminded = Mission01CheckMission01Complete && Mission01CheckMission01Complete->activeInHierarchy();
+    for (const Ref<Node> popup : Mission01Popups) {
+        if (const Ref<Canvas> canvas = popup ? popup->get<Canvas>() : nullptr) canvas->setEnabled(!reminded);
+    }
+}
+
 void Lab::OnClickMission02Door() {
     Mission01DoorIndicator->node().hide();
     Mission01DoorButton->hide();

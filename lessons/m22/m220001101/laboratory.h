@@ -228,6 +228,7 @@ public:
 private:
     void wake() override;
     void start() override;
+    void lateUpdate() override;
     Routine walkThroughDoor();
     void playSound(int index);
     void stopSound(int index);

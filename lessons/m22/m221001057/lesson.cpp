@@ -355,6 +355,12 @@ void Frax_ElectricQuizManager::Func_UnsetAnswerBtn() { answerButton(false); }
 void Frax_ElectricQuizManager::Func_ReSetWhyObj() { hideAll(whyObj); }
 
 void Frax_ElectricQuizManager::Btn_ShowQuizPop() {
+    // The tip's video and its close button would stay up behind the card: the tip is closed first.
+    const Ref<Frax_TipBtnMove> tip = eventManager->tipManager;
+    if (const Ref<Node> panel = tip->video->node().parent(); panel && panel->active()) {
+        tip->Func_ShowTuto(false);
+        panel->hide();
+    }
     Touch::Instance()->isClickEnable = false;
     quizPop->show();
     eventManager->Func_ClearEventUi();

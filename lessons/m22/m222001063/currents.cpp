@@ -451,6 +451,7 @@ void Frax_MarineCurrents::Func_TimeOut() {
     if (questInteraction) questInteraction->Func_Reset();
     logInfo("배달 완료 개수 : " + toText(successNum));
     if (text_Result) text_Result->setText(toText(successNum) + "개의 물건을 배달했습니다.");
+    if (tutorial) tutorial->hide();  // its card and film would stay up over the result's buttons
     if (deliveryResultArr.size() > 2 && deliveryResultArr[2]) deliveryResultArr[2]->show();
 }
 

@@ -195,13 +195,20 @@ Routine Frax_OceanManager::coBlend(bool isRight) {
 
 // The day chooser.
 
-void Frax_DayPanalManger::Func_NowDayBtn() { showNode(dayBtn, true); }
+// The chooser opens over the day panel's own button, which is put away until a day is chosen.
+void Frax_DayPanalManger::Func_NowDayBtn() {
+    showNode(dayBtn, true);
+    showNode(openButton, false);
+}
 
 void Frax_DayPanalManger::Btn_Day(int _day) {
     if (oceanManager) oceanManager->nowDayNum = _day;
     if (dayText) dayText->setText(toText(_day) + " 일");
     if (effect) effect->Func_PlayEffect_Sequential_Disable();
-    after(0.6f, {this, [this] { showNode(dayBtn, false); }});
+    after(0.6f, {this, [this] {
+                     showNode(dayBtn, false);
+                     showNode(openButton, true);
+                 }});
 }
 
 // The time arrow.
