@@ -1,6 +1,7 @@
 #include "lessons/e15/e152002123/classroom_steps.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "lessons/e15/e152002123/school_zone.h"
 
@@ -36,6 +37,7 @@ void S02_Controller::onDisable() {
 
 void S02_Controller::N00_Reset() {
     select("");
+    turnPopups(0);
     Reset_Buttons();
     main->ani_Class->setEnabled(true);
 }
@@ -193,13 +195,29 @@ void S02_Controller::N18_Step3_ClosePopup() {
     s02_AS->stop();
     select("");
     touchBlock->hide();
+    turnPopups(0);
 }
 
 void S02_Controller::openItem(int num, Ref<Button> button, StringView panel) {
     Check_Step3(num);
     if (button) button->setInteractable(false);
     touchBlock->show();  // the board waits under the item's popup until it is closed
+    // The board stands aside: its item's popup opens where the pupil looks, whole before the eyes.
+    if (const Ref<Camera> camera = Camera::main()) {
+        const Node& stand = *popUp->node().parent()->parent();
+        const Vec3 look = stand.rotation().inverse() * camera->node().forward();
+        turnPopups(toDegrees(std::atan2(look.x, look.z)));
+    }
     select(panel);
+}
+
+/// Turns the room's popups about the eyes by `yaw` degrees from straight ahead.
+void S02_Controller::turnPopups(float yaw) {
+    Node& popups = *popUp->node().parent();
+    if (!popupsAhead_) popupsAhead_ = {popups.localPosition(), popups.localRotation()};
+    const Quat turn = Quat::euler(0, yaw, 0);
+    popups.setLocalPosition(turn * popupsAhead_->first);
+    popups.setLocalRotation(turn * popupsAhead_->second);
 }
 
 void S02_Controller::Check_Step3(int num) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "engine/engine.h"
 #include "frameworks/panel_kit/panels.h"
 
@@ -38,6 +41,7 @@ public:
     Ref<Scrollbar> timerScroll;
     Stopwatch stopwatch;
     RoutineHandle timer;
+    std::optional<std::pair<Vec3, Quat>> popupsAhead_;  // where the popups stand before an item turns them
 
     void N00_Reset();
     void N00_Step1_Clear();
@@ -93,6 +97,7 @@ private:
     void wrongAnswer(StringView panel);
     void rightAnswer(StringView panel);
     void openItem(int num, Ref<Button> button, StringView panel);
+    void turnPopups(float yaw);
     void startQuiz(Routine countdown);
     Routine Timer();
     Routine N04_Step2_1_QuizTimer();

@@ -4,6 +4,7 @@
 #include "lessons/e15/e152002123/school_zone.h"
 #include "lessons/e15/e152002123/street_steps.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e152002123 {
 namespace {
@@ -228,6 +229,10 @@ TEST(E152002123, PlaysInTheViewerByGaze) {
                               {"Item_Video", "23_Step3_Video"},      {"Item_Letter", "24_Step3_Letter"}};
     for (const auto& [item, panel] : items) {
         gazeThrough(driver, {{item, panel}});
+        // It opens where the eyes look at the board, whole within one eye.
+        const std::optional<Rect> seen = Sight::screenArea(*driver.find(panel));
+        ASSERT_TRUE(seen) << panel;
+        EXPECT_TRUE(seen->x >= 0 && seen->x + seen->width <= Screen::size().x / 2) << panel << " from " << seen->x;
         driver.gaze(driver.find(String(panel) + "/Buttons/Btn_Close"));
         driver.untilHidden(panel);
     }
