@@ -338,10 +338,19 @@ void NPhase::InitChecks(int count) {
 
 void NPhase::FindObject(Ref<Node> go) { Common()->OnFoundObject(go, Checks); }
 
+void NPhase::PlaceMainMenu() {
+    constexpr float below = 32, away = 2;  // degrees under the rest, metres from the eyes
+    const Ref<Node> menu = Scene->MainMenu;
+    const Ref<NCommon> common = Common();
+    menu->setEuler({common->Camera->euler().x + below, common->CameraObject->euler().y, 0});
+    menu->setPosition(common->Camera->position() + menu->forward() * away);
+}
+
 Task<> NPhase_MainMenu::Activate() {
     co_await VrPhase::Activate();
     Scene->PlayNarrationSound(folder + "01_00");
     Common()->CameraSetting({0, 1, 0}, 19.5f, -1);
+    PlaceMainMenu();
     hide(Common()->World, Common()->PickingObjects);
     Common()->AllOffObjectCol();
 }
@@ -356,6 +365,7 @@ Task<> NPhase_SubMenu::Activate() {
     const auto common = Common();
     common->SelectedUI();
     MessageBoxTM->SetTransform();
+    PlaceMainMenu();
     common->Robot->hide();
     if (!common->OneTime) {
         Scene->PlayNarrationSound(folder + "01_03");
@@ -374,6 +384,7 @@ Task<> NPhase_Framing::Activate() {
     const auto common = Common();
     if (isEnding()) common->ResetUIButtons(false);
     common->CameraSetting({-1.5f, 1.5f, -1.5f}, 26.5f, 44);
+    PlaceMainMenu();
     if (isEnding()) {
         hide(common->Robot, ExitBox);
     } else {
@@ -408,6 +419,7 @@ Task<> NEnergyPhase::Activate() {
     const auto common = Common();
     common->Robot->show();
     if (isOutdoors()) common->CameraSetting({-2.86f, 1.0f, -1.77f}, 8.2f, -7.7f);
+    PlaceMainMenu();
     common->Setting_MessageBox(SubsceneType);
     if (isChemical()) common->HmkAni->setTrigger("MoveHmk");
     if (isDevices()) {
