@@ -339,7 +339,9 @@ void NPhase::InitChecks(int count) {
 void NPhase::FindObject(Ref<Node> go) { Common()->OnFoundObject(go, Checks); }
 
 void NPhase::PlaceMainMenu() {
-    constexpr float below = 32, away = 2;  // degrees under the rest, metres from the eyes
+    // Degrees under the rest, and metres from the eyes: in the viewer far enough for the whole row to fit one eye.
+    constexpr float below = 32;
+    const float away = Stereo::isActive() ? 2.8f : 2.0f;
     const Ref<Node> menu = Scene->MainMenu;
     const Ref<NCommon> common = Common();
     menu->setEuler({common->Camera->euler().x + below, common->CameraObject->euler().y, 0});
