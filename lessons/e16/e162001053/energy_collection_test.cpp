@@ -46,10 +46,13 @@ TEST(E162001053, FindsAllSixEnergiesByGazeAndEnds) {
     driver.tap("Btn_HmdMode");
     driver.until("Btn_Start");
     EXPECT_FALSE(driver.isVisible("World/TheHouse"));
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_Start");
     driver.until("Phase_Opening/Subtitle", 5);
+    driver.holdStill(2);  // the opening goes on to the energy menu by itself
     driver.until("Button_0", 20);
 
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Button_0");
     driver.until("MessageBox_1");
     pick(driver, "GasFlame");
@@ -83,6 +86,7 @@ TEST(E162001053, FindsAllSixEnergiesByGazeAndEnds) {
         if (energy == 4) EXPECT_NEAR(barColor(driver, 5).r, 0.5f, 0.01f);
     }
     driver.until("Btn_Finish", 40);
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_Finish");
     driver.untilQuit();
 }
