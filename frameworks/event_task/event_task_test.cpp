@@ -536,3 +536,35 @@ TEST(EventTaskPages, TheStripMarksOnePartAndObjectsGoByThemselves) {
 }
 
 }  // namespace vq::app::event_task
+
+namespace vq::app::event_task {
+
+TEST(EventTaskPages, WhatTheCloseQuestionStandsBeforeWaitsForItsAnswer) {
+    Driver driver;
+    driver.scene(R"(
+- Group_Intro: {}
+- Group_PopupClose: {active: false}
+- Menu: {}
+- Topic: {active: false}
+- Later: {active: false}
+- Common:
+    DovelCommonAssetCtrl: {hidesIntroAtStart: false, Group_MarkerGuide: ~, Group_PopupFinish: ~,
+                           Group_ProgressMenu: ~, Canvas_Notice: ~, Canvas_SelectMode: ~, Intro_Spehere: ~,
+                           OptionPopups: ~, gyroCamera: ~}
+    PutAwayWhileAsking: {commonAssets: Common, objects: [Menu, Topic, Later]}
+)",
+                 {"event_task", "task_runner"});
+    const Ref<task_runner::DovelCommonAssetCtrl> common = driver.get<task_runner::DovelCommonAssetCtrl>("Common");
+    common->ShowPopupClose();
+    EXPECT_FALSE(driver.find("Menu")->active());
+    EXPECT_FALSE(driver.find("Topic")->active());
+    driver.find("Later")->show();  // as the script would, while the question shows
+    driver.wait(0.1f);
+    EXPECT_FALSE(driver.find("Later")->active()) << "it waits for the answer with the others";
+    common->HidePopupClose();
+    EXPECT_TRUE(driver.find("Menu")->active());
+    EXPECT_TRUE(driver.find("Later")->active());
+    EXPECT_FALSE(driver.find("Topic")->active()) << "what was hidden before the question stays hidden";
+}
+
+}  // namespace vq::app::event_task

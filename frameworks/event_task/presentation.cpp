@@ -65,6 +65,36 @@ Routine DisableObject::hideLater() {
     node().hide();
 }
 
+void PutAwayWhileAsking::wake() {
+    commonAssets->OnShowPopup.add({this, &PutAwayWhileAsking::onAsk});
+    commonAssets->OnHidePopup.add({this, &PutAwayWhileAsking::onAnswer});
+}
+
+void PutAwayWhileAsking::onAsk() {
+    asking_ = true;
+    putAway();
+}
+
+void PutAwayWhileAsking::lateUpdate() {
+    if (asking_) putAway();
+}
+
+void PutAwayWhileAsking::putAway() {
+    for (const Ref<Node>& each : objects) {
+        if (!each || !each->active()) continue;
+        each->hide();
+        if (!away_.contains(each)) away_.add(each);
+    }
+}
+
+void PutAwayWhileAsking::onAnswer() {
+    asking_ = false;
+    for (const Ref<Node>& each : away_) {
+        if (each) each->show();
+    }
+    away_.clear();
+}
+
 void MoveForward::update() {
     node().setPosition(node().position() + node().forward() * Time::delta());
     if (node().position().z > 25) node().hide();

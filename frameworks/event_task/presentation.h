@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "frameworks/task_runner/common_assets.h"
 #include "frameworks/task_runner/videos.h"
 
 /// The small scene pieces of the viewer lessons told with event tasks: explanation pages, the strip that marks the
@@ -81,6 +82,26 @@ private:
     Ref<AudioSource> audioSource;
 
     VQ_EXPOSE(AnimationSoundPlay, audioClip_TangTang, audioClip_BMment, sound_TangTang, sound_BMment)
+};
+
+/// Puts its objects away while the common asset control's close question shows, so that nothing stays usable behind
+/// it, and brings back those it put away once the question closes. One that the script shows meanwhile waits with them.
+class PutAwayWhileAsking : public Component {
+public:
+    Ref<task_runner::DovelCommonAssetCtrl> commonAssets;
+    List<Ref<Node>> objects;
+
+private:
+    void wake() override;
+    void lateUpdate() override;
+    void onAsk();
+    void onAnswer();
+    void putAway();
+
+    bool asking_ = false;
+    List<Ref<Node>> away_;
+
+    VQ_EXPOSE(PutAwayWhileAsking, commonAssets, objects)
 };
 
 /// A video popup: whenever it is shown it plays its lesson video for `videoLength` seconds, however long the file

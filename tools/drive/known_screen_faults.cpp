@@ -6,15 +6,7 @@ namespace vq {
 namespace {
 
 // Faults that the check finds in a lesson and that are not mended yet, each with its reason, until it is mended.
-const std::vector<KnownScreenFault> known = {
-    {"m212002035", "lies half under Player/Group_PopupClose/Window",
-     "in the viewer the exit question stands over the exit menu and the place's buttons, which stay usable behind it; "
-     "they are to be put away while it shows"},
-    {"e162001053", "Viewer/MainMenu/",
-     "in the viewer the main menu stands at rest below the view, where the opening's title, the energy menu placed "
-     "below the gaze and the ending's subtitles come; raised clear of them it lies under the screen's tools in 3D "
-     "mode, so the phases' boards are to be laid out round it"},
-};
+const std::vector<KnownScreenFault> known = {};
 
 }  // namespace
 

@@ -338,10 +338,21 @@ void NPhase::InitChecks(int count) {
 
 void NPhase::FindObject(Ref<Node> go) { Common()->OnFoundObject(go, Checks); }
 
+void NPhase::PlaceMainMenu() {
+    // Degrees under the rest, and metres from the eyes: in the viewer far enough for the whole row to fit one eye.
+    constexpr float below = 32;
+    const float away = Stereo::isActive() ? 2.8f : 2.0f;
+    const Ref<Node> menu = Scene->MainMenu;
+    const Ref<NCommon> common = Common();
+    menu->setEuler({common->Camera->euler().x + below, common->CameraObject->euler().y, 0});
+    menu->setPosition(common->Camera->position() + menu->forward() * away);
+}
+
 Task<> NPhase_MainMenu::Activate() {
     co_await VrPhase::Activate();
     Scene->PlayNarrationSound(folder + "01_00");
     Common()->CameraSetting({0, 1, 0}, 19.5f, -1);
+    PlaceMainMenu();
     hide(Common()->World, Common()->PickingObjects);
     Common()->AllOffObjectCol();
 }
@@ -356,6 +367,7 @@ Task<> NPhase_SubMenu::Activate() {
     const auto common = Common();
     common->SelectedUI();
     MessageBoxTM->SetTransform();
+    PlaceMainMenu();
     common->Robot->hide();
     if (!common->OneTime) {
         Scene->PlayNarrationSound(folder + "01_03");
@@ -374,6 +386,7 @@ Task<> NPhase_Framing::Activate() {
     const auto common = Common();
     if (isEnding()) common->ResetUIButtons(false);
     common->CameraSetting({-1.5f, 1.5f, -1.5f}, 26.5f, 44);
+    PlaceMainMenu();
     if (isEnding()) {
         hide(common->Robot, ExitBox);
     } else {
@@ -408,6 +421,7 @@ Task<> NEnergyPhase::Activate() {
     const auto common = Common();
     common->Robot->show();
     if (isOutdoors()) common->CameraSetting({-2.86f, 1.0f, -1.77f}, 8.2f, -7.7f);
+    PlaceMainMenu();
     common->Setting_MessageBox(SubsceneType);
     if (isChemical()) common->HmkAni->setTrigger("MoveHmk");
     if (isDevices()) {

@@ -120,6 +120,12 @@ public:
     Ref<NCommon> Common() const;
     void InitChecks(int index);
     void FindObject(Ref<Node> go);
+
+protected:
+    /// Stands the phase menu below the eyes' rest as the phase leaves them, turned to them: the pupil looks down to
+    /// reach it, and it keeps clear of the line of sight, of the boards that stand round it and of the target that
+    /// was just chosen there.
+    void PlaceMainMenu();
 };
 
 class NPhase_MainMenu : public NPhase {

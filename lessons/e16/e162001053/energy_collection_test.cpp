@@ -28,6 +28,8 @@ void openSearch(Driver& driver, int energy) {
     driver.until("Btn_Choose");
     driver.tap("Btn_Choose");
     driver.until("Button_" + toText(energy));
+    // A tap is taken once the energy menu has faded in: it is drawn under the fade before.
+    driver.waitFor([&] { return !driver.isVisible("FadeImage"); }, "the energy menu to fade in", 5);
     driver.tap("Button_" + toText(energy));
 }
 
@@ -44,10 +46,13 @@ TEST(E162001053, FindsAllSixEnergiesByGazeAndEnds) {
     driver.tap("Btn_HmdMode");
     driver.until("Btn_Start");
     EXPECT_FALSE(driver.isVisible("World/TheHouse"));
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_Start");
     driver.until("Phase_Opening/Subtitle", 5);
+    driver.holdStill(2);  // the opening goes on to the energy menu by itself
     driver.until("Button_0", 20);
 
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Button_0");
     driver.until("MessageBox_1");
     pick(driver, "GasFlame");
@@ -81,6 +86,7 @@ TEST(E162001053, FindsAllSixEnergiesByGazeAndEnds) {
         if (energy == 4) EXPECT_NEAR(barColor(driver, 5).r, 0.5f, 0.01f);
     }
     driver.until("Btn_Finish", 40);
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_Finish");
     driver.untilQuit();
 }
@@ -112,5 +118,48 @@ TEST(E162001053, ALookAtOneFigurePicksNoNeighbour) {
     for (const char* other : {"Man", "Girl", "Woman"})
         EXPECT_FALSE(driver.find(String(other) + "/Mark_X")->active()) << other;
 }
+
+/// The phase menu below the view: by touch on the screen or by gaze alone in the viewer, every energy's search, the
+/// start again and the end are reached through it, and a still gaze at every screen chooses nothing.
+class PhaseMenu : public testing::TestWithParam<bool> {
+protected:
+    bool inViewer() const { return GetParam(); }
+    /// In the viewer it may lie outside the view until the pupil turns to it.
+    void choose(const String& name) {
+        driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, 30);
+        driver.waitFor([&] { return !driver.isVisible("FadeImage"); }, "the fade", 5);
+        if (!inViewer()) {
+            driver.tap(name);
+            return;
+        }
+        driver.holdStill(Driver::stillSeconds);
+        driver.gaze(name);
+        driver.wait(2.5f);
+    }
+    Driver driver;
+};
+
+TEST_P(PhaseMenu, LeadsToEverySearchBackToTheStartAndOut) {
+    driver.launch("e162001053");
+    driver.until(inViewer() ? "Btn_HmdMode" : "Btn_3DMode");
+    driver.tap(inViewer() ? "Btn_HmdMode" : "Btn_3DMode");
+    driver.until("Btn_Start");
+    for (int energy = 1; energy <= 6; ++energy) {
+        SCOPED_TRACE(energy);
+        choose("Btn_Phase_" + toText(energy));
+        driver.waitFor([&] { return driver.find("MessageBox_" + toText(energy))->activeInHierarchy(); }, "its search",
+                       10);
+    }
+    choose("Btn_Home");
+    choose("Btn_Choose");
+    driver.waitFor([&] { return driver.find("Button_5")->activeInHierarchy(); }, "the energy menu", 10);
+    choose("Btn_Phase_2");
+    driver.waitFor([&] { return driver.find("MessageBox_2")->activeInHierarchy(); }, "the chemical search", 10);
+    choose("Btn_End");
+    driver.untilQuit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PhaseMenu, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "ByGaze" : "ByTouch"; });
 
 }  // namespace vq::app::e162001053

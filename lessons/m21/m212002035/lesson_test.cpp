@@ -62,6 +62,20 @@ TEST_P(Resident, VisitsBothPlacesReadsEveryTopicAndLeavesFromTheSquare) {
                 {"Btn_Sin3_Employee", "Popup_03_03_Employee"}});
 
     choose("Btn_Exit");
+    for (const char* away : {"exit_menu", "Btn_Sin3_Poster", "Btn_Sin3_Sns", "Btn_Sin3_Employee"}) {
+        EXPECT_FALSE(shown(away)) << away << " is put away while the exit question shows";
+    }
+    choose("Btn_CloseNo");
+    for (const char* back : {"exit_menu", "Btn_Sin3_Poster", "Btn_Sin3_Sns", "Btn_Sin3_Employee"}) {
+        EXPECT_TRUE(shown(back)) << back << " is back once the question closes";
+    }
+    choose("Btn_Sin3_Sns/Btn");
+    driver.until("Popup_03_02_Sns", 3);
+    choose("Btn_Exit");
+    EXPECT_FALSE(shown("Popup_03_02_Sns"));
+    choose("Btn_CloseNo");
+    EXPECT_TRUE(shown("Popup_03_02_Sns")) << "the topic that was open comes back with the buttons";
+    choose("Btn_Exit");
     choose("Btn_CloseYes");
     driver.untilScene("Main");
     EXPECT_FALSE(Stereo::isActive());

@@ -67,6 +67,13 @@ TEST_P(Delegate, HearsBothNationsSeesTheThreeWaysAndApplaudsTheAgreement) {
         EXPECT_FALSE(shown("Popup_05_01_Picture"));
     }
     EXPECT_FALSE(shown("Popup_05_02_Picture"));
+    untilShown("Popup_05_04_Next", 30);
+    choose("Btn_Exit");
+    EXPECT_FALSE(shown("exit_menu")) << "the exit question stands alone";
+    EXPECT_FALSE(shown("Popup_05_04_Next"));
+    choose("Btn_CloseNo");
+    EXPECT_TRUE(shown("exit_menu"));
+    EXPECT_TRUE(shown("Popup_05_04_Next")) << "the popup is back once the question closes";
     choose("Popup_05_04_Next/Window/Buttons/Btn_OK");
     EXPECT_TRUE(atPoint("Cam1"));
 
