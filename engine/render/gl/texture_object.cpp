@@ -1,5 +1,9 @@
 #include "engine/render/gl/texture_object.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cstring>
 #include <unordered_set>
@@ -17,6 +21,19 @@ constexpr size_t squeezedBytes = 512 << 10;
 constexpr int chequerSide = 64;
 
 uint64_t frameNumber = 2;
+
+/// Pixels let go since the allocator last gave free pages back. The pictures of a scrolled grid come and go in sizes
+/// that the allocator's free lists rarely fit again, so that without this the process keeps growing by what was let go.
+size_t releasedBytes = 0;
+constexpr size_t releasedBytesToReturn = 4 << 20;
+
+void returnFreePages() {
+    if (releasedBytes < releasedBytesToReturn) return;
+    releasedBytes = 0;
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 /// Those that hold memory which they could give up. Never destroyed, as static textures leave it late.
 std::unordered_set<TextureObject*>& evictable() {
@@ -105,7 +122,10 @@ TextureObject& TextureObject::of(Texture& texture) {
     return *holder->object_;
 }
 
-void TextureObject::beginFrame() { ++frameNumber; }
+void TextureObject::beginFrame() {
+    ++frameNumber;
+    returnFreePages();
+}
 
 void TextureObject::refresh() {
     if (source) source->refresh(owner);
@@ -132,7 +152,11 @@ void TextureObject::evict() {
     }
     color_ = depth_ = framebuffer_ = 0;
     std::ranges::fill(planeIds_, 0);
-    if (canRemake()) pixels = {};
+    releasedBytes += uploadedBytes_;
+    if (canRemake()) {
+        releasedBytes += pixels.byteCount();
+        pixels = {};
+    }
     uploadedBytes_ = 0;
     changed = planesChanged = true;
     account();
