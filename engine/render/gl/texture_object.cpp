@@ -5,7 +5,10 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <system_error>
+#include <thread>
 #include <unordered_set>
 #include <utility>
 
@@ -125,6 +128,51 @@ TextureObject& TextureObject::of(Texture& texture) {
 void TextureObject::beginFrame() {
     ++frameNumber;
     returnFreePages();
+}
+
+void TextureObject::paintAhead(std::span<TextureObject* const> objects) {
+    std::vector<TextureObject*> due;
+    size_t bytes = 0;
+    for (TextureObject* object : objects) {
+        if (object->origin != Origin::Described || !object->changed || !object->pixels.empty() || object->source ||
+            object->owner.hasFile() || std::ranges::find(due, object) != due.end())
+            continue;
+        object->measure();
+        bytes += size_t(object->width) * object->height * 4;
+        if (bytes > budget / 4) break;
+        due.push_back(object);
+    }
+    if (due.size() < 2) return;
+
+    // The pixels wait unaccounted until each is uploaded, as they would while painted one at a time.
+    std::vector<Bitmap> painted(due.size());
+    std::atomic<size_t> next = 0;
+    const auto paintSome = [&] {
+        for (size_t index; (index = next++) < due.size();) {
+            try {
+                painted[index] = due[index]->owner.paint();
+            } catch (...) {
+                // Painted again when bound, where its fault is reported as any other.
+            }
+        }
+    };
+    const size_t helpers = std::min<size_t>(due.size(), std::max(std::thread::hardware_concurrency(), 1u)) - 1;
+    std::vector<std::thread> threads;
+    for (size_t helper = 0; helper < helpers; ++helper) {
+        try {
+            threads.emplace_back(paintSome);
+        } catch (const std::system_error&) {
+            break;  // those that started, and this thread, paint the rest
+        }
+    }
+    paintSome();
+    for (std::thread& thread : threads) thread.join();
+    for (size_t index = 0; index < due.size(); ++index) {
+        if (painted[index].empty()) continue;
+        due[index]->pixels = std::move(painted[index]);
+        due[index]->width = due[index]->pixels.width();
+        due[index]->height = due[index]->pixels.height();
+    }
 }
 
 void TextureObject::refresh() {
