@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/core/screen.h"
 #include "engine/render/command_list.h"
 #include "engine/render/gl/painter.h"
@@ -523,6 +525,28 @@ TEST_F(Render, PicturesStayWithinTheBudgetAndComeBack) {
     for (Shared<Texture> photo : photos) allAtOnce.list.addQuad(Rect(0, 0, 320, 180), Rect(0, 0, 1, 1), white, {photo});
     expectQuarters(Display::screenshot());
     EXPECT_LE(Texture::residentBytes(), pictureBytes * 4);
+}
+
+TEST_F(Render, StandInsShownTogetherLookAsIfPaintedOneByOne) {
+    const char* const emoji[] = {"🌋", "🏯", "🪐", "🌱", "🧲", "🫀"};
+    const auto grid = [&](bool oneByOne) {
+        Overlay cards;
+        List<Shared<Texture>> pictures;
+        for (int index = 0; index < int(std::size(emoji)); ++index) {
+            pictures.add(make<Texture>());
+            pictures.last()->emoji = emoji[index];
+            pictures.last()->caption = formatText("화산과 지진 {0}", index + 1);
+            pictures.last()->size = Vec2(192, 128);
+            if (oneByOne) pictures.last()->pixels();
+            const Rect place(float(index % 3) * 104 + 4, float(index / 3) * 88 + 4, 96, 64);
+            cards.list.addQuad(place, Rect(0, 0, 1, 1), white, {pictures.last()});
+        }
+        return Display::screenshot();
+    };
+    const Bitmap together = grid(false), oneByOne = grid(true);
+    EXPECT_FALSE(looks(at(together, 0.15f, 0.25f), black));
+    ASSERT_EQ(together.byteCount(), oneByOne.byteCount());
+    EXPECT_EQ(std::memcmp(together.data(), oneByOne.data(), together.byteCount()), 0);
 }
 
 TEST(RenderedLesson, UsesItsOwnShaderAndTheMaterialsOfItsSceneText) {

@@ -368,10 +368,14 @@ void Painter::drawList(const DrawList& list, const Mat4& toWorld, Color tint, bo
     if (list.empty()) return;
     // A picture painted when first shown, such as a video's target, is painted with these same buffers: paint it
     // before they are filled for this list.
+    std::vector<TextureObject*> shown;
     for (const DrawList::Batch& batch : list.batches()) {
         const Material& material = batch.material ? *batch.material : plainMaterial();
-        sampled((batch.paint.texture ? batch.paint.texture : material.texture()).pointer());
+        Texture* const texture = (batch.paint.texture ? batch.paint.texture : material.texture()).pointer();
+        TextureObject& object = sampled(texture);
+        if (texture) shown.push_back(&object);
     }
+    TextureObject::paintAhead(shown);
     uploadList(list);
     size_t first = 0;
     for (const DrawList::Batch& batch : list.batches()) {

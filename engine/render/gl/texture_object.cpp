@@ -1,7 +1,14 @@
 #include "engine/render/gl/texture_object.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <system_error>
+#include <thread>
 #include <unordered_set>
 #include <utility>
 
@@ -17,6 +24,19 @@ constexpr size_t squeezedBytes = 512 << 10;
 constexpr int chequerSide = 64;
 
 uint64_t frameNumber = 2;
+
+/// Pixels let go since the allocator last gave free pages back. The pictures of a scrolled grid come and go in sizes
+/// that the allocator's free lists rarely fit again, so that without this the process keeps growing by what was let go.
+size_t releasedBytes = 0;
+constexpr size_t releasedBytesToReturn = 4 << 20;
+
+void returnFreePages() {
+    if (releasedBytes < releasedBytesToReturn) return;
+    releasedBytes = 0;
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 /// Those that hold memory which they could give up. Never destroyed, as static textures leave it late.
 std::unordered_set<TextureObject*>& evictable() {
@@ -105,7 +125,55 @@ TextureObject& TextureObject::of(Texture& texture) {
     return *holder->object_;
 }
 
-void TextureObject::beginFrame() { ++frameNumber; }
+void TextureObject::beginFrame() {
+    ++frameNumber;
+    returnFreePages();
+}
+
+void TextureObject::paintAhead(std::span<TextureObject* const> objects) {
+    std::vector<TextureObject*> due;
+    size_t bytes = 0;
+    for (TextureObject* object : objects) {
+        if (object->origin != Origin::Described || !object->changed || !object->pixels.empty() || object->source ||
+            object->owner.hasFile() || std::ranges::find(due, object) != due.end())
+            continue;
+        object->measure();
+        bytes += size_t(object->width) * object->height * 4;
+        if (bytes > budget / 4) break;
+        due.push_back(object);
+    }
+    if (due.size() < 2) return;
+
+    // The pixels wait unaccounted until each is uploaded, as they would while painted one at a time.
+    std::vector<Bitmap> painted(due.size());
+    std::atomic<size_t> next = 0;
+    const auto paintSome = [&] {
+        for (size_t index; (index = next++) < due.size();) {
+            try {
+                painted[index] = due[index]->owner.paint();
+            } catch (...) {
+                // Painted again when bound, where its fault is reported as any other.
+            }
+        }
+    };
+    const size_t helpers = std::min<size_t>(due.size(), std::max(std::thread::hardware_concurrency(), 1u)) - 1;
+    std::vector<std::thread> threads;
+    for (size_t helper = 0; helper < helpers; ++helper) {
+        try {
+            threads.emplace_back(paintSome);
+        } catch (const std::system_error&) {
+            break;  // those that started, and this thread, paint the rest
+        }
+    }
+    paintSome();
+    for (std::thread& thread : threads) thread.join();
+    for (size_t index = 0; index < due.size(); ++index) {
+        if (painted[index].empty()) continue;
+        due[index]->pixels = std::move(painted[index]);
+        due[index]->width = due[index]->pixels.width();
+        due[index]->height = due[index]->pixels.height();
+    }
+}
 
 void TextureObject::refresh() {
     if (source) source->refresh(owner);
@@ -132,7 +200,11 @@ void TextureObject::evict() {
     }
     color_ = depth_ = framebuffer_ = 0;
     std::ranges::fill(planeIds_, 0);
-    if (canRemake()) pixels = {};
+    releasedBytes += uploadedBytes_;
+    if (canRemake()) {
+        releasedBytes += pixels.byteCount();
+        pixels = {};
+    }
     uploadedBytes_ = 0;
     changed = planesChanged = true;
     account();

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <span>
 #include <string>
 
 #include "engine/render/texture.h"
@@ -30,6 +31,9 @@ struct TextureObject {
     static TextureObject& of(Texture& texture);
     /// Textures that the running frame has not used are the first to be let go.
     static void beginFrame();
+    /// Paints at once, on several threads, the stand-ins among `objects` that are about to be shown for the first
+    /// time or again, as far as a part of the budget holds them. Each then uploads as if painted when bound.
+    static void paintAhead(std::span<TextureObject* const> objects);
 
     /// Lets a moving picture catch up. Call it before asking what the texture holds.
     void refresh();

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <deque>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -90,6 +91,12 @@ private:
 FaceLibrary& faceLibrary() {
     static FaceLibrary library;
     return library;
+}
+
+/// Pictures are painted on several threads at once; the faces, their caches and the shaping buffer are one at a time.
+std::recursive_mutex& faceLock() {
+    static std::recursive_mutex lock;
+    return lock;
 }
 
 /// A glyph's contours as straight pieces, in pixels.
@@ -229,6 +236,7 @@ int Typefaces::family(std::string_view name, bool bold) {
 }
 
 std::optional<int> Typefaces::add(std::string_view bytes) {
+    const std::scoped_lock guard(faceLock());
     if (bytes.empty()) return {};
     auto& faces = faceLibrary().faces;
     const auto known = std::ranges::find(faces, bytes, &Face::bytes);
@@ -240,6 +248,7 @@ std::optional<int> Typefaces::add(std::string_view bytes) {
 }
 
 bool Typefaces::has(int number, char32_t code) {
+    const std::scoped_lock guard(faceLock());
     Face& face = faceLibrary().open(number);
     const auto [entry, isNew] = face.coverage.try_emplace(code, false);
     hb_codepoint_t glyph = 0;
@@ -253,6 +262,7 @@ bool Typefaces::has(int number, char32_t code) {
 }
 
 int Typefaces::covering(char32_t code, int preferred, bool bold) {
+    const std::scoped_lock guard(faceLock());
     for (const int face : {preferred, Gothic + bold, Signs + bold, Mono + bold, int{Signs}, emoji}) {
         if (has(face, code)) return face;
     }
@@ -260,6 +270,7 @@ int Typefaces::covering(char32_t code, int preferred, bool bold) {
 }
 
 std::vector<ShapedGlyph> Typefaces::shape(int number, std::span<const char32_t> run) {
+    const std::scoped_lock guard(faceLock());
     const Face& face = faceLibrary().open(number);
     hb_buffer_t* buffer = faceLibrary().buffer;
     hb_buffer_clear_contents(buffer);
@@ -285,6 +296,7 @@ std::vector<ShapedGlyph> Typefaces::shape(int number, std::span<const char32_t> 
 }
 
 const GlyphImage& Typefaces::image(int number, uint32_t glyph) {
+    const std::scoped_lock guard(faceLock());
     Face& face = faceLibrary().open(number);
     const auto [entry, isNew] = face.images.try_emplace(glyph);
     const FT_Int32 flags = number == emoji ? FT_LOAD_COLOR : FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
