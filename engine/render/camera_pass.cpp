@@ -170,6 +170,7 @@ void CameraPass::run(Camera& camera, const gl::Target& target, bool stereo, bool
     pass.recorded_ = recorded;
     pass.callHooks(&CameraHooks::onPreCull);
     pass.gather();
+    pass.clearBothEyes(target, stereo);
     pass.forEachEye(target.area, stereo, [&](Eye eye, gl::PixelArea area) {
         gl::Target half = target;
         half.area = area;
@@ -201,6 +202,23 @@ void CameraPass::forEachEye(gl::PixelArea area, bool stereo, EachEye each) {
     if (camera_.eye != Eye::Right) each(Eye::Left, half);
     half.x += area.width - half.width;
     if (camera_.eye != Eye::Left) each(Eye::Right, half);
+}
+
+void CameraPass::clearBothEyes(const gl::Target& target, bool stereo) {
+    if (!stereo || camera_.eye != Eye::Both || camera_.clear == CameraClear::Nothing || readsOwnPicture(camera_))
+        return;
+    std::vector<gl::PixelArea> eyes;
+    forEachEye(target.area, stereo, [&](Eye, gl::PixelArea area) { eyes.push_back(partOf(area, camera_.viewport)); });
+    const gl::PixelArea& whole = target.area;
+    const gl::PixelArea &left = eyes[0], &right = eyes[1];
+    const auto spansHeight = [&](const gl::PixelArea& eye) { return eye.y == whole.y && eye.height == whole.height; };
+    if (!spansHeight(left) || !spansHeight(right) || left.x != whole.x || left.x + left.width != right.x ||
+        right.x + right.width != whole.x + whole.width)
+        return;
+    // One clear of the whole picture in place of one for each half, which costs a pass of its own on some drivers.
+    const bool clearsColor = camera_.clear == CameraClear::Color || camera_.clear == CameraClear::Sky;
+    gl::Painter::clear(clearsColor ? &camera_.backgroundColor : nullptr, true);
+    eyesCleared_ = true;
 }
 
 void CameraPass::record(const PlacedItem& placed, const Mat4& worldToClip, gl::PixelArea area, Eye eye) {
@@ -310,7 +328,7 @@ void CameraPass::drawEye(Eye eye, gl::Target target) {
 
 void CameraPass::drawScene() {
     const bool clearsColor = camera_.clear == CameraClear::Color || camera_.clear == CameraClear::Sky;
-    if (camera_.clear != CameraClear::Nothing)
+    if (camera_.clear != CameraClear::Nothing && !eyesCleared_)
         gl::Painter::clear(clearsColor ? &camera_.backgroundColor : nullptr, true);
     if (camera_.background)
         gl::Painter::fill(camera_.background, {}, 0, coveringPart(*camera_.background, gl::Painter::target().area));

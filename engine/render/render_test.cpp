@@ -199,6 +199,24 @@ TEST_F(Render, EyesSeeNearThingsShiftedAndNoOverlay) {
     EXPECT_TRUE(looks(shot.pixel(230, 90), red));
 }
 
+TEST_F(Render, EachEyeClearsOnlyWhatTheCamerasViewportGivesIt) {
+    addWall(2, red);
+    Ref<Camera> inset = addCamera();
+    inset->order = 1;
+    inset->backgroundColor = green;
+    inset->viewport = Rect(0.5f, 0, 0.5f, 1);
+    inset->cullingMask = LayerMask(1 << 5);
+    StereoView::enabled = true;
+    Bitmap shot = Display::screenshot();
+    for (int x : {40, 200}) EXPECT_TRUE(looks(shot.pixel(x, 90), red)) << x;
+    for (int x : {120, 280}) EXPECT_TRUE(looks(shot.pixel(x, 90), green)) << x;
+
+    inset->viewport = Rect(0, 0, 1, 1);
+    inset->clear = CameraClear::Depth;
+    shot = Display::screenshot();
+    for (int x : {40, 120, 200, 280}) EXPECT_TRUE(looks(shot.pixel(x, 90), red)) << x;
+}
+
 TEST_F(Render, ScreenPointsMatchThePicture) {
     camera->node().setPosition(Vec3(1, 2, 3));
     camera->node().setRotation(Quat::euler(10, 30, 0));
