@@ -335,13 +335,21 @@ void CameraPass::drawScene() {
 
     const Frustum frustum(camera_.cullingMatrix.value_or(view_.worldToClip));
     bool skyHidden = false;
+    // Neighbours in the drawing order that differ only in place and tint are drawn by one call.
+    std::vector<const DrawItem*> alike;
+    const auto drawAlike = [&] {
+        gl::Painter::drawAll(alike);
+        alike.clear();
+    };
     const auto drawQueues = [&](int first, int last) {
         for (const PlacedItem& placed : items_) {
             if (placed.queue < first || placed.queue > last || !frustum.touches(placed.bounds)) continue;
             skyHidden = skyHidden || hidesSky(placed, camera_, view_.position);
-            gl::Painter::draw(*placed.item, placed.item->pass);
+            if (!alike.empty() && !gl::Painter::drawsTogether(*alike[0], *placed.item)) drawAlike();
+            alike.push_back(placed.item);
             if (recorded_) record(placed, view_.worldToClip, eyeArea_, eye_);
         }
+        drawAlike();
     };
     // The sky comes after the solids, where few pixels are left for it, unless one of them writes no depth.
     const bool skyFirst = std::ranges::any_of(items_, [](const PlacedItem& placed) {
