@@ -175,6 +175,7 @@ void CameraPass::run(Camera& camera, const gl::Target& target, bool stereo, bool
         gl::Target half = target;
         half.area = area;
         pass.drawEye(eye, half);
+        if (eye == Eye::Left) gl::Painter::startWork();
     });
 }
 

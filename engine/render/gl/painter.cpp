@@ -375,6 +375,10 @@ GLuint Painter::bindTarget(bool withDepth) {
     return framebuffer;
 }
 
+void Painter::startWork() {
+    if (Context::isSoftware()) glFlush();
+}
+
 void Painter::allowWriting() { applyState({}); }
 
 void Painter::clear(const Color* color, bool depth) {

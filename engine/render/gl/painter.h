@@ -73,6 +73,9 @@ struct Painter {
     /// The target's frame buffer.
     static GLuint bindTarget(bool withDepth);
 
+    /// Lets the software driver start on the calls so far, which it draws while it is given the next ones. Other
+    /// drivers are left to choose, as a tiled GPU would store and load its whole picture again.
+    static void startWork();
     /// Lifts the write masks that the last draw call may have left.
     static void allowWriting();
     static void clear(const Color* color, bool depth);
