@@ -170,10 +170,12 @@ void CameraPass::run(Camera& camera, const gl::Target& target, bool stereo, bool
     pass.recorded_ = recorded;
     pass.callHooks(&CameraHooks::onPreCull);
     pass.gather();
+    pass.clearBothEyes(target, stereo);
     pass.forEachEye(target.area, stereo, [&](Eye eye, gl::PixelArea area) {
         gl::Target half = target;
         half.area = area;
         pass.drawEye(eye, half);
+        if (eye == Eye::Left) gl::Painter::startWork();
     });
 }
 
@@ -201,6 +203,23 @@ void CameraPass::forEachEye(gl::PixelArea area, bool stereo, EachEye each) {
     if (camera_.eye != Eye::Right) each(Eye::Left, half);
     half.x += area.width - half.width;
     if (camera_.eye != Eye::Left) each(Eye::Right, half);
+}
+
+void CameraPass::clearBothEyes(const gl::Target& target, bool stereo) {
+    if (!stereo || camera_.eye != Eye::Both || camera_.clear == CameraClear::Nothing || readsOwnPicture(camera_))
+        return;
+    std::vector<gl::PixelArea> eyes;
+    forEachEye(target.area, stereo, [&](Eye, gl::PixelArea area) { eyes.push_back(partOf(area, camera_.viewport)); });
+    const gl::PixelArea& whole = target.area;
+    const gl::PixelArea &left = eyes[0], &right = eyes[1];
+    const auto spansHeight = [&](const gl::PixelArea& eye) { return eye.y == whole.y && eye.height == whole.height; };
+    if (!spansHeight(left) || !spansHeight(right) || left.x != whole.x || left.x + left.width != right.x ||
+        right.x + right.width != whole.x + whole.width)
+        return;
+    // One clear of the whole picture in place of one for each half, which costs a pass of its own on some drivers.
+    const bool clearsColor = camera_.clear == CameraClear::Color || camera_.clear == CameraClear::Sky;
+    gl::Painter::clear(clearsColor ? &camera_.backgroundColor : nullptr, true);
+    eyesCleared_ = true;
 }
 
 void CameraPass::record(const PlacedItem& placed, const Mat4& worldToClip, gl::PixelArea area, Eye eye) {
@@ -310,20 +329,28 @@ void CameraPass::drawEye(Eye eye, gl::Target target) {
 
 void CameraPass::drawScene() {
     const bool clearsColor = camera_.clear == CameraClear::Color || camera_.clear == CameraClear::Sky;
-    if (camera_.clear != CameraClear::Nothing)
+    if (camera_.clear != CameraClear::Nothing && !eyesCleared_)
         gl::Painter::clear(clearsColor ? &camera_.backgroundColor : nullptr, true);
     if (camera_.background)
         gl::Painter::fill(camera_.background, {}, 0, coveringPart(*camera_.background, gl::Painter::target().area));
 
     const Frustum frustum(camera_.cullingMatrix.value_or(view_.worldToClip));
     bool skyHidden = false;
+    // Neighbours in the drawing order that differ only in place and tint are drawn by one call.
+    std::vector<const DrawItem*> alike;
+    const auto drawAlike = [&] {
+        gl::Painter::drawAll(alike);
+        alike.clear();
+    };
     const auto drawQueues = [&](int first, int last) {
         for (const PlacedItem& placed : items_) {
             if (placed.queue < first || placed.queue > last || !frustum.touches(placed.bounds)) continue;
             skyHidden = skyHidden || hidesSky(placed, camera_, view_.position);
-            gl::Painter::draw(*placed.item, placed.item->pass);
+            if (!alike.empty() && !gl::Painter::drawsTogether(*alike[0], *placed.item)) drawAlike();
+            alike.push_back(placed.item);
             if (recorded_) record(placed, view_.worldToClip, eyeArea_, eye_);
         }
+        drawAlike();
     };
     // The sky comes after the solids, where few pixels are left for it, unless one of them writes no depth.
     const bool skyFirst = std::ranges::any_of(items_, [](const PlacedItem& placed) {

@@ -40,6 +40,8 @@ private:
     void gather(bool withLighting = true);
     template <class EachEye>
     void forEachEye(gl::PixelArea area, bool stereo, EachEye each);
+    /// Clears the picture of both eyes at once where they fill the target side by side, as the camera would clear each.
+    void clearBothEyes(const gl::Target& target, bool stereo);
     void drawEye(Eye eye, gl::Target target);
     Mat4 eyeWorldToClip(Eye eye, gl::PixelArea area) const;
     void record(const PlacedItem& placed, const Mat4& worldToClip, gl::PixelArea area, Eye eye);
@@ -58,6 +60,7 @@ private:
     gl::Lighting lighting_;
     gl::View view_;
     bool recorded_ = false;
+    bool eyesCleared_ = false;
     gl::PixelArea eyeArea_;
     Eye eye_ = Eye::None;
 };

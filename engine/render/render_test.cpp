@@ -201,6 +201,61 @@ TEST_F(Render, EyesSeeNearThingsShiftedAndNoOverlay) {
     EXPECT_TRUE(looks(shot.pixel(230, 90), red));
 }
 
+TEST_F(Render, EachEyeClearsOnlyWhatTheCamerasViewportGivesIt) {
+    addWall(2, red);
+    Ref<Camera> inset = addCamera();
+    inset->order = 1;
+    inset->backgroundColor = green;
+    inset->viewport = Rect(0.5f, 0, 0.5f, 1);
+    inset->cullingMask = LayerMask(1 << 5);
+    StereoView::enabled = true;
+    Bitmap shot = Display::screenshot();
+    for (int x : {40, 200}) EXPECT_TRUE(looks(shot.pixel(x, 90), red)) << x;
+    for (int x : {120, 280}) EXPECT_TRUE(looks(shot.pixel(x, 90), green)) << x;
+
+    inset->viewport = Rect(0, 0, 1, 1);
+    inset->clear = CameraClear::Depth;
+    shot = Display::screenshot();
+    for (int x : {40, 120, 200, 280}) EXPECT_TRUE(looks(shot.pixel(x, 90), red)) << x;
+}
+
+TEST_F(Render, ThingsThatDifferOnlyInPlaceAndTintShareADrawCall) {
+    const Shared<Mesh> ball = Mesh::primitive(Shape::Sphere, Vec3(1, 1, 1));
+    std::vector<Ref<MeshRenderer>> balls;
+    for (int index = 0; index < 6; ++index) {
+        balls.push_back(Node::create("Ball")->add<MeshRenderer>());
+        balls.back()->setMesh(ball);
+        balls.back()->setColor(Color::hsv(float(index) / 6, 0.7f, 0.9f));
+        balls.back()->node().setPosition(Vec3(float(index) - 2.5f, float(index % 2) * 0.5f, 5));
+        balls.back()->node().setEuler(Vec3(20, float(index) * 30, 10));
+        balls.back()->node().setLocalScale(Vec3(0.8f, 0.5f + 0.1f * float(index), 0.7f));
+    }
+    balls[3]->node().setLocalScale(Vec3(-0.8f, 0.8f, 0.8f));  // mirrored, so its faces turn the other way
+    uint64_t first = gl::Painter::drawCalls;
+    const Bitmap together = Display::screenshot();
+    EXPECT_EQ(gl::Painter::drawCalls - first, 3u) << "the nearest, the mirrored one, then the four others";
+
+    for (const Ref<MeshRenderer>& each : balls) each->mesh();
+    first = gl::Painter::drawCalls;
+    const Bitmap apart = Display::screenshot();
+    EXPECT_EQ(gl::Painter::drawCalls - first, 6u);
+    const auto bytes = [](const Bitmap& picture) {
+        return std::vector<uint8_t>(picture.data(), picture.data() + size_t(picture.width()) * picture.height() * 4);
+    };
+    EXPECT_TRUE(bytes(together) == bytes(apart)) << "drawn alike";
+
+    Shader::define("Unfinished", "#pragma unlit\nuniform nonsense _Broken;");
+    for (const Ref<MeshRenderer>& each : balls) {
+        each->setMesh(ball);
+        each->material()->setShader("Unfinished");
+    }
+    const Bitmap broken = Display::screenshot();
+    for (const Ref<MeshRenderer>& each : balls) {
+        const Vec3 at = camera->worldToScreen(each->node().position());
+        EXPECT_TRUE(looks(broken.pixel(int(at.x), int(at.y)), Color(1, 0, 1, 1))) << "magenta where each stands";
+    }
+}
+
 TEST_F(Render, ScreenPointsMatchThePicture) {
     camera->node().setPosition(Vec3(1, 2, 3));
     camera->node().setRotation(Quat::euler(10, 30, 0));

@@ -8,15 +8,17 @@ precision highp int;
 precision highp sampler2D;
 precision highp sampler2DShadow;
 
+#ifndef INSTANCED
 uniform mat4 vq_toWorld;
 uniform mat3 vq_normalToWorld;
+uniform vec4 vq_color;
+#endif
 uniform mat4 vq_worldToClip;
 uniform mat4 vq_worldToShadow;
 uniform vec3 vq_camera;
 uniform vec4 vq_viewport;  // x, y, width, height in pixels
 uniform vec3 vq_clip;      // near, far, 1 if orthographic
 uniform float vq_time;
-uniform vec4 vq_color;
 uniform vec4 vq_tiling;
 uniform vec3 vq_shadow;    // strength, one texel in the map, one texel in the world
 )glsl";
@@ -29,6 +31,13 @@ layout(location = 3) in vec3 aNormal;
 layout(location = 4) in vec3 aExtra;
 layout(location = 5) in vec4 aShape;
 layout(location = 6) in vec4 aBorderColor;
+#ifdef INSTANCED
+// Each copy's place and tint.
+layout(location = 7) in mat4 vq_toWorld;
+layout(location = 11) in mat3 vq_normalToWorld;
+layout(location = 14) in vec4 aTint;
+flat out vec4 vTint;
+#endif
 
 out vec3 vPosition, vLocalPosition, vNormal, vShadow;
 out vec2 vUv;
@@ -71,6 +80,9 @@ void main() {
     vNormal = normalize(vq_normalToWorld * v.normal);
     vUv = v.uv * vq_tiling.xy + vq_tiling.zw;
     vColor = v.color;
+#ifdef INSTANCED
+    vTint = aTint;
+#endif
 #ifdef SHADOWED
     vShadow = (vq_worldToShadow * vec4(world.xyz + vNormal * vq_shadow.z * 2.0, 1.0)).xyz;
 #endif
@@ -94,6 +106,10 @@ flat in vec3 vOutline;
 flat in vec4 vBorderColor;
 #endif
 out vec4 vq_result;
+#ifdef INSTANCED
+flat in vec4 vTint;
+#define vq_color vTint
+#endif
 
 uniform sampler2D _MainTex, vq_chromaU, vq_chromaV;
 uniform sampler2DShadow vq_shadowMap;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/render/gl/context.h"
 
@@ -73,6 +74,36 @@ void MeshBuffers::draw(int subMesh, GLenum mode) const {
     if (!colored_) glVertexAttrib4f(ColorAttribute, 1, 1, 1, 1);
     const Range& range = ranges_[subMesh];
     glDrawElements(mode, GLsizei(range.count), GL_UNSIGNED_INT, reinterpret_cast<void*>(range.first * sizeof(GLuint)));
+}
+
+void MeshBuffers::drawInstances(int subMesh, std::span<const Instance> instances) const {
+    if (subMesh < 0 || subMesh >= int(ranges_.size()) || instances.empty()) return;
+    static GLuint buffer = 0;
+    if (!buffer) glGenBuffers(1, &buffer);
+    glBindVertexArray(vertexArray_);
+    if (!colored_) glVertexAttrib4f(ColorAttribute, 1, 1, 1, 1);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size_bytes()), instances.data(), GL_STREAM_DRAW);
+    const std::pair<int, size_t> columns[] = {{4, offsetof(Instance, toWorld)},
+                                              {4, offsetof(Instance, toWorld) + 16},
+                                              {4, offsetof(Instance, toWorld) + 32},
+                                              {4, offsetof(Instance, toWorld) + 48},
+                                              {3, offsetof(Instance, normalToWorld)},
+                                              {3, offsetof(Instance, normalToWorld) + 12},
+                                              {3, offsetof(Instance, normalToWorld) + 24},
+                                              {4, offsetof(Instance, tint)}};
+    for (GLuint column = 0; column < std::size(columns); ++column) {
+        const auto [size, offset] = columns[column];
+        glEnableVertexAttribArray(InstanceAttribute + column);
+        glVertexAttribPointer(InstanceAttribute + column, size, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<void*>(offset));
+        glVertexAttribDivisor(InstanceAttribute + column, 1);
+    }
+    const Range& range = ranges_[subMesh];
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(range.count), GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(range.first * sizeof(GLuint)), GLsizei(instances.size()));
+    for (GLuint column = 0; column < std::size(columns); ++column)
+        glDisableVertexAttribArray(InstanceAttribute + column);
 }
 
 }  // namespace vq::gl

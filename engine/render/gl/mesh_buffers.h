@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <span>
 #include <vector>
 
 #include "engine/render/mesh.h"
@@ -16,7 +17,15 @@ enum Attribute : GLuint {
     NormalAttribute,
     ExtraAttribute,
     ShapeAttribute,
-    BorderAttribute
+    BorderAttribute,
+    InstanceAttribute  ///< the first of eight: a place (four columns), a normal matrix (three) and a tint
+};
+
+/// What a copy of a mesh drawn among others takes from its own entry: column-major matrices.
+struct Instance {
+    float toWorld[16];
+    float normalToWorld[9];
+    float tint[4];
 };
 
 /// A mesh's copy on the GPU.
@@ -27,6 +36,8 @@ struct MeshBuffers {
     static MeshBuffers& of(Mesh& mesh);
 
     void draw(int subMesh, GLenum mode = GL_TRIANGLES) const;
+    /// Draws the sub-mesh once for each instance, in their order.
+    void drawInstances(int subMesh, std::span<const Instance> instances) const;
 
     bool changed = true;
     bool tiles = false;  ///< whether texture coordinates leave 0..1

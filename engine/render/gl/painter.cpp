@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <functional>
 #include <optional>
+#include <ranges>
 
 #include "engine/core/time.h"
 #include "engine/render/gl/context.h"
@@ -87,15 +90,31 @@ void setViewUniforms(Program& program) {
     glUniform3fv(at[Program::Fog], 1, floats(light.fog));
 }
 
-void setTransformUniforms(const Program& program, const Mat4& toWorld) {
+bool isMirrored(const Mat4& toWorld) {
     const float* m = floats(toWorld);
     const Vec3 x(m[0], m[1], m[2]), y(m[4], m[5], m[6]), z(m[8], m[9], m[10]);
-    const bool mirrored = dot(cross(x, y), z) < 0;
-    glFrontFace(mirrored ? GL_CCW : GL_CW);
-    glUniformMatrix4fv(program.slots[Program::ToWorld], 1, GL_FALSE, m);
-    const float sign = mirrored ? -1 : 1;
-    const Vec3 cofactors[] = {cross(y, z) * sign, cross(z, x) * sign, cross(x, y) * sign};
-    glUniformMatrix3fv(program.slots[Program::NormalToWorld], 1, GL_FALSE, floats(cofactors));
+    return dot(cross(x, y), z) < 0;
+}
+
+/// The matrix that turns normals to the world, by columns.
+std::array<Vec3, 3> normalToWorld(const Mat4& toWorld) {
+    const float* m = floats(toWorld);
+    const Vec3 x(m[0], m[1], m[2]), y(m[4], m[5], m[6]), z(m[8], m[9], m[10]);
+    const float sign = isMirrored(toWorld) ? -1 : 1;
+    return {cross(y, z) * sign, cross(z, x) * sign, cross(x, y) * sign};
+}
+
+void setTransformUniforms(const Program& program, const Mat4& toWorld) {
+    glFrontFace(isMirrored(toWorld) ? GL_CCW : GL_CW);
+    glUniformMatrix4fv(program.slots[Program::ToWorld], 1, GL_FALSE, floats(toWorld));
+    glUniformMatrix3fv(program.slots[Program::NormalToWorld], 1, GL_FALSE, floats(normalToWorld(toWorld)));
+}
+
+/// The item's tint times the material's, as the shaders take it.
+Color shownTint(Color tint, const Material& material) {
+    const auto saturate = [](float value) { return std::clamp(value, 0.0f, 1.0f); };
+    tint = tint * tintOf(material);
+    return Color(saturate(tint.r), saturate(tint.g), saturate(tint.b), saturate(tint.a));
 }
 
 /// A picture cannot be read while it is drawn into; then, as for none at all, white is.
@@ -145,8 +164,9 @@ void bindShadowMap(GLuint map) {
     glBindTexture(GL_TEXTURE_2D, map);
 }
 
-/// Makes everything ready for the call's geometry. A shader that does not compile draws magenta.
-void prepare(const Call& call) {
+/// Makes everything ready for the call's geometry. A shader that does not compile draws magenta, with the plain
+/// program in place of the one asked for; then it returns false.
+bool prepare(const Call& call) {
     const Material& material = *call.material;
     ShaderCode& code = material.program().code();
     TextureObject& texture = sampled(call.texture);
@@ -155,8 +175,9 @@ void prepare(const Call& call) {
     if (call.texture) features |= yuv ? Yuv : Textured;
     if (call.state.cutoff > 0) features |= Cutout;
 
-    Color tint = call.tint * tintOf(material);
+    Color tint = shownTint(call.tint, material);
     Program* program = code.program(features, call.pass);
+    const bool compiled = program;
     if (!program) {
         program = plainMaterial().program().code().program(0, 0);
         tint = Color(1, 0, 1, 1);
@@ -179,10 +200,9 @@ void prepare(const Call& call) {
     const PropertyBag::Property* emissionSwitch = material.bag().find("_EMISSION");
     const Vec4 emission =
         emissionSwitch && emissionSwitch->value.x == 0 ? Vec4() : material.getVector("_EmissionColor");
-    const auto saturate = [](float value) { return std::clamp(value, 0.0f, 1.0f); };
     // A copy keeps the source's alpha; a solid is solid whatever its picture's alpha is.
     const bool solid = !call.state.blends() && call.state.depthWrite;
-    glUniform4f(at[Program::Tint], saturate(tint.r), saturate(tint.g), saturate(tint.b), saturate(tint.a));
+    glUniform4f(at[Program::Tint], tint.r, tint.g, tint.b, tint.a);
     glUniform4fv(at[Program::Tiling], 1, floats(call.tiling));
     glUniform3fv(at[Program::Emission], 1, floats(emission));
     glUniform4f(at[Program::Finish], material.getFloat("_Metallic"), material.getFloat("_Glossiness"),
@@ -190,6 +210,41 @@ void prepare(const Call& call) {
     glUniform2fv(at[Program::Field], 1, floats(call.field));
     if (yuv) glUniformMatrix4fv(at[Program::YuvToRgb], 1, GL_FALSE, floats(texture.yuvToRgb));
     for (const Program::Uniform& uniform : program->properties) setProperty(uniform, material, code);
+    return compiled;
+}
+
+/// Light and fog as the view and the shader give them.
+unsigned lightFeatures(const DrawItem& item, const ShaderCode& code) {
+    const Lighting* light = item.isPanorama ? nullptr : currentView.lighting;
+    unsigned features = light && light->fogged && code.fogged ? Fogged : 0;
+    if (light && code.lit) {
+        features |= Lit;
+        if (!light->lamps.empty()) features |= Lamps;
+        if (light->shadowMap && item.receiveShadows) features |= Shadowed;
+    }
+    return features;
+}
+
+/// A solid mesh of one pass, whose shader has no code of its own that could read its place or tint.
+bool canShareCalls(const DrawItem& item) {
+    if (item.list || !item.mesh || !item.material || item.lines) return false;
+    const ShaderCode& code = item.material->program().code();
+    return code.passCount() == 1 && !code.hasSurface && !code.movesVertices && !code.samplesMainTexture &&
+           !code.state(*item.material, 0).blends();
+}
+
+/// Whether the bags hold the same properties in the same order, whatever the colours that tint.
+bool alikeButColours(const PropertyBag& a, const PropertyBag& b) {
+    const auto tints = [](const PropertyBag::Property& property) {
+        return property.name == "_Color" || property.name == "_MainColor" || property.name == "_TintColor";
+    };
+    auto left = a.all() | std::views::filter(std::not_fn(tints));
+    auto right = b.all() | std::views::filter(std::not_fn(tints));
+    return std::ranges::equal(left, right, [](const PropertyBag::Property& x, const PropertyBag::Property& y) {
+        return x.name == y.name && !std::memcmp(&x.value, &y.value, sizeof x.value) && x.texture == y.texture &&
+               x.matrix.has_value() == y.matrix.has_value() &&
+               (!x.matrix || !std::memcmp(&*x.matrix, &*y.matrix, sizeof(Mat4)));
+    });
 }
 
 Call meshCall(const DrawItem& item, const Material& material, int pass) {
@@ -320,6 +375,10 @@ GLuint Painter::bindTarget(bool withDepth) {
     return framebuffer;
 }
 
+void Painter::startWork() {
+    if (Context::isSoftware()) glFlush();
+}
+
 void Painter::allowWriting() { applyState({}); }
 
 void Painter::clear(const Color* color, bool depth) {
@@ -337,22 +396,49 @@ void Painter::clear(const Color* color, bool depth) {
 void Painter::draw(const DrawItem& item, int pass, GLenum mode) {
     if (item.list) return drawList(*item.list, item.toWorld, item.tint, true);
     const Material& material = item.material ? *item.material : plainMaterial();
-    const ShaderCode& code = material.program().code();
-    const Lighting* light = item.isPanorama ? nullptr : currentView.lighting;
-    unsigned features = light && light->fogged && code.fogged ? Fogged : 0;
-    if (light && code.lit) {
-        features |= Lit;
-        if (!light->lamps.empty()) features |= Lamps;
-        if (light->shadowMap && item.receiveShadows) features |= Shadowed;
-    }
     if (item.lines) mode = GL_LINES;
     for (auto [index, end] = passRange(material, pass); index < end; ++index) {
         Call call = meshCall(item, material, index);
-        call.features = features;
+        call.features = lightFeatures(item, material.program().code());
         prepare(call);
         MeshBuffers::of(*item.mesh).draw(item.subMesh, mode);
         ++drawCalls;
     }
+}
+
+bool Painter::drawsTogether(const DrawItem& a, const DrawItem& b) {
+    if (!canShareCalls(a) || !canShareCalls(b) || a.mesh != b.mesh || a.subMesh != b.subMesh ||
+        a.isPanorama != b.isPanorama || a.receiveShadows != b.receiveShadows ||
+        isMirrored(a.toWorld) != isMirrored(b.toWorld))
+        return false;
+    const Material &first = *a.material, &second = *b.material;
+    const ShaderCode& code = first.program().code();
+    return &code == &second.program().code() &&
+           (a.texture ? a.texture : first.texture()) == (b.texture ? b.texture : second.texture()) &&
+           code.state(first, 0) == code.state(second, 0) && alikeButColours(first.bag(), second.bag());
+}
+
+void Painter::drawAll(std::span<const DrawItem* const> items) {
+    if (items.size() == 1) return draw(*items[0], items[0]->pass);
+    if (items.empty()) return;
+    const DrawItem& first = *items[0];
+    const Material& material = *first.material;
+    Call call = meshCall(first, material, 0);
+    call.features = lightFeatures(first, material.program().code()) | Instanced;
+    if (!prepare(call)) {
+        for (const DrawItem* item : items) draw(*item, item->pass);  // each in magenta where it stands
+        return;
+    }
+    static std::vector<Instance> instances;
+    instances.clear();
+    for (const DrawItem* item : items) {
+        Instance& instance = instances.emplace_back();
+        std::memcpy(instance.toWorld, floats(item->toWorld), sizeof instance.toWorld);
+        std::memcpy(instance.normalToWorld, floats(normalToWorld(item->toWorld)), sizeof instance.normalToWorld);
+        std::memcpy(instance.tint, floats(shownTint(item->tint, *item->material)), sizeof instance.tint);
+    }
+    MeshBuffers::of(*first.mesh).drawInstances(first.subMesh, instances);
+    ++drawCalls;
 }
 
 void Painter::drawDepth(const DrawItem& item) {

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <span>
 #include <vector>
 
 #include "engine/render/draw_queue.h"
@@ -72,11 +73,18 @@ struct Painter {
     /// The target's frame buffer.
     static GLuint bindTarget(bool withDepth);
 
+    /// Lets the software driver start on the calls so far, which it draws while it is given the next ones. Other
+    /// drivers are left to choose, as a tiled GPU would store and load its whole picture again.
+    static void startWork();
     /// Lifts the write masks that the last draw call may have left.
     static void allowWriting();
     static void clear(const Color* color, bool depth);
     /// A `pass` of -1 means all.
     static void draw(const DrawItem& item, int pass = -1, GLenum mode = GL_TRIANGLES);
+    /// Whether the two look alike but for their place and tint, so that one call can draw both.
+    static bool drawsTogether(const DrawItem& a, const DrawItem& b);
+    /// Draws items that each draw together with the first, in one call.
+    static void drawAll(std::span<const DrawItem* const> items);
     /// Writes the item's depth alone, both sides.
     static void drawDepth(const DrawItem& item);
     static void drawList(const DrawList& list, const Mat4& toWorld, Color tint, bool depthTested);

@@ -11,8 +11,8 @@
 namespace vq::gl {
 namespace {
 
-constexpr const char* featureNames[] = {"TEXTURED", "YUV", "COVERAGE", "DISTANCE", "ROUNDED",
-                                        "CUTOUT",   "LIT", "LAMPS",    "SHADOWED", "FOGGED"};
+constexpr const char* featureNames[] = {"TEXTURED", "YUV",   "COVERAGE", "DISTANCE", "ROUNDED",  "CUTOUT",
+                                        "LIT",      "LAMPS", "SHADOWED", "FOGGED",   "INSTANCED"};
 
 constexpr const char* slotNames[Program::SlotCount] = {"vq_toWorld",     "vq_normalToWorld",
                                                        "vq_worldToClip", "vq_worldToShadow",

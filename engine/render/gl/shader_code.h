@@ -24,6 +24,7 @@ enum Feature : unsigned {
     Lamps = 1 << 7,
     Shadowed = 1 << 8,
     Fogged = 1 << 9,
+    Instanced = 1 << 10,  ///< places and tints come with each copy; only for shaders without code of their own
 };
 
 /// How one pass meets the frame buffer.
