@@ -268,8 +268,9 @@ std::pair<int, int> passRange(const Material& material, int pass) {
     return pass < 0 ? std::pair(0, material.program().passCount()) : std::pair(pass, pass + 1);
 }
 
-/// Binds the list's triangles, one batch after the other.
-void uploadList(const DrawList& list) {
+/// Binds the list's triangles, one batch after the other; with `solidsReversed`, the last triangle of a solid batch
+/// first.
+void uploadList(const DrawList& list, bool solidsReversed = false) {
     using Vertex = DrawList::Vertex;
     static GLuint vertexArray = 0, buffers[2];
     if (!vertexArray) {
@@ -292,7 +293,14 @@ void uploadList(const DrawList& list) {
     vertices.clear();
     indices.clear();
     for (const DrawList::Batch& batch : list.batches()) {
-        for (uint32_t index : batch.indices) indices.push_back(GLuint(vertices.size()) + index);
+        const auto first = GLuint(vertices.size());
+        if (solidsReversed && batch.solid) {
+            for (size_t i = batch.indices.size(); i >= 3; i -= 3) {
+                for (size_t corner = i - 3; corner < i; ++corner) indices.push_back(first + batch.indices[corner]);
+            }
+        } else {
+            for (uint32_t index : batch.indices) indices.push_back(first + index);
+        }
         vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
     }
     glBindVertexArray(vertexArray);
@@ -471,6 +479,67 @@ void Painter::drawList(const DrawList& list, const Mat4& toWorld, Color tint, bo
         ++drawCalls;
         first += batch.indices.size();
     }
+}
+
+void Painter::drawLayered(const DrawList& list, const Mat4& toWorld, float& nearest) {
+    // Far enough apart for 24 bits of depth, and for 65535 batches a frame.
+    constexpr float step = 1.0f / 65536;
+    const auto batches = list.batches();
+    const bool hides = std::ranges::any_of(batches, &DrawList::Batch::solid);
+    const bool marks = std::ranges::any_of(batches, [](const DrawList::Batch& batch) {
+        return batch.material &&
+               batch.material->program().code().state(*batch.material, 0).stencil != RenderState::Stencil::Off;
+    });
+    // Stencil marks must be made where the shapes lie, hidden or not.
+    if (!hides || marks || nearest - step * float(batches.size() + 1) < 0) {
+        return drawList(list, toWorld, Color(1, 1, 1, 1), false);
+    }
+    for (const DrawList::Batch& batch : batches) {
+        const Material& material = batch.material ? *batch.material : plainMaterial();
+        sampled((batch.paint.texture ? batch.paint.texture : material.texture()).pointer());
+    }
+    if (nearest >= 1) {  // what the cameras left in it means nothing here
+        bindTarget(true);
+        allowWriting();
+        const PixelArea& area = currentTarget.area;
+        enable(GL_SCISSOR_TEST,
+               area.width != currentTarget.texture->width() || area.height != currentTarget.texture->height());
+        glScissor(area.x, area.y, area.width, area.height);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    uploadList(list, true);
+    std::vector<size_t> starts;
+    size_t first = 0;
+    for (const DrawList::Batch& batch : batches) {
+        starts.push_back(first);
+        first += batch.indices.size();
+    }
+    // Later batches lie nearer; a shape shows only where no later solid covers it.
+    const auto drawBatch = [&](size_t index) {
+        const DrawList::Batch& batch = batches[index];
+        Call call = batchCall(batch, toWorld, Color(1, 1, 1, 1), true);
+        call.state.depthTest = GL_LESS;
+        if (batch.solid) {
+            call.state.sourceBlend = GL_ONE;
+            call.state.destinationBlend = GL_ZERO;
+            call.state.depthWrite = true;
+        }
+        prepare(call);
+        const float depth = nearest - step * float(index + 1);
+        glDepthRangef(depth, depth);
+        glDrawElements(GL_TRIANGLES, GLsizei(batch.indices.size()), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(starts[index] * sizeof(GLuint)));
+        ++drawCalls;
+    };
+    for (size_t index = batches.size(); index-- > 0;) {
+        if (batches[index].solid) drawBatch(index);
+    }
+    for (size_t index = 0; index < batches.size(); ++index) {
+        if (!batches[index].solid) drawBatch(index);
+    }
+    glDepthRangef(0, 1);
+    nearest -= step * float(batches.size() + 1);
 }
 
 void Painter::fill(const Shared<Texture>& texture, const Shared<Material>& chosen, int pass, Rect uv) {
