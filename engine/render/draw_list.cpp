@@ -184,21 +184,42 @@ void DrawList::addRoundedRect(const RoundedRect& shape) {
     // The smooth edge reaches half a pixel beyond the outline, and how big a pixel is is not known here.
     const float margin = std::min(area.right - area.left, area.top - area.bottom) * 0.05f;
     const Area outer = grown(area, std::min(margin, 2.0f));
-    if (!addSolidInside(shape, outer)) addShapeQuad(shape, outer, 0);
+    if (!addInside(shape, outer)) addShapeQuad(shape, outer, 0);
 }
 
-bool DrawList::addSolidInside(const RoundedRect& shape, Area outer) {
-    if (pixelSize_ <= 0 || shape.texture || material_ || shape.color.a * opacity_ < 1) return false;
-    // A pixel a whole pixel clear of the corners and of the border is the fill's colour alone, as the rounded
-    // shader would make it.
-    const float inset = std::max(cornerRadius(shape), std::max(shape.borderWidth, 0.0f) + pixelSize_);
-    const Area inside = grown(areaOf(shape.rect), -inset);
-    if (!hasRoom(inside)) return false;
-    addShapeQuad(shape, {outer.left, outer.bottom, outer.right, inside.bottom}, 0);
-    addShapeQuad(shape, {outer.left, inside.top, outer.right, outer.top}, 0);
-    addShapeQuad(shape, {outer.left, inside.bottom, inside.left, inside.top}, 0);
-    addShapeQuad(shape, {inside.right, inside.bottom, outer.right, inside.top}, 0);
-    addRect(Rect(inside.left, inside.bottom, inside.right - inside.left, inside.top - inside.bottom), shape.color);
+bool DrawList::addInside(const RoundedRect& shape, Area outer) {
+    if (pixelSize_ <= 0 || material_) return false;
+    // A pixel a whole pixel clear of the border and of the corners' curves shows the fill alone, as the rounded
+    // shader would make it: a cross of plain quads, with the rounded shader on the edges and corners round it.
+    const Area whole = areaOf(shape.rect);
+    const float edge = std::max(shape.borderWidth, 0.0f) + pixelSize_;
+    const float corner = std::max(cornerRadius(shape), edge);
+    const Area middle = {whole.left + corner, whole.bottom + edge, whole.right - corner, whole.top - edge};
+    const Area sides = {whole.left + edge, whole.bottom + corner, whole.right - edge, whole.top - corner};
+    if (!hasRoom(middle) || !hasRoom(sides)) return false;
+    const Area rims[] = {{outer.left, outer.bottom, outer.right, middle.bottom},
+                         {outer.left, middle.top, outer.right, outer.top},
+                         {outer.left, middle.bottom, middle.left, sides.bottom},
+                         {outer.left, sides.top, middle.left, middle.top},
+                         {outer.left, sides.bottom, sides.left, sides.top},
+                         {middle.right, middle.bottom, outer.right, sides.bottom},
+                         {middle.right, sides.top, outer.right, middle.top},
+                         {sides.right, sides.bottom, outer.right, sides.top}};
+    for (const Area& rim : rims) {
+        if (hasRoom(rim)) addShapeQuad(shape, rim, 0);
+    }
+    const Rect& rect = shape.rect;
+    const Area insides[] = {middle,
+                            {sides.left, sides.bottom, middle.left, sides.top},
+                            {middle.right, sides.bottom, sides.right, sides.top}};
+    for (const Area& inside : insides) {
+        if (!hasRoom(inside)) continue;
+        const Rect part(inside.left, inside.bottom, inside.right - inside.left, inside.top - inside.bottom);
+        const Rect uv(shape.uv.x + (part.x - rect.x) / rect.width * shape.uv.width,
+                      shape.uv.y + (part.y - rect.y) / rect.height * shape.uv.height,
+                      part.width / rect.width * shape.uv.width, part.height / rect.height * shape.uv.height);
+        addQuad(part, uv, shape.color, {shape.texture});
+    }
     return true;
 }
 
@@ -269,8 +290,8 @@ void DrawList::commit(std::span<const uint32_t> indices, const Paint& paint, boo
         nearestZ_ = std::min(nearestZ_, vertex.position[2]);
         farthestZ_ = std::max(farthestZ_, vertex.position[2]);
     }
-    const bool solid = pixelSize_ > 0 && !rounded && !material_ && !paint.texture &&
-                       paint.mode == Paint::Mode::Picture && leastAlpha >= 1;
+    const bool solid =
+        pixelSize_ > 0 && !rounded && !material_ && paint.mode == Paint::Mode::Picture && leastAlpha >= 1;
     Batch& batch = batchFor(paint, rounded, solid, intersected(area, clip));
     if (encloses(clip, area)) {
         const auto first = uint32_t(batch.vertices.size());

@@ -72,9 +72,9 @@ public:
     void setOpacity(float opacity) { opacity_ = opacity; }
     /// Whose the following shapes are, for the record of what the screen showed. Null: the list's owner's.
     void setOwner(const Component* owner) { owner_ = owner; }
-    /// How long a pixel of the screen is in the list's space, where that is known. Then plain opaque fills, and the
-    /// insides of opaque rounded rectangles, go to batches of their own that a painter may draw front to back, so that
-    /// what they hide is never shaded. 0, as at first: unknown.
+    /// How long a pixel of the screen is in the list's space, where that is known. Then the insides of rounded
+    /// rectangles are plain quads, and plain opaque fills go to batches of their own that a painter may draw front to
+    /// back, so that what they hide is never shaded. 0, as at first: unknown.
     void setPixelSize(float length) { pixelSize_ = length; }
 
     void addRect(Rect rect, Color color);
@@ -104,7 +104,7 @@ public:
         Paint paint;
         Shared<Material> material;
         bool rounded = false;
-        bool solid = false;  ///< plain untextured fills that hide what lies under them, as `setPixelSize` says
+        bool solid = false;  ///< plain fills that hide what lies under them where their picture is opaque
         std::vector<Vertex> vertices;
         std::vector<uint32_t> indices;
         std::vector<Area> areas;  ///< what each shape covers
@@ -127,7 +127,7 @@ public:
 private:
     Vertex place(const DrawVertex& vertex) const;
     void addShapeQuad(const RoundedRect& shape, Area area, float blur);
-    bool addSolidInside(const RoundedRect& shape, Area area);
+    bool addInside(const RoundedRect& shape, Area outer);
     void addShadow(const RoundedRect& shape);
     void commit(std::span<const uint32_t> indices, const Paint& paint, bool rounded);
     void mark(Area area, Area whole, Area masked, float alpha, bool solid);

@@ -552,9 +552,11 @@ TEST_F(Render, RoundedRectanglesHaveSmoothCornersBorderAndShadow) {
     EXPECT_GT(partlyCovered, 5);
 }
 
-// Solid fills are drawn first, front to back, where they hide what lies under them; the picture stays the same.
+// Rounded rectangles' insides are plain quads, and solid fills are drawn first, front to back, where they hide what
+// lies under them; the picture stays the same.
 TEST_F(Render, FlatShapesLookTheSameWhenSolidsHideWhatTheyCover) {
     const Shared<Texture> picture = make<Texture>(quarters());
+    const Shared<Texture> glass = make<Texture>(Bitmap(8, 8, Color(1, 0, 0, 0.5f)));
     Overlay overlay;
     DrawList& list = overlay.list;
     const auto fill = [&](float pixelSize) {
@@ -572,6 +574,7 @@ TEST_F(Render, FlatShapesLookTheSameWhenSolidsHideWhatTheyCover) {
                                  .shadowBlur = 8});
             list.addRoundedRect({.rect = Rect(x + 10, 90, 80, 60), .radius = 12, .texture = picture});
         }
+        list.addRoundedRect({.rect = Rect(20, 25, 60, 20), .radius = 4, .texture = glass});
         list.addRect(Rect(40, 40, 180, 30), Color(0, 0, 1, 0.5f));
         list.addRoundedRect({.rect = Rect(60, 45, 50, 40), .radius = 6, .color = red});
         list.setOpacity(0.5f);
@@ -585,11 +588,15 @@ TEST_F(Render, FlatShapesLookTheSameWhenSolidsHideWhatTheyCover) {
     EXPECT_GE(solids, 1);
     EXPECT_LT(solids, long(list.batches().size()));
     const Bitmap layered = Display::screenshot();
-    int differing = 0;
+    // Only where a shape's edge meets its inside may a pixel's interpolation round one level apart.
+    float farthest = 0;
     for (int y = 0; y < painted.height(); ++y) {
-        for (int x = 0; x < painted.width(); ++x) differing += painted.pixel(x, y) != layered.pixel(x, y);
+        for (int x = 0; x < painted.width(); ++x) {
+            const Color a = painted.pixel(x, y), b = layered.pixel(x, y);
+            farthest = std::max({farthest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
     }
-    EXPECT_EQ(differing, 0);
+    EXPECT_LE(farthest, 1.5f / 255);
     EXPECT_TRUE(looks(layered.pixel(80, 70), red));
     EXPECT_TRUE(looks(layered.pixel(150, 55), Color(0.5f, 0.5f, 0.5f, 1), 0.02f));
 }

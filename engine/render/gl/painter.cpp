@@ -268,9 +268,8 @@ std::pair<int, int> passRange(const Material& material, int pass) {
     return pass < 0 ? std::pair(0, material.program().passCount()) : std::pair(pass, pass + 1);
 }
 
-/// Binds the list's triangles, one batch after the other; with `solidsReversed`, the last triangle of a solid batch
-/// first.
-void uploadList(const DrawList& list, bool solidsReversed = false) {
+/// Binds the list's triangles, one batch after the other; the last triangle first in the batches that `reversed` names.
+void uploadList(const DrawList& list, const std::vector<bool>& reversed = {}) {
     using Vertex = DrawList::Vertex;
     static GLuint vertexArray = 0, buffers[2];
     if (!vertexArray) {
@@ -292,9 +291,10 @@ void uploadList(const DrawList& list, bool solidsReversed = false) {
     static std::vector<GLuint> indices;
     vertices.clear();
     indices.clear();
-    for (const DrawList::Batch& batch : list.batches()) {
+    for (size_t number = 0; number < list.batches().size(); ++number) {
+        const DrawList::Batch& batch = list.batches()[number];
         const auto first = GLuint(vertices.size());
-        if (solidsReversed && batch.solid) {
+        if (number < reversed.size() && reversed[number]) {
             for (size_t i = batch.indices.size(); i >= 3; i -= 3) {
                 for (size_t corner = i - 3; corner < i; ++corner) indices.push_back(first + batch.indices[corner]);
             }
@@ -485,7 +485,13 @@ void Painter::drawLayered(const DrawList& list, const Mat4& toWorld, float& near
     // Far enough apart for 24 bits of depth, and for 65535 batches a frame.
     constexpr float step = 1.0f / 65536;
     const auto batches = list.batches();
-    const bool hides = std::ranges::any_of(batches, &DrawList::Batch::solid);
+    std::vector<bool> solids;
+    for (const DrawList::Batch& batch : batches) {
+        const Material& material = batch.material ? *batch.material : plainMaterial();
+        TextureObject& texture = sampled((batch.paint.texture ? batch.paint.texture : material.texture()).pointer());
+        solids.push_back(batch.solid && (!batch.paint.texture || (texture.opaque && !texture.changed)));
+    }
+    const bool hides = std::ranges::find(solids, true) != solids.end();
     const bool marks = std::ranges::any_of(batches, [](const DrawList::Batch& batch) {
         return batch.material &&
                batch.material->program().code().state(*batch.material, 0).stencil != RenderState::Stencil::Off;
@@ -493,10 +499,6 @@ void Painter::drawLayered(const DrawList& list, const Mat4& toWorld, float& near
     // Stencil marks must be made where the shapes lie, hidden or not.
     if (!hides || marks || nearest - step * float(batches.size() + 1) < 0) {
         return drawList(list, toWorld, Color(1, 1, 1, 1), false);
-    }
-    for (const DrawList::Batch& batch : batches) {
-        const Material& material = batch.material ? *batch.material : plainMaterial();
-        sampled((batch.paint.texture ? batch.paint.texture : material.texture()).pointer());
     }
     if (nearest >= 1) {  // what the cameras left in it means nothing here
         bindTarget(true);
@@ -508,7 +510,7 @@ void Painter::drawLayered(const DrawList& list, const Mat4& toWorld, float& near
         glClear(GL_DEPTH_BUFFER_BIT);
         glDisable(GL_SCISSOR_TEST);
     }
-    uploadList(list, true);
+    uploadList(list, solids);
     std::vector<size_t> starts;
     size_t first = 0;
     for (const DrawList::Batch& batch : batches) {
@@ -520,7 +522,7 @@ void Painter::drawLayered(const DrawList& list, const Mat4& toWorld, float& near
         const DrawList::Batch& batch = batches[index];
         Call call = batchCall(batch, toWorld, Color(1, 1, 1, 1), true);
         call.state.depthTest = GL_LESS;
-        if (batch.solid) {
+        if (solids[index]) {
             call.state.sourceBlend = GL_ONE;
             call.state.destinationBlend = GL_ZERO;
             call.state.depthWrite = true;
@@ -533,10 +535,10 @@ void Painter::drawLayered(const DrawList& list, const Mat4& toWorld, float& near
         ++drawCalls;
     };
     for (size_t index = batches.size(); index-- > 0;) {
-        if (batches[index].solid) drawBatch(index);
+        if (solids[index]) drawBatch(index);
     }
     for (size_t index = 0; index < batches.size(); ++index) {
-        if (!batches[index].solid) drawBatch(index);
+        if (!solids[index]) drawBatch(index);
     }
     glDepthRangef(0, 1);
     nearest -= step * float(batches.size() + 1);
