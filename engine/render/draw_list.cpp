@@ -188,7 +188,9 @@ void DrawList::addRoundedRect(const RoundedRect& shape) {
 }
 
 bool DrawList::addInside(const RoundedRect& shape, Area outer) {
-    if (pixelSize_ <= 0 || material_) return false;
+    // A picture keeps one rounded draw: a plain inside would cost it a draw of its own, more than its cheaper
+    // pixels save.
+    if (pixelSize_ <= 0 || material_ || shape.texture) return false;
     // A pixel a whole pixel clear of the border and of the corners' curves shows the fill alone, as the rounded
     // shader would make it: a cross of plain quads, with the rounded shader on the edges and corners round it.
     const Area whole = areaOf(shape.rect);
@@ -208,17 +210,13 @@ bool DrawList::addInside(const RoundedRect& shape, Area outer) {
     for (const Area& rim : rims) {
         if (hasRoom(rim)) addShapeQuad(shape, rim, 0);
     }
-    const Rect& rect = shape.rect;
     const Area insides[] = {middle,
                             {sides.left, sides.bottom, middle.left, sides.top},
                             {middle.right, sides.bottom, sides.right, sides.top}};
     for (const Area& inside : insides) {
-        if (!hasRoom(inside)) continue;
-        const Rect part(inside.left, inside.bottom, inside.right - inside.left, inside.top - inside.bottom);
-        const Rect uv(shape.uv.x + (part.x - rect.x) / rect.width * shape.uv.width,
-                      shape.uv.y + (part.y - rect.y) / rect.height * shape.uv.height,
-                      part.width / rect.width * shape.uv.width, part.height / rect.height * shape.uv.height);
-        addQuad(part, uv, shape.color, {shape.texture});
+        if (hasRoom(inside))
+            addRect(Rect(inside.left, inside.bottom, inside.right - inside.left, inside.top - inside.bottom),
+                    shape.color);
     }
     return true;
 }

@@ -72,7 +72,7 @@ public:
     void setOpacity(float opacity) { opacity_ = opacity; }
     /// Whose the following shapes are, for the record of what the screen showed. Null: the list's owner's.
     void setOwner(const Component* owner) { owner_ = owner; }
-    /// How long a pixel of the screen is in the list's space, where that is known. Then the insides of rounded
+    /// How long a pixel of the screen is in the list's space, where that is known. Then the insides of plain rounded
     /// rectangles are plain quads, and plain opaque fills go to batches of their own that a painter may draw front to
     /// back, so that what they hide is never shaded. 0, as at first: unknown.
     void setPixelSize(float length) { pixelSize_ = length; }

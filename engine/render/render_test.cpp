@@ -552,8 +552,8 @@ TEST_F(Render, RoundedRectanglesHaveSmoothCornersBorderAndShadow) {
     EXPECT_GT(partlyCovered, 5);
 }
 
-// Rounded rectangles' insides are plain quads, and solid fills are drawn first, front to back, where they hide what
-// lies under them; the picture stays the same.
+// Rounded rectangles' insides are plain quads, and solid fills and opaque pictures are drawn first, front to back,
+// where they hide what lies under them; the picture stays the same.
 TEST_F(Render, FlatShapesLookTheSameWhenSolidsHideWhatTheyCover) {
     const Shared<Texture> picture = make<Texture>(quarters());
     const Shared<Texture> glass = make<Texture>(Bitmap(8, 8, Color(1, 0, 0, 0.5f)));
@@ -573,8 +573,9 @@ TEST_F(Render, FlatShapesLookTheSameWhenSolidsHideWhatTheyCover) {
                                  .shadowOffset = Vec2(0, -4),
                                  .shadowBlur = 8});
             list.addRoundedRect({.rect = Rect(x + 10, 90, 80, 60), .radius = 12, .texture = picture});
+            list.addQuad(Rect(x + 30, 60, 40, 20), Rect(0, 0, 1, 1), white, {picture});
         }
-        list.addRoundedRect({.rect = Rect(20, 25, 60, 20), .radius = 4, .texture = glass});
+        list.addQuad(Rect(20, 25, 60, 20), Rect(0, 0, 1, 1), white, {glass});
         list.addRect(Rect(40, 40, 180, 30), Color(0, 0, 1, 0.5f));
         list.addRoundedRect({.rect = Rect(60, 45, 50, 40), .radius = 6, .color = red});
         list.setOpacity(0.5f);
