@@ -389,16 +389,25 @@ void Painter::startWork() {
 
 void Painter::allowWriting() { applyState({}); }
 
-void Painter::clear(const Color* color, bool depth) {
-    bindTarget(depth);
-    allowWriting();
+namespace {
+
+/// Empties `buffers` within the target's area.
+void clearArea(GLbitfield buffers) {
+    Painter::bindTarget(buffers & GL_DEPTH_BUFFER_BIT);
+    Painter::allowWriting();
     const PixelArea& area = currentTarget.area;
     enable(GL_SCISSOR_TEST,
            area.width != currentTarget.texture->width() || area.height != currentTarget.texture->height());
     glScissor(area.x, area.y, area.width, area.height);
-    if (color) glClearColor(color->r, color->g, color->b, color->a);
-    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
+    glClear(buffers);
     glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace
+
+void Painter::clear(const Color* color, bool depth) {
+    if (color) glClearColor(color->r, color->g, color->b, color->a);
+    clearArea((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
 }
 
 void Painter::draw(const DrawItem& item, int pass, GLenum mode) {
@@ -500,16 +509,7 @@ void Painter::drawLayered(const DrawList& list, const Mat4& toWorld, float& near
     if (!hides || marks || nearest - step * float(batches.size() + 1) < 0) {
         return drawList(list, toWorld, Color(1, 1, 1, 1), false);
     }
-    if (nearest >= 1) {  // what the cameras left in it means nothing here
-        bindTarget(true);
-        allowWriting();
-        const PixelArea& area = currentTarget.area;
-        enable(GL_SCISSOR_TEST,
-               area.width != currentTarget.texture->width() || area.height != currentTarget.texture->height());
-        glScissor(area.x, area.y, area.width, area.height);
-        glClear(GL_DEPTH_BUFFER_BIT);
-        glDisable(GL_SCISSOR_TEST);
-    }
+    if (nearest >= 1) clearArea(GL_DEPTH_BUFFER_BIT);  // what the cameras left in it means nothing here
     uploadList(list, solids);
     std::vector<size_t> starts;
     size_t first = 0;
