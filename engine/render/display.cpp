@@ -81,9 +81,9 @@ void drawOverlays(gl::PixelArea area) {
     std::ranges::stable_sort(queue.entries, {}, &OverlayQueue::Entry::sortingOrder);
     CameraPass::recordOverlays(queue, area, StereoView::enabled);
     gl::Painter::setView(gl::View::flat(area));
+    float nearest = 1;
     for (const OverlayQueue::Entry& entry : queue.entries) {
-        if (entry.inStereo || !StereoView::enabled)
-            gl::Painter::drawList(*entry.list, entry.toScreen, Color(1, 1, 1, 1), false);
+        if (entry.inStereo || !StereoView::enabled) gl::Painter::drawLayered(*entry.list, entry.toScreen, nearest);
     }
 }
 

@@ -119,6 +119,7 @@ void DrawList::clear() {
     transform_ = Mat4();
     material_ = {};
     opacity_ = 1;
+    pixelSize_ = 0;
     nearestZ_ = farthestZ_ = 0;
 }
 
@@ -182,7 +183,42 @@ void DrawList::addRoundedRect(const RoundedRect& shape) {
     if (shape.radius <= 0 && shape.borderWidth <= 0) return addQuad(shape.rect, shape.uv, shape.color, {shape.texture});
     // The smooth edge reaches half a pixel beyond the outline, and how big a pixel is is not known here.
     const float margin = std::min(area.right - area.left, area.top - area.bottom) * 0.05f;
-    addShapeQuad(shape, grown(area, std::min(margin, 2.0f)), 0);
+    const Area outer = grown(area, std::min(margin, 2.0f));
+    if (!addInside(shape, outer)) addShapeQuad(shape, outer, 0);
+}
+
+bool DrawList::addInside(const RoundedRect& shape, Area outer) {
+    // A picture keeps one rounded draw: a plain inside would cost it a draw of its own, more than its cheaper
+    // pixels save.
+    if (pixelSize_ <= 0 || material_ || shape.texture) return false;
+    // A pixel a whole pixel clear of the border and of the corners' curves shows the fill alone, as the rounded
+    // shader would make it: a cross of plain quads, with the rounded shader on the edges and corners round it.
+    const Area whole = areaOf(shape.rect);
+    const float edge = std::max(shape.borderWidth, 0.0f) + pixelSize_;
+    const float corner = std::max(cornerRadius(shape), edge);
+    const Area middle = {whole.left + corner, whole.bottom + edge, whole.right - corner, whole.top - edge};
+    const Area sides = {whole.left + edge, whole.bottom + corner, whole.right - edge, whole.top - corner};
+    if (!hasRoom(middle) || !hasRoom(sides)) return false;
+    const Area rims[] = {{outer.left, outer.bottom, outer.right, middle.bottom},
+                         {outer.left, middle.top, outer.right, outer.top},
+                         {outer.left, middle.bottom, middle.left, sides.bottom},
+                         {outer.left, sides.top, middle.left, middle.top},
+                         {outer.left, sides.bottom, sides.left, sides.top},
+                         {middle.right, middle.bottom, outer.right, sides.bottom},
+                         {middle.right, sides.top, outer.right, middle.top},
+                         {sides.right, sides.bottom, outer.right, sides.top}};
+    for (const Area& rim : rims) {
+        if (hasRoom(rim)) addShapeQuad(shape, rim, 0);
+    }
+    const Area insides[] = {middle,
+                            {sides.left, sides.bottom, middle.left, sides.top},
+                            {middle.right, sides.bottom, sides.right, sides.top}};
+    for (const Area& inside : insides) {
+        if (hasRoom(inside))
+            addRect(Rect(inside.left, inside.bottom, inside.right - inside.left, inside.top - inside.bottom),
+                    shape.color);
+    }
+    return true;
 }
 
 void DrawList::addShadow(const RoundedRect& shape) {
@@ -235,9 +271,11 @@ DrawList::Vertex DrawList::place(const DrawVertex& source) const {
 void DrawList::commit(std::span<const uint32_t> indices, const Paint& paint, bool rounded) {
     Area area = nowhere;
     float alpha = 0;
+    float leastAlpha = 1;
     for (const Vertex& vertex : pending_) {
         area = united(area, {vertex.position[0], vertex.position[1], vertex.position[0], vertex.position[1]});
         alpha = std::max({alpha, vertex.color[3], vertex.outline[1] > 0 ? vertex.borderColor[3] : 0.0f});
+        leastAlpha = std::min(leastAlpha, vertex.color[3]);
     }
     const Area clip = clips_.empty() ? everywhere : clips_.back();
     if (alpha <= 0 || (!clips_.empty() && !overlaps(area, clip))) return;
@@ -250,7 +288,9 @@ void DrawList::commit(std::span<const uint32_t> indices, const Paint& paint, boo
         nearestZ_ = std::min(nearestZ_, vertex.position[2]);
         farthestZ_ = std::max(farthestZ_, vertex.position[2]);
     }
-    Batch& batch = batchFor(paint, rounded, intersected(area, clip));
+    const bool solid =
+        pixelSize_ > 0 && !rounded && !material_ && paint.mode == Paint::Mode::Picture && leastAlpha >= 1;
+    Batch& batch = batchFor(paint, rounded, solid, intersected(area, clip));
     if (encloses(clip, area)) {
         const auto first = uint32_t(batch.vertices.size());
         batch.vertices.insert(batch.vertices.end(), pending_.begin(), pending_.end());
@@ -275,14 +315,14 @@ void DrawList::mark(Area area, Area whole, Area masked, float alpha, bool solid)
     marks_.push_back({owner_, area, whole, masked, alpha, solid});
 }
 
-DrawList::Batch& DrawList::batchFor(const Paint& paint, bool rounded, Area area) {
+DrawList::Batch& DrawList::batchFor(const Paint& paint, bool rounded, bool solid, Area area) {
     // Shapes at different depths may overlap on the screen although they do not in the list's plane.
     const size_t depth = std::min(nearestZ_ == farthestZ_ ? regroupDepth : 1, batchCount_);
     Batch* found = nullptr;
     for (size_t step = 1; step <= depth && !found; ++step) {
         Batch& batch = batches_[batchCount_ - step];
-        if (batch.rounded == rounded && batch.material == material_ && batch.paint.texture == paint.texture &&
-            batch.paint.mode == paint.mode && batch.paint.edge == paint.edge &&
+        if (batch.rounded == rounded && batch.solid == solid && batch.material == material_ &&
+            batch.paint.texture == paint.texture && batch.paint.mode == paint.mode && batch.paint.edge == paint.edge &&
             batch.paint.softness == paint.softness) {
             found = &batch;
         } else if (covers(batch, area)) {
@@ -295,6 +335,7 @@ DrawList::Batch& DrawList::batchFor(const Paint& paint, bool rounded, Area area)
         found->paint = paint;
         found->material = material_;
         found->rounded = rounded;
+        found->solid = solid;
         found->vertices.clear();
         found->indices.clear();
         found->areas.clear();

@@ -72,6 +72,10 @@ public:
     void setOpacity(float opacity) { opacity_ = opacity; }
     /// Whose the following shapes are, for the record of what the screen showed. Null: the list's owner's.
     void setOwner(const Component* owner) { owner_ = owner; }
+    /// How long a pixel of the screen is in the list's space, where that is known. Then the insides of plain rounded
+    /// rectangles are plain quads, and plain opaque fills go to batches of their own that a painter may draw front to
+    /// back, so that what they hide is never shaded. 0, as at first: unknown.
+    void setPixelSize(float length) { pixelSize_ = length; }
 
     void addRect(Rect rect, Color color);
     void addQuad(Rect rect, Rect uv, Color color, const Paint& paint);
@@ -100,6 +104,7 @@ public:
         Paint paint;
         Shared<Material> material;
         bool rounded = false;
+        bool solid = false;  ///< plain fills that hide what lies under them where their picture is opaque
         std::vector<Vertex> vertices;
         std::vector<uint32_t> indices;
         std::vector<Area> areas;  ///< what each shape covers
@@ -122,10 +127,11 @@ public:
 private:
     Vertex place(const DrawVertex& vertex) const;
     void addShapeQuad(const RoundedRect& shape, Area area, float blur);
+    bool addInside(const RoundedRect& shape, Area outer);
     void addShadow(const RoundedRect& shape);
     void commit(std::span<const uint32_t> indices, const Paint& paint, bool rounded);
     void mark(Area area, Area whole, Area masked, float alpha, bool solid);
-    Batch& batchFor(const Paint& paint, bool rounded, Area area);
+    Batch& batchFor(const Paint& paint, bool rounded, bool solid, Area area);
 
     std::vector<Batch> batches_;  // those past batchCount_ only keep their memory
     size_t batchCount_ = 0;
@@ -137,6 +143,7 @@ private:
     Mat4 transform_;
     Shared<Material> material_;
     float opacity_ = 1;
+    float pixelSize_ = 0;
     float nearestZ_ = 0;
     float farthestZ_ = 0;
 };

@@ -552,6 +552,56 @@ TEST_F(Render, RoundedRectanglesHaveSmoothCornersBorderAndShadow) {
     EXPECT_GT(partlyCovered, 5);
 }
 
+// Rounded rectangles' insides are plain quads, and solid fills and opaque pictures are drawn first, front to back,
+// where they hide what lies under them; the picture stays the same.
+TEST_F(Render, FlatShapesLookTheSameWhenSolidsHideWhatTheyCover) {
+    const Shared<Texture> picture = make<Texture>(quarters());
+    const Shared<Texture> glass = make<Texture>(Bitmap(8, 8, Color(1, 0, 0, 0.5f)));
+    Overlay overlay;
+    DrawList& list = overlay.list;
+    const auto fill = [&](float pixelSize) {
+        list.clear();
+        list.setPixelSize(pixelSize);
+        list.addRect(Rect(0, 0, 320, 180), white);
+        for (float x : {10.0f, 120.0f}) {
+            list.addRoundedRect({.rect = Rect(x, 20, 100, 140),
+                                 .radius = 16,
+                                 .color = yellow,
+                                 .borderWidth = x > 100 ? 3.0f : 0.0f,
+                                 .borderColor = blue,
+                                 .shadowColor = Color(0, 0, 0, 0.5f),
+                                 .shadowOffset = Vec2(0, -4),
+                                 .shadowBlur = 8});
+            list.addRoundedRect({.rect = Rect(x + 10, 90, 80, 60), .radius = 12, .texture = picture});
+            list.addQuad(Rect(x + 30, 60, 40, 20), Rect(0, 0, 1, 1), white, {picture});
+        }
+        list.addQuad(Rect(20, 25, 60, 20), Rect(0, 0, 1, 1), white, {glass});
+        list.addRect(Rect(40, 40, 180, 30), Color(0, 0, 1, 0.5f));
+        list.addRoundedRect({.rect = Rect(60, 45, 50, 40), .radius = 6, .color = red});
+        list.setOpacity(0.5f);
+        list.addRoundedRect({.rect = Rect(200, 60, 100, 40), .radius = 8, .color = green});
+    };
+    fill(0);
+    ASSERT_FALSE(std::ranges::any_of(list.batches(), &DrawList::Batch::solid));
+    const Bitmap painted = Display::screenshot();
+    fill(1);
+    const auto solids = std::ranges::count_if(list.batches(), &DrawList::Batch::solid);
+    EXPECT_GE(solids, 1);
+    EXPECT_LT(solids, long(list.batches().size()));
+    const Bitmap layered = Display::screenshot();
+    // Only where a shape's edge meets its inside may a pixel's interpolation round one level apart.
+    float farthest = 0;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            const Color a = painted.pixel(x, y), b = layered.pixel(x, y);
+            farthest = std::max({farthest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+    }
+    EXPECT_LE(farthest, 1.5f / 255);
+    EXPECT_TRUE(looks(layered.pixel(80, 70), red));
+    EXPECT_TRUE(looks(layered.pixel(150, 55), Color(0.5f, 0.5f, 0.5f, 1), 0.02f));
+}
+
 TEST_F(Render, ABrokenPictureShowsADefault) {
     const std::string png = quarters().encodePng();
     for (std::string bytes : {std::string(), std::string("GIF89a"), png.substr(0, png.size() / 2)}) {

@@ -232,6 +232,11 @@ const DrawList& Canvas::paint() {
     root().followScreen();
     list_.clear();
     if (&root() == this && mode_ != CanvasMode::World) list_.pushClip(uiRect().rect(), true);
+    // An overlay's world is the screen's pixels.
+    const Vec3 scale = node().worldScale();
+    const float pixelsPerUnit = std::min(std::abs(scale.x), std::abs(scale.y));
+    if (root().mode_ == CanvasMode::Overlay && !eventCamera() && pixelsPerUnit > 0)
+        list_.setPixelSize(1 / pixelsPerUnit);
     const Ref<Node> parent = node().parent();
     CanvasPainter painter{list_, root().alwaysOnTop ? onTopMaterial() : Shared<Material>()};
     painter.paint(node(), Mat4(), parent ? CanvasGroup::alphaAt(*parent) : 1);

@@ -268,8 +268,8 @@ std::pair<int, int> passRange(const Material& material, int pass) {
     return pass < 0 ? std::pair(0, material.program().passCount()) : std::pair(pass, pass + 1);
 }
 
-/// Binds the list's triangles, one batch after the other.
-void uploadList(const DrawList& list) {
+/// Binds the list's triangles, one batch after the other; the last triangle first in the batches that `reversed` names.
+void uploadList(const DrawList& list, const std::vector<bool>& reversed = {}) {
     using Vertex = DrawList::Vertex;
     static GLuint vertexArray = 0, buffers[2];
     if (!vertexArray) {
@@ -291,8 +291,16 @@ void uploadList(const DrawList& list) {
     static std::vector<GLuint> indices;
     vertices.clear();
     indices.clear();
-    for (const DrawList::Batch& batch : list.batches()) {
-        for (uint32_t index : batch.indices) indices.push_back(GLuint(vertices.size()) + index);
+    for (size_t number = 0; number < list.batches().size(); ++number) {
+        const DrawList::Batch& batch = list.batches()[number];
+        const auto first = GLuint(vertices.size());
+        if (number < reversed.size() && reversed[number]) {
+            for (size_t i = batch.indices.size(); i >= 3; i -= 3) {
+                for (size_t corner = i - 3; corner < i; ++corner) indices.push_back(first + batch.indices[corner]);
+            }
+        } else {
+            for (uint32_t index : batch.indices) indices.push_back(first + index);
+        }
         vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
     }
     glBindVertexArray(vertexArray);
@@ -381,16 +389,25 @@ void Painter::startWork() {
 
 void Painter::allowWriting() { applyState({}); }
 
-void Painter::clear(const Color* color, bool depth) {
-    bindTarget(depth);
-    allowWriting();
+namespace {
+
+/// Empties `buffers` within the target's area.
+void clearArea(GLbitfield buffers) {
+    Painter::bindTarget(buffers & GL_DEPTH_BUFFER_BIT);
+    Painter::allowWriting();
     const PixelArea& area = currentTarget.area;
     enable(GL_SCISSOR_TEST,
            area.width != currentTarget.texture->width() || area.height != currentTarget.texture->height());
     glScissor(area.x, area.y, area.width, area.height);
-    if (color) glClearColor(color->r, color->g, color->b, color->a);
-    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
+    glClear(buffers);
     glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace
+
+void Painter::clear(const Color* color, bool depth) {
+    if (color) glClearColor(color->r, color->g, color->b, color->a);
+    clearArea((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
 }
 
 void Painter::draw(const DrawItem& item, int pass, GLenum mode) {
@@ -471,6 +488,60 @@ void Painter::drawList(const DrawList& list, const Mat4& toWorld, Color tint, bo
         ++drawCalls;
         first += batch.indices.size();
     }
+}
+
+void Painter::drawLayered(const DrawList& list, const Mat4& toWorld, float& nearest) {
+    // Far enough apart for 24 bits of depth, and for 65535 batches a frame.
+    constexpr float step = 1.0f / 65536;
+    const auto batches = list.batches();
+    std::vector<bool> solids;
+    for (const DrawList::Batch& batch : batches) {
+        const Material& material = batch.material ? *batch.material : plainMaterial();
+        TextureObject& texture = sampled((batch.paint.texture ? batch.paint.texture : material.texture()).pointer());
+        solids.push_back(batch.solid && (!batch.paint.texture || (texture.opaque && !texture.changed)));
+    }
+    const bool hides = std::ranges::find(solids, true) != solids.end();
+    const bool marks = std::ranges::any_of(batches, [](const DrawList::Batch& batch) {
+        return batch.material &&
+               batch.material->program().code().state(*batch.material, 0).stencil != RenderState::Stencil::Off;
+    });
+    // Stencil marks must be made where the shapes lie, hidden or not.
+    if (!hides || marks || nearest - step * float(batches.size() + 1) < 0) {
+        return drawList(list, toWorld, Color(1, 1, 1, 1), false);
+    }
+    if (nearest >= 1) clearArea(GL_DEPTH_BUFFER_BIT);  // what the cameras left in it means nothing here
+    uploadList(list, solids);
+    std::vector<size_t> starts;
+    size_t first = 0;
+    for (const DrawList::Batch& batch : batches) {
+        starts.push_back(first);
+        first += batch.indices.size();
+    }
+    // Later batches lie nearer; a shape shows only where no later solid covers it.
+    const auto drawBatch = [&](size_t index) {
+        const DrawList::Batch& batch = batches[index];
+        Call call = batchCall(batch, toWorld, Color(1, 1, 1, 1), true);
+        call.state.depthTest = GL_LESS;
+        if (solids[index]) {
+            call.state.sourceBlend = GL_ONE;
+            call.state.destinationBlend = GL_ZERO;
+            call.state.depthWrite = true;
+        }
+        prepare(call);
+        const float depth = nearest - step * float(index + 1);
+        glDepthRangef(depth, depth);
+        glDrawElements(GL_TRIANGLES, GLsizei(batch.indices.size()), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(starts[index] * sizeof(GLuint)));
+        ++drawCalls;
+    };
+    for (size_t index = batches.size(); index-- > 0;) {
+        if (solids[index]) drawBatch(index);
+    }
+    for (size_t index = 0; index < batches.size(); ++index) {
+        if (!solids[index]) drawBatch(index);
+    }
+    glDepthRangef(0, 1);
+    nearest -= step * float(batches.size() + 1);
 }
 
 void Painter::fill(const Shared<Texture>& texture, const Shared<Material>& chosen, int pass, Rect uv) {

@@ -88,6 +88,11 @@ struct Painter {
     /// Writes the item's depth alone, both sides.
     static void drawDepth(const DrawItem& item);
     static void drawList(const DrawList& list, const Mat4& toWorld, Color tint, bool depthTested);
+    /// Draws a flat list as `drawList` does without a depth test, to the same pixels, but with the target's depth
+    /// buffer: the list's solid batches first, front to back, so that what they hide is never shaded. Lists drawn so,
+    /// one over the other, share a depth buffer that `clear` emptied; `nearest`, 1 before the first, is the depth
+    /// that the last one reached.
+    static void drawLayered(const DrawList& list, const Mat4& toWorld, float& nearest);
     /// Covers the target's area with the `uv` part of `texture`, ignoring depth.
     static void fill(const Shared<Texture>& texture, const Shared<Material>& material = {}, int pass = -1,
                      Rect uv = Rect(0, 0, 1, 1));

@@ -76,12 +76,14 @@ void spreadColors(Bitmap& picture) {
     for (size_t i = 0; i < reached.size(); ++i) spreadFrom(reached[i]);
 }
 
-bool hasClearPixels(const Bitmap& picture) {
-    if (picture.channels() != 4) return false;
-    for (size_t alpha = 3; alpha < picture.byteCount(); alpha += 4) {
-        if (picture.data()[alpha] == 0) return true;
+/// The lowest alpha of any pixel; 255 for a picture without alpha.
+uint8_t leastAlpha(const Bitmap& picture) {
+    if (picture.channels() != 4) return 255;
+    uint8_t least = 255;
+    for (size_t alpha = 3; alpha < picture.byteCount() && least > 0; alpha += 4) {
+        least = std::min(least, picture.data()[alpha]);
     }
-    return false;
+    return least;
 }
 
 void sendPixels(const Bitmap& picture) {
@@ -290,7 +292,7 @@ const Bitmap& TextureObject::load() {
 }
 
 void TextureObject::upload() {
-    hasMipmaps_ = changed = squeezed_ = false;
+    hasMipmaps_ = changed = squeezed_ = opaque = false;
     if (origin == Origin::Target) {
         bindTexture(color_);
         return sendPixels(Bitmap(width, height));
@@ -311,7 +313,9 @@ void TextureObject::upload() {
         reduced = (reduced.empty() ? pixels : reduced)
                       .resized(std::max(width >> halvings, 1), std::max(height >> halvings, 1));
     }
-    if (hasClearPixels(reduced)) spreadColors(reduced);
+    const uint8_t least = leastAlpha(reduced.empty() ? pixels : reduced);
+    if (!reduced.empty() && least == 0) spreadColors(reduced);
+    opaque = least == 255;
 
     const Bitmap& picture = reduced.empty() ? pixels : reduced;
     bindTexture(color_);

@@ -67,6 +67,7 @@ struct TextureObject {
     Mat4 yuvToRgb;
     TextureSource* source = nullptr;
     bool changed = true;  ///< since the last upload
+    bool opaque = false;  ///< every pixel of the last upload is; it says nothing while `changed`
     bool planesChanged = true;
 
 private:
