@@ -51,7 +51,11 @@ public:
                 const double seconds = secondsOf(*frame, *video_);
                 return VideoPicture::of(std::move(frame), std::llround(seconds * info.frameRate));
             }
-            if (pictures_->hasEnded()) break;
+            // The decoder's pictures, buffers and threads go with it; a seek makes another.
+            if (pictures_->hasEnded()) {
+                pictures_.reset();
+                break;
+            }
             readAhead();
             pictures_->send(packets_.empty() ? nullptr : packets_.front().get());
             if (!packets_.empty()) packets_.pop_front();
@@ -106,6 +110,11 @@ VideoStream::VideoStream(MediaSource source, bool withSound, VideoQueue queue) :
     thread_ = std::thread([this, source = std::move(source), withSound] {
         try {
             run(source, withSound);
+            // Nobody asks for them any more, and a closed stream may wait a while to be destroyed.
+            const std::lock_guard lock(mutex_);
+            pictures_.clear();
+            queuedBytes_ = 0;
+            sound_.clear();
         } catch (const std::exception& failure) {
             const std::lock_guard lock(mutex_);
             error_ = failure.what();

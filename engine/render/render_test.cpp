@@ -130,20 +130,26 @@ TEST_F(Render, TheSkyIsLeftOutOnlyWhereASolidPanoramaHidesAllOfIt) {
     }
 }
 
-TEST_F(Render, PicturesVideoAndTargetsAllComeOutUpright) {
+/// The quarters as a video frame whose rows are 5 bytes longer than the picture.
+YuvFrame quarterFrame(int width, int height, std::vector<uint8_t> (&planes)[3]) {
     // Studio-range BT.601 values of red, green, blue and yellow.
     const uint8_t quarterValues[3][4] = {{81, 145, 41, 210}, {90, 54, 240, 16}, {240, 34, 110, 146}};
-    std::vector<uint8_t> planes[3];
-    YuvFrame frame{.width = 32, .height = 16};
+    YuvFrame frame{.width = width, .height = height};
     for (int plane = 0; plane < 3; ++plane) {
-        const int width = plane ? 16 : 32, height = width / 2;
-        frame.strides[plane] = width + 5;
-        for (int i = 0; i < height * (width + 5); ++i) {
+        const int across = plane ? width / 2 : width, up = plane ? height / 2 : height;
+        frame.strides[plane] = across + 5;
+        for (int i = 0; i < up * (across + 5); ++i) {
             planes[plane].push_back(
-                quarterValues[plane][(i / (width + 5) >= height / 2) * 2 + (i % (width + 5) >= width / 2)]);
+                quarterValues[plane][(i / (across + 5) >= up / 2) * 2 + (i % (across + 5) >= across / 2)]);
         }
         frame.planes[plane] = planes[plane].data();
     }
+    return frame;
+}
+
+TEST_F(Render, PicturesVideoAndTargetsAllComeOutUpright) {
+    std::vector<uint8_t> planes[3];
+    const YuvFrame frame = quarterFrame(32, 16, planes);
     const Shared<Texture> video = make<Texture>(), keptVideo = make<Texture>(), file = make<Texture>();
     video->setFrame(frame);
     // A frame with a keeper is uploaded from its own planes, which stay alive until the next frame.
@@ -181,6 +187,14 @@ TEST_F(Render, PicturesVideoAndTargetsAllComeOutUpright) {
     EXPECT_EQ(keeper.use_count(), 1);
     for (std::vector<uint8_t>& plane : planes) std::ranges::fill(plane, 0);
     expectQuarters(keptVideo->pixels());
+
+    // Colour planes of many rows, which go up in bands.
+    std::vector<uint8_t> tallPlanes[3];
+    const Shared<Texture> tall = make<Texture>();
+    tall->setFrame(quarterFrame(32, 300, tallPlanes));
+    wall->setEnabled(true);
+    wall->setTexture(tall);
+    expectQuarters(Display::screenshot());
 }
 
 TEST_F(Render, EyesSeeNearThingsShiftedAndNoOverlay) {

@@ -111,7 +111,7 @@ flat in vec4 vTint;
 #define vq_color vTint
 #endif
 
-uniform sampler2D _MainTex, vq_chromaU, vq_chromaV;
+uniform sampler2D _MainTex, vq_chroma;
 uniform sampler2DShadow vq_shadowMap;
 uniform mat4 vq_yuvToRgb;
 uniform vec3 vq_emission;
@@ -133,7 +133,7 @@ struct Surface {
 vec4 mainTexture(vec2 uv) {
 #if defined(YUV)
     uv.y = 1.0 - uv.y;
-    vec4 yuv = vec4(texture(_MainTex, uv).r, texture(vq_chromaU, uv).r, texture(vq_chromaV, uv).r, 1.0);
+    vec4 yuv = vec4(texture(_MainTex, uv).r, texture(vq_chroma, uv).rg, 1.0);
     return vec4(clamp((vq_yuvToRgb * yuv).rgb, 0.0, 1.0), 1.0);
 #elif defined(COVERAGE)
     return vec4(1.0, 1.0, 1.0, texture(_MainTex, uv).r);

@@ -26,7 +26,7 @@ constexpr const char* slotNames[Program::SlotCount] = {"vq_toWorld",     "vq_nor
                                                        "vq_lampCount",   "vq_lamps",
                                                        "vq_fogColor",    "vq_fog"};
 
-constexpr const char* unitNames[Program::FirstFreeUnit] = {"_MainTex", "vq_chromaU", "vq_chromaV", "vq_shadowMap"};
+constexpr const char* unitNames[Program::FirstFreeUnit] = {"_MainTex", "vq_chroma", "vq_shadowMap"};
 
 // The next three are indexed by the numbers that materials use.
 constexpr GLenum blendFactors[] = {GL_ZERO,

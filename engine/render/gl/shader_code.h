@@ -71,7 +71,7 @@ struct Program {
         Fog,
         SlotCount
     };
-    enum Unit { MainUnit, ChromaUUnit, ChromaVUnit, ShadowUnit, FirstFreeUnit };
+    enum Unit { MainUnit, ChromaUnit, ShadowUnit, FirstFreeUnit };
     struct Uniform {
         std::string name;
         GLenum type;

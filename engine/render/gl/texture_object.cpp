@@ -11,6 +11,7 @@
 #include <thread>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/gl/context.h"
@@ -196,7 +197,7 @@ void TextureObject::reset(Origin newOrigin, int newWidth, int newHeight) {
 
 void TextureObject::evict() {
     if (Context::isAlive()) {
-        const GLuint textures[] = {color_, depth_, planeIds_[0], planeIds_[1], planeIds_[2]};
+        const GLuint textures[] = {color_, depth_, planeIds_[0], planeIds_[1]};
         glDeleteFramebuffers(1, &framebuffer_);
         glDeleteTextures(std::size(textures), textures);
     }
@@ -349,21 +350,46 @@ void TextureObject::bind(int unit, Sampling sampling) {
 }
 
 void TextureObject::bindPlanes(int unit, GLuint sampler) {
-    for (int plane = 0; plane < 3; ++plane) {
-        const int across = plane ? (width + 1) / 2 : width, up = plane ? (height + 1) / 2 : height;
-        // Rows are read where the decoder left them, padding and all.
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, frame.strides[plane]);
-        glActiveTexture(GL_TEXTURE0 + unit + plane);
-        if (bindTexture(planeIds_[plane])) {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, across, up, 0, GL_RED, GL_UNSIGNED_BYTE, frame.planes[plane]);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_RED);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
-        } else if (planesChanged) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, across, up, GL_RED, GL_UNSIGNED_BYTE, frame.planes[plane]);
-        }
-        glBindSampler(unit + plane, sampler);
+    glActiveTexture(GL_TEXTURE0 + unit);
+    const bool freshGrey = bindTexture(planeIds_[0]);
+    if (freshGrey || planesChanged) {
+        // Its rows are read where the decoder left them, padding and all.
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, frame.strides[0]);
+        if (freshGrey)
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, frame.planes[0]);
+        else
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RED, GL_UNSIGNED_BYTE, frame.planes[0]);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     }
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glBindSampler(unit, sampler);
+
+    // The two colour planes are one texture of pairs, which the shader reads in one fetch. They are paired a band of
+    // rows at a time, as the upload copies them.
+    const int across = (width + 1) / 2, up = (height + 1) / 2;
+    glActiveTexture(GL_TEXTURE0 + unit + 1);
+    if (bindTexture(planeIds_[1])) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, across, up, 0, GL_RG, GL_UNSIGNED_BYTE, nullptr);
+        planesChanged = true;
+    }
+    if (planesChanged) {
+        constexpr int bandRows = 32;
+        static std::vector<uint8_t> band;
+        band.resize(size_t(across) * bandRows * 2);
+        for (int top = 0; top < up; top += bandRows) {
+            const int rows = std::min(bandRows, up - top);
+            for (int y = 0; y < rows; ++y) {
+                const uint8_t* u = frame.planes[1] + ptrdiff_t(top + y) * frame.strides[1];
+                const uint8_t* v = frame.planes[2] + ptrdiff_t(top + y) * frame.strides[2];
+                uint8_t* pairs = band.data() + size_t(y) * across * 2;
+                for (int x = 0; x < across; ++x) {
+                    pairs[2 * x] = u[x];
+                    pairs[2 * x + 1] = v[x];
+                }
+            }
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, across, rows, GL_RG, GL_UNSIGNED_BYTE, band.data());
+        }
+    }
+    glBindSampler(unit + 1, sampler);
     planesChanged = false;
 }
 

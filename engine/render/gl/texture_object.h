@@ -37,7 +37,7 @@ struct TextureObject {
 
     /// Lets a moving picture catch up. Call it before asking what the texture holds.
     void refresh();
-    /// Binds video planes to `unit` and the two after it.
+    /// Binds a video's grey plane to `unit` and its colour planes, as pairs, to the one after it.
     void bind(int unit, Sampling sampling);
     /// Of a target. Its depth and stencil buffer is made when first asked for.
     GLuint framebuffer(bool withDepth);
@@ -81,7 +81,7 @@ private:
     static bool makeRoom(size_t bytes, uint64_t usedBefore);
 
     GLuint color_ = 0;
-    GLuint planeIds_[3] = {};
+    GLuint planeIds_[2] = {};  ///< the grey plane, and the colour planes in pairs
     GLuint depth_ = 0;
     GLuint framebuffer_ = 0;
     size_t uploadedBytes_ = 0;
