@@ -16,10 +16,13 @@ struct Pupil {
 
     void press(const String& name) {
         driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, 10);
+        if (!viewer) {
+            const Ref<Node> button = driver.find(name);
+            driver.waitFor([&] { return !contains(Sight::whyHidden(*button), "under the opaque"); },
+                           name + " out of the dark", 10);
+        }
         driver.gaze(name);
-        if (viewer) return driver.wait(1.7f);
-        driver.until(name);
-        driver.tap(name);
+        viewer ? driver.wait(1.7f) : driver.tap(name);
     }
 };
 

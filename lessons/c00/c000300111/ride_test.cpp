@@ -102,6 +102,7 @@ TEST_F(TabletRide, EveryRuleKeptPassesAndTheCardLeadsOut) {
     driver.shot(testing::TempDir() + "bicycle_licence.png");
     driver.tap("처음으로");
     driver.untilScene("#01.Index", 20);
+    driver.until("Btn_Quit");  // once the curtain has opened
     driver.tap("Btn_Quit");
     driver.untilScene("Main", 20);
     EXPECT_FALSE(findNode("SceneManager"));
