@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <tuple>
 
 #include "engine/render/drawn_record.h"
@@ -90,6 +91,24 @@ std::array<Vec3, 4> cornersOf(const DrawList::Area& area) {
             Vec3(area.left, area.top, 0)};
 }
 
+/// How far before the eye the points lie, nearest and farthest; nothing nearer than 0.
+std::pair<float, float> depthOf(std::span<const Vec3> points, const Mat4& toClip) {
+    float nearest = INFINITY, farthest = 0;
+    for (const Vec3 point : points) {
+        const float depth = std::max((toClip * Vec4(point, 1)).w, 0.0f);
+        nearest = std::min(nearest, depth);
+        farthest = std::max(farthest, depth);
+    }
+    return {std::isinf(nearest) ? 0 : nearest, farthest};
+}
+
+/// What the record keeps of a shape besides where it lies.
+struct ShapeExtra {
+    Rect opaque;
+    std::pair<float, float> depth;
+    bool overDepth = false;
+};
+
 /// Adds shapes of one picture to the `DrawnRecord`.
 struct Recorder {
     Rect picture;
@@ -97,24 +116,34 @@ struct Recorder {
     bool overlay;
     bool inTexture;
 
-    void add(const Component* owner, Rect cut, Rect whole, Rect masked, float alpha, bool solid) const {
+    void add(const Component* owner, Rect cut, Rect whole, Rect masked, float alpha, bool solid,
+             const ShapeExtra& extra = {}) const {
         const Rect shown = cut.intersection(picture);
         if (shown.width <= 0 || shown.height <= 0 || alpha <= 0) return;
         DrawnRecord::add({Ref<Component>(const_cast<Component*>(owner)), shown, whole, picture, eye, alpha, 0, overlay,
-                          solid, inTexture, masked});
+                          solid, inTexture, masked, extra.opaque.intersection(picture), extra.depth.first,
+                          extra.depth.second, overlay || extra.overDepth});
     }
 
     /// Each owner's shapes in a list; a list whose shapes have no owners as the list's owner's.
     void addMarks(const DrawList& list, const Mat4& toClip, const Component* owner, float opacity) const {
         for (const DrawList::Mark& mark : list.marks()) {
-            add(mark.owner, projected(cornersOf(mark.area), toClip, picture),
-                projected(cornersOf(mark.whole), toClip, picture), projected(cornersOf(mark.masked), toClip, picture),
-                mark.alpha * opacity, mark.solid && opacity >= 1);
+            const auto corners = cornersOf(mark.area);
+            // Only what lies wholly before the eye is known to be opaque where it shows.
+            const auto opaqueCorners = cornersOf(mark.opaque);
+            const bool opaque = opacity >= 1 && mark.opaque.left < mark.opaque.right &&
+                                (overlay || depthOf(opaqueCorners, toClip).first > 0);
+            const ShapeExtra extra{opaque ? projected(opaqueCorners, toClip, picture) : Rect(),
+                                   overlay ? std::pair(0.0f, 0.0f) : depthOf(corners, toClip), mark.onTop};
+            add(mark.owner, projected(corners, toClip, picture), projected(cornersOf(mark.whole), toClip, picture),
+                projected(cornersOf(mark.masked), toClip, picture), mark.alpha * opacity, mark.solid && opacity >= 1,
+                extra);
         }
         if (!list.marks().empty() || list.empty()) return;
         const Bounds bounds = list.bounds();
-        const Rect box = projected(cornersOf(bounds), toClip, picture);
-        add(owner, box, box, box, opacity, false);
+        const auto corners = cornersOf(bounds);
+        const Rect box = projected(corners, toClip, picture);
+        add(owner, box, box, box, opacity, false, {Rect(), overlay ? std::pair(0.0f, 0.0f) : depthOf(corners, toClip)});
     }
 };
 
@@ -226,8 +255,9 @@ void CameraPass::record(const PlacedItem& placed, const Mat4& worldToClip, gl::P
     const DrawItem& item = *placed.item;
     Recorder recorder{rectOf(area), eye, false, bool(camera_.targetTexture)};
     if (!item.list) {
-        const Rect box = projected(cornersOf(placed.bounds), worldToClip, recorder.picture);
-        return recorder.add(item.owner, box, box, box, alphaOf(item), false);
+        const auto corners = cornersOf(placed.bounds);
+        const Rect box = projected(corners, worldToClip, recorder.picture);
+        return recorder.add(item.owner, box, box, box, alphaOf(item), false, {Rect(), depthOf(corners, worldToClip)});
     }
     recorder.addMarks(*item.list, worldToClip * item.toWorld, item.owner, item.tint.a);
 }

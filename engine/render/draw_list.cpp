@@ -21,6 +21,8 @@ constexpr size_t regroupDepth = 48;
 constexpr size_t regroupShapes = 512;
 /// A fill at least this opaque hides what lies under it.
 constexpr float solidAlpha = 0.9f;
+/// "_ZTest" of a material that draws over any depth.
+constexpr int alwaysPasses = 8;
 
 Area areaOf(Rect rect) {
     return {std::min(rect.x, rect.x + rect.width), std::min(rect.y, rect.y + rect.height),
@@ -281,7 +283,9 @@ void DrawList::commit(std::span<const uint32_t> indices, const Paint& paint, boo
     if (alpha <= 0 || (!clips_.empty() && !overlaps(area, clip))) return;
     if (owner_) {
         const Area masks = maskClips_.empty() ? everywhere : maskClips_.back();
-        mark(intersected(area, clip), area, intersected(area, masks), alpha, alpha >= solidAlpha && !paint.texture);
+        const Area opaque = paintsOpaque(paint, rounded, leastAlpha) ? intersected(area, clip) : nowhere;
+        mark(intersected(area, clip), area, intersected(area, masks), alpha, alpha >= solidAlpha && !paint.texture,
+             opaque);
     }
 
     for (const Vertex& vertex : pending_) {
@@ -302,7 +306,15 @@ void DrawList::commit(std::span<const uint32_t> indices, const Paint& paint, boo
     }
 }
 
-void DrawList::mark(Area area, Area whole, Area masked, float alpha, bool solid) {
+bool DrawList::paintsOpaque(const Paint& paint, bool rounded, float leastAlpha) const {
+    // Round corners, borders and blurs are smoothed at their edges; letters and pictures may have holes.
+    if (leastAlpha < 1 || rounded || paint.texture || paint.mode != Paint::Mode::Picture) return false;
+    return !material_ ||
+           (material_->shader() == "UI/Default" && (!material_->has("_Color") || material_->getColor("_Color").a >= 1));
+}
+
+void DrawList::mark(Area area, Area whole, Area masked, float alpha, bool solid, Area opaque) {
+    const auto size = [](Area of) { return hasRoom(of) ? (of.right - of.left) * (of.top - of.bottom) : 0; };
     if (!marks_.empty() && marks_.back().owner == owner_) {
         Mark& last = marks_.back();
         last.area = united(last.area, area);
@@ -310,9 +322,11 @@ void DrawList::mark(Area area, Area whole, Area masked, float alpha, bool solid)
         last.masked = united(last.masked, masked);
         last.alpha = std::max(last.alpha, alpha);
         last.solid |= solid;
+        if (size(opaque) > size(last.opaque)) last.opaque = opaque;
         return;
     }
-    marks_.push_back({owner_, area, whole, masked, alpha, solid});
+    const bool onTop = material_ && material_->getInt("_ZTest") == alwaysPasses;
+    marks_.push_back({owner_, area, whole, masked, alpha, solid, opaque, onTop});
 }
 
 DrawList::Batch& DrawList::batchFor(const Paint& paint, bool rounded, bool solid, Area area) {

@@ -121,6 +121,10 @@ public:
         Area masked;  ///< cut by the masks only, not by an edge clip
         float alpha;  ///< of the most opaque shape
         bool solid;   ///< some shape is a plain fill, no letter or picture, that hides what lies under it
+        /// The largest of its shapes that lets nothing through, clipped: a plain colour at full opacity, in the list's
+        /// plain material. Empty if none does.
+        Area opaque;
+        bool onTop;  ///< drawn over whatever depth the scene has, as a canvas that is always on top
     };
     std::span<const Mark> marks() const { return marks_; }
 
@@ -130,7 +134,8 @@ private:
     bool addInside(const RoundedRect& shape, Area outer);
     void addShadow(const RoundedRect& shape);
     void commit(std::span<const uint32_t> indices, const Paint& paint, bool rounded);
-    void mark(Area area, Area whole, Area masked, float alpha, bool solid);
+    void mark(Area area, Area whole, Area masked, float alpha, bool solid, Area opaque);
+    bool paintsOpaque(const Paint& paint, bool rounded, float leastAlpha) const;
     Batch& batchFor(const Paint& paint, bool rounded, bool solid, Area area);
 
     std::vector<Batch> batches_;  // those past batchCount_ only keep their memory

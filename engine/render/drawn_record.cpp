@@ -23,29 +23,50 @@ std::vector<DrawnShape> DrawnRecord::of(const Component& owner) {
     return found;
 }
 
+bool DrawnShape::fillsPicture() const {
+    constexpr float most = 0.9f;  // of the picture
+    const Rect both = area.intersection(picture);
+    return both.width * both.height >= picture.width * picture.height * most;
+}
+
 namespace {
 
-bool fillsPicture(const DrawnShape& shape) {
-    constexpr float most = 0.9f;  // of the picture
-    const Rect both = shape.area.intersection(shape.picture);
-    return both.width * both.height >= shape.picture.width * shape.picture.height * most;
+/// Its area less the pixel at each edge that may show.
+Rect innerOf(const DrawnShape& shape) {
+    constexpr float slack = 1;
+    return Rect(shape.area.x + slack, shape.area.y + slack, shape.area.width - 2 * slack,
+                shape.area.height - 2 * slack);
+}
+
+bool encloses(Rect outer, Rect inner) {
+    const float size = inner.width * inner.height;
+    const Rect both = outer.intersection(inner);
+    return size <= 0 || both.width * both.height >= size * 0.999f;
 }
 
 }  // namespace
 
 const DrawnShape* DrawnRecord::coverOf(const DrawnShape& shape) {
-    constexpr float slack = 1;  // pixels of an edge that may show
-    const Rect inner(shape.area.x + slack, shape.area.y + slack, shape.area.width - 2 * slack,
-                     shape.area.height - 2 * slack);
-    const float size = inner.width * inner.height;
+    const Rect inner = innerOf(shape);
     if (shape.inTexture) return nullptr;
     for (const DrawnShape& other : recorded()) {
         if (!other.solid || other.inTexture || other.order <= shape.order || (other.eye != shape.eye && !other.overlay))
             continue;
-        if (fillsPicture(other)) continue;  // a fade or a loading screen, which passes
+        if (other.fillsPicture()) continue;  // a fade or a loading screen, which passes
         if (other.overlay != shape.overlay) continue;
-        const Rect both = other.area.intersection(inner);
-        if (size <= 0 || both.width * both.height >= size * 0.999f) return &other;
+        if (encloses(other.area, inner)) return &other;
+    }
+    return nullptr;
+}
+
+const DrawnShape* DrawnRecord::opaqueCoverOf(const DrawnShape& shape) {
+    constexpr float depthSlack = 1e-4f;  // of the distance: the same plane
+    const Rect inner = innerOf(shape);
+    if (shape.inTexture) return nullptr;
+    for (const DrawnShape& other : recorded()) {
+        if (other.inTexture || other.order <= shape.order || (other.eye != shape.eye && !other.overlay)) continue;
+        if (!other.fillsPicture() || !encloses(other.opaque, inner)) continue;
+        if (other.overDepth || other.farthest <= shape.nearest * (1 + depthSlack)) return &other;
     }
     return nullptr;
 }

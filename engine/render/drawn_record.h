@@ -19,6 +19,13 @@ struct DrawnShape {
     bool solid = false;      ///< a plain, nearly opaque fill that hides what was drawn under it
     bool inTexture = false;  ///< drawn by a camera into its target texture, which the screen may show
     Rect masked;             ///< cut by the masks it is drawn in, not by its picture or its canvas's edge
+    Rect opaque;             ///< the part that lets nothing of what lies under it through; empty if none does
+    float nearest = 0;       ///< distance before the eye of its nearest and farthest corner; 0 over all cameras
+    float farthest = 0;
+    bool overDepth = false;  ///< painted over whatever the scene drew before, however near that is
+
+    /// Spans most of its picture, as a fade or a loading screen does.
+    bool fillsPicture() const;
 };
 
 /// What the screen showed: filled by the renderer as it draws the screen, culled and clipped as it draws. Without a
@@ -33,6 +40,10 @@ public:
     /// as a fade or a loading screen does for a moment; null if none does.
     /// What lies nearer in a scene is not known here: models, and canvases before them, cover nothing.
     static const DrawnShape* coverOf(const DrawnShape& shape);
+    /// The first shape drawn later in the same picture, or over the whole screen, that spans the picture, covers all
+    /// of it with pixels that let nothing through, and lies nearer or is painted over any depth: a fade at its
+    /// darkest. Null if none does; a fade on its way in or out hides nothing.
+    static const DrawnShape* opaqueCoverOf(const DrawnShape& shape);
     /// Gathers and culls what every camera and overlay would draw now, and records it in place of the last record.
     static void survey();
 

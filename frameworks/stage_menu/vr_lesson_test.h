@@ -9,17 +9,28 @@
 namespace vq::app::stage_menu {
 
 /// A button round the pupil of a stage-menu VR lesson is pressed by resting the eyes on it, in the viewer, or by
-/// turning the device to it and touching the screen.
+/// turning the device to it and touching the screen once it shows there, after any fade.
 struct Pupil {
     Driver& driver;
     bool viewer;
 
     void press(const String& name) {
         driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, 10);
+        if (!viewer) {
+            const Ref<Node> button = driver.find(name);
+            driver.waitFor([&] { return !contains(Sight::whyHidden(*button), "under the opaque"); },
+                           name + " out of the dark", 10);
+        }
         driver.gaze(name);
         viewer ? driver.wait(1.7f) : driver.tap(name);
     }
 };
+
+/// Waits until the fade over a change of state has begun to lift, so that the pupil sees the new state.
+inline void untilFadeLifts(Driver& driver, float timeout = 5) {
+    const Ref<Node> fade = driver.find("Fade/FadeImage");
+    driver.waitFor([&] { return Sight::opacity(*fade) < 1; }, "the fade to lift", timeout);
+}
 
 /// The stage that the bar lights, from 1; 0 for none.
 inline int litStage(Driver& driver, const String& bar = "Bar") {

@@ -25,8 +25,7 @@ TEST(SequenceLesson, AMenuButtonFiresOnlyAfterASecondOfUnbrokenDwell) {
     driver.gaze("Btn_Contents");
     driver.wait(0.6f);
     EXPECT_TRUE(driver.find("IntroMenu")->activeInHierarchy()) << "the dwell starts again from nothing";
-    driver.wait(0.6f);
-    EXPECT_TRUE(driver.isVisible("Btn_Home"));
+    driver.until("Btn_Home", 2);  // once the change of film has faded in
     expectPlaying(driver, "Contents_Kangchi.mp4");
 }
 

@@ -53,8 +53,8 @@ inline void playSequenceLesson(const SequenceLesson& lesson, bool isViewer) {
 
     select(driver, "Btn_Contents");
     expectPlaying(driver, lesson.contents);
-    EXPECT_TRUE(driver.isVisible("Btn_Home")) << Sight::whyHidden(*driver.find("Btn_Home"));
-    driver.wait(2);  // the eyes stay where the button was
+    driver.until("Btn_Home", 2);  // once the change of film has faded in
+    driver.wait(2);               // the eyes stay where the button was
     expectPlaying(driver, lesson.contents);
     EXPECT_FALSE(driver.find("IntroMenu")->activeInHierarchy());
 

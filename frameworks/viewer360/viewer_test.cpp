@@ -143,7 +143,7 @@ TEST(Viewer360, CarriesAVideoIntoTheStereoViewAndLeavesItByTouchOrGaze) {
     pupil.gaze("Index(0)");
     pupil.wait(1);
     EXPECT_TRUE(Stereo::isActive());
-    pupil.until("detailview", 1.2f);
+    pupil.until("detailview", 3);  // once the black loading screen has lifted
 }
 
 TEST(Viewer360, AddsOnlyOnePlayerOfItsOwn) {

@@ -60,6 +60,83 @@ TEST(Seeing, AButtonCountsOnceItHasFadedIn) {
     EXPECT_GT(Time::now(), 0.8f);
 }
 
+/// A picture over the whole screen hides what was drawn before it only while nothing of it lets anything through.
+TEST(Seeing, AFadeOverTheWholeScreenHidesAllOnlyAtItsDarkest) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}, position: [0, 0, -6]}
+- Can: {shape: cylinder}
+- UI:
+    Canvas: {}
+    children: [{Go: {use: theme/button, text: 시작, anchor: center, size: [240, 80]}}]
+- Fading:
+    Canvas: {sortingOrder: 5}
+    CanvasGroup: {}
+    children: [{Fade: {anchor: fill, margin: -40, Image: {color: black, raycastTarget: false}}}]
+)");
+    EXPECT_FALSE(driver.isVisible("Go"));
+    EXPECT_FALSE(driver.isVisible("Can")) << "a model is hidden as well as a canvas";
+    EXPECT_EQ(Sight::whyHidden(*driver.find("Go")), "lies under the opaque Fading/Fade");
+    EXPECT_THAT(driver.tree(), Not(HasSubstr("Go")));
+    try {
+        driver.tap("Go");
+        ADD_FAILURE() << "tapped under the fade";
+    } catch (const OutOfReach& refused) {
+        EXPECT_THAT(refused.what(), HasSubstr("lies under the opaque Fading/Fade"));
+    }
+
+    const Ref<Image> fade = driver.get<Image>("Fade");
+    fade->color.a = 0.99f;
+    EXPECT_TRUE(driver.isVisible("Go")) << "a fade on its way hides nothing";
+    EXPECT_TRUE(driver.isVisible("Can"));
+    fade->color.a = 1;
+    driver.get<CanvasGroup>("Fading")->setAlpha(0.99f);
+    EXPECT_TRUE(driver.isVisible("Go")) << "nor one that a group fades";
+
+    driver.get<CanvasGroup>("Fading")->setAlpha(1);
+    UiRect& half = UiRect::of(*driver.find("Fade"));
+    half.setAnchorMax(Vec2(0.5f, 1));
+    half.setOffsetMax(Vec2::zero);
+    EXPECT_TRUE(driver.isVisible("Go")) << "half the button shows beside a cover of half the screen";
+    EXPECT_TRUE(driver.isVisible("Can"));
+}
+
+TEST(Seeing, InTheViewerAFadeInOneEyeLeavesTheOtherEyeSeeing) {
+    Driver driver;
+    driver.scene(R"(
+- LeftEye: {tag: MainCamera, Camera: {eye: Left}}
+- RightEye: {Camera: {eye: Right}}
+- Board:
+    Canvas: {mode: World}
+    size: [300, 100]
+    scale: 0.01
+    position: [0, 0, 6]
+    children: [{Go: {use: theme/button, text: 다음, anchor: fill}}]
+- Fading:
+    Canvas: {mode: Camera, camera: LeftEye, planeDistance: 1, alwaysOnTop: true}
+    children: [{Fade: {anchor: fill, margin: -40, Image: {color: black, raycastTarget: false}}}]
+)");
+    Stereo::loadDevice("Cardboard");
+    driver.step();
+    Stereo::setEnabled(true);
+    driver.step();
+    const auto eyesShowing = [&] {
+        Sight::lookAgain();
+        String eyes;
+        for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Image>("Go"))) {
+            if (!DrawnRecord::opaqueCoverOf(shape)) eyes += shape.eye == Eye::Left ? "left " : "right ";
+        }
+        return eyes;
+    };
+    EXPECT_EQ(eyesShowing(), "right ");
+    EXPECT_TRUE(driver.isVisible("Go"));
+    driver.find("Fading")->get<Canvas>()->camera = driver.get<Camera>("RightEye");
+    EXPECT_EQ(eyesShowing(), "left ");
+    driver.find("Fading")->get<Canvas>()->camera = driver.get<Camera>("LeftEye");
+    driver.find("RightEye")->hide();
+    EXPECT_FALSE(driver.isVisible("Go")) << "the one eye left shows it under the fade";
+}
+
 TEST(ScreenCheck, FindsTextsAndButtonsCutOnTopOfEachOtherOrHalfHidden) {
     Driver driver;
     driver.scene(R"(

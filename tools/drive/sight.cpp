@@ -110,16 +110,22 @@ const DrawnShape* coverOf(const Component& component, const DrawnShape& shape) {
     return mode && mode == canvasModeOf(*cover->owner) ? cover : nullptr;
 }
 
-/// Empty if the renderer drew some of it where nothing solid was painted over it afterwards.
+/// Empty if the renderer drew some of it where nothing solid was painted over it afterwards. A fade at its darkest
+/// hides everything in its picture, whatever kind of canvas or model lies under it.
 std::string whyCovered(const Component& component) {
     const std::vector<DrawnShape> shapes = DrawnRecord::of(component);
     if (shapes.empty()) return notDrawn;
-    const DrawnShape* cover = nullptr;
+    std::string reason;
     for (const DrawnShape& shape : shapes) {
-        cover = coverOf(component, shape);
-        if (!cover) return "";
+        if (const DrawnShape* opaque = DrawnRecord::opaqueCoverOf(shape); opaque && opaque->owner) {
+            reason = "lies under the opaque " + std::string(opaque->owner->node().path());
+        } else if (const DrawnShape* cover = coverOf(component, shape)) {
+            reason = "is hidden under " + std::string(cover->owner->node().path());
+        } else {
+            return "";
+        }
     }
-    return "is hidden under " + std::string(cover->owner->node().path());
+    return reason;
 }
 
 std::string whyGraphicHidden(Graphic& graphic) {

@@ -78,7 +78,7 @@ TEST(KitGaze, APopupClosesItselfOnlyWithoutAGaze) {
     use: theme/canvas
     VRPopupAutoClose: {CloseButton: Close, CloseFilledImage: Close, MainButton: ~}
     children:
-      - Close: {box: white, ViewTrigger2_O: {OnClickEvent: Tally.NumberAddint(1), others: ~}}
+      - Close: {box: white, size: [200, 80], ViewTrigger2_O: {OnClickEvent: Tally.NumberAddint(1), others: ~}}
 )");
     driver.find("Close")->send("SetEventDelta", 0.2f);
     driver.wait(5);

@@ -64,6 +64,7 @@ TEST_F(ShipSounds, AClipListCallsBackAfterItsLastClipUnlessStopped) {
 }
 
 TEST_F(ShipSounds, TheFirstManagerLivesOnAndALaterCopyRemovesItself) {
+    driver.until("Btn_Think");  // once the curtain has opened
     driver.tap("Btn_Think");
     driver.untilScene("#3_ThinkScene");
     EXPECT_EQ(Frax_ManagerSound::Inn(), sound) << "the index's manager serves the next scene";

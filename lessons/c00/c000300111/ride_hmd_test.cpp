@@ -13,6 +13,7 @@ protected:
     void SetUp() override {
         driver.launch("c000300111");
         driver.untilScene("#01.Index");
+        driver.until("체험하기");  // once the curtain has opened
         driver.tap("체험하기");
         driver.tap("VR 모드");
         driver.untilScene("#3_SCENE_BicycleExperience HMD", 20);

@@ -24,6 +24,7 @@ protected:
     void SetUp() override {
         driver.launch("c000300111");
         driver.untilScene("#01.Index");
+        driver.until("체험하기");  // once the curtain has opened
         driver.tap("체험하기");
         driver.tap("태블릿 모드");
         driver.untilScene("#3_SCENE_BicycleExperience", 20);
@@ -101,6 +102,7 @@ TEST_F(TabletRide, EveryRuleKeptPassesAndTheCardLeadsOut) {
     driver.shot(testing::TempDir() + "bicycle_licence.png");
     driver.tap("처음으로");
     driver.untilScene("#01.Index", 20);
+    driver.until("Btn_Quit");  // once the curtain has opened
     driver.tap("Btn_Quit");
     driver.untilScene("Main", 20);
     EXPECT_FALSE(findNode("SceneManager"));

@@ -104,6 +104,7 @@ TEST_F(BusEscape, EdgeStrikeBreaksThePaneAndThePupilReachesTheShoulder) {
     driver.waitFor([&] { return system->ContentPhaseListIndex() == 4; }, "outside the bus", 5);
     EXPECT_TRUE(bus->IsEvacuateInBus());
     EXPECT_LT(player->position().x, -2);
+    driver.until("🚶 걷기", 3);  // once the fade outside has lifted
     driver.hold("🚶 걷기", 4);
     driver.until("🎉 대피에 성공했어요!", 6);
     EXPECT_EQ(system->contentScore, 5);
@@ -141,6 +142,7 @@ TEST_F(BusEscape, FiveStrikesOnTheMiddleFailThenRestartAndContinue) {
     driver.until("깨진 유리를 눌러 밖으로 밀어내요", 3);
     driver.tap("Window_2/Broken");
     driver.waitFor([&] { return system->ContentPhaseListIndex() == 4; }, "outside the bus", 5);
+    driver.until("🚶 걷기", 3);
     driver.hold("🚶 걷기", 4);
     driver.until("🎉 대피에 성공했어요!", 6);
 }

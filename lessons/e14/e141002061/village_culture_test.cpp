@@ -34,6 +34,7 @@ struct Lesson {
     /// On the screen, where a photo step has paused the viewer and the look.
     void touch(const String& name) {
         driver.waitFor([&] { return shows(driver, name); }, name, 10);
+        driver.until(name);  // after any fade
         driver.tap(name);
     }
 
@@ -193,6 +194,7 @@ TEST(E141002061Stages, EveryTabLeadsToItsCulture) {
     ASSERT_TRUE(lesson.voice()->audioSourceVoice->isPlaying());
     for (int i = 0; i < cultures.size(); ++i) {
         const auto& [tab, culture] = cultures[i];
+        driver.until(tab);  // once the last culture has faded in
         driver.tap(tab);
         if (i == 0) EXPECT_FALSE(lesson.voice()->IsPlayEnd()) << "the narration stops at once, before the fade";
         driver.waitFor([&] { return shows(driver, culture); }, culture, 5);

@@ -117,6 +117,7 @@ TEST(E141002062Screen, VisitsTheFireStationAndDoesItsWork) {
     visit.launch();
     const Ref<VideoController> visits = visit.visits();
     const Ref<StageMenu> bar = driver.get<StageMenu>("Bar");
+    driver.until(bar->listStageButton[0]->node());  // once the start has faded in
     driver.tap(bar->listStageButton[0]->node());
     driver.waitFor([&] { return visit.shows("BtnEntry"); }, "the entry", 40);
     EXPECT_EQ(litStage(driver), 1);

@@ -162,7 +162,8 @@ Task<> NPhase_ParticipateScene::Activate() {
     playFrom(Director, 0);
     if (row().placesCamera) {
         place(Camera, {-0.054f, -0.286f, -1.371f}, {0.003f, 48.492f, -18.55f});
-        hide(Button_next, ActionButton, Paper);
+        hide(Button_next, ActionButton);
+        if (Paper) Paper->hide();
     }
 }
 
@@ -184,7 +185,8 @@ void NPhase_ParticipateScene::Act() {
 }
 
 Task<> NPhase_ParticipateScene::Deactivate() {
-    hide(Button_next, ActionButton, Paper);
+    hide(Button_next, ActionButton);
+    if (Paper) Paper->hide();
     if (row().rewindsOnLeave) rewind(Director);
     if (row().placesCamera) place(Camera, {}, homeEuler);
     co_await NPhase::Deactivate();

@@ -79,4 +79,29 @@ TEST(E141002063, ShowsItsFilmsInTheHandheldViewToo) {
     driver.untilQuit();
 }
 
+/// The website and the petition have no meeting paper to put away, and leave for the menu all the same.
+TEST(E141002063, LeavesTheWaysWithoutAPaperForTheMenu) {
+    Driver driver;
+    driver.launch("e141002063");
+    driver.until("Btn_HmdMode");
+    driver.tap("Btn_HmdMode");
+    driver.until("Btn_Ways", 50);
+    driver.wait(6);
+    for (const int way : {3, 4}) {
+        SCOPED_TRACE(way);
+        const Ref<Node> phase = driver.find("Phase" + toText(way + 1));
+        driver.gaze("Btn_Ways");
+        driver.until("Btn_Way_" + toText(way), 5);
+        driver.wait(20);  // the menu's narrations
+        driver.gaze("Btn_Way_" + toText(way));
+        const Ref<Node> act = JUtil::FindTransform(phase, "Button_action");
+        driver.until(act, 30);
+        driver.gaze(act);
+        const Ref<Node> next = JUtil::FindTransform(phase, "Button_next");
+        driver.until(next, 40);
+        driver.gaze(next);
+        driver.until("Btn_Ways", 10);
+    }
+}
+
 }  // namespace vq::app::e141002063

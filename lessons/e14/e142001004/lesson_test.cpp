@@ -132,7 +132,10 @@ TEST(E142001004, TheOtherManagerShowsItsPicturesByPathAndItsBackQuits) {
     manager->observer_titleButton = driver.find("observer_titleButton");
     manager->replayButton = driver.find("FastMode");
     const Ref<Node> ui = driver.find("UI");
-    for (const char* name : {"Info", "More", "Detail"}) Node::create(name, ui)->add<Image>();
+    for (const char* name : {"Info", "More", "Detail"}) {
+        Node::create(name, ui)->add<Image>();
+        UiRect::of(*driver.find(String("UI/") + name)).setSize(Vec2(120, 80));  // beside the titles, not over them
+    }
     manager->infoPanel = driver.find("Info");
     manager->infoDetailButton = driver.find("More");
     manager->infoDetailPanel = driver.find("Detail");

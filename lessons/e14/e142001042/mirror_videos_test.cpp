@@ -116,6 +116,7 @@ TEST_P(E142001042, NothingIsChosenWithoutALook) {
     if (viewer) {
         pupil.press("ButtonMirrorMazeSelect");
     } else {
+        driver.until("ButtonMirrorMazeSelect");  // once the three ways have faded in
         driver.tap("ButtonMirrorMazeSelect");
         driver.find("Head")->setLocalRotation(Quat());  // the device back straight ahead
     }
@@ -132,13 +133,16 @@ INSTANTIATE_TEST_SUITE_P(, E142001042, testing::Bool(),
 TEST(E142001042Screen, TheStageBarRestartsAWalkAndAQuickStartKeepsPlaying) {
     Driver driver;
     launch(driver, false);
+    driver.until("ButtonMirrorMaze");
     driver.tap("ButtonMirrorMaze");
     driver.waitFor([&] { return shows(driver, "PanelMirrorMazeStart"); }, "the maze", 5);
     const Ref<StageMenu> bar = driver.get<StageMenu>("Bar");
+    driver.until(bar->listStageButton[1]->node());
     driver.tap(bar->listStageButton[1]->node());
     driver.waitFor([&] { return shows(driver, "PanelMirrorRoom"); }, "the room", 5);
     EXPECT_EQ(litStage(driver), 2);
     EXPECT_TRUE(shows(driver, "CanvasOverlayMirrorRoom"));
+    driver.until(bar->listStageButton[0]->node());
     driver.tap(bar->listStageButton[0]->node());
     driver.waitFor([&] { return shows(driver, "PanelMirrorMazeStart"); }, "the maze", 5);
     EXPECT_FALSE(shows(driver, "PanelMirrorRoom"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e15/e151002065/land_use.h"
 #include "tools/drive/driver.h"
 
@@ -17,8 +18,10 @@ struct LandUse : ::testing::Test {
     }
     Ref<MainController> lesson() { return driver.get<MainController>(); }
     int state() { return lesson()->gameState; }
+    /// The state, once the fade over its change has begun to lift and the pupil sees it.
     void untilState(int wanted) {
         driver.waitFor([&] { return state() == wanted; }, formatText("state {0}", wanted), 10);
+        stage_menu::untilFadeLifts(driver);
     }
     float level(const char* water) { return driver.get<SkinnedMeshRenderer>(water)->blendShapeWeight(0); }
     /// The map marker, and the fade over until the map lies still on it.

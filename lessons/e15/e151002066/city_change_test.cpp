@@ -17,6 +17,7 @@ String sprite(Driver& driver, const String& name) {
 
 void waitState(Driver& driver, State state, float timeout = 5) {
     driver.waitFor([&] { return lesson(driver)->aState == state; }, MainController::stateName(state), timeout);
+    stage_menu::untilFadeLifts(driver);
 }
 
 void launch(Driver& driver, bool viewer) {
@@ -92,6 +93,7 @@ TEST_P(E151002066, PlaysBothActivitiesToTheExit) {
     if (viewer) {
         pupil.press("ButtonExit_HMD");
     } else {
+        driver.until("ButtonQuit");  // once the activity has faded in
         driver.tap("ButtonQuit");
         EXPECT_EQ(Time::scale(), 0);
         driver.tap("ButtonYes");

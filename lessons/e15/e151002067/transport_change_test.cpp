@@ -22,6 +22,7 @@ float hand(Driver& driver, const String& name) { return driver.find(name)->local
 
 void waitState(Driver& driver, State state, float timeout = 8) {
     driver.waitFor([&] { return lesson(driver)->gameState == state; }, MainController::stateName(state), timeout);
+    stage_menu::untilFadeLifts(driver);
 }
 
 /// A pupil who waits until the button shows and can be pressed, as one does while a screen unlocks.
@@ -187,6 +188,7 @@ TEST_P(E151002067, GoesToYeosuByBusTrainAndPlane) {
     if (viewer) {
         pupil.press("buttonMenuExit");
     } else {
+        driver.until("buttonExit");  // once the menu has faded in
         driver.tap("buttonExit");
         EXPECT_EQ(Time::scale(), 0);
         driver.tap("예");

@@ -89,6 +89,7 @@ TEST_P(E161002072, VotesOnABillTalksWithAMemberAndLeaves) {
     if (viewer) {
         press("Button_ExitBg");
     } else {
+        driver.until("ButtonExit");  // once the mode choice has faded in
         driver.tap("ButtonExit");
         EXPECT_EQ(Time::scale(), 0);
         driver.tap("ButtonYes");

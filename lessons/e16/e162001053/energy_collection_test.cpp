@@ -28,8 +28,6 @@ void openSearch(Driver& driver, int energy) {
     driver.until("Btn_Choose");
     driver.tap("Btn_Choose");
     driver.until("Button_" + toText(energy));
-    // A tap is taken once the energy menu has faded in: it is drawn under the fade before.
-    driver.waitFor([&] { return !driver.isVisible("FadeImage"); }, "the energy menu to fade in", 5);
     driver.tap("Button_" + toText(energy));
 }
 

@@ -176,6 +176,7 @@ TEST(E162002075Course, MusicBackKeyQuitQuestionAndCapture) {
     driver.tap("buttonMenuHome");
     driver.waitFor([&] { return shows(driver, "canvasSelectMenu"); }, "the start space again", 5);
 
+    driver.until("buttonExit");  // once the start space has faded in
     driver.tap("buttonExit");
     EXPECT_TRUE(shows(driver, "CanvasQuitConfirm"));
     EXPECT_FALSE(shows(driver, "vizoReticlePoint"));

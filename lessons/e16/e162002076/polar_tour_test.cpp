@@ -177,6 +177,7 @@ TEST(E162002076Quit, TheBackKeyHoldsTheWalkUntilNo) {
     EXPECT_EQ(driver.find("Player")->position().z, z) << "the walk stands still";
     driver.tap("아니요");
     untilState(driver, eGAME_NORTH, 5);
+    driver.until("ButtonQuit");  // once the walk has faded in
     driver.tap("ButtonQuit");
     driver.tap("예");
     driver.untilScene("Main");

@@ -245,8 +245,10 @@ void walkLesson(bool isHMD) {
             const int chosen = int(GazeOnset::chosen().size());
             video_lobby::selectByGaze(driver, name);
             driver.waitFor([&] { return int(GazeOnset::chosen().size()) > chosen; }, "the ring on " + name, 3);
-        } else
+        } else {
+            driver.until(name);  // after any fade to black
             driver.tap(name);
+        }
     };
     driver.launch("m232001089");
     driver.until("Btn_Start", 30);
