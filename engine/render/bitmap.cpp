@@ -77,13 +77,6 @@ Bitmap Bitmap::decode(std::string_view bytes, std::string* error) {
     return result;
 }
 
-std::string Bitmap::encodePng() const {
-    std::string file;
-    if (empty()) return file;
-    stbi_write_png_to_func(appendToString, &file, width_, height_, channels_, row(height_ - 1), -width_ * channels_);
-    return file;
-}
-
 std::string Bitmap::encodeJpeg(int quality) const {
     std::string file;
     if (empty()) return file;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 
 #include "engine/core/screen.h"
 #include "engine/render/command_list.h"
@@ -675,6 +676,23 @@ TEST(RenderedLesson, UsesItsOwnShaderAndTheMaterialsOfItsSceneText) {
     EXPECT_TRUE(looks(at(shot, 0.5f, 0.2f), blue));
     EXPECT_TRUE(looks(at(shot, 0.5f, 0.3f), red));
     EXPECT_TRUE(looks(at(shot, 0.5f, 0.87f), green));
+}
+
+TEST(BitmapTest, APngKeepsEveryPixel) {
+    std::minstd_rand noise(7);
+    for (const int channels : {1, 4}) {
+        for (const auto [width, height] : {std::pair{1, 1}, {3, 2}, {257, 5}}) {
+            Bitmap picture = channels == 1 ? Bitmap::gray(width, height) : Bitmap(width, height);
+            for (size_t at = 0; at < picture.byteCount(); ++at) picture.data()[at] = uint8_t(noise());
+            const Bitmap back = Bitmap::decode(picture.encodePng());
+            ASSERT_EQ(back.width(), width);
+            ASSERT_EQ(back.height(), height);
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x)
+                    ASSERT_EQ(back.pixel(x, y), picture.pixel(x, y)) << channels << ' ' << x << ' ' << y;
+            }
+        }
+    }
 }
 
 TEST(BitmapTest, AChunkWithoutANameIsRefusedWithAReason) {

@@ -58,11 +58,13 @@ struct Played {
     double speed() const { return wall > 0 ? simulated / wall : 0; }
 };
 
-/// Random play from the lesson's start; launched again when it returns to the catalogue. Launching is not timed.
+/// Random play from the lesson's start; launched again when it returns to the catalogue. Launching is not timed, nor
+/// is the shutdown after a quit, which a lesson that plays on until the end pays after the timing too.
 Played playOne(const String& code, const String& storage) {
     useStorage(storage);
     Played played;
     Driver driver;
+    driver.shutsDownOnQuit = false;
     try {
         driver.launch(code);
         for (unsigned seed = 1; played.simulated < playedSeconds - 0.5 && !driver.hasQuit(); ++seed) {

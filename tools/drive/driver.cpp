@@ -88,7 +88,7 @@ void Driver::startApplication(const String& link) {
 
 void Driver::step() {
     if (!hasQuit()) World::runFrame(1.0 / framesPerSecond);
-    if (hasQuit() && !Application::isQuitting()) World::shutDown();
+    if (hasQuit() && shutsDownOnQuit && !Application::isQuitting()) World::shutDown();
 }
 
 bool Driver::hasQuit() const { return Application::isQuitRequested(); }

@@ -146,6 +146,10 @@ public:
     /// Random play. Returns the seconds that were left when the application quit or the lesson ended, else 0.
     float monkey(unsigned seed, float seconds);
 
+    /// Whether the first step after a quit destroys the scenes and finishes the pending writes; if not, the caller
+    /// calls `World::shutDown` when it is ready.
+    bool shutsDownOnQuit = true;
+
     // The screen check
 
     enum class ScreenChecks { InLessons, Always, Never };
