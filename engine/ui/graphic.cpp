@@ -24,9 +24,12 @@ bool forAllMasks(Node& node, Test test) {
 
 }  // namespace
 
-void Graphic::onEnable() { noteEnabled(); }
+void Graphic::onEnable() { uiRect().invalidate(); }
 
-void Graphic::onDisable() { depth_ = -1; }
+void Graphic::onDisable() {
+    depth_ = -1;
+    invalidateLayout();
+}
 
 Ref<Canvas> Graphic::canvas() { return Canvas::of(node()); }
 

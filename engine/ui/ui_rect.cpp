@@ -45,12 +45,7 @@ UiRect& UiRect::of(Node& node) { return *node.getOrAdd<UiRect>(); }
 
 void UiRect::onEnable() {
     place();
-    noteShown();
-}
-
-void UiRect::noteShown() {
-    // Below a node that comes or goes, each rectangle keeps its place; only the layout that holds that node changes.
-    if (std::exchange(wasActive_, node().active()) != node().active()) invalidatePlace();
+    invalidate();
 }
 
 void UiRect::onCloned(const Component& original) {
@@ -304,19 +299,11 @@ void UiRect::setOffsetMax(Vec2 offset) {
 
 void UiRect::invalidate() {
     if (layoutState().busy) return;
-    stale_ = true;
-    invalidatePlace();
-}
-
-void UiRect::invalidatePlace() {
-    if (layoutState().busy) return;
-    // The layouts that place one another lie on the way up, so a layout pass from the top finds the stale ones.
     UiRect* top = this;
     while (Ref<Layout> layout = Layout::above(top->node())) {
         Ref<UiRect> above = layout->node().get<UiRect>();
         if (!above) break;
         top = &*above;
-        top->staleBelow_ = true;
     }
     if (!std::exchange(top->pending_, true)) layoutState().pending.push_back(top);
 }
@@ -343,43 +330,20 @@ void UiRect::layOut(Axis axis) {
     ++layoutState().count;
     if (!coversScreen_) fitOwnLength(axis);
     place();
-    const Ref<Layout> layout = node().get<Layout>();
-    const bool arranges = layout && layout->enabled();
-    if (arranges) layout->arrangeChildren(axis);
-    // Children that only their anchors place come out as they are while the area that they lie in stays the same.
-    const Rect own = area();
-    const bool descends = arranges || staleBelow_ || !(own == laidOutArea_[axis]);
-    if (descends) {
-        laidOutArea_[axis] = own;
-        layOutBelow(node(), axis, own);
-    }
-    // What was laid out along x is so along y too: until then its height came from its parent's height of before.
-    if (axis == AxisX) {
-        stale_ = true;
-        staleBelow_ = staleBelow_ || descends;
-    } else {
-        stale_ = staleBelow_ = false;
-    }
+    if (Ref<Layout> layout = node().get<Layout>(); layout && layout->enabled()) layout->arrangeChildren(axis);
+    layOutBelow(node(), axis);
 }
 
-void UiRect::layOutBelow(Node& node, Axis axis, Rect area) {
+void UiRect::layOutBelow(Node& node, Axis axis) {
     // By index rather than over a copy: a catalogue's grid has thousands of rectangles, laid out on every change.
     for (int index = 0; index < node.childCount(); ++index) {
         const Ref<Node> child = node.child(index);
         if (Ref<UiRect> rect = child->get<UiRect>()) {
-            if (rect->needsLayout(axis, area)) rect->layOut(axis);
+            rect->layOut(axis);
         } else {
-            layOutBelow(*child, axis, area);
+            layOutBelow(*child, axis);
         }
     }
-}
-
-bool UiRect::needsLayout(Axis axis, Rect parent) {
-    if (!stale_ && !staleBelow_ && placed_ && parent == laidOutIn_[axis] && flatPosition(node()) == placedAt_) {
-        return false;
-    }
-    laidOutIn_[axis] = parent;
-    return true;
 }
 
 void UiRect::fitOwnLength(Axis axis) {
@@ -423,15 +387,9 @@ void UiRect::arrange(Axis axis, float inset, float length) {
     if (!placed_) place();
     adoptNodePosition();
     anchored_ = true;
-    const float anchor = axis == AxisX ? 0 : 1;
-    const float position = axis == AxisX ? inset + length * pivot_.x : -inset - length * (1 - pivot_.y);
-    if (anchorMin_[axis] != anchor || anchorMax_[axis] != anchor || sizeDelta_[axis] != length ||
-        anchoredPosition_[axis] != position) {
-        stale_ = true;  // the layout pass is on its way down to it
-    }
-    anchorMin_[axis] = anchorMax_[axis] = anchor;
+    anchorMin_[axis] = anchorMax_[axis] = axis == AxisX ? 0 : 1;
     sizeDelta_[axis] = length;
-    anchoredPosition_[axis] = position;
+    anchoredPosition_[axis] = axis == AxisX ? inset + length * pivot_.x : -inset - length * (1 - pivot_.y);
 }
 
 UiRect& UiComponent::uiRect() {
