@@ -340,7 +340,7 @@ void NPhase::FindObject(Ref<Node> go) { Common()->OnFoundObject(go, Checks); }
 
 void NPhase::PlaceMainMenu() {
     // Degrees under the rest, and metres from the eyes: in the viewer far enough for the whole row to fit one eye.
-    constexpr float below = 32;
+    const float below = Stereo::isActive() ? 32.0f : 25.0f;  // on the flat screen whole above its lower edge
     const float away = Stereo::isActive() ? 2.8f : 2.0f;
     const Ref<Node> menu = Scene->MainMenu;
     const Ref<NCommon> common = Common();
