@@ -139,6 +139,9 @@ Decoder::Decoder(const AVStream& stream, int threads) {
     checked(ff().avcodec_parameters_to_context(codec_.get(), stream.codecpar));
     codec_->pkt_timebase = stream.time_base;
     codec_->thread_count = threads;
+    // Threads share the slices of one picture. Threads that took whole pictures would each hold a picture and the
+    // decoder's state of their own, some 30 MB apiece at 4K, and hold back as many pictures before the first comes.
+    codec_->thread_type = FF_THREAD_SLICE;
     checked(ff().avcodec_open2(codec_.get(), kind, nullptr));
 }
 

@@ -39,6 +39,7 @@ private:
 /// Turns one stream's packets into frames.
 class Decoder {
 public:
+    /// Several threads share the slices of each picture; a stream in one slice is decoded by one thread.
     explicit Decoder(const AVStream& stream, int threads = 1);
 
     /// Null says that no more will come.

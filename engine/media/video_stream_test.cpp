@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/media/frame_source.h"
+#include "engine/media/media_input.h"
 #include "engine/media/numbered_video_test.h"
 #include "tools/drive/scripted_server.h"
 
@@ -59,6 +60,18 @@ TEST(VideoStream, DecodesAheadNoFurtherThanItsQueueHolds) {
         EXPECT_LE(pictures, most);
         EXPECT_LE(bytes, most * pictureBytes);
         EXPECT_GE(pictures, 2);
+    }
+}
+
+// Threads that each took a picture of their own would hold back one picture for each, and as much memory.
+TEST(VideoStream, ADecoderOnThreadsGivesEachPictureForItsOwnPacket) {
+    MediaInput input({.bytes = std::make_shared<std::string>(numberedVideo(8, 25))});
+    Decoder decoder(*input.stream(AVMEDIA_TYPE_VIDEO), 3);
+    for (int number = 0; number < 8; ++number) {
+        decoder.send(input.read().get());
+        Owned<AVFrame> frame = decoder.receive();
+        ASSERT_TRUE(frame) << number;
+        EXPECT_EQ(numberOf(VideoPicture::of(std::move(frame), number)), number);
     }
 }
 
