@@ -254,10 +254,8 @@ float Driver::monkey(unsigned seed, float seconds) {
     const double end = Time::unscaledNow() + seconds;
     const auto isInCatalogue = [] { return Scenes::activeName() == "Main"; };
     const bool beganInLesson = Scenes::activeBuildIndex() != 0 && !isInCatalogue();
-    while (!hasQuit() && !(beganInLesson && isInCatalogue()) && Time::unscaledNow() < end) {
-        player.act();
-        checkedStep();
-    }
+    // Each act ends with a wait, which checks the screen as it leaves it.
+    while (!hasQuit() && !(beganInLesson && isInCatalogue()) && Time::unscaledNow() < end) player.act();
     return float(std::max(end - Time::unscaledNow(), 0.0));
 }
 

@@ -76,6 +76,28 @@ GlyphAtlas& glyphAtlas(bool emoji) {
     return *atlases[emoji];
 }
 
+}  // namespace
+
+/// Looks each glyph up in its face and in the atlas once, as a layout is drawn again at every frame.
+const std::vector<TextLayout::Placed>& placedGlyphs(const TextLayout& layout) {
+    std::vector<TextLayout::Placed>& placed = layout.placed_;
+    if (!placed.empty() || layout.glyphs_.empty()) return placed;
+    placed.reserve(layout.glyphs_.size());
+    for (const TextLayout::Glyph& glyph : layout.glyphs_) {
+        if (glyph.blank) {
+            placed.push_back({});
+            continue;
+        }
+        const GlyphImage& image = Typefaces::image(glyph.face, glyph.index);
+        const auto& [page, uvLow, uvHigh] =
+            image.pixels.empty() ? GlyphAtlas::Entry{} : glyphAtlas(image.emoji).entry(image);
+        placed.push_back({&image, page, uvLow, uvHigh});
+    }
+    return placed;
+}
+
+namespace {
+
 void addGlyphs(const TextLayout& layout, DrawList& list, Color tint, const TextHalo* halo) {
     struct Run {
         bool emoji;
@@ -83,11 +105,13 @@ void addGlyphs(const TextLayout& layout, DrawList& list, Color tint, const TextH
         std::vector<DrawVertex> corners;
     };
     std::vector<Run> runs;
-    for (const TextLayout::Glyph& glyph : layout.glyphs()) {
+    const std::vector<TextLayout::Placed>& placed = placedGlyphs(layout);
+    for (size_t at = 0; at < placed.size(); ++at) {
+        const TextLayout::Glyph& glyph = layout.glyphs()[at];
         if (glyph.blank) continue;
-        const GlyphImage& image = Typefaces::image(glyph.face, glyph.index);
+        const auto& [imagePointer, page, uvLow, uvHigh] = placed[at];
+        const GlyphImage& image = *imagePointer;
         if (image.pixels.empty() || (halo && image.emoji)) continue;
-        const auto& [page, uvLow, uvHigh] = glyphAtlas(image.emoji).entry(image);
         auto run = std::ranges::find_if(runs, [&](const Run& r) { return r.emoji == image.emoji && r.page == page; });
         if (run == runs.end()) run = runs.insert(run, {image.emoji, page, {}});
 

@@ -13,6 +13,7 @@ namespace vq {
 class Bitmap;
 class DrawList;
 class Font;
+struct GlyphImage;
 
 /// Where text sits in its box.
 enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
@@ -90,11 +91,21 @@ public:
     void paint(Bitmap& target) const;
     void paintHalo(Bitmap& target, const TextHalo& halo) const;
 
+    /// A glyph's picture and its place in the atlas, as the first `draw` found them; both stay where they are.
+    struct Placed {
+        const GlyphImage* image;
+        size_t page;
+        Vec2 uvLow, uvHigh;
+    };
+
 private:
+    friend const std::vector<Placed>& placedGlyphs(const TextLayout& layout);
+
     std::vector<Glyph> glyphs_;
     std::vector<Line> lines_;
     Vec2 size_;
     float fontSize_ = 0;
+    mutable std::vector<Placed> placed_;  ///< empty until drawn, then one for each glyph
 };
 
 /// The text as a reader sees it: without the tags that rich text obeys.

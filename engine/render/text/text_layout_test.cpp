@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/text/font.h"
 
 namespace vq {
@@ -25,6 +26,45 @@ int inkOf(std::string_view text, const TextStyle& style = {}) {
     int inked = 0;
     for (int i = 0; i < 200 * 50; ++i) inked += page.pixel(i % 200, i / 200).a > 0.5f;
     return inked;
+}
+
+/// Each batch's texture and the places, texture points and colours of its corners.
+std::vector<std::pair<const Texture*, std::vector<float>>> quadsOf(const DrawList& list) {
+    std::vector<std::pair<const Texture*, std::vector<float>>> quads;
+    for (const DrawList::Batch& batch : list.batches()) {
+        std::vector<float>& numbers = quads.emplace_back(batch.paint.texture.pointer(), std::vector<float>()).second;
+        for (const DrawList::Vertex& corner : batch.vertices) {
+            numbers.insert(numbers.end(), std::begin(corner.position), std::end(corner.position));
+            numbers.insert(numbers.end(), std::begin(corner.uv), std::end(corner.uv));
+            numbers.insert(numbers.end(), std::begin(corner.color), std::end(corner.color));
+        }
+    }
+    return quads;
+}
+
+TEST(TextLayoutTest, DrawsTheSameLettersAgainAfterItsHaloAndAsACopy) {
+    const std::string text = "<color=#ff0000>빨강</color> ab 😀 가, <i>기울임</i> 😀";
+    const TextStyle style{.size = 20};
+    const Rect box(0, 0, 400, 80);
+    DrawList first;
+    const TextLayout fresh(text, style, box);
+    fresh.draw(first, Color(1, 1, 1, 0.5f));
+    ASSERT_GE(first.batches().size(), 2u);  // letters and emoji
+
+    // The halo leaves the emoji out, and the letters drawn after it still have them.
+    const TextLayout haloed(text, style, box);
+    DrawList halo, afterHalo;
+    haloed.drawHalo(halo, {.width = 1});
+    haloed.draw(afterHalo, Color(1, 1, 1, 0.5f));
+    EXPECT_EQ(quadsOf(halo).size(), 1u);
+    EXPECT_EQ(quadsOf(afterHalo), quadsOf(first));
+
+    const TextLayout copy = fresh;
+    DrawList again, copied;
+    fresh.draw(again, Color(1, 1, 1, 0.5f));
+    copy.draw(copied, Color(1, 1, 1, 0.5f));
+    EXPECT_EQ(quadsOf(again), quadsOf(first));
+    EXPECT_EQ(quadsOf(copied), quadsOf(first));
 }
 
 TEST(TextLayoutTest, KoreanBreaksBetweenWordsAndInsideOnlyWhenItMust) {
