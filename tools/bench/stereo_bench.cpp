@@ -1,4 +1,7 @@
+#include <sys/resource.h>
+
 #include <cstdio>
+#include <ctime>
 
 #include "engine/core/screen.h"
 #include "engine/render/gl/context.h"
@@ -40,48 +43,81 @@ void addWorldCanvas() {
     label->setFontSize(46);
 }
 
-void buildStereoScene() {
+/// Milliseconds of CPU that the calling thread has used, and that all threads have.
+std::pair<double, double> cpuMilliseconds() {
+    timespec thread{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &thread);
+    rusage all{};
+    getrusage(RUSAGE_SELF, &all);
+    const auto milliseconds = [](const timeval& time) {
+        return double(time.tv_sec) * 1e3 + double(time.tv_usec) / 1e3;
+    };
+    return {double(thread.tv_sec) * 1e3 + double(thread.tv_nsec) / 1e6,
+            milliseconds(all.ru_utime) + milliseconds(all.ru_stime)};
+}
+
+/// The whole scene, or only the parts named: "panorama", "balls", "canvas"; "mono" draws one picture.
+void buildStereoScene(const List<String>& parts) {
+    const auto has = [&](StringView part) {
+        return std::ranges::none_of(parts, [](const String& name) { return name != "mono"; }) ||
+               std::ranges::count(parts, part) > 0;
+    };
     Node::create("Camera")->add<Camera>();
     Node::create("Sun")->add<Light>()->node().setEuler({50, 30, 0});
 
-    const Shared<Texture> photo = make<Texture>();
-    photo->horizon = Horizon::Mountains;
-    const Ref<MeshRenderer> sphere = Node::create("Photo")->add<MeshRenderer>();
-    sphere->setShape(Shape::Panorama);
-    sphere->setTexture(photo);
+    if (has("panorama")) {
+        const Shared<Texture> photo = make<Texture>();
+        photo->horizon = Horizon::Mountains;
+        const Ref<MeshRenderer> sphere = Node::create("Photo")->add<MeshRenderer>();
+        sphere->setShape(Shape::Panorama);
+        sphere->setTexture(photo);
+    }
 
     const Shared<Mesh> mesh = ballOf200Triangles();
-    for (int index = 0; index < 100; ++index) {
+    for (int index = 0; index < (has("balls") ? 100 : 0); ++index) {
         const Ref<MeshRenderer> ball = Node::create("Ball")->add<MeshRenderer>();
         ball->setMesh(mesh);
         ball->setColor(Color::hsv(float(index) / 100, 0.6f, 0.95f));
         ball->node().setPosition(Vec3(float(index % 10) - 4.5f, float(index / 10) - 4.5f, 10) * 0.8f);
     }
-    addWorldCanvas();
-    StereoView::enabled = true;
+    if (has("canvas")) addWorldCanvas();
+    StereoView::enabled = std::ranges::count(parts, "mono") == 0;
 }
 
-void timeStereo(const List<String>&) {
+void timeStereo(const List<String>& parts) {
     Screen::resize(1280, 720);
-    buildStereoScene();
-    const double frame = Benchmark::medianMilliseconds(200, [] {
+    buildStereoScene(parts);
+    constexpr int rounds = 200;
+    const auto drawFrame = [] {
         World::runFrame();
         Display::drawFrame();
-    });
+    };
+    drawFrame();  // paints and uploads the pictures, which the CPU times below leave out
+    const auto [threadBefore, allBefore] = cpuMilliseconds();
+    const double frame = Benchmark::medianMilliseconds(rounds, drawFrame);
+    const auto [threadAfter, allAfter] = cpuMilliseconds();
+    // The driver's own threads shade the pixels; the calling thread walks the scene and hands the driver its
+    // triangles, which a frame waits for whatever the number of cores.
+    std::printf("CPU a frame: %.2f ms on the calling thread, %.2f ms on all\n",
+                (threadAfter - threadBefore) / (rounds + 1), (allAfter - allBefore) / (rounds + 1));
     const uint64_t calls = gl::Painter::drawCalls;
     Display::drawFrame();
     std::printf("draw calls a frame: %llu\n", static_cast<unsigned long long>(gl::Painter::drawCalls - calls));
 
     const Shared<Texture> picture = make<Texture>(Display::screenshot());
     const Shared<RenderTexture> target = make<RenderTexture>(1280, 720);
-    const double pass = Benchmark::medianMilliseconds(200, [&] {
+    const auto blit = [&] {
         Draw::blit(picture, target);
         glFinish();
-    });
+    };
+    blit();
+    const double allBeforePass = cpuMilliseconds().second;
+    const double pass = Benchmark::medianMilliseconds(rounds, blit);
+    std::printf("CPU a pass: %.2f ms on all threads\n", (cpuMilliseconds().second - allBeforePass) / (rounds + 1));
     Benchmark::report("stereo frame", frame, "textured full-screen pass", pass);
 }
 
-const Benchmark stereoBenchmark("stereo", timeStereo);
+const Benchmark stereoBenchmark("stereo", timeStereo, "[panorama|balls|canvas|mono…]");
 
 }  // namespace
 }  // namespace vq
