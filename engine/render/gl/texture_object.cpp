@@ -191,6 +191,8 @@ void TextureObject::reset(Origin newOrigin, int newWidth, int newHeight) {
     encoded = {};
     frame = {};
     for (Bitmap& plane : copiedPlanes) plane = {};
+    patches.clear();
+    keepsPixels = true;
     reportedBroken_ = false;
     account();
 }
@@ -276,6 +278,7 @@ Bitmap TextureObject::convertPlanes() const {
 }
 
 const Bitmap& TextureObject::load() {
+    if (isOnGpuAlone() && Context::isAlive()) pixels = readUploaded();
     if (!pixels.empty()) return pixels;
     if (canRemake()) {
         // Before it is made, because decoding takes as much again for a moment.
@@ -293,6 +296,7 @@ const Bitmap& TextureObject::load() {
 }
 
 void TextureObject::upload() {
+    if (isOnGpuAlone()) return uploadPatches();
     hasMipmaps_ = changed = squeezed_ = opaque = false;
     if (origin == Origin::Target) {
         bindTexture(color_);
@@ -322,7 +326,50 @@ void TextureObject::upload() {
     bindTexture(color_);
     sendPixels(picture);
     uploadedBytes_ = picture.byteCount();
+    uploadedGray_ = picture.channels() == 1;
+    if (origin == Origin::Pixels && !keepsPixels && halvings == 0) {
+        releasedBytes += pixels.byteCount();
+        pixels = {};
+    }
     account();
+}
+
+void TextureObject::uploadPatches() {
+    bindTexture(color_);
+    for (const Patch& patch : patches) {
+        const int left = std::max(patch.x, 0), right = std::min(patch.x + patch.part.width(), width);
+        const int bottom = std::max(patch.y, 0), top = std::min(patch.y + patch.part.height(), height);
+        if (left >= right || bottom >= top) continue;
+        Bitmap piece = uploadedGray_ ? Bitmap::gray(right - left, top - bottom) : Bitmap(right - left, top - bottom);
+        piece.paste(patch.part, patch.x - left, patch.y - bottom);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, left, bottom, piece.width(), piece.height(), uploadedGray_ ? GL_RED : GL_RGBA,
+                        GL_UNSIGNED_BYTE, piece.data());
+        opaque = opaque && leastAlpha(piece) == 255;
+    }
+    patches.clear();
+    changed = false;
+    if (std::exchange(hasMipmaps_, false)) uploadedBytes_ = size_t(width) * height * (uploadedGray_ ? 1 : 4);
+}
+
+Bitmap TextureObject::readUploaded() {
+    GLint previous = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+    GLuint reader = 0;
+    glGenFramebuffers(1, &reader);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
+    Bitmap read(width, height);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(previous));
+    glDeleteFramebuffers(1, &reader);
+    if (uploadedGray_) {
+        Bitmap gray = Bitmap::gray(width, height);
+        for (size_t at = 0; at < gray.byteCount(); ++at) gray.data()[at] = read.data()[at * 4];
+        read = std::move(gray);
+    }
+    for (const Patch& patch : patches) read.paste(patch.part, patch.x, patch.y);
+    patches.clear();
+    return read;
 }
 
 void TextureObject::bind(int unit, Sampling sampling) {
