@@ -23,6 +23,9 @@ namespace {
 /// What a picture is cut down to while one frame shows more than the budget holds.
 constexpr size_t squeezedBytes = 512 << 10;
 constexpr int chequerSide = 64;
+/// Threads that paint stand-ins together, this one among them. Each takes memory from an allocator arena of its own,
+/// which is trimmed after; a few paint a screen of pictures in a fraction of the time that one takes.
+constexpr size_t mostPainters = 8;
 
 uint64_t frameNumber = 2;
 
@@ -159,7 +162,8 @@ void TextureObject::paintAhead(std::span<TextureObject* const> objects) {
             }
         }
     };
-    const size_t helpers = std::min<size_t>(due.size(), std::max(std::thread::hardware_concurrency(), 1u)) - 1;
+    const size_t helpers =
+        std::min({due.size(), size_t(std::max(std::thread::hardware_concurrency(), 1u)), mostPainters}) - 1;
     std::vector<std::thread> threads;
     for (size_t helper = 0; helper < helpers; ++helper) {
         try {
@@ -170,6 +174,10 @@ void TextureObject::paintAhead(std::span<TextureObject* const> objects) {
     }
     paintSome();
     for (std::thread& thread : threads) thread.join();
+    // What the helpers took and let go would otherwise stay with their arenas.
+#if defined(__GLIBC__)
+    if (!threads.empty()) malloc_trim(0);
+#endif
     for (size_t index = 0; index < due.size(); ++index) {
         if (painted[index].empty()) continue;
         due[index]->pixels = std::move(painted[index]);
