@@ -681,8 +681,10 @@ TEST_F(Render, APicturePastedPieceByPieceShowsEveryPieceAndReadsBack) {
 
 TEST_F(Render, StandInsShownTogetherLookAsIfPaintedOneByOne) {
     const char* const emoji[] = {"🌋", "🏯", "🪐", "🌱", "🧲", "🫀"};
-    const auto grid = [&](bool oneByOne) {
+    const auto grid = [&](bool oneByOne, bool onBackdrop) {
         Overlay cards;
+        // Over a solid backdrop the list is drawn in layers.
+        if (onBackdrop) cards.list.addRect(Rect(0, 0, 320, 180), Color(0.9f, 0.9f, 0.9f, 1));
         List<Shared<Texture>> pictures;
         for (int index = 0; index < int(std::size(emoji)); ++index) {
             pictures.add(make<Texture>());
@@ -695,10 +697,13 @@ TEST_F(Render, StandInsShownTogetherLookAsIfPaintedOneByOne) {
         }
         return Display::screenshot();
     };
-    const Bitmap together = grid(false), oneByOne = grid(true);
-    EXPECT_FALSE(looks(at(together, 0.15f, 0.25f), black));
-    ASSERT_EQ(together.byteCount(), oneByOne.byteCount());
-    EXPECT_EQ(std::memcmp(together.data(), oneByOne.data(), together.byteCount()), 0);
+    for (bool onBackdrop : {false, true}) {
+        SCOPED_TRACE(onBackdrop ? "in layers" : "in order");
+        const Bitmap together = grid(false, onBackdrop), oneByOne = grid(true, onBackdrop);
+        EXPECT_FALSE(looks(at(together, 0.15f, 0.25f), black));
+        ASSERT_EQ(together.byteCount(), oneByOne.byteCount());
+        EXPECT_EQ(std::memcmp(together.data(), oneByOne.data(), together.byteCount()), 0);
+    }
 }
 
 TEST(RenderedLesson, UsesItsOwnShaderAndTheMaterialsOfItsSceneText) {
