@@ -647,10 +647,44 @@ TEST_F(Render, PicturesStayWithinTheBudgetAndComeBack) {
     EXPECT_LE(Texture::residentBytes(), pictureBytes * 4);
 }
 
+TEST_F(Render, APicturePastedPieceByPieceShowsEveryPieceAndReadsBack) {
+    const Bitmap whole = quarters();
+    const Shared<Texture> picture = make<Texture>(Bitmap(64, 32, blue));
+    Overlay overlay;
+    overlay.list.addQuad(Rect(0, 0, 320, 180), Rect(0, 0, 1, 1), white, {picture});
+    // The first piece goes in before the picture is drawn, the others once it is on the GPU alone.
+    picture->paste(whole.cropped(32, 0, 32, 16), 32, 0);
+    Display::drawFrame();
+    picture->paste(whole.cropped(0, 16, 32, 16), 0, 16);
+    Display::drawFrame();
+    picture->paste(whole.cropped(32, 16, 32, 16), 32, 16);
+    expectQuarters(Display::screenshot());
+    expectQuarters(picture->pixels());
+    picture->paste(Bitmap(32, 16, blue), 0, 16);
+    EXPECT_TRUE(looks(at(Display::screenshot(), 0.3f, 0.7f), blue));
+
+    // One channel, as the pages of glyphs have, shown grey.
+    Bitmap lit = Bitmap::gray(32, 32);
+    std::memset(lit.data(), 255, lit.byteCount());
+    const Shared<Texture> gray = make<Texture>(Bitmap::gray(64, 32));
+    overlay.list = {};
+    overlay.list.addQuad(Rect(0, 0, 320, 180), Rect(0, 0, 1, 1), white, {gray});
+    Display::drawFrame();
+    gray->paste(lit, 32, 0);
+    const Bitmap shot = Display::screenshot();
+    EXPECT_TRUE(looks(at(shot, 0.7f, 0.5f), white));
+    EXPECT_TRUE(looks(at(shot, 0.3f, 0.5f), black));
+    EXPECT_EQ(gray->pixels().channels(), 1);
+    EXPECT_EQ(gray->pixels().data()[40], 255);
+    EXPECT_EQ(gray->pixels().data()[20], 0);
+}
+
 TEST_F(Render, StandInsShownTogetherLookAsIfPaintedOneByOne) {
     const char* const emoji[] = {"🌋", "🏯", "🪐", "🌱", "🧲", "🫀"};
-    const auto grid = [&](bool oneByOne) {
+    const auto grid = [&](bool oneByOne, bool onBackdrop) {
         Overlay cards;
+        // Over a solid backdrop the list is drawn in layers.
+        if (onBackdrop) cards.list.addRect(Rect(0, 0, 320, 180), Color(0.9f, 0.9f, 0.9f, 1));
         List<Shared<Texture>> pictures;
         for (int index = 0; index < int(std::size(emoji)); ++index) {
             pictures.add(make<Texture>());
@@ -663,10 +697,13 @@ TEST_F(Render, StandInsShownTogetherLookAsIfPaintedOneByOne) {
         }
         return Display::screenshot();
     };
-    const Bitmap together = grid(false), oneByOne = grid(true);
-    EXPECT_FALSE(looks(at(together, 0.15f, 0.25f), black));
-    ASSERT_EQ(together.byteCount(), oneByOne.byteCount());
-    EXPECT_EQ(std::memcmp(together.data(), oneByOne.data(), together.byteCount()), 0);
+    for (bool onBackdrop : {false, true}) {
+        SCOPED_TRACE(onBackdrop ? "in layers" : "in order");
+        const Bitmap together = grid(false, onBackdrop), oneByOne = grid(true, onBackdrop);
+        EXPECT_FALSE(looks(at(together, 0.15f, 0.25f), black));
+        ASSERT_EQ(together.byteCount(), oneByOne.byteCount());
+        EXPECT_EQ(std::memcmp(together.data(), oneByOne.data(), together.byteCount()), 0);
+    }
 }
 
 TEST(RenderedLesson, UsesItsOwnShaderAndTheMaterialsOfItsSceneText) {

@@ -127,7 +127,19 @@ Bitmap& Texture::edit() {
     if (object.origin == Origin::Target) throw Fault("A render texture's pixels cannot be edited");
     if (object.origin != Origin::Pixels || object.pixels.empty()) object.owner.setPixels(pixels());
     object.changed = true;
+    object.keepsPixels = true;
     return object.pixels;
+}
+
+void Texture::paste(const Bitmap& part, int x, int y) {
+    gl::TextureObject& object = gl::TextureObject::of(*this);
+    if (object.origin != Origin::Pixels || !object.isOnGpuAlone()) {
+        edit().paste(part, x, y);
+    } else {
+        object.patches.push_back({part, x, y});
+        object.changed = true;
+    }
+    object.keepsPixels = false;
 }
 
 Color Texture::pixel(int x, int y) {

@@ -87,6 +87,10 @@ public:
     Bitmap pixels();
     /// The pixels, for writing; call it again for every later change. From then on they stay in memory.
     Bitmap& edit();
+    /// Copies `part` to (x, y), as `edit().paste` would, but keeps no copy of the whole picture in main memory: once
+    /// it is on the GPU, only what was pasted since goes up. For pictures that grow a piece at a time, such as pages
+    /// of glyphs. Reading its pixels then reads them back from the GPU.
+    void paste(const Bitmap& part, int x, int y);
     Color pixel(int x, int y);
     void setPixel(int x, int y, Color color) { edit().setPixel(x, y, color); }
     /// Copies `area` of the active render texture, else of the screen, to (x, y), without alpha.

@@ -1,5 +1,7 @@
 #include "shell/catalogue/catalogue_test.h"
 
+#include <cstring>
+
 namespace vq::app {
 
 using CatalogueBrowsing = CatalogueTest;
@@ -204,6 +206,46 @@ TEST_F(CatalogueBrowsing, EveryScreenShapeKeepsTheBandsAndControlsInReach) {
         driver.tap(card("AR 체험관"));
         driver.tap("Btn_Close");
     }
+}
+
+TEST_F(CatalogueBrowsing, PicturesOfCardsScrolledFarAwayAreLetGoAndComeBackTheSame) {
+    // Far more cards than a screen shows, each with a picture of its own.
+    constexpr int count = 240;
+    constexpr size_t pictureBytes = 384 * 228 * 4;
+    Value records = Value::list();
+    List<Shared<Texture>> pictures;
+    for (int index = 0; index < count; ++index) {
+        const String code = formatText("e1310{0:D5}", index), topic = formatText("자석 {0}", index + 1);
+        records.add(recordOf(samples[0]).set("id", code).set("topic", topic));
+        pictures.add(make<Texture>());
+        pictures.last()->setName(code);
+        pictures.last()->emoji = "🧲";
+        pictures.last()->caption = topic;
+        pictures.last()->size = Vec2(384, 228);
+    }
+    for (const char* list : {"streaming/educontents_info.json", "streaming/educontents_open.json"}) {
+        Files::writeText(scratch(list), Json::write(Value().set("educontents", records)));
+    }
+    Scenes::load("Main");
+    driver.step();
+    driver.get<Common_MainController>()->m_TopicListBoxCell->get<Common_GridCell>()->thumbnails->m_L_thumbnail_SC =
+        pictures;
+    waitForGrid();
+    if (driver.isVisible("Btn_WarningOk")) driver.tap("Btn_WarningOk");
+    const Bitmap top = Display::screenshot();
+
+    // Down to the end a screen at a time, and back in one jump.
+    const Ref<ScrollView> grid = driver.get<ScrollView>("Grid");
+    constexpr int screens = 16;
+    for (int screen = screens; screen >= -1; --screen) {
+        grid->setNormalizedPosition(Vec2(0, screen < 0 ? 1 : float(screen) / screens));
+        driver.step();
+        Display::drawFrame();
+        EXPECT_LT(Texture::residentBytes(), count * pictureBytes / 4) << screen;
+    }
+    const Bitmap back = Display::screenshot();
+    ASSERT_EQ(back.byteCount(), top.byteCount());
+    EXPECT_EQ(std::memcmp(back.data(), top.data(), top.byteCount()), 0);
 }
 
 }  // namespace vq::app

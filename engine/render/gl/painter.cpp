@@ -467,10 +467,10 @@ void Painter::drawDepth(const DrawItem& item) {
     ++drawCalls;
 }
 
-void Painter::drawList(const DrawList& list, const Mat4& toWorld, Color tint, bool depthTested) {
-    if (list.empty()) return;
-    // A picture painted when first shown, such as a video's target, is painted with these same buffers: paint it
-    // before they are filled for this list.
+namespace {
+
+/// Paints at once the stand-ins that the list shows for the first time.
+void paintAheadFor(const DrawList& list) {
     std::vector<TextureObject*> shown;
     for (const DrawList::Batch& batch : list.batches()) {
         const Material& material = batch.material ? *batch.material : plainMaterial();
@@ -479,6 +479,15 @@ void Painter::drawList(const DrawList& list, const Mat4& toWorld, Color tint, bo
         if (texture) shown.push_back(&object);
     }
     TextureObject::paintAhead(shown);
+}
+
+}  // namespace
+
+void Painter::drawList(const DrawList& list, const Mat4& toWorld, Color tint, bool depthTested) {
+    if (list.empty()) return;
+    // A picture painted when first shown, such as a video's target, is painted with these same buffers: paint it
+    // before they are filled for this list.
+    paintAheadFor(list);
     uploadList(list);
     size_t first = 0;
     for (const DrawList::Batch& batch : list.batches()) {
@@ -493,6 +502,8 @@ void Painter::drawList(const DrawList& list, const Mat4& toWorld, Color tint, bo
 void Painter::drawLayered(const DrawList& list, const Mat4& toWorld, float& nearest) {
     // Far enough apart for 24 bits of depth, and for 65535 batches a frame.
     constexpr float step = 1.0f / 65536;
+    // Painting ahead leaves the pictures as unsent as before, so it changes nothing in which batches count as solid.
+    paintAheadFor(list);
     const auto batches = list.batches();
     std::vector<bool> solids;
     for (const DrawList::Batch& batch : batches) {

@@ -23,6 +23,9 @@ namespace {
 /// What a picture is cut down to while one frame shows more than the budget holds.
 constexpr size_t squeezedBytes = 512 << 10;
 constexpr int chequerSide = 64;
+/// Threads that paint stand-ins together, this one among them. Each takes memory from an allocator arena of its own,
+/// which is trimmed after; a few paint a screen of pictures in a fraction of the time that one takes.
+constexpr size_t mostPainters = 8;
 
 uint64_t frameNumber = 2;
 
@@ -159,7 +162,8 @@ void TextureObject::paintAhead(std::span<TextureObject* const> objects) {
             }
         }
     };
-    const size_t helpers = std::min<size_t>(due.size(), std::max(std::thread::hardware_concurrency(), 1u)) - 1;
+    const size_t helpers =
+        std::min({due.size(), size_t(std::max(std::thread::hardware_concurrency(), 1u)), mostPainters}) - 1;
     std::vector<std::thread> threads;
     for (size_t helper = 0; helper < helpers; ++helper) {
         try {
@@ -170,6 +174,10 @@ void TextureObject::paintAhead(std::span<TextureObject* const> objects) {
     }
     paintSome();
     for (std::thread& thread : threads) thread.join();
+    // What the helpers took and let go would otherwise stay with their arenas.
+#if defined(__GLIBC__)
+    if (!threads.empty()) malloc_trim(0);
+#endif
     for (size_t index = 0; index < due.size(); ++index) {
         if (painted[index].empty()) continue;
         due[index]->pixels = std::move(painted[index]);
@@ -191,6 +199,8 @@ void TextureObject::reset(Origin newOrigin, int newWidth, int newHeight) {
     encoded = {};
     frame = {};
     for (Bitmap& plane : copiedPlanes) plane = {};
+    patches.clear();
+    keepsPixels = true;
     reportedBroken_ = false;
     account();
 }
@@ -276,6 +286,7 @@ Bitmap TextureObject::convertPlanes() const {
 }
 
 const Bitmap& TextureObject::load() {
+    if (isOnGpuAlone() && Context::isAlive()) pixels = readUploaded();
     if (!pixels.empty()) return pixels;
     if (canRemake()) {
         // Before it is made, because decoding takes as much again for a moment.
@@ -293,6 +304,7 @@ const Bitmap& TextureObject::load() {
 }
 
 void TextureObject::upload() {
+    if (isOnGpuAlone()) return uploadPatches();
     hasMipmaps_ = changed = squeezed_ = opaque = false;
     if (origin == Origin::Target) {
         bindTexture(color_);
@@ -322,7 +334,50 @@ void TextureObject::upload() {
     bindTexture(color_);
     sendPixels(picture);
     uploadedBytes_ = picture.byteCount();
+    uploadedGray_ = picture.channels() == 1;
+    if (origin == Origin::Pixels && !keepsPixels && halvings == 0) {
+        releasedBytes += pixels.byteCount();
+        pixels = {};
+    }
     account();
+}
+
+void TextureObject::uploadPatches() {
+    bindTexture(color_);
+    for (const Patch& patch : patches) {
+        const int left = std::max(patch.x, 0), right = std::min(patch.x + patch.part.width(), width);
+        const int bottom = std::max(patch.y, 0), top = std::min(patch.y + patch.part.height(), height);
+        if (left >= right || bottom >= top) continue;
+        Bitmap piece = uploadedGray_ ? Bitmap::gray(right - left, top - bottom) : Bitmap(right - left, top - bottom);
+        piece.paste(patch.part, patch.x - left, patch.y - bottom);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, left, bottom, piece.width(), piece.height(), uploadedGray_ ? GL_RED : GL_RGBA,
+                        GL_UNSIGNED_BYTE, piece.data());
+        opaque = opaque && leastAlpha(piece) == 255;
+    }
+    patches.clear();
+    changed = false;
+    if (std::exchange(hasMipmaps_, false)) uploadedBytes_ = size_t(width) * height * (uploadedGray_ ? 1 : 4);
+}
+
+Bitmap TextureObject::readUploaded() {
+    GLint previous = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+    GLuint reader = 0;
+    glGenFramebuffers(1, &reader);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
+    Bitmap read(width, height);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(previous));
+    glDeleteFramebuffers(1, &reader);
+    if (uploadedGray_) {
+        Bitmap gray = Bitmap::gray(width, height);
+        for (size_t at = 0; at < gray.byteCount(); ++at) gray.data()[at] = read.data()[at * 4];
+        read = std::move(gray);
+    }
+    for (const Patch& patch : patches) read.paste(patch.part, patch.x, patch.y);
+    patches.clear();
+    return read;
 }
 
 void TextureObject::bind(int unit, Sampling sampling) {

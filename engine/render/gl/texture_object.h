@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/render/texture.h"
 
@@ -69,6 +70,17 @@ struct TextureObject {
     bool changed = true;  ///< since the last upload
     bool opaque = false;  ///< every pixel of the last upload is; it says nothing while `changed`
     bool planesChanged = true;
+    /// Whether a picture made from pixels keeps them in main memory once uploaded. If not, what is pasted into it
+    /// waits in `patches` for the next upload.
+    bool keepsPixels = true;
+    struct Patch {
+        Bitmap part;
+        int x = 0, y = 0;
+    };
+    std::vector<Patch> patches;
+
+    /// Its pixels were let go once uploaded.
+    bool isOnGpuAlone() const { return origin == Origin::Pixels && pixels.empty() && color_ != 0; }
 
 private:
     bool canRemake() const { return origin == Origin::Described || origin == Origin::Encoded; }
@@ -76,6 +88,9 @@ private:
     Bitmap remake();
     Bitmap convertPlanes() const;
     void upload();
+    /// Sends what was pasted since the last upload.
+    void uploadPatches();
+    Bitmap readUploaded();
     void bindPlanes(int unit, GLuint sampler);
     void account();
     static bool makeRoom(size_t bytes, uint64_t usedBefore);
@@ -88,6 +103,7 @@ private:
     size_t accountedBytes_ = 0;
     uint64_t lastUse_ = 0;
     bool hasMipmaps_ = false;
+    bool uploadedGray_ = false;
     bool squeezed_ = false;  // uploaded small for want of room
     bool reportedBroken_ = false;
 };

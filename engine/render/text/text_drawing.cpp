@@ -48,15 +48,21 @@ private:
             x_ = y_ = gap_;
             shelfHeight_ = 0;
         }
-        Bitmap& page = pages.back()->edit();
-        const size_t rowBytes = image.width * page.channels();
-        for (int y = 0; y < image.height; ++y) {
-            uint8_t* row = page.row(y_ + y) + x_ * page.channels();
-            std::memcpy(row, &image.pixels[y * rowBytes], rowBytes);
-            for (size_t i = 0; emoji_ && i < rowBytes; i += 4) {
-                const int alpha = std::max<int>(row[i + 3], 1);
-                for (size_t c = i; c < i + 3; ++c) row[c] = static_cast<uint8_t>(std::min(255, row[c] * 255 / alpha));
+        if (image.width > 0 && image.height > 0) {
+            Bitmap part = emoji_ ? Bitmap(image.width, image.height) : Bitmap::gray(image.width, image.height);
+            const size_t rowBytes = image.width * part.channels();
+            for (int y = 0; y < image.height; ++y) {
+                uint8_t* row = part.row(y);
+                std::memcpy(row, &image.pixels[y * rowBytes], rowBytes);
+                for (size_t i = 0; emoji_ && i < rowBytes; i += 4) {
+                    const int alpha = std::max<int>(row[i + 3], 1);
+                    for (size_t c = i; c < i + 3; ++c) {
+                        row[c] = static_cast<uint8_t>(std::min(255, row[c] * 255 / alpha));
+                    }
+                }
             }
+            // Only the glyph goes up: the page itself stays on the GPU alone.
+            pages.back()->paste(part, x_, y_);
         }
         const Entry result{pages.size() - 1, Vec2(x_, y_) / side, Vec2(x_ + image.width, y_ + image.height) / side};
         x_ += image.width + gap_;
