@@ -17,8 +17,6 @@ struct DelayedCall {
 
 std::vector<DelayedCall> delayedCalls;
 
-/// Memory in classes of 16 bytes, cut from large blocks. What a destroyed component gave back goes to the next one of
-/// its class; the blocks stay for the program's life.
 struct FreeMemory {
     FreeMemory* next;
 };
@@ -29,6 +27,8 @@ struct SizeClass {
     char* end = nullptr;
 };
 
+/// Memory in classes of 16 bytes, cut from large blocks. What a destroyed component gave back goes to the next one of
+/// its class; the blocks stay for the program's life.
 struct ComponentPool {
     static constexpr size_t grain = 16;
     static constexpr size_t largest = 512;

@@ -153,27 +153,35 @@ void LifeCycle::startPending() {
     pendingStarts.clear();
 }
 
-// Components that no longer need the step drop out on the way; those that join meanwhile wait for the next round.
+// Components that no longer need the step drop out on the way; those that join meanwhile wait for the next round. Until
+// the first one drops out, no entry moves, so the walk only reads the list and calls.
 template <LifeCycle::Step step, void (Component::*method)()>
 void LifeCycle::runList() {
     constexpr uint8_t bit = 1 << step;
     std::vector<Listed>& list = stepLists[step];
     const size_t count = list.size();
-    size_t kept = 0;
-    for (size_t index = 0; index < count; ++index) {
+    size_t index = 0;
+    [[clang::code_align(64)]] for (; index < count; ++index) {
+        const Listed listed = list[index];
+        if (listed.action() != Listed::Runs) [[unlikely]]
+            break;
+        Component* component = listed.component();
+        guarded(component, [&] { (component->*method)(); });
+    }
+    size_t kept = index;
+    for (; index < count; ++index) {
         const Listed listed = list[index];
         Component* component = listed.component();
-        if (listed.action() == Listed::Leaves) [[unlikely]] {
+        if (listed.action() == Listed::Leaves) {
             component->listedSteps_ &= ~bit;
             continue;
         }
-        if (kept != index) [[unlikely]] {  // a list that keeps its length is not written to
+        if (kept != index) {
             list[kept] = listed;
             placeOf(*component, step) = kept;
         }
         ++kept;
-        if (listed.action() == Listed::Runs) [[likely]]
-            guarded(component, [&] { (component->*method)(); });
+        if (listed.action() == Listed::Runs) guarded(component, [&] { (component->*method)(); });
     }
     if (kept == count) return;
     list.erase(list.begin() + kept, list.begin() + count);
