@@ -17,6 +17,48 @@ struct DelayedCall {
 
 std::vector<DelayedCall> delayedCalls;
 
+struct FreeMemory {
+    FreeMemory* next;
+};
+
+struct SizeClass {
+    FreeMemory* free = nullptr;
+    char* next = nullptr;
+    char* end = nullptr;
+};
+
+/// Memory in classes of 16 bytes, cut from large blocks. What a destroyed component gave back goes to the next one of
+/// its class; the blocks stay for the program's life.
+struct ComponentPool {
+    static constexpr size_t grain = 16;
+    static constexpr size_t largest = 512;
+    static constexpr size_t blockBytes = 64 * 1024;
+
+    static inline SizeClass classes[largest / grain];
+
+    static void* take(size_t size) {
+        if (size > largest) return ::operator new(size);
+        SizeClass& sizeClass = classes[(size - 1) / grain];
+        if (FreeMemory* reused = sizeClass.free) {
+            sizeClass.free = reused->next;
+            return reused;
+        }
+        const size_t bytes = ((size - 1) / grain + 1) * grain;
+        if (sizeClass.next == sizeClass.end) {
+            sizeClass.next = static_cast<char*>(::operator new(blockBytes / bytes * bytes));
+            sizeClass.end = sizeClass.next + blockBytes / bytes * bytes;
+        }
+        return std::exchange(sizeClass.next, sizeClass.next + bytes);
+    }
+
+    static void give(void* memory, size_t size) {
+        if (!memory) return;
+        if (size > largest) return ::operator delete(memory, size);
+        SizeClass& sizeClass = classes[(size - 1) / grain];
+        sizeClass.free = new (memory) FreeMemory{sizeClass.free};
+    }
+};
+
 Routine completeAfter(Routine routine, Completion<> completion) {
     co_await routine;
     completion.complete();
@@ -50,7 +92,9 @@ Task<> Component::runAsTask(Routine routine) {
 void Component::stopRoutine(StringView name) { Routines::stopNamed(*this, name); }
 
 void Component::stopAllRoutines() {
-    if (std::exchange(hasRunRoutines_, false)) Routines::stopAll(*this);
+    if (!hasRunRoutines_) return;
+    hasRunRoutines_ = false;
+    Routines::stopAll(*this);
 }
 
 void Component::callLater(StringView operation, float seconds) {
@@ -96,9 +140,23 @@ void Component::destroyComponentNow() { LifeCycle::destroyNow(*this); }
 
 String Component::describe() const { return node_ ? Object::describe() + " on " + node_->path() : Object::describe(); }
 
-void Component::physicsStep() { wantedSteps_ &= ~(1 << LifeCycle::PhysicsStep); }
-void Component::update() { wantedSteps_ &= ~(1 << LifeCycle::Update); }
-void Component::lateUpdate() { wantedSteps_ &= ~(1 << LifeCycle::LateUpdate); }
+void Component::physicsStep() {
+    wantedSteps_ &= ~(1 << LifeCycle::PhysicsStep);
+    LifeCycle::restate(*this);
+}
+
+void Component::update() {
+    wantedSteps_ &= ~(1 << LifeCycle::Update);
+    LifeCycle::restate(*this);
+}
+
+void Component::lateUpdate() {
+    wantedSteps_ &= ~(1 << LifeCycle::LateUpdate);
+    LifeCycle::restate(*this);
+}
+
+void* Component::operator new(size_t size) { return ComponentPool::take(size); }
+void Component::operator delete(void* memory, size_t size) { ComponentPool::give(memory, size); }
 
 void detail::runOperation(Object& object, const char* name, Routine routine) {
     if (auto* component = dynamic_cast<Component*>(&object)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <new>
+
 #include "engine/core/event.h"
 #include "engine/core/expose.h"
 #include "engine/core/task.h"
@@ -51,6 +53,15 @@ public:
 
     String describe() const override;
 
+    /// Components lie side by side in blocks of their own, apart from nodes and the rest, so that the frame steps walk
+    /// dense memory.
+    static void* operator new(size_t size);
+    static void* operator new(size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+    static void operator delete(void* memory, size_t size);
+    static void operator delete(void* memory, size_t size, std::align_val_t alignment) {
+        ::operator delete(memory, size, alignment);
+    }
+
 protected:
     virtual void wake() {}
     virtual void onEnable() {}
@@ -80,14 +91,14 @@ private:
     virtual void lateUpdate();
 
     Node* node_ = nullptr;
-    bool enabled_ = true;
-    bool isLive_ = false;
-    bool isAwake_ = false;
-    bool isStarted_ = false;
-    bool isEnding_ = false;
-    bool hasRunRoutines_ = false;
-    uint8_t wantedSteps_ = 7;
-    uint8_t listedSteps_ = 0;
+    bool enabled_ : 1 = true;
+    bool isLive_ : 1 = false;
+    bool isAwake_ : 1 = false;
+    bool isStarted_ : 1 = false;
+    bool isEnding_ : 1 = false;
+    bool hasRunRoutines_ : 1 = false;
+    uint8_t wantedSteps_ : 3 = 7;
+    uint8_t listedSteps_ : 3 = 0;
 
     VQ_EXPOSE(Component, enabled, setEnabled, stopAllRoutines)
 };

@@ -11,9 +11,38 @@ struct Doomed {
     double due;
 };
 
+/// A place on a step's list: the component, and in the pointer's low bits what the walk does when it comes by.
+class Listed {
+public:
+    enum Action : uintptr_t { Runs, Waits, Leaves };
+
+    Listed(Component* component, Action action) : bits_(reinterpret_cast<uintptr_t>(component) | action) {}
+    Component* component() const { return reinterpret_cast<Component*>(bits_ & ~uintptr_t{3}); }
+    Action action() const { return static_cast<Action>(bits_ & 3); }
+
+private:
+    uintptr_t bits_;
+};
+
 uint64_t structureChanges = 1;
 std::vector<Component*> pendingStarts;
-std::vector<Component*> stepLists[3];
+std::vector<Listed> stepLists[3];
+/// Where each listed component stands on each list, by its handle's slot: kept up to date whenever one moves, so the
+/// walk reads the list alone and components stay as small as they were.
+std::vector<uint32_t> places[3];
+
+uint32_t& placeOf(const Component& component, LifeCycle::Step step) {
+    const uint32_t slot = detail::Lifetime::handleOf(&component).index;
+    std::vector<uint32_t>& table = places[step];
+    if (slot >= table.size()) table.resize(std::max<size_t>(slot + 1, table.size() * 2));
+    return table[slot];
+}
+
+void renumber(LifeCycle::Step step, size_t from) {
+    std::vector<Listed>& list = stepLists[step];
+    for (size_t index = from; index < list.size(); ++index) placeOf(*list[index].component(), step) = index;
+}
+
 std::vector<Doomed> doomed;
 
 /// Counts the enable steps that run inside one another. Once they are too many, no more begin until all have ended:
@@ -75,14 +104,18 @@ void LifeCycle::refresh(Component& component) {
     component.isLive_ = shouldLive;
     noteStructureChange();
     if (!shouldLive) {
+        restate(component);
         guarded(&component, [&] { component.onDisable(); });
         return;
     }
     if (!component.isStarted_) pendingStarts.push_back(&component);
     for (const Step step : {PhysicsStep, Update, LateUpdate}) {
-        if (component.wantedSteps_ & ~component.listedSteps_ & 1 << step) stepLists[step].push_back(&component);
+        if (!(component.wantedSteps_ & ~component.listedSteps_ & 1 << step)) continue;
+        placeOf(component, step) = stepLists[step].size();
+        stepLists[step].push_back({&component, Listed::Leaves});
     }
     component.listedSteps_ |= component.wantedSteps_;
+    restate(component);
     guarded(&component, [&] {
         const NestedEnable nested;
         component.onEnable();
@@ -97,34 +130,62 @@ void LifeCycle::notifyChildrenChanged(Node* parent) {
     }
 }
 
+// A live component that has not started yet keeps its place and is passed by; one that is off or no longer needs the
+// step leaves at the walk's next round.
+void LifeCycle::restate(Component& component) {
+    for (const Step step : {PhysicsStep, Update, LateUpdate}) {
+        if (!(component.listedSteps_ & 1 << step)) continue;
+        const Listed::Action action = !component.isLive_ || !(component.wantedSteps_ & 1 << step) ? Listed::Leaves
+                                      : component.isStarted_                                      ? Listed::Runs
+                                                                                                  : Listed::Waits;
+        stepLists[step][placeOf(component, step)] = {&component, action};
+    }
+}
+
 void LifeCycle::startPending() {
     for (size_t index = 0; index < pendingStarts.size(); ++index) {
         Component& component = *pendingStarts[index];
         if (!component.isLive_ || component.isStarted_) continue;
         component.isStarted_ = true;
+        restate(component);
         guarded(&component, [&] { component.start(); });
     }
     pendingStarts.clear();
 }
 
-// Components that no longer need the step drop out on the way; those that join meanwhile wait for the next round.
+// Components that no longer need the step drop out on the way; those that join meanwhile wait for the next round. Until
+// the first one drops out, no entry moves, so the walk only reads the list and calls.
 template <LifeCycle::Step step, void (Component::*method)()>
 void LifeCycle::runList() {
     constexpr uint8_t bit = 1 << step;
-    std::vector<Component*>& list = stepLists[step];
+    std::vector<Listed>& list = stepLists[step];
     const size_t count = list.size();
-    size_t kept = 0;
-    for (size_t index = 0; index < count; ++index) {
-        Component* component = list[index];
-        if (!component->isLive_ || !(component->wantedSteps_ & bit)) {
+    size_t index = 0;
+    [[clang::code_align(64)]] for (; index < count; ++index) {
+        const Listed listed = list[index];
+        if (listed.action() != Listed::Runs) [[unlikely]]
+            break;
+        Component* component = listed.component();
+        guarded(component, [&] { (component->*method)(); });
+    }
+    size_t kept = index;
+    for (; index < count; ++index) {
+        const Listed listed = list[index];
+        Component* component = listed.component();
+        if (listed.action() == Listed::Leaves) {
             component->listedSteps_ &= ~bit;
             continue;
         }
-        if (kept != index) list[kept] = component;  // a list that keeps its length is not written to
+        if (kept != index) {
+            list[kept] = listed;
+            placeOf(*component, step) = kept;
+        }
         ++kept;
-        if (component->isStarted_) guarded(component, [&] { (component->*method)(); });
+        if (listed.action() == Listed::Runs) guarded(component, [&] { (component->*method)(); });
     }
+    if (kept == count) return;
     list.erase(list.begin() + kept, list.begin() + count);
+    renumber(step, kept);
 }
 
 void LifeCycle::runStep(Step step) {
@@ -156,7 +217,8 @@ void LifeCycle::markEnding(Node& node, std::vector<Node*>& subtree) {
 }
 
 void LifeCycle::end(Component& component) {
-    if (std::exchange(component.isEnding_, true)) return;
+    if (component.isEnding_) return;
+    component.isEnding_ = true;
     refresh(component);
     if (component.isAwake_) guarded(&component, [&] { component.onDestroy(); });
     component.stopAllRoutines();
@@ -207,7 +269,10 @@ void LifeCycle::remove(Component& component) {
 void LifeCycle::forgetDestroyed() {
     const auto isDestroyed = [](const Component* component) { return component->isDestroyed(); };
     std::erase_if(pendingStarts, isDestroyed);
-    for (auto& list : stepLists) std::erase_if(list, isDestroyed);
+    for (const Step step : {PhysicsStep, Update, LateUpdate}) {
+        std::erase_if(stepLists[step], [&](const Listed listed) { return isDestroyed(listed.component()); });
+        renumber(step, 0);
+    }
 }
 
 }  // namespace vq

@@ -17,6 +17,8 @@ struct LifeCycle {
     static void refresh(Component& component);
     static void notifyChildrenChanged(Node* parent);
 
+    /// Brings the component's places on the step lists up to date with its state.
+    static void restate(Component& component);
     static void startPending();
     static void runStep(Step step);
     static void runDelayedCalls();

@@ -89,6 +89,41 @@ TEST(LifeCycle, AFaultEndsOnlyItsStep) {
               std::vector<String>(2, "Fault in node_test::Witness on a: index 1 is outside a list of 1"));
 }
 
+// One switched off and on before its turn keeps its place; one that dropped out or joined meanwhile comes last, at the
+// next round; one that has not started yet is passed by.
+TEST(LifeCycle, SwitchesDuringAStepKeepTheOrderOfTheRest) {
+    const auto a = Node::create("a")->add<Witness>(), b = Node::create("b")->add<Witness>();
+    const auto c = Node::create("c")->add<Witness>(), d = Node::create("d")->add<Witness>();
+    runFrames(1);
+    told();
+    a->whenUpdating = [&] {
+        c->setEnabled(false);
+        c->setEnabled(true);
+        d->setEnabled(false);
+        b->destroyComponentNow();
+        Node::create("e")->add<Witness>();
+    };
+    runFrames(1);
+    EXPECT_EQ(told(), "c.off c.on d.off b.off b.end e.wake e.on a.update c.update e.start a.late c.late e.late ");
+
+    a->whenUpdating = {};
+    c->whenUpdating = [&] {
+        a->setEnabled(false);
+        a->setEnabled(true);
+        d->setEnabled(true);
+    };
+    runFrames(1);
+    EXPECT_EQ(told(), "a.update a.off a.on d.on c.update e.update a.late c.late e.late d.late ");
+
+    c->whenUpdating = {};
+    const auto f = Node::create("f")->add<Witness>();
+    f->setEnabled(false);
+    told();
+    a->whenUpdating = [&] { f->setEnabled(true); };
+    runFrames(1);
+    EXPECT_EQ(told(), "f.on a.update c.update e.update d.update f.start a.late c.late e.late d.late f.late ");
+}
+
 TEST(Hierarchy, SearchesSkipInactiveNodesButPathsDoNot) {
     const auto a = Node::create("a"), b = Node::create("b", a), c = Node::create("c", b);
     const auto witness = c->add<Witness>();
