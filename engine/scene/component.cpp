@@ -27,17 +27,30 @@ struct SizeClass {
     char* end = nullptr;
 };
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VQ_CHECKS_ADDRESSES 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VQ_CHECKS_ADDRESSES 1
+#endif
+#endif
+
 /// Memory in classes of 16 bytes, cut from large blocks. What a destroyed component gave back goes to the next one of
 /// its class; the blocks stay for the program's life.
 struct ComponentPool {
     static constexpr size_t grain = 16;
     static constexpr size_t largest = 512;
+#ifdef VQ_CHECKS_ADDRESSES
+    static constexpr bool isUsed = false;  // the address checker sees a use after destruction only in memory of its own
+#else
+    static constexpr bool isUsed = true;
+#endif
     static constexpr size_t blockBytes = 64 * 1024;
 
     static inline SizeClass classes[largest / grain];
 
     static void* take(size_t size) {
-        if (size > largest) return ::operator new(size);
+        if (!isUsed || size > largest) return ::operator new(size);
         SizeClass& sizeClass = classes[(size - 1) / grain];
         if (FreeMemory* reused = sizeClass.free) {
             sizeClass.free = reused->next;
@@ -53,7 +66,7 @@ struct ComponentPool {
 
     static void give(void* memory, size_t size) {
         if (!memory) return;
-        if (size > largest) return ::operator delete(memory, size);
+        if (!isUsed || size > largest) return ::operator delete(memory, size);
         SizeClass& sizeClass = classes[(size - 1) / grain];
         sizeClass.free = new (memory) FreeMemory{sizeClass.free};
     }
