@@ -617,6 +617,58 @@ TEST_F(Render, FlatShapesLookTheSameWhenSolidsHideWhatTheyCover) {
     EXPECT_TRUE(looks(layered.pixel(150, 55), Color(0.5f, 0.5f, 0.5f, 1), 0.02f));
 }
 
+TEST_F(Render, APlainBackgroundOverTheWholeScreenIsClearedToAndLooksTheSame) {
+    const Shared<Texture> picture = make<Texture>(quarters());
+    Overlay under, overlay;
+    DrawList& list = overlay.list;
+    const Color paper(0.2f, 0.4f, 0.6f, 1);
+    struct Case {
+        const char* what;
+        Rect background;
+        Color color;
+        bool plainOver;  // a fill of the background's own paint over it, in the same batch
+        bool cleared;
+    };
+    const auto fill = [&](float pixelSize, const Case* each) {
+        list.clear();
+        list.setPixelSize(pixelSize);
+        if (each) list.addRect(each->background, each->color);
+        if (each && each->plainOver) list.addRect(Rect(20, 100, 60, 40), red);
+        list.addQuad(Rect(100, 50, 64, 32), Rect(0, 0, 1, 1), white, {picture});
+        list.addRect(Rect(150, 70, 100, 60), Color(0, 1, 0, 0.5f));
+    };
+    const auto callsOfAFrame = [] {
+        const uint64_t before = gl::Painter::drawCalls;
+        Display::drawFrame();
+        return gl::Painter::drawCalls - before;
+    };
+    fill(1, nullptr);
+    const uint64_t withoutBackground = callsOfAFrame();
+    const Case cases[] = {
+        {"the whole screen", Rect(0, 0, 320, 180), paper, false, true},
+        {"beyond the screen", Rect(-20, -10, 400, 200), paper, false, true},
+        {"under a fill of its paint", Rect(0, 0, 320, 180), paper, true, true},
+        {"a pixel short of the right edge", Rect(0, 0, 319, 180), paper, false, false},
+        {"half see-through", Rect(0, 0, 320, 180), Color(0.2f, 0.4f, 0.6f, 0.5f), false, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        fill(0, &each);
+        const Bitmap painted = Display::screenshot();
+        fill(1, &each);
+        // The fill over it draws with the rest of its batch, which would draw the background too.
+        EXPECT_EQ(callsOfAFrame(), withoutBackground + (each.plainOver || !each.cleared ? 1 : 0));
+        const Bitmap layered = Display::screenshot();
+        EXPECT_EQ(std::memcmp(painted.data(), layered.data(), painted.byteCount()), 0);
+    }
+    // Over the shapes of a list drawn before it, as a drawn background would be.
+    under.list.addRect(Rect(10, 10, 50, 50), blue);
+    fill(1, &cases[0]);
+    const Bitmap screen = Display::screenshot();
+    EXPECT_TRUE(looks(screen.pixel(30, 30), paper));
+    EXPECT_TRUE(looks(screen.pixel(200, 100), Color(0.1f, 0.7f, 0.3f, 1)));
+}
+
 TEST_F(Render, ABrokenPictureShowsADefault) {
     const std::string png = quarters().encodePng();
     for (std::string bytes : {std::string(), std::string("GIF89a"), png.substr(0, png.size() / 2)}) {

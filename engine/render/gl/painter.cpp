@@ -310,6 +310,38 @@ void uploadList(const DrawList& list, const std::vector<bool>& reversed = {}) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLuint)), indices.data(), GL_STREAM_DRAW);
 }
 
+/// The colour of a batch's first shape where it is a plain quad of one colour over all of the target's area, which a
+/// clear paints at a fraction of the cost of shading it.
+std::optional<Color> coveringColor(const DrawList::Batch& batch, const Mat4& toWorld) {
+    constexpr uint32_t quad[] = {0, 1, 2, 0, 2, 3};
+    if (batch.paint.texture || batch.material || batch.rounded || batch.vertices.size() < 4 ||
+        batch.indices.size() < 6 || !std::ranges::equal(std::span(batch.indices).first(6), quad) ||
+        std::ranges::any_of(std::span(batch.indices).subspan(6), [](uint32_t index) { return index < 4; }) ||
+        toWorld.at(3, 0) != 0 || toWorld.at(3, 1) != 0 || toWorld.at(3, 2) != 0 || toWorld.at(3, 3) != 1)
+        return std::nullopt;
+    const float* color = batch.vertices[0].color;
+    Vec2 corners[4];
+    for (size_t i = 0; i < 4; ++i) {
+        const DrawList::Vertex& vertex = batch.vertices[i];
+        if (!std::equal(color, color + 4, vertex.color)) return std::nullopt;
+        const Vec3 at = toWorld.transformPoint(Vec3(vertex.position[0], vertex.position[1], vertex.position[2]));
+        corners[i] = Vec2(at.x, at.y);
+    }
+    // Two triangles fill the rectangle when the first and third corners lie across it, as do the second and fourth.
+    const auto across = [](Vec2 a, Vec2 b) { return a.x != b.x && a.y != b.y; };
+    const Vec2 low(std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y));
+    const Vec2 high(std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y));
+    const auto onCorner = [&](Vec2 at) {
+        return (at.x == low.x || at.x == high.x) && (at.y == low.y || at.y == high.y);
+    };
+    if (!across(corners[0], corners[2]) || !across(corners[1], corners[3]) || !onCorner(corners[1]) ||
+        !onCorner(corners[3]) || corners[1] == corners[0] || corners[1] == corners[2])
+        return std::nullopt;
+    const PixelArea& area = currentTarget.area;
+    if (low.x > 0 || low.y > 0 || high.x < float(area.width) || high.y < float(area.height)) return std::nullopt;
+    return shownTint(Color(color[0], color[1], color[2], color[3]), plainMaterial());
+}
+
 Call batchCall(const DrawList::Batch& batch, const Mat4& toWorld, Color tint, bool depthTested) {
     const Material& material = batch.material ? *batch.material : plainMaterial();
     Call call{&material, 0, material.program().code().state(material, 0), &toWorld, tint};
@@ -520,7 +552,14 @@ void Painter::drawLayered(const DrawList& list, const Mat4& toWorld, float& near
     if (!hides || marks || nearest - step * float(batches.size() + 1) < 0) {
         return drawList(list, toWorld, Color(1, 1, 1, 1), false);
     }
-    if (nearest >= 1) clearArea(GL_DEPTH_BUFFER_BIT);  // what the cameras left in it means nothing here
+    // A plain background over the whole target, under all the rest, is cleared to rather than drawn: it hides
+    // whatever lies under it all the same. The solids go up last triangle first, so its two come last in its batch.
+    const std::optional<Color> background = solids[0] ? coveringColor(batches[0], toWorld) : std::nullopt;
+    if (background) glClearColor(background->r, background->g, background->b, background->a);
+    if (nearest >= 1 || background) {
+        // What the cameras left in the depth buffer means nothing here.
+        clearArea((nearest >= 1 ? GL_DEPTH_BUFFER_BIT : 0) | (background ? GL_COLOR_BUFFER_BIT : 0));
+    }
     uploadList(list, solids);
     std::vector<size_t> starts;
     size_t first = 0;
@@ -531,6 +570,8 @@ void Painter::drawLayered(const DrawList& list, const Mat4& toWorld, float& near
     // Later batches lie nearer; a shape shows only where no later solid covers it.
     const auto drawBatch = [&](size_t index) {
         const DrawList::Batch& batch = batches[index];
+        const auto count = GLsizei(batch.indices.size() - (index == 0 && background ? 6 : 0));
+        if (count == 0) return;
         Call call = batchCall(batch, toWorld, Color(1, 1, 1, 1), true);
         call.state.depthTest = GL_LESS;
         if (solids[index]) {
@@ -541,8 +582,7 @@ void Painter::drawLayered(const DrawList& list, const Mat4& toWorld, float& near
         prepare(call);
         const float depth = nearest - step * float(index + 1);
         glDepthRangef(depth, depth);
-        glDrawElements(GL_TRIANGLES, GLsizei(batch.indices.size()), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(starts[index] * sizeof(GLuint)));
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(starts[index] * sizeof(GLuint)));
         ++drawCalls;
     };
     for (size_t index = batches.size(); index-- > 0;) {
