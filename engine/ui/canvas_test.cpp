@@ -118,6 +118,36 @@ TEST_F(Canvases, AGridIsLaidOutAgainOnlyWhenItChanges) {
     EXPECT_TRUE(covers("Cell4", 0, 550, 250, 650));
 }
 
+// Below a cell that only moves, nothing is laid out again; what changed while the grid was away shows when it comes
+// back.
+TEST_F(Canvases, AChangeLaysOutOnlyWhatItTouches) {
+    show(R"({Grid: {anchor: top-fill, grid: [250, 100], align: TopLeft, children: [{for i in 1..4: [{Cell$i: {
+               column: 0, align: Top, children: [{Title$i: {text: 제목, fontSize: 20}}, {Note$i: {text: 설명, fontSize: 20}}]}}]}]}})");
+    Node &grid = node("Grid"), &first = node("Cell1"), &title = node("Title1");
+    const Ref<Text> note = node("Note4").get<Text>();
+    const float titleHeight = rect("Title2").height();
+    first.hide();
+    World::runFrame();
+    EXPECT_TRUE(covers("Cell2", 0, 500, 250, 600));
+
+    const size_t layouts = UiRect::layoutCount();
+    first.show();
+    World::runFrame();
+    EXPECT_TRUE(covers("Cell2", 250, 500, 500, 600));
+    EXPECT_LE(UiRect::layoutCount() - layouts, 2 * 5) << "the grid and its cells along two axes, not their texts";
+
+    // In cells that stay where they are.
+    grid.hide();
+    title.hide();
+    note->setEnabled(false);
+    World::runFrame();
+    grid.show();
+    World::runFrame();
+    EXPECT_EQ(node("Note1").position().y, node("Title2").position().y) << "the column closed up";
+    EXPECT_EQ(rect("Note4").height(), 0) << "a text switched off measures nothing";
+    EXPECT_EQ(rect("Title3").height(), titleHeight);
+}
+
 TEST_F(Canvases, OrderMasksAndGroupsHoldForEyeAndTouch) {
     show(R"({Back: {box: "#0000ff"}},
             {Lifted: {Canvas: {overrideSorting: true, sortingOrder: 1}, box: "#ffff00", size: [20, 20]}},

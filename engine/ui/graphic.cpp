@@ -24,12 +24,12 @@ bool forAllMasks(Node& node, Test test) {
 
 }  // namespace
 
-void Graphic::onEnable() { uiRect().invalidate(); }
-
-void Graphic::onDisable() {
-    depth_ = -1;
-    invalidateLayout();
+void Graphic::onEnable() {
+    uiRect();
+    noteEnabled();
 }
+
+void Graphic::onDisable() { depth_ = -1; }
 
 Ref<Canvas> Graphic::canvas() { return Canvas::of(node()); }
 
