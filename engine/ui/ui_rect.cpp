@@ -343,11 +343,20 @@ void UiRect::layOut(Axis axis) {
     ++layoutState().count;
     if (!coversScreen_) fitOwnLength(axis);
     place();
-    if (Ref<Layout> layout = node().get<Layout>(); layout && layout->enabled()) layout->arrangeChildren(axis);
-    layOutBelow(node(), axis, area());
-    // One laid out along x is so along y too: until then its height came from the parent's height of before.
+    const Ref<Layout> layout = node().get<Layout>();
+    const bool arranges = layout && layout->enabled();
+    if (arranges) layout->arrangeChildren(axis);
+    // Children that only their anchors place come out as they are while the area that they lie in stays the same.
+    const Rect own = area();
+    const bool descends = arranges || staleBelow_ || !(own == laidOutArea_[axis]);
+    if (descends) {
+        laidOutArea_[axis] = own;
+        layOutBelow(node(), axis, own);
+    }
+    // What was laid out along x is so along y too: until then its height came from its parent's height of before.
     if (axis == AxisX) {
         stale_ = true;
+        staleBelow_ = staleBelow_ || descends;
     } else {
         stale_ = staleBelow_ = false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <optional>
 
 #include "engine/physics/extent.h"
@@ -154,12 +155,16 @@ private:
     bool needsLayout(Axis axis, Rect parent);
     void coverScreen(Vec2 size);
 
+    static constexpr float nothing = std::numeric_limits<float>::quiet_NaN();
+    static constexpr Rect unplaced{nothing, nothing, nothing, nothing};  // equal to no area
+
     bool coversScreen_ = false;  // a canvas places the node
     bool pending_ = false;
-    bool stale_ = true;        // its own shape, content or place changed since it was last laid out
-    bool staleBelow_ = false;  // something below it is stale
-    bool wasActive_ = false;   // its node's own switch, as the layout above last knew it
-    Rect laidOutIn_[2];        // its parent's area when it was last laid out, along each axis
+    bool stale_ = true;                           // its own shape, content or place changed since it was last laid out
+    bool staleBelow_ = false;                     // something below it is stale
+    bool wasActive_ = false;                      // its node's own switch, as the layout above last knew it
+    Rect laidOutIn_[2];                           // its parent's area when it was last laid out, along each axis
+    Rect laidOutArea_[2] = {unplaced, unplaced};  // its own, when its children were last laid out
 
     VQ_EXPOSE(UiRect, anchor, setAnchor, size, setSize, margin, setMargin, offset, setOffset, maxSize, setMaxSize,
               offsetMin, setOffsetMin, offsetMax, setOffsetMax, anchorMin, setAnchorMin, anchorMax, setAnchorMax, pivot,
