@@ -24,10 +24,7 @@ bool forAllMasks(Node& node, Test test) {
 
 }  // namespace
 
-void Graphic::onEnable() {
-    uiRect();
-    noteEnabled();
-}
+void Graphic::onEnable() { noteEnabled(); }
 
 void Graphic::onDisable() { depth_ = -1; }
 

@@ -78,7 +78,6 @@ void Layout::rebuild() {
 }
 
 void Layout::onEnable() {
-    uiRect();
     if (!noteEnabled() && childrenKey() != arrangedKey_) uiRect().invalidate();
 }
 

@@ -169,10 +169,7 @@ public:
     void setAxes(Axes axes) { change(axes_, axes); }
 
 private:
-    void onEnable() override {
-        uiRect();
-        noteEnabled();
-    }
+    void onEnable() override { noteEnabled(); }
 
     Axes axes_ = Axes::Both;
 
@@ -195,10 +192,7 @@ public:
     float contentLength(Axis axis) override;
 
 private:
-    void onEnable() override {
-        uiRect();
-        noteEnabled();
-    }
+    void onEnable() override { noteEnabled(); }
 
     float ratio_ = 1;
     AspectMode mode_ = AspectMode::FitInParent;

@@ -193,6 +193,7 @@ protected:
     /// Returns whether it did so.
     bool noteEnabled() {
         if (std::exchange(counted_, true)) return false;
+        uiRect();  // added if missing
         invalidateLayout();
         return true;
     }
