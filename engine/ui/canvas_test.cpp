@@ -148,6 +148,43 @@ TEST_F(Canvases, AChangeLaysOutOnlyWhatItTouches) {
     EXPECT_EQ(rect("Title3").height(), titleHeight);
 }
 
+// A button switched off and relabelled while its row or column was away, and switched on again once that was back: the
+// line makes room for it again, as wide or tall as its new label.
+TEST_F(Canvases, WhatWasSwitchedOffWhileItsLayoutWasAwayIsPlacedWhenItComesBack) {
+    const struct {
+        const char* line;
+        Axis axis;
+    } cases[] = {
+        {"{anchor: bottom-left, size: [0, 50], row: 10", AxisX},
+        {"{anchor: bottom, size: [300, 0], column: 10", AxisY},
+    };
+    for (const auto& [line, axis] : cases) {
+        SCOPED_TRACE(line);
+        show(std::string("{Line: ") + line + R"(, children: [{First: {size: [100, 100]}},
+               {Last: {row: 0, children: [{Label: {text: 끄기, fontSize: 20}}]}}]}})");
+        Node &away = node("Line"), &last = node("Last");
+        const Ref<Text> label = node("Label").get<Text>();
+        away.hide();
+        World::runFrame();
+        last.hide();
+        label->setText("배경 켜기");
+        World::runFrame();
+        away.show();
+        World::runFrame();
+        EXPECT_EQ(rect("Line").size()[axis], 100) << "it closed up";
+
+        last.show();
+        World::runFrame();
+        const float length = label->contentLength(axis);
+        EXPECT_EQ(rect("Line").size()[axis], 100 + 10 + length);
+        EXPECT_EQ(rect("Last").size()[axis], length);
+        const auto corners = rect("Last").worldCorners(), bounds = rect("Line").worldCorners();
+        EXPECT_TRUE(corners[0].x >= bounds[0].x && corners[0].y >= bounds[0].y && corners[2].x <= bounds[2].x &&
+                    corners[2].y <= bounds[2].y)
+            << "within its line, not past an edge of the screen";
+    }
+}
+
 TEST_F(Canvases, OrderMasksAndGroupsHoldForEyeAndTouch) {
     show(R"({Back: {box: "#0000ff"}},
             {Lifted: {Canvas: {overrideSorting: true, sortingOrder: 1}, box: "#ffff00", size: [20, 20]}},

@@ -345,7 +345,13 @@ void UiRect::layOut(Axis axis) {
     place();
     const Ref<Layout> layout = node().get<Layout>();
     const bool arranges = layout && layout->enabled();
-    if (arranges) layout->arrangeChildren(axis);
+    if (arranges) {
+        layout->arrangeChildren(axis);
+        // Now the layout knows which of its children are switched on, also those switched while it was away.
+        for (Node* child : node().childPointers()) {
+            if (Ref<UiRect> rect = child->get<UiRect>()) rect->wasActive_ = child->active();
+        }
+    }
     // Children that only their anchors place come out as they are while the area that they lie in stays the same.
     const Rect own = area();
     const bool descends = arranges || staleBelow_ || !(own == laidOutArea_[axis]);
