@@ -182,6 +182,16 @@ TEST_F(Canvases, WhatWasSwitchedOffWhileItsLayoutWasAwayIsPlacedWhenItComesBack)
         EXPECT_TRUE(corners[0].x >= bounds[0].x && corners[0].y >= bounds[0].y && corners[2].x <= bounds[2].x &&
                     corners[2].y <= bounds[2].y)
             << "within its line, not past an edge of the screen";
+
+        // Moved by hand while the canvas was away, it goes back to its place when the canvas comes back.
+        Node& canvas = node("UI");
+        const Vec3 place = last.localPosition(), elsewhere = node("First").localPosition();
+        canvas.hide();
+        World::runFrame();
+        last.setLocalPosition(elsewhere);
+        canvas.show();
+        World::runFrame();
+        EXPECT_EQ(last.localPosition(), place);
     }
 }
 

@@ -44,7 +44,10 @@ const FrameHook layoutHook(Stage::Layout, [] { Canvas::forceUpdate(); });
 UiRect& UiRect::of(Node& node) { return *node.getOrAdd<UiRect>(); }
 
 void UiRect::onEnable() {
+    // A node that its layout places, moved while it was away, goes back to its place.
+    const bool moved = placed_ && flatPosition(node()) != placedAt_;
     place();
+    if (moved && Layout::above(node())) invalidatePlace();
     noteShown();
 }
 
