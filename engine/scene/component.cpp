@@ -80,7 +80,7 @@ Routine completeAfter(Routine routine, Completion<> completion) {
 }  // namespace
 
 void Component::setEnabled(bool enabled) {
-    enabled_ = enabled;
+    if (std::exchange(enabled_, enabled) != enabled) guarded(this, [&] { onEnabledChanged(); });
     if (isAwake_) LifeCycle::refresh(*this);
 }
 

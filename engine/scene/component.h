@@ -74,6 +74,8 @@ protected:
     virtual void onAttach() {}
     /// Taken off its node for good; the place to give up resources.
     virtual void onDetach() {}
+    /// `enabled` took another value, also on an inactive node and before any `onEnable` or `onDisable` that follows.
+    virtual void onEnabledChanged() {}
     /// Its node got another parent, or its node's children or their order changed.
     virtual void onParentChanged() {}
     virtual void onChildrenChanged() {}

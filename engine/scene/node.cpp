@@ -141,6 +141,8 @@ int Node::siblingIndex() const {
 
 void Node::setSiblingIndex(int index) {
     std::vector<Node*>& siblings = parent_ ? parent_->children_ : LifeCycle::roots();
+    const int last = static_cast<int>(siblings.size()) - 1;
+    if (last >= 0 && siblings[clampInt(index, 0, last)] == this) return;  // already there: nothing changes
     if (std::erase(siblings, this) == 0) return;
     siblings.insert(siblings.begin() + clampInt(index, 0, static_cast<int>(siblings.size())), this);
     LifeCycle::notifyChildrenChanged(parent_);

@@ -118,6 +118,83 @@ TEST_F(Canvases, AGridIsLaidOutAgainOnlyWhenItChanges) {
     EXPECT_TRUE(covers("Cell4", 0, 550, 250, 650));
 }
 
+// Below a cell that only moves, nothing is laid out again; what changed while the grid was away shows when it comes
+// back.
+TEST_F(Canvases, AChangeLaysOutOnlyWhatItTouches) {
+    show(R"({Grid: {anchor: top-fill, grid: [250, 100], align: TopLeft, children: [{for i in 1..4: [{Cell$i: {
+               column: 0, align: Top, children: [{Title$i: {text: 제목, fontSize: 20}}, {Note$i: {text: 설명, fontSize: 20}}]}}]}]}})");
+    Node &grid = node("Grid"), &first = node("Cell1"), &title = node("Title1");
+    const Ref<Text> note = node("Note4").get<Text>();
+    const float titleHeight = rect("Title2").height();
+    first.hide();
+    World::runFrame();
+    EXPECT_TRUE(covers("Cell2", 0, 500, 250, 600));
+
+    const size_t layouts = UiRect::layoutCount();
+    first.show();
+    World::runFrame();
+    EXPECT_TRUE(covers("Cell2", 250, 500, 500, 600));
+    EXPECT_LE(UiRect::layoutCount() - layouts, 2 * 5) << "the grid and its cells along two axes, not their texts";
+
+    // In cells that stay where they are.
+    grid.hide();
+    title.hide();
+    note->setEnabled(false);
+    World::runFrame();
+    grid.show();
+    World::runFrame();
+    EXPECT_EQ(node("Note1").position().y, node("Title2").position().y) << "the column closed up";
+    EXPECT_EQ(rect("Note4").height(), 0) << "a text switched off measures nothing";
+    EXPECT_EQ(rect("Title3").height(), titleHeight);
+}
+
+// A button switched off and relabelled while its row or column was away, and switched on again once that was back: the
+// line makes room for it again, as wide or tall as its new label.
+TEST_F(Canvases, WhatWasSwitchedOffWhileItsLayoutWasAwayIsPlacedWhenItComesBack) {
+    const struct {
+        const char* line;
+        Axis axis;
+    } cases[] = {
+        {"{anchor: bottom-left, size: [0, 50], row: 10", AxisX},
+        {"{anchor: bottom, size: [300, 0], column: 10", AxisY},
+    };
+    for (const auto& [line, axis] : cases) {
+        SCOPED_TRACE(line);
+        show(std::string("{Line: ") + line + R"(, children: [{First: {size: [100, 100]}},
+               {Last: {row: 0, children: [{Label: {text: 끄기, fontSize: 20}}]}}]}})");
+        Node &away = node("Line"), &last = node("Last");
+        const Ref<Text> label = node("Label").get<Text>();
+        away.hide();
+        World::runFrame();
+        last.hide();
+        label->setText("배경 켜기");
+        World::runFrame();
+        away.show();
+        World::runFrame();
+        EXPECT_EQ(rect("Line").size()[axis], 100) << "it closed up";
+
+        last.show();
+        World::runFrame();
+        const float length = label->contentLength(axis);
+        EXPECT_EQ(rect("Line").size()[axis], 100 + 10 + length);
+        EXPECT_EQ(rect("Last").size()[axis], length);
+        const auto corners = rect("Last").worldCorners(), bounds = rect("Line").worldCorners();
+        EXPECT_TRUE(corners[0].x >= bounds[0].x && corners[0].y >= bounds[0].y && corners[2].x <= bounds[2].x &&
+                    corners[2].y <= bounds[2].y)
+            << "within its line, not past an edge of the screen";
+
+        // Moved by hand while the canvas was away, it goes back to its place when the canvas comes back.
+        Node& canvas = node("UI");
+        const Vec3 place = last.localPosition(), elsewhere = node("First").localPosition();
+        canvas.hide();
+        World::runFrame();
+        last.setLocalPosition(elsewhere);
+        canvas.show();
+        World::runFrame();
+        EXPECT_EQ(last.localPosition(), place);
+    }
+}
+
 TEST_F(Canvases, OrderMasksAndGroupsHoldForEyeAndTouch) {
     show(R"({Back: {box: "#0000ff"}},
             {Lifted: {Canvas: {overrideSorting: true, sortingOrder: 1}, box: "#ffff00", size: [20, 20]}},

@@ -24,12 +24,9 @@ bool forAllMasks(Node& node, Test test) {
 
 }  // namespace
 
-void Graphic::onEnable() { uiRect().invalidate(); }
+void Graphic::onEnable() { noteEnabled(); }
 
-void Graphic::onDisable() {
-    depth_ = -1;
-    invalidateLayout();
-}
+void Graphic::onDisable() { depth_ = -1; }
 
 Ref<Canvas> Graphic::canvas() { return Canvas::of(node()); }
 

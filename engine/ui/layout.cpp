@@ -77,7 +77,20 @@ void Layout::rebuild() {
     UiRect::layOutAll();
 }
 
+void Layout::onEnable() {
+    if (!noteEnabled() && childrenKey() != arrangedKey_) uiRect().invalidate();
+}
+
+uint64_t Layout::childrenKey() const {
+    uint64_t key = node().childCount();
+    for (const Node* child : node().childPointers()) {
+        key = (key ^ reinterpret_cast<uintptr_t>(child) ^ uint64_t(child->active())) * 0x100000001b3;
+    }
+    return key;
+}
+
 void Layout::arrangeChildren(Axis axis) {
+    if (axis == AxisY) arrangedKey_ = childrenKey();  // the last pass: one along x alone may pass over its children
     if (const std::vector<UiRect*> children = items(); !children.empty()) arrange(axis, children);
 }
 

@@ -37,13 +37,14 @@ private:
     virtual bool controls(Axis) const { return true; }
     virtual void arrange(Axis axis, const std::vector<UiRect*>& children) = 0;
 
-    void onEnable() override { uiRect().invalidate(); }
-    void onDisable() override { invalidateLayout(); }
-
+    void onEnable() override;
     void arrangeChildren(Axis axis);
+    /// Which children there are and which of them are switched on: these may change while the node is away.
+    uint64_t childrenKey() const;
 
     Edges padding_;
     Align align_ = Align::Center;
+    uint64_t arrangedKey_ = 0;  // the children's when it last arranged them
 
     VQ_EXPOSE(Layout, padding, setPadding, align, setAlign, rebuild)
 };
@@ -150,8 +151,7 @@ public:
     float contentLength(Axis axis) override;
 
 private:
-    void onEnable() override { invalidateLayout(); }
-    void onDisable() override { invalidateLayout(); }
+    void onEnable() override { noteEnabled(); }
 
     float grow_ = 0;
     Vec2 minSize_;
@@ -169,7 +169,7 @@ public:
     void setAxes(Axes axes) { change(axes_, axes); }
 
 private:
-    void onEnable() override { uiRect().invalidate(); }
+    void onEnable() override { noteEnabled(); }
 
     Axes axes_ = Axes::Both;
 
@@ -192,7 +192,7 @@ public:
     float contentLength(Axis axis) override;
 
 private:
-    void onEnable() override { uiRect().invalidate(); }
+    void onEnable() override { noteEnabled(); }
 
     float ratio_ = 1;
     AspectMode mode_ = AspectMode::FitInParent;

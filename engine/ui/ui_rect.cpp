@@ -44,8 +44,16 @@ const FrameHook layoutHook(Stage::Layout, [] { Canvas::forceUpdate(); });
 UiRect& UiRect::of(Node& node) { return *node.getOrAdd<UiRect>(); }
 
 void UiRect::onEnable() {
+    // A node that its layout places, moved while it was away, goes back to its place.
+    const bool moved = placed_ && flatPosition(node()) != placedAt_;
     place();
-    invalidate();
+    if (moved && Layout::above(node())) invalidatePlace();
+    noteShown();
+}
+
+void UiRect::noteShown() {
+    // Below a node that comes or goes, each rectangle keeps its place; only the layout that holds that node changes.
+    if (std::exchange(wasActive_, node().active()) != node().active()) invalidatePlace();
 }
 
 void UiRect::onCloned(const Component& original) {
@@ -299,11 +307,19 @@ void UiRect::setOffsetMax(Vec2 offset) {
 
 void UiRect::invalidate() {
     if (layoutState().busy) return;
+    stale_ = true;
+    invalidatePlace();
+}
+
+void UiRect::invalidatePlace() {
+    if (layoutState().busy) return;
+    // The layouts that place one another lie on the way up, so a layout pass from the top finds the stale ones.
     UiRect* top = this;
     while (Ref<Layout> layout = Layout::above(top->node())) {
         Ref<UiRect> above = layout->node().get<UiRect>();
         if (!above) break;
         top = &*above;
+        top->staleBelow_ = true;
     }
     if (!std::exchange(top->pending_, true)) layoutState().pending.push_back(top);
 }
@@ -330,20 +346,49 @@ void UiRect::layOut(Axis axis) {
     ++layoutState().count;
     if (!coversScreen_) fitOwnLength(axis);
     place();
-    if (Ref<Layout> layout = node().get<Layout>(); layout && layout->enabled()) layout->arrangeChildren(axis);
-    layOutBelow(node(), axis);
+    const Ref<Layout> layout = node().get<Layout>();
+    const bool arranges = layout && layout->enabled();
+    if (arranges) {
+        layout->arrangeChildren(axis);
+        // Now the layout knows which of its children are switched on, also those switched while it was away.
+        for (Node* child : node().childPointers()) {
+            if (Ref<UiRect> rect = child->get<UiRect>()) rect->wasActive_ = child->active();
+        }
+    }
+    // Children that only their anchors place come out as they are while the area that they lie in stays the same.
+    const Rect own = area();
+    const bool descends = arranges || staleBelow_ || !(own == laidOutArea_[axis]);
+    if (descends) {
+        laidOutArea_[axis] = own;
+        layOutBelow(node(), axis, own);
+    }
+    // What was laid out along x is so along y too: until then its height came from its parent's height of before.
+    if (axis == AxisX) {
+        stale_ = true;
+        staleBelow_ = staleBelow_ || descends;
+    } else {
+        stale_ = staleBelow_ = false;
+    }
 }
 
-void UiRect::layOutBelow(Node& node, Axis axis) {
+void UiRect::layOutBelow(Node& node, Axis axis, Rect area) {
     // By index rather than over a copy: a catalogue's grid has thousands of rectangles, laid out on every change.
     for (int index = 0; index < node.childCount(); ++index) {
         const Ref<Node> child = node.child(index);
         if (Ref<UiRect> rect = child->get<UiRect>()) {
-            rect->layOut(axis);
+            if (rect->needsLayout(axis, area)) rect->layOut(axis);
         } else {
-            layOutBelow(*child, axis);
+            layOutBelow(*child, axis, area);
         }
     }
+}
+
+bool UiRect::needsLayout(Axis axis, Rect parent) {
+    if (!stale_ && !staleBelow_ && placed_ && parent == laidOutIn_[axis] && flatPosition(node()) == placedAt_) {
+        return false;
+    }
+    laidOutIn_[axis] = parent;
+    return true;
 }
 
 void UiRect::fitOwnLength(Axis axis) {
@@ -387,9 +432,15 @@ void UiRect::arrange(Axis axis, float inset, float length) {
     if (!placed_) place();
     adoptNodePosition();
     anchored_ = true;
-    anchorMin_[axis] = anchorMax_[axis] = axis == AxisX ? 0 : 1;
+    const float anchor = axis == AxisX ? 0 : 1;
+    const float position = axis == AxisX ? inset + length * pivot_.x : -inset - length * (1 - pivot_.y);
+    if (anchorMin_[axis] != anchor || anchorMax_[axis] != anchor || sizeDelta_[axis] != length ||
+        anchoredPosition_[axis] != position) {
+        stale_ = true;  // the layout pass is on its way down to it
+    }
+    anchorMin_[axis] = anchorMax_[axis] = anchor;
     sizeDelta_[axis] = length;
-    anchoredPosition_[axis] = axis == AxisX ? inset + length * pivot_.x : -inset - length * (1 - pivot_.y);
+    anchoredPosition_[axis] = position;
 }
 
 UiRect& UiComponent::uiRect() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <optional>
 
 #include "engine/physics/extent.h"
@@ -123,12 +124,13 @@ private:
     friend class Canvas;
 
     void onEnable() override;
-    void onDisable() override { invalidate(); }
+    void onDisable() override { noteShown(); }
     void onParentChanged() override { reshape(); }
     void onChildrenChanged() override { invalidate(); }
     void onCloned(const Component& original) override;
 
-    static void layOutBelow(Node& node, Axis axis);
+    /// `area` is the rectangle that the children lie in.
+    static void layOutBelow(Node& node, Axis axis, Rect area);
     static void placeBelow(Node& node);
 
     bool stretches(Axis axis) const { return anchorMin_[axis] != anchorMax_[axis]; }
@@ -141,13 +143,28 @@ private:
     void applyShortForms();
     void adoptNodePosition();
     void place();
+    /// Asks for the layouts that it is part of to be laid out again, as its place among them changed but not its own
+    /// shape: it came or went.
+    void invalidatePlace();
+    void noteShown();
     void reshape();
     void layOut(Axis axis);
     void fitOwnLength(Axis axis);
+    /// Whether it needs laying out within this area. Unless it or something below it changed, or its parent's area or
+    /// its node's position did, it would come out as it is.
+    bool needsLayout(Axis axis, Rect parent);
     void coverScreen(Vec2 size);
+
+    static constexpr float nothing = std::numeric_limits<float>::quiet_NaN();
+    static constexpr Rect unplaced{nothing, nothing, nothing, nothing};  // equal to no area
 
     bool coversScreen_ = false;  // a canvas places the node
     bool pending_ = false;
+    bool stale_ = true;                           // its own shape, content or place changed since it was last laid out
+    bool staleBelow_ = false;                     // something below it is stale
+    bool wasActive_ = false;                      // its node's own switch, as the layout above last knew it
+    Rect laidOutIn_[2];                           // its parent's area when it was last laid out, along each axis
+    Rect laidOutArea_[2] = {unplaced, unplaced};  // its own, when its children were last laid out
 
     VQ_EXPOSE(UiRect, anchor, setAnchor, size, setSize, margin, setMargin, offset, setOffset, maxSize, setMaxSize,
               offsetMin, setOffsetMin, offsetMax, setOffsetMax, anchorMin, setAnchorMin, anchorMax, setAnchorMax, pivot,
@@ -171,9 +188,21 @@ protected:
         invalidateLayout();
     }
     void invalidateLayout();
+    /// For `onEnable`: a component that its rectangle has not yet counted changes its content. Once counted, one that
+    /// only comes and goes with its node leaves it as it is; the rectangle tells the layout above.
+    /// Returns whether it did so.
+    bool noteEnabled() {
+        if (std::exchange(counted_, true)) return false;
+        uiRect();  // added if missing
+        invalidateLayout();
+        return true;
+    }
+    void onEnabledChanged() override { invalidateLayout(); }
+    void onDetach() override { invalidateLayout(); }
 
 private:
     Ref<UiRect> uiRect_;
+    bool counted_ = false;
 };
 
 }  // namespace vq

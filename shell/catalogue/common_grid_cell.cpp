@@ -20,6 +20,15 @@ Shared<Texture> CellThumbnails::find(const String& id) const {
     return {};
 }
 
+const std::u32string& Common_GridCell::titleKey() {
+    if (!isKeyed_ || keyedTitle_ != m_sEduJsonData.topic) {
+        titleKey_ = titleSortKey(m_sEduJsonData.topic);
+        keyedTitle_ = m_sEduJsonData.topic;
+        isKeyed_ = true;
+    }
+    return titleKey_;
+}
+
 void Common_GridCell::SetDataInfo(const sEduJsonData& record) {
     m_sEduJsonData = record;
     contentId = record.id;

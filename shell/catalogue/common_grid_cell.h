@@ -45,6 +45,8 @@ public:
     List<Shared<Texture>> m_subType_marks;  ///< curricular, extracurricular
 
     const sEduJsonData& EduJsonData() const { return m_sEduJsonData; }
+    /// The title's key for sorting by title, made once for each title.
+    const std::u32string& titleKey();
     void setEduJsonData(const sEduJsonData& record) { m_sEduJsonData = record; }
 
     void SetDataInfo(const sEduJsonData& record);
@@ -77,6 +79,9 @@ private:
     void logFavourite(int list) const;
 
     sEduJsonData m_sEduJsonData;
+    std::u32string titleKey_;
+    String keyedTitle_;
+    bool isKeyed_ = false;
     Ref<Common_Orbel> m_Common_Orbel;
 
     VQ_EXPOSE(Common_GridCell, m_img_devtypeAR, m_img_devtypeVR, m_img_devtype360, m_img_subtype, m_img_school,

@@ -14,11 +14,11 @@ GridCells byUse(GridCells unused, const List<String>& usedCodes) {
 }
 
 /// An exchange sort settles where equal titles land. It runs on ranks, as comparing titles is too slow for it; each
-/// title's sort key is made once.
+/// cell keeps its title's sort key.
 GridCells byTitle(const GridCells& cells) {
-    std::vector<std::u32string> keys;
-    for (const Ref<Common_GridCell>& cell : cells) keys.push_back(titleSortKey(cell->EduJsonData().topic));
-    std::vector<std::u32string> order = keys;
+    std::vector<std::u32string_view> keys;
+    for (const Ref<Common_GridCell>& cell : cells) keys.push_back(cell->titleKey());
+    std::vector<std::u32string_view> order = keys;
     std::ranges::sort(order);
 
     struct Ranked {
