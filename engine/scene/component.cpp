@@ -80,7 +80,9 @@ Routine completeAfter(Routine routine, Completion<> completion) {
 }  // namespace
 
 void Component::setEnabled(bool enabled) {
-    if (std::exchange(enabled_, enabled) != enabled) guarded(this, [&] { onEnabledChanged(); });
+    const bool was = enabled_;
+    enabled_ = enabled;
+    if (was != enabled) guarded(this, [&] { onEnabledChanged(); });
     if (isAwake_) LifeCycle::refresh(*this);
 }
 
