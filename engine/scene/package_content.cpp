@@ -51,8 +51,10 @@ struct ChainLink {
 PackageContent::PackageContent(std::shared_ptr<Archive> archive)
     : PackageContent(indexOf(*archive), [archive](const String& name) { return archive->read(name); }) {
     for (const Entry& entry : entries_) {
-        const Value& file = (*entry.description)["file"];
-        if (file.isText() && !archive->has(file.asText())) throw BadPackage("it lacks the file of an asset");
+        for (const char* key : {"file", "standIn"}) {
+            const Value& file = (*entry.description)[key];
+            if (file.isText() && !archive->has(file.asText())) throw BadPackage("it lacks the file of an asset");
+        }
     }
 }
 
@@ -82,6 +84,7 @@ void PackageContent::readIndex() {
             throw BadPackage("it needs a class of asset that this application lacks");
         }
         if (description.has("file")) description["file"].asText();
+        if (description.has("standIn")) description["standIn"].asText();
         byLastPart_.emplace(lowered(lastPartOf(path)), entries_.size());
         entries_.push_back({type, path, &description});
     }
@@ -129,21 +132,25 @@ Shared<Asset> PackageContent::assetOf(Entry& entry) {
 
     const Shared<Asset> asset = entry.asset = SceneBuilder::createAsset(*entry.type);
     asset->setName(lastPartOf(entry.path));
-    if (const Value& file = (*entry.description)["file"]; file.isText()) {
-        const auto read = [readFile = readFile_, name = file.asText()] {
-            try {
-                const String bytes = readFile(name);
-                return Bytes(bytes.begin(), bytes.end());
-            } catch (const std::exception& error) {
-                logError("Cannot read a packaged file: {0}", error.what());
-                return Bytes();
-            }
-        };
-        asset->setFile(lowered(Paths::extension(file.asText())), {Owner::application(), read});
-    }
+    if (const Value& file = (*entry.description)["file"]; file.isText())
+        asset->setFile(lowered(Paths::extension(file.asText())), fileReader(file.asText()));
+    if (const Value& standIn = (*entry.description)["standIn"]; standIn.isText())
+        asset->setPackedStandIn(fileReader(standIn.asText()));
     for (const String& field : (*entry.description)["fields"].keys()) setField(entry, field);
     guarded(asset.pointer(), [&] { asset->onLoaded(); });
     return asset;
+}
+
+Function<Bytes()> PackageContent::fileReader(const String& name) const {
+    return {Owner::application(), [readFile = readFile_, name] {
+                try {
+                    const String bytes = readFile(name);
+                    return Bytes(bytes.begin(), bytes.end());
+                } catch (const std::exception& error) {
+                    logError("Cannot read a packaged file: {0}", error.what());
+                    return Bytes();
+                }
+            }};
 }
 
 void PackageContent::setField(Entry& entry, const String& field) {
