@@ -1,6 +1,8 @@
 #include "engine/scene/package_content.h"
 
 #include <cstring>
+#include <deque>
+#include <mutex>
 
 #include "engine/core/files.h"
 #include "engine/core/json.h"
@@ -29,9 +31,32 @@ bool endsWithParts(StringView path, StringView parts) {
     return path.size() > parts.size() && path.ends_with(parts) && path[path.size() - parts.size() - 1] == '/';
 }
 
+/// A lesson opens its packages again at each change of scene. The last few small indexes are kept as they were
+/// read, so that one read again is copied rather than parsed.
 Value indexOf(const Archive& archive) {
-    std::optional<Value> index = Json::tryParse(archive.read(PackageContent::indexName, largestIndex));
+    struct Read {
+        String text;
+        Value index;
+    };
+    constexpr size_t keptIndexes = 4;
+    constexpr size_t largestKeptIndex = 1 << 20;
+    static std::mutex lock;
+    static std::deque<Read> kept;
+
+    String text = archive.read(PackageContent::indexName, largestIndex);
+    {
+        const std::scoped_lock guard(lock);
+        for (const Read& read : kept) {
+            if (read.text == text) return read.index;
+        }
+    }
+    std::optional<Value> index = Json::tryParse(text);
     if (!index) throw BadPackage("its index is malformed or nested too deeply");
+    if (text.size() <= largestKeptIndex) {
+        const std::scoped_lock guard(lock);
+        kept.push_back({std::move(text), *index});
+        if (kept.size() > keptIndexes) kept.pop_front();
+    }
     return std::move(*index);
 }
 
