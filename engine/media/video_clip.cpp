@@ -63,7 +63,10 @@ std::string VideoClip::encodeStandIn() const {
 
 MediaSource VideoClip::source() const {
     if (hasFile()) return {.bytes = std::make_shared<const std::string>(fromBytes(file()))};
-    if (!standIn_) standIn_ = std::make_shared<const std::string>(encodeStandIn());
+    if (!standIn_) {
+        const Bytes packed = packedStandIn();
+        standIn_ = std::make_shared<const std::string>(packed.empty() ? encodeStandIn() : fromBytes(packed));
+    }
     return {.bytes = standIn_};
 }
 

@@ -21,6 +21,10 @@ public:
         readFile_ = read;
     }
 
+    /// The stand-in as it was made when packed, so that a launch need not make it again; empty without one.
+    Bytes packedStandIn() const { return readStandIn_ ? readStandIn_() : Bytes(); }
+    void setPackedStandIn(Function<Bytes()> read) { readStandIn_ = read; }
+
     /// The extensions of the real files that this class reads, such as ".png .jpg".
     virtual const char* acceptedExtensions() const { return ""; }
     /// Its name, file and fields are set.
@@ -32,6 +36,7 @@ private:
     String name_;
     String fileExtension_;
     Function<Bytes()> readFile_;
+    Function<Bytes()> readStandIn_;
 
     VQ_EXPOSE(Asset)
 };

@@ -15,8 +15,10 @@ void collectDescendants(const Node& node, List<Ref<Node>>& found) {
     }
 }
 
+}  // namespace
+
 /// A class test depends on the component's class alone, and the casts behind it are slow, so answers are remembered.
-bool passes(const Component& component, bool (*test)(const Object&)) {
+bool detail::passesClassTest(const Component& component, bool (*test)(const Object&)) {
     struct Answer {
         const std::type_info* type;
         bool (*test)(const Object&);
@@ -30,6 +32,12 @@ bool passes(const Component& component, bool (*test)(const Object&)) {
     Answer& answer = answers[key * 0x9e3779b97f4a7c15 >> (64 - indexBits)];
     if (answer.type != type || answer.test != test) answer = {type, test, test(component)};
     return answer.passed;
+}
+
+namespace {
+
+bool passes(const Component& component, bool (*test)(const Object&)) {
+    return detail::passesClassTest(component, test);
 }
 
 }  // namespace

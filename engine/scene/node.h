@@ -235,6 +235,9 @@ private:
 };
 
 namespace detail {
+/// Whether the component is of the class that the test asks for, the test being one of `isInstance`.
+bool passesClassTest(const Component& component, bool (*test)(const Object&));
+
 inline void switchNodes(Node& node, bool active) { node.setActive(active); }
 inline void switchNodes(Component& component, bool active) { component.node().setActive(active); }
 template <class T>

@@ -136,6 +136,26 @@ TEST(Hierarchy, SearchesSkipInactiveNodesButPathsDoNot) {
     EXPECT_THROW(a->setParent(c), Fault);
 }
 
+// The first of a class is remembered while nothing changes, and asked for again after any change of the tree.
+TEST(Hierarchy, AFindFollowsEveryChangeOfTheTree) {
+    const auto a = Node::create("a"), b = Node::create("b");
+    EXPECT_FALSE(findComponent<Witness>());
+    const auto onB = b->add<Witness>();
+    EXPECT_EQ(findComponent<Witness>(), onB);
+    const auto onA = a->add<Witness>();
+    EXPECT_EQ(findComponent<Witness>(), onA);
+    EXPECT_EQ(findComponent<Witness>(), onA) << "asked again unchanged";
+    a->setSiblingIndex(1);
+    EXPECT_EQ(findComponent<Witness>(), onB);
+    b->setActive(false);
+    EXPECT_EQ(findComponent<Witness>(), onA);
+    EXPECT_EQ(findComponent<Witness>(Inactive::Include), onB);
+    a->destroyNow();
+    EXPECT_FALSE(findComponent<Witness>());
+    b->setActive(true);
+    EXPECT_EQ(findComponent<Witness>(), onB);
+}
+
 TEST(Hierarchy, ReparentingKeepsTheWorldPoseOrTheLocalValues) {
     const auto parent = Node::create("parent"), child = Node::create("child");
     parent->setLocalPosition({10, 0, 0});

@@ -1,6 +1,8 @@
 #include "engine/scene/package_content.h"
 
 #include <cstring>
+#include <deque>
+#include <mutex>
 
 #include "engine/core/files.h"
 #include "engine/core/json.h"
@@ -29,9 +31,32 @@ bool endsWithParts(StringView path, StringView parts) {
     return path.size() > parts.size() && path.ends_with(parts) && path[path.size() - parts.size() - 1] == '/';
 }
 
+/// A lesson opens its packages again at each change of scene. The last few small indexes are kept as they were
+/// read, so that one read again is copied rather than parsed.
 Value indexOf(const Archive& archive) {
-    std::optional<Value> index = Json::tryParse(archive.read(PackageContent::indexName, largestIndex));
+    struct Read {
+        String text;
+        Value index;
+    };
+    constexpr size_t keptIndexes = 4;
+    constexpr size_t largestKeptIndex = 1 << 20;
+    static std::mutex lock;
+    static std::deque<Read> kept;
+
+    String text = archive.read(PackageContent::indexName, largestIndex);
+    {
+        const std::scoped_lock guard(lock);
+        for (const Read& read : kept) {
+            if (read.text == text) return read.index;
+        }
+    }
+    std::optional<Value> index = Json::tryParse(text);
     if (!index) throw BadPackage("its index is malformed or nested too deeply");
+    if (text.size() <= largestKeptIndex) {
+        const std::scoped_lock guard(lock);
+        kept.push_back({std::move(text), *index});
+        if (kept.size() > keptIndexes) kept.pop_front();
+    }
     return std::move(*index);
 }
 
@@ -51,8 +76,10 @@ struct ChainLink {
 PackageContent::PackageContent(std::shared_ptr<Archive> archive)
     : PackageContent(indexOf(*archive), [archive](const String& name) { return archive->read(name); }) {
     for (const Entry& entry : entries_) {
-        const Value& file = (*entry.description)["file"];
-        if (file.isText() && !archive->has(file.asText())) throw BadPackage("it lacks the file of an asset");
+        for (const char* key : {"file", "standIn"}) {
+            const Value& file = (*entry.description)[key];
+            if (file.isText() && !archive->has(file.asText())) throw BadPackage("it lacks the file of an asset");
+        }
     }
 }
 
@@ -82,6 +109,7 @@ void PackageContent::readIndex() {
             throw BadPackage("it needs a class of asset that this application lacks");
         }
         if (description.has("file")) description["file"].asText();
+        if (description.has("standIn")) description["standIn"].asText();
         byLastPart_.emplace(lowered(lastPartOf(path)), entries_.size());
         entries_.push_back({type, path, &description});
     }
@@ -129,21 +157,25 @@ Shared<Asset> PackageContent::assetOf(Entry& entry) {
 
     const Shared<Asset> asset = entry.asset = SceneBuilder::createAsset(*entry.type);
     asset->setName(lastPartOf(entry.path));
-    if (const Value& file = (*entry.description)["file"]; file.isText()) {
-        const auto read = [readFile = readFile_, name = file.asText()] {
-            try {
-                const String bytes = readFile(name);
-                return Bytes(bytes.begin(), bytes.end());
-            } catch (const std::exception& error) {
-                logError("Cannot read a packaged file: {0}", error.what());
-                return Bytes();
-            }
-        };
-        asset->setFile(lowered(Paths::extension(file.asText())), {Owner::application(), read});
-    }
+    if (const Value& file = (*entry.description)["file"]; file.isText())
+        asset->setFile(lowered(Paths::extension(file.asText())), fileReader(file.asText()));
+    if (const Value& standIn = (*entry.description)["standIn"]; standIn.isText())
+        asset->setPackedStandIn(fileReader(standIn.asText()));
     for (const String& field : (*entry.description)["fields"].keys()) setField(entry, field);
     guarded(asset.pointer(), [&] { asset->onLoaded(); });
     return asset;
+}
+
+Function<Bytes()> PackageContent::fileReader(const String& name) const {
+    return {Owner::application(), [readFile = readFile_, name] {
+                try {
+                    const String bytes = readFile(name);
+                    return Bytes(bytes.begin(), bytes.end());
+                } catch (const std::exception& error) {
+                    logError("Cannot read a packaged file: {0}", error.what());
+                    return Bytes();
+                }
+            }};
 }
 
 void PackageContent::setField(Entry& entry, const String& field) {

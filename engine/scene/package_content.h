@@ -59,6 +59,9 @@ public:
     /// Without one, a bad field of an asset counts as a fault.
     FaultHandler onFault;
 
+    /// Reads one of its files at each call: empty, with an error logged, if it cannot.
+    Function<Bytes()> fileReader(const String& name) const;
+
 private:
     void readIndex();
     void setField(Entry& entry, const String& field);

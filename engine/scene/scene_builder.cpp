@@ -157,6 +157,8 @@ Value SceneBuilder::unpackAsset(const Value& packed) {
     }
     const Shared<Asset> asset = createAsset(typeNamed(packed["$new"]));
     if (packed.has("name")) asset->setName(packed["name"].asText());
+    if (const Value& standIn = packed["standIn"]; standIn.isText())
+        asset->setPackedStandIn(content_.fileReader(standIn.asText()));
     const Value& fields = packed["fields"];
     for (const String& field : fields.keys()) setField(*asset, field, fields[field]);
     asset->onLoaded();

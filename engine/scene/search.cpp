@@ -1,5 +1,8 @@
 #include "engine/scene/search.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/scene/world.h"
 
 namespace vq {
@@ -62,13 +65,35 @@ List<Ref<Node>> findAllNodes(Inactive inactive) {
 }
 
 std::vector<Component*> detail::findEverywhere(bool (*test)(const Object&), Inactive inactive, bool firstOnly) {
+    // Lessons ask for their managers at every frame. The first of a class stays the one while the world's structure
+    // stays as it was, so it is remembered for a few classes.
+    struct First {
+        bool (*test)(const Object&);
+        Inactive inactive;
+        uint64_t structure;
+        Component* found;
+    };
+    constexpr size_t rememberedClasses = 16;
+    static thread_local std::array<First, rememberedClasses> firsts{};
+    static thread_local size_t nextFirst = 0;
+    First* remembered = nullptr;
+    if (firstOnly) {
+        const auto same = [&](const First& first) { return first.test == test && first.inactive == inactive; };
+        const auto at = std::ranges::find_if(firsts, same);
+        remembered = at != firsts.end() ? &*at : &firsts[nextFirst++ % rememberedClasses];
+        if (same(*remembered) && remembered->structure == World::structureVersion()) {
+            return remembered->found ? std::vector{remembered->found} : std::vector<Component*>();
+        }
+    }
+
     std::vector<Component*> found;
     walkAll(inactive, [&](const Node& node) {
         for (Component* component : node.componentPointers()) {
-            if (test(*component)) found.push_back(component);
+            if (passesClassTest(*component, test)) found.push_back(component);
         }
         return firstOnly && !found.empty();
     });
+    if (remembered) *remembered = {test, inactive, World::structureVersion(), found.empty() ? nullptr : found[0]};
     return found;
 }
 

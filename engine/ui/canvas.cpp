@@ -6,6 +6,7 @@
 #include "engine/core/screen.h"
 #include "engine/scene/scene_rules.h"
 #include "engine/scene/shorthand.h"
+#include "engine/scene/world.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
 
@@ -48,12 +49,15 @@ void forGroupsAbove(Node& node, Visit visit) {
     }
 }
 
-void gatherGraphics(Node& node, std::vector<Ref<Graphic>>& found) {
+/// Notes in `inner` the canvases that it meets below the top, with their sorting, which decides whether it goes in.
+void gatherGraphics(Node& node, std::vector<Ref<Graphic>>& found, std::vector<std::pair<Ref<Canvas>, bool>>& inner) {
     for (Ref<Graphic> graphic : node.getAll<Graphic>()) {
         if (graphic->enabled()) found.push_back(graphic);
     }
     for (Ref<Node> child : node.children()) {
-        if (belongsToOuterCanvas(*child)) gatherGraphics(*child, found);
+        if (!child->active()) continue;
+        if (const Ref<Canvas> canvas = child->get<Canvas>()) inner.emplace_back(canvas, canvas->overrideSorting);
+        if (belongsToOuterCanvas(*child)) gatherGraphics(*child, found, inner);
     }
 }
 
@@ -156,6 +160,7 @@ void Canvas::onDisable() {
     std::erase(enabledCanvases(), this);
     stopDrawing();
     list_.clear();
+    gathered_ = {};
 }
 
 void Canvas::setMode(CanvasMode mode) {
@@ -220,10 +225,20 @@ void Canvas::followScreen() {
     if (node().localScale().y != scale) node().setLocalScale(Vec3::one * scale);
 }
 
+bool Canvas::GatheredGraphics::holds() const {
+    if (structure != World::structureVersion()) return false;
+    return std::ranges::all_of(inner,
+                               [](const auto& met) { return met.first && met.first->overrideSorting == met.second; });
+}
+
 std::vector<Ref<Graphic>> Canvas::graphics() {
     UiRect::layOutAll();
-    std::vector<Ref<Graphic>> found;
-    gatherGraphics(node(), found);
+    // Pointers ask at every frame, and the driver's hand at many points of one.
+    if (!isLive() || !gathered_.holds()) {
+        gathered_ = {.structure = isLive() ? World::structureVersion() : 0};
+        gatherGraphics(node(), gathered_.graphics, gathered_.inner);
+    }
+    const std::vector<Ref<Graphic>>& found = gathered_.graphics;
     for (size_t i = 0; i < found.size(); ++i) found[i]->depth_ = int(i);
     return found;
 }

@@ -65,6 +65,16 @@ private:
     float scaleFactor_ = 1;
     DrawList list_;
 
+    /// The graphics as last gathered, good while the world's structure stays as it was and the canvases met inside
+    /// keep their sorting; only a live canvas keeps them, as every switch inside one changes the structure.
+    struct GatheredGraphics {
+        uint64_t structure = 0;
+        std::vector<Ref<Graphic>> graphics;
+        std::vector<std::pair<Ref<Canvas>, bool>> inner;  ///< each with its `overrideSorting`
+
+        bool holds() const;
+    } gathered_;
+
     VQ_EXPOSE(Canvas, mode, setMode, camera, planeDistance, sortingOrder, sortingLayer, overrideSorting, alwaysOnTop,
               faceCamera)
 };

@@ -4,7 +4,9 @@
 #include "engine/render/display.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_parts.h"
 #include "tools/drive/launcher.h"
 
 namespace vq::canvas_test {
@@ -218,6 +220,44 @@ TEST_F(Canvases, OrderMasksAndGroupsHoldForEyeAndTouch) {
     EXPECT_FALSE(veil->hitTest(Vec2(5, 5), {}));
     node("UI").get<Canvas>()->setEnabled(false);
     EXPECT_EQ(wide->depth(), -1);
+}
+
+// Pointers ask for the graphics at every frame, and get the ones of the last asking while nothing changed: every
+// change of what is in the canvas or of its order shows at the next asking.
+TEST_F(Canvases, ItsGraphicsFollowEveryChangeOfTheTree) {
+    show(R"({Back: {box: "#0000ff"}}, {Front: {box: "#ff0000", size: [100, 100]}},
+            {Inner: {Canvas: {}, children: [{Nested: {box: "#00ff00", size: [50, 50]}}]}})");
+    Canvas& canvas = *node("UI").get<Canvas>();
+    const auto names = [&] {
+        String written;
+        for (Ref<Graphic> graphic : canvas.graphics()) written += (written.empty() ? "" : " ") + graphic->node().name();
+        return written;
+    };
+    const auto topAt = [](Vec2 point) {
+        const List<PointerHit> hits = EventSystem::current()->raycastAll(point);
+        return hits.empty() ? String() : hits[0].node->name();
+    };
+    EXPECT_EQ(names(), "Back Front Nested");
+    EXPECT_EQ(topAt(Vec2(400, 300)), "Nested");
+    EXPECT_EQ(names(), "Back Front Nested") << "asked again unchanged";
+
+    node("Nested").get<Image>()->setEnabled(false);
+    EXPECT_EQ(names(), "Back Front");
+    EXPECT_EQ(topAt(Vec2(400, 300)), "Front");
+    node("Front").setSiblingIndex(0);
+    EXPECT_EQ(names(), "Front Back");
+    EXPECT_EQ(topAt(Vec2(400, 300)), "Back");
+    node("Front").setActive(false);
+    EXPECT_EQ(names(), "Back");
+    addUiPart<Image>(node("UI"), "Added");
+    EXPECT_EQ(names(), "Back Added");
+    node("Nested").get<Image>()->setEnabled(true);
+    EXPECT_EQ(names(), "Back Nested Added");
+    node("Inner").get<Canvas>()->overrideSorting = true;
+    EXPECT_EQ(names(), "Back Added") << "a canvas that sorts itself draws its own";
+    node("Inner").get<Canvas>()->overrideSorting = false;
+    node("Added").destroyNow();
+    EXPECT_EQ(names(), "Back Nested");
 }
 
 // A named band outranks any order in a lower one; a name the lesson does not list counts as "Default".

@@ -3,6 +3,7 @@
 #include "engine/core/json.h"
 #include "engine/media/video_clip.h"
 #include "engine/scene/package_content.h"
+#include "engine/scene/scene_builder.h"
 #include "engine/xr/marker_picture.h"
 #include "engine/xr/marker_stand_in.h"
 #include "tools/pack/compiler.h"
@@ -62,6 +63,42 @@ void addStandInMarkers(const Lesson& lesson, FileMap& package) {
     package[PackageContent::indexName] = Json::write(index);
 }
 
+/// Gives each video of the package without a file, named or written in place, its stand-in, encoded once here
+/// rather than at each launch. Videos of the same description share one.
+struct StandInVideos {
+    FileMap& package;
+    PackageContent content;
+    String clipType = TypeInfo::find(typeid(VideoClip))->qualifiedName();
+
+    explicit StandInVideos(FileMap& package)
+        : package(package), content(Json::parse(package[PackageContent::indexName]), [&package](const String& name) {
+              return String(package[name]);
+          }) {}
+
+    void add(Value& value) {
+        if (!value.isMap() && !value.isList()) return;
+        const bool isNamed = value.has("path") && value["type"] == Value(clipType) && !value.has("file");
+        if (isNamed || value["$new"] == Value(clipType)) {
+            const Value& fields = value["fields"];
+            const String file = "files/StandInVideos/" + sha256Of(Json::write(fields)) + ".mp4";
+            if (!package.contains(file)) {
+                const Shared<VideoClip> clip = make<VideoClip>();
+                for (const String& field : fields.keys()) SceneBuilder(content).setField(*clip, field, fields[field]);
+                package[file] = clip->encodeStandIn();
+            }
+            value.set("standIn", file);
+            return;
+        }
+        for (int index = 0; index < value.size(); ++index) add(value[index]);
+    }
+};
+
+void addStandInVideos(FileMap& package) {
+    Value index = Json::parse(package[PackageContent::indexName]);
+    StandInVideos(package).add(index);
+    package[PackageContent::indexName] = Json::write(index);
+}
+
 }  // namespace
 
 PackedLesson packLesson(Lesson& lesson, bool selfContained, const Map<String, String>& present, FileMap& files) {
@@ -79,6 +116,7 @@ PackedLesson packLesson(Lesson& lesson, bool selfContained, const Map<String, St
     for (const VideoSource& video : lesson.videos) clips.push_back(compiler.make(clipType, video.standIn));
     if (!lesson.scope->problems().empty()) return packed;
     if (!contents.empty()) addStandInMarkers(lesson, contents.front());
+    for (FileMap& content : contents) addStandInVideos(content);
 
     for (size_t index = 0; index < contents.size(); ++index) {
         const PackageSource& package = lesson.packages[index];

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "engine/media/video_player.h"
 #include "engine/render/texture.h"
 #include "engine/scene/package_content.h"
 #include "engine/xr/marker_dataset.h"
@@ -127,6 +128,28 @@ videos: {intro.mp4: {seconds: 2, folder: [Video, video]}, real.mp4: })");
     Scenes::load("Start");
     World::runFrame();
     EXPECT_TRUE(findNode("Shared") && findNode("m211001001"));
+}
+
+// A launch plays the stand-in of a video without a file as it was encoded when packed, named or written in place.
+TEST_F(PackedSite, EncodesTheStandInsOfVideosWithoutAFileOnce) {
+    addLesson("m211001003", "");
+    repository.write("lessons/m21/m211001003/assets.yaml", "VideoClip: {Intro: {caption: 시작, seconds: 2}}");
+    repository.write("lessons/m21/m211001003/scenes/main.yaml", R"(
+- Named: {VideoPlayer: {clip: Intro}}
+- Written: {VideoPlayer: {clip: {caption: 끝, seconds: 1, emoji: 🎞️}}}
+- Again: {VideoPlayer: {clip: {caption: 끝, seconds: 1, emoji: 🎞️}}})");
+    ASSERT_TRUE(build()) << mistakes.str();
+    ASSERT_TRUE(Package::open(served("m211001003/m211001003")));
+    Scenes::load("m211001003");
+    World::runFrame();
+    for (const char* name : {"Named", "Written", "Again"}) {
+        const Shared<VideoClip> clip = findNode(name)->get<VideoPlayer>()->clip();
+        const Bytes packed = clip->packedStandIn();
+        EXPECT_EQ(std::string(packed.begin(), packed.end()), clip->encodeStandIn()) << name;
+        EXPECT_EQ(*clip->source().bytes, clip->encodeStandIn()) << name;
+    }
+    EXPECT_NE(findNode("Named")->get<VideoPlayer>()->clip()->packedStandIn(),
+              findNode("Written")->get<VideoPlayer>()->clip()->packedStandIn());
 }
 
 TEST_F(PackedSite, ALessonTakesTheKeysItLeavesOutFromTheTemplatesItUses) {
