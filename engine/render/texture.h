@@ -100,6 +100,10 @@ public:
 
     /// Graphics memory for textures that can be made again; 112 MB at first.
     static void setBudget(size_t bytes);
+    /// For a scene that is about to show many pictures smaller than their size, such as a grid of thumbnails: has the
+    /// graphics driver make ready at the start of the next frame what it needs for that, which it would otherwise
+    /// make in the middle of the frame that first shows them.
+    static void prepareMipmaps();
     /// How much of it is in use.
     static size_t residentBytes();
 

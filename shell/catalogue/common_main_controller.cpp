@@ -37,6 +37,8 @@ void Common_MainController::onDestroy() { Texture::setBudget(lessonTextureBytes)
 
 void Common_MainController::start() {
     Texture::setBudget(catalogueTextureBytes);
+    // The thumbnails arrive with the list, a few frames from now, and are shown at about half their size.
+    Texture::prepareMipmaps();
     m_Search_Str->onValueChanged.add({this, &Common_MainController::SearchStringChanged});
 }
 

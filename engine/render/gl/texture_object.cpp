@@ -134,6 +134,19 @@ TextureObject& TextureObject::of(Texture& texture) {
 void TextureObject::beginFrame() {
     ++frameNumber;
     returnFreePages();
+    if (std::exchange(mipmapsAhead, false)) readyMipmaps();
+}
+
+void TextureObject::readyMipmaps() {
+    // The software driver makes its code for building mipmaps when first asked, apart for sides that are powers of two
+    // and sides that are not, and for the first level and those after it. Small pictures of each kind ask for all.
+    for (int side : {4, 5}) {
+        GLuint id = 0;
+        bindTexture(id);
+        sendPixels(Bitmap(side, side));
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glDeleteTextures(1, &id);
+    }
 }
 
 void TextureObject::paintAhead(std::span<TextureObject* const> objects) {

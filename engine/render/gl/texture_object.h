@@ -32,6 +32,9 @@ struct TextureObject {
     static TextureObject& of(Texture& texture);
     /// Textures that the running frame has not used are the first to be let go.
     static void beginFrame();
+    /// Has the driver make what it needs to build mipmaps, which it would otherwise make in the middle of the first
+    /// frame that shows a picture smaller than its size. Made at the start of a frame while `mipmapsAhead` is set.
+    static void readyMipmaps();
     /// Paints at once, on several threads, the stand-ins among `objects` that are about to be shown for the first
     /// time or again, as far as a part of the budget holds them. Each then uploads as if painted when bound.
     static void paintAhead(std::span<TextureObject* const> objects);
@@ -56,6 +59,7 @@ struct TextureObject {
     static inline size_t budget = size_t(112) << 20;
     static inline size_t resident = 0;
     static inline bool isDrawing = false;
+    static inline bool mipmapsAhead = false;
 
     Texture& owner;
     Origin origin = Origin::Described;
