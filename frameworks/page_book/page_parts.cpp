@@ -44,6 +44,32 @@ void ImgBox::lateUpdate() {
     if (!tPosition) return;
     const Vec3 at = Common::WorldToUI(Camera::main(), tPosition);
     node().setLocalPosition({at.x, at.y, 0});
+    keepOnCanvas();
+}
+
+void ImgBox::keepOnCanvas() {
+    const Ref<Canvas> canvas = Canvas::of(node());
+    const Ref<Node> parent = node().parent();
+    if (!canvas || !parent) return;
+    // Both rectangles in the parent's space, where the box's own position lies.
+    const auto corners = [&](UiRect& rect) {
+        const std::array<Vec3, 4> world = rect.worldCorners();
+        const Vec3 low = parent->toLocalPoint(world[0]), high = parent->toLocalPoint(world[2]);
+        return std::pair(Vec2(std::min(low.x, high.x), std::min(low.y, high.y)),
+                         Vec2(std::max(low.x, high.x), std::max(low.y, high.y)));
+    };
+    const auto [boxLow, boxHigh] = corners(UiRect::of(node()));
+    const auto [areaLow, areaHigh] = corners(UiRect::of(canvas->root().node()));
+    // Past an edge the box slides along it, its top left kept in sight if it is larger than the canvas.
+    const auto shift = [](float low, float high, float areaLow, float areaHigh, bool keepLow) {
+        if (high - low > areaHigh - areaLow) return keepLow ? areaLow - low : areaHigh - high;
+        return std::max(0.0f, areaLow - low) + std::min(0.0f, areaHigh - high);
+    };
+    const Vec2 by(shift(boxLow.x, boxHigh.x, areaLow.x, areaHigh.x, true),
+                  shift(boxLow.y, boxHigh.y, areaLow.y, areaHigh.y, false));
+    if (by == Vec2()) return;
+    const Vec3 at = node().localPosition();
+    node().setLocalPosition({at.x + by.x, at.y + by.y, at.z});
 }
 
 void TextRandom::start() {

@@ -47,13 +47,15 @@ public:
     VQ_EXPOSE(NarratedPage, audio, startsOver)
 };
 
-/// A label box on the canvas over a point of the 3D content.
+/// A label box on the canvas over a point of the 3D content. Near an edge of the canvas it stops at the edge, so that
+/// its texts stay whole on the screen however the model is turned.
 class ImgBox : public Component {
 public:
     Ref<Node> tPosition;  ///< empty: the box stays where it is
 
 private:
     void lateUpdate() override;
+    void keepOnCanvas();
 
     VQ_EXPOSE(ImgBox, tPosition)
 };

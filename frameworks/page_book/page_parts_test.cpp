@@ -125,6 +125,13 @@ TEST_F(PageParts, ALabelBoxFollowsItsPointAndAReadingChangesOnceASecond) {
     EXPECT_GT(driver.find("Box")->localPosition().x, 10);
     EXPECT_EQ(driver.text("Reading"), "72회");
 
+    driver.find("Point")->setPosition(Vec3(2, 30, 10));
+    driver.step();
+    const std::array<Vec3, 4> shown = UiRect::of(*driver.find("Box")).worldCorners();
+    const std::array<Vec3, 4> canvas = UiRect::of(*driver.find("UI")).worldCorners();
+    EXPECT_NEAR(shown[1].y, canvas[1].y, 0.5f) << "a point above the view keeps the box at the top edge";
+    EXPECT_GT(driver.find("Box")->localPosition().x, 10) << "and the box still beside it";
+
     const Ref<TextRandom> reading = driver.get<TextRandom>("Reading");
     reading->SetMinMax(90, 90);
     driver.step();

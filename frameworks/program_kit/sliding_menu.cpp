@@ -20,13 +20,27 @@ void Frax_SlidingMenuUI::slide(SLIDING_STATE to) {
     }
     const Tween move = axis == 0 ? tween::moveAnchoredX(slidingBackground->node(), target, seconds)
                                  : tween::moveAnchoredY(slidingBackground->node(), target, seconds);
-    slidingSeq = move.onKill({this, [this] { isSliding = false; }});
+    slidingSeq = move.onKill({this, [this] {
+                                  isSliding = false;
+                                  holdTouches(false);
+                              }});
     slidingSeq.onComplete({this, [this, opening] {
                                isSliding = false;
+                               holdTouches(false);
                                (opening ? menuOpenEvent : menuCloseEvent)();
                            }});
     slidingState = to;
     isSliding = true;
+    holdTouches(true);
+}
+
+void Frax_SlidingMenuUI::holdTouches(bool hold) {
+    if (hold == holdsTouches_ || !slidingBackground) return;
+    const Ref<CanvasGroup> group = slidingBackground->node().getOrAdd<CanvasGroup>();
+    if (hold) touches_ = {group->interactable, group->blocksRaycasts};
+    group->interactable = hold ? false : touches_.first;
+    group->blocksRaycasts = hold ? false : touches_.second;
+    holdsTouches_ = hold;
 }
 
 void Frax_SlidingMenuUI::Func_MenuOpenRightNow() {

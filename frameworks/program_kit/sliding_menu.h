@@ -6,7 +6,8 @@ namespace vq::app::program_kit {
 
 /// A menu panel that slides in from the edge of the screen where its frame sits, and out again, with an open and a
 /// close button that swap as it moves. A slide always moves at the speed of a full slide in `slidingTime`, also when
-/// it reverses one under way.
+/// it reverses one under way. While it slides the panel takes no touches, as nothing on it can be aimed at until it
+/// rests.
 class Frax_SlidingMenuUI : public Component {
 public:
     enum class SLIDING_DIRECTION { Horizontal, Vertical };
@@ -31,6 +32,10 @@ public:
 
 private:
     void slide(SLIDING_STATE to);
+    void holdTouches(bool hold);
+
+    bool holdsTouches_ = false;
+    std::pair<bool, bool> touches_;  ///< the panel's own interactable and blocksRaycasts, while a slide holds them
 
     VQ_EXPOSE(Frax_SlidingMenuUI, slidingMenu, slidingBackground, openButton, closeButton, slidingDirection,
               slidingState, slidingTime, menuCloseEvent, menuOpenEvent, Func_MenuOpen, Func_MenuClose,

@@ -46,12 +46,16 @@ TEST(SlidingMenu, AReversalStartsWhereThePanelIsAtTheSameSpeed) {
     menu.menu->Func_MenuOpen();
     menu.menu->Func_MenuOpen();  // only the buttons again
     EXPECT_FALSE(shown("Closed"));
+    EXPECT_FALSE(CanvasGroup::blocksRaycastsAt(*driver.find("Back"))) << "a sliding panel takes no touches";
     driver.wait(back - 0.1f);
     EXPECT_FALSE(shown("Opened"));
     driver.wait(0.2f);
     EXPECT_TRUE(shown("Opened"));
     EXPECT_NEAR(menu.x(), 0, 0.01f);
     EXPECT_FALSE(menu.menu->isSliding);
+    EXPECT_TRUE(CanvasGroup::blocksRaycastsAt(*driver.find("Back")) &&
+                CanvasGroup::interactableAt(*driver.find("Back")))
+        << "and takes them again in place";
 
     menu.menu->Func_MenuCloseRightNow();
     EXPECT_EQ(menu.menu->slidingTime, 1);

@@ -26,6 +26,8 @@ void ProgressMenuController::wake() {
         button->SetName(captions[i]);
         m_ButtonList.add(button);
     }
+    // Until the script sets a step, the menu stands at its first: a step not reached yet cannot be chosen.
+    UpdateButton(m_CurrentProgressStep);
 }
 
 void ProgressMenuController::SetCurrentProgressStep(int value) {

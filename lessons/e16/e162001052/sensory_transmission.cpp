@@ -286,7 +286,9 @@ void e162001052_SensoryTrasmission::StopPhase3() {
 void e162001052_SensoryTrasmission::OnDetectedMarker(Ref<PelzoObjectTag> tag) {
     if (!attachToMarker(tag)) return;
     if (UICamera) UICamera->fieldOfView = SceneCamera->fieldOfView;
-    if (DetectedAfterStart) ArScene::ChangePhase(int(eLearningPhase::Phase3), true);
+    // The first sight starts the transmission's phase afresh; begun without the marker, another phase stays as it is.
+    if (DetectedAfterStart && _learningPhase == int(eLearningPhase::Phase3))
+        ArScene::ChangePhase(int(eLearningPhase::Phase3), true);
     DetectedAfterStart = false;
     OnDetectMarker_Phase1();
     OnDetectMarker_Phase2();
@@ -312,7 +314,8 @@ Routine e162001052_SensoryTrasmission::corouine_Phase3() {
     Phase3->PlayableDirector->play();
     Phase3->PlayableDirector->setTime(0);
     co_await seconds(float(Phase3->PlayableDirector->duration()));
-    Phase3->MenuPhase3->show();
+    // Before the marker is seen the content, and so the timeline, is hidden: the guide to the marker stays alone.
+    if (Phase3->PlayableDirector->node().activeInHierarchy()) Phase3->MenuPhase3->show();
 }
 
 Task<> e162001052_SensoryTrasmission::openPhoto(int subscene) {

@@ -24,6 +24,7 @@ TEST(E162001052, PlaysTheTransmissionOnTheMarkerThenEveryOrganAndNerveToItsEnd) 
     Driver driver;
     driver.launch("e162001052");
     driver.until("Btn_Start");
+    driver.wait(20);  // the screen check: the transmission's menu would lie on the button to start without the marker
     EXPECT_FALSE(driver.isVisible("Btn_Organs"));
     driver.marker("SensoryBody");
     driver.untilHidden("Btn_Start");
@@ -130,6 +131,24 @@ TEST(E162001052, LeavingTheTransmissionMidWayTakesItsCaptionAlong) {
     driver.tap("Btn_Phase_1");
     driver.until("TransmissionLine", 5);
     EXPECT_TRUE(says("na_27_03_1") || driver.get<Director>("Transmission")->isPlaying()) << "it plays again";
+}
+
+TEST(E162001052, TheMarkerFirstSeenInTheNervesLeavesThemAsTheyAre) {
+    Driver driver;
+    driver.launch("e162001052");
+    driver.until("Btn_Start");
+    driver.tap("Btn_Phase_3");  // the nerves, before the marker was ever seen
+    driver.until("Btn_Peripheral");
+    driver.tap("Btn_Peripheral");
+    driver.marker("SensoryBody");  // the screen check: the transmission's caption would lie on the nerves' buttons
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("Des_Peripheral"));
+    EXPECT_FALSE(driver.isVisible("TransmissionLine"));
+    driver.wait(17);
+    EXPECT_FALSE(driver.isVisible("Btn_Organs")) << "nor does the transmission's menu show here";
+    driver.tap("Btn_Phase_1");
+    driver.until("TransmissionLine", 5);
+    EXPECT_FALSE(driver.isVisible("Btn_Peripheral"));
 }
 
 }  // namespace vq::app::e162001052

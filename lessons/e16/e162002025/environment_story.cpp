@@ -5,6 +5,7 @@
 #include "common/ar/window_groups.h"
 #include "common/flow/sequence.h"
 #include "common/media/media_download_manager.h"
+#include "common/ui/panel_fade.h"
 
 namespace vq::app::e162002025 {
 
@@ -379,7 +380,19 @@ void StroyManager::restCamera() {
 }
 
 void StroyManager::OnClickBack() {
+    // A film left open goes with the way back, as its close button would take it: the bar is left to itself.
+    if (_videoPlayerObj->active()) {
+        _moviePlayer->OnRelease();
+        _videoPlayerObj->hide();
+    }
     hide(_rightBtnObj, _leftBtnObj, _sequenceImg);
+    // The deep sea's learning window goes too, also while it still fades in: the routine that hides it stops here.
+    _currentAniIndex = 0;
+    const Ref<ArLearningWindowGroupUI> window = ArLearningWindowGroupUI::Instance();
+    window->HidePanel();
+    if (const Ref<CanvasGroup> group = window->canvasGroup; group && group->alpha() > 0 && group->interactable) {
+        fadePanel(*group, false);
+    }
     restCamera();
     HidePopup();
     stopAllRoutines();

@@ -112,6 +112,20 @@ TEST_F(E162002025, TheSecondFilmReturnsToTheTwoChoicesAndTheMarkerNeverReplaysTh
     EXPECT_FALSE(driver.isVisible("VideoPanel"));
     EXPECT_TRUE(driver.isVisible("Btn_Microplastics"));
     EXPECT_TRUE(driver.isVisible("Btn_Garbage"));
+
+    // The way back to the first scene closes a film still open, which the deep sea's window would lie over.
+    driver.tap("Btn_Garbage");
+    driver.until("VideoPanel", 2);
+    driver.tap("Btn_Home");
+    EXPECT_FALSE(driver.isVisible("VideoPanel"));
+    EXPECT_FALSE(player->isPlaying());
+    driver.tap("Btn_Microplastics");
+    driver.waitFor([&] { return learningWindowShows(); }, "the learning window", 2);
+    // and the deep sea's window, which would lie over the two choices.
+    driver.tap("Btn_Home");
+    driver.until("Btn_Microplastics", 2);
+    driver.wait(1);
+    EXPECT_FALSE(learningWindowShows());
 }
 
 }  // namespace

@@ -66,6 +66,9 @@ void TitleScene::GotoFirst() {
 }
 
 void TitleScene::On_TouchCam() {
+    // Back on the screen after the viewer: its pages are sized for the screen, and in the viewer would not fit an eye.
+    stopRoutine("SwitchToVR");
+    if (Stereo::enabled()) Stereo::setEnabled(false);
     tuchCam->node().show();
     vrCam->node().hide();
 }

@@ -112,9 +112,9 @@ TEST(M210002061Kit, TheViewerIsSwitchedOnAtOnceWhenItsDeviceIsLoaded) {
         driver.step();
         EXPECT_TRUE(Stereo::enabled());
         EXPECT_TRUE(Stereo::isLoaded("cardboard"));
-        // The screen afterwards changes the cameras only.
+        // The screen afterwards leaves the viewer too.
         title->On_TouchCam();
-        EXPECT_TRUE(Stereo::enabled());
+        EXPECT_FALSE(Stereo::enabled());
         EXPECT_TRUE(driver.find("TouchCam")->activeInHierarchy());
         EXPECT_FALSE(driver.find("VRCam")->activeInHierarchy());
     }

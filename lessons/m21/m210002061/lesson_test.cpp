@@ -520,6 +520,23 @@ TEST(M210002061, TheFirstGenerationJudgeFindingNoFaultReadsOnToTheEnd) {
     pupil.choose("Btn_FTitle", "F_10", "TitlePage");
 }
 
+TEST(M210002061, ChoosingTheScreenAfterTheViewerLeavesTheViewer) {
+    Driver driver;
+    Pupil pupil(driver, false);
+    driver.launch("m210002061");
+    driver.tap("Btn_Start");
+    driver.tap("Btn_VR");
+    pupil.until("TitlePage");
+    EXPECT_TRUE(Stereo::enabled());
+    pupil.choose("Btn_Intro", "TitlePage", "Intro");
+    pupil.choose("Btn_Start", "Intro", "Select");
+    driver.tap("Btn_Touch");
+    EXPECT_FALSE(Stereo::enabled());
+    // The court's pages, sized for the screen, fit it.
+    pupil.choose("Btn_Civil", "TitlePage", "Civil_00");
+    pupil.choose("Btn_Civil00", "Civil_00", "Civil_01");
+}
+
 TEST(M210002061, TheFirstGenerationPlaintiffWritesTheComplaintAndQuestionsBothWitnesses) {
     const struct {
         int first, second, result, pictures;
