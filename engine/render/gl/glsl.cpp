@@ -113,7 +113,9 @@ flat in vec4 vTint;
 
 uniform sampler2D _MainTex, vq_chroma;
 uniform sampler2DShadow vq_shadowMap;
-uniform mat4 vq_yuvToRgb;
+#ifdef YUV
+const mat4 vq_yuvToRgb = VQ_YUV_TO_RGB;
+#endif
 uniform vec3 vq_emission;
 uniform vec4 vq_finish;  // metallic, smoothness, cut-off, least alpha
 uniform vec2 vq_field;   // a distance field's edge and softness

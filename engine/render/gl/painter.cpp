@@ -173,6 +173,8 @@ bool prepare(const Call& call) {
     const bool yuv = texture.origin == TextureObject::Origin::Video && !code.samplesMainTexture;
     unsigned features = call.features;
     if (call.texture) features |= yuv ? Yuv : Textured;
+    if (yuv && texture.frame.fullRange) features |= YuvFullRange;
+    if (yuv && texture.frame.bt709) features |= YuvBt709;
     if (call.state.cutoff > 0) features |= Cutout;
 
     Color tint = shownTint(call.tint, material);
@@ -208,7 +210,6 @@ bool prepare(const Call& call) {
     glUniform4f(at[Program::Finish], material.getFloat("_Metallic"), material.getFloat("_Glossiness"),
                 call.state.cutoff, solid && !code.hasSurface ? 1 : 0);
     glUniform2fv(at[Program::Field], 1, floats(call.field));
-    if (yuv) glUniformMatrix4fv(at[Program::YuvToRgb], 1, GL_FALSE, floats(texture.yuvToRgb));
     for (const Program::Uniform& uniform : program->properties) setProperty(uniform, material, code);
     return compiled;
 }
