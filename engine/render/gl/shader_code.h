@@ -29,6 +29,9 @@ enum Feature : unsigned {
     /// reads a uniform for every block of pixels, which took a quarter of the time of a 4K video on a sphere.
     YuvFullRange = 1 << 11,
     YuvBt709 = 1 << 12,
+    /// A video alone: white vertices and tint, no glow, no shader code of its own. Each of those is a uniform or an
+    /// input that the software driver reads for every block of pixels, to multiply by one or add zero.
+    PlainVideo = 1 << 13,
 };
 
 /// How one pass meets the frame buffer.
