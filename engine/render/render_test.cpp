@@ -148,6 +148,38 @@ YuvFrame quarterFrame(int width, int height, std::vector<uint8_t> (&planes)[3]) 
     return frame;
 }
 
+/// A video drawn white and without a glow has a program of its own; one that is tinted or glows must not get it.
+TEST_F(Render, AVideoIsTintedAndGlowsAsAPictureDoes) {
+    std::vector<uint8_t> planes[3];
+    const Shared<Texture> video = make<Texture>(), picture = make<Texture>(quarters());
+    video->setFrame(quarterFrame(32, 16, planes));
+    const Ref<MeshRenderer> wall = addWall(2, white);
+    const Color orange(1, 0.5f, 0.25f, 1);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"white", [] {}},
+        {"tinted by its renderer", [&] { wall->setColor(orange); }},
+        {"tinted by its material", [&] { wall->material()->setColor(orange); }},
+        {"glowing", [&] { wall->material()->setColor("_EmissionColor", Color(0.25f, 0, 0.5f, 1)); }},
+    };
+    for (const auto& [what, change] : cases) {
+        SCOPED_TRACE(what);
+        wall->setColor(white);
+        wall->material()->setColor(white);
+        wall->material()->setColor("_EmissionColor", Color(0, 0, 0, 1));
+        change();
+        wall->setTexture(picture);
+        const Bitmap expected = Display::screenshot();
+        wall->setTexture(video);
+        const Bitmap seen = Display::screenshot();
+        for (Vec2 point : {Vec2(0.3f, 0.7f), Vec2(0.7f, 0.7f), Vec2(0.3f, 0.3f), Vec2(0.7f, 0.3f)})
+            EXPECT_TRUE(looks(at(seen, point.x, point.y), at(expected, point.x, point.y)));
+    }
+}
+
 TEST_F(Render, PicturesVideoAndTargetsAllComeOutUpright) {
     std::vector<uint8_t> planes[3];
     const YuvFrame frame = quarterFrame(32, 16, planes);

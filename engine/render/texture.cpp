@@ -12,19 +12,6 @@ namespace {
 
 using Origin = gl::TextureObject::Origin;
 
-/// Takes (y, u, v, 1), each 0..1 as stored, to (r, g, b, 1).
-Mat4 yuvConversion(const YuvFrame& frame) {
-    const float red = frame.bt709 ? 0.2126f : 0.299f;
-    const float blue = frame.bt709 ? 0.0722f : 0.114f;
-    const float green = 1 - red - blue;
-    const Mat4 mix = {{{1, 1, 1, 0},
-                       {0, -2 * blue * (1 - blue) / green, 2 * (1 - blue), 0},
-                       {2 * (1 - red), -2 * red * (1 - red) / green, 0, 0},
-                       {0, 0, 0, 1}}};
-    const Vec3 stretch = frame.fullRange ? Vec3(1, 1, 1) : Vec3(255.0f / 219, 255.0f / 224, 255.0f / 224);
-    return mix * Mat4::compose({}, {}, stretch) * Mat4::compose(Vec3(frame.fullRange ? 0 : 16, 128, 128) / -255);
-}
-
 gl::TextureObject& measured(const Texture& texture) {
     gl::TextureObject& object = gl::TextureObject::of(const_cast<Texture&>(texture));
     object.measure();
@@ -32,6 +19,18 @@ gl::TextureObject& measured(const Texture& texture) {
 }
 
 }  // namespace
+
+Mat4 YuvFrame::toRgb(bool fullRange, bool bt709) {
+    const float red = bt709 ? 0.2126f : 0.299f;
+    const float blue = bt709 ? 0.0722f : 0.114f;
+    const float green = 1 - red - blue;
+    const Mat4 mix = {{{1, 1, 1, 0},
+                       {0, -2 * blue * (1 - blue) / green, 2 * (1 - blue), 0},
+                       {2 * (1 - red), -2 * red * (1 - red) / green, 0, 0},
+                       {0, 0, 0, 1}}};
+    const Vec3 stretch = fullRange ? Vec3(1, 1, 1) : Vec3(255.0f / 219, 255.0f / 224, 255.0f / 224);
+    return mix * Mat4::compose({}, {}, stretch) * Mat4::compose(Vec3(fullRange ? 0 : 16, 128, 128) / -255);
+}
 
 Texture::Texture() : object_(std::make_unique<gl::TextureObject>(*this)) {}
 Texture::Texture(int width, int height, Color fill) : Texture(Bitmap(width, height, fill)) {}
@@ -101,7 +100,7 @@ void Texture::setFrame(const YuvFrame& frame) {
             video.frame.strides[index] = plane.width();
         }
     }
-    video.yuvToRgb = yuvConversion(frame);
+    video.yuvToRgb = YuvFrame::toRgb(frame.fullRange, frame.bt709);
     video.pixels = {};
     video.changed = video.planesChanged = true;
 }

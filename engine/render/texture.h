@@ -30,6 +30,9 @@ struct YuvFrame {
     /// Keeps the planes alive. With one, a texture holds on to them until its next frame and uploads them from where
     /// they lie, in place of a copy; they must not change meanwhile.
     std::shared_ptr<const void> keeper;
+
+    /// Takes (y, u, v, 1), each 0..1 as stored, to (r, g, b, 1).
+    static Mat4 toRgb(bool fullRange, bool bt709);
 };
 
 /// Feeds a moving picture (a video, the device's camera) only when somebody draws or reads it.

@@ -113,7 +113,9 @@ flat in vec4 vTint;
 
 uniform sampler2D _MainTex, vq_chroma;
 uniform sampler2DShadow vq_shadowMap;
-uniform mat4 vq_yuvToRgb;
+#ifdef YUV
+const mat4 vq_yuvToRgb = VQ_YUV_TO_RGB;
+#endif
 uniform vec3 vq_emission;
 uniform vec4 vq_finish;  // metallic, smoothness, cut-off, least alpha
 uniform vec2 vq_field;   // a distance field's edge and softness
@@ -216,9 +218,17 @@ vec3 vq_lit(Surface s) {
 void main() {
     Surface s;
     s.uv = vUv;
+#ifdef PLAIN_VIDEO
+    s.tint = vec4(1.0);
+#else
     s.tint = vColor * vq_color;
+#endif
     s.color = s.tint * mainTexture(vUv);
+#ifdef PLAIN_VIDEO
+    s.emission = vec3(0.0);
+#else
     s.emission = vq_emission;
+#endif
     s.position = vPosition;
     s.localPosition = vLocalPosition;
     s.normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
@@ -244,7 +254,11 @@ void main() {
     float clearness = clamp(1.0 - (away - vq_fog.x) * vq_fog.y, 0.0, 1.0) * exp(-away * vq_fog.z);
     s.color.rgb = mix(vq_fogColor, s.color.rgb, clearness);
 #endif
+#ifdef PLAIN_VIDEO
+    vq_result = vec4(s.color.rgb, 1.0);  // a video is opaque, and nothing here lowers its alpha
+#else
     vq_result = vec4(s.color.rgb, max(s.color.a, vq_finish.w));
+#endif
 }
 )glsl";
 

@@ -42,6 +42,9 @@ struct MeshBuffers {
     bool changed = true;
     bool tiles = false;  ///< whether texture coordinates leave 0..1
 
+    /// Whether its vertices have colours of their own; without, they are white.
+    bool isColored() const { return colored_; }
+
 private:
     struct Range {
         size_t first;

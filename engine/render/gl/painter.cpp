@@ -33,6 +33,7 @@ struct Call {
     Vec4 tiling = Vec4(1, 1, 0, 0);
     bool repeat = false;
     bool mipmaps = true;
+    bool whiteVertices = false;
     unsigned features = 0;
     Vec2 field = Vec2();
 };
@@ -173,9 +174,17 @@ bool prepare(const Call& call) {
     const bool yuv = texture.origin == TextureObject::Origin::Video && !code.samplesMainTexture;
     unsigned features = call.features;
     if (call.texture) features |= yuv ? Yuv : Textured;
+    if (yuv && texture.frame.fullRange) features |= YuvFullRange;
+    if (yuv && texture.frame.bt709) features |= YuvBt709;
     if (call.state.cutoff > 0) features |= Cutout;
 
     Color tint = shownTint(call.tint, material);
+    const PropertyBag::Property* emissionSwitch = material.bag().find("_EMISSION");
+    const Vec4 emission =
+        emissionSwitch && emissionSwitch->value.x == 0 ? Vec4() : material.getVector("_EmissionColor");
+    if (yuv && call.whiteVertices && !(features & Instanced) && !code.hasSurface && tint == Color(1, 1, 1, 1) &&
+        emission.x == 0 && emission.y == 0 && emission.z == 0)
+        features |= PlainVideo;
     Program* program = code.program(features, call.pass);
     const bool compiled = program;
     if (!program) {
@@ -197,9 +206,6 @@ bool prepare(const Call& call) {
     }
 
     const auto& at = program->slots;
-    const PropertyBag::Property* emissionSwitch = material.bag().find("_EMISSION");
-    const Vec4 emission =
-        emissionSwitch && emissionSwitch->value.x == 0 ? Vec4() : material.getVector("_EmissionColor");
     // A copy keeps the source's alpha; a solid is solid whatever its picture's alpha is.
     const bool solid = !call.state.blends() && call.state.depthWrite;
     glUniform4f(at[Program::Tint], tint.r, tint.g, tint.b, tint.a);
@@ -208,7 +214,6 @@ bool prepare(const Call& call) {
     glUniform4f(at[Program::Finish], material.getFloat("_Metallic"), material.getFloat("_Glossiness"),
                 call.state.cutoff, solid && !code.hasSurface ? 1 : 0);
     glUniform2fv(at[Program::Field], 1, floats(call.field));
-    if (yuv) glUniformMatrix4fv(at[Program::YuvToRgb], 1, GL_FALSE, floats(texture.yuvToRgb));
     for (const Program::Uniform& uniform : program->properties) setProperty(uniform, material, code);
     return compiled;
 }
@@ -449,8 +454,10 @@ void Painter::draw(const DrawItem& item, int pass, GLenum mode) {
     for (auto [index, end] = passRange(material, pass); index < end; ++index) {
         Call call = meshCall(item, material, index);
         call.features = lightFeatures(item, material.program().code());
+        MeshBuffers& buffers = MeshBuffers::of(*item.mesh);
+        call.whiteVertices = !buffers.isColored();
         prepare(call);
-        MeshBuffers::of(*item.mesh).draw(item.subMesh, mode);
+        buffers.draw(item.subMesh, mode);
         ++drawCalls;
     }
 }

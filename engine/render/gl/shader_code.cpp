@@ -1,30 +1,40 @@
 #include "engine/render/gl/shader_code.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/render/gl/context.h"
 #include "engine/render/gl/glsl.h"
+#include "engine/render/texture.h"
 
 namespace vq::gl {
 namespace {
 
-constexpr const char* featureNames[] = {"TEXTURED", "YUV",   "COVERAGE", "DISTANCE", "ROUNDED",  "CUTOUT",
-                                        "LIT",      "LAMPS", "SHADOWED", "FOGGED",   "INSTANCED"};
+constexpr const char* featureNames[] = {"TEXTURED",  "YUV",      "COVERAGE",  "DISTANCE",   "ROUNDED",
+                                        "CUTOUT",    "LIT",      "LAMPS",     "SHADOWED",   "FOGGED",
+                                        "INSTANCED", "YUV_FULL", "YUV_BT709", "PLAIN_VIDEO"};
 
-constexpr const char* slotNames[Program::SlotCount] = {"vq_toWorld",     "vq_normalToWorld",
-                                                       "vq_worldToClip", "vq_worldToShadow",
-                                                       "vq_camera",      "vq_viewport",
-                                                       "vq_clip",        "vq_time",
-                                                       "vq_color",       "vq_tiling",
-                                                       "vq_shadow",      "vq_yuvToRgb",
-                                                       "vq_emission",    "vq_finish",
-                                                       "vq_field",       "vq_ambient",
-                                                       "vq_toSun",       "vq_sunColor",
-                                                       "vq_lampCount",   "vq_lamps",
-                                                       "vq_fogColor",    "vq_fog"};
+constexpr const char* slotNames[Program::SlotCount] = {
+    "vq_toWorld", "vq_normalToWorld", "vq_worldToClip", "vq_worldToShadow", "vq_camera",   "vq_viewport", "vq_clip",
+    "vq_time",    "vq_color",         "vq_tiling",      "vq_shadow",        "vq_emission", "vq_finish",   "vq_field",
+    "vq_ambient", "vq_toSun",         "vq_sunColor",    "vq_lampCount",     "vq_lamps",    "vq_fogColor", "vq_fog"};
+
+/// The matrix that converts a video's colours, as a constant in the code. Each number is written with enough digits to
+/// be read back as the same float.
+std::string yuvToRgbDefinition(bool fullRange, bool bt709) {
+    const Mat4 matrix = YuvFrame::toRgb(fullRange, bt709);
+    const float* numbers = matrix.data();
+    std::string definition = "#define VQ_YUV_TO_RGB mat4(";
+    for (int at = 0; at < 16; ++at) {
+        char number[32];
+        std::snprintf(number, sizeof number, "%s%.9g", at ? ", " : "", double(numbers[at]));
+        definition += number;
+    }
+    return definition + ")\n";
+}
 
 constexpr const char* unitNames[Program::FirstFreeUnit] = {"_MainTex", "vq_chroma", "vq_shadowMap"};
 
@@ -245,6 +255,7 @@ Program ShaderCode::link(unsigned features, int pass) {
     for (size_t bit = 0; bit < std::size(featureNames); ++bit) {
         if (features & (1u << bit)) start += std::string("#define ") + featureNames[bit] + "\n";
     }
+    if (features & Yuv) start += yuvToRgbDefinition(features & YuvFullRange, features & YuvBt709);
     if (hasSurface) start += "#define HAS_SURFACE\n";
     if (movesVertices) start += "#define HAS_VERTEX\n";
     start += std::string(Glsl::common) + uniforms_;

@@ -25,6 +25,13 @@ enum Feature : unsigned {
     Shadowed = 1 << 8,
     Fogged = 1 << 9,
     Instanced = 1 << 10,  ///< places and tints come with each copy; only for shaders without code of their own
+    /// With `Yuv`, how the video's colours are stored. The conversion is written into the code: the software driver
+    /// reads a uniform for every block of pixels, which took a quarter of the time of a 4K video on a sphere.
+    YuvFullRange = 1 << 11,
+    YuvBt709 = 1 << 12,
+    /// A video alone: white vertices and tint, no glow, no shader code of its own. Each of those is a uniform or an
+    /// input that the software driver reads for every block of pixels, to multiply by one or add zero.
+    PlainVideo = 1 << 13,
 };
 
 /// How one pass meets the frame buffer.
@@ -58,7 +65,6 @@ struct Program {
         Tint,
         Tiling,
         Shadow,
-        YuvToRgb,
         Emission,
         Finish,
         Field,
