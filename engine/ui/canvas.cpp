@@ -169,10 +169,15 @@ void Canvas::setMode(CanvasMode mode) {
 }
 
 Canvas& Canvas::root() {
+    // Pointers, painting and the screen's followers ask many times a frame; the canvases above a node change only
+    // with the world's structure.
+    if (root_ && rootStructure_ == World::structureVersion()) return *root_;
     Canvas* outermost = this;
-    for (Ref<Node> at = node().parent(); at; at = at->parent()) {
+    for (Node* at = node().parentPointer(); at; at = at->parentPointer()) {
         if (Ref<Canvas> canvas = at->get<Canvas>()) outermost = &*canvas;
     }
+    rootStructure_ = World::structureVersion();
+    root_ = outermost;
     return *outermost;
 }
 

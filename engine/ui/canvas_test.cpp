@@ -260,6 +260,29 @@ TEST_F(Canvases, ItsGraphicsFollowEveryChangeOfTheTree) {
     EXPECT_EQ(names(), "Back Nested");
 }
 
+TEST_F(Canvases, ItsOutermostCanvasFollowsEveryChangeOfTheTree) {
+    show(R"({Inner: {Canvas: {}, children: [{Nested: {box: "#00ff00", size: [50, 50]}}]}})");
+    Canvas& outer = *node("UI").get<Canvas>();
+    Canvas& inner = *node("Inner").get<Canvas>();
+    EXPECT_EQ(&inner.root(), &outer);
+    EXPECT_EQ(&inner.root(), &outer) << "asked again unchanged";
+
+    node("Inner").setParent({});
+    EXPECT_EQ(&inner.root(), &inner) << "taken out";
+    node("Inner").setParent(&node("UI"));
+    EXPECT_EQ(&inner.root(), &outer) << "put back";
+
+    const Ref<Node> frame = Node::create("Frame");
+    const Ref<Canvas> around = frame->add<Canvas>();
+    node("UI").setParent(frame);
+    EXPECT_EQ(&inner.root(), &*around) << "in a canvas put round it";
+    EXPECT_EQ(&outer.root(), &*around);
+    around->destroyComponentNow();
+    EXPECT_EQ(&inner.root(), &outer) << "once that canvas is gone";
+    frame->add<Canvas>();
+    EXPECT_EQ(&outer.root(), &*frame->get<Canvas>()) << "and another added";
+}
+
 // A named band outranks any order in a lower one; a name the lesson does not list counts as "Default".
 TEST_F(Canvases, SortingLayersDrawTheirBandsInTheLessonsOrder) {
     Screen::resize(800, 600);
