@@ -215,10 +215,15 @@ GlyphImage distanceField(FT_GlyphSlot slot) {
 GlyphImage colorPicture(const FT_Bitmap& source) {
     GlyphImage image{.width = static_cast<int>(source.width), .height = static_cast<int>(source.rows), .emoji = true};
     if (image.width == 0 || image.height == 0 || std::max(image.width, image.height) > largestGlyph) return {};
+    image.pixels.resize(size_t(image.width) * image.height * 4);
+    uint8_t* rgba = image.pixels.data();
     for (int y = image.height - 1; y >= 0; --y) {
         const uint8_t* bgra = source.buffer + y * source.pitch;
-        for (int x = 0; x < image.width; ++x, bgra += 4) {
-            image.pixels.insert(image.pixels.end(), {bgra[2], bgra[1], bgra[0], bgra[3]});
+        for (int x = 0; x < image.width; ++x, bgra += 4, rgba += 4) {
+            rgba[0] = bgra[2];
+            rgba[1] = bgra[1];
+            rgba[2] = bgra[0];
+            rgba[3] = bgra[3];
         }
     }
     const Vec2 middle{emojiAdvance / 2, emojiMiddle};
