@@ -3,16 +3,23 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include <fcntl.h>
 #include <hb.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 
 namespace vq {
@@ -233,7 +240,172 @@ GlyphImage colorPicture(const FT_Bitmap& source) {
     return image;
 }
 
+/// The file of glyph pictures made ahead: a header, the faces that they hold for, the glyphs in order of face and
+/// index, and each picture.
+namespace made {
+
+constexpr char magic[8] = {'V', 'Q', 'G', 'L', 'Y', 'P', 'H', '1'};
+constexpr int faces[] = {Round, Round + 1};
+
+struct Header {
+    char magic[8];
+    uint32_t pixelsPerEm, spread, faces, glyphs;
+};
+/// A face as its file was when the pictures were made.
+struct FaceMark {
+    uint32_t number, unused;
+    uint64_t size;
+    int64_t modified;
+};
+struct Entry {
+    uint32_t face, glyph;
+    uint64_t offset;  ///< from the file's start, of a Picture and its pixels
+};
+struct Picture {
+    int32_t width, height;
+    float low[2], high[2];
+};
+
+std::optional<FaceMark> markOf(int number) {
+    std::error_code failed;
+    const std::filesystem::path& path = faceLibrary().faces.at(number).path;
+    const uint64_t size = std::filesystem::file_size(path, failed);
+    if (failed) return {};
+    const auto modified = std::filesystem::last_write_time(path, failed);
+    if (failed) return {};
+    return FaceMark{uint32_t(number), 0, size, int64_t(modified.time_since_epoch().count())};
+}
+
+/// The file as mapped, while it holds for the faces.
+struct Mapped {
+    const char* bytes = nullptr;
+    size_t size = 0;
+    std::span<const Entry> entries;
+
+    const GlyphImage* find(int face, uint32_t glyph, GlyphImage& image) const {
+        const auto before = [](const Entry& entry, std::pair<uint32_t, uint32_t> key) {
+            return std::pair(entry.face, entry.glyph) < key;
+        };
+        const auto at = std::lower_bound(entries.begin(), entries.end(), std::pair(uint32_t(face), glyph), before);
+        if (at == entries.end() || at->face != uint32_t(face) || at->glyph != glyph) return nullptr;
+        // Only what is read is checked, so that a launch touches only the pages of the glyphs that it shows.
+        Picture picture;
+        if (at->offset > size || size - at->offset < sizeof picture) return nullptr;
+        std::memcpy(&picture, bytes + at->offset, sizeof picture);
+        if (picture.width < 0 || picture.height < 0 || picture.width > largestGlyph || picture.height > largestGlyph ||
+            size - at->offset - sizeof picture < size_t(picture.width) * size_t(picture.height))
+            return nullptr;
+        const auto* pixels = reinterpret_cast<const uint8_t*>(bytes + at->offset + sizeof picture);
+        image = {.width = picture.width, .height = picture.height};
+        image.pixels.assign(pixels, pixels + size_t(picture.width) * size_t(picture.height));
+        image.low = Vec2(picture.low[0], picture.low[1]);
+        image.high = Vec2(picture.high[0], picture.high[1]);
+        return &image;
+    }
+};
+
+Mapped& mapped() {
+    static Mapped file;
+    return file;
+}
+
+}  // namespace made
+
 }  // namespace
+
+std::string Typefaces::madeGlyphs(std::span<const char32_t> characters) {
+    const std::scoped_lock guard(faceLock());
+    std::vector<made::FaceMark> marks;
+    std::vector<std::pair<made::Entry, GlyphImage>> glyphs;
+    for (const int number : made::faces) {
+        const std::optional<made::FaceMark> mark = made::markOf(number);
+        Face& face = faceLibrary().open(number);
+        if (!mark || !face.raster || !FT_IS_SCALABLE(face.raster)) continue;
+        marks.push_back(*mark);
+        std::set<uint32_t> indexes;
+        for (const char32_t code : characters) {
+            if (const FT_UInt index = FT_Get_Char_Index(face.raster, code)) indexes.insert(index);
+        }
+        for (const uint32_t index : indexes) {
+            if (FT_Load_Glyph(face.raster, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) continue;
+            if (face.raster->glyph->format != FT_GLYPH_FORMAT_OUTLINE) continue;
+            glyphs.push_back({{uint32_t(number), index, 0}, distanceField(face.raster->glyph)});
+        }
+    }
+    const made::Header header{
+        {}, GlyphImage::pixelsPerEm, GlyphImage::spread, uint32_t(marks.size()), uint32_t(glyphs.size())};
+    const auto add = [](std::string& bytes, const auto& value) {
+        bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    std::string bytes;
+    add(bytes, header);
+    std::memcpy(bytes.data(), made::magic, sizeof made::magic);
+    for (const made::FaceMark& mark : marks) add(bytes, mark);
+    uint64_t offset = bytes.size() + glyphs.size() * sizeof(made::Entry);
+    for (auto& [entry, image] : glyphs) {
+        entry.offset = offset;
+        offset += sizeof(made::Picture) + image.pixels.size();
+        add(bytes, entry);
+    }
+    for (const auto& [entry, image] : glyphs) {
+        add(bytes, made::Picture{image.width, image.height, {image.low.x, image.low.y}, {image.high.x, image.high.y}});
+        bytes.append(reinterpret_cast<const char*>(image.pixels.data()), image.pixels.size());
+    }
+    return bytes;
+}
+
+bool Typefaces::useMadeGlyphs(const std::string& file) {
+    const std::scoped_lock guard(faceLock());
+    made::Mapped& mapped = made::mapped();
+    if (mapped.bytes) munmap(const_cast<char*>(mapped.bytes), mapped.size);
+    mapped = {};
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    struct stat status{};
+    const bool isSized = fstat(descriptor, &status) == 0 && size_t(status.st_size) >= sizeof(made::Header);
+    void* bytes = isSized ? mmap(nullptr, size_t(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0) : MAP_FAILED;
+    ::close(descriptor);
+    if (bytes == MAP_FAILED) return false;
+    const made::Mapped candidate{static_cast<const char*>(bytes), size_t(status.st_size), {}};
+    made::Header header;
+    std::memcpy(&header, candidate.bytes, sizeof header);
+    const size_t marksEnd = sizeof header + size_t(header.faces) * sizeof(made::FaceMark);
+    const size_t entriesEnd = marksEnd + size_t(header.glyphs) * sizeof(made::Entry);
+    bool holds = std::memcmp(header.magic, made::magic, sizeof made::magic) == 0 &&
+                 header.pixelsPerEm == GlyphImage::pixelsPerEm && header.spread == GlyphImage::spread &&
+                 header.faces <= std::size(made::faces) && entriesEnd <= candidate.size;
+    for (uint32_t at = 0; holds && at < header.faces; ++at) {
+        made::FaceMark mark;
+        std::memcpy(&mark, candidate.bytes + sizeof header + at * sizeof mark, sizeof mark);
+        const std::optional<made::FaceMark> now =
+            mark.number < faceLibrary().faces.size() ? made::markOf(int(mark.number)) : std::nullopt;
+        holds = now && now->size == mark.size && now->modified == mark.modified;
+    }
+    const auto* entries = reinterpret_cast<const made::Entry*>(candidate.bytes + marksEnd);
+    made::Mapped checked = candidate;
+    checked.entries = {entries, holds ? header.glyphs : 0};
+    // The pictures are made as now only if the first, the middle and the last come out the same when made again.
+    const size_t count = checked.entries.size();
+    for (const size_t at : {size_t(0), count / 2, count - 1}) {
+        if (!holds || at >= count) break;
+        const made::Entry& entry = checked.entries[at];
+        Face& face = faceLibrary().open(int(entry.face));
+        GlyphImage stored;
+        holds = face.raster && checked.find(int(entry.face), entry.glyph, stored) &&
+                FT_Load_Glyph(face.raster, entry.glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0 &&
+                face.raster->glyph->format == FT_GLYPH_FORMAT_OUTLINE;
+        if (!holds) break;
+        const GlyphImage fresh = distanceField(face.raster->glyph);
+        holds = fresh.width == stored.width && fresh.height == stored.height && fresh.pixels == stored.pixels &&
+                fresh.low == stored.low && fresh.high == stored.high;
+    }
+    if (!holds) {
+        munmap(bytes, candidate.size);
+        return false;
+    }
+    mapped = checked;
+    return true;
+}
 
 int Typefaces::family(std::string_view name, bool bold) {
     const int regular = name == "gothic" ? Gothic : name == "serif" ? Serif : name == "mono" ? Mono : Round;
@@ -305,6 +477,9 @@ const GlyphImage& Typefaces::image(int number, uint32_t glyph) {
     Face& face = faceLibrary().open(number);
     const auto [entry, isNew] = face.images.try_emplace(glyph);
     const FT_Int32 flags = number == emoji ? FT_LOAD_COLOR : FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
+    static const bool madeAreRead = (useMadeGlyphs(Storage::installDirectory() + "/data/glyphs"), true);
+    if (isNew && number != emoji && madeAreRead && made::mapped().find(number, glyph, entry->second))
+        return entry->second;
     if (isNew && face.raster && FT_Load_Glyph(face.raster, glyph, flags) == 0) {
         const FT_GlyphSlot slot = face.raster->glyph;
         if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
