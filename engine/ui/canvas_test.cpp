@@ -283,6 +283,33 @@ TEST_F(Canvases, ItsOutermostCanvasFollowsEveryChangeOfTheTree) {
     EXPECT_EQ(&outer.root(), &*frame->get<Canvas>()) << "and another added";
 }
 
+TEST_F(Canvases, TheGroupsAboveANodeFollowEveryChangeOfTheTree) {
+    show(R"({Panel: {children: [{Row: {children: [{Go: {box: "#00ff00", size: [50, 50]}}]}}]}})");
+    Node& go = node("Go");
+    EXPECT_EQ(CanvasGroup::alphaAt(go), 1);
+    const Ref<CanvasGroup> panel = node("Panel").add<CanvasGroup>();
+    panel->setAlpha(0.5f);
+    EXPECT_EQ(CanvasGroup::alphaAt(go), 0.5f) << "a group added above";
+    EXPECT_EQ(CanvasGroup::alphaAt(go), 0.5f) << "asked again unchanged";
+    panel->setAlpha(0.25f);
+    EXPECT_EQ(CanvasGroup::alphaAt(go), 0.25f) << "its alpha changed";
+    const Ref<CanvasGroup> row = node("Row").add<CanvasGroup>();
+    row->setAlpha(0.5f);
+    EXPECT_EQ(CanvasGroup::alphaAt(go), 0.125f) << "another one nearer";
+    row->ignoreParentGroups = true;
+    EXPECT_EQ(CanvasGroup::alphaAt(go), 0.5f) << "which ignores the one above";
+    row->setEnabled(false);
+    EXPECT_EQ(CanvasGroup::alphaAt(go), 0.25f) << "switched off";
+    go.setParent(&node("UI"));
+    EXPECT_EQ(CanvasGroup::alphaAt(go), 1) << "moved out";
+    go.setParent(&node("Row"));
+    panel->interactable = false;
+    EXPECT_FALSE(CanvasGroup::interactableAt(go)) << "moved back";
+    panel->destroyComponentNow();
+    EXPECT_TRUE(CanvasGroup::interactableAt(go)) << "once that group is gone";
+    EXPECT_EQ(CanvasGroup::alphaAt(go), 1);
+}
+
 // A named band outranks any order in a lower one; a name the lesson does not list counts as "Default".
 TEST_F(Canvases, SortingLayersDrawTheirBandsInTheLessonsOrder) {
     Screen::resize(800, 600);
