@@ -31,10 +31,12 @@ Ref<Node> Monkey::anyTarget(bool inViewOnly) {
 }
 
 void Monkey::act() {
+    // Each act follows the wait that checked the screen, or a reach that looked at it, and nothing but looking has
+    // run since: what they saw still stands unless a frame runs.
     const auto targetPoint = [&] {
         const Ref<Node> target = anyTarget(true);
         try {
-            return target ? hand_.reach(target) : anyPoint();
+            return target ? hand_.reach(target, false) : anyPoint();
         } catch (const OutOfReach&) {
             return anyPoint();
         }
