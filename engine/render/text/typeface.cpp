@@ -5,7 +5,6 @@
 #include FT_OUTLINE_H
 #include <fcntl.h>
 #include <hb.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -276,11 +275,25 @@ std::optional<FaceMark> markOf(int number) {
     return FaceMark{uint32_t(number), 0, size, int64_t(modified.time_since_epoch().count())};
 }
 
-/// The file as mapped, while it holds for the faces.
-struct Mapped {
-    const char* bytes = nullptr;
-    size_t size = 0;
-    std::span<const Entry> entries;
+/// Reads exactly `size` bytes at `offset`.
+bool readAt(int descriptor, void* into, size_t size, uint64_t offset) {
+    auto* bytes = static_cast<char*>(into);
+    while (size > 0) {
+        const ssize_t read = pread(descriptor, bytes, size, off_t(offset));
+        if (read <= 0) return false;
+        bytes += read;
+        size -= size_t(read);
+        offset += uint64_t(read);
+    }
+    return true;
+}
+
+/// The file while it holds for the faces: its index in memory, and each picture read from it when first wanted, so
+/// that a launch holds only the pictures that it shows.
+struct Opened {
+    int descriptor = -1;
+    uint64_t size = 0;
+    std::vector<Entry> entries;
 
     const GlyphImage* find(int face, uint32_t glyph, GlyphImage& image) const {
         const auto before = [](const Entry& entry, std::pair<uint32_t, uint32_t> key) {
@@ -288,24 +301,25 @@ struct Mapped {
         };
         const auto at = std::lower_bound(entries.begin(), entries.end(), std::pair(uint32_t(face), glyph), before);
         if (at == entries.end() || at->face != uint32_t(face) || at->glyph != glyph) return nullptr;
-        // Only what is read is checked, so that a launch touches only the pages of the glyphs that it shows.
         Picture picture;
         if (at->offset > size || size - at->offset < sizeof picture) return nullptr;
-        std::memcpy(&picture, bytes + at->offset, sizeof picture);
+        if (!readAt(descriptor, &picture, sizeof picture, at->offset)) return nullptr;
+        const uint64_t count = uint64_t(std::max(picture.width, 0)) * uint64_t(std::max(picture.height, 0));
         if (picture.width < 0 || picture.height < 0 || picture.width > largestGlyph || picture.height > largestGlyph ||
-            size - at->offset - sizeof picture < size_t(picture.width) * size_t(picture.height))
+            size - at->offset - sizeof picture < count)
             return nullptr;
-        const auto* pixels = reinterpret_cast<const uint8_t*>(bytes + at->offset + sizeof picture);
-        image = {.width = picture.width, .height = picture.height};
-        image.pixels.assign(pixels, pixels + size_t(picture.width) * size_t(picture.height));
-        image.low = Vec2(picture.low[0], picture.low[1]);
-        image.high = Vec2(picture.high[0], picture.high[1]);
+        GlyphImage read{.width = picture.width, .height = picture.height};
+        read.pixels.resize(count);
+        if (!readAt(descriptor, read.pixels.data(), count, at->offset + sizeof picture)) return nullptr;
+        read.low = Vec2(picture.low[0], picture.low[1]);
+        read.high = Vec2(picture.high[0], picture.high[1]);
+        image = std::move(read);
         return &image;
     }
 };
 
-Mapped& mapped() {
-    static Mapped file;
+Opened& opened() {
+    static Opened file;
     return file;
 }
 
@@ -356,42 +370,40 @@ std::string Typefaces::madeGlyphs(std::span<const char32_t> characters) {
 
 bool Typefaces::useMadeGlyphs(const std::string& file) {
     const std::scoped_lock guard(faceLock());
-    made::Mapped& mapped = made::mapped();
-    if (mapped.bytes) munmap(const_cast<char*>(mapped.bytes), mapped.size);
-    mapped = {};
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return false;
+    made::Opened& current = made::opened();
+    if (current.descriptor >= 0) ::close(current.descriptor);
+    current = {};
+    made::Opened candidate{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
     struct stat status{};
-    const bool isSized = fstat(descriptor, &status) == 0 && size_t(status.st_size) >= sizeof(made::Header);
-    void* bytes = isSized ? mmap(nullptr, size_t(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0) : MAP_FAILED;
-    ::close(descriptor);
-    if (bytes == MAP_FAILED) return false;
-    const made::Mapped candidate{static_cast<const char*>(bytes), size_t(status.st_size), {}};
-    made::Header header;
-    std::memcpy(&header, candidate.bytes, sizeof header);
-    const size_t marksEnd = sizeof header + size_t(header.faces) * sizeof(made::FaceMark);
-    const size_t entriesEnd = marksEnd + size_t(header.glyphs) * sizeof(made::Entry);
-    bool holds = std::memcmp(header.magic, made::magic, sizeof made::magic) == 0 &&
-                 header.pixelsPerEm == GlyphImage::pixelsPerEm && header.spread == GlyphImage::spread &&
-                 header.faces <= std::size(made::faces) && entriesEnd <= candidate.size;
+    made::Header header{};
+    bool holds = candidate.descriptor >= 0 && fstat(candidate.descriptor, &status) == 0 &&
+                 made::readAt(candidate.descriptor, &header, sizeof header, 0);
+    candidate.size = holds ? uint64_t(status.st_size) : 0;
+    const uint64_t marksEnd = sizeof header + uint64_t(header.faces) * sizeof(made::FaceMark);
+    const uint64_t entriesEnd = marksEnd + uint64_t(header.glyphs) * sizeof(made::Entry);
+    holds = holds && std::memcmp(header.magic, made::magic, sizeof made::magic) == 0 &&
+            header.pixelsPerEm == GlyphImage::pixelsPerEm && header.spread == GlyphImage::spread &&
+            header.faces <= std::size(made::faces) && entriesEnd <= candidate.size;
     for (uint32_t at = 0; holds && at < header.faces; ++at) {
         made::FaceMark mark;
-        std::memcpy(&mark, candidate.bytes + sizeof header + at * sizeof mark, sizeof mark);
+        holds = made::readAt(candidate.descriptor, &mark, sizeof mark, sizeof header + at * sizeof mark);
         const std::optional<made::FaceMark> now =
-            mark.number < faceLibrary().faces.size() ? made::markOf(int(mark.number)) : std::nullopt;
+            holds && mark.number < faceLibrary().faces.size() ? made::markOf(int(mark.number)) : std::nullopt;
         holds = now && now->size == mark.size && now->modified == mark.modified;
     }
-    const auto* entries = reinterpret_cast<const made::Entry*>(candidate.bytes + marksEnd);
-    made::Mapped checked = candidate;
-    checked.entries = {entries, holds ? header.glyphs : 0};
+    if (holds) {
+        candidate.entries.resize(header.glyphs);
+        holds =
+            made::readAt(candidate.descriptor, candidate.entries.data(), header.glyphs * sizeof(made::Entry), marksEnd);
+    }
     // The pictures are made as now only if the first, the middle and the last come out the same when made again.
-    const size_t count = checked.entries.size();
+    const size_t count = holds ? candidate.entries.size() : 0;
     for (const size_t at : {size_t(0), count / 2, count - 1}) {
         if (!holds || at >= count) break;
-        const made::Entry& entry = checked.entries[at];
+        const made::Entry& entry = candidate.entries[at];
         Face& face = faceLibrary().open(int(entry.face));
         GlyphImage stored;
-        holds = face.raster && checked.find(int(entry.face), entry.glyph, stored) &&
+        holds = face.raster && candidate.find(int(entry.face), entry.glyph, stored) &&
                 FT_Load_Glyph(face.raster, entry.glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0 &&
                 face.raster->glyph->format == FT_GLYPH_FORMAT_OUTLINE;
         if (!holds) break;
@@ -400,10 +412,10 @@ bool Typefaces::useMadeGlyphs(const std::string& file) {
                 fresh.low == stored.low && fresh.high == stored.high;
     }
     if (!holds) {
-        munmap(bytes, candidate.size);
+        if (candidate.descriptor >= 0) ::close(candidate.descriptor);
         return false;
     }
-    mapped = checked;
+    current = std::move(candidate);
     return true;
 }
 
@@ -478,7 +490,7 @@ const GlyphImage& Typefaces::image(int number, uint32_t glyph) {
     const auto [entry, isNew] = face.images.try_emplace(glyph);
     const FT_Int32 flags = number == emoji ? FT_LOAD_COLOR : FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
     static const bool madeAreRead = (useMadeGlyphs(Storage::installDirectory() + "/data/glyphs"), true);
-    if (isNew && number != emoji && madeAreRead && made::mapped().find(number, glyph, entry->second))
+    if (isNew && number != emoji && madeAreRead && made::opened().find(number, glyph, entry->second))
         return entry->second;
     if (isNew && face.raster && FT_Load_Glyph(face.raster, glyph, flags) == 0) {
         const FT_GlyphSlot slot = face.raster->glyph;
