@@ -64,8 +64,20 @@ bool TypeInfo::enrol(const Source& source) {
 }
 
 const TypeInfo* TypeInfo::find(const std::type_info& type) {
+    // Scenes ask for every field that they set, and a type's hash reads its whole name: the last answers found are
+    // remembered by the type's address.
+    struct Answer {
+        const std::type_info* type;
+        const TypeInfo* info;
+    };
+    constexpr int indexBits = 8;
+    static thread_local Answer answers[1 << indexBits];
+    Answer& answer = answers[reinterpret_cast<uintptr_t>(&type) * 0x9e3779b97f4a7c15 >> (64 - indexBits)];
+    if (answer.type == &type) return answer.info;
     const auto found = registry().byId.find(type);
-    return found == registry().byId.end() ? nullptr : found->second;
+    if (found == registry().byId.end()) return nullptr;
+    answer = {&type, found->second};
+    return found->second;
 }
 
 const TypeInfo* TypeInfo::find(StringView qualifiedName) {

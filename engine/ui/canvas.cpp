@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/screen.h"
@@ -39,11 +40,35 @@ bool belongsToOuterCanvas(Node& node) {
     return !canvas || (canvas->enabled() && !canvas->overrideSorting);
 }
 
+/// The first group of the node and of each node above it that has one, nearest first. Controls ask at every frame,
+/// and which groups lie above a node changes only with the world's structure, so the answers for a few nodes are
+/// remembered; whether a group is on, or still there, is asked as it is used.
+const std::vector<CanvasGroup*>& groupsAbove(Node& node) {
+    struct Remembered {
+        const Node* node = nullptr;
+        uint64_t structure = 0;
+        std::vector<CanvasGroup*> groups;
+    };
+    constexpr int indexBits = 8;
+    static thread_local std::array<Remembered, 1 << indexBits> remembered;
+    const uint64_t key = reinterpret_cast<uintptr_t>(&node);
+    Remembered& slot = remembered[key * 0x9e3779b97f4a7c15 >> (64 - indexBits)];
+    if (slot.node != &node || slot.structure != World::structureVersion()) {
+        slot.node = &node;
+        slot.structure = World::structureVersion();
+        slot.groups.clear();
+        for (Node* at = &node; at; at = at->parentPointer()) {
+            if (const Ref<CanvasGroup> group = at->get<CanvasGroup>()) slot.groups.push_back(group.pointer());
+        }
+    }
+    return slot.groups;
+}
+
 template <class Visit>
 void forGroupsAbove(Node& node, Visit visit) {
-    for (Ref<Node> at = &node; at; at = at->parent()) {
-        const Ref<CanvasGroup> group = enabledOn<CanvasGroup>(*at);
-        if (!group) continue;
+    for (CanvasGroup* each : groupsAbove(node)) {
+        const Ref<CanvasGroup> group = each;
+        if (!group || !group->enabled()) continue;
         visit(*group);
         if (group->ignoreParentGroups) return;
     }
@@ -169,10 +194,15 @@ void Canvas::setMode(CanvasMode mode) {
 }
 
 Canvas& Canvas::root() {
+    // Pointers, painting and the screen's followers ask many times a frame; the canvases above a node change only
+    // with the world's structure.
+    if (root_ && rootStructure_ == World::structureVersion()) return *root_;
     Canvas* outermost = this;
-    for (Ref<Node> at = node().parent(); at; at = at->parent()) {
+    for (Node* at = node().parentPointer(); at; at = at->parentPointer()) {
         if (Ref<Canvas> canvas = at->get<Canvas>()) outermost = &*canvas;
     }
+    rootStructure_ = World::structureVersion();
+    root_ = outermost;
     return *outermost;
 }
 

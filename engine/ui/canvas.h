@@ -63,6 +63,9 @@ private:
 
     CanvasMode mode_ = CanvasMode::Overlay;
     float scaleFactor_ = 1;
+    /// The outermost canvas as last found, good while the world's structure stays as it was.
+    Canvas* root_ = nullptr;
+    uint64_t rootStructure_ = 0;
     DrawList list_;
 
     /// The graphics as last gathered, good while the world's structure stays as it was and the canvases met inside

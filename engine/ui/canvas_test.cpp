@@ -260,6 +260,56 @@ TEST_F(Canvases, ItsGraphicsFollowEveryChangeOfTheTree) {
     EXPECT_EQ(names(), "Back Nested");
 }
 
+TEST_F(Canvases, ItsOutermostCanvasFollowsEveryChangeOfTheTree) {
+    show(R"({Inner: {Canvas: {}, children: [{Nested: {box: "#00ff00", size: [50, 50]}}]}})");
+    Canvas& outer = *node("UI").get<Canvas>();
+    Canvas& inner = *node("Inner").get<Canvas>();
+    EXPECT_EQ(&inner.root(), &outer);
+    EXPECT_EQ(&inner.root(), &outer) << "asked again unchanged";
+
+    node("Inner").setParent({});
+    EXPECT_EQ(&inner.root(), &inner) << "taken out";
+    node("Inner").setParent(&node("UI"));
+    EXPECT_EQ(&inner.root(), &outer) << "put back";
+
+    const Ref<Node> frame = Node::create("Frame");
+    const Ref<Canvas> around = frame->add<Canvas>();
+    node("UI").setParent(frame);
+    EXPECT_EQ(&inner.root(), &*around) << "in a canvas put round it";
+    EXPECT_EQ(&outer.root(), &*around);
+    around->destroyComponentNow();
+    EXPECT_EQ(&inner.root(), &outer) << "once that canvas is gone";
+    frame->add<Canvas>();
+    EXPECT_EQ(&outer.root(), &*frame->get<Canvas>()) << "and another added";
+}
+
+TEST_F(Canvases, TheGroupsAboveANodeFollowEveryChangeOfTheTree) {
+    show(R"({Panel: {children: [{Row: {children: [{Go: {box: "#00ff00", size: [50, 50]}}]}}]}})");
+    Node& go = node("Go");
+    EXPECT_EQ(CanvasGroup::alphaAt(go), 1);
+    const Ref<CanvasGroup> panel = node("Panel").add<CanvasGroup>();
+    panel->setAlpha(0.5f);
+    EXPECT_EQ(CanvasGroup::alphaAt(go), 0.5f) << "a group added above";
+    EXPECT_EQ(CanvasGroup::alphaAt(go), 0.5f) << "asked again unchanged";
+    panel->setAlpha(0.25f);
+    EXPECT_EQ(CanvasGroup::alphaAt(go), 0.25f) << "its alpha changed";
+    const Ref<CanvasGroup> row = node("Row").add<CanvasGroup>();
+    row->setAlpha(0.5f);
+    EXPECT_EQ(CanvasGroup::alphaAt(go), 0.125f) << "another one nearer";
+    row->ignoreParentGroups = true;
+    EXPECT_EQ(CanvasGroup::alphaAt(go), 0.5f) << "which ignores the one above";
+    row->setEnabled(false);
+    EXPECT_EQ(CanvasGroup::alphaAt(go), 0.25f) << "switched off";
+    go.setParent(&node("UI"));
+    EXPECT_EQ(CanvasGroup::alphaAt(go), 1) << "moved out";
+    go.setParent(&node("Row"));
+    panel->interactable = false;
+    EXPECT_FALSE(CanvasGroup::interactableAt(go)) << "moved back";
+    panel->destroyComponentNow();
+    EXPECT_TRUE(CanvasGroup::interactableAt(go)) << "once that group is gone";
+    EXPECT_EQ(CanvasGroup::alphaAt(go), 1);
+}
+
 // A named band outranks any order in a lower one; a name the lesson does not list counts as "Default".
 TEST_F(Canvases, SortingLayersDrawTheirBandsInTheLessonsOrder) {
     Screen::resize(800, 600);

@@ -101,8 +101,12 @@ struct Pointer {
     template <class Handler>
     static bool handles(Ref<Node> node) {
         if (!node) return false;
-        for (Ref<Component> component : node->getAll<Component>()) {
-            if (as<Handler>(component)) return true;
+        // Asked of every node that a touch passes, and of every node in a scene by the driver: the class test
+        // remembers its answers, and no list is made.
+        for (const Component* component : node->componentPointers()) {
+            if (Ref<const Component>(component) && component->isLive() &&
+                detail::passesClassTest(*component, &detail::isInstance<Handler>))
+                return true;
         }
         return false;
     }

@@ -144,10 +144,10 @@ void Hand::scrollTo(Ref<Node> node) {
     }
 }
 
-Vec2 Hand::reach(Ref<Node> node) {
+Vec2 Hand::reach(Ref<Node> node, bool looksAgain) {
     if (node->activeInHierarchy()) scrollTo(node);
     if (!node) throw OutOfReach("the object went away while it was scrolled into view");
-    Sight::lookAgain();
+    looksAgain ? Sight::lookAgain() : Sight::lookOnceAFrame();
     if (const std::string why = Sight::whyHidden(*node); !why.empty() && !isTouchArea(*node)) refuse(*node, why);
     Ref<Node> cover;
     const std::vector<Vec2> points = pointsIn(areaInView(*node));

@@ -21,8 +21,9 @@ public:
     explicit Hand(std::function<void()> step) : step_(std::move(step)) {}
 
     /// A point at which a touch reaches the node, as near its middle as there is one. Scrolls it into view first.
-    /// Throws `OutOfReach` with what hides or covers it.
-    Vec2 reach(Ref<Node> node);
+    /// Throws `OutOfReach` with what hides or covers it. Without `looksAgain` the caller has changed nothing since the
+    /// screen was last surveyed, so it is surveyed again only if a frame has run since, as scrolling runs some.
+    Vec2 reach(Ref<Node> node, bool looksAgain = true);
     /// Swipes the scroll views above the node until its middle is in view.
     void scrollTo(Ref<Node> node);
 

@@ -20,20 +20,23 @@ Ref<Node> Monkey::anyTarget(bool inViewOnly) {
     std::vector<Ref<Node>> targets;
     const bool mayLeave = random_() % 25 == 0;  // or it would never get far into a lesson
     for (Ref<Node> node : findAllNodes()) {
-        const String name = toLower(node->name());
-        if (!mayLeave && (contains(name, "exit") || contains(name, "quit"))) continue;
         const bool reacts = Pointer::handles<PointerClickHandler>(node) || Pointer::handles<PointerDownHandler>(node) ||
                             Pointer::handles<DragHandler>(node) || node->get<Collider>() || node->get<Collider2D>();
-        if (reacts && (!inViewOnly || Sight::isVisible(*node))) targets.push_back(node);
+        if (!reacts) continue;
+        const String name = toLower(node->name());
+        if (!mayLeave && (contains(name, "exit") || contains(name, "quit"))) continue;
+        if (!inViewOnly || Sight::isVisible(*node)) targets.push_back(node);
     }
     return targets.empty() ? Ref<Node>() : targets[random_() % targets.size()];
 }
 
 void Monkey::act() {
+    // Each act follows the wait that checked the screen, or a reach that looked at it, and nothing but looking has
+    // run since: what they saw still stands unless a frame runs.
     const auto targetPoint = [&] {
         const Ref<Node> target = anyTarget(true);
         try {
-            return target ? hand_.reach(target) : anyPoint();
+            return target ? hand_.reach(target, false) : anyPoint();
         } catch (const OutOfReach&) {
             return anyPoint();
         }

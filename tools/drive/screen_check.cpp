@@ -196,10 +196,11 @@ Rect bodyOf(const Seen& panel) {
 bool isOnPanelOver(const Seen& top, const Seen& under, const std::vector<Seen>& all) {
     const Rect shared = top.shape.area.intersection(under.shape.area);
     return std::ranges::any_of(all, [&](const Seen& panel) {
-        const Ref<Graphic> fill = panel.shape.owner.as<Graphic>();
-        if (panel.kind != Kind::Panel || !fill || fill->color.a < opaque || panel.shape.order < under.shape.order ||
-            panel.shape.order > top.shape.order || !sharesPicture(panel, under) || !isBelow(*top.node, *panel.node))
+        if (panel.kind != Kind::Panel || panel.shape.order < under.shape.order || panel.shape.order > top.shape.order ||
+            !sharesPicture(panel, under) || !isBelow(*top.node, *panel.node))
             return false;
+        const Ref<Graphic> fill = panel.shape.owner.as<Graphic>();
+        if (!fill || fill->color.a < opaque) return false;
         const bool covers =
             areaOf(panel.shape.area.intersection(under.shape.area)) >= areaOf(under.shape.area) * 0.999f ||
             (panel.shape.alpha >= opaque && areaOf(bodyOf(panel).intersection(shared)) >= areaOf(shared) * 0.999f);
@@ -345,12 +346,14 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
     for (size_t i = 0; i < texts.size(); ++i) {
         for (size_t j = i + 1; j < texts.size(); ++j) {
             const Seen &a = *texts[i], &b = *texts[j];
+            // Most pairs lie apart, which is the cheapest thing to ask first.
+            const Rect both = a.shape.area.intersection(b.shape.area);
+            if (!(both.width > slack && both.height > slack)) continue;
             if (a.node == b.node || a.words == b.words || !stayTogether(a, b)) continue;
             if (isBelow(*a.node, *b.node) || isBelow(*b.node, *a.node)) continue;
             if (isOnPanelOver(a, b, all) || isOnPanelOver(b, a, all)) continue;
             if (isFadingOut(*a.node) || isFadingOut(*b.node)) continue;
-            const Rect both = a.shape.area.intersection(b.shape.area);
-            if (both.width > slack && both.height > slack && meetOnTheirCanvas(a, b))
+            if (meetOnTheirCanvas(a, b))
                 tell(formatText("the texts {0} and {1} lie on each other", a.node->path(), b.node->path()));
         }
     }

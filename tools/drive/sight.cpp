@@ -218,6 +218,8 @@ std::string describe(Node& node, size_t depth) {
 
 }  // namespace
 
+void Sight::lookOnceAFrame() { lookIfStale(); }
+
 void Sight::lookAgain() {
     Canvas::forceUpdate();
     DrawnRecord::survey();

@@ -11,6 +11,8 @@ namespace vq {
 struct Sight {
     /// Surveys the screen as it is now. The answers below hold for the last survey or drawn frame.
     static void lookAgain();
+    /// The same unless the screen was surveyed at this frame, for a caller that has changed nothing since.
+    static void lookOnceAFrame();
     /// Visible: active, and something of it drawn on the screen, not faded out or cut away.
     /// A node that draws nothing itself is visible if something below it is.
     static bool isVisible(Node& node) { return whyHidden(node).empty(); }

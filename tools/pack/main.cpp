@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "engine/core/files.h"
+#include "tools/pack/made_glyphs.h"
 #include "tools/pack/site.h"
 
 namespace {
@@ -44,7 +45,10 @@ int main(int argc, char** argv) try {
 
     fs::create_directories(output);
     vq::pack::Site site(fs::canonical(root), fs::canonical(output));
-    return site.build(site.findLessons(patterns), jobs, std::cout, std::cerr) ? 0 : 1;
+    if (!site.build(site.findLessons(patterns), jobs, std::cout, std::cerr)) return 1;
+    // Launches take the default family's common glyphs from here rather than making them again.
+    if (!vq::pack::writeMadeGlyphs(output / "data/glyphs")) std::cerr << "velquin-pack: cannot write data/glyphs\n";
+    return 0;
 } catch (const std::exception& error) {
     std::cerr << "velquin-pack: " << error.what() << "\n";
     return 1;

@@ -265,6 +265,49 @@ TEST_F(Effects, LettersStaySharpWhenEnlarged) {
     EXPECT_LE(gray, 4);
 }
 
+TEST_F(Effects, ALabelFollowsEveryChangeOfItsWordsBetweenTwoLooks) {
+    const auto label = place<Text3D>();
+    label->text = "I";
+    label->size = 2;
+    const auto extent = [&] { return label->bounds().size; };
+    const auto pixelsOf = [](bool red) {
+        const Bitmap picture = Display::screenshot();
+        int count = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                const Color seen = picture.pixel(x, y);
+                count += (red ? seen.r : seen.g) > 0.9f && (red ? seen.g : seen.r) < 0.1f;
+            }
+        }
+        return count;
+    };
+    const Vec3 one = extent();
+    EXPECT_EQ(extent(), one) << "asked again unchanged";
+    label->text = "I I I";
+    const Vec3 three = extent();
+    EXPECT_GT(three.x, one.x * 2) << "its text";
+    label->width = one.x * 1.5f;
+    EXPECT_GT(extent().y, three.y * 2) << "its width, at which it wraps";
+    label->width = 0;
+    label->bold = false;
+    const Vec3 plain = extent();
+    EXPECT_NE(plain.x, three.x) << "bold or not";
+    label->font = make<Font>();
+    label->font->family = "mono";
+    const Vec3 mono = extent();
+    EXPECT_NE(mono.x, plain.x) << "its font";
+    label->font->family = "serif";
+    EXPECT_NE(extent().x, mono.x) << "its font's family";
+    label->font = {};
+    label->bold = true;
+    EXPECT_EQ(extent(), three);
+    label->color = Color::red;
+    EXPECT_GT(pixelsOf(true), 0) << "its colour";
+    label->color = Color::green;
+    EXPECT_GT(pixelsOf(false), 0);
+    EXPECT_EQ(pixelsOf(true), 0);
+}
+
 TEST_F(Effects, PaintLandsUnderThePointerAndComesOffAgain) {
     const auto surface = blueShape(Shape::Quad)->node().add<PaintSurface>();
     const Brush brush{.color = Color::red, .scale = 1};

@@ -1,6 +1,7 @@
 #include "engine/render/effects/text_3d.h"
 
 #include "engine/render/effects/billboard.h"
+#include "engine/render/text/typeface.h"
 #include "engine/scene/shorthand.h"
 
 namespace vq {
@@ -12,10 +13,23 @@ constexpr float layoutSize = 32;  // what a <size> tag is measured against
 
 VQ_SHORTHAND(text3d, Text3D, text)
 
-TextLayout Text3D::layout() const {
-    const TextStyle style{.font = font.pointer(), .size = layoutSize, .color = color, .align = align, .bold = bold};
+const TextLayout& Text3D::layout() {
+    const Font* typeface = font.pointer();
     const float room = size > 0 ? width * layoutSize / size : 0;
-    return TextLayout(text, style, Rect(-room * (static_cast<int>(align) % 3) / 2, 0, room, 0));
+    // The font counts only by the faces that it gives, plain and bold, as tags may switch between them.
+    LaidOut made{text,
+                 {typeface ? typeface->face(false) : Typefaces::family("", false),
+                  typeface ? typeface->face(true) : Typefaces::family("", true)},
+                 color,
+                 align,
+                 bold,
+                 room};
+    if (!laidOut_ || laidOut_->first != made) {
+        const TextStyle style{.font = typeface, .size = layoutSize, .color = color, .align = align, .bold = bold};
+        TextLayout words(text, style, Rect(-room * (static_cast<int>(align) % 3) / 2, 0, room, 0));
+        laidOut_.emplace(std::move(made), std::move(words));
+    }
+    return laidOut_->second;
 }
 
 Rect Text3D::area(const TextLayout& layout) const {
@@ -34,7 +48,7 @@ Shared<Material> Text3D::defaultMaterial() { return make<Material>("Sprites/Defa
 
 void Text3D::draw(DrawQueue& queue) {
     if (text.empty()) return;
-    const TextLayout words = layout();
+    const TextLayout& words = layout();
     list_.clear();
     list_.setMaterial(sharedMaterial());
     if (plate.a > 0) list_.addRoundedRect({.rect = area(words), .radius = layoutSize * 0.5f, .color = plate});

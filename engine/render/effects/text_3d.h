@@ -28,10 +28,22 @@ public:
 
 private:
     Shared<Material> defaultMaterial() override;
-    TextLayout layout() const;
+    const TextLayout& layout();
     Rect area(const TextLayout& layout) const;
 
     DrawList list_;
+    /// What the layout was made of: it is drawn and measured at every frame, and shaping costs more than comparing.
+    struct LaidOut {
+        String text;
+        int faces[2];
+        Color color;
+        TextAlign align;
+        bool bold;
+        float room;
+
+        bool operator==(const LaidOut&) const = default;
+    };
+    std::optional<std::pair<LaidOut, TextLayout>> laidOut_;
 
     VQ_EXPOSE(Text3D, text, size, color, align, width, bold, font, outline, plate, billboard)
 };

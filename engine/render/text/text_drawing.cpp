@@ -1,6 +1,7 @@
 // How a TextLayout becomes pixels: as quads from the glyph atlas, or painted on the CPU.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
@@ -16,6 +17,14 @@ constexpr float italicSlant = 0.2f;
 
 /// How much a distance field's value changes along one unit of the box.
 float fieldPerUnit(float fontSize) { return GlyphImage::pixelsPerEm / (2.0f * GlyphImage::spread * fontSize); }
+
+/// Dividing a product of two bytes by `alpha` is multiplying it by `inverseOf[alpha]` and dropping 32 bits, the same
+/// to the last bit, as a colour picture's pixels are divided by their alpha, three to each.
+constexpr auto inverseOf = [] {
+    std::array<uint64_t, 256> inverses{};
+    for (uint64_t alpha = 1; alpha < 256; ++alpha) inverses[alpha] = (uint64_t(1) << 32) / alpha + 1;
+    return inverses;
+}();
 
 /// Pages of glyphs of one kind, packed on shelves. Only glyphs that have been drawn are in it.
 class GlyphAtlas {
@@ -55,9 +64,9 @@ private:
                 uint8_t* row = part.row(y);
                 std::memcpy(row, &image.pixels[y * rowBytes], rowBytes);
                 for (size_t i = 0; emoji_ && i < rowBytes; i += 4) {
-                    const int alpha = std::max<int>(row[i + 3], 1);
+                    const uint64_t inverse = inverseOf[std::max<int>(row[i + 3], 1)];
                     for (size_t c = i; c < i + 3; ++c) {
-                        row[c] = static_cast<uint8_t>(std::min(255, row[c] * 255 / alpha));
+                        row[c] = static_cast<uint8_t>(std::min<uint64_t>(255, row[c] * 255 * inverse >> 32));
                     }
                 }
             }

@@ -3,16 +3,22 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include <fcntl.h>
 #include <hb.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 
 namespace vq {
@@ -215,10 +221,15 @@ GlyphImage distanceField(FT_GlyphSlot slot) {
 GlyphImage colorPicture(const FT_Bitmap& source) {
     GlyphImage image{.width = static_cast<int>(source.width), .height = static_cast<int>(source.rows), .emoji = true};
     if (image.width == 0 || image.height == 0 || std::max(image.width, image.height) > largestGlyph) return {};
+    image.pixels.resize(size_t(image.width) * image.height * 4);
+    uint8_t* rgba = image.pixels.data();
     for (int y = image.height - 1; y >= 0; --y) {
         const uint8_t* bgra = source.buffer + y * source.pitch;
-        for (int x = 0; x < image.width; ++x, bgra += 4) {
-            image.pixels.insert(image.pixels.end(), {bgra[2], bgra[1], bgra[0], bgra[3]});
+        for (int x = 0; x < image.width; ++x, bgra += 4, rgba += 4) {
+            rgba[0] = bgra[2];
+            rgba[1] = bgra[1];
+            rgba[2] = bgra[0];
+            rgba[3] = bgra[3];
         }
     }
     const Vec2 middle{emojiAdvance / 2, emojiMiddle};
@@ -228,7 +239,185 @@ GlyphImage colorPicture(const FT_Bitmap& source) {
     return image;
 }
 
+/// The file of glyph pictures made ahead: a header, the faces that they hold for, the glyphs in order of face and
+/// index, and each picture.
+namespace made {
+
+constexpr char magic[8] = {'V', 'Q', 'G', 'L', 'Y', 'P', 'H', '1'};
+constexpr int faces[] = {Round, Round + 1};
+
+struct Header {
+    char magic[8];
+    uint32_t pixelsPerEm, spread, faces, glyphs;
+};
+/// A face as its file was when the pictures were made.
+struct FaceMark {
+    uint32_t number, unused;
+    uint64_t size;
+    int64_t modified;
+};
+struct Entry {
+    uint32_t face, glyph;
+    uint64_t offset;  ///< from the file's start, of a Picture and its pixels
+};
+struct Picture {
+    int32_t width, height;
+    float low[2], high[2];
+};
+
+std::optional<FaceMark> markOf(int number) {
+    std::error_code failed;
+    const std::filesystem::path& path = faceLibrary().faces.at(number).path;
+    const uint64_t size = std::filesystem::file_size(path, failed);
+    if (failed) return {};
+    const auto modified = std::filesystem::last_write_time(path, failed);
+    if (failed) return {};
+    return FaceMark{uint32_t(number), 0, size, int64_t(modified.time_since_epoch().count())};
+}
+
+/// Reads exactly `size` bytes at `offset`.
+bool readAt(int descriptor, void* into, size_t size, uint64_t offset) {
+    auto* bytes = static_cast<char*>(into);
+    while (size > 0) {
+        const ssize_t read = pread(descriptor, bytes, size, off_t(offset));
+        if (read <= 0) return false;
+        bytes += read;
+        size -= size_t(read);
+        offset += uint64_t(read);
+    }
+    return true;
+}
+
+/// The file while it holds for the faces: its index in memory, and each picture read from it when first wanted, so
+/// that a launch holds only the pictures that it shows.
+struct Opened {
+    int descriptor = -1;
+    uint64_t size = 0;
+    std::vector<Entry> entries;
+
+    const GlyphImage* find(int face, uint32_t glyph, GlyphImage& image) const {
+        const auto before = [](const Entry& entry, std::pair<uint32_t, uint32_t> key) {
+            return std::pair(entry.face, entry.glyph) < key;
+        };
+        const auto at = std::lower_bound(entries.begin(), entries.end(), std::pair(uint32_t(face), glyph), before);
+        if (at == entries.end() || at->face != uint32_t(face) || at->glyph != glyph) return nullptr;
+        Picture picture;
+        if (at->offset > size || size - at->offset < sizeof picture) return nullptr;
+        if (!readAt(descriptor, &picture, sizeof picture, at->offset)) return nullptr;
+        const uint64_t count = uint64_t(std::max(picture.width, 0)) * uint64_t(std::max(picture.height, 0));
+        if (picture.width < 0 || picture.height < 0 || picture.width > largestGlyph || picture.height > largestGlyph ||
+            size - at->offset - sizeof picture < count)
+            return nullptr;
+        GlyphImage read{.width = picture.width, .height = picture.height};
+        read.pixels.resize(count);
+        if (!readAt(descriptor, read.pixels.data(), count, at->offset + sizeof picture)) return nullptr;
+        read.low = Vec2(picture.low[0], picture.low[1]);
+        read.high = Vec2(picture.high[0], picture.high[1]);
+        image = std::move(read);
+        return &image;
+    }
+};
+
+Opened& opened() {
+    static Opened file;
+    return file;
+}
+
+}  // namespace made
+
 }  // namespace
+
+std::string Typefaces::madeGlyphs(std::span<const char32_t> characters) {
+    const std::scoped_lock guard(faceLock());
+    std::vector<made::FaceMark> marks;
+    std::vector<std::pair<made::Entry, GlyphImage>> glyphs;
+    for (const int number : made::faces) {
+        const std::optional<made::FaceMark> mark = made::markOf(number);
+        Face& face = faceLibrary().open(number);
+        if (!mark || !face.raster || !FT_IS_SCALABLE(face.raster)) continue;
+        marks.push_back(*mark);
+        std::set<uint32_t> indexes;
+        for (const char32_t code : characters) {
+            if (const FT_UInt index = FT_Get_Char_Index(face.raster, code)) indexes.insert(index);
+        }
+        for (const uint32_t index : indexes) {
+            if (FT_Load_Glyph(face.raster, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) continue;
+            if (face.raster->glyph->format != FT_GLYPH_FORMAT_OUTLINE) continue;
+            glyphs.push_back({{uint32_t(number), index, 0}, distanceField(face.raster->glyph)});
+        }
+    }
+    const made::Header header{
+        {}, GlyphImage::pixelsPerEm, GlyphImage::spread, uint32_t(marks.size()), uint32_t(glyphs.size())};
+    const auto add = [](std::string& bytes, const auto& value) {
+        bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    std::string bytes;
+    add(bytes, header);
+    std::memcpy(bytes.data(), made::magic, sizeof made::magic);
+    for (const made::FaceMark& mark : marks) add(bytes, mark);
+    uint64_t offset = bytes.size() + glyphs.size() * sizeof(made::Entry);
+    for (auto& [entry, image] : glyphs) {
+        entry.offset = offset;
+        offset += sizeof(made::Picture) + image.pixels.size();
+        add(bytes, entry);
+    }
+    for (const auto& [entry, image] : glyphs) {
+        add(bytes, made::Picture{image.width, image.height, {image.low.x, image.low.y}, {image.high.x, image.high.y}});
+        bytes.append(reinterpret_cast<const char*>(image.pixels.data()), image.pixels.size());
+    }
+    return bytes;
+}
+
+bool Typefaces::useMadeGlyphs(const std::string& file) {
+    const std::scoped_lock guard(faceLock());
+    made::Opened& current = made::opened();
+    if (current.descriptor >= 0) ::close(current.descriptor);
+    current = {};
+    made::Opened candidate{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
+    struct stat status{};
+    made::Header header{};
+    bool holds = candidate.descriptor >= 0 && fstat(candidate.descriptor, &status) == 0 &&
+                 made::readAt(candidate.descriptor, &header, sizeof header, 0);
+    candidate.size = holds ? uint64_t(status.st_size) : 0;
+    const uint64_t marksEnd = sizeof header + uint64_t(header.faces) * sizeof(made::FaceMark);
+    const uint64_t entriesEnd = marksEnd + uint64_t(header.glyphs) * sizeof(made::Entry);
+    holds = holds && std::memcmp(header.magic, made::magic, sizeof made::magic) == 0 &&
+            header.pixelsPerEm == GlyphImage::pixelsPerEm && header.spread == GlyphImage::spread &&
+            header.faces <= std::size(made::faces) && entriesEnd <= candidate.size;
+    for (uint32_t at = 0; holds && at < header.faces; ++at) {
+        made::FaceMark mark;
+        holds = made::readAt(candidate.descriptor, &mark, sizeof mark, sizeof header + at * sizeof mark);
+        const std::optional<made::FaceMark> now =
+            holds && mark.number < faceLibrary().faces.size() ? made::markOf(int(mark.number)) : std::nullopt;
+        holds = now && now->size == mark.size && now->modified == mark.modified;
+    }
+    if (holds) {
+        candidate.entries.resize(header.glyphs);
+        holds =
+            made::readAt(candidate.descriptor, candidate.entries.data(), header.glyphs * sizeof(made::Entry), marksEnd);
+    }
+    // The pictures are made as now only if the first, the middle and the last come out the same when made again.
+    const size_t count = holds ? candidate.entries.size() : 0;
+    for (const size_t at : {size_t(0), count / 2, count - 1}) {
+        if (!holds || at >= count) break;
+        const made::Entry& entry = candidate.entries[at];
+        Face& face = faceLibrary().open(int(entry.face));
+        GlyphImage stored;
+        holds = face.raster && candidate.find(int(entry.face), entry.glyph, stored) &&
+                FT_Load_Glyph(face.raster, entry.glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0 &&
+                face.raster->glyph->format == FT_GLYPH_FORMAT_OUTLINE;
+        if (!holds) break;
+        const GlyphImage fresh = distanceField(face.raster->glyph);
+        holds = fresh.width == stored.width && fresh.height == stored.height && fresh.pixels == stored.pixels &&
+                fresh.low == stored.low && fresh.high == stored.high;
+    }
+    if (!holds) {
+        if (candidate.descriptor >= 0) ::close(candidate.descriptor);
+        return false;
+    }
+    current = std::move(candidate);
+    return true;
+}
 
 int Typefaces::family(std::string_view name, bool bold) {
     const int regular = name == "gothic" ? Gothic : name == "serif" ? Serif : name == "mono" ? Mono : Round;
@@ -300,6 +489,9 @@ const GlyphImage& Typefaces::image(int number, uint32_t glyph) {
     Face& face = faceLibrary().open(number);
     const auto [entry, isNew] = face.images.try_emplace(glyph);
     const FT_Int32 flags = number == emoji ? FT_LOAD_COLOR : FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
+    static const bool madeAreRead = (useMadeGlyphs(Storage::installDirectory() + "/data/glyphs"), true);
+    if (isNew && number != emoji && madeAreRead && made::opened().find(number, glyph, entry->second))
+        return entry->second;
     if (isNew && face.raster && FT_Load_Glyph(face.raster, glyph, flags) == 0) {
         const FT_GlyphSlot slot = face.raster->glyph;
         if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,13 @@ struct Typefaces {
 
     static std::vector<ShapedGlyph> shape(int face, std::span<const char32_t> run);
     static const GlyphImage& image(int face, uint32_t glyph);
+
+    /// The pictures of the characters in the default family's faces, made ahead so that a launch need not make them
+    /// again: what `useMadeGlyphs` reads. They hold only for the font files that they were made of.
+    static std::string madeGlyphs(std::span<const char32_t> characters);
+    /// From now on `image` takes a glyph's picture from the file, if it holds one for the faces as they are now. True
+    /// if it does.
+    static bool useMadeGlyphs(const std::string& file);
 };
 
 }  // namespace vq
