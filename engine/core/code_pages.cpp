@@ -18,16 +18,18 @@ namespace vq {
 
 void CodePages::release() {
 #if defined(__linux__)
-    // Its executable segments are never written, so nothing is lost.
+    // Its code and its read-only data, the relocations that start-up read among them, are never written, so nothing
+    // is lost. The segments that were written to (the relocated ones too) stay.
     dl_iterate_phdr(
         [](dl_phdr_info* program, size_t, void*) {
             const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
             for (int index = 0; index < program->dlpi_phnum; ++index) {
                 const ElfW(Phdr)& segment = program->dlpi_phdr[index];
-                if (segment.p_type != PT_LOAD || !(segment.p_flags & PF_X) || (segment.p_flags & PF_W)) continue;
-                const uintptr_t start = (program->dlpi_addr + segment.p_vaddr) & ~(page - 1);
-                const uintptr_t end = (program->dlpi_addr + segment.p_vaddr + segment.p_memsz + page - 1) & ~(page - 1);
-                madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+                if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W)) continue;
+                // Whole pages only: one that it shares with a written segment holds that segment's data too.
+                const uintptr_t start = (program->dlpi_addr + segment.p_vaddr + page - 1) & ~(page - 1);
+                const uintptr_t end = (program->dlpi_addr + segment.p_vaddr + segment.p_memsz) & ~(page - 1);
+                if (start < end) madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
             }
             return 1;  // the program comes first; the libraries after it are not ours to judge
         },
