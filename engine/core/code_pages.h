@@ -2,9 +2,9 @@
 
 namespace vq::CodePages {
 
-/// Lets go of the pages of the program's own code and read-only data that are in memory; those that are used again
-/// come back from the file.
-/// The end of the first frame does it, which gives back what only start-up ran: every lesson's registrations.
+/// Lets go of the pages of code and read-only data, the program's and its libraries', that are in memory; those that
+/// are used again come back from their files. The end of the first frame does it, which gives back what only start-up
+/// ran: every lesson's registrations, and the driver's compiler once the first shaders are made.
 void release();
 
 }  // namespace vq::CodePages

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include <dlfcn.h>
+
 namespace vq {
 namespace {
 
@@ -35,20 +37,24 @@ Mapping mappingOf(const void* address) {
 }
 
 TEST(CodePages, AreLetGoAndComeBackWhenRun) {
-    const void* code = reinterpret_cast<const void*>(&CodePages::release);
-    Mapping program = mappingOf(code);
-    ASSERT_GT(program.end, program.start);
-    uint8_t sum = 0;
-    for (uintptr_t page = program.start; page < program.end; page += 4096) {
-        sum += *reinterpret_cast<const volatile uint8_t*>(page);
-    }
-    const size_t sizeKb = (program.end - program.start) / 1024;
-    EXPECT_GT(mappingOf(code).residentKb, sizeKb * 9 / 10) << int(sum);
+    // The program's own, and a library's that reading the maps does not run.
+    for (const void* code : {reinterpret_cast<const void*>(&CodePages::release),
+                             static_cast<const void*>(dlsym(RTLD_DEFAULT, "deflate"))}) {
+        ASSERT_TRUE(code);
+        Mapping mapping = mappingOf(code);
+        ASSERT_GT(mapping.end, mapping.start);
+        uint8_t sum = 0;
+        for (uintptr_t page = mapping.start; page < mapping.end; page += 4096) {
+            sum += *reinterpret_cast<const volatile uint8_t*>(page);
+        }
+        const size_t sizeKb = (mapping.end - mapping.start) / 1024;
+        EXPECT_GT(mappingOf(code).residentKb, sizeKb * 9 / 10) << int(sum);
 
-    CodePages::release();
-    program = mappingOf(code);
-    EXPECT_LT(program.residentKb, sizeKb / 10);
-    EXPECT_GT(program.residentKb, 0u);  // the code that reads the maps ran again
+        CodePages::release();
+        mapping = mappingOf(code);
+        EXPECT_LT(mapping.residentKb, sizeKb / 10);
+        EXPECT_GT(mappingOf(reinterpret_cast<const void*>(&CodePages::release)).residentKb, 0u);  // this ran again
+    }
 }
 
 }  // namespace
