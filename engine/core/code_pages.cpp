@@ -11,6 +11,8 @@
 #endif
 
 #include <cstdint>
+#include <fstream>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -49,12 +51,22 @@ void releaseReadOnlyPages(const dl_phdr_info& object) {
         if (start < end) madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
     }
 }
+
+/// A debugger writes its breakpoints into the code, which giving the pages back would take away.
+bool isTraced() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("TracerPid:")) return std::stoi(line.substr(10)) != 0;
+    }
+    return false;
+}
 #endif
 
 }  // namespace
 
 void CodePages::release() {
 #if defined(__linux__)
+    if (isTraced()) return;
     dl_iterate_phdr(
         [](dl_phdr_info* object, size_t, void*) {
             releaseReadOnlyPages(*object);
