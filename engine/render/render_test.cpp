@@ -763,6 +763,25 @@ TEST_F(Render, APicturePastedPieceByPieceShowsEveryPieceAndReadsBack) {
     EXPECT_EQ(gray->pixels().data()[20], 0);
 }
 
+TEST_F(Render, GlyphsKeepTheirLookAsTheirPagesGrow) {
+    Overlay overlay;
+    TextLayout("🍎 사과", {.size = 40}, Rect(10, 10, 300, 80)).draw(overlay.list);
+    const Bitmap before = Display::screenshot();
+    int lit = 0;
+    for (size_t at = 0; at < before.byteCount(); at += 4) lit += before.data()[at] > 128 || before.data()[at + 1] > 128;
+    EXPECT_GT(lit, 400);  // the apple and the word
+
+    // Others fill both pages well past their first shelves.
+    String others;
+    for (char32_t emoji = U'😀'; emoji < U'😀' + 40; ++emoji) others += fromCodePoint(emoji);
+    for (char32_t syllable = U'가'; syllable < U'가' + 600; ++syllable) others += fromCodePoint(syllable);
+    DrawList unseen;
+    TextLayout(others, {.size = 40}, Rect(0, 0, 320, 4000)).draw(unseen);
+    const Bitmap after = Display::screenshot();
+    ASSERT_EQ(before.byteCount(), after.byteCount());
+    EXPECT_EQ(std::memcmp(before.data(), after.data(), before.byteCount()), 0);
+}
+
 TEST_F(Render, StandInsShownTogetherLookAsIfPaintedOneByOne) {
     const char* const emoji[] = {"🌋", "🏯", "🪐", "🌱", "🧲", "🫀"};
     const auto grid = [&](bool oneByOne, bool onBackdrop) {

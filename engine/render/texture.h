@@ -66,6 +66,9 @@ public:
     float pixelsPerUnit = 100;
     Shared<Texture> atlas;  ///< if set, the picture is that texture's
 
+    /// The pixels that a 2D batch's texture coordinates 0..1 span, where they are not the picture's own size: a page
+    /// of glyphs that grows keeps the coordinates that it gave out. Zero: the picture's size.
+    Vec2 coordinateSpan;
     bool repeat = true;  ///< tiles on meshes; the 2D batch repeats only where its coordinates leave 0..1
     bool smooth = true;  ///< false shows square pixels
 

@@ -32,11 +32,11 @@ bool endsWithParts(StringView path, StringView parts) {
 }
 
 /// A lesson opens its packages again at each change of scene. The last few small indexes are kept as they were
-/// read, so that one read again is copied rather than parsed.
-Value indexOf(const Archive& archive) {
+/// read, so that one read again is shared rather than parsed, and an index that is both kept and open is held once.
+std::shared_ptr<const Value> indexOf(const Archive& archive) {
     struct Read {
         String text;
-        Value index;
+        std::shared_ptr<const Value> index;
     };
     constexpr size_t keptIndexes = 4;
     constexpr size_t largestKeptIndex = 1 << 20;
@@ -50,14 +50,15 @@ Value indexOf(const Archive& archive) {
             if (read.text == text) return read.index;
         }
     }
-    std::optional<Value> index = Json::tryParse(text);
-    if (!index) throw BadPackage("its index is malformed or nested too deeply");
+    std::optional<Value> parsed = Json::tryParse(text);
+    if (!parsed) throw BadPackage("its index is malformed or nested too deeply");
+    auto index = std::make_shared<const Value>(std::move(*parsed));
     if (text.size() <= largestKeptIndex) {
         const std::scoped_lock guard(lock);
-        kept.push_back({std::move(text), *index});
+        kept.push_back({std::move(text), index});
         if (kept.size() > keptIndexes) kept.pop_front();
     }
-    return std::move(*index);
+    return index;
 }
 
 /// Counts the assets that are being made for one another.
@@ -84,6 +85,9 @@ PackageContent::PackageContent(std::shared_ptr<Archive> archive)
 }
 
 PackageContent::PackageContent(Value index, std::function<String(const String&)> readFile)
+    : PackageContent(std::make_shared<const Value>(std::move(index)), std::move(readFile)) {}
+
+PackageContent::PackageContent(std::shared_ptr<const Value> index, std::function<String(const String&)> readFile)
     : index_(std::move(index)), readFile_(std::move(readFile)) {
     try {
         readIndex();
@@ -93,13 +97,13 @@ PackageContent::PackageContent(Value index, std::function<String(const String&)>
 }
 
 void PackageContent::readIndex() {
-    if (index_["format"] != Value(format)) throw BadPackage("it is of another format");
+    if (index()["format"] != Value(format)) throw BadPackage("it is of another format");
     if (!Paths::isPlainName(name())) throw BadPackage("its name is unsafe");
     for (const Value& scene : scenes()) {
         if (!Paths::isPlainName(scene["name"].asText())) throw BadPackage("a scene's name is unsafe");
         SceneBuilder::validate(scene["nodes"]);
     }
-    for (const Value& description : index_["assets"]) {
+    for (const Value& description : index()["assets"]) {
         const TypeInfo* type = TypeInfo::find(description["type"].asText());
         const String& path = description["path"].asText();
         if (type && type->id() == typeid(Node)) {

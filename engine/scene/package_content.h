@@ -38,11 +38,11 @@ public:
     explicit PackageContent(std::shared_ptr<Archive> archive);
     PackageContent(Value index, std::function<String(const String&)> readFile);
 
-    const String& name() const { return index_["name"].asText(); }
-    bool isLesson() const { return index_["lesson"] == Value(true); }
-    const Value& scenes() const { return index_["scenes"]; }
+    const String& name() const { return index()["name"].asText(); }
+    bool isLesson() const { return index()["lesson"] == Value(true); }
+    const Value& scenes() const { return index()["scenes"]; }
     /// The lesson's named drawing bands, lowest first; Null when it has none.
-    const Value& sortingLayers() const { return index_["sortingLayers"]; }
+    const Value& sortingLayers() const { return index()["sortingLayers"]; }
     /// -1 when there is none.
     int sceneIndex(StringView name) const;
 
@@ -63,10 +63,12 @@ public:
     Function<Bytes()> fileReader(const String& name) const;
 
 private:
+    PackageContent(std::shared_ptr<const Value> index, std::function<String(const String&)> readFile);
+    const Value& index() const { return *index_; }
     void readIndex();
     void setField(Entry& entry, const String& field);
 
-    Value index_;
+    std::shared_ptr<const Value> index_;  ///< which a kept index shares
     std::function<String(const String&)> readFile_;
     std::vector<Entry> entries_;
     std::multimap<String, size_t> byLastPart_;  ///< in lower case

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/core.h"
+#include "engine/scene/archive.h"
+#include "engine/scene/package_content.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "tools/pack/zip_writer.h"
@@ -81,6 +83,14 @@ TEST(Package, OpensOnceAndOutlivesItsFile) {
     EXPECT_TRUE(Package::open(path));
     Files::remove(path);
     EXPECT_EQ(text->content(), "one");
+}
+
+TEST(Package, AnIndexOpenedAgainIsSharedAndOneChangedIsReadAnew) {
+    const String bytes = packageBytes("one", {"A"});
+    const auto open = [](const String& bytes) { return PackageContent(Archive::fromBytes(bytes)); };
+    const PackageContent first = open(bytes), second = open(bytes), other = open(packageBytes("one", {"B"}));
+    EXPECT_EQ(&first.scenes(), &second.scenes());
+    EXPECT_EQ(other.scenes()[0]["name"], Value("B"));
 }
 
 TEST(Scenes, AHeldLoadSurvivesItsPackageAndTheLessonRunsUntilMain) {

@@ -368,6 +368,12 @@ Call batchCall(const DrawList::Batch& batch, const Mat4& toWorld, Color tint, bo
                       return std::abs(vertex.uv[0] * scale.x + offset.x - 0.5f) > 0.501f ||
                              std::abs(vertex.uv[1] * scale.y + offset.y - 0.5f) > 0.501f;
                   });
+    if (call.texture && call.texture->coordinateSpan.x > 0 && call.texture->coordinateSpan.y > 0) {
+        const Vec2 span(call.texture->coordinateSpan.x / float(call.texture->width()),
+                        call.texture->coordinateSpan.y / float(call.texture->height()));
+        call.tiling =
+            Vec4(call.tiling.x * span.x, call.tiling.y * span.y, call.tiling.z * span.x, call.tiling.w * span.y);
+    }
     call.mipmaps = paint.mode != Paint::Mode::Distance;
     call.field = Vec2(paint.edge, paint.softness);
     if (batch.rounded) call.features |= Rounded;

@@ -23,9 +23,17 @@ namespace {
 /// What a picture is cut down to while one frame shows more than the budget holds.
 constexpr size_t squeezedBytes = 512 << 10;
 constexpr int chequerSide = 64;
-/// Threads that paint stand-ins together, this one among them. Each takes memory from an allocator arena of its own,
-/// which is trimmed after; a few paint a screen of pictures in a fraction of the time that one takes.
+/// Threads that paint stand-ins together, this one among them; a few paint a screen of pictures in a fraction of the
+/// time that one takes.
 constexpr size_t mostPainters = 8;
+
+/// Left to itself, the allocator gives each new thread an arena of its own, and what a painter leaves in it (a glyph
+/// that its face keeps, a piece of a free page) holds that arena's pages for good: half a megabyte each. The painters
+/// take little but whole pictures, so all threads share the one arena, which the frame reuses. The allocator reads
+/// this before its first thread.
+#if defined(__GLIBC__)
+[[maybe_unused]] const bool oneArena = mallopt(M_ARENA_MAX, 1);
+#endif
 
 uint64_t frameNumber = 2;
 
@@ -187,7 +195,7 @@ void TextureObject::paintAhead(std::span<TextureObject* const> objects) {
     }
     paintSome();
     for (std::thread& thread : threads) thread.join();
-    // What the helpers took and let go would otherwise stay with their arenas.
+    // What the helpers took and let go would otherwise stay with the allocator.
 #if defined(__GLIBC__)
     if (!threads.empty()) malloc_trim(0);
 #endif

@@ -45,7 +45,11 @@ public:
     std::vector<Shared<Texture>> pages;
 
 private:
-    static constexpr int side = 1024;
+    /// A page's coordinates span `side` by `side` pixels, but it holds only the shelves that it needs so far: it starts
+    /// a quarter as high, and doubles as they fill it.
+    static constexpr int side = 1024, firstHeight = side / 4;
+
+    Bitmap blank(int height) const { return emoji_ ? Bitmap(side, height) : Bitmap::gray(side, height); }
 
     Entry add(const GlyphImage& image) {
         if (x_ + image.width + gap_ > side) {
@@ -53,9 +57,17 @@ private:
             y_ += std::exchange(shelfHeight_, 0) + gap_;
         }
         if (pages.empty() || y_ + image.height + gap_ > side) {
-            pages.push_back(make<Texture>(emoji_ ? Bitmap(side, side) : Bitmap::gray(side, side)));
+            pages.push_back(make<Texture>(blank(firstHeight)));
+            pages.back()->coordinateSpan = Vec2(side, side);
+            pageHeight_ = firstHeight;
             x_ = y_ = gap_;
             shelfHeight_ = 0;
+        }
+        while (y_ + image.height + gap_ > pageHeight_ && pageHeight_ < side) {
+            pageHeight_ = std::min(pageHeight_ * 2, side);
+            Bitmap grown = blank(pageHeight_);
+            grown.paste(pages.back()->pixels(), 0, 0);
+            pages.back()->setPixels(std::move(grown));
         }
         if (image.width > 0 && image.height > 0) {
             Bitmap part = emoji_ ? Bitmap(image.width, image.height) : Bitmap::gray(image.width, image.height);
@@ -81,7 +93,7 @@ private:
 
     bool emoji_;
     int gap_;  // keeps neighbours apart in the smaller mip levels too
-    int x_ = 0, y_ = 0, shelfHeight_ = 0;
+    int x_ = 0, y_ = 0, shelfHeight_ = 0, pageHeight_ = 0;
     std::unordered_map<const GlyphImage*, Entry> entries_;
 };
 
