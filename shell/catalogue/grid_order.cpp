@@ -3,10 +3,10 @@
 namespace vq::app {
 namespace {
 
-GridCells byUse(GridCells unused, const List<String>& usedCodes) {
-    GridCells cells;
+GridCards byUse(GridCards unused, const List<String>& usedCodes) {
+    GridCards cells;
     for (const String& code : usedCodes) {
-        const int found = unused.indexWhere([&](Ref<Common_GridCell> cell) { return cell->contentId == code; });
+        const int found = unused.indexWhere([&](Shared<GridCard> cell) { return cell->contentId == code; });
         if (found >= 0) cells.add(unused.removeAt(found));
     }
     cells.addAll(unused);
@@ -15,15 +15,15 @@ GridCells byUse(GridCells unused, const List<String>& usedCodes) {
 
 /// An exchange sort settles where equal titles land. It runs on ranks, as comparing titles is too slow for it; each
 /// cell keeps its title's sort key.
-GridCells byTitle(const GridCells& cells) {
+GridCards byTitle(const GridCards& cells) {
     std::vector<std::u32string_view> keys;
-    for (const Ref<Common_GridCell>& cell : cells) keys.push_back(cell->titleKey());
+    for (const Shared<GridCard>& cell : cells) keys.push_back(cell->titleKey());
     std::vector<std::u32string_view> order = keys;
     std::ranges::sort(order);
 
     struct Ranked {
         std::ptrdiff_t rank;
-        Ref<Common_GridCell> cell;
+        Shared<GridCard> cell;
     };
     std::vector<Ranked> work;
     for (size_t index = 0; index < keys.size(); ++index) {
@@ -34,39 +34,45 @@ GridCells byTitle(const GridCells& cells) {
             if (one.rank < other.rank) std::swap(one, other);
         }
     }
-    GridCells sorted;
+    GridCards sorted;
     for (const Ranked& each : work) sorted.add(each.cell);
     return sorted;
 }
 
 /// A cell is listed once for each number that its unit contains, and not at all without one.
-GridCells byUnit(const GridCells& cells) {
+GridCards byUnit(const GridCards& cells) {
     constexpr int lastUnit = 15;
-    GridCells moves;
+    GridCards moves;
     for (int unit = 1; unit <= lastUnit; ++unit) {
         const String number = toText(unit);
-        moves.addAll(
-            cells.where([&](Ref<Common_GridCell> cell) { return contains(cell->EduJsonData().unit, number); }));
+        moves.addAll(cells.where([&](Shared<GridCard> cell) { return contains(cell->m_sEduJsonData.unit, number); }));
     }
-    moves.addAll(cells.where([](Ref<Common_GridCell> cell) {
-        return contains(cell->EduJsonData().unit, "공통") || contains(cell->EduJsonData().unit, "부록");
+    moves.addAll(cells.where([](Shared<GridCard> cell) {
+        return contains(cell->m_sEduJsonData.unit, "공통") || contains(cell->m_sEduJsonData.unit, "부록");
     }));
     return moves;
 }
 
-void moveToFront(const GridCells& cells) {
+/// As setting each one's sibling index in turn would: a card listed twice ends where it was moved last.
+void moveToFront(const GridCards& cards, GridCards& grid) {
     int position = 0;
-    for (const Ref<Common_GridCell>& cell : cells) cell->node().setSiblingIndex(position++);
+    for (const Shared<GridCard>& card : cards) {
+        const int at = grid.indexOf(card);
+        const int to = std::clamp(position++, 0, grid.size() - 1);
+        if (at < 0 || at == to) continue;
+        grid.removeAt(at);
+        grid.insert(to, card);
+    }
 }
 
 }  // namespace
 
-void arrangeCells(const GridCells& cells, GridOrder order, const List<String>& usedCodes) {
+void arrangeCells(const GridCards& cards, GridOrder order, const List<String>& usedCodes, GridCards& grid) {
     switch (order) {
-        case GridOrder::Used: return moveToFront(byUse(cells, usedCodes));
-        case GridOrder::Date: return moveToFront(cells);
-        case GridOrder::Unit: return moveToFront(byUnit(cells));
-        case GridOrder::Title: return moveToFront(byTitle(cells));
+        case GridOrder::Used: return moveToFront(byUse(cards, usedCodes), grid);
+        case GridOrder::Date: return moveToFront(cards, grid);
+        case GridOrder::Unit: return moveToFront(byUnit(cards), grid);
+        case GridOrder::Title: return moveToFront(byTitle(cards), grid);
         case GridOrder::Favor: return;
     }
 }
