@@ -42,38 +42,43 @@ void Common_MainController::start() {
     m_Search_Str->onValueChanged.add({this, &Common_MainController::SearchStringChanged});
     m_gridLayout = m_TopicListBoxCell_Parent->get<GridLayout>();
     m_gridPadding = m_gridLayout->padding();
+    m_gridContent = &UiRect::of(*m_TopicListBoxCell_Parent);
+    m_gridView = &m_Common_MainUIController->m_ScrollRect->viewport();
 }
 
 void Common_MainController::lateUpdate() { showCards(); }
 
-Common_MainController::GridRows Common_MainController::gridRows() const {
+Common_MainController::GridRows Common_MainController::gridRows() {
+    if (m_listingChanged) {
+        m_listed = m_grid.where([](const Shared<GridCard>& card) { return card->listed; });
+        m_listingChanged = false;
+    }
     const Vec2 cell = m_gridLayout->cellSize(), spacing = m_gridLayout->spacing();
     GridRows grid;
     grid.step = cell.y + spacing.y;
-    grid.view = m_Common_MainUIController->m_ScrollRect->viewport().size().y;
+    grid.view = m_gridView->size().y;
     // As many columns as the layout makes, and the rows that the view can show at once, with one beside them on
     // either side.
-    const float width = UiRect::of(*m_TopicListBoxCell_Parent).size().x - m_gridPadding.left - m_gridPadding.right;
+    const float width = m_gridContent->size().x - m_gridPadding.left - m_gridPadding.right;
     grid.columns = std::max(int(std::floor((width + spacing.x + 0.001f) / (cell.x + spacing.x))), 1);
     grid.near = int(std::ceil(grid.view / grid.step)) + 3;
-    grid.listed = m_grid.where([](const Shared<GridCard>& card) { return card->listed; });
-    grid.rows = (grid.listed.size() + grid.columns - 1) / grid.columns;
+    grid.rows = (m_listed.size() + grid.columns - 1) / grid.columns;
     return grid;
 }
 
 void Common_MainController::showCards() {
     if (!m_gridLayout) return;
     const GridRows grid = gridRows();
-    const float scrolled = UiRect::of(*m_TopicListBoxCell_Parent).anchoredPosition().y - m_gridPadding.top;
+    const float scrolled = m_gridContent->anchoredPosition().y - m_gridPadding.top;
     const int firstRow = std::clamp(int(std::floor(scrolled / grid.step)) - 1, 0, std::max(grid.rows - grid.near, 0));
-    const int first = firstRow * grid.columns, near = std::min(grid.near * grid.columns, grid.listed.size() - first);
+    const int first = firstRow * grid.columns, near = std::min(grid.near * grid.columns, m_listed.size() - first);
     while (m_cells.size() < near) {
         const Ref<Node> copy = m_TopicListBoxCell->clone(m_TopicListBoxCell_Parent);
         m_cells.add(copy->get<Common_GridCell>());
         m_cells.last()->m_Common_MainController = this;
     }
     for (int place = 0; place < m_cells.size(); ++place) {
-        m_cells[place]->show(place < near ? grid.listed[first + place] : Shared<GridCard>());
+        m_cells[place]->show(place < near ? m_listed[first + place] : Shared<GridCard>());
     }
     const int shownRows = (std::max(near, 0) + grid.columns - 1) / grid.columns;
     Edges padding = m_gridPadding;
@@ -85,7 +90,7 @@ void Common_MainController::showCards() {
 Ref<Common_GridCell> Common_MainController::cellShowing(const String& code) {
     if (!m_gridLayout) return {};
     const GridRows grid = gridRows();
-    const int position = grid.listed.indexWhere([&](const Shared<GridCard>& card) { return card->contentId == code; });
+    const int position = m_listed.indexWhere([&](const Shared<GridCard>& card) { return card->contentId == code; });
     if (position < 0) return {};
     const float length =
         m_gridPadding.top + m_gridPadding.bottom + float(grid.rows) * grid.step - m_gridLayout->spacing().y;
@@ -93,13 +98,11 @@ Ref<Common_GridCell> Common_MainController::cellShowing(const String& code) {
         m_gridPadding.top + float(position / grid.columns) * grid.step + m_gridLayout->cellSize().y / 2;
     const Ref<ScrollView> view = m_Common_MainUIController->m_ScrollRect;
     view->velocity = Vec2();
-    UiRect& content = UiRect::of(*m_TopicListBoxCell_Parent);
     const float scrolled = std::clamp(middle - grid.view / 2, 0.0f, std::max(length - grid.view, 0.0f));
-    content.setAnchoredPosition(Vec2(content.anchoredPosition().x, scrolled));
+    m_gridContent->setAnchoredPosition(Vec2(m_gridContent->anchoredPosition().x, scrolled));
     showCards();
     UiRect::layOutAll();
-    const int place =
-        m_cells.indexWhere([&](Ref<Common_GridCell> cell) { return cell->card() == grid.listed[position]; });
+    const int place = m_cells.indexWhere([&](Ref<Common_GridCell> cell) { return cell->card() == m_listed[position]; });
     return place < 0 ? Ref<Common_GridCell>() : m_cells[place];
 }
 
@@ -136,6 +139,7 @@ void Common_MainController::SetInitEduJsonDataList(const List<sEduJsonData>& rec
     for (GridCards* cells : {&m_L_Common_GridCell, &m_ORBEL_Common_GridCell, &m_PELLIC_Common_GridCell, &m_grid}) {
         cells->clear();
     }
+    m_listingChanged = true;
     INSTALL_CONTENTS_ID.clear();
     _contentIdList.clear();
 

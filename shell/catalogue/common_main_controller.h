@@ -122,7 +122,7 @@ private:
     void addLessonCell(const sEduJsonData& record, int index);
     /// Empty for a code that has no card in the main list.
     Shared<GridCard> mainCellOf(const String& code) const;
-    static void setListed(const GridCards& cards, bool listed);
+    void setListed(const GridCards& cards, bool listed);
     void takeSettings();
     void showFavouritesMenu(bool shown);
     void setOrder(GridOrder order);
@@ -134,13 +134,12 @@ private:
     /// rows above and below them, so that it scrolls as far as if every card had a cell.
     void showCards();
     struct GridRows {
-        GridCards listed;
         int columns = 1;
         int rows = 0;  ///< of the listed cards
         int near = 0;  ///< that have cells
         float step = 0, view = 0;
     };
-    GridRows gridRows() const;
+    GridRows gridRows();
 
     GridCards m_L_Common_GridCell;       ///< the main list: the lessons, in catalogue order
     GridCards m_F_Common_GridCell;       ///< those of the favourites view
@@ -149,7 +148,11 @@ private:
     GridCards m_PELLIC_Common_GridCell;  ///< the second publisher's open lessons, which are not in the main list
     GridCards m_grid;                    ///< every card, in the order that the grid lists them
     List<Ref<Common_GridCell>> m_cells;  ///< in the grid's order
+    TitleOrder m_titleOrder;
+    GridCards m_listed;            ///< the cards that the grid lists, in its order
+    bool m_listingChanged = true;  ///< since `m_listed` was taken
     Ref<GridLayout> m_gridLayout;
+    Ref<UiRect> m_gridContent, m_gridView;
     Edges m_gridPadding;                ///< its own
     Map<String, int> m_EduJsonKeys;     ///< content code to position in the catalogue
     List<String> m_L_Enable_ContentId;  ///< the open lessons

@@ -59,6 +59,7 @@ void Common_MainController::setOrder(GridOrder order) {
 
 void Common_MainController::setListed(const GridCards& cards, bool listed) {
     for (const Shared<GridCard>& card : cards) card->listed = listed;
+    m_listingChanged = true;
 }
 
 void Common_MainController::OnGridListBoxRefresh() {
@@ -70,7 +71,8 @@ void Common_MainController::OnGridListBoxRefresh() {
 void Common_MainController::OnGridListBoxRefresh(const GridCards& cells) {
     m_Common_MainUIController->SetTopSort(true);
     for (const Shared<GridCard>& cell : cells) cell->listed = filter_.passes(cell->m_sEduJsonData);
-    arrangeCells(cells, order_, JsonLoading::Instance()->UsedEduJsonDataList, m_grid);
+    m_listingChanged = true;
+    arrangeCells(cells, order_, JsonLoading::Instance()->UsedEduJsonDataList, m_grid, &m_titleOrder);
     showCards();
 }
 
@@ -95,6 +97,7 @@ GridCards Common_MainController::narrowTo(const List<String>& codes) {
             kept.add(cell);
         } else {
             cell->listed = false;
+            m_listingChanged = true;
         }
     }
     return kept;
