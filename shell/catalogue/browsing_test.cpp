@@ -296,6 +296,16 @@ TEST_F(CatalogueBrowsing, AFewCellsShowEveryCardAndAFarOneLooksAndTapsTheSame) {
     driver.tap(Ref<Node>(&cell->node()));
     driver.until("actionBtn");
     EXPECT_EQ(driver.text("mTitleTxt"), "자석 213");
+    driver.tap("Btn_Close");
+
+    // A card below the first screen has a cell, which keeps it while a finger scrolls it into view.
+    grid->setNormalizedPosition(Vec2(0, 1));
+    driver.step();
+    const Ref<Node> below = card("자석 21");
+    EXPECT_FALSE(driver.isVisible(below));
+    driver.tap(below);
+    driver.until("actionBtn");
+    EXPECT_EQ(driver.text("mTitleTxt"), "자석 21");
 }
 
 }  // namespace vq::app

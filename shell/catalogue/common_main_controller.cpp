@@ -1,5 +1,7 @@
 #include "shell/catalogue/common_main_controller.h"
 
+#include <unordered_map>
+
 #include "shell/catalogue/code_list_file.h"
 #include "shell/catalogue/common_main_ui_controller.h"
 #include "shell/catalogue/panel_switch.h"
@@ -77,6 +79,9 @@ void Common_MainController::showCards() {
         m_cells.add(copy->get<Common_GridCell>());
         m_cells.last()->m_Common_MainController = this;
     }
+    const bool moved = first != m_shownFirst || near != m_shownNear || m_listingVersion != m_shownListing;
+    if (moved) placeCards(first, near);
+    // A card that changed is shown again.
     for (int place = 0; place < m_cells.size(); ++place) {
         m_cells[place]->show(place < near ? m_listed[first + place] : Shared<GridCard>());
     }
@@ -85,6 +90,33 @@ void Common_MainController::showCards() {
     padding.top += float(firstRow) * grid.step;
     padding.bottom += float(std::max(grid.rows - firstRow - shownRows, 0)) * grid.step;
     m_gridLayout->setPadding(padding);
+}
+
+void Common_MainController::placeCards(int first, int near) {
+    m_shownFirst = first;
+    m_shownNear = near;
+    m_shownListing = m_listingVersion;
+    // A cell keeps its card while the card stays near the view, so that what a finger holds or scrolls towards stays
+    // the same; the others take the cards that came near. The grid places them in its order.
+    std::unordered_map<const GridCard*, int> places;
+    for (int place = 0; place < near; ++place) places.emplace(&*m_listed[first + place], place);
+    List<Ref<Common_GridCell>> placed, spare;
+    placed.resize(near);
+    for (const Ref<Common_GridCell>& cell : m_cells) {
+        const auto found = cell->card() ? places.find(&*cell->card()) : places.end();
+        if (found != places.end() && !placed[found->second]) {
+            placed[found->second] = cell;
+        } else {
+            spare.add(cell);
+        }
+    }
+    int nextSpare = 0;
+    for (Ref<Common_GridCell>& cell : placed) {
+        if (!cell) cell = spare[nextSpare++];
+    }
+    for (int index = nextSpare; index < spare.size(); ++index) placed.add(spare[index]);
+    m_cells = placed;
+    for (int place = 0; place < m_cells.size(); ++place) m_cells[place]->node().setSiblingIndex(place);
 }
 
 Ref<Common_GridCell> Common_MainController::cellShowing(const String& code) {
@@ -140,6 +172,7 @@ void Common_MainController::SetInitEduJsonDataList(const List<sEduJsonData>& rec
         cells->clear();
     }
     m_listingChanged = true;
+    ++m_listingVersion;
     INSTALL_CONTENTS_ID.clear();
     _contentIdList.clear();
 

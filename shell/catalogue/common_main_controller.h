@@ -140,6 +140,8 @@ private:
         float step = 0, view = 0;
     };
     GridRows gridRows();
+    /// Gives the cells the `near` listed cards from `first` on.
+    void placeCards(int first, int near);
 
     GridCards m_L_Common_GridCell;       ///< the main list: the lessons, in catalogue order
     GridCards m_F_Common_GridCell;       ///< those of the favourites view
@@ -149,8 +151,10 @@ private:
     GridCards m_grid;                    ///< every card, in the order that the grid lists them
     List<Ref<Common_GridCell>> m_cells;  ///< in the grid's order
     TitleOrder m_titleOrder;
-    GridCards m_listed;            ///< the cards that the grid lists, in its order
-    bool m_listingChanged = true;  ///< since `m_listed` was taken
+    GridCards m_listed;                                            ///< the cards that the grid lists, in its order
+    bool m_listingChanged = true;                                  ///< since `m_listed` was taken
+    int m_listingVersion = 0;                                      ///< counts the changes of the listing
+    int m_shownFirst = -1, m_shownNear = -1, m_shownListing = -1;  ///< as the cells were last given cards
     Ref<GridLayout> m_gridLayout;
     Ref<UiRect> m_gridContent, m_gridView;
     Edges m_gridPadding;                ///< its own

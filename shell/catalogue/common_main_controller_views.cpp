@@ -60,6 +60,7 @@ void Common_MainController::setOrder(GridOrder order) {
 void Common_MainController::setListed(const GridCards& cards, bool listed) {
     for (const Shared<GridCard>& card : cards) card->listed = listed;
     m_listingChanged = true;
+    ++m_listingVersion;
 }
 
 void Common_MainController::OnGridListBoxRefresh() {
@@ -72,6 +73,7 @@ void Common_MainController::OnGridListBoxRefresh(const GridCards& cells) {
     m_Common_MainUIController->SetTopSort(true);
     for (const Shared<GridCard>& cell : cells) cell->listed = filter_.passes(cell->m_sEduJsonData);
     m_listingChanged = true;
+    ++m_listingVersion;
     arrangeCells(cells, order_, JsonLoading::Instance()->UsedEduJsonDataList, m_grid, &m_titleOrder);
     showCards();
 }
@@ -98,6 +100,7 @@ GridCards Common_MainController::narrowTo(const List<String>& codes) {
         } else {
             cell->listed = false;
             m_listingChanged = true;
+            ++m_listingVersion;
         }
     }
     return kept;
