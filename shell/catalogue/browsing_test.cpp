@@ -306,6 +306,14 @@ TEST_F(CatalogueBrowsing, AFewCellsShowEveryCardAndAFarOneLooksAndTapsTheSame) {
     driver.tap(below);
     driver.until("actionBtn");
     EXPECT_EQ(driver.text("mTitleTxt"), "자석 21");
+    driver.tap("Btn_Close");
+
+    // One that has no cell is found by the driver too.
+    EXPECT_FALSE(findComponents<Common_GridCell>().any(
+        [](Ref<Common_GridCell> cell) { return cell->m_txt_topic->text() == "자석 300"; }));
+    driver.tap("자석 300");
+    driver.until("actionBtn");
+    EXPECT_EQ(driver.text("mTitleTxt"), "자석 300");
 }
 
 }  // namespace vq::app

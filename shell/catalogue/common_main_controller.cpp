@@ -121,21 +121,41 @@ void Common_MainController::placeCards(int first, int near) {
 
 Ref<Common_GridCell> Common_MainController::cellShowing(const String& code) {
     if (!m_gridLayout) return {};
-    const GridRows grid = gridRows();
+    gridRows();
     const int position = m_listed.indexWhere([&](const Shared<GridCard>& card) { return card->contentId == code; });
     if (position < 0) return {};
+    scrollToCard(position);
+    const int place = m_cells.indexWhere([&](Ref<Common_GridCell> cell) { return cell->card() == m_listed[position]; });
+    return place < 0 ? Ref<Common_GridCell>() : m_cells[place];
+}
+
+void Common_MainController::scrollToCard(int position) {
+    const GridRows grid = gridRows();
     const float length =
         m_gridPadding.top + m_gridPadding.bottom + float(grid.rows) * grid.step - m_gridLayout->spacing().y;
     const float middle =
         m_gridPadding.top + float(position / grid.columns) * grid.step + m_gridLayout->cellSize().y / 2;
-    const Ref<ScrollView> view = m_Common_MainUIController->m_ScrollRect;
-    view->velocity = Vec2();
+    m_Common_MainUIController->m_ScrollRect->velocity = Vec2();
     const float scrolled = std::clamp(middle - grid.view / 2, 0.0f, std::max(length - grid.view, 0.0f));
     m_gridContent->setAnchoredPosition(Vec2(m_gridContent->anchoredPosition().x, scrolled));
     showCards();
     UiRect::layOutAll();
-    const int place = m_cells.indexWhere([&](Ref<Common_GridCell> cell) { return cell->card() == m_listed[position]; });
-    return place < 0 ? Ref<Common_GridCell>() : m_cells[place];
+}
+
+bool Common_MainController::seekThroughContent(const std::function<bool()>& found) {
+    if (!m_gridLayout) return false;
+    const Vec2 start = m_gridContent->anchoredPosition();
+    const GridRows grid = gridRows();
+    // A card's row in the middle of the view has cells for two rows on either side of it.
+    const int stride = 3 * grid.columns;
+    for (int position = 0; position < m_listed.size(); position += stride) {
+        scrollToCard(position);
+        if (found()) return true;
+    }
+    m_gridContent->setAnchoredPosition(start);
+    showCards();
+    UiRect::layOutAll();
+    return false;
 }
 
 List<Ref<Common_GridCell>> Common_MainController::cells() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/seekable_content.h"
 #include "shell/catalogue/catalogue_filter.h"
 #include "shell/catalogue/grid_order.h"
 #include "shell/core/common_topic_play_controller.h"
@@ -10,7 +11,7 @@ class Common_MainUIController;
 
 /// Owns the grid: keeps a card for every lesson, knows their install states, filters and orders them, shows those near
 /// the view in a few cells, and starts the chosen lesson.
-class Common_MainController : public Component, public CatalogueGrid {
+class Common_MainController : public Component, public CatalogueGrid, public SeekableContent {
 public:
     /// The list number that stands for all four favourite lists.
     static constexpr int allFavouriteLists = 10;
@@ -111,6 +112,8 @@ public:
     Ref<Common_GridCell> cellShowing(const String& code);
     /// The cells that show a card; their number stays the same however many lessons the grid lists.
     List<Ref<Common_GridCell>> cells() const;
+    /// Brings the listed cards near the view a few rows at a time.
+    bool seekThroughContent(const std::function<bool()>& found) override;
 
 private:
     void start() override;
@@ -140,6 +143,8 @@ private:
         float step = 0, view = 0;
     };
     GridRows gridRows();
+    /// Scrolls until the listed card at this position lies in the middle of the view.
+    void scrollToCard(int position);
     /// Gives the cells the `near` listed cards from `first` on.
     void placeCards(int first, int near);
 
