@@ -11,7 +11,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/xr/marker_dataset.h"
 #include "engine/xr/xr.h"
-#include "shell/catalogue/common_grid_cell.h"
+#include "shell/catalogue/common_main_controller.h"
 #include "shell/core/string_static_extentions.h"
 #include "tools/drive/device_hand.h"
 #include "tools/drive/driver.h"
@@ -118,9 +118,9 @@ TEST_P(EveryLesson, DownloadsFromTheCatalogueAndLeavesItWorkingTwice) {
         if (driver.isVisible("Btn_WarningOk")) driver.tap("Btn_WarningOk");
     };
     const auto openCard = [&] {
-        for (const auto& cell : findComponents<app::Common_GridCell>()) {
-            if (cell->EduJsonData().id == GetParam()) driver.tap(Ref<Node>(&cell->node()));
-        }
+        // A cell shows another card once it is scrolled away, so the grid is scrolled to the card first.
+        const Ref<app::Common_GridCell> cell = findComponent<app::Common_MainController>()->cellShowing(GetParam());
+        if (cell) driver.tap(Ref<Node>(&cell->node()));
         driver.until("actionBtn");
     };
     const auto isInLesson = [] { return Scenes::activeName() != "Main"; };
@@ -156,8 +156,8 @@ TEST_P(EveryLesson, DownloadsFromTheCatalogueAndLeavesItWorkingTwice) {
     driver.tap("Btn_Close");
 
     // Deleting it takes every file of its own, wherever its family keeps them.
-    for (const auto& cell : findComponents<app::Common_GridCell>()) {
-        if (cell->EduJsonData().id == GetParam()) driver.tap(cell->node().findDescendant("btn_delete"));
+    if (const auto cell = findComponent<app::Common_MainController>()->cellShowing(GetParam())) {
+        driver.tap(cell->node().findDescendant("btn_delete"));
     }
     driver.until("DeletePanel");
     driver.untilHidden("DeletePanel");

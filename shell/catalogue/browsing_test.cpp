@@ -4,7 +4,38 @@
 
 namespace vq::app {
 
-using CatalogueBrowsing = CatalogueTest;
+class CatalogueBrowsing : public CatalogueTest {
+protected:
+    static constexpr size_t pictureBytes = 384 * 228 * 4;
+
+    static String codeOf(int index) { return formatText("e1310{0:D5}", index); }
+    /// Opens a grid of `count` cards, "자석 1" and on, each with a picture of its own.
+    void openWith(int count) {
+        Value records = Value::list();
+        List<Shared<Texture>> pictures;
+        for (int index = 0; index < count; ++index) {
+            const String code = codeOf(index), topic = formatText("자석 {0}", index + 1);
+            records.add(recordOf(samples[0]).set("id", code).set("topic", topic));
+            pictures.add(make<Texture>());
+            pictures.last()->setName(code);
+            pictures.last()->emoji = "🧲";
+            pictures.last()->caption = topic;
+            pictures.last()->size = Vec2(384, 228);
+        }
+        for (const char* list : {"streaming/educontents_info.json", "streaming/educontents_open.json"}) {
+            Files::writeText(scratch(list), Json::write(Value().set("educontents", records)));
+        }
+        Scenes::load("Main");
+        driver.step();
+        driver.get<Common_MainController>()->m_TopicListBoxCell->get<Common_GridCell>()->thumbnails->m_L_thumbnail_SC =
+            pictures;
+        waitForGrid();
+        if (driver.isVisible("Btn_WarningOk")) driver.tap("Btn_WarningOk");
+    }
+    static bool sameScreens(const Bitmap& one, const Bitmap& other) {
+        return one.byteCount() == other.byteCount() && std::memcmp(one.data(), other.data(), one.byteCount()) == 0;
+    }
+};
 
 TEST_F(CatalogueBrowsing, FiltersNarrowTheGridAndTheLabelFollows) {
     openCatalogue();
@@ -209,29 +240,9 @@ TEST_F(CatalogueBrowsing, EveryScreenShapeKeepsTheBandsAndControlsInReach) {
 }
 
 TEST_F(CatalogueBrowsing, PicturesOfCardsScrolledFarAwayAreLetGoAndComeBackTheSame) {
-    // Far more cards than a screen shows, each with a picture of its own.
+    // Far more cards than a screen shows.
     constexpr int count = 240;
-    constexpr size_t pictureBytes = 384 * 228 * 4;
-    Value records = Value::list();
-    List<Shared<Texture>> pictures;
-    for (int index = 0; index < count; ++index) {
-        const String code = formatText("e1310{0:D5}", index), topic = formatText("자석 {0}", index + 1);
-        records.add(recordOf(samples[0]).set("id", code).set("topic", topic));
-        pictures.add(make<Texture>());
-        pictures.last()->setName(code);
-        pictures.last()->emoji = "🧲";
-        pictures.last()->caption = topic;
-        pictures.last()->size = Vec2(384, 228);
-    }
-    for (const char* list : {"streaming/educontents_info.json", "streaming/educontents_open.json"}) {
-        Files::writeText(scratch(list), Json::write(Value().set("educontents", records)));
-    }
-    Scenes::load("Main");
-    driver.step();
-    driver.get<Common_MainController>()->m_TopicListBoxCell->get<Common_GridCell>()->thumbnails->m_L_thumbnail_SC =
-        pictures;
-    waitForGrid();
-    if (driver.isVisible("Btn_WarningOk")) driver.tap("Btn_WarningOk");
+    openWith(count);
     const Bitmap top = Display::screenshot();
 
     // Down to the end a screen at a time, and back in one jump.
@@ -243,9 +254,66 @@ TEST_F(CatalogueBrowsing, PicturesOfCardsScrolledFarAwayAreLetGoAndComeBackTheSa
         Display::drawFrame();
         EXPECT_LT(Texture::residentBytes(), count * pictureBytes / 4) << screen;
     }
-    const Bitmap back = Display::screenshot();
-    ASSERT_EQ(back.byteCount(), top.byteCount());
-    EXPECT_EQ(std::memcmp(back.data(), top.data(), top.byteCount()), 0);
+    EXPECT_TRUE(sameScreens(Display::screenshot(), top));
+}
+
+TEST_F(CatalogueBrowsing, AFewCellsShowEveryCardAndAFarOneLooksAndTapsTheSame) {
+    constexpr int count = 400, columns = 5;
+    openWith(count);
+    const Ref<Node> content = driver.find("Grid/Viewport/Content");
+    const auto cellCount = [&] { return content->getAllInChildren<Common_GridCell>(Inactive::Include).size(); };
+    constexpr int fewCells = 8 * columns;
+    EXPECT_LE(cellCount(), fewCells);
+    // The grid scrolls as far as if every card had a cell: 12 and 40 around, 28 between rows of 424.
+    constexpr int rows = count / columns;
+    EXPECT_EQ(UiRect::of(*content).size().y, 12 + rows * 424 + (rows - 1) * 28 + 40);
+
+    const Ref<ScrollView> grid = driver.get<ScrollView>("Grid");
+    grid->setNormalizedPosition(Vec2(0, 0));
+    driver.step();
+    EXPECT_TRUE(listed().ends_with("자석 396 자석 397 자석 398 자석 399 자석 400")) << listed();
+
+    // A card in the middle of the list, scrolled to, then away to the top, then back.
+    const Ref<Common_MainController> controller = driver.get<Common_MainController>();
+    const String far = codeOf(212);
+    ASSERT_TRUE(controller->cellShowing(far));
+    driver.step();
+    Display::drawFrame();
+    const Bitmap first = Display::screenshot();
+    for (const float position : {1.0f, 0.5f, 0.0f, 1.0f}) {
+        grid->setNormalizedPosition(Vec2(0, position));
+        driver.step();
+        Display::drawFrame();
+    }
+    EXPECT_LE(cellCount(), fewCells);
+    const Ref<Common_GridCell> cell = controller->cellShowing(far);
+    ASSERT_TRUE(cell);
+    driver.step();
+    Display::drawFrame();
+    EXPECT_TRUE(sameScreens(Display::screenshot(), first));
+    EXPECT_EQ(cell->m_txt_topic->text(), "자석 213");
+
+    driver.tap(Ref<Node>(&cell->node()));
+    driver.until("actionBtn");
+    EXPECT_EQ(driver.text("mTitleTxt"), "자석 213");
+    driver.tap("Btn_Close");
+
+    // A card below the first screen has a cell, which keeps it while a finger scrolls it into view.
+    grid->setNormalizedPosition(Vec2(0, 1));
+    driver.step();
+    const Ref<Node> below = card("자석 21");
+    EXPECT_FALSE(driver.isVisible(below));
+    driver.tap(below);
+    driver.until("actionBtn");
+    EXPECT_EQ(driver.text("mTitleTxt"), "자석 21");
+    driver.tap("Btn_Close");
+
+    // One that has no cell is found by the driver too.
+    EXPECT_FALSE(findComponents<Common_GridCell>().any(
+        [](Ref<Common_GridCell> cell) { return cell->m_txt_topic->text() == "자석 300"; }));
+    driver.tap("자석 300");
+    driver.until("actionBtn");
+    EXPECT_EQ(driver.text("mTitleTxt"), "자석 300");
 }
 
 }  // namespace vq::app

@@ -110,7 +110,7 @@ void Common_ContDetail::OnClickFavorComplete() {
 
 void Common_ContDetail::ChangeFavorData(bool isFavourite) {
     mSEduJsonData.bFavorit = isFavourite;
-    m_Common_GridCell->setEduJsonData(mSEduJsonData);
+    if (m_card) m_card->m_sEduJsonData = mSEduJsonData;
     refreshFields();
 }
 

@@ -17,7 +17,7 @@ public:
 
     /// Shows this lesson.
     void SetEduJsonData(const sEduJsonData& record);
-    void SetCommonGrid(Ref<Common_GridCell> cell) { m_Common_GridCell = cell; }
+    void SetCommonGrid(Ref<Common_GridCell> cell) { m_card = cell->card(); }
     void SetCanInstall(bool canInstall) { bCanInstall = canInstall; }
     void SetIndex(int index) { m_index = index; }
     /// Marks the record here and in its cell.
@@ -44,7 +44,7 @@ private:
     void refreshFields();
     void toggleStar(int list);
 
-    Ref<Common_GridCell> m_Common_GridCell;
+    Shared<GridCard> m_card;  ///< of the cell that opened it, which may show another card by now
     int m_index = 0;
     sEduJsonData mSEduJsonData;
     bool bCanInstall = false;

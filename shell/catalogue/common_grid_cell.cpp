@@ -20,7 +20,7 @@ Shared<Texture> CellThumbnails::find(const String& id) const {
     return {};
 }
 
-const std::u32string& Common_GridCell::titleKey() {
+const std::u32string& GridCard::titleKey() {
     if (!isKeyed_ || keyedTitle_ != m_sEduJsonData.topic) {
         titleKey_ = titleSortKey(m_sEduJsonData.topic);
         keyedTitle_ = m_sEduJsonData.topic;
@@ -29,129 +29,202 @@ const std::u32string& Common_GridCell::titleKey() {
     return titleKey_;
 }
 
-void Common_GridCell::SetDataInfo(const sEduJsonData& record) {
+void GridCard::SetDataInfo(const sEduJsonData& record) {
     m_sEduJsonData = record;
     contentId = record.id;
     showTitle(record.topic);
-    SetThumbnail();
+    newShown = false;
     showLabels();
-    SetFavoritMarker(record.bFavorit);
+    favourite = record.bFavorit;
+    ++version;
 }
 
-void Common_GridCell::SetOrbelDataInfo(const OrbelData& partner) {
+void GridCard::SetOrbelDataInfo(const OrbelData& partner) {
     appComPath = partner.comPath;
     contentId = partner.orbelId;
     showTitle(partner.title);
-    m_txt_desc->setText(partner.type);
+    descText = partner.type;
     bOrbelCont = true;
-    SetOrbelThumbnail(partner.orbelId);
+    newShown = false;
+    ++version;
 }
 
-void Common_GridCell::showTitle(const String& title) {
+void GridCard::showTitle(const String& title) {
     constexpr int longest = 13;
-    m_txt_topic->setText(characterCount(title) > longest ? substring(title, 0, longest) + "..." : title);
+    topicText = characterCount(title) > longest ? substring(title, 0, longest) + "..." : title;
 }
 
-void Common_GridCell::showLabels() {
+void GridCard::showLabels() {
     const sEduJsonData& record = m_sEduJsonData;
     String line;
     if (const int option = FilterChoices::optionWith(FilterChoices::kinds, record.subtype)) {
-        m_img_subtype->setSprite(m_subType_marks[option - 1]);
+        subtypeMark = option - 1;
         line = "| " + record.subtype;
     }
     if (record.school == DROPDOWN_SCHOOL_E || record.school == DROPDOWN_SCHOOL_M) {
-        m_img_school->setSprite(m_school_marks[record.school == DROPDOWN_SCHOOL_E ? 0 : 1]);
+        schoolMark = record.school == DROPDOWN_SCHOOL_E ? 0 : 1;
         line += " | " + record.school;
     }
     if (record.subject == DROPDOWN_SUBJECT_SC || record.subject == DROPDOWN_SUBJECT_SO) {
         const char* prefix = record.subject == DROPDOWN_SUBJECT_SC ? "SC" : "SO";
-        node().setName(join({prefix, record.devtype, record.grade, record.semester}, "-"));
+        name = join({prefix, record.devtype, record.grade, record.semester}, "-");
         line += " | " + record.subject;
     }
-    m_txt_desc->setText(line);
+    descText = line;
 }
 
-void Common_GridCell::SetThumbnail() {
-    const String& type = m_sEduJsonData.devtype;
-    hide(m_img_new);
-    m_img_devtypeAR->node().setActive(type == DROPDOWN_DEVTYPE_AR);
-    m_img_devtypeVR->node().setActive(type == DROPDOWN_DEVTYPE_VR);
-    m_img_devtype360->node().setActive(type == DROPDOWN_DEVTYPE_360);
-    showPictureOf(m_sEduJsonData.id);
-}
-
-void Common_GridCell::SetOrbelThumbnail(const String& id) {
-    hide(m_img_devtypeAR, m_img_devtypeVR, m_img_devtype360, m_img_new, m_toggle, m_img_favorit, m_btn_delete);
-    showPictureOf(id);
-}
-
-void Common_GridCell::showPictureOf(const String& id) {
-    if (const Shared<Texture> picture = thumbnails->find(id)) m_img_thumbnail->setSprite(picture);
-}
-
-void Common_GridCell::SetDataInfoView(eInstallState state) {
+void GridCard::SetDataInfoView(eInstallState state) {
     if (state == eInstallState::Installed) bCanInstall = true;
     if (state == eInstallState::None) bCanInstall = false;
-    SetThumbnail();
+    newShown = false;
     SetImageInstall(state);
     SetSizeText();
 }
 
-void Common_GridCell::SetImageInstall(eInstallState state) {
+void GridCard::SetImageInstall(eInstallState state) {
     using enum eInstallState;
     m_eInstallState = state;
-    m_img_shadow->node().setActive(state != None && state != New);
-    m_img_nAvailable->node().setActive(state == Installed);
-    m_img_nOpen->node().setActive(state == OpenReady || state == OpenDDay);
-    m_img_nOptimize->node().setActive(state == Isuss);
-    if (state != None) m_img_new->node().setActive(state == New);
-    if (state == None || state == Installed) ShellPanel::set(m_can_install, state == Installed);
+    installShown = state;
+    if (state != None) newShown = state == New;
+    if (state == None || state == Installed) canInstallShown = state == Installed;
+    ++version;
 }
 
-void Common_GridCell::SetSizeText() {
+void GridCard::SetSizeText() {
     const std::optional<int> bytes = tryParseInt(JsonLoading::nodeSizeApp[StringView(m_sEduJsonData.id)].toText());
-    if (bytes) m_txt_size->setText(formatText(CONTENT_SIZE, *bytes / (1 << 20)));
+    if (bytes) sizeText = formatText(CONTENT_SIZE, *bytes / (1 << 20));
+    ++version;
+}
+
+void Common_GridCell::wake() { m_toggle->onValueChanged.add({this, &Common_GridCell::takeToggle}); }
+
+void Common_GridCell::takeToggle(bool isOn) {
+    if (card_) card_->toggled = isOn;
+}
+
+const sEduJsonData& Common_GridCell::EduJsonData() const {
+    static const sEduJsonData none;
+    return card_ ? card_->m_sEduJsonData : none;
+}
+
+void Common_GridCell::show(const Shared<GridCard>& card) {
+    if (card == card_ && (!card || card->version == shownVersion_)) return;
+    if (!ownLook_) {
+        ownLook_ = OwnLook{String(node().name()), m_txt_size->text(), m_img_subtype->sprite(), m_img_school->sprite(),
+                           m_img_thumbnail->sprite()};
+    }
+    card_ = card;
+    if (!card) {
+        m_txt_topic->setText(" ");
+        node().setActive(false);
+        shownVersion_ = -1;
+        return;
+    }
+    paint(*card);
+    shownVersion_ = card->version;
+    node().setActive(true);
+}
+
+void Common_GridCell::paint(GridCard& card) {
+    const OwnLook& own = *ownLook_;
+    const bool isLesson = !card.bOrbelCont;
+    m_txt_topic->setText(card.topicText);
+    m_txt_desc->setText(card.descText);
+    m_txt_size->setText(card.sizeText.value_or(own.size));
+    m_img_subtype->setSprite(card.subtypeMark >= 0 ? m_subType_marks[card.subtypeMark] : own.subtype);
+    m_img_school->setSprite(card.schoolMark >= 0 ? m_school_marks[card.schoolMark] : own.school);
+    node().setName(card.name.value_or(own.name));
+    if (!card.pictureSought) {
+        card.picture = thumbnails->find(card.contentId);
+        card.pictureSought = true;
+    }
+    m_img_thumbnail->setSprite(card.picture ? card.picture : own.thumbnail);
+
+    const String& type = card.m_sEduJsonData.devtype;
+    m_img_devtypeAR->node().setActive(isLesson && type == DROPDOWN_DEVTYPE_AR);
+    m_img_devtypeVR->node().setActive(isLesson && type == DROPDOWN_DEVTYPE_VR);
+    m_img_devtype360->node().setActive(isLesson && type == DROPDOWN_DEVTYPE_360);
+    m_img_new->node().setActive(card.newShown);
+    m_toggle->node().setActive(isLesson);
+    m_toggle->setIsOnSilently(card.toggled);
+    m_img_favorit->node().setActive(isLesson);
+    m_img_favorit->setSprite(m_favorit_imgs[card.favourite ? 0 : 1]);
+    m_btn_delete->setActive(isLesson && !card.deleteHidden);
+    m_img_selected->node().setActive(card.selected);
+
+    using enum eInstallState;
+    const eInstallState state = card.installShown.value_or(None);
+    const bool installKnown = card.installShown.has_value();
+    m_img_shadow->node().setActive(installKnown && state != None && state != New);
+    m_img_nAvailable->node().setActive(installKnown && state == Installed);
+    m_img_nOpen->node().setActive(installKnown && (state == OpenReady || state == OpenDDay));
+    m_img_nOptimize->node().setActive(installKnown && state == Isuss);
+    ShellPanel::set(m_can_install, card.canInstallShown.value_or(false));
+}
+
+void Common_GridCell::SetFavoritMarker(bool bFavor) {
+    if (!card_) return;
+    card_->favourite = bFavor;
+    ++card_->version;
+    show(card_);
+}
+
+void Common_GridCell::SetSelected(bool onselected) {
+    if (!card_) return;
+    card_->selected = onselected;
+    ++card_->version;
+    show(card_);
+}
+
+void Common_GridCell::OnToggleIsOn(bool isOn) {
+    if (!card_) return;
+    card_->toggled = isOn;
+    m_toggle->setIsOn(isOn);
 }
 
 void Common_GridCell::OnClick_Selected() {
-    logInfo("GridCell index : {0} OnClick_Selected()", m_index);
-    if (!bOrbelCont) return m_Common_MainController->SetSelectedTopicCell(m_index, false);
+    if (!card_) return;
+    logInfo("GridCell index : {0} OnClick_Selected()", card_->m_index);
+    if (!card_->bOrbelCont) return m_Common_MainController->SetSelectedTopicCell(card_->m_index, false);
     if (!m_Common_Orbel) m_Common_Orbel = findComponent<Common_Orbel>();
-    m_Common_Orbel->SetOrbelData(appComPath);
+    m_Common_Orbel->SetOrbelData(card_->appComPath);
     PanelSwitch::set("GoAppStorePop", true);
 }
 
 void Common_GridCell::OnClick_Selected_Play() {
-    if (bOrbelCont) return;
+    if (!card_ || card_->bOrbelCont) return;
     const Ref<Node> popup = findNode("Root/Canvas_2560x1440/panel/ContDetailPop");
     ShellPanel::show(popup->get<CanvasGroup>());
     const Ref<Common_ContDetail> details = popup->get<Common_ContDetail>();
-    details->SetIndex(m_index);
-    details->SetCanInstall(bCanInstall);
-    details->SetEduJsonData(m_sEduJsonData);
+    details->SetIndex(card_->m_index);
+    details->SetCanInstall(card_->bCanInstall);
+    details->SetEduJsonData(card_->m_sEduJsonData);
     details->SetCommonGrid(this);
 }
 
 void Common_GridCell::OnClick_Option() {
     using enum eInstallState;
+    if (!card_) return;
+    const Shared<GridCard> card = card_;
     OnClick_Selected();
-    if (m_eInstallState == None || m_eInstallState == Installed || m_eInstallState == New) {
-        m_Common_MainController->SetSelectedTopicCellOption(m_index);
+    if (card->m_eInstallState == None || card->m_eInstallState == Installed || card->m_eInstallState == New) {
+        m_Common_MainController->SetSelectedTopicCellOption(card->m_index);
     }
 }
 
 void Common_GridCell::OnClick_Delete() {
-    if (bOrbelCont) return;
+    if (!card_ || card_->bOrbelCont) return;
     logInfo(recordLog());
     try {
-        m_Common_MainController->OnDeleteContentModel(m_sEduJsonData.id, m_sEduJsonData.topic);
+        m_Common_MainController->OnDeleteContentModel(card_->m_sEduJsonData.id, card_->m_sEduJsonData.topic);
     } catch (const Fault&) {
         logError("OnClick_Delete() : Exception");
     }
 }
 
 String Common_GridCell::recordLog() const {
-    return "m_sEduJsonData.id : " + m_sEduJsonData.id + " m_sEduJsonData.topic : " + m_sEduJsonData.topic;
+    const sEduJsonData& record = EduJsonData();
+    return "m_sEduJsonData.id : " + record.id + " m_sEduJsonData.topic : " + record.topic;
 }
 
 void Common_GridCell::logFavourite(int list) const { logInfo("즐겨찾기{0}   {1}", list, recordLog()); }

@@ -22,16 +22,50 @@ private:
               m_L_thumbnail_PELLIC)
 };
 
-/// One card of the grid: a lesson, or a partner application.
-class Common_GridCell : public Component {
-public:
-    Ref<Common_MainController> m_Common_MainController;  ///< set by the controller that makes the cell
+/// One card of the grid, a lesson or a partner application: what it knows and what it shows. Every lesson has one;
+/// a cell shows it only while its row is in view or near it.
+struct GridCard {
     String contentId;
     int m_index = -1;  ///< the record's position in the catalogue
     bool bCanInstall = false;
     bool bOrbelCont = false;
     String appComPath;  ///< a partner application's package identifier
     eInstallState m_eInstallState = eInstallState::None;
+    sEduJsonData m_sEduJsonData;
+    bool listed = true;  ///< in the grid: off when a filter or a view leaves it out
+
+    // The look, where empty the cell's own
+    String topicText, descText;
+    std::optional<String> sizeText, name;
+    int subtypeMark = -1, schoolMark = -1;
+    bool newShown = false, favourite = false, selected = false, toggled = false, deleteHidden = false;
+    std::optional<eInstallState> installShown;
+    std::optional<bool> canInstallShown;
+    Shared<Texture> picture;  ///< once sought
+    bool pictureSought = false;
+    int version = 0;  ///< counts the changes, so that a cell knows when to show it again
+
+    void SetDataInfo(const sEduJsonData& record);
+    void SetOrbelDataInfo(const OrbelData& partner);
+    void SetDataInfoView(eInstallState state);
+    void SetImageInstall(eInstallState state);
+    /// The title's key for sorting by title, made once for each title.
+    const std::u32string& titleKey();
+
+private:
+    void showTitle(const String& title);
+    void showLabels();
+    void SetSizeText();
+
+    std::u32string titleKey_;
+    String keyedTitle_;
+    bool isKeyed_ = false;
+};
+
+/// A cell of the grid, which shows one card at a time.
+class Common_GridCell : public Component {
+public:
+    Ref<Common_MainController> m_Common_MainController;  ///< set by the controller that makes the cell
 
     Ref<Image> m_img_devtypeAR, m_img_devtypeVR, m_img_devtype360, m_img_subtype, m_img_school, m_img_thumbnail;
     Ref<Image> m_img_shadow, m_img_nAvailable, m_img_nOpen, m_img_nOptimize, m_img_new, m_img_selected, m_img_favorit;
@@ -44,18 +78,16 @@ public:
     List<Shared<Texture>> m_school_marks;   ///< elementary, secondary
     List<Shared<Texture>> m_subType_marks;  ///< curricular, extracurricular
 
-    const sEduJsonData& EduJsonData() const { return m_sEduJsonData; }
-    /// The title's key for sorting by title, made once for each title.
-    const std::u32string& titleKey();
-    void setEduJsonData(const sEduJsonData& record) { m_sEduJsonData = record; }
+    /// The card shown, or empty.
+    const Shared<GridCard>& card() const { return card_; }
+    /// Shows the card, or nothing; a card that changed is shown again.
+    void show(const Shared<GridCard>& card);
 
-    void SetDataInfo(const sEduJsonData& record);
-    void SetOrbelDataInfo(const OrbelData& partner);
-    void SetDataInfoView(eInstallState state);
-    void SetImageInstall(eInstallState state);
-    void SetFavoritMarker(bool bFavor) { m_img_favorit->setSprite(m_favorit_imgs[bFavor ? 0 : 1]); }
-    void SetSelected(bool onselected) { m_img_selected->node().setActive(onselected); }
-    void OnToggleIsOn(bool isOn) { m_toggle->setIsOn(isOn); }
+    const sEduJsonData& EduJsonData() const;
+    int index() const { return card_ ? card_->m_index : -1; }
+    void SetFavoritMarker(bool bFavor);
+    void SetSelected(bool onselected);
+    void OnToggleIsOn(bool isOn);
     void OnViewOptionPanel(bool /*onView*/) {}
 
     void OnClick_Selected();
@@ -69,19 +101,21 @@ public:
     void OnClick_DelFavor4() { logFavourite(4); }
 
 private:
-    void SetThumbnail();
-    void SetOrbelThumbnail(const String& id);
-    void SetSizeText();
-    void showTitle(const String& title);
-    void showLabels();
-    void showPictureOf(const String& id);
+    /// What the cell shows where a card says nothing.
+    struct OwnLook {
+        String name, size;
+        Shared<Texture> subtype, school, thumbnail;
+    };
+
+    void wake() override;
+    void takeToggle(bool isOn);
+    void paint(GridCard& card);
     String recordLog() const;
     void logFavourite(int list) const;
 
-    sEduJsonData m_sEduJsonData;
-    std::u32string titleKey_;
-    String keyedTitle_;
-    bool isKeyed_ = false;
+    Shared<GridCard> card_;
+    int shownVersion_ = -1;
+    std::optional<OwnLook> ownLook_;
     Ref<Common_Orbel> m_Common_Orbel;
 
     VQ_EXPOSE(Common_GridCell, m_img_devtypeAR, m_img_devtypeVR, m_img_devtype360, m_img_subtype, m_img_school,

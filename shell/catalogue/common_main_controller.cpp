@@ -1,5 +1,7 @@
 #include "shell/catalogue/common_main_controller.h"
 
+#include <unordered_map>
+
 #include "shell/catalogue/code_list_file.h"
 #include "shell/catalogue/common_main_ui_controller.h"
 #include "shell/catalogue/panel_switch.h"
@@ -40,6 +42,124 @@ void Common_MainController::start() {
     // The thumbnails arrive with the list, a few frames from now, and are shown at about half their size.
     Texture::prepareMipmaps();
     m_Search_Str->onValueChanged.add({this, &Common_MainController::SearchStringChanged});
+    m_gridLayout = m_TopicListBoxCell_Parent->get<GridLayout>();
+    m_gridPadding = m_gridLayout->padding();
+    m_gridContent = &UiRect::of(*m_TopicListBoxCell_Parent);
+    m_gridView = &m_Common_MainUIController->m_ScrollRect->viewport();
+}
+
+void Common_MainController::lateUpdate() { showCards(); }
+
+Common_MainController::GridRows Common_MainController::gridRows() {
+    if (m_listingChanged) {
+        m_listed = m_grid.where([](const Shared<GridCard>& card) { return card->listed; });
+        m_listingChanged = false;
+    }
+    const Vec2 cell = m_gridLayout->cellSize(), spacing = m_gridLayout->spacing();
+    GridRows grid;
+    grid.step = cell.y + spacing.y;
+    grid.view = m_gridView->size().y;
+    // As many columns as the layout makes, and the rows that the view can show at once, with one beside them on
+    // either side.
+    const float width = m_gridContent->size().x - m_gridPadding.left - m_gridPadding.right;
+    grid.columns = std::max(int(std::floor((width + spacing.x + 0.001f) / (cell.x + spacing.x))), 1);
+    grid.near = int(std::ceil(grid.view / grid.step)) + 3;
+    grid.rows = (m_listed.size() + grid.columns - 1) / grid.columns;
+    return grid;
+}
+
+void Common_MainController::showCards() {
+    if (!m_gridLayout) return;
+    const GridRows grid = gridRows();
+    const float scrolled = m_gridContent->anchoredPosition().y - m_gridPadding.top;
+    const int firstRow = std::clamp(int(std::floor(scrolled / grid.step)) - 1, 0, std::max(grid.rows - grid.near, 0));
+    const int first = firstRow * grid.columns, near = std::min(grid.near * grid.columns, m_listed.size() - first);
+    while (m_cells.size() < near) {
+        const Ref<Node> copy = m_TopicListBoxCell->clone(m_TopicListBoxCell_Parent);
+        m_cells.add(copy->get<Common_GridCell>());
+        m_cells.last()->m_Common_MainController = this;
+    }
+    const bool moved = first != m_shownFirst || near != m_shownNear || m_listingVersion != m_shownListing;
+    if (moved) placeCards(first, near);
+    // A card that changed is shown again.
+    for (int place = 0; place < m_cells.size(); ++place) {
+        m_cells[place]->show(place < near ? m_listed[first + place] : Shared<GridCard>());
+    }
+    const int shownRows = (std::max(near, 0) + grid.columns - 1) / grid.columns;
+    Edges padding = m_gridPadding;
+    padding.top += float(firstRow) * grid.step;
+    padding.bottom += float(std::max(grid.rows - firstRow - shownRows, 0)) * grid.step;
+    m_gridLayout->setPadding(padding);
+}
+
+void Common_MainController::placeCards(int first, int near) {
+    m_shownFirst = first;
+    m_shownNear = near;
+    m_shownListing = m_listingVersion;
+    // A cell keeps its card while the card stays near the view, so that what a finger holds or scrolls towards stays
+    // the same; the others take the cards that came near. The grid places them in its order.
+    std::unordered_map<const GridCard*, int> places;
+    for (int place = 0; place < near; ++place) places.emplace(&*m_listed[first + place], place);
+    List<Ref<Common_GridCell>> placed, spare;
+    placed.resize(near);
+    for (const Ref<Common_GridCell>& cell : m_cells) {
+        const auto found = cell->card() ? places.find(&*cell->card()) : places.end();
+        if (found != places.end() && !placed[found->second]) {
+            placed[found->second] = cell;
+        } else {
+            spare.add(cell);
+        }
+    }
+    int nextSpare = 0;
+    for (Ref<Common_GridCell>& cell : placed) {
+        if (!cell) cell = spare[nextSpare++];
+    }
+    for (int index = nextSpare; index < spare.size(); ++index) placed.add(spare[index]);
+    m_cells = placed;
+    for (int place = 0; place < m_cells.size(); ++place) m_cells[place]->node().setSiblingIndex(place);
+}
+
+Ref<Common_GridCell> Common_MainController::cellShowing(const String& code) {
+    if (!m_gridLayout) return {};
+    gridRows();
+    const int position = m_listed.indexWhere([&](const Shared<GridCard>& card) { return card->contentId == code; });
+    if (position < 0) return {};
+    scrollToCard(position);
+    const int place = m_cells.indexWhere([&](Ref<Common_GridCell> cell) { return cell->card() == m_listed[position]; });
+    return place < 0 ? Ref<Common_GridCell>() : m_cells[place];
+}
+
+void Common_MainController::scrollToCard(int position) {
+    const GridRows grid = gridRows();
+    const float length =
+        m_gridPadding.top + m_gridPadding.bottom + float(grid.rows) * grid.step - m_gridLayout->spacing().y;
+    const float middle =
+        m_gridPadding.top + float(position / grid.columns) * grid.step + m_gridLayout->cellSize().y / 2;
+    m_Common_MainUIController->m_ScrollRect->velocity = Vec2();
+    const float scrolled = std::clamp(middle - grid.view / 2, 0.0f, std::max(length - grid.view, 0.0f));
+    m_gridContent->setAnchoredPosition(Vec2(m_gridContent->anchoredPosition().x, scrolled));
+    showCards();
+    UiRect::layOutAll();
+}
+
+bool Common_MainController::seekThroughContent(const std::function<bool()>& found) {
+    if (!m_gridLayout) return false;
+    const Vec2 start = m_gridContent->anchoredPosition();
+    const GridRows grid = gridRows();
+    // A card's row in the middle of the view has cells for two rows on either side of it.
+    const int stride = 3 * grid.columns;
+    for (int position = 0; position < m_listed.size(); position += stride) {
+        scrollToCard(position);
+        if (found()) return true;
+    }
+    m_gridContent->setAnchoredPosition(start);
+    showCards();
+    UiRect::layOutAll();
+    return false;
+}
+
+List<Ref<Common_GridCell>> Common_MainController::cells() const {
+    return m_cells.where([](Ref<Common_GridCell> cell) { return bool(cell->card()); });
 }
 
 void Common_MainController::update() {
@@ -68,12 +188,16 @@ void Common_MainController::takeSettings() {
 void Common_MainController::SetInitEduJsonDataList(const List<sEduJsonData>& records) {
     takeSettings();
     m_Common_MainUIController->OnView(true);
-    for (GridCells* cells : {&m_L_Common_GridCell, &m_ORBEL_Common_GridCell, &m_PELLIC_Common_GridCell}) cells->clear();
+    for (GridCards* cells : {&m_L_Common_GridCell, &m_ORBEL_Common_GridCell, &m_PELLIC_Common_GridCell, &m_grid}) {
+        cells->clear();
+    }
+    m_listingChanged = true;
+    ++m_listingVersion;
     INSTALL_CONTENTS_ID.clear();
     _contentIdList.clear();
 
     for (const OrbelData& partner : OrbelData::all()) {
-        m_ORBEL_Common_GridCell.add(makeCell());
+        m_ORBEL_Common_GridCell.add(makeCard());
         m_ORBEL_Common_GridCell.last()->SetOrbelDataInfo(partner);
     }
     m_L_Enable_ContentId = JsonLoading::Instance()->OpenEduJsonDataList;
@@ -86,17 +210,14 @@ void Common_MainController::SetInitEduJsonDataList(const List<sEduJsonData>& rec
     onListBuilt();
 }
 
-Ref<Common_GridCell> Common_MainController::makeCell() {
-    const Ref<Node> copy = m_TopicListBoxCell->clone(m_TopicListBoxCell_Parent);
-    copy->show();
-    const Ref<Common_GridCell> cell = copy->get<Common_GridCell>();
-    cell->m_Common_MainController = this;
-    return cell;
+Shared<GridCard> Common_MainController::makeCard() {
+    m_grid.add(make<GridCard>());
+    return m_grid.last();
 }
 
 void Common_MainController::addLessonCell(const sEduJsonData& record, int index) {
     const String& code = record.id;
-    const Ref<Common_GridCell> cell = makeCell();
+    const Shared<GridCard> cell = makeCard();
     cell->SetDataInfo(record);
     cell->m_index = index;
 
@@ -107,7 +228,7 @@ void Common_MainController::addLessonCell(const sEduJsonData& record, int index)
         cell->SetDataInfoView(eInstallState::OpenDDay);
     } else if (code == PartnerArEntry::code) {
         INSTALL_CONTENTS_ID.add(code);
-        hide(cell->m_btn_delete);
+        cell->deleteHidden = true;
     } else if (PackageStore::isInstalled(code)) {
         INSTALL_CONTENTS_ID.add(code);
         _contentIdList.add(code);
@@ -117,8 +238,8 @@ void Common_MainController::addLessonCell(const sEduJsonData& record, int index)
     }
 }
 
-Ref<Common_GridCell> Common_MainController::mainCellOf(const String& code) const {
-    for (const Ref<Common_GridCell>& cell : m_L_Common_GridCell) {
+Shared<GridCard> Common_MainController::mainCellOf(const String& code) const {
+    for (const Shared<GridCard>& cell : m_L_Common_GridCell) {
         if (contains(cell->contentId, code)) return cell;
     }
     return {};
@@ -126,7 +247,7 @@ Ref<Common_GridCell> Common_MainController::mainCellOf(const String& code) const
 
 void Common_MainController::FileCheck(String code, bool isDownload) {
     if (!isDownload) DeleteSoListRemove(code);
-    const Ref<Common_GridCell> cell = mainCellOf(code);
+    const Shared<GridCard> cell = mainCellOf(code);
     if (cell && cell->m_eInstallState != eInstallState::OpenDDay) {
         cell->SetDataInfoView(isDownload ? eInstallState::None : eInstallState::Installed);
     }
@@ -140,7 +261,7 @@ void Common_MainController::BundleUpdateCheck() {
 
 void Common_MainController::UpdateBundleCheck(Map<String, bool> updates) {
     for (const String& code : _contentIdList) {
-        const Ref<Common_GridCell> cell = mainCellOf(code);
+        const Shared<GridCard> cell = mainCellOf(code);
         const bool wasDeleted = !INSTALL_CONTENTS_ID.contains(code);
         if (!cell || wasDeleted || !updates.contains(code)) continue;
         cell->SetDataInfoView(updates[code] ? eInstallState::New : eInstallState::None);
@@ -149,11 +270,14 @@ void Common_MainController::UpdateBundleCheck(Map<String, bool> updates) {
 
 void Common_MainController::SetSelectedTopicCell(int index, bool play) {
     logInfo("SetSelectedTopicCell : {0}, play : {1}", index, play);
-    for (const GridCells* cells : {&m_L_Common_GridCell, &m_PELLIC_Common_GridCell}) {
-        for (const Ref<Common_GridCell>& cell : *cells) {
-            if (cell->m_index != index) cell->SetSelected(false);
+    for (const GridCards* cells : {&m_L_Common_GridCell, &m_PELLIC_Common_GridCell}) {
+        for (const Shared<GridCard>& cell : *cells) {
+            if (cell->m_index != index && cell->selected) {
+                cell->selected = false;
+                ++cell->version;
+            }
         }
-        const int position = cells->indexWhere([&](Ref<Common_GridCell> cell) { return cell->m_index == index; });
+        const int position = cells->indexWhere([&](const Shared<GridCard>& cell) { return cell->m_index == index; });
         if (position < 0) continue;
         if (play) StartContent(*cells, position);
         return;
@@ -161,13 +285,13 @@ void Common_MainController::SetSelectedTopicCell(int index, bool play) {
 }
 
 void Common_MainController::SetSelectedTopicCellOption(int index) {
-    for (const Ref<Common_GridCell>& cell : m_L_Common_GridCell) {
-        if (cell->m_index != index) cell->OnViewOptionPanel(false);
+    for (const Ref<Common_GridCell>& cell : m_cells) {
+        if (cell->index() != index) cell->OnViewOptionPanel(false);
     }
 }
 
-void Common_MainController::StartContent(const GridCells& cells, int position) {
-    const String code = cells[position]->EduJsonData().id;
+void Common_MainController::StartContent(const GridCards& cells, int position) {
+    const String code = cells[position]->m_sEduJsonData.id;
     const eInstallState state = cells[position]->m_eInstallState;
     if (state != eInstallState::Isuss && !code.empty()) {
         m_Common_TopicPlayController->StartEduTopicScene(code, code, state);
@@ -182,16 +306,20 @@ void Common_MainController::ChangeUsedJsonData(const String& code) {
 }
 
 void Common_MainController::SetDownloadListToggle(bool isOn) {
-    for (const Ref<Common_GridCell>& cell : m_L_Common_GridCell) {
-        if (cell->node().active()) cell->OnToggleIsOn(isOn);
+    for (const Shared<GridCard>& cell : m_L_Common_GridCell) {
+        if (cell->listed) {
+            cell->toggled = isOn;
+            ++cell->version;
+        }
     }
+    showCards();
 }
 
 void Common_MainController::TotalTopicDownloadAndDelete(bool isDAD) {
     List<String> m_contentIdList;
-    for (const Ref<Common_GridCell>& cell : m_L_Common_GridCell) {
+    for (const Shared<GridCard>& cell : m_L_Common_GridCell) {
         const bool hasPackage = cell->contentId != PartnerArEntry::code;
-        if (hasPackage && cell->node().active() && cell->m_toggle->isOn()) m_contentIdList.add(cell->contentId);
+        if (hasPackage && cell->listed && cell->toggled) m_contentIdList.add(cell->contentId);
     }
     if (isDAD) {
         m_Common_TopicPlayController->TotalDownload(m_contentIdList);
@@ -207,9 +335,13 @@ void Common_MainController::OnDeleteContentModel(String code, String topic) {
 void Common_MainController::GetKeyAndSetFavor(const String& code, bool isFavourite) {
     const int* index = m_EduJsonKeys.find(code);
     if (!index) return;
-    for (const Ref<Common_GridCell>& cell : m_L_Common_GridCell) {
-        if (cell->m_index == *index) cell->SetFavoritMarker(isFavourite);
+    for (const Shared<GridCard>& cell : m_L_Common_GridCell) {
+        if (cell->m_index == *index) {
+            cell->favourite = isFavourite;
+            ++cell->version;
+        }
     }
+    showCards();
 }
 
 void Common_MainController::OnFavoritBtn() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/seekable_content.h"
 #include "shell/catalogue/catalogue_filter.h"
 #include "shell/catalogue/grid_order.h"
 #include "shell/core/common_topic_play_controller.h"
@@ -8,8 +9,9 @@ namespace vq::app {
 
 class Common_MainUIController;
 
-/// Owns the grid: makes its cells, knows their install states, filters and orders them, and starts the chosen lesson.
-class Common_MainController : public Component, public CatalogueGrid {
+/// Owns the grid: keeps a card for every lesson, knows their install states, filters and orders them, shows those near
+/// the view in a few cells, and starts the chosen lesson.
+class Common_MainController : public Component, public CatalogueGrid, public SeekableContent {
 public:
     /// The list number that stands for all four favourite lists.
     static constexpr int allFavouriteLists = 10;
@@ -40,7 +42,7 @@ public:
 
     void SetSelectedTopicCell(int index, bool play);
     void SetSelectedTopicCellOption(int index);
-    void StartContent(const GridCells& cells, int position);
+    void StartContent(const GridCards& cells, int position);
     /// Records the lesson as the one used last.
     void ChangeUsedJsonData(const String& code);
     void SetDownloadListToggle(bool isOn);
@@ -82,8 +84,8 @@ public:
 
     /// Shows the main list, filtered and ordered.
     void OnGridListBoxRefresh();
-    /// Filters and orders these cells, and leaves the others as they are.
-    void OnGridListBoxRefresh(const GridCells& cells);
+    /// Filters and orders these cards, and leaves the others as they are.
+    void OnGridListBoxRefresh(const GridCards& cells);
     /// Refreshes the favourites if they are shown, else the main list.
     void ShowGridCellSelector();
     void ViewInstalledContents();
@@ -94,34 +96,76 @@ public:
     void OnOrbelBtn();
     /// Every eleventh press shows the second publisher's series.
     void OnPellicBtn();
-    void OnOrbelGridListBoxRefresh(const GridCells& cells) { show(cells); }
-    void OnPellicGridListBoxRefresh(const GridCells& cells) { show(cells); }
+    void OnOrbelGridListBoxRefresh(const GridCards& cells) {
+        setListed(cells, true);
+        showCards();
+    }
+    void OnPellicGridListBoxRefresh(const GridCards& cells) {
+        setListed(cells, true);
+        showCards();
+    }
+
+    // The cells
+
+    /// Scrolls the grid until this lesson's card lies in the middle of its view, and returns the cell that shows it;
+    /// empty if the grid does not list it. A cell shows another card once it is scrolled away.
+    Ref<Common_GridCell> cellShowing(const String& code);
+    /// The cells that show a card; their number stays the same however many lessons the grid lists.
+    List<Ref<Common_GridCell>> cells() const;
+    /// Brings the listed cards near the view a few rows at a time.
+    bool seekThroughContent(const std::function<bool()>& found) override;
 
 private:
     void start() override;
     void update() override;
+    void lateUpdate() override;
     void onDestroy() override;
 
-    Ref<Common_GridCell> makeCell();
+    Shared<GridCard> makeCard();
     void addLessonCell(const sEduJsonData& record, int index);
-    /// Empty for a code that has no cell in the main list.
-    Ref<Common_GridCell> mainCellOf(const String& code) const;
+    /// Empty for a code that has no card in the main list.
+    Shared<GridCard> mainCellOf(const String& code) const;
+    void setListed(const GridCards& cards, bool listed);
     void takeSettings();
     void showFavouritesMenu(bool shown);
     void setOrder(GridOrder order);
     void scrollToTop();
     /// Hides the main list's other cells, and returns those with these codes.
-    GridCells narrowTo(const List<String>& codes);
+    GridCards narrowTo(const List<String>& codes);
     void leaveMainList();
+    /// Has the cells show the listed cards of the rows in view and of a row beside them, and pads the grid for the
+    /// rows above and below them, so that it scrolls as far as if every card had a cell.
+    void showCards();
+    struct GridRows {
+        int columns = 1;
+        int rows = 0;  ///< of the listed cards
+        int near = 0;  ///< that have cells
+        float step = 0, view = 0;
+    };
+    GridRows gridRows();
+    /// Scrolls until the listed card at this position lies in the middle of the view.
+    void scrollToCard(int position);
+    /// Gives the cells the `near` listed cards from `first` on.
+    void placeCards(int first, int near);
 
-    GridCells m_L_Common_GridCell;       ///< the main list: the lessons, in catalogue order
-    GridCells m_F_Common_GridCell;       ///< those of the favourites view
-    GridCells m_INS_Common_GridCell;     ///< those of the downloads view
-    GridCells m_ORBEL_Common_GridCell;   ///< the partner applications
-    GridCells m_PELLIC_Common_GridCell;  ///< the second publisher's open lessons, which are not in the main list
-    Map<String, int> m_EduJsonKeys;      ///< content code to position in the catalogue
-    List<String> m_L_Enable_ContentId;   ///< the open lessons
-    List<String> _contentIdList;         ///< the lessons to check for updates
+    GridCards m_L_Common_GridCell;       ///< the main list: the lessons, in catalogue order
+    GridCards m_F_Common_GridCell;       ///< those of the favourites view
+    GridCards m_INS_Common_GridCell;     ///< those of the downloads view
+    GridCards m_ORBEL_Common_GridCell;   ///< the partner applications
+    GridCards m_PELLIC_Common_GridCell;  ///< the second publisher's open lessons, which are not in the main list
+    GridCards m_grid;                    ///< every card, in the order that the grid lists them
+    List<Ref<Common_GridCell>> m_cells;  ///< in the grid's order
+    TitleOrder m_titleOrder;
+    GridCards m_listed;                                            ///< the cards that the grid lists, in its order
+    bool m_listingChanged = true;                                  ///< since `m_listed` was taken
+    int m_listingVersion = 0;                                      ///< counts the changes of the listing
+    int m_shownFirst = -1, m_shownNear = -1, m_shownListing = -1;  ///< as the cells were last given cards
+    Ref<GridLayout> m_gridLayout;
+    Ref<UiRect> m_gridContent, m_gridView;
+    Edges m_gridPadding;                ///< its own
+    Map<String, int> m_EduJsonKeys;     ///< content code to position in the catalogue
+    List<String> m_L_Enable_ContentId;  ///< the open lessons
+    List<String> _contentIdList;        ///< the lessons to check for updates
     CatalogueFilter filter_;
     GridOrder order_ = GridOrder::Used;
     bool bFavorit = false;  ///< the favourites menu is open

@@ -57,15 +57,25 @@ void Common_MainController::setOrder(GridOrder order) {
     ShowGridCellSelector();
 }
 
+void Common_MainController::setListed(const GridCards& cards, bool listed) {
+    for (const Shared<GridCard>& card : cards) card->listed = listed;
+    m_listingChanged = true;
+    ++m_listingVersion;
+}
+
 void Common_MainController::OnGridListBoxRefresh() {
-    hide(m_ORBEL_Common_GridCell, m_PELLIC_Common_GridCell);
+    setListed(m_ORBEL_Common_GridCell, false);
+    setListed(m_PELLIC_Common_GridCell, false);
     OnGridListBoxRefresh(m_L_Common_GridCell);
 }
 
-void Common_MainController::OnGridListBoxRefresh(const GridCells& cells) {
+void Common_MainController::OnGridListBoxRefresh(const GridCards& cells) {
     m_Common_MainUIController->SetTopSort(true);
-    for (const Ref<Common_GridCell>& cell : cells) cell->node().setActive(filter_.passes(cell->EduJsonData()));
-    arrangeCells(cells, order_, JsonLoading::Instance()->UsedEduJsonDataList);
+    for (const Shared<GridCard>& cell : cells) cell->listed = filter_.passes(cell->m_sEduJsonData);
+    m_listingChanged = true;
+    ++m_listingVersion;
+    arrangeCells(cells, order_, JsonLoading::Instance()->UsedEduJsonDataList, m_grid, &m_titleOrder);
+    showCards();
 }
 
 void Common_MainController::scrollToTop() {
@@ -82,13 +92,15 @@ void Common_MainController::ShowGridCellSelector() {
     }
 }
 
-GridCells Common_MainController::narrowTo(const List<String>& codes) {
-    GridCells kept;
-    for (const Ref<Common_GridCell>& cell : m_L_Common_GridCell) {
+GridCards Common_MainController::narrowTo(const List<String>& codes) {
+    GridCards kept;
+    for (const Shared<GridCard>& cell : m_L_Common_GridCell) {
         if (codes.contains(cell->contentId)) {
             kept.add(cell);
         } else {
-            hide(cell);
+            cell->listed = false;
+            m_listingChanged = true;
+            ++m_listingVersion;
         }
     }
     return kept;
@@ -104,7 +116,7 @@ void Common_MainController::OnFavorGridListBoxRefresh(int list) {
     for (int index = 0; index < FavouriteList::count; ++index) {
         if (list == index + 1 || list == allFavouriteLists) codes.addAll(FavouriteList::at(index).codes);
     }
-    hide(m_ORBEL_Common_GridCell);
+    setListed(m_ORBEL_Common_GridCell, false);
     m_F_Common_GridCell = narrowTo(codes);
     PanelSwitch::set("NoFavorCont", m_F_Common_GridCell.empty());
     OnGridListBoxRefresh(m_F_Common_GridCell);
@@ -119,7 +131,7 @@ void Common_MainController::leaveMainList() {
     m_Common_MainUIController->ResetResearch(Common_MainUIController::View::All);
     SetSettingData();
     m_Common_MainUIController->SetTopSort(false);
-    hide(m_L_Common_GridCell);
+    setListed(m_L_Common_GridCell, false);
 }
 
 void Common_MainController::OnOrbelBtn() {

@@ -4,12 +4,20 @@
 
 namespace vq::app {
 
-using GridCells = List<Ref<Common_GridCell>>;
+using GridCards = List<Shared<GridCard>>;
 
 /// In the order of the sort dropdown's options. `Favor` moves nothing.
 enum class GridOrder { Used, Date, Unit, Title, Favor };
 
-/// Moves the cells, which are given in catalogue order, to the front of the grid.
-void arrangeCells(const GridCells& cells, GridOrder order, const List<String>& usedCodes);
+/// The last order by title, which serves again while the same cards with the same titles are ordered.
+struct TitleOrder {
+    GridCards cards, sorted;
+    List<String> titles;
+};
+
+/// Moves the cards, which are given in catalogue order, to the front of `grid`, which holds every card in the order
+/// that the grid lists them.
+void arrangeCells(const GridCards& cards, GridOrder order, const List<String>& usedCodes, GridCards& grid,
+                  TitleOrder* kept = nullptr);
 
 }  // namespace vq::app

@@ -10,7 +10,7 @@
 #include "common/return_rule.h"
 #include "engine/engine.h"
 #include "engine/scene/world.h"
-#include "shell/catalogue/common_grid_cell.h"
+#include "shell/catalogue/common_main_controller.h"
 #include "shell/core/string_static_extentions.h"
 #include "tools/bench/bench.h"
 #include "tools/drive/driver.h"
@@ -168,8 +168,8 @@ void benchLaunches(const List<String>& arguments) {
     const auto start = Clock::now();
     for (int launch = 1; launch <= launches; ++launch) {
         const String& code = codes[(launch - 1) % codes.size()];
-        for (const auto& cell : findComponents<app::Common_GridCell>()) {
-            if (cell->EduJsonData().id == code) driver.tap(Ref<Node>(&cell->node()));
+        if (const auto cell = findComponent<app::Common_MainController>()->cellShowing(code)) {
+            driver.tap(Ref<Node>(&cell->node()));
         }
         driver.tap("actionBtn");
         driver.waitFor(isInLesson, "the lesson " + code);

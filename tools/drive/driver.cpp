@@ -15,6 +15,7 @@
 #include "engine/scene/running_lesson.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/ui/seekable_content.h"
 #include "engine/xr/desk.h"
 #include "engine/xr/gaze_onset.h"
 #include "tools/drive/known_screen_faults.h"
@@ -144,7 +145,16 @@ void Driver::untilQuit(float timeout) {
 
 Ref<Node> Driver::find(const Target& target) {
     Sight::lookAgain();
-    const Nodes found = candidatesFor(target);
+    Nodes found = candidatesFor(target);
+    // A list that reuses its rows has children only for those near the view: it is scrolled through for the rest.
+    for (const Ref<SeekableContent>& list : findComponents<SeekableContent>()) {
+        if (!found.empty() || target.name.empty()) break;
+        list->seekThroughContent([&] {
+            Sight::lookAgain();
+            found = candidatesFor(target);
+            return !found.empty();
+        });
+    }
     if (found.empty()) giveUp("cannot find " + nameOf(target));
     if (found.size() == 1) return found.first();
     String why = nameOf(target) + " is ambiguous:";
