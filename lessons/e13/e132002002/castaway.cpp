@@ -202,7 +202,11 @@ void GameManager_e132002002::GameStart(int index) {
     const Game& game = games[index - 1];
     uiMgr->SetMaxCatchCntText(index, game.maxCatchNum[0], game.maxCatchNum[1]);
     const List<Ref<Node>>* sets[] = {&clothesItems, &foodItems, &houseItems};
-    for (const List<Ref<Node>>* each : sets) hide(*each);  // a game started again begins empty
+    // A game started again begins empty, and the items of the game before take no calls that are still due.
+    for (const List<Ref<Node>>* each : sets) {
+        hide(*each);
+        for (const Ref<Node>& item : *each) item->get<GameItemCtrl_e132002002>()->cancelAllCalls();
+    }
     items = *sets[index - 1];
     usedItemList.clear();
     unusedItemList.clear();
