@@ -397,6 +397,9 @@ void GameManager::MroSeeTexts() { seeTexts(probe(2)); }
 
 void GameManager::goTo(const Probe& probe) {
     ResetSceneary();
+    // The way to the drones comes back with the scenery on the return; at the probe it would lie on its way back and
+    // start the drone part over the probe's view.
+    setShown(ToNextButton, false);
     if (const Ref<Animator> animator = marsAnimator()) animator->play(probe.there);
     steps.add(after(3.75f, [this, &probe] {
         setShown(this->*probe.returnButton, true);

@@ -130,6 +130,19 @@ TEST_F(Mars, AReturnBeforeTheProbeIsReachedLeavesTheViewOnMars) {
     EXPECT_TRUE(manager->rover);
 }
 
+TEST_F(Mars, TheWayToTheDronesWaitsWhileAProbeIsSeenAgain) {
+    manager->ToNextButton = driver.find("UI/Btn_Next");
+    manager->rover = manager->insight = manager->mro = true;
+    manager->ShowNextSceneButton();
+    ASSERT_TRUE(manager->ToNextButton->active());
+    manager->RoverAnim();
+    EXPECT_FALSE(manager->ToNextButton->active()) << "it would start the drone part over the probe's view";
+    driver.wait(4);
+    manager->RoverReturn();
+    driver.wait(3.1f);
+    EXPECT_TRUE(manager->ToNextButton->active());
+}
+
 TEST_F(Mars, ADroneMeasurementFliesOutAndBackThenShowsItsPagesUntilTheEndButton) {
     manager->ButtonPress(1);
     EXPECT_EQ(manager->State, 0) << "no measurement before the drone part";
