@@ -7,6 +7,7 @@
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/m23/m232001089/test_clips.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m232001089 {
 
@@ -284,6 +285,10 @@ void walkLesson(bool isHMD) {
         driver.holdStill(Driver::stillSeconds);
         choose(at + "/ViewButton_" + probe);
         EXPECT_TRUE(driver.isVisible(at + "/Text_" + probe));
+        const auto panel = Sight::screenArea(*driver.find(at + "/Text_" + probe));
+        const auto close = Sight::screenArea(*driver.find(at + "/ReturnButton_" + probe));
+        ASSERT_TRUE(panel && close);
+        EXPECT_FALSE(panel->overlaps(*close)) << "the button to close the text stands beside it";
         EXPECT_FALSE(driver.find("HUD/Subtext")->activeInHierarchy());
         choose(at + "/ReturnButton_" + probe);
         choose(at + "/Btn_Back");
