@@ -111,6 +111,7 @@ TEST_F(Mars, EachSubtitleLineComesWhenTheLinesBeforeItWouldHaveEnded) {
 
     // With a probe's text panel open the lines change but stay hidden; the last step hides the line a second after.
     manager->Subtexting({"Rover00", "Rover01"}, {"가", "나"});
+    manager->SetCamera(manager->tiltRig_Rover);  // at the rover
     manager->RoverView();
     driver.wait(2.1f);
     EXPECT_EQ(driver.find("UI/Subtext")->get<Text>()->text(), "나");
@@ -129,6 +130,22 @@ TEST_F(Mars, AReturnBeforeTheProbeIsReachedLeavesTheViewOnMars) {
     EXPECT_EQ(driver.find("Mars/MarsRig")->parent(), driver.find("Mars"));
     EXPECT_TRUE(manager->TiltRotateLock);
     EXPECT_TRUE(manager->rover);
+}
+
+TEST_F(Mars, OnTheWayToTheDronesOrBackFromAProbeItsButtonsDoNothing) {
+    manager->RoverAnim();
+    driver.wait(4);
+    manager->RoverReturn();
+    manager->RoverView();
+    EXPECT_FALSE(manager->isviewon) << "the view has left the probe";
+    EXPECT_FALSE(driver.find("UI/Subtext")->active()) << "the lines would come back over the probe buttons";
+
+    manager->rover = manager->insight = manager->mro = true;
+    manager->EndFirstScene();
+    manager->RoverAnim();
+    driver.wait(4);
+    EXPECT_EQ(driver.find("Mars/MarsRig")->parent(), driver.find("Mars")) << "the drone part starts on Mars";
+    EXPECT_TRUE(manager->inscene);
 }
 
 TEST_F(Mars, TheWayToTheDronesWaitsWhileAProbeIsSeenAgain) {
