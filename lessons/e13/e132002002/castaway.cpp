@@ -214,6 +214,7 @@ void GameManager_e132002002::GameStart(int index) {
         unusedItemList.add(each);
         const Ref<GameItemCtrl_e132002002> item = items[each]->get<GameItemCtrl_e132002002>();
         item->index = each;
+        item->gameMgr = node().get<GameManager_e132002002>();  // the island may not have shown the item yet
         item->isCatched = false;
         item->cancelAllCalls();
     }

@@ -94,4 +94,15 @@ TEST(E132002002, AGameStartedOverAnotherLeavesNoCallOfItsItems) {
     driver.wait(3);  // longer than an item shows
 }
 
+/// A game may start while its island is still hidden, before its items first wake.
+TEST(E132002002, AGameStartedBeforeItsIslandShowsKeepsItsItemsInStep) {
+    Driver driver;
+    driver.launch("e132002002");
+    driver.until("progress", 15);
+    driver.get<GameManager_e132002002>()->GameStart(1);
+    driver.wait(3);  // longer than an item shows
+    driver.find("island")->show();
+    driver.wait(3);
+}
+
 }  // namespace vq::app::e132002002
