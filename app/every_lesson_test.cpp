@@ -44,6 +44,8 @@ struct FaultedPlay {
 constexpr FaultedPlay faultedPlays[] = {
     {"e142001041", 363, 120, 8},  // a mirror found while the beam was on, before its arc's first frame
     {"e142001041", 8102, 120, 8},
+    {"e132002002", 101, 180, 0},  // a game started while another's items showed
+    {"e132002002", 102, 180, 0},  // a game started before its island showed its items
 };
 
 // In a program of its own, which starts again when the lesson ends. The screen is checked after every act, and the

@@ -202,7 +202,11 @@ void GameManager_e132002002::GameStart(int index) {
     const Game& game = games[index - 1];
     uiMgr->SetMaxCatchCntText(index, game.maxCatchNum[0], game.maxCatchNum[1]);
     const List<Ref<Node>>* sets[] = {&clothesItems, &foodItems, &houseItems};
-    for (const List<Ref<Node>>* each : sets) hide(*each);  // a game started again begins empty
+    // A game started again begins empty, and the items of the game before take no calls that are still due.
+    for (const List<Ref<Node>>* each : sets) {
+        hide(*each);
+        for (const Ref<Node>& item : *each) item->get<GameItemCtrl_e132002002>()->cancelAllCalls();
+    }
     items = *sets[index - 1];
     usedItemList.clear();
     unusedItemList.clear();
@@ -210,6 +214,7 @@ void GameManager_e132002002::GameStart(int index) {
         unusedItemList.add(each);
         const Ref<GameItemCtrl_e132002002> item = items[each]->get<GameItemCtrl_e132002002>();
         item->index = each;
+        item->gameMgr = node().get<GameManager_e132002002>();  // the island may not have shown the item yet
         item->isCatched = false;
         item->cancelAllCalls();
     }

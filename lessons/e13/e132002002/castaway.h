@@ -100,9 +100,10 @@ public:
 private:
     void wake() override;
 
-    Ref<GameManager_e132002002> gameMgr;
+    Ref<GameManager_e132002002> gameMgr;  ///< set by the game that uses the item, also before the item first shows
     Ref<Particles> particle;
 
+    friend class GameManager_e132002002;
     VQ_EXPOSE(GameItemCtrl_e132002002, OffThis, DeleteThis)
 };
 

@@ -80,4 +80,29 @@ TEST(E132002002, TheCastawayGetsClothesFoodAndAHouse) {
     driver.untilScene("Main");
 }
 
+/// A game started while another's items show: their calls still due would find them in the new game's list.
+TEST(E132002002, AGameStartedOverAnotherLeavesNoCallOfItsItems) {
+    Driver driver;
+    driver.launch("e132002002");
+    driver.until("progress", 15);
+    driver.find("island")->show();  // as its page does
+    driver.step();
+    driver.get<GameManager_e132002002>()->GameStart(2);
+    // The last of the second game's five items, which the third game's four do not reach.
+    driver.waitFor([&] { return driver.find("Game2_Item2_2")->active(); }, "the fifth item", 30);
+    driver.get<GameManager_e132002002>()->GameStart(3);
+    driver.wait(3);  // longer than an item shows
+}
+
+/// A game may start while its island is still hidden, before its items first wake.
+TEST(E132002002, AGameStartedBeforeItsIslandShowsKeepsItsItemsInStep) {
+    Driver driver;
+    driver.launch("e132002002");
+    driver.until("progress", 15);
+    driver.get<GameManager_e132002002>()->GameStart(1);
+    driver.wait(3);  // longer than an item shows
+    driver.find("island")->show();
+    driver.wait(3);
+}
+
 }  // namespace vq::app::e132002002

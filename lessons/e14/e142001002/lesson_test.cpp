@@ -23,6 +23,9 @@ TEST_P(E142001002, WalksToTheAreasAndOpensThePlantsDetails) {
     dwell("Arrow_Ui_To_Cactus_Grp");
     EXPECT_FALSE(clickable("Arrow_Ui_To_Oasis"));
     EXPECT_GT(driver.find("CamRig")->position().z, start);
+    driver.wait(3);
+    EXPECT_LT(driver.find("CamRig")->position().z, driver.find("MainTitle")->position().z - 1.5f)
+        << "the walk stops short of the title, which grows wider than an eye as the rig comes near";
     EXPECT_EQ(Scenes::activeName(), "02_MainMenu");
     untilClear("03_Cactus_Area");
 

@@ -2,6 +2,7 @@
 
 #include "lessons/e15/e152001010/weathering.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e152001010 {
 namespace {
@@ -86,6 +87,10 @@ TEST_F(E152001010, AcidRainWearsThePagodaAndTheBeforeAndAfterButtonsShowIt) {
     driver.wait(0.3f);
     EXPECT_TRUE(on("Btn_Compare"));
     EXPECT_FALSE(on("WongakBroken")) << "a new condition starts afresh";
+    const auto card = Sight::screenArea(*driver.find("StateCard"));
+    const auto sun = Sight::screenArea(*driver.find("Btn_Sun"));
+    ASSERT_TRUE(card && sun);
+    EXPECT_FALSE(card->overlaps(*sun)) << "the card of the condition leaves the menu clear";
     driver.wait(2);
     EXPECT_TRUE(on("Pigeon_0"));
     EXPECT_FALSE(on("Pigeon_4"));

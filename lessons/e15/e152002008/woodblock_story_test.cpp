@@ -2,6 +2,7 @@
 
 #include "lessons/e15/e152002008/woodblock_story.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e152002008 {
 namespace {
@@ -141,6 +142,14 @@ TEST_F(E152002008, EachChapterWithAControlPlaysItsMoveAndReturnsToTheButtons) {
         open(chapter.n);
         driver.until(chapter.control, 30);
         EXPECT_NE(driver.text(chapter.control), "");
+        // Clear of the window that tells the years, which a chapter before may leave up as the button comes.
+        driver.find("LearningWindow_2")->show();
+        driver.step();
+        const auto window = Sight::screenArea(*driver.find("LearningWindow_2"));
+        const auto control = Sight::screenArea(*driver.find(chapter.control));
+        ASSERT_TRUE(window && control);
+        EXPECT_FALSE(window->overlaps(*control));
+        driver.find("LearningWindow_2")->hide();
         const auto controller = driver.get<Animator>(chapter.controller);
         EXPECT_FALSE(controller->enabled()) << "held still until the control";
         if (chapter.n == 5) EXPECT_EQ(playing(), nullptr) << "the panels' narration waits for the control";

@@ -121,6 +121,19 @@ TEST(E162002109, EgyptsPicturesHaveTwoPagesAndAStepLeadsBackToItsCountry) {
     EXPECT_EQ(currentState(), ContentStates::EGYPTSHELTER);
 }
 
+TEST(E162002109, TheWayBackFromTheClothesClosesTheirPopup) {
+    Driver driver;
+    openMap(driver);
+    visit(driver, "Btn_Canada");
+    answer(driver, "Btn_Menu_Clothing_Basic", "Btn_Clothes_Canada");
+    driver.until("Btn_PopUpClick", 30);
+    driver.tap("Btn_Prev");
+    waitForState(driver, ContentStates::CANADA);
+    EXPECT_FALSE(driver.find("UI_PopUp_Menu")->activeInHierarchy()) << "it would open on the next step's menu";
+    EXPECT_FALSE(models().Answered(Country::CANADA, FcsState::CLOTHING))
+        << "the clothes count once their pictures close";
+}
+
 /// A country's greeting leads to its menu a second after the clip's length in whole seconds.
 TEST(E162002109, TheCountrysMenuComesASecondAfterTheGreetingsWholeSeconds) {
     Driver driver;

@@ -133,7 +133,11 @@ void UI_Canvas::wake() {
 
 void UI_Canvas::OnClickPrev() {
     const std::optional<ContentStates> state = currentState();
-    if (state && categoryOf(*state)) changeState(countryState(*familyOf(*state)));
+    if (!state || !categoryOf(*state)) return;
+    // The clothes popup belongs to its step: left open, it would wait over the next step's menu and open on nothing.
+    ResetPopUpImg();
+    UI_PopUp_Menu->hide();
+    changeState(countryState(*familyOf(*state)));
 }
 
 void UI_Canvas::ShowPopUpPage(bool second) {

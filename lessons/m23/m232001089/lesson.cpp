@@ -396,7 +396,12 @@ void GameManager::InsightSeeTexts() { seeTexts(probe(1)); }
 void GameManager::MroSeeTexts() { seeTexts(probe(2)); }
 
 void GameManager::goTo(const Probe& probe) {
+    // The drone part turns the probe buttons over once it starts, and would show over the probe's view.
+    if (toDrones) return;
     ResetSceneary();
+    // The way to the drones comes back with the scenery on the return; at the probe it would lie on its way back and
+    // start the drone part over the probe's view.
+    setShown(ToNextButton, false);
     if (const Ref<Animator> animator = marsAnimator()) animator->play(probe.there);
     steps.add(after(3.75f, [this, &probe] {
         setShown(this->*probe.returnButton, true);
@@ -429,6 +434,9 @@ void GameManager::comeBack(const Probe& probe) {
 }
 
 void GameManager::view(const Probe& probe, bool open) {
+    // On the way back from the probe its buttons still show for a while, and the lines would come back over the
+    // scenery.
+    if (!MarsRig || MarsRig->parent() != this->*probe.tiltRig) return;
     isviewon = open;
     setShown(Subtext, !open);
     setShown(this->*probe.textPanel, open);
@@ -483,7 +491,8 @@ void GameManager::ResetCamera(const Ref<Node>&) {
 }
 
 void GameManager::EndFirstScene() {
-    if (!(insight && mro && rover)) return;
+    if (!(insight && mro && rover) || toDrones) return;
+    toDrones = true;
     setShown(ToNextButton, false);
     if (const Ref<Animator> animator = marsAnimator()) animator->play("view_end");
     steps.add(after(1.5f, [this] {

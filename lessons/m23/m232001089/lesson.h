@@ -231,6 +231,7 @@ private:
     /// The steps still to come of a flight to a probe or back, and of the drone part's start.
     List<Shared<TimerStream>> steps;
     Shared<TimerStream> roverLineEnd;
+    bool toDrones = false;  ///< the way to the drones is taken: no probe is gone to again
 
     VQ_EXPOSE(GameManager, isviewon, Buttons, TheScale, ButtonTexts, IM, TVObject, State, ActivatedButton, Drone,
               DroneText, DroneEndText, Audios, EndButton, SceneEndButton, MROEndButton, InsightEndButton,

@@ -7,6 +7,7 @@
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/m23/m232001089/test_clips.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m232001089 {
 
@@ -110,6 +111,7 @@ TEST_F(Mars, EachSubtitleLineComesWhenTheLinesBeforeItWouldHaveEnded) {
 
     // With a probe's text panel open the lines change but stay hidden; the last step hides the line a second after.
     manager->Subtexting({"Rover00", "Rover01"}, {"가", "나"});
+    manager->SetCamera(manager->tiltRig_Rover);  // at the rover
     manager->RoverView();
     driver.wait(2.1f);
     EXPECT_EQ(driver.find("UI/Subtext")->get<Text>()->text(), "나");
@@ -128,6 +130,35 @@ TEST_F(Mars, AReturnBeforeTheProbeIsReachedLeavesTheViewOnMars) {
     EXPECT_EQ(driver.find("Mars/MarsRig")->parent(), driver.find("Mars"));
     EXPECT_TRUE(manager->TiltRotateLock);
     EXPECT_TRUE(manager->rover);
+}
+
+TEST_F(Mars, OnTheWayToTheDronesOrBackFromAProbeItsButtonsDoNothing) {
+    manager->RoverAnim();
+    driver.wait(4);
+    manager->RoverReturn();
+    manager->RoverView();
+    EXPECT_FALSE(manager->isviewon) << "the view has left the probe";
+    EXPECT_FALSE(driver.find("UI/Subtext")->active()) << "the lines would come back over the probe buttons";
+
+    manager->rover = manager->insight = manager->mro = true;
+    manager->EndFirstScene();
+    manager->RoverAnim();
+    driver.wait(4);
+    EXPECT_EQ(driver.find("Mars/MarsRig")->parent(), driver.find("Mars")) << "the drone part starts on Mars";
+    EXPECT_TRUE(manager->inscene);
+}
+
+TEST_F(Mars, TheWayToTheDronesWaitsWhileAProbeIsSeenAgain) {
+    manager->ToNextButton = driver.find("UI/Btn_Next");
+    manager->rover = manager->insight = manager->mro = true;
+    manager->ShowNextSceneButton();
+    ASSERT_TRUE(manager->ToNextButton->active());
+    manager->RoverAnim();
+    EXPECT_FALSE(manager->ToNextButton->active()) << "it would start the drone part over the probe's view";
+    driver.wait(4);
+    manager->RoverReturn();
+    driver.wait(3.1f);
+    EXPECT_TRUE(manager->ToNextButton->active());
 }
 
 TEST_F(Mars, ADroneMeasurementFliesOutAndBackThenShowsItsPagesUntilTheEndButton) {
@@ -271,6 +302,10 @@ void walkLesson(bool isHMD) {
         driver.holdStill(Driver::stillSeconds);
         choose(at + "/ViewButton_" + probe);
         EXPECT_TRUE(driver.isVisible(at + "/Text_" + probe));
+        const auto panel = Sight::screenArea(*driver.find(at + "/Text_" + probe));
+        const auto close = Sight::screenArea(*driver.find(at + "/ReturnButton_" + probe));
+        ASSERT_TRUE(panel && close);
+        EXPECT_FALSE(panel->overlaps(*close)) << "the button to close the text stands beside it";
         EXPECT_FALSE(driver.find("HUD/Subtext")->activeInHierarchy());
         choose(at + "/ReturnButton_" + probe);
         choose(at + "/Btn_Back");
