@@ -1,11 +1,13 @@
 #include "engine/render/display.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/screen.h"
 #include "engine/render/camera_pass.h"
 #include "engine/render/drawn_record.h"
 #include "engine/render/gl/context.h"
+#include "engine/render/gl/texture_object.h"
 #include "engine/render/quality.h"
 
 namespace vq {
@@ -14,6 +16,15 @@ namespace {
 /// Colour and depth with several samples a pixel.
 class MultisampleBuffer {
 public:
+    MultisampleBuffer() = default;
+    MultisampleBuffer(const MultisampleBuffer&) = delete;
+    MultisampleBuffer& operator=(const MultisampleBuffer&) = delete;
+    ~MultisampleBuffer() {
+        if (!framebuffer_ || !gl::Context::isAlive()) return;
+        glDeleteFramebuffers(1, &framebuffer_);
+        glDeleteRenderbuffers(2, storage_);
+    }
+
     GLuint framebuffer(int width, int height, int samples) {
         if (framebuffer_ && width == width_ && height == height_ && samples == samples_) return framebuffer_;
         if (!framebuffer_) {
@@ -51,6 +62,32 @@ Shared<RenderTexture> screenTexture() {
     return screen;
 }
 
+/// Into the painter's target, which has the same size.
+void resolve(GLuint multisampled, int width, int height) {
+    gl::Painter::bindTarget(false);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+/// The software driver draws live frames with one sample, so that the first capture would be the first to draw and
+/// resolve a picture with several: the driver makes its code for that now, on a small picture. Its code differs for
+/// sides that are powers of two, so the small one's are where the screen's are.
+void readyCaptures(int samples) {
+    const auto sideLike = [](int side) { return std::has_single_bit(unsigned(side)) ? 4 : 5; };
+    const int width = sideLike(Screen::width()), height = sideLike(Screen::height());
+    const auto picture = make<RenderTexture>(width, height);
+    const gl::Target small(picture);
+    MultisampleBuffer multisampled;
+    gl::Target target = small;
+    target.multisampled = multisampled.framebuffer(width, height, samples);
+    gl::Painter::setTarget(target);
+    gl::Painter::clear(&blackScreen, true);
+    gl::Painter::setTarget(small);
+    resolve(target.multisampled, width, height);
+    gl::Painter::read(small.area);
+    picture->release();
+}
+
 void drawCameras(const gl::Target& screen, int samples) {
     std::vector<Ref<Camera>> cameras;
     for (Ref<Camera> camera : Camera::all()) {
@@ -69,10 +106,7 @@ void drawCameras(const gl::Target& screen, int samples) {
     }
 
     gl::Painter::setTarget(screen);
-    if (!target.multisampled) return;
-    gl::Painter::bindTarget(false);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.multisampled);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (target.multisampled) resolve(target.multisampled, width, height);
 }
 
 void drawOverlays(gl::PixelArea area) {
@@ -102,7 +136,9 @@ int liveSamples() { return gl::Context::isSoftware() ? 1 : Quality::samples(); }
 
 std::string Display::attachWindow() {
     const std::string problem = gl::Context::adoptCurrent();
-    return problem.empty() ? problem : noOpenGlMessage(problem);
+    if (!problem.empty()) return noOpenGlMessage(problem);
+    prepare();
+    return {};
 }
 
 void Display::detachWindow() { gl::Context::forget(); }
@@ -128,6 +164,12 @@ void Display::present(int drawableWidth, int drawableHeight) {
     if (left > 0 || bottom > 0) glClear(GL_COLOR_BUFFER_BIT);
     glBlitFramebuffer(0, 0, width, height, left, bottom, drawableWidth - left, drawableHeight - bottom,
                       GL_COLOR_BUFFER_BIT, scale == 1 ? GL_NEAREST : GL_LINEAR);
+}
+
+void Display::prepare() {
+    const gl::Painter::Scope scope;
+    gl::TextureObject::readyMipmaps();
+    if (gl::Context::isSoftware() && Quality::samples() > 1) readyCaptures(Quality::samples());
 }
 
 void Display::drawFrame() {

@@ -22,6 +22,10 @@ struct Display {
 
     /// Draws the scene as it is now and returns the screen, opaque.
     static Bitmap screenshot();
+    /// Has the driver make now what it would otherwise make in the middle of the first frame that needs it: its code
+    /// for building mipmaps, and on the software driver, which draws live frames with one sample, a capture's code for
+    /// a picture with several. A window calls it when it opens; without one, the context starts.
+    static void prepare();
     /// Draws a frame off screen and waits for it, as `present` would.
     static void drawFrame();
 };

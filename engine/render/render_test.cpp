@@ -701,6 +701,29 @@ TEST_F(Render, APlainBackgroundOverTheWholeScreenIsClearedToAndLooksTheSame) {
     EXPECT_TRUE(looks(screen.pixel(200, 100), Color(0.1f, 0.7f, 0.3f, 1)));
 }
 
+TEST_F(Render, ReadyingTheDriverChangesNoPicture) {
+    // A picture seen smaller than its size, with mipmaps, a curved edge that several samples smooth, and an overlay.
+    const Shared<Texture> photo = make<Texture>();
+    ASSERT_TRUE(photo->load(quarters(256, 128).encodePng()));
+    addWall(6, white)->setTexture(photo);
+    addShape(Shape::Sphere, Vec3(0.5f, 0, 3), Vec3(1, 1, 1), red);
+    Overlay overlay;
+    overlay.list.addQuad(Rect(10, 10, 40, 30), Rect(0, 0, 1, 1), green, {});
+    const auto same = [](const Bitmap& a, const Bitmap& b) {
+        return a.width() == b.width() && a.height() == b.height() &&
+               std::memcmp(a.data(), b.data(), size_t(a.width()) * a.height() * 4) == 0;
+    };
+
+    Display::prepare();
+    const Bitmap first = Display::screenshot();
+    expectQuarters(first, 0.1f);
+    EXPECT_TRUE(looks(at(first, 0.1f, 0.15f), green));
+    Display::prepare();
+    EXPECT_TRUE(same(Display::screenshot(), first));
+    Display::drawFrame();
+    EXPECT_TRUE(same(Display::screenshot(), first));
+}
+
 TEST_F(Render, ABrokenPictureShowsADefault) {
     const std::string png = quarters().encodePng();
     for (std::string bytes : {std::string(), std::string("GIF89a"), png.substr(0, png.size() / 2)}) {

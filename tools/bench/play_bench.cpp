@@ -9,6 +9,7 @@
 
 #include "common/return_rule.h"
 #include "engine/engine.h"
+#include "engine/render/display.h"
 #include "engine/scene/world.h"
 #include "shell/catalogue/common_main_controller.h"
 #include "shell/core/string_static_extentions.h"
@@ -59,13 +60,15 @@ struct Played {
 };
 
 /// Random play from the lesson's start; launched again when it returns to the catalogue. Launching is not timed, nor
-/// is the shutdown after a quit, which a lesson that plays on until the end pays after the timing too.
+/// is the shutdown after a quit, which a lesson that plays on until the end pays after the timing too, nor readying the
+/// graphics driver, which a pupil's window does when it opens, before any lesson.
 Played playOne(const String& code, const String& storage) {
     useStorage(storage);
     Played played;
     Driver driver;
     driver.shutsDownOnQuit = false;
     try {
+        Display::prepare();
         driver.launch(code);
         for (unsigned seed = 1; played.simulated < playedSeconds - 0.5 && !driver.hasQuit(); ++seed) {
             if (Scenes::activeName() == "Main") {
