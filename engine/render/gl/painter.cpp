@@ -24,6 +24,10 @@ struct ContextState {
     std::optional<RenderState> applied;
     GLuint listArray = 0, listBuffers[2] = {};
     GLuint shadowSampler = 0;
+    /// What goes up for lists and for copies drawn together, kept to save allocations.
+    std::vector<DrawList::Vertex> listVertices;
+    std::vector<GLuint> listIndices;
+    std::vector<Instance> instances;
 };
 
 ContextState contextStates[Context::slots];
@@ -306,8 +310,8 @@ void uploadList(const DrawList& list, const std::vector<bool>& reversed = {}) {
             glVertexAttribPointer(attribute, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
         }
     }
-    static std::vector<Vertex> vertices;
-    static std::vector<GLuint> indices;
+    std::vector<Vertex>& vertices = state.listVertices;
+    std::vector<GLuint>& indices = state.listIndices;
     vertices.clear();
     indices.clear();
     for (size_t number = 0; number < list.batches().size(); ++number) {
@@ -508,7 +512,7 @@ void Painter::drawAll(std::span<const DrawItem* const> items) {
         for (const DrawItem* item : items) draw(*item, item->pass);  // each in magenta where it stands
         return;
     }
-    static std::vector<Instance> instances;
+    std::vector<Instance>& instances = here().instances;
     instances.clear();
     for (const DrawItem* item : items) {
         Instance& instance = instances.emplace_back();
