@@ -200,12 +200,28 @@ void CameraPass::run(Camera& camera, const gl::Target& target, bool stereo, bool
     pass.callHooks(&CameraHooks::onPreCull);
     pass.gather();
     pass.clearBothEyes(target, stereo);
+    if (readsOwnPicture(camera)) {
+        // Its hooks, commands and effects may change what the other eye shows: each eye is drawn in turn.
+        return pass.forEachEye(target.area, stereo, [&](Eye eye, gl::PixelArea area) {
+            gl::Target half = target;
+            half.area = area;
+            pass.drawEye(eye, half);
+            if (eye == Eye::Left) gl::Painter::startWork();
+        });
+    }
+    // Nothing that the eyes draw runs a lesson's code: both are planned before either is drawn.
+    std::vector<EyePlan> plans;
     pass.forEachEye(target.area, stereo, [&](Eye eye, gl::PixelArea area) {
-        gl::Target half = target;
-        half.area = area;
-        pass.drawEye(eye, half);
-        if (eye == Eye::Left) gl::Painter::startWork();
+        gl::Target part = target;
+        part.area = partOf(area, camera.viewport);
+        if (part.area.width > 0 && part.area.height > 0) plans.push_back(pass.planEye(eye, part, true));
     });
+    for (EyePlan& plan : plans) {
+        gl::Painter::setTarget(plan.target);
+        gl::Painter::setView(plan.view);
+        pass.drawScene(plan);
+        if (plan.eye == Eye::Left) gl::Painter::startWork();
+    }
 }
 
 void CameraPass::survey(Camera& camera, gl::PixelArea screen, bool stereo) {
@@ -321,6 +337,38 @@ void CameraPass::gather(bool withLighting) {
     if (withLighting) lighting_ = gatherLighting(camera_, items_);
 }
 
+EyePlan CameraPass::planEye(Eye eye, const gl::Target& target, bool planned) {
+    EyePlan plan{eye, target};
+    const float side = eye == Eye::Left ? -0.5f : eye == Eye::Right ? 0.5f : 0;
+    const float shift = side * StereoView::separation * std::abs(camera_.node().worldScale().x);
+    plan.view.worldToClip = eyeWorldToClip(eye, plan.target.area);
+    plan.view.position = camera_.node().position() + camera_.node().right() * shift;
+    plan.view.clip = Vec3(camera_.nearClip, camera_.farClip, camera_.orthographic);
+    plan.view.lighting = &lighting_;
+    // The sky comes after the solids, where few pixels are left for it, unless one of them writes no depth.
+    plan.skyFirst = std::ranges::any_of(items_, [](const PlacedItem& placed) {
+        return placed.queue <= RenderQueue::lastOpaque && !placed.item->material->writesDepth();
+    });
+    plan.planned = planned;
+    if (planned) {
+        planQueues(plan, INT_MIN, RenderQueue::lastOpaque, plan.solids);
+        planQueues(plan, RenderQueue::lastOpaque + 1, INT_MAX, plan.others);
+    }
+    return plan;
+}
+
+void CameraPass::planQueues(EyePlan& plan, int first, int last, std::vector<std::vector<const DrawItem*>>& runs) {
+    const Frustum frustum(camera_.cullingMatrix.value_or(plan.view.worldToClip));
+    // Neighbours in the drawing order that differ only in place and tint are drawn by one call.
+    for (const PlacedItem& placed : items_) {
+        if (placed.queue < first || placed.queue > last || !frustum.touches(placed.bounds)) continue;
+        plan.skyHidden = plan.skyHidden || hidesSky(placed, camera_, plan.view.position);
+        if (runs.empty() || !gl::Painter::drawsTogether(*runs.back()[0], *placed.item)) runs.emplace_back();
+        runs.back().push_back(placed.item);
+        if (recorded_) record(placed, plan.view.worldToClip, plan.target.area, plan.eye);
+    }
+}
+
 void CameraPass::drawEye(Eye eye, gl::Target target) {
     target.area = partOf(target.area, camera_.viewport);
     if (target.area.width <= 0 || target.area.height <= 0) return;
@@ -328,16 +376,9 @@ void CameraPass::drawEye(Eye eye, gl::Target target) {
     gl::Painter::setTarget(target);
     callHooks(&CameraHooks::onPreRender);
 
-    const float side = eye == Eye::Left ? -0.5f : eye == Eye::Right ? 0.5f : 0;
-    const float shift = side * StereoView::separation * std::abs(camera_.node().worldScale().x);
-    view_.worldToClip = eyeWorldToClip(eye, target.area);
-    view_.position = camera_.node().position() + camera_.node().right() * shift;
-    eyeArea_ = target.area;
-    eye_ = eye;
-    view_.clip = Vec3(camera_.nearClip, camera_.farClip, camera_.orthographic);
-    view_.lighting = &lighting_;
-    gl::Painter::setView(view_);
-    if (camera_.commands_.empty() && enabledOn<ImageEffect>(camera_).empty()) return drawScene();
+    EyePlan plan = planEye(eye, target, false);
+    gl::Painter::setView(plan.view);
+    if (camera_.commands_.empty() && enabledOn<ImageEffect>(camera_).empty()) return drawScene(plan);
 
     // Effects and commands need the picture as a texture of its own.
     Shared<RenderTexture> picture = RenderTexture::temporary(target.area.width, target.area.height);
@@ -350,48 +391,31 @@ void CameraPass::drawEye(Eye eye, gl::Target target) {
                           Rect(area.x / width, area.y / height, area.width / width, area.height / height));
     }
     if (camera_.depthTexture) Shader::setGlobal("_CameraDepthTexture", Shared<Texture>(picture));
-    drawScene();
+    drawScene(plan);
     const Shared<RenderTexture> result = applyEffects(picture);
     if (camera_.depthTexture) Shader::setGlobal("_CameraDepthTexture", Shared<Texture>());
     gl::Painter::setTarget(target);
     gl::Painter::fill(result);
 }
 
-void CameraPass::drawScene() {
+void CameraPass::drawScene(EyePlan& plan) {
     const bool clearsColor = camera_.clear == CameraClear::Color || camera_.clear == CameraClear::Sky;
     if (camera_.clear != CameraClear::Nothing && !eyesCleared_)
         gl::Painter::clear(clearsColor ? &camera_.backgroundColor : nullptr, true);
     if (camera_.background)
         gl::Painter::fill(camera_.background, {}, 0, coveringPart(*camera_.background, gl::Painter::target().area));
 
-    const Frustum frustum(camera_.cullingMatrix.value_or(view_.worldToClip));
-    bool skyHidden = false;
-    // Neighbours in the drawing order that differ only in place and tint are drawn by one call.
-    std::vector<const DrawItem*> alike;
-    const auto drawAlike = [&] {
-        gl::Painter::drawAll(alike);
-        alike.clear();
+    const auto drawRuns = [](const std::vector<std::vector<const DrawItem*>>& runs) {
+        for (const std::vector<const DrawItem*>& run : runs) gl::Painter::drawAll(run);
     };
-    const auto drawQueues = [&](int first, int last) {
-        for (const PlacedItem& placed : items_) {
-            if (placed.queue < first || placed.queue > last || !frustum.touches(placed.bounds)) continue;
-            skyHidden = skyHidden || hidesSky(placed, camera_, view_.position);
-            if (!alike.empty() && !gl::Painter::drawsTogether(*alike[0], *placed.item)) drawAlike();
-            alike.push_back(placed.item);
-            if (recorded_) record(placed, view_.worldToClip, eyeArea_, eye_);
-        }
-        drawAlike();
-    };
-    // The sky comes after the solids, where few pixels are left for it, unless one of them writes no depth.
-    const bool skyFirst = std::ranges::any_of(items_, [](const PlacedItem& placed) {
-        return placed.queue <= RenderQueue::lastOpaque && !placed.item->material->writesDepth();
-    });
     CommandList::Targets targets = {{CommandList::camera, gl::Painter::target().texture}};
-    if (skyFirst) drawBackdrop();
-    drawQueues(INT_MIN, RenderQueue::lastOpaque);
-    if (!skyFirst && !skyHidden) drawBackdrop();
+    if (plan.skyFirst) drawBackdrop();
+    if (!plan.planned) planQueues(plan, INT_MIN, RenderQueue::lastOpaque, plan.solids);
+    drawRuns(plan.solids);
+    if (!plan.skyFirst && !plan.skyHidden) drawBackdrop();
     runCommands(CameraEvent::AfterSky, targets);
-    drawQueues(RenderQueue::lastOpaque + 1, INT_MAX);
+    if (!plan.planned) planQueues(plan, RenderQueue::lastOpaque + 1, INT_MAX, plan.others);
+    drawRuns(plan.others);
     runCommands(CameraEvent::AfterTransparents, targets);
     callHooks(&CameraHooks::onPostRender);
     for (const auto& [name, texture] : targets) {

@@ -16,6 +16,19 @@ struct PlacedItem {
     float distance;
 };
 
+/// What one eye draws, decided before any of it is handed to the driver.
+struct EyePlan {
+    Eye eye = Eye::None;
+    gl::Target target;
+    gl::View view;
+    /// Whether the queues were gone through already, or are to be as they are drawn, after the commands before them.
+    bool planned = false;
+    bool skyFirst = false;
+    bool skyHidden = false;
+    /// Runs of neighbours in the drawing order that one call draws: the solids, then the rest.
+    std::vector<std::vector<const DrawItem*>> solids, others;
+};
+
 /// One camera drawing one frame: gathers and sorts once, then draws for each eye.
 class CameraPass {
 public:
@@ -42,10 +55,15 @@ private:
     void forEachEye(gl::PixelArea area, bool stereo, EachEye each);
     /// Clears the picture of both eyes at once where they fill the target side by side, as the camera would clear each.
     void clearBothEyes(const gl::Target& target, bool stereo);
+    /// Runs the camera's hooks for the eye, then draws it.
     void drawEye(Eye eye, gl::Target target);
+    /// The view of the eye that draws into `target`, the camera's part of it; with `planned`, also what it draws.
+    /// Nothing here runs a lesson's code.
+    EyePlan planEye(Eye eye, const gl::Target& target, bool planned);
+    void planQueues(EyePlan& plan, int first, int last, std::vector<std::vector<const DrawItem*>>& runs);
     Mat4 eyeWorldToClip(Eye eye, gl::PixelArea area) const;
     void record(const PlacedItem& placed, const Mat4& worldToClip, gl::PixelArea area, Eye eye);
-    void drawScene();
+    void drawScene(EyePlan& plan);
     void drawBackdrop();
     void runCommands(CameraEvent when, CommandList::Targets& targets);
     Shared<RenderTexture> applyEffects(Shared<RenderTexture> picture);
@@ -58,11 +76,8 @@ private:
     DrawQueue queue_;
     std::vector<PlacedItem> items_;
     gl::Lighting lighting_;
-    gl::View view_;
     bool recorded_ = false;
     bool eyesCleared_ = false;
-    gl::PixelArea eyeArea_;
-    Eye eye_ = Eye::None;
 };
 
 /// The drawables that have started drawing, oldest first.

@@ -7,6 +7,7 @@
 #include <malloc.h>
 
 #include <cstdlib>
+#include <mutex>
 
 #include "engine/core/fault.h"
 #include "engine/render/display.h"
@@ -17,6 +18,14 @@ namespace {
 bool contextAlive = false;
 bool softwareDriver = false;
 GLint textureSizeLimit = 2048;
+thread_local int threadSlot = 0;
+
+/// Names that a context's own thread is to delete.
+struct Leftovers {
+    std::vector<GLuint> vertexArrays, framebuffers;
+};
+Leftovers leftovers[Context::slots];
+std::mutex leftoversLock;
 
 bool makeContextCurrent(EGLDisplay display) {
     if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr)) return false;
@@ -72,5 +81,28 @@ void Context::forget() { contextAlive = false; }
 bool Context::isAlive() { return contextAlive; }
 bool Context::isSoftware() { return softwareDriver; }
 int Context::maxTextureSize() { return textureSizeLimit; }
+int Context::slot() { return threadSlot; }
+
+void Context::deleteVertexArray(int slot, GLuint name) {
+    if (!name || !contextAlive) return;
+    if (slot == threadSlot) return glDeleteVertexArrays(1, &name);
+    const std::scoped_lock lock(leftoversLock);
+    leftovers[slot].vertexArrays.push_back(name);
+}
+
+void Context::deleteFramebuffer(int slot, GLuint name) {
+    if (!name || !contextAlive) return;
+    if (slot == threadSlot) return glDeleteFramebuffers(1, &name);
+    const std::scoped_lock lock(leftoversLock);
+    leftovers[slot].framebuffers.push_back(name);
+}
+
+void Context::collect() {
+    const std::scoped_lock lock(leftoversLock);
+    Leftovers& left = leftovers[threadSlot];
+    if (!left.vertexArrays.empty()) glDeleteVertexArrays(GLsizei(left.vertexArrays.size()), left.vertexArrays.data());
+    if (!left.framebuffers.empty()) glDeleteFramebuffers(GLsizei(left.framebuffers.size()), left.framebuffers.data());
+    left = {};
+}
 
 }  // namespace vq::gl

@@ -9,8 +9,8 @@
 namespace vq::gl {
 
 MeshBuffers::~MeshBuffers() {
-    if (!vertexArray_ || !Context::isAlive()) return;
-    glDeleteVertexArrays(1, &vertexArray_);
+    if (!buffers_[0] || !Context::isAlive()) return;
+    for (int slot = 0; slot < Context::slots; ++slot) Context::deleteVertexArray(slot, arrays_[slot].name);
     glDeleteBuffers(2, buffers_);
 }
 
@@ -18,12 +18,10 @@ MeshBuffers& MeshBuffers::of(Mesh& mesh) {
     MeshBuffers& self = *mesh.buffers_;
     if (!self.changed) return self;
     if (mesh.normals.size() < mesh.vertices.size()) mesh.recalculateNormals();
-    if (!self.vertexArray_) {
-        glGenVertexArrays(1, &self.vertexArray_);
-        glGenBuffers(2, self.buffers_);
-    }
-    glBindVertexArray(self.vertexArray_);
+    if (!self.buffers_[0]) glGenBuffers(2, self.buffers_);
     self.uploadVertices(mesh);
+    for (Array& array : self.arrays_) array.current = false;
+    self.bindArray();
     self.uploadIndices(mesh);
     self.changed = false;
     return self;
@@ -33,11 +31,10 @@ void MeshBuffers::uploadVertices(const Mesh& mesh) {
     const int count = int(mesh.vertices.size());
     std::vector<float> data;
     const auto addAttribute = [&]<class T>(Attribute attribute, const List<T>& values) {
-        if (count == 0 || int(values.size()) < count) return glDisableVertexAttribArray(attribute);
+        layout_[attribute] = {};
+        if (count == 0 || int(values.size()) < count) return;
         constexpr int floats = sizeof(T) / sizeof(float);
-        glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, 0,
-                              reinterpret_cast<void*>(data.size() * sizeof(float)));
+        layout_[attribute] = {true, floats, data.size() * sizeof(float)};
         const float* first = reinterpret_cast<const float*>(&values[0]);
         data.insert(data.end(), first, first + count * floats);
     };
@@ -52,6 +49,25 @@ void MeshBuffers::uploadVertices(const Mesh& mesh) {
     colored_ = int(mesh.colors.size()) >= count;
     tiles = std::any_of(mesh.uvs.begin(), mesh.uvs.end(),
                         [](Vec2 uv) { return std::max(std::abs(uv.x - 0.5f), std::abs(uv.y - 0.5f)) > 0.501f; });
+}
+
+void MeshBuffers::bindArray() const {
+    Array& array = arrays_[Context::slot()];
+    if (!array.name) glGenVertexArrays(1, &array.name);
+    glBindVertexArray(array.name);
+    if (array.current) return;
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+    for (GLuint attribute = 0; attribute < std::size(layout_); ++attribute) {
+        const Layout& layout = layout_[attribute];
+        if (!layout.present) {
+            glDisableVertexAttribArray(attribute);
+            continue;
+        }
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, layout.floats, GL_FLOAT, GL_FALSE, 0, reinterpret_cast<void*>(layout.offset));
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+    array.current = true;
 }
 
 void MeshBuffers::uploadIndices(const Mesh& mesh) {
@@ -70,7 +86,7 @@ void MeshBuffers::uploadIndices(const Mesh& mesh) {
 
 void MeshBuffers::draw(int subMesh, GLenum mode) const {
     if (subMesh < 0 || subMesh >= int(ranges_.size())) return;
-    glBindVertexArray(vertexArray_);
+    bindArray();
     if (!colored_) glVertexAttrib4f(ColorAttribute, 1, 1, 1, 1);
     const Range& range = ranges_[subMesh];
     glDrawElements(mode, GLsizei(range.count), GL_UNSIGNED_INT, reinterpret_cast<void*>(range.first * sizeof(GLuint)));
@@ -78,9 +94,10 @@ void MeshBuffers::draw(int subMesh, GLenum mode) const {
 
 void MeshBuffers::drawInstances(int subMesh, std::span<const Instance> instances) const {
     if (subMesh < 0 || subMesh >= int(ranges_.size()) || instances.empty()) return;
-    static GLuint buffer = 0;
+    static GLuint buffers[Context::slots] = {};
+    GLuint& buffer = buffers[Context::slot()];
     if (!buffer) glGenBuffers(1, &buffer);
-    glBindVertexArray(vertexArray_);
+    bindArray();
     if (!colored_) glVertexAttrib4f(ColorAttribute, 1, 1, 1, 1);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size_bytes()), instances.data(), GL_STREAM_DRAW);

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/gl/context.h"
 #include "engine/render/mesh.h"
 
 namespace vq::gl {
@@ -51,10 +52,25 @@ private:
         size_t count;
     };
 
+    /// Where an attribute lies in the vertex buffer, if the mesh has it.
+    struct Layout {
+        bool present = false;
+        int floats = 0;
+        size_t offset = 0;
+    };
+    /// A vertex array of each context, and whether it points at the buffers as they are now.
+    struct Array {
+        GLuint name = 0;
+        bool current = false;
+    };
+
     void uploadVertices(const Mesh& mesh);
     void uploadIndices(const Mesh& mesh);
+    /// Binds the calling context's vertex array, setting it up first if the mesh changed since.
+    void bindArray() const;
 
-    GLuint vertexArray_ = 0;
+    mutable Array arrays_[Context::slots];
+    Layout layout_[ExtraAttribute + 1];
     GLuint buffers_[2] = {};
     std::vector<Range> ranges_;
     bool colored_ = false;

@@ -16,11 +16,25 @@
 namespace vq::gl {
 namespace {
 
-Target currentTarget;
-View currentView;
-uint64_t viewStamp = 1;
+/// What the painter keeps for one context: where it draws, how, and its own objects.
+struct ContextState {
+    Target target;
+    View view;
+    uint64_t viewStamp = 1;
+    std::optional<RenderState> applied;
+    GLuint listArray = 0, listBuffers[2] = {};
+    GLuint shadowSampler = 0;
+    /// What goes up for lists and for copies drawn together, kept to save allocations.
+    std::vector<DrawList::Vertex> listVertices;
+    std::vector<GLuint> listIndices;
+    std::vector<Instance> instances;
+};
+
+ContextState contextStates[Context::slots];
 int openScopes = 0;
-std::optional<RenderState> appliedState;
+
+/// The calling thread's context's.
+ContextState& here() { return contextStates[Context::slot()]; }
 
 /// All that one draw call needs besides its geometry.
 struct Call {
@@ -47,8 +61,9 @@ const float* floats(const auto& value) { return reinterpret_cast<const float*>(&
 void enable(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
 void applyState(const RenderState& state) {
-    if (appliedState == state) return;
-    appliedState = state;
+    std::optional<RenderState>& applied = here().applied;
+    if (applied == state) return;
+    applied = state;
     enable(GL_BLEND, state.blends());
     const bool adds = state.destinationBlend != GL_ONE_MINUS_SRC_ALPHA;
     glBlendFuncSeparate(state.sourceBlend, state.destinationBlend, adds ? GL_ZERO : GL_ONE,
@@ -68,18 +83,20 @@ void applyState(const RenderState& state) {
 }
 
 void setViewUniforms(Program& program) {
-    if (program.viewStamp == viewStamp) return;
-    program.viewStamp = viewStamp;
+    const ContextState& state = here();
+    if (program.viewStamp == state.viewStamp) return;
+    program.viewStamp = state.viewStamp;
     const auto& at = program.slots;
-    const PixelArea& area = currentTarget.area;
-    glUniformMatrix4fv(at[Program::WorldToClip], 1, GL_FALSE, floats(currentView.worldToClip));
-    glUniform3fv(at[Program::CameraPosition], 1, floats(currentView.position));
-    glUniform3fv(at[Program::Clip], 1, floats(currentView.clip));
+    const PixelArea& area = state.target.area;
+    const View& view = state.view;
+    glUniformMatrix4fv(at[Program::WorldToClip], 1, GL_FALSE, floats(view.worldToClip));
+    glUniform3fv(at[Program::CameraPosition], 1, floats(view.position));
+    glUniform3fv(at[Program::Clip], 1, floats(view.clip));
     glUniform4f(at[Program::Viewport], float(area.x), float(area.y), float(area.width), float(area.height));
     glUniform1f(at[Program::Clock], Time::now());
-    if (!currentView.lighting) return;
+    if (!view.lighting) return;
 
-    const Lighting& light = *currentView.lighting;
+    const Lighting& light = *view.lighting;
     glUniform3fv(at[Program::Ambient], 1, floats(light.ambient));
     glUniform3fv(at[Program::ToSun], 1, floats(light.toSun));
     glUniform3fv(at[Program::SunColor], 1, floats(light.sunColor));
@@ -120,7 +137,7 @@ Color shownTint(Color tint, const Material& material) {
 
 /// A picture cannot be read while it is drawn into; then, as for none at all, white is.
 TextureObject& sampled(Texture* texture) {
-    const bool usable = texture && texture != currentTarget.texture.pointer();
+    const bool usable = texture && texture != here().target.texture.pointer();
     TextureObject& object = TextureObject::of(usable ? *texture : *Texture::white());
     object.refresh();
     return object;
@@ -152,7 +169,7 @@ void setProperty(const Program::Uniform& uniform, const Material& material, cons
 }
 
 void bindShadowMap(GLuint map) {
-    static GLuint sampler = 0;
+    GLuint& sampler = here().shadowSampler;
     if (!sampler) {
         glGenSamplers(1, &sampler);
         glSamplerParameteri(sampler, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
@@ -202,7 +219,7 @@ bool prepare(const Call& call) {
         texture.bind(Program::MainUnit, {call.repeat, call.mipmaps && code.mipmaps, yuv});
     }
     if (features & Shadowed) {
-        bindShadowMap(currentView.lighting->shadowMap);
+        bindShadowMap(here().view.lighting->shadowMap);
     }
 
     const auto& at = program->slots;
@@ -220,7 +237,7 @@ bool prepare(const Call& call) {
 
 /// Light and fog as the view and the shader give them.
 unsigned lightFeatures(const DrawItem& item, const ShaderCode& code) {
-    const Lighting* light = item.isPanorama ? nullptr : currentView.lighting;
+    const Lighting* light = item.isPanorama ? nullptr : here().view.lighting;
     unsigned features = light && light->fogged && code.fogged ? Fogged : 0;
     if (light && code.lit) {
         features |= Lit;
@@ -276,7 +293,8 @@ std::pair<int, int> passRange(const Material& material, int pass) {
 /// Binds the list's triangles, one batch after the other; the last triangle first in the batches that `reversed` names.
 void uploadList(const DrawList& list, const std::vector<bool>& reversed = {}) {
     using Vertex = DrawList::Vertex;
-    static GLuint vertexArray = 0, buffers[2];
+    ContextState& state = here();
+    GLuint &vertexArray = state.listArray, *buffers = state.listBuffers;
     if (!vertexArray) {
         glGenVertexArrays(1, &vertexArray);
         glGenBuffers(2, buffers);
@@ -292,8 +310,8 @@ void uploadList(const DrawList& list, const std::vector<bool>& reversed = {}) {
             glVertexAttribPointer(attribute, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
         }
     }
-    static std::vector<Vertex> vertices;
-    static std::vector<GLuint> indices;
+    std::vector<Vertex>& vertices = state.listVertices;
+    std::vector<GLuint>& indices = state.listIndices;
     vertices.clear();
     indices.clear();
     for (size_t number = 0; number < list.batches().size(); ++number) {
@@ -342,7 +360,7 @@ std::optional<Color> coveringColor(const DrawList::Batch& batch, const Mat4& toW
     if (!across(corners[0], corners[2]) || !across(corners[1], corners[3]) || !onCorner(corners[1]) ||
         !onCorner(corners[3]) || corners[1] == corners[0] || corners[1] == corners[2])
         return std::nullopt;
-    const PixelArea& area = currentTarget.area;
+    const PixelArea& area = here().target.area;
     if (low.x > 0 || low.y > 0 || high.x < float(area.width) || high.y < float(area.height)) return std::nullopt;
     return shownTint(Color(color[0], color[1], color[2], color[3]), plainMaterial());
 }
@@ -392,8 +410,9 @@ View View::flat(PixelArea area) {
     return view;
 }
 
-Painter::Scope::Scope() : target_(currentTarget), view_(currentView) {
+Painter::Scope::Scope() : target_(here().target), view_(here().view) {
     Context::require();
+    Context::collect();
     if (openScopes++ == 0) TextureObject::beginFrame();
     TextureObject::isDrawing = true;
 }
@@ -404,24 +423,26 @@ Painter::Scope::~Scope() {
     setView(view_);
 }
 
-const Target& Painter::target() { return currentTarget; }
+const Target& Painter::target() { return here().target; }
 
 void Painter::setTarget(Target target) {
-    currentTarget = std::move(target);
-    ++viewStamp;
+    ContextState& state = here();
+    state.target = std::move(target);
+    ++state.viewStamp;
 }
 
 void Painter::setView(const View& view) {
-    currentView = view;
-    ++viewStamp;
+    ContextState& state = here();
+    state.view = view;
+    ++state.viewStamp;
 }
 
 GLuint Painter::bindTarget(bool withDepth) {
-    const GLuint framebuffer = currentTarget.multisampled
-                                   ? currentTarget.multisampled
-                                   : TextureObject::of(*currentTarget.texture).framebuffer(withDepth);
+    const Target& target = here().target;
+    const GLuint framebuffer =
+        target.multisampled ? target.multisampled : TextureObject::of(*target.texture).framebuffer(withDepth);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    const PixelArea& area = currentTarget.area;
+    const PixelArea& area = target.area;
     glViewport(area.x, area.y, area.width, area.height);
     return framebuffer;
 }
@@ -438,9 +459,9 @@ namespace {
 void clearArea(GLbitfield buffers) {
     Painter::bindTarget(buffers & GL_DEPTH_BUFFER_BIT);
     Painter::allowWriting();
-    const PixelArea& area = currentTarget.area;
-    enable(GL_SCISSOR_TEST,
-           area.width != currentTarget.texture->width() || area.height != currentTarget.texture->height());
+    const Target& target = here().target;
+    const PixelArea& area = target.area;
+    enable(GL_SCISSOR_TEST, area.width != target.texture->width() || area.height != target.texture->height());
     glScissor(area.x, area.y, area.width, area.height);
     glClear(buffers);
     glDisable(GL_SCISSOR_TEST);
@@ -491,7 +512,7 @@ void Painter::drawAll(std::span<const DrawItem* const> items) {
         for (const DrawItem* item : items) draw(*item, item->pass);  // each in magenta where it stands
         return;
     }
-    static std::vector<Instance> instances;
+    std::vector<Instance>& instances = here().instances;
     instances.clear();
     for (const DrawItem* item : items) {
         Instance& instance = instances.emplace_back();
@@ -612,7 +633,7 @@ void Painter::fill(const Shared<Texture>& texture, const Shared<Material>& chose
     static const Shared<Mesh> quad = Mesh::primitive(Shape::Quad, Vec3(2, 2, 2));
     const Material& material = chosen ? *chosen : plainMaterial();
     const Scope scope;
-    View view = currentView;  // image effects need the camera's position and clip planes
+    View view = here().view;  // image effects need the camera's position and clip planes
     view.worldToClip = Mat4();
     setView(view);
     const Mat4 identity;

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <atomic>
 #include <span>
 #include <vector>
 
@@ -54,7 +55,7 @@ struct View {
 /// Issues the draw calls.
 struct Painter {
     /// Draw calls issued since the program started, for tests and benchmarks.
-    static inline uint64_t drawCalls = 0;
+    static inline std::atomic<uint64_t> drawCalls = 0;
 
     /// Surrounds all drawing. Starts OpenGL if need be, and puts the target and the view back when it ends.
     class Scope {

@@ -184,7 +184,9 @@ ShaderCode::ShaderCode(std::string name, std::string_view source) : name_(std::m
 
 ShaderCode::~ShaderCode() {
     if (!Context::isAlive()) return;
-    for (const auto& [key, program] : programs_) glDeleteProgram(program.id);
+    for (const auto& programs : programs_) {
+        for (const auto& [key, program] : programs) glDeleteProgram(program.id);
+    }
 }
 
 void ShaderCode::readPragma(std::string_view text, std::vector<Option>& options) {
@@ -245,7 +247,7 @@ int ShaderCode::renderQueue(const Material& material) const {
 
 Program* ShaderCode::program(unsigned features, int pass) {
     if (broken_) return nullptr;
-    auto [entry, isNew] = programs_.try_emplace({features, pass});
+    auto [entry, isNew] = programs_[Context::slot()].try_emplace({features, pass});
     if (isNew) entry->second = link(features, pass);
     return broken_ ? nullptr : &entry->second;
 }

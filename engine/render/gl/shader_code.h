@@ -3,11 +3,13 @@
 #include <GLES3/gl3.h>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/render/gl/context.h"
 #include "engine/render/material.h"
 
 namespace vq::gl {
@@ -98,7 +100,8 @@ struct ShaderCode {
 
     RenderState state(const Material& material, int pass) const;
     int renderQueue(const Material& material) const;
-    /// Null if the shader does not compile, which is logged once.
+    /// Null if the shader does not compile, which is logged once. Each context has programs of its own, whose uniforms
+    /// it sets as it pleases.
     Program* program(unsigned features, int pass);
 
     /// Whether its own code reads the main texture other than through `mainTexture()`.
@@ -130,8 +133,8 @@ private:
     std::string fragmentCode_;
     std::vector<std::vector<Option>> passes_;
     int queue_ = -1;
-    bool broken_ = false;
-    std::map<std::pair<unsigned, int>, Program> programs_;
+    std::atomic<bool> broken_ = false;
+    std::map<std::pair<unsigned, int>, Program> programs_[Context::slots];
 };
 
 /// The product of the colour properties that every shader obeys.

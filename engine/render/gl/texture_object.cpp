@@ -229,10 +229,11 @@ void TextureObject::reset(Origin newOrigin, int newWidth, int newHeight) {
 void TextureObject::evict() {
     if (Context::isAlive()) {
         const GLuint textures[] = {color_, depth_, planeIds_[0], planeIds_[1]};
-        glDeleteFramebuffers(1, &framebuffer_);
+        for (int slot = 0; slot < Context::slots; ++slot) Context::deleteFramebuffer(slot, framebuffers_[slot].name);
         glDeleteTextures(std::size(textures), textures);
     }
-    color_ = depth_ = framebuffer_ = 0;
+    color_ = depth_ = 0;
+    std::ranges::fill(framebuffers_, Framebuffer());
     std::ranges::fill(planeIds_, 0);
     releasedBytes += uploadedBytes_;
     if (canRemake()) {
@@ -470,10 +471,11 @@ void TextureObject::bindPlanes(int unit, GLuint sampler) {
 }
 
 GLuint TextureObject::framebuffer(bool withDepth) {
-    if (!framebuffer_) {
+    Framebuffer& framebuffer = framebuffers_[Context::slot()];
+    if (!framebuffer.name) {
         if (changed) upload();
-        glGenFramebuffers(1, &framebuffer_);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glGenFramebuffers(1, &framebuffer.name);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.name);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
     }
     if (withDepth && !depth_) {
@@ -483,10 +485,13 @@ GLuint TextureObject::framebuffer(bool withDepth) {
                      farthest.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
     }
-    return framebuffer_;
+    if (depth_ && !framebuffer.withDepth) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.name);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
+        framebuffer.withDepth = true;
+    }
+    return framebuffer.name;
 }
 
 }  // namespace vq::gl

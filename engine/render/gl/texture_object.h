@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/gl/context.h"
 #include "engine/render/texture.h"
 
 namespace vq::gl {
@@ -102,7 +103,12 @@ private:
     GLuint color_ = 0;
     GLuint planeIds_[2] = {};  ///< the grey plane, and the colour planes in pairs
     GLuint depth_ = 0;
-    GLuint framebuffer_ = 0;
+    /// Each context's frame buffer, and whether the depth is attached to it.
+    struct Framebuffer {
+        GLuint name = 0;
+        bool withDepth = false;
+    };
+    Framebuffer framebuffers_[Context::slots];
     size_t uploadedBytes_ = 0;
     size_t accountedBytes_ = 0;
     uint64_t lastUse_ = 0;
