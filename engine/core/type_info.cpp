@@ -119,8 +119,17 @@ const std::vector<const Operation*>& TypeInfo::operations() const {
     return operations_;
 }
 
-const Field* TypeInfo::field(StringView name) const { return findLast(fields(), name); }
-const Operation* TypeInfo::operation(StringView name) const { return findLast(operations(), name); }
+const Field* TypeInfo::field(StringView name) const {
+    gather();
+    const auto found = fieldsByName_.find(name);
+    return found == fieldsByName_.end() ? nullptr : found->second;
+}
+
+const Operation* TypeInfo::operation(StringView name) const {
+    gather();
+    const auto found = operationsByName_.find(name);
+    return found == operationsByName_.end() ? nullptr : found->second;
+}
 
 Value TypeInfo::readRecord(const void* self) const {
     Value members = Value::map();
@@ -171,6 +180,8 @@ void TypeInfo::gather() const {
         std::erase(fields_, findLast(fields_, each.name));
         fields_.push_back(&each);
     }
+    for (const Field* each : fields_) fieldsByName_[each->name] = each;
+    for (const Operation* each : operations_) operationsByName_[each->name] = each;
 }
 
 void* TypeInfo::upcast(void* self, const TypeInfo* ancestor) const {

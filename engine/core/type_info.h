@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <unordered_map>
 
 #include "engine/core/callback.h"
 #include "engine/core/enum_names.h"
@@ -138,6 +139,9 @@ private:
     mutable std::vector<Operation> ownOperations_;
     mutable std::vector<const Field*> fields_;
     mutable std::vector<const Operation*> operations_;
+    // By name, the last of each as `fields_` and `operations_` hold them: a scene asks for every field that it sets.
+    mutable std::unordered_map<StringView, const Field*> fieldsByName_;
+    mutable std::unordered_map<StringView, const Operation*> operationsByName_;
 };
 
 /// The object's class, or its nearest exposed base; null when it has none.

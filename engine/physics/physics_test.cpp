@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "engine/core/input.h"
+#include "engine/core/random.h"
+#include "engine/physics/solid.h"
 #include "engine/render/camera.h"
 #include "engine/scene/search.h"
 #include "tools/drive/driver.h"
@@ -275,6 +277,65 @@ TEST_F(PhysicsTest, AnAgentStandsUprightAsItTurnsUnlessItKeepsItsTilt) {
     EXPECT_GT(dot(upright->rotation() * Vec3::forward, Vec3(-1, 0, 0)), 0.99f);
     EXPECT_GT(dot(tilted->rotation() * Vec3::forward, Vec3(-1, 0, 0)), 0.98f);
     EXPECT_NEAR(tilted->position().x, -4, 0.1f);
+}
+
+TEST_F(PhysicsTest, RaysHitWhatTheExactTestOfEveryColliderHitsInTheSameOrder) {
+    const char* kinds[][2] = {{"cube", "box"}, {"sphere", "sphere"}, {"capsule", "capsule"}, {"cube", "mesh"}};
+    String scene;
+    for (int index = 0; index < 48; ++index) {
+        const auto [shape, kind] = kinds[index % 4];
+        const String number = std::to_string(index);
+        const auto [childShape, childKind] = kinds[(index + 1) % 4];
+        scene += "- c" + number + ": {shape: " + shape + ", collider: " + kind + ", children: [{k" + number +
+                 ": {shape: " + childShape + ", collider: " + childKind + "}}]}\n";
+    }
+    driver.scene(scene);
+    RandomGenerator random(55);
+    const auto point = [&](float reach) {
+        return Vec3(random.range(-reach, reach), random.range(-reach, reach), random.range(-reach, reach));
+    };
+    const auto place = [&](Node& node) {
+        node.setLocalPosition(point(8));
+        node.setLocalRotation(Quat::euler(point(180)));
+        const float size = random.value() < 0.1f ? 0.001f : random.range(0.2f, 3.0f);
+        node.setLocalScale(random.value() < 0.5f ? Vec3(size, size, size) : Vec3(size, random.range(0.2f, 3.0f), size));
+    };
+    List<Ref<Node>> nodes;
+    for (const Ref<Collider>& collider : findComponents<Collider>()) nodes.add(Ref<Node>(&collider->node()));
+    for (const Ref<Node>& node : nodes) place(*node);
+
+    int hits = 0;
+    for (int cast = 0; cast < 3000; ++cast) {
+        Node& moved = *nodes[random.range(0, nodes.size())];
+        if (random.value() < 0.3f) place(moved);
+        if (random.value() < 0.05f) moved.get<Collider>()->setEnabled(!moved.get<Collider>()->enabled());
+        // Mostly at a collider's edge, where only the exact test can tell.
+        const Node& aim = *nodes[random.range(0, nodes.size())];
+        const Vec3 origin = point(14), target = aim.position() + point(1.5f) * aim.worldScale().length();
+        const Ray ray(origin, target - origin);
+        const float maxDistance = random.value() < 0.3f ? random.range(0.0f, 20.0f) : Physics::unlimited;
+
+        struct Exact {
+            Collider* collider;
+            SolidHit hit;
+        };
+        List<Exact> exact;
+        const Vec3 direction = ray.direction.normalized();
+        for (Collider* collider : Collider::all()) {
+            const Solid solid = collider->solid();
+            if (!solid.isUsable()) continue;
+            if (const auto hit = castRay(solid, ray.origin, direction, maxDistance)) exact.add({collider, *hit});
+        }
+        exact.sort([](const Exact& a, const Exact& b) { return a.hit.distance < b.hit.distance; });
+        const List<RayHit> found = Physics::raycastAll(ray, maxDistance);
+        ASSERT_EQ(found.size(), exact.size()) << "cast " << cast;
+        for (int index = 0; index < found.size(); ++index) {
+            ASSERT_EQ(found[index].collider.pointer(), exact[index].collider) << "cast " << cast;
+            ASSERT_EQ(found[index].distance, exact[index].hit.distance) << "cast " << cast;
+        }
+        hits += found.size();
+    }
+    EXPECT_GT(hits, 1000);
 }
 
 }  // namespace

@@ -220,6 +220,7 @@ private:
     bool isEnding_ = false;
     bool hasWrittenEuler_ = true;
     mutable bool isWorldStale_ = true;
+    mutable bool isScaleStale_ = true;  // `worldScale_` is of an older world matrix
     mutable uint32_t transformVersion_ = 0;
 
     Node* parent_ = nullptr;
@@ -232,6 +233,7 @@ private:
     Vec3 writtenEuler_;
     mutable Quat worldRotation_;
     mutable Mat4 worldMatrix_;
+    mutable Vec3 worldScale_;
 };
 
 namespace detail {

@@ -17,6 +17,7 @@ const Mat4& Node::worldMatrix() const {
         worldRotation_ = parent_->worldRotation_ * localRotation_;
     }
     isWorldStale_ = false;
+    isScaleStale_ = true;
     ++transformVersion_;
     return worldMatrix_;
 }
@@ -59,10 +60,15 @@ Quat Node::rotation() const {
     return worldRotation_;
 }
 
+// Colliders and renderers ask at every cast and drawing, and each answer turns three axes, so it is kept until the
+// world matrix is made again.
 Vec3 Node::worldScale() const {
     const Mat4& matrix = worldMatrix();
-    return {dot(matrix.columns[0].xyz(), right()), dot(matrix.columns[1].xyz(), up()),
-            dot(matrix.columns[2].xyz(), forward())};
+    if (!isScaleStale_) return worldScale_;
+    worldScale_ = {dot(matrix.columns[0].xyz(), right()), dot(matrix.columns[1].xyz(), up()),
+                   dot(matrix.columns[2].xyz(), forward())};
+    isScaleStale_ = false;
+    return worldScale_;
 }
 
 void Node::setPosition(Vec3 position) { setLocalPosition(parent_ ? parent_->toLocalPoint(position) : position); }
