@@ -163,11 +163,16 @@ Task<> NSearchPhase::UpdateAsync() {
     }
 }
 
+// The pop-ups stand apart from the things of their kind, and are closed with them so as not to stay over the next
+// phase, such as the menu's.
 Task<> NSearchPhase::Deactivate() {
-    if (isAnimals())
+    if (isAnimals()) {
+        Common()->SetActiveAnimalPopup(eAnimalType::Unknown);
         Common()->SetActiveAnimals(false);
-    else
+    } else {
+        Common()->SetActivePlantPopup(ePlantType::Unknown);
         Common()->SetActivePlants(false);
+    }
     co_await VrPhase::Deactivate();
 }
 

@@ -69,6 +69,12 @@ TEST(E162002077, IsExploredByGazeFromTheTopicsToTheAnimals) {
     EXPECT_TRUE(driver.get<VideoPlayer>("Movie_5")->url().ends_with("Pelzo77_movie6.mp4"));
     driver.gaze("AnimalPopup_5/Btn_Close");
     driver.untilHidden("AnimalPopup_5");
+    // Leaving by the menu while a card is open: the card goes with the animals, rather than staying over the topics.
+    driver.gaze("Animal01");
+    driver.until("AnimalPopup_1");
+    driver.gaze("Btn_Phase_1");
+    driver.until("Btn_Topic_2");
+    EXPECT_FALSE(driver.isVisible("AnimalPopup_1"));
     driver.gaze("Btn_End");
     driver.untilQuit();
 }

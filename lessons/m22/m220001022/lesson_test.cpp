@@ -72,12 +72,16 @@ TEST(M220001022, TheRayViewShowsTheLeaksThatThePupilSealsAndTheRoomShowsWhereThe
     EXPECT_TRUE(driver.isVisible("Explain_Door"));
     driver.wait(1.2f);
     EXPECT_LT(driver.find("Leak_Door")->localScale().x, 0.2f);
-    driver.tap("RayOff");
+    // A place chosen while the door is explained: its question takes the explanation's place, where the word that
+    // an answer is wrong comes.
+    driver.tap("Point_Window");
+    EXPECT_FALSE(driver.isVisible("Explain_Door"));
+    driver.tap("Answer_Window");
+    driver.tap("SolvedClose_Window");
     driver.tap("RayOn");
     EXPECT_FALSE(driver.isVisible("Explain_Door"));
     driver.tap("RayOff");
 
-    solve(driver, "Window");
     EXPECT_FALSE(driver.isVisible("AllFound"));
     solve(driver, "Wall");
     EXPECT_TRUE(driver.isVisible("Insulation"));

@@ -472,6 +472,7 @@ void Lab::OnClickMission02Door() {
 }
 
 void Lab::OnClickMission01CheckMission01CompleteClose() {
+    Mission01CheckMission01Complete->hide();
     const Ref<Node> parent = Mission01DoorButton->parent();
     parent->hide();
     Mission01DoorButton->show();

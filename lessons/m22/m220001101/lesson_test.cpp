@@ -188,6 +188,7 @@ TEST(M220001101, ByTouchWithoutAGyroscopeTheBottleLeadsStraightToTheBag) {
     driver.tap("Btn_Door");
     EXPECT_TRUE(driver.isVisible("FinishFirst"));
     driver.tap("Btn_FinishClose");
+    EXPECT_FALSE(driver.isVisible("FinishFirst")) << "closed, rather than left over the door button that comes back";
     EXPECT_FALSE(driver.isVisible("Btn_Door"));
     driver.wait(3.2f);
     EXPECT_TRUE(driver.isVisible("Btn_Door"));
