@@ -24,7 +24,7 @@ private:
     uintptr_t bits_;
 };
 
-uint64_t structureChanges = 1;
+uint64_t structureChanges = 1, lineageChanges = 1;
 std::vector<Component*> pendingStarts;
 std::vector<Listed> stepLists[3];
 /// Where each listed component stands on each list, by its handle's slot: kept up to date whenever one moves, so the
@@ -69,6 +69,13 @@ std::vector<Node*>& LifeCycle::roots() {
 
 void LifeCycle::noteStructureChange() { ++structureChanges; }
 uint64_t World::structureVersion() { return structureChanges; }
+
+void LifeCycle::noteLineageChange() {
+    ++lineageChanges;
+    noteStructureChange();
+}
+
+uint64_t World::lineageVersion() { return lineageChanges; }
 
 void LifeCycle::updateFlags(Node& node, std::vector<Component*>& affected) {
     const bool isPlaced =
@@ -246,7 +253,7 @@ void LifeCycle::destroyNow(std::span<Node* const> tops) {
         node->children_.clear();
         node->parent_ = nullptr;
     }
-    noteStructureChange();
+    noteLineageChange();
     for (Node* parent : bereft) notifyChildrenChanged(parent);
 }
 
@@ -263,7 +270,7 @@ void LifeCycle::remove(Component& component) {
     component.isEnding_ = true;
     guarded(&component, [&] { component.onDetach(); });
     detail::Lifetime::retire(&component);
-    noteStructureChange();
+    noteLineageChange();
 }
 
 void LifeCycle::forgetDestroyed() {

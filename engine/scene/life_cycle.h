@@ -10,6 +10,9 @@ struct LifeCycle {
 
     static std::vector<Node*>& roots();
     static void noteStructureChange();
+    /// A node was made, destroyed or given another parent, or a component was added or removed: a structure change that
+    /// also changes what lies above a node.
+    static void noteLineageChange();
 
     /// Brings the subtrees' flags up to date, and then wakes, enables or disables their components.
     static void refresh(std::span<Node* const> tops);

@@ -50,6 +50,7 @@ Ref<Node> Node::create(StringView name, Ref<Node> parent) {
     node->parent_ = parent.pointer();
     node->activeInHierarchy_ = !parent || parent->activeInHierarchy_;
     (parent ? parent->children_ : LifeCycle::roots()).push_back(node);
+    LifeCycle::noteLineageChange();
     LifeCycle::notifyChildrenChanged(node->parent_);
     return node;
 }
@@ -91,6 +92,7 @@ bool Node::link(Node* parent) {
     (parent ? parent->children_ : LifeCycle::roots()).push_back(this);
     isDormant_ = false;
     invalidateWorld();
+    LifeCycle::noteLineageChange();
     LifeCycle::notifyChildrenChanged(former);
     return true;
 }
@@ -183,7 +185,7 @@ void Node::adopt(Component* component) {
     }
     component->node_ = this;
     components_.push_back(component);
-    LifeCycle::noteStructureChange();
+    LifeCycle::noteLineageChange();
     guarded(component, [&] { component->onAttach(); });
     LifeCycle::refresh(*component);
 }

@@ -156,6 +156,35 @@ TEST(Hierarchy, AFindFollowsEveryChangeOfTheTree) {
     EXPECT_EQ(findComponent<Witness>(), onB);
 }
 
+TEST(Hierarchy, TheLineageChangesWithParentsAndComponentsOnly) {
+    const auto a = Node::create("a"), b = Node::create("b", a), c = Node::create("c", a);
+    const auto onB = b->add<Witness>();
+    uint64_t lineage = World::lineageVersion();
+    const auto changed = [&] {
+        const uint64_t before = std::exchange(lineage, World::lineageVersion());
+        return before != lineage;
+    };
+    // What a grid does to its cells leaves every node's ancestors as they were.
+    c->setSiblingIndex(0);
+    b->setActive(false);
+    b->setActive(true);
+    onB->setEnabled(false);
+    EXPECT_FALSE(changed());
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"a node made", [&] { Node::create("d", c); }},    {"a parent changed", [&] { c->setParent(b); }},
+        {"a component added", [&] { c->add<Witness>(); }}, {"a component removed", [&] { onB->destroyComponentNow(); }},
+        {"a node destroyed", [&] { c->destroyNow(); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_TRUE(changed()) << change;
+    }
+}
+
 TEST(Hierarchy, ReparentingKeepsTheWorldPoseOrTheLocalValues) {
     const auto parent = Node::create("parent"), child = Node::create("child");
     parent->setLocalPosition({10, 0, 0});

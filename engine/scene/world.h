@@ -40,6 +40,9 @@ struct World {
 
     /// Changes whenever a node or component is made, destroyed, moved in the hierarchy, or switched on or off.
     static uint64_t structureVersion();
+    /// Changes whenever a node is made, destroyed or moved to another parent, or a component is added or removed; not
+    /// when nodes are switched on or off, components enabled or disabled, or siblings reordered.
+    static uint64_t lineageVersion();
 };
 
 }  // namespace vq

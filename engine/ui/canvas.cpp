@@ -41,21 +41,22 @@ bool belongsToOuterCanvas(Node& node) {
 }
 
 /// The first group of the node and of each node above it that has one, nearest first. Controls ask at every frame,
-/// and which groups lie above a node changes only with the world's structure, so the answers for a few nodes are
-/// remembered; whether a group is on, or still there, is asked as it is used.
+/// and which groups lie above a node changes only with its ancestors and their components, so the answers for a few
+/// nodes are remembered while no node changes its parent and no component comes or goes: a grid that switches and
+/// reorders its cells asks again for none of them. Whether a group is on, or still there, is asked as it is used.
 const std::vector<CanvasGroup*>& groupsAbove(Node& node) {
     struct Remembered {
         const Node* node = nullptr;
-        uint64_t structure = 0;
+        uint64_t lineage = 0;
         std::vector<CanvasGroup*> groups;
     };
     constexpr int indexBits = 8;
     static thread_local std::array<Remembered, 1 << indexBits> remembered;
     const uint64_t key = reinterpret_cast<uintptr_t>(&node);
     Remembered& slot = remembered[key * 0x9e3779b97f4a7c15 >> (64 - indexBits)];
-    if (slot.node != &node || slot.structure != World::structureVersion()) {
+    if (slot.node != &node || slot.lineage != World::lineageVersion()) {
         slot.node = &node;
-        slot.structure = World::structureVersion();
+        slot.lineage = World::lineageVersion();
         slot.groups.clear();
         for (Node* at = &node; at; at = at->parentPointer()) {
             if (const Ref<CanvasGroup> group = at->get<CanvasGroup>()) slot.groups.push_back(group.pointer());

@@ -43,7 +43,9 @@ struct GridCard {
     std::optional<bool> canInstallShown;
     Shared<Texture> picture;  ///< once sought
     bool pictureSought = false;
-    int version = 0;  ///< counts the changes, so that a cell knows when to show it again
+    int version = 0;           ///< counts the changes, so that a cell knows when to show it again
+    unsigned arrangement = 0;  ///< the last order that moved it to the front of the grid
+    int arrangedAt = 0;        ///< and where there
 
     void SetDataInfo(const sEduJsonData& record);
     void SetOrbelDataInfo(const OrbelData& partner);

@@ -1,7 +1,5 @@
 #include "shell/catalogue/common_main_controller.h"
 
-#include <unordered_map>
-
 #include "shell/catalogue/code_list_file.h"
 #include "shell/catalogue/common_main_ui_controller.h"
 #include "shell/catalogue/panel_switch.h"
@@ -52,7 +50,10 @@ void Common_MainController::lateUpdate() { showCards(); }
 
 Common_MainController::GridRows Common_MainController::gridRows() {
     if (m_listingChanged) {
-        m_listed = m_grid.where([](const Shared<GridCard>& card) { return card->listed; });
+        m_listed.clear();  // which keeps its room for the next listing
+        for (const Shared<GridCard>& card : m_grid) {
+            if (card->listed) m_listed.add(card);
+        }
         m_listingChanged = false;
     }
     const Vec2 cell = m_gridLayout->cellSize(), spacing = m_gridLayout->spacing();
@@ -97,15 +98,20 @@ void Common_MainController::placeCards(int first, int near) {
     m_shownNear = near;
     m_shownListing = m_listingVersion;
     // A cell keeps its card while the card stays near the view, so that what a finger holds or scrolls towards stays
-    // the same; the others take the cards that came near. The grid places them in its order.
-    std::unordered_map<const GridCard*, int> places;
-    for (int place = 0; place < near; ++place) places.emplace(&*m_listed[first + place], place);
+    // the same; the others take the cards that came near. The grid places them in its order. A card listed twice
+    // near the view is kept at its first place. There are a few dozen cells, so each looks for its card in turn.
+    const auto placeOf = [&](const GridCard* card) {
+        for (int place = 0; place < near; ++place) {
+            if (m_listed[first + place].pointer() == card) return place;
+        }
+        return -1;
+    };
     List<Ref<Common_GridCell>> placed, spare;
     placed.resize(near);
     for (const Ref<Common_GridCell>& cell : m_cells) {
-        const auto found = cell->card() ? places.find(&*cell->card()) : places.end();
-        if (found != places.end() && !placed[found->second]) {
-            placed[found->second] = cell;
+        const int found = cell->card() ? placeOf(cell->card().pointer()) : -1;
+        if (found >= 0 && !placed[found]) {
+            placed[found] = cell;
         } else {
             spare.add(cell);
         }

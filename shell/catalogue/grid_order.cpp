@@ -94,16 +94,31 @@ GridCards byUnit(const GridCards& cells) {
 
 /// As setting each one's sibling index in turn would: a card listed twice ends where it was moved last.
 void moveToFront(const GridCards& cards, GridCards& grid) {
-    std::vector<const GridCard*> moved;
-    for (const Shared<GridCard>& card : cards) moved.push_back(&*card);
-    std::ranges::sort(moved);
-    if (std::ranges::adjacent_find(moved) == moved.end()) {
-        // Each once: they lead in their order, and the others follow in theirs.
-        GridCards arranged = cards;
-        for (const Shared<GridCard>& card : grid) {
-            if (!std::ranges::binary_search(moved, &*card)) arranged.add(card);
+    // Each card notes this arrangement and its place in it, which also tells a card met twice.
+    static unsigned arrangements = 0;
+    const unsigned arrangement = ++arrangements;
+    bool once = true;
+    for (int place = 0; place < cards.size(); ++place) {
+        GridCard& card = *cards[place];
+        once = once && card.arrangement != arrangement;
+        card.arrangement = arrangement;
+        card.arrangedAt = place;
+    }
+    if (once) {
+        // Each once: they lead in their order, and the others follow in theirs. The grid's handles are moved, not
+        // copied.
+        int others = 0;
+        for (const Shared<GridCard>& card : grid) others += card->arrangement != arrangement;
+        GridCards arranged = GridCards::filled(cards.size() + others);
+        int next = cards.size();
+        for (Shared<GridCard>& card : grid) {
+            const int at = card->arrangement == arrangement ? card->arrangedAt : next++;
+            arranged[at] = std::move(card);
         }
-        grid = arranged;
+        for (int place = 0; place < cards.size(); ++place) {
+            if (!arranged[place]) arranged[place] = cards[place];  // one that the grid did not hold
+        }
+        grid = std::move(arranged);
         return;
     }
     int position = 0;
@@ -116,12 +131,20 @@ void moveToFront(const GridCards& cards, GridCards& grid) {
     }
 }
 
-GridCards byTitle(const GridCards& cards, TitleOrder* kept) {
-    if (!kept) return byTitle(cards);
-    List<String> titles;
-    for (const Shared<GridCard>& card : cards) titles.add(card->m_sEduJsonData.topic);
-    if (kept->cards != cards || kept->titles != titles) *kept = {cards, byTitle(cards), titles};
-    return kept->sorted;
+const GridCards& byTitle(const GridCards& cards, TitleOrder& kept) {
+    const auto isKept = [&] {
+        if (kept.cards != cards) return false;
+        for (int index = 0; index < cards.size(); ++index) {
+            if (kept.titles[index] != cards[index]->m_sEduJsonData.topic) return false;
+        }
+        return true;
+    };
+    if (!isKept()) {
+        List<String> titles;
+        for (const Shared<GridCard>& card : cards) titles.add(card->m_sEduJsonData.topic);
+        kept = {cards, byTitle(cards), titles};
+    }
+    return kept.sorted;
 }
 
 }  // namespace
@@ -132,7 +155,9 @@ void arrangeCells(const GridCards& cards, GridOrder order, const List<String>& u
         case GridOrder::Used: return moveToFront(byUse(cards, usedCodes), grid);
         case GridOrder::Date: return moveToFront(cards, grid);
         case GridOrder::Unit: return moveToFront(byUnit(cards), grid);
-        case GridOrder::Title: return moveToFront(byTitle(cards, kept), grid);
+        case GridOrder::Title:
+            if (kept) return moveToFront(byTitle(cards, *kept), grid);
+            return moveToFront(byTitle(cards), grid);
         case GridOrder::Favor: return;
     }
 }
