@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/screen.h"
 #include "engine/render/camera_pass.h"
@@ -93,8 +94,20 @@ Ray Camera::viewportRay(Vec2 point) const {
 }
 
 Ray Camera::screenRay(Vec2 point) const {
+    const Rect pixels = pixelRect();
+    const Vec3 position = node().position();
+    const Quat rotation = node().rotation();
+    const std::array<float, 17> from{point.x,          point.y,      pixels.x,
+                                     pixels.y,         pixels.width, pixels.height,
+                                     fieldOfView,      nearClip,     float(orthographic),
+                                     orthographicSize, position.x,   position.y,
+                                     position.z,       rotation.x,   rotation.y,
+                                     rotation.z,       rotation.w};
+    // Compared bit for bit, so that nothing but the very same question finds the answer kept.
+    if (lastRay_.holds && std::memcmp(from.data(), lastRay_.from.data(), sizeof from) == 0) return lastRay_.ray;
     const Vec3 inViewport = screenToViewport(Vec3(point.x, point.y, 0));
-    return viewportRay(Vec2(inViewport.x, inViewport.y));
+    lastRay_ = {from, viewportRay(Vec2(inViewport.x, inViewport.y)), true};
+    return lastRay_.ray;
 }
 
 Mat4 Camera::viewMatrix() const {

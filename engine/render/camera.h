@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <optional>
 #include <vector>
 
@@ -128,6 +130,13 @@ private:
 
     std::vector<Commands> commands_;
     Eye activeEye_ = Eye::None;
+    /// The last screen ray with everything that it was made from, as the same point is asked of every graphic.
+    struct AskedRay {
+        std::array<float, 17> from{};  // all that `screenRay` reads
+        Ray ray;
+        bool holds = false;
+    };
+    mutable AskedRay lastRay_;
 
     VQ_EXPOSE(Camera, fieldOfView, nearClip, farClip, orthographic, orthographicSize, cullingMask, clear,
               backgroundColor, order, viewport, targetTexture, eye, depthTexture, background)
