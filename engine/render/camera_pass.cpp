@@ -203,7 +203,8 @@ CameraPass::~CameraPass() {
     RenderTexture::setActive(outerActive_);
 }
 
-void CameraPass::run(Camera& camera, const gl::Target& target, bool stereo, bool recorded, const Color* underneath) {
+void CameraPass::run(Camera& camera, const gl::Target& target, bool stereo, bool recorded, const Color* underneath,
+                     bool depthRead) {
     const gl::Painter::Scope scope;
     gl::Painter::setTarget(target);
     if (std::ranges::count(busyCameras, &camera)) {  // one of its own hooks asks for its picture
@@ -212,6 +213,7 @@ void CameraPass::run(Camera& camera, const gl::Target& target, bool stereo, bool
     }
     CameraPass pass(camera);
     pass.recorded_ = recorded;
+    pass.depthRead_ = depthRead;
     pass.callHooks(&CameraHooks::onPreCull);
     pass.gather();
     if (readsOwnPicture(camera)) {
@@ -439,8 +441,10 @@ void CameraPass::drawScene(EyePlan& plan) {
     if (plan.skyFirst) drawBackdrop();
     if (!plan.planned) planQueues(plan, INT_MIN, RenderQueue::lastOpaque, plan.solids);
     if (overwrites) {
+        // Alone in the view, with nothing after it that reads depth, it need not write any.
         DrawItem first = *plan.solids[0][0];
         first.overwritesDepth = true;
+        first.leavesDepth = !depthRead_ && plan.solids.size() == 1 && plan.others.empty();
         gl::Painter::draw(first, first.pass);
     }
     drawRuns(std::span(plan.solids).subspan(overwrites ? 1 : 0));

@@ -37,9 +37,9 @@ class CameraPass {
 public:
     /// Draws into `target`, of which the camera takes its viewport and, with `stereo`, its eyes' halves. `recorded`
     /// adds what it draws to the `DrawnRecord`. The target is first cleared to `underneath`, if given, unless the
-    /// camera's picture covers all of it.
+    /// camera's picture covers all of it. Without `depthRead`, no camera after this one reads the depth it leaves.
     static void run(Camera& camera, const gl::Target& target, bool stereo, bool recorded = false,
-                    const Color* underneath = nullptr);
+                    const Color* underneath = nullptr, bool depthRead = true);
     /// Adds to the `DrawnRecord` what `run` would draw on a screen of that area, without drawing. A camera with a
     /// target texture draws into that, of that area.
     static void survey(Camera& camera, gl::PixelArea screen, bool stereo);
@@ -84,6 +84,7 @@ private:
     gl::Lighting lighting_;
     bool recorded_ = false;
     bool eyesCleared_ = false;
+    bool depthRead_ = true;
 };
 
 /// The drawables that have started drawing, oldest first.

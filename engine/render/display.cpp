@@ -104,10 +104,15 @@ void drawCameras(const gl::Target& screen, int samples) {
     gl::Target target = screen;
     if (samples > 1 && !cameras.empty()) target.multisampled = multisampled.framebuffer(width, height, samples);
     gl::Painter::setTarget(target);
-    // The first camera clears the screen to black, unless its picture covers all of it.
+    // The first camera clears the screen to black, unless its picture covers all of it. A camera reads the depth that
+    // those before it leave only if it clears none; overlays clear their own.
     const Color* underneath = &blackScreen;
-    for (Ref<Camera> camera : cameras) {
-        if (camera) CameraPass::run(*camera, target, StereoView::enabled, true, std::exchange(underneath, nullptr));
+    for (size_t index = 0; index < cameras.size(); ++index) {
+        const bool depthRead =
+            std::any_of(cameras.begin() + ptrdiff_t(index) + 1, cameras.end(),
+                        [](const auto& later) { return later && later->clear == CameraClear::Nothing; });
+        if (const Ref<Camera>& camera = cameras[index])
+            CameraPass::run(*camera, target, StereoView::enabled, true, std::exchange(underneath, nullptr), depthRead);
     }
     if (underneath) gl::Painter::clear(underneath, true);
 

@@ -277,7 +277,8 @@ Call meshCall(const DrawItem& item, const Material& material, int pass) {
     Vec2 scale = material.textureScale(), offset = material.textureOffset();
     const bool shifted = scale.x != 1 || scale.y != 1 || offset.x != 0 || offset.y != 0;
     call.mipmaps = !item.isPanorama;
-    if (item.overwritesDepth) call.state.depthTest = GL_ALWAYS;
+    if (item.overwritesDepth || item.leavesDepth) call.state.depthTest = GL_ALWAYS;
+    if (item.leavesDepth) call.state.depthWrite = false;
     call.repeat = shifted || code.hasSurface || MeshBuffers::of(*item.mesh).tiles;
     if (call.texture && !item.texture) {
         const Rect region = call.texture->uvRect();
