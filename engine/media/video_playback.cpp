@@ -78,8 +78,11 @@ VideoPlayback::Happening VideoPlayback::run(double seconds) {
     const int64_t last = info_.frameCount - 1, before = frame_;
     const double next = position_ + seconds * (speed > 0 ? speed : 0) * info_.frameRate;
     const auto due = int64_t(std::min(next + 1e-4, double(last)));
-    // After one slow frame the pictures catch up one by one, in place of skipping.
-    const int64_t wanted = virtualClock_ ? due : std::min(due, std::max(before + 1, due - mostFramesToCatchUp));
+    // After one slow frame the pictures catch up one by one, in place of skipping; so they do while they trail by no
+    // more than the clock lets them before it waits, as it does for slow decoding, which then drops nothing.
+    const int64_t catchUp =
+        std::max<int64_t>(mostFramesToCatchUp, std::llround(std::ceil(largestLag * info_.frameRate)));
+    const int64_t wanted = virtualClock_ ? due : std::min(due, std::max(before + 1, due - catchUp));
     if (!show(wanted)) {
         if (const VideoPicture late = stream_->nearestPicture(); late.index > frame_) {
             picture_ = late;

@@ -50,6 +50,25 @@ TEST(VideoPlayback, SeeksExactlyAndStaysOnTheLastFrameByEitherClock) {
     }
 }
 
+// Pictures that trail by less than the clock waits for, after a late frame as after slow decoding, are each shown.
+TEST(VideoPlayback, PicturesThatTrailLessThanTheClockAllowsAreNotSkipped) {
+    VideoPlayback playback({.bytes = std::make_shared<std::string>(numberedVideo(60, 30))}, false, false);
+    playback.playing = true;
+    ASSERT_EQ(nextHappening(playback), Happening::Prepared);
+    const auto stepTo = [&](int64_t frame) {
+        while (playback.frame() < frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            playback.advance(1 / 60.0);
+        }
+    };
+    stepTo(5);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the next pictures are decoded
+    playback.advance(0.24);
+    EXPECT_EQ(playback.frame(), 6);
+    stepTo(30);
+    EXPECT_EQ(playback.droppedFrames(), 0);
+}
+
 TEST(VideoPlayback, AStalledStreamHoldsTheClockAndThenFails) {
     const std::string video = numberedVideo(200, 30);
     ScriptedServer server;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <span>
 #include <tuple>
 
 #include "engine/render/drawn_record.h"
@@ -166,6 +167,17 @@ bool hidesSky(const PlacedItem& placed, const Camera& camera, Vec3 eye) {
     return radius * 0.9f - away > camera.nearClip * 4 && farthest < camera.farClip * 0.999f;
 }
 
+/// Whether the parts, one or two side by side, fill the whole area.
+bool fillWhole(const std::vector<gl::PixelArea>& parts, const gl::PixelArea& whole) {
+    if (parts.empty() || parts.size() > 2) return false;
+    int x = whole.x;
+    for (const gl::PixelArea& part : parts) {
+        if (part.x != x || part.y != whole.y || part.height != whole.height) return false;
+        x += part.width;
+    }
+    return x == whole.x + whole.width;
+}
+
 /// A mesh's alpha as its material and tint give it.
 float alphaOf(const DrawItem& item) {
     const float tint = item.tint.a;
@@ -191,16 +203,21 @@ CameraPass::~CameraPass() {
     RenderTexture::setActive(outerActive_);
 }
 
-void CameraPass::run(Camera& camera, const gl::Target& target, bool stereo, bool recorded) {
-    if (std::ranges::count(busyCameras, &camera)) return;  // one of its own hooks asks for its picture
+void CameraPass::run(Camera& camera, const gl::Target& target, bool stereo, bool recorded, const Color* underneath,
+                     bool depthRead) {
     const gl::Painter::Scope scope;
     gl::Painter::setTarget(target);
+    if (std::ranges::count(busyCameras, &camera)) {  // one of its own hooks asks for its picture
+        if (underneath) gl::Painter::clear(underneath, true);
+        return;
+    }
     CameraPass pass(camera);
     pass.recorded_ = recorded;
+    pass.depthRead_ = depthRead;
     pass.callHooks(&CameraHooks::onPreCull);
     pass.gather();
-    pass.clearBothEyes(target, stereo);
     if (readsOwnPicture(camera)) {
+        if (underneath) gl::Painter::clear(underneath, true);
         // Its hooks, commands and effects may change what the other eye shows: each eye is drawn in turn.
         return pass.forEachEye(target.area, stereo, [&](Eye eye, gl::PixelArea area) {
             gl::Target half = target;
@@ -216,6 +233,12 @@ void CameraPass::run(Camera& camera, const gl::Target& target, bool stereo, bool
         part.area = partOf(area, camera.viewport);
         if (part.area.width > 0 && part.area.height > 0) plans.push_back(pass.planEye(eye, part, true));
     });
+    // Where the eyes' pictures cover the whole target, clearing it first would be work for nothing.
+    std::vector<gl::PixelArea> parts;
+    for (const EyePlan& plan : plans) parts.push_back(plan.target.area);
+    const bool covered = std::ranges::all_of(plans, &EyePlan::covered);
+    if (underneath && !(covered && fillWhole(parts, target.area))) gl::Painter::clear(underneath, true);
+    pass.clearBothEyes(target, stereo, covered && !plans.empty());
     for (EyePlan& plan : plans) {
         gl::Painter::setTarget(plan.target);
         gl::Painter::setView(plan.view);
@@ -250,19 +273,15 @@ void CameraPass::forEachEye(gl::PixelArea area, bool stereo, EachEye each) {
     if (camera_.eye != Eye::Left) each(Eye::Right, half);
 }
 
-void CameraPass::clearBothEyes(const gl::Target& target, bool stereo) {
-    if (!stereo || camera_.eye != Eye::Both || camera_.clear == CameraClear::Nothing || readsOwnPicture(camera_))
+void CameraPass::clearBothEyes(const gl::Target& target, bool stereo, bool covered) {
+    if (!stereo || camera_.eye != Eye::Both || camera_.clear == CameraClear::Nothing ||
+        (covered && !gl::Painter::stencilUsed))
         return;
     std::vector<gl::PixelArea> eyes;
     forEachEye(target.area, stereo, [&](Eye, gl::PixelArea area) { eyes.push_back(partOf(area, camera_.viewport)); });
-    const gl::PixelArea& whole = target.area;
-    const gl::PixelArea &left = eyes[0], &right = eyes[1];
-    const auto spansHeight = [&](const gl::PixelArea& eye) { return eye.y == whole.y && eye.height == whole.height; };
-    if (!spansHeight(left) || !spansHeight(right) || left.x != whole.x || left.x + left.width != right.x ||
-        right.x + right.width != whole.x + whole.width)
-        return;
+    if (!fillWhole(eyes, target.area)) return;
     // One clear of the whole picture in place of one for each half, which costs a pass of its own on some drivers.
-    const bool clearsColor = camera_.clear == CameraClear::Color || camera_.clear == CameraClear::Sky;
+    const bool clearsColor = (camera_.clear == CameraClear::Color || camera_.clear == CameraClear::Sky) && !covered;
     gl::Painter::clear(clearsColor ? &camera_.backgroundColor : nullptr, true);
     eyesCleared_ = true;
 }
@@ -353,6 +372,9 @@ EyePlan CameraPass::planEye(Eye eye, const gl::Target& target, bool planned) {
     if (planned) {
         planQueues(plan, INT_MIN, RenderQueue::lastOpaque, plan.solids);
         planQueues(plan, RenderQueue::lastOpaque + 1, INT_MAX, plan.others);
+        // Drawn first and by a call of its own, what hides the sky also hides whatever the target held.
+        plan.covered = plan.covered && !plan.skyFirst && !camera_.background && camera_.clear != CameraClear::Nothing &&
+                       plan.solids[0].size() == 1;
     }
     return plan;
 }
@@ -362,7 +384,9 @@ void CameraPass::planQueues(EyePlan& plan, int first, int last, std::vector<std:
     // Neighbours in the drawing order that differ only in place and tint are drawn by one call.
     for (const PlacedItem& placed : items_) {
         if (placed.queue < first || placed.queue > last || !frustum.touches(placed.bounds)) continue;
-        plan.skyHidden = plan.skyHidden || hidesSky(placed, camera_, plan.view.position);
+        const bool hides = hidesSky(placed, camera_, plan.view.position);
+        plan.skyHidden = plan.skyHidden || hides;
+        if (plan.planned && &runs == &plan.solids && runs.empty()) plan.covered = hides;
         if (runs.empty() || !gl::Painter::drawsTogether(*runs.back()[0], *placed.item)) runs.emplace_back();
         runs.back().push_back(placed.item);
         if (recorded_) record(placed, plan.view.worldToClip, plan.target.area, plan.eye);
@@ -399,19 +423,31 @@ void CameraPass::drawEye(Eye eye, gl::Target target) {
 }
 
 void CameraPass::drawScene(EyePlan& plan) {
-    const bool clearsColor = camera_.clear == CameraClear::Color || camera_.clear == CameraClear::Sky;
-    if (camera_.clear != CameraClear::Nothing && !eyesCleared_)
+    // A picture that covers the view hides what the target held there, and its depth can take the place of the
+    // cleared one, untested: it lies nearer than the far plane everywhere. The stencil has to be cleared once any draw
+    // has used it.
+    const bool overwrites = plan.covered && !eyesCleared_ && !gl::Painter::stencilUsed;
+    const bool clearsColor =
+        (camera_.clear == CameraClear::Color || camera_.clear == CameraClear::Sky) && !plan.covered;
+    if (camera_.clear != CameraClear::Nothing && !eyesCleared_ && !overwrites)
         gl::Painter::clear(clearsColor ? &camera_.backgroundColor : nullptr, true);
     if (camera_.background)
         gl::Painter::fill(camera_.background, {}, 0, coveringPart(*camera_.background, gl::Painter::target().area));
 
-    const auto drawRuns = [](const std::vector<std::vector<const DrawItem*>>& runs) {
+    const auto drawRuns = [](std::span<const std::vector<const DrawItem*>> runs) {
         for (const std::vector<const DrawItem*>& run : runs) gl::Painter::drawAll(run);
     };
     CommandList::Targets targets = {{CommandList::camera, gl::Painter::target().texture}};
     if (plan.skyFirst) drawBackdrop();
     if (!plan.planned) planQueues(plan, INT_MIN, RenderQueue::lastOpaque, plan.solids);
-    drawRuns(plan.solids);
+    if (overwrites) {
+        // Alone in the view, with nothing after it that reads depth, it need not write any.
+        DrawItem first = *plan.solids[0][0];
+        first.overwritesDepth = true;
+        first.leavesDepth = !depthRead_ && plan.solids.size() == 1 && plan.others.empty();
+        gl::Painter::draw(first, first.pass);
+    }
+    drawRuns(std::span(plan.solids).subspan(overwrites ? 1 : 0));
     if (!plan.skyFirst && !plan.skyHidden) drawBackdrop();
     runCommands(CameraEvent::AfterSky, targets);
     if (!plan.planned) planQueues(plan, RenderQueue::lastOpaque + 1, INT_MAX, plan.others);

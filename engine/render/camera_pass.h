@@ -25,6 +25,9 @@ struct EyePlan {
     bool planned = false;
     bool skyFirst = false;
     bool skyHidden = false;
+    /// Its first draw, alone, is a solid 360 picture that fills the view whichever way it looks: nothing under it
+    /// shows, so the camera need not clear it.
+    bool covered = false;
     /// Runs of neighbours in the drawing order that one call draws: the solids, then the rest.
     std::vector<std::vector<const DrawItem*>> solids, others;
 };
@@ -33,8 +36,10 @@ struct EyePlan {
 class CameraPass {
 public:
     /// Draws into `target`, of which the camera takes its viewport and, with `stereo`, its eyes' halves. `recorded`
-    /// adds what it draws to the `DrawnRecord`.
-    static void run(Camera& camera, const gl::Target& target, bool stereo, bool recorded = false);
+    /// adds what it draws to the `DrawnRecord`. The target is first cleared to `underneath`, if given, unless the
+    /// camera's picture covers all of it. Without `depthRead`, no camera after this one reads the depth it leaves.
+    static void run(Camera& camera, const gl::Target& target, bool stereo, bool recorded = false,
+                    const Color* underneath = nullptr, bool depthRead = true);
     /// Adds to the `DrawnRecord` what `run` would draw on a screen of that area, without drawing. A camera with a
     /// target texture draws into that, of that area.
     static void survey(Camera& camera, gl::PixelArea screen, bool stereo);
@@ -54,7 +59,8 @@ private:
     template <class EachEye>
     void forEachEye(gl::PixelArea area, bool stereo, EachEye each);
     /// Clears the picture of both eyes at once where they fill the target side by side, as the camera would clear each.
-    void clearBothEyes(const gl::Target& target, bool stereo);
+    /// Eyes that are all `covered` need no colour cleared.
+    void clearBothEyes(const gl::Target& target, bool stereo, bool covered);
     /// Runs the camera's hooks for the eye, then draws it.
     void drawEye(Eye eye, gl::Target target);
     /// The view of the eye that draws into `target`, the camera's part of it; with `planned`, also what it draws.
@@ -78,6 +84,7 @@ private:
     gl::Lighting lighting_;
     bool recorded_ = false;
     bool eyesCleared_ = false;
+    bool depthRead_ = true;
 };
 
 /// The drawables that have started drawing, oldest first.

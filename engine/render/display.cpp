@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "engine/core/screen.h"
 #include "engine/render/camera_pass.h"
@@ -37,6 +38,9 @@ public:
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         attach(storage_[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
         attach(storage_[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+        // New storage holds no values yet; a camera whose picture covers the screen leaves its stencil as it was.
+        gl::Painter::allowWriting();
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         return framebuffer_;
     }
 
@@ -100,10 +104,17 @@ void drawCameras(const gl::Target& screen, int samples) {
     gl::Target target = screen;
     if (samples > 1 && !cameras.empty()) target.multisampled = multisampled.framebuffer(width, height, samples);
     gl::Painter::setTarget(target);
-    gl::Painter::clear(&blackScreen, true);
-    for (Ref<Camera> camera : cameras) {
-        if (camera) CameraPass::run(*camera, target, StereoView::enabled, true);
+    // The first camera clears the screen to black, unless its picture covers all of it. A camera reads the depth that
+    // those before it leave only if it clears none; overlays clear their own.
+    const Color* underneath = &blackScreen;
+    for (size_t index = 0; index < cameras.size(); ++index) {
+        const bool depthRead =
+            std::any_of(cameras.begin() + ptrdiff_t(index) + 1, cameras.end(),
+                        [](const auto& later) { return later && later->clear == CameraClear::Nothing; });
+        if (const Ref<Camera>& camera = cameras[index])
+            CameraPass::run(*camera, target, StereoView::enabled, true, std::exchange(underneath, nullptr), depthRead);
     }
+    if (underneath) gl::Painter::clear(underneath, true);
 
     gl::Painter::setTarget(screen);
     if (target.multisampled) resolve(target.multisampled, width, height);

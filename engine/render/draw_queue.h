@@ -24,7 +24,11 @@ struct DrawItem {
     bool receiveShadows = true;
     bool isPanorama = false;  ///< no light, fog or mipmaps, whatever the material
     bool lines = false;       ///< the mesh's index list read in pairs: lines a pixel wide, in place of triangles
-    int pass = -1;            ///< the one pass of the material to draw, or all of them
+    /// Its depth goes in untested: it is the first drawn, over a view it covers whose depth was not cleared.
+    bool overwritesDepth = false;
+    /// Neither tests nor writes depth: it is all that its view shows, and nothing drawn later reads the depth.
+    bool leavesDepth = false;
+    int pass = -1;                     ///< the one pass of the material to draw, or all of them
     const Component* owner = nullptr;  ///< who added it, for the record of what the screen showed
 };
 

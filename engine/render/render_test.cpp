@@ -131,6 +131,65 @@ TEST_F(Render, TheSkyIsLeftOutOnlyWhereASolidPanoramaHidesAllOfIt) {
     }
 }
 
+TEST_F(Render, NothingIsClearedUnderASolidPanoramaThatFillsEveryView) {
+    const auto clearsOfAFrame = [] {
+        const uint64_t before = gl::Painter::clears;
+        Display::drawFrame();
+        return gl::Painter::clears - before;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(MeshRenderer&)> change;
+        bool covers;
+    };
+    Ref<MeshRenderer> wall;
+    const Case cases[] = {
+        {"solid, round the eye", [](MeshRenderer&) {}, true},
+        {"in the viewer", [](MeshRenderer&) { StereoView::enabled = true; }, true},
+        {"turned", [&](MeshRenderer&) { camera->node().setRotation(Quat::euler(70, 130, 0)); }, true},
+        {"in part of the screen", [&](MeshRenderer&) { camera->viewport = Rect(0, 0, 0.5f, 1); }, false},
+        {"beyond the far plane", [&](MeshRenderer&) { camera->farClip = 400; }, false},
+        {"the eye outside it", [&](MeshRenderer&) { camera->node().setPosition({0, 0, -600}); }, false},
+        {"see-through", [](MeshRenderer& sphere) { sphere.material()->setColor(Color(0, 1, 0, 0.5f)); }, false},
+        {"a solid in front of it", [&](MeshRenderer&) { wall = addWall(5, red); }, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Ref<MeshRenderer> sphere = addShape(Shape::Panorama, Vec3(), Vec3(), green, "Panorama");
+        each.change(*sphere);
+        EXPECT_EQ(clearsOfAFrame() == 0, each.covers);
+        const Bitmap picture = Display::screenshot();
+        if (each.covers) {
+            for (float x : {0.02f, 0.5f, 0.98f})
+                for (float y : {0.02f, 0.5f, 0.98f}) EXPECT_TRUE(looks(at(picture, x, y), green)) << x << ", " << y;
+        }
+        sphere->setEnabled(false);
+        if (wall) wall->setEnabled(false);
+        StereoView::enabled = false;
+        camera->viewport = Rect(0, 0, 1, 1);
+        camera->farClip = 5000;
+        camera->node().setPosition({});
+        camera->node().setRotation({});
+    }
+}
+
+// The uncleared target holds an older frame's depth: the panorama's own must take its place, as after a clear.
+TEST_F(Render, APanoramaDrawnOverAnUnclearedViewLeavesItsDepthForTheNextCamera) {
+    addShape(Shape::Panorama, Vec3(), Vec3(), green, "Panorama");
+    Display::drawFrame();
+    Ref<Camera> second = addCamera();
+    second->clear = CameraClear::Nothing;
+    second->order = 1;
+    Ref<MeshRenderer> beyond = addShape(Shape::Quad, Vec3(0, 0, 800), Vec3(3000, 3000, 1), red);
+    beyond->node().setLayer(5);
+    second->cullingMask = LayerMask::only(5);
+    camera->cullingMask = ~LayerMask::only(5);
+    EXPECT_TRUE(looks(middle(), green)) << "the second camera draws behind the first one's panorama";
+
+    beyond->node().setPosition({0, 0, 5});
+    EXPECT_TRUE(looks(middle(), red)) << "and in front of it where it stands nearer";
+}
+
 /// The quarters as a video frame whose rows are 5 bytes longer than the picture.
 YuvFrame quarterFrame(int width, int height, std::vector<uint8_t> (&planes)[3]) {
     // Studio-range BT.601 values of red, green, blue and yellow.

@@ -77,6 +77,7 @@ void applyState(const RenderState& state) {
 
     using Stencil = RenderState::Stencil;
     enable(GL_STENCIL_TEST, state.stencil != Stencil::Off);
+    if (state.stencil != Stencil::Off) Painter::stencilUsed = true;
     const bool marks = state.stencil == Stencil::Mark;
     glStencilFunc(marks ? GL_ALWAYS : state.stencil == Stencil::Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, marks || state.stencil == Stencil::Once ? GL_REPLACE : GL_KEEP);
@@ -276,6 +277,8 @@ Call meshCall(const DrawItem& item, const Material& material, int pass) {
     Vec2 scale = material.textureScale(), offset = material.textureOffset();
     const bool shifted = scale.x != 1 || scale.y != 1 || offset.x != 0 || offset.y != 0;
     call.mipmaps = !item.isPanorama;
+    if (item.overwritesDepth || item.leavesDepth) call.state.depthTest = GL_ALWAYS;
+    if (item.leavesDepth) call.state.depthWrite = false;
     call.repeat = shifted || code.hasSurface || MeshBuffers::of(*item.mesh).tiles;
     if (call.texture && !item.texture) {
         const Rect region = call.texture->uvRect();
@@ -464,6 +467,7 @@ void clearArea(GLbitfield buffers) {
     enable(GL_SCISSOR_TEST, area.width != target.texture->width() || area.height != target.texture->height());
     glScissor(area.x, area.y, area.width, area.height);
     glClear(buffers);
+    ++Painter::clears;
     glDisable(GL_SCISSOR_TEST);
 }
 

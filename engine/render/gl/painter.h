@@ -56,6 +56,11 @@ struct View {
 struct Painter {
     /// Draw calls issued since the program started, for tests and benchmarks.
     static inline std::atomic<uint64_t> drawCalls = 0;
+    /// Clears of a target's area, likewise.
+    static inline std::atomic<uint64_t> clears = 0;
+    /// Whether any draw has tested or marked the stencil: until one has, every target's stencil holds its cleared
+    /// value, whether cleared again or not.
+    static inline bool stencilUsed = false;
 
     /// Surrounds all drawing. Starts OpenGL if need be, and puts the target and the view back when it ends.
     class Scope {
