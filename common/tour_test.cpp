@@ -137,8 +137,22 @@ TEST_F(CommonTour, WindowsReportPagesChoicesAndClosing) {
     EXPECT_EQ(heard, (List<int>{0, 1}));
 }
 
+// The hint that asks for a marker lies where a long subtitle's window does: the window waits for the marker.
+TEST_F(CommonTour, ASubtitleGivesWayToTheMarkerHint) {
+    launchToMarkerHint();
+    ArResponsiveSubtitleManager::Instance()->SubtitlePanelShow("지구는 둥급니다.");
+    driver.wait(0.4f);
+    EXPECT_FALSE(driver.isVisible("SubtitleText"));
+    driver.marker("Globe");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("SubtitleText"));
+    driver.tap("Btn_CloseSubtitle");
+}
+
 TEST_F(CommonTour, AnInstructionFadesInOnlyOnceAndClosingRunsEveryAction) {
     launchToMarkerHint();
+    driver.marker("Globe");  // a subtitle gives way to the hint that asks for a marker
+    driver.wait(0.5f);
     const auto subtitles = ArResponsiveSubtitleManager::Instance();
     const auto bottom = ArResponsiveSubtitleManager::PanelPos::Botton;
     int closed = 0;

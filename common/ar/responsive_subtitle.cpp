@@ -1,14 +1,24 @@
 #include "common/ar/responsive_subtitle.h"
 
+#include "common/ar/window_groups.h"
 #include "common/ui/panel_fade.h"
 
 namespace vq::app {
 
 void ArResponsiveSubtitleManager::wake() {
     windowImage = windowTransform->node().get<Image>();
+    windowGroup = windowTransform->node().get<CanvasGroup>();
     canvasGroup = node().get<CanvasGroup>();
     canvasGroup->setAlpha(0);
     hide(closeButton, expadedLearningPanel);
+}
+
+void ArResponsiveSubtitleManager::update() {
+    if (!windowGroup) return;
+    const Ref<ArMarkerBasicMsgWindowGroupUI> hint = ArMarkerBasicMsgWindowGroupUI::find();
+    const bool asking = hint && hint->canvasGroup && hint->canvasGroup->alpha() > 0;
+    windowGroup->setAlpha(asking ? 0 : 1);
+    windowGroup->interactable = windowGroup->blocksRaycasts = !asking;
 }
 
 void ArResponsiveSubtitleManager::fill(PanelType type, const String& subtitle, Callback<> afterCloseAction) {

@@ -11,7 +11,8 @@ struct SubtitleProgress {
     int subtitleNum = 0;
 };
 
-/// One subtitle window whose size follows its text. Lengths are those of a 1920 by 1080 canvas.
+/// One subtitle window whose size follows its text. Lengths are those of a 1920 by 1080 canvas. While the marker hint
+/// asks for a marker, the window gives way to it: what it tells of is out of view, and it would lie under the hint.
 class ArResponsiveSubtitleManager : public SingletonBase<ArResponsiveSubtitleManager> {
 public:
     enum class PanelPos { Center, Botton, None };
@@ -33,12 +34,14 @@ public:
 
 private:
     void wake() override;
+    void update() override;
     void fill(PanelType type, const String& subtitle, Callback<> afterCloseAction);
     void place(bool atBottom, Vec2 size, Vec2 textSizeDelta);
 
     List<Callback<>> callBackAction;
     Ref<CanvasGroup> canvasGroup;
     Ref<Image> windowImage;
+    Ref<CanvasGroup> windowGroup;  ///< on the window, if it has one
     bool isOne = false;
 
     VQ_EXPOSE(ArResponsiveSubtitleManager, panelSprites, windowTransform, subtitleArea, closeButton,

@@ -88,6 +88,22 @@ void PelzoItemDragHandler::onBeginDrag(PointerEvent&) {
     node().get<Image>()->raycastTarget = false;
 }
 
+void PelzoItemDragHandler::onDrag(PointerEvent& event) {
+    node().setPosition(event.position);
+    const Ref<UiRect> rect = node().get<UiRect>();
+    if (!rect) return;
+    Vec2 low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
+    for (const Vec3& corner : rect->worldCorners()) {
+        low = Vec2(std::min(low.x, corner.x), std::min(low.y, corner.y));
+        high = Vec2(std::max(high.x, corner.x), std::max(high.y, corner.y));
+    }
+    // Dropped at an edge, an item would stay half off the screen.
+    const Vec2 screen = Screen::size();
+    const auto into = [](float from, float to, float size) { return from < 0 ? -from : to > size ? size - to : 0.f; };
+    const Vec2 by(into(low.x, high.x, screen.x), into(low.y, high.y, screen.y));
+    if (by != Vec2(0, 0)) node().setPosition(node().position() + Vec3(by.x, by.y, 0));
+}
+
 void PelzoItemDropPlace::onDrop(PointerEvent&) {
     if (!Item || PelzoItemDragHandler::ItemBeginDragged != Item) return;
     Item->setPosition(node().position());

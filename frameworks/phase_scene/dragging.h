@@ -78,7 +78,8 @@ public:
     static inline Ref<Node> ItemBeginDragged;
 
     void onBeginDrag(PointerEvent&) override;
-    void onDrag(PointerEvent& event) override { node().setPosition(event.position); }
+    /// Follows the pointer, as far as the whole item stays on the screen.
+    void onDrag(PointerEvent& event) override;
     void onEndDrag(PointerEvent&) override { node().get<Image>()->raycastTarget = true; }
     void Reset();
 

@@ -3,6 +3,7 @@
 #include "engine/xr/gaze_onset.h"
 #include "lessons/c00/c000300110/scenario.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c000300110 {
 
@@ -127,6 +128,11 @@ TEST_F(ShipPupil, OnTheTabletFromTheNewsToTheRescueAndOut) {
     driver.untilScene("#3_ThinkScene");
     driver.wait(2);
     EXPECT_TRUE(driver.isVisible("Caption_0")) << "the news opens with its first caption";
+    driver.until("Caption_1", 60);
+    const auto first = Sight::screenArea(*driver.find("Caption_0")),
+               second = Sight::screenArea(*driver.find("Caption_1"));
+    ASSERT_TRUE(first && second) << "the second caption comes beside the first";
+    EXPECT_FALSE(first->overlaps(*second));
     // Ten narrations, then the guide's start control.
     driver.until("Btn_GuideStart", 120);
     driver.tap("Btn_GuideStart");

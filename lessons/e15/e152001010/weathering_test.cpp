@@ -99,6 +99,16 @@ TEST_F(E152001010, AcidRainWearsThePagodaAndTheBeforeAndAfterButtonsShowIt) {
     EXPECT_NEAR(driver.get<Renderer>("Birdshit2")->material()->color().a, 0.5f, 0.02f);
     driver.tap("Btn_Before/Press");
     EXPECT_EQ(driver.get<Renderer>("Birdshit2")->material()->color().a, 0);
+
+    // The comparison dims the lesson behind it, rather than lying on part of its buttons, until it is closed.
+    driver.tap("Btn_Compare");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("ComparePicture"));
+    EXPECT_ANY_THROW(driver.tap("Btn_Reset")) << "the buttons behind wait for the picture to close";
+    driver.tap("Btn_CompareClose");
+    EXPECT_FALSE(on("CompareImage"));
+    EXPECT_TRUE(on("Btn_Compare"));
+    driver.tap("Btn_Reset");
 }
 
 TEST_F(E152001010, TheCaseKeepsTheRainAndTheBirdsOff) {

@@ -1,5 +1,7 @@
 #include "lessons/e15/e152001013/clouds.h"
 
+#include "common/ar/window_groups.h"
+
 namespace vq::app::e152001013 {
 
 namespace {
@@ -45,6 +47,9 @@ Routine MarkerTrackingManager::coNarPlay(Shared<AudioClip> clip) {
 }
 
 Routine MarkerTrackingManager::showMessage(Ref<CanvasGroup> message, float hold) {
+    // A marker seen while the title still shows is told about once the title has gone, rather than over its words.
+    if (const Ref<ArTitleGroupUI> title = findComponent<ArTitleGroupUI>(); title && title->canvasGroup)
+        while (title->canvasGroup->alpha() > 0) co_await nextFrame();
     tween::fade(message, 1, 0.2f);
     co_await seconds(hold);
     tween::fade(message, 0, 0.2f);

@@ -29,6 +29,20 @@ protected:
     }
 };
 
+// A rain cloud seen while the title still shows asks for the ordinary cloud once the title has gone, not over its
+// words.
+TEST(E152001013Title, AskingForTheCloudFirstWaitsForTheTitle) {
+    Driver driver;
+    driver.launch("e152001013");
+    driver.marker("Cloud_Rain");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("TitleGroup/Content/Title"));
+    EXPECT_EQ(driver.get<CanvasGroup>("FirstMsg_Rain")->alpha(), 0);
+    driver.untilHidden("TitleGroup/Content/Title");
+    driver.wait(0.5f);
+    EXPECT_GT(driver.get<CanvasGroup>("FirstMsg_Rain")->alpha(), 0.9f);
+}
+
 TEST_F(E152001013, TheRainWaitsForTheCloudThenFallsAndHomeStopsIt) {
     EXPECT_EQ(Screen::requestedOrientation(), Orientation::Portrait);
     show("Cloud_Rain");

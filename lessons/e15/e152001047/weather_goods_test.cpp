@@ -2,6 +2,7 @@
 
 #include "lessons/e15/e152001047/weather_goods.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e152001047 {
 namespace {
@@ -123,6 +124,30 @@ TEST(E152001047, ADragStepEnteredAgainStartsAfresh) {
     driver.drag("Umbrella", "Hand_2_1");
     driver.drag("Boots", "Feet_2_1");
     untilPhase(driver, eSubscene::Phase2_1_set);
+}
+
+/// A card dragged past an edge of the screen stays whole on it, where the pupil can take it again.
+TEST(E152001047, AGoodsCardDraggedPastAnEdgeStaysOnTheScreen) {
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Never;  // the card is asked after the drag
+    driver.launch("e152001047");
+    driver.until("Btn_Markerless(Clone)", 30);
+    driver.tap("Btn_Markerless(Clone)");
+    untilPhase(driver, eSubscene::Phase1_Menu);
+    driver.tap("Btn_Phase_2");
+    untilPhase(driver, eSubscene::Phase2_Menu);
+    driver.tap("Btn_Rain");
+    driver.until("Umbrella", 60);
+    const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
+    for (const Vec2 move : {Vec2(0, 2000), Vec2(-2000, 0), Vec2(3000, -3000)}) {
+        driver.stroke("Umbrella", {move});
+        const auto area = Sight::screenArea(*driver.find("Umbrella"));
+        ASSERT_TRUE(area);
+        EXPECT_TRUE(screen.contains(area->min()) && screen.contains(area->max() - Vec2(1, 1)))
+            << "dragged by " << move.x << ", " << move.y;
+    }
+    driver.drag("Umbrella", "Hand_2_1");
+    EXPECT_FALSE(driver.isVisible("Check2_1a")) << "the card is taken again from the edge";
 }
 
 /// An introduction left while its timeline plays says nothing more and leads nowhere.

@@ -414,6 +414,11 @@ void GuidedMarkerStory::Play() {
     }
 }
 
+void MarkerStory02::Play() {
+    if (prisonSequence) prisonSequence->hide();
+    GuidedMarkerStory::Play();
+}
+
 Routine GuidedMarkerStory::ShowingGuide() {
     co_await nextFrame();
     if (UIPanel) UIPanel->TextShowPanel(guideText->text());
@@ -570,13 +575,26 @@ void SceneManagerSeo::onEnable() {
             if (const Ref<Image> image = each->get<Image>()) image->color = unviewed;
 }
 
-void SceneManagerSeo::onDisable() { running_.stop(); }
+// Put away, the sequence takes its map and video with it.
+void SceneManagerSeo::onDisable() {
+    running_.stop();
+    setOn(infoMapPanel, false);
+    setOn(videoPanel, false);
+    setOn(buttonPanel, false);
+    setOn(selectSceneBtn, false);
+}
 
-void SceneManagerSeo::InfoMapSetting() { running_ = run(infoMap()); }
+// Each sequence ends the one still running, which would otherwise bring back its controls over the next one's map.
+void SceneManagerSeo::InfoMapSetting() { replaceRunning(infoMap()); }
 
-void SceneManagerSeo::SeoSelectMap() { running_ = run(leaveMap()); }
+void SceneManagerSeo::SeoSelectMap() { replaceRunning(leaveMap()); }
 
-void SceneManagerSeo::FacilityClick(int facilityNum) { running_ = run(facility(facilityNum)); }
+void SceneManagerSeo::FacilityClick(int facilityNum) { replaceRunning(facility(facilityNum)); }
+
+void SceneManagerSeo::replaceRunning(Routine sequence) {
+    running_.stop();
+    running_ = run(std::move(sequence));
+}
 
 Routine SceneManagerSeo::infoMap() {
     setOn(_SeoButton, false);

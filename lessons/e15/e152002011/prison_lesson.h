@@ -164,16 +164,20 @@ protected:
     VQ_EXPOSE(GuidedMarkerStory, guideText, btnHome)
 };
 
-/// The prison marker: the prison, map, video and home controls.
+/// The prison marker: the prison, map, video and home controls. Played again, it puts away the prison sequence left
+/// open, whose map would lie under the controls that come back.
 class MarkerStory02 : public GuidedMarkerStory {
 public:
     Ref<Node> SeoButton, ShowMapButton, ShowVideoButton;
+    Ref<Node> prisonSequence;
+
+    void Play() override;
 
 protected:
     Ref<Node> firstControl() const override { return SeoButton; }
     List<Ref<Node>> otherControls() const override { return {ShowMapButton, ShowVideoButton, btnHome}; }
 
-    VQ_EXPOSE(MarkerStory02, SeoButton, ShowMapButton, ShowVideoButton)
+    VQ_EXPOSE(MarkerStory02, SeoButton, ShowMapButton, ShowVideoButton, prisonSequence)
 };
 
 /// The person marker: the person story control and home.
@@ -363,6 +367,7 @@ private:
     Routine infoMap();
     Routine leaveMap();
     Routine facility(int facilityNum);
+    void replaceRunning(Routine sequence);
 
     RoutineHandle running_;
 

@@ -32,6 +32,35 @@ protected:
     Driver driver;
 };
 
+// The prison story played again, after the content was closed on an open map, puts that map away under its controls.
+TEST_F(PrisonLesson, ThePrisonStoryPlayedAgainPutsAwayTheMapLeftOpen) {
+    driver.marker("Prison");
+    driver.until("SeoButton", 60);
+    driver.tap("SeoButton");
+    driver.until("InfoMapPanel");
+    closeContent();
+    driver.marker("Prison");
+    driver.until("SeoButton", 60);
+    EXPECT_FALSE(driver.isVisible("InfoMapPanel"));
+    driver.tap("SeoButton");
+    driver.until("Btn_LeaveMap", 60);
+}
+
+// The map opened while the video's close still leads back drops that way back, whose controls came over the map.
+TEST_F(PrisonLesson, TheMapOpenedAsTheVideoClosesKeepsItsControlsAway) {
+    driver.marker("Prison");
+    driver.until("ShowVideoButton", 60);
+    driver.tap("ShowVideoButton");
+    driver.wait(2);
+    driver.tap("Btn_CloseVideo");
+    driver.wait(0.2f);
+    driver.tap("SeoButton");
+    driver.until("InfoMapPanel");
+    driver.wait(1.5f);
+    for (const char* control : {"SeoButton", "ShowMapButton", "ShowVideoButton"})
+        EXPECT_FALSE(driver.isVisible(control)) << control;
+}
+
 TEST_F(PrisonLesson, ThePrisonMarkerLeadsThroughTheMapItsFacilitiesAndTheVideo) {
     driver.marker("Prison");
     driver.until("SeoButton");

@@ -121,6 +121,16 @@ protected:
     Ref<SoundManager> sounds;
 };
 
+// Closing the content brings back the hint that asks for the marker, which lies where a long subtitle's window would:
+// the window gives way to it.
+TEST_F(E161002016, TheSubtitleGivesWayToTheMarkerHint) {
+    untilUsable("SubtitleGroup", 5);
+    driver.tap("Btn_CloseContent");
+    driver.until("MarkerGuide", 5);
+    EXPECT_FALSE(driver.isVisible("SubtitleText"));
+    EXPECT_ANY_THROW(driver.tap("Btn_CloseSubtitle")) << "a window given way takes no touch";
+}
+
 TEST_F(E161002016, ThreeDishesTheMealAndTheStreetEndTheLesson) {
     orderThree(0, 2, 4);
     for (int dish : {0, 2, 4}) EXPECT_TRUE(driver.isVisible("Receipt_" + std::to_string(dish)));

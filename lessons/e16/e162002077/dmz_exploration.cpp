@@ -142,15 +142,19 @@ Task<> NPhase1_1::Deactivate() {
     co_await VrPhase::Deactivate();
 }
 
+void NSearchPhase::SetPopup(int type) {
+    if (isAnimals()) {
+        Common()->SetActiveAnimalPopup(eAnimalType(type));
+    } else {
+        Common()->SetActivePlantPopup(ePlantType(type));
+    }
+    if (Onward) Onward->setActive(type == int(ePlantType::Unknown));
+}
+
 Task<> NSearchPhase::Activate() {
     co_await VrPhase::Activate();
-    if (isAnimals()) {
-        Common()->SetActiveAnimals(true);
-        Common()->SetActiveAnimalPopup(eAnimalType::Unknown);
-    } else {
-        Common()->SetActivePlants(true);
-        Common()->SetActivePlantPopup(ePlantType::Unknown);
-    }
+    isAnimals() ? Common()->SetActiveAnimals(true) : Common()->SetActivePlants(true);
+    SetPopup(int(ePlantType::Unknown));
     isStop = false;
 }
 
@@ -166,13 +170,8 @@ Task<> NSearchPhase::UpdateAsync() {
 // The pop-ups stand apart from the things of their kind, and are closed with them so as not to stay over the next
 // phase, such as the menu's.
 Task<> NSearchPhase::Deactivate() {
-    if (isAnimals()) {
-        Common()->SetActiveAnimalPopup(eAnimalType::Unknown);
-        Common()->SetActiveAnimals(false);
-    } else {
-        Common()->SetActivePlantPopup(ePlantType::Unknown);
-        Common()->SetActivePlants(false);
-    }
+    SetPopup(int(ePlantType::Unknown));
+    isAnimals() ? Common()->SetActiveAnimals(false) : Common()->SetActivePlants(false);
     co_await VrPhase::Deactivate();
 }
 
@@ -191,8 +190,8 @@ void e162002077::OnClick_OpenPopup(int idx) {
 }
 
 void e162002077::OnClick_ClosePopup() {
-    if (_learningPhase == int(eSubscene::Phase2_2)) return Common->SetActiveAnimalPopup(eAnimalType::Unknown);
-    if (_learningPhase == int(eSubscene::Phase2_1)) return Common->SetActivePlantPopup(ePlantType::Unknown);
+    if (_learningPhase == int(eSubscene::Phase2_2)) return Phase2_2->SetPopup(int(eAnimalType::Unknown));
+    if (_learningPhase == int(eSubscene::Phase2_1)) return Phase2_1->SetPopup(int(ePlantType::Unknown));
     hide(Phase1_Menu->Popups);
     for (const auto& button : Phase1_Menu->Buttons) button->show();
     Phase1_Menu->coroutine_openPopup.stop();
@@ -208,14 +207,14 @@ void e162002077::OnEvent_3DPicking(Ref<Node> go) {
         Phase2_1->isStop = true;
         Common->SelectedPlantType = ePlantType(*type);
         PlayNarrationSound(folder + plants[*type].narration);
-        Common->SetActivePlantPopup(Common->SelectedPlantType);
+        Phase2_1->SetPopup(int(Common->SelectedPlantType));
     } else if (_learningPhase == int(eSubscene::Phase2_2)) {
         const auto type = typeNamed(animals, go->name());
         if (!type) return;
         Phase2_2->isStop = true;
         Common->SelectedAnimalType = eAnimalType(*type);
         PlayNarrationSound(folder + animals[*type].narration);
-        Common->SetActiveAnimalPopup(Common->SelectedAnimalType);
+        Phase2_2->SetPopup(int(Common->SelectedAnimalType));
     }
 }
 

@@ -86,6 +86,11 @@ class NPhase1_1 : public NPhase {
 class NSearchPhase : public NPhase {
 public:
     bool isStop = false;
+    Ref<Node> Onward;  ///< the way to the next phase
+
+    /// Opens the pop-up of one thing of the kind, by its type's number, or closes it with `Unknown`'s. The way onward
+    /// makes room for the pop-up meanwhile, as the topics' buttons do for theirs.
+    void SetPopup(int type);
 
 protected:
     Task<> Activate() override;
@@ -93,7 +98,7 @@ protected:
     Task<> Deactivate() override;
     bool isAnimals() const { return SubsceneType == eSubscene::Phase2_2; }
 
-    VQ_EXPOSE(NSearchPhase)
+    VQ_EXPOSE(NSearchPhase, Onward)
 };
 
 class NPhase2_2 : public NSearchPhase {

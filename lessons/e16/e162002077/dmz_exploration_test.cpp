@@ -2,12 +2,19 @@
 
 #include "engine/engine.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e162002077 {
 
 namespace {
 
 /// Whether the narration of that name sounds now.
+/// Whether both are on the screen and overlap there.
+bool overlap(Driver& driver, const String& a, const String& b) {
+    const auto one = Sight::screenArea(*driver.find(a)), other = Sight::screenArea(*driver.find(b));
+    return one && other && one->overlaps(*other);
+}
+
 bool says(const String& narration) {
     return AudioSource::sounding().any([&](const Shared<AudioClip>& each) {
         return each->name() == narration || each->name().ends_with("/" + narration);
@@ -58,6 +65,7 @@ TEST(E162002077, IsExploredByGazeFromTheTopicsToTheAnimals) {
     driver.until("PlantPopup_1");
     EXPECT_FALSE(driver.isVisible("PlantPopup_4"));
     driver.gaze("PlantPopup_1/Btn_Close");
+    driver.untilHidden("PlantPopup_1");  // the way onward comes back with it closed
     driver.gaze("Btn_Onward");
 
     driver.until("Animal03");
@@ -112,6 +120,42 @@ TEST(E162002077, TheStoryMoviesOnThroughItsTopicsAndWaitsForThePupilAtItsEnd) {
     driver.tap("Btn_Exit");
     driver.tap("Btn_Yes");
     driver.untilScene("Main");
+}
+
+// Drawn over everything, a card keeps clear of the menu at the feet, and the way onward makes room for it meanwhile;
+// the story's movie keeps clear of the button that goes on below it, wherever the pupil looks.
+TEST(E162002077, TheCardsAndTheMovieLeaveTheButtonsClear) {
+    Driver driver;
+    driver.launch("e162002077");
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.until("Btn_Story");
+    driver.tap("Btn_Story");
+    driver.until("NextButton", 30);
+    for (const float pitch : {-20.f, -10.f, 0.f}) {
+        driver.turn(0, pitch);
+        EXPECT_FALSE(overlap(driver, "WindowMovie/Screen", "NextButton/Btn_Next")) << "looking " << pitch;
+    }
+
+    driver.tap("Btn_Home");
+    driver.until("Btn_Search");
+    driver.tap("Btn_Search");
+    driver.until("Phase2_1/Onward/Btn_Onward");
+    driver.tap("Phase2_1/Onward/Btn_Onward");
+    driver.until("Animal02");
+    driver.gaze("Animal02");
+    driver.until("AnimalPopup_2");
+    EXPECT_FALSE(driver.isVisible("Phase2_2/Onward/Btn_Onward")) << "the way onward makes room for the card";
+    for (const float yaw : {-40.f, -20.f}) {
+        for (const float pitch : {-30.f, -20.f, 0.f, 15.f}) {
+            driver.turn(yaw, pitch);
+            for (const char* button : {"Btn_Home", "Btn_End"})
+                EXPECT_FALSE(overlap(driver, "AnimalPopup_2", button)) << button << " looking " << yaw << ", " << pitch;
+        }
+    }
+    driver.gaze("AnimalPopup_2/Btn_Close");
+    driver.untilHidden("AnimalPopup_2");
+    driver.until("Phase2_2/Onward/Btn_Onward");
 }
 
 }  // namespace vq::app::e162002077

@@ -77,6 +77,32 @@ const char* const organsOf[4][4] = {
     {"Q_Kidneys", "Q_Bladder"},                                   // excretory
 };
 
+// Two fingers zoom the view on the tablet only: in the viewer, where the guides' texts would grow wider than an eye,
+// the view stays as the lenses have it.
+TEST_P(M222001060, TwoFingersZoomOnlyOnTheTablet) {
+    driver.launch("m222001060");
+    chooseMode();
+    const auto pinchAt = [&](const String& guide) {
+        SCOPED_TRACE(guide);
+        driver.waitFor([&] { return driver.find(guide)->activeInHierarchy(); }, guide, 30);
+        if (inViewer()) driver.gaze(guide);
+        const float before = Camera::main()->fieldOfView;
+        driver.pinch(2);
+        driver.wait(0.5f);
+        if (!inViewer()) {
+            EXPECT_LT(Camera::main()->fieldOfView, before);
+            return;
+        }
+        EXPECT_EQ(Camera::main()->fieldOfView, before);
+        driver.gaze(guide);  // the screen check finds a text wider than an eye
+    };
+    pinchAt("GuidePopup/Text");
+    use("Btn_Show");
+    use("Btn_Next");
+    driver.untilScene(inViewer() ? viewerStep2 : tabletStep2, 30);
+    pinchAt("IntroPopup/Text");
+}
+
 TEST_P(M222001060, FromTheTitleThroughBothStepsAndTheQuizToTheEnd) {
     driver.launch("m222001060");
     chooseMode();

@@ -213,7 +213,7 @@ void Frax_DragDrop::update() {
 
 void TouchZoom::update() {
     const Ref<Camera> camera = Camera::main();
-    if (!camera) return;
+    if (!camera || Stereo::isActive()) return;
     const Ref<StepManager> steps = StepManager::Instance();
     const bool inStep1 = steps && steps->E_STEP == StepManager::STEP::Step1;
     const Ref<Step1> step1 = Step1::Instance();

@@ -209,7 +209,8 @@ private:
     VQ_EXPOSE(Frax_DragDrop, Value)
 };
 
-/// Two fingers or the arrow keys change the camera's field of view; in step 1 the backdrop grows with it.
+/// On the tablet, two fingers or the arrow keys change the camera's field of view; in step 1 the backdrop grows with
+/// it. A viewer's lenses fix what each eye takes in, and a narrower view there would leave the cards wider than an eye.
 class TouchZoom : public Component {
 public:
     float m_fOldToucDis = 0;
