@@ -1,6 +1,9 @@
 #include "engine/render/stand_in/sphere_painter.h"
 
+#include <atomic>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 namespace vq {
 namespace {
@@ -30,6 +33,32 @@ SpherePainter::SpherePainter(Bitmap& target)
     }
 }
 
+void SpherePainter::eachRow(int first, int last, const std::function<void(int)>& paintRow) const {
+    constexpr int fewestPixels = 1 << 16;  ///< each helper's least share, below which starting it costs more
+    constexpr unsigned mostHelpers = 7;
+    const int rows = last - first + 1;
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
+    const unsigned helpers =
+        std::min({cores - 1, mostHelpers, unsigned(std::max(rows * width_ / fewestPixels - 1, 0))});
+    std::atomic<int> next = first;
+    const auto paintSome = [&] {
+        constexpr int rowsATurn = 8;
+        for (int y; (y = next.fetch_add(rowsATurn)) <= last;) {
+            for (const int end = std::min(y + rowsATurn - 1, last); y <= end; ++y) paintRow(y);
+        }
+    };
+    std::vector<std::thread> threads;
+    for (unsigned helper = 0; helper < helpers; ++helper) {
+        try {
+            threads.emplace_back(paintSome);
+        } catch (const std::system_error&) {
+            break;  // those that started, and this thread, paint the rest
+        }
+    }
+    paintSome();
+    for (std::thread& thread : threads) thread.join();
+}
+
 void SpherePainter::fillRow(int y, Color color) {
     color.a = 1;
     painter_.blend(0, y, color);
@@ -44,7 +73,7 @@ void SpherePainter::stamp(const Bitmap& picture, float yaw, float pitch, float h
     const float reach = std::atan(middle.length() / focal) / radians;
     const float sinYaw = std::sin(yaw * radians), cosYaw = std::cos(yaw * radians);
     const float sinTilt = std::sin(pitch * radians), cosTilt = std::cos(pitch * radians);
-    for (int y = rowOf(pitch + reach); y <= rowOf(pitch - reach); ++y) {
+    eachRow(rowOf(pitch + reach), rowOf(pitch - reach), [&](int y) {
         const float rise = std::sin(pitchOf(y) * radians), run = std::cos(pitchOf(y) * radians);
         for (int x = 0; x < width_; ++x) {
             const Vec2 heading = columns_[x].heading;
@@ -54,7 +83,7 @@ void SpherePainter::stamp(const Bitmap& picture, float yaw, float pitch, float h
             if (std::abs(right) * focal >= ahead * middle.x || std::abs(up) * focal >= ahead * middle.y) continue;
             painter_.blend(x, y, samplePicture(picture, middle + Vec2(right, up) * (focal / ahead)));
         }
-    }
+    });
 }
 
 void SpherePainter::polygon(std::initializer_list<Vec2> corners, const Fill& fill) {

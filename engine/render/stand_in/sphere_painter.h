@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/render/stand_in/painter.h"
@@ -40,7 +41,7 @@ public:
             if (span.top > span.foot) all = {std::min(all.foot, span.foot), std::max(all.top, span.top)};
         }
         const float half = 0.5f / pixelsPerDegree();
-        for (int y = rowOf(all.top); y <= rowOf(all.foot); ++y) {
+        eachRow(rowOf(all.top), rowOf(all.foot), [&](int y) {
             const float pitch = pitchOf(y), slope = std::tan(pitch * radians);
             for (int x = 0; x < width_; ++x) {
                 const float filled = std::min(spans[x].top, pitch + half) - std::max(spans[x].foot, pitch - half);
@@ -48,13 +49,13 @@ public:
                 const Color color = colorAt(Sight{columns_[x].yaw, pitch, columns_[x].heading, slope});
                 painter_.blend(x, y, stand_in::faded(color, filled * pixelsPerDegree()));
             }
-        }
+        });
     }
 
     /// Gives each row the opaque colour `colorAt(pitch)`.
     template <class ColorAt>
     void backdrop(ColorAt colorAt) {
-        for (int y = 0; y < height_; ++y) fillRow(y, colorAt(pitchOf(y)));
+        eachRow(0, height_ - 1, [&](int y) { fillRow(y, colorAt(pitchOf(y))); });
     }
 
     /// Shows a flat picture, `height` degrees high, so that it looks undistorted to a viewer who faces it.
@@ -74,6 +75,9 @@ private:
         return {(yaw / 360 + 0.5f) * width_, (90 - pitch) * pixelsPerDegree()};
     }
     void fillRow(int y, Color color);
+    /// Calls `paintRow` for each row from `first` to `last`, several at a time where there are many: a row's pixels
+    /// depend on that row alone, so the picture is the same however they are shared out.
+    void eachRow(int first, int last, const std::function<void(int)>& paintRow) const;
 
     Bitmap& target_;
     Painter painter_;
