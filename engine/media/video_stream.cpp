@@ -128,6 +128,14 @@ VideoStream::~VideoStream() {
     thread_.join();
 }
 
+void VideoStream::readyDecoders() {
+    try {
+        ff();
+    } catch (const MediaError&) {
+        return;
+    }
+}
+
 void VideoStream::close() {
     const std::lock_guard lock(mutex_);
     closing_ = true;

@@ -42,6 +42,10 @@ public:
     VideoStream(MediaSource source, bool withSound, VideoQueue queue = {});
     ~VideoStream();
 
+    /// Loads the decoding library, which the first stream of a process otherwise loads on its thread, while a frame
+    /// under a virtual clock waits for its header. A library that is missing is left for that stream to report.
+    static void readyDecoders();
+
     /// Empty until the header has been read.
     std::optional<VideoInfo> info() const;
     /// Empty unless it has failed, which is for good.

@@ -9,6 +9,7 @@
 
 #include "common/return_rule.h"
 #include "engine/engine.h"
+#include "engine/media/video_stream.h"
 #include "engine/render/display.h"
 #include "engine/scene/world.h"
 #include "shell/catalogue/common_main_controller.h"
@@ -61,7 +62,8 @@ struct Played {
 
 /// Random play from the lesson's start; launched again when it returns to the catalogue. Launching is not timed, nor
 /// is the shutdown after a quit, which a lesson that plays on until the end pays after the timing too, nor readying the
-/// graphics driver, which a pupil's window does when it opens, before any lesson.
+/// graphics driver, which a pupil's window does when it opens, before any lesson, nor loading the video decoders, which
+/// a pupil's process does once, at its first video, and each lesson's process here would pay inside its frames.
 Played playOne(const String& code, const String& storage) {
     useStorage(storage);
     Played played;
@@ -69,6 +71,7 @@ Played playOne(const String& code, const String& storage) {
     driver.shutsDownOnQuit = false;
     try {
         Display::prepare();
+        VideoStream::readyDecoders();
         driver.launch(code);
         for (unsigned seed = 1; played.simulated < playedSeconds - 0.5 && !driver.hasQuit(); ++seed) {
             if (Scenes::activeName() == "Main") {
