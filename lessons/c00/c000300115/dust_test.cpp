@@ -224,6 +224,21 @@ TEST_F(DustPupil, PlaysTheWholeWayInTheViewerByGaze) {
     EXPECT_EQ(Frax_Manager_Program::Inn()->playStyle, Playstyle::Gyro) << "nothing of the run is left";
 }
 
+TEST_F(DustPupil, TheRidesTwoTalkBubblesFitInEachEyeOfTheViewer) {
+    enter(true);
+    breatheIn();
+    driver.untilScene("Norvale_Bronchus_Nose_Main", 10);
+    // Each wait checks the screen: in the lung bubble 0 tells of the coarse dust thrown back, its longest line, and
+    // comes back later while bubble 1 still speaks.
+    driver.waitFor([&] { return Nose::Inn()->phase > 14; }, "the lung's first bubble", 90);
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("Bubble_0"));
+    driver.waitFor([&] { return Nose::Inn()->phase > 19; }, "the lung's second bubble", 30);
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("Bubble_0"));
+    EXPECT_TRUE(driver.isVisible("Bubble_1"));
+}
+
 TEST_F(DustPupil, TheBackKeyInAStepLeavesForAFreshIndex) {
     enter(false);
     driver.wait(2);

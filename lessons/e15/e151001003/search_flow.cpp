@@ -230,6 +230,19 @@ void FlowManager::ButtonEventAt(eBtnType type, int idx) {
     }
 }
 
+// The two room buttons stand in one place. A move that ends while another was under way would otherwise leave both
+// showing, one over the other, so the button that a room shows puts the other away.
+void FlowManager::showRoomButtonAt(int idx) {
+    if (idx == 4) {
+        _moveLivingRoomBtn->show();
+        _moveBathroomBtn->hide();
+    }
+    if (idx == 1) {
+        _moveBathroomBtn->show();
+        _moveLivingRoomBtn->hide();
+    }
+}
+
 void FlowManager::walk(int idx) {
     for (const sRoomMoveData& room : _sRoomMoveDataList)
         for (const sRoomObserveData& mould : room._observePointList) mould._observeObj->hide();
@@ -243,8 +256,7 @@ void FlowManager::walk(int idx) {
         const sRoomMoveData here = room;
         tween::moveLocal(_camTrans, here._moveTrans->localPosition(), walkSeconds)
             .onComplete({this, [this, here, idx] {
-                             if (idx == 4) _moveLivingRoomBtn->show();
-                             if (idx == 1) _moveBathroomBtn->show();
+                             showRoomButtonAt(idx);
                              here._movePoint->hide();
                              for (const sRoomObserveData& mould : here._observePointList) mould._observeObj->show();
                          }});
@@ -283,8 +295,7 @@ void FlowManager::teleport(int idx) {
         _fadeImg->node().show();
         tween::fade(_fadeImg, 1, popup).onComplete({this, [this, here, idx] {
                                                         _camTrans->setLocalPosition(here._moveTrans->localPosition());
-                                                        if (idx == 4) _moveLivingRoomBtn->show();
-                                                        if (idx == 1) _moveBathroomBtn->show();
+                                                        showRoomButtonAt(idx);
                                                         here._movePoint->hide();
                                                         for (const sRoomObserveData& mould : here._observePointList)
                                                             mould._observeObj->show();

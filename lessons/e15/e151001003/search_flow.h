@@ -130,6 +130,8 @@ private:
     void setCard(bool mould, bool found);
     void cardIn(bool mould);
     void cardOut(bool mould);
+    /// Shows the button that leads on from the room of `idx` where it has one, in place of the other.
+    void showRoomButtonAt(int idx);
     void walk(int idx);
     void fly(int idx);
     void teleport(int idx);

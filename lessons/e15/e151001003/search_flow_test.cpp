@@ -49,6 +49,16 @@ TEST_F(E151001003, ThePupilWalksThroughTheHouseAndFindsEveryMould) {
     EXPECT_EQ(flow()->found(), 0);
 }
 
+// The two room buttons share a place: a jump to the bathroom during a walk to the living room leaves one of them.
+TEST_F(E151001003, AMoveEndingAfterAnotherLeavesOneRoomButton) {
+    enter("3D로 보기");
+    dwell("PlayRoomBtn");
+    dwell("Move_1/Btn");
+    dwell("ToBathroom");
+    driver.wait(6);
+    EXPECT_NE(driver.isVisible("ToBathroom"), driver.isVisible("ToLivingRoom"));
+}
+
 TEST_F(E151001003, OnTheMountainEachSpotShowsItsPhotoAndItsMushroom) {
     enter("VR로 보기");
     EXPECT_TRUE(Stereo::isActive());

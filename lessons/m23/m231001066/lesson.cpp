@@ -450,7 +450,10 @@ void MarkerControl::ReturnOnLost(const String& name) {
 
 void MarkerControl::CheckMarker() {
     const auto logic = Logic::Instance();
-    if (!logic->imageTargets) return;
+    // A stopped tracker sees no card, though a controller keeps the state that it last had: a card left in view as the
+    // pupil goes back to the choice would otherwise be taken up again at once, with no mission to take it, and
+    // hydrogen, which no mission refuses, refused.
+    if (!logic->imageTargets || !isRun) return;
     for (const Ref<PictureTargetController>& controller :
          logic->imageTargets->getAllInChildren<PictureTargetController>()) {
         if (!controller->tracked) continue;

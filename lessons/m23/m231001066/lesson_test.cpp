@@ -28,6 +28,20 @@ void gather(Driver& driver, const char* card, const char* element, int models) {
 
 }  // namespace
 
+// Hydrogen serves both experiments, so its card is never refused, also when the pupil goes back to the choice
+// with its card in view.
+TEST(M231001066, AHydrogenCardAtTheChoiceIsNotRefused) {
+    Driver driver;
+    startExperiment(driver, "Toggle_H2O");
+    driver.marker("Hydrogen");
+    driver.waitFor([&] { return MarkerControl::Instance()->modelCount('H') == 1; }, "a hydrogen", 6);
+    driver.tap("Btn_Previous");  // with the card still in view
+    driver.until("UI_ExperimentSelect");
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("UI_MoleCuleCannotUse"));
+    EXPECT_EQ(MarkerControl::Instance()->modelCount('H'), 0) << "the card makes nothing without a mission";
+}
+
 TEST(M231001066, MakesWaterWithAHydrogenLeftAndShowsItsMolecule) {
     Driver driver;
     startExperiment(driver, "Toggle_H2O");
