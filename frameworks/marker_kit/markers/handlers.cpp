@@ -91,6 +91,12 @@ void C_TrackableEventHandler::OnTrackingLost() {
     if (m_srcAnim) m_srcAnim->DoAction2D();
 }
 
+void C_TrackableEventHandler::lateUpdate() {
+    if (!m_bKeepHidden || !m_bTargetDetected || m_NewStatus < TrackingStatus::Detected) return;
+    for (const Ref<Node>& shown : m_objFindDisable)
+        if (shown && shown->active()) shown->hide();
+}
+
 void TrackableEventRunner_G::follow(bool found) {
     if (std::exchange(m_bUsingTrackingEvent, found) != found) (found ? m_trackingEvent : m_lostEvent)();
     enableVisuals(node(), found);

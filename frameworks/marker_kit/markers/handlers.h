@@ -54,6 +54,9 @@ class C_TrackableEventHandler : public TrackableListener {
 public:
     Nodes m_objFindEnable, m_objFindDisable, m_objLostEnable, m_objLostDisable;
     Ref<C_AnimationManager> m_srcAnim;  ///< optional
+    /// While its marker is tracked, what finding it hid stays hidden: a start button that shows the "no marker"
+    /// button again after the marker was found meanwhile does not bring it back over the content's controls.
+    bool m_bKeepHidden = false;
 
     void OnTrackingFound() override;
     void OnTrackingLost() override;
@@ -61,8 +64,11 @@ public:
     void Find() { OnTrackingFound(); }
     void Lost() { OnTrackingLost(); }
 
+private:
+    void lateUpdate() override;
+
     VQ_EXPOSE(C_TrackableEventHandler, m_objFindEnable, m_objFindDisable, m_objLostEnable, m_objLostDisable, m_srcAnim,
-              Find, Lost)
+              m_bKeepHidden, Find, Lost)
 };
 
 /// Whether the handler on the marker's node reports it found; false without a node or a handler.

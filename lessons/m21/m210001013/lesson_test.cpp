@@ -36,4 +36,20 @@ TEST(M210001013, TheSummaryComesOnceEverySphereWasOpenedAndThePopupsAreClosed) {
     driver.untilScene("Main");
 }
 
+// The start button shows the "no marker" button; a card already tracked behind the title keeps it hidden, so it
+// does not lie over the sphere buttons.
+TEST(M210001013, TheNoMarkerButtonShowsAtTheStartOnlyWithoutTheCard) {
+    for (const bool cardFirst : {false, true}) {
+        SCOPED_TRACE(cardFirst);
+        Driver driver;
+        driver.launch("m210001013");
+        driver.until("Btn_Start");
+        if (cardFirst) driver.marker("EarthSystemCard");
+        driver.tap("시작하기");
+        driver.wait(0.5f);
+        EXPECT_EQ(driver.isVisible("Btn_NoMarker"), !cardFirst);
+        EXPECT_EQ(driver.isVisible("Btn_Sphere_4"), cardFirst);
+    }
+}
+
 }  // namespace vq::app::m210001013
