@@ -83,6 +83,7 @@ void TrackableListener::OnTrackableStateChanged(TrackingStatus previousStatus, T
 
 void C_TrackableEventHandler::OnTrackingFound() {
     switchLists(m_objFindEnable, m_objFindDisable);
+    m_bFoundOnce = true;
     if (m_srcAnim) m_srcAnim->DoAction3D();
 }
 
@@ -92,7 +93,7 @@ void C_TrackableEventHandler::OnTrackingLost() {
 }
 
 void C_TrackableEventHandler::lateUpdate() {
-    if (!m_bKeepHidden || !m_bTargetDetected || m_NewStatus < TrackingStatus::Detected) return;
+    if (!m_bKeepHidden || !m_bFoundOnce) return;
     for (const Ref<Node>& shown : m_objFindDisable)
         if (shown && shown->active()) shown->hide();
 }
@@ -107,6 +108,7 @@ void TrackableEventRunner_O::OnTrackingFound() {
     if (BlockBeforehand && manager && !manager->CanActiveTarget(Index)) return;
 
     switchLists(m_objFindEnable, m_objFindDisable);
+    m_bFoundOnce = true;
     if (OnlyMarkerOn) enableBelow<Renderer>(node(), true);
     enableBelow<Collider>(node(), true);
     enableBelow<Canvas>(node(), true);

@@ -54,8 +54,9 @@ class C_TrackableEventHandler : public TrackableListener {
 public:
     Nodes m_objFindEnable, m_objFindDisable, m_objLostEnable, m_objLostDisable;
     Ref<C_AnimationManager> m_srcAnim;  ///< optional
-    /// While its marker is tracked, what finding it hid stays hidden: a start button that shows the "no marker"
-    /// button again after the marker was found meanwhile does not bring it back over the content's controls.
+    /// Once its marker was found, what finding it hid stays hidden, as the content then stands before the camera
+    /// after a loss too: a start button that shows the "no marker" button again does not bring it over the content's
+    /// controls.
     bool m_bKeepHidden = false;
 
     void OnTrackingFound() override;
@@ -63,6 +64,9 @@ public:
     /// As if reported, but they leave `m_bTargetDetected` to the overrides.
     void Find() { OnTrackingFound(); }
     void Lost() { OnTrackingLost(); }
+
+protected:
+    bool m_bFoundOnce = false;  ///< the find lists were switched
 
 private:
     void lateUpdate() override;
