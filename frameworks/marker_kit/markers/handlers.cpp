@@ -83,12 +83,19 @@ void TrackableListener::OnTrackableStateChanged(TrackingStatus previousStatus, T
 
 void C_TrackableEventHandler::OnTrackingFound() {
     switchLists(m_objFindEnable, m_objFindDisable);
+    m_bFoundOnce = true;
     if (m_srcAnim) m_srcAnim->DoAction3D();
 }
 
 void C_TrackableEventHandler::OnTrackingLost() {
     switchLists(m_objLostEnable, m_objLostDisable);
     if (m_srcAnim) m_srcAnim->DoAction2D();
+}
+
+void C_TrackableEventHandler::lateUpdate() {
+    if (!m_bKeepHidden || !m_bFoundOnce) return;
+    for (const Ref<Node>& shown : m_objFindDisable)
+        if (shown && shown->active()) shown->hide();
 }
 
 void TrackableEventRunner_G::follow(bool found) {
@@ -101,6 +108,7 @@ void TrackableEventRunner_O::OnTrackingFound() {
     if (BlockBeforehand && manager && !manager->CanActiveTarget(Index)) return;
 
     switchLists(m_objFindEnable, m_objFindDisable);
+    m_bFoundOnce = true;
     if (OnlyMarkerOn) enableBelow<Renderer>(node(), true);
     enableBelow<Collider>(node(), true);
     enableBelow<Canvas>(node(), true);

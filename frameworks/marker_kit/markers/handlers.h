@@ -54,6 +54,10 @@ class C_TrackableEventHandler : public TrackableListener {
 public:
     Nodes m_objFindEnable, m_objFindDisable, m_objLostEnable, m_objLostDisable;
     Ref<C_AnimationManager> m_srcAnim;  ///< optional
+    /// Once its marker was found, what finding it hid stays hidden, as the content then stands before the camera
+    /// after a loss too: a start button that shows the "no marker" button again does not bring it over the content's
+    /// controls.
+    bool m_bKeepHidden = false;
 
     void OnTrackingFound() override;
     void OnTrackingLost() override;
@@ -61,8 +65,14 @@ public:
     void Find() { OnTrackingFound(); }
     void Lost() { OnTrackingLost(); }
 
+protected:
+    bool m_bFoundOnce = false;  ///< the find lists were switched
+
+private:
+    void lateUpdate() override;
+
     VQ_EXPOSE(C_TrackableEventHandler, m_objFindEnable, m_objFindDisable, m_objLostEnable, m_objLostDisable, m_srcAnim,
-              Find, Lost)
+              m_bKeepHidden, Find, Lost)
 };
 
 /// Whether the handler on the marker's node reports it found; false without a node or a handler.

@@ -467,7 +467,9 @@ void MainController::start() {
 void MainController::onIntroEnded() { LoadingStart(); }
 
 void MainController::LoadingStart() {
-    show(canvasMarkerRecognition, canvasQuitConfirm, DesertImageTarget);
+    show(canvasQuitConfirm, DesertImageTarget);
+    // A marker found while the intro showed has brought the desert already, and hidden the marker screen for good.
+    if (bCheck) canvasMarkerRecognition->show();
     hide(CamelObj, FoxMapObj, BeetleMapObj, LizardMapObj);
     buttonMute->node().show();
     buttonUnmute->node().hide();

@@ -212,5 +212,19 @@ TEST_F(Desert, PanelsExplainAndShowBothCamelsAndTheQuitPanelFollowsItsButtonsAnd
     EXPECT_FALSE(Device::isScreenKeptOn()) << "and may sleep in the catalogue again";
 }
 
+// A marker laid while the intro still shows brings the desert at once; the marker screen that the intro's end shows
+// stays away, with its "no marker" button over the menu's bottom row.
+TEST(DesertAnimals, AMarkerLaidDuringTheIntroLeavesTheMarkerScreenAway) {
+    Driver driver;
+    driver.launch("e132001034");
+    driver.wait(1);
+    driver.marker("Desert");
+    driver.until("어떤 동물을 볼까요?", 6);
+    driver.wait(3);
+    EXPECT_FALSE(driver.isVisible("ButtonNoMarker"));
+    EXPECT_FALSE(driver.isVisible("MarkerHint"));
+    EXPECT_TRUE(driver.isVisible("Bar"));
+}
+
 }  // namespace
 }  // namespace vq::app::e132001034

@@ -36,4 +36,27 @@ TEST(M210001013, TheSummaryComesOnceEverySphereWasOpenedAndThePopupsAreClosed) {
     driver.untilScene("Main");
 }
 
+// The start button shows the "no marker" button; a card found behind the title keeps it hidden, whether it is still
+// in view or was taken away and its content floats before the camera, so it does not lie over the sphere buttons.
+TEST(M210001013, TheNoMarkerButtonShowsAtTheStartOnlyIfTheCardWasNeverFound) {
+    const struct {
+        List<String> markers;  // laid while the title shows, in turn
+        bool buttonShows;
+    } cases[] = {{{}, true}, {{"EarthSystemCard"}, false}, {{"EarthSystemCard", "-"}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(join(c.markers, " "));
+        Driver driver;
+        driver.launch("m210001013");
+        driver.until("Btn_Start");
+        for (const String& marker : c.markers) {
+            driver.marker(marker);
+            driver.wait(0.2f);
+        }
+        driver.tap("시작하기");
+        driver.wait(0.5f);
+        EXPECT_EQ(driver.isVisible("Btn_NoMarker"), c.buttonShows);
+        EXPECT_EQ(driver.isVisible("Btn_Sphere_4"), !c.buttonShows);
+    }
+}
+
 }  // namespace vq::app::m210001013
