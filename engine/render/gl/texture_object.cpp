@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <system_error>
 #include <thread>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/side_by_side.h"
 #include "engine/render/gl/context.h"
 #include "engine/render/quality.h"
 
@@ -185,19 +185,10 @@ void TextureObject::paintAhead(std::span<TextureObject* const> objects) {
     };
     const size_t helpers =
         std::min({due.size(), size_t(std::max(std::thread::hardware_concurrency(), 1u)), mostPainters}) - 1;
-    std::vector<std::thread> threads;
-    for (size_t helper = 0; helper < helpers; ++helper) {
-        try {
-            threads.emplace_back(paintSome);
-        } catch (const std::system_error&) {
-            break;  // those that started, and this thread, paint the rest
-        }
-    }
-    paintSome();
-    for (std::thread& thread : threads) thread.join();
+    [[maybe_unused]] const size_t started = runSideBySide(helpers, paintSome);
     // What the helpers took and let go would otherwise stay with the allocator.
 #if defined(__GLIBC__)
-    if (!threads.empty()) malloc_trim(0);
+    if (started > 0) malloc_trim(0);
 #endif
     for (size_t index = 0; index < due.size(); ++index) {
         if (painted[index].empty()) continue;

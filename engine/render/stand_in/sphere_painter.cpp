@@ -2,8 +2,9 @@
 
 #include <atomic>
 #include <cstring>
-#include <system_error>
 #include <thread>
+
+#include "engine/core/side_by_side.h"
 
 namespace vq {
 namespace {
@@ -47,16 +48,7 @@ void SpherePainter::eachRow(int first, int last, const std::function<void(int)>&
             for (const int end = std::min(y + rowsATurn - 1, last); y <= end; ++y) paintRow(y);
         }
     };
-    std::vector<std::thread> threads;
-    for (unsigned helper = 0; helper < helpers; ++helper) {
-        try {
-            threads.emplace_back(paintSome);
-        } catch (const std::system_error&) {
-            break;  // those that started, and this thread, paint the rest
-        }
-    }
-    paintSome();
-    for (std::thread& thread : threads) thread.join();
+    runSideBySide(helpers, paintSome);
 }
 
 void SpherePainter::fillRow(int y, Color color) {

@@ -89,9 +89,8 @@ TEST(E152001047, PutsTheGoodsOfFourWeathersInPlaceAndEnds) {
     driver.untilQuit();
 }
 
-/// Back to a drag step from the menu: the goods are back in their row and both places ask again.
-TEST(E152001047, ADragStepEnteredAgainStartsAfresh) {
-    Driver driver;
+/// From the launch, without a marker, to the goods for rain.
+void toTheRainGoods(Driver& driver) {
     driver.launch("e152001047");
     driver.until("Btn_Markerless(Clone)", 30);
     driver.tap("Btn_Markerless(Clone)");
@@ -100,6 +99,12 @@ TEST(E152001047, ADragStepEnteredAgainStartsAfresh) {
     untilPhase(driver, eSubscene::Phase2_Menu);
     driver.tap("Btn_Rain");
     driver.until("Umbrella", 60);
+}
+
+/// Back to a drag step from the menu: the goods are back in their row and both places ask again.
+TEST(E152001047, ADragStepEnteredAgainStartsAfresh) {
+    Driver driver;
+    toTheRainGoods(driver);
     const Vec3 start = driver.find("Umbrella")->position();
     driver.drag("Umbrella", "Hand_2_1");
     EXPECT_FALSE(driver.isVisible("Check2_1a"));
@@ -130,14 +135,7 @@ TEST(E152001047, ADragStepEnteredAgainStartsAfresh) {
 TEST(E152001047, AGoodsCardDraggedPastAnEdgeStaysOnTheScreen) {
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Never;  // the card is asked after the drag
-    driver.launch("e152001047");
-    driver.until("Btn_Markerless(Clone)", 30);
-    driver.tap("Btn_Markerless(Clone)");
-    untilPhase(driver, eSubscene::Phase1_Menu);
-    driver.tap("Btn_Phase_2");
-    untilPhase(driver, eSubscene::Phase2_Menu);
-    driver.tap("Btn_Rain");
-    driver.until("Umbrella", 60);
+    toTheRainGoods(driver);
     const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
     for (const Vec2 move : {Vec2(0, 2000), Vec2(-2000, 0), Vec2(3000, -3000)}) {
         driver.stroke("Umbrella", {move});

@@ -87,13 +87,22 @@ TEST(E162002077, IsExploredByGazeFromTheTopicsToTheAnimals) {
     driver.untilQuit();
 }
 
-TEST(E162002077, TheStoryMoviesOnThroughItsTopicsAndWaitsForThePupilAtItsEnd) {
-    Driver driver;
+namespace {
+
+/// From the launch to the story, in the headset's mode.
+void toTheStoryIn3D(Driver& driver) {
     driver.launch("e162002077");
     driver.until("Btn_3DMode");
     driver.tap("Btn_3DMode");
     driver.until("Btn_Story");
     driver.tap("Btn_Story");
+}
+
+}  // namespace
+
+TEST(E162002077, TheStoryMoviesOnThroughItsTopicsAndWaitsForThePupilAtItsEnd) {
+    Driver driver;
+    toTheStoryIn3D(driver);
     driver.until("WindowMovie");
     driver.wait(2);
     EXPECT_FALSE(driver.isVisible("NextButton")) << "the button waits for the movie, also while it opens";
@@ -126,11 +135,7 @@ TEST(E162002077, TheStoryMoviesOnThroughItsTopicsAndWaitsForThePupilAtItsEnd) {
 // the story's movie keeps clear of the button that goes on below it, wherever the pupil looks.
 TEST(E162002077, TheCardsAndTheMovieLeaveTheButtonsClear) {
     Driver driver;
-    driver.launch("e162002077");
-    driver.until("Btn_3DMode");
-    driver.tap("Btn_3DMode");
-    driver.until("Btn_Story");
-    driver.tap("Btn_Story");
+    toTheStoryIn3D(driver);
     driver.until("NextButton", 30);
     for (const float pitch : {-20.f, -10.f, 0.f}) {
         driver.turn(0, pitch);
