@@ -93,28 +93,34 @@ void SceneBuilder::setFields() {
 
 void SceneBuilder::setFieldsOf(int node, int component, const Value& fields) {
     const Ref<Object> object = objectAt(node, component);
-    // Events come last, so that a setter which notifies calls nothing in a half-built scene.
-    List<String> names;
-    List<String> events;
-    for (const String& name : fields.keys()) {
-        const Field* field = typeOf(*object)->field(name);
-        (field && field->shape().kind == ValueShape::Kind::Event ? events : names).add(name);
+    const TypeInfo& type = *typeOf(*object);
+    // Each field is looked up once; events come last, so that a setter which notifies calls nothing in a half-built
+    // scene.
+    struct Named {
+        const String* name;
+        const Value* packed;
+        const Field* field;
+        int depth;
+    };
+    List<Named> names;
+    List<Named> events;
+    for (int index = 0; index < fields.size(); ++index) {
+        const String& name = fields.keys()[index];
+        const Field* field = type.field(name);
+        int depth = 0;
+        for (const TypeInfo* owner = field ? field->owner : nullptr; owner; owner = owner->base()) ++depth;
+        (field && field->shape().kind == ValueShape::Kind::Event ? events : names)
+            .add({&name, &fields[index], field, depth});
     }
     // A base class's fields come before those that refine them: a renderer's material before its colour.
-    const auto ownerDepth = [&](const String& name) {
-        const Field* field = typeOf(*object)->field(name);
-        int depth = 0;
-        for (const TypeInfo* type = field ? field->owner : nullptr; type; type = type->base()) ++depth;
-        return depth;
-    };
-    names.sort([&](const String& a, const String& b) { return ownerDepth(a) < ownerDepth(b); });
+    names.sort([](const Named& a, const Named& b) { return a.depth < b.depth; });
     names.addAll(events);
-    for (const String& field : names) {
+    for (const Named& each : names) {
         try {
-            setField(*object, field, fields[field]);
+            writeField(*object, each.field, *each.name, *each.packed);
         } catch (const std::exception& fault) {
             if (onFault) {
-                onFault(node, component, field, fault.what());
+                onFault(node, component, *each.name, fault.what());
             } else {
                 Faults::reportCurrent(object.pointer());
             }
@@ -123,22 +129,38 @@ void SceneBuilder::setFieldsOf(int node, int component, const Value& fields) {
 }
 
 void SceneBuilder::setField(Object& object, const String& name, const Value& packed) {
-    const Field* field = typeOf(object)->field(name);
+    writeField(object, typeOf(object)->field(name), name, packed);
+}
+
+void SceneBuilder::writeField(Object& object, const Field* field, const String& name, const Value& packed) {
     if (!field) fail("unknown field " + name);
-    field->write(object, unpack(packed));
+    // Most values hold nothing to resolve, and are written as they were read.
+    if (isPlain(packed)) {
+        field->write(object, packed);
+    } else {
+        field->write(object, unpack(packed));
+    }
 }
 
 Ref<Object> SceneBuilder::objectAt(int node, int component) const {
     return component < 0 ? Ref<Object>(nodes_[node]) : Ref<Object>(components_[node][component]);
 }
 
+bool SceneBuilder::isPlain(const Value& packed) {
+    if (packed.isList()) return std::ranges::all_of(packed, isPlain);
+    if (!packed.isMap()) return true;
+    if (packed.has("$node") || packed.has("$prototype") || packed.has("$asset") || packed.has("$new")) return false;
+    return std::ranges::all_of(packed.items(), isPlain);
+}
+
 Value SceneBuilder::unpack(const Value& packed) {
+    if (isPlain(packed)) return packed;
     if (packed.isList()) {
-        Value items = Value::list();
-        for (const Value& item : packed) items.add(unpack(item));
-        return items;
+        std::vector<Value> items;
+        items.reserve(packed.size());
+        for (const Value& item : packed) items.push_back(unpack(item));
+        return Value::list(std::move(items));
     }
-    if (!packed.isMap()) return packed;
     if (packed.has("$node")) {
         return Value::reference(
             objectAt(packed["$node"].asInt(), packed.has("component") ? packed["component"].asInt() : -1));

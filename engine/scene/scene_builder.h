@@ -46,6 +46,9 @@ public:
 
 private:
     void setFieldsOf(int node, int component, const Value& fields);
+    void writeField(Object& object, const Field* field, const String& name, const Value& packed);
+    /// Whether a packed value names no node, prototype or asset, and so means itself.
+    static bool isPlain(const Value& packed);
     Value unpack(const Value& packed);
     Value unpackAsset(const Value& packed);
     Value unpackPrototype(const Value& packed);
