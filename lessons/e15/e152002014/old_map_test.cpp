@@ -154,6 +154,18 @@ TEST_F(E152002014, TheListSnapsToABookThatOpensFoldsAndRaisesItsMountains) {
     EXPECT_EQ(oneBook()->SeasonIndex, -21);
 }
 
+// The count of the first ten books and its suffix stand apart whatever the number.
+TEST_F(E152002014, EachBookCountStandsClearOfItsSuffix) {
+    driver.tap("Btn_OneBook");
+    driver.until("Btn_Open", 11);
+    const Ref<Text> count = driver.get<Text>("BookLabels/SharedLabel/Number");
+    for (int book = 1; book <= 10; ++book) {
+        count->setText(toText(book));
+        driver.step();
+        EXPECT_NO_THROW(driver.checkScreen()) << "book " << book;
+    }
+}
+
 TEST_F(E152002014, TheBooksArePlacedAndOpenOneByOneOrAllAtOnce) {
     driver.tap("Btn_Making");
     EXPECT_TRUE(driver.isVisible("MapGroup"));
