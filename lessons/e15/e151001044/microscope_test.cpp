@@ -14,7 +14,11 @@ void closeWindow(Driver& driver, const String& window) {
     driver.until(close, 40);
     driver.wait(1);
     driver.tap(close);
-    driver.wait(1.5f);
+    // It draws out frame by frame, and nothing of it may cross its words meanwhile.
+    for (const float end = Time::now() + 1.5f; Time::now() < end;) {
+        driver.step();
+        driver.checkScreen();
+    }
 }
 
 void openUsage(Driver& driver) {
