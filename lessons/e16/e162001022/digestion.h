@@ -60,6 +60,12 @@ private:
     void wake() override;
     void update() override;
     void lateUpdate() override;
+    /// Follows the target; false for a label that has no tag to place.
+    bool place();
+    /// Whether the tag lies wholly on the screen, its point too, and clear of the panels over the model.
+    bool fits();
+    /// Once a frame, shows each label that fits and whose words meet no nearer label's.
+    static void showWhereTheyFit();
 
     VQ_EXPOSE(BtnMenu, isMain, targetPoint, btn, line, point, target)
 };
