@@ -14,11 +14,7 @@ void closeWindow(Driver& driver, const String& window) {
     driver.until(close, 40);
     driver.wait(1);
     driver.tap(close);
-    // It draws out frame by frame, and nothing of it may cross its words meanwhile.
-    for (const float end = Time::now() + 1.5f; Time::now() < end;) {
-        driver.step();
-        driver.checkScreen();
-    }
+    driver.wait(1.5f);
 }
 
 void openUsage(Driver& driver) {
@@ -69,6 +65,23 @@ TEST(E151001044, TicksOffEveryPartOnceAndOpensTheUsage) {
     driver.tap("확인");
     driver.tap("Btn_ToUse");
     driver.until("StartDescription");
+}
+
+TEST(E151001044, AStepWindowDrawsOutWithNothingOnItsWords) {
+    Driver driver;
+    openUsage(driver);
+    driver.tap("3. 프레파라트");
+    driver.until("Hud_4/BorderRoot/Close", 40);
+    driver.wait(1);
+    driver.tap("Hud_4/BorderRoot/Close");
+    // Frame by frame, as the border shrinks to its middle across the words, until the window is gone.
+    for (const float end = Time::now() + 5; driver.isVisible("Hud_4") && Time::now() < end;) {
+        driver.step();
+        driver.checkScreen();
+    }
+    EXPECT_FALSE(driver.isVisible("Hud_4"));
+    driver.tap("3. 프레파라트");
+    driver.until("Hud_4/BorderRoot/Close", 40);  // opened again, with its button
 }
 
 TEST(E151001044, UsesTheMicroscopeStepByStepAndSharpensTheView) {
