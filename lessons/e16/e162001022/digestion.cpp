@@ -105,7 +105,7 @@ void BtnMenu::update() {
 }
 
 void BtnMenu::lateUpdate() {
-    if (place()) showWhereTheyFit();
+    if (place() && shownIn_ != Time::frame()) showWhereTheyFit();
 }
 
 bool BtnMenu::place() {
@@ -179,9 +179,6 @@ bool BtnMenu::fits() {
 }
 
 void BtnMenu::showWhereTheyFit() {
-    static int64_t shownIn = -1;
-    if (shownIn == Time::frame()) return;
-    shownIn = Time::frame();
     struct Placed {
         Ref<BtnMenu> label;
         float distance;
@@ -189,7 +186,9 @@ void BtnMenu::showWhereTheyFit() {
     List<Placed> placed;
     const Vec3 eye = Camera::main() ? Camera::main()->node().position() : Vec3();
     for (const Ref<BtnMenu>& each : findComponents<BtnMenu>()) {
-        if (each->enabled() && each->place()) placed.add({each, (each->target->position() - eye).length()});
+        if (!each->enabled() || !each->place()) continue;
+        each->shownIn_ = Time::frame();
+        placed.add({each, (each->target->position() - eye).length()});
     }
     // An organ turned or zoomed out of the view, or under a panel, takes its label along rather than pile it at the
     // edge or lay it on the panel's words; of two tags whose words meet as the model turns, the nearer organ keeps

@@ -67,6 +67,8 @@ private:
     /// Once a frame, shows each label that fits and whose words meet no nearer label's.
     static void showWhereTheyFit();
 
+    int64_t shownIn_ = -1;  ///< the frame of the last showing of them all
+
     VQ_EXPOSE(BtnMenu, isMain, targetPoint, btn, line, point, target)
 };
 
