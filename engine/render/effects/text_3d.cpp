@@ -1,5 +1,7 @@
 #include "engine/render/effects/text_3d.h"
 
+#include <limits>
+
 #include "engine/render/effects/billboard.h"
 #include "engine/render/text/typeface.h"
 #include "engine/scene/shorthand.h"
@@ -42,6 +44,22 @@ Bounds Text3D::localBounds() {
     const Rect rect = area(layout());
     const float scale = size / layoutSize;
     return flatBounds({rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale}, billboard);
+}
+
+Rect Text3D::screenArea(const Camera& camera) {
+    const Rect rect = area(layout());
+    const Mat4 toWorld = (billboard ? Mat4::compose(node().position(), camera.node().rotation(), node().worldScale())
+                                    : node().worldMatrix()) *
+                         Mat4::compose({}, {}, Vec3::one * (size / layoutSize));
+    constexpr float far = std::numeric_limits<float>::max();
+    Vec2 low(far, far), high(-far, -far);
+    for (const Vec2 corner : {Vec2(rect.x, rect.y), Vec2(rect.x + rect.width, rect.y + rect.height),
+                              Vec2(rect.x, rect.y + rect.height), Vec2(rect.x + rect.width, rect.y)}) {
+        const Vec3 at = camera.worldToScreen(toWorld.transformPoint(Vec3(corner.x, corner.y, 0)));
+        low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
+        high = Vec2(std::max(high.x, at.x), std::max(high.y, at.y));
+    }
+    return Rect::between(low, high);
 }
 
 Shared<Material> Text3D::defaultMaterial() { return make<Material>("Sprites/Default"); }

@@ -254,6 +254,36 @@ void AnimationManager_e132002005::onDisable() {
     }
 }
 
+void AnimationManager_e132002005::lateUpdate() {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return;
+    struct Seen {
+        Ref<Text3D> label;
+        float distance;
+    };
+    List<Seen> seen;
+    for (const Ref<Node>& each : explane) {
+        const Ref<Text3D> label = each ? each->get<Text3D>() : Ref<Text3D>();
+        if (label && each->activeInHierarchy())
+            seen.add({label, (each->position() - camera->node().position()).length()});
+    }
+    // The pots stand in a row, and the model turns every way: seen along the row or from above, their labels would lie
+    // on each other, and a model turned or zoomed before the camera takes some past the screen's edge. The label of the
+    // nearer pot stays, and a label shows only wholly on the screen.
+    seen.sort([](const Seen& a, const Seen& b) { return a.distance < b.distance; });
+    const Rect screen = camera->pixelRect();
+    List<Rect> kept;
+    for (const Seen& each : seen) {
+        const Rect area = each.label->screenArea(*camera);
+        const bool shown = screen.intersection(area) == area && std::ranges::none_of(kept, [&](Rect other) {
+                               const Rect both = area.intersection(other);
+                               return both.width > 1 && both.height > 1;
+                           });
+        if (shown) kept.add(area);
+        each.label->setEnabled(shown);
+    }
+}
+
 void BrannokTrackableEventHandler_e132002005::OnTrackingFound() {
     stopAlarmAndHideMarkerless();
     findNode("PlayManager")->get<PlayManager_e132002005>()->SetPMIndex(index);

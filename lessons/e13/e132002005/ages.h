@@ -111,6 +111,7 @@ private:
     void start() override;
     void onEnable() override;
     void onDisable() override;
+    void lateUpdate() override;
     void placeAll(const List<Vec3>& scenes, const List<Vec3>& labels);
 
     Ref<AudioSource> audio;

@@ -6,6 +6,15 @@
 
 namespace vq::app::e132002005 {
 
+// Random play that turned the pots' row end-on, so that two labels met, and zoomed it until one ran past the bottom.
+TEST(E132002005, KeepsThePotsLabelsApartAndOnTheScreen) {
+    for (const unsigned seed : {100u, 98246u}) {
+        Driver driver;
+        driver.launch("e132002005");
+        driver.monkey(seed, 135);
+    }
+}
+
 TEST(E132002005, ViewsHistoryAndObservation) {
     Driver driver;
     driver.launch("e132002005");

@@ -42,6 +42,24 @@ void start(Driver& driver, bool isHMD) {
     driver.wait(1);  // the lobby hides its buttons until its clouds have parted
 }
 
+TEST(E132002097, TheBalloonsFoodsSlideInWithoutCrossingEachOther) {
+    Driver driver;
+    driver.launch("e132002097");
+    driver.until("btn_Start", 10);
+    driver.tap("btn_Start");
+    driver.tap("btn_Normal");
+    untilState(driver, ContentStates::ENTRY);
+    for (const char* food : {"Img_Fish", "Img_Sush"}) {
+        driver.waitFor([&] { return driver.find(food)->activeInHierarchy(); }, food, 60);
+        for (int frame = 0; frame < 40; ++frame) {
+            driver.step();
+            driver.checkScreen();
+        }
+    }
+    EXPECT_TRUE(driver.isVisible("Img_Gogi"));
+    EXPECT_TRUE(driver.isVisible("Img_Fish"));
+}
+
 TEST(E132002097, LivesThroughTheFourActivitiesByGazeInTheViewer) {
     Driver driver;
     start(driver, true);

@@ -501,7 +501,20 @@ void NPhase3::sharpen(int step, float perPixel, int compliment, float solvedSize
     setBlur(solvedSize);
 }
 
+/// A window's confirm button hangs from its border, which shrinks to its middle across the words as the window draws
+/// out: the button goes as the drawing out begins, and is back for the next opening.
+void NPhase3::keepCloseButtons() {
+    const auto keep = [](const Ref<JWindowDisplayEffect>& window) {
+        if (!window || !window->node().activeInHierarchy()) return;
+        if (const Ref<Node> close = JUtil::FindTransform(window->node(), "Close"))
+            close->setActive(!window->IsDeactivating());
+    };
+    for (const Ref<JWindowDisplayEffect>& window : StepHuds) keep(window);
+    keep(sampleHud);
+}
+
 void NPhase3::Update() {
+    keepCloseButtons();
     const double since = Time::unscaledNow() - _uiTimer;
     switch (_currentStep) {
         case 0:

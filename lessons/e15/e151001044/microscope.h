@@ -155,6 +155,7 @@ private:
     void enterStep(int step);
     void narrateThenBlink(List<String> names);
     void blinkClose();
+    void keepCloseButtons();
     bool windowBusy(int step) const;
     void solve(int compliment);
     /// Turns a piece by this frame's drag, along `vertical` or across, while the total stays above 0.

@@ -67,6 +67,23 @@ TEST(E151001044, TicksOffEveryPartOnceAndOpensTheUsage) {
     driver.until("StartDescription");
 }
 
+TEST(E151001044, AStepWindowDrawsOutWithNothingOnItsWords) {
+    Driver driver;
+    openUsage(driver);
+    driver.tap("3. 프레파라트");
+    driver.until("Hud_4/BorderRoot/Close", 40);
+    driver.wait(1);
+    driver.tap("Hud_4/BorderRoot/Close");
+    // Frame by frame, as the border shrinks to its middle across the words, until the window is gone.
+    for (const float end = Time::now() + 5; driver.isVisible("Hud_4") && Time::now() < end;) {
+        driver.step();
+        driver.checkScreen();
+    }
+    EXPECT_FALSE(driver.isVisible("Hud_4"));
+    driver.tap("3. 프레파라트");
+    driver.until("Hud_4/BorderRoot/Close", 40);  // opened again, with its button
+}
+
 TEST(E151001044, UsesTheMicroscopeStepByStepAndSharpensTheView) {
     Driver driver;
     openUsage(driver);

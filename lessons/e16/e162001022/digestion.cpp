@@ -105,17 +105,104 @@ void BtnMenu::update() {
 }
 
 void BtnMenu::lateUpdate() {
-    if (!target || !point) return;
+    if (place() && shownIn_ != Time::frame()) showWhereTheyFit();
+}
+
+bool BtnMenu::place() {
+    if (!target || !point) return false;
     const Ref<Camera> camera = Camera::main();
     const Vec3 at = Common::WorldToUI(camera, target);
     point->node().setLocalPosition({at.x, at.y, 0});
-    if (isMain || !btn || !line || target->children().empty()) return;
+    if (isMain || !btn || !line || target->children().empty()) return false;
     const Vec3 label = Common::WorldToUI(camera, target->children()[0]);
     btn->setLocalPosition({label.x, label.y, 0});
     line->node().setPosition(point->node().position());
     const Vec3 d = btn->localPosition() + Vec3::right * fPivot - point->node().localPosition();
     line->node().setRotation(Quat::euler({0, 0, Common::FindDegree(d.x, d.y)}));
     line->node().get<UiRect>()->setSizeDelta({lineWidth, Vec2(d.x, d.y).length()});
+    return true;
+}
+
+namespace {
+
+/// Where the rectangle lies on the screen, as its world corners span it.
+Rect areaOf(UiRect& rect) {
+    const std::array<Vec3, 4> corners = rect.worldCorners();
+    return Rect::between(Vec2(std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y)),
+                         Vec2(std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y)));
+}
+
+/// Whether the two lie on each other by more than a hairline.
+bool meet(Rect a, Rect b) {
+    const Rect both = a.intersection(b);
+    return both.width > 1 && both.height > 1;
+}
+
+/// Where the tag's words lie on the screen: in its middle, as wide and high as they are laid out.
+Rect wordsOf(Node& tag) {
+    const Rect area = areaOf(UiRect::of(tag));
+    const Ref<Text> text = tag.getInChildren<Text>();
+    const float width = UiRect::of(tag).rect().width;
+    if (!text || width <= 0) return area;
+    const float scale = area.width / width;
+    const Vec2 size(std::min(area.width, text->preferredWidth() * scale),
+                    std::min(area.height, text->preferredHeight() * scale));
+    return Rect::between(area.center() - size / 2, area.center() + size / 2);
+}
+
+/// Whether the panel shows: the step menu once faded in, a page's narration while it speaks.
+bool shows(Node& panel) { return panel.activeInHierarchy() && CanvasGroup::alphaAt(panel) > 0; }
+
+}  // namespace
+
+bool BtnMenu::fits() {
+    const Ref<Canvas> canvas = Canvas::of(*btn);
+    if (!canvas) return true;
+    const Rect tag = areaOf(UiRect::of(*btn)), screen = areaOf(UiRect::of(canvas->root().node()));
+    if (screen.intersection(tag) != tag || !screen.contains(areaOf(UiRect::of(point->node())).center())) return false;
+    // The panels of the book that stand over the model: the step menu, which the tag keeps wholly clear of, and the
+    // shown page's narration and card, whose words lie in the middle, out of reach of a tag that stands off the panel
+    // by more than half its height.
+    if (const Ref<OrganScreen> organs = OrganScreen::Instance(); organs && organs->stepMenu) {
+        Node& menu = organs->stepMenu->node();
+        if (shows(menu) && meet(tag, areaOf(UiRect::of(menu)))) return false;
+    }
+    if (const Ref<PageManager> book = PageManager::Instance()) {
+        for (const Ref<Node>& page : book->node().children()) {
+            if (!page->activeInHierarchy()) continue;
+            for (const Ref<Node>& panel : page->children()) {
+                if (shows(*panel) && areaOf(UiRect::of(*panel)).contains(tag.center())) return false;
+            }
+        }
+    }
+    return true;
+}
+
+void BtnMenu::showWhereTheyFit() {
+    struct Placed {
+        Ref<BtnMenu> label;
+        float distance;
+    };
+    List<Placed> placed;
+    const Vec3 eye = Camera::main() ? Camera::main()->node().position() : Vec3();
+    for (const Ref<BtnMenu>& each : findComponents<BtnMenu>()) {
+        if (!each->enabled() || !each->place()) continue;
+        each->shownIn_ = Time::frame();
+        placed.add({each, (each->target->position() - eye).length()});
+    }
+    // An organ turned or zoomed out of the view, or under a panel, takes its label along rather than pile it at the
+    // edge or lay it on the panel's words; of two tags whose words meet as the model turns, the nearer organ keeps
+    // its own.
+    placed.sort([](const Placed& a, const Placed& b) { return a.distance < b.distance; });
+    List<Rect> kept;
+    for (const Placed& each : placed) {
+        BtnMenu& label = *each.label;
+        const Rect words = wordsOf(*label.btn);
+        const bool shown = label.fits() && std::ranges::none_of(kept, [&](Rect other) { return meet(words, other); });
+        if (shown) kept.add(words);
+        for (const Ref<Node>& part : {label.btn, Ref<Node>(label.line->node()), Ref<Node>(label.point->node())})
+            part->setActive(shown);
+    }
 }
 
 void BtnMenu::BtnInit() {

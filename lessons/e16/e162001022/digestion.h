@@ -60,6 +60,14 @@ private:
     void wake() override;
     void update() override;
     void lateUpdate() override;
+    /// Follows the target; false for a label that has no tag to place.
+    bool place();
+    /// Whether the tag lies wholly on the screen, its point too, and clear of the panels over the model.
+    bool fits();
+    /// Once a frame, shows each label that fits and whose words meet no nearer label's.
+    static void showWhereTheyFit();
+
+    int64_t shownIn_ = -1;  ///< the frame of the last showing of them all
 
     VQ_EXPOSE(BtnMenu, isMain, targetPoint, btn, line, point, target)
 };

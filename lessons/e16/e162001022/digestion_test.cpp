@@ -22,6 +22,16 @@ protected:
     Driver driver;
 };
 
+// Random play that turned and zoomed the model until a tag ran past the top of the screen, onto the step menu, onto
+// the narration or onto another tag.
+TEST(E162001022Play, KeepsEveryTagOnTheScreenAndClearOfThePanelsAndTheOtherTags) {
+    for (const unsigned seed : {4u, 104u, 105u}) {
+        Driver driver;
+        driver.launch("e162001022");
+        driver.monkey(seed, 120);
+    }
+}
+
 TEST_F(E162001022, PlayingAllRunsFromTheMouthToTheAnusAndThenStops) {
     EXPECT_FALSE(driver.isVisible("Stomach")) << "the introduction shows no model";
     EXPECT_FALSE(driver.isVisible("Label_Mouth/Tag"));

@@ -383,7 +383,8 @@ void GreenPeace::PolarBear() {
 Routine GreenPeace::polarBear() {
     womanbox->hide();
     show(getoutbtn, PolarBearOBJ);
-    hide(pad2, pad1);
+    // The petition's band goes with its pages, as the campaign panel that the join shows stands where it does.
+    hide(pad2, pad1, siteTextcanvas);
     PolarBearAni->play("PolarBear");
     for (int clip = 3; clip <= 5; ++clip) co_await narrate(GreenPeaceAudio, GreenPeaceclips[clip]);
     GreenpeaceAni->play("not");

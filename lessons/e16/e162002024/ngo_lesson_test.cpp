@@ -198,6 +198,18 @@ TEST_F(E162002024, ThePetitionTakesThreeSignaturesThreeTicksAndADrawnSignature) 
     EXPECT_FALSE(green->isCarMoving());
 }
 
+TEST_F(E162002024, JoiningFromTheOpenPetitionPutsItsBandAwayForTheCampaignPanel) {
+    choose("Btn_Greenpeace");
+    driver.until("joincanvas", 4);
+    driver.tap("Woman");  // the passer-by brings the petition's buttons while the street still plays
+    driver.tap("Btn_Sign");
+    EXPECT_TRUE(driver.isVisible("siteTextcanvas"));
+    driver.tap("Btn_Join");
+    EXPECT_TRUE(driver.isVisible("campaincanvas"));
+    EXPECT_FALSE(driver.isVisible("siteTextcanvas"));
+    EXPECT_FALSE(driver.isVisible("pad1"));
+}
+
 TEST_F(E162002024, TheHouseGoesUpPartByPartAndItsPhotosTurnOneAtATime) {
     choose("Btn_Habitat");
     const Ref<Hatbitat> habitat = driver.get<Hatbitat>("Habitat");
