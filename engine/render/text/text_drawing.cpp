@@ -65,8 +65,10 @@ private:
         }
         while (y_ + image.height + gap_ > pageHeight_ && pageHeight_ < side) {
             pageHeight_ = std::min(pageHeight_ * 2, side);
+            // The page's own pixels while they are in memory, rather than a copy of them; the glyph pasted next lets
+            // them go once they are on the GPU, as before.
             Bitmap grown = blank(pageHeight_);
-            grown.paste(pages.back()->pixels(), 0, 0);
+            grown.paste(pages.back()->edit(), 0, 0);
             pages.back()->setPixels(std::move(grown));
         }
         if (image.width > 0 && image.height > 0) {
