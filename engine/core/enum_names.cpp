@@ -5,7 +5,20 @@
 namespace vq {
 namespace {
 
-String simplified(StringView name) { return toLower(replaceAll(replaceAll(name, "-", ""), "_", "")); }
+char lowerLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+/// Whether the two read the same once hyphens and underscores are dropped and capitals made small. Compared in place,
+/// as scenes name their anchors and alignments in the short forms at every load.
+bool isLooseMatch(StringView a, StringView b) {
+    const auto isMark = [](char c) { return c == '-' || c == '_'; };
+    size_t i = 0, j = 0;
+    while (true) {
+        while (i < a.size() && isMark(a[i])) ++i;
+        while (j < b.size() && isMark(b[j])) ++j;
+        if (i == a.size() || j == b.size()) return i == a.size() && j == b.size();
+        if (lowerLetter(a[i++]) != lowerLetter(b[j++])) return false;
+    }
+}
 
 }  // namespace
 
@@ -39,9 +52,8 @@ std::optional<int> EnumNames::valueOf(StringView name) const {
     for (const Entry& entry : entries_) {
         if (entry.name == name) return entry.value;
     }
-    const String wanted = simplified(name);
     for (const Entry& entry : entries_) {
-        if (simplified(entry.name) == wanted) return entry.value;
+        if (isLooseMatch(entry.name, name)) return entry.value;
     }
     return std::nullopt;
 }

@@ -13,7 +13,7 @@ constexpr long connectSeconds = 15;
 constexpr size_t largestBodyInMemory = size_t(1) << 30;
 
 void* newMulti() {
-    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+    Transfer::readyLibrary();
     return curl_multi_init();
 }
 
@@ -139,6 +139,10 @@ struct Transfer::Session {
         transfer.received_ += static_cast<int64_t>(bytes.size());
     }
 };
+
+void Transfer::readyLibrary() {
+    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+}
 
 Transfer::Transfer(Order order) : multi_(newMulti()) {
     thread_ = std::thread([this, order = std::move(order)] {

@@ -40,6 +40,10 @@ public:
     explicit Transfer(Order order);
     ~Transfer();
 
+    /// Sets up the transfer library and its encryption, which the first transfer of a process otherwise does inside
+    /// the frame that starts it.
+    static void readyLibrary();
+
     bool hasEnded() const { return ended_; }
     /// Valid once it has ended.
     Outcome& outcome() { return outcome_; }

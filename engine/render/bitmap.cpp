@@ -29,7 +29,11 @@ Bitmap::Bitmap(int width, int height, int channels) : channels_(channels) {
     bytes_.resize(size_t(width_) * height_ * channels);
 }
 
-Bitmap::Bitmap(int width, int height, Color color) : Bitmap(width, height, 4) { fill(color); }
+// The bytes start at zero: a colour whose bytes are all zero, as a picture to paint on or an atlas page starts, needs
+// no second pass.
+Bitmap::Bitmap(int width, int height, Color color) : Bitmap(width, height, 4) {
+    if (channelByte(color.r) | channelByte(color.g) | channelByte(color.b) | channelByte(color.a)) fill(color);
+}
 
 Bitmap Bitmap::gray(int width, int height) { return Bitmap(width, height, 1); }
 

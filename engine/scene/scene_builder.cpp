@@ -146,10 +146,14 @@ Ref<Object> SceneBuilder::objectAt(int node, int component) const {
     return component < 0 ? Ref<Object>(nodes_[node]) : Ref<Object>(components_[node][component]);
 }
 
+// The keys are read once, rather than once for each of the four that make a value more than itself.
 bool SceneBuilder::isPlain(const Value& packed) {
     if (packed.isList()) return std::ranges::all_of(packed, isPlain);
     if (!packed.isMap()) return true;
-    if (packed.has("$node") || packed.has("$prototype") || packed.has("$asset") || packed.has("$new")) return false;
+    const auto isSpecial = [](const String& key) {
+        return key.starts_with('$') && (key == "$node" || key == "$prototype" || key == "$asset" || key == "$new");
+    };
+    if (std::ranges::any_of(packed.keys(), isSpecial)) return false;
     return std::ranges::all_of(packed.items(), isPlain);
 }
 

@@ -10,6 +10,7 @@
 #include "common/return_rule.h"
 #include "engine/engine.h"
 #include "engine/media/video_stream.h"
+#include "engine/net/transfer.h"
 #include "engine/render/display.h"
 #include "engine/scene/world.h"
 #include "shell/catalogue/common_main_controller.h"
@@ -63,7 +64,8 @@ struct Played {
 /// Random play from the lesson's start; launched again when it returns to the catalogue. Launching is not timed, nor
 /// is the shutdown after a quit, which a lesson that plays on until the end pays after the timing too, nor readying the
 /// graphics driver, which a pupil's window does when it opens, before any lesson, nor loading the video decoders, which
-/// a pupil's process does once, at its first video, and each lesson's process here would pay inside its frames.
+/// a pupil's process does once, at its first video, and each lesson's process here would pay inside its frames, nor
+/// setting up the transfer library, which a pupil's catalogue does with its first download, before any lesson.
 Played playOne(const String& code, const String& storage) {
     useStorage(storage);
     Played played;
@@ -72,6 +74,7 @@ Played playOne(const String& code, const String& storage) {
     try {
         Display::prepare();
         VideoStream::readyDecoders();
+        Transfer::readyLibrary();
         driver.launch(code);
         for (unsigned seed = 1; played.simulated < playedSeconds - 0.5 && !driver.hasQuit(); ++seed) {
             if (Scenes::activeName() == "Main") {

@@ -65,8 +65,10 @@ private:
         }
         while (y_ + image.height + gap_ > pageHeight_ && pageHeight_ < side) {
             pageHeight_ = std::min(pageHeight_ * 2, side);
+            // The page's own pixels while they are in memory, rather than a copy of them; the glyph pasted next lets
+            // them go once they are on the GPU, as before.
             Bitmap grown = blank(pageHeight_);
-            grown.paste(pages.back()->pixels(), 0, 0);
+            grown.paste(pages.back()->edit(), 0, 0);
             pages.back()->setPixels(std::move(grown));
         }
         if (image.width > 0 && image.height > 0) {
@@ -131,7 +133,10 @@ void addGlyphs(const TextLayout& layout, DrawList& list, Color tint, const TextH
         size_t page;
         std::vector<DrawVertex> corners;
     };
-    std::vector<Run> runs;
+    // Every text is drawn again at every frame, so the runs of the last one are emptied and filled, not made anew.
+    thread_local std::vector<Run> kept;
+    size_t used = 0;
+    const auto runs = [&] { return std::span(kept.data(), used); };
     const std::vector<TextLayout::Placed>& placed = placedGlyphs(layout);
     for (size_t at = 0; at < placed.size(); ++at) {
         const TextLayout::Glyph& glyph = layout.glyphs()[at];
@@ -139,8 +144,15 @@ void addGlyphs(const TextLayout& layout, DrawList& list, Color tint, const TextH
         const auto& [imagePointer, page, uvLow, uvHigh] = placed[at];
         const GlyphImage& image = *imagePointer;
         if (image.pixels.empty() || (halo && image.emoji)) continue;
-        auto run = std::ranges::find_if(runs, [&](const Run& r) { return r.emoji == image.emoji && r.page == page; });
-        if (run == runs.end()) run = runs.insert(run, {image.emoji, page, {}});
+        auto run = std::ranges::find_if(runs(), [&](const Run& r) { return r.emoji == image.emoji && r.page == page; });
+        if (run == runs().end()) {
+            if (used == kept.size()) kept.emplace_back();
+            Run& added = kept[used++];
+            added.emoji = image.emoji;
+            added.page = page;
+            added.corners.clear();
+            run = runs().end() - 1;
+        }
 
         const Color color = halo || image.emoji ? Color(1, 1, 1, glyph.color.a) : glyph.color;
         const Color tinted = color * (image.emoji ? Color(1, 1, 1, tint.a) : tint);
@@ -152,7 +164,7 @@ void addGlyphs(const TextLayout& layout, DrawList& list, Color tint, const TextH
             run->corners.push_back({pen + Vec2(corner.x + corner.y * slant, corner.y) * glyph.size, uv, tinted});
         }
     }
-    for (const Run& run : runs) {
+    for (const Run& run : runs()) {
         Paint paint{.texture = glyphAtlas(run.emoji).pages[run.page],
                     .mode = run.emoji ? Paint::Mode::Picture : Paint::Mode::Distance};
         if (halo) {

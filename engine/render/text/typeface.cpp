@@ -48,7 +48,13 @@ struct Face {
     float unitsPerEm = 1;
     std::unordered_map<char32_t, bool> coverage;
     std::unordered_map<uint32_t, GlyphImage> images;
+    /// Runs shaped before: a layout measures its text and places it, each of which shapes it, and a screen laid out
+    /// again shapes the same labels.
+    std::unordered_map<std::u32string, std::vector<ShapedGlyph>> shapes;
 };
+
+/// Runs of a face that are kept shaped; beyond it they are shaped afresh.
+constexpr size_t keptShapes = 4096;
 
 class FaceLibrary {
 public:
@@ -460,7 +466,9 @@ int Typefaces::covering(char32_t code, int preferred, bool bold) {
 
 std::vector<ShapedGlyph> Typefaces::shape(int number, std::span<const char32_t> run) {
     const std::scoped_lock guard(faceLock());
-    const Face& face = faceLibrary().open(number);
+    Face& face = faceLibrary().open(number);
+    std::u32string key(run.begin(), run.end());
+    if (const auto kept = face.shapes.find(key); kept != face.shapes.end()) return kept->second;
     hb_buffer_t* buffer = faceLibrary().buffer;
     hb_buffer_clear_contents(buffer);
     const int length = static_cast<int>(run.size());
@@ -481,6 +489,8 @@ std::vector<ShapedGlyph> Typefaces::shape(int number, std::span<const char32_t> 
         const Vec2 shift = Vec2(places[i].x_offset, places[i].y_offset) / face.unitsPerEm;
         result.push_back({glyphs[i].codepoint, glyphs[i].cluster, advance, shift});
     }
+    if (face.shapes.size() >= keptShapes) face.shapes.clear();
+    face.shapes.emplace(std::move(key), result);
     return result;
 }
 

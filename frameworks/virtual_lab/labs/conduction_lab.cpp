@@ -8,6 +8,7 @@ namespace vq::app::virtual_lab {
 
 void Atom::InitAtom() {
     originPos = node().position();
+    knowsHome = false;
     mr = node().get<Renderer>();
 }
 
@@ -16,9 +17,23 @@ void Atom::setHeatParam(float heat) {
     if (mr) mr->material()->setColor(Color(1, 1 - heat, 1 - heat, 1));
 }
 
+// Every other frame an atom goes back to where it started, which lies at the same place in its parent's space while
+// the parent and those above it stay, and is found again from the world only when one of them has moved.
+void Atom::goHome() {
+    const Ref<Node> parent = node().parent();
+    const uint32_t version = parent ? parent->transformVersion() : 0;
+    if (!knowsHome || parent.pointer() != homeParent || version != homeVersion) {
+        homeInParent = parent ? parent->toLocalPoint(originPos) : originPos;
+        homeParent = parent.pointer();
+        homeVersion = version;
+        knowsHome = true;
+    }
+    node().setLocalPosition(homeInParent);
+}
+
 void Atom::update() {
     if (hasVived) {
-        node().setPosition(originPos);
+        goHome();
         hasVived = false;
         return;
     }

@@ -21,8 +21,14 @@ public:
 private:
     void update() override;
     Routine heat();
+    void goHome();
 
     Vec3 originPos;
+    /// `originPos` in the parent's space, as the parent was at `homeVersion` of its transform.
+    Vec3 homeInParent;
+    const Node* homeParent = nullptr;
+    uint32_t homeVersion = 0;
+    bool knowsHome = false;
     Ref<Renderer> mr;
     bool hasVived = false;
     float heatParam = 0;
