@@ -80,8 +80,10 @@ bool CustomVizoPointerGraphicRaycaster::PerformRaycast(const PointerRay& pointer
     const float blockedAt = blockingDistance(cast, isGaze);
 
     bool found = false;
-    for (const Ref<Graphic>& graphic : canvas->graphics()) {
-        if (!graphic->raycastTarget || !graphic->hitTest(point, camera)) continue;
+    const std::vector<Ref<Graphic>>& graphics = canvas->graphics();
+    for (size_t i = 0; i < graphics.size(); ++i) {
+        Graphic* const graphic = graphics[i].pointer();
+        if (!graphic || !graphic->raycastTarget || !graphic->hitTest(point, camera)) continue;
         const Vec3 facing = graphic->node().forward();
         if (ignoreReversedGraphics && dot(camera->node().forward(), facing) <= 0) continue;
         const float along = dot(facing, graphic->node().position() - cast.ray.origin) / dot(facing, cast.ray.direction);

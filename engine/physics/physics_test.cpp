@@ -279,7 +279,7 @@ TEST_F(PhysicsTest, AnAgentStandsUprightAsItTurnsUnlessItKeepsItsTilt) {
     EXPECT_NEAR(tilted->position().x, -4, 0.1f);
 }
 
-TEST_F(PhysicsTest, RaysHitWhatTheExactTestOfEveryColliderHitsInTheSameOrder) {
+TEST_F(PhysicsTest, RaysAndSweptBallsHitWhatTheExactTestOfEveryColliderHitsInTheSameOrder) {
     const char* kinds[][2] = {{"cube", "box"}, {"sphere", "sphere"}, {"capsule", "capsule"}, {"cube", "mesh"}};
     String scene;
     for (int index = 0; index < 48; ++index) {
@@ -314,6 +314,8 @@ TEST_F(PhysicsTest, RaysHitWhatTheExactTestOfEveryColliderHitsInTheSameOrder) {
         const Vec3 origin = point(14), target = aim.position() + point(1.5f) * aim.worldScale().length();
         const Ray ray(origin, target - origin);
         const float maxDistance = random.value() < 0.3f ? random.range(0.0f, 20.0f) : Physics::unlimited;
+        // Half of them sweep a ball, of any size a gaze pointer uses and beyond.
+        const float radius = random.value() < 0.5f ? 0 : random.range(0.01f, 1.5f);
 
         struct Exact {
             Collider* collider;
@@ -321,13 +323,16 @@ TEST_F(PhysicsTest, RaysHitWhatTheExactTestOfEveryColliderHitsInTheSameOrder) {
         };
         List<Exact> exact;
         const Vec3 direction = ray.direction.normalized();
+        const Solid ball{Solid::Kind::Sphere, ray.origin, Quat(), Vec3(radius, radius, radius), nullptr};
         for (Collider* collider : Collider::all()) {
             const Solid solid = collider->solid();
             if (!solid.isUsable()) continue;
-            if (const auto hit = castRay(solid, ray.origin, direction, maxDistance)) exact.add({collider, *hit});
+            const auto hit = radius > 0 ? sweep(ball, direction, maxDistance, solid)
+                                        : castRay(solid, ray.origin, direction, maxDistance);
+            if (hit) exact.add({collider, *hit});
         }
         exact.sort([](const Exact& a, const Exact& b) { return a.hit.distance < b.hit.distance; });
-        const List<RayHit> found = Physics::raycastAll(ray, maxDistance);
+        const List<RayHit> found = Physics::sphereCastAll(ray, radius, maxDistance);
         ASSERT_EQ(found.size(), exact.size()) << "cast " << cast;
         for (int index = 0; index < found.size(); ++index) {
             ASSERT_EQ(found[index].collider.pointer(), exact[index].collider) << "cast " << cast;
@@ -335,7 +340,7 @@ TEST_F(PhysicsTest, RaysHitWhatTheExactTestOfEveryColliderHitsInTheSameOrder) {
         }
         hits += found.size();
     }
-    EXPECT_GT(hits, 1000);
+    EXPECT_GT(hits, 2000);
 }
 
 }  // namespace

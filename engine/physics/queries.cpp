@@ -46,10 +46,10 @@ RayHit describe(Collider& collider, const SolidHit& hit) {
             hit.triangle < 0 ? Vec2() : textureCoordinates(collider, hit)};
 }
 
-/// False where a ray plainly passes the solid by: it runs clear of a ball round the shape, the ball lies behind its
-/// start, or beyond its reach. The margin leaves every close call to the exact test, so the hits are as they would be
-/// without this. A mesh or hull is left to its own tree.
-bool mayMeet(const Solid& solid, const Vec3& origin, const Vec3& direction, float maxDistance) {
+/// False where a ray, or a ball of that radius swept along it, plainly passes the solid by: it runs clear of a ball
+/// round the shape, the ball lies behind its start, or beyond its reach. The margin leaves every close call to the
+/// exact test, so the hits are as they would be without this. A mesh or hull is left to its own tree.
+bool mayMeet(const Solid& solid, const Vec3& origin, const Vec3& direction, float maxDistance, float radius) {
     float reach = 0;
     switch (solid.kind) {
         case Solid::Kind::Box: reach = solid.size.length(); break;
@@ -59,7 +59,7 @@ bool mayMeet(const Solid& solid, const Vec3& origin, const Vec3& direction, floa
     }
     const Vec3 toCenter = solid.position - origin;
     const float along = dot(toCenter, direction);
-    const float margin = (reach + toCenter.length() * 1e-4f) * 1.001f + 1e-6f;
+    const float margin = (reach + radius + toCenter.length() * 1e-4f) * 1.001f + 1e-6f;
     if (along < -margin || along - margin > maxDistance) return false;
     return !((toCenter - direction * along).lengthSquared() > margin * margin);
 }
@@ -80,7 +80,7 @@ List<Found> cast(const Ray& ray, float radius, float maxDistance, LayerMask laye
         if (!layers.contains(collider->node().layer()) || (collider->isTrigger && !Physics::raysHitTriggers)) continue;
         const Solid solid = collider->solid();
         if (!solid.isUsable()) continue;
-        if (radius == 0 && !mayMeet(solid, ray.origin, direction, maxDistance)) continue;
+        if (!mayMeet(solid, ray.origin, direction, maxDistance, radius)) continue;
         const auto hit = radius > 0 ? sweep(ball, direction, maxDistance, solid)
                                     : castRay(solid, ray.origin, direction, maxDistance);
         if (hit) found.add({collider, *hit});

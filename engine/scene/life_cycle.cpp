@@ -267,10 +267,11 @@ void LifeCycle::destroyNow(Component& component) {
 
 void LifeCycle::remove(Component& component) {
     if (std::erase(component.node_->components_, &component) == 0) return;
+    // Before its last call, so that any search made there no longer finds it.
+    noteLineageChange();
     component.isEnding_ = true;
     guarded(&component, [&] { component.onDetach(); });
     detail::Lifetime::retire(&component);
-    noteLineageChange();
 }
 
 void LifeCycle::forgetDestroyed() {

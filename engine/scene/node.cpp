@@ -1,5 +1,7 @@
 #include "engine/scene/node.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/life_cycle.h"
@@ -158,11 +160,36 @@ void Node::setSiblingIndex(int index) {
     LifeCycle::notifyChildrenChanged(parent_);
 }
 
+/// A node's first component of a class depends only on its list of components, which changes only with the world's
+/// lineage, and lessons, controls and pointers ask the same nodes for the same classes at every frame: the answers,
+/// none included, are remembered for the lineage in which they were found.
+Component* Node::firstOwn(Test test) const {
+    struct Answer {
+        const Node* node;
+        Test test;
+        uint64_t lineage;
+        Component* found;
+    };
+    constexpr int indexBits = 12;
+    static thread_local Answer answers[1 << indexBits];
+
+    const uint64_t lineage = World::lineageVersion();
+    const uint64_t key = reinterpret_cast<uintptr_t>(this) ^ reinterpret_cast<uintptr_t>(test) << 16;
+    Answer& answer = answers[key * 0x9e3779b97f4a7c15 >> (64 - indexBits)];
+    if (answer.node == this && answer.test == test && answer.lineage == lineage) return answer.found;
+    const auto found =
+        std::ranges::find_if(components_, [&](Component* component) { return passes(*component, test); });
+    answer = {this, test, lineage, found == components_.end() ? nullptr : *found};
+    return answer.found;
+}
+
 Component* Node::search(Reach reach, Inactive inactive, Test test, std::vector<Component*>* all) const {
-    for (Component* component : components_) {
-        if (!passes(*component, test)) continue;
-        if (!all) return component;
-        all->push_back(component);
+    if (!all) {
+        if (Component* own = firstOwn(test)) return own;
+    } else {
+        for (Component* component : components_) {
+            if (passes(*component, test)) all->push_back(component);
+        }
     }
     const auto counts = [&](const Node* node) { return node->active_ || inactive == Inactive::Include; };
     if (reach == Reach::Down) {

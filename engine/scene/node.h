@@ -202,6 +202,8 @@ private:
     }
     /// Returns the first match, or collects all of them in `all`.
     Component* search(Reach reach, Inactive inactive, Test test, std::vector<Component*>* all) const;
+    /// The first of its own components that passes.
+    Component* firstOwn(Test test) const;
     void adopt(Component* component);
     /// False when either node is being destroyed.
     bool link(Node* parent);

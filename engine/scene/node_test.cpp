@@ -185,6 +185,54 @@ TEST(Hierarchy, TheLineageChangesWithParentsAndComponentsOnly) {
     }
 }
 
+/// Asks its own node for the first component of its class as it is taken off.
+class Leaver : public Component {
+public:
+    Ref<Leaver>* seen = nullptr;
+
+private:
+    void onDetach() override {
+        if (seen) *seen = node().get<Leaver>();
+    }
+};
+
+// The searches are asked again and again between changes, so each answer, also "none", must follow every change.
+TEST(Hierarchy, ComponentSearchesFollowEveryComponentAddedOrRemoved) {
+    const auto a = Node::create("a"), b = Node::create("b", a);
+    const auto firsts = [&] {
+        String written;
+        for (const Ref<Witness>& found : {a->get<Witness>(), b->getInParent<Witness>(), a->getInChildren<Witness>()})
+            written += found ? found->node().name() + (found == b->get<Witness>() ? "'" : "") + " " : "- ";
+        return written;
+    };
+    EXPECT_EQ(firsts(), "- - - ");
+    EXPECT_EQ(firsts(), "- - - ") << "asked again";
+    const auto onB = b->add<Witness>();
+    EXPECT_EQ(firsts(), "- b' b' ");
+    const auto onA = a->add<Witness>(), secondOnA = a->add<Witness>();
+    EXPECT_EQ(firsts(), "a b' a ");
+    onA->destroyComponentNow();
+    EXPECT_EQ(a->get<Witness>(), secondOnA) << "the next one once the first is gone";
+    onB->destroyComponentNow();
+    EXPECT_EQ(firsts(), "a a a ");
+    secondOnA->destroyComponentNow();
+    EXPECT_EQ(firsts(), "- - - ");
+
+    Ref<Leaver> seenAtTheEnd;
+    const auto leaver = b->add<Leaver>(), next = b->add<Leaver>();
+    leaver->seen = &seenAtTheEnd;
+    EXPECT_EQ(b->get<Leaver>(), leaver);
+    leaver->destroyComponentNow();
+    EXPECT_EQ(seenAtTheEnd, next) << "a component taken off finds the next one, not itself";
+    b->destroyNow();
+    for (int made = 0; made < 20; ++made) {
+        // Some may take the freed node's memory.
+        const auto c = Node::create("c", a);
+        EXPECT_FALSE(c->get<Leaver>()) << made;
+        EXPECT_FALSE(a->getInChildren<Leaver>()) << made;
+    }
+}
+
 TEST(Hierarchy, ReparentingKeepsTheWorldPoseOrTheLocalValues) {
     const auto parent = Node::create("parent"), child = Node::create("child");
     parent->setLocalPosition({10, 0, 0});

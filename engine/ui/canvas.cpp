@@ -262,7 +262,7 @@ bool Canvas::GatheredGraphics::holds() const {
                                [](const auto& met) { return met.first && met.first->overrideSorting == met.second; });
 }
 
-std::vector<Ref<Graphic>> Canvas::graphics() {
+const std::vector<Ref<Graphic>>& Canvas::graphics() {
     UiRect::layOutAll();
     // Pointers ask at every frame, and the driver's hand at many points of one.
     if (!isLive() || !gathered_.holds()) {

@@ -47,8 +47,8 @@ public:
     float scaleFactor() { return root().scaleFactor_; }
     /// Where a point on the canvas is on the screen.
     Vec2 worldToScreen(Vec3 point);
-    /// Its enabled graphics in painting order. Brings their depths up to date.
-    std::vector<Ref<Graphic>> graphics();
+    /// Its enabled graphics in painting order, good until the next asking. Brings their depths up to date.
+    const std::vector<Ref<Graphic>>& graphics();
 
 private:
     void onEnable() override;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/core/input.h"
 #include "engine/core/screen.h"
 #include "engine/render/display.h"
 #include "engine/scene/scene.h"
@@ -258,6 +261,66 @@ TEST_F(Canvases, ItsGraphicsFollowEveryChangeOfTheTree) {
     node("Inner").get<Canvas>()->overrideSorting = false;
     node("Added").destroyNow();
     EXPECT_EQ(names(), "Back Nested");
+}
+
+// A click between two changes reaches the control that is on top after the change, whatever the change did to the
+// canvas's graphics since the last click.
+TEST_F(Canvases, AClickReachesTheTopControlAfterEveryChangeBetweenTwoClicks) {
+    show(R"({Low: {size: [200, 200]}}, {High: {size: [200, 200]}})");
+    String clicks;
+    const auto button = [&](Node& node) {
+        const Ref<Button> control = node.add<Button>();
+        control->onClick.add({&*control, [&clicks, name = node.name()] { clicks += name + " "; }});
+        return control;
+    };
+    for (const char* name : {"Low", "High"}) {
+        node(name).add<Image>();
+        button(node(name));
+    }
+    // Outside the canvas until it is moved in.
+    const Ref<Image> outside = addUiPart<Image>(*Node::create("Shelf"), "Outside");
+    outside->uiRect().setAnchor(Anchor::at(Align::Center));
+    outside->uiRect().setSize(Vec2(200, 200));
+    outside->uiRect().setAnchoredPosition(Vec2());
+    button(outside->node());
+    const auto click = [&] {
+        clicks.clear();
+        InputFeed::press(0, Vec2(400, 300));
+        World::runFrame();
+        InputFeed::release(0, Vec2(400, 300));
+        World::runFrame();
+        return clicks;
+    };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        const char* clicked;
+    } steps[] = {
+        {"as loaded", [] {}, "High "},
+        {"a button made on top",
+         [&] {
+             const Ref<Image> made = addUiPart<Image>(node("UI"), "Made");
+             made->uiRect().setSize(Vec2(50, 50));
+             button(made->node());
+         },
+         "Made "},
+        {"its picture disabled", [&] { node("Made").get<Image>()->setEnabled(false); }, "High "},
+        {"and enabled again", [&] { node("Made").get<Image>()->setEnabled(true); }, "Made "},
+        {"its node switched off", [&] { node("Made").setActive(false); }, "High "},
+        {"the low one reordered to the top", [&] { node("Low").moveToLastSibling(); }, "Low "},
+        {"one moved into the canvas under the low one", [&] { outside->node().attachTo(&node("Low")); }, "Outside "},
+        {"then to below the low one",
+         [&] {
+             outside->node().attachTo(&node("UI"));
+             outside->node().moveToFirstSibling();
+         },
+         "Low "},
+        {"the low one destroyed", [&] { node("Low").destroyNow(); }, "High "},
+    };
+    for (const auto& step : steps) {
+        step.make();
+        EXPECT_EQ(click(), step.clicked) << step.change;
+    }
 }
 
 TEST_F(Canvases, ItsOutermostCanvasFollowsEveryChangeOfTheTree) {

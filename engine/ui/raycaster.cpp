@@ -73,8 +73,11 @@ void GraphicRaycaster::raycast(PointerEvent& event, List<PointerHit>& hits) {
     const Ray ray = camera ? camera->screenRay(event.position) : Ray();
     const float blockedAt = camera ? blockingDistance(ray) : Physics::unlimited;
 
-    for (Ref<Graphic> graphic : canvas->graphics()) {
-        if (!graphic->raycastTarget || !graphic->hitTest(event.position, camera)) continue;
+    // Walked in place, by index, as the list is the canvas's own.
+    const std::vector<Ref<Graphic>>& graphics = canvas->graphics();
+    for (size_t i = 0; i < graphics.size(); ++i) {
+        Graphic* const graphic = graphics[i].pointer();
+        if (!graphic || !graphic->raycastTarget || !graphic->hitTest(event.position, camera)) continue;
         const Vec3 facing = graphic->node().forward();
         if (ignoreReversedGraphics && dot(camera ? ray.direction : Vec3(0, 0, 1), facing) <= 0) continue;
         PointerHit hit;
