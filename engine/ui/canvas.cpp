@@ -133,13 +133,15 @@ struct CanvasPainter {
     void paintChildren(Node& node, const Mat4& toCanvas, float opacity) {
         const bool isList = bool(enabledOn<Layout>(node));
         for (Ref<Node> child : node.children()) {
-            if (!belongsToOuterCanvas(*child)) continue;
+            if (!child->active()) continue;
             const Mat4 childToCanvas =
                 toCanvas * Mat4::compose(child->localPosition(), child->localRotation(), child->localScale());
+            // A long list's children mostly lie outside the view, which is cheaper to ask first.
             if (isList) {
                 list.setTransform(childToCanvas);
                 if (!list.isVisible(grown(UiRect::of(*child).rect(), overhang))) continue;
             }
+            if (!belongsToOuterCanvas(*child)) continue;
             paint(*child, childToCanvas, opacity);
         }
     }
