@@ -123,12 +123,13 @@ bool liesInPlaneOf(const Seen& seen, const Seen& other) {
 }
 
 /// Whether two texts of one world canvas meet on the canvas itself: seen at a slant, the boxes around their pictures
-/// on the screen meet although the texts lie apart.
+/// on the screen meet although the texts lie apart. Two boxes that share an edge, as a picture's label and its
+/// caption stacked in one column do, meet by no more than rounding, which a unit of the canvas leaves out.
 bool meetOnTheirCanvas(const Seen& a, const Seen& b) {
     const std::optional<Rect> boxA = onCanvas(a), boxB = onCanvas(b);
     if (!boxA || !boxB) return true;
     const Rect both = boxA->intersection(*boxB);
-    return both.width > 0 && both.height > 0;
+    return both.width > 1 && both.height > 1;
 }
 
 /// How much of a button's box on its world canvas a panel's box on that canvas, or in its plane, covers: seen at a

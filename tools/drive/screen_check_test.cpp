@@ -220,6 +220,33 @@ TEST(ScreenCheck, TextsApartOnASlantedCanvasDoNotMeetThoughTheirBoxesOnTheScreen
     EXPECT_THAT(faults(), HasSubstr("the texts Board/Title and Board/Over lie on each other"));
 }
 
+// Two boxes that only share an edge on their canvas do not meet, whatever its place in the world rounds that edge
+// to, though seen with the head to one side their boxes on the screen do.
+TEST(ScreenCheck, TextsWhoseBoxesShareAnEdgeOnTheirCanvasDoNotMeet) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, position: [300, 1.6, 0], rotation: [0, 0, 40], Camera: {}}
+- Card:
+    use: theme/world_canvas
+    position: [300, 1.45, 3.4]
+    children:
+      - Picture:
+          size: [700, 420]
+          offset: [0, 60]
+          children:
+            - Look:
+                size: [640, 300]
+                children:
+                  - Big: {use: theme/label, text: 🎈, fontSize: 94, anchor: top, size: [640, 200]}
+                  - Caption: {use: theme/label, text: 땅 가까이에서는 공기의 압력이 커서 풍선이 작아요., fontSize: 28, anchor: bottom, size: [640, 100]}
+)");
+    Sight::lookAgain();
+    const auto box = [](const char* name) { return DrawnRecord::of(*findNode(name)->get<Text>()).front().area; };
+    const Rect both = box("Big").intersection(box("Caption"));
+    ASSERT_TRUE(both.width > ScreenCheck::slack && both.height > ScreenCheck::slack) << "turned so, their boxes meet";
+    EXPECT_THAT(faults(), IsEmpty());
+}
+
 TEST(ScreenCheck, AButtonBesideAPanelOnASlantedCanvasIsNotUnderItThoughTheirBoxesOnTheScreenMeet) {
     Driver driver;
     driver.scene(R"(
