@@ -178,8 +178,8 @@ bool stayTogetherAsTurned(const Seen& a, const Seen& b) {
            !isInMotion(*a.node) && !isInMotion(*b.node);
 }
 
-/// The part of a panel that hides what lies under it and takes touches: its drawn area without the soft shadow that
-/// reaches round it and a little below.
+/// The part of a panel that hides what lies under it and takes touches, or of a button that can be touched: its drawn
+/// area without the soft shadow that reaches round it and a little below.
 Rect bodyOf(const Seen& panel) {
     const Ref<Image> image = panel.shape.owner.as<Image>();
     if (!image || image->shadow <= 0 || image->shadowColor.a <= 0) return panel.shape.area;
@@ -370,6 +370,9 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
             const Rect body = bodyOf(panel);
             if (areaOf(body) < buttonArea) continue;  // a hint or a badge on it
             if (isOwnList(*button->node, *panel.node)) continue;
+            // Where only the button's soft shadow reaches onto the panel, as below a button in a form's row onto the
+            // next row, the button lies beside it.
+            if (areaOf(body.intersection(bodyOf(*button))) <= 0) continue;
             const float share = areaOf(body.intersection(button->shape.area)) / buttonArea;
             const std::optional<float> flat = shareOnTheirCanvas(*button, panel);
             if (share > partly[0] && share < partly[1] && (!flat || (*flat > partly[0] && *flat < partly[1])))

@@ -194,6 +194,27 @@ TEST(ScreenCheck, APanelsShadowOverAButtonDoesNotHideItButThePanelItselfDoes) {
     EXPECT_THAT(faults(), HasSubstr("the button UI/Home lies half under UI/Pad"));
 }
 
+// A form's rows stand close: the soft shadow below a button in one row reaches onto the next row, which is no
+// panel over the button; the row itself over the button is.
+TEST(ScreenCheck, AButtonsOwnShadowUnderTheNextRowDoesNotPutItHalfUnderButTheRowOverItDoes) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Today: {use: theme/button, text: 오늘, style: soft, anchor: center, size: [124, 42], offset: [0, 50]}
+      - Row: {anchor: center, size: [616, 50], Image: {color: white, radius: 12}}
+)");
+    Sight::lookAgain();
+    const auto area = [](const char* name) { return DrawnRecord::of(*findNode(name)->get<Image>()).front().area; };
+    const Rect both = area("Today").intersection(area("Row"));
+    ASSERT_TRUE(both.width > 0 && both.height > 0) << "the shadow reaches onto the row";
+    EXPECT_THAT(faults(), IsEmpty());
+    driver.find("Row")->setLocalPosition(driver.find("Row")->localPosition() + Vec3(0, 16, 0));
+    EXPECT_THAT(faults(), HasSubstr("the button UI/Today lies half under UI/Row"));
+}
+
 TEST(ScreenCheck, TextsApartOnASlantedCanvasDoNotMeetThoughTheirBoxesOnTheScreenDo) {
     Driver driver;
     driver.scene(R"(
