@@ -30,7 +30,7 @@ private:
 };
 
 /// The same, with the lesson's opening narration: once per run, 1.5 s after a marker's content opens, with its panel
-/// up while it speaks. Later opens only let the panel go again.
+/// up while it speaks. Later opens only let the panel go again. A story's narration cuts it short.
 class OpeningMarkerTrackingManager : public MarkerTrackingManager {
 public:
     Shared<AudioClip> Firstnaration;
@@ -41,6 +41,8 @@ public:
 protected:
     void StoryStarted(Ref<ImageTarget>) override { run(coFirstnarPlay(Firstnaration)); }
     Routine coFirstnarPlay(Shared<AudioClip> narration);
+    /// Whether a story's narration panel shows.
+    bool storySpeaks() const;
 
 private:
     VQ_EXPOSE(OpeningMarkerTrackingManager, Firstnaration, NarAudiosource, FirstCanvasgroup, OneTime)

@@ -123,12 +123,13 @@ bool liesInPlaneOf(const Seen& seen, const Seen& other) {
 }
 
 /// Whether two texts of one world canvas meet on the canvas itself: seen at a slant, the boxes around their pictures
-/// on the screen meet although the texts lie apart.
+/// on the screen meet although the texts lie apart. Two boxes that share an edge, as a picture's label and its
+/// caption stacked in one column do, meet by no more than rounding, which a unit of the canvas leaves out.
 bool meetOnTheirCanvas(const Seen& a, const Seen& b) {
     const std::optional<Rect> boxA = onCanvas(a), boxB = onCanvas(b);
     if (!boxA || !boxB) return true;
     const Rect both = boxA->intersection(*boxB);
-    return both.width > 0 && both.height > 0;
+    return both.width > 1 && both.height > 1;
 }
 
 /// How much of a button's box on its world canvas a panel's box on that canvas, or in its plane, covers: seen at a
@@ -177,8 +178,8 @@ bool stayTogetherAsTurned(const Seen& a, const Seen& b) {
            !isInMotion(*a.node) && !isInMotion(*b.node);
 }
 
-/// The part of a panel that hides what lies under it and takes touches: its drawn area without the soft shadow that
-/// reaches round it and a little below.
+/// The part of a panel that hides what lies under it and takes touches, or of a button that can be touched: its drawn
+/// area without the soft shadow that reaches round it and a little below.
 Rect bodyOf(const Seen& panel) {
     const Ref<Image> image = panel.shape.owner.as<Image>();
     if (!image || image->shadow <= 0 || image->shadowColor.a <= 0) return panel.shape.area;
@@ -369,6 +370,9 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
             const Rect body = bodyOf(panel);
             if (areaOf(body) < buttonArea) continue;  // a hint or a badge on it
             if (isOwnList(*button->node, *panel.node)) continue;
+            // Where only the button's soft shadow reaches onto the panel, as below a button in a form's row onto the
+            // next row, the button lies beside it.
+            if (areaOf(body.intersection(bodyOf(*button))) <= 0) continue;
             const float share = areaOf(body.intersection(button->shape.area)) / buttonArea;
             const std::optional<float> flat = shareOnTheirCanvas(*button, panel);
             if (share > partly[0] && share < partly[1] && (!flat || (*flat > partly[0] && *flat < partly[1])))

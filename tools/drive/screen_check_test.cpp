@@ -194,6 +194,27 @@ TEST(ScreenCheck, APanelsShadowOverAButtonDoesNotHideItButThePanelItselfDoes) {
     EXPECT_THAT(faults(), HasSubstr("the button UI/Home lies half under UI/Pad"));
 }
 
+// A form's rows stand close: the soft shadow below a button in one row reaches onto the next row, which is no
+// panel over the button; the row itself over the button is.
+TEST(ScreenCheck, AButtonsOwnShadowUnderTheNextRowDoesNotPutItHalfUnderButTheRowOverItDoes) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Today: {use: theme/button, text: 오늘, style: soft, anchor: center, size: [124, 42], offset: [0, 50]}
+      - Row: {anchor: center, size: [616, 50], Image: {color: white, radius: 12}}
+)");
+    Sight::lookAgain();
+    const auto area = [](const char* name) { return DrawnRecord::of(*findNode(name)->get<Image>()).front().area; };
+    const Rect both = area("Today").intersection(area("Row"));
+    ASSERT_TRUE(both.width > 0 && both.height > 0) << "the shadow reaches onto the row";
+    EXPECT_THAT(faults(), IsEmpty());
+    driver.find("Row")->setLocalPosition(driver.find("Row")->localPosition() + Vec3(0, 16, 0));
+    EXPECT_THAT(faults(), HasSubstr("the button UI/Today lies half under UI/Row"));
+}
+
 TEST(ScreenCheck, TextsApartOnASlantedCanvasDoNotMeetThoughTheirBoxesOnTheScreenDo) {
     Driver driver;
     driver.scene(R"(
@@ -218,6 +239,33 @@ TEST(ScreenCheck, TextsApartOnASlantedCanvasDoNotMeetThoughTheirBoxesOnTheScreen
 
     driver.find("Over")->show();
     EXPECT_THAT(faults(), HasSubstr("the texts Board/Title and Board/Over lie on each other"));
+}
+
+// Two boxes that only share an edge on their canvas do not meet, whatever its place in the world rounds that edge
+// to, though seen with the head to one side their boxes on the screen do.
+TEST(ScreenCheck, TextsWhoseBoxesShareAnEdgeOnTheirCanvasDoNotMeet) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, position: [300, 1.6, 0], rotation: [0, 0, 40], Camera: {}}
+- Card:
+    use: theme/world_canvas
+    position: [300, 1.45, 3.4]
+    children:
+      - Picture:
+          size: [700, 420]
+          offset: [0, 60]
+          children:
+            - Look:
+                size: [640, 300]
+                children:
+                  - Big: {use: theme/label, text: 🎈, fontSize: 94, anchor: top, size: [640, 200]}
+                  - Caption: {use: theme/label, text: 땅 가까이에서는 공기의 압력이 커서 풍선이 작아요., fontSize: 28, anchor: bottom, size: [640, 100]}
+)");
+    Sight::lookAgain();
+    const auto box = [](const char* name) { return DrawnRecord::of(*findNode(name)->get<Text>()).front().area; };
+    const Rect both = box("Big").intersection(box("Caption"));
+    ASSERT_TRUE(both.width > ScreenCheck::slack && both.height > ScreenCheck::slack) << "turned so, their boxes meet";
+    EXPECT_THAT(faults(), IsEmpty());
 }
 
 TEST(ScreenCheck, AButtonBesideAPanelOnASlantedCanvasIsNotUnderItThoughTheirBoxesOnTheScreenMeet) {

@@ -72,6 +72,7 @@ void FlowManager::GoStart() {
     sound().StopNarration();
     stopAllRoutines();
     _desPopup->node().hide();
+    HideNarraitionPopup();
     _startContent->hide();
     show(_playContent, _btnReset, _btnEnd, _normalBtn, _insulationBtn);
     NormalPointController(false);
@@ -168,6 +169,7 @@ void FlowManager::ButtonEvent(eBtnType type) {
 
 void FlowManager::PlaySound(bool isNormal) {
     stopAllRoutines();
+    HideNarraitionPopup();  // the last house's words, whose routine would have put them away, go with it
     _desPopup->node().show();
     const List<Shared<AudioClip>>& clips = isNormal ? _normalNarrationArray : _insulationNarrationArray;
     sound().PlayNarration(at(clips, 0));

@@ -64,6 +64,24 @@ TEST_F(E151001001, ThePupilWalksIntoBothHousesAndUsesEveryKindOfPoint) {
     EXPECT_TRUE(driver.find("Btn_Normal")->active());
 }
 
+// A move to the other house while this one's study words show leaves only the other's introduction.
+TEST_F(E151001001, AMoveToTheOtherHouseTakesThisHousesWordsAway) {
+    enter("3D로 보기");
+    dwell("Btn_Normal");
+    driver.waitFor([&] { return driver.find("StudyPopup")->active(); }, "the plain house's study words", 30);
+    dwell("Btn_ToInsulation");
+    EXPECT_TRUE(driver.isVisible("DesText"));
+    EXPECT_FALSE(driver.find("StudyPopup")->active());
+    driver.waitFor([&] { return driver.find("StudyPopup02")->active(); }, "the other house's study words", 30);
+    dwell("Btn_ToNormal");
+    EXPECT_TRUE(driver.isVisible("DesText"));
+    EXPECT_FALSE(driver.find("StudyPopup02")->active());
+    // And so does the way back to the start.
+    driver.waitFor([&] { return driver.find("StudyPopup")->active(); }, "the plain house's study words again", 30);
+    dwell("Btn_Back");
+    EXPECT_FALSE(driver.find("StudyPopup")->active());
+}
+
 TEST_F(E151001001, TheStereoViewerLeadsToTheHousesAndOut) {
     enter("VR로 보기");
     EXPECT_TRUE(Stereo::isActive());

@@ -127,7 +127,8 @@ TEST_P(E151002073, TravelsToDokdoAndMakesTheCard) {
     EXPECT_FALSE(shows(driver, "WebLicense")) << "an empty form makes no card";
     driver.tap("ButtonWebPage2");
     driver.tap("InputName");
-    driver.type("김독도");
+    const String name = "김독도 김독도김독도김독도김독도김독도";  // longer than the card's line at its size
+    driver.type(name);
     driver.key("enter");
     driver.step();
     driver.step();
@@ -149,7 +150,8 @@ TEST_P(E151002073, TravelsToDokdoAndMakesTheCard) {
     EXPECT_EQ(driver.get<InputField>("InputDay")->typedText().size(), 8);
     driver.tap("ButtonWebPage3");
     EXPECT_TRUE(shows(driver, "WebLicense"));
-    EXPECT_EQ(textOf(driver, "WebLicense/Card/Name"), "김독도");
+    EXPECT_EQ(textOf(driver, "WebLicense/Card/Name"), name);
+    EXPECT_LT(driver.get<Text>("WebLicense/Card/Name")->layout().fontSize(), 40) << "it shrinks to keep to its line";
     driver.waitFor([&] { return shows(driver, "PanelSelectDokdo"); }, "back at Dokdo after the card", 8);
     driver.step();
     EXPECT_EQ(Stereo::enabled(), viewer);

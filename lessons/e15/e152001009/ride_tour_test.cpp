@@ -14,12 +14,23 @@ protected:
     float panel() { return driver.get<CanvasGroup>("MainPanel")->alpha(); }
 };
 
+// The ride controls belong to the park: the mode menu, which the gaze reaches first, shows none of them.
+TEST(E152001009Menu, TheRideControlsWaitForTheStart) {
+    Driver driver;
+    driver.launch("e152001009");
+    driver.until("3D로 보기", 10);
+    EXPECT_FALSE(driver.find("RideControls")->activeInHierarchy());
+    driver.wait(4);
+    EXPECT_EQ(driver.get<CanvasGroup>("MainPanel")->alpha(), 0) << "no ride's words before the start";
+}
+
 TEST_F(E152001009, TheOpeningThenADropTowerRideThatCarriesThePupilUpAndHome) {
     driver.waitFor([&] { return panel() == 1; }, "the opening", 5);
     EXPECT_EQ(
         driver.get<Text>("MainText")->text(),
         "놀이공원에 있는 여러 가지 놀이기구를 체험해 \v보면서  \n 놀이기구의 빠르기가 어떻게 다른지 \v알아봅시다.");
     driver.waitFor([&] { return panel() == 0; }, "the end of the opening", 30);
+    EXPECT_TRUE(driver.find("RideControls")->activeInHierarchy()) << "the ride controls came with the start";
     EXPECT_TRUE(manager().BGMSource->isPlaying()) << "the music";
     EXPECT_TRUE(driver.isVisible("GyroDropRide"));
 

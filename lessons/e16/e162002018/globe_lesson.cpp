@@ -68,7 +68,7 @@ Routine mediactrl::introexplainCo() {
 }
 
 void mediactrl::introCanOn() {
-    showPanelIfHidden(introcanvasGroup);
+    turn(introcanvasGroup, true);
     run(reposbtnCo());
 }
 

@@ -96,18 +96,20 @@ public:
     Ref<Node> introexplain;
     Ref<globectrl> globesc;
 
+    // A panel is taken from wherever its fade stands, so that one switched again as it comes or goes, by a press
+    // as quick as its fade, ends where the last switch sent it rather than over the next screen.
     void introCanOn();
-    void introCanOff() { hidePanelIfShown(introcanvasGroup); }
-    void wedoCanOn() { showPanelIfHidden(wedocanvasGroup); }
-    void wedoCanOff() { hidePanelIfShown(wedocanvasGroup); }
-    void gyeongdoCanOn() { showPanelIfHidden(gyeongdocanvasGroup); }
-    void gyeongdoCanOff() { hidePanelIfShown(gyeongdocanvasGroup); }
-    void compareCanOn() { showPanelIfHidden(comparecanvasGroup); }
-    void compareCanOff() { hidePanelIfShown(comparecanvasGroup); }
-    void capitalCanOn() { showPanelIfHidden(captitalcanvasGroup); }
-    void capitalCanOff() { hidePanelIfShown(captitalcanvasGroup); }
-    void btnCanOn() { showPanelIfHidden(buttoncanvasGroup); }
-    void btnCanOff() { hidePanelIfShown(buttoncanvasGroup); }
+    void introCanOff() { turn(introcanvasGroup, false); }
+    void wedoCanOn() { turn(wedocanvasGroup, true); }
+    void wedoCanOff() { turn(wedocanvasGroup, false); }
+    void gyeongdoCanOn() { turn(gyeongdocanvasGroup, true); }
+    void gyeongdoCanOff() { turn(gyeongdocanvasGroup, false); }
+    void compareCanOn() { turn(comparecanvasGroup, true); }
+    void compareCanOff() { turn(comparecanvasGroup, false); }
+    void capitalCanOn() { turn(captitalcanvasGroup, true); }
+    void capitalCanOff() { turn(captitalcanvasGroup, false); }
+    void btnCanOn() { turn(buttoncanvasGroup, true); }
+    void btnCanOff() { turn(buttoncanvasGroup, false); }
     /// Plays clip `audionum` in place of whatever plays.
     void audioplay(int audionum);
     void audiostop() { audiosource->stop(); }
@@ -120,6 +122,10 @@ private:
     Routine audioplayCo(int number);
 
     RoutineHandle playing_;
+
+    static void turn(const Ref<CanvasGroup>& group, bool shown) {
+        if (group) fadePanel(*group, shown);
+    }
 
     VQ_EXPOSE(mediactrl, introGroup, introcanvasGroup, wedoGroup, wedocanvasGroup, gyeongdoGroup, gyeongdocanvasGroup,
               compareGroup, comparecanvasGroup, capitalGroup, captitalcanvasGroup, buttonGroup, buttoncanvasGroup,

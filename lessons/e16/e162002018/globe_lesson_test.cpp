@@ -105,6 +105,31 @@ TEST_F(E162002018, HomeDuringAnIntroStopsItAndTakesTheActivityDown) {
     EXPECT_TRUE(shown("Btn_Repos"));
 }
 
+// A panel switched while it still fades in or out goes where it was sent: the menu that home brings back goes
+// again for an activity chosen at once, and the activity's buttons for home pressed as they come.
+TEST_F(E162002018, APanelSwitchedWhileItFadesGoesWhereItWasSent) {
+    const auto alpha = [&](const String& panel) { return driver.get<CanvasGroup>(panel)->alpha(); };
+    driver.tap("Btn_Gyeongdo");
+    driver.wait(2);
+    driver.tap("Btn_Home");
+    driver.wait(0.1f);
+    ASSERT_GT(alpha("IntroPanel"), 0);
+    ASSERT_LT(alpha("IntroPanel"), 1);
+    driver.tap("Btn_Wedo");
+    driver.wait(1);
+    EXPECT_EQ(lesson()->statename, "wedo");
+    EXPECT_EQ(alpha("IntroPanel"), 0) << "the menu went";
+    driver.tap("Btn_Home");
+    driver.tap("Btn_Capital");
+    ASSERT_GT(alpha("ButtonPanel"), 0);
+    ASSERT_LT(alpha("ButtonPanel"), 1);
+    driver.tap("Btn_Home");
+    driver.wait(1);
+    EXPECT_EQ(lesson()->statename, "menu");
+    EXPECT_EQ(alpha("ButtonPanel"), 0) << "the activity's buttons went";
+    EXPECT_EQ(alpha("IntroPanel"), 1);
+}
+
 TEST_F(E162002018, TheLongitudeSweepTurnsTheGlobeAndTheContinentMapNarratesWhereItIsMoved) {
     driver.tap("Btn_Gyeongdo");
     EXPECT_FALSE(lesson()->isglobemove) << "the globe is not turned by hand during the sweep";

@@ -122,5 +122,16 @@ TEST_F(E162002019, AClimateChosenWhileTheOpeningSpeaksSilencesItAndItsPicturesSt
     EXPECT_GT(pictureBottom, driver.get<UiRect>("Btn_PanelClose_1")->worldCorners()[1].y);
 }
 
+// A climate chosen before the opening began: the opening still speaks, and gives way to the climate's words.
+TEST_F(E162002019, TheOpeningGivesWayToAClimatesWords) {
+    ASSERT_EQ(alpha("OpeningPanel"), 0) << "the opening is still to come";
+    driver.tap("Btn_Climate_2");
+    driver.waitFor([&] { return alpha("OpeningPanel") == 1; }, "the opening narration", 4);
+    driver.waitFor([&] { return alpha("StoryNarration") > 0; }, "the climate's words", 8);
+    driver.step();
+    EXPECT_EQ(alpha("OpeningPanel"), 0);
+    EXPECT_FALSE(driver.get<AudioSource>("OpeningVoice")->isPlaying());
+}
+
 }  // namespace
 }  // namespace vq::app::e162002019

@@ -5,7 +5,7 @@ namespace {
 
 // clang-format off
 const String startWords = "<color=#4affca>열대 기후로 여행을 떠나자!</color>\n\n<size=32>열대기후에서 볼 수 있는 기후를 선택해서 투어를 함께해 보세요.</size>";
-const String shiftingWords = "<color=#4affca>화전농업</color>\n\n<size=32>열대기후의 일부 지역에서 불을 놓아 삼림을 제거하고\n남은 재를 비료로 사용하여 농작물을 재배하는 농업</size>";
+const String shiftingWords = "<color=#4affca>화전농업</color>\n열대기후의 일부 지역에서 불을 놓아 삼림을 제거하고 남은 재를 비료로 사용하여 농작물을 재배하는 농업";
 // clang-format on
 const String seasonToRain = "<size=45>우기로 변경하기</size>";
 const String seasonToDry = "<size=45>건기로 변경하기</size>";

@@ -90,6 +90,11 @@ TEST_P(E162002075, TravelsThroughTheFourStagesAndLeaves) {
     pupil.press("btnSmoke");
     enter(eTROPICS_Agriculture_1);
     EXPECT_TRUE(shows(driver, "tropicalFarming_2"));
+    const Ref<Text> words = driver.get<Text>("PanelDialogue/Board/Text");
+    driver.waitFor([&] { return shows(driver, "PanelDialogue") && words->text().find("화전농업") != String::npos; },
+                   "the words on slash-and-burn farming", 30);
+    EXPECT_LE(words->preferredHeight(), driver.get<UiRect>("PanelDialogue/Board/Text")->height())
+        << "the words fit their board";
     driver.waitFor([&] { return shows(driver, "tropicalFarming_3"); }, "the ashes", 90);
     EXPECT_FALSE(shows(driver, "campfireLOD1")) << "the fire is out";
     driver.waitFor([&] { return shows(driver, "tropicalFarming_4"); }, "the crops' field", 90);

@@ -478,6 +478,7 @@ Routine Interact_ElasticEvent::coEnter() {
     if (const Ref<Node> collider = node(); collider->get<Collider>()) collider->get<Collider>()->setEnabled(false);
     if (manager) {
         if (manager->joystick) manager->joystick->hide();
+        if (manager->stepButtons) manager->stepButtons->hide();
         manager->Func_InteractionColliderOnOff(false);
         manager->PlayerCamMove(zoomPos->position(), zoomPos->euler(), targetMat, 2, true);
     }
@@ -520,6 +521,7 @@ void Interact_ElasticEvent::Func_ResetEvent() {
 void Interact_ElasticEvent::finish() {
     const Ref<m211001051_ElasticUIManager> manager = m211001051_ElasticUIManager::Inn();
     if (manager->joystick) manager->joystick->show();
+    if (manager->stepButtons) manager->stepButtons->show();
     manager->markFound(object);
     manager->Func_NewTouchGuide(true);
     if (const Ref<m211001051_Step3UIManager> rooms = m211001051_Step3UIManager::Inn()) rooms->Func_QuizColCtrl(true);

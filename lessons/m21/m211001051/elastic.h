@@ -15,6 +15,7 @@ public:
     Ref<m211001051_Elastic> elastic;
     Ref<Node> playerCam;
     Ref<Node> joystick;
+    Ref<Node> stepButtons;    ///< away while the view is brought up to an object, as they may then lie at the eyes
     Ref<Node> Aim, crossbow;  ///< the crossbow station's aim mark and its crossbow
     List<Ref<Node>> step_SellectImg, step_Text;
     Ref<Node> Intro_BG, Intro_0, Intro_1, Intro_2, Intro_3;
@@ -57,8 +58,8 @@ private:
     void placeCanvas();
     static void setCollider(const Ref<Node>& object, bool on);
 
-    VQ_EXPOSE(m211001051_ElasticUIManager, elastic, playerCam, joystick, Aim, crossbow, step_SellectImg, step_Text,
-              Intro_BG, Intro_0, Intro_1, Intro_2, Intro_3, contentsUIParents, stapler_Object, spring_Object,
+    VQ_EXPOSE(m211001051_ElasticUIManager, elastic, playerCam, joystick, stepButtons, Aim, crossbow, step_SellectImg,
+              step_Text, Intro_BG, Intro_0, Intro_1, Intro_2, Intro_3, contentsUIParents, stapler_Object, spring_Object,
               trampoline_Object, gripforce_Object, pen_Object, Door, Building, playerground_Object, endUI, clearIndex,
               _isClear, _isRoomClear, Func_On, Func_Off, Button_Intro_0, Button_Intro_1, Button_Intro_2, Button_Intro_3,
               Func_QuizProgress, Func_Step1Scene, Func_Step2Scene, Func_ContentReset, Func_StepChange)

@@ -341,6 +341,8 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
             },
             "the gauge point", 10);
         EXPECT_TRUE(driver.find(kind + "_Out")->activeInHierarchy()) << "the forces' arrows";
+        // Brought up to the desk, the eyes would stand a hand's width over the step buttons.
+        EXPECT_FALSE(driver.find("StepButtons")->activeInHierarchy()) << "the step buttons are away at the close view";
         dwell(kind + "_Point", 3.4f);
         EXPECT_LT(driver.find(kind + "_Model")->localScale().y, 0.7f) << "pressed under the gaze";
         const String button = formatText("ResetBtn_{0}", reset);
@@ -348,6 +350,7 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
         dwell(button, 3.4f);  // the gauge point left the circle at its own dwell time
         driver.waitFor([&] { return manager->clearIndex == found; }, "the count", 10);
         EXPECT_FALSE(driver.get<Collider>(kind)->enabled()) << "a found object is not chosen again";
+        EXPECT_TRUE(driver.find("StepButtons")->activeInHierarchy()) << "and back once the view is";
     };
     examine("Stapler", 2, 1);
     examine("Pen", 0, 2);

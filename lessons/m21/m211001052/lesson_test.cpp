@@ -26,8 +26,8 @@ protected:
         return loader && loader->node().activeInHierarchy();
     }
 
-    /// From the title through the mode choice and the intro's flight into the play map.
-    void enterPlay() {
+    /// From the title through the mode choice and the intro's flight into the play map, and its opening.
+    void enterPlay(bool throughTheOpening = true) {
         // The title and the mode come before the viewer: a finger chooses.
         driver.until("Btn_Start");
         driver.tap("Btn_Start");
@@ -38,6 +38,7 @@ protected:
         EXPECT_EQ(Stereo::isActive(), inViewer());
         driver.waitFor([&] { return driver.isVisible("Guide"); }, "the intro's guide", 20);
         driver.untilScene(inViewer() ? "m211001052_#_4.VR_Play" : "m211001052_#_4.Tablet_Play", 60);
+        if (!throughTheOpening) return;
         driver.waitFor([&] { return driver.find("ExperienceBtn")->activeInHierarchy(); }, "the experience button", 30);
     }
 
@@ -88,9 +89,11 @@ TEST_P(M211001052, CatchesWithTheRodByHandAndWithTheNetReadsTheBookAndSeesTheCha
     EXPECT_TRUE(driver.isVisible("Page_13"));
     EXPECT_TRUE(driver.text("Page_13").find("외래 생물") != String::npos);
     EXPECT_FALSE(driver.isVisible("Seconds")) << "the clock steps aside for the open book";
+    EXPECT_FALSE(driver.find("Announce/Text")->activeInHierarchy()) << "and so does the announcement";
     dwell("CloseBtn");
     EXPECT_FALSE(driver.find("Book")->activeInHierarchy());
     EXPECT_TRUE(driver.isVisible("Seconds")) << "the clock is back once the book is shut";
+    EXPECT_TRUE(driver.isVisible("Announce/Text"));
     holdStill();
 
     driver.waitFor([&] { return driver.find("ResultPanel")->activeInHierarchy(); }, "the chart", 240);
@@ -112,6 +115,17 @@ TEST_P(M211001052, CatchesWithTheRodByHandAndWithTheNetReadsTheBookAndSeesTheCha
     driver.wait(0.2f);
     EXPECT_FALSE(findComponent<Frax_RaycastHit>(Inactive::Include));
     EXPECT_FALSE(findComponent<Frax_SceneControl>(Inactive::Include));
+}
+
+// The book that the opening shows stands clear of the opening's notice, and is put away again.
+TEST_P(M211001052, TheOpeningsBookTakesThePlaceOfItsNotice) {
+    driver.launch("m211001052");
+    enterPlay(false);
+    driver.waitFor([&] { return driver.find("LeftInfo")->activeInHierarchy(); }, "the open book", 10);
+    EXPECT_FALSE(driver.isVisible("NotifyText"));
+    driver.waitFor([&] { return driver.find("ExperienceBtn")->activeInHierarchy(); }, "the experience button", 30);
+    EXPECT_FALSE(driver.find("Book")->activeInHierarchy());
+    EXPECT_FALSE(driver.isVisible("NotifyText"));
 }
 
 /// The play map on the screen, its timed play begun, for the parts that a test reaches directly.

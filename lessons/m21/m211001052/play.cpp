@@ -152,6 +152,8 @@ Routine PlayMap::Co_IllustratedBookEnable(bool isRewind) {
     // The open book fills the view and the clock would stand on its title; it keeps counting and shows again once
     // the book is shut.
     if (CTimer && CTimer->timerCanvas) CTimer->timerCanvas->node().hide();
+    // So does the announcement of the last catch, which lies over its title.
+    view.illustratedBookNotifyTxt->node().hide();
     setCanvasSpace(CanvasMode::Camera);
     const Ref<Node> book = view.illustratedBook;
     book->show();
@@ -180,12 +182,14 @@ void PlayMap::Func_IllustratedBookInitMove() {
     const Ref<Node> book = cPlayMapView->illustratedBook;
     tween::scale(book, 0.25f, 1).onComplete({this, [this, book] {
                                                  tween::moveLocal(book, Vec3(542.6f, 166.8f, -700), 1)
-                                                     .onComplete({this, [this, book] {
-                                                                      book->hide();
-                                                                      cPlayMapView->illustratedBookIcon->show();
-                                                                      cPlayMapView->experienceBtn->node().show();
-                                                                      CTimer->node().show();
-                                                                  }});
+                                                     .onComplete(
+                                                         {this, [this, book] {
+                                                              book->hide();
+                                                              cPlayMapView->illustratedBookIcon->show();
+                                                              cPlayMapView->experienceBtn->node().show();
+                                                              cPlayMapView->illustratedBookNotifyTxt->node().show();
+                                                              CTimer->node().show();
+                                                          }});
                                              }});
 }
 
@@ -216,6 +220,7 @@ void PlayMap::Func_IllustratedBookDisable() {
     view.illustratedBookIcon->show();
     view.illustratedBook->hide();
     view.illustratedBookNotifyImg->node().show();
+    view.illustratedBookNotifyTxt->node().show();
     if (CTimer && CTimer->isTimer && CTimer->timerCanvas) CTimer->timerCanvas->node().show();
     Func_BiologyEnableSet(true);
     (interType == INTERACTION_TYPE::FishCatched ? view.fishingRod : view.jamjalichae)->show();
@@ -246,6 +251,8 @@ void IllustratedBookAni::physicsStep() {
     const Ref<Animator> pages = CPlayMap->cPlayMapView->illustratedBookAnim;
     if (pages && pages->state(0).normalizedTime >= 1) {
         CPlayMap->cPlayMapView->illustratedBookLeftInfo->show();
+        // The opening's notice that the book will open has served, and would lie over the page's title.
+        CPlayMap->cPlayMapView->notifyText->node().hide();
         isAnimation = true;
     }
 }

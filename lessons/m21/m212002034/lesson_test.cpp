@@ -35,6 +35,10 @@ TEST_P(Voter, GoesThroughTheCheckStampsTheBallotAndPutsItIntoTheBox) {
     EXPECT_TRUE(shown("Scene1"));
     EXPECT_FALSE(shown("Scene2"));
     EXPECT_TRUE(shown("exit_menu"));
+    choose("Btn_Exit");
+    EXPECT_FALSE(shown("exit_menu")) << "the exit menu is put away while the exit question shows";
+    choose("Btn_CloseNo");
+    EXPECT_TRUE(shown("exit_menu")) << "and is back once the question closes";
     choose("Popup_01_01/Window/Buttons/Btn_OK");
     choose("Popup_01_02/Window/Buttons/Btn_OK");
     untilShown("VoteBox0");

@@ -24,14 +24,14 @@ void Frax_EventManager::wake() { assetBundleManager = Frax_AssetBundleManger::In
 void Frax_EventManager::start() {
     sound()->BGMLoop("PlayBGM");
     nowStepNum = 0;
-    run(Co_OPEvent());
+    boards_ = run(Co_OPEvent());
 }
 
 void Frax_EventManager::input(bool on) { Touch::Instance()->isClickEnable = on; }
 
 void Frax_EventManager::Func_StartOP() {
     nowStepNum = 0;
-    run(Co_OPEvent());
+    boards_ = run(Co_OPEvent());
 }
 
 Routine Frax_EventManager::Co_OPEvent() {
@@ -188,7 +188,7 @@ void Frax_EventManager::Btn_MoveCamera_Main() {
     Func_ResetFillIng_2();
     if (nowStepNum != 0) return;
     if (tutoTriger_Am) Func_StartVoltEvent();
-    if (tutoTriger_volt) run(Co_StartQuizPhase());
+    if (tutoTriger_volt) boards_ = run(Co_StartQuizPhase());
 }
 
 void Frax_EventManager::Btn_MoveCamera_Wire() {
@@ -221,7 +221,7 @@ Routine Frax_EventManager::Co_StartQuizPhase() {
 
 void Frax_EventManager::Func_StartQuiz() {
     nowStepNum = 1;
-    run(Co_StartQuiz());
+    boards_ = run(Co_StartQuiz());
 }
 
 Routine Frax_EventManager::Co_StartQuiz() {
@@ -280,7 +280,17 @@ void Frax_EventManager::Func_ObjReset() {
     hideAll(objArr);
 }
 
+void Frax_EventManager::endBoards() {
+    boards_.stop();
+    hideAll(stepBoard_0);
+    hideAll(stepQuizBoard);
+}
+
+// The step's buttons take touches and the gaze while another step's boards run, and beside the open answer card:
+// both go before the step's own boards come.
 void Frax_EventManager::Func_Step_1() {
+    endBoards();
+    quizManager->quizPop->hide();
     panalManager->resetBtnImg();
     quizManager->Func_ReSetWhyObj();
     quizManager->Func_UnsetAnswerBtn();
@@ -288,16 +298,18 @@ void Frax_EventManager::Func_Step_1() {
     tipManager->step_2 = false;
     Func_ObjReset();
     nowStepNum = 0;
-    run(Co_OPEvent());
+    boards_ = run(Co_OPEvent());
 }
 
 void Frax_EventManager::Func_Step_2() {
+    endBoards();
+    quizManager->quizPop->hide();
     panalManager->resetBtnImg();
     quizManager->Func_ReSetWhyObj();
     for (const Ref<Node>& button : objPanalBtnArr) button->show();
     Func_ObjReset();
     nowStepNum = 1;
-    run(Co_StartQuiz());
+    boards_ = run(Co_StartQuiz());
 }
 
 void Frax_EventManager::Func_Resetart() {
@@ -362,6 +374,7 @@ void Frax_ElectricQuizManager::Btn_ShowQuizPop() {
         panel->hide();
     }
     Touch::Instance()->isClickEnable = false;
+    eventManager->endBoards();  // the quiz's boards, which the answer button does not wait for
     quizPop->show();
     eventManager->Func_ClearEventUi();
 }

@@ -66,6 +66,8 @@ public:
     void Func_EndEvent() { run(Co_EndEvent()); }
     void Func_wrongEvent() { run(Co_WrongEvent()); }
     void Func_NextStepSet(int _stepNum) { nowStepNum = _stepNum; }
+    /// Stops the opening's or the quiz's boards where they are and puts them away, for a step that takes their place.
+    void endBoards();
     Routine Co_EndEvent();
     Routine Co_WrongEvent();
 
@@ -103,6 +105,8 @@ private:
     Routine Co_StartQuiz();
     Routine Co_HideAWhile(Ref<Node> button);
     Routine co_SceneChanged();
+
+    RoutineHandle boards_;  ///< the opening's or the quiz's boards, one after the other
 
     VQ_EXPOSE(Frax_EventManager, nowStepNum, quizManager, flowManager, power, narSound, tipManager, panalManager,
               electricObjsArr, stepBoard_0, stepBoard_1, stepBoard_2, stepQuizBoard, endPopUp, objArr, eventPanal,

@@ -313,6 +313,34 @@ TEST_F(M221001057Bench, TheQuizShowsOnlyItsOwnAnswersAndTheRestartPlaysTheSceneA
     EXPECT_EQ(Package::allOpen().size(), 1);
 }
 
+// The step buttons take touches and the gaze while another step's boards run, and in the viewer beside the open
+// answer card: a step chosen so puts the card and those boards away before its own come, and the answer card the
+// quiz's boards.
+TEST_F(M221001057Bench, AStepOrTheAnswerCardTakesThePlaceOfWhatShowedBefore) {
+    const Ref<Frax_EventManager> lesson = driver.get<Frax_EventManager>("Manager");
+    const auto boards = [&] {
+        String up;
+        for (const auto* list : {&lesson->stepBoard_0, &lesson->stepQuizBoard})
+            for (const Ref<Node>& board : *list) up += board->active() ? board->name() + " " : "";
+        return up;
+    };
+    lesson->Func_Step_2();
+    driver.waitFor([&] { return !shown("QuizIntro_1") && Touch::Instance()->isClickEnable; }, "the quiz", 15);
+    press("Btn_Answer");
+    ASSERT_TRUE(shown("QuizPopup"));
+    lesson->Func_Step_1();
+    EXPECT_FALSE(shown("QuizPopup"));
+    driver.wait(6);
+    EXPECT_EQ(boards(), "Opening_1 ");
+    lesson->Func_Step_2();
+    EXPECT_EQ(boards(), "QuizIntro_0 ");
+    driver.wait(6);
+    EXPECT_EQ(boards(), "QuizIntro_1 ");
+    driver.get<Frax_ElectricQuizManager>("Manager")->Btn_ShowQuizPop();  // as the gaze chooses it beside the board
+    EXPECT_TRUE(shown("QuizPopup"));
+    EXPECT_EQ(boards(), "");
+}
+
 /// A range terminal and the reading it gives at 6 V through the bench's 100 Ω.
 struct Range {
     const char* terminal;

@@ -367,6 +367,14 @@ TEST_P(M222001063, DigsClamsOnTheBaredFlatEscapesBeforeTheTideAndReturnsToTheMen
     driver.waitFor([&] { return shown("Btn_Dig"); }, "the clam button at low water", 10);
     EXPECT_NEAR(sea(), -36.29f, 0.01f) << "the flat lies bare";
     EXPECT_FALSE(shown("Btn_Route"));
+    // The day chooser stands over the shore's buttons in the viewer: they wait while it shows.
+    holdStill();
+    press("Btn_Days");
+    EXPECT_FALSE(shown("Btn_Dig"));
+    driver.wait(0.6f);
+    press("Btn_Day_18");
+    driver.wait(0.7f);
+    EXPECT_TRUE(shown("Btn_Dig"));
 
     holdStill();
     press("Btn_Dig");

@@ -199,6 +199,7 @@ Routine Frax_OceanManager::coBlend(bool isRight) {
 void Frax_DayPanalManger::Func_NowDayBtn() {
     showNode(dayBtn, true);
     showNode(openButton, false);
+    showNode(goButtons, false);
 }
 
 void Frax_DayPanalManger::Btn_Day(int _day) {
@@ -208,6 +209,7 @@ void Frax_DayPanalManger::Btn_Day(int _day) {
     after(0.6f, {this, [this] {
                      showNode(dayBtn, false);
                      showNode(openButton, true);
+                     showNode(goButtons, true);
                  }});
 }
 
