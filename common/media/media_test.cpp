@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
 #include "common/media/media_download_manager.h"
 #include "common/media/screen_capture.h"
+#include "engine/scene/world.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/scripted_server.h"
 
@@ -97,6 +104,39 @@ TEST(CommonMedia, TheCaptureButtonSurvivesAFailedWriteAndNeverOverwrites) {
     driver.wait(0.1f);
     EXPECT_EQ(Files::namesIn(Paths::join(Gallery::folder(), "Gallery")).size(), 1);
     EXPECT_FALSE(TakeScreenshot::ScreenShotCamera->targetTexture);
+}
+
+/// The file's bytes once it is there, looked for on the disk alone: a read through `Files` would itself wait for the
+/// writer, and so hide a file that nobody else waits for.
+std::string bytesOnceWritten(const String& path) {
+    for (int tries = 0; tries < 500 && !std::filesystem::exists(path); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+TEST(CommonMedia, ACaptureStillBeingWrittenIsTheScreenAndIsWrittenWhenTheLessonEndsAndWhenTheApplicationQuits) {
+    Driver driver;
+    const String scene = R"(
+- use: theme/stage
+- UI:
+    use: theme/canvas
+    children:
+      - Btn: {use: theme/button, text: )";
+    driver.scene(scene + "찍기}");
+    const std::string screen = Display::screenshot().encodePng();
+    const String atEnd = Gallery::save(Display::screenshot(), "Shots", "end.png");
+    driver.scene("- use: theme/stage");
+    EXPECT_TRUE(bytesOnceWritten(atEnd) == screen) << "a capture still being written when the lesson ends";
+
+    driver.scene(scene + "다시}");
+    const std::string again = Display::screenshot().encodePng();
+    const String atQuit = Gallery::save(Display::screenshot(), "Shots", "quit.png");
+    World::shutDown();
+    EXPECT_TRUE(bytesOnceWritten(atQuit) == again) << "a capture still being written when the application quits";
+    EXPECT_FALSE(again == screen);
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ struct Gallery {
     static String save(std::string_view bytes, const String& album, const String& fileName);
     /// The same for a `Bitmap`, which is encoded and written off the frame loop (see `Files::writeLater`). The name's
     /// extension chooses between JPEG and PNG.
-    static String save(const Bitmap& picture, const String& album, const String& fileName);
+    static String save(Bitmap picture, const String& album, const String& fileName);
     /// The same for a handle to a `Texture`.
     template <class Picture>
         requires requires(const Picture& picture) { picture->pixels(); }

@@ -70,7 +70,7 @@ String Gallery::save(std::string_view bytes, const String& album, const String& 
     return path.string();
 }
 
-String Gallery::save(const Bitmap& picture, const String& album, const String& fileName) {
+String Gallery::save(Bitmap picture, const String& album, const String& fileName) {
     const bool isJpeg = isJpegName(fileName);
     const fs::path path = pathFor(album, fileName, isJpeg);
     if (path.empty()) return {};
@@ -80,8 +80,10 @@ String Gallery::save(const Bitmap& picture, const String& album, const String& f
         logError("Cannot save the picture {}", path.string());
         return {};
     }
-    Files::writeLater(path.string(),
-                      [picture, isJpeg] { return isJpeg ? picture.encodeJpeg(95) : picture.encodePng(); });
+    Files::writeLater(
+        path.string(),
+        // Moved rather than copied: a screen is some megabytes, and this is on the frame loop.
+        [picture = std::move(picture), isJpeg] { return isJpeg ? picture.encodeJpeg(95) : picture.encodePng(); });
     scan(path.string());
     return path.string();
 }

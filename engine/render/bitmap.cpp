@@ -138,7 +138,11 @@ void Bitmap::flipVertically() {
 
 void Bitmap::makeOpaque() {
     if (channels_ != 4) return;
-    for (size_t alpha = 3; alpha < bytes_.size(); alpha += 4) bytes_[alpha] = 255;
+    // Through a plain pointer and count: a byte stored through the vector may be its own size, which the loop would
+    // then read again at every pixel, and it took ten times as long.
+    uint8_t* const pixels = bytes_.data();
+    const size_t count = bytes_.size() / 4;
+    for (size_t pixel = 0; pixel < count; ++pixel) pixels[4 * pixel + 3] = 255;
 }
 
 Bitmap Bitmap::cropped(int x, int y, int width, int height) const {
