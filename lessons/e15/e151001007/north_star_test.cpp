@@ -102,6 +102,17 @@ TEST_F(E151001007, TheRestartTurnsTheSkyBackAndTheMenuOffersBothMethodsAgain) {
     EXPECT_FALSE(driver.isVisible("HintArrow"));
 }
 
+// The menu button stands on the boat game's page too, and the method menu that it opens in the corner was laid over
+// the game's card and its button.
+TEST_F(E151001007, TheMethodMenuOpenedDuringTheBoatGameLeavesItsCardClear) {
+    PageManager::Instance()->SetPage(GAME);
+    driver.until("Btn_ShowWays", 3);
+    driver.tap("Btn_Home");
+    EXPECT_TRUE(driver.isVisible("TopMenu"));
+    driver.tap("Btn_ShowWays");
+    EXPECT_TRUE(driver.isVisible("SeaMap"));
+}
+
 TEST(E151001007Sky, FindDegreeAndTheSecondMenuText) {
     EXPECT_FLOAT_EQ(Common::FindDegree(1, 0), -90);
     PageSecondMenu menu;

@@ -138,7 +138,9 @@ bool meet(Rect a, Rect b) {
     return both.width > 1 && both.height > 1;
 }
 
-/// Where the tag's words lie on the screen: in its middle, as wide and high as they are laid out.
+/// Where the tag's words lie on the screen: in its middle, as wide and high as they are laid out, and an eighth of
+/// their height further round, as the letters' drawn edges reach a little past the laid-out line. Two tags whose words
+/// come nearer than that would touch at their corners.
 Rect wordsOf(Node& tag) {
     const Rect area = areaOf(UiRect::of(tag));
     const Ref<Text> text = tag.getInChildren<Text>();
@@ -147,7 +149,8 @@ Rect wordsOf(Node& tag) {
     const float scale = area.width / width;
     const Vec2 size(std::min(area.width, text->preferredWidth() * scale),
                     std::min(area.height, text->preferredHeight() * scale));
-    return Rect::between(area.center() - size / 2, area.center() + size / 2);
+    const Vec2 reach = size + Vec2(size.y, size.y) / 4;
+    return Rect::between(area.center() - reach / 2, area.center() + reach / 2);
 }
 
 /// Whether the panel shows: the step menu once faded in, a page's narration while it speaks.

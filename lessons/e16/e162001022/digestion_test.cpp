@@ -23,9 +23,9 @@ protected:
 };
 
 // Random play that turned and zoomed the model until a tag ran past the top of the screen, onto the step menu, onto
-// the narration or onto another tag.
+// the narration or onto another tag, or until two tags' words met at their corners by the letters' edges.
 TEST(E162001022Play, KeepsEveryTagOnTheScreenAndClearOfThePanelsAndTheOtherTags) {
-    for (const unsigned seed : {4u, 104u, 105u}) {
+    for (const unsigned seed : {4u, 104u, 105u, 108u}) {
         Driver driver;
         driver.launch("e162001022");
         driver.monkey(seed, 120);
