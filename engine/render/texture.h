@@ -84,6 +84,9 @@ public:
     bool load(std::string_view bytes);
     bool load(const Bytes& bytes) { return load(Bitmap::view(bytes)); }
     void setPixels(Bitmap pixels);
+    /// A blank picture, transparent black, of one channel or four, made only once it is uploaded or read: until then
+    /// what is pasted into it waits, as on a page of glyphs that only the screen check lays out and no frame draws.
+    void setBlank(int width, int height, int channels);
     void setFrame(const YuvFrame& frame);
     /// `source` must outlive its use: pass null before it goes. `width` and `height` hold until the first frame.
     void setSource(TextureSource* source, int width = 0, int height = 0);
