@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -147,6 +148,15 @@ void Texture::paste(const Bitmap& part, int x, int y) {
         object.patches.push_back({part, x, y});
         object.changed = true;
     }
+    object.keepsPixels = false;
+}
+
+void Texture::paste(Bitmap&& part, int x, int y) {
+    gl::TextureObject& object = gl::TextureObject::of(*this);
+    if (object.origin != Origin::Pixels || !(object.isOnGpuAlone() || object.blankChannels > 0))
+        return paste(std::as_const(part), x, y);
+    object.patches.push_back({std::move(part), x, y});
+    object.changed = true;
     object.keepsPixels = false;
 }
 

@@ -100,6 +100,8 @@ public:
     /// it is on the GPU, only what was pasted since goes up. For pictures that grow a piece at a time, such as pages
     /// of glyphs. Reading its pixels then reads them back from the GPU.
     void paste(const Bitmap& part, int x, int y);
+    /// The same, keeping `part` itself rather than a copy while it waits.
+    void paste(Bitmap&& part, int x, int y);
     Color pixel(int x, int y);
     void setPixel(int x, int y, Color color) { edit().setPixel(x, y, color); }
     /// Copies `area` of the active render texture, else of the screen, to (x, y), without alpha.
