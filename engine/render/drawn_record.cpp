@@ -1,5 +1,7 @@
 #include "engine/render/drawn_record.h"
 
+#include <unordered_map>
+
 #include "engine/core/screen.h"
 #include "engine/render/camera_pass.h"
 
@@ -11,14 +13,47 @@ std::vector<DrawnShape>& recorded() {
     return *shapes;
 }
 
+/// Where to find things in the record, made when first asked after it changed: the screen check asks of every
+/// object that it looks at, and only a few shapes can cover anything.
+struct Index {
+    bool isMade = false;
+    std::unordered_map<const Component*, std::vector<size_t>> byOwner;
+    std::vector<size_t> solid, fillingPicture;  ///< in painting order
+};
+
+Index& index() {
+    static auto* made = new Index;
+    if (!made->isMade) {
+        made->byOwner.clear();
+        made->solid.clear();
+        made->fillingPicture.clear();
+        const std::vector<DrawnShape>& shapes = recorded();
+        for (size_t at = 0; at < shapes.size(); ++at) {
+            made->byOwner[shapes[at].owner.pointer()].push_back(at);
+            if (shapes[at].solid) made->solid.push_back(at);
+            if (shapes[at].fillsPicture()) made->fillingPicture.push_back(at);
+        }
+        made->isMade = true;
+    }
+    return *made;
+}
+
+void recordChanged() {
+    static Index& stale = index();
+    stale.isMade = false;
+}
+
 }  // namespace
 
 const std::vector<DrawnShape>& DrawnRecord::shapes() { return recorded(); }
 
 std::vector<DrawnShape> DrawnRecord::of(const Component& owner) {
     std::vector<DrawnShape> found;
-    for (const DrawnShape& shape : recorded()) {
-        if (shape.owner == &owner) found.push_back(shape);
+    const Index& where = index();
+    if (const auto own = where.byOwner.find(&owner); own != where.byOwner.end()) {
+        for (const size_t at : own->second) {
+            if (recorded()[at].owner == &owner) found.push_back(recorded()[at]);  // not gone since
+        }
     }
     return found;
 }
@@ -49,7 +84,8 @@ bool encloses(Rect outer, Rect inner) {
 const DrawnShape* DrawnRecord::coverOf(const DrawnShape& shape) {
     const Rect inner = innerOf(shape);
     if (shape.inTexture) return nullptr;
-    for (const DrawnShape& other : recorded()) {
+    for (const size_t at : index().solid) {
+        const DrawnShape& other = recorded()[at];
         if (!other.solid || other.inTexture || other.order <= shape.order || (other.eye != shape.eye && !other.overlay))
             continue;
         if (other.fillsPicture()) continue;  // a fade or a loading screen, which passes
@@ -63,7 +99,8 @@ const DrawnShape* DrawnRecord::opaqueCoverOf(const DrawnShape& shape) {
     constexpr float depthSlack = 1e-4f;  // of the distance: the same plane
     const Rect inner = innerOf(shape);
     if (shape.inTexture) return nullptr;
-    for (const DrawnShape& other : recorded()) {
+    for (const size_t at : index().fillingPicture) {
+        const DrawnShape& other = recorded()[at];
         if (other.inTexture || other.order <= shape.order || (other.eye != shape.eye && !other.overlay)) continue;
         if (!other.fillsPicture() || !encloses(other.opaque, inner)) continue;
         if (other.overDepth || other.farthest <= shape.nearest * (1 + depthSlack)) return &other;
@@ -71,10 +108,15 @@ const DrawnShape* DrawnRecord::opaqueCoverOf(const DrawnShape& shape) {
     return nullptr;
 }
 
-void DrawnRecord::begin() { recorded().clear(); }
+void DrawnRecord::begin() {
+    recorded().clear();
+    recordChanged();
+}
+
 void DrawnRecord::add(DrawnShape shape) {
     shape.order = int(recorded().size()) + 1;
     recorded().push_back(std::move(shape));
+    recordChanged();
 }
 
 void DrawnRecord::survey() {

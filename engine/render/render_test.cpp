@@ -864,6 +864,21 @@ TEST_F(Render, GlyphsKeepTheirLookAsTheirPagesGrow) {
     EXPECT_EQ(std::memcmp(before.data(), after.data(), before.byteCount()), 0);
 }
 
+TEST_F(Render, GlyphsLaidOutBeforeAnyFrameShowOnceDrawnThoughTheirPagesGrewMeanwhile) {
+    Overlay overlay;
+    // As the screen check lays text out: no frame draws it, so its pages are not made yet.
+    TextLayout("🍎 사과", {.size = 40}, Rect(10, 10, 300, 80)).draw(overlay.list);
+    String others;
+    for (char32_t emoji = U'😀'; emoji < U'😀' + 40; ++emoji) others += fromCodePoint(emoji);
+    for (char32_t syllable = U'가'; syllable < U'가' + 600; ++syllable) others += fromCodePoint(syllable);
+    DrawList unseen;
+    TextLayout(others, {.size = 40}, Rect(0, 0, 320, 4000)).draw(unseen);
+    const Bitmap shot = Display::screenshot();
+    int lit = 0;
+    for (size_t at = 0; at < shot.byteCount(); at += 4) lit += shot.data()[at] > 128 || shot.data()[at + 1] > 128;
+    EXPECT_GT(lit, 400);  // the apple and the word, placed before both pages grew
+}
+
 TEST_F(Render, StandInsShownTogetherLookAsIfPaintedOneByOne) {
     const char* const emoji[] = {"🌋", "🏯", "🪐", "🌱", "🧲", "🫀"};
     const auto grid = [&](bool oneByOne, bool onBackdrop) {

@@ -1,6 +1,8 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -76,7 +78,15 @@ void Texture::setPixels(Bitmap pixels) {
     object_->width = pixels.width();
     object_->height = pixels.height();
     object_->pixels = std::move(pixels);
+    object_->blankChannels = 0;
+    object_->patches.clear();
     object_->changed = true;
+}
+
+void Texture::setBlank(int width, int height, int channels) {
+    object_->reset(Origin::Pixels, std::clamp(width, 1, Bitmap::maxSide), std::clamp(height, 1, Bitmap::maxSide));
+    object_->blankChannels = channels == 1 ? 1 : 4;
+    object_->keepsPixels = false;
 }
 
 void Texture::setFrame(const YuvFrame& frame) {
@@ -132,12 +142,21 @@ Bitmap& Texture::edit() {
 
 void Texture::paste(const Bitmap& part, int x, int y) {
     gl::TextureObject& object = gl::TextureObject::of(*this);
-    if (object.origin != Origin::Pixels || !object.isOnGpuAlone()) {
+    if (object.origin != Origin::Pixels || !(object.isOnGpuAlone() || object.blankChannels > 0)) {
         edit().paste(part, x, y);
     } else {
         object.patches.push_back({part, x, y});
         object.changed = true;
     }
+    object.keepsPixels = false;
+}
+
+void Texture::paste(Bitmap&& part, int x, int y) {
+    gl::TextureObject& object = gl::TextureObject::of(*this);
+    if (object.origin != Origin::Pixels || !(object.isOnGpuAlone() || object.blankChannels > 0))
+        return paste(std::as_const(part), x, y);
+    object.patches.push_back({std::move(part), x, y});
+    object.changed = true;
     object.keepsPixels = false;
 }
 

@@ -84,6 +84,9 @@ public:
     bool load(std::string_view bytes);
     bool load(const Bytes& bytes) { return load(Bitmap::view(bytes)); }
     void setPixels(Bitmap pixels);
+    /// A blank picture, transparent black, of one channel or four, made only once it is uploaded or read: until then
+    /// what is pasted into it waits, as on a page of glyphs that only the screen check lays out and no frame draws.
+    void setBlank(int width, int height, int channels);
     void setFrame(const YuvFrame& frame);
     /// `source` must outlive its use: pass null before it goes. `width` and `height` hold until the first frame.
     void setSource(TextureSource* source, int width = 0, int height = 0);
@@ -97,6 +100,8 @@ public:
     /// it is on the GPU, only what was pasted since goes up. For pictures that grow a piece at a time, such as pages
     /// of glyphs. Reading its pixels then reads them back from the GPU.
     void paste(const Bitmap& part, int x, int y);
+    /// The same, keeping `part` itself rather than a copy while it waits.
+    void paste(Bitmap&& part, int x, int y);
     Color pixel(int x, int y);
     void setPixel(int x, int y, Color color) { edit().setPixel(x, y, color); }
     /// Copies `area` of the active render texture, else of the screen, to (x, y), without alpha.

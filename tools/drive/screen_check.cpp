@@ -78,15 +78,50 @@ bool sharesPicture(const Seen& a, const Seen& b) {
 }
 
 /// Whether a plain fill painted later in the same picture covers all of it, be it a panel, a fade or a loading screen.
-bool isPaintedOver(const DrawnShape& shape) {
+/// `fills` are the record's plain fills on the screen, which are few.
+bool isPaintedOver(const DrawnShape& shape, const std::vector<const DrawnShape*>& fills) {
     const Rect inner(shape.area.x + ScreenCheck::slack, shape.area.y + ScreenCheck::slack,
                      shape.area.width - 2 * ScreenCheck::slack, shape.area.height - 2 * ScreenCheck::slack);
     if (inner.width <= 0 || inner.height <= 0) return false;
-    return std::ranges::any_of(DrawnRecord::shapes(), [&](const DrawnShape& other) {
-        return other.solid && !other.inTexture && other.order > shape.order &&
-               (other.eye == shape.eye || other.overlay) &&
-               areaOf(other.area.intersection(inner)) >= areaOf(inner) * 0.999f;
+    return std::ranges::any_of(fills, [&](const DrawnShape* other) {
+        return other->order > shape.order && (other->eye == shape.eye || other->overlay) &&
+               areaOf(other->area.intersection(inner)) >= areaOf(inner) * 0.999f;
     });
+}
+
+/// The pairs of texts whose areas meet by more than the slack, in the order of the list: a sweep along the screen's
+/// width asks only texts that begin before the other ends.
+std::vector<std::pair<size_t, size_t>> meetingPairs(const std::vector<const Seen*>& texts) {
+    const auto meet = [&](size_t i, size_t j) {
+        const Rect both = texts[i]->shape.area.intersection(texts[j]->shape.area);
+        return both.width > ScreenCheck::slack && both.height > ScreenCheck::slack;
+    };
+    std::vector<std::pair<size_t, size_t>> pairs;
+    const bool isFinite = std::ranges::all_of(texts, [](const Seen* seen) {
+        return std::isfinite(seen->shape.area.x) && std::isfinite(seen->shape.area.width);
+    });
+    if (!isFinite) {  // no order to sweep in: every pair is asked
+        for (size_t i = 0; i < texts.size(); ++i) {
+            for (size_t j = i + 1; j < texts.size(); ++j) {
+                if (meet(i, j)) pairs.emplace_back(i, j);
+            }
+        }
+        return pairs;
+    }
+    std::vector<size_t> fromLeft(texts.size());
+    for (size_t i = 0; i < fromLeft.size(); ++i) fromLeft[i] = i;
+    std::ranges::sort(fromLeft, {}, [&](size_t i) { return std::pair(texts[i]->shape.area.x, i); });
+    for (size_t at = 0; at < fromLeft.size(); ++at) {
+        const Rect& area = texts[fromLeft[at]]->shape.area;
+        for (size_t next = at + 1; next < fromLeft.size(); ++next) {
+            // Beginning where this one ends or later, it and all after it meet this one nowhere.
+            if (texts[fromLeft[next]]->shape.area.x >= area.x + area.width) break;
+            const auto [i, j] = std::minmax(fromLeft[at], fromLeft[next]);
+            if (meet(i, j)) pairs.emplace_back(i, j);
+        }
+    }
+    std::ranges::sort(pairs);
+    return pairs;
 }
 
 /// Whether the two stay where they are on the screen whichever way the pupil looks: both turn with the view, or
@@ -212,9 +247,9 @@ bool isOnPanelOver(const Seen& top, const Seen& under, const std::vector<Seen>& 
 /// Whether something drawn later that takes touches lies over all of it, as the dim behind a popup does.
 bool isShutAway(const Seen& button, const std::vector<Seen>& all) {
     return std::ranges::any_of(all, [&](const Seen& other) {
-        return other.blocks && other.shape.order > button.shape.order && stayTogetherAsTurned(button, other) &&
-               !isBelow(*other.node, *button.node) &&
-               areaOf(other.shape.area.intersection(button.shape.area)) >= areaOf(button.shape.area) * 0.999f;
+        return other.blocks && other.shape.order > button.shape.order &&
+               areaOf(other.shape.area.intersection(button.shape.area)) >= areaOf(button.shape.area) * 0.999f &&
+               stayTogetherAsTurned(button, other) && !isBelow(*other.node, *button.node);
     });
 }
 
@@ -316,12 +351,14 @@ float letterPixels(const Seen& seen) {
 List<String> ScreenCheck::faults(bool withLetterSizes) {
     if (RunningLesson::code().empty()) return {};  // the catalogue's own screens are not this check's
     std::vector<Seen> all;
+    std::vector<const DrawnShape*> fills;
     for (const DrawnShape& shape : DrawnRecord::shapes()) {
         if (std::optional<Seen> seen = classify(shape)) all.push_back(std::move(*seen));
+        if (shape.solid && !shape.inTexture) fills.push_back(&shape);
     }
     std::vector<const Seen*> texts, buttons;
     for (const Seen& seen : all) {
-        if (seen.shape.alpha < faintest || isPaintedOver(seen.shape)) continue;
+        if (seen.shape.alpha < faintest || isPaintedOver(seen.shape, fills)) continue;
         if (seen.kind == Kind::Text) texts.push_back(&seen);
         if (seen.kind == Kind::Button) buttons.push_back(&seen);
     }
@@ -333,7 +370,8 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
     };
     for (const Seen* seen : texts) {
         if (seen->headLocked && !isOnItsWay(*seen->node)) tell(edgeFault(*seen));
-        if (const float pixels = letterPixels(*seen); pixels < smallestLetters && withLetterSizes)
+        if (!withLetterSizes) continue;
+        if (const float pixels = letterPixels(*seen); pixels < smallestLetters)
             tell(formatText("the letters of {0} are {1:F0} px high", seen->node->path(), pixels));
     }
     for (const Seen* seen : buttons) {
@@ -344,24 +382,23 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
             if (!isInMotion(*seen->node)) tell(eyeSizeFault(*seen, all));
         }
     }
-    for (size_t i = 0; i < texts.size(); ++i) {
-        for (size_t j = i + 1; j < texts.size(); ++j) {
-            const Seen &a = *texts[i], &b = *texts[j];
-            // Most pairs lie apart, which is the cheapest thing to ask first.
-            const Rect both = a.shape.area.intersection(b.shape.area);
-            if (!(both.width > slack && both.height > slack)) continue;
-            if (a.node == b.node || a.words == b.words || !stayTogether(a, b)) continue;
-            if (isBelow(*a.node, *b.node) || isBelow(*b.node, *a.node)) continue;
-            if (isOnPanelOver(a, b, all) || isOnPanelOver(b, a, all)) continue;
-            if (isFadingOut(*a.node) || isFadingOut(*b.node)) continue;
-            if (meetOnTheirCanvas(a, b))
-                tell(formatText("the texts {0} and {1} lie on each other", a.node->path(), b.node->path()));
-        }
+    for (const auto [i, j] : meetingPairs(texts)) {
+        const Seen &a = *texts[i], &b = *texts[j];
+        if (a.node == b.node || a.words == b.words || !stayTogether(a, b)) continue;
+        if (isBelow(*a.node, *b.node) || isBelow(*b.node, *a.node)) continue;
+        if (isOnPanelOver(a, b, all) || isOnPanelOver(b, a, all)) continue;
+        if (isFadingOut(*a.node) || isFadingOut(*b.node)) continue;
+        if (meetOnTheirCanvas(a, b))
+            tell(formatText("the texts {0} and {1} lie on each other", a.node->path(), b.node->path()));
     }
     for (const Seen* button : buttons) {
         if (isShutAway(*button, all)) continue;
         for (const Seen& panel : all) {
             if (panel.kind != Kind::Panel || !panel.blocks || panel.shape.order < button->shape.order) continue;
+            // Its body lies within its drawn area: apart from the button, it covers none of it.
+            if (const Rect both = panel.shape.area.intersection(button->shape.area);
+                both.width <= 0 || both.height <= 0)
+                continue;
             if (panel.shape.alpha < opaque / 2 || !stayTogetherAsTurned(*button, panel) ||
                 isBelow(*panel.node, *button->node))
                 continue;

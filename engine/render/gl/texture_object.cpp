@@ -212,6 +212,7 @@ void TextureObject::reset(Origin newOrigin, int newWidth, int newHeight) {
     frame = {};
     for (Bitmap& plane : copiedPlanes) plane = {};
     patches.clear();
+    blankChannels = 0;
     keepsPixels = true;
     reportedBroken_ = false;
     account();
@@ -301,6 +302,11 @@ Bitmap TextureObject::convertPlanes() const {
 const Bitmap& TextureObject::load() {
     if (isOnGpuAlone() && Context::isAlive()) pixels = readUploaded();
     if (!pixels.empty()) return pixels;
+    if (origin == Origin::Pixels && blankChannels > 0) {
+        pixels = std::exchange(blankChannels, 0) == 1 ? Bitmap::gray(width, height) : Bitmap(width, height);
+        for (const Patch& patch : patches) pixels.paste(patch.part, patch.x, patch.y);
+        patches.clear();
+    }
     if (canRemake()) {
         // Before it is made, because decoding takes as much again for a moment.
         measure();

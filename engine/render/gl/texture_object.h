@@ -83,6 +83,8 @@ struct TextureObject {
         int x = 0, y = 0;
     };
     std::vector<Patch> patches;
+    /// Of a blank picture that is not made yet: 1 or 4. It is made, with `patches` pasted in, when first loaded.
+    int blankChannels = 0;
 
     /// Its pixels were let go once uploaded.
     bool isOnGpuAlone() const { return origin == Origin::Pixels && pixels.empty() && color_ != 0; }

@@ -46,10 +46,31 @@ public:
 
 private:
     /// A page's coordinates span `side` by `side` pixels, but it holds only the shelves that it needs so far: it starts
-    /// a quarter as high, and doubles as they fill it.
+    /// a quarter as high, and doubles as they fill it. A page is blank until it is first drawn, and only the glyphs go
+    /// up: then it stays on the GPU alone. The screen check lays text out without drawing it, and makes no page.
     static constexpr int side = 1024, firstHeight = side / 4;
 
-    Bitmap blank(int height) const { return emoji_ ? Bitmap(side, height) : Bitmap::gray(side, height); }
+    struct Pasted {
+        const GlyphImage* image;
+        int x, y;
+    };
+
+    /// The glyph's picture as the page holds it: an emoji's colours no longer multiplied by its alpha.
+    Bitmap pictureOf(const GlyphImage& image) const {
+        Bitmap part = emoji_ ? Bitmap(image.width, image.height) : Bitmap::gray(image.width, image.height);
+        const size_t rowBytes = image.width * part.channels();
+        for (int y = 0; y < image.height; ++y) {
+            uint8_t* row = part.row(y);
+            std::memcpy(row, &image.pixels[y * rowBytes], rowBytes);
+            for (size_t i = 0; emoji_ && i < rowBytes; i += 4) {
+                const uint64_t inverse = inverseOf[std::max<int>(row[i + 3], 1)];
+                for (size_t c = i; c < i + 3; ++c) {
+                    row[c] = static_cast<uint8_t>(std::min<uint64_t>(255, row[c] * 255 * inverse >> 32));
+                }
+            }
+        }
+        return part;
+    }
 
     Entry add(const GlyphImage& image) {
         if (x_ + image.width + gap_ > side) {
@@ -57,35 +78,25 @@ private:
             y_ += std::exchange(shelfHeight_, 0) + gap_;
         }
         if (pages.empty() || y_ + image.height + gap_ > side) {
-            pages.push_back(make<Texture>(blank(firstHeight)));
+            pages.push_back(make<Texture>());
+            pages.back()->setBlank(side, firstHeight, emoji_ ? 4 : 1);
             pages.back()->coordinateSpan = Vec2(side, side);
             pageHeight_ = firstHeight;
             x_ = y_ = gap_;
             shelfHeight_ = 0;
+            onLastPage_.clear();
         }
-        while (y_ + image.height + gap_ > pageHeight_ && pageHeight_ < side) {
+        const int before = pageHeight_;
+        while (y_ + image.height + gap_ > pageHeight_ && pageHeight_ < side)
             pageHeight_ = std::min(pageHeight_ * 2, side);
-            // The page's own pixels while they are in memory, rather than a copy of them; the glyph pasted next lets
-            // them go once they are on the GPU, as before.
-            Bitmap grown = blank(pageHeight_);
-            grown.paste(pages.back()->edit(), 0, 0);
-            pages.back()->setPixels(std::move(grown));
+        if (pageHeight_ != before) {
+            // Grown, the page is blank again and takes its glyphs once more, rather than being read back.
+            pages.back()->setBlank(side, pageHeight_, emoji_ ? 4 : 1);
+            for (const Pasted& pasted : onLastPage_) pages.back()->paste(pictureOf(*pasted.image), pasted.x, pasted.y);
         }
         if (image.width > 0 && image.height > 0) {
-            Bitmap part = emoji_ ? Bitmap(image.width, image.height) : Bitmap::gray(image.width, image.height);
-            const size_t rowBytes = image.width * part.channels();
-            for (int y = 0; y < image.height; ++y) {
-                uint8_t* row = part.row(y);
-                std::memcpy(row, &image.pixels[y * rowBytes], rowBytes);
-                for (size_t i = 0; emoji_ && i < rowBytes; i += 4) {
-                    const uint64_t inverse = inverseOf[std::max<int>(row[i + 3], 1)];
-                    for (size_t c = i; c < i + 3; ++c) {
-                        row[c] = static_cast<uint8_t>(std::min<uint64_t>(255, row[c] * 255 * inverse >> 32));
-                    }
-                }
-            }
-            // Only the glyph goes up: the page itself stays on the GPU alone.
-            pages.back()->paste(part, x_, y_);
+            pages.back()->paste(pictureOf(image), x_, y_);
+            onLastPage_.push_back({&image, x_, y_});
         }
         const Entry result{pages.size() - 1, Vec2(x_, y_) / side, Vec2(x_ + image.width, y_ + image.height) / side};
         x_ += image.width + gap_;
@@ -97,6 +108,7 @@ private:
     int gap_;  // keeps neighbours apart in the smaller mip levels too
     int x_ = 0, y_ = 0, shelfHeight_ = 0, pageHeight_ = 0;
     std::unordered_map<const GlyphImage*, Entry> entries_;
+    std::vector<Pasted> onLastPage_;
 };
 
 GlyphAtlas& glyphAtlas(bool emoji) {

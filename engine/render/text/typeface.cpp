@@ -309,14 +309,24 @@ struct Opened {
         if (at == entries.end() || at->face != uint32_t(face) || at->glyph != glyph) return nullptr;
         Picture picture;
         if (at->offset > size || size - at->offset < sizeof picture) return nullptr;
-        if (!readAt(descriptor, &picture, sizeof picture, at->offset)) return nullptr;
+        // A picture ends where the next begins, so that one read takes it whole.
+        const auto next = std::next(at);
+        const uint64_t end = next != entries.end() && next->offset > at->offset ? std::min(next->offset, size) : size;
+        const uint64_t most = sizeof picture + uint64_t(largestGlyph) * largestGlyph;
+        std::vector<uint8_t> bytes(std::max<uint64_t>(std::min(end - at->offset, most), sizeof picture));
+        if (!readAt(descriptor, bytes.data(), bytes.size(), at->offset)) return nullptr;
+        std::memcpy(&picture, bytes.data(), sizeof picture);
         const uint64_t count = uint64_t(std::max(picture.width, 0)) * uint64_t(std::max(picture.height, 0));
         if (picture.width < 0 || picture.height < 0 || picture.width > largestGlyph || picture.height > largestGlyph ||
             size - at->offset - sizeof picture < count)
             return nullptr;
         GlyphImage read{.width = picture.width, .height = picture.height};
-        read.pixels.resize(count);
-        if (!readAt(descriptor, read.pixels.data(), count, at->offset + sizeof picture)) return nullptr;
+        if (bytes.size() - sizeof picture >= count) {
+            read.pixels.assign(bytes.begin() + sizeof picture, bytes.begin() + ptrdiff_t(sizeof picture + count));
+        } else {
+            read.pixels.resize(count);
+            if (!readAt(descriptor, read.pixels.data(), count, at->offset + sizeof picture)) return nullptr;
+        }
         read.low = Vec2(picture.low[0], picture.low[1]);
         read.high = Vec2(picture.high[0], picture.high[1]);
         image = std::move(read);
