@@ -327,6 +327,37 @@ void DragTranslateParent::onDrag(PointerEvent& event) {
     const Ref<Camera> camera = canvas ? canvas->eventCamera() : nullptr;
     const Vec2 onScreen = camera ? camera->worldToScreen(parent->position()).xy() : parent->position().xy();
     if (const auto point = plane->screenToWorld(onScreen + event.delta, camera)) parent->setPosition(*point);
+    keepOnCanvas(*parent, canvas);
+}
+
+void DragTranslateParent::keepOnCanvas(Node& card, const Ref<Canvas>& canvas) {
+    if (!canvas) return;
+    Node& root = canvas->root().node();
+    // Both rectangles in the canvas's own plane, where its edges are the screen's.
+    const auto span = [&](UiRect& rect) {
+        Vec2 low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
+        for (const Vec3& corner : rect.worldCorners()) {
+            const Vec3 at = root.toLocalPoint(corner);
+            low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
+            high = Vec2(std::max(high.x, at.x), std::max(high.y, at.y));
+        }
+        return std::pair(low, high);
+    };
+    const auto [low, high] = span(UiRect::of(card));
+    auto [areaLow, areaHigh] = span(UiRect::of(root));
+    // Its shadow stays on the screen too, which falls a little lower than it spreads.
+    if (const Ref<Image> image = card.get<Image>(); image && image->shadow > 0) {
+        const float reach = image->shadow * 4 / 3;
+        areaLow += Vec2(reach, reach);
+        areaHigh -= Vec2(reach, reach);
+    }
+    const auto into = [](float from, float to, float edgeLow, float edgeHigh) {
+        return from < edgeLow ? edgeLow - from : to > edgeHigh ? edgeHigh - to : 0.f;
+    };
+    const Vec3 by(into(low.x, high.x, areaLow.x, areaHigh.x), into(low.y, high.y, areaLow.y, areaHigh.y), 0);
+    if (by == Vec3()) return;
+    const Vec3 at = root.toLocalPoint(card.position());
+    card.setPosition(root.toWorldPoint(at + by));
 }
 
 bool CharacterAnimation::stop(const String& parameter) {

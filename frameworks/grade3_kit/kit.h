@@ -223,6 +223,9 @@ private:
     void onMouseDrag() override;
     void onDrag(PointerEvent& event) override;
     void onEndDrag(PointerEvent& /*event*/) override { released.raise(); }
+    /// A card dragged on a canvas follows the finger as far as it stays whole on the screen: let go at the edge, it
+    /// would be left half past it.
+    static void keepOnCanvas(Node& card, const Ref<Canvas>& canvas);
 
     Vec3 offset;
     float depth = 0;

@@ -346,6 +346,20 @@ float letterPixels(const Seen& seen) {
     return text->layout().fontSize() * onScreen->height / height;
 }
 
+/// The opacity at which each text was drawn when the screen was last checked.
+std::vector<std::pair<Ref<Node>, float>>& lastDrawn() {
+    static std::vector<std::pair<Ref<Node>, float>> drawn;
+    return drawn;
+}
+
+/// Whether the text is drawn fainter than when the screen was last checked, as a page that gives way to the next by
+/// a fade of its own colours: for that moment both show, but the one on its way out does not lie on the other.
+bool isGrowingFainter(const Seen& text) {
+    return std::ranges::any_of(lastDrawn(), [&](const auto& last) {
+        return last.first == text.node && text.shape.alpha < last.second - 0.001f;
+    });
+}
+
 }  // namespace
 
 List<String> ScreenCheck::faults(bool withLetterSizes) {
@@ -364,6 +378,8 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
     }
 
     std::set<String> told;
+    std::vector<std::pair<Ref<Node>, float>> drawn;
+    for (const Seen* text : texts) drawn.emplace_back(text->node, text->shape.alpha);
     List<String> found;
     const auto tell = [&](const String& fault) {
         if (!fault.empty() && told.insert(fault).second) found.add(fault);
@@ -388,6 +404,7 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
         if (isBelow(*a.node, *b.node) || isBelow(*b.node, *a.node)) continue;
         if (isOnPanelOver(a, b, all) || isOnPanelOver(b, a, all)) continue;
         if (isFadingOut(*a.node) || isFadingOut(*b.node)) continue;
+        if (isGrowingFainter(a) || isGrowingFainter(b)) continue;
         if (meetOnTheirCanvas(a, b))
             tell(formatText("the texts {0} and {1} lie on each other", a.node->path(), b.node->path()));
     }
@@ -416,6 +433,7 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
                 tell(formatText("the button {0} lies half under {1}", button->node->path(), panel.node->path()));
         }
     }
+    lastDrawn() = std::move(drawn);
     return found;
 }
 

@@ -411,6 +411,29 @@ TEST(ScreenCheck, APanelFadingOutUnderTheNextOneIsNoFaultButAPanelLeftShowingIs)
     EXPECT_THAT(faults(), HasSubstr("lie on each other")) << "a menu left half faded still shows";
 }
 
+TEST(ScreenCheck, APageFadingItsOwnTextsOutUnderTheNextOneIsNoFaultButOneLeftShowingIs) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Old: {use: theme/label, text: 물의 흔적, anchor: center, size: [600, 80]}
+      - New: {use: theme/label, text: 얼음, anchor: center, size: [600, 80]}
+)");
+    const auto fade = [&](float old, float next) {
+        driver.get<Text>("Old")->color.a = old;
+        driver.get<Text>("New")->color.a = next;
+        driver.step();
+        return faults();
+    };
+    EXPECT_THAT(fade(1, 0.4f), HasSubstr("the texts UI/Old and UI/New lie on each other"))
+        << "the new one over the old";
+    EXPECT_THAT(fade(0.7f, 0.7f), IsEmpty()) << "the old one grows fainter";
+    EXPECT_THAT(fade(0.4f, 1), IsEmpty());
+    EXPECT_THAT(fade(0.4f, 1), HasSubstr("lie on each other")) << "the old one left half faded still shows";
+}
+
 TEST(ScreenCheck, ARowSlidingInPastTheEdgeIsNoFaultOnlyWhileItTakesNoTouches) {
     Driver driver;
     driver.scene(R"(

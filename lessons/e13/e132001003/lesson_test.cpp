@@ -51,6 +51,11 @@ TEST_P(E132001003, WalksToAConeAndReadsThePlacesOfBothScenes) {
 
 TEST_P(E132001003, JumpsBetweenThePlacesAndQuitsByTheBackKey) {
     enter("e132001003");
+    // While the opening popup is up the gaze finds its button only: a cone looked at does not walk the viewer off.
+    const Vec3 start = driver.find("CamRig")->position();
+    dwell("PF_ConePoint01");
+    EXPECT_LT(distance(driver.find("CamRig")->position(), start), 0.01f);
+    EXPECT_TRUE(isOpen("Popup"));
     dwell("CheckButton");
     dwell("PF_ConePoint01");
     untilClear("Scene02_Up");

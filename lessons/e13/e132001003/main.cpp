@@ -46,6 +46,7 @@ void Handler::HandleOver(Ref<Node> sender) {
     if (name == "CheckButton") {
         if (m_popUp2D) m_popUp2D->hide();
         if (m_mainTitle) m_mainTitle->show();
+        SetShowPopup(false);
         if (manager) sound(manager->m_ment);
     } else if (name == "ConePoint_01") {
         open(m_popup_top_top, m_popup_bottom_bottom);

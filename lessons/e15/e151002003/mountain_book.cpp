@@ -337,6 +337,22 @@ void PagePlayDetail::SetLine(bool active, bool disable) {
     }
 }
 
+namespace {
+
+/// Where the rectangle spans the screen, from its world corners.
+Rect screenArea(UiRect& rect) {
+    const std::array<Vec3, 4> corners = rect.worldCorners();
+    return Rect::between(Vec2(std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y)),
+                         Vec2(std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y)));
+}
+
+bool isWithin(UiRect& inner, UiRect& outer) {
+    const Rect area = screenArea(inner);
+    return screenArea(outer).intersection(area) == area;
+}
+
+}  // namespace
+
 void PagePlayDetail::SetPosition(const Ref<Node>& ui, const Ref<Node>& target) {
     if (camera && scaler_) ui->setLocalPosition(canvasPoint(*scaler_, *camera, *target));
 }
@@ -352,9 +368,13 @@ void PagePlayDetail::update() {
     bar.setLocalPosition(a);
     bar.setLocalRotation(Quat::euler(0, 0, FindDegree(gap.x, gap.y)));
     bar.get<UiRect>()->setSizeDelta({15, Vec2(gap.x, gap.y).length()});
+    const Ref<Canvas> canvas = Canvas::of(node());
     for (int k = 0; k < listText.size(); ++k) {
         const float share = 0.3f + 0.65f * float(k + 1) / float(listText.size() + 1);
-        listText[k]->node().setLocalPosition(a + gap * share);
+        Node& label = listText[k]->node();
+        label.setLocalPosition(a + gap * share);
+        // A mark that the moved model carries over the edge of the screen waits until it is wholly back.
+        if (canvas) label.setActive(isWithin(UiRect::of(label), UiRect::of(canvas->root().node())));
     }
     tapCrossSection();
 }

@@ -160,5 +160,12 @@ TEST_F(E151002003, TheQuizExplainsARightAnswerAndTheReadOutFollowsTheZoom) {
     EXPECT_NE(driver.text("MeterText"), "200km") << "the free view zooms out";
 }
 
+// Random play that moved the model until the scissors on the cut line ran past the right edge of the screen.
+TEST(E151002003Play, TheScissorsOnTheCutLineShowOnlyWhollyOnTheScreen) {
+    Driver driver;
+    driver.launch("e151002003");
+    driver.monkey(13, 70);
+}
+
 }  // namespace
 }  // namespace vq::app::e151002003

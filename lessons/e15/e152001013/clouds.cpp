@@ -50,6 +50,9 @@ Routine MarkerTrackingManager::showMessage(Ref<CanvasGroup> message, float hold)
     // A marker seen while the title still shows is told about once the title has gone, rather than over its words.
     if (const Ref<ArTitleGroupUI> title = findComponent<ArTitleGroupUI>(); title && title->canvasGroup)
         while (title->canvasGroup->alpha() > 0) co_await nextFrame();
+    // The two messages share the middle of the screen: the one asked for last takes it.
+    for (const Ref<CanvasGroup>& other : {cloudFirstMsgRain, cloudFirstMsgSnow})
+        if (other && other != message && other->alpha() > 0) tween::fade(other, 0, 0.2f);
     tween::fade(message, 1, 0.2f);
     co_await seconds(hold);
     tween::fade(message, 0, 0.2f);

@@ -70,6 +70,15 @@ TEST_F(E152001013, TheRainWaitsForTheCloudThenFallsAndHomeStopsIt) {
     EXPECT_FALSE(driver.get<Camera>("OrbitCamera")->orthographic);
 }
 
+TEST_F(E152001013, TheSnowMarkerRightAfterTheRainMarkerAsksForTheCloudOnceNotTwiceOverItself) {
+    show("Cloud_Rain");
+    driver.marker("-");
+    driver.marker("Cloud_Snow");  // while the rain's message still holds; the screen check sees every step
+    driver.wait(0.3f);
+    EXPECT_GT(driver.get<CanvasGroup>("FirstMsg_Snow")->alpha(), 0.9f);
+    EXPECT_EQ(driver.get<CanvasGroup>("FirstMsg_Rain")->alpha(), 0);
+}
+
 TEST_F(E152001013, HomeDuringTheRainSequenceKeepsTheSkyDry) {
     show("Cloud_Normal");
     show("Cloud_Rain");

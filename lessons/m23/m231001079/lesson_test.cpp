@@ -66,6 +66,11 @@ TEST(M231001079, SortsTheSentencesOpensThePathsAndTimesBothReactions) {
     driver.step();
     EXPECT_EQ(card->anchoredPosition(), home);
     EXPECT_TRUE(driver.isVisible("Btn_Sentence_A"));
+    // Let go past the edge of the screen, away from every slot, a card stops whole at the edge.
+    driver.stroke("Btn_Sentence_B/Grip", {Vec2(-400, 0)});
+    driver.step();
+    EXPECT_NEAR(driver.get<UiRect>("Btn_Sentence_B")->worldCorners()[0].x, 0, 20) << "at the left edge";
+    EXPECT_TRUE(driver.isVisible("Btn_Sentence_B"));
     sortEveryCard(driver);
     driver.until("UI_Mission_Complete");
 
