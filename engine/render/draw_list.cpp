@@ -117,6 +117,7 @@ void DrawList::clear() {
     clips_.clear();
     maskClips_.clear();
     marks_.clear();
+    insides_.clear();
     owner_ = nullptr;
     transform_ = Mat4();
     material_ = {};
@@ -187,6 +188,7 @@ void DrawList::addRoundedRect(const RoundedRect& shape) {
     const float margin = std::min(area.right - area.left, area.top - area.bottom) * 0.05f;
     const Area outer = grown(area, std::min(margin, 2.0f));
     if (!addInside(shape, outer)) addShapeQuad(shape, outer, 0);
+    if (shape.texture) uncover(shape);
 }
 
 bool DrawList::addInside(const RoundedRect& shape, Area outer) {
@@ -216,11 +218,108 @@ bool DrawList::addInside(const RoundedRect& shape, Area outer) {
                             {sides.left, sides.bottom, middle.left, sides.top},
                             {middle.right, sides.bottom, sides.right, sides.top}};
     for (const Area& inside : insides) {
-        if (hasRoom(inside))
-            addRect(Rect(inside.left, inside.bottom, inside.right - inside.left, inside.top - inside.bottom),
-                    shape.color);
+        if (!hasRoom(inside)) continue;
+        wasPlaced_ = false;
+        addRect(Rect(inside.left, inside.bottom, inside.right - inside.left, inside.top - inside.bottom), shape.color);
+        keepInside();
     }
     return true;
+}
+
+void DrawList::keepInside() {
+    constexpr size_t kept = 8;
+    if (!wasPlaced_ || !batches_[placed_.batch].solid || pending_.size() != 4) return;
+    // Only a quad that lies square on the list's axes, corners in the order that addQuad gives them.
+    const Vertex* corner = pending_.data();
+    if (corner[0].position[0] != corner[1].position[0] || corner[2].position[0] != corner[3].position[0] ||
+        corner[0].position[1] != corner[3].position[1] || corner[1].position[1] != corner[2].position[1])
+        return;
+    if (insides_.size() >= kept) insides_.erase(insides_.begin(), insides_.end() - (kept - 1));
+    Inside inside = placed_;
+    inside.area =
+        areaOf(Rect(corner[0].position[0], corner[0].position[1], corner[2].position[0] - corner[0].position[0],
+                    corner[2].position[1] - corner[0].position[1]));
+    insides_.push_back(inside);
+}
+
+void DrawList::uncover(const RoundedRect& picture) {
+    // An opaque picture drawn whole hides the plain insides under it, but for its smoothed rim and corners: what
+    // lies a pixel clear of them is left out of the insides, which then shade fewer pixels for the same picture.
+    if (insides_.empty() || pixelSize_ <= 0 || material_ || nearestZ_ != farthestZ_ || picture.color.a * opacity_ < 1 ||
+        !picture.texture->isOpaque())
+        return;
+    const Area shown = areaOf(picture.rect);
+    const float edge = std::max(picture.borderWidth, 0.0f) + pixelSize_;
+    const float corner = std::max(cornerRadius(picture), edge);
+    const Area holes[] = {{shown.left + corner, shown.bottom + edge, shown.right - corner, shown.top - edge},
+                          {shown.left + edge, shown.bottom + corner, shown.right - edge, shown.top - corner}};
+    const Area clip = clips_.empty() ? everywhere : clips_.back();
+    for (const Area& hole : holes) {
+        if (!hasRoom(hole)) continue;
+        const Vec3 low = transform_.transformPoint(Vec3(hole.left, hole.bottom, 0));
+        const Vec3 high = transform_.transformPoint(Vec3(hole.right, hole.top, 0));
+        const Vec3 across = transform_.transformPoint(Vec3(hole.left, hole.top, 0));
+        if (across.x != low.x || across.y != high.y) return;
+        const Area hidden = intersected(united({low.x, low.y, low.x, low.y}, {high.x, high.y, high.x, high.y}), clip);
+        for (size_t i = 0; i < insides_.size(); ++i) {
+            Inside& inside = insides_[i];
+            const Area cut = intersected(inside.area, hidden);
+            if (!hasRoom(cut)) continue;
+            Batch& batch = batches_[inside.batch];
+            const Area whole = inside.area;
+            const Vertex first = batch.vertices[inside.vertex], opposite = batch.vertices[inside.vertex + 2];
+            const auto corners = [&](Area piece, Vertex* out) {
+                const Vec2 at[] = {{piece.left, piece.bottom},
+                                   {piece.left, piece.top},
+                                   {piece.right, piece.top},
+                                   {piece.right, piece.bottom}};
+                for (int c = 0; c < 4; ++c) {
+                    out[c] = first;
+                    out[c].position[0] = at[c].x;
+                    out[c].position[1] = at[c].y;
+                    const float t[] = {(at[c].x - whole.left) / (whole.right - whole.left),
+                                       (at[c].y - whole.bottom) / (whole.top - whole.bottom)};
+                    for (int axis = 0; axis < 2; ++axis)
+                        out[c].uv[axis] = first.uv[axis] + (opposite.uv[axis] - first.uv[axis]) * t[axis];
+                }
+            };
+            // The quad keeps its place in the batch for one piece; the others go to the batch's end, so what the
+            // batch draws after the quad must not overlap them.
+            Area pieces[] = {{whole.left, whole.bottom, whole.right, cut.bottom},
+                             {whole.left, cut.top, whole.right, whole.top},
+                             {whole.left, cut.bottom, cut.left, cut.top},
+                             {cut.right, cut.bottom, whole.right, cut.top}};
+            const auto later = std::span(batch.areas).subspan(inside.shape + 1);
+            const auto overlapped = [&](Area piece) {
+                return hasRoom(piece) && std::ranges::any_of(later, [&](Area shape) { return overlaps(shape, piece); });
+            };
+            if (std::ranges::count_if(pieces, overlapped) > 1) continue;
+            if (const auto kept = std::ranges::find_if(pieces, overlapped); kept != std::end(pieces))
+                std::swap(*kept, pieces[0]);
+            if (!hasRoom(pieces[0])) std::ranges::partition(pieces, hasRoom);
+            bool reused = false;
+            const Inside cutFrom = inside;
+            for (const Area& piece : pieces) {
+                if (!hasRoom(piece)) continue;
+                if (!reused) {
+                    corners(piece, &batch.vertices[cutFrom.vertex]);
+                    insides_[i].area = piece;
+                    reused = true;
+                    continue;
+                }
+                const auto at = uint32_t(batch.vertices.size());
+                batch.vertices.resize(at + 4);
+                corners(piece, &batch.vertices[at]);
+                for (uint32_t index : quadIndices) batch.indices.push_back(at + index);
+                insides_.push_back({cutFrom.batch, at, batch.areas.size() - 1, piece});
+            }
+            if (!reused) {
+                // Nothing of it shows: a quad of no size shades no pixel.
+                for (int c = 0; c < 4; ++c) batch.vertices[cutFrom.vertex + c] = batch.vertices[cutFrom.vertex];
+                insides_[i].area = nowhere;
+            }
+        }
+    }
 }
 
 void DrawList::addShadow(const RoundedRect& shape) {
@@ -295,8 +394,10 @@ void DrawList::commit(std::span<const uint32_t> indices, const Paint& paint, boo
     const bool solid =
         pixelSize_ > 0 && !rounded && !material_ && paint.mode == Paint::Mode::Picture && leastAlpha >= 1;
     Batch& batch = batchFor(paint, rounded, solid, intersected(area, clip));
-    if (encloses(clip, area)) {
+    wasPlaced_ = encloses(clip, area);
+    if (wasPlaced_) {
         const auto first = uint32_t(batch.vertices.size());
+        placed_ = {size_t(&batch - batches_.data()), first, batch.areas.size() - 1, nowhere};
         batch.vertices.insert(batch.vertices.end(), pending_.begin(), pending_.end());
         for (uint32_t index : indices) batch.indices.push_back(first + index);
         return;

@@ -132,6 +132,8 @@ private:
     Vertex place(const DrawVertex& vertex) const;
     void addShapeQuad(const RoundedRect& shape, Area area, float blur);
     bool addInside(const RoundedRect& shape, Area outer);
+    void uncover(const RoundedRect& picture);
+    void keepInside();
     void addShadow(const RoundedRect& shape);
     void commit(std::span<const uint32_t> indices, const Paint& paint, bool rounded);
     void mark(Area area, Area whole, Area masked, float alpha, bool solid, Area opaque);
@@ -144,6 +146,17 @@ private:
     std::vector<Area> clips_;
     std::vector<Area> maskClips_;  // the same without the edge clips
     std::vector<Mark> marks_;
+    /// A plain quad of a rounded rectangle's inside, as it lies in its batch, that a picture over it may cut away.
+    struct Inside {
+        size_t batch;
+        size_t vertex;  ///< its first corner
+        size_t shape;   ///< its place in the batch's areas
+        Area area;
+    };
+    std::vector<Inside> insides_;  // the latest few
+    /// Where the last shape went when it went unclipped into a batch in one piece.
+    Inside placed_ = {};
+    bool wasPlaced_ = false;
     const Component* owner_ = nullptr;
     Mat4 transform_;
     Shared<Material> material_;

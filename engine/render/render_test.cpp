@@ -708,6 +708,70 @@ TEST_F(Render, FlatShapesLookTheSameWhenSolidsHideWhatTheyCover) {
     EXPECT_TRUE(looks(layered.pixel(150, 55), Color(0.5f, 0.5f, 0.5f, 1), 0.02f));
 }
 
+// A card's plain inside is left out under an opaque picture drawn over it, where the picture hides it whole, and the
+// screen stays the same to the byte; a picture that lets anything through hides nothing.
+TEST_F(Render, ACardsInsideIsLeftOutUnderAnOpaquePictureOverIt) {
+    const Shared<Texture> glass = make<Texture>(Bitmap(8, 8, Color(1, 0, 0, 0.5f)));
+    Overlay overlay;
+    DrawList& list = overlay.list;
+    const auto fill = [&](const Shared<Texture>& picture, Color tint) {
+        list.clear();
+        list.setPixelSize(1);
+        list.addRect(Rect(0, 0, 320, 180), white);
+        list.addRoundedRect({.rect = Rect(20, 10, 140, 160),
+                             .radius = 12,
+                             .color = yellow,
+                             .shadowColor = Color(0, 0, 0, 0.5f),
+                             .shadowOffset = Vec2(0, -3),
+                             .shadowBlur = 8});
+        list.addRect(Rect(30, 20, 40, 10), blue);
+        list.addRoundedRect({.rect = Rect(30.5f, 80.25f, 120, 70), .radius = 16, .color = tint, .texture = picture});
+        list.addRoundedRect({.rect = Rect(180, 40, 100, 100), .radius = 10, .color = green});
+    };
+    // Screen pixels that the solid fills cover, counted from their triangles.
+    const auto solidPixels = [&] {
+        double area = 0;
+        for (const DrawList::Batch& batch : list.batches()) {
+            if (!batch.solid) continue;
+            for (size_t i = 0; i < batch.indices.size(); i += 3) {
+                const float* a = batch.vertices[batch.indices[i]].position;
+                const float* b = batch.vertices[batch.indices[i + 1]].position;
+                const float* c = batch.vertices[batch.indices[i + 2]].position;
+                area += std::abs((b[0] - a[0]) * (c[1] - a[1]) - (c[0] - a[0]) * (b[1] - a[1])) / 2;
+            }
+        }
+        return area;
+    };
+    struct Case {
+        const char* what;
+        Shared<Texture> picture;
+        Color tint;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"opaque", make<Texture>(quarters()), white, true},
+        {"see-through", glass, white, false},
+        {"tinted half see-through", make<Texture>(quarters()), Color(1, 1, 1, 0.5f), false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        // Until a picture is on the GPU, whether it is opaque is not known.
+        const Shared<Texture> fresh = make<Texture>(each.picture->pixels());
+        fill(fresh, each.tint);
+        const double whole = solidPixels();
+        const Bitmap painted = Display::screenshot();
+        fill(fresh, each.tint);
+        const Bitmap cut = Display::screenshot();
+        if (each.hides) {
+            // The picture's 120 by 70, less its rounded corners and a pixel round it.
+            EXPECT_LT(solidPixels(), whole - 110 * 60);
+        } else {
+            EXPECT_EQ(solidPixels(), whole);
+        }
+        EXPECT_EQ(std::memcmp(painted.data(), cut.data(), painted.byteCount()), 0);
+    }
+}
+
 TEST_F(Render, APlainBackgroundOverTheWholeScreenIsClearedToAndLooksTheSame) {
     const Shared<Texture> picture = make<Texture>(quarters());
     Overlay under, overlay;

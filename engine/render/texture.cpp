@@ -89,6 +89,8 @@ void Texture::setBlank(int width, int height, int channels) {
     object_->keepsPixels = false;
 }
 
+bool Texture::isOpaque() const { return !atlas && object_->opaque && !object_->changed; }
+
 void Texture::setFrame(const YuvFrame& frame) {
     if (frame.width <= 0 || frame.height <= 0 || std::max(frame.width, frame.height) > Bitmap::maxSide) return;
     gl::TextureObject& video = *object_;

@@ -92,6 +92,10 @@ public:
     void setSource(TextureSource* source, int width = 0, int height = 0);
     TextureSource* source() const;
 
+    /// Whether every pixel of the picture as it was last sent to the GPU lets nothing through; false until it was
+    /// sent, after a change, and for a sprite.
+    bool isOpaque() const;
+
     /// A copy of the whole picture.
     Bitmap pixels();
     /// The pixels, for writing; call it again for every later change. From then on they stay in memory.

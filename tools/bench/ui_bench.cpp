@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <fstream>
 
 #include "engine/core/screen.h"
 #include "engine/render/gl/context.h"
@@ -43,7 +44,8 @@ constexpr const char* catalogueScene = R"(
                             - Grade: {use: theme/label, text: 초등 4학년 1학기 과학, fontSize: 18, color: muted}
 )";
 
-void benchUi(const List<String>&) {
+/// `velquin-bench ui [FILE]`: FILE keeps a PNG of the frame.
+void benchUi(const List<String>& arguments) {
     Screen::resize(1280, 720);
     Launcher::sceneText(catalogueScene);
     UiRect& cards = UiRect::of(*findNode("Cards"));
@@ -58,7 +60,9 @@ void benchUi(const List<String>&) {
     std::printf("draw calls a frame: %llu\n", static_cast<unsigned long long>(gl::Painter::drawCalls - calls));
     if (UiRect::layoutCount() != layouts) fail("scrolling laid the cards out again");
 
-    const Shared<Texture> picture = make<Texture>(Display::screenshot());
+    Bitmap shot = Display::screenshot();
+    if (!arguments.empty()) std::ofstream(std::string(arguments[0]), std::ios::binary) << shot.encodePng();
+    const Shared<Texture> picture = make<Texture>(std::move(shot));
     const Shared<RenderTexture> target = make<RenderTexture>(1280, 720);
     const double reference = Benchmark::medianMilliseconds(rounds, [&] {
         Draw::blit(picture, target);
