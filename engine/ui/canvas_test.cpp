@@ -323,6 +323,47 @@ TEST_F(Canvases, AClickReachesTheTopControlAfterEveryChangeBetweenTwoClicks) {
     }
 }
 
+TEST_F(Canvases, AnEventSystemRunsTheModulesOfItsNodeAsTheyAreAtEachFrame) {
+    show(R"({Panel: {size: [200, 200]}})");
+    const Ref<EventSystem> system = EventSystem::current();
+    ASSERT_TRUE(system);
+    Node& holder = system->node();
+    const Ref<TouchInputModule> first = holder.get<TouchInputModule>();
+    ASSERT_TRUE(first);
+    Ref<TouchInputModule> second;
+    const auto runModules = [&] {
+        World::runFrame();
+        std::vector<InputModule*> found;
+        for (Ref<InputModule> module : system->modules) found.push_back(module.pointer());
+        return found;
+    };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::function<std::vector<InputModule*>()> expected;
+    } steps[] = {
+        {"as loaded", [] {}, [&] { return std::vector<InputModule*>{first.pointer()}; }},
+        {"a second one added", [&] { second = holder.add<TouchInputModule>(); },
+         [&] { return std::vector<InputModule*>{first.pointer(), second.pointer()}; }},
+        {"the first disabled", [&] { first->setEnabled(false); },
+         [&] { return std::vector<InputModule*>{second.pointer()}; }},
+        {"and enabled again", [&] { first->setEnabled(true); },
+         [&] { return std::vector<InputModule*>{first.pointer(), second.pointer()}; }},
+        {"the list turned round by hand",
+         [&] {
+             system->modules.remove(second);
+             system->modules.insert(0, second);
+         },
+         [&] { return std::vector<InputModule*>{first.pointer(), second.pointer()}; }},
+        {"the second destroyed", [&] { second->destroyComponentNow(); },
+         [&] { return std::vector<InputModule*>{first.pointer()}; }},
+    };
+    for (const auto& step : steps) {
+        step.make();
+        EXPECT_EQ(runModules(), step.expected()) << step.change;
+    }
+}
+
 TEST_F(Canvases, ItsOutermostCanvasFollowsEveryChangeOfTheTree) {
     show(R"({Inner: {Canvas: {}, children: [{Nested: {box: "#00ff00", size: [50, 50]}}]}})");
     Canvas& outer = *node("UI").get<Canvas>();

@@ -121,13 +121,25 @@ void EventSystem::setSelected(Ref<Node> node) {
     if (selected_ == node) Pointer::send<SelectHandler>(node, event);
 }
 
+// At almost every frame the modules are the ones of the frame before, so the list is only made again when they differ,
+// without a list of all of them in between.
 void EventSystem::collectModules() {
     if (!node().get<InputModule>()) node().add<TouchInputModule>();
-    List<Ref<InputModule>> found;
-    for (Ref<InputModule> module : node().getAll<InputModule>()) {
-        if (module->isLive()) found.add(module);
+    const auto isLiveModule = [](Component* component) {
+        return detail::passesClassTest(*component, &detail::isInstance<InputModule>) && component->isLive();
+    };
+    int count = 0;
+    bool isSame = true;
+    for (Component* component : node().componentPointers()) {
+        if (!isLiveModule(component)) continue;
+        isSame = isSame && count < modules.size() && modules[count].pointer() == component;
+        ++count;
     }
-    modules = found;
+    if (isSame && count == modules.size()) return;
+    modules.clear();
+    for (Component* component : node().componentPointers()) {
+        if (isLiveModule(component)) modules.add(Ref<InputModule>(static_cast<InputModule*>(component)));
+    }
 }
 
 void EventSystem::setCurrentModule(Ref<InputModule> module) {
@@ -138,11 +150,14 @@ void EventSystem::setCurrentModule(Ref<InputModule> module) {
 
 void EventSystem::process() {
     collectModules();
-    for (Ref<InputModule> module : List<Ref<InputModule>>(modules)) {
+    // A module may change the list while it runs, so each walk goes over a copy, kept from frame to frame.
+    running_ = modules;
+    for (Ref<InputModule> module : running_) {
         if (module) guarded(module.pointer(), [&] { module->updateModule(); });
     }
     Ref<InputModule> chosen;
-    for (Ref<InputModule> module : List<Ref<InputModule>>(modules)) {
+    running_ = modules;
+    for (Ref<InputModule> module : running_) {
         if (!module || chosen) continue;
         guarded(module.pointer(), [&] {
             if (module->shouldActivate()) chosen = module;

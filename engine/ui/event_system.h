@@ -40,6 +40,7 @@ private:
 
     Ref<InputModule> module_;
     Ref<Node> selected_;
+    List<Ref<InputModule>> running_;  ///< the modules that one walk of `process` goes over
 
     VQ_EXPOSE(EventSystem, dragThreshold)
 };

@@ -127,8 +127,10 @@ void PhysicsRaycaster2D::raycast(PointerEvent& event, List<PointerHit>& hits) {
 }
 
 void HandlerRaycaster::raycast(PointerEvent& event, List<PointerHit>& hits) {
-    for (Ref<Raycaster> other : all()) {
-        if (&*other != this && !dynamic_cast<GraphicRaycaster*>(&*other)) return;
+    // Walked in place, as nothing here can switch a raycaster on or off.
+    for (const Ref<Raycaster>& other : enabledRaycasters) {
+        Raycaster* const living = other.pointer();
+        if (living && living != this && !dynamic_cast<GraphicRaycaster*>(living)) return;
     }
     const Ref<Camera> camera = eventCamera();
     if (!camera || !isInView(*camera, event.position)) return;
