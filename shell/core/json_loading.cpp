@@ -139,6 +139,12 @@ void JsonLoading::wake() {
     run(coLoadJsonFile());
 }
 
+void JsonLoading::readShippedFiles() {
+    for (const char* name : {SETTING_JSON, EDUCONTENTS_INFO_JSON, EDUCONTENTS_OPEN_JSON, EDUCONTENTS_OPEN_TEST_JSON}) {
+        shippedDocument(name);
+    }
+}
+
 Routine JsonLoading::coLoadJsonFile() {
     co_await nextFrame();
     readSettings();
