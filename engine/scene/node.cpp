@@ -1,6 +1,7 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -171,7 +172,10 @@ Component* Node::firstOwn(Test test) const {
         Component* found;
     };
     constexpr int indexBits = 12;
-    static thread_local Answer answers[1 << indexBits];
+    // Made at a thread's first search: a table in every thread's own storage would be cleared, page by page, for each
+    // of the driver's and the painters' threads as well, which never search.
+    static thread_local std::unique_ptr<Answer[]> answers;
+    if (!answers) answers = std::make_unique<Answer[]>(1 << indexBits);
 
     const uint64_t lineage = World::lineageVersion();
     const uint64_t key = reinterpret_cast<uintptr_t>(this) ^ reinterpret_cast<uintptr_t>(test) << 16;
