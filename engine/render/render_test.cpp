@@ -909,20 +909,29 @@ TEST_F(Render, APicturePastedPieceByPieceShowsEveryPieceAndReadsBack) {
     EXPECT_EQ(gray->pixels().data()[20], 0);
 }
 
-TEST_F(Render, GlyphsKeepTheirLookAsTheirPagesGrow) {
-    Overlay overlay;
-    TextLayout("🍎 사과", {.size = 40}, Rect(10, 10, 300, 80)).draw(overlay.list);
-    const Bitmap before = Display::screenshot();
+/// Pixels bright in red or green: the apple and the word of the glyph tests.
+int litPixels(const Bitmap& shot) {
     int lit = 0;
-    for (size_t at = 0; at < before.byteCount(); at += 4) lit += before.data()[at] > 128 || before.data()[at + 1] > 128;
-    EXPECT_GT(lit, 400);  // the apple and the word
+    for (size_t at = 0; at < shot.byteCount(); at += 4) lit += shot.data()[at] > 128 || shot.data()[at + 1] > 128;
+    return lit;
+}
 
-    // Others fill both pages well past their first shelves.
+/// Lays out, undrawn, other glyphs that fill both pages well past their first shelves.
+void growBothGlyphPages() {
     String others;
     for (char32_t emoji = U'😀'; emoji < U'😀' + 40; ++emoji) others += fromCodePoint(emoji);
     for (char32_t syllable = U'가'; syllable < U'가' + 600; ++syllable) others += fromCodePoint(syllable);
     DrawList unseen;
     TextLayout(others, {.size = 40}, Rect(0, 0, 320, 4000)).draw(unseen);
+}
+
+TEST_F(Render, GlyphsKeepTheirLookAsTheirPagesGrow) {
+    Overlay overlay;
+    TextLayout("🍎 사과", {.size = 40}, Rect(10, 10, 300, 80)).draw(overlay.list);
+    const Bitmap before = Display::screenshot();
+    EXPECT_GT(litPixels(before), 400);  // the apple and the word
+
+    growBothGlyphPages();
     const Bitmap after = Display::screenshot();
     ASSERT_EQ(before.byteCount(), after.byteCount());
     EXPECT_EQ(std::memcmp(before.data(), after.data(), before.byteCount()), 0);
@@ -932,15 +941,8 @@ TEST_F(Render, GlyphsLaidOutBeforeAnyFrameShowOnceDrawnThoughTheirPagesGrewMeanw
     Overlay overlay;
     // As the screen check lays text out: no frame draws it, so its pages are not made yet.
     TextLayout("🍎 사과", {.size = 40}, Rect(10, 10, 300, 80)).draw(overlay.list);
-    String others;
-    for (char32_t emoji = U'😀'; emoji < U'😀' + 40; ++emoji) others += fromCodePoint(emoji);
-    for (char32_t syllable = U'가'; syllable < U'가' + 600; ++syllable) others += fromCodePoint(syllable);
-    DrawList unseen;
-    TextLayout(others, {.size = 40}, Rect(0, 0, 320, 4000)).draw(unseen);
-    const Bitmap shot = Display::screenshot();
-    int lit = 0;
-    for (size_t at = 0; at < shot.byteCount(); at += 4) lit += shot.data()[at] > 128 || shot.data()[at + 1] > 128;
-    EXPECT_GT(lit, 400);  // the apple and the word, placed before both pages grew
+    growBothGlyphPages();
+    EXPECT_GT(litPixels(Display::screenshot()), 400);  // the apple and the word, placed before both pages grew
 }
 
 TEST_F(Render, StandInsShownTogetherLookAsIfPaintedOneByOne) {
