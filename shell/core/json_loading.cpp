@@ -1,7 +1,5 @@
 #include "shell/core/json_loading.h"
 
-#include <unordered_map>
-
 #include "engine/net/net.h"
 #include "shell/core/app_version.h"
 #include "shell/core/request_log.h"
@@ -46,27 +44,12 @@ Value documentFrom(const std::optional<String>& text, StringView origin) {
     return {};
 }
 
-/// A shipped file is parsed once and kept while its text stays the same: the catalogue's lists every lesson and is read
-/// at every catalogue scene, as a pupil goes back from each lesson, and parsing it takes far longer than reading it.
-const Value& shippedDocument(const char* name) {
-    struct Kept {
-        String text;
-        Value document;
-    };
-    static std::unordered_map<String, Kept> kept;
-    static const Value none;
-    const String path = Paths::join(Storage::streamingDirectory(), name);
+Value shippedDocument(const char* name) {
     try {
-        String text = Files::readText(path);
-        Kept& entry = kept[path];
-        if (entry.text != text || entry.document.isNull()) {
-            entry.document = documentFrom(text, name);
-            entry.text = std::move(text);
-        }
-        return entry.document;
+        return documentFrom(Files::readText(Paths::join(Storage::streamingDirectory(), name)), name);
     } catch (const Fault& fault) {
         logError(fault.what());
-        return none;
+        return {};
     }
 }
 
@@ -139,12 +122,6 @@ void JsonLoading::wake() {
     run(coLoadJsonFile());
 }
 
-void JsonLoading::readShippedFiles() {
-    for (const char* name : {SETTING_JSON, EDUCONTENTS_INFO_JSON, EDUCONTENTS_OPEN_JSON, EDUCONTENTS_OPEN_TEST_JSON}) {
-        shippedDocument(name);
-    }
-}
-
 Routine JsonLoading::coLoadJsonFile() {
     co_await nextFrame();
     readSettings();
@@ -170,7 +147,7 @@ Routine JsonLoading::coLoadJsonFile() {
 }
 
 void JsonLoading::readSettings() {
-    const Value& settings = shippedDocument(SETTING_JSON);
+    const Value settings = shippedDocument(SETTING_JSON);
     if (settings.isNull()) return;
     const auto member = [&](const char* name) { return textOfMember(settings, name).value_or(""); };
     SettingDataList.add({member(SETTING_TUTORIAL), member(SETTING_DEVICE), member(SETTING_NETWORK)});
@@ -187,7 +164,7 @@ void JsonLoading::readPersonalLists() {
 }
 
 void JsonLoading::readCatalogue() {
-    const Value& catalogue = shippedDocument(EDUCONTENTS_INFO_JSON);
+    const Value catalogue = shippedDocument(EDUCONTENTS_INFO_JSON);
     const Value& entries = catalogue[StringView(EDUCONTENTS)];
     logInfo("The catalogue has {0} records.", entries.size());
     for (const Value& entry : entries) {

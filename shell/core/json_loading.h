@@ -31,8 +31,6 @@ public:
     void GetKeyAndSetFavor(const String& code, bool isFavourite);
 
     static std::optional<String> GetFavorJson(const String& path);
-    /// Parses the shipped files that each catalogue scene reads and keeps them, as a process's first catalogue does.
-    static void readShippedFiles();
     void LoadJsonVersion(const String& path);
     void LoadJsonData_3(const String& path);
     void download_version_file() { run(download_version_file_go()); }

@@ -52,22 +52,6 @@ TEST_F(ShellStartUp, BadRecordsAndFilesAreLeftOut) {
     EXPECT_EQ(playedEdition(), "첫째 판");
 }
 
-TEST_F(ShellStartUp, ACatalogueShippedAgainIsReadAgain) {
-    const auto topics = [] {
-        List<String> topics;
-        for (const sEduJsonData& record : JsonLoading::Instance()->EduJsonDataList) topics.add(record.topic);
-        return topics;
-    };
-    openCatalogue();
-    EXPECT_EQ(topics(), List<String>({magnets.topic, stars.topic, closed.topic}));
-    // Of the same length, so that neither the size nor, within a tick, the time of writing tells the files apart.
-    shipCatalogue({recordOf({magnets.code, "자석 놀다"}), recordOf(stars), recordOf(closed)});
-    openCatalogue();
-    EXPECT_EQ(topics(), List<String>({"자석 놀다", stars.topic, closed.topic}));
-    openCatalogue();
-    EXPECT_EQ(topics(), List<String>({"자석 놀다", stars.topic, closed.topic}));
-}
-
 TEST_F(ShellStartUp, TheUpdatePromptComparesWholeVersions) {
     struct Case {
         String stored, onServer, storedAfter;

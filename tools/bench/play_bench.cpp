@@ -14,7 +14,6 @@
 #include "engine/render/display.h"
 #include "engine/scene/world.h"
 #include "shell/catalogue/common_main_controller.h"
-#include "shell/core/json_loading.h"
 #include "shell/core/string_static_extentions.h"
 #include "tools/bench/bench.h"
 #include "tools/drive/driver.h"
@@ -66,8 +65,7 @@ struct Played {
 /// is the shutdown after a quit, which a lesson that plays on until the end pays after the timing too, nor readying the
 /// graphics driver, which a pupil's window does when it opens, before any lesson, nor loading the video decoders, which
 /// a pupil's process does once, at its first video, and each lesson's process here would pay inside its frames, nor
-/// setting up the transfer library, which a pupil's catalogue does with its first download, before any lesson, nor
-/// reading the shipped catalogue, which a pupil's first catalogue does and each return to one finds as it was read.
+/// setting up the transfer library, which a pupil's catalogue does with its first download, before any lesson.
 Played playOne(const String& code, const String& storage) {
     useStorage(storage);
     Played played;
@@ -77,7 +75,6 @@ Played playOne(const String& code, const String& storage) {
         Display::prepare();
         VideoStream::readyDecoders();
         Transfer::readyLibrary();
-        app::JsonLoading::readShippedFiles();
         driver.launch(code);
         for (unsigned seed = 1; played.simulated < playedSeconds - 0.5 && !driver.hasQuit(); ++seed) {
             if (Scenes::activeName() == "Main") {
