@@ -186,6 +186,8 @@ void LifeCycle::runList() {
     std::vector<Listed>& list = stepLists[step];
     const size_t count = list.size();
     const Listed* const entries = list.data();
+    // A frame run inside one of its calls leaves the outgrown storage to this walk.
+    const bool isOutermost = !(walkedSteps & bit);
     walkedSteps |= bit;
     size_t index = 0;
     [[clang::code_align(64)]] for (; index < count; ++index) {
@@ -210,8 +212,10 @@ void LifeCycle::runList() {
         ++kept;
         if (listed.action() == Listed::Runs) guarded(component, [&] { (component->*method)(); });
     }
-    walkedSteps &= ~bit;
-    outgrown[step].clear();
+    if (isOutermost) {
+        walkedSteps &= ~bit;
+        outgrown[step].clear();
+    }
     if (kept == count) return;
     list.erase(list.begin() + kept, list.begin() + count);
     renumber(step, kept);
