@@ -43,6 +43,25 @@ void renumber(LifeCycle::Step step, size_t from) {
     for (size_t index = from; index < list.size(); ++index) placeOf(*list[index].component(), step) = index;
 }
 
+/// The steps whose lists are being walked, by bit, and the storage that each outgrew meanwhile. That storage stays
+/// until the walk ends, with every entry leaving, so the walk reads on where it began and turns to the moving walk at
+/// the next entry, rather than asking after each call whether its list moved.
+uint8_t walkedSteps = 0;
+std::vector<std::vector<Listed>> outgrown[3];
+
+void join(Component& component, LifeCycle::Step step) {
+    std::vector<Listed>& list = stepLists[step];
+    if (walkedSteps & 1 << step && list.size() == list.capacity()) {
+        std::vector<Listed> larger;
+        larger.reserve(std::max<size_t>(16, list.capacity() * 2));
+        larger.assign(list.begin(), list.end());
+        for (Listed& listed : list) listed = {listed.component(), Listed::Leaves};
+        outgrown[step].push_back(std::exchange(list, std::move(larger)));
+    }
+    placeOf(component, step) = list.size();
+    list.push_back({&component, Listed::Leaves});
+}
+
 std::vector<Doomed> doomed;
 
 /// Counts the enable steps that run inside one another. Once they are too many, no more begin until all have ended:
@@ -118,8 +137,7 @@ void LifeCycle::refresh(Component& component) {
     if (!component.isStarted_) pendingStarts.push_back(&component);
     for (const Step step : {PhysicsStep, Update, LateUpdate}) {
         if (!(component.wantedSteps_ & ~component.listedSteps_ & 1 << step)) continue;
-        placeOf(component, step) = stepLists[step].size();
-        stepLists[step].push_back({&component, Listed::Leaves});
+        join(component, step);
     }
     component.listedSteps_ |= component.wantedSteps_;
     restate(component);
@@ -167,9 +185,13 @@ void LifeCycle::runList() {
     constexpr uint8_t bit = 1 << step;
     std::vector<Listed>& list = stepLists[step];
     const size_t count = list.size();
+    const Listed* const entries = list.data();
+    // A frame run inside one of its calls leaves the outgrown storage to this walk.
+    const bool isOutermost = !(walkedSteps & bit);
+    walkedSteps |= bit;
     size_t index = 0;
     [[clang::code_align(64)]] for (; index < count; ++index) {
-        const Listed listed = list[index];
+        const Listed listed = entries[index];
         if (listed.action() != Listed::Runs) [[unlikely]]
             break;
         Component* component = listed.component();
@@ -189,6 +211,10 @@ void LifeCycle::runList() {
         }
         ++kept;
         if (listed.action() == Listed::Runs) guarded(component, [&] { (component->*method)(); });
+    }
+    if (isOutermost) {
+        walkedSteps &= ~bit;
+        outgrown[step].clear();
     }
     if (kept == count) return;
     list.erase(list.begin() + kept, list.begin() + count);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 
@@ -122,6 +124,47 @@ TEST(LifeCycle, SwitchesDuringAStepKeepTheOrderOfTheRest) {
     a->whenUpdating = [&] { f->setEnabled(true); };
     runFrames(1);
     EXPECT_EQ(told(), "f.on a.update c.update e.update d.update f.start a.late c.late e.late d.late f.late ");
+}
+
+std::vector<int> crowdUpdates;
+
+class CrowdMember : public Component {
+public:
+    int number = 0;
+
+private:
+    void update() override { crowdUpdates.push_back(number); }
+};
+
+// So many join during one step that the list outgrows its storage while it is walked: those behind keep their turn,
+// and a switch made after that counts at once.
+TEST(LifeCycle, ACrowdJoiningDuringAStepLeavesTheRestTheirTurn) {
+    constexpr int crowd = 5'000;
+    const auto a = Node::create("a")->add<Witness>(), b = Node::create("b")->add<Witness>();
+    const auto c = Node::create("c")->add<Witness>();
+    runFrames(1);
+    told();
+    a->whenUpdating = [&] {
+        for (int number = 0; number < crowd; ++number) Node::create("member")->add<CrowdMember>()->number = number;
+        b->setEnabled(false);
+        b->setEnabled(true);
+        c->setEnabled(false);
+    };
+    runFrames(1);
+    EXPECT_EQ(told(), "b.off b.on c.off a.update b.update a.late b.late ");
+    EXPECT_TRUE(crowdUpdates.empty());
+
+    a->whenUpdating = {};
+    c->setEnabled(true);
+    size_t crowdBeforeC = 0;
+    c->whenUpdating = [&] { crowdBeforeC = crowdUpdates.size(); };
+    runFrames(1);
+    EXPECT_EQ(told(), "c.on a.update b.update c.update a.late b.late c.late ");
+    std::vector<int> inOrder(crowd);
+    std::iota(inOrder.begin(), inOrder.end(), 0);
+    EXPECT_EQ(crowdUpdates, inOrder);
+    EXPECT_EQ(crowdBeforeC, size_t(crowd));
+    crowdUpdates.clear();
 }
 
 TEST(Hierarchy, SearchesSkipInactiveNodesButPathsDoNot) {

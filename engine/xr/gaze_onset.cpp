@@ -1,6 +1,7 @@
 #include "engine/xr/gaze_onset.h"
 
-#include <deque>
+#include <span>
+#include <vector>
 
 #include "engine/core/frame_hook.h"
 #include "engine/core/input.h"
@@ -19,9 +20,18 @@ struct Sample {
 };
 
 struct History {
-    std::deque<Sample> samples;  // the device's line of sight, the newest last
+    /// The device's line of sight, the newest last, from `oldest` on. Those before it are let go together once they are
+    /// as many as those kept, so a frame moves a few samples now and then rather than allocating.
+    std::vector<Sample> samples;
+    size_t oldest = 0;
     double lastFingerMove = -1e9;
     List<String> chosen;
+
+    std::span<const Sample> recent() const { return std::span(samples).subspan(oldest); }
+    void clear() {
+        samples.clear();
+        oldest = 0;
+    }
 };
 
 History& history() {
@@ -33,7 +43,12 @@ void sampleGaze() {
     History& kept = history();
     const double now = Time::unscaledNow();
     kept.samples.push_back({now, Motion::orientation()});
-    while (kept.samples.size() > 2 && kept.samples[1].time < now - GazeOnset::recentSeconds) kept.samples.pop_front();
+    while (kept.samples.size() - kept.oldest > 2 && kept.samples[kept.oldest + 1].time < now - GazeOnset::recentSeconds)
+        ++kept.oldest;
+    if (kept.oldest >= kept.samples.size() - kept.oldest) {
+        kept.samples.erase(kept.samples.begin(), kept.samples.begin() + std::ptrdiff_t(kept.oldest));
+        kept.oldest = 0;
+    }
     for (const Touch& touch : Input::touches()) {
         if (touch.delta.length() >= fingerMovePixels) kept.lastFingerMove = now;
     }
@@ -48,9 +63,10 @@ bool GazeOnset::gazeMoved() {
     const History& kept = history();
     const double now = Time::unscaledNow();
     if (kept.lastFingerMove >= now - recentSeconds) return true;
-    if (kept.samples.empty()) return false;
-    const Quat latest = kept.samples.back().pose;
-    for (const Sample& sample : kept.samples) {
+    const std::span<const Sample> samples = kept.recent();
+    if (samples.empty()) return false;
+    const Quat latest = samples.back().pose;
+    for (const Sample& sample : samples) {
         if (angleBetween(sample.pose, latest) >= turnDegrees) return true;
     }
     return false;
@@ -68,7 +84,7 @@ Ref<Node> GazeOnset::rest(Ref<Node> met) {
 void GazeOnset::chose(const Node& target) {
     History& kept = history();
     // Only a turn after the choice moves the gaze onto what comes next, however soon the choice came.
-    kept.samples.clear();
+    kept.clear();
     kept.lastFingerMove = -1e9;
     kept.chosen.add(target.path());
     logInfo("The gaze chose {}", kept.chosen.last());

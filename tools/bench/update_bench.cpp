@@ -34,8 +34,11 @@ const Benchmark update("update", [](const List<String>& arguments) {
     for (int index = 0; index < objectCount; ++index) Node::create("Counter")->add<Counter>();
 
     const double frame = Benchmark::medianMilliseconds(rounds, [] { World::runFrame(); });
+    // The loop starts on a fetch line, as the frame's walk does, so that where the program's layout puts it does not
+    // change its time.
     const double loop = Benchmark::medianMilliseconds(rounds, [&] {
-        for (const auto& object : objects) object->step();
+        [[clang::code_align(64)]] for (const auto& object : objects)
+            object->step();
     });
     Benchmark::report("a frame of 10,000 components", frame, "10,000 virtual calls", loop);
 });
