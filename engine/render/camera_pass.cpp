@@ -621,6 +621,8 @@ void CameraPass::drawScene(EyePlan& plan) {
         first.leavesDepth = !depthRead_ && plan.solids.size() == 1 && plan.others.empty();
         gl::Painter::draw(first, first.pass);
     }
+    // What lies behind the opaque parts of the last thing drawn is then never shaded.
+    gl::Painter::drawHiding(plan.hiding);
     drawRuns(std::span(plan.solids).subspan(overwrites ? 1 : 0));
     if (!plan.skyFirst && !plan.skyHidden) drawBackdrop();
     runCommands(CameraEvent::AfterSky, targets);

@@ -363,7 +363,7 @@ TEST_F(Render, ThingsThatDifferOnlyInPlaceAndTintShareADrawCall) {
     }
 }
 
-TEST_F(Render, WhatLiesWhollyBehindAWorldCanvassOpaqueCardIsNotDrawn) {
+TEST_F(Render, WhatLiesBehindAWorldCanvassOpaqueCardIsNotDrawnAndTheCardLooksTheSame) {
     // A card 3 m by 1 m, 4 m ahead, with round corners and a soft shadow, and a word on it.
     const Ref<Node> panel = Node::create("Panel");
     panel->add<Canvas>()->setMode(CanvasMode::World);
@@ -413,6 +413,10 @@ TEST_F(Render, WhatLiesWhollyBehindAWorldCanvassOpaqueCardIsNotDrawn) {
         const auto [callsBehind, behind] = frame();
         EXPECT_EQ(callsBehind, callsWithout + (each.drawn ? 1 : 0));
         if (!each.drawn) EXPECT_TRUE(bytes(behind) == bytes(without)) << "the same picture as without it";
+        // A camera whose depth is read hides nothing, and draws everything as it lies.
+        camera->depthTexture = true;
+        EXPECT_TRUE(bytes(frame().second) == bytes(behind)) << "the same picture as with all drawn";
+        camera->depthTexture = false;
         box->node().destroyNow();
         card->color = white;
         panel->setEuler({});
