@@ -565,6 +565,23 @@ void CameraPass::findHiding(EyePlan& plan) const {
         plan.hiding.push_back({item.toWorld.transformPoint(part[0]), item.toWorld.transformPoint(part[1]),
                                item.toWorld.transformPoint(part[2]), item.toWorld.transformPoint(part[3])});
     }
+    // Each solid is held against a few parts only, those that cover the most of the picture.
+    constexpr size_t mostParts = 4;
+    if (plan.hiding.size() <= mostParts) return;
+    const auto area = [&](const Corners& part) {
+        float twice = 0;
+        for (int at = 0; at < 4; ++at) {
+            const Vec2 from = seen(plan.view.worldToClip, part[at], plan.target.area).at;
+            const Vec2 to = seen(plan.view.worldToClip, part[(at + 1) % 4], plan.target.area).at;
+            twice += from.x * to.y - to.x * from.y;
+        }
+        return std::abs(twice);
+    };
+    std::vector<std::pair<float, Corners>> sized;
+    for (const Corners& part : plan.hiding) sized.emplace_back(area(part), part);
+    std::ranges::stable_sort(sized, std::ranges::greater(), &std::pair<float, Corners>::first);
+    plan.hiding.clear();
+    for (size_t at = 0; at < mostParts; ++at) plan.hiding.push_back(sized[at].second);
 }
 
 void CameraPass::drawEye(Eye eye, gl::Target target) {
