@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <tuple>
 
@@ -176,6 +177,152 @@ bool fillWhole(const std::vector<gl::PixelArea>& parts, const gl::PixelArea& who
         x += part.width;
     }
     return x == whole.x + whole.width;
+}
+
+/// Where a point of the world lies in a picture, in its pixels, with its depth there and its distance before the eye.
+struct Seen {
+    Vec2 at;
+    float depth, w;
+};
+
+Seen seen(const Mat4& toClip, Vec3 point, gl::PixelArea area) {
+    const Vec4 clip = toClip * Vec4(point, 1);
+    return {Vec2((clip.x / clip.w + 1) / 2 * float(area.width), (clip.y / clip.w + 1) / 2 * float(area.height)),
+            clip.z / clip.w, clip.w};
+}
+
+using Corners = std::array<Vec3, 4>;
+
+Vec3 positionOf(const DrawList::Vertex& vertex) {
+    return Vec3(vertex.position[0], vertex.position[1], vertex.position[2]);
+}
+
+/// The part of a rounded rectangle's quad that its shader makes wholly opaque where `toClip` puts the list in a
+/// picture of `area`: all but a rim that holds its corners, its border and its smoothed edge, which is widened by the
+/// most that a pixel of the picture spans on the shape, twice over.
+std::optional<Corners> roundedInside(const DrawList::Vertex* corner, const Mat4& toClip, gl::PixelArea area) {
+    const auto offset = [&](int at) { return Vec2(corner[at].shape[0], corner[at].shape[1]); };
+    for (int at = 1; at < 4; ++at) {
+        if (!std::equal(corner[0].shape + 2, corner[0].shape + 4, corner[at].shape + 2) ||
+            !std::equal(corner[0].outline, corner[0].outline + 3, corner[at].outline))
+            return std::nullopt;
+    }
+    Vec2 low = offset(0), high = offset(0);
+    for (int at = 1; at < 4; ++at) {
+        low = Vec2(std::min(low.x, offset(at).x), std::min(low.y, offset(at).y));
+        high = Vec2(std::max(high.x, offset(at).x), std::max(high.y, offset(at).y));
+    }
+    for (int at = 0; at < 4; ++at) {
+        const Vec2 point = offset(at);
+        if ((point.x != low.x && point.x != high.x) || (point.y != low.y && point.y != high.y)) return std::nullopt;
+    }
+    // The list's place of each point of the shape, from three corners; the fourth has to agree.
+    const Vec2 across = offset(1) - offset(0), up = offset(3) - offset(0);
+    const float determinant = across.x * up.y - across.y * up.x;
+    if (std::abs(determinant) < 1e-12f) return std::nullopt;
+    const Vec3 toSecond = positionOf(corner[1]) - positionOf(corner[0]);
+    const Vec3 toFourth = positionOf(corner[3]) - positionOf(corner[0]);
+    const Vec3 alongX = (toSecond * up.y - toFourth * across.y) / determinant;
+    const Vec3 alongY = (toFourth * across.x - toSecond * up.x) / determinant;
+    const auto place = [&](Vec2 point) {
+        return positionOf(corner[0]) + alongX * (point.x - offset(0).x) + alongY * (point.y - offset(0).y);
+    };
+    if ((place(offset(2)) - positionOf(corner[2])).length() > 1e-3f * (toSecond.length() + toFourth.length()))
+        return std::nullopt;
+
+    // How much of the shape a pixel spans, as the shader measures it from its neighbours, sampled over the quad.
+    float pixel = 0;
+    const Vec4 changeX = toClip * Vec4(alongX, 0), changeY = toClip * Vec4(alongY, 0);
+    for (int column = 0; column <= 4; ++column) {
+        for (int row = 0; row <= 4; ++row) {
+            const Vec2 point(low.x + (high.x - low.x) * float(column) / 4, low.y + (high.y - low.y) * float(row) / 4);
+            const Vec4 clip = toClip * Vec4(place(point), 1);
+            if (clip.w <= 1e-6f) return std::nullopt;
+            // Pixels a unit of the shape along each of its axes.
+            const auto pixels = [&](Vec4 change) {
+                const float scale = 1 / (clip.w * clip.w);
+                return Vec2((change.x * clip.w - clip.x * change.w) * scale * float(area.width) / 2,
+                            (change.y * clip.w - clip.y * change.w) * scale * float(area.height) / 2);
+            };
+            const Vec2 x = pixels(changeX), y = pixels(changeY);
+            const float turn = x.x * y.y - y.x * x.y;
+            if (std::abs(turn) < 1e-12f) return std::nullopt;
+            const Vec2 perRight(y.y / turn, -x.y / turn), perUp(-y.x / turn, x.x / turn);
+            pixel = std::max(pixel, std::sqrt(0.5f * (dot(perRight, perRight) + dot(perUp, perUp))));
+        }
+    }
+    const float margin = 2 * pixel;
+    const float radius = corner[0].outline[0], border = corner[0].outline[1], blur = corner[0].outline[2];
+    const float rim = std::max({radius, border + margin, margin, 2 * blur});
+    const Vec2 halfSize(corner[0].shape[2], corner[0].shape[3]);
+    const Vec2 from(-halfSize.x + rim, -halfSize.y + rim), to(halfSize.x - rim, halfSize.y - rim);
+    if (from.x >= to.x || from.y >= to.y || from.x < low.x || from.y < low.y || to.x > high.x || to.y > high.y)
+        return std::nullopt;
+    return Corners{place(from), place(Vec2(to.x, from.y)), place(to), place(Vec2(from.x, to.y))};
+}
+
+/// The parts of a list's plain fills, in its space, that come out opaque where `toClip` puts it: plain quads whole
+/// and the insides of rounded ones, in colours of full alpha and the list's own material.
+std::vector<Corners> opaqueParts(const DrawList& list, const Mat4& toClip, gl::PixelArea area) {
+    std::vector<Corners> parts;
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (batch.material || batch.paint.texture || batch.paint.mode != Paint::Mode::Picture) continue;
+        const std::vector<uint32_t>& indices = batch.indices;
+        for (size_t at = 0; at + 6 <= indices.size();) {
+            const uint32_t first = indices[at];
+            const uint32_t quad[] = {first, first + 1, first + 2, first, first + 2, first + 3};
+            if (!std::equal(quad, quad + 6, indices.begin() + ptrdiff_t(at)) || first + 3 >= batch.vertices.size()) {
+                at += 3;
+                continue;
+            }
+            at += 6;
+            const DrawList::Vertex* corner = &batch.vertices[first];
+            if (std::any_of(corner, corner + 4, [](const DrawList::Vertex& vertex) { return vertex.color[3] < 1; }))
+                continue;
+            if (!batch.rounded) {
+                parts.push_back(
+                    {positionOf(corner[0]), positionOf(corner[1]), positionOf(corner[2]), positionOf(corner[3])});
+            } else if (const std::optional<Corners> inside = roundedInside(corner, toClip, area)) {
+                parts.push_back(*inside);
+            }
+        }
+    }
+    return parts;
+}
+
+/// Whether the box lies wholly behind the flat part, and within it on the picture by a pixel's margin.
+bool hidesBox(const Corners& part, const Bounds& box, const Mat4& worldToClip, gl::PixelArea area) {
+    Seen front[4];
+    float farthest = -INFINITY;
+    for (int at = 0; at < 4; ++at) {
+        front[at] = seen(worldToClip, part[at], area);
+        if (front[at].w <= 1e-6f) return false;
+        farthest = std::max(farthest, front[at].depth);
+    }
+    const Vec2 first = front[1].at - front[0].at, second = front[2].at - front[1].at;
+    const float turn = first.x * second.y - first.y * second.x;
+    if (turn == 0) return false;
+    for (const Vec3 corner : cornersOf(box)) {
+        const Seen behind = seen(worldToClip, corner, area);
+        if (behind.w <= 1e-6f || !(behind.depth > farthest)) return false;
+        for (int at = 0; at < 4; ++at) {
+            const Vec2 edge = front[(at + 1) % 4].at - front[at].at, to = behind.at - front[at].at;
+            const float length = edge.length();
+            if (!(length > 0) || !((edge.x * to.y - edge.y * to.x) * (turn > 0 ? 1 : -1) / length >= 1)) return false;
+        }
+    }
+    return true;
+}
+
+/// A solid whose drawing leaves nothing but colour and depth where its box shows.
+bool canBeHidden(const DrawItem& item) {
+    if (item.list || !item.mesh || !item.material) return false;
+    const gl::ShaderCode& code = item.material->program().code();
+    if (code.movesVertices) return false;
+    for (int pass = 0; pass < code.passCount(); ++pass) {
+        if (code.state(*item.material, pass).stencil != gl::RenderState::Stencil::Off) return false;
+    }
+    return true;
 }
 
 /// A mesh's alpha as its material and tint give it.
@@ -370,6 +517,7 @@ EyePlan CameraPass::planEye(Eye eye, const gl::Target& target, bool planned) {
     });
     plan.planned = planned;
     if (planned) {
+        findHiding(plan);
         planQueues(plan, INT_MIN, RenderQueue::lastOpaque, plan.solids);
         planQueues(plan, RenderQueue::lastOpaque + 1, INT_MAX, plan.others);
         // Drawn first and by a call of its own, what hides the sky also hides whatever the target held.
@@ -384,6 +532,13 @@ void CameraPass::planQueues(EyePlan& plan, int first, int last, std::vector<std:
     // Neighbours in the drawing order that differ only in place and tint are drawn by one call.
     for (const PlacedItem& placed : items_) {
         if (placed.queue < first || placed.queue > last || !frustum.touches(placed.bounds)) continue;
+        if (&runs == &plan.solids && !plan.hiding.empty() && canBeHidden(*placed.item) &&
+            std::ranges::any_of(plan.hiding, [&](const Corners& part) {
+                return hidesBox(part, placed.bounds, plan.view.worldToClip, plan.target.area);
+            })) {
+            if (recorded_) record(placed, plan.view.worldToClip, plan.target.area, plan.eye);
+            continue;
+        }
         const bool hides = hidesSky(placed, camera_, plan.view.position);
         plan.skyHidden = plan.skyHidden || hides;
         if (plan.planned && &runs == &plan.solids && runs.empty()) plan.covered = hides;
@@ -391,6 +546,42 @@ void CameraPass::planQueues(EyePlan& plan, int first, int last, std::vector<std:
         runs.back().push_back(placed.item);
         if (recorded_) record(placed, plan.view.worldToClip, plan.target.area, plan.eye);
     }
+}
+
+void CameraPass::findHiding(EyePlan& plan) const {
+    // The solids that it hides would be drawn over by it; none is left for a later camera's depth or for what comes
+    // after it.
+    if (depthRead_ || camera_.depthTexture) return;
+    const Frustum frustum(camera_.cullingMatrix.value_or(plan.view.worldToClip));
+    const PlacedItem* last = nullptr;
+    for (const PlacedItem& placed : items_) {
+        if (frustum.touches(placed.bounds)) last = &placed;
+    }
+    if (!last || last->queue <= RenderQueue::lastOpaque || !last->item->list || last->item->tint.a < 1) return;
+    // In one plane, nothing of the list lies behind its opaque parts, where it could show over them.
+    const DrawItem& item = *last->item;
+    if (item.list->bounds().size.z != 0) return;
+    for (const Corners& part : opaqueParts(*item.list, plan.view.worldToClip * item.toWorld, plan.target.area)) {
+        plan.hiding.push_back({item.toWorld.transformPoint(part[0]), item.toWorld.transformPoint(part[1]),
+                               item.toWorld.transformPoint(part[2]), item.toWorld.transformPoint(part[3])});
+    }
+    // Each solid is held against a few parts only, those that cover the most of the picture.
+    constexpr size_t mostParts = 4;
+    if (plan.hiding.size() <= mostParts) return;
+    const auto area = [&](const Corners& part) {
+        float twice = 0;
+        for (int at = 0; at < 4; ++at) {
+            const Vec2 from = seen(plan.view.worldToClip, part[at], plan.target.area).at;
+            const Vec2 to = seen(plan.view.worldToClip, part[(at + 1) % 4], plan.target.area).at;
+            twice += from.x * to.y - to.x * from.y;
+        }
+        return std::abs(twice);
+    };
+    std::vector<std::pair<float, Corners>> sized;
+    for (const Corners& part : plan.hiding) sized.emplace_back(area(part), part);
+    std::ranges::stable_sort(sized, std::ranges::greater(), &std::pair<float, Corners>::first);
+    plan.hiding.clear();
+    for (size_t at = 0; at < mostParts; ++at) plan.hiding.push_back(sized[at].second);
 }
 
 void CameraPass::drawEye(Eye eye, gl::Target target) {
@@ -447,6 +638,8 @@ void CameraPass::drawScene(EyePlan& plan) {
         first.leavesDepth = !depthRead_ && plan.solids.size() == 1 && plan.others.empty();
         gl::Painter::draw(first, first.pass);
     }
+    // What lies behind the opaque parts of the last thing drawn is then never shaded.
+    gl::Painter::drawHiding(plan.hiding);
     drawRuns(std::span(plan.solids).subspan(overwrites ? 1 : 0));
     if (!plan.skyFirst && !plan.skyHidden) drawBackdrop();
     runCommands(CameraEvent::AfterSky, targets);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -28,6 +29,9 @@ struct EyePlan {
     /// Its first draw, alone, is a solid 360 picture that fills the view whichever way it looks: nothing under it
     /// shows, so the camera need not clear it.
     bool covered = false;
+    /// Parts of the last thing that the eye draws, a flat list, that come out opaque however they lie: what lies
+    /// wholly behind one of them never shows. Each is four corners in the world, in order round it.
+    std::vector<std::array<Vec3, 4>> hiding;
     /// Runs of neighbours in the drawing order that one call draws: the solids, then the rest.
     std::vector<std::vector<const DrawItem*>> solids, others;
 };
@@ -67,6 +71,9 @@ private:
     /// Nothing here runs a lesson's code.
     EyePlan planEye(Eye eye, const gl::Target& target, bool planned);
     void planQueues(EyePlan& plan, int first, int last, std::vector<std::vector<const DrawItem*>>& runs);
+    /// Fills the plan's `hiding` when the last thing that the eye draws is a list whose opaque parts nothing after it
+    /// could show through.
+    void findHiding(EyePlan& plan) const;
     Mat4 eyeWorldToClip(Eye eye, gl::PixelArea area) const;
     void record(const PlacedItem& placed, const Mat4& worldToClip, gl::PixelArea area, Eye eye);
     void drawScene(EyePlan& plan);

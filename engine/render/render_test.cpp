@@ -8,6 +8,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/command_list.h"
 #include "engine/render/gl/painter.h"
+#include "engine/ui/ui.h"
 #include "tools/drive/driver.h"
 
 namespace vq::render_test {
@@ -360,6 +361,69 @@ TEST_F(Render, ThingsThatDifferOnlyInPlaceAndTintShareADrawCall) {
         const Vec3 at = camera->worldToScreen(each->node().position());
         EXPECT_TRUE(looks(broken.pixel(int(at.x), int(at.y)), Color(1, 0, 1, 1))) << "magenta where each stands";
     }
+}
+
+TEST_F(Render, WhatLiesBehindAWorldCanvassOpaqueCardIsNotDrawnAndTheCardLooksTheSame) {
+    // A card 3 m by 1 m, 4 m ahead, with round corners and a soft shadow, and a word on it.
+    const Ref<Node> panel = Node::create("Panel");
+    panel->add<Canvas>()->setMode(CanvasMode::World);
+    panel->getOrAdd<UiRect>()->setSizeDelta({600, 200});
+    panel->setLocalPosition({0, 0, 4});
+    panel->setLocalScale(Vec3::one * 0.005f);
+    const Ref<Image> card = panel->add<Image>();
+    card->radius = 30;
+    card->shadow = 16;
+    const Ref<Text> label = Node::create("Label", panel)->add<Text>();
+    label->node().getOrAdd<UiRect>()->setSize({540, 160});
+    label->setText("Behind");
+    label->setFontSize(46);
+    const Ref<MeshRenderer> wall = addWall(30, blue);
+    const auto frame = [] {
+        const uint64_t before = gl::Painter::drawCalls;
+        Bitmap picture = Display::screenshot();
+        return std::pair(gl::Painter::drawCalls - before, std::move(picture));
+    };
+    const auto bytes = [](const Bitmap& picture) {
+        return std::vector<uint8_t>(picture.data(), picture.data() + size_t(picture.width()) * picture.height() * 4);
+    };
+    struct Case {
+        const char* what;
+        Vec3 at;
+        std::function<void()> change;
+        bool drawn;
+    };
+    Ref<MeshRenderer> glass;
+    const Case cases[] = {
+        {"wholly behind the card", {0, 0, 8}, [] {}, false},
+        {"behind its round corner", {2.7f, 0.8f, 8}, [] {}, true},
+        {"beside it", {0, 1.3f, 8}, [] {}, true},
+        {"before it", {0, 0, 3}, [] {}, true},
+        {"behind a card that lets some through", {0, 0, 8}, [&] { card->color = Color(1, 1, 1, 0.9f); }, true},
+        {"behind a card that something see-through is drawn after",
+         {0, 0, 8},
+         [&] { glass = addShape(Shape::Quad, {1.2f, 0.3f, 2}, Vec3::one * 0.2f, Color(1, 0, 0, 0.5f), "UI/Default"); },
+         true},
+        {"behind a card turned aside", {0, 0, 8}, [&] { panel->setEuler({0, 30, 0}); }, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.change();
+        const auto [callsWithout, without] = frame();
+        const Ref<MeshRenderer> box = addShape(Shape::Cube, each.at, Vec3::one * 0.4f, red, "Standard");
+        const auto [callsBehind, behind] = frame();
+        EXPECT_EQ(callsBehind, callsWithout + (each.drawn ? 1 : 0));
+        if (!each.drawn) EXPECT_TRUE(bytes(behind) == bytes(without)) << "the same picture as without it";
+        // A camera whose depth is read hides nothing, and draws everything as it lies.
+        camera->depthTexture = true;
+        EXPECT_TRUE(bytes(frame().second) == bytes(behind)) << "the same picture as with all drawn";
+        camera->depthTexture = false;
+        box->node().destroyNow();
+        card->color = white;
+        panel->setEuler({});
+        if (glass) glass->node().destroyNow();
+        glass = {};
+    }
+    EXPECT_TRUE(wall);
 }
 
 TEST_F(Render, ScreenPointsMatchThePicture) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <fstream>
 
 #include "engine/core/screen.h"
 #include "engine/render/gl/context.h"
@@ -56,10 +57,15 @@ std::pair<double, double> cpuMilliseconds() {
             milliseconds(all.ru_utime) + milliseconds(all.ru_stime)};
 }
 
+/// Whether a word names a part of the scene or a way to draw it, rather than a file.
+bool isPartOrMode(StringView word) {
+    return word == "panorama" || word == "balls" || word == "canvas" || word == "mono";
+}
+
 /// The whole scene, or only the parts named: "panorama", "balls", "canvas"; "mono" draws one picture.
 void buildStereoScene(const List<String>& parts) {
     const auto has = [&](StringView part) {
-        return std::ranges::none_of(parts, [](const String& name) { return name != "mono"; }) ||
+        return std::ranges::none_of(parts, [](const String& name) { return name != "mono" && isPartOrMode(name); }) ||
                std::ranges::count(parts, part) > 0;
     };
     Node::create("Camera")->add<Camera>();
@@ -104,7 +110,11 @@ void timeStereo(const List<String>& parts) {
     Display::drawFrame();
     std::printf("draw calls a frame: %llu\n", static_cast<unsigned long long>(gl::Painter::drawCalls - calls));
 
-    const Shared<Texture> picture = make<Texture>(Display::screenshot());
+    const Bitmap shot = Display::screenshot();
+    for (const String& word : parts) {
+        if (!isPartOrMode(word)) std::ofstream(std::string(word), std::ios::binary) << shot.encodePng();
+    }
+    const Shared<Texture> picture = make<Texture>(Bitmap(shot));
     const Shared<RenderTexture> target = make<RenderTexture>(1280, 720);
     const auto blit = [&] {
         Draw::blit(picture, target);
@@ -117,7 +127,7 @@ void timeStereo(const List<String>& parts) {
     Benchmark::report("stereo frame", frame, "textured full-screen pass", pass);
 }
 
-const Benchmark stereoBenchmark("stereo", timeStereo, "[panorama|balls|canvas|mono…]");
+const Benchmark stereoBenchmark("stereo", timeStereo, "[panorama|balls|canvas|mono…] [FILE]");
 
 }  // namespace
 }  // namespace vq

@@ -28,6 +28,7 @@ struct ContextState {
     std::vector<DrawList::Vertex> listVertices;
     std::vector<GLuint> listIndices;
     std::vector<Instance> instances;
+    Shared<Mesh> hiding;
 };
 
 ContextState contextStates[Context::slots];
@@ -534,6 +535,30 @@ void Painter::drawDepth(const DrawItem& item) {
     if (call.state.cutoff <= 0) call.texture = nullptr;
     prepare(call);
     MeshBuffers::of(*item.mesh).draw(item.subMesh);
+    ++drawCalls;
+}
+
+void Painter::drawHiding(std::span<const std::array<Vec3, 4>> quads) {
+    if (quads.empty()) return;
+    Shared<Mesh>& mesh = here().hiding;
+    if (!mesh) mesh = make<Mesh>();
+    mesh->vertices.clear();
+    mesh->normals.clear();
+    mesh->triangles().clear();
+    for (const std::array<Vec3, 4>& quad : quads) {
+        const int first = int(mesh->vertices.size());
+        for (const Vec3 corner : quad) mesh->vertices.add(corner);
+        for (const int corner : {0, 1, 2, 0, 2, 3}) mesh->triangles().add(first + corner);
+    }
+    mesh->changed();
+    const Mat4 identity;
+    prepare({&plainMaterial(), 0, {.colorWrite = false, .cull = GL_NONE}, &identity});
+    // Farther by its slope and some steps of the depth buffer, as its own depth and that of a quad drawn over it in
+    // its plane may differ in their last bits.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1, 16);
+    MeshBuffers::of(*mesh).draw(0);
+    glDisable(GL_POLYGON_OFFSET_FILL);
     ++drawCalls;
 }
 

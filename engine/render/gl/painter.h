@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <atomic>
 #include <span>
 #include <vector>
@@ -93,6 +94,9 @@ struct Painter {
     static void drawAll(std::span<const DrawItem* const> items);
     /// Writes the item's depth alone, both sides.
     static void drawDepth(const DrawItem& item);
+    /// Writes the depth alone of quads in the world, four corners each in order round it, a little farther than they
+    /// lie: what is drawn after them in their plane passes, what lies behind them does not.
+    static void drawHiding(std::span<const std::array<Vec3, 4>> quads);
     static void drawList(const DrawList& list, const Mat4& toWorld, Color tint, bool depthTested);
     /// Draws a flat list as `drawList` does without a depth test, to the same pixels, but with the target's depth
     /// buffer: the list's solid batches first, front to back, so that what they hide is never shaded. Lists drawn so,
