@@ -237,7 +237,11 @@ void CameraPass::run(Camera& camera, const gl::Target& target, bool stereo, bool
     std::vector<gl::PixelArea> parts;
     for (const EyePlan& plan : plans) parts.push_back(plan.target.area);
     const bool covered = std::ranges::all_of(plans, &EyePlan::covered);
-    if (underneath && !(covered && fillWhole(parts, target.area))) gl::Painter::clear(underneath, true);
+    // So would clearing it to black where the camera clears its colour and depth over all of it before drawing.
+    const bool clearsWhole = (camera.clear == CameraClear::Color || camera.clear == CameraClear::Sky) &&
+                             std::ranges::none_of(plans, &EyePlan::covered);
+    if (underneath && !((covered || clearsWhole) && fillWhole(parts, target.area)))
+        gl::Painter::clear(underneath, true);
     pass.clearBothEyes(target, stereo, covered && !plans.empty());
     for (EyePlan& plan : plans) {
         gl::Painter::setTarget(plan.target);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <random>
 
 #include "engine/core/screen.h"
@@ -170,6 +171,41 @@ TEST_F(Render, NothingIsClearedUnderASolidPanoramaThatFillsEveryView) {
         camera->farClip = 5000;
         camera->node().setPosition({});
         camera->node().setRotation({});
+    }
+}
+
+TEST_F(Render, TheScreenIsNotClearedToBlackUnderACameraThatClearsAllOfIt) {
+    const auto clearsOfAFrame = [] {
+        const uint64_t before = gl::Painter::clears;
+        Display::drawFrame();
+        return gl::Painter::clears - before;
+    };
+    camera->backgroundColor = blue;
+    addShape(Shape::Quad, Vec3(0, 0, 5), Vec3(3, 3, 3), red, "Unlit");
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        uint64_t clears;
+        std::optional<Color> edge;  ///< at the left edge, where the sky has its own
+        Color middle;
+    };
+    const Case cases[] = {
+        {"its colour", [] {}, 1, blue, red},
+        {"its sky", [&] { camera->clear = CameraClear::Sky; }, 1, std::nullopt, red},
+        {"in the viewer", [] { StereoView::enabled = true; }, 1, blue, blue},
+        {"in part of the screen", [&] { camera->viewport = Rect(0.5f, 0, 0.5f, 1); }, 2, black, blue},
+        {"its depth alone", [&] { camera->clear = CameraClear::Depth; }, 2, black, red},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.change();
+        EXPECT_EQ(clearsOfAFrame(), each.clears);
+        const Bitmap picture = Display::screenshot();
+        if (each.edge) EXPECT_TRUE(looks(at(picture, 0.02f, 0.5f), *each.edge));
+        EXPECT_TRUE(looks(at(picture, 0.5f, 0.5f), each.middle));
+        camera->clear = CameraClear::Color;
+        camera->viewport = Rect(0, 0, 1, 1);
+        StereoView::enabled = false;
     }
 }
 
