@@ -174,7 +174,7 @@ TEST_F(Render, NothingIsClearedUnderASolidPanoramaThatFillsEveryView) {
     }
 }
 
-TEST_F(Render, TheScreenIsNotClearedToBlackUnderACameraThatClearsAllOfIt) {
+TEST_F(Render, TheScreenIsClearedOnceUnderACameraThatClearsAllOfIt) {
     const auto clearsOfAFrame = [] {
         const uint64_t before = gl::Painter::clears;
         Display::drawFrame();
@@ -194,7 +194,11 @@ TEST_F(Render, TheScreenIsNotClearedToBlackUnderACameraThatClearsAllOfIt) {
         {"its sky", [&] { camera->clear = CameraClear::Sky; }, 1, std::nullopt, red},
         {"in the viewer", [] { StereoView::enabled = true; }, 1, blue, blue},
         {"in part of the screen", [&] { camera->viewport = Rect(0.5f, 0, 0.5f, 1); }, 2, black, blue},
-        {"its depth alone", [&] { camera->clear = CameraClear::Depth; }, 2, black, red},
+        {"its depth alone", [&] { camera->clear = CameraClear::Depth; }, 1, black, red},
+        {"its depth alone, in the viewer", [&] { camera->clear = CameraClear::Depth, StereoView::enabled = true; }, 1,
+         black, black},
+        {"its depth alone, in part of the screen",
+         [&] { camera->clear = CameraClear::Depth, camera->viewport = Rect(0.5f, 0, 0.5f, 1); }, 2, black, black},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
@@ -207,6 +211,31 @@ TEST_F(Render, TheScreenIsNotClearedToBlackUnderACameraThatClearsAllOfIt) {
         camera->viewport = Rect(0, 0, 1, 1);
         StereoView::enabled = false;
     }
+}
+
+// A camera that clears its depth under one that drew nothing finds it cleared; under one that drew, it clears it.
+TEST_F(Render, ADepthThatNoDrawTouchedSinceItsClearIsNotClearedAgain) {
+    camera->backgroundColor = blue;
+    camera->cullingMask = ~LayerMask::only(5);
+    Ref<Camera> second = addCamera();
+    second->clear = CameraClear::Depth;
+    second->order = 1;
+    second->cullingMask = LayerMask::only(5);
+    Ref<MeshRenderer> front = addShape(Shape::Quad, Vec3(0, 0, 5), Vec3(3, 3, 3), red);
+    front->node().setLayer(5);
+    const auto clearsOfAFrame = [] {
+        const uint64_t before = gl::Painter::clears;
+        Display::drawFrame();
+        return gl::Painter::clears - before;
+    };
+    EXPECT_EQ(clearsOfAFrame(), 1u);
+    EXPECT_TRUE(looks(middle(), red));
+
+    Ref<MeshRenderer> wall = addWall(2, green);
+    EXPECT_EQ(clearsOfAFrame(), 2u);
+    EXPECT_TRUE(looks(middle(), red)) << "the second camera's depth was cleared of the first one's nearer wall";
+    wall->setEnabled(false);
+    EXPECT_EQ(clearsOfAFrame(), 1u);
 }
 
 // The uncleared target holds an older frame's depth: the panorama's own must take its place, as after a clear.

@@ -28,6 +28,11 @@ struct ContextState {
     std::vector<DrawList::Vertex> listVertices;
     std::vector<GLuint> listIndices;
     std::vector<Instance> instances;
+    /// The target whose whole depth and stencil were last cleared, and the draw calls made by then: while no call has
+    /// been made since, they are still as cleared.
+    const RenderTexture* clearedDepthOf = nullptr;
+    GLuint clearedDepthMultisampled = 0;
+    uint64_t clearedDepthDraws = 0;
 };
 
 ContextState contextStates[Context::slots];
@@ -458,22 +463,47 @@ void Painter::allowWriting() { applyState({}); }
 
 namespace {
 
+bool coversTarget(const Target& target) {
+    const PixelArea& area = target.area;
+    return area.x == 0 && area.y == 0 && area.width == target.texture->width() &&
+           area.height == target.texture->height();
+}
+
+/// Whether no draw call has been made since the whole of the target's depth and stencil were cleared. Storage that a
+/// target gets later starts as a clear leaves it.
+bool depthStillCleared() {
+    const ContextState& state = here();
+    return state.clearedDepthOf == state.target.texture.pointer() &&
+           state.clearedDepthMultisampled == state.target.multisampled &&
+           state.clearedDepthDraws == Painter::drawCalls && coversTarget(state.target);
+}
+
 /// Empties `buffers` within the target's area.
 void clearArea(GLbitfield buffers) {
     Painter::bindTarget(buffers & GL_DEPTH_BUFFER_BIT);
     Painter::allowWriting();
-    const Target& target = here().target;
+    ContextState& state = here();
+    const Target& target = state.target;
     const PixelArea& area = target.area;
-    enable(GL_SCISSOR_TEST, area.width != target.texture->width() || area.height != target.texture->height());
+    const bool whole = coversTarget(target);
+    enable(GL_SCISSOR_TEST, !whole);
     glScissor(area.x, area.y, area.width, area.height);
     glClear(buffers);
     ++Painter::clears;
     glDisable(GL_SCISSOR_TEST);
+    if (whole && (buffers & GL_DEPTH_BUFFER_BIT)) {
+        state.clearedDepthOf = target.texture.pointer();
+        state.clearedDepthMultisampled = target.multisampled;
+        state.clearedDepthDraws = Painter::drawCalls;
+    }
 }
 
 }  // namespace
 
 void Painter::clear(const Color* color, bool depth) {
+    // Such as a camera's under one that drew nothing.
+    if (depth && depthStillCleared()) depth = false;
+    if (!color && !depth) return;
     if (color) glClearColor(color->r, color->g, color->b, color->a);
     clearArea((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
 }
