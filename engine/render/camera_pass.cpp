@@ -389,7 +389,11 @@ void CameraPass::planQueues(EyePlan& plan, int first, int last, std::vector<std:
     for (const PlacedItem& placed : items_) {
         if (placed.queue < first || placed.queue > last || !frustum.touches(placed.bounds)) continue;
         const bool hides = hidesSky(placed, camera_, plan.view.position);
-        plan.skyHidden = plan.skyHidden || hides;
+        // A list after the sky that paints over all of it hides it as well, unless a command may read it first.
+        plan.skyHidden = plan.skyHidden || hides ||
+                         (placed.item->list && placed.queue > RenderQueue::lastOpaque && camera_.commands_.empty() &&
+                          gl::Painter::hidesView(*placed.item->list, plan.view.worldToClip * placed.item->toWorld,
+                                                 placed.item->tint));
         if (plan.planned && &runs == &plan.solids && runs.empty()) plan.covered = hides;
         if (runs.empty() || !gl::Painter::drawsTogether(*runs.back()[0], *placed.item)) runs.emplace_back();
         runs.back().push_back(placed.item);
