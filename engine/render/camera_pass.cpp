@@ -384,7 +384,11 @@ void CameraPass::run(Camera& camera, const gl::Target& target, bool stereo, bool
     std::vector<gl::PixelArea> parts;
     for (const EyePlan& plan : plans) parts.push_back(plan.target.area);
     const bool covered = std::ranges::all_of(plans, &EyePlan::covered);
-    if (underneath && !(covered && fillWhole(parts, target.area))) gl::Painter::clear(underneath, true);
+    // So would clearing it to black where the camera clears its colour and depth over all of it before drawing.
+    const bool clearsWhole = (camera.clear == CameraClear::Color || camera.clear == CameraClear::Sky) &&
+                             std::ranges::none_of(plans, &EyePlan::covered);
+    if (underneath && !((covered || clearsWhole) && fillWhole(parts, target.area)))
+        gl::Painter::clear(underneath, true);
     pass.clearBothEyes(target, stereo, covered && !plans.empty());
     for (EyePlan& plan : plans) {
         gl::Painter::setTarget(plan.target);
@@ -540,7 +544,11 @@ void CameraPass::planQueues(EyePlan& plan, int first, int last, std::vector<std:
             continue;
         }
         const bool hides = hidesSky(placed, camera_, plan.view.position);
-        plan.skyHidden = plan.skyHidden || hides;
+        // A list after the sky that paints over all of it hides it as well, unless a command may read it first.
+        plan.skyHidden = plan.skyHidden || hides ||
+                         (placed.item->list && placed.queue > RenderQueue::lastOpaque && camera_.commands_.empty() &&
+                          gl::Painter::hidesView(*placed.item->list, plan.view.worldToClip * placed.item->toWorld,
+                                                 placed.item->tint));
         if (plan.planned && &runs == &plan.solids && runs.empty()) plan.covered = hides;
         if (runs.empty() || !gl::Painter::drawsTogether(*runs.back()[0], *placed.item)) runs.emplace_back();
         runs.back().push_back(placed.item);

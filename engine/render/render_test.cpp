@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <random>
 
 #include "engine/core/screen.h"
@@ -172,6 +173,70 @@ TEST_F(Render, NothingIsClearedUnderASolidPanoramaThatFillsEveryView) {
         camera->node().setPosition({});
         camera->node().setRotation({});
     }
+}
+
+TEST_F(Render, TheScreenIsClearedOnceUnderACameraThatClearsAllOfIt) {
+    const auto clearsOfAFrame = [] {
+        const uint64_t before = gl::Painter::clears;
+        Display::drawFrame();
+        return gl::Painter::clears - before;
+    };
+    camera->backgroundColor = blue;
+    addShape(Shape::Quad, Vec3(0, 0, 5), Vec3(3, 3, 3), red, "Unlit");
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        uint64_t clears;
+        std::optional<Color> edge;  ///< at the left edge, where the sky has its own
+        Color middle;
+    };
+    const Case cases[] = {
+        {"its colour", [] {}, 1, blue, red},
+        {"its sky", [&] { camera->clear = CameraClear::Sky; }, 1, std::nullopt, red},
+        {"in the viewer", [] { StereoView::enabled = true; }, 1, blue, blue},
+        {"in part of the screen", [&] { camera->viewport = Rect(0.5f, 0, 0.5f, 1); }, 2, black, blue},
+        {"its depth alone", [&] { camera->clear = CameraClear::Depth; }, 1, black, red},
+        {"its depth alone, in the viewer", [&] { camera->clear = CameraClear::Depth, StereoView::enabled = true; }, 1,
+         black, black},
+        {"its depth alone, in part of the screen",
+         [&] { camera->clear = CameraClear::Depth, camera->viewport = Rect(0.5f, 0, 0.5f, 1); }, 2, black, black},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.change();
+        EXPECT_EQ(clearsOfAFrame(), each.clears);
+        const Bitmap picture = Display::screenshot();
+        if (each.edge) EXPECT_TRUE(looks(at(picture, 0.02f, 0.5f), *each.edge));
+        EXPECT_TRUE(looks(at(picture, 0.5f, 0.5f), each.middle));
+        camera->clear = CameraClear::Color;
+        camera->viewport = Rect(0, 0, 1, 1);
+        StereoView::enabled = false;
+    }
+}
+
+// A camera that clears its depth under one that drew nothing finds it cleared; under one that drew, it clears it.
+TEST_F(Render, ADepthThatNoDrawTouchedSinceItsClearIsNotClearedAgain) {
+    camera->backgroundColor = blue;
+    camera->cullingMask = ~LayerMask::only(5);
+    Ref<Camera> second = addCamera();
+    second->clear = CameraClear::Depth;
+    second->order = 1;
+    second->cullingMask = LayerMask::only(5);
+    Ref<MeshRenderer> front = addShape(Shape::Quad, Vec3(0, 0, 5), Vec3(3, 3, 3), red);
+    front->node().setLayer(5);
+    const auto clearsOfAFrame = [] {
+        const uint64_t before = gl::Painter::clears;
+        Display::drawFrame();
+        return gl::Painter::clears - before;
+    };
+    EXPECT_EQ(clearsOfAFrame(), 1u);
+    EXPECT_TRUE(looks(middle(), red));
+
+    Ref<MeshRenderer> wall = addWall(2, green);
+    EXPECT_EQ(clearsOfAFrame(), 2u);
+    EXPECT_TRUE(looks(middle(), red)) << "the second camera's depth was cleared of the first one's nearer wall";
+    wall->setEnabled(false);
+    EXPECT_EQ(clearsOfAFrame(), 1u);
 }
 
 // The uncleared target holds an older frame's depth: the panorama's own must take its place, as after a clear.

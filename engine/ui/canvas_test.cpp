@@ -5,6 +5,7 @@
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
 #include "engine/render/display.h"
+#include "engine/render/gl/painter.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/event_system.h"
@@ -476,6 +477,42 @@ TEST_F(Canvases, ACanvasKeepsItsLookWhenItMovesBeforeACameraAndIntoTheWorld) {
         EXPECT_EQ(hueAt(picture, 695, 505), "");
         EXPECT_TRUE(node("Corner").get<Image>()->hitTest(Vec2(705, 505), canvas->eventCamera()));
         EXPECT_FALSE(node("Corner").get<Image>()->hitTest(Vec2(695, 505), canvas->eventCamera()));
+    }
+}
+
+// A canvas before the camera whose opaque backdrop fills the view hides the sky: it is not drawn, and the picture is
+// the same. One that leaves the sky showing anywhere draws it.
+TEST_F(Canvases, TheSkyIsNotDrawnUnderACanvasThatPaintsOverAllOfIt) {
+    Screen::resize(800, 600);
+    Launcher::sceneText(R"(
+- Eye: {tag: MainCamera, Camera: {clear: Sky}}
+- UI:
+    Canvas: {mode: Camera, planeDistance: 5}
+    children:
+      - Backdrop: {anchor: fill, box: "#ff0000"}
+)");
+    const Ref<Image> backdrop = node("Backdrop").get<Image>();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool hidesSky;
+    };
+    const Case cases[] = {
+        {"opaque over all of it", [] {}, true},
+        {"see-through", [&] { backdrop->setAlpha(0.5f); }, false},
+        {"short of an edge", [&] { backdrop->setAlpha(1), rect("Backdrop").setOffsetMin(Vec2(2, 0)); }, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.change();
+        World::runFrame();
+        const uint64_t before = gl::Painter::drawCalls;
+        const Bitmap picture = Display::screenshot();
+        EXPECT_EQ(gl::Painter::drawCalls - before, each.hidesSky ? 1u : 2u);
+        if (each.hidesSky) {
+            for (auto [x, y] : {std::pair(0, 0), std::pair(799, 0), std::pair(0, 599), std::pair(799, 599)})
+                EXPECT_EQ(hueAt(picture, x, y), "r") << x << ", " << y;
+        }
     }
 }
 

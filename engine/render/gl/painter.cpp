@@ -29,6 +29,11 @@ struct ContextState {
     std::vector<GLuint> listIndices;
     std::vector<Instance> instances;
     Shared<Mesh> hiding;
+    /// The target whose whole depth and stencil were last cleared, and the draw calls made by then: while no call has
+    /// been made since, they are still as cleared.
+    const RenderTexture* clearedDepthOf = nullptr;
+    GLuint clearedDepthMultisampled = 0;
+    uint64_t clearedDepthDraws = 0;
 };
 
 ContextState contextStates[Context::slots];
@@ -459,22 +464,47 @@ void Painter::allowWriting() { applyState({}); }
 
 namespace {
 
+bool coversTarget(const Target& target) {
+    const PixelArea& area = target.area;
+    return area.x == 0 && area.y == 0 && area.width == target.texture->width() &&
+           area.height == target.texture->height();
+}
+
+/// Whether no draw call has been made since the whole of the target's depth and stencil were cleared. Storage that a
+/// target gets later starts as a clear leaves it.
+bool depthStillCleared() {
+    const ContextState& state = here();
+    return state.clearedDepthOf == state.target.texture.pointer() &&
+           state.clearedDepthMultisampled == state.target.multisampled &&
+           state.clearedDepthDraws == Painter::drawCalls && coversTarget(state.target);
+}
+
 /// Empties `buffers` within the target's area.
 void clearArea(GLbitfield buffers) {
     Painter::bindTarget(buffers & GL_DEPTH_BUFFER_BIT);
     Painter::allowWriting();
-    const Target& target = here().target;
+    ContextState& state = here();
+    const Target& target = state.target;
     const PixelArea& area = target.area;
-    enable(GL_SCISSOR_TEST, area.width != target.texture->width() || area.height != target.texture->height());
+    const bool whole = coversTarget(target);
+    enable(GL_SCISSOR_TEST, !whole);
     glScissor(area.x, area.y, area.width, area.height);
     glClear(buffers);
     ++Painter::clears;
     glDisable(GL_SCISSOR_TEST);
+    if (whole && (buffers & GL_DEPTH_BUFFER_BIT)) {
+        state.clearedDepthOf = target.texture.pointer();
+        state.clearedDepthMultisampled = target.multisampled;
+        state.clearedDepthDraws = Painter::drawCalls;
+    }
 }
 
 }  // namespace
 
 void Painter::clear(const Color* color, bool depth) {
+    // Such as a camera's under one that drew nothing.
+    if (depth && depthStillCleared()) depth = false;
+    if (!color && !depth) return;
     if (color) glClearColor(color->r, color->g, color->b, color->a);
     clearArea((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
 }
@@ -592,6 +622,74 @@ void Painter::drawList(const DrawList& list, const Mat4& toWorld, Color tint, bo
         ++drawCalls;
         first += batch.indices.size();
     }
+}
+
+bool Painter::hidesView(const DrawList& list, const Mat4& toClip, Color tint) {
+    if (tint.a < 1) return false;
+    const Mat4 toWorld;
+    for (const DrawList::Batch& batch : list.batches()) {
+        // One quad, neither smoothed at its edges nor blended with what lies under it.
+        const Material* material = batch.material.pointer();
+        if (batch.rounded || batch.paint.mode != Paint::Mode::Picture || batch.vertices.size() != 4 ||
+            batch.indices.size() != 6 ||
+            (material &&
+             (material->shader() != "UI/Default" || (material->has("_Color") && material->getColor("_Color").a < 1))))
+            continue;
+        const Call call = batchCall(batch, toWorld, tint, true);
+        const RenderState& state = call.state;
+        if ((state.sourceBlend != GL_SRC_ALPHA && state.sourceBlend != GL_ONE) ||
+            (state.destinationBlend != GL_ONE_MINUS_SRC_ALPHA && state.destinationBlend != GL_ZERO) ||
+            !state.colorWrite || state.stencil != RenderState::Stencil::Off || state.cutoff > 0 ||
+            (state.depthTest != GL_LEQUAL && state.depthTest != GL_LESS && state.depthTest != GL_ALWAYS))
+            continue;
+        if (std::ranges::any_of(batch.vertices, [](const DrawList::Vertex& vertex) { return vertex.color[3] < 1; }))
+            continue;
+        if (call.texture) {
+            const TextureObject& picture = sampled(call.texture);
+            if (!picture.opaque || picture.changed) continue;
+        }
+        // The quad's corners in turn round it, seen in front of the eye and within the depth range.
+        float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+        for (const DrawList::Vertex& vertex : batch.vertices) {
+            left = std::min(left, vertex.position[0]), right = std::max(right, vertex.position[0]);
+            bottom = std::min(bottom, vertex.position[1]), top = std::max(top, vertex.position[1]);
+        }
+        const float z = batch.vertices[0].position[2];
+        const bool rectangle = std::ranges::all_of(batch.vertices, [&](const DrawList::Vertex& vertex) {
+            const float* at = vertex.position;
+            return at[2] == z && (at[0] == left || at[0] == right) && (at[1] == bottom || at[1] == top);
+        });
+        if (!rectangle || left == right || bottom == top) continue;
+        Vec2 corners[4];
+        const Vec2 around[4] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+        bool seen = true;
+        for (int corner = 0; corner < 4 && seen; ++corner) {
+            const Vec4 clip = toClip * Vec4(around[corner].x, around[corner].y, z, 1);
+            seen = clip.w > 0 && std::abs(clip.z) < clip.w;
+            corners[corner] = Vec2(clip.x, clip.y) / clip.w;
+        }
+        if (!seen) continue;
+        // Every corner of the view lies inside each of its edges, or short of it by less than a tenth of a pixel,
+        // where no sample lies.
+        float turn = 0;
+        for (int corner = 0; corner < 4; ++corner) {
+            const Vec2 from = corners[corner], to = corners[(corner + 1) % 4];
+            turn += from.x * to.y - from.y * to.x;
+        }
+        const PixelArea& area = here().target.area;
+        const float slack = 0.2f / float(std::max({area.width, area.height, 1}));
+        bool inside = turn != 0;
+        for (int edge = 0; edge < 4 && inside; ++edge) {
+            const Vec2 from = corners[edge], along = corners[(edge + 1) % 4] - from;
+            for (const Vec2 view : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+                const Vec2 to = view - from;
+                const float side = (along.x * to.y - along.y * to.x) * (turn > 0 ? 1.0f : -1.0f);
+                inside = inside && side >= -slack * along.length();
+            }
+        }
+        if (inside) return true;
+    }
+    return false;
 }
 
 void Painter::drawLayered(const DrawList& list, const Mat4& toWorld, float& nearest) {

@@ -98,6 +98,10 @@ struct Painter {
     /// lie: what is drawn after them in their plane passes, what lies behind them does not.
     static void drawHiding(std::span<const std::array<Vec3, 4>> quads);
     static void drawList(const DrawList& list, const Mat4& toWorld, Color tint, bool depthTested);
+    /// Whether `drawList`, depth tested, paints every pixel of the view with one of the list's shapes, whatever the
+    /// target held there, where nothing nearer than the far plane was drawn: a plain picture or colour, opaque
+    /// throughout, that covers the whole view between the near and far planes.
+    static bool hidesView(const DrawList& list, const Mat4& toClip, Color tint);
     /// Draws a flat list as `drawList` does without a depth test, to the same pixels, but with the target's depth
     /// buffer: the list's solid batches first, front to back, so that what they hide is never shaded. Lists drawn so,
     /// one over the other, share a depth buffer that `clear` emptied; `nearest`, 1 before the first, is the depth
