@@ -646,10 +646,13 @@ void CameraPass::drawScene(EyePlan& plan) {
         first.leavesDepth = !depthRead_ && plan.solids.size() == 1 && plan.others.empty();
         gl::Painter::draw(first, first.pass);
     }
-    // What lies behind the opaque parts of the last thing drawn is then never shaded.
-    gl::Painter::drawHiding(plan.hiding);
+    // What lies behind the opaque parts of the last thing drawn is then never shaded, if anything is left to draw
+    // there.
+    const bool skyAfter = !plan.skyFirst && !plan.skyHidden;
+    const bool hasSky = camera_.clear == CameraClear::Sky && !camera_.background;
+    if (plan.solids.size() > (overwrites ? 1u : 0u) || (skyAfter && hasSky)) gl::Painter::drawHiding(plan.hiding);
     drawRuns(std::span(plan.solids).subspan(overwrites ? 1 : 0));
-    if (!plan.skyFirst && !plan.skyHidden) drawBackdrop();
+    if (skyAfter) drawBackdrop();
     runCommands(CameraEvent::AfterSky, targets);
     if (!plan.planned) planQueues(plan, RenderQueue::lastOpaque + 1, INT_MAX, plan.others);
     drawRuns(plan.others);

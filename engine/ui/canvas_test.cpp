@@ -496,11 +496,13 @@ TEST_F(Canvases, TheSkyIsNotDrawnUnderACanvasThatPaintsOverAllOfIt) {
         const char* what;
         std::function<void()> change;
         bool hidesSky;
+        unsigned draws;
     };
+    // Short of an edge, the opaque backdrop goes into the depth first, so that the sky is drawn only beside it.
     const Case cases[] = {
-        {"opaque over all of it", [] {}, true},
-        {"see-through", [&] { backdrop->setAlpha(0.5f); }, false},
-        {"short of an edge", [&] { backdrop->setAlpha(1), rect("Backdrop").setOffsetMin(Vec2(2, 0)); }, false},
+        {"opaque over all of it", [] {}, true, 1},
+        {"see-through", [&] { backdrop->setAlpha(0.5f); }, false, 2},
+        {"short of an edge", [&] { backdrop->setAlpha(1), rect("Backdrop").setOffsetMin(Vec2(2, 0)); }, false, 3},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
@@ -508,7 +510,7 @@ TEST_F(Canvases, TheSkyIsNotDrawnUnderACanvasThatPaintsOverAllOfIt) {
         World::runFrame();
         const uint64_t before = gl::Painter::drawCalls;
         const Bitmap picture = Display::screenshot();
-        EXPECT_EQ(gl::Painter::drawCalls - before, each.hidesSky ? 1u : 2u);
+        EXPECT_EQ(gl::Painter::drawCalls - before, each.draws);
         if (each.hidesSky) {
             for (auto [x, y] : {std::pair(0, 0), std::pair(799, 0), std::pair(0, 599), std::pair(799, 599)})
                 EXPECT_EQ(hueAt(picture, x, y), "r") << x << ", " << y;
