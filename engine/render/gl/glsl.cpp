@@ -218,13 +218,15 @@ vec3 vq_lit(Surface s) {
 void main() {
     Surface s;
     s.uv = vUv;
-#ifdef PLAIN_VIDEO
+#if defined(PLAIN_VIDEO)
     s.tint = vec4(1.0);
+#elif defined(PLAIN_LIST)
+    s.tint = vColor;
 #else
     s.tint = vColor * vq_color;
 #endif
     s.color = s.tint * mainTexture(vUv);
-#ifdef PLAIN_VIDEO
+#if defined(PLAIN_VIDEO) || defined(PLAIN_LIST)
     s.emission = vec3(0.0);
 #else
     s.emission = vq_emission;
@@ -254,8 +256,10 @@ void main() {
     float clearness = clamp(1.0 - (away - vq_fog.x) * vq_fog.y, 0.0, 1.0) * exp(-away * vq_fog.z);
     s.color.rgb = mix(vq_fogColor, s.color.rgb, clearness);
 #endif
-#ifdef PLAIN_VIDEO
+#if defined(PLAIN_VIDEO)
     vq_result = vec4(s.color.rgb, 1.0);  // a video is opaque, and nothing here lowers its alpha
+#elif defined(PLAIN_LIST)
+    vq_result = s.color;
 #else
     vq_result = vec4(s.color.rgb, max(s.color.a, vq_finish.w));
 #endif

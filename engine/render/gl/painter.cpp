@@ -48,6 +48,7 @@ struct Call {
     bool repeat = false;
     bool mipmaps = true;
     bool whiteVertices = false;
+    bool listColors = false;  ///< a list's, clamped as it stores them, and a solid one wholly opaque
     unsigned features = 0;
     Vec2 field = Vec2();
 };
@@ -203,6 +204,9 @@ bool prepare(const Call& call) {
     if (yuv && call.whiteVertices && !(features & Instanced) && !code.hasSurface && tint == Color(1, 1, 1, 1) &&
         emission.x == 0 && emission.y == 0 && emission.z == 0)
         features |= PlainVideo;
+    if (call.listColors && !(features & PlainVideo) && !code.hasSurface && !code.movesVertices &&
+        tint == Color(1, 1, 1, 1) && emission.x == 0 && emission.y == 0 && emission.z == 0)
+        features |= PlainList;
     Program* program = code.program(features, call.pass);
     const bool compiled = program;
     if (!program) {
@@ -371,6 +375,7 @@ std::optional<Color> coveringColor(const DrawList::Batch& batch, const Mat4& toW
 Call batchCall(const DrawList::Batch& batch, const Mat4& toWorld, Color tint, bool depthTested) {
     const Material& material = batch.material ? *batch.material : plainMaterial();
     Call call{&material, 0, material.program().code().state(material, 0), &toWorld, tint};
+    call.listColors = true;
     if (!call.state.blends()) {
         call.state.sourceBlend = GL_SRC_ALPHA;
         call.state.destinationBlend = GL_ONE_MINUS_SRC_ALPHA;
