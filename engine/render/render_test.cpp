@@ -656,6 +656,17 @@ TEST_F(Render, RoundedRectanglesHaveSmoothCornersBorderAndShadow) {
         for (int y = 140; y < 150; ++y) partlyCovered += shot.pixel(x, y).g > 0.2f && shot.pixel(x, y).g < 0.8f;
     }
     EXPECT_GT(partlyCovered, 5);
+
+    // A shadow with no border beside it fades as far out as its blur.
+    overlay.list.clear();
+    overlay.list.addRoundedRect({.rect = Rect(100, 50, 100, 100),
+                                 .radius = 30,
+                                 .color = red,
+                                 .shadowColor = black,
+                                 .shadowOffset = Vec2(0, -10),
+                                 .shadowBlur = 10});
+    const Color faded = Display::screenshot().pixel(150, 35);
+    EXPECT_TRUE(looks(faded, Color(0.84f, 0.84f, 0.84f, 1), 0.05f));
 }
 
 // A list drawn white and without a glow has programs of its own; one tinted or glowing through its material must not

@@ -167,19 +167,15 @@ vec4 vq_rounded(vec4 fill) {
     float outside = length(max(corner, 0.0)) + min(max(corner.x, corner.y), 0.0) - radius;
     vec2 across = dFdx(vOffset), up = dFdy(vOffset);
     float pixel = sqrt(max(0.5 * (dot(across, across) + dot(up, up)), 1e-20));
-#ifdef BLURRED
+#ifdef EDGED
     float cover = clamp(0.5 - outside / max(pixel, 2.0 * blur), 0.0, 1.0);
     if (blur > 0.0) cover = cover * cover * (3.0 - 2.0 * cover);
-#else
-    float cover = clamp(0.5 - outside / pixel, 0.0, 1.0);
-#endif
-#ifdef BORDERED
     float onBorder = border > 0.0 ? clamp(0.5 + (outside + border) / pixel, 0.0, 1.0) : 0.0;
     float alpha = mix(fill.a, vBorderColor.a, onBorder);
     vec3 color = mix(fill.rgb, vBorderColor.rgb, vBorderColor.a * onBorder / max(alpha, 1e-5));
     return vec4(color, alpha * cover);
 #else
-    return vec4(fill.rgb, fill.a * cover);
+    return vec4(fill.rgb, fill.a * clamp(0.5 - outside / pixel, 0.0, 1.0));
 #endif
 }
 #endif

@@ -405,10 +405,10 @@ Call batchCall(const DrawList::Batch& batch, const Mat4& toWorld, Color tint, bo
     if (batch.rounded) {
         // Shapes without a border or a blur leave out their code, which the software driver runs for every pixel.
         call.features |= Rounded;
-        if (std::ranges::any_of(batch.vertices, [](const DrawList::Vertex& vertex) { return vertex.outline[1] > 0; }))
-            call.features |= Bordered;
-        if (std::ranges::any_of(batch.vertices, [](const DrawList::Vertex& vertex) { return vertex.outline[2] > 0; }))
-            call.features |= Blurred;
+        if (std::ranges::any_of(batch.vertices, [](const DrawList::Vertex& vertex) {
+                return vertex.outline[1] > 0 || vertex.outline[2] > 0;
+            }))
+            call.features |= Edged;
     }
     if (!picture) call.features |= paint.mode == Paint::Mode::Coverage ? Coverage : Distance;
     return call;

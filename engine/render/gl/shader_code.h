@@ -37,9 +37,8 @@ enum Feature : unsigned {
     /// A list's shapes in white tint, without glow or shader code of their own: their colours already lie between 0
     /// and 1, and a solid's alpha is already 1, so that neither tint, glow nor the solid's least alpha is read.
     PlainList = 1 << 14,
-    /// With `Rounded`: some shape has a border, or a blur. Without them the code for either is left out.
-    Bordered = 1 << 15,
-    Blurred = 1 << 16,
+    /// With `Rounded`: some shape has a border or a blur. Without either the code for both is left out.
+    Edged = 1 << 15,
 };
 
 /// How one pass meets the frame buffer.
