@@ -785,6 +785,53 @@ TEST_F(Render, RoundedRectanglesHaveSmoothCornersBorderAndShadow) {
         for (int y = 140; y < 150; ++y) partlyCovered += shot.pixel(x, y).g > 0.2f && shot.pixel(x, y).g < 0.8f;
     }
     EXPECT_GT(partlyCovered, 5);
+
+    // A shadow with no border beside it fades as far out as its blur.
+    overlay.list.clear();
+    overlay.list.addRoundedRect({.rect = Rect(100, 50, 100, 100),
+                                 .radius = 30,
+                                 .color = red,
+                                 .shadowColor = black,
+                                 .shadowOffset = Vec2(0, -10),
+                                 .shadowBlur = 10});
+    const Color faded = Display::screenshot().pixel(150, 35);
+    EXPECT_TRUE(looks(faded, Color(0.84f, 0.84f, 0.84f, 1), 0.05f));
+}
+
+// A list drawn white and without a glow has programs of its own; one tinted or glowing through its material must not
+// get them, whatever its shapes are.
+TEST_F(Render, AListTintedOrGlowingThroughItsMaterialShowsItOnEveryShape) {
+    const Shared<Texture> picture = make<Texture>(quarters());
+    const Shared<Material> material = make<Material>("UI/Default");
+    Overlay overlay;
+    DrawList& list = overlay.list;
+    const Color grey(0.5f, 0.5f, 0.5f, 1), glow(0.25f, 0, 0.5f, 1);
+    struct Case {
+        const char* what;
+        Color tint, glow, shape;
+        Color plain, pictured;  ///< the shapes', and the picture's blue quarter
+    };
+    const Case cases[] = {
+        {"plain", white, black, yellow, yellow, blue},
+        {"tinted", grey, black, white, grey, Color(0, 0, 0.5f, 1)},
+        {"glowing", white, glow, black, glow, Color(0.25f, 0, 1, 1)},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        material->setColor(test.tint);
+        material->setColor("_EmissionColor", test.glow);
+        list.clear();
+        list.setPixelSize(1);
+        list.setMaterial(material);
+        list.addRect(Rect(10, 10, 60, 60), test.shape);
+        list.addRoundedRect({.rect = Rect(90, 10, 60, 60), .radius = 12, .color = test.shape});
+        list.addRoundedRect({.rect = Rect(170, 10, 60, 60), .radius = 12, .texture = picture});
+        list.addQuad(Rect(250, 10, 60, 60), Rect(0, 0, 1, 1), white, {picture});
+        const Bitmap shot = Display::screenshot();
+        EXPECT_TRUE(looks(shot.pixel(40, 40), test.plain));
+        EXPECT_TRUE(looks(shot.pixel(120, 40), test.plain));
+        for (int x : {185, 265}) EXPECT_TRUE(looks(shot.pixel(x, 25), test.pictured)) << x;
+    }
 }
 
 // Rounded rectangles' insides are plain quads, and solid fills and opaque pictures are drawn first, front to back,

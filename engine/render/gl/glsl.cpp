@@ -167,12 +167,16 @@ vec4 vq_rounded(vec4 fill) {
     float outside = length(max(corner, 0.0)) + min(max(corner.x, corner.y), 0.0) - radius;
     vec2 across = dFdx(vOffset), up = dFdy(vOffset);
     float pixel = sqrt(max(0.5 * (dot(across, across) + dot(up, up)), 1e-20));
+#ifdef EDGED
     float cover = clamp(0.5 - outside / max(pixel, 2.0 * blur), 0.0, 1.0);
     if (blur > 0.0) cover = cover * cover * (3.0 - 2.0 * cover);
     float onBorder = border > 0.0 ? clamp(0.5 + (outside + border) / pixel, 0.0, 1.0) : 0.0;
     float alpha = mix(fill.a, vBorderColor.a, onBorder);
     vec3 color = mix(fill.rgb, vBorderColor.rgb, vBorderColor.a * onBorder / max(alpha, 1e-5));
     return vec4(color, alpha * cover);
+#else
+    return vec4(fill.rgb, fill.a * clamp(0.5 - outside / pixel, 0.0, 1.0));
+#endif
 }
 #endif
 
@@ -218,13 +222,15 @@ vec3 vq_lit(Surface s) {
 void main() {
     Surface s;
     s.uv = vUv;
-#ifdef PLAIN_VIDEO
+#if defined(PLAIN_VIDEO)
     s.tint = vec4(1.0);
+#elif defined(PLAIN_LIST)
+    s.tint = vColor;
 #else
     s.tint = vColor * vq_color;
 #endif
     s.color = s.tint * mainTexture(vUv);
-#ifdef PLAIN_VIDEO
+#if defined(PLAIN_VIDEO) || defined(PLAIN_LIST)
     s.emission = vec3(0.0);
 #else
     s.emission = vq_emission;
@@ -254,8 +260,10 @@ void main() {
     float clearness = clamp(1.0 - (away - vq_fog.x) * vq_fog.y, 0.0, 1.0) * exp(-away * vq_fog.z);
     s.color.rgb = mix(vq_fogColor, s.color.rgb, clearness);
 #endif
-#ifdef PLAIN_VIDEO
+#if defined(PLAIN_VIDEO)
     vq_result = vec4(s.color.rgb, 1.0);  // a video is opaque, and nothing here lowers its alpha
+#elif defined(PLAIN_LIST)
+    vq_result = s.color;
 #else
     vq_result = vec4(s.color.rgb, max(s.color.a, vq_finish.w));
 #endif

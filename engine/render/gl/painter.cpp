@@ -54,6 +54,7 @@ struct Call {
     bool repeat = false;
     bool mipmaps = true;
     bool whiteVertices = false;
+    bool listColors = false;  ///< a list's, clamped as it stores them, and a solid one wholly opaque
     unsigned features = 0;
     Vec2 field = Vec2();
 };
@@ -209,6 +210,9 @@ bool prepare(const Call& call) {
     if (yuv && call.whiteVertices && !(features & Instanced) && !code.hasSurface && tint == Color(1, 1, 1, 1) &&
         emission.x == 0 && emission.y == 0 && emission.z == 0)
         features |= PlainVideo;
+    if (call.listColors && !(features & PlainVideo) && !code.hasSurface && !code.movesVertices &&
+        tint == Color(1, 1, 1, 1) && emission.x == 0 && emission.y == 0 && emission.z == 0)
+        features |= PlainList;
     Program* program = code.program(features, call.pass);
     const bool compiled = program;
     if (!program) {
@@ -377,6 +381,7 @@ std::optional<Color> coveringColor(const DrawList::Batch& batch, const Mat4& toW
 Call batchCall(const DrawList::Batch& batch, const Mat4& toWorld, Color tint, bool depthTested) {
     const Material& material = batch.material ? *batch.material : plainMaterial();
     Call call{&material, 0, material.program().code().state(material, 0), &toWorld, tint};
+    call.listColors = true;
     if (!call.state.blends()) {
         call.state.sourceBlend = GL_SRC_ALPHA;
         call.state.destinationBlend = GL_ONE_MINUS_SRC_ALPHA;
@@ -403,7 +408,14 @@ Call batchCall(const DrawList::Batch& batch, const Mat4& toWorld, Color tint, bo
     }
     call.mipmaps = paint.mode != Paint::Mode::Distance;
     call.field = Vec2(paint.edge, paint.softness);
-    if (batch.rounded) call.features |= Rounded;
+    if (batch.rounded) {
+        // Shapes without a border or a blur leave out their code, which the software driver runs for every pixel.
+        call.features |= Rounded;
+        if (std::ranges::any_of(batch.vertices, [](const DrawList::Vertex& vertex) {
+                return vertex.outline[1] > 0 || vertex.outline[2] > 0;
+            }))
+            call.features |= Edged;
+    }
     if (!picture) call.features |= paint.mode == Paint::Mode::Coverage ? Coverage : Distance;
     return call;
 }

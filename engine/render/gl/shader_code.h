@@ -34,6 +34,11 @@ enum Feature : unsigned {
     /// A video alone: white vertices and tint, no glow, no shader code of its own. Each of those is a uniform or an
     /// input that the software driver reads for every block of pixels, to multiply by one or add zero.
     PlainVideo = 1 << 13,
+    /// A list's shapes in white tint, without glow or shader code of their own: their colours already lie between 0
+    /// and 1, and a solid's alpha is already 1, so that neither tint, glow nor the solid's least alpha is read.
+    PlainList = 1 << 14,
+    /// With `Rounded`: some shape has a border or a blur. Without either the code for both is left out.
+    Edged = 1 << 15,
 };
 
 /// How one pass meets the frame buffer.
