@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/core/core.h"
+#include "engine/core/json_reader.h"
 
 namespace vq {
 namespace {
@@ -18,6 +19,124 @@ TEST(Json, KeepsOrderKindsAndShortFloats) {
               "[0.1,[1.0,0.3],\"\ufffd\"]");
     for (const String& bad : {String(), String("{\"a\":"), String("[1] 2"), String(100'000, '[')}) {
         EXPECT_THROW(Json::parse(bad), Fault) << bad.substr(0, 10);
+    }
+}
+
+/// A document through the reader, with texts and numbers as it spells them and flags as Null.
+Value readWhole(JsonReader& reader) {
+    switch (reader.peek()) {
+        case JsonReader::Kind::List: {
+            Value list = Value::list();
+            reader.enterList();
+            while (reader.nextItem()) list.add(readWhole(reader));
+            return list;
+        }
+        case JsonReader::Kind::Map: {
+            Value map = Value::map();
+            reader.enterMap();
+            while (const std::optional<StringView> name = reader.nextMember()) {
+                const String key(*name);
+                map.set(key, readWhole(reader));
+            }
+            return map;
+        }
+        default: {
+            const std::optional<String> text = reader.readText();
+            return text ? Value(*text) : Value();
+        }
+    }
+}
+
+/// The parser's document, spelled as the reader spells it.
+Value spelled(const Value& value) {
+    if (value.isText() || value.isNumber()) return value.toText();
+    if (!value.isList() && !value.isMap()) return {};
+    Value container = value.isMap() ? Value::map() : Value::list();
+    for (int index = 0; index < value.size(); ++index) {
+        value.isMap() ? container.set(value.keys()[index], spelled(value[index]))
+                      : container.add(spelled(value[index]));
+    }
+    return container;
+}
+
+TEST(Json, TheReaderTakesWhatTheParserTakesAndRefusesTheRest) {
+    const String deep = String(200, '[') + String(200, ']'), tooDeep = String(201, '[') + String(201, ']');
+    const List<String> texts = {
+        R"({"educontents": [{"id": "m1", "topic": "자석\n\"놀이\"", "n": -0, "x": [1, {"y": null}], "z": true}]})",
+        "\xef\xbb\xbf {\"a\" : [ ] , \"b\":{}}\r\n",
+        R"([0, -1, 12.5, 1e3, -2.5E-3, 9223372036854775807, 9223372036854775808, 18446744073709551616, -9223372036854775809])",
+        R"(["\u00e9\u20ac\ud83d\ude00\u0041\/\b\f\r\t", "é€😀", "\u0000"])",
+        R"({"a": 1, "a": [2], "b": "x", "b": "y"})",
+        "\"plain\"",
+        "17",
+        "null",
+        deep,
+        // The parser takes a NUL for the text's end.
+        String("[1]\0", 4),
+        String("[1]\0 x", 6),
+        // Refused
+        "",
+        "  ",
+        "{",
+        "[1,]",
+        "[,1]",
+        "{\"a\":1,}",
+        "{,}",
+        "{\"a\" 1}",
+        "{\"a\":}",
+        "[1 2]",
+        "[1] 2",
+        "01",
+        "-",
+        "1.",
+        "1e",
+        "+1",
+        ".5",
+        "1e400",
+        "-1e400",
+        "tru",
+        "nul",
+        "True",
+        "[\"\t\"]",
+        "\"\\x\"",
+        "\"\\u12g4\"",
+        "\"\\ud83d\"",
+        "\"\\ude00\"",
+        "\"\\ud83d\\u0041\"",
+        "\"unended",
+        "\"\xff\"",
+        "\"\xc0\xaf\"",
+        "\"\xed\xa0\x80\"",
+        "\"\xf4\x90\x80\x80\"",
+        "\"\xe2\x82\"",
+        String("[1,\0 2]", 7),
+        "[1]]",
+        "{} {}",
+        tooDeep,
+        "// note\n{}",
+    };
+    for (const String& text : texts) {
+        const std::optional<Value> parsed = Json::tryParse(text);
+        std::optional<Value> read;
+        try {
+            JsonReader reader(text);
+            Value whole = readWhole(reader);
+            reader.end();
+            read = std::move(whole);
+        } catch (const Fault&) {
+        }
+        ASSERT_EQ(read.has_value(), parsed.has_value()) << Json::write(Value(text.substr(0, 60)));
+        if (parsed) EXPECT_EQ(Json::write(*read), Json::write(spelled(*parsed))) << text.substr(0, 60);
+        // Skipped whole, it is refused or taken the same.
+        bool isSkipped = true;
+        try {
+            JsonReader reader(text);
+            reader.skip();
+            reader.end();
+        } catch (const Fault&) {
+            isSkipped = false;
+        }
+        EXPECT_EQ(isSkipped, parsed.has_value()) << text.substr(0, 60);
     }
 }
 

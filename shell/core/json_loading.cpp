@@ -1,5 +1,6 @@
 #include "shell/core/json_loading.h"
 
+#include "engine/core/json_reader.h"
 #include "engine/net/net.h"
 #include "shell/core/app_version.h"
 #include "shell/core/request_log.h"
@@ -79,17 +80,81 @@ List<String> codesIn(const Value& document, const char* arrayName) {
     return codes;
 }
 
-std::optional<sEduJsonData> recordFrom(const Value& entry) {
+/// A record of the catalogue as read, and the first of `recordMembers` that it lacks, if any.
+struct CatalogueEntry {
     sEduJsonData record;
-    for (const auto& [name, field] : recordMembers) {
-        std::optional<String> text = textOfMember(entry, name);
-        if (!text) {
-            logError("The catalogue record \"{0}\" has no \"{1}\" and is left out.", record.id, name);
-            return std::nullopt;
-        }
-        record.*field = std::move(*text);
+    int missing = 0;
+};
+
+/// As a record's members are read from the parsed document: the last of a name holds, and only a text or a number.
+CatalogueEntry readEntry(JsonReader& reader) {
+    CatalogueEntry entry;
+    if (reader.peek() != JsonReader::Kind::Map) {
+        reader.skip();
+        return entry;
     }
-    return record;
+    bool isRead[std::size(recordMembers)] = {};
+    // The members come in the order of `recordMembers`, so the one after the last found is tried first.
+    size_t expected = 0;
+    reader.enterMap();
+    while (const std::optional<StringView> name = reader.nextMember()) {
+        size_t field = expected;
+        for (size_t tried = 0; tried < std::size(recordMembers) && *name != recordMembers[field].first; ++tried) {
+            field = (field + 1) % std::size(recordMembers);
+        }
+        if (*name != recordMembers[field].first) {
+            reader.skip();
+            continue;
+        }
+        std::optional<String> text = reader.readText();
+        isRead[field] = bool(text);
+        if (text) entry.record.*recordMembers[field].second = std::move(*text);
+        expected = (field + 1) % std::size(recordMembers);
+    }
+    entry.missing = int(std::ranges::find(isRead, false) - std::begin(isRead));
+    if (!isRead[0]) entry.record.id.clear();
+    return entry;
+}
+
+/// The shipped catalogue's records, read in one pass rather than parsed into a document first, as it lists every
+/// lesson and is read at every catalogue scene. Empty, and logged as the documents are, if the file is malformed.
+List<CatalogueEntry> shippedCatalogue() {
+    std::optional<String> text;
+    try {
+        text = Files::readText(Paths::join(Storage::streamingDirectory(), EDUCONTENTS_INFO_JSON));
+    } catch (const Fault& fault) {
+        logError(fault.what());
+        return {};
+    }
+    if (text->empty()) return {};
+    List<CatalogueEntry> entries;
+    try {
+        JsonReader reader(*text);
+        if (reader.peek() != JsonReader::Kind::Map) fail("not a map");
+        reader.enterMap();
+        while (const std::optional<StringView> name = reader.nextMember()) {
+            if (*name != EDUCONTENTS) {
+                reader.skip();
+                continue;
+            }
+            // Of two lists the last holds; the members of a map count as its entries.
+            entries.clear();
+            if (reader.peek() == JsonReader::Kind::List) {
+                reader.enterList();
+                while (reader.nextItem()) entries.add(readEntry(reader));
+            } else if (reader.peek() == JsonReader::Kind::Map) {
+                reader.enterMap();
+                while (reader.nextMember()) entries.add(readEntry(reader));
+            } else {
+                reader.skip();
+            }
+        }
+        reader.end();
+    } catch (const Fault&) {
+        logError("{0} is malformed and is left out.", EDUCONTENTS_INFO_JSON);
+        return {};
+    }
+    return entries;
 }
 
 }  // namespace
@@ -164,21 +229,25 @@ void JsonLoading::readPersonalLists() {
 }
 
 void JsonLoading::readCatalogue() {
-    const Value catalogue = shippedDocument(EDUCONTENTS_INFO_JSON);
-    const Value& entries = catalogue[StringView(EDUCONTENTS)];
+    List<CatalogueEntry> entries = shippedCatalogue();
     logInfo("The catalogue has {0} records.", entries.size());
-    for (const Value& entry : entries) {
-        std::optional<sEduJsonData> record = recordFrom(entry);
-        if (!record || record->aservice != "O") continue;
-        const String code = record->id;
+    for (CatalogueEntry& entry : entries) {
+        sEduJsonData& record = entry.record;
+        if (entry.missing < int(std::size(recordMembers))) {
+            logError("The catalogue record \"{0}\" has no \"{1}\" and is left out.", record.id,
+                     recordMembers[entry.missing].first);
+            continue;
+        }
+        if (record.aservice != "O") continue;
+        const String code = record.id;
         if (m_EduJsonKeys.contains(code)) {
             logError("The catalogue record \"{0}\" is there twice; the first one holds.", code);
             continue;
         }
-        record->bFavorit = Favor1EduJsonDataList.contains(code) || Favor2EduJsonDataList.contains(code) ||
-                           Favor3EduJsonDataList.contains(code) || Favor4EduJsonDataList.contains(code);
+        record.bFavorit = Favor1EduJsonDataList.contains(code) || Favor2EduJsonDataList.contains(code) ||
+                          Favor3EduJsonDataList.contains(code) || Favor4EduJsonDataList.contains(code);
         m_EduJsonKeys.add(code, EduJsonDataList.size());
-        EduJsonDataList.add(std::move(*record));
+        EduJsonDataList.add(std::move(record));
     }
 }
 

@@ -52,6 +52,29 @@ TEST_F(ShellStartUp, BadRecordsAndFilesAreLeftOut) {
     EXPECT_EQ(playedEdition(), "첫째 판");
 }
 
+TEST_F(ShellStartUp, TheCatalogueIsReadAsItsParsedDocumentWouldBe) {
+    const auto topics = [] {
+        List<String> topics;
+        for (const sEduJsonData& record : JsonLoading::Instance()->EduJsonDataList) topics.add(record.topic);
+        return topics;
+    };
+    // Of two members of a name the last holds, in a record and in the document; other members are passed over.
+    String record = Json::write(recordOf(stars));
+    record.insert(1, R"("topic": "먼저", "extra": [{"a": [null, true]}, -1.5e3], )");
+    const String text = R"({"educontents": [)" + Json::write(recordOf(magnets)) + R"(], "educontents": [)" + record +
+                        R"(], "version": {"n": 2}})";
+    ship("educontents_info.json", text);
+    openCatalogue();
+    EXPECT_EQ(topics(), List<String>({stars.topic}));
+    EXPECT_EQ(Log::count("is malformed"), 0);
+
+    // A fault past the records leaves the whole catalogue out.
+    ship("educontents_info.json", text.substr(0, text.size() - 1) + ",}");
+    openCatalogue();
+    EXPECT_EQ(topics(), List<String>());
+    EXPECT_EQ(Log::count("educontents_info.json is malformed"), 1);
+}
+
 TEST_F(ShellStartUp, TheUpdatePromptComparesWholeVersions) {
     struct Case {
         String stored, onServer, storedAfter;
