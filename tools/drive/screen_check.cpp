@@ -167,11 +167,76 @@ bool meetOnTheirCanvas(const Seen& a, const Seen& b) {
     return both.width > 1 && both.height > 1;
 }
 
+/// Where the eye that drew the shape sees from: the main camera, in the viewer moved half the eyes' separation aside.
+std::optional<Vec3> eyeOf(const DrawnShape& shape) {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return {};
+    const Node& head = camera->node();
+    const float side = shape.eye == Eye::Left ? -0.5f : shape.eye == Eye::Right ? 0.5f : 0;
+    return head.position() +
+           head.rotation() * Vec3::right * (side * StereoView::separation * std::abs(head.worldScale().x));
+}
+
+/// The part of a convex outline that lies within the box, by cutting it along each of the box's four sides.
+std::vector<Vec2> cutTo(std::vector<Vec2> outline, Rect box) {
+    const float sides[4][3] = {{1, 0, -box.x},
+                               {-1, 0, box.x + box.width},
+                               {0, 1, -box.y},
+                               {0, -1, box.y + box.height}};  // a*x + b*y + c >= 0 inside
+    for (const auto& side : sides) {
+        const auto inside = [&](Vec2 p) { return side[0] * p.x + side[1] * p.y + side[2]; };
+        std::vector<Vec2> kept;
+        for (size_t i = 0; i < outline.size(); ++i) {
+            const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+            const float da = inside(a), db = inside(b);
+            if (da >= 0) kept.push_back(a);
+            if ((da >= 0) != (db >= 0)) kept.push_back(a + (b - a) * (da / (da - db)));
+        }
+        outline = std::move(kept);
+        if (outline.empty()) break;
+    }
+    return outline;
+}
+
+float areaOf(const std::vector<Vec2>& outline) {
+    float twice = 0;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+/// How much of a button's box on its world canvas a panel on another world canvas covers as the eye sees it: each
+/// corner of the panel carried along its line of sight into the button's canvas. Turned about the line of sight, as a
+/// head leaning to one side turns them, the boxes round their pictures on the screen meet although the two lie
+/// apart. None if a corner lies behind the eye or the sight runs along the canvas.
+std::optional<float> shareAsSeen(const Seen& button, const Seen& panel) {
+    const Ref<UiRect> over = panel.node->get<UiRect>();
+    const std::optional<Rect> box = onCanvas(button);
+    const std::optional<Vec3> eye = eyeOf(button.shape);
+    if (!over || !box || !eye || areaOf(*box) <= 0) return {};
+    const Node& plane = *button.plane;
+    const Vec3 normal = plane.forward();
+    std::vector<Vec2> outline;
+    for (const Vec3 corner : over->worldCorners()) {
+        const Vec3 sight = corner - *eye;
+        const float along = dot(sight, normal);
+        if (std::abs(along) < 1e-6f) return {};
+        const float reach = dot(plane.position() - *eye, normal) / along;
+        if (reach <= 0) return {};
+        const Vec3 at = plane.toLocalPoint(*eye + sight * reach);
+        outline.emplace_back(at.x, at.y);
+    }
+    return areaOf(cutTo(std::move(outline), *box)) / areaOf(*box);
+}
+
 /// How much of a button's box on its world canvas a panel's box on that canvas, or in its plane, covers: seen at a
-/// slant, the boxes round their pictures on the screen meet although the two lie apart. None off a world canvas, or
-/// across two that do not lie in one plane.
+/// slant, the boxes round their pictures on the screen meet although the two lie apart. Across two world canvases that
+/// do not lie in one plane, as the eye sees them. None off a world canvas.
 std::optional<float> shareOnTheirCanvas(const Seen& button, const Seen& panel) {
-    if (button.plane != panel.plane && !liesInPlaneOf(panel, button)) return {};
+    if (button.plane != panel.plane && !liesInPlaneOf(panel, button))
+        return button.plane && panel.plane ? shareAsSeen(button, panel) : std::nullopt;
     const std::optional<Rect> box = onCanvas(button), over = onCanvas(panel, button.plane.pointer());
     if (!box || !over || areaOf(*box) <= 0) return {};
     return areaOf(box->intersection(*over)) / areaOf(*box);

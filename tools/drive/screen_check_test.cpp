@@ -334,6 +334,42 @@ TEST(ScreenCheck, InTheViewerAButtonBesideAPanelInOneSlantedWallIsNotUnderItThou
                 AllOf(HasSubstr("the button Wall/Over/Next lies half under Wall/Sheet/Zoom"), Not(HasSubstr("Exit"))));
 }
 
+// The observatory lesson's play button below its film, with the head leant to one side.
+TEST(ScreenCheck, InTheViewerAButtonBelowAPanelOfAnotherCanvasIsNotUnderItThoughLeaningMakesTheirBoxesMeet) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Row:
+    Canvas: {mode: World}
+    size: [200, 80]
+    scale: 0.001
+    position: [0, -0.11, 1]
+    rotation: [20, 0, 0]
+    children: [{Play: {use: theme/button, text: 재생, anchor: fill}}]
+- Film:
+    Canvas: {mode: World}
+    size: [400, 100]
+    scale: 0.001
+    position: [0, 0.01, 1]
+    rotation: [10, 0, 0]
+    children: [{Screen: {anchor: fill, Image: {color: "#ffffff"}}}]
+)");
+    Stereo::loadDevice("Cardboard");
+    driver.step();
+    Stereo::setEnabled(true);
+    driver.step();
+    driver.turn(0, 0, 25);
+    Sight::lookAgain();
+    const auto area = [](const char* name) { return DrawnRecord::of(*findNode(name)->get<Image>()).front().area; };
+    const Rect both = area("Screen").intersection(area("Play"));
+    const float share = both.width * both.height / (area("Play").width * area("Play").height);
+    ASSERT_TRUE(share > 0.1f && share < 0.9f) << "leant, the button looks half under the panel";
+    EXPECT_THAT(faults(), IsEmpty());
+
+    driver.find("Film")->setLocalPosition(Vec3(0, -0.035, 1));
+    EXPECT_THAT(faults(), HasSubstr("the button Row/Play lies half under Film/Screen"));
+}
+
 TEST(ScreenCheck, WhatAScrollViewCutsOffIsScrolledInButTheViewItselfKeepsToTheScreen) {
     Driver driver;
     driver.scene(R"(
