@@ -279,15 +279,25 @@ bool stayTogetherAsTurned(const Seen& a, const Seen& b) {
 }
 
 /// The part of a panel that hides what lies under it and takes touches, or of a button that can be touched: its drawn
-/// area without the soft shadow that reaches round it and a little below.
+/// area without the soft shadow that reaches round it and a little below, nor the outline drawn round it, which a row
+/// of a form lights as the field to fill next.
 Rect bodyOf(const Seen& panel) {
+    const Ref<Graphic> graphic = panel.shape.owner.as<Graphic>();
+    if (!graphic) return panel.shape.area;
     const Ref<Image> image = panel.shape.owner.as<Image>();
-    if (!image || image->shadow <= 0 || image->shadowColor.a <= 0) return panel.shape.area;
-    const float width = image->uiRect().rect().width, reach = image->shadow;
+    const float shadow = image && image->shadowColor.a > 0 ? std::max(image->shadow, 0.0f) : 0;
+    const Ref<UiOutline> outline = panel.node->get<UiOutline>();
+    const float ring = outline && outline->enabled() && outline->color.a > 0 ? std::max(outline->width, 0.0f) : 0;
+    if (shadow <= 0 && ring <= 0) return panel.shape.area;
+    const float width = graphic->uiRect().rect().width;
     const Rect& whole = panel.shape.whole;
     if (width <= 0 || whole.width <= 0) return panel.shape.area;
-    const float pixels = reach * whole.width / (width + 2 * reach);
-    const Rect body(whole.x + pixels, whole.y + pixels * 4 / 3, whole.width - 2 * pixels, whole.height - 2 * pixels);
+    // In units of the canvas: the shadow reaches as far to the sides, further below and less above.
+    const float side = std::max(shadow, ring), below = std::max(shadow * 4 / 3, ring),
+                above = std::max(shadow * 2 / 3, ring);
+    const float pixels = whole.width / (width + 2 * side);
+    const Rect body(whole.x + side * pixels, whole.y + below * pixels, whole.width - 2 * side * pixels,
+                    whole.height - (below + above) * pixels);
     return body.intersection(panel.shape.area);
 }
 

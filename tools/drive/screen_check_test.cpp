@@ -215,6 +215,27 @@ TEST(ScreenCheck, AButtonsOwnShadowUnderTheNextRowDoesNotPutItHalfUnderButTheRow
     EXPECT_THAT(faults(), HasSubstr("the button UI/Today lies half under UI/Row"));
 }
 
+// The next row lit by its outline, as a form shows the field to fill next: the outline takes no touches, so it puts
+// the button at its edge under no panel; the row itself over the button does.
+TEST(ScreenCheck, TheOutlineRoundTheNextRowDoesNotPutAButtonHalfUnderItButTheRowOverItDoes) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Today: {use: theme/button, text: 오늘, style: soft, anchor: center, size: [124, 42], offset: [0, 53]}
+      - Row: {anchor: center, size: [600, 50], Image: {color: white, radius: 12}, UiOutline: {color: "#ff9a00/0.6", width: 6}}
+)");
+    Sight::lookAgain();
+    const auto area = [](const char* name) { return DrawnRecord::of(*findNode(name)->get<Image>()).front().area; };
+    const Rect rowArea = area("Row"), todayArea = area("Today");
+    ASSERT_GT(rowArea.y + rowArea.height, todayArea.y + 11) << "the outline reaches past the button's shadow";
+    EXPECT_THAT(faults(), IsEmpty());
+    driver.find("Row")->setLocalPosition(driver.find("Row")->localPosition() + Vec3(0, 16, 0));
+    EXPECT_THAT(faults(), HasSubstr("the button UI/Today lies half under UI/Row"));
+}
+
 TEST(ScreenCheck, TextsApartOnASlantedCanvasDoNotMeetThoughTheirBoxesOnTheScreenDo) {
     Driver driver;
     driver.scene(R"(
