@@ -130,13 +130,34 @@ bool stayTogether(const Seen& a, const Seen& b) {
     return sharesPicture(a, b) && a.headLocked == b.headLocked && a.plane == b.plane;
 }
 
-/// The box of a graphic in the plane of a canvas, by default its own.
+/// Where a text's lines lie in its rectangle, which they may fill little of; its rectangle if it has none. A line
+/// is as high as the face's ascent and descent, more than its letters, so what runs past the rectangle is left out.
+Rect linesOf(Text& text, Rect box) {
+    const std::vector<TextLayout::Line>& lines = text.layout().lines();
+    if (lines.empty()) return box;
+    Vec2 low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
+    for (const TextLayout::Line& line : lines) {
+        low = Vec2(std::min(low.x, line.left), std::min(low.y, line.top - line.height));
+        high = Vec2(std::max(high.x, line.left + line.width), std::max(high.y, line.top));
+    }
+    const Rect within = Rect::between(low, high).intersection(box);
+    return within.width > 0 && within.height > 0 ? within : box;
+}
+
+/// The box of a graphic in the plane of a canvas, by default its own; of a text, the box of its lines.
 std::optional<Rect> onCanvas(const Seen& seen, const Node* plane = nullptr) {
     const Ref<UiRect> box = seen.node->get<UiRect>();
     if (!plane) plane = seen.plane.pointer();
     if (!box || !plane) return {};
+    Rect own = box->rect();
+    if (const Ref<Text> text = seen.shape.owner.as<Text>()) own = linesOf(*text, own);
+    const Mat4& toWorld = seen.node->worldMatrix();
+    const Vec3 corners[] = {toWorld.transformPoint(Vec3(own.x, own.y, 0)),
+                            toWorld.transformPoint(Vec3(own.x, own.y + own.height, 0)),
+                            toWorld.transformPoint(Vec3(own.x + own.width, own.y + own.height, 0)),
+                            toWorld.transformPoint(Vec3(own.x + own.width, own.y, 0))};
     Vec2 low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
-    for (const Vec3 corner : box->worldCorners()) {
+    for (const Vec3 corner : corners) {
         const Vec3 at = plane->toLocalPoint(corner);
         low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
         high = Vec2(std::max(high.x, at.x), std::max(high.y, at.y));

@@ -289,6 +289,29 @@ TEST(ScreenCheck, TextsWhoseBoxesShareAnEdgeOnTheirCanvasDoNotMeet) {
     EXPECT_THAT(faults(), IsEmpty());
 }
 
+// The food chain's arrow stands where the box of the link before it ends, clear of its letters, which the box fills
+// little of; seen with the head to one side, the boxes round the letters on the screen meet.
+TEST(ScreenCheck, TextsWhoseBoxesMeetOnTheirCanvasAreApartWhileTheirLettersAre) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, position: [300, 1.6, 0], rotation: [0, 0, 40], Camera: {}}
+- Chain:
+    use: theme/world_canvas
+    position: [300, 1.6, 2.2]
+    children:
+      - Link: {use: theme/label, text: 🦗 메뚜기, fontSize: 46, bestFit: true, anchor: center, size: [186, 130]}
+      - Arrow: {use: theme/label, text: ⬅, fontSize: 44, anchor: center, size: [50, 60], offset: [108, 0]}
+)");
+    Sight::lookAgain();
+    const auto box = [](const char* name) { return DrawnRecord::of(*findNode(name)->get<Text>()).front().area; };
+    const Rect both = box("Link").intersection(box("Arrow"));
+    ASSERT_TRUE(both.width > ScreenCheck::slack && both.height > ScreenCheck::slack) << "turned so, they meet";
+    EXPECT_THAT(faults(), IsEmpty());
+
+    driver.get<UiRect>("Arrow")->setAnchoredPosition(Vec2(70, 0));
+    EXPECT_THAT(faults(), HasSubstr("the texts Chain/Link and Chain/Arrow lie on each other"));
+}
+
 TEST(ScreenCheck, AButtonBesideAPanelOnASlantedCanvasIsNotUnderItThoughTheirBoxesOnTheScreenMeet) {
     Driver driver;
     driver.scene(R"(
