@@ -75,6 +75,10 @@ void playLobbyLesson(const LobbyCase& lesson, bool isHMD) {
     EXPECT_EQ(buttonXs(), (List<float>{-145, -45, 55}));
     EXPECT_TRUE(driver.isVisible("bt4"));
     for (const char* check : {"bt1/Check", "bt2/Check", "bt3/Check"}) EXPECT_TRUE(driver.isVisible(check)) << check;
+    // Leant to one side, as the screen is checked: each mark keeps to its button, clear of the next one's picture.
+    driver.gaze("Question");
+    driver.turn(0, 0, -10);
+    driver.turn(0, 0, 10);
 
     select(driver, "bt4");
     EXPECT_TRUE(driver.isVisible("UI_Result"));

@@ -71,6 +71,7 @@ Task<> ArScene::runStartSequence() {
         co_await WaitForSeconds(3);
         tween::fade(StartScene, 0, 1);
         co_await WaitForSeconds(1);
+        hide(StartScene);  // before the menu: its bubbles take touches until the first phase has been left
         MainMenu->show();
     }
     if (_learningPhase < 0) _learningPhase = 0;

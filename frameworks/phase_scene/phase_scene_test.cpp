@@ -142,6 +142,16 @@ TEST(PhaseSceneAr, StartsWithoutAMarkerAndAbandonsTheScriptOfAPhaseThatIsLeft) {
     EXPECT_EQ(AudioListener::volume, 1);
 }
 
+// For a frame the menu showed under the start picture's bubbles, which take touches, while the first phase was left.
+TEST(PhaseSceneAr, TheMenuShowsOnlyOnceTheStartPictureHasGone) {
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.scene(sampleArScene, {"phase_scene"});
+    for (int frame = 0; frame < 6 * 60 && !driver.isVisible("MainMenu"); ++frame) driver.wait(1 / 60.0f);
+    EXPECT_FALSE(driver.isVisible("StartScene"));
+    driver.tap("둘");
+}
+
 TEST(PhaseSceneAr, ContentFollowsTheMarkerAndStaysInViewWithoutIt) {
     Driver driver;
     driver.scene(sampleArScene, {"phase_scene"});

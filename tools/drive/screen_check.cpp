@@ -130,13 +130,34 @@ bool stayTogether(const Seen& a, const Seen& b) {
     return sharesPicture(a, b) && a.headLocked == b.headLocked && a.plane == b.plane;
 }
 
-/// The box of a graphic in the plane of a canvas, by default its own.
+/// Where a text's lines lie in its rectangle, which they may fill little of; its rectangle if it has none. A line
+/// is as high as the face's ascent and descent, more than its letters, so what runs past the rectangle is left out.
+Rect linesOf(Text& text, Rect box) {
+    const std::vector<TextLayout::Line>& lines = text.layout().lines();
+    if (lines.empty()) return box;
+    Vec2 low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
+    for (const TextLayout::Line& line : lines) {
+        low = Vec2(std::min(low.x, line.left), std::min(low.y, line.top - line.height));
+        high = Vec2(std::max(high.x, line.left + line.width), std::max(high.y, line.top));
+    }
+    const Rect within = Rect::between(low, high).intersection(box);
+    return within.width > 0 && within.height > 0 ? within : box;
+}
+
+/// The box of a graphic in the plane of a canvas, by default its own; of a text, the box of its lines.
 std::optional<Rect> onCanvas(const Seen& seen, const Node* plane = nullptr) {
     const Ref<UiRect> box = seen.node->get<UiRect>();
     if (!plane) plane = seen.plane.pointer();
     if (!box || !plane) return {};
+    Rect own = box->rect();
+    if (const Ref<Text> text = seen.shape.owner.as<Text>()) own = linesOf(*text, own);
+    const Mat4& toWorld = seen.node->worldMatrix();
+    const Vec3 corners[] = {toWorld.transformPoint(Vec3(own.x, own.y, 0)),
+                            toWorld.transformPoint(Vec3(own.x, own.y + own.height, 0)),
+                            toWorld.transformPoint(Vec3(own.x + own.width, own.y + own.height, 0)),
+                            toWorld.transformPoint(Vec3(own.x + own.width, own.y, 0))};
     Vec2 low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
-    for (const Vec3 corner : box->worldCorners()) {
+    for (const Vec3 corner : corners) {
         const Vec3 at = plane->toLocalPoint(corner);
         low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
         high = Vec2(std::max(high.x, at.x), std::max(high.y, at.y));
@@ -167,11 +188,76 @@ bool meetOnTheirCanvas(const Seen& a, const Seen& b) {
     return both.width > 1 && both.height > 1;
 }
 
+/// Where the eye that drew the shape sees from: the main camera, in the viewer moved half the eyes' separation aside.
+std::optional<Vec3> eyeOf(const DrawnShape& shape) {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return {};
+    const Node& head = camera->node();
+    const float side = shape.eye == Eye::Left ? -0.5f : shape.eye == Eye::Right ? 0.5f : 0;
+    return head.position() +
+           head.rotation() * Vec3::right * (side * StereoView::separation * std::abs(head.worldScale().x));
+}
+
+/// The part of a convex outline that lies within the box, by cutting it along each of the box's four sides.
+std::vector<Vec2> cutTo(std::vector<Vec2> outline, Rect box) {
+    const float sides[4][3] = {{1, 0, -box.x},
+                               {-1, 0, box.x + box.width},
+                               {0, 1, -box.y},
+                               {0, -1, box.y + box.height}};  // a*x + b*y + c >= 0 inside
+    for (const auto& side : sides) {
+        const auto inside = [&](Vec2 p) { return side[0] * p.x + side[1] * p.y + side[2]; };
+        std::vector<Vec2> kept;
+        for (size_t i = 0; i < outline.size(); ++i) {
+            const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+            const float da = inside(a), db = inside(b);
+            if (da >= 0) kept.push_back(a);
+            if ((da >= 0) != (db >= 0)) kept.push_back(a + (b - a) * (da / (da - db)));
+        }
+        outline = std::move(kept);
+        if (outline.empty()) break;
+    }
+    return outline;
+}
+
+float areaOf(const std::vector<Vec2>& outline) {
+    float twice = 0;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+/// How much of a button's box on its world canvas a panel on another world canvas covers as the eye sees it: each
+/// corner of the panel carried along its line of sight into the button's canvas. Turned about the line of sight, as a
+/// head leaning to one side turns them, the boxes round their pictures on the screen meet although the two lie
+/// apart. None if a corner lies behind the eye or the sight runs along the canvas.
+std::optional<float> shareAsSeen(const Seen& button, const Seen& panel) {
+    const Ref<UiRect> over = panel.node->get<UiRect>();
+    const std::optional<Rect> box = onCanvas(button);
+    const std::optional<Vec3> eye = eyeOf(button.shape);
+    if (!over || !box || !eye || areaOf(*box) <= 0) return {};
+    const Node& plane = *button.plane;
+    const Vec3 normal = plane.forward();
+    std::vector<Vec2> outline;
+    for (const Vec3 corner : over->worldCorners()) {
+        const Vec3 sight = corner - *eye;
+        const float along = dot(sight, normal);
+        if (std::abs(along) < 1e-6f) return {};
+        const float reach = dot(plane.position() - *eye, normal) / along;
+        if (reach <= 0) return {};
+        const Vec3 at = plane.toLocalPoint(*eye + sight * reach);
+        outline.emplace_back(at.x, at.y);
+    }
+    return areaOf(cutTo(std::move(outline), *box)) / areaOf(*box);
+}
+
 /// How much of a button's box on its world canvas a panel's box on that canvas, or in its plane, covers: seen at a
-/// slant, the boxes round their pictures on the screen meet although the two lie apart. None off a world canvas, or
-/// across two that do not lie in one plane.
+/// slant, the boxes round their pictures on the screen meet although the two lie apart. Across two world canvases that
+/// do not lie in one plane, as the eye sees them. None off a world canvas.
 std::optional<float> shareOnTheirCanvas(const Seen& button, const Seen& panel) {
-    if (button.plane != panel.plane && !liesInPlaneOf(panel, button)) return {};
+    if (button.plane != panel.plane && !liesInPlaneOf(panel, button))
+        return button.plane && panel.plane ? shareAsSeen(button, panel) : std::nullopt;
     const std::optional<Rect> box = onCanvas(button), over = onCanvas(panel, button.plane.pointer());
     if (!box || !over || areaOf(*box) <= 0) return {};
     return areaOf(box->intersection(*over)) / areaOf(*box);
@@ -214,15 +300,25 @@ bool stayTogetherAsTurned(const Seen& a, const Seen& b) {
 }
 
 /// The part of a panel that hides what lies under it and takes touches, or of a button that can be touched: its drawn
-/// area without the soft shadow that reaches round it and a little below.
+/// area without the soft shadow that reaches round it and a little below, nor the outline drawn round it, which a row
+/// of a form lights as the field to fill next.
 Rect bodyOf(const Seen& panel) {
+    const Ref<Graphic> graphic = panel.shape.owner.as<Graphic>();
+    if (!graphic) return panel.shape.area;
     const Ref<Image> image = panel.shape.owner.as<Image>();
-    if (!image || image->shadow <= 0 || image->shadowColor.a <= 0) return panel.shape.area;
-    const float width = image->uiRect().rect().width, reach = image->shadow;
+    const float shadow = image && image->shadowColor.a > 0 ? std::max(image->shadow, 0.0f) : 0;
+    const Ref<UiOutline> outline = panel.node->get<UiOutline>();
+    const float ring = outline && outline->enabled() && outline->color.a > 0 ? std::max(outline->width, 0.0f) : 0;
+    if (shadow <= 0 && ring <= 0) return panel.shape.area;
+    const float width = graphic->uiRect().rect().width;
     const Rect& whole = panel.shape.whole;
     if (width <= 0 || whole.width <= 0) return panel.shape.area;
-    const float pixels = reach * whole.width / (width + 2 * reach);
-    const Rect body(whole.x + pixels, whole.y + pixels * 4 / 3, whole.width - 2 * pixels, whole.height - 2 * pixels);
+    // In units of the canvas: the shadow reaches as far to the sides, further below and less above.
+    const float side = std::max(shadow, ring), below = std::max(shadow * 4 / 3, ring),
+                above = std::max(shadow * 2 / 3, ring);
+    const float pixels = whole.width / (width + 2 * side);
+    const Rect body(whole.x + side * pixels, whole.y + below * pixels, whole.width - 2 * side * pixels,
+                    whole.height - (below + above) * pixels);
     return body.intersection(panel.shape.area);
 }
 

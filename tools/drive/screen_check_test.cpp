@@ -215,6 +215,27 @@ TEST(ScreenCheck, AButtonsOwnShadowUnderTheNextRowDoesNotPutItHalfUnderButTheRow
     EXPECT_THAT(faults(), HasSubstr("the button UI/Today lies half under UI/Row"));
 }
 
+// The next row lit by its outline, as a form shows the field to fill next: the outline takes no touches, so it puts
+// the button at its edge under no panel; the row itself over the button does.
+TEST(ScreenCheck, TheOutlineRoundTheNextRowDoesNotPutAButtonHalfUnderItButTheRowOverItDoes) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Today: {use: theme/button, text: 오늘, style: soft, anchor: center, size: [124, 42], offset: [0, 53]}
+      - Row: {anchor: center, size: [600, 50], Image: {color: white, radius: 12}, UiOutline: {color: "#ff9a00/0.6", width: 6}}
+)");
+    Sight::lookAgain();
+    const auto area = [](const char* name) { return DrawnRecord::of(*findNode(name)->get<Image>()).front().area; };
+    const Rect rowArea = area("Row"), todayArea = area("Today");
+    ASSERT_GT(rowArea.y + rowArea.height, todayArea.y + 11) << "the outline reaches past the button's shadow";
+    EXPECT_THAT(faults(), IsEmpty());
+    driver.find("Row")->setLocalPosition(driver.find("Row")->localPosition() + Vec3(0, 16, 0));
+    EXPECT_THAT(faults(), HasSubstr("the button UI/Today lies half under UI/Row"));
+}
+
 TEST(ScreenCheck, TextsApartOnASlantedCanvasDoNotMeetThoughTheirBoxesOnTheScreenDo) {
     Driver driver;
     driver.scene(R"(
@@ -266,6 +287,29 @@ TEST(ScreenCheck, TextsWhoseBoxesShareAnEdgeOnTheirCanvasDoNotMeet) {
     const Rect both = box("Big").intersection(box("Caption"));
     ASSERT_TRUE(both.width > ScreenCheck::slack && both.height > ScreenCheck::slack) << "turned so, their boxes meet";
     EXPECT_THAT(faults(), IsEmpty());
+}
+
+// The food chain's arrow stands where the box of the link before it ends, clear of its letters, which the box fills
+// little of; seen with the head to one side, the boxes round the letters on the screen meet.
+TEST(ScreenCheck, TextsWhoseBoxesMeetOnTheirCanvasAreApartWhileTheirLettersAre) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, position: [300, 1.6, 0], rotation: [0, 0, 40], Camera: {}}
+- Chain:
+    use: theme/world_canvas
+    position: [300, 1.6, 2.2]
+    children:
+      - Link: {use: theme/label, text: 🦗 메뚜기, fontSize: 46, bestFit: true, anchor: center, size: [186, 130]}
+      - Arrow: {use: theme/label, text: ⬅, fontSize: 44, anchor: center, size: [50, 60], offset: [108, 0]}
+)");
+    Sight::lookAgain();
+    const auto box = [](const char* name) { return DrawnRecord::of(*findNode(name)->get<Text>()).front().area; };
+    const Rect both = box("Link").intersection(box("Arrow"));
+    ASSERT_TRUE(both.width > ScreenCheck::slack && both.height > ScreenCheck::slack) << "turned so, they meet";
+    EXPECT_THAT(faults(), IsEmpty());
+
+    driver.get<UiRect>("Arrow")->setAnchoredPosition(Vec2(70, 0));
+    EXPECT_THAT(faults(), HasSubstr("the texts Chain/Link and Chain/Arrow lie on each other"));
 }
 
 TEST(ScreenCheck, AButtonBesideAPanelOnASlantedCanvasIsNotUnderItThoughTheirBoxesOnTheScreenMeet) {
@@ -332,6 +376,42 @@ TEST(ScreenCheck, InTheViewerAButtonBesideAPanelInOneSlantedWallIsNotUnderItThou
     ASSERT_TRUE(share > 0.1f && share < 0.9f) << "seen at a slant, the button looks half under the panel";
     EXPECT_THAT(faults(),
                 AllOf(HasSubstr("the button Wall/Over/Next lies half under Wall/Sheet/Zoom"), Not(HasSubstr("Exit"))));
+}
+
+// The observatory lesson's play button below its film, with the head leant to one side.
+TEST(ScreenCheck, InTheViewerAButtonBelowAPanelOfAnotherCanvasIsNotUnderItThoughLeaningMakesTheirBoxesMeet) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Row:
+    Canvas: {mode: World}
+    size: [200, 80]
+    scale: 0.001
+    position: [0, -0.11, 1]
+    rotation: [20, 0, 0]
+    children: [{Play: {use: theme/button, text: 재생, anchor: fill}}]
+- Film:
+    Canvas: {mode: World}
+    size: [400, 100]
+    scale: 0.001
+    position: [0, 0.01, 1]
+    rotation: [10, 0, 0]
+    children: [{Screen: {anchor: fill, Image: {color: "#ffffff"}}}]
+)");
+    Stereo::loadDevice("Cardboard");
+    driver.step();
+    Stereo::setEnabled(true);
+    driver.step();
+    driver.turn(0, 0, 25);
+    Sight::lookAgain();
+    const auto area = [](const char* name) { return DrawnRecord::of(*findNode(name)->get<Image>()).front().area; };
+    const Rect both = area("Screen").intersection(area("Play"));
+    const float share = both.width * both.height / (area("Play").width * area("Play").height);
+    ASSERT_TRUE(share > 0.1f && share < 0.9f) << "leant, the button looks half under the panel";
+    EXPECT_THAT(faults(), IsEmpty());
+
+    driver.find("Film")->setLocalPosition(Vec3(0, -0.035, 1));
+    EXPECT_THAT(faults(), HasSubstr("the button Row/Play lies half under Film/Screen"));
 }
 
 TEST(ScreenCheck, WhatAScrollViewCutsOffIsScrolledInButTheViewItselfKeepsToTheScreen) {

@@ -252,6 +252,7 @@ void PagePlayDetail::Init() {
         button->node().show();
         button->interactable = true;
     }
+    marksShown_ = true;
     tween::kill(line);
     line->node().show();
     line->setValue(0);
@@ -305,6 +306,7 @@ void PagePlayDetail::BtnLine() {
     tween::fade(mBottom->material(), 0, 1);
     line->node().hide();
     hide(btnLeft, btnRight);
+    marksShown_ = false;
     line->setValue(0);
     tTop->hide();
     detailTop = DetailItem::Init(tTop);
@@ -351,7 +353,20 @@ bool isWithin(UiRect& inner, UiRect& outer) {
     return screenArea(outer).intersection(area) == area;
 }
 
+bool meet(UiRect& a, UiRect& b) {
+    const Rect both = screenArea(a).intersection(screenArea(b));
+    return both.width > 0 && both.height > 0;
+}
+
 }  // namespace
+
+bool PagePlayDetail::showsMark(Button& mark, const Node& point) const {
+    if (camera->worldToViewport(point.position()).z <= camera->nearClip) return false;  // the model flies in past it
+    UiRect& box = UiRect::of(mark.node());
+    if (const Ref<Canvas> canvas = Canvas::of(node()); canvas && !isWithin(box, UiRect::of(canvas->root().node())))
+        return false;
+    return !publicPanel || !publicPanel->node().activeInHierarchy() || !meet(box, *publicPanel);
+}
 
 void PagePlayDetail::SetPosition(const Ref<Node>& ui, const Ref<Node>& target) {
     if (camera && scaler_) ui->setLocalPosition(canvasPoint(*scaler_, *camera, *target));
@@ -362,6 +377,12 @@ float PagePlayDetail::FindDegree(float x, float y) { return Common::FindDegree(x
 void PagePlayDetail::update() {
     SetPosition(btnLeft->node(), tLeft);
     SetPosition(btnRight->node(), tRight);
+    // A and B show where the pupil can see and touch them: on a point before the camera, wholly on the screen and
+    // clear of the controls beside the pages, as the model flying in carried B under them.
+    if (camera) {
+        for (const auto& [mark, point] : {std::pair(btnLeft, tLeft), std::pair(btnRight, tRight)})
+            mark->node().setActive(marksShown_ && showsMark(*mark, *point));
+    }
     const Vec3 a = btnLeft->node().localPosition(), b = btnRight->node().localPosition();
     const Vec3 gap = b - a;
     Node& bar = line->node();

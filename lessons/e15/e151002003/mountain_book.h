@@ -187,6 +187,7 @@ public:
     Ref<Node> goBtnDetailComplete, goDetatilItem;
     List<Ref<MountinDetailItem>> listDetailItem;
     Ref<AudioSource> snd3DModel, sndLine, sndDivide;
+    Ref<UiRect> publicPanel;  ///< the controls beside the pages, which a button on the model keeps clear of
 
     void Init() override;
     void BtnSliderChage();
@@ -202,15 +203,17 @@ private:
     void wake() override;
     void update() override;
     void tapCrossSection();
+    bool showsMark(Button& mark, const Node& point) const;
 
     Ref<CanvasScaler> scaler_;
     Ref<DetailItem> detailTop;
     List<Ref<MountinDetailItem>> listLineChecker;
     Ref<MountinDetailItem> curItem;
+    bool marksShown_ = false;  ///< A and B, from the page's start until the cut
 
     VQ_EXPOSE(PagePlayDetail, goModel, camera, tTop, mBottom, tLeft, tRight, btnLeft, btnRight, slider, line, goBtnLine,
               goMessageBoxFirst, goMessageBoxLast, listText, goBtnDetailComplete, goDetatilItem, listDetailItem,
-              snd3DModel, sndLine, sndDivide, BtnSliderChage, BtnAB, BtnLine, BtnDetailComplete,
+              snd3DModel, sndLine, sndDivide, publicPanel, BtnSliderChage, BtnAB, BtnLine, BtnDetailComplete,
               BtnDetailSecondComplete)
 };
 

@@ -160,6 +160,19 @@ TEST_F(E151002003, TheQuizExplainsARightAnswerAndTheReadOutFollowsTheZoom) {
     EXPECT_NE(driver.text("MeterText"), "200km") << "the free view zooms out";
 }
 
+// Random play found B under the meter beside the pages while the model flew in past the camera.
+TEST_F(E151002003, AAndBShowOnlyWhereThePupilCanSeeAndTouchThem) {
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.tap("Btn_Detail");
+    for (int frame = 0; frame < 3 * 60; ++frame) driver.wait(1 / 60.0f);
+    EXPECT_TRUE(driver.isVisible("Btn_A") && driver.isVisible("Btn_B")) << "on the model once it has landed";
+    driver.tap("Btn_B");
+    driver.until("Btn_Cut", 4);
+    driver.tap("Btn_Cut");
+    driver.wait(0.1f);
+    EXPECT_FALSE(driver.isVisible("Btn_A") || driver.isVisible("Btn_B")) << "gone with the cut";
+}
+
 // Random play that moved the model until the scissors on the cut line ran past the right edge of the screen.
 TEST(E151002003Play, TheScissorsOnTheCutLineShowOnlyWhollyOnTheScreen) {
     Driver driver;
