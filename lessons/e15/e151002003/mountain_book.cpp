@@ -1,5 +1,7 @@
 #include "lessons/e15/e151002003/mountain_book.h"
 
+#include <algorithm>
+
 #include "common/ar/cam_zoom_rotation.h"
 #include "frameworks/page_book/page_common.h"
 
@@ -248,10 +250,8 @@ void PagePlayDetail::Init() {
     slider->node().show();
     goMessageBoxFirst->show();
     goMessageBoxLast->hide();
-    for (const Ref<Button>& button : {btnLeft, btnRight}) {
-        button->node().show();
-        button->interactable = true;
-    }
+    endsShown_ = true;
+    for (const Ref<Button>& button : {btnLeft, btnRight}) button->interactable = true;
     tween::kill(line);
     line->node().show();
     line->setValue(0);
@@ -304,7 +304,8 @@ void PagePlayDetail::BtnLine() {
     sndDivide->play();
     tween::fade(mBottom->material(), 0, 1);
     line->node().hide();
-    hide(btnLeft, btnRight);
+    endsShown_ = false;
+    for (const Ref<Button>& button : {btnLeft, btnRight}) button->node().hide();
     line->setValue(0);
     tTop->hide();
     detailTop = DetailItem::Init(tTop);
@@ -351,6 +352,21 @@ bool isWithin(UiRect& inner, UiRect& outer) {
     return screenArea(outer).intersection(area) == area;
 }
 
+/// Whether the mark lies wholly on the screen and on none of the canvas's shown controls, as the cut button in the
+/// corner, where a moved model may carry it. The marks of the line's ends, which follow the model too, do not count.
+bool liesClear(Node& mark, Node& root, std::initializer_list<const Node*> ends) {
+    if (!isWithin(UiRect::of(mark), UiRect::of(root))) return false;
+    const Rect area = screenArea(UiRect::of(mark));
+    for (const Ref<Selectable>& control : root.getAllInChildren<Selectable>()) {
+        Node& other = control->node();
+        if (lies(&other, &mark) || lies(&mark, &other) || !control->isUsable() || std::ranges::count(ends, &other))
+            continue;
+        const Rect both = screenArea(UiRect::of(other)).intersection(area);
+        if (both.width > 0 && both.height > 0) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void PagePlayDetail::SetPosition(const Ref<Node>& ui, const Ref<Node>& target) {
@@ -369,12 +385,19 @@ void PagePlayDetail::update() {
     bar.setLocalRotation(Quat::euler(0, 0, FindDegree(gap.x, gap.y)));
     bar.get<UiRect>()->setSizeDelta({15, Vec2(gap.x, gap.y).length()});
     const Ref<Canvas> canvas = Canvas::of(node());
+    const std::initializer_list<const Node*> ends = {&btnLeft->node(), &btnRight->node()};
     for (int k = 0; k < listText.size(); ++k) {
         const float share = 0.3f + 0.65f * float(k + 1) / float(listText.size() + 1);
         Node& label = listText[k]->node();
         label.setLocalPosition(a + gap * share);
-        // A mark that the moved model carries over the edge of the screen waits until it is wholly back.
-        if (canvas) label.setActive(isWithin(UiRect::of(label), UiRect::of(canvas->root().node())));
+        // A mark that the moved model carries over the edge of the screen, or onto a control, waits until it is
+        // wholly back in the clear.
+        if (canvas) label.setActive(liesClear(label, canvas->root().node(), ends));
+    }
+    // So do A and B, which the pupil taps, rather than lie under the cut button.
+    if (canvas) {
+        for (const Ref<Button>& end : {btnLeft, btnRight})
+            end->node().setActive(endsShown_ && liesClear(end->node(), canvas->root().node(), ends));
     }
     tapCrossSection();
 }

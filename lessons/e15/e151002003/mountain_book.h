@@ -207,6 +207,7 @@ private:
     Ref<DetailItem> detailTop;
     List<Ref<MountinDetailItem>> listLineChecker;
     Ref<MountinDetailItem> curItem;
+    bool endsShown_ = true;  ///< whether A and B show, where they lie clear
 
     VQ_EXPOSE(PagePlayDetail, goModel, camera, tTop, mBottom, tLeft, tRight, btnLeft, btnRight, slider, line, goBtnLine,
               goMessageBoxFirst, goMessageBoxLast, listText, goBtnDetailComplete, goDetatilItem, listDetailItem,
