@@ -6,7 +6,14 @@ namespace vq {
 namespace {
 
 // Faults that the check finds in a lesson and that are not mended yet, each with its reason, until it is mended.
-const std::vector<KnownScreenFault> known = {};
+const std::vector<KnownScreenFault> known = {
+    {"e162001052", "PhotoMenu/Photos/Photo_Skin and CanvasOverlay/PhaseCanvases/Btn_Nervous lie on each other",
+     "the phase's next button in the corner stands on the last sense photo; raised, the row meets the organs' popups"},
+    {"e161002072", "the buttons Player/HmdMenu/Button_HomeBg and Player/HmdMenu/Button_ExitBg lie on each other",
+     "the viewer's menu far down draws its two buttons over each other, though a wider row does not part them"},
+    {"e152002011", "PrisonButtons/ShowVideoButton and MarkerUI/ContentControls/LessonControls/LeftRight/Btn_Right lie",
+     "a person's story arrows come while the prison's buttons still show, when both markers were found"},
+};
 
 }  // namespace
 
