@@ -349,6 +349,21 @@ bool isShutAway(const Seen& button, const std::vector<Seen>& all) {
     });
 }
 
+/// Whether two usable buttons lie on each other, as a mark that follows a model does on a button in the corner: a
+/// touch where they meet goes to one of them, and the pupil cannot tell which. Their soft shadows may meet, and a
+/// button on its way in or out, an open dropdown's list against its own button, and a button shut away under a dim
+/// are passed over.
+bool buttonsMeet(const Seen& a, const Seen& b, const std::vector<Seen>& all) {
+    if (a.node == b.node || !stayTogether(a, b) || isBelow(*a.node, *b.node) || isBelow(*b.node, *a.node)) return false;
+    const Rect both = bodyOf(a).intersection(bodyOf(b));
+    if (both.width <= ScreenCheck::slack || both.height <= ScreenCheck::slack) return false;
+    if (isOwnList(*a.node, *b.node) || isOwnList(*b.node, *a.node)) return false;
+    for (const Seen* each : {&a, &b}) {
+        if (isInMotion(*each->node) || isFadingOut(*each->node) || isShutAway(*each, all)) return false;
+    }
+    return meetOnTheirCanvas(a, b);
+}
+
 std::optional<Seen> classify(const DrawnShape& shape) {
     if (!shape.owner || shape.inTexture) return {};
     Seen seen{shape, &shape.owner->node()};
@@ -503,6 +518,13 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
         if (isGrowingFainter(a) || isGrowingFainter(b)) continue;
         if (meetOnTheirCanvas(a, b))
             tell(formatText("the texts {0} and {1} lie on each other", a.node->path(), b.node->path()));
+    }
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        for (size_t j = i + 1; j < buttons.size(); ++j) {
+            if (buttonsMeet(*buttons[i], *buttons[j], all))
+                tell(formatText("the buttons {0} and {1} lie on each other", buttons[i]->node->path(),
+                                buttons[j]->node->path()));
+        }
     }
     for (const Seen* button : buttons) {
         if (isShutAway(*button, all)) continue;

@@ -164,6 +164,30 @@ TEST(ScreenCheck, FindsTextsAndButtonsCutOnTopOfEachOtherOrHalfHidden) {
                                 HasSubstr("the text More/Cut runs past the right edge of the screen")));
 }
 
+// A mark that follows a model, itself a button, may be carried onto a button in the corner: a touch there goes to one
+// of them. Two buttons side by side, whose soft shadows alone meet, lie apart.
+TEST(ScreenCheck, ButtonsThatLieOnEachOtherMeetButButtonsWhoseShadowsAloneMeetDoNot) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Cut: {use: theme/button, text: 자르기, anchor: bottom-right, size: [200, 72], offset: [-140, 80]}
+      - Back: {use: theme/button, text: 뒤로, anchor: bottom-right, size: [200, 72], offset: [-352, 80]}
+      - A: {use: theme/icon_button, text: A, anchor: center, offset: [0, 0]}
+)");
+    Sight::lookAgain();
+    const auto area = [](const char* name) { return DrawnRecord::of(*findNode(name)->get<Image>()).front().area; };
+    const Rect both = area("Cut").intersection(area("Back"));
+    ASSERT_TRUE(both.width > 0 && both.height > 0) << "their shadows meet";
+    EXPECT_THAT(faults(), IsEmpty());
+    // Carried onto the cut button's top edge, the mark's letter stays clear of its caption.
+    driver.find("A")->setLocalPosition(Vec3(470, -185, 0));
+    EXPECT_THAT(faults(), AllOf(HasSubstr("the buttons UI/Cut and UI/A lie on each other"), Not(HasSubstr("the texts")),
+                                Not(HasSubstr("UI/Back"))));
+}
+
 TEST(ScreenCheck, AnOpenDropdownListIsNoFaultOfItsOwnDropdownButStillOfTheOthers) {
     Driver driver;
     driver.scene(R"(

@@ -254,9 +254,103 @@ void AnimationManager_e132002005::onDisable() {
     }
 }
 
+namespace {
+
+/// A mesh as drawn on the camera's screen: each corner's place, with the corners three a triangle.
+struct OnScreen {
+    std::vector<Vec2> places;
+    const std::vector<int>* triangles = nullptr;
+    bool behind = false;  ///< part of it lies behind the camera
+};
+
+OnScreen onScreen(MeshRenderer& renderer, const std::vector<int>& triangles, const Camera& camera) {
+    OnScreen drawn{.triangles = &triangles};
+    const Shared<Mesh> mesh = renderer.mesh();
+    const int count = mesh ? mesh->vertices.size() : 0;
+    if (count == 0) return drawn;
+    const Mat4& toWorld = renderer.node().worldMatrix();
+    const Vec3* corners = &mesh->vertices[0];
+    drawn.places.resize(size_t(count));
+    for (int at = 0; at < count; ++at) {
+        const Vec3 point = camera.worldToScreen(toWorld.transformPoint(corners[at]));
+        drawn.behind = drawn.behind || point.z <= 0;
+        drawn.places[size_t(at)] = Vec2(point.x, point.y);
+    }
+    return drawn;
+}
+
+/// The mesh's triangles, three corners each, every corner one of its own.
+std::vector<int> trianglesOf(const Mesh& mesh) {
+    std::vector<int> corners;
+    const int count = mesh.vertices.size();
+    for (const List<int>& part : mesh.subMeshes) {
+        for (const int index : part) corners.push_back(index >= 0 && index < count ? index : 0);
+        corners.resize(corners.size() / 3 * 3);
+    }
+    return corners;
+}
+
+/// Whether the point lies in the triangle, on either side.
+bool liesIn(Vec2 point, Vec2 a, Vec2 b, Vec2 c) {
+    const auto side = [](Vec2 from, Vec2 to, Vec2 at) {
+        return (to.x - from.x) * (at.y - from.y) - (to.y - from.y) * (at.x - from.x);
+    };
+    const float ab = side(a, b, point), bc = side(b, c, point), ca = side(c, a, point);
+    return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+}
+
+/// Whether any of the points lies in a triangle of the drawn mesh.
+bool covers(const OnScreen& drawn, const Rect& area, std::span<const Vec2> points) {
+    if (drawn.behind) return true;
+    const Vec2* places = drawn.places.data();
+    const int* corners = drawn.triangles->data();
+    const size_t count = drawn.places.empty() ? 0 : drawn.triangles->size();
+    const float left = area.x, right = area.x + area.width, low = area.y, high = area.y + area.height;
+    for (size_t at = 0; at + 2 < count; at += 3) {
+        const Vec2 a = places[corners[at]], b = places[corners[at + 1]], c = places[corners[at + 2]];
+        if ((a.x < left && b.x < left && c.x < left) || (a.x > right && b.x > right && c.x > right) ||
+            (a.y < low && b.y < low && c.y < low) || (a.y > high && b.y > high && c.y > high))
+            continue;
+        for (const Vec2 point : points) {
+            if (liesIn(point, a, b, c)) return true;
+        }
+    }
+    return false;
+}
+
+/// Where the box spans the camera's screen, or all of it if part of the box lies behind the camera.
+Rect screenAreaOf(const Bounds& box, const Camera& camera) {
+    Vec2 low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sides((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+        const Vec3 point = camera.worldToScreen(box.center + box.extents() * sides);
+        if (point.z <= 0) return Rect(-INFINITY, -INFINITY, INFINITY, INFINITY);
+        low = Vec2(std::min(low.x, point.x), std::min(low.y, point.y));
+        high = Vec2(std::max(high.x, point.x), std::max(high.y, point.y));
+    }
+    return Rect::between(low, high);
+}
+
+bool meet(Rect a, Rect b) {
+    const Rect both = a.intersection(b);
+    return both.width > 1 && both.height > 1;
+}
+
+}  // namespace
+
+const std::vector<int>& AnimationManager_e132002005::trianglesOf(MeshRenderer& pot) {
+    const Shared<Mesh> mesh = pot.mesh();
+    for (const auto& [known, corners] : potTriangles_) {
+        if (known == mesh) return corners;
+    }
+    potTriangles_.emplace_back(mesh, mesh ? vq::app::e132002005::trianglesOf(*mesh) : std::vector<int>());
+    return potTriangles_.back().second;
+}
+
 void AnimationManager_e132002005::lateUpdate() {
     const Ref<Camera> camera = Camera::main();
     if (!camera) return;
+    const Vec3 eye = camera->node().position();
     struct Seen {
         Ref<Text3D> label;
         float distance;
@@ -264,21 +358,52 @@ void AnimationManager_e132002005::lateUpdate() {
     List<Seen> seen;
     for (const Ref<Node>& each : explane) {
         const Ref<Text3D> label = each ? each->get<Text3D>() : Ref<Text3D>();
-        if (label && each->activeInHierarchy())
-            seen.add({label, (each->position() - camera->node().position()).length()});
+        if (label && each->activeInHierarchy()) seen.add({label, (each->position() - eye).length()});
     }
+    // The pots as drawn, with where their boxes span the screen and how far off the middles of the boxes lie.
+    struct Pot {
+        Ref<MeshRenderer> renderer;
+        Rect area;
+        float distance;
+        std::optional<OnScreen> drawn;  ///< made when a label is first asked about
+    };
+    List<Pot> pots;
+    for (const Ref<Node>& scene : ani) {
+        if (!scene || !scene->activeInHierarchy()) continue;
+        for (const Ref<MeshRenderer>& pot : scene->getAllInChildren<MeshRenderer>()) {
+            if (!pot->enabled() || pot->node().get<Text3D>()) continue;
+            const Bounds box = pot->bounds();
+            pots.add({pot, screenAreaOf(box, *camera), (box.center - eye).length(), {}});
+        }
+    }
+    // Whether a pot in front of the label is drawn across some of it, plate and all. In front is judged by the middle
+    // of the pot's box: a label stands just above its own pot, whose rim reaches nearer only by its front edge, and
+    // which it is seen over.
+    const auto isBehindAPot = [&](const Rect& area, float distance) {
+        std::array<Vec2, 9> points;
+        for (int at = 0; at < 9; ++at) {
+            constexpr float shares[] = {0.05f, 0.5f, 0.95f};
+            points[at] = Vec2(area.x + area.width * shares[at % 3], area.y + area.height * shares[at / 3]);
+        }
+        for (Pot& pot : pots) {
+            if (pot.distance >= distance || !pot.area.overlaps(area)) continue;
+            if (!pot.drawn) pot.drawn = onScreen(*pot.renderer, trianglesOf(*pot.renderer), *camera);
+            if (covers(*pot.drawn, area, points)) return true;
+        }
+        return false;
+    };
     // The pots stand in a row, and the model turns every way: seen along the row or from above, their labels would lie
-    // on each other, and a model turned or zoomed before the camera takes some past the screen's edge. The label of the
-    // nearer pot stays, and a label shows only wholly on the screen.
+    // on each other, turned upside down they would lie behind the pots in front, and a model turned or zoomed before
+    // the camera takes some past the screen's edge. The label of the nearer pot stays, a label shows only where no pot
+    // nearer than it is drawn over it, and only wholly on the screen.
     seen.sort([](const Seen& a, const Seen& b) { return a.distance < b.distance; });
     const Rect screen = camera->pixelRect();
     List<Rect> kept;
     for (const Seen& each : seen) {
         const Rect area = each.label->screenArea(*camera);
-        const bool shown = screen.intersection(area) == area && std::ranges::none_of(kept, [&](Rect other) {
-                               const Rect both = area.intersection(other);
-                               return both.width > 1 && both.height > 1;
-                           });
+        const bool shown = screen.intersection(area) == area &&
+                           std::ranges::none_of(kept, [&](Rect other) { return meet(area, other); }) &&
+                           !isBehindAPot(area, each.distance);
         if (shown) kept.add(area);
         each.label->setEnabled(shown);
     }

@@ -113,8 +113,11 @@ private:
     void onDisable() override;
     void lateUpdate() override;
     void placeAll(const List<Vec3>& scenes, const List<Vec3>& labels);
+    /// The triangles of the pot's mesh, three corners each, found once for each mesh.
+    const std::vector<int>& trianglesOf(MeshRenderer& pot);
 
     Ref<AudioSource> audio;
+    std::vector<std::pair<Shared<Mesh>, std::vector<int>>> potTriangles_;
     Ref<UIManager_e132002005> uiMgr;
 
     VQ_EXPOSE(AnimationManager_e132002005, index, ani, orignPos, lastPos, explane, ex_orignPos, ex_lastPos, aniPlayTime,

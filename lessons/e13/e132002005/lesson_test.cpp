@@ -15,6 +15,30 @@ TEST(E132002005, KeepsThePotsLabelsApartAndOnTheScreen) {
     }
 }
 
+TEST(E132002005, HidesThePotsLabelsThatLieBehindThePotsInFront) {
+    Driver driver;
+    driver.launch("e132002005");
+    driver.marker("SO32_005_mark2");
+    driver.until("Model_1");
+    driver.wait(13);  // the sequence ends on all four pots
+    driver.pinch(1.8f);
+    driver.wait(1);
+    for (const char* label : {"Label_1", "Label_2", "Label_3", "Label_4"})
+        EXPECT_TRUE(driver.isVisible(label)) << label;
+    // Tipped over towards the pupil, the pots' rims rise before the labels of the three larger pots.
+    for (int turn = 0; turn < 4; ++turn) {
+        driver.stroke("Scene_2", {Vec2(0, 150), Vec2(0, 150)});
+        driver.wait(0.5f);
+    }
+    for (const char* label : {"Label_2", "Label_3", "Label_4"}) EXPECT_FALSE(driver.isVisible(label)) << label;
+    // Turned back, they show again.
+    for (int turn = 0; turn < 4; ++turn) {
+        driver.stroke("Scene_2", {Vec2(0, -150), Vec2(0, -150)});
+        driver.wait(0.5f);
+    }
+    for (const char* label : {"Label_2", "Label_3", "Label_4"}) EXPECT_TRUE(driver.isVisible(label)) << label;
+}
+
 TEST(E132002005, ViewsHistoryAndObservation) {
     Driver driver;
     driver.launch("e132002005");

@@ -1,5 +1,7 @@
 #include "lessons/e15/e151002003/mountain_book.h"
 
+#include <algorithm>
+
 #include "common/ar/cam_zoom_rotation.h"
 #include "frameworks/page_book/page_common.h"
 
@@ -358,12 +360,28 @@ bool meet(UiRect& a, UiRect& b) {
     return both.width > 0 && both.height > 0;
 }
 
+/// Whether the mark lies wholly on the screen and on none of the canvas's shown controls, as the cut button in the
+/// corner, where a moved model may carry it. The marks of the line's ends, which follow the model too, do not count.
+bool liesClear(Node& mark, Node& root, std::initializer_list<const Node*> ends) {
+    if (!isWithin(UiRect::of(mark), UiRect::of(root))) return false;
+    const Rect area = screenArea(UiRect::of(mark));
+    for (const Ref<Selectable>& control : root.getAllInChildren<Selectable>()) {
+        Node& other = control->node();
+        if (lies(&other, &mark) || lies(&mark, &other) || !control->isUsable() || std::ranges::count(ends, &other))
+            continue;
+        const Rect both = screenArea(UiRect::of(other)).intersection(area);
+        if (both.width > 0 && both.height > 0) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool PagePlayDetail::showsMark(Button& mark, const Node& point) const {
     if (camera->worldToViewport(point.position()).z <= camera->nearClip) return false;  // the model flies in past it
     UiRect& box = UiRect::of(mark.node());
-    if (const Ref<Canvas> canvas = Canvas::of(node()); canvas && !isWithin(box, UiRect::of(canvas->root().node())))
+    if (const Ref<Canvas> canvas = Canvas::of(node());
+        canvas && !liesClear(mark.node(), canvas->root().node(), {&btnLeft->node(), &btnRight->node()}))
         return false;
     return !publicPanel || !publicPanel->node().activeInHierarchy() || !meet(box, *publicPanel);
 }
@@ -378,7 +396,8 @@ void PagePlayDetail::update() {
     SetPosition(btnLeft->node(), tLeft);
     SetPosition(btnRight->node(), tRight);
     // A and B show where the pupil can see and touch them: on a point before the camera, wholly on the screen and
-    // clear of the controls beside the pages, as the model flying in carried B under them.
+    // clear of the controls beside the pages and on it, as the model flying in carried B under the ones beside and a
+    // model moved to the corner laid A under the cut button.
     if (camera) {
         for (const auto& [mark, point] : {std::pair(btnLeft, tLeft), std::pair(btnRight, tRight)})
             mark->node().setActive(marksShown_ && showsMark(*mark, *point));
@@ -390,12 +409,14 @@ void PagePlayDetail::update() {
     bar.setLocalRotation(Quat::euler(0, 0, FindDegree(gap.x, gap.y)));
     bar.get<UiRect>()->setSizeDelta({15, Vec2(gap.x, gap.y).length()});
     const Ref<Canvas> canvas = Canvas::of(node());
+    const std::initializer_list<const Node*> ends = {&btnLeft->node(), &btnRight->node()};
     for (int k = 0; k < listText.size(); ++k) {
         const float share = 0.3f + 0.65f * float(k + 1) / float(listText.size() + 1);
         Node& label = listText[k]->node();
         label.setLocalPosition(a + gap * share);
-        // A mark that the moved model carries over the edge of the screen waits until it is wholly back.
-        if (canvas) label.setActive(isWithin(UiRect::of(label), UiRect::of(canvas->root().node())));
+        // A mark that the moved model carries over the edge of the screen, or onto a control, waits until it is
+        // wholly back in the clear.
+        if (canvas) label.setActive(liesClear(label, canvas->root().node(), ends));
     }
     tapCrossSection();
 }

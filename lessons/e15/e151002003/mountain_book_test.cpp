@@ -2,6 +2,7 @@
 
 #include "lessons/e15/e151002003/mountain_book.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e151002003 {
 namespace {
@@ -171,6 +172,41 @@ TEST_F(E151002003, AAndBShowOnlyWhereThePupilCanSeeAndTouchThem) {
     driver.tap("Btn_Cut");
     driver.wait(0.1f);
     EXPECT_FALSE(driver.isVisible("Btn_A") || driver.isVisible("Btn_B")) << "gone with the cut";
+}
+
+TEST_F(E151002003, TheEndsOfTheCutLineKeepOffTheCutButtonWhereverTheModelIsMoved) {
+    driver.tap("Btn_Detail");
+    driver.until("SizeSlider", 4);
+    driver.wait(0.6f);
+    driver.stroke("SizeSlider", {Vec2(500, 0)});
+    driver.wait(0.2f);
+    driver.tap("Btn_B");
+    driver.until("Btn_Cut", 4);
+    driver.wait(1.5f);
+    // Freed from the marker, the view is turned half round, which brings A to the right, zoomed and panned until A
+    // comes down to the corner of the cut button.
+    driver.marker("-");
+    driver.wait(2);
+    bool metTheButton = false;
+    for (int move = 0; move < 16; ++move) {
+        if (move < 4)
+            driver.strokeAt(Vec2(300, 400), {Vec2(200, 0), Vec2(200, 0)});
+        else if (move < 6)
+            driver.pinch(1.4f);
+        else
+            driver.pan(Vec2(300, -40));
+        driver.wait(1);
+        const auto a = Sight::screenArea(*driver.find("Btn_A"));
+        const auto cut = Sight::screenArea(*driver.find("Btn_Cut"));
+        ASSERT_TRUE(a && cut);
+        if (!a->overlaps(*cut)) continue;
+        metTheButton = true;
+        EXPECT_FALSE(driver.isVisible("Btn_A")) << "A lies on the cut button after move " << move;
+    }
+    EXPECT_TRUE(metTheButton) << "the moves bring A onto the button";
+    driver.tap("Btn_Cut");
+    driver.wait(0.1f);
+    EXPECT_FALSE(driver.isVisible("Btn_Cut")) << "the cut button takes the touch";
 }
 
 // Random play that moved the model until the scissors on the cut line ran past the right edge of the screen.

@@ -371,10 +371,16 @@ TEST_P(M222001063, DigsClamsOnTheBaredFlatEscapesBeforeTheTideAndReturnsToTheMen
     holdStill();
     press("Btn_Days");
     EXPECT_FALSE(shown("Btn_Dig"));
+    // Its card stands in front of the day panel, whose heading it would cut: the panel waits too.
     driver.wait(0.6f);
+    EXPECT_FALSE(shown("DayPanel"));
+    if (!viewer) EXPECT_FALSE(driver.isVisible("DayPanel/Heading"));
     press("Btn_Day_18");
     driver.wait(0.7f);
     EXPECT_TRUE(shown("Btn_Dig"));
+    EXPECT_TRUE(shown("DayPanel"));
+    if (!viewer) EXPECT_TRUE(driver.isVisible("DayPanel/Heading"));
+    EXPECT_EQ(read("DayText"), "18 일");
 
     holdStill();
     press("Btn_Dig");

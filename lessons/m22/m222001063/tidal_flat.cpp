@@ -195,10 +195,10 @@ Routine Frax_OceanManager::coBlend(bool isRight) {
 
 // The day chooser.
 
-// The chooser opens over the day panel's own button, which is put away until a day is chosen.
+// The chooser opens in front of the day panel, which is put away with its button until a day is chosen.
 void Frax_DayPanalManger::Func_NowDayBtn() {
     showNode(dayBtn, true);
-    showNode(openButton, false);
+    showNode(dayPanel, false);
     showNode(goButtons, false);
 }
 
@@ -208,7 +208,7 @@ void Frax_DayPanalManger::Btn_Day(int _day) {
     if (effect) effect->Func_PlayEffect_Sequential_Disable();
     after(0.6f, {this, [this] {
                      showNode(dayBtn, false);
-                     showNode(openButton, true);
+                     showNode(dayPanel, true);
                      showNode(goButtons, true);
                  }});
 }

@@ -66,15 +66,16 @@ public:
     Ref<Frax_OceanManager> oceanManager;
     Ref<Frax_ButtonEffect> effect;
     Ref<Node> dayBtn;
-    Ref<Node> openButton;  ///< the button that opens the chooser, put away while it shows
-    Ref<Node> goButtons;   ///< the shore's ways on, which the chooser stands over in the viewer: away while it shows
+    /// The day panel with the button that opens the chooser, whose heading the chooser's card stands in front of:
+    /// away while it shows.
+    Ref<Node> dayPanel;
+    Ref<Node> goButtons;  ///< the shore's ways on, which the chooser stands over in the viewer: away while it shows
     Ref<Text> dayText;
 
     void Func_NowDayBtn();
     void Btn_Day(int _day);
 
-    VQ_EXPOSE(Frax_DayPanalManger, oceanManager, effect, dayBtn, openButton, goButtons, dayText, Func_NowDayBtn,
-              Btn_Day)
+    VQ_EXPOSE(Frax_DayPanalManger, oceanManager, effect, dayBtn, dayPanel, goButtons, dayText, Func_NowDayBtn, Btn_Day)
 };
 
 /// The time arrow: an hour back or on, or a jump to a chosen hour, one hour step at a time.

@@ -262,6 +262,36 @@ TEST(M232001089Start, OnlyTheFirstStartLivesAndItsExitTakesItAlong) {
     EXPECT_FALSE(DravikHotfix::Instance);
 }
 
+TEST(M232001089Mars, TheDronesWordsStandBelowThePanelsTitleWhileItFliesAndOnceItIsBack) {
+    Driver driver;
+    driver.launch("m232001089");
+    driver.until("Btn_Start", 30);
+    driver.tap("Btn_Start");
+    driver.tap("Btn_Gyro");
+    driver.untilScene("m232001089_01");
+    for (const char* probe : {"Rover", "Insight", "MRO"}) {
+        driver.until(String("Btn_") + probe, 20);
+        driver.tap(String("Btn_") + probe);
+        const String back = String(probe == String("MRO") ? "At_Mro" : String("At_") + probe) + "/Btn_Back";
+        driver.until(back, 20);
+        driver.tap(back);
+    }
+    driver.until("Btn_ToNext", 20);
+    driver.tap("Btn_ToNext");
+    driver.until("DronePanel/Btn_Measure_1", 20);
+    driver.tap("DronePanel/Btn_Measure_1");
+    const auto clearOfTheTitle = [&](const char* words) {
+        const auto title = Sight::screenArea(*driver.find("DronePanel/Title"));
+        const auto status = Sight::screenArea(*driver.find(words));
+        ASSERT_TRUE(title && status) << words;
+        EXPECT_FALSE(title->overlaps(*status)) << words << " lies on the panel's title";
+    };
+    driver.until("HUD/DroneText", 5);
+    clearOfTheTitle("HUD/DroneText");
+    driver.until("HUD/DroneEndText", 30);
+    clearOfTheTitle("HUD/DroneEndText");
+}
+
 /// The walk of the whole lesson as a pupil plays it, by touch on the handheld screen or by gaze in the viewer, with
 /// eyes held still at each screen: the start, Mars, the voyage home and the roller coaster, out by its exit.
 void walkLesson(bool isHMD) {
