@@ -210,7 +210,8 @@ Task<> MainController::enterState(int state) {
             spawnFloor->node().show();
             for (const Ref<Node>& parent : toolParents()) parent->hide();
             showAll({filterSuccessBeaker, canvasIndicateStick, canvasIndicateBeaker,
-                     Ref<Node>(buttonSelectMenuTool->node()), Ref<Node>(buttonExitGame->node())},
+                     Ref<Node>(buttonSelectMenuTool->node()), Ref<Node>(buttonExitGame->node()), indicateMagnet,
+                     indicateFiltering, indicateBoiling},
                     false);
             for (const Ref<Button>& button : toolButtons) button->interactable = true;
             buttonHome->node().show();
@@ -242,8 +243,11 @@ Routine MainController::ShowRemainObject(int beforeGameState) {
     stageMenuController->ChangeStageMenu(0);
     detailStageMenuController->ChangeStageMenu(0, "");
     if (beforeGameState != eGAME_MARKER_SUCCESS) layOutTable();
+    // The tools are put away, and a tool's hint with them, which would lie on the tools once they show again.
     for (const Ref<Node>& parent : toolParents()) parent->hide();
-    showAll({canvasIndicateStick, canvasIndicateBeaker, panelIndicate, panelAlertUseMenu, panelAlertGesture}, false);
+    showAll({canvasIndicateStick, canvasIndicateBeaker, panelIndicate, panelAlertUseMenu, panelAlertGesture,
+             indicateMagnet, indicateFiltering, indicateBoiling},
+            false);
     for (const auto* list :
          {&listOutlineMagnet, &listOutlineFilteringStir, &listOutlineFilteringPour, &listOutlineBoiling}) {
         EnableOutline(*list, false);

@@ -162,6 +162,25 @@ TEST(E141001038, AWrongToolRunsAndThenAsksAgain) {
     EXPECT_EQ(pupil.game()->toolUseCount, 0);
 }
 
+// The stage chosen again or home in the middle of a tool's work put the tool away, and its hint with it, which lay on
+// the tools once they showed again.
+TEST(E141001038, AToolsHintGoesWithTheToolWhenTheWorkStartsAgain) {
+    for (const char* away : {"StageMenu1", "ButtonHome"}) {
+        SCOPED_TRACE(away);
+        Driver driver;
+        Pupil pupil{driver};
+        pupil.startWithoutTheMarker();
+        pupil.choose("ButtonMenuToolMagnet");
+        EXPECT_TRUE(driver.isVisible("IndicateMagnet"));
+        driver.tap(away);
+        driver.waitFor([&] { return shows(driver, "PanelRemainExplain"); }, "what is left", 30);
+        EXPECT_FALSE(driver.isVisible("IndicateMagnet"));
+        driver.tap("ButtonCloseExplain");
+        EXPECT_TRUE(driver.isVisible("ButtonMenuToolMagnet"));
+        EXPECT_FALSE(driver.isVisible("IndicateMagnet"));
+    }
+}
+
 // On the printed sheet: the mixture lies on the marker, falls along the marker's own axis, and the model gestures are
 // off while the marker is seen; a sieve can be shaken there too.
 TEST(E141001038, PlaysOnTheMarker) {

@@ -132,6 +132,9 @@ void StroyManager::VideoStop(int index) {
 void StroyManager::OnClickVideoClose() {
     stopAllRoutines();
     if (_videoPlayerIndex != 2) return VideoStop(_videoPlayerIndex);
+    // The sea film's panel is no content stage here, so it goes with them.
+    _moviePlayer->OnRelease();
+    _videoPlayerObj->hide();
     hideContents();
     hide(_rightBtnObj, _leftBtnObj);
     stopNarration(_currentClip);

@@ -48,7 +48,7 @@ protected:
     Ref<StroyManager> manager;
 };
 
-TEST_F(E162002025, FromTheHouseThroughTheDeepSeaToTheTableAndBack) {
+TEST_F(E162002025, FromTheHouseThroughTheDeepSeaToTheSeaFilm) {
     toTheSea();
     driver.tap("Btn_Microplastics");
     driver.until("Seabed", 2);
@@ -78,6 +78,25 @@ TEST_F(E162002025, FromTheHouseThroughTheDeepSeaToTheTableAndBack) {
     EXPECT_GT(driver.get<UiRect>("SequencePicture")->worldCorners()[0].x,
               driver.get<UiRect>("Btn_Left")->worldCorners()[3].x)
         << "the picture leaves the left arrow free";
+    driver.tap("Btn_SeaFilm");
+    driver.until("VideoPanel", 2);
+    EXPECT_FALSE(driver.isVisible("Btn_Left")) << "no page turns under the sea film";
+    EXPECT_FALSE(driver.isVisible("Btn_ToTable"));
+    driver.tap("Btn_CloseFilm");
+    EXPECT_FALSE(driver.isVisible("VideoPanel"));
+    EXPECT_TRUE(driver.isVisible("Btn_Microplastics")) << "the sea film closes to the two choices";
+}
+
+TEST_F(E162002025, FromTheFishToTheTableAndBack) {
+    toTheSea();
+    driver.tap("Btn_Microplastics");
+    driver.until("Btn_Right", 60);
+    driver.tap("Btn_Right");
+    driver.until("TouchObj_03_Plankton", 10);
+    driver.tap("Btn_Right");
+    driver.until("TouchObj_04_Fish", 10);
+    driver.tap("Btn_Right");
+    driver.until("Btn_ToTable", 60);
     driver.tap("Btn_ToTable");
     driver.until("Cycle", 2);
     EXPECT_FALSE(driver.isVisible("Btn_ToTable")) << "at the table there is no second way there";

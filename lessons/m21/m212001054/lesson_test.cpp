@@ -91,6 +91,11 @@ TEST_P(M212001054, VisitsTheThreeStatesAnswersTheQuizAndReplays) {
     EXPECT_EQ(Stereo::isActive(), inViewer());
     EXPECT_TRUE(shown("Btn_Begin"));
     holdStill();
+    // Until the start the room takes no gaze, as the milk looked at once took the guide along into its world.
+    driver.gaze("Milk");
+    driver.wait(4);
+    EXPECT_TRUE(shown("Classroom"));
+    EXPECT_FALSE(shown("LiquidMenu"));
     dwell("Btn_Begin");
     EXPECT_EQ(Log::count("Gaze choice: Btn_Begin"), 1);
     EXPECT_TRUE(shown("Tag_Desk"));

@@ -66,6 +66,10 @@ TEST_P(Voter, GoesThroughTheCheckStampsTheBallotAndPutsItIntoTheBox) {
     untilShown("StampCollider");
     EXPECT_TRUE(atPoint("Cam5"));
     EXPECT_FALSE(shown("VotePaper"));
+    choose("Btn_Exit");
+    EXPECT_FALSE(shown("StampCollider")) << "the ballot is put away while the exit question stands before it";
+    choose("Btn_CloseNo");
+    EXPECT_TRUE(shown("StampCollider"));
     choose("Btn_Stamp");
     untilShown("VotePaper", 5);
     EXPECT_FALSE(shown("StampCollider"));
