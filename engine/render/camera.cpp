@@ -59,10 +59,12 @@ Ref<Camera> Camera::main() {
 }
 
 List<Ref<Camera>> Camera::all() {
-    List<Ref<Camera>> cameras;
+    std::vector<Ref<Camera>> kept;
+    kept.reserve(enabledCameras.size());
     for (Ref<Camera> camera : enabledCameras) {
-        if (camera) cameras.add(camera);
+        if (camera) kept.push_back(camera);
     }
+    List<Ref<Camera>> cameras(std::move(kept));
     cameras.sort([](Ref<Camera> a, Ref<Camera> b) { return a->order < b->order; });
     return cameras;
 }
