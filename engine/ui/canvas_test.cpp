@@ -264,6 +264,25 @@ TEST_F(Canvases, ItsGraphicsFollowEveryChangeOfTheTree) {
     EXPECT_EQ(names(), "Back Nested");
 }
 
+// The depths are those of the list asked last, also where a nested canvas was asked for its own in between.
+TEST_F(Canvases, EachGraphicHasItsDepthInTheListAskedLast) {
+    show(R"({Back: {box: "#0000ff"}}, {Inner: {Canvas: {}, children: [{Nested: {box: "#00ff00", size: [50, 50]}}]}})");
+    Canvas& outer = *node("UI").get<Canvas>();
+    Canvas& inner = *node("Inner").get<Canvas>();
+    const Ref<Image> back = node("Back").get<Image>(), nested = node("Nested").get<Image>();
+    outer.graphics();
+    EXPECT_EQ(back->depth(), 0);
+    EXPECT_EQ(nested->depth(), 1);
+    inner.graphics();
+    EXPECT_EQ(nested->depth(), 0);
+    outer.graphics();
+    EXPECT_EQ(nested->depth(), 1);
+    nested->setEnabled(false);
+    EXPECT_EQ(nested->depth(), -1);
+    nested->setEnabled(true);
+    EXPECT_EQ(nested->depth(), 1);
+}
+
 // A click between two changes reaches the control that is on top after the change, whatever the change did to the
 // canvas's graphics since the last click.
 TEST_F(Canvases, AClickReachesTheTopControlAfterEveryChangeBetweenTwoClicks) {
