@@ -13,6 +13,17 @@ namespace {
 
 std::vector<Ref<Camera>> enabledCameras;
 
+/// The main camera as last found, which holds while no camera is switched on or off and no node's tag changes.
+struct FoundMain {
+    Ref<Camera> camera;
+    bool isFound = false;
+    uint64_t cameras = 0;
+    uint64_t tags = 0;
+    bool holds = false;
+};
+FoundMain foundMain;
+uint64_t cameraChanges = 0;
+
 }  // namespace
 
 Vec2 StereoView::eyeSize() { return Vec2(float(Screen::width() / (enabled ? 2 : 1)), float(Screen::height())); }
@@ -20,23 +31,40 @@ Vec2 StereoView::eyeSize() { return Vec2(float(Screen::width() / (enabled ? 2 : 
 Camera::Camera() = default;
 Camera::~Camera() = default;
 
-void Camera::onEnable() { enabledCameras.push_back(this); }
-void Camera::onDisable() {
-    std::erase_if(enabledCameras, [&](Ref<Camera> camera) { return !camera || camera.pointer() == this; });
+void Camera::onEnable() {
+    enabledCameras.push_back(this);
+    ++cameraChanges;
 }
 
+void Camera::onDisable() {
+    std::erase_if(enabledCameras, [&](Ref<Camera> camera) { return !camera || camera.pointer() == this; });
+    ++cameraChanges;
+}
+
+// Asked many times a frame, by each raycaster, canvas and pointer.
 Ref<Camera> Camera::main() {
-    for (Ref<Camera> camera : enabledCameras) {
-        if (camera && camera->node().tag() == "MainCamera") return camera;
+    FoundMain& found = foundMain;
+    if (found.holds && found.cameras == cameraChanges && found.tags == Node::tagChanges()) {
+        if (!found.isFound || found.camera) return found.camera;  // unless the one found has gone
     }
-    return {};
+    found = {.cameras = cameraChanges, .tags = Node::tagChanges(), .holds = true};
+    for (Ref<Camera> camera : enabledCameras) {
+        if (camera && camera->node().tag() == "MainCamera") {
+            found.camera = camera;
+            found.isFound = true;
+            break;
+        }
+    }
+    return found.camera;
 }
 
 List<Ref<Camera>> Camera::all() {
-    List<Ref<Camera>> cameras;
+    std::vector<Ref<Camera>> kept;
+    kept.reserve(enabledCameras.size());
     for (Ref<Camera> camera : enabledCameras) {
-        if (camera) cameras.add(camera);
+        if (camera) kept.push_back(camera);
     }
+    List<Ref<Camera>> cameras(std::move(kept));
     cameras.sort([](Ref<Camera> a, Ref<Camera> b) { return a->order < b->order; });
     return cameras;
 }

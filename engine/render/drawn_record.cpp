@@ -1,6 +1,6 @@
 #include "engine/render/drawn_record.h"
 
-#include <unordered_map>
+#include <algorithm>
 
 #include "engine/core/screen.h"
 #include "engine/render/camera_pass.h"
@@ -14,11 +14,12 @@ std::vector<DrawnShape>& recorded() {
 }
 
 /// Where to find things in the record, made when first asked after it changed: the screen check asks of every
-/// object that it looks at, and only a few shapes can cover anything.
+/// object that it looks at, and only a few shapes can cover anything. Made again after each survey, so in lists that
+/// keep their room, rather than with an allocation for each owner.
 struct Index {
     bool isMade = false;
-    std::unordered_map<const Component*, std::vector<size_t>> byOwner;
-    std::vector<size_t> solid, fillingPicture;  ///< in painting order
+    std::vector<std::pair<const Component*, size_t>> byOwner;  ///< by owner, and each owner's in painting order
+    std::vector<size_t> solid, fillingPicture;                 ///< in painting order
 };
 
 Index& index() {
@@ -29,10 +30,11 @@ Index& index() {
         made->fillingPicture.clear();
         const std::vector<DrawnShape>& shapes = recorded();
         for (size_t at = 0; at < shapes.size(); ++at) {
-            made->byOwner[shapes[at].owner.pointer()].push_back(at);
+            made->byOwner.emplace_back(shapes[at].owner.pointer(), at);
             if (shapes[at].solid) made->solid.push_back(at);
             if (shapes[at].fillsPicture()) made->fillingPicture.push_back(at);
         }
+        std::ranges::sort(made->byOwner);
         made->isMade = true;
     }
     return *made;
@@ -50,10 +52,9 @@ const std::vector<DrawnShape>& DrawnRecord::shapes() { return recorded(); }
 std::vector<DrawnShape> DrawnRecord::of(const Component& owner) {
     std::vector<DrawnShape> found;
     const Index& where = index();
-    if (const auto own = where.byOwner.find(&owner); own != where.byOwner.end()) {
-        for (const size_t at : own->second) {
-            if (recorded()[at].owner == &owner) found.push_back(recorded()[at]);  // not gone since
-        }
+    const auto own = std::ranges::equal_range(where.byOwner, &owner, {}, [](const auto& entry) { return entry.first; });
+    for (const auto& [_, at] : own) {
+        if (recorded()[at].owner == &owner) found.push_back(recorded()[at]);  // not gone since
     }
     return found;
 }

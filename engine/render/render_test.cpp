@@ -651,6 +651,23 @@ TEST_F(Render, CamerasStackByOrderAndLayer) {
     EXPECT_TRUE(looks(capture->pixel(4, 4), red));
 }
 
+TEST_F(Render, TheMainCameraIsTheFirstSwitchedOnThatIsTaggedSo) {
+    EXPECT_FALSE(Camera::main());
+    Ref<Camera> first = addCamera(), second = addCamera();
+    second->node().setTag("MainCamera");
+    EXPECT_EQ(Camera::main(), second);
+    first->node().setTag("MainCamera");
+    EXPECT_EQ(Camera::main(), first);
+    first->setEnabled(false);
+    EXPECT_EQ(Camera::main(), second);
+    second->node().setTag("Untagged");
+    EXPECT_FALSE(Camera::main());
+    first->setEnabled(true);
+    EXPECT_EQ(Camera::main(), first);
+    first->node().setActive(false);
+    EXPECT_FALSE(Camera::main());
+}
+
 TEST_F(Render, LightAndShadowLookTheSameAtEveryScale) {
     camera->node().setRotation(Quat::euler(90, 0, 0));
     Ref<Light> sun = Node::create("Sun")->add<Light>();

@@ -21,7 +21,12 @@ public:
     void setName(StringView name) { name_ = name; }
     /// "Untagged" at first.
     const String& tag() const { return tag_; }
-    void setTag(StringView tag) { tag_ = tag; }
+    void setTag(StringView tag) {
+        tag_ = tag;
+        ++tagChanges_;
+    }
+    /// Grows with every tag that is set on any node.
+    static uint64_t tagChanges() { return tagChanges_; }
     int layer() const { return layer_; }
     void setLayer(int layer) { layer_ = layer & 31; }
     /// "Root/Child/This".
@@ -214,6 +219,7 @@ private:
 
     String name_;
     String tag_ = "Untagged";
+    static inline uint64_t tagChanges_ = 0;
     int layer_ = 0;
     int scene_ = 0;  // of a root
     bool active_ = true;

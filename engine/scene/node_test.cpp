@@ -290,6 +290,29 @@ TEST(Hierarchy, ReparentingKeepsTheWorldPoseOrTheLocalValues) {
     EXPECT_EQ(child->forward(), Vec3::right);
 }
 
+TEST(Hierarchy, OnlyAChangedPoseMakesTheWorldMatricesBelowAgain) {
+    const auto parent = Node::create("parent"), child = Node::create("child");
+    child->attachTo(parent);
+    parent->setLocalPosition({1, 2, 3});
+    parent->setLocalRotation(Quat::euler({0, 30, 0}));
+    parent->setLocalScale({2, 2, 2});
+    const uint32_t version = child->transformVersion();
+    parent->setLocalPosition({1, 2, 3});
+    parent->setLocalRotation(parent->localRotation());
+    parent->setLocalScale({2, 2, 2});
+    EXPECT_EQ(child->transformVersion(), version);
+
+    // Closer than the vectors' own comparison tells apart, and still a move.
+    parent->setLocalPosition({1 + 1e-6f, 2, 3});
+    EXPECT_NE(child->transformVersion(), version);
+    EXPECT_EQ(child->worldMatrix().position().x, 1 + 1e-6f);
+
+    // The same turn written as a rotation forgets the angles written before it.
+    parent->setLocalEuler({0, 390, 0});
+    parent->setLocalRotation(parent->localRotation());
+    EXPECT_NEAR(parent->writtenEuler().y, 30, 1e-3f);
+}
+
 enum class Mood { Calm, VeryGlad = 7 };
 
 struct Page {

@@ -1,6 +1,18 @@
+#include <cstring>
+
 #include "engine/scene/node.h"
 
 namespace vq {
+
+namespace {
+
+/// Bit for bit, as the vectors' own comparison allows a little.
+template <class T>
+bool isSame(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
 
 // The descendants of a stale node are stale too, so the walk can stop there.
 void Node::invalidateWorld() {
@@ -28,14 +40,17 @@ uint32_t Node::transformVersion() const {
 }
 
 void Node::setLocalPosition(Vec3 position) {
-    if (!position.isFinite()) return;
+    // Many set each frame what they set at the last, which leaves the world matrices below as they are.
+    if (!position.isFinite() || isSame(position, localPosition_)) return;
     localPosition_ = position;
     invalidateWorld();
 }
 
 void Node::setLocalRotation(Quat rotation) {
     if (!std::isfinite(rotation.x + rotation.y + rotation.z + rotation.w)) return;
-    localRotation_ = rotation.normalized();
+    const Quat normalized = rotation.normalized();
+    if (!hasWrittenEuler_ && isSame(normalized, localRotation_)) return;
+    localRotation_ = normalized;
     hasWrittenEuler_ = false;
     invalidateWorld();
 }
@@ -48,7 +63,7 @@ void Node::setLocalEuler(Vec3 degrees) {
 }
 
 void Node::setLocalScale(Vec3 scale) {
-    if (!scale.isFinite()) return;
+    if (!scale.isFinite() || isSame(scale, localScale_)) return;
     localScale_ = scale;
     invalidateWorld();
 }

@@ -158,10 +158,12 @@ Shared<Material> onTopMaterial() {
 
 }  // namespace
 
+// Made at every raycast of every pointer, so in one allocation.
 List<Ref<Canvas>> Canvas::all() {
-    List<Ref<Canvas>> canvases;
+    std::vector<Ref<Canvas>> canvases;
+    canvases.reserve(enabledCanvases().size());
     for (Canvas* canvas : enabledCanvases()) {
-        if (canvas->isShown()) canvases.add(canvas);
+        if (canvas->isShown()) canvases.push_back(canvas);
     }
     return canvases;
 }
@@ -267,12 +269,18 @@ bool Canvas::GatheredGraphics::holds() const {
 const std::vector<Ref<Graphic>>& Canvas::graphics() {
     UiRect::layOutAll();
     // Pointers ask at every frame, and the driver's hand at many points of one.
+    static uint64_t gatherings = 0;
     if (!isLive() || !gathered_.holds()) {
-        gathered_ = {.structure = isLive() ? World::structureVersion() : 0};
+        gathered_ = {.structure = isLive() ? World::structureVersion() : 0, .gathering = ++gatherings};
         gatherGraphics(node(), gathered_.graphics, gathered_.inner);
     }
+    // The graphics keep the depths given last, which stand while the same list gave them: a graphic that is switched
+    // off forgets its depth, which also changes the structure and so the list.
+    static uint64_t numbered = 0;
     const std::vector<Ref<Graphic>>& found = gathered_.graphics;
+    if (numbered == gathered_.gathering) return found;
     for (size_t i = 0; i < found.size(); ++i) found[i]->depth_ = int(i);
+    numbered = gathered_.gathering;
     return found;
 }
 

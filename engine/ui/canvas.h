@@ -72,6 +72,7 @@ private:
     /// keep their sorting; only a live canvas keeps them, as every switch inside one changes the structure.
     struct GatheredGraphics {
         uint64_t structure = 0;
+        uint64_t gathering = 0;  ///< which of all canvases' gatherings made it
         std::vector<Ref<Graphic>> graphics;
         std::vector<std::pair<Ref<Canvas>, bool>> inner;  ///< each with its `overrideSorting`
 

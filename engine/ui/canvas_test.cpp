@@ -226,6 +226,25 @@ TEST_F(Canvases, OrderMasksAndGroupsHoldForEyeAndTouch) {
     EXPECT_EQ(wide->depth(), -1);
 }
 
+// A rectangle's place and axes are kept between hit tests, and each move, turn or scale of it or above it shows at
+// the next, within the same frame.
+TEST_F(Canvases, AHitTestFollowsEveryMoveOfTheRectangleOrAboveIt) {
+    show(R"({Holder: {size: [800, 600], children: [{Box: {size: [100, 100], box: "#ff0000"}}]}})");
+    Image& box = *node("Box").get<Image>();
+    EXPECT_TRUE(box.hitTest(Vec2(440, 300), {}));
+    EXPECT_FALSE(box.hitTest(Vec2(480, 300), {}));
+    node("Box").setLocalPosition(node("Box").localPosition() + Vec3(40, 0, 0));
+    EXPECT_TRUE(box.hitTest(Vec2(480, 300), {}));
+    node("Holder").setLocalScale(Vec3(0.5f, 0.5f, 1));
+    EXPECT_FALSE(box.hitTest(Vec2(480, 300), {}));
+    EXPECT_TRUE(box.hitTest(Vec2(430, 300), {}));
+    node("Holder").setLocalRotation(Quat::euler(0, 0, 90));
+    EXPECT_FALSE(box.hitTest(Vec2(430, 300), {}));
+    EXPECT_TRUE(box.hitTest(Vec2(400, 330), {}));
+    node("Box").setLocalRotation(Quat::euler(0, 90, 0));
+    EXPECT_FALSE(box.hitTest(Vec2(400, 330), {})) << "seen edge on";
+}
+
 // Pointers ask for the graphics at every frame, and get the ones of the last asking while nothing changed: every
 // change of what is in the canvas or of its order shows at the next asking.
 TEST_F(Canvases, ItsGraphicsFollowEveryChangeOfTheTree) {
@@ -262,6 +281,25 @@ TEST_F(Canvases, ItsGraphicsFollowEveryChangeOfTheTree) {
     node("Inner").get<Canvas>()->overrideSorting = false;
     node("Added").destroyNow();
     EXPECT_EQ(names(), "Back Nested");
+}
+
+// The depths are those of the list asked last, also where a nested canvas was asked for its own in between.
+TEST_F(Canvases, EachGraphicHasItsDepthInTheListAskedLast) {
+    show(R"({Back: {box: "#0000ff"}}, {Inner: {Canvas: {}, children: [{Nested: {box: "#00ff00", size: [50, 50]}}]}})");
+    Canvas& outer = *node("UI").get<Canvas>();
+    Canvas& inner = *node("Inner").get<Canvas>();
+    const Ref<Image> back = node("Back").get<Image>(), nested = node("Nested").get<Image>();
+    outer.graphics();
+    EXPECT_EQ(back->depth(), 0);
+    EXPECT_EQ(nested->depth(), 1);
+    inner.graphics();
+    EXPECT_EQ(nested->depth(), 0);
+    outer.graphics();
+    EXPECT_EQ(nested->depth(), 1);
+    nested->setEnabled(false);
+    EXPECT_EQ(nested->depth(), -1);
+    nested->setEnabled(true);
+    EXPECT_EQ(nested->depth(), 1);
 }
 
 // A click between two changes reaches the control that is on top after the change, whatever the change did to the

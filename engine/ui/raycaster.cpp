@@ -35,10 +35,12 @@ bool takesPointer(Ref<Node> node) {
 
 }  // namespace
 
+// Made at every raycast of every pointer, so in one allocation.
 List<Ref<Raycaster>> Raycaster::all() {
-    List<Ref<Raycaster>> raycasters;
+    std::vector<Ref<Raycaster>> raycasters;
+    raycasters.reserve(enabledRaycasters.size());
     for (Ref<Raycaster> raycaster : enabledRaycasters) {
-        if (raycaster) raycasters.add(raycaster);
+        if (raycaster) raycasters.push_back(raycaster);
     }
     return raycasters;
 }

@@ -100,13 +100,25 @@ Vec3 UiRect::worldCenter() {
     return (corners[0] + corners[2]) / 2;
 }
 
+const UiRect::Facing& UiRect::facing() {
+    const uint32_t transform = node().transformVersion();
+    if (facing_.holds && facing_.transform == transform) return facing_;
+    const Mat4& toWorld = node().worldMatrix();
+    // Measured along the node's own axes, so that a z scale of 0 does no harm.
+    const Vec3 right = toWorld.transformVector(Vec3(1, 0, 0));
+    const Vec3 up = toWorld.transformVector(Vec3(0, 1, 0));
+    const Vec3 normal = cross(right, up);
+    facing_ = {transform, true, node().position(), node().forward(), right, up, normal, dot(normal, normal)};
+    return facing_;
+}
+
 std::optional<Vec3> UiRect::screenToWorld(Vec2 screenPoint, Ref<Camera> camera) {
     layOutAll();
     const Ray ray = camera ? camera->screenRay(screenPoint) : Ray(Vec3(screenPoint.x, screenPoint.y, 0), Vec3(0, 0, 1));
-    const Vec3 normal = node().forward();
-    const float approach = dot(normal, ray.direction);
+    const Facing& at = facing();
+    const float approach = dot(at.forward, ray.direction);
     if (std::abs(approach) < 1e-6f) return {};
-    const float distance = dot(normal, node().position() - ray.origin) / approach;
+    const float distance = dot(at.forward, at.position - ray.origin) / approach;
     if (camera && distance < 0) return {};
     return ray.origin + ray.direction * distance;
 }
@@ -114,15 +126,10 @@ std::optional<Vec3> UiRect::screenToWorld(Vec2 screenPoint, Ref<Camera> camera) 
 std::optional<Vec2> UiRect::screenToLocal(Vec2 screenPoint, Ref<Camera> camera) {
     const std::optional<Vec3> world = screenToWorld(screenPoint, camera);
     if (!world) return {};
-    // Measured along the node's own axes, so that a z scale of 0 does no harm.
-    const Mat4 toWorld = node().worldMatrix();
-    const Vec3 right = toWorld.transformVector(Vec3(1, 0, 0));
-    const Vec3 up = toWorld.transformVector(Vec3(0, 1, 0));
-    const Vec3 normal = cross(right, up);
-    const float squaredArea = dot(normal, normal);
-    if (squaredArea <= 0) return {};
-    const Vec3 reach = *world - node().position();
-    return Vec2(dot(cross(reach, up), normal), dot(cross(right, reach), normal)) / squaredArea;
+    const Facing& at = facing();
+    if (at.squaredArea <= 0) return {};
+    const Vec3 reach = *world - at.position;
+    return Vec2(dot(cross(reach, at.up), at.normal), dot(cross(at.right, reach), at.normal)) / at.squaredArea;
 }
 
 bool UiRect::containsScreenPoint(Vec2 screenPoint, Ref<Camera> camera) {

@@ -166,6 +166,17 @@ private:
     Rect laidOutIn_[2];                           // its parent's area when it was last laid out, along each axis
     Rect laidOutArea_[2] = {unplaced, unplaced};  // its own, when its children were last laid out
 
+    /// The node's place and axes in the world, kept while its world matrix stays: a pointer's hit test asks at each
+    /// graphic, and the driver's hand at many points of one frame.
+    struct Facing {
+        uint32_t transform = 0;
+        bool holds = false;
+        Vec3 position, forward, right, up, normal;
+        float squaredArea = 0;
+    };
+    const Facing& facing();
+    Facing facing_;
+
     VQ_EXPOSE(UiRect, anchor, setAnchor, size, setSize, margin, setMargin, offset, setOffset, maxSize, setMaxSize,
               offsetMin, setOffsetMin, offsetMax, setOffsetMax, anchorMin, setAnchorMin, anchorMax, setAnchorMax, pivot,
               setPivot, sizeDelta, setSizeDelta, anchoredPosition, setAnchoredPosition, fit, setFit)
