@@ -1,27 +1,81 @@
 #include "common/gaze/raycasters.h"
 
+#include <optional>
+
 #include "common/gaze/input_module.h"
+#include "engine/ui/raycast_number.h"
 
 namespace vq::app {
+namespace {
+
+/// The input module's pointer and its rays as one raycast of the event system finds them, which every raycaster would
+/// otherwise look up and work out again. Kept only for an available pointer with a camera, whose rays log nothing.
+struct PointerCast {
+    uint64_t raycast = 0;
+    bool kept = false;
+    Ref<CustomVizoBasePointer> pointer;
+    float radius = 0;
+    Vec3 origin;
+    Ref<Camera> camera;                 ///< the pointer's
+    Ref<Camera> ownCamera;              ///< on the pointer's node, once asked for
+    std::optional<PointerRay> rays[2];  ///< by mode, Direct and Camera; a hybrid pointer's are its parts
+};
+
+PointerCast* keptCast() {
+    static PointerCast& cast = *new PointerCast;  // never destroyed, as the scene's handles go first
+    const uint64_t raycast = currentRaycast();
+    if (raycast == 0) return nullptr;
+    if (cast.raycast != raycast) {
+        cast = {.raycast = raycast, .pointer = CustomVizoPointerInputModule::pointer()};
+        const Ref<CustomVizoBasePointer>& pointer = cast.pointer;
+        if (pointer && pointer->IsAvailable()) cast.camera = pointer->PointerCamera();
+        cast.kept = cast.camera && pointer->PointerTransform();
+        if (cast.kept) {
+            cast.radius = pointer->CurrentPointerRadius();
+            cast.origin = pointer->PointerTransform()->position();
+        }
+    }
+    return cast.kept ? &cast : nullptr;
+}
+
+Ref<CustomVizoBasePointer> pointerOf(const PointerCast* kept) {
+    return kept ? kept->pointer : CustomVizoPointerInputModule::pointer();
+}
+
+/// The pointer's ray in its own mode, or a hybrid pointer's part of it.
+PointerRay rayOf(const Ref<CustomVizoBasePointer>& pointer, RaycastMode mode, PointerCast* kept) {
+    const auto work = [&] {
+        return pointer->raycastMode == RaycastMode::Hybrid ? CustomVizoBasePointer::CalculateHybridRay(pointer, mode)
+                                                           : CustomVizoBasePointer::CalculateRay(pointer, mode);
+    };
+    if (!kept) return work();
+    std::optional<PointerRay>& ray = kept->rays[mode == RaycastMode::Camera];
+    if (!ray) ray = work();
+    return *ray;
+}
+
+}  // namespace
 
 void CustomVizoBasePointerRaycaster::raycast(PointerEvent& event, List<PointerHit>& hits) {
-    const Ref<CustomVizoBasePointer> pointer = CustomVizoPointerInputModule::pointer();
-    if (!pointer || !pointer->IsAvailable()) return;
-    const float radius = pointer->CurrentPointerRadius();
+    PointerCast* const kept = keptCast();
+    const Ref<CustomVizoBasePointer> pointer = pointerOf(kept);
+    if (!kept && (!pointer || !pointer->IsAvailable())) return;
+    const float radius = kept ? kept->radius : pointer->CurrentPointerRadius();
     if (pointer->raycastMode != RaycastMode::Hybrid) {
-        lastRay = CustomVizoBasePointer::CalculateRay(pointer, pointer->raycastMode);
+        lastRay = rayOf(pointer, pointer->raycastMode, kept);
         PerformRaycast(lastRay, radius, event, hits);
         return;
     }
     for (const RaycastMode part : {RaycastMode::Direct, RaycastMode::Camera}) {
         CurrentRaycastModeForHybrid = part;
-        lastRay = CustomVizoBasePointer::CalculateHybridRay(pointer, part);
+        lastRay = rayOf(pointer, part, kept);
         if (PerformRaycast(lastRay, radius, event, hits)) return;
     }
 }
 
 bool CustomVizoBasePointerRaycaster::addHit(PointerHit hit, const PointerRay& ray, List<PointerHit>& hits) {
-    const Vec3 origin = CustomVizoPointerInputModule::pointer()->PointerTransform()->position();
+    const PointerCast* const kept = keptCast();
+    const Vec3 origin = kept ? kept->origin : CustomVizoPointerInputModule::pointer()->PointerTransform()->position();
     if (distance(origin, hit.worldPosition) < ray.distanceFromStart) return false;
     hit.raycaster = this;
     hit.distance += ray.distanceFromStart;
@@ -32,14 +86,18 @@ bool CustomVizoBasePointerRaycaster::addHit(PointerHit hit, const PointerRay& ra
 }
 
 Ref<Camera> CustomVizoPointerGraphicRaycaster::eventCamera() {
-    const Ref<CustomVizoBasePointer> pointer = CustomVizoPointerInputModule::pointer();
+    PointerCast* const kept = keptCast();
+    const Ref<CustomVizoBasePointer> pointer = pointerOf(kept);
     if (!pointer) return {};
     const bool isHybrid = pointer->raycastMode == RaycastMode::Hybrid;
     if ((isHybrid ? CurrentRaycastModeForHybrid : pointer->raycastMode) != RaycastMode::Direct) {
-        return pointer->PointerCamera();
+        return kept ? kept->camera : pointer->PointerCamera();
     }
+    if (kept && kept->ownCamera) return kept->ownCamera;
     const Ref<Camera> own = pointer->PointerTransform()->get<Camera>();
-    return own ? own : AddDummyCameraToPointer(*pointer->PointerTransform());
+    const Ref<Camera> camera = own ? own : AddDummyCameraToPointer(*pointer->PointerTransform());
+    if (kept) kept->ownCamera = camera;
+    return camera;
 }
 
 Ref<Camera> CustomVizoPointerGraphicRaycaster::AddDummyCameraToPointer(Node& pointer) {
@@ -100,6 +158,7 @@ bool CustomVizoPointerGraphicRaycaster::PerformRaycast(const PointerRay& pointer
 }
 
 Ref<Camera> CustomVizoPointerPhysicsRaycaster::eventCamera() {
+    if (const PointerCast* const kept = keptCast()) return kept->camera;
     const Ref<CustomVizoBasePointer> pointer = CustomVizoPointerInputModule::pointer();
     return pointer ? pointer->PointerCamera() : nullptr;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include "engine/core/core.h"
 #include "engine/engine.h"
 #include "engine/media/media.h"
@@ -60,6 +62,28 @@ TEST(AudioSource, GainIsScaleTimesVolumeTimesMixerLevels) {
     EXPECT_NEAR(std::ranges::max(source->outputSamples(1024)), 0.5f * 2 * 0.5f * 0.1f, 1e-3);
     const std::vector<float> bands = AudioListener::spectrum(1024).storage();
     EXPECT_NEAR((std::ranges::max_element(bands) - bands.begin()) * 22050.0 / 1024, 1000, 22);
+}
+
+TEST(Spectrum, PeaksAtATonesBandWhicheverSizesAndWindowsCameBefore) {
+    const auto tone = [](int size) {
+        std::vector<float> samples(static_cast<size_t>(size));
+        for (int i = 0; i < size; ++i) samples[i] = float(std::sin(2 * std::numbers::pi * 2000 * i / Sound::rate));
+        return samples;
+    };
+    const auto peak = [](const std::vector<float>& bands) {
+        return double(std::ranges::max_element(bands) - bands.begin()) * Sound::rate / 2 / double(bands.size());
+    };
+    const std::vector<float> first = spectrumOf(tone(512), SpectrumWindow::Hamming);
+    const std::vector<float> harris = spectrumOf(tone(512), SpectrumWindow::BlackmanHarris);
+    const std::vector<float> wider = spectrumOf(tone(2048), SpectrumWindow::Hamming);
+    EXPECT_EQ(spectrumOf(tone(512), SpectrumWindow::Hamming), first);
+    EXPECT_NE(harris, first);
+    ASSERT_EQ(wider.size(), 1024u);
+    EXPECT_NEAR(peak(first), 2000, Sound::rate / 512.0);
+    EXPECT_NEAR(peak(harris), 2000, Sound::rate / 512.0);
+    EXPECT_NEAR(peak(wider), 2000, Sound::rate / 2048.0);
+    // The windows lower what lies far from the tone, the four-term one more.
+    EXPECT_LT(harris[200], first[200]);
 }
 
 TEST(Microphone, GivesNoClipWithoutADeviceAndFillsOneWithIt) {

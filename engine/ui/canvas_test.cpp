@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/raycast_number.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_parts.h"
 #include "tools/drive/launcher.h"
@@ -243,6 +245,39 @@ TEST_F(Canvases, AHitTestFollowsEveryMoveOfTheRectangleOrAboveIt) {
     EXPECT_TRUE(box.hitTest(Vec2(400, 330), {}));
     node("Box").setLocalRotation(Quat::euler(0, 90, 0));
     EXPECT_FALSE(box.hitTest(Vec2(400, 330), {})) << "seen edge on";
+}
+
+/// Notes the number of each raycast that it takes part in; once asked, it raycasts again within one.
+struct RaycastTally : Raycaster {
+    std::vector<uint64_t> seen;
+    bool nests = false;
+
+    void raycast(PointerEvent& event, List<PointerHit>&) override {
+        seen.push_back(currentRaycast());
+        if (!std::exchange(nests, false)) return;
+        EventSystem::current()->raycastAll(event);
+        seen.push_back(currentRaycast());
+    }
+    Ref<Camera> eventCamera() override { return {}; }
+
+    VQ_EXPOSE(RaycastTally)
+};
+
+TEST_F(Canvases, EachRaycastHasANumberOfItsOwnWhileItsRaycastersRun) {
+    show("");
+    RaycastTally& tally = *Node::create("Tally")->add<RaycastTally>();
+    EXPECT_EQ(currentRaycast(), 0u);
+    EventSystem::current()->raycastAll(Vec2(1, 1));
+    EventSystem::current()->raycastAll(Vec2(1, 1));
+    tally.nests = true;
+    EventSystem::current()->raycastAll(Vec2(1, 1));
+    EXPECT_EQ(currentRaycast(), 0u);
+    ASSERT_EQ(tally.seen.size(), 5u);
+    EXPECT_NE(tally.seen[0], 0u);
+    EXPECT_NE(tally.seen[1], tally.seen[0]);
+    EXPECT_NE(tally.seen[2], tally.seen[1]);
+    EXPECT_NE(tally.seen[3], tally.seen[2]) << "the raycast within";
+    EXPECT_EQ(tally.seen[4], tally.seen[2]) << "the outer raycast again after it";
 }
 
 // Pointers ask for the graphics at every frame, and get the ones of the last asking while nothing changed: every

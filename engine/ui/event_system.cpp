@@ -6,6 +6,7 @@
 
 #include "engine/core/frame_hook.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/raycast_number.h"
 #include "engine/ui/raycaster.h"
 
 namespace vq {
@@ -14,6 +15,13 @@ namespace {
 
 std::vector<Ref<EventSystem>> awakeSystems;  // the preferred one first
 Ref<Node> defaultSystem;
+uint64_t raycastsMade = 0, raycastUnderWay = 0;
+
+/// Numbers a raycast while it lasts; a raycast within another has its own.
+struct RaycastUnderWay {
+    uint64_t outer = std::exchange(raycastUnderWay, ++raycastsMade);
+    ~RaycastUnderWay() { raycastUnderWay = outer; }
+};
 
 const FrameHook pointerEventsHook(Stage::Pointer, [] {
     if (const Ref<EventSystem> system = EventSystem::current()) system->process();
@@ -76,10 +84,13 @@ void EventSystem::onEnable() {
 
 void EventSystem::onDisable() { setCurrentModule({}); }
 
+uint64_t currentRaycast() { return raycastUnderWay; }
+
 List<PointerHit> EventSystem::raycastAll(PointerEvent& event) {
     for (Ref<Canvas> canvas : Canvas::all()) {
         if (!canvas->node().get<Raycaster>()) canvas->node().add<GraphicRaycaster>();
     }
+    const RaycastUnderWay numbered;
     List<PointerHit> hits;
     std::vector<RankedHit> ranked;
     int number = 0;
