@@ -18,7 +18,6 @@ const std::vector<KnownScreenFault> known = {
      "the join button and the sign button stand on each other"},
     {"m210001010", "UI/ShowTableButton and UI/ShowTableCompleteButton",
      "the button that puts a card in the table stands too close to the table button in the corner"},
-    {"m210002005", "UI/Menu/Btn_Menu_0 and UI/Btn_Exit", "the menu's first button lies on the exit button"},
     {"m210002012", "and UI/Btn_VideoClose lie on each other",
      "the video's close button lies on the right column's buttons"},
     {"m210002061", "/TipImgJudge and Player/Screens/", "a screen's judging tip lies on its try-again button"},
