@@ -14,8 +14,6 @@ const std::vector<KnownScreenFault> known = {
     {"e152002011", "PrisonButtons/ShowVideoButton and MarkerUI/ContentControls/LessonControls/LeftRight/Btn_Right lie",
      "a person's story arrows come while the prison's buttons still show, when both markers were found"},
     // Found by random play, seeds 1 to 5, once buttons on each other were checked; not looked into yet.
-    {"m210001010", "UI/ShowTableButton and UI/ShowTableCompleteButton",
-     "the button that puts a card in the table stands too close to the table button in the corner"},
     {"m210002012", "and UI/Btn_VideoClose lie on each other",
      "the video's close button lies on the right column's buttons"},
     {"m210002061", "/TipImgJudge and Player/Screens/", "a screen's judging tip lies on its try-again button"},
