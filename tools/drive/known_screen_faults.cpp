@@ -7,8 +7,6 @@ namespace {
 
 // Faults that the check finds in a lesson and that are not mended yet, each with its reason, until it is mended.
 const std::vector<KnownScreenFault> known = {
-    {"e162001052", "PhotoMenu/Photos/Photo_Skin and CanvasOverlay/PhaseCanvases/Btn_Nervous lie on each other",
-     "the phase's next button in the corner stands on the last sense photo; raised, the row meets the organs' popups"},
     {"e152002011", "PrisonButtons/ShowVideoButton and MarkerUI/ContentControls/LessonControls/LeftRight/Btn_Right lie",
      "a person's story arrows come while the prison's buttons still show, when both markers were found"},
     // Found by random play, seeds 1 to 5, once buttons on each other were checked; not looked into yet.
