@@ -72,7 +72,6 @@ void MainController::start() {
     PrevMainHall = AssemblyMainHall->localPosition();
     PrevConferenceEntrance = AssemblyConferenceEntrance->localPosition();
     PrevFront = AssemblyFront->localPosition();
-    ImageExitOriginPos = ImageExitBg->node().localPosition();
     aState = ACTIVE_INIT;
     setActiveState(ACTIVE_INIT);
 }
@@ -401,7 +400,6 @@ void MainController::setActiveState(ActiveState state) {
             off({ButtonVote1, ButtonVote2});
             run(SelectActiveAudio(ACTIVE_SELECTMODE));
             dialogue(1);
-            ImageExitBg->node().setLocalPosition(ImageExitOriginPos);
             break;
         case ACTIVE_ACTIVITY1:
             isHMDCheck();
@@ -469,7 +467,6 @@ void MainController::setActiveState(ActiveState state) {
             viewpoint(5.1f);
             point(eCheckButtonQuestion2Arrow);
             AudioTextController->PlayVoice(eAUDIO_VOICE_SO_19_03_01);
-            ImageExitBg->node().setLocalPosition(ImageExitOriginPos);
             break;
     }
 }

@@ -167,7 +167,7 @@ private:
 
     bool isHMD = false;
     bool Toggle = false;
-    Vec3 PrevFront, PrevConferenceEntrance, PrevMainHall, ImageExitOriginPos;
+    Vec3 PrevFront, PrevConferenceEntrance, PrevMainHall;
 
     VQ_EXPOSE(MainController, FadeController, VrModeSelect, ArrowDirectionController, AudioTextController,
               CaptureController, StageMenuController, Cube, ManAnim, AudioControll, listLookTargetRect, CanvasIntro,

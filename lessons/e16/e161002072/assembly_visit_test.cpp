@@ -42,6 +42,13 @@ TEST_P(E161002072, VotesOnABillTalksWithAMemberAndLeaves) {
 
     press("ButtonFrontEntry");
     enter(ACTIVE_SELECTMODE, 3);
+    driver.step();
+    // The menu far down keeps its row: the exit button beside the home button, not on it.
+    const float apart =
+        driver.find("Button_ExitBg")->localPosition().x - driver.find("Button_HomeBg")->localPosition().x;
+    EXPECT_GE(
+        apart,
+        (UiRect::of(*driver.find("Button_HomeBg")).width() + UiRect::of(*driver.find("Button_ExitBg")).width()) / 2);
     const Vec3 front = driver.find("AssemblyConferenceEntrance")->localPosition();
     EXPECT_EQ(front, Vec3()) << "the entrance stands where the front stood";
     EXPECT_EQ(text("Dialogue/Title"), "체험코스를 선택하세요.");

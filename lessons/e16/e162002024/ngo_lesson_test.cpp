@@ -201,6 +201,7 @@ TEST_F(E162002024, ThePetitionTakesThreeSignaturesThreeTicksAndADrawnSignature) 
 TEST_F(E162002024, JoiningFromTheOpenPetitionPutsItsBandAwayForTheCampaignPanel) {
     choose("Btn_Greenpeace");
     driver.until("joincanvas", 4);
+    driver.checksScreen = Driver::ScreenChecks::Always;  // the join and sign buttons stand apart
     driver.tap("Woman");  // the passer-by brings the petition's buttons while the street still plays
     driver.tap("Btn_Sign");
     EXPECT_TRUE(driver.isVisible("siteTextcanvas"));

@@ -119,6 +119,13 @@ TEST(M210001010, ObservesAVirtualCreatureWithMicroscopeAndSun) {
     driver.shot("/tmp/m210001010_virtual_microscope.png");
 }
 
+TEST(M210001010, TheFilingButtonStandsClearOfTheTableButton) {
+    Driver driver;
+    openVirtual(driver);
+    driver.checksScreen = Driver::ScreenChecks::Always;  // no two buttons on each other at any step
+    file(driver, 0, Traits[0]);
+}
+
 TEST(M210001010, FilesEveryVirtualCreatureAndRatesTheFirstAttempts) {
     Driver driver;
     openVirtual(driver);

@@ -109,6 +109,15 @@ TEST(M210002005, ShowsTheAnglesOfThePointedPlace) {
     driver.untilQuit();
 }
 
+TEST(M210002005, MenuStandsClearOfTheExitButton) {
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;  // no two buttons on each other at any step
+    start(driver);
+    choose(driver, "지구본 위치 읽기");
+    driver.tap("Btn_Exit");
+    driver.untilQuit();
+}
+
 TEST(M210002005, ReadsTextureCoordinates) {
     for (const auto& [uv, globe, map] : {
              std::tuple{Vec2(150.0f / 360, 0.5f), "(0°E, 2°S)", "(30°W, 0°N)"},
