@@ -26,8 +26,6 @@ const std::vector<KnownScreenFault> known = {
      "the legend, a tip that the info button opens, lies on the info button"},
     {"m220001024", "the buttons UI/Btn_NoMarker and UI/Play/",
      "the \"no marker\" button lies on a side's check button"},
-    {"m221001057", "and Player/VoltPanal/Btn_VoltClose lie on each other",
-     "the voltage panel's close button lies on its last buttons"},
 };
 
 }  // namespace
