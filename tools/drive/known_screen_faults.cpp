@@ -24,8 +24,6 @@ const std::vector<KnownScreenFault> known = {
     {"m210002061", "/TipImgJudge and Player/Screens/", "a screen's judging tip lies on its try-again button"},
     {"m211002030", "UI/Btn_Info and UI/Legend",
      "the legend, a tip that the info button opens, lies on the info button"},
-    {"m220001024", "the buttons UI/Btn_NoMarker and UI/Play/",
-     "the \"no marker\" button lies on a side's check button"},
 };
 
 }  // namespace
