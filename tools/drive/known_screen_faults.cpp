@@ -19,7 +19,6 @@ const std::vector<KnownScreenFault> known = {
     {"m210001010", "UI/ShowTableButton and UI/ShowTableCompleteButton",
      "the button that puts a card in the table stands too close to the table button in the corner"},
     {"m210002005", "UI/Menu/Btn_Menu_0 and UI/Btn_Exit", "the menu's first button lies on the exit button"},
-    {"m210002061", "/TipImgJudge and Player/Screens/", "a screen's judging tip lies on its try-again button"},
     {"m211002030", "UI/Btn_Info and UI/Legend",
      "the legend, a tip that the info button opens, lies on the info button"},
 };
