@@ -9,16 +9,9 @@ namespace {
 const std::vector<KnownScreenFault> known = {
     {"e152002011", "PrisonButtons/ShowVideoButton and MarkerUI/ContentControls/LessonControls/LeftRight/Btn_Right lie",
      "a person's story arrows come while the prison's buttons still show, when both markers were found"},
-    // Found by random play, seeds 1 to 5, once buttons on each other were checked; not looked into yet.
-    {"m210002012", "and UI/Btn_VideoClose lie on each other",
-     "the video's close button lies on the right column's buttons"},
-    {"m210002061", "/TipImgJudge and Player/Screens/", "a screen's judging tip lies on its try-again button"},
     {"m211002030", "UI/Btn_Info and UI/Legend",
-     "the legend, a tip that the info button opens, lies on the info button"},
-    {"m220001024", "the buttons UI/Btn_NoMarker and UI/Play/",
-     "the \"no marker\" button lies on a side's check button"},
-    {"m221001057", "and Player/VoltPanal/Btn_VoltClose lie on each other",
-     "the voltage panel's close button lies on its last buttons"},
+     "the legend, a tip that the info button opens, slides out of it by the lesson's own tweens, which the check does "
+     "not see moving"},
 };
 
 }  // namespace

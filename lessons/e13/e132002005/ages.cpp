@@ -1,5 +1,7 @@
 #include "lessons/e13/e132002005/ages.h"
 
+#include <cstring>
+
 namespace vq::app::e132002005 {
 
 namespace {
@@ -258,25 +260,26 @@ namespace {
 
 /// A mesh as drawn on the camera's screen: each corner's place, with the corners three a triangle.
 struct OnScreen {
-    std::vector<Vec2> places;
+    const std::vector<Vec2>* places = nullptr;
     const std::vector<int>* triangles = nullptr;
     bool behind = false;  ///< part of it lies behind the camera
 };
 
-OnScreen onScreen(MeshRenderer& renderer, const std::vector<int>& triangles, const Camera& camera) {
-    OnScreen drawn{.triangles = &triangles};
+/// Finds where the mesh's corners lie on the camera's screen; whether part of it lies behind the camera.
+bool findPlaces(MeshRenderer& renderer, const Camera& camera, std::vector<Vec2>& places) {
     const Shared<Mesh> mesh = renderer.mesh();
     const int count = mesh ? mesh->vertices.size() : 0;
-    if (count == 0) return drawn;
+    places.resize(size_t(count));
+    bool behind = false;
+    if (count == 0) return behind;
     const Mat4& toWorld = renderer.node().worldMatrix();
     const Vec3* corners = &mesh->vertices[0];
-    drawn.places.resize(size_t(count));
     for (int at = 0; at < count; ++at) {
         const Vec3 point = camera.worldToScreen(toWorld.transformPoint(corners[at]));
-        drawn.behind = drawn.behind || point.z <= 0;
-        drawn.places[size_t(at)] = Vec2(point.x, point.y);
+        behind = behind || point.z <= 0;
+        places[size_t(at)] = Vec2(point.x, point.y);
     }
-    return drawn;
+    return behind;
 }
 
 /// The mesh's triangles, three corners each, every corner one of its own.
@@ -302,9 +305,9 @@ bool liesIn(Vec2 point, Vec2 a, Vec2 b, Vec2 c) {
 /// Whether any of the points lies in a triangle of the drawn mesh.
 bool covers(const OnScreen& drawn, const Rect& area, std::span<const Vec2> points) {
     if (drawn.behind) return true;
-    const Vec2* places = drawn.places.data();
+    const Vec2* places = drawn.places->data();
     const int* corners = drawn.triangles->data();
-    const size_t count = drawn.places.empty() ? 0 : drawn.triangles->size();
+    const size_t count = drawn.places->empty() ? 0 : drawn.triangles->size();
     const float left = area.x, right = area.x + area.width, low = area.y, high = area.y + area.height;
     for (size_t at = 0; at + 2 < count; at += 3) {
         const Vec2 a = places[corners[at]], b = places[corners[at + 1]], c = places[corners[at + 2]];
@@ -347,6 +350,45 @@ const std::vector<int>& AnimationManager_e132002005::trianglesOf(MeshRenderer& p
     return potTriangles_.back().second;
 }
 
+const std::vector<Vec2>& AnimationManager_e132002005::placesOf(MeshRenderer& pot, const Camera& camera, bool& behind) {
+    const Shared<Mesh> mesh = pot.mesh();
+    const Mat4& toWorld = pot.node().worldMatrix();
+    const Vec3 eye = camera.node().position();
+    const Quat turn = camera.node().rotation();
+    const Rect pixels = camera.pixelRect();
+    const std::array<float, 15> seenBy{eye.x,
+                                       eye.y,
+                                       eye.z,
+                                       turn.x,
+                                       turn.y,
+                                       turn.z,
+                                       turn.w,
+                                       camera.fieldOfView,
+                                       float(camera.orthographic),
+                                       camera.orthographicSize,
+                                       camera.aspect(),
+                                       pixels.x,
+                                       pixels.y,
+                                       pixels.width,
+                                       pixels.height};
+    DrawnPot* drawn = nullptr;
+    for (DrawnPot& each : drawnPots_) {
+        if (each.renderer == &pot) drawn = &each;
+    }
+    if (!drawn) drawn = &drawnPots_.emplace_back(DrawnPot{.renderer = &pot});
+    // Compared bit for bit, so that only the very same mesh, place and view find the corners kept.
+    if (!drawn->holds || drawn->mesh != mesh || std::memcmp(&drawn->toWorld, &toWorld, sizeof toWorld) != 0 ||
+        std::memcmp(drawn->camera.data(), seenBy.data(), sizeof seenBy) != 0) {
+        drawn->behind = findPlaces(pot, camera, drawn->places);
+        drawn->mesh = mesh;
+        drawn->toWorld = toWorld;
+        drawn->camera = seenBy;
+        drawn->holds = true;
+    }
+    behind = drawn->behind;
+    return drawn->places;
+}
+
 void AnimationManager_e132002005::lateUpdate() {
     const Ref<Camera> camera = Camera::main();
     if (!camera) return;
@@ -387,7 +429,11 @@ void AnimationManager_e132002005::lateUpdate() {
         }
         for (Pot& pot : pots) {
             if (pot.distance >= distance || !pot.area.overlaps(area)) continue;
-            if (!pot.drawn) pot.drawn = onScreen(*pot.renderer, trianglesOf(*pot.renderer), *camera);
+            if (!pot.drawn) {
+                bool behind = false;
+                const std::vector<Vec2>& places = placesOf(*pot.renderer, *camera, behind);
+                pot.drawn = OnScreen{.places = &places, .triangles = &trianglesOf(*pot.renderer), .behind = behind};
+            }
             if (covers(*pot.drawn, area, points)) return true;
         }
         return false;

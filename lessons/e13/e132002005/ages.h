@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <deque>
+
 #include "frameworks/image_target/touch.h"
 
 namespace vq::app::e132002005 {
@@ -115,9 +118,23 @@ private:
     void placeAll(const List<Vec3>& scenes, const List<Vec3>& labels);
     /// The triangles of the pot's mesh, three corners each, found once for each mesh.
     const std::vector<int>& trianglesOf(MeshRenderer& pot);
+    /// Where the corners of the pot's mesh lie on the camera's screen, kept while neither the pot nor the camera moves.
+    const std::vector<Vec2>& placesOf(MeshRenderer& pot, const Camera& camera, bool& behind);
+
+    /// A pot's corners on the screen, with what they were found for.
+    struct DrawnPot {
+        const MeshRenderer* renderer = nullptr;
+        Shared<Mesh> mesh;
+        Mat4 toWorld;
+        std::array<float, 15> camera{};
+        std::vector<Vec2> places;
+        bool behind = false;
+        bool holds = false;
+    };
 
     Ref<AudioSource> audio;
-    std::vector<std::pair<Shared<Mesh>, std::vector<int>>> potTriangles_;
+    std::deque<std::pair<Shared<Mesh>, std::vector<int>>> potTriangles_;  // a deque keeps what it has in place
+    std::deque<DrawnPot> drawnPots_;
     Ref<UIManager_e132002005> uiMgr;
 
     VQ_EXPOSE(AnimationManager_e132002005, index, ani, orignPos, lastPos, explane, ex_orignPos, ex_lastPos, aniPlayTime,

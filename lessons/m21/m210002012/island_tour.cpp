@@ -268,6 +268,14 @@ void Manager_m210002012::CloseVideo() {
 }
 
 void Manager_m210002012::GoMain() {
+    // A video left open, once its window's own corner closed it, would keep its close button over the next site's
+    // buttons.
+    if (VideoCloseButton->active()) {
+        if (validSite() && place().Video) place().Video->CloseVideoPopup();
+        VideoCloseButton->hide();
+        BottomText->node().show();
+        VideoBottomText->node().hide();
+    }
     is_360_mode = false;
     on_button_index = 0;
     current_menu = 0;

@@ -166,4 +166,19 @@ TEST(M210002012, AVideoOpenedFromThePanoramasReturnsToThemAndTheSummitShowsItsAr
     EXPECT_FALSE(driver.isVisible("Video360Background"));
 }
 
+TEST(M210002012, AVideoShutByItsWindowsCornerTakesItsCloseButtonAwayOnTheWayToTheMap) {
+    Tour tour;
+    auto& driver = tour.driver;
+    tour.open(2);
+    driver.tap("🎬 생성 과정");
+    driver.tap("Video_2/Window/Btn_Close");
+    EXPECT_FALSE(driver.isVisible("Video_2"));
+    driver.tap("🗺️ 지도로");
+    driver.wait(0.5f);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    tour.open(2);
+    EXPECT_FALSE(driver.isVisible("Btn_VideoClose"));
+    EXPECT_TRUE(driver.isVisible("Btn_Principle"));
+}
+
 }  // namespace vq::app::m210002012

@@ -654,4 +654,23 @@ TEST(M210002061, TheFirstGenerationDefendantAnswersAndQuestionsBothWitnesses) {
 }
 
 }  // namespace
+TEST(M210002061, TheHelpTipOfACounselsCourtKeepsClearOfItsButtonToHearAgain) {
+    Driver driver;
+    Pupil pupil(driver, false);
+    driver.launch("m210002061");
+    driver.tap("Btn_Start");
+    driver.tap("Btn_Touch");
+    pupil.choose("Btn_FirstCivil", "TitlePage", "F_01");
+    pupil.choose("Btn_F01", "F_01", "F_02");
+    pupil.choose("Btn_F02Plaintiff", "F_02", "F_03");
+    pupil.choose("Btn_F03", "F_03", "F_04");
+    pupil.choose("Btn_F04", "F_04", "F_Tutorial");
+    pupil.choose("Btn_FGo", "F_Tutorial", "F2_05");
+    driver.tap("F2_05/Btn_FTip");
+    driver.until("F2_05/TipImgJudge");
+    EXPECT_TRUE(driver.isVisible("Btn_FAgain2"));
+    driver.tap("F2_05/TipImgJudge");
+    EXPECT_FALSE(driver.isVisible("F2_05/TipImgJudge"));
+}
+
 }  // namespace vq::app::m210002061

@@ -26,6 +26,18 @@ Ref<CheckElement_m220001024> slot(Driver& driver, const String& name) {
 
 }  // namespace
 
+TEST(M220001024, TheButtonToGoOnWithoutAMarkerKeepsClearOfTheCheckButton) {
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m220001024");
+    driver.tap("시작하기");
+    driver.until("Btn_NoMarker");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("Btn_Check_Water"));
+    driver.tap("마커 없이 보기");
+    EXPECT_FALSE(driver.isVisible("Btn_NoMarker"));
+}
+
 TEST(M220001024, AtomsDraggedIntoTheSlotsAreJudgedAndTheCheckTellsWhenTheMoleculeIsRight) {
     Driver driver;
     driver.launch("m220001024");

@@ -243,6 +243,15 @@ protected:
     }
 };
 
+TEST_F(M221001057Bench, TheVoltagePanelsCloseButtonKeepsClearOfItsVoltages) {
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    press("Knob");
+    driver.until("Btn_VoltClose");
+    driver.wait(0.5f);
+    driver.tap("Btn_VoltClose");
+    EXPECT_FALSE(shown("VoltPanal"));
+}
+
 TEST_F(M221001057Bench, AWireFromPlusToItsOwnMinusIsNoCircuit) {
     press("Plus");
     plug("Wire_Plus", "Minus");
