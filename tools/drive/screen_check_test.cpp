@@ -20,6 +20,27 @@ String faults() {
     return join(ScreenCheck::faults(true), "\n");
 }
 
+/// Where the named node's picture or text was last drawn on the screen.
+template <class Drawn>
+Rect drawnArea(const char* name) {
+    return DrawnRecord::of(*findNode(name)->get<Drawn>()).front().area;
+}
+
+Rect area(const char* name) { return drawnArea<Image>(name); }
+Rect box(const char* name) { return drawnArea<Text>(name); }
+
+/// Whether two areas overlap by more than `slack` each way.
+bool meet(const Rect& a, const Rect& b, float slack = 0) {
+    const Rect both = a.intersection(b);
+    return both.width > slack && both.height > slack;
+}
+
+/// How much of the first area the second covers.
+float shareUnder(const Rect& under, const Rect& over) {
+    const Rect both = under.intersection(over);
+    return both.width * both.height / (under.width * under.height);
+}
+
 TEST(Seeing, OnlyWhatTheRendererDrewAndNothingPaintedOverCounts) {
     Driver driver;
     driver.scene(R"(
@@ -178,9 +199,7 @@ TEST(ScreenCheck, ButtonsThatLieOnEachOtherMeetButButtonsWhoseShadowsAloneMeetDo
       - A: {use: theme/icon_button, text: A, anchor: center, offset: [0, 0]}
 )");
     Sight::lookAgain();
-    const auto area = [](const char* name) { return DrawnRecord::of(*findNode(name)->get<Image>()).front().area; };
-    const Rect both = area("Cut").intersection(area("Back"));
-    ASSERT_TRUE(both.width > 0 && both.height > 0) << "their shadows meet";
+    ASSERT_TRUE(meet(area("Cut"), area("Back"))) << "their shadows meet";
     EXPECT_THAT(faults(), IsEmpty());
     // Carried onto the cut button's top edge, the mark's letter stays clear of its caption.
     driver.find("A")->setLocalPosition(Vec3(470, -185, 0));
@@ -231,9 +250,7 @@ TEST(ScreenCheck, AButtonsOwnShadowUnderTheNextRowDoesNotPutItHalfUnderButTheRow
       - Row: {anchor: center, size: [616, 50], Image: {color: white, radius: 12}}
 )");
     Sight::lookAgain();
-    const auto area = [](const char* name) { return DrawnRecord::of(*findNode(name)->get<Image>()).front().area; };
-    const Rect both = area("Today").intersection(area("Row"));
-    ASSERT_TRUE(both.width > 0 && both.height > 0) << "the shadow reaches onto the row";
+    ASSERT_TRUE(meet(area("Today"), area("Row"))) << "the shadow reaches onto the row";
     EXPECT_THAT(faults(), IsEmpty());
     driver.find("Row")->setLocalPosition(driver.find("Row")->localPosition() + Vec3(0, 16, 0));
     EXPECT_THAT(faults(), HasSubstr("the button UI/Today lies half under UI/Row"));
@@ -252,7 +269,6 @@ TEST(ScreenCheck, TheOutlineRoundTheNextRowDoesNotPutAButtonHalfUnderItButTheRow
       - Row: {anchor: center, size: [600, 50], Image: {color: white, radius: 12}, UiOutline: {color: "#ff9a00/0.6", width: 6}}
 )");
     Sight::lookAgain();
-    const auto area = [](const char* name) { return DrawnRecord::of(*findNode(name)->get<Image>()).front().area; };
     const Rect rowArea = area("Row"), todayArea = area("Today");
     ASSERT_GT(rowArea.y + rowArea.height, todayArea.y + 11) << "the outline reaches past the button's shadow";
     EXPECT_THAT(faults(), IsEmpty());
@@ -277,9 +293,7 @@ TEST(ScreenCheck, TextsApartOnASlantedCanvasDoNotMeetThoughTheirBoxesOnTheScreen
       - Over: {use: theme/label, text: 뜨거워요, fontSize: 60, LayoutElement: {ignoreLayout: true}, anchor: top, size: [900, 80], offset: [0, -60], active: false}
 )");
     Sight::lookAgain();
-    const auto box = [](const char* name) { return DrawnRecord::of(*findNode(name)->get<Text>()).front().area; };
-    const Rect both = box("Title").intersection(box("Text"));
-    ASSERT_TRUE(both.width > ScreenCheck::slack && both.height > ScreenCheck::slack) << "seen so slanted, they meet";
+    ASSERT_TRUE(meet(box("Title"), box("Text"), ScreenCheck::slack)) << "seen so slanted, they meet";
     EXPECT_THAT(faults(), IsEmpty());
 
     driver.find("Over")->show();
@@ -307,9 +321,7 @@ TEST(ScreenCheck, TextsWhoseBoxesShareAnEdgeOnTheirCanvasDoNotMeet) {
                   - Caption: {use: theme/label, text: 땅 가까이에서는 공기의 압력이 커서 풍선이 작아요., fontSize: 28, anchor: bottom, size: [640, 100]}
 )");
     Sight::lookAgain();
-    const auto box = [](const char* name) { return DrawnRecord::of(*findNode(name)->get<Text>()).front().area; };
-    const Rect both = box("Big").intersection(box("Caption"));
-    ASSERT_TRUE(both.width > ScreenCheck::slack && both.height > ScreenCheck::slack) << "turned so, their boxes meet";
+    ASSERT_TRUE(meet(box("Big"), box("Caption"), ScreenCheck::slack)) << "turned so, their boxes meet";
     EXPECT_THAT(faults(), IsEmpty());
 }
 
@@ -327,9 +339,7 @@ TEST(ScreenCheck, TextsWhoseBoxesMeetOnTheirCanvasAreApartWhileTheirLettersAre) 
       - Arrow: {use: theme/label, text: ⬅, fontSize: 44, anchor: center, size: [50, 60], offset: [108, 0]}
 )");
     Sight::lookAgain();
-    const auto box = [](const char* name) { return DrawnRecord::of(*findNode(name)->get<Text>()).front().area; };
-    const Rect both = box("Link").intersection(box("Arrow"));
-    ASSERT_TRUE(both.width > ScreenCheck::slack && both.height > ScreenCheck::slack) << "turned so, they meet";
+    ASSERT_TRUE(meet(box("Link"), box("Arrow"), ScreenCheck::slack)) << "turned so, they meet";
     EXPECT_THAT(faults(), IsEmpty());
 
     driver.get<UiRect>("Arrow")->setAnchoredPosition(Vec2(70, 0));
@@ -351,9 +361,7 @@ TEST(ScreenCheck, AButtonBesideAPanelOnASlantedCanvasIsNotUnderItThoughTheirBoxe
       - Zoom: {anchor: bottom, size: [960, 150], offset: [0, 20], Image: {color: "#ffffff"}}
 )");
     Sight::lookAgain();
-    const auto area = [](const char* name) { return DrawnRecord::of(*findNode(name)->get<Image>()).front().area; };
-    const Rect both = area("Zoom").intersection(area("Exit"));
-    const float share = both.width * both.height / (area("Exit").width * area("Exit").height);
+    const float share = shareUnder(area("Exit"), area("Zoom"));
     ASSERT_TRUE(share > 0.1f && share < 0.9f) << "seen at a slant, the button looks half under the panel";
     EXPECT_THAT(faults(), IsEmpty());
 
@@ -394,9 +402,7 @@ TEST(ScreenCheck, InTheViewerAButtonBesideAPanelInOneSlantedWallIsNotUnderItThou
     Stereo::setEnabled(true);
     driver.step();
     Sight::lookAgain();
-    const auto area = [](const char* name) { return DrawnRecord::of(*findNode(name)->get<Image>()).front().area; };
-    const Rect both = area("Zoom").intersection(area("Exit"));
-    const float share = both.width * both.height / (area("Exit").width * area("Exit").height);
+    const float share = shareUnder(area("Exit"), area("Zoom"));
     ASSERT_TRUE(share > 0.1f && share < 0.9f) << "seen at a slant, the button looks half under the panel";
     EXPECT_THAT(faults(),
                 AllOf(HasSubstr("the button Wall/Over/Next lies half under Wall/Sheet/Zoom"), Not(HasSubstr("Exit"))));
@@ -428,9 +434,7 @@ TEST(ScreenCheck, InTheViewerAButtonBelowAPanelOfAnotherCanvasIsNotUnderItThough
     driver.step();
     driver.turn(0, 0, 25);
     Sight::lookAgain();
-    const auto area = [](const char* name) { return DrawnRecord::of(*findNode(name)->get<Image>()).front().area; };
-    const Rect both = area("Screen").intersection(area("Play"));
-    const float share = both.width * both.height / (area("Play").width * area("Play").height);
+    const float share = shareUnder(area("Play"), area("Screen"));
     ASSERT_TRUE(share > 0.1f && share < 0.9f) << "leant, the button looks half under the panel";
     EXPECT_THAT(faults(), IsEmpty());
 
