@@ -8,8 +8,6 @@ namespace {
 // Faults that the check finds in a lesson and that are not mended yet, each with its reason, until it is mended.
 const std::vector<KnownScreenFault> known = {
     // Found by the lessons' own tests once buttons on each other were checked; not looked into yet.
-    {"e141002002", "and UI/CompassQuizObj/replayButton lie on each other",
-     "the button that starts the questions again stands on the choices at the quiz's foot"},
     {"e151002001", "WorldButtons/WorldButtonColumn/",
      "the world map's column of buttons, which the model carries, comes under the stage window's back and home "
      "buttons"},

@@ -210,6 +210,9 @@ void QuizManager_e141002002::PlayQuiz() {
     HideAllQuiz();
     if (manager->quiz_index >= questions) manager->quiz_index = -1;
     ++manager->quiz_index;
+    // Started again from its first question, the quiz puts away the button that started it again, which stands where
+    // the questions do.
+    if (manager->quiz_index == 0) setActiveIfSet(replayButton, false);
     if (manager->quiz_index < questions) run(ShowQuiz(manager->quiz_index, manager->quiz_index == 0 ? 3 : 2));
     manager->mIsShowQuiz = true;
 }

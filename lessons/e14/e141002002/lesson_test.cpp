@@ -85,6 +85,7 @@ TEST(E141002002, FindsTheTownAsksTheFourDirectionsAndOpensThePostOfficeMap) {
     EXPECT_FALSE(driver.isVisible("Quiz1"));  // nothing follows the last question
     driver.tap("replayButton");
     driver.until("Quiz1", 4);
+    EXPECT_FALSE(driver.isVisible("replayButton")) << "gone with the first question, whose choices it stood on";
 
     driver.tap("compassButton");
     EXPECT_FALSE(driver.isVisible("Quiz1"));
