@@ -28,6 +28,18 @@ protected:
         return lit;
     }
     float alpha(const String& group) { return driver.get<CanvasGroup>(group)->alpha(); }
+    /// Skips the globe's sections, pages to the last and answers its quiz, to the stage window.
+    void toTheStageWindow() {
+        driver.marker("Globe");
+        driver.until("Btn_Skip");
+        for (int section = 1; section <= 8; ++section) driver.tap("Btn_Skip");
+        driver.waitFor([&] { return alpha("NaviGroup") == 1; }, "the pages", 30);
+        for (int page = 1; page <= 5; ++page) driver.tap("Btn_NaviRight");
+        driver.until("Btn_Locate", 10);
+        driver.tap("Btn_Locate");
+        driver.tap("Btn_RightPlace");
+        driver.waitFor([&] { return alpha("StageWindow") == 1; }, "the stage window", 30);
+    }
     void close() {
         driver.marker("-");
         driver.tap("Btn_CloseContent");
@@ -102,6 +114,17 @@ TEST_F(E151002001, TheGlobeRunsItsSectionsThenItsPagesAndTheLocateQuizOpensTheWo
     driver.tap("Btn_NaviLeft");
     EXPECT_EQ(driver.get<Image>("NaviImage")->sprite()->name(), "Page_3")
         << "the page number went on changing during the quiz";
+}
+
+TEST_F(E151002001, TheWorldMapInTheGlobesPlaceKeepsItsButtonsClearOfTheStageWindow) {
+    toTheStageWindow();
+    driver.tap("Btn_StageNext");
+    untilNarration("세계 지도는 둥근 지구를 평평하게 펼쳐 나타낸 지도예요. 조각을 눌러 세계 지도를 완성해 보세요.", 3);
+    driver.tap("Btn_WorldSkip");
+    driver.until("Btn_Piece_0", 3);  // the introduction cut short
+    driver.tap("Btn_GlobeHome");
+    EXPECT_TRUE(driver.isVisible("Eurasia")) << "the globe story starts again in its place";
+    EXPECT_FALSE(driver.isVisible("Btn_KoreaHint"));
 }
 
 TEST_F(E151002001, TheWorldMapPuzzleAsksFourCountriesOnceThenTurnsTheMapAndFindsKorea) {
