@@ -21,6 +21,18 @@ void rainOn(Driver& driver, float seconds) {
     driver.hold("tCloud", seconds);
 }
 
+/// Draws the saw over the trees, one after another, and counts those felled.
+int fellTrees(Driver& driver) {
+    const Ref<Node> trees = ObjManager::Inst()->aTree;
+    std::vector<std::pair<Target, float>> stops;
+    for (int i = 0; i < 11; ++i) stops.push_back({trees->child(i), 0.2f});
+    driver.dragVia(trees->child(0), stops);
+    int felled = 0;
+    for (const Ref<Node>& tree : trees->children())
+        if (const Ref<CreateCheck> check = tree->get<CreateCheck>(); check && check->isCreate) ++felled;
+    return felled;
+}
+
 }  // namespace
 
 TEST(FloodLesson, TheRiverRisesHighestOnTheCityAndTheLessonEndsByItsExit) {
@@ -40,14 +52,7 @@ TEST(FloodLesson, TheRiverRisesHighestOnTheCityAndTheLessonEndsByItsExit) {
     // Felling: ten trees, one stroke of the saw.
     driver.tap("Arrow_1");
     driver.wait(1);
-    const Ref<Node> trees = ObjManager::Inst()->aTree;
-    std::vector<std::pair<Target, float>> stops;
-    for (int i = 0; i < 11; ++i) stops.push_back({trees->child(i), 0.2f});
-    driver.dragVia(trees->child(0), stops);
-    int felled = 0;
-    for (const Ref<Node>& tree : trees->children())
-        if (const Ref<CreateCheck> check = tree->get<CreateCheck>(); check && check->isCreate) ++felled;
-    EXPECT_GE(felled, 10);
+    EXPECT_GE(fellTrees(driver), 10);
     arrowsLit(driver, 2);
 
     // The city is built, then it rains on it: the river rises high and the lake fills after it.
@@ -93,6 +98,22 @@ TEST(FloodLesson, TheRiverRisesHighestOnTheCityAndTheLessonEndsByItsExit) {
     driver.until("Btn_Finish", 10);
     driver.tap("Btn_Finish");
     driver.waitFor([&] { return !driver.isVisible("Btn_Finish"); }, "the lesson is left", 10);
+}
+
+TEST(FloodLesson, AnArrowTappedAsItBlinksKeepsItsSizeBesideTheNextOneLit) {
+    Driver driver;
+    driver.launch("m211002032");
+    driver.until("Maker", 10);
+    driver.marker("FloodCard");
+    rainOn(driver, 4);
+    arrowsLit(driver, 1);
+    driver.wait(0.3f);  // partway through its blink
+    driver.tap("Arrow_1");
+    EXPECT_EQ(driver.find("Arrow_1")->localScale(), Vec3(1, 1, 1));
+    driver.wait(1);
+    fellTrees(driver);
+    arrowsLit(driver, 2);
+    driver.wait(0.4f);  // the next arrow at the height of its blink
 }
 
 TEST(FloodLesson, ArrowsStayInertWhileAStepRunsAndLockedOnesOnlySilenceTheArrowSound) {
