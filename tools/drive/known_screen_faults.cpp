@@ -10,9 +10,6 @@ const std::vector<KnownScreenFault> known = {
     // Found by the lessons' own tests once buttons on each other were checked; not looked into yet.
     {"e152002011", "PrisonButtons/ShowVideoButton and MarkerUI/ContentControls/LessonControls/LeftRight/Btn_Right lie",
      "a person's story arrows come while the prison's buttons still show, when both markers were found"},
-    {"m211002030", "UI/Btn_Info and UI/Legend",
-     "the legend, a tip that the info button opens, slides out of it by the lesson's own tweens, which the check does "
-     "not see moving"},
 };
 
 }  // namespace

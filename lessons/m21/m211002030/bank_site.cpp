@@ -429,6 +429,11 @@ void Tooltip::wake() {
     m_MoveTweenRunner.Init(this);
 }
 
+void Tooltip::start() {
+    CanvasGroup()->interactable = false;
+    CanvasGroup()->blocksRaycasts = false;
+}
+
 Ref<CanvasGroup> Tooltip::CanvasGroup() {
     if (!m_CanvasGroup) m_CanvasGroup = node().getOrAdd<vq::CanvasGroup>();
     return m_CanvasGroup;

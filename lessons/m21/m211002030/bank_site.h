@@ -258,7 +258,8 @@ public:
     VQ_EXPOSE(LineFillAnimationHandler, OnComplete)
 };
 
-/// A tooltip panel that fades and scales in and out, and can slide into its place.
+/// A tooltip panel that fades and scales in and out, and can slide into its place. It never takes touches: what it
+/// comes over, such as the button that opened it, keeps them.
 class Tooltip : public Component {
 public:
     EaseType EaseType = EaseType::EaseInQuad;
@@ -277,6 +278,7 @@ public:
 
 protected:
     void wake() override;
+    void start() override;
 
 private:
     Ref<vq::CanvasGroup> m_CanvasGroup;

@@ -21,8 +21,9 @@ void listenToTheBriefing(Driver& driver) {
     driver.until("Legend", 2);
     driver.wait(0.4f);
     EXPECT_EQ(driver.find("Legend")->localScale(), Vec3(1, 1, 1));
-    driver.tap("Legend");
+    driver.tap("Btn_InfoClose");
     driver.untilHidden("Legend", 2);
+    EXPECT_TRUE(driver.isVisible("Btn_Info"));
     driver.until("SectionChiefDialogPopup", 30);
     EXPECT_EQ(driver.text("SectionChiefDialogPopup/Window/Row/Body/Title"), "김대리");
     driver.until("ManagerDialogPopup", 30);
@@ -120,6 +121,18 @@ TEST(M211002030, PlaysFromItsMarkerThroughTheFiveStepsToItsExit) {
     driver.until("Btn_Finish", 60);
     driver.tap("Btn_Finish");
     driver.untilScene("Main");
+}
+
+TEST(M211002030, TheTipSlidesOutOfItsButtonWithoutTakingTouchesAndComesToRestEachTime) {
+    Driver driver;
+    start(driver);
+    driver.tap("Btn_Info");
+    driver.wait(0.1f);  // on its way out of the button
+    driver.tap("Btn_InfoClose");
+    driver.untilHidden("Legend", 2);
+    driver.tap("Btn_Info");
+    driver.wait(1);
+    EXPECT_EQ(driver.find("Legend")->localPosition().y, 90) << "the tip closed at once came to rest before it hid";
 }
 
 TEST(M211002030, AStepReachedCanBeChosenAgainOnTheStepMenu) {
