@@ -61,6 +61,45 @@ TEST_F(PrisonLesson, TheMapOpenedAsTheVideoClosesKeepsItsControlsAway) {
         EXPECT_FALSE(driver.isVisible(control)) << control;
 }
 
+// A person's story goes on when the prison marker comes, and its scene controls stay beside a prison map then opened.
+TEST_F(PrisonLesson, APrisonMapOpensClearOfAPersonsSceneControls) {
+    const std::pair<const char*, const char*> maps[] = {{"SeoButton", "Btn_LeaveMap"},
+                                                        {"ShowMapButton", "Btn_CloseAreaMap"}};
+    for (const auto& [opener, closer] : maps) {
+        driver.marker("Person");
+        driver.until("Btn_Dorvo");
+        driver.wait(3.5f);
+        driver.tap("Btn_Dorvo");
+        driver.until("Btn_NextScene", 30);
+        driver.tap("Btn_NextScene");
+        driver.until("Btn_SceneSelect", 30);
+        closeContent();
+        driver.marker("Prison");
+        driver.until(opener, 60);
+        driver.tap(opener);
+        driver.until(closer, 60);
+        EXPECT_TRUE(driver.isVisible("Btn_FirstScene") && driver.isVisible("Btn_SceneSelect"));
+        driver.tap(closer);
+        driver.until(opener, 5);
+        closeContent();
+    }
+}
+
+// The prison's buttons stay when the person marker comes, beside Serrin's story and its arrows.
+TEST_F(PrisonLesson, SerrinsArrowsComeClearOfThePrisonsButtons) {
+    driver.marker("Prison");
+    driver.until("ShowVideoButton", 60);
+    closeContent();
+    driver.marker("Person");
+    driver.until("Btn_Serrin");
+    driver.wait(3.5f);
+    driver.tap("Btn_Serrin");
+    driver.until("Btn_Right", 90);
+    EXPECT_TRUE(driver.isVisible("ShowVideoButton"));
+    driver.tap("Btn_Right");
+    driver.until("Btn_Left", 5);
+}
+
 TEST_F(PrisonLesson, ThePrisonMarkerLeadsThroughTheMapItsFacilitiesAndTheVideo) {
     driver.marker("Prison");
     driver.until("SeoButton");
