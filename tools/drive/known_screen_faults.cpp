@@ -6,9 +6,7 @@ namespace vq {
 namespace {
 
 // Faults that the check finds in a lesson and that are not mended yet, each with its reason, until it is mended.
-const std::vector<KnownScreenFault> known = {
-    // Found by the lessons' own tests once buttons on each other were checked; not looked into yet.
-};
+const std::vector<KnownScreenFault> known = {};
 
 }  // namespace
 
