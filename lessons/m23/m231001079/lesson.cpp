@@ -252,7 +252,10 @@ class MAIN_02 : public State {
             const Ref<Button> button = child->get<Button>();
             if (!button) continue;
             const String name = child->name();
-            Bind::AddListenerAndClickSound(button->onClick, [name] { openLetter(name); });
+            Bind::AddListenerAndClickSound(button->onClick, [this, name] {
+                leaveTests();
+                openLetter(name);
+            });
         }
         ui->experimentBtn->hide();
     }
@@ -285,9 +288,20 @@ class MAIN_02 : public State {
         replaceListeners(buttons()->previousBtn, [this] { back(); });
         buttonOf(buttons()->SkipBtn)->onClick.clear();
         buttons()->SkipBtn->hide();
+        inTests = true;
     }
 
     void back() {
+        leaveTests();
+        Init();
+    }
+
+    /// The test part put away as its back button does, with whichever of its pages shows: a letter chosen beside the
+    /// tests opens its unit on the model, which the tests hid, and its page would lie under theirs.
+    void leaveTests() {
+        if (!inTests) return;
+        inTests = false;
+        RB->putAwayTests();
         part(pivot(), "Human_Anatomy")->show();
         Sound::Stop();
         RB->buttonAudioSource = RB->node().get<AudioSource>();
@@ -297,11 +311,11 @@ class MAIN_02 : public State {
         RB->previousButton->hide();
         RB->testStartPanel->hide();
         RB->activeTestPanel = TempPanel;
-        Init();
     }
 
     Ref<ReflexBehaviour> RB;
     Ref<Node> TempPanel;
+    bool inTests = false;  ///< the skip button opened the test part, and neither its back button nor a letter left it
 };
 
 /// The two pages of one path unit.
@@ -748,8 +762,7 @@ void ReflexBehaviour::ClickTestGuideStartButton() {
     if (testGuidePanel->active()) testGuidePanel->hide();
     if (isTestSight) {
         countDownPanel->show();
-        run(coShowLater(testPanels[0], 4.0f, true));
-        run(coShowLater(countDownPanel, 4.3f, false));
+        testSteps = {run(coShowLater(testPanels[0], 4.0f, true)), run(coShowLater(countDownPanel, 4.3f, false))};
         activeTestPanel = testPanels[0];
         const Ref<TestSightBehaviour> sight = testPanels[0]->get<TestSightBehaviour>();
         sight->OnTestEnd = {this, [this](float seconds) { onSightTrial(seconds); }};
@@ -760,6 +773,15 @@ void ReflexBehaviour::ClickTestGuideStartButton() {
         testPanels[1]->get<TestHearingBehaviour>()->OnTestEnd = {
             this, [this](int trials, float seconds) { onHearingEnd(trials, seconds); }};
     }
+}
+
+void ReflexBehaviour::putAwayTests() {
+    for (RoutineHandle& step : testSteps) step.stop();
+    for (const Ref<Node>& page : {testGuidePanel, countDownPanel, testPanels[0], testPanels[1], testResultPanel}) {
+        page->hide();
+    }
+    testDepth = 0;
+    span = 0;
 }
 
 void ReflexBehaviour::onSightTrial(float seconds) {

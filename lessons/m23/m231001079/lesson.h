@@ -277,6 +277,9 @@ public:
     void toSecondScene();
     void ClickPreviousButton() {}
     void ClickTestButton() {}
+    /// Hides the test pages after the start page and stops their timed steps: a test left halfway starts again at its
+    /// first trial.
+    void putAwayTests();
     /// Chooses the content whose reaction and pages the views show.
     void SelectContents(const String& idString);
 
@@ -300,6 +303,7 @@ private:
 
     bool exitWired = false;
     int narrationGeneration = 0;
+    std::array<RoutineHandle, 2> testSteps;  ///< a sight trial's cards and the end of its countdown, still to come
 
     VQ_EXPOSE(ReflexBehaviour, MarqetSetup, avatarSelectPanel, characters, bellClip, soundObject, notificationPanel,
               descriptionDetailPanel, descriptionDetailNextButton, descriptionNextPanel, descriptionNextButton,

@@ -151,6 +151,40 @@ TEST(M231001079, SortsTheSentencesOpensThePathsAndTimesBothReactions) {
     driver.untilScene("Main");
 }
 
+TEST(M231001079, ALetterChosenBesideTheTestsPutsThemAwayAndOpensItsUnitOnTheModel) {
+    Driver driver;
+    openTheMission(driver);
+    sortEveryCard(driver);
+    driver.untilHidden("UI_Mission_Complete", 6);
+    // From the start page: the unit's page stands alone, not under the tests' window.
+    driver.tap("Btn_Skip");
+    driver.until("UI_Test_StartPanel");
+    driver.tap("Btn_Menu_A");
+    driver.until("Txt_Reflection_A");
+    EXPECT_FALSE(driver.isVisible("UI_Test_StartPanel"));
+    EXPECT_TRUE(driver.isVisible("Human_Anatomy"));
+    driver.tap("UI_DescriptionPanel_Detail/Btn_Previous");
+    driver.until("Btn_Skip");
+
+    // In a sight trial's countdown: its cards do not come after, and the test starts again at its first trial.
+    driver.tap("Btn_Skip");
+    driver.tap("Btn_Test_Sight");
+    driver.tap("Btn_GuideStart");
+    driver.until("UI_CountDown");
+    driver.tap("Btn_Menu_D");
+    driver.until("Txt_Reflection_D");
+    driver.wait(5);
+    EXPECT_FALSE(driver.isVisible("UI_CountDown") || driver.isVisible("UI_Test_Sight"));
+    EXPECT_TRUE(driver.isVisible("Human_Anatomy"));
+    driver.tap("UI_DescriptionPanel_Detail/Btn_Next");
+    driver.tap("UI_DescriptionPanel_Detail/Btn_Next");
+    driver.tap("Btn_Skip");
+    driver.tap("Btn_Test_Sight");
+    driver.tap("Btn_GuideStart");
+    driver.until("UI_Test_Sight", 6);
+    EXPECT_EQ(driver.get<TestSightBehaviour>("UI_Test_Sight")->depth, 0);
+}
+
 TEST(M231001079, TheCardIsFoundAgainAfterTheExitQuestion) {
     Driver driver;
     driver.launch("m231001079");
