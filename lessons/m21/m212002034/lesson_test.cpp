@@ -68,6 +68,7 @@ TEST_P(Voter, GoesThroughTheCheckStampsTheBallotAndPutsItIntoTheBox) {
     EXPECT_FALSE(shown("VotePaper"));
     choose("Btn_Exit");
     EXPECT_FALSE(shown("StampCollider")) << "the ballot is put away while the exit question stands before it";
+    EXPECT_FALSE(shown("Curtain") || shown("Hands") || shown("Arrow1")) << "and what stands nearer, before its words";
     choose("Btn_CloseNo");
     EXPECT_TRUE(shown("StampCollider"));
     choose("Btn_Stamp");
