@@ -361,6 +361,15 @@ List<Tween> tween::of(Tweened target) {
     return found;
 }
 
+bool tween::changes(Tweened target) {
+    const void* identity = targetOf(target).identity;
+    const auto holds = [identity](const auto& self, const TweenState& state) -> bool {
+        return state.target.identity == identity ||
+               std::ranges::any_of(state.parts, [&](const TweenState::Part& part) { return self(self, *part.tween); });
+    };
+    return std::ranges::any_of(activeTweens(), [&](const auto& state) { return holds(holds, *state); });
+}
+
 List<Tween> tween::all() {
     List<Tween> found;
     for (const auto& state : activeTweens()) found.add(Tween(state));

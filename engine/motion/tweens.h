@@ -121,6 +121,8 @@ struct tween {
 
     /// The living tweens that were started on this very node, component or material.
     static List<Tween> of(Tweened target);
+    /// Whether a living tween changes it: one of `of`, or a part that a living sequence holds, which `of` leaves out.
+    static bool changes(Tweened target);
     static List<Tween> all();
     /// An empty handle once it has ended.
     static Tween find(int id);

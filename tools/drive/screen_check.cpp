@@ -267,8 +267,8 @@ std::optional<float> shareOnTheirCanvas(const Seen& button, const Seen& panel) {
 bool isInMotion(const Node& node) {
     for (const Node* at = &node; at; at = at->parentPointer()) {
         Node& moved = const_cast<Node&>(*at);
-        if (!tween::of(moved).empty()) return true;
-        if (const Ref<CanvasGroup> group = moved.get<CanvasGroup>(); group && !tween::of(*group).empty()) return true;
+        if (tween::changes(moved)) return true;
+        if (const Ref<CanvasGroup> group = moved.get<CanvasGroup>(); group && tween::changes(*group)) return true;
     }
     return false;
 }
@@ -285,7 +285,7 @@ bool isFadingOut(const Node& node) {
     for (const Node* at = &node; at; at = at->parentPointer()) {
         Node& faded = const_cast<Node&>(*at);
         const Ref<CanvasGroup> group = faded.get<CanvasGroup>();
-        if (group && !group->blocksRaycasts && !group->interactable && !tween::of(*group).empty()) return true;
+        if (group && !group->blocksRaycasts && !group->interactable && tween::changes(*group)) return true;
     }
     return false;
 }

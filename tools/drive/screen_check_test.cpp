@@ -207,6 +207,25 @@ TEST(ScreenCheck, ButtonsThatLieOnEachOtherMeetButButtonsWhoseShadowsAloneMeetDo
                                 Not(HasSubstr("UI/Back"))));
 }
 
+TEST(ScreenCheck, AButtonThatASequenceSwellsOverTheNextIsInMotionUntilTheSequenceEnds) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Fish: {use: theme/button, text: 생선, anchor: center, size: [150, 90], offset: [-81, 0]}
+      - Doll: {use: theme/button, text: 인형, anchor: center, size: [150, 90], offset: [81, 0]}
+)");
+    EXPECT_THAT(faults(), IsEmpty());
+    const Ref<Node> fish = driver.find("Fish");
+    const Tween pulse = tween::sequence().append(tween::scale(fish, 1.2f, 1)).loops(-1, Loop::Yoyo);
+    fish->setLocalScale(Vec3(1.2f, 1.2f, 1));  // at the top of its swell
+    EXPECT_THAT(faults(), IsEmpty()) << "while it swells and shrinks, as a hint does";
+    pulse.kill();
+    EXPECT_THAT(faults(), HasSubstr("the buttons UI/Fish and UI/Doll lie on each other")) << "left swollen";
+}
+
 TEST(ScreenCheck, AnOpenDropdownListIsNoFaultOfItsOwnDropdownButStillOfTheOthers) {
     Driver driver;
     driver.scene(R"(
