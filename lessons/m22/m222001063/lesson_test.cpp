@@ -240,6 +240,27 @@ TEST_P(M222001063, AHandBlinksAtTheLoadedShipUntilACurrentIsChosen) {
     EXPECT_FALSE(shown("ShipHint")) << "the hint goes with the choice";
 }
 
+TEST_P(M222001063, TheAskedItemPulsesFromTheFoldedFormUntilAnItemIsChosen) {
+    enterCurrents();
+    for (const char* current : {"Btn_YellowSea", "Btn_Kuroshio", "Btn_EastKorea"}) follow(current);
+    driver.waitFor([&] { return shown("QuestUI"); }, "the delivery game", 120);
+    const Ref<Frax_MarineCurrents> marine = driver.get<Frax_MarineCurrents>("Manager");
+    driver.wait(1.1f);
+    press("Btn_Fold");
+    driver.wait(4.2f);
+    const Ref<Node> asked = driver.find(formatText("Btn_Item_{0}", marine->answer_ItemNum));
+    float largest = 0, smallest = 1;
+    for (int tick = 0; tick < 24; ++tick) {
+        driver.wait(0.05f);
+        largest = std::max(largest, asked->localScale().x);
+        smallest = std::min(smallest, asked->localScale().x);
+    }
+    EXPECT_GT(largest, 0.58f);
+    EXPECT_LT(smallest, 0.55f) << "it shrinks again, over and over, not left swollen over the next item";
+    press(formatText("Btn_Item_{0}", (marine->answer_ItemNum + 1) % 5));
+    EXPECT_FLOAT_EQ(asked->localScale().x, 0.5f);
+}
+
 /// The currents on the tablet, for the cases off the main path.
 class M222001063Currents : public M222001063 {};
 
