@@ -41,9 +41,13 @@ void NarratedPage::Init() {
 }
 
 void ImgBox::lateUpdate() {
+    if (!placedByOthers) follow();
+}
+
+void ImgBox::follow(Vec2 aside) {
     if (!tPosition) return;
     const Vec3 at = Common::WorldToUI(Camera::main(), tPosition);
-    node().setLocalPosition({at.x, at.y, 0});
+    node().setLocalPosition({at.x + aside.x, at.y + aside.y, 0});
     keepOnCanvas();
 }
 

@@ -51,7 +51,11 @@ public:
 /// its texts stay whole on the screen however the model is turned.
 class ImgBox : public Component {
 public:
-    Ref<Node> tPosition;  ///< empty: the box stays where it is
+    Ref<Node> tPosition;          ///< empty: the box stays where it is
+    bool placedByOthers = false;  ///< set by what keeps it apart from another box, which places it each frame instead
+
+    /// Stands over its point, moved by `aside` in units of the canvas, and then kept whole on the canvas.
+    void follow(Vec2 aside = {});
 
 private:
     void lateUpdate() override;

@@ -6,7 +6,8 @@ namespace vq::app::e162001023 {
 
 namespace {
 constexpr float narrationDelay = 0.5f;  // seconds
-}
+constexpr float gap = 8;                // between two label boxes side by side, in units of the canvas
+}  // namespace
 
 void PageBoneMuscle::Init() {
     PageInfo::Init();
@@ -27,17 +28,45 @@ void PageBoneMuscle::SetMode(bool toggle) {
 void ImgBoxManager::start() {
     tLeft = leftBox->tPosition;
     tRight = rightBox->tPosition;
+    leftBox->placedByOthers = rightBox->placedByOthers = true;
 }
 
 void ImgBoxManager::lateUpdate() {
     if (!tLeft || !tRight) return;
     const Ref<Camera> camera = Camera::main();
     const bool crossed = Common::WorldToUI(camera, tLeft).x > Common::WorldToUI(camera, tRight).x;
-    if (crossed == change) return;
-    change = crossed;
-    leftBox->tPosition = crossed ? tRight : tLeft;
-    rightBox->tPosition = crossed ? tLeft : tRight;
-    swap();
+    if (crossed != change) {
+        change = crossed;
+        leftBox->tPosition = crossed ? tRight : tLeft;
+        rightBox->tPosition = crossed ? tLeft : tRight;
+        swap();
+    }
+    placeApart();
+}
+
+void ImgBoxManager::placeApart() {
+    leftBox->follow();
+    rightBox->follow();
+    // Both boxes lie in one parent, where their positions are given.
+    const auto span = [](ImgBox& box) {
+        const Rect rect = UiRect::of(box.node()).rect();
+        const Vec3 at = box.node().localPosition();
+        return Rect(at.x + rect.x, at.y + rect.y, rect.width, rect.height);
+    };
+    const Rect left = span(*leftBox), right = span(*rightBox);
+    const float need = left.x + left.width + gap - right.x;
+    const float level = std::min(left.y + left.height, right.y + right.height) - std::max(left.y, right.y);
+    if (need <= 0 || level <= 0) return;  // apart, or one above the other
+    // Each gives way by half; where the canvas's edge stops one, the other gives way by the rest.
+    leftBox->follow({-need / 2, 0});
+    rightBox->follow({need / 2, 0});
+    const float still = span(*leftBox).x + left.width + gap - span(*rightBox).x;
+    if (still <= 0.01f) return;
+    if (span(*leftBox).x > left.x - need / 2 + 0.01f) {
+        rightBox->follow({need / 2 + still, 0});
+    } else {
+        leftBox->follow({-need / 2 - still, 0});
+    }
 }
 
 void ImgBoxManager::swap() {

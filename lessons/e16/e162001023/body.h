@@ -20,7 +20,8 @@ public:
 };
 
 /// Keeps the left box on the left and the right one on the right when the model is turned round, each reading going
-/// with its point.
+/// with its point. Where their points come close on the screen, as with the model turned side on or far away, the two
+/// stand side by side rather than on each other.
 class ImgBoxManager : public Component {
 public:
     Ref<ImgBox> leftBox, rightBox;
@@ -31,6 +32,7 @@ private:
     void start() override;
     void lateUpdate() override;
     void swap();
+    void placeApart();
 
     VQ_EXPOSE(ImgBoxManager, leftBox, rightBox)
 };

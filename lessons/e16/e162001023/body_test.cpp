@@ -118,6 +118,23 @@ TEST_F(E162001023, TheViewGoesBackToTheMarkersStartAndTheBoxesKeepTheirSidesWhen
     EXPECT_EQ(driver.get<TextRandom>("LeftPulseBox/Reading")->min, 60);
 }
 
+TEST_F(E162001023, TheBoxesStandSideBySideWhereTheirPointsComeClose) {
+    driver.tap("Btn_Blood");
+    driver.wait(1.2f);
+    const Ref<ArCamZoomRotation> camera = ArCamZoomRotation::Instance();
+    const auto corners = [&](const char* box) { return driver.get<UiRect>(box)->worldCorners(); };
+    driver.marker("-");
+    driver.wait(2);
+    // Seen side on from above, one wrist stands before the other and both boxes go to the top edge.
+    for (const float heading : {70.0f, 84.0f, 96.0f, 110.0f}) {
+        camera->CamMove(camera->distance, heading, 20, Vec3::zero);
+        driver.wait(2);
+        const auto left = corners("LeftPulseBox"), right = corners("RightPulseBox");
+        const bool apart = left[2].x < right[0].x || left[2].y < right[0].y || right[2].y < left[0].y;
+        EXPECT_TRUE(apart) << "seen from a heading of " << heading;
+    }
+}
+
 TEST_F(E162001023, OffTheMarkerTheFreeViewShowsTheWholeFigure) {
     driver.tap("Btn_BoneMuscle");
     driver.wait(0.5f);
