@@ -261,6 +261,32 @@ TEST_P(M222001063, TheAskedItemPulsesFromTheFoldedFormUntilAnItemIsChosen) {
     EXPECT_FLOAT_EQ(asked->localScale().x, 0.5f);
 }
 
+TEST_P(M222001063, NoItemIsChosenThroughTheFormOrTheSailingShipsBarrier) {
+    enterCurrents();
+    for (const char* current : {"Btn_YellowSea", "Btn_Kuroshio", "Btn_EastKorea"}) follow(current);
+    driver.waitFor([&] { return shown("QuestUI"); }, "the delivery game", 120);
+    driver.wait(1.1f);
+    // In the viewer the gaze ray takes the items' boxes, which lie under the barriers: the barriers take it first.
+    const auto gazeAt = [&](const char* item) {
+        if (!viewer) return;
+        driver.gaze(item);
+        driver.wait(2.3f);
+    };
+    gazeAt("Btn_Item_2");
+    EXPECT_FALSE(shown("Glow_2")) << "while the form is open";
+    press("Btn_Fold");
+    driver.wait(1.1f);
+    press("Btn_Item_0");
+    holdStill();
+    press("Btn_Leg_1");
+    driver.waitFor([&] { return shown("RouteSecond"); }, "the second choice", 30);
+    gazeAt("Btn_Item_1");
+    EXPECT_FALSE(shown("Glow_1") || shown("RouteFirst")) << "while the ship sails";
+    holdStill();
+    press("Btn_Leg_3");
+    driver.waitFor([&] { return !shown("ShipBarrier"); }, "the arrival", 30);
+}
+
 /// The currents on the tablet, for the cases off the main path.
 class M222001063Currents : public M222001063 {};
 
