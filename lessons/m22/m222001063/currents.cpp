@@ -396,7 +396,7 @@ Routine Frax_MarineCurrents::coHint() {
     logInfo("버튼 두근두근");
     if (isSellectButton) co_return;
     if (answer_ItemNum < 0 || answer_ItemNum >= button_Quest.size() || !button_Quest[answer_ItemNum]) co_return;
-    // The sequence itself loops: a part of a sequence runs its loops once, and the button stayed swollen over the next.
+    // The sequence itself loops: an endless part of a sequence runs once, and the button stayed swollen over the next.
     questBtnTween =
         tween::sequence().append(tween::scale(*button_Quest[answer_ItemNum], 0.6f, shakePower)).loops(-1, Loop::Yoyo);
 }
