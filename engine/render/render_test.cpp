@@ -1195,6 +1195,31 @@ TEST(RenderedLesson, IsDrawnOnceAsACaptureWouldWhenItsSceneComesInWithNothingRec
     EXPECT_FALSE(DrawnRecord::shapes().empty());
 }
 
+/// Counts the passes of the camera that it sits on.
+struct PassTally : Component, CameraHooks {
+    int passes = 0;
+
+    void onPreCull(Camera&) override { ++passes; }
+
+    VQ_EXPOSE(PassTally)
+};
+
+TEST(RenderedLesson, ACameraWithHooksIsLeftOutOfTheDrawThatReadiesANewScene) {
+    Driver driver;
+    Display::prepare();
+    const uint64_t drawn = gl::Painter::drawCalls;
+    driver.scene(R"yaml(
+- Camera: {tag: MainCamera, Camera: {clear: Color}}
+- Hooked: {Camera: {clear: Depth}, PassTally: {}}
+- Box: {position: [0, 0, 5], shape: cube, color: "#00ff00"}
+)yaml");
+    driver.wait(0.2f);
+    EXPECT_GT(gl::Painter::drawCalls, drawn) << "the plain camera's box";
+    EXPECT_EQ(driver.get<PassTally>()->passes, 0) << "a lesson's code runs only where its camera really draws";
+    Display::screenshot();
+    EXPECT_EQ(driver.get<PassTally>()->passes, 1);
+}
+
 TEST(BitmapTest, APngKeepsEveryPixel) {
     std::minstd_rand noise(7);
     for (const int channels : {1, 4}) {
