@@ -262,6 +262,7 @@ void JsonReader::readEscape(String* into) {
     unsigned point = hex();
     if (point >= 0xdc00 && point <= 0xdfff) fail("a lone surrogate in a text");
     if (point >= 0xd800 && point <= 0xdbff) {
+        if (text_.substr(at_, 2) != "\\u") fail("a lone surrogate in a text");
         const unsigned low = hex();
         if (low < 0xdc00 || low > 0xdfff) fail("a lone surrogate in a text");
         point = 0x10000 + ((point - 0xd800) << 10) + (low - 0xdc00);
