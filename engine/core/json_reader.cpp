@@ -1,5 +1,6 @@
 #include "engine/core/json_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -7,13 +8,26 @@
 
 namespace vq {
 
-JsonReader::JsonReader(StringView text) : text_(text) {
-    if (text_.starts_with("\xef\xbb\xbf")) at_ = 3;
+namespace {
+constexpr StringView byteOrderMark = "\xef\xbb\xbf";
 }
 
-void JsonReader::fail(StringView problem) const { vq::fail(formatText("bad JSON: {0} at byte {1}", problem, at_)); }
+JsonReader::JsonReader(StringView text) : text_(text) {
+    if (text_.starts_with(byteOrderMark)) at_ = byteOrderMark.size();
+}
 
-/// The next character that is not a blank, left unread; a NUL at the end, as the parser takes a NUL for the end.
+/// Where one editing the text finds the fault: lines and columns count from 1, a column in bytes and after the mark.
+void JsonReader::fail(StringView problem) const {
+    const StringView before = text_.substr(0, at_);
+    const size_t lineStart = before.rfind('\n');
+    const auto line = std::ranges::count(before, '\n') + 1;
+    const size_t column = lineStart != StringView::npos
+                              ? at_ - lineStart
+                              : at_ + 1 - (before.starts_with(byteOrderMark) ? byteOrderMark.size() : 0);
+    vq::fail(formatText("bad JSON: {0} at line {1}, column {2}", problem, line, column));
+}
+
+/// The next character that is not a blank, left unread; a NUL at the end, as a NUL ends the text.
 char JsonReader::nextChar() {
     while (at_ < text_.size()) {
         const char c = text_[at_];
@@ -258,13 +272,18 @@ void JsonReader::readEscape(String* into) {
         if (into) *into += *plain;
         return;
     }
-    // Digits that are not all hexadecimal ("\u12g4") are refused as a whole.
+    // Digits that are not all hexadecimal ("\u12g4") are refused as a whole; a lone surrogate where it begins.
+    const size_t start = at_;
+    const auto lone = [&] {
+        at_ = start;
+        fail("a lone surrogate in a text");
+    };
     unsigned point = hex();
-    if (point >= 0xdc00 && point <= 0xdfff) fail("a lone surrogate in a text");
+    if (point >= 0xdc00 && point <= 0xdfff) lone();
     if (point >= 0xd800 && point <= 0xdbff) {
-        if (text_.substr(at_, 2) != "\\u") fail("a lone surrogate in a text");
+        if (text_.substr(at_, 2) != "\\u") lone();
         const unsigned low = hex();
-        if (low < 0xdc00 || low > 0xdfff) fail("a lone surrogate in a text");
+        if (low < 0xdc00 || low > 0xdfff) lone();
         point = 0x10000 + ((point - 0xd800) << 10) + (low - 0xdc00);
     }
     if (!into) return;
@@ -321,7 +340,10 @@ Value JsonReader::readNumber() {
         // Out of a double's range: too small is read as the nearest double, zero at worst; too large is refused.
         number = std::strtod(std::string(first, last).c_str(), nullptr);
     }
-    if (!std::isfinite(number)) fail("a number too large");
+    if (!std::isfinite(number)) {
+        at_ = start;
+        fail("a number too large");
+    }
     return number;
 }
 

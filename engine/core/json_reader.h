@@ -5,8 +5,9 @@
 namespace vq {
 
 /// Reads JSON text value by value, in one pass: whole into a tree (`read`, which is all `Json::parse` does), or a few
-/// members of a large document into records of its own without one. It throws a Fault, "bad JSON: … at byte N", at the
-/// first fault, even in a value that is only skipped; so a document is known good only once `end` has passed.
+/// members of a large document into records of its own without one. It throws a Fault, "bad JSON: … at line L, column
+/// C", at the first fault, even in a value that is only skipped; so a document is known good only once `end` has
+/// passed.
 ///
 /// What it takes: one value, with blanks (space, tab, line feed, return) around it, after an optional byte-order mark;
 /// a NUL ends the text, as it ends a C string. Texts are UTF-8 without control characters, and escapes give the rest
