@@ -3,75 +3,11 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_reader.h"
 #include "engine/core/text.h"
 
 namespace vq {
 namespace {
-
-class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
-public:
-    Value root;
-    String error;
-
-    bool null() override { return place({}); }
-    bool boolean(bool flag) override { return place(flag); }
-    bool number_integer(int64_t number) override { return place(number); }
-    bool number_unsigned(uint64_t number) override {
-        return place(number <= INT64_MAX ? Value(number) : Value(static_cast<double>(number)));
-    }
-    bool number_float(double number, const String&) override { return place(number); }
-    bool string(String& text) override { return place(std::move(text)); }
-    bool binary(binary_t&) override { return false; }
-    bool start_object(size_t) override { return open(Value::map()); }
-    bool start_array(size_t) override { return open(Value::list()); }
-    bool end_object() override { return close(); }
-    bool end_array() override { return close(); }
-
-    bool key(String& name) override {
-        levels_.back().key = std::move(name);
-        return true;
-    }
-
-    bool parse_error(size_t, const String&, const nlohmann::json::exception& problem) override {
-        const StringView message = problem.what();
-        error = message.substr(message.find("] ") + 2);
-        return false;
-    }
-
-private:
-    struct Level {
-        Value container;
-        String key;
-    };
-
-    bool open(Value container) {
-        if (levels_.size() >= Json::maxDepth) {
-            error = "it is nested too deeply";
-            return false;
-        }
-        levels_.push_back({std::move(container)});
-        return true;
-    }
-
-    bool close() {
-        Value container = std::move(levels_.back().container);
-        levels_.pop_back();
-        return place(std::move(container));
-    }
-
-    bool place(Value value) {
-        if (levels_.empty()) {
-            root = std::move(value);
-        } else if (Level& level = levels_.back(); level.container.isMap()) {
-            level.container.set(level.key, std::move(value));
-        } else {
-            level.container.add(std::move(value));
-        }
-        return true;
-    }
-
-    std::vector<Level> levels_;
-};
 
 class TextWriter {
 public:
@@ -152,15 +88,18 @@ private:
 }  // namespace
 
 Value Json::parse(StringView text) {
-    TreeBuilder builder;
-    if (!nlohmann::json::sax_parse(text, &builder)) fail("bad JSON: " + builder.error);
-    return std::move(builder.root);
+    JsonReader reader(text);
+    Value value = reader.read();
+    reader.end();
+    return value;
 }
 
 std::optional<Value> Json::tryParse(StringView text) {
-    TreeBuilder builder;
-    if (!nlohmann::json::sax_parse(text, &builder)) return std::nullopt;
-    return std::move(builder.root);
+    try {
+        return parse(text);
+    } catch (const Fault&) {
+        return std::nullopt;
+    }
 }
 
 String Json::write(const Value& value, int indent) {

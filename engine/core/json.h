@@ -8,7 +8,7 @@ namespace vq {
 struct Json {
     static constexpr int maxDepth = 200;
 
-    /// Accepts a byte-order mark. Throws a Fault on malformed or over-deep text.
+    /// By `JsonReader`, which says what is taken. Throws its Fault on malformed or over-deep text.
     static Value parse(StringView text);
     static std::optional<Value> tryParse(StringView text);
     /// Compact and in member order, unless `indent` gives the blanks per level.

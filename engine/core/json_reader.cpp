@@ -1,6 +1,6 @@
 #include "engine/core/json_reader.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -8,13 +8,26 @@
 
 namespace vq {
 
-JsonReader::JsonReader(StringView text) : text_(text) {
-    if (text_.starts_with("\xef\xbb\xbf")) at_ = 3;
+namespace {
+constexpr StringView byteOrderMark = "\xef\xbb\xbf";
 }
 
-void JsonReader::fail(StringView problem) const { vq::fail(formatText("bad JSON: {0} at byte {1}", problem, at_)); }
+JsonReader::JsonReader(StringView text) : text_(text) {
+    if (text_.starts_with(byteOrderMark)) at_ = byteOrderMark.size();
+}
 
-/// The next character that is not a blank, left unread; a NUL at the end, as the parser takes a NUL for the end.
+/// Where one editing the text finds the fault: lines and columns count from 1, a column in bytes and after the mark.
+void JsonReader::fail(StringView problem) const {
+    const StringView before = text_.substr(0, at_);
+    const size_t lineStart = before.rfind('\n');
+    const auto line = std::ranges::count(before, '\n') + 1;
+    const size_t column = lineStart != StringView::npos
+                              ? at_ - lineStart
+                              : at_ + 1 - (before.starts_with(byteOrderMark) ? byteOrderMark.size() : 0);
+    vq::fail(formatText("bad JSON: {0} at line {1}, column {2}", problem, line, column));
+}
+
+/// The next character that is not a blank, left unread; a NUL at the end, as a NUL ends the text.
 char JsonReader::nextChar() {
     while (at_ < text_.size()) {
         const char c = text_[at_];
@@ -99,6 +112,40 @@ bool JsonReader::nextItem() {
     return true;
 }
 
+Value JsonReader::read() {
+    switch (peek()) {
+        case Kind::Null: expect("null"); return {};
+        case Kind::Bool: {
+            const bool flag = text_[at_] == 't';
+            expect(flag ? "true" : "false");
+            return flag;
+        }
+        case Kind::Number: return readNumber();
+        case Kind::Text: {
+            String text;
+            readString(&text);
+            return text;
+        }
+        case Kind::List: {
+            Value list = Value::list();
+            enterList();
+            while (nextItem()) list.add(read());
+            return list;
+        }
+        case Kind::Map: {
+            Value map = Value::map();
+            enterMap();
+            while (const std::optional<StringView> name = nextMember()) {
+                // Placed before its value is read, as a Map inside it reads names of its own.
+                Value& member = map.obtain(*name);
+                member = read();
+            }
+            return map;
+        }
+    }
+    return {};
+}
+
 std::optional<String> JsonReader::readText() {
     switch (peek()) {
         case Kind::Text: {
@@ -106,7 +153,7 @@ std::optional<String> JsonReader::readText() {
             readString(&text);
             return text;
         }
-        case Kind::Number: return readNumber(true);
+        case Kind::Number: return readNumber().toText();
         default: skip(); return std::nullopt;
     }
 }
@@ -115,7 +162,7 @@ void JsonReader::skip() {
     switch (peek()) {
         case Kind::Null: return expect("null");
         case Kind::Bool: return expect(text_[at_] == 't' ? "true" : "false");
-        case Kind::Number: readNumber(false); return;
+        case Kind::Number: readNumber(); return;
         case Kind::Text: return readString(nullptr);
         case Kind::List:
             enterList();
@@ -225,12 +272,18 @@ void JsonReader::readEscape(String* into) {
         if (into) *into += *plain;
         return;
     }
-    // Digits that are not all hexadecimal ("\u12g4") are refused as a whole.
+    // Digits that are not all hexadecimal ("\u12g4") are refused as a whole; a lone surrogate where it begins.
+    const size_t start = at_;
+    const auto lone = [&] {
+        at_ = start;
+        fail("a lone surrogate in a text");
+    };
     unsigned point = hex();
-    if (point >= 0xdc00 && point <= 0xdfff) fail("a lone surrogate in a text");
+    if (point >= 0xdc00 && point <= 0xdfff) lone();
     if (point >= 0xd800 && point <= 0xdbff) {
+        if (text_.substr(at_, 2) != "\\u") lone();
         const unsigned low = hex();
-        if (low < 0xdc00 || low > 0xdfff) fail("a lone surrogate in a text");
+        if (low < 0xdc00 || low > 0xdfff) lone();
         point = 0x10000 + ((point - 0xd800) << 10) + (low - 0xdc00);
     }
     if (!into) return;
@@ -251,15 +304,14 @@ void JsonReader::readEscape(String* into) {
     }
 }
 
-std::optional<String> JsonReader::readNumber(bool spell) {
+Value JsonReader::readNumber() {
     const size_t start = at_;
     const auto digits = [&] {
         const size_t first = at_;
         while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') ++at_;
         if (at_ == first) fail("a bad number");
     };
-    const bool isNegative = text_[at_] == '-';
-    if (isNegative) ++at_;
+    if (text_[at_] == '-') ++at_;
     if (at_ < text_.size() && text_[at_] == '0') {
         ++at_;
     } else {
@@ -277,26 +329,22 @@ std::optional<String> JsonReader::readNumber(bool spell) {
         digits();
         isWhole = false;
     }
-    // As the parser reads them: whole numbers as 64-bit integers while they fit, the others as doubles, which must
-    // be finite.
-    const std::string token(text_.substr(start, at_ - start));
+    const char* const first = text_.data() + start;
+    const char* const last = text_.data() + at_;
     if (isWhole) {
-        errno = 0;
-        char* stop = nullptr;
-        if (isNegative) {
-            const long long number = std::strtoll(token.c_str(), &stop, 10);
-            if (errno == 0) return spell ? std::optional(Value(int64_t(number)).toText()) : std::nullopt;
-        } else {
-            const unsigned long long number = std::strtoull(token.c_str(), &stop, 10);
-            if (errno == 0) {
-                if (!spell) return std::nullopt;
-                return number <= INT64_MAX ? Value(int64_t(number)).toText() : Value(double(number)).toText();
-            }
-        }
+        int64_t number = 0;
+        if (std::from_chars(first, last, number).ec == std::errc()) return number;
     }
-    const double number = std::strtod(token.c_str(), nullptr);
-    if (!std::isfinite(number)) fail("a number too large");
-    return spell ? std::optional(Value(number).toText()) : std::nullopt;
+    double number = 0;
+    if (std::from_chars(first, last, number).ec != std::errc()) {
+        // Out of a double's range: too small is read as the nearest double, zero at worst; too large is refused.
+        number = std::strtod(std::string(first, last).c_str(), nullptr);
+    }
+    if (!std::isfinite(number)) {
+        at_ = start;
+        fail("a number too large");
+    }
+    return number;
 }
 
 }  // namespace vq

@@ -59,84 +59,101 @@ Value spelled(const Value& value) {
     return container;
 }
 
-TEST(Json, TheReaderTakesWhatTheParserTakesAndRefusesTheRest) {
+TEST(Json, TakesTheEdgesOfItsGrammarAndSaysWhereATextFails) {
     const String deep = String(200, '[') + String(200, ']'), tooDeep = String(201, '[') + String(201, ']');
-    const List<String> texts = {
-        R"({"educontents": [{"id": "m1", "topic": "자석\n\"놀이\"", "n": -0, "x": [1, {"y": null}], "z": true}]})",
-        "\xef\xbb\xbf {\"a\" : [ ] , \"b\":{}}\r\n",
-        R"([0, -1, 12.5, 1e3, -2.5E-3, 9223372036854775807, 9223372036854775808, 18446744073709551616, -9223372036854775809])",
-        R"(["\u00e9\u20ac\ud83d\ude00\u0041\/\b\f\r\t", "é€😀", "\u0000"])",
-        R"({"a": 1, "a": [2], "b": "x", "b": "y"})",
-        "\"plain\"",
-        "17",
-        "null",
-        deep,
-        // The parser takes a NUL for the text's end.
-        String("[1]\0", 4),
-        String("[1]\0 x", 6),
-        // Refused
-        "",
-        "  ",
-        "{",
-        "[1,]",
-        "[,1]",
-        "{\"a\":1,}",
-        "{,}",
-        "{\"a\" 1}",
-        "{\"a\":}",
-        "[1 2]",
-        "[1] 2",
-        "01",
-        "-",
-        "1.",
-        "1e",
-        "+1",
-        ".5",
-        "1e400",
-        "-1e400",
-        "tru",
-        "nul",
-        "True",
-        "[\"\t\"]",
-        "\"\\x\"",
-        "\"\\u12g4\"",
-        "\"\\ud83d\"",
-        "\"\\ude00\"",
-        "\"\\ud83d\\u0041\"",
-        "\"unended",
-        "\"\xff\"",
-        "\"\xc0\xaf\"",
-        "\"\xed\xa0\x80\"",
-        "\"\xf4\x90\x80\x80\"",
-        "\"\xe2\x82\"",
-        String("[1,\0 2]", 7),
-        "[1]]",
-        "{} {}",
-        tooDeep,
-        "// note\n{}",
+    String deepMap;
+    for (int level = 0; level < 200; ++level) deepMap += R"({"a":)";
+    deepMap += "1" + String(200, '}');
+    // What is taken, written back compactly, or why and where it is refused.
+    const List<std::pair<String, String>> cases = {
+        {R"({"id": "m1", "topic": "자석\n\"놀이\"", "n": -0, "x": [1, {"y": null}], "z": true, "w": false})",
+         R"({"id":"m1","topic":"자석\n\"놀이\"","n":0,"x":[1,{"y":null}],"z":true,"w":false})"},
+        {"\xef\xbb\xbf {\"a\" : [ ] , \"b\":{}}\r\n\t", R"({"a":[],"b":{}})"},
+        {"[0, -1, 12.5, 1e3, -2.5E-3, 1E+2, -0.0, 1e-400, 9223372036854775807, -9223372036854775808, "
+         "9223372036854775808, 18446744073709551616, -9223372036854775809]",
+         "[0,-1,12.5,1000.0,-0.0025,100.0,-0.0,0.0,9223372036854775807,-9223372036854775808,9223372036854775808.0,"
+         "18446744073709551616.0,-9223372036854775808.0]"},
+        {R"(["\u00e9\u20AC\ud83d\ude00\u0041\/\b\f\r\t", "é€😀", "\u0000", "\u007f", ")"
+         "\x7f\"]",
+         "[\"é€😀A/\\b\\f\\r\\t\",\"é€😀\",\"\\u0000\",\"\x7f\",\"\x7f\"]"},
+        // The last of a member given twice holds, in the place of the first.
+        {R"({"a": {"b": {"c": 1}}, "d": 2, "a": [3], "d": "x"})", R"({"a":[3],"d":"x"})"},
+        {"\"plain\"", "\"plain\""},
+        {deep, deep},
+        {deepMap, deepMap},
+        // A NUL ends the text, as it ends a C string.
+        {String("[1]\0 x", 6), "[1]"},
+        {String("[1,\0 2]", 7), "the text ends before a value at line 1, column 4"},
+        {"", "the text ends before a value at line 1, column 1"},
+        {"\xef\xbb\xbf ", "the text ends before a value at line 1, column 2"},
+        {" \xef\xbb\xbf{}", "an unexpected character at line 1, column 2"},
+        {"\f[1]", "an unexpected character at line 1, column 1"},
+        {"{\"a\":1", "expected a comma or the map's end at line 1, column 7"},
+        {"[1,]", "a comma before the list's end at line 1, column 4"},
+        {"[,1]", "an unexpected character at line 1, column 2"},
+        {"{\"a\":1,}", "expected a member's name at line 1, column 8"},
+        {"\xef\xbb\xbf{\r\n  \"a\": 1,\r\n  }", "expected a member's name at line 3, column 3"},
+        {"{1:2}", "expected a member's name at line 1, column 2"},
+        {"{\"a\" 1}", "expected a colon at line 1, column 6"},
+        {"[\"a\": 1]", "expected a comma or the list's end at line 1, column 5"},
+        {"[1] 2", "more follows the value at line 1, column 5"},
+        {"01", "more follows the value at line 1, column 2"},
+        {"0x10", "more follows the value at line 1, column 2"},
+        {"-", "a bad number at line 1, column 2"},
+        {"1.e5", "a bad number at line 1, column 3"},
+        {"1e+", "a bad number at line 1, column 4"},
+        {"+1", "an unexpected character at line 1, column 1"},
+        {".5", "an unexpected character at line 1, column 1"},
+        {"[-1e400]", "a number too large at line 1, column 2"},
+        {"NaN", "an unexpected character at line 1, column 1"},
+        {"tru", "an unknown word at line 1, column 1"},
+        {"nulls", "more follows the value at line 1, column 5"},
+        {"[\"\t\"]", "a control character in a text at line 1, column 3"},
+        {"\"\\x\"", "a bad escape in a text at line 1, column 2"},
+        {"\"\\u12g4\"", "a bad escape in a text at line 1, column 2"},
+        {"\"\\u12\"", "a bad escape in a text at line 1, column 2"},
+        {"\"\\", "a text without its end at line 1, column 2"},
+        {"\"unended", "a text without its end at line 1, column 9"},
+        {"\"\\ud83d\"", "a lone surrogate in a text at line 1, column 2"},
+        {"\"a\\ude00\"", "a lone surrogate in a text at line 1, column 3"},
+        {"\"\\ud83d\\u0041\"", "a lone surrogate in a text at line 1, column 2"},
+        {"\"\xff\"", "a text that is no UTF-8 at line 1, column 2"},
+        {"\"a\x80\"", "a text that is no UTF-8 at line 1, column 3"},
+        {"\"\xc0\xaf\"", "a text that is no UTF-8 at line 1, column 2"},
+        {"\"\xe0\x80\x80\"", "a text that is no UTF-8 at line 1, column 2"},
+        {"\"\xed\xa0\x80\"", "a text that is no UTF-8 at line 1, column 2"},
+        {"\"\xf4\x90\x80\x80\"", "a text that is no UTF-8 at line 1, column 2"},
+        {"\"\xe2\x82\"", "a text that is no UTF-8 at line 1, column 2"},
+        {tooDeep, "it is nested too deeply at line 1, column 201"},
+        {"[" + deepMap + "]", "it is nested too deeply at line 1, column 997"},
+        {"// note\n{}", "an unexpected character at line 1, column 1"},
     };
-    for (const String& text : texts) {
-        const std::optional<Value> parsed = Json::tryParse(text);
-        std::optional<Value> read;
+    const auto outcome = [](auto&& read) -> String {
         try {
-            JsonReader reader(text);
-            Value whole = readWhole(reader);
-            reader.end();
-            read = std::move(whole);
-        } catch (const Fault&) {
+            return read();
+        } catch (const Fault& fault) {
+            return String(fault.what()).substr(StringView("bad JSON: ").size());
         }
-        ASSERT_EQ(read.has_value(), parsed.has_value()) << Json::write(Value(text.substr(0, 60)));
-        if (parsed) EXPECT_EQ(Json::write(*read), Json::write(spelled(*parsed))) << text.substr(0, 60);
-        // Skipped whole, it is refused or taken the same.
-        bool isSkipped = true;
-        try {
+    };
+    for (const auto& [text, expected] : cases) {
+        const String shown = Json::write(Value(text.substr(0, 60)));
+        EXPECT_EQ(outcome([&] { return Json::write(Json::parse(text)); }), expected) << shown;
+        // A value that is only skipped is checked as well, and a document read member by member spells its texts and
+        // numbers as they are spelled from the tree.
+        const String skipped = outcome([&] {
             JsonReader reader(text);
             reader.skip();
             reader.end();
-        } catch (const Fault&) {
-            isSkipped = false;
+            return String();
+        });
+        if (skipped.empty()) {
+            JsonReader reader(text);
+            const Value whole = readWhole(reader);
+            reader.end();
+            EXPECT_EQ(Json::write(whole), Json::write(spelled(Json::parse(text)))) << shown;
+        } else {
+            EXPECT_EQ(skipped, expected) << shown;
         }
-        EXPECT_EQ(isSkipped, parsed.has_value()) << text.substr(0, 60);
     }
 }
 
