@@ -48,8 +48,10 @@ public:
 
 private:
     void wake() override;
+    /// One that `Instance()` made, where the lesson asks for a video's path after its own went with the exit, has no
+    /// panels and nothing to fetch: it only answers for paths.
     void start() override {
-        if (!isSurplus_) Download();
+        if (!isSurplus_ && DownLoadPanel) Download();
     }
     Routine fetchMissing();
 

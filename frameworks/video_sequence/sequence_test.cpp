@@ -46,6 +46,18 @@ TEST(SequenceLesson, EachVideoEndStartsTheIntroOnceHoweverOftenTheContentsPlayed
     EXPECT_EQ(Log::count("*** [SequenceManager] MenuPopUp"), intros + 1);
 }
 
+TEST(SequenceLesson, AMenuButtonThatFiresAsTheBackKeyLeavesAsksNoDownloadForItsVideo) {
+    Driver driver;
+    startOnScreen(driver, "c000300011");
+    select(driver, "Btn_Contents");
+    driver.until("Btn_Home", 2);
+    const Ref<Image> ring = driver.get<Image>("Btn_Home/Gauge");
+    driver.gaze("Btn_Home");
+    driver.waitFor([&] { return ring->fillAmount() > 0.97f; }, "the ring a step short of full", 2);
+    driver.key("back");  // the ring fills before the catalogue comes: the home button asks for the intro's path
+    driver.untilScene("Main", 3);
+}
+
 TEST(SequenceLesson, WithoutItsPackageTheChoiceShowsTheErrorPanelWhoseExitLeaves) {
     Driver driver;
     launchToChoice(driver, "c000300010");
