@@ -243,10 +243,11 @@ Routine MainController::ShowRemainObject(int beforeGameState) {
     stageMenuController->ChangeStageMenu(0);
     detailStageMenuController->ChangeStageMenu(0, "");
     if (beforeGameState != eGAME_MARKER_SUCCESS) layOutTable();
-    // The tools are put away, and a tool's hint with them, which would lie on the tools once they show again.
+    // The tools are put away, and a tool's hint with them, which would lie on the tools once they show again. So is
+    // their menu, offered again when the panel closes, which the stage chosen again left under the panel's button.
     for (const Ref<Node>& parent : toolParents()) parent->hide();
     showAll({canvasIndicateStick, canvasIndicateBeaker, panelIndicate, panelAlertUseMenu, panelAlertGesture,
-             indicateMagnet, indicateFiltering, indicateBoiling},
+             panelMenuTool, indicateMagnet, indicateFiltering, indicateBoiling},
             false);
     for (const auto* list :
          {&listOutlineMagnet, &listOutlineFilteringStir, &listOutlineFilteringPour, &listOutlineBoiling}) {

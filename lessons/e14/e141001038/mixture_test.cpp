@@ -181,6 +181,22 @@ TEST(E141001038, AToolsHintGoesWithTheToolWhenTheWorkStartsAgain) {
     }
 }
 
+// The stage chosen again while the tools are offered starts the material over from the panel of what is left, whose
+// button lay on the tools until they were put away with the prompt.
+TEST(E141001038, TheStageChosenAgainPutsTheToolsAwayUntilThePanelOfWhatIsLeftCloses) {
+    Driver driver;
+    Pupil pupil{driver};
+    pupil.startWithoutTheMarker();
+    driver.tap("ButtonCloseExplain");
+    driver.tap("ButtonAlertUseMenuClose");
+    EXPECT_TRUE(driver.isVisible("ButtonMenuToolMagnet"));
+    driver.tap("StageMenu1");
+    driver.waitFor([&] { return shows(driver, "PanelRemainExplain"); }, "what is left", 30);
+    EXPECT_FALSE(shows(driver, "PanelMenuTool"));
+    driver.tap("ButtonCloseExplain");
+    EXPECT_TRUE(driver.isVisible("ButtonMenuToolMagnet"));
+}
+
 // On the printed sheet: the mixture lies on the marker, falls along the marker's own axis, and the model gestures are
 // off while the marker is seen; a sieve can be shaken there too.
 TEST(E141001038, PlaysOnTheMarker) {
