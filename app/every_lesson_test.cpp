@@ -42,10 +42,11 @@ struct FaultedPlay {
     int wait;  ///< seconds before the random play
 };
 constexpr FaultedPlay faultedPlays[] = {
-    {"e142001041", 363, 120, 8},  // a mirror found while the beam was on, before its arc's first frame
-    {"e142001041", 8102, 120, 8},
-    {"e132002002", 101, 180, 0},  // a game started while another's items showed
-    {"e132002002", 102, 180, 0},  // a game started before its island showed its items
+    {"e142001041", 363, 120, 8},   // a mirror found while the beam was on, before its arc's first frame
+    {"e142001041", 8102, 120, 8},  // the same
+    {"e132002002", 101, 180, 0},   // a game started while another's items showed
+    {"e132002002", 102, 180, 0},   // a game started before its island showed its items
+    {"c000300011", 25, 120, 0},    // a menu button's dwell ended as the back key left, and it asked for a video
 };
 
 // In a program of its own, which starts again when the lesson ends. The screen is checked after every act, and the
