@@ -70,6 +70,13 @@ protected:
         driver.waitFor([&] { return shown("Btn_YellowSea") || shown("QuestUI"); }, "the end of the ride", 120);
     }
 
+    /// Follows the three currents, until the delivery game shows.
+    void reachDeliveryGame() {
+        enterCurrents();
+        for (const char* current : {"Btn_YellowSea", "Btn_Kuroshio", "Btn_EastKorea"}) follow(current);
+        driver.waitFor([&] { return shown("QuestUI"); }, "the delivery game", 120);
+    }
+
     /// Reads the request, picks an item and sends it along the legs that reach the destination.
     void deliver(bool rightItem) {
         const Ref<Frax_MarineCurrents> marine = driver.get<Frax_MarineCurrents>("Manager");
@@ -214,9 +221,7 @@ TEST_P(M222001063, HearsTheTideGuideFindsTheLowAndTheHighTideAndLeaves) {
 }
 
 TEST_P(M222001063, AHandBlinksAtTheLoadedShipUntilACurrentIsChosen) {
-    enterCurrents();
-    for (const char* current : {"Btn_YellowSea", "Btn_Kuroshio", "Btn_EastKorea"}) follow(current);
-    driver.waitFor([&] { return shown("QuestUI"); }, "the delivery game", 120);
+    reachDeliveryGame();
     const Ref<Frax_MarineCurrents> marine = driver.get<Frax_MarineCurrents>("Manager");
     driver.wait(1.1f);
     press("Btn_Fold");
@@ -241,9 +246,7 @@ TEST_P(M222001063, AHandBlinksAtTheLoadedShipUntilACurrentIsChosen) {
 }
 
 TEST_P(M222001063, TheAskedItemPulsesFromTheFoldedFormUntilAnItemIsChosen) {
-    enterCurrents();
-    for (const char* current : {"Btn_YellowSea", "Btn_Kuroshio", "Btn_EastKorea"}) follow(current);
-    driver.waitFor([&] { return shown("QuestUI"); }, "the delivery game", 120);
+    reachDeliveryGame();
     const Ref<Frax_MarineCurrents> marine = driver.get<Frax_MarineCurrents>("Manager");
     driver.wait(1.1f);
     press("Btn_Fold");
@@ -262,9 +265,7 @@ TEST_P(M222001063, TheAskedItemPulsesFromTheFoldedFormUntilAnItemIsChosen) {
 }
 
 TEST_P(M222001063, NoItemIsChosenThroughTheFormOrTheSailingShipsBarrier) {
-    enterCurrents();
-    for (const char* current : {"Btn_YellowSea", "Btn_Kuroshio", "Btn_EastKorea"}) follow(current);
-    driver.waitFor([&] { return shown("QuestUI"); }, "the delivery game", 120);
+    reachDeliveryGame();
     driver.wait(1.1f);
     // In the viewer the gaze ray takes the items' boxes, which lie under the barriers: the barriers take it first.
     const auto gazeAt = [&](const char* item) {
@@ -365,9 +366,7 @@ TEST_P(M222001063Currents, RequestsRepeatNothingUntilEveryValueHasBeenAskedFor) 
 }
 
 TEST_P(M222001063Currents, TheClockEndsTheGameAfterNinetySecondsEvenWhileTheShipSails) {
-    enterCurrents();
-    for (const char* current : {"Btn_YellowSea", "Btn_Kuroshio", "Btn_EastKorea"}) follow(current);
-    driver.waitFor([&] { return shown("QuestUI"); }, "the delivery game", 120);
+    reachDeliveryGame();
     const Ref<Frax_MarineCurrents> marine = driver.get<Frax_MarineCurrents>("Manager");
     driver.wait(1.1f);
     press("Btn_Fold");
@@ -386,9 +385,7 @@ TEST_P(M222001063Currents, TheClockEndsTheGameAfterNinetySecondsEvenWhileTheShip
 }
 
 TEST_P(M222001063Currents, TheTutorialRingsThePanelsPartsAndItsEndStartsTheQuestAgain) {
-    enterCurrents();
-    for (const char* current : {"Btn_YellowSea", "Btn_Kuroshio", "Btn_EastKorea"}) follow(current);
-    driver.waitFor([&] { return shown("QuestUI"); }, "the delivery game", 120);
+    reachDeliveryGame();
     driver.wait(1.1f);
     press("Btn_Help");
     driver.waitFor([&] { return shown("QuestUI/Ring_0"); }, "the first rings", 6);
