@@ -293,6 +293,7 @@ void LifeCycle::destroyNow(Component& component) {
 
 void LifeCycle::remove(Component& component) {
     if (std::erase(component.node_->components_, &component) == 0) return;
+    component.node_->kinds_ = nullptr;
     // Before its last call, so that any search made there no longer finds it.
     noteLineageChange();
     component.isEnding_ = true;

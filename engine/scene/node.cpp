@@ -1,7 +1,11 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <mutex>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -161,30 +165,75 @@ void Node::setSiblingIndex(int index) {
     LifeCycle::notifyChildrenChanged(parent_);
 }
 
-/// A node's first component of a class depends only on its list of components, which changes only with the world's
-/// lineage, and lessons, controls and pointers ask the same nodes for the same classes at every frame: the answers,
-/// none included, are remembered for the lineage in which they were found.
-Component* Node::firstOwn(Test test) const {
-    struct Answer {
-        const Node* node;
-        Test test;
-        uint64_t lineage;
-        Component* found;
-    };
-    constexpr int indexBits = 12;
-    // Made at a thread's first search: a table in every thread's own storage would be cleared, page by page, for each
-    // of the driver's and the painters' threads as well, which never search.
-    static thread_local std::unique_ptr<Answer[]> answers;
-    if (!answers) answers = std::make_unique<Answer[]>(1 << indexBits);
+/// The classes of a node's components, in their order. Nodes alike share one, and with it what a class test found
+/// among them: that holds for each of those nodes, at the same place in its list, for as long as its list keeps those
+/// classes. An answer is the test and the place after the one found (0 for none) in one word, so that it is read
+/// whole.
+struct Node::Kinds {
+    static constexpr int slots = 16;
+    std::vector<const std::type_info*> types;
+    mutable std::atomic<uint64_t> answers[slots] = {};
+};
 
-    const uint64_t lineage = World::lineageVersion();
-    const uint64_t key = reinterpret_cast<uintptr_t>(this) ^ reinterpret_cast<uintptr_t>(test) << 16;
-    Answer& answer = answers[key * 0x9e3779b97f4a7c15 >> (64 - indexBits)];
-    if (answer.node == this && answer.test == test && answer.lineage == lineage) return answer.found;
+namespace {
+
+struct KindsHash {
+    size_t operator()(const std::vector<const std::type_info*>& types) const {
+        size_t hash = types.size();
+        for (const std::type_info* type : types) hash = (hash ^ reinterpret_cast<uintptr_t>(type)) * 0x9e3779b97f4a7c15;
+        return hash;
+    }
+};
+
+constexpr uint64_t placeBits = 0xffff;
+
+}  // namespace
+
+const Node::Kinds& Node::kinds() const {
+    if (kinds_) return *kinds_;
+    // Never freed: a summary is small, and there are as many as there are mixes of classes in the lessons' scenes.
+    static std::mutex lock;
+    static std::unordered_map<std::vector<const std::type_info*>, std::unique_ptr<Kinds>, KindsHash> known;
+    std::vector<const std::type_info*> types;
+    types.reserve(components_.size());
+    for (const Component* component : components_) types.push_back(&typeid(*component));
+    const std::scoped_lock guard(lock);
+    auto [entry, isNew] = known.try_emplace(std::move(types));
+    if (isNew) {
+        entry->second = std::make_unique<Kinds>();
+        entry->second->types = entry->first;
+    }
+    kinds_ = entry->second.get();
+    return *kinds_;
+}
+
+/// A node's first component of a class depends only on the classes in its list of components, and lessons, controls
+/// and pointers ask the same nodes, and many nodes alike, for the same classes at every frame: the answers, none
+/// included, are remembered with the classes in which they were found, whatever else changes in the world. They are
+/// looked up in two places of the node's summary, which stays at hand in the cache as its nodes are asked.
+Component* Node::firstOwn(Test test) const {
+    if (components_.empty()) return nullptr;
+    const Kinds& kinds = this->kinds();
+    const auto testBits = uint64_t(reinterpret_cast<uintptr_t>(test));
+    const bool fits = testBits >> 48 == 0 && components_.size() < placeBits;
+    const uint64_t tag = testBits << 16;
+    const size_t first = size_t(testBits * 0x9e3779b97f4a7c15 >> 60) % Kinds::slots;
+    for (const size_t slot : {first, first ^ 1}) {
+        const uint64_t answer = kinds.answers[slot].load(std::memory_order_relaxed);
+        if (!fits || (answer & ~placeBits) != tag) continue;
+        const uint64_t place = answer & placeBits;
+        return place ? components_[place - 1] : nullptr;
+    }
     const auto found =
         std::ranges::find_if(components_, [&](Component* component) { return passes(*component, test); });
-    answer = {this, test, lineage, found == components_.end() ? nullptr : *found};
-    return answer.found;
+    const uint64_t place = found == components_.end() ? 0 : uint64_t(found - components_.begin()) + 1;
+    if (fits) {
+        // Into a free place of the two, else over the first.
+        const bool firstTaken = kinds.answers[first].load(std::memory_order_relaxed) != 0;
+        const bool secondFree = kinds.answers[first ^ 1].load(std::memory_order_relaxed) == 0;
+        kinds.answers[firstTaken && secondFree ? first ^ 1 : first].store(tag | place, std::memory_order_relaxed);
+    }
+    return found == components_.end() ? nullptr : *found;
 }
 
 Component* Node::search(Reach reach, Inactive inactive, Test test, std::vector<Component*>* all) const {
@@ -216,6 +265,7 @@ void Node::adopt(Component* component) {
     }
     component->node_ = this;
     components_.push_back(component);
+    kinds_ = nullptr;
     LifeCycle::noteLineageChange();
     guarded(component, [&] { component->onAttach(); });
     LifeCycle::refresh(*component);

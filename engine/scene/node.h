@@ -207,6 +207,9 @@ private:
     }
     /// Returns the first match, or collects all of them in `all`.
     Component* search(Reach reach, Inactive inactive, Test test, std::vector<Component*>* all) const;
+    struct Kinds;
+    /// The classes of its components, shared with every node that has the same.
+    const Kinds& kinds() const;
     /// The first of its own components that passes.
     Component* firstOwn(Test test) const;
     void adopt(Component* component);
@@ -234,6 +237,7 @@ private:
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
     std::vector<Component*> components_;
+    mutable const Kinds* kinds_ = nullptr;  // made again at a search once the list changed
 
     Vec3 localPosition_;
     Quat localRotation_;

@@ -276,6 +276,28 @@ TEST(Hierarchy, ComponentSearchesFollowEveryComponentAddedOrRemoved) {
     }
 }
 
+// Nodes with the same classes of components share what a search found, and each finds its own component in it.
+TEST(Hierarchy, NodesAlikeEachFindTheirOwnComponents) {
+    const auto a = Node::create("a"), b = Node::create("b"), c = Node::create("c");
+    const Ref<Leaver> leaverOnA = a->add<Leaver>(), leaverOnB = b->add<Leaver>();
+    const Ref<Witness> witnessOnA = a->add<Witness>(), witnessOnB = b->add<Witness>();
+    const Ref<Witness> witnessOnC = c->add<Witness>();  // the same classes, in another order
+    const Ref<Leaver> leaverOnC = c->add<Leaver>();
+    for (int asked = 0; asked < 2; ++asked) {
+        EXPECT_EQ(a->get<Witness>(), witnessOnA);
+        EXPECT_EQ(b->get<Witness>(), witnessOnB);
+        EXPECT_EQ(c->get<Witness>(), witnessOnC);
+        EXPECT_EQ(b->get<Leaver>(), leaverOnB);
+        EXPECT_EQ(c->get<Leaver>(), leaverOnC);
+        EXPECT_EQ(a->get<Leaver>(), leaverOnA);
+    }
+    leaverOnB->destroyComponentNow();  // which leaves b a mix of classes of its own
+    EXPECT_EQ(b->get<Witness>(), witnessOnB);
+    EXPECT_FALSE(b->get<Leaver>());
+    EXPECT_EQ(a->get<Witness>(), witnessOnA) << "the node that b was alike keeps its answers";
+    EXPECT_EQ(c->get<Leaver>(), leaverOnC);
+}
+
 TEST(Hierarchy, ReparentingKeepsTheWorldPoseOrTheLocalValues) {
     const auto parent = Node::create("parent"), child = Node::create("child");
     parent->setLocalPosition({10, 0, 0});
