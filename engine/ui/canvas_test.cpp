@@ -280,6 +280,39 @@ TEST_F(Canvases, EachRaycastHasANumberOfItsOwnWhileItsRaycastersRun) {
     EXPECT_EQ(tally.seen[4], tally.seen[2]) << "the outer raycast again after it";
 }
 
+/// Within one raycast, hit tests the same rectangle through two cameras and at two points.
+struct TwoCameraProbe : Raycaster {
+    Ref<Image> key;
+    Ref<Camera> ahead, aside;
+    std::string seen;
+
+    void raycast(PointerEvent& event, List<PointerHit>&) override {
+        for (const Ref<Camera>& camera : {ahead, aside, ahead})
+            seen += key->hitTest(event.position, camera) ? "+" : "-";
+        seen += key->hitTest(Vec2(5, 5), ahead) ? "+" : "-";
+    }
+    Ref<Camera> eventCamera() override { return {}; }
+
+    VQ_EXPOSE(TwoCameraProbe)
+};
+
+// What a raycast works out once for its rectangles is the ray of each camera through each point.
+TEST_F(Canvases, HitTestsWithinARaycastTakeTheRayOfTheirOwnCameraAndPoint) {
+    Screen::resize(800, 600);
+    Launcher::sceneText(R"(
+- Ahead: {position: [0, 0, -10], Camera: {}}
+- Aside: {position: [50, 0, -10], Camera: {}}
+- Board: {Canvas: {mode: world}, size: [10, 10], scale: 1, children: [{Key: {size: [4, 4], box: "#ff0000"}}]}
+)");
+    World::runFrame();
+    TwoCameraProbe& probe = *Node::create("Probe")->add<TwoCameraProbe>();
+    probe.key = node("Key").get<Image>();
+    probe.ahead = node("Ahead").get<Camera>();
+    probe.aside = node("Aside").get<Camera>();
+    EventSystem::current()->raycastAll(Vec2(400, 300));
+    EXPECT_EQ(probe.seen, "+-+-");
+}
+
 // Pointers ask for the graphics at every frame, and get the ones of the last asking while nothing changed: every
 // change of what is in the canvas or of its order shows at the next asking.
 TEST_F(Canvases, ItsGraphicsFollowEveryChangeOfTheTree) {

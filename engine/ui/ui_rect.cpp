@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/raycast_number.h"
 
 namespace vq {
 
@@ -38,6 +40,23 @@ Vec2 flatPosition(const Node& node) { return node.localPosition().xy(); }
 float limited(float length, float limit) { return limit > 0 ? std::min(length, limit) : length; }
 
 const FrameHook layoutHook(Stage::Layout, [] { Canvas::forceUpdate(); });
+
+/// The camera's ray through the point. Within one raycast nothing moves, and every rectangle that a raycaster tests
+/// asks for the ray through the same point of the same camera: it is worked out once for the raycast.
+Ray rayThrough(const Camera& camera, Vec2 screenPoint) {
+    struct Kept {
+        uint64_t raycast = 0;
+        const Camera* camera = nullptr;
+        Vec2 point;
+        Ray ray;
+    };
+    static Kept kept;
+    const uint64_t raycast = currentRaycast();
+    if (raycast == 0) return camera.screenRay(screenPoint);
+    if (kept.raycast != raycast || kept.camera != &camera || std::memcmp(&kept.point, &screenPoint, sizeof screenPoint))
+        kept = {raycast, &camera, screenPoint, camera.screenRay(screenPoint)};
+    return kept.ray;
+}
 
 }  // namespace
 
@@ -114,7 +133,8 @@ const UiRect::Facing& UiRect::facing() {
 
 std::optional<Vec3> UiRect::screenToWorld(Vec2 screenPoint, Ref<Camera> camera) {
     layOutAll();
-    const Ray ray = camera ? camera->screenRay(screenPoint) : Ray(Vec3(screenPoint.x, screenPoint.y, 0), Vec3(0, 0, 1));
+    const Ray ray =
+        camera ? rayThrough(*camera, screenPoint) : Ray(Vec3(screenPoint.x, screenPoint.y, 0), Vec3(0, 0, 1));
     const Facing& at = facing();
     const float approach = dot(at.forward, ray.direction);
     if (std::abs(approach) < 1e-6f) return {};
