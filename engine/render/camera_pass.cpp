@@ -325,6 +325,15 @@ bool canBeHidden(const DrawItem& item) {
     return true;
 }
 
+/// Whether the box lies well within the inner ball of a 360 picture with that box round the eye: then, wherever it
+/// shows, it lies nearer than the picture, and any depth test of it comes out against the picture's depth as against
+/// the far plane's.
+bool liesWithin(const Bounds& box, const Bounds& sphere) {
+    const float radius = std::min({sphere.size.x, sphere.size.y, sphere.size.z}) / 2 * 0.8f;
+    return std::ranges::all_of(cornersOf(box),
+                               [&](const Vec3 corner) { return (corner - sphere.center).length() < radius; });
+}
+
 /// A mesh's alpha as its material and tint give it.
 float alphaOf(const DrawItem& item) {
     const float tint = item.tint.a;
@@ -390,6 +399,15 @@ void CameraPass::run(Camera& camera, const gl::Target& target, bool stereo, bool
     if (underneath && !((covered || clearsWhole) && fillWhole(parts, target.area)))
         gl::Painter::clear(underneath, true);
     pass.clearBothEyes(target, stereo, covered && !plans.empty());
+    // Under a 360 picture whose depth nothing after it needs, one clear of the depth alone costs less than the depth
+    // that the picture would write over all of the view.
+    if (covered && !plans.empty() && !pass.eyesCleared_ && camera.clear != CameraClear::Nothing &&
+        fillWhole(parts, target.area) && std::ranges::all_of(plans, [&](const EyePlan& plan) {
+            return pass.sphereDepthUnused(plan) && (plan.solids.size() > 1 || !plan.others.empty());
+        })) {
+        gl::Painter::clear(nullptr, true);
+        pass.eyesCleared_ = true;
+    }
     for (EyePlan& plan : plans) {
         gl::Painter::setTarget(plan.target);
         gl::Painter::setView(plan.view);
@@ -552,6 +570,11 @@ void CameraPass::planQueues(EyePlan& plan, int first, int last, std::vector<std:
         if (plan.planned && &runs == &plan.solids && runs.empty()) plan.covered = hides;
         if (runs.empty() || !gl::Painter::drawsTogether(*runs.back()[0], *placed.item)) runs.emplace_back();
         runs.back().push_back(placed.item);
+        if (hides && &runs == &plan.solids && !plan.sphere) {
+            plan.sphere.emplace(runs.size() - 1, placed.bounds);
+        } else if (plan.sphere && !liesWithin(placed.bounds, plan.sphere->second)) {
+            plan.nearerThanSphere = false;
+        }
         if (recorded_) record(placed, plan.view.worldToClip, plan.target.area, plan.eye);
     }
 }
@@ -650,8 +673,23 @@ void CameraPass::drawScene(EyePlan& plan) {
     // there.
     const bool skyAfter = !plan.skyFirst && !plan.skyHidden;
     const bool hasSky = camera_.clear == CameraClear::Sky && !camera_.background;
-    if (plan.solids.size() > (overwrites ? 1u : 0u) || (skyAfter && hasSky)) gl::Painter::drawHiding(plan.hiding);
-    drawRuns(std::span(plan.solids).subspan(overwrites ? 1 : 0));
+    // A 360 picture whose depth nothing needs is drawn without it; first over depth just cleared, it would pass every
+    // test, and so needs none.
+    const bool sphereUnused = sphereDepthUnused(plan);
+    const bool sphereFirst = sphereUnused && plan.sphere->first == 0 && !overwrites && !plan.skyFirst &&
+                             camera_.clear != CameraClear::Nothing;
+    if (plan.solids.size() > (overwrites || sphereFirst ? 1u : 0u) || (skyAfter && hasSky))
+        gl::Painter::drawHiding(plan.hiding);
+    for (size_t index = overwrites ? 1 : 0; index < plan.solids.size(); ++index) {
+        if (!sphereUnused || index != plan.sphere->first) {
+            gl::Painter::drawAll(plan.solids[index]);
+            continue;
+        }
+        DrawItem sphere = *plan.solids[index][0];
+        sphere.depthUnused = true;
+        sphere.leavesDepth = sphereFirst;
+        gl::Painter::draw(sphere, sphere.pass);
+    }
     if (skyAfter) drawBackdrop();
     runCommands(CameraEvent::AfterSky, targets);
     if (!plan.planned) planQueues(plan, RenderQueue::lastOpaque + 1, INT_MAX, plan.others);
@@ -661,6 +699,11 @@ void CameraPass::drawScene(EyePlan& plan) {
     for (const auto& [name, texture] : targets) {
         if (name != CommandList::camera) Shader::setGlobal(name, Shared<Texture>());
     }
+}
+
+bool CameraPass::sphereDepthUnused(const EyePlan& plan) const {
+    return plan.planned && plan.sphere && plan.nearerThanSphere && !depthRead_ && !camera_.depthTexture &&
+           camera_.commands_.empty() && plan.solids[plan.sphere->first].size() == 1;
 }
 
 void CameraPass::drawBackdrop() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -34,6 +35,10 @@ struct EyePlan {
     std::vector<std::array<Vec3, 4>> hiding;
     /// Runs of neighbours in the drawing order that one call draws: the solids, then the rest.
     std::vector<std::vector<const DrawItem*>> solids, others;
+    /// The run of the solids that holds the first 360 picture that hides the sky, with its box, if it has one; and
+    /// whether all that is drawn after it lies well within it, so that the picture's depth decides no test.
+    std::optional<std::pair<size_t, Bounds>> sphere;
+    bool nearerThanSphere = true;
 };
 
 /// One camera drawing one frame: gathers and sorts once, then draws for each eye.
@@ -77,6 +82,9 @@ private:
     Mat4 eyeWorldToClip(Eye eye, gl::PixelArea area) const;
     void record(const PlacedItem& placed, const Mat4& worldToClip, gl::PixelArea area, Eye eye);
     void drawScene(EyePlan& plan);
+    /// Whether the plan's 360 picture that hides the sky need not write its depth, as nothing drawn or read after it
+    /// needs it.
+    bool sphereDepthUnused(const EyePlan& plan) const;
     void drawBackdrop();
     void runCommands(CameraEvent when, CommandList::Targets& targets);
     Shared<RenderTexture> applyEffects(Shared<RenderTexture> picture);

@@ -28,6 +28,9 @@ struct DrawItem {
     bool overwritesDepth = false;
     /// Neither tests nor writes depth: it is all that its view shows, and nothing drawn later reads the depth.
     bool leavesDepth = false;
+    /// Writes no depth, and comes out as the solid it is: all that is drawn after it lies nearer, and nothing later
+    /// reads the depth.
+    bool depthUnused = false;
     int pass = -1;                     ///< the one pass of the material to draw, or all of them
     const Component* owner = nullptr;  ///< who added it, for the record of what the screen showed
 };

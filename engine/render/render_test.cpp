@@ -258,6 +258,44 @@ TEST_F(Render, APanoramaDrawnOverAnUnclearedViewLeavesItsDepthForTheNextCamera) 
     EXPECT_TRUE(looks(middle(), red)) << "and in front of it where it stands nearer";
 }
 
+// Its depth is written only where something drawn after it may lie beyond it; the depth cleared in its place keeps
+// what lies nearer in front.
+TEST_F(Render, APanoramaWritesTheDepthThatWhatIsDrawnAfterItNeeds) {
+    camera->clear = CameraClear::Sky;
+    const Color seeThrough(1, 0, 0, 0.5f), mixed(0.5f, 0.5f, 0, 1);
+    struct Case {
+        const char* what;
+        float distance;
+        Color color;
+        bool solidBefore, stereo;
+        Color seen;
+    };
+    const Case cases[] = {
+        {"a see-through quad in front", 5, seeThrough, false, false, mixed},
+        {"in the viewer", 5, seeThrough, false, true, mixed},
+        {"behind a solid", 5, seeThrough, true, false, mixed},
+        {"a see-through quad beyond it", 800, seeThrough, false, false, green},
+        {"a solid beyond it", 800, red, false, false, green},
+        {"beyond it, behind a solid", 800, seeThrough, true, false, green},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        StereoView::enabled = each.stereo;
+        Ref<MeshRenderer> sphere = addShape(Shape::Panorama, Vec3(), Vec3(), green, "Panorama");
+        Ref<MeshRenderer> after = addShape(Shape::Quad, Vec3(0, 0, each.distance), Vec3(1, 1, 1) * 4000, each.color);
+        Ref<MeshRenderer> solid = addShape(Shape::Cube, Vec3(0, 0, 4), Vec3(1, 1, 1), blue);
+        solid->setEnabled(each.solidBefore);
+        for (int frame = 0; frame < 2; ++frame) {
+            Display::drawFrame();
+            const Bitmap picture = Display::screenshot();
+            EXPECT_TRUE(looks(at(picture, 0.25f, 0.5f), each.seen, 0.05f)) << "frame " << frame;
+            if (each.solidBefore) EXPECT_TRUE(looks(at(picture, 0.5f, 0.5f), blue)) << "frame " << frame;
+        }
+        for (Ref<MeshRenderer> shape : {sphere, after, solid}) shape->setEnabled(false);
+    }
+    StereoView::enabled = false;
+}
+
 /// The quarters as a video frame whose rows are 5 bytes longer than the picture.
 YuvFrame quarterFrame(int width, int height, std::vector<uint8_t> (&planes)[3]) {
     // Studio-range BT.601 values of red, green, blue and yellow.

@@ -222,7 +222,7 @@ vec3 vq_lit(Surface s) {
 void main() {
     Surface s;
     s.uv = vUv;
-#if defined(PLAIN_VIDEO)
+#if defined(PLAIN_PICTURE)
     s.tint = vec4(1.0);
 #elif defined(PLAIN_LIST)
     s.tint = vColor;
@@ -230,7 +230,7 @@ void main() {
     s.tint = vColor * vq_color;
 #endif
     s.color = s.tint * mainTexture(vUv);
-#if defined(PLAIN_VIDEO) || defined(PLAIN_LIST)
+#if defined(PLAIN_PICTURE) || defined(PLAIN_LIST)
     s.emission = vec3(0.0);
 #else
     s.emission = vq_emission;
@@ -260,8 +260,8 @@ void main() {
     float clearness = clamp(1.0 - (away - vq_fog.x) * vq_fog.y, 0.0, 1.0) * exp(-away * vq_fog.z);
     s.color.rgb = mix(vq_fogColor, s.color.rgb, clearness);
 #endif
-#if defined(PLAIN_VIDEO)
-    vq_result = vec4(s.color.rgb, 1.0);  // a video is opaque, and nothing here lowers its alpha
+#if defined(PLAIN_PICTURE)
+    vq_result = vec4(s.color.rgb, 1.0);  // a video is opaque, and so is the rest of what gets here
 #elif defined(PLAIN_LIST)
     vq_result = s.color;
 #else

@@ -55,6 +55,7 @@ struct Call {
     bool mipmaps = true;
     bool whiteVertices = false;
     bool listColors = false;  ///< a list's, clamped as it stores them, and a solid one wholly opaque
+    bool solid = false;       ///< comes out opaque as a solid does, though it writes no depth
     unsigned features = 0;
     Vec2 field = Vec2();
 };
@@ -207,10 +208,14 @@ bool prepare(const Call& call) {
     const PropertyBag::Property* emissionSwitch = material.bag().find("_EMISSION");
     const Vec4 emission =
         emissionSwitch && emissionSwitch->value.x == 0 ? Vec4() : material.getVector("_EmissionColor");
-    if (yuv && call.whiteVertices && !(features & Instanced) && !code.hasSurface && tint == Color(1, 1, 1, 1) &&
-        emission.x == 0 && emission.y == 0 && emission.z == 0)
-        features |= PlainVideo;
-    if (call.listColors && !(features & PlainVideo) && !code.hasSurface && !code.movesVertices &&
+    const bool plain = call.whiteVertices && !(features & Instanced) && !code.hasSurface && tint == Color(1, 1, 1, 1) &&
+                       emission.x == 0 && emission.y == 0 && emission.z == 0;
+    // Another picture comes out as opaque where it is drawn as a solid, or where every pixel of it is.
+    const bool solid = call.solid || (!call.state.blends() && call.state.depthWrite);
+    if (plain && (yuv || (call.texture && !code.movesVertices && !(features & (Cutout | Lit | Fogged)) &&
+                          (solid || (texture.opaque && !texture.changed)))))
+        features |= PlainPicture;
+    if (call.listColors && !(features & PlainPicture) && !code.hasSurface && !code.movesVertices &&
         tint == Color(1, 1, 1, 1) && emission.x == 0 && emission.y == 0 && emission.z == 0)
         features |= PlainList;
     Program* program = code.program(features, call.pass);
@@ -235,7 +240,6 @@ bool prepare(const Call& call) {
 
     const auto& at = program->slots;
     // A copy keeps the source's alpha; a solid is solid whatever its picture's alpha is.
-    const bool solid = !call.state.blends() && call.state.depthWrite;
     glUniform4f(at[Program::Tint], tint.r, tint.g, tint.b, tint.a);
     glUniform4fv(at[Program::Tiling], 1, floats(call.tiling));
     glUniform3fv(at[Program::Emission], 1, floats(emission));
@@ -288,7 +292,8 @@ Call meshCall(const DrawItem& item, const Material& material, int pass) {
     const bool shifted = scale.x != 1 || scale.y != 1 || offset.x != 0 || offset.y != 0;
     call.mipmaps = !item.isPanorama;
     if (item.overwritesDepth || item.leavesDepth) call.state.depthTest = GL_ALWAYS;
-    if (item.leavesDepth) call.state.depthWrite = false;
+    if (item.depthUnused) call.solid = !call.state.blends() && call.state.depthWrite;
+    if (item.leavesDepth || item.depthUnused) call.state.depthWrite = false;
     call.repeat = shifted || code.hasSurface || MeshBuffers::of(*item.mesh).tiles;
     if (call.texture && !item.texture) {
         const Rect region = call.texture->uvRect();

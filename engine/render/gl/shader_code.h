@@ -31,9 +31,10 @@ enum Feature : unsigned {
     /// reads a uniform for every block of pixels, which took a quarter of the time of a 4K video on a sphere.
     YuvFullRange = 1 << 11,
     YuvBt709 = 1 << 12,
-    /// A video alone: white vertices and tint, no glow, no shader code of its own. Each of those is a uniform or an
-    /// input that the software driver reads for every block of pixels, to multiply by one or add zero.
-    PlainVideo = 1 << 13,
+    /// A video or an opaque picture alone, such as a 360 photo: white vertices and tint, no glow, no shader code of its
+    /// own. Each of those is a uniform or an input that the software driver reads for every block of pixels, to
+    /// multiply by one or add zero, and the picture's alpha comes out as 1 all the same.
+    PlainPicture = 1 << 13,
     /// A list's shapes in white tint, without glow or shader code of their own: their colours already lie between 0
     /// and 1, and a solid's alpha is already 1, so that neither tint, glow nor the solid's least alpha is read.
     PlainList = 1 << 14,
