@@ -24,6 +24,9 @@ struct TextureObject {
         bool repeat = false;
         bool mipmaps = true;
         bool takesYuv = false;  ///< whether the shader converts video planes itself
+        /// How the picture's coordinates change from one pixel to the next in each triangle of a draw, across (x, y)
+        /// and up (z, w), where every triangle is drawn flat on the screen; null where that is not known.
+        const std::vector<Vec4>* slopes = nullptr;
     };
 
     explicit TextureObject(Texture& texture) : owner(texture) {}
@@ -99,6 +102,10 @@ private:
     void uploadPatches();
     Bitmap readUploaded();
     void bindPlanes(int unit, GLuint sampler);
+    /// The one mipmap level that the software driver samples at every pixel of triangles with these slopes, or -1.
+    int onlyLevel(const std::vector<Vec4>& slopes) const;
+    /// Sets the first level that is sampled, of the texture bound.
+    void startAt(int level);
     void account();
     static bool makeRoom(size_t bytes, uint64_t usedBefore);
 
@@ -115,6 +122,8 @@ private:
     size_t accountedBytes_ = 0;
     uint64_t lastUse_ = 0;
     bool hasMipmaps_ = false;
+    int uploadedWidth_ = 0, uploadedHeight_ = 0;
+    int baseLevel_ = 0;
     bool uploadedGray_ = false;
     bool squeezed_ = false;  // uploaded small for want of room
     bool reportedBroken_ = false;
