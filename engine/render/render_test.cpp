@@ -11,6 +11,7 @@
 #include "engine/render/display.h"
 #include "engine/render/drawn_record.h"
 #include "engine/render/gl/painter.h"
+#include "engine/render/gl/texture_object.h"
 #include "engine/ui/ui.h"
 #include "tools/drive/driver.h"
 
@@ -1084,6 +1085,10 @@ TEST_F(Render, ReadyingTheDriverChangesNoPicture) {
     EXPECT_TRUE(same(Display::screenshot(), first));
     Display::drawFrame();
     EXPECT_TRUE(same(Display::screenshot(), first));
+    // Cards drawn ahead for a grid of pictures.
+    Texture::prepareMipmaps();
+    EXPECT_TRUE(same(Display::screenshot(), first));
+    EXPECT_FALSE(gl::TextureObject::cardsAhead);
 }
 
 TEST_F(Render, ABrokenPictureShowsADefault) {

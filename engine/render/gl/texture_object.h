@@ -64,6 +64,9 @@ struct TextureObject {
     static inline size_t resident = 0;
     static inline bool isDrawing = false;
     static inline bool mipmapsAhead = false;
+    /// Set with `mipmapsAhead`: the next overlays first draw where no pixel shows the shapes of a grid of pictured
+    /// cards, so that the driver makes its code for their programs then.
+    static inline bool cardsAhead = false;
 
     Texture& owner;
     Origin origin = Origin::Described;
