@@ -228,6 +228,7 @@ void TextureObject::evict() {
     }
     color_ = depth_ = 0;
     baseLevel_ = 0;
+    settled_ = false;
     std::ranges::fill(framebuffers_, Framebuffer());
     std::ranges::fill(planeIds_, 0);
     releasedBytes += uploadedBytes_;
@@ -353,6 +354,11 @@ void TextureObject::upload() {
     opaque = least == 255;
 
     const Bitmap& picture = reduced.empty() ? pixels : reduced;
+    if (std::exchange(settled_, false)) {
+        glDeleteTextures(1, &color_);
+        color_ = 0;
+        baseLevel_ = 0;
+    }
     bindTexture(color_);
     sendPixels(picture);
     uploadedWidth_ = picture.width();
@@ -426,6 +432,7 @@ void TextureObject::bind(int unit, Sampling sampling) {
         makeRoom(canRemake() ? uploadedBytes_ / 3 : 0, frameNumber);
         startAt(0);  // the levels are made from the first
         glGenerateMipmap(GL_TEXTURE_2D);
+        if (Context::isSoftware() && !uploadedGray_ && canRemake()) settleMipmaps();
         hasMipmaps_ = true;
         uploadedBytes_ += uploadedBytes_ / 3;
         account();
@@ -435,6 +442,43 @@ void TextureObject::bind(int unit, Sampling sampling) {
     const int level = mipmaps && sampling.slopes && Context::isSoftware() ? onlyLevel(*sampling.slopes) : -1;
     startAt(std::max(level, 0));
     glBindSampler(unit, samplerFor(repeat, owner.smooth, mipmaps && level < 0));
+}
+
+void TextureObject::settleMipmaps() {
+    // The software driver draws the levels into the texture, and a texture once drawn into has every frame that
+    // samples it wait for what was drawn before (5 to 15 ms of a frame of a grid of thumbnails). The levels are read
+    // back and uploaded into a texture of their own, as pictures are.
+    if (uploadedWidth_ <= 0 || uploadedHeight_ <= 0) return;
+    GLint previous = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+    GLuint reader = 0;
+    glGenFramebuffers(1, &reader);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);
+    std::vector<Bitmap> levels;
+    for (int across = uploadedWidth_, up = uploadedHeight_;;
+         across = std::max(across / 2, 1), up = std::max(up / 2, 1)) {
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, GLint(levels.size()));
+        Bitmap& level = levels.emplace_back(across, up);
+        glReadPixels(0, 0, across, up, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        if (across == 1 && up == 1) break;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(previous));
+    glDeleteFramebuffers(1, &reader);
+    glDeleteTextures(1, &color_);
+    color_ = 0;
+    baseLevel_ = 0;
+    bindTexture(color_);
+    // In storage made once for all levels, which an upload of new pixels makes anew.
+    glTexStorage2D(GL_TEXTURE_2D, GLsizei(levels.size()), GL_RGBA8, uploadedWidth_, uploadedHeight_);
+    for (size_t at = 0; at < levels.size(); ++at) {
+        glTexSubImage2D(GL_TEXTURE_2D, GLint(at), 0, 0, levels[at].width(), levels[at].height(), GL_RGBA,
+                        GL_UNSIGNED_BYTE, levels[at].data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_GREEN);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_BLUE);
+    settled_ = true;
+    // The first texture's levels, and the copies read back, are let go.
+    releasedBytes += 2 * (uploadedBytes_ + uploadedBytes_ / 3);
 }
 
 int TextureObject::onlyLevel(const std::vector<Vec4>& slopes) const {

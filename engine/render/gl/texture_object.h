@@ -107,6 +107,9 @@ private:
     void bindPlanes(int unit, GLuint sampler);
     /// The one mipmap level that the software driver samples at every pixel of triangles with these slopes, or -1.
     int onlyLevel(const std::vector<Vec4>& slopes) const;
+    /// Of the software driver: gives the texture bound, whose mipmaps were just made, a fresh one with the same levels.
+    /// Only for pictures from a file or a stand-in: one that code paints on failed a paint test now and then with it.
+    void settleMipmaps();
     /// Sets the first level that is sampled, of the texture bound.
     void startAt(int level);
     void account();
@@ -127,6 +130,7 @@ private:
     bool hasMipmaps_ = false;
     int uploadedWidth_ = 0, uploadedHeight_ = 0;
     int baseLevel_ = 0;
+    bool settled_ = false;  ///< its levels were given storage of a fixed size by `settleMipmaps`
     bool uploadedGray_ = false;
     bool squeezed_ = false;  // uploaded small for want of room
     bool reportedBroken_ = false;
