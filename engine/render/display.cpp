@@ -127,12 +127,33 @@ void drawCameras(const gl::Target& screen, int samples, MultisampleBuffer& multi
     if (target.multisampled) resolve(target.multisampled, width, height);
 }
 
+/// The software driver makes its code for a program and the state it draws with when it first draws with them, some
+/// 10 ms each. A card with a shadow, a plain rounded fill and a rounded picture seen at half its size, whose sides are
+/// not powers of two as most pictures' are not, are drawn where the screen is not, before the frame that first shows
+/// a grid of them.
+void readyCards(gl::PixelArea area) {
+    static const Shared<Texture> picture = make<Texture>(Bitmap(6, 5, Color(1, 1, 1, 1)));
+    DrawList list;
+    list.setPixelSize(1);
+    list.addRoundedRect({.rect = Rect(0, 0, 40, 40),
+                         .radius = 8,
+                         .color = Color(1, 1, 1, 1),
+                         .shadowColor = Color(0, 0, 0, 0.25f),
+                         .shadowOffset = Vec2(0, -2),
+                         .shadowBlur = 8});
+    list.addRoundedRect({.rect = Rect(4, 4, 32, 8), .radius = 3, .color = Color(0.5f, 0.5f, 0.5f, 1)});
+    list.addRoundedRect({.rect = Rect(4, 20, 4, 10.0f / 3), .radius = 1, .texture = picture});
+    float nearest = 0.5f;  // nothing is cleared for it
+    gl::Painter::drawLayered(list, Mat4::compose(Vec3(-4.0f * float(area.width + 100), 0, 0)), nearest);
+}
+
 void drawOverlays(gl::PixelArea area, bool recorded = true) {
     OverlayQueue queue;
     Drawables::collect(queue);
     std::ranges::stable_sort(queue.entries, {}, &OverlayQueue::Entry::sortingOrder);
     if (recorded) CameraPass::recordOverlays(queue, area, StereoView::enabled);
     gl::Painter::setView(gl::View::flat(area));
+    if (std::exchange(gl::TextureObject::cardsAhead, false)) readyCards(area);
     float nearest = 1;
     for (const OverlayQueue::Entry& entry : queue.entries) {
         if (entry.inStereo || !StereoView::enabled) gl::Painter::drawLayered(*entry.list, entry.toScreen, nearest);

@@ -11,6 +11,7 @@
 #include "engine/render/display.h"
 #include "engine/render/drawn_record.h"
 #include "engine/render/gl/painter.h"
+#include "engine/render/gl/texture_object.h"
 #include "engine/ui/ui.h"
 #include "tools/drive/driver.h"
 
@@ -1005,6 +1006,50 @@ TEST_F(Render, ACardsInsideIsLeftOutUnderAnOpaquePictureOverIt) {
     }
 }
 
+// A picture drawn flat on the screen at one level of its mipmaps at every pixel is sampled at that level alone; the
+// screen is the same to the byte as where the driver picks the level at each pixel, as it does for a shader that
+// moves vertices (here by nothing), at every size, near the sizes where the level changes, and turned.
+TEST_F(Render, APictureSeenSmallerLooksTheSameSampledAtTheOneLevelItShows) {
+    Bitmap noise(256, 128);
+    std::mt19937 random(5);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x) {
+            noise.setPixel(x, y, Color(float(random() % 256) / 255, float(random() % 256) / 255, 0.5f, 1));
+        }
+    }
+    const Shared<Texture> picture = make<Texture>(noise);
+    Shader::define("MovesNothing",
+                   "#pragma unlit blend=alpha cull=off fog=off\n"
+                   "#pragma vertex\nvoid vertex(inout Vertex v) {}");
+    const Shared<Material> movesNothing = make<Material>("MovesNothing");
+    Overlay overlay;
+    DrawList& list = overlay.list;
+    struct Case {
+        float width, degrees, radius;
+    };
+    // Level 0 up to a width of 181, level 1 down to 90.5, level 2 below.
+    const Case cases[] = {{300, 0, 0},  {256, 0, 0},  {200, 0, 0},  {181.5f, 0, 0}, {181, 0, 0},
+                          {150, 0, 0},  {128, 0, 0},  {91, 0, 0},   {90.5f, 0, 0},  {60, 0, 0},
+                          {150, 0, 16}, {150, 30, 0}, {150, 45, 0}, {60, 45, 12},   {200, 90, 0}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.width << " wide, turned " << each.degrees << " degrees");
+        Bitmap shots[2];
+        for (int driverPicks = 0; driverPicks < 2; ++driverPicks) {
+            list.clear();
+            if (driverPicks) list.setMaterial(movesNothing);
+            list.setTransform(Mat4::compose(Vec3(160, 90, 0), Quat::euler(0, 0, each.degrees)));
+            const Rect rect(-each.width / 2, -each.width / 4, each.width, each.width / 2);
+            if (each.radius > 0) {
+                list.addRoundedRect({.rect = rect, .radius = each.radius, .texture = picture});
+            } else {
+                list.addQuad(rect, Rect(0, 0, 1, 1), white, {picture});
+            }
+            shots[driverPicks] = Display::screenshot();
+        }
+        EXPECT_EQ(std::memcmp(shots[0].data(), shots[1].data(), shots[0].byteCount()), 0);
+    }
+}
+
 TEST_F(Render, APlainBackgroundOverTheWholeScreenIsClearedToAndLooksTheSame) {
     const Shared<Texture> picture = make<Texture>(quarters());
     Overlay under, overlay;
@@ -1078,6 +1123,10 @@ TEST_F(Render, ReadyingTheDriverChangesNoPicture) {
     EXPECT_TRUE(same(Display::screenshot(), first));
     Display::drawFrame();
     EXPECT_TRUE(same(Display::screenshot(), first));
+    // Cards drawn ahead for a grid of pictures.
+    Texture::prepareMipmaps();
+    EXPECT_TRUE(same(Display::screenshot(), first));
+    EXPECT_FALSE(gl::TextureObject::cardsAhead);
 }
 
 TEST_F(Render, ABrokenPictureShowsADefault) {

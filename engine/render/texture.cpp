@@ -179,7 +179,10 @@ void Texture::readScreen(Rect area, int x, int y) {
 void Texture::repaint() { object_->reset(Origin::Described, 0, 0); }
 
 void Texture::setBudget(size_t bytes) { gl::TextureObject::budget = bytes; }
-void Texture::prepareMipmaps() { gl::TextureObject::mipmapsAhead = true; }
+void Texture::prepareMipmaps() {
+    gl::TextureObject::mipmapsAhead = true;
+    gl::TextureObject::cardsAhead = true;
+}
 size_t Texture::residentBytes() { return gl::TextureObject::resident; }
 
 }  // namespace vq

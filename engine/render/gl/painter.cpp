@@ -54,8 +54,9 @@ struct Call {
     bool repeat = false;
     bool mipmaps = true;
     bool whiteVertices = false;
-    bool listColors = false;  ///< a list's, clamped as it stores them, and a solid one wholly opaque
-    bool solid = false;       ///< comes out opaque as a solid does, though it writes no depth
+    bool listColors = false;                    ///< a list's, clamped as it stores them, and a solid one wholly opaque
+    bool solid = false;                         ///< comes out opaque as a solid does, though it writes no depth
+    const std::vector<Vec4>* slopes = nullptr;  ///< see `TextureObject::Sampling`
     unsigned features = 0;
     Vec2 field = Vec2();
 };
@@ -232,7 +233,7 @@ bool prepare(const Call& call) {
     setViewUniforms(*program);
     setTransformUniforms(*program, *call.toWorld);
     if (call.texture || code.samplesMainTexture) {
-        texture.bind(Program::MainUnit, {call.repeat, call.mipmaps && code.mipmaps, yuv});
+        texture.bind(Program::MainUnit, {call.repeat, call.mipmaps && code.mipmaps, yuv, call.slopes});
     }
     if (features & Shadowed) {
         bindShadowMap(here().view.lighting->shadowMap);
@@ -383,6 +384,34 @@ std::optional<Color> coveringColor(const DrawList::Batch& batch, const Mat4& toW
     return shownTint(Color(color[0], color[1], color[2], color[3]), plainMaterial());
 }
 
+/// How the picture's coordinates change from pixel to pixel in each triangle of the batch (see
+/// `TextureObject::Sampling`), or null where some triangle is seen in perspective.
+const std::vector<Vec4>* uvSlopes(const DrawList::Batch& batch, const Mat4& toWorld, Vec2 scale) {
+    static std::vector<Vec4> slopes;
+    slopes.clear();
+    const Mat4 toClip = here().view.worldToClip * toWorld;
+    const PixelArea& area = here().target.area;
+    const Vec2 half(float(area.width) / 2, float(area.height) / 2);
+    for (size_t first = 0; first + 2 < batch.indices.size(); first += 3) {
+        Vec2 at[3], uv[3];
+        float w = 0;
+        for (size_t corner = 0; corner < 3; ++corner) {
+            const DrawList::Vertex& vertex = batch.vertices[batch.indices[first + corner]];
+            const Vec4 clip = toClip * Vec4(vertex.position[0], vertex.position[1], vertex.position[2], 1);
+            if (corner == 0) w = clip.w;
+            if (!(clip.w > 0) || clip.w != w) return nullptr;
+            at[corner] = Vec2(clip.x / w * half.x, clip.y / w * half.y);
+            uv[corner] = Vec2(vertex.uv[0] * scale.x, vertex.uv[1] * scale.y);
+        }
+        const Vec2 a = at[1] - at[0], b = at[2] - at[0], u = uv[1] - uv[0], v = uv[2] - uv[0];
+        const float turn = a.x * b.y - a.y * b.x;
+        if (turn == 0) continue;  // it shades no pixel
+        slopes.push_back(Vec4((u.x * b.y - v.x * a.y) / turn, (u.y * b.y - v.y * a.y) / turn,
+                              (a.x * v.x - b.x * u.x) / turn, (a.x * v.y - b.x * u.y) / turn));
+    }
+    return &slopes;
+}
+
 Call batchCall(const DrawList::Batch& batch, const Mat4& toWorld, Color tint, bool depthTested) {
     const Material& material = batch.material ? *batch.material : plainMaterial();
     Call call{&material, 0, material.program().code().state(material, 0), &toWorld, tint};
@@ -412,6 +441,8 @@ Call batchCall(const DrawList::Batch& batch, const Mat4& toWorld, Color tint, bo
             Vec4(call.tiling.x * span.x, call.tiling.y * span.y, call.tiling.z * span.x, call.tiling.w * span.y);
     }
     call.mipmaps = paint.mode != Paint::Mode::Distance;
+    if (call.texture && call.mipmaps && !material.program().code().movesVertices)
+        call.slopes = uvSlopes(batch, toWorld, Vec2(call.tiling.x, call.tiling.y));
     call.field = Vec2(paint.edge, paint.softness);
     if (batch.rounded) {
         // Shapes without a border or a blur leave out their code, which the software driver runs for every pixel.

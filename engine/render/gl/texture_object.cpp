@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
+#include <cmath>
 #include <cstring>
 #include <thread>
 #include <unordered_set>
@@ -225,6 +227,8 @@ void TextureObject::evict() {
         glDeleteTextures(std::size(textures), textures);
     }
     color_ = depth_ = 0;
+    baseLevel_ = 0;
+    settled_ = false;
     std::ranges::fill(framebuffers_, Framebuffer());
     std::ranges::fill(planeIds_, 0);
     releasedBytes += uploadedBytes_;
@@ -350,8 +354,15 @@ void TextureObject::upload() {
     opaque = least == 255;
 
     const Bitmap& picture = reduced.empty() ? pixels : reduced;
+    if (std::exchange(settled_, false)) {
+        glDeleteTextures(1, &color_);
+        color_ = 0;
+        baseLevel_ = 0;
+    }
     bindTexture(color_);
     sendPixels(picture);
+    uploadedWidth_ = picture.width();
+    uploadedHeight_ = picture.height();
     uploadedBytes_ = picture.byteCount();
     uploadedGray_ = picture.channels() == 1;
     if (origin == Origin::Pixels && !keepsPixels && halvings == 0) {
@@ -384,6 +395,10 @@ Bitmap TextureObject::readUploaded() {
     GLuint reader = 0;
     glGenFramebuffers(1, &reader);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);
+    if (baseLevel_ != 0) {
+        glBindTexture(GL_TEXTURE_2D, color_);
+        startAt(0);
+    }
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
     Bitmap read(width, height);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
@@ -415,12 +430,90 @@ void TextureObject::bind(int unit, Sampling sampling) {
         sampling.mipmaps && owner.smooth && origin != Origin::Target && origin != Origin::Video && !source;
     if (mipmaps && !hasMipmaps_) {
         makeRoom(canRemake() ? uploadedBytes_ / 3 : 0, frameNumber);
+        startAt(0);  // the levels are made from the first
         glGenerateMipmap(GL_TEXTURE_2D);
+        if (Context::isSoftware() && !uploadedGray_ && canRemake()) settleMipmaps();
         hasMipmaps_ = true;
         uploadedBytes_ += uploadedBytes_ / 3;
         account();
     }
-    glBindSampler(unit, samplerFor(repeat, owner.smooth, mipmaps));
+    // Where every pixel of the draw samples one level, that level alone is sampled, without mipmaps: the software
+    // driver then works out no level of detail for each block of pixels, for the same colours.
+    const int level = mipmaps && sampling.slopes && Context::isSoftware() ? onlyLevel(*sampling.slopes) : -1;
+    startAt(std::max(level, 0));
+    glBindSampler(unit, samplerFor(repeat, owner.smooth, mipmaps && level < 0));
+}
+
+void TextureObject::settleMipmaps() {
+    // The software driver draws the levels into the texture, and a texture once drawn into has every frame that
+    // samples it wait for what was drawn before (5 to 15 ms of a frame of a grid of thumbnails). The levels are read
+    // back and uploaded into a texture of their own, as pictures are.
+    if (uploadedWidth_ <= 0 || uploadedHeight_ <= 0) return;
+    GLint previous = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+    GLuint reader = 0;
+    glGenFramebuffers(1, &reader);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);
+    std::vector<Bitmap> levels;
+    for (int across = uploadedWidth_, up = uploadedHeight_;;
+         across = std::max(across / 2, 1), up = std::max(up / 2, 1)) {
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, GLint(levels.size()));
+        Bitmap& level = levels.emplace_back(across, up);
+        glReadPixels(0, 0, across, up, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        if (across == 1 && up == 1) break;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(previous));
+    glDeleteFramebuffers(1, &reader);
+    glDeleteTextures(1, &color_);
+    color_ = 0;
+    baseLevel_ = 0;
+    bindTexture(color_);
+    // In storage made once for all levels, which an upload of new pixels makes anew.
+    glTexStorage2D(GL_TEXTURE_2D, GLsizei(levels.size()), GL_RGBA8, uploadedWidth_, uploadedHeight_);
+    for (size_t at = 0; at < levels.size(); ++at) {
+        glTexSubImage2D(GL_TEXTURE_2D, GLint(at), 0, 0, levels[at].width(), levels[at].height(), GL_RGBA,
+                        GL_UNSIGNED_BYTE, levels[at].data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_GREEN);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_BLUE);
+    settled_ = true;
+    // The first texture's levels, and the copies read back, are let go.
+    releasedBytes += 2 * (uploadedBytes_ + uploadedBytes_ / 3);
+}
+
+int TextureObject::onlyLevel(const std::vector<Vec4>& slopes) const {
+    // The software driver takes the level nearest to the level of detail, the log2 of the most texels that one pixel
+    // step crosses, which it measures along the texture's axes or across them: the level must be the same both
+    // ways, in every triangle, and far enough from where it would round the other way that no rounding matters.
+    constexpr float margin = 0.05f;
+    if (uploadedWidth_ <= 0 || uploadedHeight_ <= 0) return -1;
+    const int last = std::bit_width(unsigned(std::max({uploadedWidth_, uploadedHeight_, 1}))) - 1;
+    int level = -1;
+    for (const Vec4& slope : slopes) {
+        const float across[] = {slope.x * float(uploadedWidth_), slope.y * float(uploadedHeight_)};
+        const float up[] = {slope.z * float(uploadedWidth_), slope.w * float(uploadedHeight_)};
+        const float alongAxes = std::max({std::abs(across[0]), std::abs(across[1]), std::abs(up[0]), std::abs(up[1])});
+        const float diagonal = std::max(std::hypot(across[0], across[1]), std::hypot(up[0], up[1]));
+        for (const float detail : {std::log2(alongAxes), std::log2(diagonal)}) {
+            if (std::isnan(detail)) return -1;
+            int nearest = 0;
+            if (detail > 0.5f - margin) {
+                const float steps = detail - 0.5f;
+                if (steps - std::floor(steps) < margin || std::ceil(steps) - steps < margin) return -1;
+                nearest = int(std::ceil(steps));
+            }
+            nearest = std::min(nearest, last);
+            if (level >= 0 && nearest != level) return -1;
+            level = nearest;
+        }
+    }
+    return level;
+}
+
+void TextureObject::startAt(int level) {
+    if (level == baseLevel_) return;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level);
+    baseLevel_ = level;
 }
 
 void TextureObject::bindPlanes(int unit, GLuint sampler) {

@@ -24,6 +24,9 @@ struct TextureObject {
         bool repeat = false;
         bool mipmaps = true;
         bool takesYuv = false;  ///< whether the shader converts video planes itself
+        /// How the picture's coordinates change from one pixel to the next in each triangle of a draw, across (x, y)
+        /// and up (z, w), where every triangle is drawn flat on the screen; null where that is not known.
+        const std::vector<Vec4>* slopes = nullptr;
     };
 
     explicit TextureObject(Texture& texture) : owner(texture) {}
@@ -61,6 +64,9 @@ struct TextureObject {
     static inline size_t resident = 0;
     static inline bool isDrawing = false;
     static inline bool mipmapsAhead = false;
+    /// Set with `mipmapsAhead`: the next overlays first draw where no pixel shows the shapes of a grid of pictured
+    /// cards, so that the driver makes its code for their programs then.
+    static inline bool cardsAhead = false;
 
     Texture& owner;
     Origin origin = Origin::Described;
@@ -99,6 +105,13 @@ private:
     void uploadPatches();
     Bitmap readUploaded();
     void bindPlanes(int unit, GLuint sampler);
+    /// The one mipmap level that the software driver samples at every pixel of triangles with these slopes, or -1.
+    int onlyLevel(const std::vector<Vec4>& slopes) const;
+    /// Of the software driver: gives the texture bound, whose mipmaps were just made, a fresh one with the same levels.
+    /// Only for pictures from a file or a stand-in: one that code paints on failed a paint test now and then with it.
+    void settleMipmaps();
+    /// Sets the first level that is sampled, of the texture bound.
+    void startAt(int level);
     void account();
     static bool makeRoom(size_t bytes, uint64_t usedBefore);
 
@@ -115,6 +128,9 @@ private:
     size_t accountedBytes_ = 0;
     uint64_t lastUse_ = 0;
     bool hasMipmaps_ = false;
+    int uploadedWidth_ = 0, uploadedHeight_ = 0;
+    int baseLevel_ = 0;
+    bool settled_ = false;  ///< its levels were given storage of a fixed size by `settleMipmaps`
     bool uploadedGray_ = false;
     bool squeezed_ = false;  // uploaded small for want of room
     bool reportedBroken_ = false;
