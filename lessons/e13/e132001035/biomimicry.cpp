@@ -334,8 +334,10 @@ void MainController::StartDelay() {
     OfFirstButton->interactable = true;
 }
 
+// The marker counts once the marker screen asks for it: found while the menu came in, it would open the stages
+// before the marker screen, which then came over the stage chosen.
 void MainController::physicsStep() {
-    if (imageTargetAirConditioner->Tracked && State == START && bCheck) {
+    if (imageTargetAirConditioner->Tracked && State == START && bCheck && CanvasMarkerRecognization->active()) {
         AirconObject->show();
         AirConditioner->show();
         CanvasMarkerRecognization->hide();

@@ -204,6 +204,22 @@ TEST_F(Biomimicry, TheStartPutsAwayTheFoundInventionsConfirmation) {
     EXPECT_FALSE(driver.isVisible("문제 풀기"));
 }
 
+// A marker shown while the menu comes in, before the lesson asks for it, is taken once the marker screen shows: the
+// stages wait for it until then, so the marker screen never comes over a stage already chosen.
+TEST(BiomimicryStart, AMarkerShownBeforeItIsAskedForIsTakenWhenTheMarkerScreenShows) {
+    Driver driver;
+    driver.launch("e132001035");
+    driver.until("StageMenu5", 4);
+    driver.marker("AirConditioner");
+    driver.wait(0.2f);
+    driver.tap("StageMenu5");
+    driver.until("어떤 발명품을 볼까요?", 3);
+    EXPECT_EQ(driver.get<MainController>()->State, START) << "the stage bar waits for the marker screen";
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("에어컨 실외기 마커를 카메라로 비춰 주세요"));
+    EXPECT_FALSE(driver.isVisible("굴착기를 터치해 주세요."));
+}
+
 TEST_F(Biomimicry, TheWhalesAndTheSharksEyesLieOnTheirBodies) {
     for (const char* model : {"OrigiWhale", "SharkBody/Upright/Model"}) {
         const Ref<Node> body = driver.find(String(model) + "/Body");

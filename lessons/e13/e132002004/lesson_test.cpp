@@ -60,6 +60,20 @@ TEST_P(E132002004, ChoosesAnAreaOnTheGlobeWalksIntoTheHouseAndGoesRound) {
     driver.untilScene("Main");
 }
 
+// A move point chosen while the area's popup is still open walks the pupil past where the popup stands: the popup
+// is put away, as its button would, so that the pupil does not walk through it.
+TEST_P(E132002004, AMovePointChosenWhileThePopupIsOpenPutsThePopupAway) {
+    enter("e132002004");
+    dwell("CheckButton");
+    dwell("AreaC_Btn");
+    untilClear("SceneC01");
+    EXPECT_TRUE(isOpen("Popup"));
+    dwell("PF_MovePoint_Water (1)");
+    driver.wait(1);
+    EXPECT_FALSE(isOpen("Popup"));
+    untilClear("SceneC_In");
+}
+
 TEST_P(E132002004, TheAreasFormARing) {
     enter("e132002004");
     dwell("CheckButton");

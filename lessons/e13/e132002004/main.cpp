@@ -47,6 +47,8 @@ void Handler::HandleOver(Ref<Node> sender) {
     }
     for (const MovePoint& point : movePoints) {
         if (name != point.name) continue;
+        // The walk leads past where the area's popup stands, which the pupil would pass through if it still showed.
+        if (m_popUp2D) m_popUp2D->hide();
         run(MovePlayer(point.walkPoint));
         run(MoveScene(point.code));
         return;
