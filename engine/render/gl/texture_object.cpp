@@ -354,11 +354,7 @@ void TextureObject::upload() {
     opaque = least == 255;
 
     const Bitmap& picture = reduced.empty() ? pixels : reduced;
-    if (std::exchange(settled_, false)) {
-        glDeleteTextures(1, &color_);
-        color_ = 0;
-        baseLevel_ = 0;
-    }
+    if (std::exchange(settled_, false)) dropColor();
     bindTexture(color_);
     sendPixels(picture);
     uploadedWidth_ = picture.width();
@@ -444,6 +440,15 @@ void TextureObject::bind(int unit, Sampling sampling) {
     glBindSampler(unit, samplerFor(repeat, owner.smooth, mipmaps && level < 0));
 }
 
+void TextureObject::dropColor() {
+    // A frame buffer drawing into the colour would go on drawing into the texture let go.
+    for (int slot = 0; slot < Context::slots; ++slot) Context::deleteFramebuffer(slot, framebuffers_[slot].name);
+    std::ranges::fill(framebuffers_, Framebuffer());
+    glDeleteTextures(1, &color_);
+    color_ = 0;
+    baseLevel_ = 0;
+}
+
 void TextureObject::settleMipmaps() {
     // The software driver draws the levels into the texture, and a texture once drawn into has every frame that
     // samples it wait for what was drawn before (5 to 15 ms of a frame of a grid of thumbnails). The levels are read
@@ -464,9 +469,7 @@ void TextureObject::settleMipmaps() {
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(previous));
     glDeleteFramebuffers(1, &reader);
-    glDeleteTextures(1, &color_);
-    color_ = 0;
-    baseLevel_ = 0;
+    dropColor();
     bindTexture(color_);
     // In storage made once for all levels, which an upload of new pixels makes anew.
     glTexStorage2D(GL_TEXTURE_2D, GLsizei(levels.size()), GL_RGBA8, uploadedWidth_, uploadedHeight_);

@@ -110,6 +110,8 @@ private:
     /// Of the software driver: gives the texture bound, whose mipmaps were just made, a fresh one with the same levels.
     /// Only for pictures from a file or a stand-in: one that code paints on failed a paint test now and then with it.
     void settleMipmaps();
+    /// Lets the colour texture go, with the frame buffers that draw into it, for one made anew.
+    void dropColor();
     /// Sets the first level that is sampled, of the texture bound.
     void startAt(int level);
     void account();
