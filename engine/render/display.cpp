@@ -4,14 +4,12 @@
 #include <bit>
 #include <utility>
 
-#include "engine/core/frame_hook.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera_pass.h"
 #include "engine/render/drawn_record.h"
 #include "engine/render/gl/context.h"
 #include "engine/render/gl/texture_object.h"
 #include "engine/render/quality.h"
-#include "engine/scene/scenes.h"
 
 namespace vq {
 namespace {
@@ -75,13 +73,11 @@ void resolve(GLuint multisampled, int width, int height) {
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-/// A small picture's side for one of the screen: the driver's code for resolving differs for sides that are powers of
-/// two, so the small one's are where the screen's are.
-int sideLike(int side) { return std::has_single_bit(unsigned(side)) ? 4 : 5; }
-
 /// The software driver draws live frames with one sample, so that the first capture would be the first to draw and
-/// resolve a picture with several: the driver makes its code for that now, on a small picture.
+/// resolve a picture with several: the driver makes its code for that now, on a small picture. Its code differs for
+/// sides that are powers of two, so the small one's are where the screen's are.
 void readyCaptures(int samples) {
+    const auto sideLike = [](int side) { return std::has_single_bit(unsigned(side)) ? 4 : 5; };
     const int width = sideLike(Screen::width()), height = sideLike(Screen::height());
     const auto picture = make<RenderTexture>(width, height);
     const gl::Target small(picture);
@@ -96,17 +92,15 @@ void readyCaptures(int samples) {
     picture->release();
 }
 
-/// With `readying`, only what a draw of the screen asks of the driver is wanted: no camera runs whose hooks would run a
-/// lesson's code, and nothing is recorded.
-void drawCameras(const gl::Target& screen, int samples, MultisampleBuffer& multisampled, bool readying = false) {
+void drawCameras(const gl::Target& screen, int samples) {
     std::vector<Ref<Camera>> cameras;
     for (Ref<Camera> camera : Camera::all()) {
         if (camera->targetTexture) continue;
-        const bool ownPicture = CameraPass::readsOwnPicture(*camera);
-        cameras.push_back(readying && ownPicture ? Ref<Camera>() : camera);
-        if (ownPicture) samples = 1;
+        cameras.push_back(camera);
+        if (CameraPass::readsOwnPicture(*camera)) samples = 1;
     }
-    const int width = screen.texture->width(), height = screen.texture->height();
+    static MultisampleBuffer multisampled;
+    const auto [x, y, width, height] = screen.area;
     gl::Target target = screen;
     if (samples > 1 && !cameras.empty()) target.multisampled = multisampled.framebuffer(width, height, samples);
     gl::Painter::setTarget(target);
@@ -118,8 +112,7 @@ void drawCameras(const gl::Target& screen, int samples, MultisampleBuffer& multi
             std::any_of(cameras.begin() + ptrdiff_t(index) + 1, cameras.end(),
                         [](const auto& later) { return later && later->clear == CameraClear::Nothing; });
         if (const Ref<Camera>& camera = cameras[index])
-            CameraPass::run(*camera, target, StereoView::enabled, !readying, std::exchange(underneath, nullptr),
-                            depthRead);
+            CameraPass::run(*camera, target, StereoView::enabled, true, std::exchange(underneath, nullptr), depthRead);
     }
     if (underneath) gl::Painter::clear(underneath, true);
 
@@ -147,11 +140,11 @@ void readyCards(gl::PixelArea area) {
     gl::Painter::drawLayered(list, Mat4::compose(Vec3(-4.0f * float(area.width + 100), 0, 0)), nearest);
 }
 
-void drawOverlays(gl::PixelArea area, bool recorded = true) {
+void drawOverlays(gl::PixelArea area) {
     OverlayQueue queue;
     Drawables::collect(queue);
     std::ranges::stable_sort(queue.entries, {}, &OverlayQueue::Entry::sortingOrder);
-    if (recorded) CameraPass::recordOverlays(queue, area, StereoView::enabled);
+    CameraPass::recordOverlays(queue, area, StereoView::enabled);
     gl::Painter::setView(gl::View::flat(area));
     if (std::exchange(gl::TextureObject::cardsAhead, false)) readyCards(area);
     float nearest = 1;
@@ -165,34 +158,9 @@ void drawScreen(int samples) {
     DrawnRecord::begin();
     CameraPass::runOffScreen(nullptr);
     const gl::Target screen(screenTexture());
-    static MultisampleBuffer multisampled;
-    drawCameras(screen, samples, multisampled);
+    drawCameras(screen, samples);
     drawOverlays(screen.area);
 }
-
-/// Draws the screen as a capture would into a picture of a few pixels, laid out for the whole screen, so that the
-/// driver makes now the code that the scene's programs need with several samples a pixel and, without a window, with
-/// one. Pictures that cameras draw into textures are left to the frames.
-void readyScene(int samples) {
-    const auto picture = make<RenderTexture>(sideLike(Screen::width()), sideLike(Screen::height()));
-    gl::Target screen(picture);
-    screen.area = {0, 0, Screen::width(), Screen::height()};
-    MultisampleBuffer multisampled;
-    drawCameras(screen, samples, multisampled, true);
-    drawOverlays(screen.area, false);
-    picture->release();
-}
-
-/// A scene that came in during this frame is drawn once as a capture would draw it, in the frame that its loading held
-/// already, rather than by its first capture: the software driver makes the code for each program and its states as it
-/// is first drawn with so many samples, and that took the first capture of a lesson some 40 to 90 ms.
-const FrameHook readyNewScenes(Stage::FrameEnd, [] {
-    static int scenesSeen = 0;
-    if (std::exchange(scenesSeen, Scenes::loadCount()) == Scenes::loadCount()) return;
-    if (!gl::Context::isAlive() || !gl::Context::isSoftware() || Quality::samples() < 2) return;
-    const gl::Painter::Scope scope;
-    readyScene(Quality::samples());
-});
 
 int liveSamples() { return gl::Context::isSoftware() ? 1 : Quality::samples(); }
 

@@ -8,8 +8,6 @@
 
 #include "engine/core/screen.h"
 #include "engine/render/command_list.h"
-#include "engine/render/display.h"
-#include "engine/render/drawn_record.h"
 #include "engine/render/gl/painter.h"
 #include "engine/render/gl/texture_object.h"
 #include "engine/ui/ui.h"
@@ -1261,50 +1259,6 @@ TEST(RenderedLesson, UsesItsOwnShaderAndTheMaterialsOfItsSceneText) {
     EXPECT_TRUE(looks(at(shot, 0.5f, 0.2f), blue));
     EXPECT_TRUE(looks(at(shot, 0.5f, 0.3f), red));
     EXPECT_TRUE(looks(at(shot, 0.5f, 0.87f), green));
-}
-
-TEST(RenderedLesson, IsDrawnOnceAsACaptureWouldWhenItsSceneComesInWithNothingRecorded) {
-    Driver driver;
-    Display::prepare();
-    DrawnRecord::begin();
-    const uint64_t drawn = gl::Painter::drawCalls;
-    driver.launchFixture("engine/render/fixtures/shaded_lesson");
-    // Without a window nothing else draws: the scene's programs were drawn for the driver, at the end of its first
-    // frame.
-    EXPECT_GE(gl::Painter::drawCalls - drawn, 2u);
-    EXPECT_TRUE(DrawnRecord::shapes().empty());
-    const uint64_t shown = gl::Painter::drawCalls;
-    driver.wait(0.5f);
-    EXPECT_EQ(gl::Painter::drawCalls, shown) << "only once";
-    const Bitmap shot = Display::screenshot();
-    EXPECT_TRUE(looks(at(shot, 0.5f, 0.2f), blue));
-    EXPECT_TRUE(looks(at(shot, 0.5f, 0.87f), green));
-    EXPECT_FALSE(DrawnRecord::shapes().empty());
-}
-
-/// Counts the passes of the camera that it sits on.
-struct PassTally : Component, CameraHooks {
-    int passes = 0;
-
-    void onPreCull(Camera&) override { ++passes; }
-
-    VQ_EXPOSE(PassTally)
-};
-
-TEST(RenderedLesson, ACameraWithHooksIsLeftOutOfTheDrawThatReadiesANewScene) {
-    Driver driver;
-    Display::prepare();
-    const uint64_t drawn = gl::Painter::drawCalls;
-    driver.scene(R"yaml(
-- Camera: {tag: MainCamera, Camera: {clear: Color}}
-- Hooked: {Camera: {clear: Depth}, PassTally: {}}
-- Box: {position: [0, 0, 5], shape: cube, color: "#00ff00"}
-)yaml");
-    driver.wait(0.2f);
-    EXPECT_GT(gl::Painter::drawCalls, drawn) << "the plain camera's box";
-    EXPECT_EQ(driver.get<PassTally>()->passes, 0) << "a lesson's code runs only where its camera really draws";
-    Display::screenshot();
-    EXPECT_EQ(driver.get<PassTally>()->passes, 1);
 }
 
 TEST(BitmapTest, APngKeepsEveryPixel) {

@@ -28,7 +28,6 @@ struct SceneRequest {
 
 std::vector<LoadedScene> loadedScenes;
 std::vector<SceneRequest> sceneRequests;
-int scenesBroughtIn = 0;
 
 String bareSceneName(StringView name) { return name.ends_with(".scene") ? Paths::stem(name) : Paths::fileName(name); }
 
@@ -80,7 +79,6 @@ void bringIn(const SceneRequest& request) {
     builder.setFields();
     World::activate(builder.roots());
     if (replacing) Scenes::activeChanged(before, name);
-    ++scenesBroughtIn;
     Scenes::loaded(name);
 }
 
@@ -180,8 +178,6 @@ Shared<SceneLoad> Scenes::unload(StringView name) {
 bool Scenes::canLoad(StringView name) { return requestFor(name).has_value(); }
 
 bool Scenes::isLoaded(StringView name) { return loadedScene(name) != nullptr; }
-
-int Scenes::loadCount() { return scenesBroughtIn; }
 
 bool Scenes::isBusy() {
     return std::ranges::any_of(sceneRequests,

@@ -46,8 +46,6 @@ struct Scenes {
     static bool isLoaded(StringView name);
     /// Whether a load or unload has yet to happen, other than a held one.
     static bool isBusy();
-    /// How many scenes have come in since the program started, replacing or added.
-    static int loadCount();
 
     /// The scene that new roots join; "" before the first load.
     static String activeName();
