@@ -120,8 +120,18 @@ void DrawnRecord::add(DrawnShape shape) {
     recordChanged();
 }
 
+namespace {
+bool surveying = false;
+}
+
+bool DrawnRecord::isSurveying() { return surveying; }
+
 void DrawnRecord::survey() {
     begin();
+    surveying = true;
+    const struct Done {
+        ~Done() { surveying = false; }
+    } done;
     for (Ref<Camera> camera : Camera::all()) {
         if (!camera || !camera->targetTexture) continue;
         const Vec2 size = camera->targetTexture->resolution();

@@ -46,6 +46,8 @@ public:
     static const DrawnShape* opaqueCoverOf(const DrawnShape& shape);
     /// Gathers and culls what every camera and overlay would draw now, and records it in place of the last record.
     static void survey();
+    /// While `survey` gathers: what is painted now is only recorded, never drawn.
+    static bool isSurveying();
 
     // The renderer's side.
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/screen.h"
+#include "engine/render/drawn_record.h"
 #include "engine/scene/scene_rules.h"
 #include "engine/scene/shorthand.h"
 #include "engine/scene/world.h"
@@ -287,6 +288,7 @@ const std::vector<Ref<Graphic>>& Canvas::graphics() {
 const DrawList& Canvas::paint() {
     root().followScreen();
     list_.clear();
+    if (DrawnRecord::isSurveying()) list_.keepMarksOnly();
     if (&root() == this && mode_ != CanvasMode::World) list_.pushClip(uiRect().rect(), true);
     // An overlay's world is the screen's pixels.
     const Vec3 scale = node().worldScale();
