@@ -60,6 +60,7 @@ public:
     /// Keeps of the following shapes only what the record of the screen reads: the marks, the bounds and whether there
     /// are any, and no vertices, which a survey of the screen never draws. `clear` makes the list whole again.
     void keepMarksOnly() { marksOnly_ = true; }
+    bool keepsMarksOnly() const { return marksOnly_; }
 
     /// Places the following shapes in the list's space.
     void setTransform(const Mat4& shapeToList);

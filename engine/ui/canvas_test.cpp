@@ -6,6 +6,7 @@
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
 #include "engine/render/display.h"
+#include "engine/render/drawn_record.h"
 #include "engine/render/gl/painter.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -226,6 +227,43 @@ TEST_F(Canvases, OrderMasksAndGroupsHoldForEyeAndTouch) {
     EXPECT_FALSE(veil->hitTest(Vec2(5, 5), {}));
     node("UI").get<Canvas>()->setEnabled(false);
     EXPECT_EQ(wide->depth(), -1);
+}
+
+// A survey of the screen places a text's glyphs without putting their pictures on the atlas's pages; the first frame
+// that draws the text must show every one of them, also those placed after a page grew or was full, and the letters
+// drawn before.
+TEST_F(Canvases, LettersFirstSurveyedShowOnceDrawn) {
+    constexpr int lines = 6, perLine = 50;
+    std::string column;
+    char32_t syllable = U'냐';  // of a block that other tests leave alone
+    for (int line = 0; line < lines; ++line) {
+        std::string letters;
+        for (int i = 0; i < perLine; ++i, ++syllable) {
+            const auto code = uint32_t(syllable);
+            letters += {char(0xe0 | code >> 12), char(0x80 | (code >> 6 & 0x3f)), char(0x80 | (code & 0x3f))};
+        }
+        column += (line ? ", " : "") + std::string("{Line") + char('0' + line) + ": {text: " + letters +
+                  ", fontSize: 15, color: white, size: [780, 40], active: " + (line ? "false" : "true") + "}}";
+    }
+    show(R"({Back: {box: "#000000"}}, {Lines: {column: 20, children: [)" + column + "]}}");
+    Display::screenshot();
+    for (Ref<Node> line : node("Lines").children()) line->setActive(true);
+    World::runFrame();
+    DrawnRecord::survey();
+    ASSERT_FALSE(DrawnRecord::of(*node("Line5").get<Text>()).empty());
+    const Bitmap picture = Display::screenshot();
+    for (int line = 0; line < lines; ++line) {
+        const auto corners = rect("Line" + std::to_string(line)).worldCorners();
+        for (const float from : {0.0f, 0.5f}) {
+            int lit = 0;
+            const int left = int(corners[0].x + from * (corners[2].x - corners[0].x));
+            for (int y = int(corners[0].y); y < int(corners[2].y); ++y) {
+                for (int x = left; x < left + int((corners[2].x - corners[0].x) / 2); ++x)
+                    lit += hueAt(picture, x, y) == "rgb";
+            }
+            EXPECT_GT(lit, 100) << "line " << line << ", from " << from;
+        }
+    }
 }
 
 // A rectangle's place and axes are kept between hit tests, and each move, turn or scale of it or above it shows at
