@@ -122,13 +122,15 @@ void DrawnRecord::add(DrawnShape shape) {
 
 namespace {
 bool surveying = false;
-}
+uint64_t surveys = 0;
+}  // namespace
 
-bool DrawnRecord::isSurveying() { return surveying; }
+uint64_t DrawnRecord::surveyNumber() { return surveying ? surveys : 0; }
 
 void DrawnRecord::survey() {
     begin();
     surveying = true;
+    ++surveys;
     const struct Done {
         ~Done() { surveying = false; }
     } done;

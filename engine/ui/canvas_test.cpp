@@ -624,6 +624,41 @@ TEST_F(Canvases, ACanvasKeepsItsLookWhenItMovesBeforeACameraAndIntoTheWorld) {
     }
 }
 
+/// A plain box that counts how often it is painted.
+class Tally : public Graphic {
+public:
+    int paints = 0;
+
+private:
+    void draw(DrawList& list, Rect rect) override {
+        ++paints;
+        list.addRect(rect, color);
+    }
+
+    VQ_EXPOSE(Tally)
+};
+
+// Nothing runs between the cameras of one survey of the screen, so a canvas in the world that two cameras see is
+// painted once for both, and each records it where it sees it.
+TEST_F(Canvases, ACanvasInTheWorldIsPaintedOnceForEverySurveyOfTheScreen) {
+    Screen::resize(800, 600);
+    Launcher::sceneText(R"(
+- Left: {Camera: {clear: Color, viewport: [0, 0, 0.5, 1]}}
+- Right: {Camera: {clear: Color, viewport: [0.5, 0, 0.5, 1]}}
+- Board: {position: [0, 0, 5], scale: [0.01, 0.01, 0.01], Canvas: {mode: World}, size: [200, 200]}
+)");
+    const Ref<Tally> tally = node("Board").add<Tally>();
+    World::runFrame();
+    for (int survey = 1; survey <= 2; ++survey) {
+        DrawnRecord::survey();
+        EXPECT_EQ(tally->paints, survey);
+        const std::vector<DrawnShape> seen = DrawnRecord::of(*tally);
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_LT(seen[0].area.center().x, 400);
+        EXPECT_GT(seen[1].area.center().x, 400);
+    }
+}
+
 // A canvas before the camera whose opaque backdrop fills the view hides the sky: it is not drawn, and the picture is
 // the same. One that leaves the sky showing anywhere draws it.
 TEST_F(Canvases, TheSkyIsNotDrawnUnderACanvasThatPaintsOverAllOfIt) {
