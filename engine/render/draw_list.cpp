@@ -124,6 +124,7 @@ void DrawList::clear() {
     opacity_ = 1;
     pixelSize_ = 0;
     nearestZ_ = farthestZ_ = 0;
+    marksOnly_ = hasMarkedOnly_ = false;
 }
 
 void DrawList::setTransform(const Mat4& shapeToList) { transform_ = shapeToList; }
@@ -391,6 +392,12 @@ void DrawList::commit(std::span<const uint32_t> indices, const Paint& paint, boo
         nearestZ_ = std::min(nearestZ_, vertex.position[2]);
         farthestZ_ = std::max(farthestZ_, vertex.position[2]);
     }
+    if (marksOnly_) {
+        markedExtent_ = hasMarkedOnly_ ? united(markedExtent_, intersected(area, clip)) : intersected(area, clip);
+        hasMarkedOnly_ = true;
+        wasPlaced_ = false;  // no inside is kept for a picture to cut
+        return;
+    }
     const bool solid =
         pixelSize_ > 0 && !rounded && !material_ && paint.mode == Paint::Mode::Picture && leastAlpha >= 1;
     Batch& batch = batchFor(paint, rounded, solid, intersected(area, clip));
@@ -463,7 +470,7 @@ DrawList::Batch& DrawList::batchFor(const Paint& paint, bool rounded, bool solid
 
 Bounds DrawList::bounds() const {
     if (empty()) return Bounds();
-    Area area = nowhere;
+    Area area = hasMarkedOnly_ ? markedExtent_ : nowhere;
     for (const Batch& batch : batches()) area = united(area, batch.extent);
     return Bounds::between(Vec3(area.left, area.bottom, nearestZ_), Vec3(area.right, area.top, farthestZ_));
 }

@@ -56,7 +56,11 @@ class DrawList {
 public:
     /// Forgets the shapes and resets transform, clip, material and opacity.
     void clear();
-    bool empty() const { return batchCount_ == 0; }
+    bool empty() const { return batchCount_ == 0 && !hasMarkedOnly_; }
+    /// Keeps of the following shapes only what the record of the screen reads: the marks, the bounds and whether there
+    /// are any, and no vertices, which a survey of the screen never draws. `clear` makes the list whole again.
+    void keepMarksOnly() { marksOnly_ = true; }
+    bool keepsMarksOnly() const { return marksOnly_; }
 
     /// Places the following shapes in the list's space.
     void setTransform(const Mat4& shapeToList);
@@ -164,6 +168,9 @@ private:
     float pixelSize_ = 0;
     float nearestZ_ = 0;
     float farthestZ_ = 0;
+    bool marksOnly_ = false;
+    bool hasMarkedOnly_ = false;
+    Area markedExtent_ = {};  ///< what the shapes kept only as marks cover
 };
 
 }  // namespace vq

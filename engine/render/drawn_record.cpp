@@ -120,8 +120,20 @@ void DrawnRecord::add(DrawnShape shape) {
     recordChanged();
 }
 
+namespace {
+bool surveying = false;
+uint64_t surveys = 0;
+}  // namespace
+
+uint64_t DrawnRecord::surveyNumber() { return surveying ? surveys : 0; }
+
 void DrawnRecord::survey() {
     begin();
+    surveying = true;
+    ++surveys;
+    const struct Done {
+        ~Done() { surveying = false; }
+    } done;
     for (Ref<Camera> camera : Camera::all()) {
         if (!camera || !camera->targetTexture) continue;
         const Vec2 size = camera->targetTexture->resolution();

@@ -46,6 +46,9 @@ public:
     static const DrawnShape* opaqueCoverOf(const DrawnShape& shape);
     /// Gathers and culls what every camera and overlay would draw now, and records it in place of the last record.
     static void survey();
+    /// Which survey gathers now, counted from 1; 0 outside one. What is painted for a survey is only recorded, never
+    /// drawn, and nothing runs between its cameras, so what was painted for one stands for the next.
+    static uint64_t surveyNumber();
 
     // The renderer's side.
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -852,6 +853,84 @@ TEST_F(Render, RoundedRectanglesHaveSmoothCornersBorderAndShadow) {
                                  .shadowBlur = 10});
     const Color faded = Display::screenshot().pixel(150, 35);
     EXPECT_TRUE(looks(faded, Color(0.84f, 0.84f, 0.84f, 1), 0.05f));
+}
+
+// What a survey of the screen reads of a canvas: a list that keeps only its marks must give the same marks, bounds
+// and emptiness as one that keeps its shapes, through clips, masks, owners, fades and the insides of rounded cards.
+TEST_F(Render, AListThatKeepsOnlyMarksRecordsWhatTheWholeListDoes) {
+    const Shared<Texture> picture = make<Texture>(Bitmap(8, 8, white));
+    const Ref<Component> card = Node::create("Card")->add<CanvasGroup>();
+    const Ref<Component> face = Node::create("Face")->add<CanvasGroup>();
+    const auto fill = [&](DrawList& list, int upTo) {
+        list.setPixelSize(1);
+        list.pushClip(Rect(0, 0, 320, 180), true);
+        const std::function<void()> steps[] = {
+            [&] { list.addRect(Rect(10, 10, 40, 40), red); },
+            [&] {
+                list.setOwner(card.pointer());
+                list.addRoundedRect({.rect = Rect(60, 20, 120, 80),
+                                     .radius = 12,
+                                     .color = white,
+                                     .borderWidth = 2,
+                                     .shadowColor = black,
+                                     .shadowOffset = Vec2(0, -4),
+                                     .shadowBlur = 6});
+            },
+            [&] {
+                list.setOwner(face.pointer());
+                list.addRoundedRect({.rect = Rect(70, 30, 60, 60), .radius = 6, .texture = picture});
+            },
+            [&] {
+                list.pushClip(Rect(100, 0, 50, 60));
+                list.setTransform(Mat4::compose(Vec3(20, 5, 0), Quat(), Vec3(1.5f, 1.5f, 1)));
+                list.addQuad(Rect(40, 10, 60, 60), Rect(0, 0, 1, 1), green, {picture});
+                list.addRect(Rect(-300, -300, 10, 10), blue);  // wholly clipped away
+                list.popClip();
+                list.setTransform(Mat4());
+            },
+            [&] {
+                list.setOwner(card.pointer());
+                list.setOpacity(0.5f);
+                list.addRect(Rect(200, 100, 30, 30), yellow);
+                list.setOpacity(0);
+                list.addRect(Rect(250, 100, 30, 30), yellow);  // faded out
+                list.setOpacity(1);
+                list.setOwner(nullptr);
+                list.addRect(Rect(300, 170, 40, 40), white);  // over the edge
+            },
+        };
+        for (int step = 0; step < upTo; ++step) steps[step]();
+    };
+    const auto same = [](DrawList::Area a, DrawList::Area b) {
+        return a.left == b.left && a.bottom == b.bottom && a.right == b.right && a.top == b.top;
+    };
+    for (int upTo = 0; upTo <= 5; ++upTo) {
+        DrawList whole, marked;
+        fill(whole, upTo);
+        marked.keepMarksOnly();
+        fill(marked, upTo);
+        EXPECT_TRUE(marked.batches().empty()) << upTo;
+        EXPECT_EQ(marked.empty(), whole.empty()) << upTo;
+        EXPECT_EQ(marked.bounds().center, whole.bounds().center) << upTo;
+        EXPECT_EQ(marked.bounds().size, whole.bounds().size) << upTo;
+        ASSERT_EQ(marked.marks().size(), whole.marks().size()) << upTo;
+        for (size_t at = 0; at < whole.marks().size(); ++at) {
+            const DrawList::Mark &kept = marked.marks()[at], &drawn = whole.marks()[at];
+            EXPECT_EQ(kept.owner, drawn.owner);
+            EXPECT_TRUE(same(kept.area, drawn.area) && same(kept.whole, drawn.whole) &&
+                        same(kept.masked, drawn.masked) && same(kept.opaque, drawn.opaque))
+                << upTo << ", mark " << at;
+            EXPECT_EQ(kept.alpha, drawn.alpha);
+            EXPECT_EQ(kept.solid, drawn.solid);
+            EXPECT_EQ(kept.onTop, drawn.onTop);
+        }
+    }
+    DrawList cleared;
+    cleared.keepMarksOnly();
+    fill(cleared, 1);
+    cleared.clear();
+    fill(cleared, 1);
+    EXPECT_FALSE(cleared.batches().empty());  // whole again
 }
 
 // A list drawn white and without a glow has programs of its own; one tinted or glowing through its material must not

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/screen.h"
+#include "engine/render/drawn_record.h"
 #include "engine/scene/scene_rules.h"
 #include "engine/scene/shorthand.h"
 #include "engine/scene/world.h"
@@ -190,6 +191,7 @@ void Canvas::onDisable() {
     std::erase(enabledCanvases(), this);
     stopDrawing();
     list_.clear();
+    paintedInSurvey_ = 0;
     gathered_ = {};
 }
 
@@ -285,8 +287,13 @@ const std::vector<Ref<Graphic>>& Canvas::graphics() {
 }
 
 const DrawList& Canvas::paint() {
+    // A canvas in the world is painted for each camera that may see it, the same each time.
+    const uint64_t survey = DrawnRecord::surveyNumber();
+    if (survey && paintedInSurvey_ == survey) return list_;
+    paintedInSurvey_ = survey;
     root().followScreen();
     list_.clear();
+    if (survey) list_.keepMarksOnly();
     if (&root() == this && mode_ != CanvasMode::World) list_.pushClip(uiRect().rect(), true);
     // An overlay's world is the screen's pixels.
     const Vec3 scale = node().worldScale();

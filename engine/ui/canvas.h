@@ -67,6 +67,7 @@ private:
     Canvas* root_ = nullptr;
     uint64_t rootStructure_ = 0;
     DrawList list_;
+    uint64_t paintedInSurvey_ = 0;  ///< the survey that `list_` was painted for, if any
 
     /// The graphics as last gathered, good while the world's structure stays as it was and the canvases met inside
     /// keep their sorting; only a live canvas keeps them, as every switch inside one changes the structure.

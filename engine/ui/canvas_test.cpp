@@ -6,6 +6,7 @@
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
 #include "engine/render/display.h"
+#include "engine/render/drawn_record.h"
 #include "engine/render/gl/painter.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -226,6 +227,43 @@ TEST_F(Canvases, OrderMasksAndGroupsHoldForEyeAndTouch) {
     EXPECT_FALSE(veil->hitTest(Vec2(5, 5), {}));
     node("UI").get<Canvas>()->setEnabled(false);
     EXPECT_EQ(wide->depth(), -1);
+}
+
+// A survey of the screen places a text's glyphs without putting their pictures on the atlas's pages; the first frame
+// that draws the text must show every one of them, also those placed after a page grew or was full, and the letters
+// drawn before.
+TEST_F(Canvases, LettersFirstSurveyedShowOnceDrawn) {
+    constexpr int lines = 6, perLine = 50;
+    std::string column;
+    char32_t syllable = U'냐';  // of a block that other tests leave alone
+    for (int line = 0; line < lines; ++line) {
+        std::string letters;
+        for (int i = 0; i < perLine; ++i, ++syllable) {
+            const auto code = uint32_t(syllable);
+            letters += {char(0xe0 | code >> 12), char(0x80 | (code >> 6 & 0x3f)), char(0x80 | (code & 0x3f))};
+        }
+        column += (line ? ", " : "") + std::string("{Line") + char('0' + line) + ": {text: " + letters +
+                  ", fontSize: 15, color: white, size: [780, 40], active: " + (line ? "false" : "true") + "}}";
+    }
+    show(R"({Back: {box: "#000000"}}, {Lines: {column: 20, children: [)" + column + "]}}");
+    Display::screenshot();
+    for (Ref<Node> line : node("Lines").children()) line->setActive(true);
+    World::runFrame();
+    DrawnRecord::survey();
+    ASSERT_FALSE(DrawnRecord::of(*node("Line5").get<Text>()).empty());
+    const Bitmap picture = Display::screenshot();
+    for (int line = 0; line < lines; ++line) {
+        const auto corners = rect("Line" + std::to_string(line)).worldCorners();
+        for (const float from : {0.0f, 0.5f}) {
+            int lit = 0;
+            const int left = int(corners[0].x + from * (corners[2].x - corners[0].x));
+            for (int y = int(corners[0].y); y < int(corners[2].y); ++y) {
+                for (int x = left; x < left + int((corners[2].x - corners[0].x) / 2); ++x)
+                    lit += hueAt(picture, x, y) == "rgb";
+            }
+            EXPECT_GT(lit, 100) << "line " << line << ", from " << from;
+        }
+    }
 }
 
 // A rectangle's place and axes are kept between hit tests, and each move, turn or scale of it or above it shows at
@@ -583,6 +621,41 @@ TEST_F(Canvases, ACanvasKeepsItsLookWhenItMovesBeforeACameraAndIntoTheWorld) {
         EXPECT_EQ(hueAt(picture, 695, 505), "");
         EXPECT_TRUE(node("Corner").get<Image>()->hitTest(Vec2(705, 505), canvas->eventCamera()));
         EXPECT_FALSE(node("Corner").get<Image>()->hitTest(Vec2(695, 505), canvas->eventCamera()));
+    }
+}
+
+/// A plain box that counts how often it is painted.
+class Tally : public Graphic {
+public:
+    int paints = 0;
+
+private:
+    void draw(DrawList& list, Rect rect) override {
+        ++paints;
+        list.addRect(rect, color);
+    }
+
+    VQ_EXPOSE(Tally)
+};
+
+// Nothing runs between the cameras of one survey of the screen, so a canvas in the world that two cameras see is
+// painted once for both, and each records it where it sees it.
+TEST_F(Canvases, ACanvasInTheWorldIsPaintedOnceForEverySurveyOfTheScreen) {
+    Screen::resize(800, 600);
+    Launcher::sceneText(R"(
+- Left: {Camera: {clear: Color, viewport: [0, 0, 0.5, 1]}}
+- Right: {Camera: {clear: Color, viewport: [0.5, 0, 0.5, 1]}}
+- Board: {position: [0, 0, 5], scale: [0.01, 0.01, 0.01], Canvas: {mode: World}, size: [200, 200]}
+)");
+    const Ref<Tally> tally = node("Board").add<Tally>();
+    World::runFrame();
+    for (int survey = 1; survey <= 2; ++survey) {
+        DrawnRecord::survey();
+        EXPECT_EQ(tally->paints, survey);
+        const std::vector<DrawnShape> seen = DrawnRecord::of(*tally);
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_LT(seen[0].area.center().x, 400);
+        EXPECT_GT(seen[1].area.center().x, 400);
     }
 }
 

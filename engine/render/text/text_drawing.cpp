@@ -44,6 +44,22 @@ public:
 
     std::vector<Shared<Texture>> pages;
 
+    /// Puts on the last page the glyphs placed there since it was last drawn from. A survey of the screen places the
+    /// glyphs of the texts it looks at without drawing them, and so leaves their pictures unmade.
+    void pasteWaiting() {
+        if (pages.empty() || (waiting_ == onLastPage_.size() && blankHeight_ == pageHeight_)) return;
+        if (blankHeight_ != pageHeight_) {
+            // Grown, the page is blank again and takes its glyphs once more, rather than being read back.
+            pages.back()->setBlank(side, pageHeight_, emoji_ ? 4 : 1);
+            blankHeight_ = pageHeight_;
+            waiting_ = 0;
+        }
+        for (; waiting_ < onLastPage_.size(); ++waiting_) {
+            const Pasted& pasted = onLastPage_[waiting_];
+            pages.back()->paste(pictureOf(*pasted.image), pasted.x, pasted.y);
+        }
+    }
+
 private:
     /// A page's coordinates span `side` by `side` pixels, but it holds only the shelves that it needs so far: it starts
     /// a quarter as high, and doubles as they fill it. A page is blank until it is first drawn, and only the glyphs go
@@ -78,26 +94,19 @@ private:
             y_ += std::exchange(shelfHeight_, 0) + gap_;
         }
         if (pages.empty() || y_ + image.height + gap_ > side) {
+            pasteWaiting();  // on the page that is full
             pages.push_back(make<Texture>());
             pages.back()->setBlank(side, firstHeight, emoji_ ? 4 : 1);
             pages.back()->coordinateSpan = Vec2(side, side);
-            pageHeight_ = firstHeight;
+            pageHeight_ = blankHeight_ = firstHeight;
             x_ = y_ = gap_;
             shelfHeight_ = 0;
             onLastPage_.clear();
+            waiting_ = 0;
         }
-        const int before = pageHeight_;
         while (y_ + image.height + gap_ > pageHeight_ && pageHeight_ < side)
             pageHeight_ = std::min(pageHeight_ * 2, side);
-        if (pageHeight_ != before) {
-            // Grown, the page is blank again and takes its glyphs once more, rather than being read back.
-            pages.back()->setBlank(side, pageHeight_, emoji_ ? 4 : 1);
-            for (const Pasted& pasted : onLastPage_) pages.back()->paste(pictureOf(*pasted.image), pasted.x, pasted.y);
-        }
-        if (image.width > 0 && image.height > 0) {
-            pages.back()->paste(pictureOf(image), x_, y_);
-            onLastPage_.push_back({&image, x_, y_});
-        }
+        if (image.width > 0 && image.height > 0) onLastPage_.push_back({&image, x_, y_});
         const Entry result{pages.size() - 1, Vec2(x_, y_) / side, Vec2(x_ + image.width, y_ + image.height) / side};
         x_ += image.width + gap_;
         shelfHeight_ = std::max(shelfHeight_, image.height);
@@ -107,6 +116,8 @@ private:
     bool emoji_;
     int gap_;  // keeps neighbours apart in the smaller mip levels too
     int x_ = 0, y_ = 0, shelfHeight_ = 0, pageHeight_ = 0;
+    int blankHeight_ = 0;  ///< of the last page's picture, which `pageHeight_` outgrows until glyphs are pasted
+    size_t waiting_ = 0;   ///< glyphs of the last page from here on are not on its picture yet
     std::unordered_map<const GlyphImage*, Entry> entries_;
     std::vector<Pasted> onLastPage_;
 };
@@ -175,6 +186,9 @@ void addGlyphs(const TextLayout& layout, DrawList& list, Color tint, const TextH
             const Vec2 uv{right ? uvHigh.x : uvLow.x, top ? uvHigh.y : uvLow.y};
             run->corners.push_back({pen + Vec2(corner.x + corner.y * slant, corner.y) * glyph.size, uv, tinted});
         }
+    }
+    if (!list.keepsMarksOnly()) {
+        for (const Run& run : runs()) glyphAtlas(run.emoji).pasteWaiting();
     }
     for (const Run& run : runs()) {
         Paint paint{.texture = glyphAtlas(run.emoji).pages[run.page],
