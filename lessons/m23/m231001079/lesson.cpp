@@ -468,6 +468,7 @@ String SentenceBehaviour::tagOf(const String& name) {
 void SentenceBehaviour::start() {
     const Vec2 at = node().get<UiRect>()->anchoredPosition();
     originPos = Vec3(at.x, at.y, 0);
+    takenFrom = at;
     for (const Ref<Node>& slot : part(panels()->sentences, "Img_BG/Group_InMisson")->children()) {
         if (const Ref<Button> button = slot->get<Button>()) missionBtns.add(button);
     }
@@ -481,6 +482,7 @@ void SentenceBehaviour::update() {
     if (isFailed) {
         isFailed = false;
         node().get<UiRect>()->setAnchoredPosition(originPos.xy());
+        takenFrom = originPos.xy();
     }
     List<Ref<Button>> hits;
     for (const PointerHit& hit : EventSystem::current()->raycastAll(Input::mousePosition())) {
@@ -505,7 +507,37 @@ void SentenceBehaviour::update() {
     isDetected = false;
 }
 
-void SentenceBehaviour::Reset() { node().get<UiRect>()->setAnchoredPosition(originPos.xy()); }
+void SentenceBehaviour::Reset() {
+    node().get<UiRect>()->setAnchoredPosition(originPos.xy());
+    takenFrom = originPos.xy();
+}
+
+bool SentenceBehaviour::coversAControl() const {
+    const Ref<Canvas> canvas = Canvas::of(node());
+    if (!canvas) return false;
+    Node& root = canvas->root().node();
+    // Both rectangles in the canvas's own plane.
+    const auto span = [&](UiRect& rect) {
+        Vec2 low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
+        for (const Vec3& corner : rect.worldCorners()) {
+            const Vec3 at = root.toLocalPoint(corner);
+            low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
+            high = Vec2(std::max(high.x, at.x), std::max(high.y, at.y));
+        }
+        return std::pair(low, high);
+    };
+    const auto [low, high] = span(UiRect::of(node()));
+    for (const Ref<Button>& button : root.getAllInChildren<Button>()) {
+        Node& other = button->node();
+        if (missionBtns.contains(button) || !other.get<UiRect>()) continue;
+        bool own = false;
+        for (const Node* at = &other; at && !own; at = at->parentPointer()) own = at == &node();
+        if (own) continue;
+        const auto [otherLow, otherHigh] = span(UiRect::of(other));
+        if (low.x < otherHigh.x && otherLow.x < high.x && low.y < otherHigh.y && otherLow.y < high.y) return true;
+    }
+    return false;
+}
 
 bool SentenceBehaviour::MissionComplete() const {
     for (const Ref<Node>& card : sentenceCards()) {
@@ -515,7 +547,15 @@ bool SentenceBehaviour::MissionComplete() const {
 }
 
 void SentenceBehaviour::CheckAnswer() {
-    if (!answerObj) return;
+    // Let go on nothing, the card stays; let go on a control, where it would hide it, it goes back where it was taken.
+    if (!answerObj) {
+        const Ref<UiRect> rect = node().get<UiRect>();
+        if (coversAControl())
+            rect->setAnchoredPosition(takenFrom);
+        else
+            takenFrom = rect->anchoredPosition();
+        return;
+    }
     if (tagOf(answerObj->name()) == tagOf(node().name())) {
         Sound::Play("Sound_90_Correct");
         node().hide();

@@ -138,9 +138,13 @@ private:
     void start() override;
     void update() override;
     void onPointerUp(PointerEvent& /*event*/) override { CheckAnswer(); }
+    /// Whether the card, where it lies, covers a control of its canvas other than a slot: another card, or a button.
+    bool coversAControl() const;
 
     List<Ref<Button>> missionBtns;
     Vec3 originPos;
+    /// Where the card lay before the finger took it: a card let go on a control goes back there.
+    Vec2 takenFrom;
     bool isFailed = false, isDetected = false;
     Ref<Node> answerObj;
 

@@ -71,6 +71,14 @@ TEST(M231001079, SortsTheSentencesOpensThePathsAndTimesBothReactions) {
     driver.step();
     EXPECT_NEAR(driver.get<UiRect>("Btn_Sentence_B")->worldCorners()[0].x, 0, 20) << "at the left edge";
     EXPECT_TRUE(driver.isVisible("Btn_Sentence_B"));
+    // Let go on the skip button, a card would hide it: it goes back to where it was taken, and the button works.
+    const Ref<UiRect> last = driver.get<UiRect>("Btn_Sentence_C");
+    const Vec2 taken = last->anchoredPosition();
+    EXPECT_TRUE(driver.isVisible("Btn_Skip"));
+    driver.drag("Btn_Sentence_C/Grip", "Btn_Skip");
+    driver.step();
+    EXPECT_EQ(last->anchoredPosition(), taken);
+    EXPECT_TRUE(driver.isVisible("Btn_Sentence_C"));
     sortEveryCard(driver);
     driver.until("UI_Mission_Complete");
 
