@@ -529,7 +529,7 @@ bool SentenceBehaviour::coversAControl() const {
     const auto [low, high] = span(UiRect::of(node()));
     for (const Ref<Button>& button : root.getAllInChildren<Button>()) {
         Node& other = button->node();
-        if (missionBtns.contains(button) || !other.get<UiRect>()) continue;
+        if (!other.get<UiRect>()) continue;
         bool own = false;
         for (const Node* at = &other; at && !own; at = at->parentPointer()) own = at == &node();
         if (own) continue;

@@ -138,7 +138,7 @@ private:
     void start() override;
     void update() override;
     void onPointerUp(PointerEvent& /*event*/) override { CheckAnswer(); }
-    /// Whether the card, where it lies, covers a control of its canvas other than a slot: another card, or a button.
+    /// Whether the card, where it lies, covers a control of its canvas: a slot, another card or a button.
     bool coversAControl() const;
 
     List<Ref<Button>> missionBtns;

@@ -79,6 +79,12 @@ TEST(M231001079, SortsTheSentencesOpensThePathsAndTimesBothReactions) {
     driver.step();
     EXPECT_EQ(last->anchoredPosition(), taken);
     EXPECT_TRUE(driver.isVisible("Btn_Sentence_C"));
+    // So does a card let go half on a slot, with the finger beside it.
+    const Ref<UiRect> beside = driver.get<UiRect>("Btn_Sentence_D");
+    const Vec2 before = beside->anchoredPosition();
+    driver.stroke("Btn_Sentence_D/Grip", {Vec2(0, 200)});
+    driver.step();
+    EXPECT_EQ(beside->anchoredPosition(), before);
     sortEveryCard(driver);
     driver.until("UI_Mission_Complete");
 
