@@ -13,8 +13,8 @@
 namespace vq::gl {
 namespace {
 
-constexpr const char* featureNames[] = {"TEXTURED",  "YUV",         "COVERAGE",   "DISTANCE", "ROUNDED",   "CUTOUT",
-                                        "LIT",       "LAMPS",       "SHADOWED",   "FOGGED",   "INSTANCED", "YUV_FULL",
+constexpr const char* featureNames[] = {"TEXTURED",  "YUV",           "COVERAGE",   "DISTANCE", "ROUNDED",   "CUTOUT",
+                                        "LIT",       "LAMPS",         "SHADOWED",   "FOGGED",   "INSTANCED", "YUV_FULL",
                                         "YUV_BT709", "PLAIN_PICTURE", "PLAIN_LIST", "EDGED"};
 
 constexpr const char* slotNames[Program::SlotCount] = {
