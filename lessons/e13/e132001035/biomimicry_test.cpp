@@ -204,6 +204,21 @@ TEST_F(Biomimicry, TheStartPutsAwayTheFoundInventionsConfirmation) {
     EXPECT_FALSE(driver.isVisible("문제 풀기"));
 }
 
+// Found again once its animal shows, the fan's confirmation keeps clear of the animal's buttons below it.
+TEST_F(Biomimicry, TheFanFoundAgainBesideItsWhaleLeavesTheWhalesButtonsClear) {
+    driver.tap("마커 없이 보기");
+    driver.until("어떤 발명품을 볼까요?", 2);
+    driver.tap("StageMenu1");
+    answer("Fan_Blade 1");
+    driver.until("영상 보기", 2);
+    driver.wait(0.6f);
+    driver.tap("Fan_Blade 1");
+    driver.until("잘 찾았어요!", 2);
+    EXPECT_TRUE(driver.isVisible("크게 보기"));
+    driver.tap("영상 보기");
+    driver.until("Movie", 2);
+}
+
 // A marker shown while the menu comes in, before the lesson asks for it, is taken once the marker screen shows: the
 // stages wait for it until then, so the marker screen never comes over a stage already chosen.
 TEST(BiomimicryStart, AMarkerShownBeforeItIsAskedForIsTakenWhenTheMarkerScreenShows) {

@@ -25,6 +25,10 @@ const Nodes& Manager_m210001015::fossilGroup(int index) const {
 
 void Manager_m210001015::Init() {
     init = true;
+    // Every video stops below, so none runs on: left from the movement controls, a video that ran would later give
+    // the map a finish button, or one that ran backward a start button, that brings the controls over the menu.
+    is_playing = false;
+    is_reverse_playing = false;
     StopEffectSound();
     StopLoopSound();
     HideOutlineEvent->RunEvent();

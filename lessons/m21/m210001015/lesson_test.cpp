@@ -120,4 +120,30 @@ TEST(M210001015, TheMovementVideoFollowsItsSegmentsAndTurnsToTheGlobe) {
     EXPECT_TRUE(driver.isVisible("Map"));
 }
 
+TEST(M210001015, BackToTheMenuMapLeavesNoMovementVideoToFinishOrStart) {
+    Map map;
+    auto& driver = map.driver;
+    // Left while its video plays, the movement menu leaves no finish button on the map.
+    driver.tap("대륙의 이동");
+    driver.wait(1.2f);
+    driver.tap("◀ 메뉴로");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("Btn_Finish_4"));
+
+    // Left while its video plays backward, nor a start button, which would bring the movement controls over the
+    // menu buttons.
+    driver.tap("대륙의 이동");
+    driver.wait(1.2f);
+    driver.tap("현재");
+    driver.until("⏪ 되돌리기", 8);
+    driver.tap("⏪ 되돌리기");
+    driver.wait(1);
+    EXPECT_TRUE(map.playing("Reverse_4"));
+    driver.tap("◀ 메뉴로");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("MenuButtonGroup"));
+    EXPECT_FALSE(driver.isVisible("Btn_Start_4"));
+    EXPECT_FALSE(driver.isVisible("TimeSlider"));
+}
+
 }  // namespace vq::app::m210001015
