@@ -243,7 +243,8 @@ void MainController::CancelQuit() {
 Routine MainController::ButtonInteractableOn() {
     for (const bool on : {false, true}) {
         if (on) co_await seconds(2);
-        if (stageMenuController->node().active()) {
+        // The bar lies in the 3D view, and makes its buttons when that first shows; the viewer never opens it.
+        if (stageMenuController->node().activeInHierarchy()) {
             const List<Ref<Button>>& stages = stageMenuController->listStageButton;
             if (stages.size() < 4) logError("The stage menu has {0} buttons, not 4", stages.size());
             for (int i = 0; i < std::min(4, stages.size()); ++i) stages[i]->interactable = on;

@@ -233,6 +233,24 @@ TEST(E162002075Course, InTheViewerTheFarmWaitsForALookAtTheSmoke) {
     driver.waitFor([&] { return lesson->gameState == eTROPICS_Agriculture_1; }, "the fire", 5);
 }
 
+// In the viewer a press locks the buttons for two seconds as on the screen, but the stage bar lies in the 3D view,
+// which the viewer never opens: the lock leaves the bar, which has made no buttons, alone and reports nothing amiss.
+TEST(E162002075Course, InTheViewerALockLeavesTheStageBarOfThe3DViewAlone) {
+    Driver driver;
+    Log::record();
+    driver.launch("e162002075");
+    driver.until("VR 기기로 보기", 10);
+    driver.tap("VR 기기로 보기");
+    driver.waitFor([&] { return shows(driver, "canvasSelectMenu"); }, "the start space", 5);
+    driver.wait(2.1f);
+    Pupil{driver, true}.press("buttonMenuTourism");
+    const Ref<MainController> lesson = driver.get<MainController>("Lesson");
+    driver.waitFor([&] { return lesson->gameState == eTROPICS_Tourism; }, "the tourism drive", 5);
+    driver.wait(2.1f);
+    EXPECT_FALSE(shows(driver, "Bar"));
+    EXPECT_EQ(Log::count("The stage menu has"), 0);
+}
+
 // Without a gyroscope the viewer's choice stays on the screen, and a finger turns the view.
 TEST(E162002075Course, WithoutAGyroscopeTheViewerChoiceStaysOnTheScreen) {
     Driver driver;
