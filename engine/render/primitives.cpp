@@ -1,5 +1,9 @@
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 #include "engine/render/mesh.h"
 
@@ -151,13 +155,39 @@ Shared<Mesh> Mesh::primitive(Shape shape, Vec3 size) {
     size =
         Vec3(std::max(std::abs(size.x), least), std::max(std::abs(size.y), least), std::max(std::abs(size.z), least));
 
+    // Lessons make many shapes alike, such as a ball for each atom of a model or a cube for each block: each is a copy
+    // of the first that was made, whose sphere is a thousand corners, each with its sine and cosine. Never destroyed,
+    // as shapes are made until the process ends; a few hundred sizes at most are kept.
+    struct Made {
+        List<Vec3> vertices, normals;
+        List<Vec2> uvs;
+        List<List<int>> subMeshes;
+    };
+    using Key = std::tuple<Shape, uint32_t, uint32_t, uint32_t>;
+    static std::mutex lock;
+    static auto& made = *new std::map<Key, Made>();
+    constexpr size_t keptSizes = 256;
+    const Key key{shape, std::bit_cast<uint32_t>(size.x), std::bit_cast<uint32_t>(size.y),
+                  std::bit_cast<uint32_t>(size.z)};
     Shared<Mesh> mesh = make<Mesh>();
+    {
+        const std::scoped_lock guard(lock);
+        if (const auto found = made.find(key); found != made.end()) {
+            mesh->vertices = found->second.vertices;
+            mesh->normals = found->second.normals;
+            mesh->uvs = found->second.uvs;
+            mesh->subMeshes = found->second.subMeshes;
+            return mesh;
+        }
+    }
     addUnitShape(*mesh, shape, size);
     for (Vec3& vertex : mesh->vertices) vertex = Vec3(vertex.x * size.x, vertex.y * size.y, vertex.z * size.z);
     for (Vec3& normal : mesh->normals) {
         normal = Vec3(normal.x / size.x, normal.y / size.y, normal.z / size.z);
         normal = normal / normal.length();
     }
+    const std::scoped_lock guard(lock);
+    if (made.size() < keptSizes) made.try_emplace(key, Made{mesh->vertices, mesh->normals, mesh->uvs, mesh->subMeshes});
     return mesh;
 }
 

@@ -567,6 +567,19 @@ TEST_F(Render, PrimitivesFaceOutwardsAndFillTheirSize) {
             ASSERT_GT(dot(cross(b - a, c - a), mesh->normals[corners[i]]), 0) << int(shape);
         }
         EXPECT_GT(volume, 10) << int(shape);
+
+        // Made again, it is the same, and a mesh of its own: one turned inside out leaves the next as they were.
+        const Shared<Mesh> turned = Mesh::primitive(shape, Vec3(4, 6, 2));
+        ASSERT_NE(turned.pointer(), mesh.pointer());
+        EXPECT_TRUE(turned->vertices == mesh->vertices && turned->normals == mesh->normals &&
+                    turned->uvs == mesh->uvs && turned->subMeshes == mesh->subMeshes)
+            << int(shape);
+        turned->turnInsideOut();
+        turned->vertices[0] = Vec3(9, 9, 9);
+        const Shared<Mesh> next = Mesh::primitive(shape, Vec3(4, 6, 2));
+        EXPECT_TRUE(next->vertices == mesh->vertices && next->normals == mesh->normals &&
+                    next->subMeshes == mesh->subMeshes)
+            << int(shape);
     }
 }
 

@@ -213,7 +213,7 @@ const Node::Kinds& Node::kinds() const {
 /// looked up in two places of the node's summary, which stays at hand in the cache as its nodes are asked.
 Component* Node::firstOwn(Test test) const {
     if (components_.empty()) return nullptr;
-    const Kinds& kinds = this->kinds();
+    const Kinds& kinds = kinds_ ? *kinds_ : this->kinds();  // at hand without a call, as nearly every search finds it
     const auto testBits = uint64_t(reinterpret_cast<uintptr_t>(test));
     const bool fits = testBits >> 48 == 0 && components_.size() < placeBits;
     const uint64_t tag = testBits << 16;
