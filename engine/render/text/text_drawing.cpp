@@ -36,9 +36,10 @@ public:
 
     explicit GlyphAtlas(bool emoji) : emoji_(emoji), gap_(emoji ? 8 : 2) {}
 
-    const Entry& entry(const GlyphImage& image) {
+    /// `image` is the glyph `index` of `face`, whose pixels wait until the page is drawn from.
+    const Entry& entry(const GlyphImage& image, uint16_t face, uint32_t index) {
         const auto [found, isNew] = entries_.try_emplace(&image);
-        if (isNew) found->second = add(image);
+        if (isNew) found->second = add(image, face, index);
         return found->second;
     }
 
@@ -56,7 +57,7 @@ public:
         }
         for (; waiting_ < onLastPage_.size(); ++waiting_) {
             const Pasted& pasted = onLastPage_[waiting_];
-            pages.back()->paste(pictureOf(*pasted.image), pasted.x, pasted.y);
+            pages.back()->paste(pictureOf(Typefaces::picture(pasted.face, pasted.index)), pasted.x, pasted.y);
         }
     }
 
@@ -67,7 +68,8 @@ private:
     static constexpr int side = 1024, firstHeight = side / 4;
 
     struct Pasted {
-        const GlyphImage* image;
+        uint16_t face;
+        uint32_t index;
         int x, y;
     };
 
@@ -88,7 +90,7 @@ private:
         return part;
     }
 
-    Entry add(const GlyphImage& image) {
+    Entry add(const GlyphImage& image, uint16_t face, uint32_t index) {
         if (x_ + image.width + gap_ > side) {
             x_ = gap_;
             y_ += std::exchange(shelfHeight_, 0) + gap_;
@@ -106,7 +108,7 @@ private:
         }
         while (y_ + image.height + gap_ > pageHeight_ && pageHeight_ < side)
             pageHeight_ = std::min(pageHeight_ * 2, side);
-        if (image.width > 0 && image.height > 0) onLastPage_.push_back({&image, x_, y_});
+        if (image.inked()) onLastPage_.push_back({face, index, x_, y_});
         const Entry result{pages.size() - 1, Vec2(x_, y_) / side, Vec2(x_ + image.width, y_ + image.height) / side};
         x_ += image.width + gap_;
         shelfHeight_ = std::max(shelfHeight_, image.height);
@@ -142,7 +144,7 @@ const std::vector<TextLayout::Placed>& placedGlyphs(const TextLayout& layout) {
         }
         const GlyphImage& image = Typefaces::image(glyph.face, glyph.index);
         const auto& [page, uvLow, uvHigh] =
-            image.pixels.empty() ? GlyphAtlas::Entry{} : glyphAtlas(image.emoji).entry(image);
+            image.inked() ? glyphAtlas(image.emoji).entry(image, glyph.face, glyph.index) : GlyphAtlas::Entry{};
         placed.push_back({&image, page, uvLow, uvHigh});
     }
     return placed;
@@ -166,7 +168,7 @@ void addGlyphs(const TextLayout& layout, DrawList& list, Color tint, const TextH
         if (glyph.blank) continue;
         const auto& [imagePointer, page, uvLow, uvHigh] = placed[at];
         const GlyphImage& image = *imagePointer;
-        if (image.pixels.empty() || (halo && image.emoji)) continue;
+        if (!image.inked() || (halo && image.emoji)) continue;
         auto run = std::ranges::find_if(runs(), [&](const Run& r) { return r.emoji == image.emoji && r.page == page; });
         if (run == runs().end()) {
             if (used == kept.size()) kept.emplace_back();
@@ -253,8 +255,8 @@ Color sampleEmoji(const GlyphImage& image, Vec2 at, float step) {
 
 void paintGlyph(const TextLayout::Glyph& glyph, Bitmap& target, const TextHalo* halo) {
     if (glyph.blank || !(glyph.size > 0)) return;
-    const GlyphImage& image = Typefaces::image(glyph.face, glyph.index);
-    if (image.pixels.empty() || (halo && image.emoji)) return;
+    const GlyphImage& image = Typefaces::picture(glyph.face, glyph.index);
+    if (!image.inked() || (halo && image.emoji)) return;
     const float slant = glyph.italic && !image.emoji ? italicSlant : 0;
     const Vec2 pen = halo ? glyph.pen + halo->offset : glyph.pen;
     const Vec2 low = pen + image.low * glyph.size, high = pen + image.high * glyph.size;
