@@ -150,18 +150,33 @@ const std::vector<TextLayout::Placed>& placedGlyphs(const TextLayout& layout) {
     return placed;
 }
 
-namespace {
-
-void addGlyphs(const TextLayout& layout, DrawList& list, Color tint, const TextHalo* halo) {
+struct TextLayout::Drawn {
     struct Run {
         bool emoji;
         size_t page;
         std::vector<DrawVertex> corners;
     };
-    // Every text is drawn again at every frame, so the runs of the last one are emptied and filled, not made anew.
-    thread_local std::vector<Run> kept;
-    size_t used = 0;
-    const auto runs = [&] { return std::span(kept.data(), used); };
+    /// Made for one tint, and for a halo at one offset; the glyphs and their places in the atlas never change.
+    struct Quads {
+        bool isMade = false;
+        Color tint;
+        Vec2 offset;
+        std::vector<Run> runs;
+    };
+    Quads letters, halo;
+};
+
+TextLayout::Drawn& drawnQuads(const TextLayout& layout) {
+    if (!layout.drawn_) layout.drawn_ = std::make_shared<TextLayout::Drawn>();
+    return *layout.drawn_;
+}
+
+namespace {
+
+/// Fills the runs of quads, one for each page of the atlas that the glyphs lie on.
+void makeQuads(const TextLayout& layout, TextLayout::Drawn::Quads& quads, Color tint, const TextHalo* halo) {
+    std::vector<TextLayout::Drawn::Run>& runs = quads.runs;
+    runs.clear();
     const std::vector<TextLayout::Placed>& placed = placedGlyphs(layout);
     for (size_t at = 0; at < placed.size(); ++at) {
         const TextLayout::Glyph& glyph = layout.glyphs()[at];
@@ -169,15 +184,8 @@ void addGlyphs(const TextLayout& layout, DrawList& list, Color tint, const TextH
         const auto& [imagePointer, page, uvLow, uvHigh] = placed[at];
         const GlyphImage& image = *imagePointer;
         if (!image.inked() || (halo && image.emoji)) continue;
-        auto run = std::ranges::find_if(runs(), [&](const Run& r) { return r.emoji == image.emoji && r.page == page; });
-        if (run == runs().end()) {
-            if (used == kept.size()) kept.emplace_back();
-            Run& added = kept[used++];
-            added.emoji = image.emoji;
-            added.page = page;
-            added.corners.clear();
-            run = runs().end() - 1;
-        }
+        auto run = std::ranges::find_if(runs, [&](const auto& r) { return r.emoji == image.emoji && r.page == page; });
+        if (run == runs.end()) run = runs.insert(runs.end(), {image.emoji, page, {}});
 
         const Color color = halo || image.emoji ? Color(1, 1, 1, glyph.color.a) : glyph.color;
         const Color tinted = color * (image.emoji ? Color(1, 1, 1, tint.a) : tint);
@@ -189,10 +197,24 @@ void addGlyphs(const TextLayout& layout, DrawList& list, Color tint, const TextH
             run->corners.push_back({pen + Vec2(corner.x + corner.y * slant, corner.y) * glyph.size, uv, tinted});
         }
     }
+    quads.isMade = true;
+    quads.tint = tint;
+    quads.offset = halo ? halo->offset : Vec2();
+}
+
+void addGlyphs(const TextLayout& layout, DrawList& list, Color tint, const TextHalo* halo) {
+    // Every text is drawn again at every frame, mostly with the same tint, so its quads are made again only for
+    // another.
+    TextLayout::Drawn::Quads& quads = halo ? drawnQuads(layout).halo : drawnQuads(layout).letters;
+    const Vec2 offset = halo ? halo->offset : Vec2();
+    // Compared bit for bit, as a zero of either sign or a NaN would draw otherwise.
+    const bool isSame = quads.isMade && std::memcmp(&quads.tint, &tint, sizeof tint) == 0 &&
+                        std::memcmp(&quads.offset, &offset, sizeof offset) == 0;
+    if (!isSame) makeQuads(layout, quads, tint, halo);
     if (!list.keepsMarksOnly()) {
-        for (const Run& run : runs()) glyphAtlas(run.emoji).pasteWaiting();
+        for (const auto& run : quads.runs) glyphAtlas(run.emoji).pasteWaiting();
     }
-    for (const Run& run : runs()) {
+    for (const auto& run : quads.runs) {
         Paint paint{.texture = glyphAtlas(run.emoji).pages[run.page],
                     .mode = run.emoji ? Paint::Mode::Picture : Paint::Mode::Distance};
         if (halo) {
