@@ -207,7 +207,7 @@ void addGlyphs(const TextLayout& layout, DrawList& list, Color tint, const TextH
     // another.
     TextLayout::Drawn::Quads& quads = halo ? drawnQuads(layout).halo : drawnQuads(layout).letters;
     const Vec2 offset = halo ? halo->offset : Vec2();
-    // Compared bit for bit, as a zero of either sign or a NaN would draw otherwise.
+    // Bit for bit: zeros of either sign are equal as numbers, not as what is drawn.
     const bool isSame = quads.isMade && std::memcmp(&quads.tint, &tint, sizeof tint) == 0 &&
                         std::memcmp(&quads.offset, &offset, sizeof offset) == 0;
     if (!isSame) makeQuads(layout, quads, tint, halo);
