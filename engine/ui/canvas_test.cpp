@@ -266,6 +266,37 @@ TEST_F(Canvases, LettersFirstSurveyedShowOnceDrawn) {
     }
 }
 
+TEST_F(Canvases, TextShowsEveryChangeOfItsStringSizeBoxAndFontAtTheNextFrame) {
+    show("{Line: {text: 가, size: [300, 60]}}");
+    const Ref<Text> text = node("Line").get<Text>();
+    const auto font = make<Font>();
+    const auto areasOf = [](const Component& owner) {
+        std::vector<Rect> areas;
+        for (const DrawnShape& shape : DrawnRecord::of(owner)) areas.push_back(shape.area);
+        return areas;
+    };
+    // Each change is drawn once before the next, and then shows as a copy made afresh shows it, in the same place.
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"string", [&] { text->setText("가나다 라"); }},
+        {"size", [&] { text->setFontSize(40); }},
+        {"box", [&] { rect("Line").setSizeDelta(Vec2(120, 60)); }},
+        {"font", [&] { text->setFont(font); }},
+        {"family", [&] { font->family = "mono"; }},
+        {"colour", [&] { text->color = Color(1, 0, 0, 0.5f); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        World::runFrame();
+        DrawnRecord::survey();
+        const Ref<Node> copy = node("Line").clone(&node("UI"));
+        World::runFrame();
+        DrawnRecord::survey();
+        EXPECT_EQ(areasOf(*text), areasOf(*copy->get<Text>())) << what;
+        EXPECT_FALSE(areasOf(*text).empty()) << what;
+        copy->destroyNow();
+    }
+}
+
 // A rectangle's place and axes are kept between hit tests, and each move, turn or scale of it or above it shows at
 // the next, within the same frame.
 TEST_F(Canvases, AHitTestFollowsEveryMoveOfTheRectangleOrAboveIt) {

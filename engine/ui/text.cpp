@@ -22,6 +22,13 @@ void Text::forgetLayout() {
     invalidateLayout();
 }
 
+void Text::followFont() {
+    const std::pair<int, int> faces = font_ ? std::pair(font_->face(false), font_->face(true)) : std::pair(-1, -1);
+    if (faces == faces_) return;
+    faces_ = faces;
+    if (layout_ || width_ || wrappedSize_) forgetLayout();
+}
+
 const TextStyle& Text::style() {
     style_.font = font_ ? &*font_ : nullptr;
     return style_;
@@ -30,11 +37,13 @@ const TextStyle& Text::style() {
 String Text::plainText() const { return style_.rich ? String(withoutTags(text_)) : text_; }
 
 float Text::preferredWidth() {
+    followFont();
     if (!width_) width_ = TextLayout::measure(text_, style()).x;
     return *width_;
 }
 
 float Text::preferredHeight() {
+    followFont();
     const float width = uiRect().width();
     if (!wrappedSize_ || wrappedSize_->x != width) {
         wrappedSize_ = Vec2(width, TextLayout::measure(text_, style(), width).y);
@@ -48,6 +57,7 @@ float Text::contentLength(Axis axis) {
 }
 
 const TextLayout& Text::layout() {
+    followFont();
     const Rect rect = uiRect().rect();
     // Only the hue is laid out, as tags replace it; a fade leaves the layout alone.
     const Color hue(color.r, color.g, color.b, 1);

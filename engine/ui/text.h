@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "engine/render/text/font.h"
 #include "engine/ui/graphic.h"
@@ -64,6 +65,8 @@ private:
         forgetLayout();
     }
     void forgetLayout();
+    /// Forgets the layout and the sizes if the font gives other faces than it did: its family is a field of its own.
+    void followFont();
     const TextStyle& style();
 
     String text_;
@@ -71,6 +74,7 @@ private:
     TextStyle style_;
 
     std::optional<TextLayout> layout_;
+    std::pair<int, int> faces_{-1, -1};  // the font's, plain and bold, as the layout and the sizes were made with
     Rect layoutRect_;
     std::optional<float> width_;
     std::optional<Vec2> wrappedSize_;  // the width asked for and the height found

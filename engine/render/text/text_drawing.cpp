@@ -36,9 +36,10 @@ public:
 
     explicit GlyphAtlas(bool emoji) : emoji_(emoji), gap_(emoji ? 8 : 2) {}
 
-    const Entry& entry(const GlyphImage& image) {
+    /// `image` is the glyph `index` of `face`, whose pixels wait until the page is drawn from.
+    const Entry& entry(const GlyphImage& image, uint16_t face, uint32_t index) {
         const auto [found, isNew] = entries_.try_emplace(&image);
-        if (isNew) found->second = add(image);
+        if (isNew) found->second = add(image, face, index);
         return found->second;
     }
 
@@ -56,7 +57,7 @@ public:
         }
         for (; waiting_ < onLastPage_.size(); ++waiting_) {
             const Pasted& pasted = onLastPage_[waiting_];
-            pages.back()->paste(pictureOf(*pasted.image), pasted.x, pasted.y);
+            pages.back()->paste(pictureOf(Typefaces::picture(pasted.face, pasted.index)), pasted.x, pasted.y);
         }
     }
 
@@ -67,7 +68,8 @@ private:
     static constexpr int side = 1024, firstHeight = side / 4;
 
     struct Pasted {
-        const GlyphImage* image;
+        uint16_t face;
+        uint32_t index;
         int x, y;
     };
 
@@ -88,7 +90,7 @@ private:
         return part;
     }
 
-    Entry add(const GlyphImage& image) {
+    Entry add(const GlyphImage& image, uint16_t face, uint32_t index) {
         if (x_ + image.width + gap_ > side) {
             x_ = gap_;
             y_ += std::exchange(shelfHeight_, 0) + gap_;
@@ -106,7 +108,7 @@ private:
         }
         while (y_ + image.height + gap_ > pageHeight_ && pageHeight_ < side)
             pageHeight_ = std::min(pageHeight_ * 2, side);
-        if (image.width > 0 && image.height > 0) onLastPage_.push_back({&image, x_, y_});
+        if (image.inked()) onLastPage_.push_back({face, index, x_, y_});
         const Entry result{pages.size() - 1, Vec2(x_, y_) / side, Vec2(x_ + image.width, y_ + image.height) / side};
         x_ += image.width + gap_;
         shelfHeight_ = std::max(shelfHeight_, image.height);
@@ -142,40 +144,48 @@ const std::vector<TextLayout::Placed>& placedGlyphs(const TextLayout& layout) {
         }
         const GlyphImage& image = Typefaces::image(glyph.face, glyph.index);
         const auto& [page, uvLow, uvHigh] =
-            image.pixels.empty() ? GlyphAtlas::Entry{} : glyphAtlas(image.emoji).entry(image);
+            image.inked() ? glyphAtlas(image.emoji).entry(image, glyph.face, glyph.index) : GlyphAtlas::Entry{};
         placed.push_back({&image, page, uvLow, uvHigh});
     }
     return placed;
 }
 
-namespace {
-
-void addGlyphs(const TextLayout& layout, DrawList& list, Color tint, const TextHalo* halo) {
+struct TextLayout::Drawn {
     struct Run {
         bool emoji;
         size_t page;
         std::vector<DrawVertex> corners;
     };
-    // Every text is drawn again at every frame, so the runs of the last one are emptied and filled, not made anew.
-    thread_local std::vector<Run> kept;
-    size_t used = 0;
-    const auto runs = [&] { return std::span(kept.data(), used); };
+    /// Made for one tint, and for a halo at one offset; the glyphs and their places in the atlas never change.
+    struct Quads {
+        bool isMade = false;
+        Color tint;
+        Vec2 offset;
+        std::vector<Run> runs;
+    };
+    Quads letters, halo;
+};
+
+TextLayout::Drawn& drawnQuads(const TextLayout& layout) {
+    if (!layout.drawn_) layout.drawn_ = std::make_shared<TextLayout::Drawn>();
+    return *layout.drawn_;
+}
+
+namespace {
+
+/// Fills the runs of quads, one for each page of the atlas that the glyphs lie on.
+void makeQuads(const TextLayout& layout, TextLayout::Drawn::Quads& quads, Color tint, const TextHalo* halo) {
+    std::vector<TextLayout::Drawn::Run>& runs = quads.runs;
+    runs.clear();
     const std::vector<TextLayout::Placed>& placed = placedGlyphs(layout);
     for (size_t at = 0; at < placed.size(); ++at) {
         const TextLayout::Glyph& glyph = layout.glyphs()[at];
         if (glyph.blank) continue;
         const auto& [imagePointer, page, uvLow, uvHigh] = placed[at];
         const GlyphImage& image = *imagePointer;
-        if (image.pixels.empty() || (halo && image.emoji)) continue;
-        auto run = std::ranges::find_if(runs(), [&](const Run& r) { return r.emoji == image.emoji && r.page == page; });
-        if (run == runs().end()) {
-            if (used == kept.size()) kept.emplace_back();
-            Run& added = kept[used++];
-            added.emoji = image.emoji;
-            added.page = page;
-            added.corners.clear();
-            run = runs().end() - 1;
-        }
+        if (!image.inked() || (halo && image.emoji)) continue;
+        auto run = std::ranges::find_if(runs, [&](const auto& r) { return r.emoji == image.emoji && r.page == page; });
+        if (run == runs.end()) run = runs.insert(runs.end(), {image.emoji, page, {}});
 
         const Color color = halo || image.emoji ? Color(1, 1, 1, glyph.color.a) : glyph.color;
         const Color tinted = color * (image.emoji ? Color(1, 1, 1, tint.a) : tint);
@@ -187,10 +197,24 @@ void addGlyphs(const TextLayout& layout, DrawList& list, Color tint, const TextH
             run->corners.push_back({pen + Vec2(corner.x + corner.y * slant, corner.y) * glyph.size, uv, tinted});
         }
     }
+    quads.isMade = true;
+    quads.tint = tint;
+    quads.offset = halo ? halo->offset : Vec2();
+}
+
+void addGlyphs(const TextLayout& layout, DrawList& list, Color tint, const TextHalo* halo) {
+    // Every text is drawn again at every frame, mostly with the same tint, so its quads are made again only for
+    // another.
+    TextLayout::Drawn::Quads& quads = halo ? drawnQuads(layout).halo : drawnQuads(layout).letters;
+    const Vec2 offset = halo ? halo->offset : Vec2();
+    // Bit for bit: zeros of either sign are equal as numbers, not as what is drawn.
+    const bool isSame = quads.isMade && std::memcmp(&quads.tint, &tint, sizeof tint) == 0 &&
+                        std::memcmp(&quads.offset, &offset, sizeof offset) == 0;
+    if (!isSame) makeQuads(layout, quads, tint, halo);
     if (!list.keepsMarksOnly()) {
-        for (const Run& run : runs()) glyphAtlas(run.emoji).pasteWaiting();
+        for (const auto& run : quads.runs) glyphAtlas(run.emoji).pasteWaiting();
     }
-    for (const Run& run : runs()) {
+    for (const auto& run : quads.runs) {
         Paint paint{.texture = glyphAtlas(run.emoji).pages[run.page],
                     .mode = run.emoji ? Paint::Mode::Picture : Paint::Mode::Distance};
         if (halo) {
@@ -253,8 +277,8 @@ Color sampleEmoji(const GlyphImage& image, Vec2 at, float step) {
 
 void paintGlyph(const TextLayout::Glyph& glyph, Bitmap& target, const TextHalo* halo) {
     if (glyph.blank || !(glyph.size > 0)) return;
-    const GlyphImage& image = Typefaces::image(glyph.face, glyph.index);
-    if (image.pixels.empty() || (halo && image.emoji)) return;
+    const GlyphImage& image = Typefaces::picture(glyph.face, glyph.index);
+    if (!image.inked() || (halo && image.emoji)) return;
     const float slant = glyph.italic && !image.emoji ? italicSlant : 0;
     const Vec2 pen = halo ? glyph.pen + halo->offset : glyph.pen;
     const Vec2 low = pen + image.low * glyph.size, high = pen + image.high * glyph.size;

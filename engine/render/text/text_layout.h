@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,14 +99,20 @@ public:
         Vec2 uvLow, uvHigh;
     };
 
+    /// The quads of the last draw of the letters and of the halo, which a text drawn again at every frame with the same
+    /// tint draws as they are. Copies share them, as they draw the same.
+    struct Drawn;
+
 private:
     friend const std::vector<Placed>& placedGlyphs(const TextLayout& layout);
+    friend Drawn& drawnQuads(const TextLayout& layout);
 
     std::vector<Glyph> glyphs_;
     std::vector<Line> lines_;
     Vec2 size_;
     float fontSize_ = 0;
     mutable std::vector<Placed> placed_;  ///< empty until drawn, then one for each glyph
+    mutable std::shared_ptr<Drawn> drawn_;
 };
 
 /// The text as a reader sees it: without the tags that rich text obeys.

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+
 #include "engine/render/bitmap.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/text/font.h"
+#include "engine/render/text/typeface.h"
 
 namespace vq {
 namespace {
@@ -65,6 +69,51 @@ TEST(TextLayoutTest, DrawsTheSameLettersAgainAfterItsHaloAndAsACopy) {
     copy.draw(copied, Color(1, 1, 1, 0.5f));
     EXPECT_EQ(quadsOf(again), quadsOf(first));
     EXPECT_EQ(quadsOf(copied), quadsOf(first));
+}
+
+TEST(TextLayoutTest, DrawsAgainAsAFreshLayoutWouldWhenItsTintOrHaloOrAtlasPageChanges) {
+    const std::string text =
+        "<color=#00ff00>퓨</color> 퓩 😀 <i>퓬</i>";  // letters of a block that other tests leave alone
+    const TextStyle style{.size = 20};
+    const Rect box(10, 0, 300, 60);
+    const TextLayout kept(text, style, box);
+    const auto drawn = [&](const TextLayout& layout, Color tint, std::optional<TextHalo> halo = {}) {
+        DrawList list;
+        if (halo) layout.drawHalo(list, *halo);
+        layout.draw(list, tint);
+        return quadsOf(list);
+    };
+    const auto first = drawn(kept, Color(1, 1, 1, 1));
+    for (const auto& [tint, halo] : {std::pair<Color, std::optional<TextHalo>>{Color(1, 0.5f, 0, 0.5f), {}},
+                                     {Color(1, 1, 1, 1), TextHalo{.width = 1, .offset = Vec2(1, -1)}},
+                                     {Color(1, 1, 1, 1), TextHalo{.color = Color(1, 0, 0, 1), .offset = Vec2(2, 0)}},
+                                     {Color(1, 1, 1, 1), {}}}) {
+        EXPECT_EQ(drawn(kept, tint, halo), drawn(TextLayout(text, style, box), tint, halo));
+    }
+
+    // Many more letters fill the page that the first lie on, which grows or gives way to the next: the first keep
+    // their places and their pictures.
+    std::string many;
+    for (char32_t code = U'퓭'; code < U'퓭' + 150; ++code) {
+        many += {char(0xe0 | code >> 12), char(0x80 | (code >> 6 & 0x3f)), char(0x80 | (code & 0x3f))};
+    }
+    drawn(TextLayout(many, style, Rect(0, 0, 4000, 60)), Color(1, 1, 1, 1));
+    EXPECT_EQ(drawn(kept, Color(1, 1, 1, 1)), first);
+    DrawList list;
+    kept.draw(list);
+    const DrawList::Batch& letters = list.batches().front();
+    const Bitmap page = letters.paint.texture->pixels();
+    const GlyphImage& picture = Typefaces::picture(kept.glyphs()[0].face, kept.glyphs()[0].index);
+    ASSERT_TRUE(picture.inked());
+    ASSERT_EQ(page.channels(), 1);
+    const int left = int(std::lround(letters.vertices[0].uv[0] * page.width()));
+    const int bottom = int(std::lround(letters.vertices[0].uv[1] * page.width()));
+    int same = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x)
+            same += page.row(bottom + y)[left + x] == picture.pixels[y * picture.width + x];
+    }
+    EXPECT_EQ(same, picture.width * picture.height);
 }
 
 TEST(TextLayoutTest, KoreanBreaksBetweenWordsAndInsideOnlyWhenItMust) {

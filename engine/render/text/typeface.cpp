@@ -47,7 +47,8 @@ struct Face {
     FT_Face raster = nullptr;
     float unitsPerEm = 1;
     std::unordered_map<char32_t, bool> coverage;
-    std::unordered_map<uint32_t, GlyphImage> images;
+    /// Each glyph's size and place, and whether its pixels are made yet.
+    std::unordered_map<uint32_t, std::pair<GlyphImage, bool>> images;
     /// Runs shaped before: a layout measures its text and places it, each of which shapes it, and a screen laid out
     /// again shapes the same labels.
     std::unordered_map<std::u32string, std::vector<ShapedGlyph>> shapes;
@@ -164,8 +165,8 @@ struct Contours {
     }
 };
 
-/// Measures each pixel's distance to the contours exactly, which is both faster and cleaner than FreeType's own fields.
-GlyphImage distanceField(FT_GlyphSlot slot) {
+/// The size and place of an outline's distance field, without its pixels.
+GlyphImage fieldShape(FT_GlyphSlot slot) {
     constexpr int spread = GlyphImage::spread;
     FT_BBox box;
     FT_Outline_Get_CBox(&slot->outline, &box);
@@ -176,6 +177,18 @@ GlyphImage distanceField(FT_GlyphSlot slot) {
     GlyphImage image{.width = width, .height = height};
     image.low = Vec2(left, bottom) / GlyphImage::pixelsPerEm;
     image.high = Vec2(left + width, bottom + height) / GlyphImage::pixelsPerEm;
+    return image;
+}
+
+/// Measures each pixel's distance to the contours exactly, which is both faster and cleaner than FreeType's own fields.
+GlyphImage distanceField(FT_GlyphSlot slot) {
+    constexpr int spread = GlyphImage::spread;
+    GlyphImage image = fieldShape(slot);
+    if (!image.inked()) return {};
+    const int width = image.width, height = image.height;
+    FT_BBox box;
+    FT_Outline_Get_CBox(&slot->outline, &box);
+    const long left = (box.xMin >> 6) - spread, bottom = (box.yMin >> 6) - spread;
     FT_Outline_Translate(&slot->outline, -left * 64, -bottom * 64);
 
     std::vector<float> squared(width * height, spread * spread);
@@ -224,12 +237,13 @@ GlyphImage distanceField(FT_GlyphSlot slot) {
     return image;
 }
 
-GlyphImage colorPicture(const FT_Bitmap& source) {
+/// Without `withPixels`, only its size and place, which a bitmap loaded for its metrics alone gives.
+GlyphImage colorPicture(const FT_Bitmap& source, bool withPixels) {
     GlyphImage image{.width = static_cast<int>(source.width), .height = static_cast<int>(source.rows), .emoji = true};
     if (image.width == 0 || image.height == 0 || std::max(image.width, image.height) > largestGlyph) return {};
-    image.pixels.resize(size_t(image.width) * image.height * 4);
+    if (withPixels) image.pixels.resize(size_t(image.width) * image.height * 4);
     uint8_t* rgba = image.pixels.data();
-    for (int y = image.height - 1; y >= 0; --y) {
+    for (int y = withPixels ? image.height - 1 : -1; y >= 0; --y) {
         const uint8_t* bgra = source.buffer + y * source.pitch;
         for (int x = 0; x < image.width; ++x, bgra += 4, rgba += 4) {
             rgba[0] = bgra[2];
@@ -504,23 +518,54 @@ std::vector<ShapedGlyph> Typefaces::shape(int number, std::span<const char32_t> 
     return result;
 }
 
-const GlyphImage& Typefaces::image(int number, uint32_t glyph) {
-    const std::scoped_lock guard(faceLock());
+namespace {
+
+/// A glyph as the face draws it; without `withPixels` only its size and place, which cost far less to find: an emoji's
+/// picture is a compressed image.
+GlyphImage loadGlyph(Face& face, int number, uint32_t glyph, bool withPixels) {
+    FT_Int32 flags = number == Typefaces::emoji ? FT_LOAD_COLOR : FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
+    if (!withPixels) flags |= FT_LOAD_BITMAP_METRICS_ONLY;
+    if (!face.raster || FT_Load_Glyph(face.raster, glyph, flags) != 0) return {};
+    const FT_GlyphSlot slot = face.raster->glyph;
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) return withPixels ? distanceField(slot) : fieldShape(slot);
+    if (slot->bitmap.pixel_mode == FT_PIXEL_MODE_BGRA) return colorPicture(slot->bitmap, withPixels);
+    return {};
+}
+
+/// The glyph's entry, its size and place found at the first call; the pictures made ahead come with their pixels.
+std::pair<GlyphImage, bool>& keptGlyph(int number, uint32_t glyph) {
     Face& face = faceLibrary().open(number);
     const auto [entry, isNew] = face.images.try_emplace(glyph);
-    const FT_Int32 flags = number == emoji ? FT_LOAD_COLOR : FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
-    static const bool madeAreRead = (useMadeGlyphs(Storage::installDirectory() + "/data/glyphs"), true);
-    if (isNew && number != emoji && madeAreRead && made::opened().find(number, glyph, entry->second))
-        return entry->second;
-    if (isNew && face.raster && FT_Load_Glyph(face.raster, glyph, flags) == 0) {
-        const FT_GlyphSlot slot = face.raster->glyph;
-        if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
-            entry->second = distanceField(slot);
-        } else if (slot->bitmap.pixel_mode == FT_PIXEL_MODE_BGRA) {
-            entry->second = colorPicture(slot->bitmap);
-        }
-    }
+    if (!isNew) return entry->second;
+    static const bool madeAreRead = (Typefaces::useMadeGlyphs(Storage::installDirectory() + "/data/glyphs"), true);
+    auto& [image, isPictured] = entry->second;
+    isPictured = number != Typefaces::emoji && madeAreRead && made::opened().find(number, glyph, image);
+    if (!isPictured) image = loadGlyph(face, number, glyph, false);
     return entry->second;
+}
+
+}  // namespace
+
+const GlyphImage& Typefaces::image(int number, uint32_t glyph) {
+    const std::scoped_lock guard(faceLock());
+    return keptGlyph(number, glyph).first;
+}
+
+const GlyphImage& Typefaces::picture(int number, uint32_t glyph) {
+    const std::scoped_lock guard(faceLock());
+    auto& [image, isPictured] = keptGlyph(number, glyph);
+    if (std::exchange(isPictured, true) || !image.inked()) return image;
+    GlyphImage made = loadGlyph(faceLibrary().open(number), number, glyph, true);
+    // The size stands as it was found, as the atlas may have given the glyph its room already: a picture that came
+    // out otherwise, which no face gives, leaves it blank.
+    const size_t bytes = size_t(image.width) * image.height * (image.emoji ? 4 : 1);
+    const bool fits = made.width == image.width && made.height == image.height && made.emoji == image.emoji;
+    if (fits && made.pixels.size() == bytes) {
+        image.pixels = std::move(made.pixels);
+    } else {
+        image.pixels.assign(bytes, 0);
+    }
+    return image;
 }
 
 }  // namespace vq

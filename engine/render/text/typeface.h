@@ -27,8 +27,12 @@ struct GlyphImage {
 
     int width = 0, height = 0;
     bool emoji = false;
-    std::vector<uint8_t> pixels;  ///< A distance field, one byte each; for an emoji premultiplied RGBA.
-    Vec2 low, high;               ///< Corners relative to the pen, in ems.
+    /// A distance field, one byte each; for an emoji premultiplied RGBA. Empty until `Typefaces::picture` is asked.
+    std::vector<uint8_t> pixels;
+    Vec2 low, high;  ///< Corners relative to the pen, in ems.
+
+    /// Whether it has a picture at all: a space has none, nor has a glyph too large to draw.
+    bool inked() const { return width > 0 && height > 0; }
 };
 
 /// The font files, known by number, each opened at its first use and kept.
@@ -45,7 +49,11 @@ struct Typefaces {
     static bool has(int face, char32_t code);
 
     static std::vector<ShapedGlyph> shape(int face, std::span<const char32_t> run);
+    /// A glyph's size and place, as laying text out and a survey of the screen need them; its pixels may not be
+    /// made yet.
     static const GlyphImage& image(int face, uint32_t glyph);
+    /// The same with its pixels, made at the first call, for a glyph that is drawn.
+    static const GlyphImage& picture(int face, uint32_t glyph);
 
     /// The pictures of the characters in the default family's faces, made ahead so that a launch need not make them
     /// again: what `useMadeGlyphs` reads. They hold only for the font files that they were made of.
