@@ -117,6 +117,12 @@ void LabSceneManager::OnClickSkip() {
         logError(node().name() + ": the skip panel is not one of the panels");
         return;
     }
+    // A skip from the introduction passes its start too: the apparatus comes in as the start brings it, for the
+    // panel skipped to asks for it.
+    if (Experiment2 && !Experiment2->active()) {
+        if (Experiment1) Experiment1->hide();
+        Experiment2->show();
+    }
     SetPanel(index);
 }
 

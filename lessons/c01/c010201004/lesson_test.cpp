@@ -21,6 +21,16 @@ TEST_P(SublimationLab01, SkipsToTheDryIceAndRestartsWithTheIodineClearAgain) {
     EXPECT_EQ(iodine->color().a, 0);
 }
 
+TEST_P(SublimationLab01, SkipsFromTheIntroductionToTheDryIceOnTheBench) {
+    begin("c010201004");
+    use("Btn_Skip");
+    waitForPanel("P_DryIce", 5);
+    EXPECT_TRUE(driver.find("DryIce")->activeInHierarchy()) << "the apparatus comes in as the start brings it";
+    EXPECT_FALSE(driver.find("Cover")->activeInHierarchy());
+    use("DryIce");
+    waitForPanel("P_DryIceWatch", 10);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, SublimationLab01, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
 }  // namespace vq::app::c010201004

@@ -23,6 +23,16 @@ TEST_P(SeasonsLab01, SkipsToTheLampAndReplaysItsOwnScene) {
                    5);
 }
 
+TEST_P(SeasonsLab01, SkipsFromTheIntroductionToALampThatLights) {
+    begin("c010201007");
+    use("Btn_Skip");
+    driver.until("P_Lamp", 5);
+    EXPECT_TRUE(driver.find("Glass")->activeInHierarchy()) << "the apparatus comes in as the start brings it";
+    use("Lamp");
+    EXPECT_TRUE(driver.isVisible("Flame"));
+    driver.until("P_Glass", 20);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, SeasonsLab01, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
 }  // namespace vq::app::c010201007
