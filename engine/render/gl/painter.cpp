@@ -776,13 +776,26 @@ void Painter::drawLayered(const DrawList& list, const Mat4& toWorld, float& near
         starts.push_back(first);
         first += batch.indices.size();
     }
+    // Only a later solid lies nearer than a batch, so one that none of them comes near passes every test of the depth
+    // and is drawn without it, which the software driver then neither reads nor compares for each pixel.
+    const Bounds extent = list.bounds();
+    std::vector<bool> tested(batches.size(), extent.min().z != extent.max().z);
+    std::vector<DrawList::Area> laterSolids;
+    for (size_t index = batches.size(); index-- > 0;) {
+        const DrawList::Area& area = batches[index].extent;
+        tested[index] = tested[index] || std::ranges::any_of(laterSolids, [&](const DrawList::Area& solid) {
+                            return area.left < solid.right + 1 && solid.left < area.right + 1 &&
+                                   area.bottom < solid.top + 1 && solid.bottom < area.top + 1;
+                        });
+        if (solids[index]) laterSolids.push_back(area);
+    }
     // Later batches lie nearer; a shape shows only where no later solid covers it.
     const auto drawBatch = [&](size_t index) {
         const DrawList::Batch& batch = batches[index];
         const auto count = GLsizei(batch.indices.size() - (index == 0 && background ? 6 : 0));
         if (count == 0) return;
         Call call = batchCall(batch, toWorld, Color(1, 1, 1, 1), true);
-        call.state.depthTest = GL_LESS;
+        call.state.depthTest = solids[index] || tested[index] ? GL_LESS : GL_ALWAYS;
         if (solids[index]) {
             call.state.sourceBlend = GL_ONE;
             call.state.destinationBlend = GL_ZERO;
