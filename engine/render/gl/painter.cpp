@@ -55,6 +55,7 @@ struct Call {
     bool mipmaps = true;
     bool whiteVertices = false;
     bool listColors = false;                    ///< a list's, clamped as it stores them, and a solid one wholly opaque
+    bool whiteList = false;                     ///< a list's rounded picture, all of whose vertices are white
     bool solid = false;                         ///< comes out opaque as a solid does, though it writes no depth
     const std::vector<Vec4>* slopes = nullptr;  ///< see `TextureObject::Sampling`
     unsigned features = 0;
@@ -218,7 +219,7 @@ bool prepare(const Call& call) {
         features |= PlainPicture;
     if (call.listColors && !(features & PlainPicture) && !code.hasSurface && !code.movesVertices &&
         tint == Color(1, 1, 1, 1) && emission.x == 0 && emission.y == 0 && emission.z == 0)
-        features |= PlainList;
+        features |= PlainList | (call.whiteList ? WhiteList : 0);
     Program* program = code.program(features, call.pass);
     const bool compiled = program;
     if (!program) {
@@ -796,6 +797,14 @@ void Painter::drawLayered(const DrawList& list, const Mat4& toWorld, float& near
         if (count == 0) return;
         Call call = batchCall(batch, toWorld, Color(1, 1, 1, 1), true);
         call.state.depthTest = solids[index] || tested[index] ? GL_LESS : GL_ALWAYS;
+        // The flat view leaves every vertex a w of 1, through which the driver weighs their colours: a white that all
+        // of them share comes out white at every pixel. Only rounded pictures, which are mostly white, so that few
+        // lists have programs of both kinds.
+        call.whiteList =
+            batch.rounded && batch.paint.mode == Paint::Mode::Picture && call.texture &&
+            std::ranges::all_of(batch.vertices, [](const DrawList::Vertex& vertex) {
+                return vertex.color[0] == 1 && vertex.color[1] == 1 && vertex.color[2] == 1 && vertex.color[3] == 1;
+            });
         if (solids[index]) {
             call.state.sourceBlend = GL_ONE;
             call.state.destinationBlend = GL_ZERO;
