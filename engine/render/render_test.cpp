@@ -1032,6 +1032,28 @@ TEST_F(Render, FlatShapesLookTheSameWhenSolidsHideWhatTheyCover) {
     EXPECT_TRUE(looks(layered.pixel(150, 55), Color(0.5f, 0.5f, 0.5f, 1), 0.02f));
 }
 
+// Pictures in a layered list are tinted by their vertices' colours, which a list of white ones leaves unread: beside
+// each other, a white picture, tinted ones and a faded one each come out as their own colour.
+TEST_F(Render, LayeredPicturesKeepTheirTints) {
+    const Shared<Texture> plain = make<Texture>(Bitmap(8, 8, white)), other = make<Texture>(Bitmap(8, 8, white));
+    Overlay overlay;
+    DrawList& list = overlay.list;
+    list.setPixelSize(1);
+    list.addRect(Rect(0, 0, 320, 180), blue);
+    list.addRoundedRect({.rect = Rect(10, 45, 70, 90), .radius = 8, .texture = plain});
+    list.addRoundedRect({.rect = Rect(90, 45, 70, 90), .radius = 8, .color = red, .texture = other});
+    list.addQuad(Rect(170, 45, 70, 90), Rect(0, 0, 1, 1), green, {plain});
+    list.setOpacity(0.5f);
+    list.addRoundedRect({.rect = Rect(250, 45, 60, 90), .radius = 8, .texture = other});
+    ASSERT_TRUE(std::ranges::any_of(list.batches(), &DrawList::Batch::solid));
+    const Bitmap shot = Display::screenshot();
+    EXPECT_TRUE(looks(shot.pixel(45, 90), white));
+    EXPECT_TRUE(looks(shot.pixel(125, 90), red));
+    EXPECT_TRUE(looks(shot.pixel(205, 90), green));
+    EXPECT_TRUE(looks(shot.pixel(280, 90), Color(0.5f, 0.5f, 1, 1), 0.02f));
+    EXPECT_TRUE(looks(shot.pixel(5, 90), blue));
+}
+
 // A card's plain inside is left out under an opaque picture drawn over it, where the picture hides it whole, and the
 // screen stays the same to the byte; a picture that lets anything through hides nothing.
 TEST_F(Render, ACardsInsideIsLeftOutUnderAnOpaquePictureOverIt) {

@@ -222,7 +222,7 @@ vec3 vq_lit(Surface s) {
 void main() {
     Surface s;
     s.uv = vUv;
-#if defined(PLAIN_PICTURE)
+#if defined(PLAIN_PICTURE) || defined(WHITE_LIST)
     s.tint = vec4(1.0);
 #elif defined(PLAIN_LIST)
     s.tint = vColor;

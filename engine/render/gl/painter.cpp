@@ -55,6 +55,7 @@ struct Call {
     bool mipmaps = true;
     bool whiteVertices = false;
     bool listColors = false;                    ///< a list's, clamped as it stores them, and a solid one wholly opaque
+    bool whiteList = false;                     ///< a list's rounded picture, all of whose vertices are white
     bool solid = false;                         ///< comes out opaque as a solid does, though it writes no depth
     const std::vector<Vec4>* slopes = nullptr;  ///< see `TextureObject::Sampling`
     unsigned features = 0;
@@ -218,7 +219,7 @@ bool prepare(const Call& call) {
         features |= PlainPicture;
     if (call.listColors && !(features & PlainPicture) && !code.hasSurface && !code.movesVertices &&
         tint == Color(1, 1, 1, 1) && emission.x == 0 && emission.y == 0 && emission.z == 0)
-        features |= PlainList;
+        features |= PlainList | (call.whiteList ? WhiteList : 0);
     Program* program = code.program(features, call.pass);
     const bool compiled = program;
     if (!program) {
@@ -776,13 +777,34 @@ void Painter::drawLayered(const DrawList& list, const Mat4& toWorld, float& near
         starts.push_back(first);
         first += batch.indices.size();
     }
+    // Only a later solid lies nearer than a batch, so one that none of them comes near passes every test of the depth
+    // and is drawn without it, which the software driver then neither reads nor compares for each pixel.
+    const Bounds extent = list.bounds();
+    std::vector<bool> tested(batches.size(), extent.min().z != extent.max().z);
+    std::vector<DrawList::Area> laterSolids;
+    for (size_t index = batches.size(); index-- > 0;) {
+        const DrawList::Area& area = batches[index].extent;
+        tested[index] = tested[index] || std::ranges::any_of(laterSolids, [&](const DrawList::Area& solid) {
+                            return area.left < solid.right + 1 && solid.left < area.right + 1 &&
+                                   area.bottom < solid.top + 1 && solid.bottom < area.top + 1;
+                        });
+        if (solids[index]) laterSolids.push_back(area);
+    }
     // Later batches lie nearer; a shape shows only where no later solid covers it.
     const auto drawBatch = [&](size_t index) {
         const DrawList::Batch& batch = batches[index];
         const auto count = GLsizei(batch.indices.size() - (index == 0 && background ? 6 : 0));
         if (count == 0) return;
         Call call = batchCall(batch, toWorld, Color(1, 1, 1, 1), true);
-        call.state.depthTest = GL_LESS;
+        call.state.depthTest = solids[index] || tested[index] ? GL_LESS : GL_ALWAYS;
+        // The flat view leaves every vertex a w of 1, through which the driver weighs their colours: a white that all
+        // of them share comes out white at every pixel. Only rounded pictures, which are mostly white, so that few
+        // lists have programs of both kinds.
+        call.whiteList =
+            batch.rounded && batch.paint.mode == Paint::Mode::Picture && call.texture &&
+            std::ranges::all_of(batch.vertices, [](const DrawList::Vertex& vertex) {
+                return vertex.color[0] == 1 && vertex.color[1] == 1 && vertex.color[2] == 1 && vertex.color[3] == 1;
+            });
         if (solids[index]) {
             call.state.sourceBlend = GL_ONE;
             call.state.destinationBlend = GL_ZERO;

@@ -40,6 +40,10 @@ enum Feature : unsigned {
     PlainList = 1 << 14,
     /// With `Rounded`: some shape has a border or a blur. Without either the code for both is left out.
     Edged = 1 << 15,
+    /// With `PlainList`: every vertex of a rounded picture's list is white, flat on the screen, where each pixel gets
+    /// exactly that white from them, so that the colour is not read either; the software driver weighed it up for
+    /// every pixel.
+    WhiteList = 1 << 16,
 };
 
 /// How one pass meets the frame buffer.
