@@ -28,6 +28,11 @@ uint64_t cameraChanges = 0;
 
 Vec2 StereoView::eyeSize() { return Vec2(float(Screen::width() / (enabled ? 2 : 1)), float(Screen::height())); }
 
+float StereoView::eyeShift(const Camera& camera) {
+    if (!enabled || camera.eye == Eye::None || camera.targetTexture) return 0;
+    return separation / 2 * std::abs(camera.node().worldScale().x);
+}
+
 Camera::Camera() = default;
 Camera::~Camera() = default;
 

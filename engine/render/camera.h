@@ -25,6 +25,8 @@ struct StereoView {
 
     /// Pixels of one eye's picture: half the screen in stereo, else all of it.
     static Vec2 eyeSize();
+    /// How far each eye stands aside from the camera, in world units: none unless the camera draws to the eyes now.
+    static float eyeShift(const Camera& camera);
 };
 
 /// For components on a camera's node. They are called only when the camera really draws.

@@ -107,6 +107,8 @@ Rect enclosing(Rect rect, const Mat4& transform) {
 struct CanvasPainter {
     DrawList& list;
     Shared<Material> material;  // for graphics without their own
+    /// A screen's canvas, and what its camera sees of its plane where that is wider, as in stereo; else both empty.
+    Rect edges, seen;
 
     void paint(Node& node, const Mat4& toCanvas, float opacity) {
         if (Ref<CanvasGroup> group = enabledOn<CanvasGroup>(node)) {
@@ -126,9 +128,27 @@ struct CanvasPainter {
             list.setOpacity(opacity);
             list.setMaterial(graphic->material ? graphic->material : material);
             list.setOwner(graphic.pointer());
-            guarded(graphic.pointer(), [&] { graphic->paint(list); });
+            const Rect rect = reachingOn(*graphic, toCanvas);
+            guarded(graphic.pointer(), [&] { graphic->paint(list, rect); });
             list.setOwner(nullptr);
         }
+    }
+
+    /// Its rectangle; a plain fill that reaches a side of the canvas reaches on to what is seen beyond it, so that a
+    /// fade or a curtain covers each eye whole.
+    Rect reachingOn(Graphic& graphic, const Mat4& toCanvas) const {
+        Rect rect = graphic.uiRect().rect();
+        if (seen.width <= edges.width || !graphic.isPlainFill()) return rect;
+        const Vec3 across = toCanvas.transformVector(Vec3(1, 0, 0)), up = toCanvas.transformVector(Vec3(0, 1, 0));
+        constexpr float upright = 1e-4f;
+        if (across.x <= 0 || std::abs(across.y) > upright || std::abs(up.x) > upright) return rect;
+        constexpr float near = 0.5f;  // of the canvas's units
+        const Vec3 low = toCanvas.transformPoint(Vec3(rect.x, rect.y, 0));
+        const Vec3 high = toCanvas.transformPoint(Vec3(rect.x + rect.width, rect.y + rect.height, 0));
+        if (low.y > edges.y + edges.height || high.y < edges.y) return rect;
+        const float left = low.x <= edges.x + near ? std::max(low.x - seen.x, 0.0f) : 0;
+        const float right = high.x >= edges.x + edges.width - near ? std::max(seen.x + seen.width - high.x, 0.0f) : 0;
+        return Rect(rect.x - left / across.x, rect.y, rect.width + (left + right) / across.x, rect.height);
     }
 
     void paintChildren(Node& node, const Mat4& toCanvas, float opacity) {
@@ -262,6 +282,18 @@ void Canvas::followScreen() {
     if (node().localScale().y != scale) node().setLocalScale(Vec3::one * scale);
 }
 
+Rect Canvas::seenRect() {
+    const Rect seen = uiRect().rect();
+    if (mode_ != CanvasMode::Camera || !StereoView::enabled) return seen;
+    const Ref<Camera> viewer = eventCamera();
+    const float scale = std::abs(node().worldScale().x);
+    if (!viewer || scale == 0) return seen;
+    // Each eye stands aside from the camera that the canvas faces, and so sees past the canvas's outer edge on its own
+    // side: a fade that reaches beyond the canvas covers that strip too.
+    const float aside = StereoView::eyeShift(*viewer) / scale;
+    return Rect(seen.x - aside, seen.y, seen.width + 2 * aside, seen.height);
+}
+
 bool Canvas::GatheredGraphics::holds() const {
     if (structure != World::structureVersion()) return false;
     return std::ranges::all_of(inner,
@@ -294,7 +326,8 @@ const DrawList& Canvas::paint() {
     root().followScreen();
     list_.clear();
     if (survey) list_.keepMarksOnly();
-    if (&root() == this && mode_ != CanvasMode::World) list_.pushClip(uiRect().rect(), true);
+    const Rect seen = seenRect();
+    if (&root() == this && mode_ != CanvasMode::World) list_.pushClip(seen, true);
     // An overlay's world is the screen's pixels.
     const Vec3 scale = node().worldScale();
     const float pixelsPerUnit = std::min(std::abs(scale.x), std::abs(scale.y));
@@ -302,6 +335,7 @@ const DrawList& Canvas::paint() {
         list_.setPixelSize(1 / pixelsPerUnit);
     const Ref<Node> parent = node().parent();
     CanvasPainter painter{list_, root().alwaysOnTop ? onTopMaterial() : Shared<Material>()};
+    if (&root() == this && seen.width > uiRect().rect().width) painter.edges = uiRect().rect(), painter.seen = seen;
     painter.paint(node(), Mat4(), parent ? CanvasGroup::alphaAt(*parent) : 1);
     return list_;
 }

@@ -59,6 +59,9 @@ private:
     bool drawsItself();
     bool isShown();
     void followScreen();
+    /// What its camera sees of a screen's canvas, in its own units: its rectangle, and in stereo what the eyes see
+    /// beside it.
+    Rect seenRect();
     const DrawList& paint();
 
     CanvasMode mode_ = CanvasMode::Overlay;

@@ -728,6 +728,42 @@ TEST_F(Canvases, TheSkyIsNotDrawnUnderACanvasThatPaintsOverAllOfIt) {
     }
 }
 
+// In the viewer each eye stands aside from the camera and sees past the edge of its canvas on its own side. What
+// reaches beyond the canvas shows there, and a plain fill that reaches its side reaches on to the eye's edge; one with
+// a picture or corners keeps its rectangle.
+TEST_F(Canvases, InTheViewerAFullScreenFillCoversEachEyeToItsEdge) {
+    Screen::resize(800, 400);
+    Launcher::sceneText(R"(
+- Eye: {tag: MainCamera, Camera: {clear: Color, backgroundColor: "#0000ff"}}
+- UI:
+    Canvas: {mode: Camera, planeDistance: 2}
+    children:
+      - Cover: {anchor: fill, box: "#ff0000"}
+)");
+    const Ref<Image> cover = node("Cover").get<Image>();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::string edges;  // seen at the outer edges of the eyes
+    };
+    const Case cases[] = {
+        {"a plain fill", [] {}, "r"},
+        {"rounded, beyond the canvas", [&] { cover->radius = 30, rect("Cover").setMargin({-100, -100, -100, -100}); },
+         "r"},
+        {"rounded", [&] { rect("Cover").setMargin({}); }, "b"},
+    };
+    StereoView::enabled = true;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.change();
+        World::runFrame();
+        const Bitmap picture = Display::screenshot();
+        for (int x : {0, 799}) EXPECT_EQ(hueAt(picture, x, 200), each.edges) << x;
+        for (int x : {60, 200, 399, 400, 740}) EXPECT_EQ(hueAt(picture, x, 200), "r") << x;
+    }
+    StereoView::enabled = false;
+}
+
 // A pressed picture stands in while the finger is down; a picture set meanwhile is kept on release.
 TEST_F(Canvases, AButtonShowsItsPressedPictureOnlyWhilePressed) {
     show("{Btn: {size: [100, 100], Image: {}, Button: {}}}");

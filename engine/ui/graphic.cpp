@@ -62,8 +62,7 @@ bool Graphic::hitTest(Vec2 screenPoint, Ref<Camera> camera) {
 
 Color Graphic::shownColor() const { return color * tint; }
 
-void Graphic::paint(DrawList& list) {
-    const Rect rect = uiRect().rect();
+void Graphic::paint(DrawList& list, Rect rect) {
     const auto faded = [alpha = std::clamp(shownColor().a, 0.0f, 1.0f)](Color halo) {
         return halo.withAlpha(halo.a * alpha);
     };

@@ -29,7 +29,12 @@ public:
     virtual bool hitTest(Vec2 screenPoint, Ref<Camera> camera);
 
     /// Adds it with its shadow and outline; the canvas has set up the list.
-    void paint(DrawList& list);
+    void paint(DrawList& list) { paint(list, uiRect().rect()); }
+    /// The same over another rectangle of its node's space.
+    void paint(DrawList& list, Rect rect);
+    /// Whether it is one colour all over its rectangle, without a picture, corners or border: drawn over a larger
+    /// rectangle, it looks the same within its own.
+    virtual bool isPlainFill() const { return false; }
 
 protected:
     /// Adds its shapes in the node's own space. Called only when pixels are wanted.

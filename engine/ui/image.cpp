@@ -155,6 +155,10 @@ void Image::drawShape(DrawList& list, RoundedRect shape) const {
     list.addRoundedRect(shape);
 }
 
+bool Image::isPlainFill() const {
+    return !sprite_ && radius <= 0 && border <= 0 && shadow <= 0 && (fill == FillMethod::None || fillAmount_ >= 1);
+}
+
 void Image::draw(DrawList& list, Rect rect) {
     if (rect.width > 0 && rect.height > 0) drawShape(list, shapeIn(rect));
 }

@@ -34,6 +34,7 @@ public:
     /// Makes the rectangle as large as the sprite, a unit to a pixel.
     void useNativeSize();
     float contentLength(Axis axis) override;
+    bool isPlainFill() const override;
 
 protected:
     void draw(DrawList& list, Rect rect) override;
@@ -60,6 +61,7 @@ public:
 
     /// Makes the rectangle as large as the shown part of the texture, a unit to a pixel.
     void useNativeSize();
+    bool isPlainFill() const override { return !texture && radius <= 0; }
 
 protected:
     void draw(DrawList& list, Rect rect) override;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "lessons/e16/e162001053/energy_collection.h"
 #include "tools/drive/driver.h"
@@ -105,6 +107,29 @@ TEST(E162001053, ASearchLeftEarlyLeavesNothingPickableAndItsBarDark) {
     driver.tap("Btn_Exit");
     driver.tap("Btn_Yes");
     driver.untilScene("Main");
+}
+
+// The fade hangs on the camera's canvas, and each eye, standing aside from the camera, sees past the canvas's edge on
+// its own side: the fade reaches beyond it and darkens that strip too.
+TEST(E162001053, TheFadeBetweenPhasesDarkensAllOfEachEye) {
+    Driver driver;
+    driver.launch("e162001053");
+    driver.until("Btn_HmdMode");
+    driver.tap("Btn_HmdMode");
+    driver.until("Btn_Start");
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze("Btn_Start");
+    const auto fade = driver.get<Image>("ViewCanvas/FadeImage");
+    driver.waitFor([&] { return fade->node().activeInHierarchy() && fade->color.a >= 1; }, "the fade at its darkest",
+                   5);
+    const Bitmap picture = Display::screenshot();
+    const int width = picture.width(), height = picture.height();
+    for (int x : {0, 1, width / 2 - 1, width / 2, width - 2, width - 1}) {
+        for (int y : {1, height / 2, height - 2}) {
+            const Color seen = picture.pixel(x, y);
+            EXPECT_LT(std::max({seen.r, seen.g, seen.b}), 0.02f) << x << ", " << y;
+        }
+    }
 }
 
 /// A look at one of the eating family picks that one and marks no neighbour (in the heat search each is wrong).
