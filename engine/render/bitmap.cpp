@@ -22,11 +22,20 @@ void appendToString(void* text, void* data, int size) {
 
 }  // namespace
 
-Bitmap::Bitmap(int width, int height, int channels) : channels_(channels) {
-    if (width <= 0 || height <= 0) return;
-    width_ = std::min(width, maxSide);
-    height_ = std::min(height, maxSide);
-    bytes_.resize(size_t(width_) * height_ * channels);
+Bitmap::Bitmap(int width, int height, int channels) : Bitmap(unset(width, height, channels)) {
+    std::fill(bytes_.begin(), bytes_.end(), uint8_t(0));
+}
+
+Bitmap Bitmap::unset(int width, int height) { return unset(width, height, 4); }
+
+Bitmap Bitmap::unset(int width, int height, int channels) {
+    Bitmap bitmap;
+    bitmap.channels_ = channels;
+    if (width <= 0 || height <= 0) return bitmap;
+    bitmap.width_ = std::min(width, maxSide);
+    bitmap.height_ = std::min(height, maxSide);
+    bitmap.bytes_.resize(size_t(bitmap.width_) * bitmap.height_ * channels);
+    return bitmap;
 }
 
 // The bytes start at zero: a colour whose bytes are all zero, as a picture to paint on or an atlas page starts, needs

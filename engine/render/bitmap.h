@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -21,6 +24,9 @@ public:
     Bitmap(int width, int height, Color fill = Color(0, 0, 0, 0));
     /// One channel, all zero: coverage or distance, as in a glyph atlas.
     static Bitmap gray(int width, int height);
+    /// Four channels whose bytes are left as the memory held them, for a reader that writes every one, as a read of
+    /// the screen does.
+    static Bitmap unset(int width, int height);
 
     /// Reads a PNG or JPEG file's bytes. Empty if they are broken; `error` then says why.
     static Bitmap decode(std::string_view bytes, std::string* error = nullptr);
@@ -60,14 +66,32 @@ private:
     friend class Texture;
 
     Bitmap(int width, int height, int channels);
+    static Bitmap unset(int width, int height, int channels);
     static std::string_view view(const Bytes& bytes) {
         return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
     }
 
     int width_ = 0;
     int height_ = 0;
+    /// Leaves a byte that is made without a value unset; `Bitmap(width, height, channels)` zeroes them.
+    struct Unset {
+        using value_type = uint8_t;
+        template <class>
+        struct rebind {
+            using other = Unset;
+        };
+        uint8_t* allocate(size_t count) { return std::allocator<uint8_t>().allocate(count); }
+        void deallocate(uint8_t* bytes, size_t count) { std::allocator<uint8_t>().deallocate(bytes, count); }
+        void construct(uint8_t* at) noexcept { ::new (static_cast<void*>(at)) uint8_t; }
+        template <class Value>
+        void construct(uint8_t* at, Value&& value) noexcept {
+            ::new (static_cast<void*>(at)) uint8_t(std::forward<Value>(value));
+        }
+        bool operator==(const Unset&) const = default;
+    };
+
     int channels_ = 4;
-    std::vector<uint8_t> bytes_;
+    std::vector<uint8_t, Unset> bytes_;
 };
 
 }  // namespace vq

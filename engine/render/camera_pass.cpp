@@ -708,29 +708,35 @@ bool CameraPass::sphereDepthUnused(const EyePlan& plan) const {
 
 void CameraPass::drawBackdrop() {
     if (camera_.clear != CameraClear::Sky || camera_.background) return;
-    static const Shared<Mesh> dome = Mesh::primitive(Shape::Panorama, Vec3(2, 2, 2));
     const Atmosphere& atmosphere = Environment::atmosphere();
+    drawSky(atmosphere.sky ? atmosphere.sky : gradientSky(atmosphere), camera_.fieldOfView, camera_.node().rotation());
+}
+
+void CameraPass::drawSky(const Shared<Material>& material, float fieldOfView, Quat turn) {
+    static const Shared<Mesh> dome = Mesh::primitive(Shape::Panorama, Vec3(2, 2, 2));
     DrawItem sky;
     sky.mesh = dome;
-    sky.material = atmosphere.sky ? atmosphere.sky : gradientSky(atmosphere);
+    sky.material = material;
     sky.toWorld = Mat4::compose({}, Quat::euler(0, -sky.material->getFloat("_Rotation"), 0));
 
     // A perspective view from the dome's middle that puts every point at the far plane.
     const gl::PixelArea& area = gl::Painter::target().area;
     Mat4 projection;
-    projection.at(1, 1) = 1 / std::tan(toRadians(camera_.fieldOfView) / 2);
+    projection.at(1, 1) = 1 / std::tan(toRadians(fieldOfView) / 2);
     projection.at(0, 0) = projection.at(1, 1) * float(area.height) / float(area.width);
     projection.at(2, 2) = 0.9999999f;
     projection.at(3, 2) = 1;
     projection.at(3, 3) = 0;
     const gl::Painter::Scope scope;
     gl::View view;
-    view.worldToClip = projection * Mat4::compose({}, camera_.node().rotation().inverse());
+    view.worldToClip = projection * Mat4::compose({}, turn.inverse());
     gl::Painter::setView(view);
     glDepthRangef(1, 1);
     gl::Painter::draw(sky);
     glDepthRangef(0, 1);
 }
+
+void CameraPass::readySky() { drawSky(gradientSky(Atmosphere()), 60, Quat()); }
 
 void CameraPass::runCommands(CameraEvent when, CommandList::Targets& targets) {
     for (const Camera::Commands& commands : std::vector(camera_.commands_)) {

@@ -59,6 +59,9 @@ public:
     /// Runs the enabled cameras that target `texture`, or any texture if that is null; then what they draw is
     /// recorded.
     static void runOffScreen(const RenderTexture* texture);
+    /// Draws the gradient sky into the painter's target, so that the driver has the program and its code for the
+    /// target's kind of picture before a camera first draws a sky into one.
+    static void readySky();
 
 private:
     explicit CameraPass(Camera& camera);
@@ -86,6 +89,7 @@ private:
     /// needs it.
     bool sphereDepthUnused(const EyePlan& plan) const;
     void drawBackdrop();
+    static void drawSky(const Shared<Material>& material, float fieldOfView, Quat turn);
     void runCommands(CameraEvent when, CommandList::Targets& targets);
     Shared<RenderTexture> applyEffects(Shared<RenderTexture> picture);
     template <class Hook>

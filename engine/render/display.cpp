@@ -73,9 +73,26 @@ void resolve(GLuint multisampled, int width, int height) {
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+/// What most captures draw, besides the scene's own: plain shapes of a list, pictures in it whose sides are powers of
+/// two and pictures whose sides are not.
+void readyLists(gl::PixelArea area) {
+    static const Shared<Texture> square = make<Texture>(Bitmap(4, 4, Color(1, 1, 1, 1)));
+    static const Shared<Texture> uneven = make<Texture>(Bitmap(6, 5, Color(1, 1, 1, 1)));
+    const Color white(1, 1, 1, 1);
+    DrawList list;
+    list.setPixelSize(1);
+    list.addRect(Rect(0, 0, 2, 2), white);
+    list.addQuad(Rect(0, 0, 2, 2), Rect(0, 0, 1, 1), white, {.texture = square});
+    list.addQuad(Rect(0, 0, 2, 2), Rect(0, 0, 1, 1), white, {.texture = uneven});
+    gl::Painter::setView(gl::View::flat(area));
+    float nearest = 1;
+    gl::Painter::drawLayered(list, Mat4(), nearest);
+}
+
 /// The software driver draws live frames with one sample, so that the first capture would be the first to draw and
-/// resolve a picture with several: the driver makes its code for that now, on a small picture. Its code differs for
-/// sides that are powers of two, so the small one's are where the screen's are.
+/// resolve a picture with several: the driver makes its code for that now, on a small picture, and for the gradient
+/// sky and a list's shapes and pictures, some 30 ms of a lesson's first capture. Its code differs for sides that are
+/// powers of two, so the small one's are where the screen's are.
 void readyCaptures(int samples) {
     const auto sideLike = [](int side) { return std::has_single_bit(unsigned(side)) ? 4 : 5; };
     const int width = sideLike(Screen::width()), height = sideLike(Screen::height());
@@ -86,6 +103,8 @@ void readyCaptures(int samples) {
     target.multisampled = multisampled.framebuffer(width, height, samples);
     gl::Painter::setTarget(target);
     gl::Painter::clear(&blackScreen, true);
+    CameraPass::readySky();
+    readyLists(target.area);
     gl::Painter::setTarget(small);
     resolve(target.multisampled, width, height);
     gl::Painter::read(small.area);

@@ -849,7 +849,8 @@ void Painter::fill(const Shared<Texture>& texture, const Shared<Material>& chose
 }
 
 Bitmap Painter::read(PixelArea area) {
-    Bitmap pixels(area.width, area.height);
+    // The driver writes every byte: a picture of zeroes first would be a pass over some megabytes for nothing.
+    Bitmap pixels = Bitmap::unset(area.width, area.height);
     if (pixels.empty()) return pixels;
     bindTarget(false);
     glReadPixels(area.x, area.y, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
