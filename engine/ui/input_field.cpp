@@ -116,8 +116,30 @@ void InputField::lateUpdate() {
     if (!textView) return;
     textView->setRichText(false);
     textView->setText(std::string(text_).insert(caret_, composing_));
+    slideLine(caret_ + composing_.size());
     if (isFocused()) showCaret(caret_ + composing_.size());
     if (caretView_) caretView_->setEnabled(isFocused() && std::fmod(Time::unscaledNow(), 1) < 0.6);
+}
+
+float InputField::caretWidth() const { return std::max(2.0f, textView->fontSize() / 14); }
+
+void InputField::slideLine(size_t offset) {
+    float slide = 0;
+    if (isFocused()) {
+        const TextLayout& layout = textView->layout();
+        const Rect area = textView->uiRect().rect();
+        const float width = caretWidth();
+        const float caret = layout.caret(offset).x;
+        const float end = layout.caret(text_.size() + composing_.size()).x + width;
+        slide = slide_;
+        if (caret + width > area.x + area.width + slide) slide = caret + width - area.x - area.width;
+        if (caret < area.x + slide) slide = caret - area.x;
+        slide = std::clamp(slide, 0.0f, std::max(end - area.x - area.width, 0.0f));
+    }
+    if (slide == slide_) return;
+    UiRect& box = textView->uiRect();
+    box.setOffset(box.offset() + Vec2(slide_ - slide, 0));
+    slide_ = slide;
 }
 
 void InputField::showCaret(size_t offset) {
@@ -129,7 +151,7 @@ void InputField::showCaret(size_t offset) {
     const Rect place = textView->layout().caret(offset);
     const Rect area = textView->uiRect().rect();
     caretView_->color = textView->color;
-    caretView_->uiRect().setSize(Vec2(std::max(2.0f, textView->fontSize() / 14), place.height));
+    caretView_->uiRect().setSize(Vec2(caretWidth(), place.height));
     caretView_->uiRect().setAnchoredPosition(Vec2(place.x - area.x, place.y - area.y));
 }
 

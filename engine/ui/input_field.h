@@ -39,13 +39,18 @@ private:
     void insert(const std::string& typed);
     void store(std::string text, size_t caret);
     void endEdit(bool submitted);
+    /// Slides a line longer than the field along under its mask, so that the caret at the offset stays in the
+    /// field while it is edited; once the edit ends, the line shows from its start again.
+    void slideLine(size_t offset);
     void showCaret(size_t offset);
+    float caretWidth() const;
 
     std::string text_;
     std::string composing_;  // the syllable that the keyboard is still putting together
     size_t caret_ = 0;       // bytes
     bool submitted_ = false;
     Ref<Image> caretView_;
+    float slide_ = 0;  // how far the line has slid to the left, in the text's units
 
     VQ_EXPOSE(InputField, textView, placeholder, characterLimit, typedText, setTypedText, onValueChanged, onEndEdit,
               focus)

@@ -336,5 +336,28 @@ TEST_F(DriverTest, TheThemesControlsWorkOnAScaledCanvas) {
     EXPECT_TRUE(driver.get<InputField>()->wasSubmitted());
 }
 
+TEST_F(DriverTest, ALineLongerThanItsFieldSlidesSoThatTheCaretStaysInTheField) {
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Number: {use: theme/input_field, size: [200, 42]}
+)");
+    const auto caretShows = [&] { driver.waitFor([&] { return driver.isVisible("Caret"); }, "the caret", 1.5); };
+    const auto lineStart = [&] { return driver.get<UiRect>("Text Area/Text")->worldCorners()[0].x; };
+    const float start = lineStart();
+    driver.tap("Number");
+    driver.type("가1가1가1가1가1가1가1가1가1가1");
+    caretShows();
+    EXPECT_LT(lineStart(), start - 100) << "the line's start has slid out to the left";
+    for (int moves = 0; moves < 20; ++moves) driver.key("left");
+    caretShows();
+    driver.key("enter");
+    driver.step();
+    EXPECT_EQ(lineStart(), start) << "an edit that ends shows the line from its start";
+    EXPECT_EQ(driver.get<InputField>()->typedText(), "가1가1가1가1가1가1가1가1가1가1");
+}
+
 }  // namespace
 }  // namespace vq

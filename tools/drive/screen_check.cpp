@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -31,6 +32,7 @@ struct Seen {
     bool headLocked = false;  ///< turns with the view, so that turning cannot bring a cut part into it
     bool blocks = false;      ///< a panel that takes touches
     bool scrolls = false;     ///< lies in a scroll view's content, which the view's mask cuts and a finger moves
+    bool typed = false;       ///< the line an input field shows, which the field's mask cuts to its box
     Ref<Node> plane;          ///< the canvas it lies on, or for what turns with the view, none
     String words;
 };
@@ -60,6 +62,15 @@ bool inScrolledContent(const Node& node) {
     for (const Node* at = node.parentPointer(); at; at = at->parentPointer()) {
         const Ref<ScrollView> view = at->get<ScrollView>();
         if (view && view->content && isBelow(node, view->content->node())) return true;
+    }
+    return false;
+}
+
+/// Whether it is the text that shows what is typed into a field: a line longer than the field runs on under its mask.
+bool isTypedLine(const Node& node) {
+    for (const Node* at = node.parentPointer(); at; at = at->parentPointer()) {
+        const Ref<InputField> field = at->get<InputField>();
+        if (field && field->textView && &field->textView->node() == &node) return true;
     }
     return false;
 }
@@ -370,6 +381,7 @@ std::optional<Seen> classify(const DrawnShape& shape) {
     Node& node = *seen.node;
     if (!RunningLesson::code().empty() && !RunningLesson::owns(node)) return {};  // the shell's, or kept alive
     seen.scrolls = inScrolledContent(node);
+    seen.typed = isTypedLine(node);
     if (const Ref<Graphic> graphic = shape.owner.as<Graphic>()) {
         const Ref<Canvas> canvas = Canvas::of(node);
         seen.headLocked = (canvas && canvas->root().mode() != CanvasMode::World) || underCamera(node);
@@ -408,8 +420,9 @@ Rect allowedFor(const DrawnShape& shape) {
 
 String edgeFault(const Seen& seen) {
     const Rect allowed = allowedFor(seen.shape);
-    // What a scroll view's mask cuts off is brought in by scrolling; the view itself must keep to the screen.
-    const Rect& whole = seen.scrolls ? seen.shape.masked : seen.shape.whole;
+    // What a scroll view's mask cuts off is brought in by scrolling, and what a field's mask cuts off of a long typed
+    // line is never drawn; the view and the field themselves must keep to the screen.
+    const Rect& whole = seen.scrolls || seen.typed ? seen.shape.masked : seen.shape.whole;
     List<String> edges;
     if (whole.x < allowed.x - ScreenCheck::slack) edges.add("left");
     if (whole.x + whole.width > allowed.x + allowed.width + ScreenCheck::slack) edges.add("right");

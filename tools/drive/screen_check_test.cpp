@@ -483,6 +483,24 @@ TEST(ScreenCheck, WhatAScrollViewCutsOffIsScrolledInButTheViewItselfKeepsToTheSc
                 HasSubstr("the button UI/List/Viewport/Content/Place_1 runs past the bottom edge of the screen"));
 }
 
+TEST(ScreenCheck, ALongTypedLineRunsOnUnderItsFieldsMaskButTheFieldItselfKeepsToTheScreen) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Field: {use: theme/input_field, placeholder: 번호, anchor: right, margin: [40, 0], size: [200, 42]}
+)");
+    driver.tap("Field");
+    driver.type("가1가1가1가1가1가1가1가1가1가1가1가1가1가1");
+    driver.step();
+    EXPECT_GT(driver.get<Text>("Field/Text Area/Text")->layout().size().x, 400) << "the line outgrows the field";
+    EXPECT_THAT(faults(), IsEmpty()) << "the field's mask cuts the line within the screen";
+    driver.get<UiRect>("Field")->setAnchoredPosition(Vec2(100, 0));
+    EXPECT_THAT(faults(), HasSubstr("the text UI/Field/Text Area/Text runs past the right edge of the screen"));
+}
+
 TEST(ScreenCheck, APopupFadingInOverATextDoesNotLieOnItUnlessItsWindowStaysSeeThrough) {
     Driver driver;
     driver.scene(R"(
