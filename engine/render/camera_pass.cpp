@@ -408,11 +408,14 @@ void CameraPass::run(Camera& camera, const gl::Target& target, bool stereo, bool
         gl::Painter::clear(nullptr, true);
         pass.eyesCleared_ = true;
     }
+    // A 360 picture that covers the right eye costs the driver's threads much and the calling thread little: handed
+    // over with the left eye, it is drawn while the rest of the right eye is set up.
+    pass.startsWorkInRightEye_ = plans.size() == 2;
     for (EyePlan& plan : plans) {
         gl::Painter::setTarget(plan.target);
         gl::Painter::setView(plan.view);
         pass.drawScene(plan);
-        if (plan.eye == Eye::Left) gl::Painter::startWork();
+        if (plan.eye == Eye::Left && !pass.startsWorkInRightEye_) gl::Painter::startWork();
     }
 }
 
@@ -649,6 +652,8 @@ void CameraPass::drawScene(EyePlan& plan) {
     // cleared one, untested: it lies nearer than the far plane everywhere. The stencil has to be cleared once any draw
     // has used it.
     const bool overwrites = plan.covered && !eyesCleared_ && !gl::Painter::stencilUsed;
+    const bool startsWork = startsWorkInRightEye_ && plan.eye == Eye::Right;
+    if (startsWork && !overwrites) gl::Painter::startWork();
     const bool clearsColor =
         (camera_.clear == CameraClear::Color || camera_.clear == CameraClear::Sky) && !plan.covered;
     if (camera_.clear != CameraClear::Nothing && !eyesCleared_ && !overwrites)
@@ -668,6 +673,7 @@ void CameraPass::drawScene(EyePlan& plan) {
         first.overwritesDepth = true;
         first.leavesDepth = !depthRead_ && plan.solids.size() == 1 && plan.others.empty();
         gl::Painter::draw(first, first.pass);
+        if (startsWork) gl::Painter::startWork();
     }
     // What lies behind the opaque parts of the last thing drawn is then never shaded, if anything is left to draw
     // there.

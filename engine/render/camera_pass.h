@@ -104,6 +104,9 @@ private:
     bool recorded_ = false;
     bool eyesCleared_ = false;
     bool depthRead_ = true;
+    /// Whether the driver is set to work on what the eyes were given so far once the right eye's first draw is, rather
+    /// than when the left eye is whole.
+    bool startsWorkInRightEye_ = false;
 };
 
 /// The drawables that have started drawing, oldest first.

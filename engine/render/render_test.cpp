@@ -1392,6 +1392,51 @@ TEST(BitmapTest, APngKeepsEveryPixel) {
     }
 }
 
+// A mesh without colours of its own gives its pixels none from its vertices, alone or with copies drawn together, and
+// looks as one whose vertices are all white, but for the rounding of a white interpolated over each triangle.
+TEST_F(Render, AMeshWithoutColoursOfItsOwnTakesNoneFromItsVertices) {
+    const auto drawn = [](const char* shader, int copies, std::optional<Color> vertices) {
+        const Shared<Mesh> mesh = Mesh::primitive(Shape::Sphere, Vec3(1, 1, 1));
+        if (vertices) mesh->colors = List<Color>::filled(int(mesh->vertices.size()), *vertices);
+        for (int copy = 0; copy < copies; ++copy) {
+            const Ref<MeshRenderer> ball = addShape(
+                Shape::Sphere, Vec3((float(copy) - float(copies - 1) / 2) * 1.2f, 0, 4), Vec3(), yellow, shader);
+            ball->setMesh(mesh);
+        }
+        World::runFrame();
+        Display::drawFrame();
+        GLint program = 0;
+        glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+        const bool readsColours = glGetAttribLocation(GLuint(program), "aColor") >= 0;
+        Bitmap shot = Display::screenshot();
+        for (const Ref<MeshRenderer>& renderer : findComponents<MeshRenderer>()) renderer->node().destroyNow();
+        return std::pair{std::move(shot), readsColours};
+    };
+    for (const char* shader : {"Unlit", "Standard"}) {
+        for (const int copies : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << shader << ", " << copies << " copies");
+            const auto [plain, readsNone] = drawn(shader, copies, std::nullopt);
+            const auto [whiteOnes, readsWhite] = drawn(shader, copies, Color(1, 1, 1, 1));
+            const auto [redOnes, readsRed] = drawn(shader, copies, Color(1, 0, 0, 1));
+            EXPECT_FALSE(readsNone);
+            EXPECT_TRUE(readsWhite);
+            EXPECT_TRUE(readsRed);
+            int lit = 0;
+            for (int y = 0; y < plain.height(); ++y) {
+                for (int x = 0; x < plain.width(); ++x) {
+                    EXPECT_TRUE(looks(plain.pixel(x, y), whiteOnes.pixel(x, y), 1.5f / 255)) << x << ", " << y;
+                    lit += plain.pixel(x, y).r > 0.1f;
+                }
+            }
+            EXPECT_GT(lit, copies * 500);
+            if (std::string(shader) == "Unlit" && copies == 1) {
+                EXPECT_TRUE(looks(at(plain, 0.5f, 0.5f), yellow));
+                EXPECT_TRUE(looks(at(redOnes, 0.5f, 0.5f), red));
+            }
+        }
+    }
+}
+
 TEST(BitmapTest, AChunkWithoutANameIsRefusedWithAReason) {
     std::string file = Bitmap(2, 2).encodePng(), error;
     file.replace(file.find("IDAT"), 4, 4, '\0');

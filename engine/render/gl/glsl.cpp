@@ -41,7 +41,9 @@ flat out vec4 vTint;
 
 out vec3 vPosition, vLocalPosition, vNormal, vShadow;
 out vec2 vUv;
+#ifndef WHITE_VERTICES
 out vec4 vColor;
+#endif
 #ifdef ROUNDED
 out vec2 vOffset;
 flat out vec2 vHalfSize;
@@ -79,7 +81,9 @@ void main() {
     vLocalPosition = v.position;
     vNormal = normalize(vq_normalToWorld * v.normal);
     vUv = v.uv * vq_tiling.xy + vq_tiling.zw;
+#ifndef WHITE_VERTICES
     vColor = v.color;
+#endif
 #ifdef INSTANCED
     vTint = aTint;
 #endif
@@ -98,7 +102,11 @@ void main() {
 const std::string_view Glsl::fragmentHead = R"glsl(
 in vec3 vPosition, vLocalPosition, vNormal, vShadow;
 in vec2 vUv;
+#ifdef WHITE_VERTICES
+#define vColor vec4(1.0)
+#else
 in vec4 vColor;
+#endif
 #ifdef ROUNDED
 in vec2 vOffset;
 flat in vec2 vHalfSize;

@@ -220,6 +220,7 @@ bool prepare(const Call& call) {
     if (call.listColors && !(features & PlainPicture) && !code.hasSurface && !code.movesVertices &&
         tint == Color(1, 1, 1, 1) && emission.x == 0 && emission.y == 0 && emission.z == 0)
         features |= PlainList | (call.whiteList ? WhiteList : 0);
+    if (call.whiteVertices && !(features & PlainPicture) && !code.movesVertices) features |= WhiteVertices;
     Program* program = code.program(features, call.pass);
     const bool compiled = program;
     if (!program) {
@@ -592,6 +593,7 @@ void Painter::drawAll(std::span<const DrawItem* const> items) {
     const Material& material = *first.material;
     Call call = meshCall(first, material, 0);
     call.features = lightFeatures(first, material.program().code()) | Instanced;
+    call.whiteVertices = !MeshBuffers::of(*first.mesh).isColored();
     if (!prepare(call)) {
         for (const DrawItem* item : items) draw(*item, item->pass);  // each in magenta where it stands
         return;

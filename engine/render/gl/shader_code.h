@@ -44,6 +44,9 @@ enum Feature : unsigned {
     /// exactly that white from them, so that the colour is not read either; the software driver weighed it up for
     /// every pixel.
     WhiteList = 1 << 16,
+    /// A mesh without colours of its own, whose vertices are all white: no colour goes from vertex to pixel, as the
+    /// software driver sets up four more numbers for every triangle and works them out again for every block of pixels.
+    WhiteVertices = 1 << 17,
 };
 
 /// How one pass meets the frame buffer.
