@@ -51,16 +51,26 @@ Rect areaInView(Node& node) {
     return area;
 }
 
+/// The grid's steps from the middle of an area of size 1, the nearest first; the same for every area, so sorted once.
+const std::vector<Vec2>& gridOffsets() {
+    static const std::vector<Vec2> offsets = [] {
+        std::vector<Vec2> steps;
+        for (int x = -gridReach; x <= gridReach; ++x) {
+            for (int y = -gridReach; y <= gridReach; ++y)
+                steps.push_back(Vec2(float(x), float(y)) / (2 * gridReach + 1.0f));
+        }
+        std::ranges::sort(steps, {}, [](Vec2 offset) { return offset.length(); });
+        return steps;
+    }();
+    return offsets;
+}
+
 /// From the middle outwards.
 std::vector<Vec2> pointsIn(Rect area) {
-    std::vector<Vec2> offsets;
-    for (int x = -gridReach; x <= gridReach; ++x) {
-        for (int y = -gridReach; y <= gridReach; ++y)
-            offsets.push_back(Vec2(float(x), float(y)) / (2 * gridReach + 1.0f));
-    }
-    std::ranges::sort(offsets, {}, [](Vec2 offset) { return offset.length(); });
-    for (Vec2& point : offsets) point = middleOf(area) + Vec2(point.x * area.width, point.y * area.height);
-    return offsets;
+    std::vector<Vec2> points;
+    points.reserve(gridOffsets().size());
+    for (Vec2 step : gridOffsets()) points.push_back(middleOf(area) + Vec2(step.x * area.width, step.y * area.height));
+    return points;
 }
 
 Ref<Node> uiAt(Vec2 point) {
@@ -148,7 +158,7 @@ Vec2 Hand::reach(Ref<Node> node, bool looksAgain) {
     if (node->activeInHierarchy()) scrollTo(node);
     if (!node) throw OutOfReach("the object went away while it was scrolled into view");
     looksAgain ? Sight::lookAgain() : Sight::lookOnceAFrame();
-    if (const std::string why = Sight::whyHidden(*node); !why.empty() && !isTouchArea(*node)) refuse(*node, why);
+    if (!Sight::isVisible(*node) && !isTouchArea(*node)) refuse(*node, Sight::whyHidden(*node));
     Ref<Node> cover;
     const std::vector<Vec2> points = pointsIn(areaInView(*node));
     for (Vec2 point : points) {
