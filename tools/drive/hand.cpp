@@ -51,16 +51,26 @@ Rect areaInView(Node& node) {
     return area;
 }
 
+/// The grid's steps from the middle of an area of size 1, the nearest first; the same for every area, so sorted once.
+const std::vector<Vec2>& gridOffsets() {
+    static const std::vector<Vec2> offsets = [] {
+        std::vector<Vec2> steps;
+        for (int x = -gridReach; x <= gridReach; ++x) {
+            for (int y = -gridReach; y <= gridReach; ++y)
+                steps.push_back(Vec2(float(x), float(y)) / (2 * gridReach + 1.0f));
+        }
+        std::ranges::sort(steps, {}, [](Vec2 offset) { return offset.length(); });
+        return steps;
+    }();
+    return offsets;
+}
+
 /// From the middle outwards.
 std::vector<Vec2> pointsIn(Rect area) {
-    std::vector<Vec2> offsets;
-    for (int x = -gridReach; x <= gridReach; ++x) {
-        for (int y = -gridReach; y <= gridReach; ++y)
-            offsets.push_back(Vec2(float(x), float(y)) / (2 * gridReach + 1.0f));
-    }
-    std::ranges::sort(offsets, {}, [](Vec2 offset) { return offset.length(); });
-    for (Vec2& point : offsets) point = middleOf(area) + Vec2(point.x * area.width, point.y * area.height);
-    return offsets;
+    std::vector<Vec2> points;
+    points.reserve(gridOffsets().size());
+    for (Vec2 step : gridOffsets()) points.push_back(middleOf(area) + Vec2(step.x * area.width, step.y * area.height));
+    return points;
 }
 
 Ref<Node> uiAt(Vec2 point) {
@@ -70,28 +80,40 @@ Ref<Node> uiAt(Vec2 point) {
     return !hits.empty() && hits[0].node->get<UiRect>() ? hits[0].node : Ref<Node>();
 }
 
+/// What is to be touched, with what takes its touches, which stay the same for every point tried on it.
+struct Wanted {
+    Ref<Node> node;
+    Ref<Node> receiver;  ///< of a click, on or above it
+    Ref<Node> dragged;   ///< what a drag on it moves
+    bool needsEvents;    ///< waits for pointer events rather than polling for touches
+
+    explicit Wanted(Ref<Node> wanted)
+        : node(wanted),
+          receiver(Pointer::findHandler<PointerClickHandler>(wanted)),
+          dragged(Pointer::findHandler<DragHandler>(wanted)),
+          needsEvents(wanted->get<UiRect>() || receiver) {}
+};
+
 /// What a touch lands on: the user interface before the scene.
-Ref<Node> touchedAt(Vec2 point, Ref<Node> wanted) {
+Ref<Node> touchedAt(Vec2 point, const Wanted& wanted) {
     const Ref<Node> ui = uiAt(point);
     const bool uiReacts = Pointer::findHandler<PointerClickHandler>(ui) || Pointer::findHandler<PointerDownHandler>(ui);
     const Ref<Node> widget = LegacyInput::isOverWidget(point) ? LegacyInput::raycast(point).node : Ref<Node>();
-    if (widget && (!uiReacts || Pointer::isWithin(wanted, widget) || Pointer::isWithin(widget, wanted))) return widget;
+    if (widget && (!uiReacts || Pointer::isWithin(wanted.node, widget) || Pointer::isWithin(widget, wanted.node)))
+        return widget;
     // Mere decoration does not keep touches from colliders, unless these wait for pointer events.
-    const bool needsEvents = wanted->get<UiRect>() || Pointer::findHandler<PointerClickHandler>(wanted);
-    if (ui && (uiReacts || needsEvents)) return ui;
+    if (ui && (uiReacts || wanted.needsEvents)) return ui;
     return nodeUnderMouse(point);
 }
 
 /// A touch on a caption counts for the control that it belongs to, and one on a model's part for the model.
-bool countsFor(Ref<Node> touched, Ref<Node> wanted) {
+bool countsFor(Ref<Node> touched, const Wanted& wanted) {
     if (!touched) return false;
-    const Ref<Node> receiver = Pointer::findHandler<PointerClickHandler>(wanted);
-    if (receiver && Pointer::findHandler<PointerClickHandler>(touched) != receiver) return false;
-    if (Pointer::isWithin(touched, wanted)) return true;
-    if (receiver) return true;
-    const Ref<Node> dragged = Pointer::findHandler<DragHandler>(wanted);
-    if (dragged && dragged == Pointer::findHandler<DragHandler>(touched)) return true;
-    return Pointer::isWithin(wanted, touched);
+    if (wanted.receiver && Pointer::findHandler<PointerClickHandler>(touched) != wanted.receiver) return false;
+    if (Pointer::isWithin(touched, wanted.node)) return true;
+    if (wanted.receiver) return true;
+    if (wanted.dragged && wanted.dragged == Pointer::findHandler<DragHandler>(touched)) return true;
+    return Pointer::isWithin(wanted.node, touched);
 }
 
 /// Something unseen may still be meant for touching: a clear graphic or a bare collider.
@@ -148,17 +170,17 @@ Vec2 Hand::reach(Ref<Node> node, bool looksAgain) {
     if (node->activeInHierarchy()) scrollTo(node);
     if (!node) throw OutOfReach("the object went away while it was scrolled into view");
     looksAgain ? Sight::lookAgain() : Sight::lookOnceAFrame();
-    if (const std::string why = Sight::whyHidden(*node); !why.empty() && !isTouchArea(*node)) refuse(*node, why);
+    if (!Sight::isVisible(*node) && !isTouchArea(*node)) refuse(*node, Sight::whyHidden(*node));
     Ref<Node> cover;
     const std::vector<Vec2> points = pointsIn(areaInView(*node));
+    const Wanted wanted(node);
     for (Vec2 point : points) {
-        const Ref<Node> touched = touchedAt(point, node);
-        if (countsFor(touched, node)) return point;
+        const Ref<Node> touched = touchedAt(point, wanted);
+        if (countsFor(touched, wanted)) return point;
         if (!cover) cover = touched;
     }
     // Lessons poll for touches too, so an object that nothing covers need not take any itself.
-    const bool expectsTouch =
-        Pointer::findHandler<PointerClickHandler>(node) || node->get<Collider>() || node->get<Collider2D>();
+    const bool expectsTouch = wanted.receiver || node->get<Collider>() || node->get<Collider2D>();
     if (!cover && !expectsTouch) return points.front();
     refuse(*node, cover ? "is covered by " + cover->path()
                         : "takes no touches: its collider or raycaster is off, or a canvas group lets them through");

@@ -9,6 +9,23 @@
 
 namespace vq {
 
+namespace {
+
+/// Whether a touch does anything to it: a live component that takes a click, a press or a drag, or a collider. Every
+/// node of the scene is asked at each act, so its components are gone through once for the three.
+bool reacts(Node& node) {
+    for (const Component* component : node.componentPointers()) {
+        if (!Ref<const Component>(component) || !component->isLive()) continue;
+        if (detail::passesClassTest(*component, &detail::isInstance<PointerClickHandler>) ||
+            detail::passesClassTest(*component, &detail::isInstance<PointerDownHandler>) ||
+            detail::passesClassTest(*component, &detail::isInstance<DragHandler>))
+            return true;
+    }
+    return node.get<Collider>() || node.get<Collider2D>();
+}
+
+}  // namespace
+
 float Monkey::between(float low, float high) { return low + (high - low) * float(random_() % 10000) / 10000; }
 
 Vec2 Monkey::anyPoint() {
@@ -20,11 +37,11 @@ Ref<Node> Monkey::anyTarget(bool inViewOnly) {
     std::vector<Ref<Node>> targets;
     const bool mayLeave = random_() % 25 == 0;  // or it would never get far into a lesson
     for (Ref<Node> node : findAllNodes()) {
-        const bool reacts = Pointer::handles<PointerClickHandler>(node) || Pointer::handles<PointerDownHandler>(node) ||
-                            Pointer::handles<DragHandler>(node) || node->get<Collider>() || node->get<Collider2D>();
-        if (!reacts) continue;
-        const String name = toLower(node->name());
-        if (!mayLeave && (contains(name, "exit") || contains(name, "quit"))) continue;
+        if (!reacts(*node)) continue;
+        if (!mayLeave) {
+            const String name = toLower(node->name());
+            if (contains(name, "exit") || contains(name, "quit")) continue;
+        }
         if (!inViewOnly || Sight::isVisible(*node)) targets.push_back(node);
     }
     return targets.empty() ? Ref<Node>() : targets[random_() % targets.size()];

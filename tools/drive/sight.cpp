@@ -155,6 +155,52 @@ std::string whyRendererHidden(Renderer& renderer) {
                                 : "is in no camera's view";
 }
 
+/// Whether the renderer drew some of it where nothing solid was painted over it afterwards, as `whyCovered` finds,
+/// without saying what lies over it.
+enum class Drawn { Nowhere, Seen, Covered };
+
+Drawn howDrawn(const Component& component) {
+    const std::vector<DrawnShape> shapes = DrawnRecord::of(component);
+    if (shapes.empty()) return Drawn::Nowhere;
+    for (const DrawnShape& shape : shapes) {
+        const DrawnShape* opaque = DrawnRecord::opaqueCoverOf(shape);
+        if (!(opaque && opaque->owner) && !coverOf(component, shape)) return Drawn::Seen;
+    }
+    return Drawn::Covered;
+}
+
+/// Whether `whyGraphicHidden` is empty, without the sentences, which only a refusal or a failure shows.
+bool graphicShows(Graphic& graphic) {
+    Node& node = graphic.node();
+    if (!graphic.enabled()) return false;
+    const Ref<Canvas> canvas = Canvas::of(node);
+    if (!canvas) return false;
+    for (Ref<Node> at = &node; at; at = at->parent()) {
+        const Ref<Canvas> above = at->get<Canvas>();
+        if (above && !above->enabled()) return false;
+    }
+    if (canvas->root().mode() == CanvasMode::Overlay && StereoView::enabled) return false;
+    if (canvas->root().mode() == CanvasMode::World && !canvas->eventCamera()) return false;
+    if (CanvasGroup::alphaAt(node) <= 0 || graphic.color.a <= 0 || graphic.culled()) return false;
+    return howDrawn(graphic) == Drawn::Seen;
+}
+
+bool rendererShows(Renderer& renderer) { return renderer.enabled() && howDrawn(renderer) == Drawn::Seen; }
+
+/// Whether `showsAnything` is true, with no reason kept.
+bool showsSomething(Node& node) {
+    for (Ref<Graphic> graphic : node.getAll<Graphic>()) {
+        if (graphicShows(*graphic)) return true;
+    }
+    for (Ref<Renderer> renderer : node.getAll<Renderer>()) {
+        if (rendererShows(*renderer)) return true;
+    }
+    for (Ref<Node> child : node.children()) {
+        if (child->active() && showsSomething(*child)) return true;
+    }
+    return false;
+}
+
 /// Whether anything on or below an active node is seen. Keeps the first reason why something is not.
 bool showsAnything(Node& node, std::string& reason) {
     const auto seen = [&](const std::string& why) {
@@ -251,6 +297,15 @@ std::optional<Rect> Sight::screenArea(Node& node) {
     ScreenSpan span;
     addArea(node, span);
     return span.area;
+}
+
+bool Sight::isVisible(Node& node) {
+    if (!node.active()) return false;
+    for (Ref<Node> at = node.parent(); at; at = at->parent()) {
+        if (!at->active()) return false;
+    }
+    lookIfStale();
+    return showsSomething(node);
 }
 
 std::string Sight::whyHidden(Node& node) {

@@ -15,7 +15,7 @@ struct Sight {
     static void lookOnceAFrame();
     /// Visible: active, and something of it drawn on the screen, not faded out or cut away.
     /// A node that draws nothing itself is visible if something below it is.
-    static bool isVisible(Node& node) { return whyHidden(node).empty(); }
+    static bool isVisible(Node& node);
     /// Finishes the sentence "It …"; empty for a visible node.
     static std::string whyHidden(Node& node);
     /// The visible texts on and below the node, without tags, a line each.
