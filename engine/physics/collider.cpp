@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/solid.h"
@@ -67,7 +68,36 @@ bool Collider::prepareTriangles() {
     return triangles_ != nullptr;
 }
 
+// Casts ask every collider for its shape, and most stand still, so the last shape is kept while the node's world
+// matrix, the fields and the room it was fitted to are bit for bit as they were. The fields are compared as they stand,
+// since they are set directly.
 Solid Collider::solid() {
+    Node& owner = node();
+    const bool isMesh = kind == ColliderKind::Mesh && prepareTriangles();
+    const bool isRound = kind == ColliderKind::Sphere || kind == ColliderKind::Capsule;
+    const bool measured = isRound ? radius != 0 : boxSize.lengthSquared() != 0;
+    const bool isFitted = !isMesh && (!measured || (kind == ColliderKind::Capsule && height == 0));
+    Makings makings;
+    std::memset(static_cast<void*>(&makings), 0, sizeof makings);  // so that the padding compares too
+    makings.transform = owner.transformVersion();
+    makings.kind = kind;
+    makings.isTrigger = isTrigger;
+    makings.convex = convex;
+    makings.axis = axis;
+    makings.radius = radius;
+    makings.height = height;
+    makings.boxSize = boxSize;
+    makings.center = center;
+    if (isFitted) makings.room = fit_.of(owner);
+    if (isMesh) makings.triangles = triangles_.get();
+    if (!made_ || std::memcmp(&makings, &madeFrom_, sizeof makings) != 0) {
+        made_ = makeSolid(makings.room);
+        std::memcpy(static_cast<void*>(&madeFrom_), &makings, sizeof makings);
+    }
+    return *made_;
+}
+
+Solid Collider::makeSolid(const Bounds& fitted) {
     Node& owner = node();
     Solid result;
     result.rotation = owner.rotation();
@@ -81,7 +111,7 @@ Solid Collider::solid() {
 
     const bool isRound = kind == ColliderKind::Sphere || kind == ColliderKind::Capsule;
     const bool measured = isRound ? radius != 0 : boxSize.lengthSquared() != 0;
-    const Bounds room = measured ? Bounds(Vec3(), boxSize) : fit_.of(owner);
+    const Bounds room = measured ? Bounds(Vec3(), boxSize) : fitted;
     const Vec3 scale = magnitudes(owner.worldScale());
     result.position = owner.toWorldPoint(room.center + center);
     result.size = magnitudes(room.size) * scale * 0.5f;
@@ -96,7 +126,7 @@ Solid Collider::solid() {
 
     const int along = std::clamp(axis, 0, 2);
     const float thickness = std::max(half[(along + 1) % 3], half[(along + 2) % 3]);
-    const float length = height != 0 ? std::abs(height) : fit_.of(owner).size[along];
+    const float length = height != 0 ? std::abs(height) : fitted.size[along];
     result.kind = Solid::Kind::Capsule;
     result.size = Vec3(thickness, std::max(0.0f, length * scale[along] / 2 - thickness), thickness);
     if (along != 1) result.rotation = result.rotation * Quat::euler(along == 0 ? Vec3(0, 0, 90) : Vec3(90, 0, 0));

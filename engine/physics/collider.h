@@ -1,15 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/physics/extent.h"
+#include "engine/physics/solid.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/component.h"
 
 namespace vq {
 
 class RigidBody;
-struct Solid;
 struct Triangles;
 
 enum class ColliderKind { Box, Sphere, Capsule, Mesh };
@@ -60,8 +61,26 @@ protected:
 
 private:
     bool prepareTriangles();
+    Solid makeSolid(const Bounds& room);
+
+    /// What a shape was made from: the node's world matrix, the fields, and what the shape was fitted to.
+    struct Makings {
+        uint32_t transform = 0;
+        ColliderKind kind = ColliderKind::Box;
+        bool isTrigger = false;
+        bool convex = false;
+        int axis = 1;
+        float radius = 0;
+        float height = 0;
+        Vec3 boxSize;
+        Vec3 center;
+        Bounds room;
+        const Triangles* triangles = nullptr;
+    };
 
     Fit fit_;
+    Makings madeFrom_;
+    std::optional<Solid> made_;
     Shared<Mesh> prepared_;
     std::shared_ptr<Triangles> triangles_;
 };

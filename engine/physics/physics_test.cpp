@@ -9,6 +9,7 @@
 #include "engine/physics/solid.h"
 #include "engine/render/camera.h"
 #include "engine/scene/search.h"
+#include "engine/ui/ui_rect.h"
 #include "tools/drive/driver.h"
 
 namespace vq {
@@ -87,6 +88,42 @@ TEST_F(PhysicsTest, ACollidersSizeFollowsItsUiRectangle) {
         "- Board: {Canvas: {mode: world}, size: [10, 10], scale: 1, children: [{Key: {collider: box, size: [4, 2]}}]}");
     EXPECT_TRUE(fromFront(1.9f));
     EXPECT_FALSE(fromFront(2.1f));
+}
+
+// A shape is kept from cast to cast; each change between two casts shows at the second.
+TEST_F(PhysicsTest, EachChangeToAColliderOrWhatItFitsShowsAtTheNextCast) {
+    driver.scene(R"(
+- Rig: {children: [{Block: {shape: cube, collider: box}}]}
+- Board: {Canvas: {mode: world}, size: [10, 10], scale: 1, position: [0, 0, 20], children: [{Key: {collider: box, size: [4, 2]}}]}
+)");
+    const Ref<Node> block = findNode("Block");
+    const Ref<Collider> collider = block->get<Collider>();
+    const auto nearAt = [](float x) {
+        const RayHit hit = fromFront(x);
+        return hit ? hit.distance : -1.0f;
+    };
+    EXPECT_NEAR(nearAt(0), 9.5f, 1e-3f);
+    findNode("Rig")->setPosition({0, 0, 2});  // the parent moves
+    EXPECT_NEAR(nearAt(0), 11.5f, 1e-3f);
+    block->setLocalScale({4, 4, 4});
+    EXPECT_NEAR(nearAt(1.9f), 10, 1e-3f);
+    collider->boxSize = Vec3(0.5f, 1, 4);  // fields are set directly
+    EXPECT_NEAR(nearAt(0), 4, 1e-3f);
+    EXPECT_NEAR(nearAt(1.9f), 30, 1e-3f);  // by it, to the board
+    collider->center = Vec3(0.5f, 0, 0);
+    EXPECT_NEAR(nearAt(1.9f), 4, 1e-3f);
+    collider->kind = ColliderKind::Sphere;
+    collider->radius = 0.25f;
+    EXPECT_NEAR(nearAt(2), 11, 1e-3f);
+    collider->radius = 0.5f;
+    EXPECT_NEAR(nearAt(2), 10, 1e-3f);
+    collider->setEnabled(false);
+    const RayHit behind = fromFront(1.5f);
+    ASSERT_TRUE(behind);
+    EXPECT_EQ(behind.node->name(), "Key");
+    findNode("Key")->get<UiRect>()->setSize({2, 2});  // the rectangle it is fitted to shrinks
+    EXPECT_FALSE(fromFront(1.5f));
+    EXPECT_TRUE(fromFront(0.9f));
 }
 
 TEST_F(PhysicsTest, AHitNamesBothObjectsAndSkipsWhatCannotBeHit) {
