@@ -152,6 +152,9 @@ void NPhase1_1::Initialize(Ref<PhasedScene> scene) {
 }
 
 Task<> NPhase1_1::Activate() {
+    // The main menu can leave the scan before it has shown the content: a scan of an earlier sighting that ends during
+    // the next one unlocks the menu early.
+    Scene->ContentRoot->show();
     show(CanvasRoot, button);
     TextureIndex = 0;
     showPicture();
@@ -187,6 +190,7 @@ void NPhase1_1::showPicture() {
 
 Task<> NPhase2_Menu::Activate() {
     co_await NPhase::Activate();
+    Scene->ContentRoot->show();  // as in the introduction
     Scene->PlayNarrationSound("Science/08/na_08_01_01");
     Common()->SetCollidersEnabled(false);
     AimCamera();
@@ -460,8 +464,11 @@ void e141001036_Stratum::SetPhaseButtonsInteractable(bool interactable) {
 void e141001036_Stratum::OnDetectedMarker(Ref<PelzoObjectTag> tag) {
     detective = true;
     if (!attachToMarker(tag)) return;
+    // Only the scan shows the content again, so once the introduction has run a marker found anew leaves it shown: the
+    // pupil would lose it, and the experiments their rocks and stream, for the rest of the lesson.
+    if (!DetectedAfterStart) return;
     ContentRoot->hide();
-    if (DetectedAfterStart && !PelzoColorTracker::Instance->_develop_mode) ChangePhase(int(eSubscene::Phase1), true);
+    if (!PelzoColorTracker::Instance->_develop_mode) ChangePhase(int(eSubscene::Phase1), true);
 }
 
 void e141001036_Stratum::OnLostMarker(Ref<PelzoObjectTag> tag) {

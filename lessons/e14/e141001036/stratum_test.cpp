@@ -110,4 +110,42 @@ TEST(E141001036, AScanOfFewerSectorsKeepsTheColoursItCannotRead) {
     EXPECT_TRUE(driver.find("Btn_Phase_1")->get<Button>()->interactable);
 }
 
+TEST(E141001036, TheMarkerFoundAgainAfterTheIntroductionKeepsTheContentShown) {
+    Driver driver;
+    driver.launch("e141001036");
+    driver.until("Btn_Markerless(Clone)");
+    driver.marker("Stratum");
+    driver.until("Entry_1", 10);
+    driver.marker("-");
+    driver.wait(2);
+    driver.tap("Btn_Phase_1");
+    driver.until("Layer_1");
+    driver.marker("Stratum");
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("Layer_1")) << "no scan runs again to show it";
+    driver.tap("Btn_Experiments");
+    driver.until("Entry_1");
+    driver.wait(2);
+    driver.tap("Entry_1");
+    driver.until("Rock_1");
+    const float top = driver.find("Rock_1")->localPosition().y;
+    driver.wait(20);
+    EXPECT_LT(driver.find("Rock_1")->localPosition().y, top - 0.5f) << "the rocks fall";
+}
+
+TEST(E141001036, TheMenuUnlockedByAnEarlierScanShowsTheContent) {
+    Driver driver;
+    driver.launch("e141001036");
+    driver.until("Btn_Markerless(Clone)");
+    driver.marker("Stratum");
+    driver.wait(0.4f);
+    driver.marker("-");
+    driver.wait(0.8f);  // the first scan ends meanwhile, as it looks for the marker again
+    driver.marker("Stratum");
+    driver.wait(0.5f);
+    ASSERT_TRUE(driver.find("Btn_Phase_1")->get<Button>()->interactable);
+    driver.tap("Btn_Phase_1");
+    driver.until("Layer_1", 5);
+}
+
 }  // namespace vq::app::e141001036
