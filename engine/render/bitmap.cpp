@@ -26,6 +26,12 @@ Bitmap::Bitmap(int width, int height, int channels) : Bitmap(unset(width, height
     std::fill(bytes_.begin(), bytes_.end(), uint8_t(0));
 }
 
+Bitmap::Bitmap(const Bitmap& other) = default;
+Bitmap::Bitmap(Bitmap&& other) noexcept = default;
+Bitmap& Bitmap::operator=(const Bitmap& other) = default;
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept = default;
+Bitmap::~Bitmap() = default;
+
 Bitmap Bitmap::unset(int width, int height) { return unset(width, height, 4); }
 
 Bitmap Bitmap::unset(int width, int height, int channels) {

@@ -22,6 +22,13 @@ public:
 
     Bitmap() = default;
     Bitmap(int width, int height, Color fill = Color(0, 0, 0, 0));
+    // Made where the engine is built with optimisation: the bytes' allocator is not the standard one, so code built
+    // without it would let go of a picture one byte at a time.
+    Bitmap(const Bitmap& other);
+    Bitmap(Bitmap&& other) noexcept;
+    Bitmap& operator=(const Bitmap& other);
+    Bitmap& operator=(Bitmap&& other) noexcept;
+    ~Bitmap();
     /// One channel, all zero: coverage or distance, as in a glyph atlas.
     static Bitmap gray(int width, int height);
     /// Four channels whose bytes are left as the memory held them, for a reader that writes every one, as a read of
