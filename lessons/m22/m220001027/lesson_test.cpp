@@ -261,6 +261,29 @@ TEST(M220001027, TheHotPlateHeatsThePupilsMassMeltsAndOnlyTheExactAmountOpensThe
     driver.untilScene("Main");
 }
 
+// A retry taken while the hot plate's marker is lost goes back to the matter's marker alone: the plate's is no longer
+// looked for, and its ask goes with it rather than lying on the matter's.
+TEST(M220001027, ARetryWithThePlatesMarkerLostAsksForTheMatterOnly) {
+    Driver driver;
+    driver.launch("m220001027");
+    driver.tap("시작하기");
+    driver.marker("HotPlate");
+    driver.wait(0.5f);
+    fetchMatter(driver, 1.5f);
+    backToPlate(driver);
+    pourAndStir(driver);
+    EXPECT_TRUE(driver.isVisible("Result_Below"));
+    driver.marker("-");
+    EXPECT_TRUE(driver.isVisible("MarkerPopup_0"));
+    driver.tap("Btn_Retry");
+    EXPECT_TRUE(driver.isVisible("MarkerPopup_1"));
+    EXPECT_FALSE(driver.isVisible("MarkerPopup_0"));
+    driver.marker("Matter");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("MarkerPopup_0"));
+    EXPECT_TRUE(driver.isVisible("Guide_Mass"));
+}
+
 namespace {
 
 /// Slides the handle by that share of its track.

@@ -264,6 +264,9 @@ void Mgr::SetPhase_GetMatter() {
     HideLastUI();
     GetMatterBtn->hide();
     ShowUIGroup_0(false);
+    // Only the matter's marker is looked for now, and only it is asked for: a retry taken while the plate's was lost
+    // left the ask for the plate's on the screen, over the matter's.
+    MarkerPopup_0->hide();
     askForMarker(active_1, *MarkerPopup_1);
     hide(TargetGroup_0, TargetGroup_1);
     Target_0->node().hide();
