@@ -6,6 +6,7 @@
 
 #include "engine/core/format.h"
 #include "engine/motion/tweens.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/drawn_record.h"
 #include "engine/render/effects/text_3d.h"
 #include "engine/scene/running_lesson.h"
@@ -375,6 +376,18 @@ bool buttonsMeet(const Seen& a, const Seen& b, const std::vector<Seen>& all) {
     return meetOnTheirCanvas(a, b);
 }
 
+/// The shape of a rounded card without the margin that its quads keep round it for the smooth edge, where nothing of
+/// the card shows: two cards that touch do not lie on each other. `outline` is the card in its drawing's units.
+void trimSmoothing(DrawnShape& shape, Rect outline) {
+    const float margin = DrawList::smoothingMargin(outline.width, outline.height);
+    const Rect whole = shape.whole;
+    if (margin <= 0 || whole.width <= 0 || whole.height <= 0) return;
+    const Vec2 by(whole.width * margin / (outline.width + 2 * margin),
+                  whole.height * margin / (outline.height + 2 * margin));
+    shape.whole = Rect(whole.x + by.x, whole.y + by.y, whole.width - 2 * by.x, whole.height - 2 * by.y);
+    shape.area = shape.area.intersection(shape.whole);
+}
+
 std::optional<Seen> classify(const DrawnShape& shape) {
     if (!shape.owner || shape.inTexture) return {};
     Seen seen{shape, &shape.owner->node()};
@@ -398,6 +411,7 @@ std::optional<Seen> classify(const DrawnShape& shape) {
     } else if (const Ref<Text3D> text = shape.owner.as<Text3D>()) {
         seen.kind = Kind::Text;
         seen.words = trim(String(withoutTags(text->text)));
+        if (text->plate.a > 0) trimSmoothing(seen.shape, text->drawnArea());
         seen.headLocked = underCamera(node);
         if (!seen.headLocked) seen.plane = &node;
     }
