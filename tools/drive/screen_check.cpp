@@ -14,6 +14,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/legacy_controls.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -302,6 +303,16 @@ bool isFadingOut(const Node& node) {
     return false;
 }
 
+/// Whether `top` is carried over `under`: it travels under a drag root, where what the pupil drags or carries lies over
+/// the rest, and is drawn after it.
+bool isCarriedOver(const Seen& top, const Seen& under) {
+    if (top.shape.order < under.shape.order) return false;
+    for (const Node* at = top.node->parentPointer(); at; at = at->parentPointer()) {
+        if (at->get<DragRoot>()) return !isBelow(*under.node, *at);
+    }
+    return false;
+}
+
 /// Whether the two stay where they are on the screen whichever way the pupil turns. In the viewer the head turns in
 /// place, so two things at rest in the world keep their places on the screen to each other though they lie on
 /// different canvases.
@@ -543,6 +554,7 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
         if (isOnPanelOver(a, b, all) || isOnPanelOver(b, a, all)) continue;
         if (isFadingOut(*a.node) || isFadingOut(*b.node)) continue;
         if (isGrowingFainter(a) || isGrowingFainter(b)) continue;
+        if (isCarriedOver(a, b) || isCarriedOver(b, a)) continue;
         if (meetOnTheirCanvas(a, b))
             tell(formatText("the texts {0} and {1} lie on each other", a.node->path(), b.node->path()));
     }

@@ -365,6 +365,27 @@ TEST(ScreenCheck, TextsWhoseBoxesMeetOnTheirCanvasAreApartWhileTheirLettersAre) 
     EXPECT_THAT(faults(), HasSubstr("the texts Chain/Link and Chain/Arrow lie on each other"));
 }
 
+// A picture piece carried by the gaze travels under the board's drag root, over the pieces still waiting, and lies on
+// one where the pupil looks; one drawn under what it lies on still lies on it.
+TEST(ScreenCheck, WhatIsCarriedLiesOverTheRest) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Board:
+    use: theme/world_canvas
+    position: [0, 0, 2]
+    size: [1000, 600]
+    scale: 0.001
+    children:
+      - Waiting: {use: theme/label, text: 🌲, fontSize: 110, size: [170, 170], offset: [0, 0]}
+      - Carried: {anchor: fill, DragRoot: {}, children: [{Crane: {use: theme/label, text: 🕊️, fontSize: 110, size: [170, 170], offset: [40, 30]}}]}
+)");
+    EXPECT_THAT(faults(), IsEmpty());
+    driver.find("Carried")->setSiblingIndex(0);
+    driver.step();
+    EXPECT_THAT(faults(), HasSubstr("the texts Board/Carried/Crane and Board/Waiting lie on each other"));
+}
+
 // Labels on a model before the camera, such as the pots' steps in the old-ages lesson, stand side by side with their
 // plates touching: a rounded plate's quads reach past its outline for the smooth edge, where nothing of it shows.
 TEST(ScreenCheck, LabelsWhosePlatesTouchDoNotLieOnEachOther) {
