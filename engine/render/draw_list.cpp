@@ -180,14 +180,17 @@ void DrawList::addTriangles(std::span<const DrawVertex> vertices, std::span<cons
     commit(indices.first(indices.size() / 3 * 3), paint, false);
 }
 
+float DrawList::smoothingMargin(float width, float height) {
+    // The smooth edge reaches half a pixel beyond the outline, and how big a pixel is is not known here.
+    return std::min(std::min(width, height) * 0.05f, 2.0f);
+}
+
 void DrawList::addRoundedRect(const RoundedRect& shape) {
     const Area area = areaOf(shape.rect);
     if (!hasRoom(area)) return;
     if (shape.shadowColor.a > 0) addShadow(shape);
     if (shape.radius <= 0 && shape.borderWidth <= 0) return addQuad(shape.rect, shape.uv, shape.color, {shape.texture});
-    // The smooth edge reaches half a pixel beyond the outline, and how big a pixel is is not known here.
-    const float margin = std::min(area.right - area.left, area.top - area.bottom) * 0.05f;
-    const Area outer = grown(area, std::min(margin, 2.0f));
+    const Area outer = grown(area, smoothingMargin(area.right - area.left, area.top - area.bottom));
     if (!addInside(shape, outer)) addShapeQuad(shape, outer, 0);
     if (shape.texture) uncover(shape);
 }

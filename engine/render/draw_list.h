@@ -87,6 +87,9 @@ public:
     void addQuads(std::span<const DrawVertex> corners, const Paint& paint = {});
     void addTriangles(std::span<const DrawVertex> vertices, std::span<const uint32_t> indices, const Paint& paint = {});
     void addRoundedRect(const RoundedRect& shape);
+    /// How far the quads of a rounded rectangle of that size reach past its outline, in the list's units, for the
+    /// smooth edge: its marks take them in, though nothing shows there but that edge.
+    static float smoothingMargin(float width, float height);
 
     /// Encloses all shapes, in the list's space.
     Bounds bounds() const;

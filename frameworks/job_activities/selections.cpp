@@ -78,8 +78,21 @@ void PictureFixUI::SelectFixButton(Ref<EventObject> eventObject) {
     if (picked >= 0) selectObject = picked;
     if (selectObject < 0) return;
     for (const LinkFix& piece : linkObjects) piece.fixObject->isEnableEvent = false;
-    if (const Ref<Collider> body = linkObjects[selectObject].fixObject->node().get<Collider>()) body->setEnabled(false);
+    Node& piece = linkObjects[selectObject].fixObject->node();
+    if (const Ref<Collider> body = piece.get<Collider>()) body->setEnabled(false);
+    putDown();
+    // Carried, it travels over the other pieces, as what a pupil moves does.
+    if (const Ref<DragRoot> root = node().getInChildren<DragRoot>()) {
+        carried_ = &piece;
+        carriedFrom_ = piece.parent();
+        piece.setParent(&root->node());
+    }
     startIfSet(callBackSelectFixObject);
+}
+
+void PictureFixUI::putDown() {
+    if (carried_ && carriedFrom_) carried_->setParent(carriedFrom_);
+    carried_ = carriedFrom_ = {};
 }
 
 void PictureFixUI::update() {
@@ -97,6 +110,7 @@ void PictureFixUI::SelectFixTargetButton(Ref<EventObject> eventObject) {
         return callBackSelectTargetObjectFailed->OnStartEvent();
     }
     linkObjects[selectObject].isComplete = true;
+    putDown();
     if (const Ref<Collider> body = eventObject->node().get<Collider>()) body->setEnabled(false);
     for (const List<Ref<TextureSequence>>* animations : {&textureSequence, &numberSequence}) {
         if (animations->hasIndex(Level) && (*animations)[Level]) (*animations)[Level]->Play();

@@ -40,7 +40,8 @@ private:
               CompleteEvent, CheckCompleteEvent)
 };
 
-/// Pieces that the gaze carries to their places.
+/// Pieces that the gaze carries to their places. A `DragRoot` below its node is where the piece being carried
+/// travels, over the others; placed, it goes back to its own parent.
 class PictureFixUI : public Component {
 public:
     /// A carried piece slides over nodes with these tags.
@@ -75,7 +76,12 @@ private:
     void update() override;
     List<LinkFix> loosePieces() const;
 
+    /// Back where the scene had it, the piece that travelled over the others while it was carried.
+    void putDown();
+
     int selectObject = -1;  // the carried piece
+    /// The carried piece while it travels under the drag root below this node, if the scene has one, and its parent.
+    Ref<Node> carried_, carriedFrom_;
 
     VQ_EXPOSE(PictureFixUI, callBackSelectFixObject, callBackSelectTargetObjectFailed, textureSequence, numberSequence,
               linkObjects, headInput, ActivateFixIndicatorObjects, DeactivateFixIndicatorObjects,

@@ -6,6 +6,7 @@
 
 #include "engine/core/format.h"
 #include "engine/motion/tweens.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/drawn_record.h"
 #include "engine/render/effects/text_3d.h"
 #include "engine/scene/running_lesson.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/legacy_controls.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -301,6 +303,16 @@ bool isFadingOut(const Node& node) {
     return false;
 }
 
+/// Whether `top` is carried over `under`: it travels under a drag root, where what the pupil drags or carries lies over
+/// the rest, and is drawn after it.
+bool isCarriedOver(const Seen& top, const Seen& under) {
+    if (top.shape.order < under.shape.order) return false;
+    for (const Node* at = top.node->parentPointer(); at; at = at->parentPointer()) {
+        if (at->get<DragRoot>()) return !isBelow(*under.node, *at);
+    }
+    return false;
+}
+
 /// Whether the two stay where they are on the screen whichever way the pupil turns. In the viewer the head turns in
 /// place, so two things at rest in the world keep their places on the screen to each other though they lie on
 /// different canvases.
@@ -375,6 +387,18 @@ bool buttonsMeet(const Seen& a, const Seen& b, const std::vector<Seen>& all) {
     return meetOnTheirCanvas(a, b);
 }
 
+/// The shape of a rounded card without the margin that its quads keep round it for the smooth edge, where nothing of
+/// the card shows: two cards that touch do not lie on each other. `outline` is the card in its drawing's units.
+void trimSmoothing(DrawnShape& shape, Rect outline) {
+    const float margin = DrawList::smoothingMargin(outline.width, outline.height);
+    const Rect whole = shape.whole;
+    if (margin <= 0 || whole.width <= 0 || whole.height <= 0) return;
+    const Vec2 by(whole.width * margin / (outline.width + 2 * margin),
+                  whole.height * margin / (outline.height + 2 * margin));
+    shape.whole = Rect(whole.x + by.x, whole.y + by.y, whole.width - 2 * by.x, whole.height - 2 * by.y);
+    shape.area = shape.area.intersection(shape.whole);
+}
+
 std::optional<Seen> classify(const DrawnShape& shape) {
     if (!shape.owner || shape.inTexture) return {};
     Seen seen{shape, &shape.owner->node()};
@@ -398,6 +422,7 @@ std::optional<Seen> classify(const DrawnShape& shape) {
     } else if (const Ref<Text3D> text = shape.owner.as<Text3D>()) {
         seen.kind = Kind::Text;
         seen.words = trim(String(withoutTags(text->text)));
+        if (text->plate.a > 0) trimSmoothing(seen.shape, text->drawnArea());
         seen.headLocked = underCamera(node);
         if (!seen.headLocked) seen.plane = &node;
     }
@@ -529,6 +554,7 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
         if (isOnPanelOver(a, b, all) || isOnPanelOver(b, a, all)) continue;
         if (isFadingOut(*a.node) || isFadingOut(*b.node)) continue;
         if (isGrowingFainter(a) || isGrowingFainter(b)) continue;
+        if (isCarriedOver(a, b) || isCarriedOver(b, a)) continue;
         if (meetOnTheirCanvas(a, b))
             tell(formatText("the texts {0} and {1} lie on each other", a.node->path(), b.node->path()));
     }

@@ -365,6 +365,57 @@ TEST(ScreenCheck, TextsWhoseBoxesMeetOnTheirCanvasAreApartWhileTheirLettersAre) 
     EXPECT_THAT(faults(), HasSubstr("the texts Chain/Link and Chain/Arrow lie on each other"));
 }
 
+// A picture piece carried by the gaze travels under the board's drag root, over the pieces still waiting, and lies on
+// one where the pupil looks; one drawn under what it lies on still lies on it.
+TEST(ScreenCheck, WhatIsCarriedLiesOverTheRest) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Board:
+    use: theme/world_canvas
+    position: [0, 0, 2]
+    size: [1000, 600]
+    scale: 0.001
+    children:
+      - Waiting: {use: theme/label, text: 🌲, fontSize: 110, size: [170, 170], offset: [0, 0]}
+      - Carried: {anchor: fill, DragRoot: {}, children: [{Crane: {use: theme/label, text: 🕊️, fontSize: 110, size: [170, 170], offset: [40, 30]}}]}
+)");
+    EXPECT_THAT(faults(), IsEmpty());
+    driver.find("Carried")->setSiblingIndex(0);
+    driver.step();
+    EXPECT_THAT(faults(), HasSubstr("the texts Board/Carried/Crane and Board/Waiting lie on each other"));
+}
+
+// Labels on a model before the camera, such as the pots' steps in the old-ages lesson, stand side by side with their
+// plates touching: a rounded plate's quads reach past its outline for the smooth edge, where nothing of it shows.
+TEST(ScreenCheck, LabelsWhosePlatesTouchDoNotLieOnEachOther) {
+    Driver driver;
+    driver.scene(R"(
+- Camera:
+    tag: MainCamera
+    Camera: {}
+    children:
+      - First: {text3d: 빗살무늬 새기기, size: 0.3, color: white, plate: "#5a4a3a", billboard: true, position: [-1, 0, 5]}
+      - Second: {text3d: 불에 굽기, size: 0.3, color: white, plate: "#5a4a3a", billboard: true, position: [1, 0.1, 5]}
+)");
+    const Ref<Camera> camera = driver.get<Camera>("Camera");
+    const Ref<Text3D> first = driver.get<Text3D>("First"), second = driver.get<Text3D>("Second");
+    // Moves the second along, so that its plate begins that many pixels after where the first one's ends.
+    const auto place = [&](float gap) {
+        const Rect a = first->screenArea(*camera), b = second->screenArea(*camera);
+        const float perUnit = camera->worldToScreen(Vec3(1, 0, 5)).x - camera->worldToScreen(Vec3(0, 0, 5)).x;
+        Node& node = second->node();
+        node.setLocalPosition(node.localPosition() + Vec3((a.x + a.width + gap - b.x) / perUnit, 0, 0));
+        driver.step();
+    };
+    place(0);
+    EXPECT_THAT(faults(), IsEmpty());
+    ASSERT_TRUE(meet(drawnArea<Text3D>("First"), drawnArea<Text3D>("Second"), ScreenCheck::slack))
+        << "their quads meet by more than the slack";
+    place(-6);
+    EXPECT_THAT(faults(), HasSubstr("the texts Camera/First and Camera/Second lie on each other"));
+}
+
 TEST(ScreenCheck, AButtonBesideAPanelOnASlantedCanvasIsNotUnderItThoughTheirBoxesOnTheScreenMeet) {
     Driver driver;
     driver.scene(R"(

@@ -28,6 +28,8 @@ public:
     /// Where its plate, or its words without one, lie on the camera's screen, in pixels from the bottom left, as a
     /// billboard turned to that camera.
     Rect screenArea(const Camera& camera);
+    /// Where its plate, or its words without one, lie in its drawing's own units, which `size` scales to the scene's.
+    Rect drawnArea() { return area(layout()); }
 
 private:
     Shared<Material> defaultMaterial() override;

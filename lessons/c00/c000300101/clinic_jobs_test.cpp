@@ -1,3 +1,4 @@
+#include "engine/render/drawn_record.h"
 #include "lessons/c00/c000300101/pupil_test.h"
 
 namespace vq::app::c000300101 {
@@ -136,6 +137,20 @@ TEST_F(C000300101, RestoresThePainting) {
         choose(String("Place_") + piece);
     }
     finish("되살아났어요");
+}
+
+// The piece being carried follows the gaze over a piece still waiting, and lies over it, as what the pupil moves
+// does; put in its place, it lies on the board again (random play, seed 201, 600 s).
+TEST_F(C000300101, ACarriedPieceTravelsOverTheWaitingOnes) {
+    enter("Picture", "문화유산");
+    choose("Piece_Crane");
+    driver.gaze("Piece_Pine");
+    driver.wait(1);
+    const auto drawn = [&](const char* name) { return DrawnRecord::of(*driver.find(name)->get<Text>()).front(); };
+    ASSERT_GT(drawn("Piece_Crane").area.intersection(drawn("Piece_Pine").area).width, 0) << "it lies on the pine";
+    EXPECT_GT(drawn("Piece_Crane").order, drawn("Piece_Pine").order);
+    choose("Place_Crane");
+    EXPECT_EQ(driver.find("Piece_Crane")->parent(), driver.find("Board"));
 }
 
 }  // namespace vq::app::c000300101

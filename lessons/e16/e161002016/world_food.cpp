@@ -72,6 +72,9 @@ void InitManager::onEnable() {
     manager->curSelectedFood = ContentManager::FoodType::Pizza;
     // A panel still pending runs its step here, with the step number of that moment.
     ArResponsiveSubtitleManager::Instance()->SubtitlePanelHide();
+    // The content closed and found again starts over: what the story showed of the last run goes with it, as the
+    // home button puts it away, or its receipt and its routine would run on beside the new opening.
+    manager->storyManager->PutAway();
     manager->subtitleNum = 0;
     manager->worldMapManager->Reset();
     manager->videoManager->Reset();
@@ -324,9 +327,20 @@ void StoryManager::OnClickHomeBtn() {
 }
 
 Routine StoryManager::CoContentReset() {
+    ContentObejct->hide();
+    PutAway();
+    co_await seconds(0.5f);
+    ContentObejct->show();
+    RoomShow();
+    replay = false;
+    WaiterObject[0]->show();
+    WaiterObject[1]->hide();
+    WaiterAniCtr->play("Stop");
+}
+
+void StoryManager::PutAway() {
     CurrentCoroutine.stop();
     source->stop();
-    ContentObejct->hide();
     for (int i = 0; i < selectFood.size(); ++i) selectFood[i] = false;
     ReceiptHide();
     StagePanelHide();
@@ -340,13 +354,6 @@ Routine StoryManager::CoContentReset() {
     setAll(FoodInforPage, false);
     setAll(TouchBtn, true);
     setAll(FoodObject, false);
-    co_await seconds(0.5f);
-    ContentObejct->show();
-    RoomShow();
-    replay = false;
-    WaiterObject[0]->show();
-    WaiterObject[1]->hide();
-    WaiterAniCtr->play("Stop");
 }
 
 void StoryManager::OnClickCamHomePosition() { ArCamZoomRotation::Instance()->CamMove(30, 0, 30, tablePivot); }

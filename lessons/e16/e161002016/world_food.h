@@ -138,6 +138,8 @@ public:
     void RoomHide() { setAll(roomObjects, false); }
     void ReceiptSet();
     void ContentReset() override {}
+    /// The current story routine stopped and silenced, every choice cleared and every panel of the story put away.
+    void PutAway();
 
 private:
     static void fade(const Ref<CanvasGroup>& group, bool shown);

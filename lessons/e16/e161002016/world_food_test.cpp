@@ -131,6 +131,27 @@ TEST_F(E161002016, TheSubtitleGivesWayToTheMarkerHint) {
     EXPECT_ANY_THROW(driver.tap("Btn_CloseSubtitle")) << "a window given way takes no touch";
 }
 
+// The content closed and its card found again starts the lesson over: the receipt of the dishes ordered before goes
+// with the old run, as it lay under the opening's window and offered a second quiz beside the new one (random play,
+// seed 201, 600 s).
+TEST_F(E161002016, TheCardFoundAgainStartsOverWithoutTheLastReceipt) {
+    orderThree(0, 2, 4);
+    driver.tap("Btn_CloseContent");
+    driver.until("MarkerGuide", 5);
+    driver.marker("-");
+    driver.wait(1);
+    driver.marker("Restaurant");
+    driver.until("Btn_CloseSubtitle", 5);
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("ReceiptGroup"));
+    EXPECT_ANY_THROW(driver.tap("Receipt_0")) << "no entry of the old receipt takes a touch";
+    for (bool chosen : story->selectFood) EXPECT_FALSE(chosen);
+
+    orderThree(1, 3, 4);
+    EXPECT_FALSE(driver.isVisible("Receipt_0"));
+    for (int dish : {1, 3, 4}) EXPECT_TRUE(driver.isVisible("Receipt_" + std::to_string(dish)));
+}
+
 TEST_F(E161002016, ThreeDishesTheMealAndTheStreetEndTheLesson) {
     orderThree(0, 2, 4);
     for (int dish : {0, 2, 4}) EXPECT_TRUE(driver.isVisible("Receipt_" + std::to_string(dish)));

@@ -174,6 +174,26 @@ TEST_F(WeatheringLesson, TheThreeContentsThenTheWorldAndACapture) {
     driver.untilScene("Main");
 }
 
+// Once all three contents were seen, a content picked again on the globe brings its start panel beside the way to
+// step 2, not under it (random play, seed 201, 600 s).
+TEST_F(WeatheringLesson, AContentPickedAgainLeavesTheWayToTheWorldClear) {
+    toLobby();
+    for (const char* pin : {"Pin_Wind", "Pin_Water", "Pin_Plants"}) {
+        driver.wait(2);  // the globe grows in
+        driver.tap(pin);
+        driver.tap("살펴보기");
+        driver.until("Btn_Lobby", 4);
+        driver.wait(2.1f);
+        toGlobe();
+    }
+    driver.until("Btn_WorldWeather");
+    driver.tap("Pin_Water");
+    driver.until("Start_Water");
+    driver.tap("Btn_WorldWeather");
+    driver.until("Btn_PrevStep", 6);
+    EXPECT_EQ(main()->contentStep, 2);
+}
+
 TEST_F(WeatheringLesson, FingersTurnAndResizeTheGlobeWithinItsLimits) {
     toLobby();
     const Ref<Node> earth = driver.find("Earth");
