@@ -199,6 +199,39 @@ TEST(M231001079, ALetterChosenBesideTheTestsPutsThemAwayAndOpensItsUnitOnTheMode
     EXPECT_EQ(driver.get<TestSightBehaviour>("UI_Test_Sight")->depth, 0);
 }
 
+// Back from the avatars, the menu stands alone: the avatar's page, its close button and the avatar leave with the
+// tests, and the mission then played again has its cards clear of that close button.
+TEST(M231001079, BackFromTheAvatarsPutsTheirPartAway) {
+    Driver driver;
+    openTheMission(driver);
+    sortEveryCard(driver);
+    driver.untilHidden("UI_Mission_Complete", 6);
+    driver.tap("Btn_Skip");
+    driver.tap("Btn_Contents");
+    driver.until("UI_Avatar");
+    driver.tap("/UI/Btn_Previous");
+    driver.until("Btn_Menu_A");
+    for (const char* part : {"UI_Avatar", "Btn_Test_Close"}) EXPECT_FALSE(driver.isVisible(part)) << part;
+    EXPECT_TRUE(driver.isVisible("Human_Anatomy"));
+
+    // And so do the contents once an avatar is chosen, with the notice that comes after.
+    driver.tap("Btn_Skip");
+    driver.tap("Btn_Contents");
+    driver.tap("Btn_Select");
+    driver.until("UI_Contents_Menu");
+    driver.tap("Toggle_Teapot");
+    driver.tap("Toggle_Center");
+    driver.until("Small_Teapot");
+    driver.tap("/UI/Btn_Previous");
+    driver.wait(1);
+    for (const char* part : {"UI_Contents_Menu", "UI_Contents_Notice", "UI_Detail_Small", "Female", "Btn_Test_Close"})
+        EXPECT_FALSE(driver.isVisible(part)) << part;
+    driver.tap("/UI/Btn_Previous");
+    driver.until("Btn_Sentence_B");
+    sortEveryCard(driver);
+    driver.until("UI_Mission_Complete");
+}
+
 TEST(M231001079, TheCardIsFoundAgainAfterTheExitQuestion) {
     Driver driver;
     driver.launch("m231001079");
