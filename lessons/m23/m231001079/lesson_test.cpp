@@ -232,6 +232,22 @@ TEST(M231001079, BackFromTheAvatarsPutsTheirPartAway) {
     driver.until("UI_Mission_Complete");
 }
 
+// The card is looked for once the title has given way to the marker's guide, whose step brings the lesson's close and
+// capture buttons: shown on the title, it skipped that step.
+TEST(M231001079, TheCardIsLookedForFromTheGuideOn) {
+    Driver driver;
+    driver.launch("m231001079");
+    EXPECT_THROW(driver.marker("Reflex"), std::exception) << "no card is looked for on the title";
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("UI_Title"));
+    EXPECT_FALSE(driver.isVisible("Human_Anatomy"));
+    driver.tap("Btn_Start");
+    driver.until("UI_NotificationPanel");
+    driver.marker("Reflex");
+    driver.until("Human_Anatomy");
+    EXPECT_TRUE(driver.isVisible("Btn_Close") && driver.isVisible("Btn_ScreenCapture"));
+}
+
 TEST(M231001079, TheCardIsFoundAgainAfterTheExitQuestion) {
     Driver driver;
     driver.launch("m231001079");
