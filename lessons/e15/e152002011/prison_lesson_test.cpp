@@ -100,6 +100,24 @@ TEST_F(PrisonLesson, SerrinsArrowsComeClearOfThePrisonsButtons) {
     driver.until("Btn_Left", 5);
 }
 
+// The help asked for beside a content kept open without its marker ends on the hint for the next marker, which stays
+// while the content does: Serrin's arrows, which come at the end of her story's first part, stand clear of it.
+TEST_F(PrisonLesson, SerrinsArrowsComeClearOfTheHintThatTheHelpLeaves) {
+    driver.marker("Person");
+    driver.until("Btn_Serrin");
+    driver.wait(3.5f);
+    driver.marker("-");
+    driver.tap("Btn_StartHelp");
+    driver.until("StartPicture");
+    driver.untilHidden("StartPicture", 30);
+    driver.until("HintWindow");
+    driver.tap("Btn_Serrin");
+    driver.until("Btn_Right", 90);
+    EXPECT_TRUE(driver.isVisible("HintWindow"));
+    driver.tap("Btn_Right");
+    driver.until("Btn_Left", 60);
+}
+
 TEST_F(PrisonLesson, ThePrisonMarkerLeadsThroughTheMapItsFacilitiesAndTheVideo) {
     driver.marker("Prison");
     driver.until("SeoButton");

@@ -302,6 +302,9 @@ class MAIN_02 : public State {
         if (!inTests) return;
         inTests = false;
         RB->putAwayTests();
+        // The avatars and their contents, which the start page opens, go too: their pages lay over the menu.
+        RB->putAwayContents();
+        part(panels()->node(), "UI_Contents_Menu")->hide();
         part(pivot(), "Human_Anatomy")->show();
         Sound::Stop();
         RB->buttonAudioSource = RB->node().get<AudioSource>();
@@ -824,6 +827,14 @@ void ReflexBehaviour::putAwayTests() {
     span = 0;
 }
 
+void ReflexBehaviour::putAwayContents() {
+    noticeStep.stop();
+    stopNarration();
+    closePanels();
+    hide(avatarSelectPanel, notificationPanel, exitPanel, closeButton);
+    for (const Ref<Node>& character : characters) character->hide();
+}
+
 void ReflexBehaviour::onSightTrial(float seconds) {
     buttonSound();
     ++testDepth;
@@ -913,7 +924,7 @@ void ReflexBehaviour::ClickSelectButton(Ref<Node> hidden) {
     characters[0]->setActive(isFemaleChar);
     characters[1]->setActive(!isFemaleChar);
     captureButton->show();
-    run(coShowLater(notificationPanel, 0.5f, true));
+    noticeStep = run(coShowLater(notificationPanel, 0.5f, true));
     previousButton->show();
     ContentsManager::Instance().SetCompleteState(selectedContents);
     if (ContentsManager::Instance().isAllComplete()) testStartButton->show();

@@ -284,6 +284,9 @@ public:
     /// Hides the test pages after the start page and stops their timed steps: a test left halfway starts again at its
     /// first trial.
     void putAwayTests();
+    /// Hides the avatar's page, the notice, the content pages, the avatars and this part's close button and exit
+    /// question, and stops the pages' narration.
+    void putAwayContents();
     /// Chooses the content whose reaction and pages the views show.
     void SelectContents(const String& idString);
 
@@ -308,6 +311,7 @@ private:
     bool exitWired = false;
     int narrationGeneration = 0;
     std::array<RoutineHandle, 2> testSteps;  ///< a sight trial's cards and the end of its countdown, still to come
+    RoutineHandle noticeStep;                ///< the notice that follows the avatar's choice
 
     VQ_EXPOSE(ReflexBehaviour, MarqetSetup, avatarSelectPanel, characters, bellClip, soundObject, notificationPanel,
               descriptionDetailPanel, descriptionDetailNextButton, descriptionNextPanel, descriptionNextButton,

@@ -199,6 +199,55 @@ TEST(M231001079, ALetterChosenBesideTheTestsPutsThemAwayAndOpensItsUnitOnTheMode
     EXPECT_EQ(driver.get<TestSightBehaviour>("UI_Test_Sight")->depth, 0);
 }
 
+// Back from the avatars, the menu stands alone: the avatar's page, its close button and the avatar leave with the
+// tests, and the mission then played again has its cards clear of that close button.
+TEST(M231001079, BackFromTheAvatarsPutsTheirPartAway) {
+    Driver driver;
+    openTheMission(driver);
+    sortEveryCard(driver);
+    driver.untilHidden("UI_Mission_Complete", 6);
+    driver.tap("Btn_Skip");
+    driver.tap("Btn_Contents");
+    driver.until("UI_Avatar");
+    driver.tap("/UI/Btn_Previous");
+    driver.until("Btn_Menu_A");
+    for (const char* part : {"UI_Avatar", "Btn_Test_Close"}) EXPECT_FALSE(driver.isVisible(part)) << part;
+    EXPECT_TRUE(driver.isVisible("Human_Anatomy"));
+
+    // And so do the contents once an avatar is chosen, with the notice that comes after.
+    driver.tap("Btn_Skip");
+    driver.tap("Btn_Contents");
+    driver.tap("Btn_Select");
+    driver.until("UI_Contents_Menu");
+    driver.tap("Toggle_Teapot");
+    driver.tap("Toggle_Center");
+    driver.until("Small_Teapot");
+    driver.tap("/UI/Btn_Previous");
+    driver.wait(1);
+    for (const char* part : {"UI_Contents_Menu", "UI_Contents_Notice", "UI_Detail_Small", "Female", "Btn_Test_Close"})
+        EXPECT_FALSE(driver.isVisible(part)) << part;
+    driver.tap("/UI/Btn_Previous");
+    driver.until("Btn_Sentence_B");
+    sortEveryCard(driver);
+    driver.until("UI_Mission_Complete");
+}
+
+// The card is looked for once the title has given way to the marker's guide, whose step brings the lesson's close and
+// capture buttons: shown on the title, it skipped that step.
+TEST(M231001079, TheCardIsLookedForFromTheGuideOn) {
+    Driver driver;
+    driver.launch("m231001079");
+    EXPECT_THROW(driver.marker("Reflex"), std::exception) << "no card is looked for on the title";
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("UI_Title"));
+    EXPECT_FALSE(driver.isVisible("Human_Anatomy"));
+    driver.tap("Btn_Start");
+    driver.until("UI_NotificationPanel");
+    driver.marker("Reflex");
+    driver.until("Human_Anatomy");
+    EXPECT_TRUE(driver.isVisible("Btn_Close") && driver.isVisible("Btn_ScreenCapture"));
+}
+
 TEST(M231001079, TheCardIsFoundAgainAfterTheExitQuestion) {
     Driver driver;
     driver.launch("m231001079");
