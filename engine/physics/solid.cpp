@@ -131,9 +131,19 @@ struct PlacedShape {
     btCollisionObject object;
 };
 
-/// Holds no objects; it only picks the algorithm for a pair.
+/// Holds no objects; it only picks the algorithm for a pair. It tests one pair at a time, which takes a few manifolds
+/// and algorithms, so its pools are small: the default ones, for thousands, are some 4 MB written through when the
+/// first pair of a process is tested, in the frame of a lesson's first trigger. Past a pool's end they come from the
+/// heap, the same.
 struct PairTester {
-    btDefaultCollisionConfiguration configuration;
+    static btDefaultCollisionConstructionInfo smallPools() {
+        btDefaultCollisionConstructionInfo pools;
+        pools.m_defaultMaxPersistentManifoldPoolSize = 4;
+        pools.m_defaultMaxCollisionAlgorithmPoolSize = 16;
+        return pools;
+    }
+
+    btDefaultCollisionConfiguration configuration{smallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};

@@ -39,6 +39,12 @@ constexpr float emojiHeight = 1.08f;
 constexpr float emojiMiddle = 0.345f;  // above the baseline: the middle of a line
 constexpr int largestGlyph = 512;      // pixels
 
+struct KeptGlyph {
+    GlyphImage image;
+    bool isPictured = false;  ///< its pixels are made or read
+    bool isMade = false;      ///< its picture was made ahead, in the pictures beside the faces
+};
+
 struct Face {
     std::filesystem::path path;
     std::string bytes;  // of a font that came as an asset
@@ -48,7 +54,7 @@ struct Face {
     float unitsPerEm = 1;
     std::unordered_map<char32_t, bool> coverage;
     /// Each glyph's size and place, and whether its pixels are made yet.
-    std::unordered_map<uint32_t, std::pair<GlyphImage, bool>> images;
+    std::unordered_map<uint32_t, KeptGlyph> images;
     /// Runs shaped before: a layout measures its text and places it, each of which shapes it, and a screen laid out
     /// again shapes the same labels.
     std::unordered_map<std::u32string, std::vector<ShapedGlyph>> shapes;
@@ -315,7 +321,8 @@ struct Opened {
     uint64_t size = 0;
     std::vector<Entry> entries;
 
-    const GlyphImage* find(int face, uint32_t glyph, GlyphImage& image) const {
+    /// Without `withPixels` only the picture's size and place, which a survey of the screen and laying out need.
+    const GlyphImage* find(int face, uint32_t glyph, GlyphImage& image, bool withPixels) const {
         const auto before = [](const Entry& entry, std::pair<uint32_t, uint32_t> key) {
             return std::pair(entry.face, entry.glyph) < key;
         };
@@ -326,7 +333,7 @@ struct Opened {
         // A picture ends where the next begins, so that one read takes it whole.
         const auto next = std::next(at);
         const uint64_t end = next != entries.end() && next->offset > at->offset ? std::min(next->offset, size) : size;
-        const uint64_t most = sizeof picture + uint64_t(largestGlyph) * largestGlyph;
+        const uint64_t most = withPixels ? sizeof picture + uint64_t(largestGlyph) * largestGlyph : sizeof picture;
         std::vector<uint8_t> bytes(std::max<uint64_t>(std::min(end - at->offset, most), sizeof picture));
         if (!readAt(descriptor, bytes.data(), bytes.size(), at->offset)) return nullptr;
         std::memcpy(&picture, bytes.data(), sizeof picture);
@@ -335,9 +342,9 @@ struct Opened {
             size - at->offset - sizeof picture < count)
             return nullptr;
         GlyphImage read{.width = picture.width, .height = picture.height};
-        if (bytes.size() - sizeof picture >= count) {
+        if (withPixels && bytes.size() - sizeof picture >= count) {
             read.pixels.assign(bytes.begin() + sizeof picture, bytes.begin() + ptrdiff_t(sizeof picture + count));
-        } else {
+        } else if (withPixels) {
             read.pixels.resize(count);
             if (!readAt(descriptor, read.pixels.data(), count, at->offset + sizeof picture)) return nullptr;
         }
@@ -433,7 +440,7 @@ bool Typefaces::useMadeGlyphs(const std::string& file) {
         const made::Entry& entry = candidate.entries[at];
         Face& face = faceLibrary().open(int(entry.face));
         GlyphImage stored;
-        holds = face.raster && candidate.find(int(entry.face), entry.glyph, stored) &&
+        holds = face.raster && candidate.find(int(entry.face), entry.glyph, stored, true) &&
                 FT_Load_Glyph(face.raster, entry.glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0 &&
                 face.raster->glyph->format == FT_GLYPH_FORMAT_OUTLINE;
         if (!holds) break;
@@ -532,30 +539,33 @@ GlyphImage loadGlyph(Face& face, int number, uint32_t glyph, bool withPixels) {
     return {};
 }
 
-/// The glyph's entry, its size and place found at the first call; the pictures made ahead come with their pixels.
-std::pair<GlyphImage, bool>& keptGlyph(int number, uint32_t glyph) {
+/// The glyph's entry, its size and place found at the first call; a picture made ahead is read with its pixels only
+/// when it is drawn, as a face's glyph is made, so that a survey of the screen reads none.
+KeptGlyph& keptGlyph(int number, uint32_t glyph) {
     Face& face = faceLibrary().open(number);
     const auto [entry, isNew] = face.images.try_emplace(glyph);
     if (!isNew) return entry->second;
     static const bool madeAreRead = (Typefaces::useMadeGlyphs(Storage::installDirectory() + "/data/glyphs"), true);
-    auto& [image, isPictured] = entry->second;
-    isPictured = number != Typefaces::emoji && madeAreRead && made::opened().find(number, glyph, image);
-    if (!isPictured) image = loadGlyph(face, number, glyph, false);
-    return entry->second;
+    KeptGlyph& kept = entry->second;
+    kept.isMade = number != Typefaces::emoji && madeAreRead && made::opened().find(number, glyph, kept.image, false);
+    if (!kept.isMade) kept.image = loadGlyph(face, number, glyph, false);
+    return kept;
 }
 
 }  // namespace
 
 const GlyphImage& Typefaces::image(int number, uint32_t glyph) {
     const std::scoped_lock guard(faceLock());
-    return keptGlyph(number, glyph).first;
+    return keptGlyph(number, glyph).image;
 }
 
 const GlyphImage& Typefaces::picture(int number, uint32_t glyph) {
     const std::scoped_lock guard(faceLock());
-    auto& [image, isPictured] = keptGlyph(number, glyph);
+    auto& [image, isPictured, isMade] = keptGlyph(number, glyph);
     if (std::exchange(isPictured, true) || !image.inked()) return image;
-    GlyphImage made = loadGlyph(faceLibrary().open(number), number, glyph, true);
+    GlyphImage made;
+    if (!isMade || !made::opened().find(number, glyph, made, true))
+        made = loadGlyph(faceLibrary().open(number), number, glyph, true);
     // The size stands as it was found, as the atlas may have given the glyph its room already: a picture that came
     // out otherwise, which no face gives, leaves it blank.
     const size_t bytes = size_t(image.width) * image.height * (image.emoji ? 4 : 1);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/files.h"
+#include "engine/render/text/text_layout.h"
 
 namespace vq {
 namespace {
@@ -32,6 +33,28 @@ TEST(MadeGlyphs, HoldOnlyForTheFontFilesAsTheyAreAndForPicturesMadeAsNow) {
     EXPECT_FALSE(Typefaces::useMadeGlyphs(file + "-missing"));
     std::filesystem::remove(file);
     Typefaces::useMadeGlyphs(Storage::installDirectory() + "/data/glyphs");
+}
+
+/// Laying out and surveying the screen take a glyph's size and place alone, so a picture made ahead is read with its
+/// pixels only when it is drawn, and then as it was made.
+TEST(MadeGlyphs, ComeWithoutTheirPixelsUntilTheyAreDrawn) {
+    const auto firstGlyph = [](std::string_view text) {
+        return TextLayout(text, {.size = 40}, Rect(0, 0, 400, 100)).glyphs().at(0);
+    };
+    firstGlyph("x");  // reads the pictures beside the faces, which the file below then stands in for
+    const std::string file = (std::filesystem::temp_directory_path() / "velquin-made-glyphs-drawn-test").string();
+    Files::writeText(file, Typefaces::madeGlyphs(std::u32string_view(U"A")));
+    ASSERT_TRUE(Typefaces::useMadeGlyphs(file));
+
+    const TextLayout::Glyph glyph = firstGlyph("A");
+    const GlyphImage& sized = Typefaces::image(glyph.face, glyph.index);
+    ASSERT_TRUE(sized.inked());
+    EXPECT_TRUE(sized.pixels.empty());
+    const GlyphImage& drawn = Typefaces::picture(glyph.face, glyph.index);
+    EXPECT_EQ(&drawn, &sized);
+    ASSERT_EQ(drawn.pixels.size(), size_t(drawn.width) * size_t(drawn.height));
+    EXPECT_GT(*std::ranges::max_element(drawn.pixels), 128) << "an inked middle, as made";
+    std::filesystem::remove(file);
 }
 
 }  // namespace
