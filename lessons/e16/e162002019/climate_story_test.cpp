@@ -133,5 +133,23 @@ TEST_F(E162002019, TheOpeningGivesWayToAClimatesWords) {
     EXPECT_FALSE(driver.get<AudioSource>("OpeningVoice")->isPlaying());
 }
 
+// A climate's panel opens over a second and a half; the content closed meanwhile puts it away with the map's and the
+// house's controls, so that the content found again opens on the climate bar alone.
+TEST_F(E162002019, TheContentClosedAsAClimateOpensFindsItsMarkerAgainOnTheClimateBarAlone) {
+    driver.tap("Btn_Climate_0");
+    driver.wait(0.3f);
+    driver.tap("Btn_CloseContent");
+    driver.wait(3);
+    driver.marker("-");
+    driver.wait(1);
+    driver.marker("Climate");
+    driver.waitFor([&] { return alpha("ClimateBar") == 1; }, "the climate bar", 5);
+    driver.wait(2);
+    EXPECT_FALSE(driver.isVisible("PanelContent_0"));
+    EXPECT_FALSE(driver.isVisible("Btn_TempBack"));
+    driver.tap("Btn_Climate_0");
+    untilNarration(26, 8);
+}
+
 }  // namespace
 }  // namespace vq::app::e162002019
