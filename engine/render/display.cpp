@@ -159,26 +159,30 @@ void readyCards(gl::PixelArea area) {
     gl::Painter::drawLayered(list, Mat4::compose(Vec3(-4.0f * float(area.width + 100), 0, 0)), nearest);
 }
 
-void drawOverlays(gl::PixelArea area) {
+void drawOverlays(gl::PixelArea area, bool live) {
     OverlayQueue queue;
     Drawables::collect(queue);
     std::ranges::stable_sort(queue.entries, {}, &OverlayQueue::Entry::sortingOrder);
     CameraPass::recordOverlays(queue, area, StereoView::enabled);
     gl::Painter::setView(gl::View::flat(area));
-    if (std::exchange(gl::TextureObject::cardsAhead, false)) readyCards(area);
+    if (live && std::exchange(gl::TextureObject::cardsAhead, false)) readyCards(area);
     float nearest = 1;
     for (const OverlayQueue::Entry& entry : queue.entries) {
         if (entry.inStereo || !StereoView::enabled) gl::Painter::drawLayered(*entry.list, entry.toScreen, nearest);
     }
 }
 
-/// Leaves the screen as the painter's target.
-void drawScreen(int samples) {
+/// Leaves the screen as the painter's target. What a scene about to show a grid of pictures asks the next frames to
+/// make ahead is made by a live frame, not by a capture: that draws only what it shows, and headless, where no frame
+/// follows, what it made ahead would serve nothing (the cards' code, some 30 ms of the first capture of a lesson
+/// launched from the catalogue).
+void drawScreen(int samples, bool live) {
+    if (live && std::exchange(gl::TextureObject::mipmapsAhead, false)) gl::TextureObject::readyMipmaps();
     DrawnRecord::begin();
     CameraPass::runOffScreen(nullptr);
     const gl::Target screen(screenTexture());
     drawCameras(screen, samples);
-    drawOverlays(screen.area);
+    drawOverlays(screen.area, live);
 }
 
 int liveSamples() { return gl::Context::isSoftware() ? 1 : Quality::samples(); }
@@ -202,7 +206,7 @@ std::string Display::noOpenGlMessage(const std::string& reason) {
 
 void Display::present(int drawableWidth, int drawableHeight) {
     const gl::Painter::Scope scope;
-    drawScreen(liveSamples());
+    drawScreen(liveSamples(), true);
     const auto [x, y, width, height] = gl::Painter::target().area;
     const float scale = std::min(float(drawableWidth) / float(width), float(drawableHeight) / float(height));
     const int left = (drawableWidth - int(float(width) * scale + 0.5f)) / 2;
@@ -225,14 +229,14 @@ void Display::prepare() {
 
 void Display::drawFrame() {
     const gl::Painter::Scope scope;
-    drawScreen(liveSamples());
+    drawScreen(liveSamples(), true);
     glFinish();
 }
 
 Bitmap Display::screenshot() {
     const gl::Painter::Scope scope;
     // A camera's hook gets the picture as far as it has been drawn.
-    if (!Camera::current()) drawScreen(Quality::samples());
+    if (!Camera::current()) drawScreen(Quality::samples(), false);
     Bitmap pixels = gl::Painter::read(Camera::current() ? gl::Target(gl::Painter::target().texture).area
                                                         : gl::Painter::target().area);
     pixels.makeOpaque();

@@ -144,7 +144,6 @@ TextureObject& TextureObject::of(Texture& texture) {
 void TextureObject::beginFrame() {
     ++frameNumber;
     returnFreePages();
-    if (std::exchange(mipmapsAhead, false)) readyMipmaps();
 }
 
 void TextureObject::readyMipmaps() {
