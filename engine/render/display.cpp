@@ -89,6 +89,37 @@ void readyLists(gl::PixelArea area) {
     gl::Painter::drawLayered(list, Mat4(), nearest);
 }
 
+/// What the overlays of most screens draw, with one sample, after the cameras' picture is resolved: the software
+/// driver makes its code for each program with each state and kind of picture that it meets, some 5 to 20 ms each. A
+/// window's live frames have made it by the time of any capture; headless, with no frames, the first capture would.
+/// Each shape is drawn tested against a later solid that lies over it, and again untested.
+void readyOverlays(gl::PixelArea area) {
+    static const Shared<Texture> square = make<Texture>(Bitmap(4, 4, Color(1, 1, 1, 1)));
+    static const Shared<Texture> uneven = make<Texture>(Bitmap(6, 5, Color(1, 1, 1, 1)));
+    static const Shared<Texture> narrow = make<Texture>(Bitmap(4, 5, Color(1, 1, 1, 1)));
+    static const Shared<Texture> large = make<Texture>(Bitmap(16, 16, Color(1, 1, 1, 1)));
+    static const Shared<Texture> field = make<Texture>(Bitmap::gray(4, 4));
+    const Color white(1, 1, 1, 1), faint(1, 1, 1, 0.5f);
+    gl::Painter::setView(gl::View::flat(area));
+    float nearest = 1;
+    for (const float solidAt : {0.0f, float(area.width + 10)}) {
+        DrawList list;
+        list.setPixelSize(1);
+        list.addRoundedRect({.rect = Rect(0, 0, 4, 4), .radius = 1, .color = faint, .borderWidth = 1});
+        list.addRect(Rect(0, 0, 4, 4), faint);
+        list.addQuad(Rect(0, 0, 2, 2), Rect(0, 0, 1, 1), faint, {.texture = square});
+        list.addRoundedRect({.rect = Rect(0, 0, 4, 4), .radius = 1, .color = faint});
+        list.addQuad(Rect(0, 0, 6, 5), Rect(0, 0, 1, 1), faint, {.texture = uneven});
+        list.addQuad(Rect(0, 0, 4, 5), Rect(0, 0, 1, 1), faint, {.texture = narrow});
+        list.addQuad(Rect(0, 0, 4, 4), Rect(0, 0, 1, 1), faint, {.texture = large});
+        list.addRoundedRect({.rect = Rect(0, 0, 2, 2), .radius = 1, .color = faint, .texture = square});
+        list.addRoundedRect({.rect = Rect(0, 0, 4, 10.0f / 3), .radius = 1, .texture = uneven});
+        list.addQuad(Rect(0, 0, 4, 4), Rect(0, 0, 1, 1), white, {.texture = field, .mode = Paint::Mode::Distance});
+        list.addRect(Rect(solidAt, 0, 4, 4), white);
+        gl::Painter::drawLayered(list, Mat4(), nearest);
+    }
+}
+
 /// The software driver draws live frames with one sample, so that the first capture would be the first to draw and
 /// resolve a picture with several: the driver makes its code for that now, on a small picture, and for the gradient
 /// sky and a list's shapes and pictures, some 30 ms of a lesson's first capture. Its code differs for sides that are
@@ -107,6 +138,7 @@ void readyCaptures(int samples) {
     readyLists(target.area);
     gl::Painter::setTarget(small);
     resolve(target.multisampled, width, height);
+    readyOverlays(small.area);
     gl::Painter::read(small.area);
     picture->release();
 }
@@ -159,26 +191,30 @@ void readyCards(gl::PixelArea area) {
     gl::Painter::drawLayered(list, Mat4::compose(Vec3(-4.0f * float(area.width + 100), 0, 0)), nearest);
 }
 
-void drawOverlays(gl::PixelArea area) {
+void drawOverlays(gl::PixelArea area, bool live) {
     OverlayQueue queue;
     Drawables::collect(queue);
     std::ranges::stable_sort(queue.entries, {}, &OverlayQueue::Entry::sortingOrder);
     CameraPass::recordOverlays(queue, area, StereoView::enabled);
     gl::Painter::setView(gl::View::flat(area));
-    if (std::exchange(gl::TextureObject::cardsAhead, false)) readyCards(area);
+    if (live && std::exchange(gl::TextureObject::cardsAhead, false)) readyCards(area);
     float nearest = 1;
     for (const OverlayQueue::Entry& entry : queue.entries) {
         if (entry.inStereo || !StereoView::enabled) gl::Painter::drawLayered(*entry.list, entry.toScreen, nearest);
     }
 }
 
-/// Leaves the screen as the painter's target.
-void drawScreen(int samples) {
+/// Leaves the screen as the painter's target. What a scene about to show a grid of pictures asks the next frames to
+/// make ahead is made by a live frame, not by a capture: that draws only what it shows, and headless, where no frame
+/// follows, what it made ahead would serve nothing (the cards' code, some 30 ms of the first capture of a lesson
+/// launched from the catalogue).
+void drawScreen(int samples, bool live) {
+    if (live && std::exchange(gl::TextureObject::mipmapsAhead, false)) gl::TextureObject::readyMipmaps();
     DrawnRecord::begin();
     CameraPass::runOffScreen(nullptr);
     const gl::Target screen(screenTexture());
     drawCameras(screen, samples);
-    drawOverlays(screen.area);
+    drawOverlays(screen.area, live);
 }
 
 int liveSamples() { return gl::Context::isSoftware() ? 1 : Quality::samples(); }
@@ -202,7 +238,7 @@ std::string Display::noOpenGlMessage(const std::string& reason) {
 
 void Display::present(int drawableWidth, int drawableHeight) {
     const gl::Painter::Scope scope;
-    drawScreen(liveSamples());
+    drawScreen(liveSamples(), true);
     const auto [x, y, width, height] = gl::Painter::target().area;
     const float scale = std::min(float(drawableWidth) / float(width), float(drawableHeight) / float(height));
     const int left = (drawableWidth - int(float(width) * scale + 0.5f)) / 2;
@@ -225,14 +261,14 @@ void Display::prepare() {
 
 void Display::drawFrame() {
     const gl::Painter::Scope scope;
-    drawScreen(liveSamples());
+    drawScreen(liveSamples(), true);
     glFinish();
 }
 
 Bitmap Display::screenshot() {
     const gl::Painter::Scope scope;
     // A camera's hook gets the picture as far as it has been drawn.
-    if (!Camera::current()) drawScreen(Quality::samples());
+    if (!Camera::current()) drawScreen(Quality::samples(), false);
     Bitmap pixels = gl::Painter::read(Camera::current() ? gl::Target(gl::Painter::target().texture).area
                                                         : gl::Painter::target().area);
     pixels.makeOpaque();

@@ -1235,10 +1235,19 @@ TEST_F(Render, ReadyingTheDriverChangesNoPicture) {
     EXPECT_TRUE(same(Display::screenshot(), first));
     Display::drawFrame();
     EXPECT_TRUE(same(Display::screenshot(), first));
-    // Cards drawn ahead for a grid of pictures.
+    // Cards drawn ahead for a grid of pictures, by the next live frame: a capture draws only what it shows.
     Texture::prepareMipmaps();
+    const uint64_t before = gl::Painter::drawCalls;
     EXPECT_TRUE(same(Display::screenshot(), first));
+    const uint64_t ofACapture = gl::Painter::drawCalls - before;
+    EXPECT_TRUE(gl::TextureObject::cardsAhead);
+    EXPECT_TRUE(gl::TextureObject::mipmapsAhead);
+    Display::drawFrame();
     EXPECT_FALSE(gl::TextureObject::cardsAhead);
+    EXPECT_FALSE(gl::TextureObject::mipmapsAhead);
+    const uint64_t again = gl::Painter::drawCalls;
+    EXPECT_TRUE(same(Display::screenshot(), first));
+    EXPECT_EQ(gl::Painter::drawCalls - again, ofACapture);
 }
 
 TEST_F(Render, ABrokenPictureShowsADefault) {

@@ -144,16 +144,17 @@ TextureObject& TextureObject::of(Texture& texture) {
 void TextureObject::beginFrame() {
     ++frameNumber;
     returnFreePages();
-    if (std::exchange(mipmapsAhead, false)) readyMipmaps();
 }
 
 void TextureObject::readyMipmaps() {
-    // The software driver makes its code for building mipmaps when first asked, apart for sides that are powers of two
-    // and sides that are not, and for the first level and those after it. Small pictures of each kind ask for all.
-    for (int side : {4, 5}) {
+    // The software driver makes its code for building mipmaps when first asked, apart for each side that is a power of
+    // two or not, and for the first level and those after it. Small pictures of each kind ask for all: one whose width
+    // is a power of two and whose height is not, such as a 64 × 56 button's, took some 120 ms of the capture that
+    // first showed it.
+    for (const auto [across, up] : {std::pair(4, 4), std::pair(5, 5), std::pair(4, 5), std::pair(5, 4)}) {
         GLuint id = 0;
         bindTexture(id);
-        sendPixels(Bitmap(side, side));
+        sendPixels(Bitmap(across, up));
         glGenerateMipmap(GL_TEXTURE_2D);
         glDeleteTextures(1, &id);
     }

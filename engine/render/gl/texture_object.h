@@ -37,7 +37,8 @@ struct TextureObject {
     /// Textures that the running frame has not used are the first to be let go.
     static void beginFrame();
     /// Has the driver make what it needs to build mipmaps, which it would otherwise make in the middle of the first
-    /// frame that shows a picture smaller than its size. Made at the start of a frame while `mipmapsAhead` is set.
+    /// frame that shows a picture smaller than its size. Made at the start of a live frame while `mipmapsAhead` is
+    /// set.
     static void readyMipmaps();
     /// Paints at once, on several threads, the stand-ins among `objects` that are about to be shown for the first
     /// time or again, as far as a part of the budget holds them. Each then uploads as if painted when bound.
@@ -64,8 +65,8 @@ struct TextureObject {
     static inline size_t resident = 0;
     static inline bool isDrawing = false;
     static inline bool mipmapsAhead = false;
-    /// Set with `mipmapsAhead`: the next overlays first draw where no pixel shows the shapes of a grid of pictured
-    /// cards, so that the driver makes its code for their programs then.
+    /// Set with `mipmapsAhead`: the next live frame's overlays first draw where no pixel shows the shapes of a grid of
+    /// pictured cards, so that the driver makes its code for their programs then.
     static inline bool cardsAhead = false;
 
     Texture& owner;
