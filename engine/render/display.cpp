@@ -292,6 +292,9 @@ Bitmap Display::screenshot() {
     } kept;
     const auto signing = [](gl::Signature& signature) {
         signature.add(Quality::samples());
+        signature.add(Quality::level());
+        signature.add(Quality::shadowDistance);
+        signature.add(Quality::textureLimit);
         signature.add(StereoView::enabled);
         signature.add(StereoView::separation);
         const gl::Painter::Signing scope(signature);

@@ -180,6 +180,7 @@ TextureObject& sampled(Texture* texture) {
         signature->add(&object);
         signature->add(object.version);
         signature->add(object.owner.smooth);
+        signature->add(object.owner.repeat);
     }
     return object;
 }
