@@ -1418,14 +1418,6 @@ TEST_F(Render, ACaptureOfAnUnchangedScreenIsTheLastOneAndAnyChangeDrawsItAnew) {
     const Shared<Texture> picture = make<Texture>(quarters());
     const Ref<MeshRenderer> board = addShape(Shape::Quad, Vec3(0.8f, -0.5f, 3), Vec3(0.5f, 0.5f, 1), white);
     board->setTexture(picture);
-    // What a second camera sees, far to the side, shows on a screen before the first.
-    const Shared<RenderTexture> seen = make<RenderTexture>(32, 32);
-    const Ref<Camera> side = addCamera();
-    side->targetTexture = seen;
-    side->node().setPosition({100, 0, 0});
-    const Ref<MeshRenderer> watched = addShape(Shape::Cube, Vec3(100, 0, 3), Vec3(2, 2, 2), green);
-    const Ref<MeshRenderer> monitor = addShape(Shape::Quad, Vec3(-1.2f, 0.6f, 3), Vec3(0.4f, 0.4f, 1), white);
-    monitor->setTexture(seen);
     const Ref<Node> canvas = Node::create("Canvas");
     canvas->add<Canvas>();
     const Ref<Image> card = Node::create("Card", canvas)->add<Image>();
@@ -1447,7 +1439,6 @@ TEST_F(Render, ACaptureOfAnUnchangedScreenIsTheLastOneAndAnyChangeDrawsItAnew) {
         {"a text", [&] { label->setText("Two"); }},
         {"a canvas image's colour", [&] { card->color = yellow; }},
         {"a camera field", [&] { camera->fieldOfView = 50; }},
-        {"a render texture's content", [&] { watched->setColor(red); }},
         {"a light", [&] { sun->intensity = 0.3f; }},
         {"the screen's size", [&] { Screen::resize(300, 180); }},
         {"time passing, for a shader that reads it", [&] { detail::Clock::beginFrame(0.25); }},
@@ -1464,15 +1455,15 @@ TEST_F(Render, ACaptureOfAnUnchangedScreenIsTheLastOneAndAnyChangeDrawsItAnew) {
         EXPECT_EQ(Display::capturesDrawn, drawn + 1);
         EXPECT_GT(gl::Painter::drawCalls, calls);
         EXPECT_FALSE(same(before, after)) << "the change shows";
-        // The next, of the scene as it now is, is drawn again only where a camera draws into a picture shown.
+        // The next, of the scene as it now is, is kept; drawn all the same, it is the same picture.
+        const uint64_t kept = Display::capturesKept;
         Display::redrawKept = true;
         EXPECT_TRUE(same(Display::screenshot(), after));
         Display::redrawKept = false;
+        EXPECT_EQ(Display::capturesKept, kept + 1);
     }
 
-    // Without the second camera's picture, nothing is drawn for a capture of what did not change.
-    monitor->node().destroyNow();
-    side->node().destroyNow();
+    // Nothing is drawn for a capture of what did not change.
     const Bitmap first = Display::screenshot();
     const uint64_t drawn = Display::capturesDrawn, kept = Display::capturesKept, calls = gl::Painter::drawCalls;
     const Bitmap again = Display::screenshot();
@@ -1481,6 +1472,20 @@ TEST_F(Render, ACaptureOfAnUnchangedScreenIsTheLastOneAndAnyChangeDrawsItAnew) {
     EXPECT_EQ(Display::capturesKept, kept + 1);
     EXPECT_TRUE(same(first, again));
     EXPECT_FALSE(again.empty());
+
+    // What a second camera sees, far to the side, shows on a screen before the first: every capture is drawn.
+    const Shared<RenderTexture> seen = make<RenderTexture>(32, 32);
+    const Ref<Camera> side = addCamera();
+    side->targetTexture = seen;
+    side->node().setPosition({100, 0, 0});
+    const Ref<MeshRenderer> watched = addShape(Shape::Cube, Vec3(100, 0, 3), Vec3(2, 2, 2), green);
+    addShape(Shape::Quad, Vec3(-1.2f, 0.6f, 3), Vec3(0.4f, 0.4f, 1), white)->setTexture(seen);
+    const Bitmap watching = Display::screenshot();
+    const uint64_t drawnBefore = Display::capturesDrawn;
+    watched->setColor(red);
+    EXPECT_FALSE(same(Display::screenshot(), watching)) << "a render texture's content";
+    Display::screenshot();
+    EXPECT_EQ(Display::capturesDrawn, drawnBefore + 2);
 }
 
 TEST_F(Render, AMeshWithoutColoursOfItsOwnTakesNoneFromItsVertices) {
