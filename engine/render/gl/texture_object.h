@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <atomic>
 #include <span>
 #include <string>
 #include <vector>
@@ -64,7 +65,7 @@ struct TextureObject {
     static inline size_t budget = size_t(112) << 20;
     static inline size_t resident = 0;
     static inline bool isDrawing = false;
-    static inline uint64_t versions = 0;
+    static inline std::atomic<uint64_t> versions = 0;
     static inline bool mipmapsAhead = false;
     /// Set with `mipmapsAhead`: the next live frame's overlays first draw where no pixel shows the shapes of a grid of
     /// pictured cards, so that the driver makes its code for their programs then.
