@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <utility>
 
+#include "engine/core/fault.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera_pass.h"
 #include "engine/render/drawn_record.h"
@@ -68,6 +70,11 @@ Shared<RenderTexture> screenTexture() {
 
 /// Into the painter's target, which has the same size.
 void resolve(GLuint multisampled, int width, int height) {
+    if (gl::Signature* signature = gl::Painter::signature) {
+        signature->add(width);
+        signature->add(height);
+        if (!signature->drawn) return;
+    }
     gl::Painter::bindTarget(false);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -217,6 +224,11 @@ void drawScreen(int samples, bool live) {
     drawOverlays(screen.area, live);
 }
 
+bool samePixels(const Bitmap& a, const Bitmap& b) {
+    return a.width() == b.width() && a.height() == b.height() && a.byteCount() == b.byteCount() &&
+           std::memcmp(a.data(), b.data(), a.byteCount()) == 0;
+}
+
 int liveSamples() { return gl::Context::isSoftware() ? 1 : Quality::samples(); }
 
 }  // namespace
@@ -268,10 +280,53 @@ void Display::drawFrame() {
 Bitmap Display::screenshot() {
     const gl::Painter::Scope scope;
     // A camera's hook gets the picture as far as it has been drawn.
-    if (!Camera::current()) drawScreen(Quality::samples(), false);
-    Bitmap pixels = gl::Painter::read(Camera::current() ? gl::Target(gl::Painter::target().texture).area
-                                                        : gl::Painter::target().area);
+    if (Camera::current()) {
+        Bitmap pixels = gl::Painter::read(gl::Target(gl::Painter::target().texture).area);
+        pixels.makeOpaque();
+        return pixels;
+    }
+    // The last capture, and the signature of what was handed to the driver for it.
+    static struct {
+        uint64_t signature = 0;
+        Bitmap picture;
+    } kept;
+    const auto signing = [](gl::Signature& signature) {
+        signature.add(Quality::samples());
+        signature.add(Quality::level());
+        signature.add(Quality::shadowDistance);
+        signature.add(Quality::textureLimit);
+        signature.add(StereoView::enabled);
+        signature.add(StereoView::separation);
+        const gl::Painter::Signing scope(signature);
+        drawScreen(Quality::samples(), false);
+    };
+    // Commands, image effects and hooks run a lesson's code while the camera draws: that is never left out.
+    const bool signable =
+        std::ranges::none_of(Camera::all(), [](Ref<Camera> camera) { return CameraPass::readsOwnPicture(*camera); });
+    bool keeps = false;
+    if (signable && !kept.picture.empty()) {
+        gl::Signature dry{.drawn = false};
+        signing(dry);
+        keeps = dry.holds && dry.value == kept.signature;
+        if (keeps) {
+            ++capturesKept;
+            if (!redrawKept) return kept.picture;
+            // Drawn all the same, to show that it is the picture kept.
+        }
+    }
+    gl::Signature drawn;
+    if (signable) {
+        signing(drawn);
+    } else {
+        drawScreen(Quality::samples(), false);
+    }
+    ++capturesDrawn;
+    Bitmap pixels = gl::Painter::read(gl::Painter::target().area);
     pixels.makeOpaque();
+    if (keeps && !samePixels(pixels, kept.picture))
+        throw Fault("A screen capture kept from the last one differs from the one drawn");
+    kept.picture = signable && drawn.holds ? pixels : Bitmap();
+    kept.signature = drawn.value;
     return pixels;
 }
 

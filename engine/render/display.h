@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <string>
 
 #include "engine/render/bitmap.h"
@@ -20,8 +22,14 @@ struct Display {
     /// What to tell the user when no context can be made; `reason` is the library's own message.
     static std::string noOpenGlMessage(const std::string& reason);
 
-    /// Draws the scene as it is now and returns the screen, opaque.
+    /// Draws the scene as it is now and returns the screen, opaque. A capture that would hand the driver all that the
+    /// last one did is that one's picture again, undrawn.
     static Bitmap screenshot();
+    /// Captures drawn, and taken again from the one before, since the program started.
+    static inline std::atomic<uint64_t> capturesDrawn = 0, capturesKept = 0;
+    /// For checks: a capture that would be taken again is drawn all the same, and a `Fault` says so if its pixels
+    /// differ.
+    static inline bool redrawKept = false;
     /// Has the driver make now what it would otherwise make in the middle of the first frame that needs it: its code
     /// for building mipmaps, and on the software driver, which draws live frames with one sample, a capture's code for
     /// a picture with several. A window calls it when it opens; without one, the context starts.

@@ -25,6 +25,7 @@ void Mesh::clear() {
 
 void Mesh::changed() {
     buffers_->changed = true;
+    buffers_->version = ++gl::MeshBuffers::versions;
     boundsKnown_ = false;
 }
 

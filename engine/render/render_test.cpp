@@ -484,8 +484,11 @@ TEST_F(Render, WhatLiesBehindAWorldCanvassOpaqueCardIsNotDrawnAndTheCardLooksThe
     label->setFontSize(46);
     const Ref<MeshRenderer> wall = addWall(30, blue);
     const auto frame = [] {
+        // Drawn even where nothing changed since the last.
+        Display::redrawKept = true;
         const uint64_t before = gl::Painter::drawCalls;
         Bitmap picture = Display::screenshot();
+        Display::redrawKept = false;
         return std::pair(gl::Painter::drawCalls - before, std::move(picture));
     };
     const auto bytes = [](const Bitmap& picture) {
@@ -1227,6 +1230,8 @@ TEST_F(Render, ReadyingTheDriverChangesNoPicture) {
                std::memcmp(a.data(), b.data(), size_t(a.width()) * a.height() * 4) == 0;
     };
 
+    // Each capture is drawn, though the scene stays as it was.
+    Display::redrawKept = true;
     Display::prepare();
     const Bitmap first = Display::screenshot();
     expectQuarters(first, 0.1f);
@@ -1248,6 +1253,7 @@ TEST_F(Render, ReadyingTheDriverChangesNoPicture) {
     const uint64_t again = gl::Painter::drawCalls;
     EXPECT_TRUE(same(Display::screenshot(), first));
     EXPECT_EQ(gl::Painter::drawCalls - again, ofACapture);
+    Display::redrawKept = false;
 }
 
 TEST_F(Render, ABrokenPictureShowsADefault) {
@@ -1403,6 +1409,85 @@ TEST(BitmapTest, APngKeepsEveryPixel) {
 
 // A mesh without colours of its own gives its pixels none from its vertices, alone or with copies drawn together, and
 // looks as one whose vertices are all white, but for the rounding of a white interpolated over each triangle.
+// A capture whose every input is as the last one's is that one's picture again, undrawn; after any change it is drawn.
+TEST_F(Render, ACaptureOfAnUnchangedScreenIsTheLastOneAndAnyChangeDrawsItAnew) {
+    Shader::define("Pulse", R"(#pragma unlit
+        void surface(inout Surface s) { s.color.rgb = vec3(fract(vq_time), 0.0, 0.5); })");
+    const Ref<MeshRenderer> ball = addShape(Shape::Sphere, Vec3(-0.5f, 0, 3), Vec3(1, 1, 1), red);
+    addShape(Shape::Cube, Vec3(0.8f, 0.5f, 3), Vec3(0.4f, 0.4f, 0.4f), white, "Pulse");
+    const Shared<Texture> picture = make<Texture>(quarters());
+    const Ref<MeshRenderer> board = addShape(Shape::Quad, Vec3(0.8f, -0.5f, 3), Vec3(0.5f, 0.5f, 1), white);
+    board->setTexture(picture);
+    const Ref<Node> canvas = Node::create("Canvas");
+    canvas->add<Canvas>();
+    const Ref<Image> card = Node::create("Card", canvas)->add<Image>();
+    card->node().getOrAdd<UiRect>()->setSizeDelta({60, 30});
+    const Ref<Text> label = Node::create("Label", canvas)->add<Text>();
+    label->node().getOrAdd<UiRect>()->setSizeDelta({200, 40});
+    label->setText("One");
+    const Ref<Light> sun = Node::create("Sun")->add<Light>();
+    addShape(Shape::Cube, Vec3(0, -0.8f, 3), Vec3(0.3f, 0.3f, 0.3f), white, "Standard");
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a node moved", [&] { ball->node().setPosition({-0.4f, 0, 3}); }},
+        {"a material's colour", [&] { ball->material()->setColor(blue); }},
+        {"a picture's pixels", [&] { picture->setPixel(5, 5, white); }},
+        {"a text", [&] { label->setText("Two"); }},
+        {"a canvas image's colour", [&] { card->color = yellow; }},
+        {"a camera field", [&] { camera->fieldOfView = 50; }},
+        {"a light", [&] { sun->intensity = 0.3f; }},
+        {"the screen's size", [&] { Screen::resize(300, 180); }},
+        {"time passing, for a shader that reads it", [&] { detail::Clock::beginFrame(0.25); }},
+    };
+    const auto same = [](const Bitmap& a, const Bitmap& b) {
+        return a.byteCount() == b.byteCount() && std::memcmp(a.data(), b.data(), a.byteCount()) == 0;
+    };
+    for (const auto& [what, change] : cases) {
+        SCOPED_TRACE(what);
+        const Bitmap before = Display::screenshot();
+        const uint64_t drawn = Display::capturesDrawn, calls = gl::Painter::drawCalls;
+        change();
+        const Bitmap after = Display::screenshot();
+        EXPECT_EQ(Display::capturesDrawn, drawn + 1);
+        EXPECT_GT(gl::Painter::drawCalls, calls);
+        EXPECT_FALSE(same(before, after)) << "the change shows";
+        // The next, of the scene as it now is, is kept; drawn all the same, it is the same picture.
+        const uint64_t kept = Display::capturesKept;
+        Display::redrawKept = true;
+        EXPECT_TRUE(same(Display::screenshot(), after));
+        Display::redrawKept = false;
+        EXPECT_EQ(Display::capturesKept, kept + 1);
+    }
+
+    // Nothing is drawn for a capture of what did not change.
+    const Bitmap first = Display::screenshot();
+    const uint64_t drawn = Display::capturesDrawn, kept = Display::capturesKept, calls = gl::Painter::drawCalls;
+    const Bitmap again = Display::screenshot();
+    EXPECT_EQ(gl::Painter::drawCalls, calls) << "no draw call";
+    EXPECT_EQ(Display::capturesDrawn, drawn);
+    EXPECT_EQ(Display::capturesKept, kept + 1);
+    EXPECT_TRUE(same(first, again));
+    EXPECT_FALSE(again.empty());
+
+    // What a second camera sees, far to the side, shows on a screen before the first: every capture is drawn.
+    const Shared<RenderTexture> seen = make<RenderTexture>(32, 32);
+    const Ref<Camera> side = addCamera();
+    side->targetTexture = seen;
+    side->node().setPosition({100, 0, 0});
+    const Ref<MeshRenderer> watched = addShape(Shape::Cube, Vec3(100, 0, 3), Vec3(2, 2, 2), green);
+    addShape(Shape::Quad, Vec3(-1.2f, 0.6f, 3), Vec3(0.4f, 0.4f, 1), white)->setTexture(seen);
+    const Bitmap watching = Display::screenshot();
+    const uint64_t drawnBefore = Display::capturesDrawn;
+    watched->setColor(red);
+    EXPECT_FALSE(same(Display::screenshot(), watching)) << "a render texture's content";
+    Display::screenshot();
+    EXPECT_EQ(Display::capturesDrawn, drawnBefore + 2);
+}
+
 TEST_F(Render, AMeshWithoutColoursOfItsOwnTakesNoneFromItsVertices) {
     const auto drawn = [](const char* shader, int copies, std::optional<Color> vertices) {
         const Shared<Mesh> mesh = Mesh::primitive(Shape::Sphere, Vec3(1, 1, 1));

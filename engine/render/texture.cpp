@@ -81,6 +81,7 @@ void Texture::setPixels(Bitmap pixels) {
     object_->blankChannels = 0;
     object_->patches.clear();
     object_->changed = true;
+    object_->touch();
 }
 
 void Texture::setBlank(int width, int height, int channels) {
@@ -115,6 +116,7 @@ void Texture::setFrame(const YuvFrame& frame) {
     video.yuvToRgb = YuvFrame::toRgb(frame.fullRange, frame.bt709);
     video.pixels = {};
     video.changed = video.planesChanged = true;
+    video.touch();
 }
 
 void Texture::setSource(TextureSource* source, int width, int height) {
@@ -138,6 +140,7 @@ Bitmap& Texture::edit() {
     if (object.origin == Origin::Target) throw Fault("A render texture's pixels cannot be edited");
     if (object.origin != Origin::Pixels || object.pixels.empty()) object.owner.setPixels(pixels());
     object.changed = true;
+    object.touch();
     object.keepsPixels = true;
     return object.pixels;
 }
@@ -149,6 +152,7 @@ void Texture::paste(const Bitmap& part, int x, int y) {
     } else {
         object.patches.push_back({part, x, y});
         object.changed = true;
+        object.touch();
     }
     object.keepsPixels = false;
 }
@@ -159,6 +163,7 @@ void Texture::paste(Bitmap&& part, int x, int y) {
         return paste(std::as_const(part), x, y);
     object.patches.push_back({std::move(part), x, y});
     object.changed = true;
+    object.touch();
     object.keepsPixels = false;
 }
 

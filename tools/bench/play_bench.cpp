@@ -57,6 +57,7 @@ struct Played {
     double simulated = 0;
     double wall = 0;
     int faults = 0;
+    uint64_t capturesDrawn = 0, capturesKept = 0;
 
     double speed() const { return wall > 0 ? simulated / wall : 0; }
 };
@@ -94,6 +95,8 @@ Played playOne(const String& code, const String& storage) {
     }
     if (!Application::isQuitting()) World::shutDown();
     played.faults += int(Faults::take().size());
+    played.capturesDrawn = Display::capturesDrawn;
+    played.capturesKept = Display::capturesKept;
     return played;
 }
 
@@ -129,8 +132,10 @@ void benchPlay(const List<String>& arguments) {
     int faults = 0;
     for (const String& code : codes) {
         const Played played = playInChild(code, Paths::join(scratch, code));
-        std::printf("%s: %.0f times real time, %.1f s played in %.2f s%s\n", code.c_str(), played.speed(),
-                    played.simulated, played.wall, played.faults ? ", with faults" : "");
+        std::printf("%s: %.0f times real time, %.1f s played in %.2f s, captures drawn %llu and kept %llu%s\n",
+                    code.c_str(), played.speed(), played.simulated, played.wall,
+                    static_cast<unsigned long long>(played.capturesDrawn),
+                    static_cast<unsigned long long>(played.capturesKept), played.faults ? ", with faults" : "");
         std::fflush(stdout);
         speeds.add({played.speed(), code});
         faults += played.faults;

@@ -244,10 +244,11 @@ TEST_F(Effects, AGrowingLineRebuildsOnlyItsLastPointsAndLooksTheSame) {
     Display::screenshot();
     Camera::main()->node().setPosition({0, 0, -11});
     line->points.add(Vec3(4.5f, 0, 0));
-    Display::screenshot();
+    // A frame, as a capture that draws first signs what it would draw, which builds the line once before.
+    Display::drawFrame();
     EXPECT_EQ(line->rebuiltFrom(), 0) << "a moved camera sees every rung anew";
     line->points[3] = Vec3(-1.6f, 2, 0);
-    Display::screenshot();
+    Display::drawFrame();
     EXPECT_EQ(line->rebuiltFrom(), 0) << "so does a changed point";
 }
 

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <atomic>
 #include <span>
 #include <vector>
 
@@ -41,6 +42,9 @@ struct MeshBuffers {
     void drawInstances(int subMesh, std::span<const Instance> instances) const;
 
     bool changed = true;
+    /// Changes with the mesh, and differs from that of any mesh before.
+    uint64_t version = 0;
+    static inline std::atomic<uint64_t> versions = 0;
     bool tiles = false;  ///< whether texture coordinates leave 0..1
 
     /// Whether its vertices have colours of their own; without, they are white.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <ranges>
+#include <utility>
 
 #include "engine/core/time.h"
 #include "engine/render/gl/context.h"
@@ -33,7 +34,9 @@ struct ContextState {
     /// been made since, they are still as cleared.
     const RenderTexture* clearedDepthOf = nullptr;
     GLuint clearedDepthMultisampled = 0;
-    uint64_t clearedDepthDraws = 0;
+    uint64_t clearedDepthCalls = 0;
+    /// Draw calls made or, in a dry run, signed.
+    uint64_t calls = 0;
 };
 
 ContextState contextStates[Context::slots];
@@ -41,6 +44,26 @@ int openScopes = 0;
 
 /// The calling thread's context's.
 ContextState& here() { return contextStates[Context::slot()]; }
+
+/// Whether the calls are only signed.
+bool dry() { return Painter::signature && !Painter::signature->drawn; }
+
+/// Adds to the signature, if there is one.
+template <class... Plain>
+void sign(const Plain&... values) {
+    if (Signature* signature = Painter::signature) (signature->add(values), ...);
+}
+
+template <class Element>
+void signAll(std::span<const Element> elements) {
+    if (Signature* signature = Painter::signature) signature->add(elements.data(), elements.size_bytes());
+}
+
+/// A call made, or in a dry run signed in its place.
+void counted() {
+    ++here().calls;
+    if (!dry()) ++Painter::drawCalls;
+}
 
 /// All that one draw call needs besides its geometry.
 struct Call {
@@ -151,13 +174,36 @@ TextureObject& sampled(Texture* texture) {
     const bool usable = texture && texture != here().target.texture.pointer();
     TextureObject& object = TextureObject::of(usable ? *texture : *Texture::white());
     object.refresh();
+    if (Signature* signature = Painter::signature) {
+        // What cameras draw into changes with no version of its own.
+        if (object.origin == TextureObject::Origin::Target) signature->holds = false;
+        signature->add(&object);
+        signature->add(object.version);
+        signature->add(object.owner.smooth);
+        signature->add(object.owner.repeat);
+    }
     return object;
 }
 
-void setProperty(const Program::Uniform& uniform, const Material& material, const ShaderCode& code) {
+const PropertyBag::Property* propertyFor(const Program::Uniform& uniform, const Material& material,
+                                         const ShaderCode& code) {
     const PropertyBag::Property* property = material.bag().find(uniform.name);
     if (!property) property = Shader::globals().find(uniform.name);
     if (!property) property = code.defaults.find(uniform.name);
+    return property;
+}
+
+void signProperty(const Program::Uniform& uniform, const Material& material, const ShaderCode& code) {
+    const PropertyBag::Property* property = propertyFor(uniform, material, code);
+    sign(uniform.location, property != nullptr);
+    if (!property) return;
+    sign(property->value);
+    if (property->matrix) sign(*property->matrix);
+    if (uniform.type == GL_SAMPLER_2D) sampled(property->texture.pointer());
+}
+
+void setProperty(const Program::Uniform& uniform, const Material& material, const ShaderCode& code) {
+    const PropertyBag::Property* property = propertyFor(uniform, material, code);
     if (!property) return;
     const float* value = floats(property->value);
     switch (uniform.type) {
@@ -191,6 +237,27 @@ void bindShadowMap(GLuint map) {
     }
     glActiveTexture(GL_TEXTURE0 + Program::ShadowUnit);
     glBindTexture(GL_TEXTURE_2D, map);
+}
+
+/// What the call sets besides the material's own uniforms: the program, the state, the view, where it draws and the
+/// picture it samples first.
+void signCall(const Call& call, const Program& program, unsigned features, bool yuv) {
+    const ContextState& context = here();
+    const Target& target = context.target;
+    sign(target.texture.pointer(), target.area, target.multisampled != 0);
+    const RenderState& state = call.state;
+    sign(program.id, features, call.pass, state.sourceBlend, state.destinationBlend, state.depthTest, state.depthWrite,
+         state.colorWrite, state.cull, state.stencil, state.cutoff);
+    const View& view = context.view;
+    sign(view.worldToClip, view.position, view.clip, *call.toWorld, call.tiling, call.field);
+    if (program.slots[Program::Clock] >= 0) sign(Time::now());
+    if (const Lighting* light = view.lighting) {
+        sign(light->ambient, light->toSun, light->sunColor, light->shadowStrength, light->shadowMap != 0,
+             light->worldToShadow, light->shadowTexel, light->fogged, light->fogColor, light->fog);
+        signAll(std::span(light->lamps));
+    }
+    sign(call.repeat, call.mipmaps, yuv, call.slopes != nullptr);
+    if (call.slopes) signAll(std::span(*call.slopes));
 }
 
 /// Makes everything ready for the call's geometry. A shader that does not compile draws magenta, with the plain
@@ -229,6 +296,20 @@ bool prepare(const Call& call) {
     }
     if (!program) throw Fault("The graphics driver cannot compile the basic shader");
 
+    const float finish[4] = {material.getFloat("_Metallic"), material.getFloat("_Glossiness"), call.state.cutoff,
+                             solid && !code.hasSurface ? 1.0f : 0.0f};
+    if (Painter::signature) {
+        signCall(call, *program, features, yuv);
+        sign(tint, emission, finish);
+        for (const Program::Uniform& uniform : program->properties) signProperty(uniform, material, code);
+        if (dry()) {
+            applyState(call.state);
+            return compiled;
+        }
+    }
+    // What is set from here on was signed above.
+    Signature* const signature = std::exchange(Painter::signature, nullptr);
+
     Painter::bindTarget(call.state.depthTest != GL_ALWAYS || call.state.depthWrite);
     applyState(call.state);
     glUseProgram(program->id);
@@ -246,11 +327,19 @@ bool prepare(const Call& call) {
     glUniform4f(at[Program::Tint], tint.r, tint.g, tint.b, tint.a);
     glUniform4fv(at[Program::Tiling], 1, floats(call.tiling));
     glUniform3fv(at[Program::Emission], 1, floats(emission));
-    glUniform4f(at[Program::Finish], material.getFloat("_Metallic"), material.getFloat("_Glossiness"),
-                call.state.cutoff, solid && !code.hasSurface ? 1 : 0);
+    glUniform4fv(at[Program::Finish], 1, finish);
     glUniform2fv(at[Program::Field], 1, floats(call.field));
     for (const Program::Uniform& uniform : program->properties) setProperty(uniform, material, code);
+    Painter::signature = signature;
     return compiled;
+}
+
+/// Draws a sub-mesh, or in a dry run signs it.
+void drawMesh(Mesh& mesh, int subMesh, GLenum mode = GL_TRIANGLES) {
+    const MeshBuffers& buffers = MeshBuffers::of(mesh);
+    sign(&mesh, buffers.version, subMesh, mode);
+    if (!dry()) buffers.draw(subMesh, mode);
+    counted();
 }
 
 /// Light and fog as the view and the shader give them.
@@ -314,6 +403,13 @@ std::pair<int, int> passRange(const Material& material, int pass) {
 /// Binds the list's triangles, one batch after the other; the last triangle first in the batches that `reversed` names.
 void uploadList(const DrawList& list, const std::vector<bool>& reversed = {}) {
     using Vertex = DrawList::Vertex;
+    for (size_t number = 0; number < list.batches().size(); ++number) {
+        const DrawList::Batch& batch = list.batches()[number];
+        sign(number < reversed.size() && reversed[number]);
+        signAll(std::span(batch.vertices));
+        signAll(std::span(batch.indices));
+    }
+    if (dry()) return;
     ContextState& state = here();
     GLuint &vertexArray = state.listArray, *buffers = state.listBuffers;
     if (!vertexArray) {
@@ -507,7 +603,7 @@ GLuint Painter::bindTarget(bool withDepth) {
 }
 
 void Painter::startWork() {
-    if (Context::isSoftware()) glFlush();
+    if (Context::isSoftware() && !dry()) glFlush();
 }
 
 void Painter::allowWriting() { applyState({}); }
@@ -525,8 +621,8 @@ bool coversTarget(const Target& target) {
 bool depthStillCleared() {
     const ContextState& state = here();
     return state.clearedDepthOf == state.target.texture.pointer() &&
-           state.clearedDepthMultisampled == state.target.multisampled &&
-           state.clearedDepthDraws == Painter::drawCalls && coversTarget(state.target);
+           state.clearedDepthMultisampled == state.target.multisampled && state.clearedDepthCalls == state.calls &&
+           coversTarget(state.target);
 }
 
 /// Empties `buffers` within the target's area.
@@ -537,15 +633,18 @@ void clearArea(GLbitfield buffers) {
     const Target& target = state.target;
     const PixelArea& area = target.area;
     const bool whole = coversTarget(target);
-    enable(GL_SCISSOR_TEST, !whole);
-    glScissor(area.x, area.y, area.width, area.height);
-    glClear(buffers);
-    ++Painter::clears;
-    glDisable(GL_SCISSOR_TEST);
+    sign(buffers, target.texture.pointer(), area, target.multisampled != 0);
+    if (!dry()) {
+        enable(GL_SCISSOR_TEST, !whole);
+        glScissor(area.x, area.y, area.width, area.height);
+        glClear(buffers);
+        ++Painter::clears;
+        glDisable(GL_SCISSOR_TEST);
+    }
     if (whole && (buffers & GL_DEPTH_BUFFER_BIT)) {
         state.clearedDepthOf = target.texture.pointer();
         state.clearedDepthMultisampled = target.multisampled;
-        state.clearedDepthDraws = Painter::drawCalls;
+        state.clearedDepthCalls = state.calls;
     }
 }
 
@@ -555,7 +654,10 @@ void Painter::clear(const Color* color, bool depth) {
     // Such as a camera's under one that drew nothing.
     if (depth && depthStillCleared()) depth = false;
     if (!color && !depth) return;
-    if (color) glClearColor(color->r, color->g, color->b, color->a);
+    if (color) {
+        sign(*color);
+        glClearColor(color->r, color->g, color->b, color->a);
+    }
     clearArea((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
 }
 
@@ -566,11 +668,9 @@ void Painter::draw(const DrawItem& item, int pass, GLenum mode) {
     for (auto [index, end] = passRange(material, pass); index < end; ++index) {
         Call call = meshCall(item, material, index);
         call.features = lightFeatures(item, material.program().code());
-        MeshBuffers& buffers = MeshBuffers::of(*item.mesh);
-        call.whiteVertices = !buffers.isColored();
+        call.whiteVertices = !MeshBuffers::of(*item.mesh).isColored();
         prepare(call);
-        buffers.draw(item.subMesh, mode);
-        ++drawCalls;
+        drawMesh(*item.mesh, item.subMesh, mode);
     }
 }
 
@@ -606,8 +706,11 @@ void Painter::drawAll(std::span<const DrawItem* const> items) {
         std::memcpy(instance.normalToWorld, floats(normalToWorld(item->toWorld)), sizeof instance.normalToWorld);
         std::memcpy(instance.tint, floats(shownTint(item->tint, *item->material)), sizeof instance.tint);
     }
-    MeshBuffers::of(*first.mesh).drawInstances(first.subMesh, instances);
-    ++drawCalls;
+    const MeshBuffers& buffers = MeshBuffers::of(*first.mesh);
+    sign(first.mesh.pointer(), buffers.version, first.subMesh);
+    signAll(std::span(std::as_const(instances)));
+    if (!dry()) buffers.drawInstances(first.subMesh, instances);
+    counted();
 }
 
 void Painter::drawDepth(const DrawItem& item) {
@@ -615,8 +718,7 @@ void Painter::drawDepth(const DrawItem& item) {
     call.state = {.colorWrite = false, .cull = GL_NONE, .cutoff = call.state.cutoff};
     if (call.state.cutoff <= 0) call.texture = nullptr;
     prepare(call);
-    MeshBuffers::of(*item.mesh).draw(item.subMesh);
-    ++drawCalls;
+    drawMesh(*item.mesh, item.subMesh);
 }
 
 void Painter::drawHiding(std::span<const std::array<Vec3, 4>> quads) {
@@ -638,15 +740,19 @@ void Painter::drawHiding(std::span<const std::array<Vec3, 4>> quads) {
     // its plane may differ in their last bits.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1, 16);
-    MeshBuffers::of(*mesh).draw(0);
+    // The mesh is made anew for every call: what it holds is signed, not its version.
+    signAll(quads);
+    if (!dry()) MeshBuffers::of(*mesh).draw(0);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    ++drawCalls;
+    counted();
 }
 
 namespace {
 
 /// Paints at once the stand-ins that the list shows for the first time.
 void paintAheadFor(const DrawList& list) {
+    // What it finds is signed where it is drawn.
+    Signature* const signature = std::exchange(Painter::signature, nullptr);
     std::vector<TextureObject*> shown;
     for (const DrawList::Batch& batch : list.batches()) {
         const Material& material = batch.material ? *batch.material : plainMaterial();
@@ -655,6 +761,7 @@ void paintAheadFor(const DrawList& list) {
         if (texture) shown.push_back(&object);
     }
     TextureObject::paintAhead(shown);
+    Painter::signature = signature;
 }
 
 }  // namespace
@@ -668,9 +775,11 @@ void Painter::drawList(const DrawList& list, const Mat4& toWorld, Color tint, bo
     size_t first = 0;
     for (const DrawList::Batch& batch : list.batches()) {
         prepare(batchCall(batch, toWorld, tint, depthTested));
-        glDrawElements(GL_TRIANGLES, GLsizei(batch.indices.size()), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(first * sizeof(GLuint)));
-        ++drawCalls;
+        sign(batch.indices.size(), first);
+        if (!dry())
+            glDrawElements(GL_TRIANGLES, GLsizei(batch.indices.size()), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(first * sizeof(GLuint)));
+        counted();
         first += batch.indices.size();
     }
 }
@@ -767,7 +876,10 @@ void Painter::drawLayered(const DrawList& list, const Mat4& toWorld, float& near
     // A plain background over the whole target, under all the rest, is cleared to rather than drawn: it hides
     // whatever lies under it all the same. The solids go up last triangle first, so its two come last in its batch.
     const std::optional<Color> background = solids[0] ? coveringColor(batches[0], toWorld) : std::nullopt;
-    if (background) glClearColor(background->r, background->g, background->b, background->a);
+    if (background) {
+        sign(*background);
+        glClearColor(background->r, background->g, background->b, background->a);
+    }
     if (nearest >= 1 || background) {
         // What the cameras left in the depth buffer means nothing here.
         clearArea((nearest >= 1 ? GL_DEPTH_BUFFER_BIT : 0) | (background ? GL_COLOR_BUFFER_BIT : 0));
@@ -814,9 +926,13 @@ void Painter::drawLayered(const DrawList& list, const Mat4& toWorld, float& near
         }
         prepare(call);
         const float depth = nearest - step * float(index + 1);
-        glDepthRangef(depth, depth);
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(starts[index] * sizeof(GLuint)));
-        ++drawCalls;
+        sign(depth, count, starts[index]);
+        if (!dry()) {
+            glDepthRangef(depth, depth);
+            glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(starts[index] * sizeof(GLuint)));
+        }
+        counted();
     };
     for (size_t index = batches.size(); index-- > 0;) {
         if (solids[index]) drawBatch(index);
@@ -845,9 +961,47 @@ void Painter::fill(const Shared<Texture>& texture, const Shared<Material>& chose
         call.tiling = Vec4(uv.width, uv.height, uv.x, uv.y);
         call.mipmaps = false;
         prepare(call);
-        MeshBuffers::of(*quad).draw(0);
-        ++drawCalls;
+        drawMesh(*quad, 0);
     }
+}
+
+void Signature::add(const void* bytes, size_t size) {
+    // Eight bytes at a time, each multiplied into the whole: a few gigabytes a second, which costs a large list less
+    // than drawing it.
+    const auto mix = [this](uint64_t word) {
+        value = (value ^ word) * 0x9fb21c651e98df25;
+        value ^= value >> 29;
+    };
+    const auto* at = static_cast<const unsigned char*>(bytes);
+    for (; size >= 8; at += 8, size -= 8) {
+        uint64_t word;
+        std::memcpy(&word, at, 8);
+        mix(word);
+    }
+    uint64_t rest = 0;
+    std::memcpy(&rest, at, size);
+    mix(rest ^ (uint64_t(size) << 59));
+}
+
+Painter::Signing::Signing(Signature& signature) : outer_(std::exchange(Painter::signature, &signature)) {
+    const ContextState& state = here();
+    stencilUsed_ = stencilUsed;
+    clearedDepthOf_ = state.clearedDepthOf;
+    clearedDepthMultisampled_ = state.clearedDepthMultisampled;
+    clearedDepthCalls_ = state.clearedDepthCalls;
+    calls_ = state.calls;
+}
+
+Painter::Signing::~Signing() {
+    if (!Painter::signature->drawn) {
+        ContextState& state = here();
+        stencilUsed = stencilUsed_;
+        state.clearedDepthOf = clearedDepthOf_;
+        state.clearedDepthMultisampled = clearedDepthMultisampled_;
+        state.clearedDepthCalls = clearedDepthCalls_;
+        state.calls = calls_;
+    }
+    Painter::signature = outer_;
 }
 
 Bitmap Painter::read(PixelArea area) {

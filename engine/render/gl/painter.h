@@ -53,6 +53,23 @@ struct View {
     static View flat(PixelArea area);
 };
 
+/// What a screen capture hands to the driver, hashed: each call with its program, state, uniforms, geometry, and the
+/// pictures it samples by their content's version, with the targets, viewports and clears. Two captures with equal
+/// signatures put the same pixels on the screen.
+struct Signature {
+    uint64_t value = 0x9e3779b97f4a7c15;
+    /// Whether the calls go to the driver too; a dry run only signs them, and leaves the painter as it found it.
+    bool drawn = true;
+    /// Cleared by what a signature cannot stand for: a picture that cameras draw into.
+    bool holds = true;
+
+    void add(const void* bytes, size_t size);
+    template <class Plain>
+    void add(const Plain& value) {
+        add(&value, sizeof value);
+    }
+};
+
 /// Issues the draw calls.
 struct Painter {
     /// Draw calls issued since the program started, for tests and benchmarks.
@@ -62,6 +79,24 @@ struct Painter {
     /// Whether any draw has tested or marked the stencil: until one has, every target's stencil holds its cleared
     /// value, whether cleared again or not.
     static inline bool stencilUsed = false;
+
+    /// While set, every call adds itself to it; with a dry one, none reaches the driver.
+    static inline Signature* signature = nullptr;
+    /// Signs the calls made while it lives. A dry run's calls leave the painter's own record of what it drew as it was.
+    class Signing {
+    public:
+        explicit Signing(Signature& signature);
+        ~Signing();
+        Signing(const Signing&) = delete;
+        Signing& operator=(const Signing&) = delete;
+
+    private:
+        Signature* outer_;
+        bool stencilUsed_;
+        const RenderTexture* clearedDepthOf_;
+        GLuint clearedDepthMultisampled_;
+        uint64_t clearedDepthCalls_, calls_;
+    };
 
     /// Surrounds all drawing. Starts OpenGL if need be, and puts the target and the view back when it ends.
     class Scope {

@@ -239,6 +239,7 @@ void TextureObject::evict() {
     }
     uploadedBytes_ = 0;
     changed = planesChanged = true;
+    touch();
     account();
 }
 

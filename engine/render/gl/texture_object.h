@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <atomic>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ struct TextureObject {
         const std::vector<Vec4>* slopes = nullptr;
     };
 
-    explicit TextureObject(Texture& texture) : owner(texture) {}
+    explicit TextureObject(Texture& texture) : owner(texture) { touch(); }
     ~TextureObject();
 
     /// For a sprite, its atlas's.
@@ -64,6 +65,7 @@ struct TextureObject {
     static inline size_t budget = size_t(112) << 20;
     static inline size_t resident = 0;
     static inline bool isDrawing = false;
+    static inline std::atomic<uint64_t> versions = 0;
     static inline bool mipmapsAhead = false;
     /// Set with `mipmapsAhead`: the next live frame's overlays first draw where no pixel shows the shapes of a grid of
     /// pictured cards, so that the driver makes its code for their programs then.
@@ -80,6 +82,10 @@ struct TextureObject {
     Mat4 yuvToRgb;
     TextureSource* source = nullptr;
     bool changed = true;  ///< since the last upload
+    /// Changes with the pixels, and differs from that of any picture before: a signature of the screen takes it for
+    /// them.
+    uint64_t version = 0;
+    void touch() { version = ++versions; }
     bool opaque = false;  ///< every pixel of the last upload is; it says nothing while `changed`
     bool planesChanged = true;
     /// Whether a picture made from pixels keeps them in main memory once uploaded. If not, what is pasted into it
