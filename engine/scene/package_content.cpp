@@ -202,7 +202,8 @@ Ref<Node> PackageContent::prototypeOf(Entry& entry) {
     SceneBuilder builder(*this);
     if (onFault)
         builder.onFault = [&](int, int, const String& field, const String& text) { onFault(entry, field, text); };
-    builder.createNodes((*entry.description)["nodes"], World::templateScene);
+    const Value& nodes = (*entry.description)["nodes"];
+    builder.createNodes(nodes, World::templateScene, planFor(nodes));
     entry.prototype = builder.roots().first();
     builder.setFields();
     World::activate(builder.roots());
@@ -214,6 +215,12 @@ void PackageContent::forgetLoaded() {
         if (entry.prototype) entry.prototype->destroy();
         entry = {entry.type, entry.path, entry.description};
     }
+}
+
+std::shared_ptr<BuildPlan> PackageContent::planFor(const Value& nodes) {
+    std::shared_ptr<BuildPlan>& plan = plans_[&nodes];
+    if (!plan) plan = std::make_shared<BuildPlan>();
+    return plan;
 }
 
 bool isNaturallyBefore(const String& a, const String& b) { return strverscmp(a.c_str(), b.c_str()) < 0; }

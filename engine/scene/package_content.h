@@ -9,6 +9,7 @@
 namespace vq {
 
 class Archive;
+struct BuildPlan;
 
 /// What a package holds, for as long as it is open or its scenes are in use. The archive's "package.json" is
 ///
@@ -54,6 +55,9 @@ public:
     Shared<Asset> assetOf(Entry& entry);
     Ref<Node> prototypeOf(Entry& entry);
     void forgetLoaded();
+    /// What the builder reads once from a list of nodes of this package's index (a scene's or a prototype's), kept
+    /// while the package is.
+    std::shared_ptr<BuildPlan> planFor(const Value& nodes);
 
     static constexpr int exactMatch = 4;
     /// Without one, a bad field of an asset counts as a fault.
@@ -72,6 +76,7 @@ private:
     std::function<String(const String&)> readFile_;
     std::vector<Entry> entries_;
     std::multimap<String, size_t> byLastPart_;  ///< in lower case
+    std::map<const Value*, std::shared_ptr<BuildPlan>> plans_;
 };
 
 using ContentList = std::vector<std::shared_ptr<PackageContent>>;

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/core.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/archive.h"
 #include "engine/scene/package_content.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_builder.h"
 #include "engine/scene/world.h"
 #include "tools/pack/zip_writer.h"
 
@@ -189,6 +193,36 @@ TEST(Scenes, AddsActivatesAndUnloadsScenesOfFurtherPackages) {
     EXPECT_TRUE(findNode("Hub"));
     EXPECT_EQ(RunningLesson::code(), "lesson");
     EXPECT_EQ(story, ">Hub+Hub+Job>Job>Hub-Job");
+}
+
+TEST(Scenes, ASceneLoadedAgainIsBuiltAsAtFirstAndToldItsFaultsAgain) {
+    Value index = Json::parse(R"({"format": 1, "name": "lesson", "lesson": true,
+        "scenes": [{"name": "Room", "nodes": [
+            {"name": "Eye", "parent": -1, "components": [{"type": "vq::Camera", "fields": {"fieldOfView": 40, "zoom": 2}}]},
+            {"name": "Lamp", "parent": 0, "fields": {"position": [0, 2, 0]}, "components": [{"type": "vq::MeshRenderer",
+                "fields": {"color": "#00ff00", "material": {"$asset": "Looks/Red", "type": "vq::Material"}}}]}]}],
+        "assets": [{"type": "vq::Material", "path": "Looks/Red", "fields": {"color": "#ff0000"}}]})");
+    const Shared<Package> package = Package::fromBytes(pack::zipOf({{"package.json", Json::write(index)}}));
+    Shared<Material> shared;
+    for (int load = 0; load < 3; ++load) {
+        Scenes::load("Room");
+        World::runFrame();
+        const Ref<Node> lamp = findNode("Eye/Lamp");
+        ASSERT_TRUE(lamp) << load;
+        EXPECT_EQ(findNode("Eye")->get<Camera>()->fieldOfView, 40) << load;
+        EXPECT_EQ(lamp->localPosition(), Vec3(0, 2, 0)) << load;
+        const Ref<MeshRenderer> renderer = lamp->get<MeshRenderer>();
+        // The base class's material comes before the colour, which then changes the renderer's own copy alone.
+        EXPECT_EQ(renderer->color(), Color(0, 1, 0)) << load;
+        EXPECT_EQ(package->asset<Material>("Red")->color(), Color(1, 0, 0)) << load;
+        if (load == 0) shared = package->asset<Material>("Red");
+        EXPECT_EQ(package->asset<Material>("Red"), shared) << "the asset is made once";
+        EXPECT_EQ(Faults::take().size(), 1u) << "the unknown field, at each load";
+    }
+    const Value& nodes = package->content()->scenes()[0]["nodes"];
+    EXPECT_EQ(package->content()->planFor(nodes)->nodes.size(), 2) << "read once and kept";
+    Scenes::load("Main");
+    World::runFrame();
 }
 
 }  // namespace

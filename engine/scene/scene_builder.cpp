@@ -59,11 +59,25 @@ Shared<Asset> SceneBuilder::createAsset(const TypeInfo& type) {
     return Shared<Object>(detail::share(type.create(), true)).as<Asset>();
 }
 
-void SceneBuilder::createNodes(const Value& nodes, int scene) {
+void SceneBuilder::createNodes(const Value& nodes, int scene, std::shared_ptr<BuildPlan> plan) {
     packedNodes_ = &nodes;
-    for (const Value& packed : nodes) {
-        const String& name = packed["name"].asText();
-        const int parent = packed["parent"].asInt();
+    plan_ = plan ? std::move(plan) : std::make_shared<BuildPlan>();
+    if (plan_->nodes.size() != nodes.size()) {
+        List<BuildPlan::PlannedNode> planned;
+        for (const Value& packed : nodes) {
+            List<BuildPlan::Component> components;
+            for (const Value& component : packed["components"]) {
+                components.add({TypeInfo::find(component["type"].asText()), &component["fields"]});
+            }
+            planned.add(
+                {&packed["name"].asText(), packed["parent"].asInt(), &packed["fields"], {}, std::move(components)});
+        }
+        plan_->nodes = std::move(planned);
+    }
+    for (int index = 0; index < plan_->nodes.size(); ++index) {
+        const BuildPlan::PlannedNode& packed = plan_->nodes[index];
+        const String& name = *packed.name;
+        const int parent = packed.parent;
         if (parent >= 0) {
             nodes_.add(Node::create(name, nodes_[parent]));
         } else {
@@ -71,10 +85,14 @@ void SceneBuilder::createNodes(const Value& nodes, int scene) {
             roots_.add(nodes_.last());
         }
         List<Ref<Component>> components;
-        for (const Value& component : packed["components"]) {
+        for (int component = 0; component < packed.components.size(); ++component) {
+            const TypeInfo* type = packed.components[component].type;
             Ref<Component> made;
-            guarded(nodes_.last().pointer(),
-                    [&] { made = obtainComponent(*nodes_.last(), typeNamed(component["type"]), components); });
+            guarded(nodes_.last().pointer(), [&] {
+                made = obtainComponent(
+                    *nodes_.last(), type ? *type : typeNamed((*packedNodes_)[index]["components"][component]["type"]),
+                    components);
+            });
             components.add(made);
         }
         components_.add(std::move(components));
@@ -82,42 +100,57 @@ void SceneBuilder::createNodes(const Value& nodes, int scene) {
 }
 
 void SceneBuilder::setFields() {
+    isSettingPlanned_ = true;
     for (int node = 0; node < nodes_.size(); ++node) {
-        const Value& packed = (*packedNodes_)[node];
-        setFieldsOf(node, -1, packed["fields"]);
+        BuildPlan::PlannedNode& planned = plan_->nodes[node];
+        setFieldsOf(node, -1, *planned.fields, planned.planned);
         for (int component = 0; component < components_[node].size(); ++component) {
-            setFieldsOf(node, component, packed["components"][component]["fields"]);
+            BuildPlan::Component& packed = planned.components[component];
+            setFieldsOf(node, component, *packed.fields, packed.planned);
         }
     }
+    isSettingPlanned_ = false;
 }
 
-void SceneBuilder::setFieldsOf(int node, int component, const Value& fields) {
-    const Ref<Object> object = objectAt(node, component);
-    const TypeInfo& type = *typeOf(*object);
+void SceneBuilder::planFields(const TypeInfo& type, const Value& fields, BuildPlan::Fields& planned) {
     // Each field is looked up once; events come last, so that a setter which notifies calls nothing in a half-built
     // scene.
-    struct Named {
-        const String* name;
-        const Value* packed;
-        const Field* field;
+    struct Deep {
+        BuildPlan::Named named;
         int depth;
     };
-    List<Named> names;
-    List<Named> events;
+    List<Deep> names;
+    List<Deep> events;
     for (int index = 0; index < fields.size(); ++index) {
         const String& name = fields.keys()[index];
         const Field* field = type.field(name);
         int depth = 0;
         for (const TypeInfo* owner = field ? field->owner : nullptr; owner; owner = owner->base()) ++depth;
         (field && field->shape().kind == ValueShape::Kind::Event ? events : names)
-            .add({&name, &fields[index], field, depth});
+            .add({{&name, &fields[index], field, isPlain(fields[index])}, depth});
     }
     // A base class's fields come before those that refine them: a renderer's material before its colour.
-    names.sort([](const Named& a, const Named& b) { return a.depth < b.depth; });
+    names.sort([](const Deep& a, const Deep& b) { return a.depth < b.depth; });
     names.addAll(events);
-    for (const Named& each : names) {
+    planned.type = &type;
+    planned.order.clear();
+    for (const Deep& each : names) planned.order.add(each.named);
+}
+
+void SceneBuilder::setFieldsOf(int node, int component, const Value& fields, BuildPlan::Fields& planned) {
+    if (fields.size() == 0) return;
+    const Ref<Object> object = objectAt(node, component);
+    const TypeInfo& type = *typeOf(*object);
+    if (planned.type != &type) planFields(type, fields, planned);
+    for (const BuildPlan::Named& each : planned.order) {
         try {
-            writeField(*object, each.field, *each.name, *each.packed);
+            if (!each.field) fail("unknown field " + *each.name);
+            // Most values hold nothing to resolve, and are written as they were read.
+            if (each.isPlain) {
+                each.field->write(*object, *each.packed);
+            } else {
+                each.field->write(*object, unpack(*each.packed));
+            }
         } catch (const std::exception& fault) {
             if (onFault) {
                 onFault(node, component, *each.name, fault.what());
@@ -178,7 +211,14 @@ Value SceneBuilder::unpack(const Value& packed) {
 
 Value SceneBuilder::unpackAsset(const Value& packed) {
     if (packed.has("$asset")) {
+        // Found in this package, a value names the same entry whichever packages are open.
+        if (isSettingPlanned_) {
+            if (const auto known = plan_->ownAssets.find(&packed); known != plan_->ownAssets.end())
+                return Value::asset(content_.assetOf(content_.entries()[known->second]));
+        }
         const auto [content, entry] = locate(content_, typeNamed(packed["type"]).id(), packed["$asset"].asText());
+        if (isSettingPlanned_ && content == &content_)
+            plan_->ownAssets[&packed] = static_cast<int>(entry - content_.entries().data());
         return entry ? Value::asset(content->assetOf(*entry)) : Value();
     }
     const Shared<Asset> asset = createAsset(typeNamed(packed["$new"]));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <unordered_map>
 
 #include "engine/scene/asset.h"
 #include "engine/scene/node.h"
@@ -8,6 +10,39 @@
 namespace vq {
 
 class PackageContent;
+
+/// What a packed list of nodes says that does not change between builds of it, read once: each node's name, parent and
+/// classes of components, and each object's fields in the order that they are set. A package keeps one for each scene
+/// and prototype that it builds, so that a scene loaded again, such as the catalogue after each lesson, looks up
+/// nothing.
+struct BuildPlan {
+    struct Named {
+        const String* name;
+        const Value* packed;
+        const Field* field;
+        /// Whether the value names no node, prototype or asset.
+        bool isPlain;
+    };
+    struct Fields {
+        const TypeInfo* type = nullptr;  ///< of the object whose fields these are; another's are looked up again
+        List<Named> order;
+    };
+    struct Component {
+        const TypeInfo* type;  ///< null for a class that the application lacks
+        const Value* fields;
+        Fields planned = {};
+    };
+    struct PlannedNode {
+        const String* name;
+        int parent;
+        const Value* fields;
+        Fields planned = {};
+        List<Component> components = {};
+    };
+    List<PlannedNode> nodes;
+    /// The package's own assets that its values name, by the value: its entry.
+    std::unordered_map<const Value*, int> ownAssets;
+};
 
 /// Makes dormant nodes from packed data, which lists parents before their children:
 ///
@@ -30,8 +65,8 @@ public:
     /// `content` is searched for assets first.
     explicit SceneBuilder(PackageContent& content) : content_(content) {}
 
-    /// `nodes` must outlive the builder.
-    void createNodes(const Value& nodes, int scene);
+    /// `nodes` must outlive the builder, and `plan`, if given, be the one that the package keeps for them.
+    void createNodes(const Value& nodes, int scene, std::shared_ptr<BuildPlan> plan = nullptr);
     void setFields();
     void setField(Object& object, const String& field, const Value& packed);
 
@@ -45,7 +80,8 @@ public:
     std::function<void(int, int, const String&, const String&)> onFault;
 
 private:
-    void setFieldsOf(int node, int component, const Value& fields);
+    void setFieldsOf(int node, int component, const Value& fields, BuildPlan::Fields& planned);
+    static void planFields(const TypeInfo& type, const Value& fields, BuildPlan::Fields& planned);
     void writeField(Object& object, const Field* field, const String& name, const Value& packed);
     /// Whether a packed value names no node, prototype or asset, and so means itself.
     static bool isPlain(const Value& packed);
@@ -55,6 +91,8 @@ private:
 
     PackageContent& content_;
     const Value* packedNodes_ = nullptr;
+    std::shared_ptr<BuildPlan> plan_;
+    bool isSettingPlanned_ = false;  ///< while the values written are the plan's own
     List<Ref<Node>> nodes_;
     List<List<Ref<Component>>> components_;
     List<Ref<Node>> roots_;

@@ -75,7 +75,7 @@ void bringIn(const SceneRequest& request) {
     if (replacing) World::setActiveScene(number);
 
     SceneBuilder builder(*request.content);
-    builder.createNodes(packed["nodes"], number);
+    builder.createNodes(packed["nodes"], number, request.content->planFor(packed["nodes"]));
     builder.setFields();
     World::activate(builder.roots());
     if (replacing) Scenes::activeChanged(before, name);

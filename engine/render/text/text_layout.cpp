@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 #include "engine/render/text/font.h"
 #include "engine/render/text/rich_text.h"
@@ -173,6 +174,29 @@ float bestSize(const std::vector<Piece>& pieces, const TextStyle& style, Vec2 ro
     return smallest;
 }
 
+/// Everything that a measure reads. The same texts are measured again whenever the screen that shows them is made
+/// again, as the catalogue is after each lesson.
+struct Measured {
+    std::string text;
+    int regularFace, boldFace;
+    float size, limit, lineSpacing;
+    bool bold, rich;
+
+    bool operator==(const Measured&) const = default;
+};
+
+struct MeasuredHash {
+    size_t operator()(const Measured& key) const {
+        size_t hash = std::hash<std::string>{}(key.text);
+        for (const size_t part : {std::hash<int>{}(key.regularFace), std::hash<int>{}(key.boldFace),
+                                  std::hash<float>{}(key.size), std::hash<float>{}(key.limit),
+                                  std::hash<float>{}(key.lineSpacing), size_t{key.bold} << 1 | size_t{key.rich}}) {
+            hash = hash * 31 + part;
+        }
+        return hash;
+    }
+};
+
 }  // namespace
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect& box) {
@@ -207,9 +231,19 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect
     }
 }
 
+// A face's glyphs and their advances never change, so a measure holds as long as the text's faces are the same.
 Vec2 TextLayout::measure(std::string_view text, const TextStyle& style, float width) {
+    constexpr size_t mostKept = 4096;
+    thread_local std::unordered_map<Measured, Vec2, MeasuredHash> kept;
     const float limit = style.wrap && width > 0 ? width : unlimited;
-    return breakLines(shapeText(text, style), style.size, limit, style.lineSpacing).size;
+    const auto faceOf = [&](bool bold) { return style.font ? style.font->face(bold) : Typefaces::family("", bold); };
+    Measured key{std::string(text), faceOf(false), faceOf(true), style.size, limit,
+                 style.lineSpacing, style.bold,    style.rich};
+    if (const auto known = kept.find(key); known != kept.end()) return known->second;
+    const Vec2 size = breakLines(shapeText(text, style), style.size, limit, style.lineSpacing).size;
+    if (kept.size() >= mostKept) kept.clear();
+    kept.emplace(std::move(key), size);
+    return size;
 }
 
 Rect TextLayout::caret(size_t offset) const {

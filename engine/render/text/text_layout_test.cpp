@@ -180,5 +180,35 @@ TEST(TextLayoutTest, ABrokenFontFallsBackToItsFamily) {
     EXPECT_EQ(inkOf("가나", {.font = font.pointer()}), inkOf("가나"));
 }
 
+TEST(TextLayoutTest, AMeasureKeptForATextHoldsOnlyForItsFacesSizeAndWidth) {
+    const auto mono = make<Font>();
+    mono->family = "mono";
+    const struct {
+        const char* text;
+        TextStyle style;
+        float width;
+    } cases[] = {
+        {"Wide words", {.size = 20}, 0},
+        {"Wide words", {.font = mono.pointer(), .size = 20}, 0},
+        {"Wide words", {.size = 20, .bold = true}, 0},
+        {"Wide <b>words</b>", {.size = 20}, 0},
+        {"Wide <b>words</b>", {.size = 20, .rich = false}, 0},
+        {"Wide words", {.size = 30}, 0},
+        {"Wide words", {.size = 20}, 60},
+        {"Wide words", {.size = 20, .lineSpacing = 2}, 60},
+        {"Wide words", {.size = 20, .wrap = false}, 60},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [text, style, width] : cases) {
+            const Vec2 laidOut = TextLayout(text, style, Rect(0, 0, width, 0)).size();
+            const Vec2 measured = TextLayout::measure(text, style, width);
+            EXPECT_FLOAT_EQ(measured.x, laidOut.x) << text << " " << width << " " << round;
+            EXPECT_FLOAT_EQ(measured.y, laidOut.y) << text << " " << width << " " << round;
+        }
+    }
+    EXPECT_NE(TextLayout::measure("Wide words", {.font = mono.pointer(), .size = 20}).x,
+              TextLayout::measure("Wide words", {.size = 20}).x);
+}
+
 }  // namespace
 }  // namespace vq
