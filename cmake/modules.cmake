@@ -89,7 +89,9 @@ function(vq_application_folder folder)
         vq_write_unit(${VQ_GENERATED}/${target}.cpp ${folder}/ engine/engine.h ${headers} ${sources})
         vq_objects(${target} APPLICATION ${VQ_GENERATED}/${target}.cpp)
         target_compile_options(${target} PRIVATE ${VQ_APPLICATION_FLAGS})
-        if(folder STREQUAL "shell")  # its grid walks hundreds of cells within a frame
+        # The shell's grid walks hundreds of cells within a frame; common's pointers, gaze and input cast their rays at
+        # every frame of every lesson that has them.
+        if(folder STREQUAL "shell" OR folder STREQUAL "common")
             target_compile_options(${target} PRIVATE ${VQ_ENGINE_FLAGS})
         elseif(folder MATCHES "^lessons/")
             target_precompile_headers(${target} REUSE_FROM lesson_header)

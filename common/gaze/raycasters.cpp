@@ -1,5 +1,6 @@
 #include "common/gaze/raycasters.h"
 
+#include <cstring>
 #include <optional>
 
 #include "common/gaze/input_module.h"
@@ -52,6 +53,29 @@ PointerRay rayOf(const Ref<CustomVizoBasePointer>& pointer, RaycastMode mode, Po
     std::optional<PointerRay>& ray = kept->rays[mode == RaycastMode::Camera];
     if (!ray) ray = work();
     return *ray;
+}
+
+/// Where a gaze's ray ends on the camera's screen. Within one raycast nothing moves, and each graphic raycaster of a
+/// gaze asks it for the same ray and camera, or for a hybrid pointer's two: each is worked out once for the raycast.
+Vec2 gazePoint(const Camera& camera, const PointerRay& ray) {
+    struct Kept {
+        uint64_t raycast = 0;
+        const Camera* camera = nullptr;
+        Vec3 end;
+        Vec2 point;
+    };
+    static Kept kept[2];
+    static int last = 0;
+    const Vec3 end = ray.ray.pointAt(ray.distance);
+    const uint64_t raycast = currentRaycast();
+    if (raycast == 0) return camera.worldToScreen(end).xy();
+    for (const Kept& one : kept) {
+        if (one.raycast == raycast && one.camera == &camera && !std::memcmp(&one.end, &end, sizeof end))
+            return one.point;
+    }
+    last = 1 - last;
+    kept[last] = {raycast, &camera, end, camera.worldToScreen(end).xy()};
+    return kept[last].point;
 }
 
 }  // namespace
@@ -131,8 +155,7 @@ bool CustomVizoPointerGraphicRaycaster::PerformRaycast(const PointerRay& pointer
         return false;
     }
     const bool isGaze = alongGazeOnly || dynamic_cast<GazePointerEvent*>(&event);
-    const Vec2 point =
-        isGaze ? camera->worldToScreen(pointerRay.ray.pointAt(pointerRay.distance)).xy() : event.position;
+    const Vec2 point = isGaze ? gazePoint(*camera, pointerRay) : event.position;
     if (!isGaze && !camera->pixelRect().contains(point)) return false;
     const PointerRay cast = isGaze ? pointerRay : PointerRay{camera->screenRay(point), 0, camera->farClip};
     const float blockedAt = blockingDistance(cast, isGaze);

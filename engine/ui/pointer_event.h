@@ -121,7 +121,9 @@ struct Pointer {
     /// To this node alone. True if somebody took it.
     template <class Handler>
     static bool send(Ref<Node> node, PointerEvent& event) {
-        if (!node) return false;
+        // The selected node is sent an update at every frame, and seldom handles it: the remembered class tests
+        // answer that without a list of its components or a cast of each.
+        if (!handles<Handler>(node)) return false;
         bool taken = false;
         for (Ref<Component> component : node->getAll<Component>()) {
             if (Handler* handler = as<Handler>(component)) {
