@@ -85,13 +85,18 @@ void PictureFixUI::SelectFixButton(Ref<EventObject> eventObject) {
     if (const Ref<DragRoot> root = node().getInChildren<DragRoot>()) {
         carried_ = &piece;
         carriedFrom_ = piece.parent();
+        carriedIndex_ = piece.siblingIndex();
         piece.setParent(&root->node());
     }
     startIfSet(callBackSelectFixObject);
 }
 
 void PictureFixUI::putDown() {
-    if (carried_ && carriedFrom_) carried_->setParent(carriedFrom_);
+    // Among the board's children where it was, under the drag root, so that the next piece carried lies over it.
+    if (carried_ && carriedFrom_) {
+        carried_->setParent(carriedFrom_);
+        carried_->setSiblingIndex(carriedIndex_);
+    }
     carried_ = carriedFrom_ = {};
 }
 

@@ -82,6 +82,7 @@ private:
     int selectObject = -1;  // the carried piece
     /// The carried piece while it travels under the drag root below this node, if the scene has one, and its parent.
     Ref<Node> carried_, carriedFrom_;
+    int carriedIndex_ = 0;  ///< its place among its parent's children
 
     VQ_EXPOSE(PictureFixUI, callBackSelectFixObject, callBackSelectTargetObjectFailed, textureSequence, numberSequence,
               linkObjects, headInput, ActivateFixIndicatorObjects, DeactivateFixIndicatorObjects,

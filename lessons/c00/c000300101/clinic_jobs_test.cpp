@@ -151,6 +151,14 @@ TEST_F(C000300101, ACarriedPieceTravelsOverTheWaitingOnes) {
     EXPECT_GT(drawn("Piece_Crane").order, drawn("Piece_Pine").order);
     choose("Place_Crane");
     EXPECT_EQ(driver.find("Piece_Crane")->parent(), driver.find("Board"));
+    // Placed, it lies where the scene had it among the board's children, under the drag root: the next piece carried
+    // over it lies over it too (random play, seed 207, 600 s).
+    driver.wait(2);
+    choose("Piece_Pine");
+    driver.gaze("Place_Crane");
+    driver.wait(1);
+    ASSERT_GT(drawn("Piece_Pine").area.intersection(drawn("Piece_Crane").area).width, 0) << "it lies on the crane";
+    EXPECT_GT(drawn("Piece_Pine").order, drawn("Piece_Crane").order);
 }
 
 }  // namespace vq::app::c000300101

@@ -151,6 +151,23 @@ TEST_P(M211001052Play, ACatchThatEndsAfterTheTimeDrawsItsBarAgainAndLeavesNothin
     EXPECT_FALSE(driver.get<Collider>("Creature_9")->enabled());
 }
 
+// The time runs out with the book open: the book goes before the chart, which would show with it at the camera's
+// scale, past the edges of the view; gazed at over the chart, the bench's book opens nothing (random play, seed 207,
+// 600 s).
+TEST_P(M211001052Play, TheChartPutsTheOpenBookAway) {
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    dwell("ExperienceBtn");
+    map->CTimer->playTime = 6;
+    dwell("Icon");
+    driver.waitFor([&] { return driver.isVisible("CloseBtn"); }, "the open book", 10);
+    driver.waitFor([&] { return driver.find("ResultPanel")->activeInHierarchy(); }, "the chart", 10);
+    EXPECT_FALSE(driver.find("Book")->activeInHierarchy());
+    if (!GetParam()) return;
+    driver.gaze("Illustrated3DBook");
+    driver.wait(3);
+    EXPECT_FALSE(driver.find("Book")->activeInHierarchy());
+}
+
 TEST_P(M211001052Play, TheBookTakesTheGazeAgainWhenGazedBeforeTheStartAndABadIndexStillEndsTheCatch) {
     map->Func_GazeBook(driver.find("Illustrated3DBook"));
     EXPECT_TRUE(driver.get<Collider>("Illustrated3DBook")->enabled()) << "nothing opened, so it stays selectable";

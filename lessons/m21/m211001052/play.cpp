@@ -107,8 +107,14 @@ void PlayMap::count(Ref<Node> catchedObj) {
 
 void PlayMap::Func_ResultDisplay() {
     over_ = true;
-    cPlayMapView->illustratedBookIcon->hide();
-    cPlayMapView->illustratedBookNotifyImg->node().hide();
+    PlayMapView& view = *cPlayMapView;
+    view.illustratedBookIcon->hide();
+    view.illustratedBookNotifyImg->node().hide();
+    // The time may run out with the book open, which would stand over the chart at the camera's scale: it is shut.
+    view.illustratedBookCloseBtn->node().hide();
+    view.illustratedBookLeftInfo->hide();
+    view.illustratedBook->hide();
+    Func_DetailInfoSet(false, {});
     Func_BiologyEnableSet(false);
     setCanvasSpace(CanvasMode::Camera);
     CResult->node().show();
@@ -195,7 +201,7 @@ void PlayMap::Func_IllustratedBookInitMove() {
 
 void PlayMap::Button_IllustratedBookOpen() {
     sound()->Func_EffectPlay(0);
-    if (isStart) run(Co_IllustratedBookEnable(false));
+    if (isStart && !over_) run(Co_IllustratedBookEnable(false));  // the chart, once shown, stays alone
 }
 
 void PlayMap::Func_GazeBook(Ref<Node> book) {

@@ -336,6 +336,8 @@ void Frax_EventManager::Func_SeeanRestart() {
 void Frax_ElectricQuizManager::Func_SetQuiz() {
     quizNum = Random::range(0, 2);
     if (const Ref<Collider> collider = voltageObj->get<Collider>()) collider->setEnabled(false);
+    // The voltage is fixed: a panel left open from the experiment would stand over the answer card and change it.
+    power->voltPanal->hide();
     power->Btn_VoltPanal(6);
     Func_SetQuizPanal();
     Func_QuizTextSet();

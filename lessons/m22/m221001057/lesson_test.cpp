@@ -252,6 +252,19 @@ TEST_F(M221001057Bench, TheVoltagePanelsCloseButtonKeepsClearOfItsVoltages) {
     EXPECT_FALSE(shown("VoltPanal"));
 }
 
+// The quiz fixes the voltage: a voltage panel left open from the experiment goes with it, not to stand over the
+// answer card.
+TEST_F(M221001057Bench, TheQuizPutsAwayTheVoltagePanelLeftOpen) {
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    press("Knob");
+    driver.until("Btn_VoltClose");
+    press("Btn_QuizAgain");
+    driver.waitFor([&] { return !shown("QuizIntro_1") && Touch::Instance()->isClickEnable; }, "the quiz", 15);
+    EXPECT_FALSE(shown("VoltPanal"));
+    press("Btn_Answer");
+    EXPECT_TRUE(shown("QuizPopup"));
+}
+
 TEST_F(M221001057Bench, AWireFromPlusToItsOwnMinusIsNoCircuit) {
     press("Plus");
     plug("Wire_Plus", "Minus");
