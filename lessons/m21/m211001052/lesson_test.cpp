@@ -168,6 +168,17 @@ TEST_P(M211001052Play, TheChartPutsTheOpenBookAway) {
     EXPECT_FALSE(driver.find("Book")->activeInHierarchy());
 }
 
+// The chart grows whole before the eyes on the camera's canvas, which at the world's near place would fill the view
+// many times over, then stands in the world (random play, seed 207, 600 s).
+TEST_P(M211001052Play, TheChartGrowsWholeInViewThenStandsInTheWorld) {
+    dwell("ExperienceBtn");
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    map->CTimer->playTime = 1;
+    driver.waitFor([&] { return driver.find("ResultPanel")->activeInHierarchy(); }, "the chart", 5);
+    for (int i = 0; i < 6; ++i) driver.wait(0.5f);  // checked at each step
+    EXPECT_TRUE(driver.isVisible("Btn_Again"));
+}
+
 TEST_P(M211001052Play, TheBookTakesTheGazeAgainWhenGazedBeforeTheStartAndABadIndexStillEndsTheCatch) {
     map->Func_GazeBook(driver.find("Illustrated3DBook"));
     EXPECT_TRUE(driver.get<Collider>("Illustrated3DBook")->enabled()) << "nothing opened, so it stays selectable";

@@ -10,6 +10,9 @@ const char* const creatureNames[] = {"민무늬좀사마귀가", "꽃매미가",
 
 Ref<Frax_SoundManager> sound() { return Frax_SoundManager::GetInstance(); }
 
+/// How wide the result panel grows on the camera's canvas, in its units: inside one eye of the viewer, and about as
+/// wide as it then stands in the world on the screen.
+constexpr float cameraWidth = 560;
 }  // namespace
 
 void PlayMapView::start() {
@@ -295,10 +298,31 @@ void Timer::Func_ClockImageScaleChange() { tween::scale(clockImg, 0.7f, 1).loops
 
 void Result::start() {
     CPlayMap = findComponent<PlayMap>();
+    // The panel stands nearer than its canvas in the world, to be read there; as near on the camera's canvas, it would
+    // fill the view many times over while it grows. It grows on that canvas itself, whole before the eyes, and takes
+    // its place in the world with the canvas.
+    stand(CanvasMode::Camera);
     tween::scale(node(), 1, 2).onComplete({this, [this] {
                                                Func_CatchedCountDisplay();
+                                               stand(CanvasMode::World);
                                                CPlayMap->setCanvasSpace(CanvasMode::World);
                                            }});
+}
+
+void Result::stand(CanvasMode space) {
+    const Ref<Node> holder = node().parent();
+    if (!holder || space == standsIn_) return;
+    standsIn_ = space;
+    if (space == CanvasMode::World) {
+        holder->setLocalPosition(worldPlace_);
+        holder->setLocalScale(worldScale_);
+        return;
+    }
+    worldPlace_ = holder->localPosition();
+    worldScale_ = holder->localScale();
+    holder->setLocalPosition(Vec3());
+    const Ref<UiRect> rect = node().get<UiRect>();
+    if (rect && rect->size().x > 0) holder->setLocalScale(Vec3::one * (cameraWidth / rect->size().x));
 }
 
 void Result::Func_CatchedCountDisplay() {
@@ -315,6 +339,7 @@ void Result::redraw(int i) {
 }
 
 void Result::Button_Return() {
+    stand(CanvasMode::World);
     CPlayMap->setCanvasSpace(CanvasMode::World);
     Frax_SceneControl::GetInstance()->CSceneLoader->Func_LoadScene("m211001052_#_2.Mode");
 }

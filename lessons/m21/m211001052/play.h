@@ -105,7 +105,14 @@ public:
 private:
     void start() override;
 
+    /// Places the panel's holder for the canvas's space: in the world where the scene put it, before the camera on
+    /// the canvas itself and small enough to be seen whole.
+    void stand(CanvasMode space);
+
     bool drawn_ = false;
+    CanvasMode standsIn_ = CanvasMode::World;
+    Vec3 worldPlace_;
+    Vec3 worldScale_ = Vec3::one;
 
     VQ_EXPOSE(Result, catchedCount, countText, Button_Return)
 };
