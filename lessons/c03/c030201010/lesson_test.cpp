@@ -54,6 +54,24 @@ TEST(C030201010, ColoursLiftsAnswersAndBuildsTheFortress) {
     driver.untilScene("Main");
 }
 
+// The crane's close-up opened in the moment before the stone is to be hooked on goes with its button: left open, and
+// closed later over the rock or the castle, it brought back the button of a crane no longer shown (random play, seed
+// 208, 600 s).
+TEST(C030201010, CloseUpOpenedAtTheLastMomentGoesWithItsButton) {
+    Driver driver;
+    driver.launch("c030201010");
+    driver.marker("Marker");
+    driver.tap("시작");
+    driver.until("Btn_Coloring");
+    driver.tap("Btn_Coloring");
+    readPages(driver);
+    driver.tap("거중기 움직이기");
+    driver.tap("GujoonggiZoomButton");
+    driver.until("돌 매달기");
+    EXPECT_FALSE(driver.isVisible("PopupGujoonggi"));
+    EXPECT_FALSE(driver.isVisible("GujoonggiZoomButton"));
+}
+
 TEST(C030201010, StartsWithoutMarkerOrColouring) {
     Driver driver;
     driver.launch("c030201010");
