@@ -1,5 +1,8 @@
 #include "frameworks/marker_kit/motion/placement.h"
 
+#include <algorithm>
+#include <array>
+
 namespace vq::app::marker_kit {
 
 void SetParentTarget::Run() {
@@ -42,6 +45,58 @@ void UIPositionAt3DTarget_O::SetPosition() {
     } else {
         node().setPosition(point);
     }
+}
+
+namespace {
+
+bool lies(const Node* node, const Node& within) {
+    for (; node; node = node->parent().pointer())
+        if (node == &within) return true;
+    return false;
+}
+
+/// Where the rectangle spans the screen, through the camera that draws it, or as it is on an overlay canvas.
+Rect screenArea(Node& node, const Ref<Camera>& camera) {
+    std::array<Vec3, 4> corners = UiRect::of(node).worldCorners();
+    if (camera)
+        for (Vec3& corner : corners) corner = camera->worldToScreen(corner);
+    Vec2 low = corners[0].xy(), high = low;
+    for (const Vec3& corner : corners) {
+        low = Vec2(std::min(low.x, corner.x), std::min(low.y, corner.y));
+        high = Vec2(std::max(high.x, corner.x), std::max(high.y, corner.y));
+    }
+    return Rect::between(low, high);
+}
+
+}  // namespace
+
+void UIPositionAt3DTarget_O::update() {
+    if (!beUpdate) return;
+    SetPosition();
+    keepOffControls();
+}
+
+void UIPositionAt3DTarget_O::keepOffControls() {
+    const Ref<Canvas> canvas = Canvas::of(node());
+    if (!canvas) return;
+    const Rect area = screenArea(node(), UICamera);
+    bool clear = true;
+    for (const Ref<Selectable>& control : canvas->root().node().getAllInChildren<Selectable>()) {
+        Node& other = control->node();
+        if (lies(&other, node()) || lies(&node(), other) || !control->isUsable()) continue;
+        const Rect both = screenArea(other, UICamera).intersection(area);
+        if (both.width > 0 && both.height > 0) {
+            clear = false;
+            break;
+        }
+    }
+    Ref<CanvasGroup> group = node().get<CanvasGroup>();
+    if (!group) {
+        if (clear) return;
+        group = node().add<CanvasGroup>();
+    }
+    group->setAlpha(clear ? 1 : 0);
+    group->interactable = group->blocksRaycasts = clear;
 }
 
 void TranslateMoveObj_G::update() {

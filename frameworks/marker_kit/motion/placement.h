@@ -143,9 +143,10 @@ public:
     void SetEnable(bool enable) { beUpdate = enable; }
 
 private:
-    void update() override {
-        if (beUpdate) SetPosition();
-    }
+    void update() override;
+    /// Where the widget lies on another control of its canvas, it fades out and takes no touch until it is clear
+    /// again, as a model turned or moved carries it anywhere.
+    void keepOffControls();
 
     VQ_EXPOSE(UIPositionAt3DTarget_O, Target3D, UICamera, beUpdate, SetPosition, Set3DTarget, SetEnable)
 };

@@ -54,6 +54,47 @@ TEST(C030201010, ColoursLiftsAnswersAndBuildsTheFortress) {
     driver.untilScene("Main");
 }
 
+// The crane's close-up opened in the moment before the stone is to be hooked on goes with its button: left open, and
+// closed later over the rock or the castle, it brought back the button of a crane no longer shown (random play, seed
+// 208, 600 s).
+TEST(C030201010, CloseUpOpenedAtTheLastMomentGoesWithItsButton) {
+    Driver driver;
+    driver.launch("c030201010");
+    driver.marker("Marker");
+    driver.tap("시작");
+    driver.until("Btn_Coloring");
+    driver.tap("Btn_Coloring");
+    readPages(driver);
+    driver.tap("거중기 움직이기");
+    driver.tap("GujoonggiZoomButton");
+    driver.until("돌 매달기");
+    EXPECT_FALSE(driver.isVisible("PopupGujoonggi"));
+    EXPECT_FALSE(driver.isVisible("GujoonggiZoomButton"));
+}
+
+// The crane's close-up button follows the crane's top wherever the sheet is moved: carried onto the button to scene 2,
+// it fades out and takes no touch until it is clear again (random play, seed 120, 120 s).
+TEST(C030201010, CloseUpButtonKeepsOffTheButtonToSceneTwo) {
+    Driver driver;
+    driver.launch("c030201010");
+    driver.marker("Marker");
+    driver.tap("시작");
+    driver.until("Btn_Coloring");
+    driver.tap("Btn_Coloring");
+    readPages(driver);
+    driver.wait(1.5f);
+    driver.marker("Marker", 5, 0.8f);
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("GujoonggiZoomButton"));
+    driver.tap("거중기 움직이기");
+    EXPECT_TRUE(driver.isVisible("PopupScene_2_1"));
+    EXPECT_FALSE(driver.isVisible("PopupGujoonggi"));
+    driver.marker("Marker", 0, 0);
+    driver.wait(1);
+    driver.tap("GujoonggiZoomButton");
+    EXPECT_TRUE(driver.isVisible("PopupGujoonggi"));
+}
+
 TEST(C030201010, StartsWithoutMarkerOrColouring) {
     Driver driver;
     driver.launch("c030201010");

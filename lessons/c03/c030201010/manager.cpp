@@ -90,6 +90,9 @@ void Manager_c030201010::OnClickGoScene2Button() {
 
 void Manager_c030201010::GoScene2_2() {
     setFollowing(GujoonggiZoomButton, false);
+    // The close-up goes with its button: opened in the moment before, it stood over the stone's steps, and closed over
+    // the rock or the castle it showed the button again there, for a crane no longer shown.
+    PopupGujoonggi->hide();
     show(PopupScene_2_2, Scene_2_2_StoneButton, Scene_2_2_Blink);
     AnimatorGujoonggi->setTrigger(GujoonggiReady01Trigger);
 }

@@ -466,6 +466,13 @@ void playerctrl::goFirst() {
     quiznum = 0;
     quizsound = firstQuestionClip;
     btnnum = btnnum2 = btnnum3 = btnnum4 = 0;
+    // Each set's caption and arrows go back to those of its first photo with its counter, as the arrows shown are
+    // paging's only limit: the previous arrow left by a later photo paged before the first.
+    for (int set = 0; set < clickphotoUI.size(); ++set) {
+        setCaption(set, 0);
+        clickphotoUI[set]->child(1)->show();
+        clickphotoUI[set]->child(2)->hide();
+    }
     mediasc->leftbtn->hide();
     mediasc->rightbtn->show();
     mediasc->phototextGroup->hide();

@@ -141,6 +141,37 @@ TEST_F(E162002022, PhotoBoothsPageTheirPhotosAndTheStartBringsEveryPhotoBack) {
     EXPECT_FALSE(on("QuizPoint")) << "the film hall is still to be seen";
 }
 
+// Back at the start, a set paged to its last photo shows photo 0 with the caption and arrows of photo 0: the previous
+// arrow left there paged it before its first photo (random play, seed 209, 600 s).
+TEST_F(E162002022, TheStartBringsBackTheArrowsOfEveryFirstPhoto) {
+    enterAndWaitForHalls();
+    dwellOn("PhotoHallPoint/Btn");
+    untilAt(2);
+    driver.waitFor([&] { return on("PhotoPoints"); }, "the booth points", 12);
+    dwellOn("PhotoPoint_Economy/Btn");
+    untilAt(10);
+    driver.waitFor([&] { return on("Next_Economy"); }, "the economy controls", 2);
+    dwellAgain("Next_Economy");
+    dwellAgain("Next_Economy");
+    ASSERT_FALSE(on("Next_Economy")) << "the last photo";
+
+    dwellOn("GoFirstBtn");
+    untilAt(0);
+    dwellOn("PhotoHallPoint/Btn");
+    untilAt(2);
+    driver.waitFor([&] { return on("PhotoPoints"); }, "the booth points", 12);
+    dwellOn("PhotoPoint_Economy/Btn");
+    untilAt(10);
+    driver.waitFor([&] { return on("PhotoUI_Economy"); }, "the economy controls", 2);
+    EXPECT_TRUE(on("Photo_Economy_0"));
+    EXPECT_EQ(driver.text("CaptionText_Economy"), media().explaineconomy[0]);
+    EXPECT_TRUE(on("Next_Economy"));
+    EXPECT_FALSE(on("Before_Economy"));
+    dwellAgain("Next_Economy");
+    EXPECT_TRUE(on("Photo_Economy_1"));
+    EXPECT_TRUE(on("Before_Economy"));
+}
+
 TEST_F(E162002022, BackFromBothHallsTheQuizIsOfferedAndAnsweredByTheQuizAim) {
     enterAndWaitForHalls();
     dwellOn("FilmHallPoint/Btn");
