@@ -27,6 +27,7 @@ public:
 
     Bounds localBounds() override;
     void draw(DrawQueue& queue) override;
+    bool drawsOnlyWhatItHolds() const override { return true; }
 
 protected:
     void onCloned(const Component& original) override;

@@ -1488,6 +1488,38 @@ TEST_F(Render, ACaptureOfAnUnchangedScreenIsTheLastOneAndAnyChangeDrawsItAnew) {
     EXPECT_EQ(Display::capturesDrawn, drawnBefore + 2);
 }
 
+/// A renderer of a lesson's own, whose drawing may do more than add what it holds: it counts its drawings.
+class CountedCube : public Renderer {
+public:
+    int drawings = 0;
+
+    Bounds localBounds() override { return {Vec3(), Vec3(1, 1, 1)}; }
+    void draw(DrawQueue& queue) override {
+        ++drawings;
+        drawMesh(queue, Mesh::primitive(Shape::Cube, Vec3(1, 1, 1)), node().worldMatrix());
+    }
+
+    VQ_EXPOSE(CountedCube)
+};
+
+TEST_F(Render, ACaptureAsksALessonsOwnRendererOnceAndIsDrawn) {
+    addShape(Shape::Sphere, Vec3(-0.5f, 0, 3), Vec3(1, 1, 1), red);
+    // A capture kept from the last, before the lesson's renderer comes.
+    Display::screenshot();
+    const Bitmap without = Display::screenshot();
+    const Ref<Node> cube = Node::create("Cube");
+    cube->setPosition({0.8f, 0, 3});
+    const Ref<CountedCube> counted = cube->add<CountedCube>();
+    for (int capture = 1; capture <= 3; ++capture) {
+        SCOPED_TRACE(capture);
+        const uint64_t drawn = Display::capturesDrawn;
+        const Bitmap with = Display::screenshot();
+        EXPECT_EQ(counted->drawings, capture);
+        EXPECT_EQ(Display::capturesDrawn, drawn + 1);
+        EXPECT_NE(std::memcmp(with.data(), without.data(), with.byteCount()), 0) << "the cube shows";
+    }
+}
+
 TEST_F(Render, AMeshWithoutColoursOfItsOwnTakesNoneFromItsVertices) {
     const auto drawn = [](const char* shader, int copies, std::optional<Color> vertices) {
         const Shared<Mesh> mesh = Mesh::primitive(Shape::Sphere, Vec3(1, 1, 1));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/camera.h"
+#include "engine/render/gl/painter.h"
 
 namespace vq {
 
@@ -82,6 +83,11 @@ bool Renderer::isVisible() {
 
 void Renderer::collect(DrawQueue& queue) {
     if (!queue.seesLayer(node().layer())) return;
+    if (gl::Signature* signature = gl::Painter::signature; signature && !drawsOnlyWhatItHolds()) {
+        // Its code runs when the capture is drawn, once.
+        signature->holds = false;
+        if (!signature->drawn) return;
+    }
     const size_t first = queue.items().size();
     guarded(this, [&] { draw(queue); });
     queue.own(first, *this);

@@ -63,6 +63,10 @@ public:
 
     /// Adds what there is to draw, for a camera that sees the node's layer.
     virtual void draw(DrawQueue& queue) = 0;
+    /// Whether `draw` only adds what the renderer holds, with no other effect, so that a screen capture may ask for it
+    /// once more, to sign what it would draw before drawing it. The engine's own renderers do; a lesson's renderer is
+    /// asked once a capture, as before, and its capture is drawn.
+    virtual bool drawsOnlyWhatItHolds() const { return false; }
 
 protected:
     void onEnable() override;

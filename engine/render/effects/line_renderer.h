@@ -67,6 +67,7 @@ public:
 
     Bounds localBounds() override { return localBoundsOf(worldPoints()); }
     void draw(DrawQueue& queue) override { drawRibbon(queue, worldPoints(), loop ? 0 : redrawnPoints); }
+    bool drawsOnlyWhatItHolds() const override { return true; }
 
 private:
     std::vector<Vec3> worldPoints();
@@ -86,6 +87,7 @@ public:
 
     Bounds localBounds() override { return localBoundsOf(worldPoints()); }
     void draw(DrawQueue& queue) override { drawRibbon(queue, worldPoints()); }
+    bool drawsOnlyWhatItHolds() const override { return true; }
 
 private:
     struct Mark {

@@ -137,6 +137,7 @@ public:
 
     Bounds localBounds() override;
     void draw(DrawQueue& queue) override;
+    bool drawsOnlyWhatItHolds() const override { return true; }
 
 private:
     struct Particle {

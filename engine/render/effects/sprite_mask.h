@@ -17,6 +17,7 @@ public:
 
     Bounds localBounds() override;
     void draw(DrawQueue& queue) override;
+    bool drawsOnlyWhatItHolds() const override { return true; }
 
 private:
     Shared<Material> defaultMaterial() override;

@@ -28,6 +28,7 @@ public:
 
     Bounds localBounds() override { return Bounds(size / 2, size); }
     void draw(DrawQueue& queue) override;
+    bool drawsOnlyWhatItHolds() const override { return true; }
 
 private:
     Shared<Mesh> mesh_;  // one unit each way

@@ -25,6 +25,7 @@ public:
 
     Bounds localBounds() override;
     void draw(DrawQueue& queue) override;
+    bool drawsOnlyWhatItHolds() const override { return true; }
     /// Where its plate, or its words without one, lie on the camera's screen, in pixels from the bottom left, as a
     /// billboard turned to that camera.
     Rect screenArea(const Camera& camera);
