@@ -613,6 +613,9 @@ void BigDipperStar::showResult(float /*loopLength*/) {
         if (const Ref<StarAnim> path = DB->get<StarAnim>()) path->PlayFlickerling();
     }
     setShown(Sphere, false);
+    // The closing panel is left small once closed; a star picked after it shows its result at full size again, as
+    // at 0.4 the panel sits on the alert below and its confirm button on the alert's words.
+    if (canvas().UI_StarCheck) canvas().UI_StarCheck->setLocalScale(Vec3::one);
     setShown(canvas().UI_StarCheck);
     if (const Ref<Text> label = checkText()) {
         label->setText(generalResult(name, dist));

@@ -166,6 +166,14 @@ TEST(M232001088Stars, ARepeatedStarKeepsOneDistanceAndTheSkipFillsTheRestThenThe
     EXPECT_EQ(driver.find("UI_StarCheck")->localScale(), Vec3(0.4f, 0.4f, 0.4f));
     driver.wait(5);
     EXPECT_FALSE(driver.isVisible("UI_StarCheck"));
+    // A star picked after it shows its result at full size, clear of the alert below.
+    selectByGaze(driver, markOf(driver, "Megrez"));
+    driver.until("UI_StarCheck", 20);
+    EXPECT_TRUE(driver.isVisible("UI_Alert"));
+    EXPECT_EQ(driver.find("UI_StarCheck")->localScale(), Vec3::one);
+    EXPECT_EQ(driver.get<Text>("UI_StarCheck/Txt")->text(), BigDipperStar::rowOf("Megrez")->result);
+    selectByGaze(driver, "UI_StarCheck/Btn_Confirm");
+    EXPECT_FALSE(driver.isVisible("UI_StarCheck"));
     Node::create("OnHollinPlay");
     selectByGaze(driver, "UI_Canvas/Btn_Exit");
     driver.untilQuit(10);
