@@ -979,7 +979,8 @@ void Signature::add(const void* bytes, size_t size) {
         mix(word);
     }
     uint64_t rest = 0;
-    std::memcpy(&rest, at, size);
+    // An empty list's bytes may be no pointer at all.
+    if (size > 0) std::memcpy(&rest, at, size);
     mix(rest ^ (uint64_t(size) << 59));
 }
 
