@@ -193,7 +193,10 @@ Routine c000300034_TextGame::InitTextObjectFrame() {
 
 void c000300034_TextGame::initPunchAndUI() {
     const Ref<VRControl> control = VRControl::instance();
-    if (GamePunchUI && control && control->UICameraL) control->Hang(*GamePunchUI, control->UICameraL->node());
+    // Its place in the scene is its place before the eyes as they look ahead: hung where it stands in the world, it
+    // stood aside by as much as the pupil had turned when the game began, and a wrong word's punch ran off the screen.
+    if (GamePunchUI && control && control->UICameraL)
+        control->Hang(*GamePunchUI, control->UICameraL->node(), GamePunchUI->localPosition());
     switchNode(Punch, false);
 }
 

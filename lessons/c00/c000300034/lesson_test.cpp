@@ -33,8 +33,17 @@ TEST_P(HealthPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     press("ClientInfo/Btn", true, 60);
     driver.untilScene("HC01_3_2", 60);
 
-    // A wrong word costs nothing; five right words in the time pass the game.
+    // The pupil looks aside before the game begins; a wrong word's punch still comes before the eyes. A wrong word
+    // costs nothing; five right words in the time pass the game.
+    const auto lookAside = [&](float pixels) {
+        driver.strokeAt(Vec2(Screen::size().x * 0.04f, Screen::size().y * 0.5f), {Vec2(pixels, 0), Vec2(pixels, 0)});
+    };
+    vr() ? driver.turn(-35, 0) : lookAside(130);
     press("Words/Word_2", false, 60);
+    const Node& eyes = VRControl::instance()->UICameraL->node();
+    EXPECT_TRUE(driver.isVisible("PunchUI/Punch/Text"));
+    EXPECT_GT(dot((driver.find("PunchUI/Punch")->position() - eyes.position()).normalized(), eyes.forward()), 0.99f);
+    if (!vr()) lookAside(-130);
     for (int n : {1, 3, 5, 7, 9}) press("Words/Word_" + toText(n) + "_o", false, 10);
     driver.wait(0.3f);
     EXPECT_EQ(driver.get<c000300034_TextGame>("TextGame")->GameScore, 5);

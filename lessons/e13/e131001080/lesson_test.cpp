@@ -96,6 +96,31 @@ TEST_P(E131001080, TheGlideToAPlaceTakesASecond) {
     EXPECT_NEAR(Time::now() - start, 1, 0.05f);
 }
 
+/// Under the ground the beetle's menu of places would stand in the earth, unseen, with its buttons under the way back
+/// up and still taking the gaze: it goes with the way down and comes back with the way up.
+TEST_P(E131001080, TheMenuOfPlacesStaysAboveTheGround) {
+    Driver driver;
+    driver.launch("e131001080");
+    driver.until("btn_Start");
+    driver.tap("btn_Start");
+    driver.tap(GetParam() ? "btn_HMD" : "btn_Normal");
+    select(driver, "Btn_Select_Beetle");
+    untilState(driver, ContentStates::MISSION_B_GAME);
+    const Ref<Node> rig = driver.find("ARCamRig"), menu = driver.find("BeetleMenu");
+    const auto untilAt = [&](const char* place) {
+        driver.waitFor([&] { return distance(rig->position(), driver.find(place)->position()) < 0.01f; }, place, 10);
+    };
+    select(driver, "GazingMenuBeetlePupa");
+    untilAt("BeetleUnderGround_Start");
+    EXPECT_FALSE(menu->activeInHierarchy());
+    select(driver, "Gazing_BeetleBun");
+    ASSERT_TRUE(driver.find("Btn_Exit_Under_Ground")->activeInHierarchy());
+    select(driver, "Btn_Exit_Under_Ground");
+    untilAt("CamPosMissionBeetleStart");
+    EXPECT_TRUE(menu->activeInHierarchy());
+    EXPECT_TRUE(driver.isVisible("GazingMenuBeetleAdult"));
+}
+
 INSTANTIATE_TEST_SUITE_P(, E131001080, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 

@@ -154,6 +154,16 @@ void VRControl::SwitchCamera(int cameraNum) {
     }
 }
 
+namespace {
+
+/// The beetle's menu of places follows the camera, and under the ground it would stand in the earth, where nothing of
+/// it shows but its buttons still take the gaze: it goes with the way down and is back wherever the rig goes next.
+void showBeetleMenu(bool isShown) {
+    if (currentState() == CS::MISSION_B_GAME && lobby().BeetleMenu) lobby().BeetleMenu->setActive(isShown);
+}
+
+}  // namespace
+
 void VRControl::flyTo(Vec3 position, Vec3 euler) {
     video_lobby::rig_moves::move(ARCamRig, position, 1);
     video_lobby::rig_moves::turn(ARCamRig, euler, 1);
@@ -170,6 +180,7 @@ void VRControl::MoveInsideCamera_FirstPos(float duration, Callback<> onComplete)
 
 void VRControl::MoveInsideCamera_Beetle_Mission_Start(float duration) {
     PlayGomokClose();
+    showBeetleMenu(true);
     flyToMissionStart(CamPosMissionBeetleStart, duration, {});
 }
 
@@ -179,16 +190,19 @@ void VRControl::MoveInsideCamera_Dragon_Mission_Start(float duration, Callback<>
 
 void VRControl::MoveInsideCamera_Beetle_Adult() {
     PlayGomokClose();
+    showBeetleMenu(true);
     video_lobby::rig_moves::move(ARCamRig, CamTrackPoints::Instance()->BeetleAdult_Start->position(), 1);
 }
 
 void VRControl::MoveInsideCamera_Beetle_Tree_In() {
+    showBeetleMenu(true);
     video_lobby::rig_moves::move(ARCamRig, CamTrackPoints::Instance()->BeetleTreeIn_Start->position(), 1);
     startTimer(1, [] { vr().PlayGomokOpen(); });
 }
 
 void VRControl::MoveInsideCamera_Beetle_Under_Ground() {
     PlayGomokClose();
+    showBeetleMenu(false);
     video_lobby::rig_moves::move(ARCamRig, CamTrackPoints::Instance()->BeetleUnderGround_PreStart->position(), 1);
     startTimer(1, [] {
         video_lobby::rig_moves::move(vr().ARCamRig, CamTrackPoints::Instance()->BeetleUnderGround_Start->position(),

@@ -357,6 +357,7 @@ void Frax_MarineCurrents::Button_StartQuest() {
     setShown(button_Follow, false);
     quest->Func_SetQuest();
     if (questUI) questUI->show();
+    if (button_Help) button_Help->show();
     // The clock runs on the panel, which is up now.
     if (questTimer) {
         questTimer->Func_ResetTimer();
@@ -453,6 +454,8 @@ void Frax_MarineCurrents::Func_TimeOut() {
     logInfo("배달 완료 개수 : " + toText(successNum));
     if (text_Result) text_Result->setText(toText(successNum) + "개의 물건을 배달했습니다.");
     if (tutorial) tutorial->hide();  // its card and film would stay up over the result's buttons
+    // Nor is the help offered with the result: the tutorial opened over it, and its start began a game under it.
+    if (button_Help) button_Help->hide();
     if (deliveryResultArr.size() > 2 && deliveryResultArr[2]) deliveryResultArr[2]->show();
 }
 

@@ -384,6 +384,17 @@ TEST_P(M222001063Currents, TheClockEndsTheGameAfterNinetySecondsEvenWhileTheShip
     EXPECT_EQ(driver.find("Map/Ship")->position(), driver.get<Frax_QuestInteration>("Map/Ship")->firstPos);
 }
 
+TEST_P(M222001063Currents, TheResultPutsTheHelpAwayUntilTheNextGame) {
+    reachDeliveryGame();
+    driver.wait(92);
+    ASSERT_TRUE(shown("ResultPanel"));
+    EXPECT_FALSE(driver.isVisible("Btn_Help")) << "its tutorial would open over the result";
+    press("Btn_Step2");
+    driver.waitFor([&] { return shown("Btn_Help"); }, "the help with the next game", 10);
+    EXPECT_TRUE(driver.isVisible("Btn_Help"));
+    EXPECT_FALSE(shown("ResultPanel"));
+}
+
 TEST_P(M222001063Currents, TheTutorialRingsThePanelsPartsAndItsEndStartsTheQuestAgain) {
     reachDeliveryGame();
     driver.wait(1.1f);
