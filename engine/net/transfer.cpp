@@ -2,6 +2,10 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "engine/core/files.h"
@@ -11,6 +15,9 @@ namespace {
 
 constexpr long connectSeconds = 15;
 constexpr size_t largestBodyInMemory = size_t(1) << 30;
+/// A download's bytes stay in memory up to this size, to be compared with the file's; larger files are seldom fetched
+/// again unchanged.
+constexpr size_t largestComparedDownload = 4 << 20;
 
 void* newMulti() {
     Transfer::readyLibrary();
@@ -45,6 +52,15 @@ std::string trimmed(std::string_view text) {
     return first == text.npos ? "" : std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
 }
 
+/// Whether `path` is a plain file that holds these very bytes.
+bool holds(const String& path, std::string_view bytes) {
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(path, error);
+    if (!std::filesystem::is_regular_file(status) || Files::size(path) != int64_t(bytes.size())) return false;
+    std::ifstream file(path, std::ios::binary);
+    return std::equal(std::istreambuf_iterator<char>(file), {}, bytes.begin(), bytes.end());
+}
+
 }  // namespace
 
 /// What the transfer's thread holds while libcurl works.
@@ -52,6 +68,8 @@ struct Transfer::Session {
     Transfer& transfer;
     CURL* easy = curl_easy_init();
     curl_slist* headers = nullptr;
+    String filePath{};   ///< empty when the body stays in memory
+    std::string held{};  ///< what came for the file, until it is too large to compare
     std::optional<AtomicFile> file{};
     std::exception_ptr writeFailure{};
     char errorText[CURL_ERROR_SIZE] = {};
@@ -127,8 +145,8 @@ struct Transfer::Session {
 
     void take(std::string_view bytes) {
         std::string& body = transfer.outcome_.body;
-        if (file)
-            file->write(bytes.data(), bytes.size());
+        if (!filePath.empty())
+            store(bytes);
         else if (body.append(bytes).size() > largestBodyInMemory)
             throw std::length_error("The answer is too large");
         ++transfer.activity_;
@@ -137,6 +155,23 @@ struct Transfer::Session {
         curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         transfer.expected_ = std::max<curl_off_t>(length, 0);
         transfer.received_ += static_cast<int64_t>(bytes.size());
+    }
+
+    void store(std::string_view bytes) {
+        if (!file && held.size() + bytes.size() <= largestComparedDownload) {
+            held.append(bytes);
+            return;
+        }
+        openFile();
+        file->write(bytes.data(), bytes.size());
+    }
+
+    /// Beside the target, with what was held.
+    void openFile() {
+        if (file) return;
+        file.emplace(filePath);
+        file->write(held.data(), held.size());
+        held = {};
     }
 };
 
@@ -170,7 +205,7 @@ bool Transfer::cancel() {
 void Transfer::run(const Order& order) {
     Session session{*this};
     session.configure(order);
-    if (!order.file.empty()) session.file.emplace(order.file);
+    session.filePath = order.file;
     const CURLcode result = session.perform();
     if (session.writeFailure) std::rethrow_exception(session.writeFailure);
 
@@ -182,8 +217,13 @@ void Transfer::run(const Order& order) {
     } else if (outcome_.status >= 300 && !order.url.starts_with("ftp:")) {
         outcome_.failure = Failure::Http;
         outcome_.error = "HTTP " + std::to_string(outcome_.status);
-    } else if (session.file) {
+    } else if (!order.file.empty()) {
         storing_ = true;
+        // A download that brings what the file already holds, as the catalogue's lists of sizes and versions do at
+        // each visit, leaves it as it is and makes no file beside it: making, syncing and renaming one took some
+        // 2-15 ms a visit, which headless play waits for.
+        if (!session.file && !order.accept && holds(order.file, session.held)) return;
+        session.openFile();
         if (order.accept && !order.accept(session.file->temporaryPath()))
             throw std::runtime_error("The downloaded file is not what was asked for");
         session.file->commit();

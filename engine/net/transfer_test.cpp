@@ -68,6 +68,21 @@ TEST_F(Transfers, DownloadFromWebFtpAndFileAddresses) {
     EXPECT_EQ(perform({.url = ftp.url("/꾸러미 1")}).failure, Failure::Network) << "no account";
 }
 
+TEST_F(Transfers, ADownloadOfWhatTheFileHoldsLeavesItAsItIs) {
+    const Transfer::Order order{.url = "file://" + site + "/꾸러미 1", .file = target};
+    std::ofstream(target) << package;
+    const auto before = std::filesystem::last_write_time(target) - std::chrono::hours(1);
+    std::filesystem::last_write_time(target, before);
+    EXPECT_EQ(perform(order).error, "");
+    EXPECT_TRUE(stored() == package);
+    EXPECT_EQ(std::filesystem::last_write_time(target), before);
+
+    std::ofstream(site + "/꾸러미 1") << std::string(300'003, 'q');  // as large, and changed
+    EXPECT_EQ(perform(order).error, "");
+    EXPECT_EQ(stored(), std::string(300'003, 'q'));
+    EXPECT_NE(std::filesystem::last_write_time(target), before);
+}
+
 TEST_F(Transfers, NoFaultHarmsTheOldFile) {
     server.on("/500", {.status = 500, .body = "Sorry"});
     server.on("/cut", {.body = package, .cutAfter = 1000});

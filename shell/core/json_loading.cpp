@@ -117,19 +117,12 @@ CatalogueEntry readEntry(JsonReader& reader) {
 }
 
 /// The shipped catalogue's records, read in one pass rather than parsed into a document first, as it lists every
-/// lesson and is read at every catalogue scene. Empty, and logged as the documents are, if the file is malformed.
-List<CatalogueEntry> shippedCatalogue() {
-    std::optional<String> text;
-    try {
-        text = Files::readText(Paths::join(Storage::streamingDirectory(), EDUCONTENTS_INFO_JSON));
-    } catch (const Fault& fault) {
-        logError(fault.what());
-        return {};
-    }
-    if (text->empty()) return {};
+/// lesson. Empty if the file is malformed.
+std::optional<List<CatalogueEntry>> catalogueEntries(const String& text) {
+    if (text.empty()) return List<CatalogueEntry>();
     List<CatalogueEntry> entries;
     try {
-        JsonReader reader(*text);
+        JsonReader reader(text);
         if (reader.peek() != JsonReader::Kind::Map) fail("not a map");
         reader.enterMap();
         while (const std::optional<StringView> name = reader.nextMember()) {
@@ -151,10 +144,45 @@ List<CatalogueEntry> shippedCatalogue() {
         }
         reader.end();
     } catch (const Fault&) {
-        logError("{0} is malformed and is left out.", EDUCONTENTS_INFO_JSON);
-        return {};
+        return std::nullopt;
     }
     return entries;
+}
+
+/// The records of a shipped catalogue that the grid takes, in its order and without their favourite marks, and what
+/// reading them logs.
+struct ListedRecords {
+    String text;
+    bool isMalformed = false;
+    int entries = 0;
+    List<sEduJsonData> records;
+    Map<String, int> keys;
+    List<String> errors;
+};
+
+ListedRecords listRecords(String text) {
+    ListedRecords listed{.text = std::move(text)};
+    std::optional<List<CatalogueEntry>> entries = catalogueEntries(listed.text);
+    listed.isMalformed = !entries;
+    if (!entries) return listed;
+    listed.entries = entries->size();
+    for (CatalogueEntry& entry : *entries) {
+        sEduJsonData& record = entry.record;
+        if (entry.missing < int(std::size(recordMembers))) {
+            listed.errors.add(formatText("The catalogue record \"{0}\" has no \"{1}\" and is left out.", record.id,
+                                         recordMembers[entry.missing].first));
+            continue;
+        }
+        if (record.aservice != "O") continue;
+        if (listed.keys.contains(record.id)) {
+            listed.errors.add(
+                formatText("The catalogue record \"{0}\" is there twice; the first one holds.", record.id));
+            continue;
+        }
+        listed.keys.add(record.id, listed.records.size());
+        listed.records.add(std::move(record));
+    }
+    return listed;
 }
 
 }  // namespace
@@ -229,25 +257,39 @@ void JsonLoading::readPersonalLists() {
 }
 
 void JsonLoading::readCatalogue() {
-    List<CatalogueEntry> entries = shippedCatalogue();
-    logInfo("The catalogue has {0} records.", entries.size());
-    for (CatalogueEntry& entry : entries) {
-        sEduJsonData& record = entry.record;
-        if (entry.missing < int(std::size(recordMembers))) {
-            logError("The catalogue record \"{0}\" has no \"{1}\" and is left out.", record.id,
-                     recordMembers[entry.missing].first);
+    std::optional<String> text;
+    try {
+        text = Files::readText(Paths::join(Storage::streamingDirectory(), EDUCONTENTS_INFO_JSON));
+    } catch (const Fault& fault) {
+        logError(fault.what());
+    }
+    // Kept while the file says the same, as it is read at every catalogue scene: a full build's catalogue took some
+    // 4 ms of each return from a lesson to read and list again.
+    static std::optional<ListedRecords> kept;
+    if (text && (!kept || kept->text != *text)) kept = listRecords(std::move(*text));
+    const ListedRecords none;
+    const ListedRecords& listed = text ? *kept : none;
+    if (listed.isMalformed) logError("{0} is malformed and is left out.", EDUCONTENTS_INFO_JSON);
+    logInfo("The catalogue has {0} records.", listed.entries);
+    for (const String& error : listed.errors) logError(error);
+    const auto isFavourite = [&](const String& code) {
+        return Favor1EduJsonDataList.contains(code) || Favor2EduJsonDataList.contains(code) ||
+               Favor3EduJsonDataList.contains(code) || Favor4EduJsonDataList.contains(code);
+    };
+    if (EduJsonDataList.empty() && m_EduJsonKeys.empty()) {
+        EduJsonDataList = listed.records;
+        m_EduJsonKeys = listed.keys;
+        for (sEduJsonData& record : EduJsonDataList) record.bFavorit = isFavourite(record.id);
+        return;
+    }
+    for (const sEduJsonData& record : listed.records) {
+        if (m_EduJsonKeys.contains(record.id)) {
+            logError("The catalogue record \"{0}\" is there twice; the first one holds.", record.id);
             continue;
         }
-        if (record.aservice != "O") continue;
-        const String code = record.id;
-        if (m_EduJsonKeys.contains(code)) {
-            logError("The catalogue record \"{0}\" is there twice; the first one holds.", code);
-            continue;
-        }
-        record.bFavorit = Favor1EduJsonDataList.contains(code) || Favor2EduJsonDataList.contains(code) ||
-                          Favor3EduJsonDataList.contains(code) || Favor4EduJsonDataList.contains(code);
-        m_EduJsonKeys.add(code, EduJsonDataList.size());
-        EduJsonDataList.add(std::move(record));
+        m_EduJsonKeys.add(record.id, EduJsonDataList.size());
+        EduJsonDataList.add(record);
+        EduJsonDataList.last().bFavorit = isFavourite(record.id);
     }
 }
 

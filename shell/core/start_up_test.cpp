@@ -48,6 +48,20 @@ TEST_F(ShellStartUp, BadRecordsAndFilesAreLeftOut) {
     EXPECT_FALSE(records[0].bFavorit);
     EXPECT_TRUE(records[1].bFavorit);
     EXPECT_EQ(Log::count("is malformed"), 4);
+    EXPECT_EQ(Log::count("\"unit\" and is left out"), 1);
+    EXPECT_EQ(Log::count("is there twice"), 1);
+
+    // The same file again, as after each lesson: the same records, marked by the lists as they are now, and the same
+    // faults told.
+    store("educontents_favor.json", R"({"favor2": [{"id": ")" + magnets.code + R"("}]})");
+    openCatalogue();
+    const List<sEduJsonData>& again = JsonLoading::Instance()->EduJsonDataList;
+    ASSERT_EQ(again.size(), 2);
+    EXPECT_EQ(again[0].topic, magnets.topic);
+    EXPECT_TRUE(again[0].bFavorit);
+    EXPECT_FALSE(again[1].bFavorit);
+    EXPECT_EQ(Log::count("\"unit\" and is left out"), 2);
+    EXPECT_EQ(Log::count("is there twice"), 2);
     choose(stars);
     EXPECT_EQ(playedEdition(), "첫째 판");
 }
