@@ -103,9 +103,42 @@ Rect enclosing(Rect rect, const Mat4& transform) {
     return Rect(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
+}  // namespace
+
+/// The children of a list below a canvas, with their rectangles, as the canvas keeps them.
+struct CanvasListing {
+    Canvas* kept = nullptr;  ///< none for a canvas that is not live
+    std::vector<std::pair<Node*, UiRect*>> made;
+
+    const std::vector<std::pair<Node*, UiRect*>>& childrenOf(Node& node) {
+        const auto fill = [&](std::vector<std::pair<Node*, UiRect*>>& children) {
+            children.clear();
+            for (Node* child : node.childPointers())
+                children.emplace_back(child, child->active() ? &UiRect::of(*child) : nullptr);
+        };
+        if (!kept) {
+            fill(made);
+            return made;
+        }
+        if (kept->listedStructure_ != World::structureVersion()) kept->listed_.clear();
+        for (Canvas::Listed& listed : kept->listed_) {
+            if (listed.node == &node) return listed.children;
+        }
+        Canvas::Listed& listed = kept->listed_.emplace_back();
+        listed.node = &node;
+        fill(listed.children);
+        // A rectangle added to a child changed the structure.
+        kept->listedStructure_ = World::structureVersion();
+        return listed.children;
+    }
+};
+
+namespace {
+
 /// Walks a canvas's nodes into its draw list.
 struct CanvasPainter {
     DrawList& list;
+    CanvasListing& listing;
     Shared<Material> material;  // for graphics without their own
     /// A screen's canvas, and what its camera sees of its plane where that is wider, as in stereo; else both empty.
     Rect edges, seen;
@@ -152,18 +185,30 @@ struct CanvasPainter {
     }
 
     void paintChildren(Node& node, const Mat4& toCanvas, float opacity) {
-        const bool isList = bool(enabledOn<Layout>(node));
+        if (enabledOn<Layout>(node)) return paintListed(node, toCanvas, opacity);
         for (Ref<Node> child : node.children()) {
+            if (!child->active() || !belongsToOuterCanvas(*child)) continue;
+            paint(*child, toCanvas * Mat4::compose(child->localPosition(), child->localRotation(), child->localScale()),
+                  opacity);
+        }
+    }
+
+    /// A long list's children mostly lie outside the view, which is cheaper to ask first: all of them are looked at
+    /// through the node's own pointers, which no painting can change meanwhile, and those in view are then painted in
+    /// their order. A grid of 400 cards walked over a copy of its children, a handle for each, which each question
+    /// looked up again.
+    void paintListed(Node& node, const Mat4& toCanvas, float opacity) {
+        std::vector<std::pair<Ref<Node>, Mat4>> shown;
+        for (const auto& [child, rect] : listing.childrenOf(node)) {
             if (!child->active()) continue;
             const Mat4 childToCanvas =
                 toCanvas * Mat4::compose(child->localPosition(), child->localRotation(), child->localScale());
-            // A long list's children mostly lie outside the view, which is cheaper to ask first.
-            if (isList) {
-                list.setTransform(childToCanvas);
-                if (!list.isVisible(grown(UiRect::of(*child).rect(), overhang))) continue;
-            }
-            if (!belongsToOuterCanvas(*child)) continue;
-            paint(*child, childToCanvas, opacity);
+            list.setTransform(childToCanvas);
+            if (list.isVisible(grown(rect->rect(), overhang))) shown.emplace_back(child, childToCanvas);
+        }
+        for (const auto& [child, childToCanvas] : shown) {
+            // Painting one may have taken a later one away.
+            if (child && child->active() && belongsToOuterCanvas(*child)) paint(*child, childToCanvas, opacity);
         }
     }
 };
@@ -213,6 +258,7 @@ void Canvas::onDisable() {
     list_.clear();
     paintedInSurvey_ = 0;
     gathered_ = {};
+    listed_ = {};
 }
 
 void Canvas::setMode(CanvasMode mode) {
@@ -334,7 +380,8 @@ const DrawList& Canvas::paint() {
     if (root().mode_ == CanvasMode::Overlay && !eventCamera() && pixelsPerUnit > 0)
         list_.setPixelSize(1 / pixelsPerUnit);
     const Ref<Node> parent = node().parent();
-    CanvasPainter painter{list_, root().alwaysOnTop ? onTopMaterial() : Shared<Material>()};
+    CanvasListing listing{isLive() ? this : nullptr};
+    CanvasPainter painter{list_, listing, root().alwaysOnTop ? onTopMaterial() : Shared<Material>()};
     if (&root() == this && seen.width > uiRect().rect().width) painter.edges = uiRect().rect(), painter.seen = seen;
     painter.paint(node(), Mat4(), parent ? CanvasGroup::alphaAt(*parent) : 1);
     return list_;

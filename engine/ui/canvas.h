@@ -83,6 +83,17 @@ private:
         bool holds() const;
     } gathered_;
 
+    /// The children of each list painted below it, each with its rectangle: good while the world's structure stays
+    /// as it was, as a component or node made, destroyed or switched changes it. Only a live canvas keeps them.
+    struct Listed {
+        const Node* node = nullptr;
+        std::vector<std::pair<Node*, UiRect*>> children;  ///< no rectangle for a child that was off
+    };
+    uint64_t listedStructure_ = 0;
+    std::vector<Listed> listed_;
+
+    friend struct CanvasListing;
+
     VQ_EXPOSE(Canvas, mode, setMode, camera, planeDistance, sortingOrder, sortingLayer, overrideSorting, alwaysOnTop,
               faceCamera)
 };

@@ -127,6 +127,34 @@ TEST_F(Canvases, AGridIsLaidOutAgainOnlyWhenItChanges) {
     EXPECT_TRUE(covers("Cell4", 0, 550, 250, 650));
 }
 
+// A long list's children are kept with their rectangles between frames; every change to the list shows at the next.
+TEST_F(Canvases, AListShowsEveryChangeOfItsChildrenAtTheNextFrame) {
+    show(R"({View: {size: [200, 100], Mask: {}, children: [
+                {Grid: {anchor: top-fill, grid: [100, 100], align: TopLeft, children: [
+                    {A: {box: "#ff0000"}}, {B: {box: "#00ff00"}}, {C: {box: "#0000ff"}}]}}]}})");
+    const auto row = [] {
+        World::runFrame();
+        const Bitmap picture = Display::screenshot();
+        return hueAt(picture, 350, 300) + " " + hueAt(picture, 450, 300);
+    };
+    EXPECT_EQ(row(), "r g");
+    Node& b = node("B");
+    b.setSiblingIndex(0);
+    EXPECT_EQ(row(), "g r") << "reordered";
+    b.setActive(false);
+    EXPECT_EQ(row(), "r b") << "switched off";
+    const Ref<Image> added = addUiPart<Image>(node("Grid"), "Added");
+    added->color = Color(1, 1, 0, 1);
+    added->node().setSiblingIndex(0);
+    EXPECT_EQ(row(), "rg r") << "added";
+    b.setActive(true);
+    EXPECT_EQ(row(), "rg g") << "switched on";
+    added->node().destroyNow();
+    EXPECT_EQ(row(), "g r") << "destroyed";
+    rect("Grid").setAnchoredPosition(Vec2(0, 100));
+    EXPECT_EQ(row(), "b ") << "scrolled";
+}
+
 // Below a cell that only moves, nothing is laid out again; what changed while the grid was away shows when it comes
 // back.
 TEST_F(Canvases, AChangeLaysOutOnlyWhatItTouches) {
