@@ -213,6 +213,60 @@ struct CanvasPainter {
     }
 };
 
+void addMaterialInputs(PaintInputs& inputs, const Shared<Material>& material) {
+    inputs.add(material.pointer());
+    if (!material) return;
+    // What tells whether its plain fills let anything through.
+    inputs.add(std::hash<String>()(material->shader()));
+    inputs.add(material->has("_Color") ? material->getColor("_Color").a : 2.0f);
+}
+
+/// What `CanvasPainter` paints a node and what lies below it from, walked as it walks them, though past the view of a
+/// list too; false if a graphic cannot tell.
+bool addNodeInputs(Node& node, PaintInputs& inputs) {
+    inputs.add(&node);
+    const Ref<CanvasGroup> group = enabledOn<CanvasGroup>(node);
+    inputs.add(group.pointer());
+    if (group) {
+        inputs.add(group->alpha());
+        inputs.add(group->ignoreParentGroups);
+    }
+    const Ref<Mask> mask = enabledOn<Mask>(node);
+    inputs.add(mask.pointer());
+    if (mask) {
+        inputs.add(mask->showGraphic);
+        inputs.add(mask->uiRect().rect());
+    }
+    for (Ref<Graphic> graphic : node.getAll<Graphic>()) {
+        inputs.add(graphic.pointer());
+        inputs.add(graphic->enabled());
+        if (!graphic->enabled()) continue;
+        if (!graphic->addPaintInputs(inputs)) return false;
+        inputs.add(graphic->uiRect().rect());
+        inputs.add(graphic->isPlainFill());
+        addMaterialInputs(inputs, graphic->material);
+    }
+    const bool isList = bool(enabledOn<Layout>(node));
+    inputs.add(isList);
+    for (Ref<Node> child : node.children()) {
+        inputs.add(child.pointer());
+        inputs.add(child->active());
+        if (!child->active()) continue;
+        inputs.add(child->localPosition());
+        inputs.add(child->localRotation());
+        inputs.add(child->localScale());
+        if (isList) inputs.add(UiRect::of(*child).rect());
+        const Ref<Canvas> canvas = child->get<Canvas>();
+        inputs.add(canvas.pointer());
+        if (canvas) {
+            inputs.add(canvas->enabled());
+            inputs.add(canvas->overrideSorting);
+        }
+        if (belongsToOuterCanvas(*child) && !addNodeInputs(*child, inputs)) return false;
+    }
+    return true;
+}
+
 Shared<Material> onTopMaterial() {
     static const auto* material = [] {
         auto* made = new Shared<Material>(make<Material>("UI/Default"));
@@ -370,6 +424,15 @@ const DrawList& Canvas::paint() {
     if (survey && paintedInSurvey_ == survey) return list_;
     paintedInSurvey_ = survey;
     root().followScreen();
+    // A survey keeps the marks of the last one while all that they were painted from is as it was: most of a screen
+    // stands still from one look to the next.
+    if (survey) {
+        inputs_.words.clear();
+        if (!addPaintInputs(inputs_)) inputs_.words.clear();
+        const bool same = !inputs_.words.empty() && list_.keepsMarksOnly() && inputs_.words == paintedFrom_.words;
+        std::swap(inputs_.words, paintedFrom_.words);
+        if (same) return list_;
+    }
     list_.clear();
     if (survey) list_.keepMarksOnly();
     const Rect seen = seenRect();
@@ -385,6 +448,19 @@ const DrawList& Canvas::paint() {
     if (&root() == this && seen.width > uiRect().rect().width) painter.edges = uiRect().rect(), painter.seen = seen;
     painter.paint(node(), Mat4(), parent ? CanvasGroup::alphaAt(*parent) : 1);
     return list_;
+}
+
+bool Canvas::addPaintInputs(PaintInputs& inputs) {
+    Canvas& outermost = root();
+    inputs.add(&outermost);
+    inputs.add(std::array{int(mode_), int(outermost.mode_), int(outermost.alwaysOnTop)});
+    inputs.add(eventCamera().pointer());
+    inputs.add(uiRect().rect());
+    inputs.add(seenRect());
+    inputs.add(node().worldScale());
+    const Ref<Node> parent = node().parent();
+    inputs.add(parent ? CanvasGroup::alphaAt(*parent) : 1.0f);
+    return addNodeInputs(node(), inputs);
 }
 
 void Canvas::collect(DrawQueue& queue) {

@@ -4,6 +4,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/draw_queue.h"
+#include "engine/ui/paint_inputs.h"
 #include "engine/ui/ui_rect.h"
 
 namespace vq {
@@ -63,6 +64,8 @@ private:
     /// beside it.
     Rect seenRect();
     const DrawList& paint();
+    /// What its painting is made from; false if a graphic cannot tell.
+    bool addPaintInputs(PaintInputs& inputs);
 
     CanvasMode mode_ = CanvasMode::Overlay;
     float scaleFactor_ = 1;
@@ -71,6 +74,8 @@ private:
     uint64_t rootStructure_ = 0;
     DrawList list_;
     uint64_t paintedInSurvey_ = 0;  ///< the survey that `list_` was painted for, if any
+    /// What `list_` was painted from for a survey, if it could be told; a survey that finds the same keeps the list.
+    PaintInputs paintedFrom_, inputs_;
 
     /// The graphics as last gathered, good while the world's structure stays as it was and the canvases met inside
     /// keep their sorting; only a live canvas keeps them, as every switch inside one changes the structure.

@@ -859,4 +859,103 @@ TEST_F(Canvases, AControlKeepsALookGivenFromCodeUntilThePointerActs) {
     EXPECT_EQ(image->tint, button->disabledColor);
 }
 
+/// The record as text: each shape's owner, picture, areas, alpha and whether it hides what lies under it.
+std::string recordText() {
+    std::string text;
+    for (const DrawnShape& shape : DrawnRecord::shapes()) {
+        const auto add = [&](Rect rect) {
+            text += formatText(" {0:F2},{1:F2},{2:F2},{3:F2}", rect.x, rect.y, rect.width, rect.height);
+        };
+        text += shape.owner ? std::string(shape.owner->node().name()) : std::string("-");
+        for (Rect rect : {shape.area, shape.whole, shape.masked, shape.opaque, shape.picture}) add(rect);
+        text += formatText(" {0:F3} {1} {2} {3:F3} {4:F3}\n", shape.alpha, int(shape.solid), int(shape.eye),
+                           shape.nearest, shape.farthest);
+    }
+    return text;
+}
+
+// A survey keeps the marks of a canvas painted for the last one while nothing that they were painted from has changed,
+// and each change of any of it shows in the next survey as a canvas painted afresh shows it; a screenshot paints them
+// all afresh.
+TEST_F(Canvases, ASurveySeesEveryChangeOfWhatACanvasIsPaintedFrom) {
+    Screen::resize(800, 600);
+    Launcher::sceneText(R"(
+- Eye: {tag: MainCamera, Camera: {clear: Color}}
+- UI:
+    Canvas: {}
+    children:
+      - Back: {box: "#0000ff", size: [300, 200], anchor: bottom-left}
+      - Lifted: {Canvas: {}, size: [50, 50], anchor: bottom-right, children: [{Chip: {box: "#ffff00"}}]}
+      - Label: {text: 가나, size: [200, 60], anchor: top-left}
+      - Row: {row: 10, anchor: top, size: [0, 80], children: [{First: {box: "#ff0000", size: [60, 60]}},
+                                                              {Second: {box: "#00ff00", size: [60, 60]}}]}
+      - Window: {size: [200, 200], Mask: {}, children: [{Wide: {size: [600, 100], box: "#ff0000"}}]}
+      - Dim: {alpha: 0.8, anchor: right, size: [100, 100], children: [{Faded: {alpha: 1, children: [{Veil: {box: "#00ff00"}}]}}]}
+- Screen:
+    Canvas: {mode: Camera, planeDistance: 5}
+    children:
+      - Banner: {box: "#ff00ff", size: [200, 50], anchor: bottom}
+      - Curtain: {box: "#000000", size: [100, 0], anchor: left-fill}
+- Board: {position: [0, 0, 5], scale: [0.01, 0.01, 0.01], Canvas: {mode: World}, size: [200, 200],
+          children: [{Sign: {box: "#00ffff", size: [100, 100]}}]}
+)");
+    const auto image = [](const char* name) { return node(name).get<Image>(); };
+    const auto font = make<Font>();
+    const auto translucent = make<Material>("UI/Default");
+    translucent->setColor("_Color", Color(1, 1, 1, 0.5f));
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"colour", [&] { image("Back")->color = Color(0, 0, 1, 0.5f); }},
+        {"tint", [&] { image("Back")->tint = Color(1, 1, 1, 0.4f); }},
+        {"text", [&] { node("Label").get<Text>()->setText("가나다라마바사아자차카타파하"); }},
+        {"font", [&] { node("Label").get<Text>()->setFont(font), font->family = "mono"; }},
+        {"font's family", [&] { font->family = ""; }},
+        {"picture", [&] { image("First")->setSprite(make<Texture>(2, 2)); }},
+        {"corners", [&] { image("Sign")->radius = 20; }},
+        {"fill", [&] { image("Sign")->fill = FillMethod::Horizontal, image("Sign")->setFillAmount(0.5f); }},
+        {"material", [&] { image("Chip")->material = translucent; }},
+        {"material's colour", [&] { translucent->setColor("_Color", Color(1, 1, 1, 1)); }},
+        {"graphic switched off", [&] { image("Veil")->setEnabled(false); }},
+        {"graphic switched on", [&] { image("Veil")->setEnabled(true); }},
+        {"shadow", [&] { node("Veil").add<UiShadow>()->distance = Vec2(30, -30); }},
+        {"shadow's offset", [&] { node("Veil").get<UiShadow>()->distance = Vec2(-30, -30); }},
+        {"outline", [&] { node("Sign").add<UiOutline>()->width = 8; }},
+        {"rectangle", [&] { rect("Back").setSizeDelta(Vec2(320, 150)); }},
+        {"layout", [&] { rect("First").setSizeDelta(Vec2(120, 60)); }},
+        {"node moved", [&] { node("Label").setLocalPosition(node("Label").localPosition() + Vec3(40, 0, 0)); }},
+        {"node turned", [&] { node("Back").setLocalEuler(Vec3(0, 0, 30)); }},
+        {"node scaled", [&] { node("Second").setLocalScale(Vec3(2, 2, 1)); }},
+        {"node switched off", [&] { node("Second").setActive(false); }},
+        {"canvas moved", [&] { node("Board").setPosition(Vec3(1, 0, 5)); }},
+        {"canvas turned", [&] { node("Board").setLocalEuler(Vec3(0, 30, 0)); }},
+        {"group's opacity", [&] { node("Faded").get<CanvasGroup>()->setAlpha(0.3f); }},
+        {"group ignoring its parents", [&] { node("Faded").get<CanvasGroup>()->ignoreParentGroups = true; }},
+        {"mask's rectangle", [&] { rect("Window").setSizeDelta(Vec2(300, 200)); }},
+        {"mask switched off", [&] { node("Window").get<Mask>()->setEnabled(false); }},
+        {"inner canvas sorted apart", [&] { node("Lifted").get<Canvas>()->overrideSorting = true; }},
+        {"screen size", [&] { Screen::resize(1000, 600); }},
+        {"camera's view", [&] { node("Eye").get<Camera>()->fieldOfView = 40; }},
+        {"camera's viewport", [&] { node("Eye").get<Camera>()->viewport = Rect(0, 0, 0.5f, 1); }},
+        {"stereo", [&] { StereoView::enabled = true; }},
+        {"eyes' separation", [&] { StereoView::separation *= 4; }},
+    };
+    const struct Mono {
+        float separation = StereoView::separation;
+        ~Mono() { StereoView::enabled = false, StereoView::separation = separation; }
+    } mono;
+    World::runFrame();
+    for (const auto& [what, change] : changes) {
+        DrawnRecord::survey();
+        const std::string before = recordText();
+        change();
+        Canvas::forceUpdate();
+        DrawnRecord::survey();
+        const std::string seen = recordText();
+        Display::screenshot();
+        Canvas::forceUpdate();
+        DrawnRecord::survey();
+        EXPECT_EQ(seen, recordText()) << what;
+        EXPECT_NE(seen, before) << what;
+    }
+}
+
 }  // namespace vq::canvas_test

@@ -62,6 +62,24 @@ bool Graphic::hitTest(Vec2 screenPoint, Ref<Camera> camera) {
 
 Color Graphic::shownColor() const { return color * tint; }
 
+void Graphic::addOwnPaintInputs(PaintInputs& inputs) {
+    inputs.add(color);
+    inputs.add(tint);
+    const Ref<UiShadow> shadow = node().get<UiShadow>();
+    inputs.add(shadow && shadow->enabled());
+    if (shadow && shadow->enabled()) {
+        inputs.add(shadow->color);
+        inputs.add(shadow->distance);
+        inputs.add(shadow->blur);
+    }
+    const Ref<UiOutline> outline = node().get<UiOutline>();
+    inputs.add(outline && outline->enabled());
+    if (outline && outline->enabled()) {
+        inputs.add(outline->color);
+        inputs.add(outline->width);
+    }
+}
+
 void Graphic::paint(DrawList& list, Rect rect) {
     const auto faded = [alpha = std::clamp(shownColor().a, 0.0f, 1.0f)](Color halo) {
         return halo.withAlpha(halo.a * alpha);

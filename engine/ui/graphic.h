@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/draw_list.h"
+#include "engine/ui/paint_inputs.h"
 #include "engine/ui/ui_rect.h"
 
 namespace vq {
@@ -35,6 +36,10 @@ public:
     /// Whether it is one colour all over its rectangle, without a picture, corners or border: drawn over a larger
     /// rectangle, it looks the same within its own.
     virtual bool isPlainFill() const { return false; }
+    /// Adds what `draw` and the halos paint from besides the rectangle, the transform, the material and what the
+    /// canvas has set up; false if it cannot tell, as for a shape of a lesson's own, whose canvas is then painted at
+    /// every look.
+    virtual bool addPaintInputs(PaintInputs&) { return false; }
 
 protected:
     /// Adds its shapes in the node's own space. Called only when pixels are wanted.
@@ -43,6 +48,8 @@ protected:
     virtual void drawHalo(DrawList& list, Rect rect, const TextHalo& halo);
     /// `color` times `tint`.
     Color shownColor() const;
+    /// What every graphic paints from: `color`, `tint` and the halos beside it.
+    void addOwnPaintInputs(PaintInputs& inputs);
 
     void onEnable() override;
     void onDisable() override;

@@ -1,8 +1,10 @@
 #include "engine/ui/image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/shorthand.h"
@@ -174,6 +176,38 @@ void Image::drawHalo(DrawList& list, Rect rect, const TextHalo& halo) {
     shape.borderWidth = 0;
     shape.shadowColor.a = 0;
     drawShape(list, shape);
+}
+
+namespace {
+
+void addPictureInputs(PaintInputs& inputs, const Shared<Texture>& picture) {
+    inputs.add(picture.pointer());
+    if (!picture) return;
+    inputs.add(picture->rect());
+    inputs.add(picture->uvRect());
+    inputs.add(picture->border);
+}
+
+}  // namespace
+
+bool Image::addPaintInputs(PaintInputs& inputs) {
+    if (typeid(*this) != typeid(Image)) return false;  // a subclass may draw from fields of its own
+    addOwnPaintInputs(inputs);
+    addPictureInputs(inputs, sprite_);
+    for (const float each : {radius, border, shadow, fillAmount_}) inputs.add(each);
+    inputs.add(borderColor);
+    inputs.add(shadowColor);
+    inputs.add(std::array{int(fill), int(fillOrigin), int(preserveAspect), int(crop), int(sliced), int(clockwise)});
+    return true;
+}
+
+bool RawImage::addPaintInputs(PaintInputs& inputs) {
+    if (typeid(*this) != typeid(RawImage)) return false;
+    addOwnPaintInputs(inputs);
+    addPictureInputs(inputs, texture);
+    inputs.add(uvRect);
+    inputs.add(radius);
+    return true;
 }
 
 void RawImage::useNativeSize() {

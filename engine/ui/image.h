@@ -35,6 +35,7 @@ public:
     void useNativeSize();
     float contentLength(Axis axis) override;
     bool isPlainFill() const override;
+    bool addPaintInputs(PaintInputs& inputs) override;
 
 protected:
     void draw(DrawList& list, Rect rect) override;
@@ -62,6 +63,7 @@ public:
     /// Makes the rectangle as large as the shown part of the texture, a unit to a pixel.
     void useNativeSize();
     bool isPlainFill() const override { return !texture && radius <= 0; }
+    bool addPaintInputs(PaintInputs& inputs) override;
 
 protected:
     void draw(DrawList& list, Rect rect) override;

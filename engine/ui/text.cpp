@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/scene/shorthand.h"
 
@@ -16,6 +17,7 @@ Text::Text() {
 }
 
 void Text::forgetLayout() {
+    ++restyles_;
     layout_.reset();
     width_.reset();
     wrappedSize_.reset();
@@ -67,6 +69,15 @@ const TextLayout& Text::layout() {
         layout_.emplace(text_, style(), rect);
     }
     return *layout_;
+}
+
+bool Text::addPaintInputs(PaintInputs& inputs) {
+    if (typeid(*this) != typeid(Text)) return false;
+    followFont();
+    addOwnPaintInputs(inputs);
+    inputs.add(restyles_);
+    inputs.add(font_.pointer());
+    return true;
 }
 
 void Text::draw(DrawList& list, Rect) {

@@ -52,6 +52,7 @@ public:
     const TextLayout& layout();
 
     float contentLength(Axis axis) override;
+    bool addPaintInputs(PaintInputs& inputs) override;
 
 protected:
     void draw(DrawList& list, Rect rect) override;
@@ -74,6 +75,7 @@ private:
     TextStyle style_;
 
     std::optional<TextLayout> layout_;
+    uint64_t restyles_ = 0;              ///< counts the layouts forgotten: the text, its style or its font changed
     std::pair<int, int> faces_{-1, -1};  // the font's, plain and bold, as the layout and the sizes were made with
     Rect layoutRect_;
     std::optional<float> width_;
