@@ -132,11 +132,12 @@ void StroyManager::VideoStop(int index) {
 void StroyManager::OnClickVideoClose() {
     stopAllRoutines();
     if (_videoPlayerIndex != 2) return VideoStop(_videoPlayerIndex);
-    // The sea film's panel is no content stage here, so it goes with them.
+    // The sea film's panel and the rubbish cycle's picture that opened it are no content stages here, so they go with
+    // them: the picture left beside the two choices opened the film again over the deep sea's learning window.
     _moviePlayer->OnRelease();
     _videoPlayerObj->hide();
     hideContents();
-    hide(_rightBtnObj, _leftBtnObj);
+    hide(_rightBtnObj, _leftBtnObj, _sequenceImg);
     stopNarration(_currentClip);
     OnBackgroundChanged(2);
     ButtonContorller(1, true);

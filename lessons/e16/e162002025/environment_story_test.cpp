@@ -85,6 +85,10 @@ TEST_F(E162002025, FromTheHouseThroughTheDeepSeaToTheSeaFilm) {
     driver.tap("Btn_CloseFilm");
     EXPECT_FALSE(driver.isVisible("VideoPanel"));
     EXPECT_TRUE(driver.isVisible("Btn_Microplastics")) << "the sea film closes to the two choices";
+    EXPECT_FALSE(driver.isVisible("SequencePicture")) << "the cycle's picture goes with the film it opened";
+    driver.tap("Btn_Microplastics");
+    driver.waitFor([&] { return learningWindowShows(); }, "the learning window", 2);
+    EXPECT_FALSE(driver.isVisible("Btn_SeaFilm")) << "no film opens under the learning window";
 }
 
 TEST_F(E162002025, FromTheFishToTheTableAndBack) {
