@@ -430,7 +430,7 @@ void TextureObject::bind(int unit, Sampling sampling) {
         makeRoom(canRemake() ? uploadedBytes_ / 3 : 0, frameNumber);
         startAt(0);  // the levels are made from the first
         glGenerateMipmap(GL_TEXTURE_2D);
-        if (Context::isSoftware() && !uploadedGray_ && canRemake()) settleMipmaps();
+        if (Context::isSoftware() && !uploadedGray_) settleMipmaps();
         hasMipmaps_ = true;
         uploadedBytes_ += uploadedBytes_ / 3;
         account();
@@ -453,9 +453,14 @@ void TextureObject::dropColor() {
 
 void TextureObject::settleMipmaps() {
     // The software driver draws the levels into the texture, and a texture once drawn into has every frame that
-    // samples it wait for what was drawn before (5 to 15 ms of a frame of a grid of thumbnails). The levels are read
-    // back and uploaded into a texture of their own, as pictures are.
+    // samples it wait for what was drawn before (5 to 15 ms of a frame of a grid of thumbnails, and 7 to 35 ms of a
+    // capture that shows a chart or a text that code paints). The levels are read back and uploaded into a texture of
+    // their own, as pictures are; what is pasted later goes into its first level, and the levels are made again.
     if (uploadedWidth_ <= 0 || uploadedHeight_ <= 0) return;
+    // GL orders the reads below after the build, but with draws queued before it the driver let them read levels
+    // that its threads had not written yet, and a painted picture then showed black where it was seen smaller (the
+    // paint test, most runs). Waiting for the build does; a capture has drawn nothing yet when it builds them.
+    glFinish();
     GLint previous = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
     GLuint reader = 0;

@@ -115,7 +115,6 @@ private:
     /// The one mipmap level that the software driver samples at every pixel of triangles with these slopes, or -1.
     int onlyLevel(const std::vector<Vec4>& slopes) const;
     /// Of the software driver: gives the texture bound, whose mipmaps were just made, a fresh one with the same levels.
-    /// Only for pictures from a file or a stand-in: one that code paints on failed a paint test now and then with it.
     void settleMipmaps();
     /// Lets the colour texture go, with the frame buffers that draw into it, for one made anew.
     void dropColor();
