@@ -421,12 +421,22 @@ void TextureObject::bind(int unit, Sampling sampling) {
     if (squeezed_ && firstUse && makeRoom(size_t(width) * height * 4, frameNumber - 1)) evict();
 
     glActiveTexture(GL_TEXTURE0 + unit);
-    if (changed) upload();
+    const bool mipmaps = ready(sampling);
     glBindTexture(GL_TEXTURE_2D, color_);
+    // Where every pixel of the draw samples one level, that level alone is sampled, without mipmaps: the software
+    // driver then works out no level of detail for each block of pixels, for the same colours.
+    const int level = mipmaps && sampling.slopes && Context::isSoftware() ? onlyLevel(*sampling.slopes) : -1;
+    startAt(std::max(level, 0));
+    glBindSampler(unit, samplerFor(repeat, owner.smooth, mipmaps && level < 0));
+}
+
+bool TextureObject::ready(Sampling sampling) {
+    if (changed) upload();
     // Pictures that may change every frame go without mipmaps.
     const bool mipmaps =
         sampling.mipmaps && owner.smooth && origin != Origin::Target && origin != Origin::Video && !source;
     if (mipmaps && !hasMipmaps_) {
+        glBindTexture(GL_TEXTURE_2D, color_);
         makeRoom(canRemake() ? uploadedBytes_ / 3 : 0, frameNumber);
         startAt(0);  // the levels are made from the first
         glGenerateMipmap(GL_TEXTURE_2D);
@@ -435,11 +445,7 @@ void TextureObject::bind(int unit, Sampling sampling) {
         uploadedBytes_ += uploadedBytes_ / 3;
         account();
     }
-    // Where every pixel of the draw samples one level, that level alone is sampled, without mipmaps: the software
-    // driver then works out no level of detail for each block of pixels, for the same colours.
-    const int level = mipmaps && sampling.slopes && Context::isSoftware() ? onlyLevel(*sampling.slopes) : -1;
-    startAt(std::max(level, 0));
-    glBindSampler(unit, samplerFor(repeat, owner.smooth, mipmaps && level < 0));
+    return mipmaps;
 }
 
 void TextureObject::dropColor() {

@@ -49,6 +49,9 @@ struct TextureObject {
     void refresh();
     /// Binds a video's grey plane to `unit` and its colour planes, as pairs, to the one after it.
     void bind(int unit, Sampling sampling);
+    /// Uploads the picture if it changed, and has the driver make its mipmaps if the sampling asks for them, as
+    /// binding it does, on the texture unit that is active. Returns whether the sampling takes mipmaps.
+    bool ready(Sampling sampling);
     /// Of a target. Its depth and stencil buffer is made when first asked for.
     GLuint framebuffer(bool withDepth);
     GLuint depthTexture() const { return depth_; }
