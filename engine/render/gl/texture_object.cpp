@@ -435,7 +435,11 @@ bool TextureObject::ready(Sampling sampling) {
     // Pictures that may change every frame go without mipmaps.
     const bool mipmaps =
         sampling.mipmaps && owner.smooth && origin != Origin::Target && origin != Origin::Video && !source;
-    if (mipmaps && !hasMipmaps_) {
+    // Where every pixel of the draw takes the first level, as a text's picture seen at its size does, it is sampled
+    // alone, and the others are made when a draw first needs them: on the software driver they cost as much as the
+    // draw, 15 ms and more for a large picture.
+    const bool firstLevelAlone = sampling.slopes && Context::isSoftware() && onlyLevel(*sampling.slopes) == 0;
+    if (mipmaps && !hasMipmaps_ && !firstLevelAlone) {
         glBindTexture(GL_TEXTURE_2D, color_);
         makeRoom(canRemake() ? uploadedBytes_ / 3 : 0, frameNumber);
         startAt(0);  // the levels are made from the first
