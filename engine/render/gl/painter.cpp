@@ -207,7 +207,7 @@ void readySampled(TextureObject& object, TextureObject::Sampling sampling) {
     using Origin = TextureObject::Origin;
     if (object.origin != Origin::Described && object.origin != Origin::Encoded && object.origin != Origin::Pixels)
         return;
-    object.ready(sampling);
+    object.ready(sampling, true);
 }
 
 void setProperty(const Program::Uniform& uniform, const Material& material, const ShaderCode& code) {

@@ -421,7 +421,7 @@ void TextureObject::bind(int unit, Sampling sampling) {
     if (squeezed_ && firstUse && makeRoom(size_t(width) * height * 4, frameNumber - 1)) evict();
 
     glActiveTexture(GL_TEXTURE0 + unit);
-    const bool mipmaps = ready(sampling);
+    const bool mipmaps = ready(sampling, false);
     glBindTexture(GL_TEXTURE_2D, color_);
     // Where every pixel of the draw samples one level, that level alone is sampled, without mipmaps: the software
     // driver then works out no level of detail for each block of pixels, for the same colours.
@@ -430,7 +430,7 @@ void TextureObject::bind(int unit, Sampling sampling) {
     glBindSampler(unit, samplerFor(repeat, owner.smooth, mipmaps && level < 0));
 }
 
-bool TextureObject::ready(Sampling sampling) {
+bool TextureObject::ready(Sampling sampling, bool beforeDrawing) {
     if (changed) upload();
     // Pictures that may change every frame go without mipmaps.
     const bool mipmaps =
@@ -444,7 +444,10 @@ bool TextureObject::ready(Sampling sampling) {
         makeRoom(canRemake() ? uploadedBytes_ / 3 : 0, frameNumber);
         startAt(0);  // the levels are made from the first
         glGenerateMipmap(GL_TEXTURE_2D);
-        if (Context::isSoftware() && !uploadedGray_) settleMipmaps();
+        // Before a capture's drawing every picture is settled, once the driver has written its levels. A live frame,
+        // whose draws are queued, does not wait for them there: it settles pictures from a file or a stand-in at once,
+        // and shows the driver's own levels of a picture that code paints.
+        if (Context::isSoftware() && !uploadedGray_ && (beforeDrawing || canRemake())) settleMipmaps(beforeDrawing);
         hasMipmaps_ = true;
         uploadedBytes_ += uploadedBytes_ / 3;
         account();
@@ -461,7 +464,7 @@ void TextureObject::dropColor() {
     baseLevel_ = 0;
 }
 
-void TextureObject::settleMipmaps() {
+void TextureObject::settleMipmaps(bool waits) {
     // The software driver draws the levels into the texture, and a texture once drawn into has every frame that
     // samples it wait for what was drawn before (5 to 15 ms of a frame of a grid of thumbnails, and 7 to 35 ms of a
     // capture that shows a chart or a text that code paints). The levels are read back and uploaded into a texture of
@@ -469,8 +472,8 @@ void TextureObject::settleMipmaps() {
     if (uploadedWidth_ <= 0 || uploadedHeight_ <= 0) return;
     // GL orders the reads below after the build, but with draws queued before it the driver let them read levels
     // that its threads had not written yet, and a painted picture then showed black where it was seen smaller (the
-    // paint test, most runs). Waiting for the build does; a capture has drawn nothing yet when it builds them.
-    glFinish();
+    // paint test, most runs). Waiting for the build does.
+    if (waits) glFinish();
     GLint previous = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
     GLuint reader = 0;
