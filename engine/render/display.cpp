@@ -303,11 +303,12 @@ Bitmap Display::screenshot() {
     // Commands, image effects and hooks run a lesson's code while the camera draws: that is never left out.
     const bool signable =
         std::ranges::none_of(Camera::all(), [](Ref<Camera> camera) { return CameraPass::readsOwnPicture(*camera); });
+    // The dry run readies the pictures too, so that the driver has made their mipmaps before anything is drawn.
     bool keeps = false;
-    if (signable && !kept.picture.empty()) {
-        gl::Signature dry{.drawn = false};
+    if (signable) {
+        gl::Signature dry{.drawn = false, .readies = true};
         signing(dry);
-        keeps = dry.holds && dry.value == kept.signature;
+        keeps = !kept.picture.empty() && dry.holds && dry.value == kept.signature;
         if (keeps) {
             ++capturesKept;
             if (!redrawKept) return kept.picture;

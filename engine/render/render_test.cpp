@@ -1301,6 +1301,12 @@ TEST_F(Render, APicturePastedPieceByPieceShowsEveryPieceAndReadsBack) {
     expectQuarters(picture->pixels());
     picture->paste(Bitmap(32, 16, blue), 0, 16);
     EXPECT_TRUE(looks(at(Display::screenshot(), 0.3f, 0.7f), blue));
+    // Seen at half its size, from levels that the driver made and that went into storage of their own, which are
+    // made again from what is pasted after.
+    overlay.list.addQuad(Rect(144, 82, 32, 16), Rect(0, 0, 1, 1), white, {picture});
+    EXPECT_FALSE(looks(at(Display::screenshot(), 0.5f, 0.5f), red));
+    picture->paste(Bitmap(64, 32, red), 0, 0);
+    EXPECT_TRUE(looks(at(Display::screenshot(), 0.5f, 0.5f), red));
 
     // One channel, as the pages of glyphs have, shown grey.
     Bitmap lit = Bitmap::gray(32, 32);

@@ -202,6 +202,14 @@ void signProperty(const Program::Uniform& uniform, const Material& material, con
     if (uniform.type == GL_SAMPLER_2D) sampled(property->texture.pointer());
 }
 
+/// What a call would upload and make mipmaps of when it binds the picture, made now.
+void readySampled(TextureObject& object, TextureObject::Sampling sampling) {
+    using Origin = TextureObject::Origin;
+    if (object.origin != Origin::Described && object.origin != Origin::Encoded && object.origin != Origin::Pixels)
+        return;
+    object.ready(sampling, true);
+}
+
 void setProperty(const Program::Uniform& uniform, const Material& material, const ShaderCode& code) {
     const PropertyBag::Property* property = propertyFor(uniform, material, code);
     if (!property) return;
@@ -260,6 +268,23 @@ void signCall(const Call& call, const Program& program, unsigned features, bool 
     if (call.slopes) signAll(std::span(*call.slopes));
 }
 
+/// For a dry run that readies them: the call's pictures, each as it binds it.
+void readyPictures(const Call& call, const Program& program, const ShaderCode& code, TextureObject& texture, bool yuv) {
+    const Material& material = *call.material;
+    if (call.texture || code.samplesMainTexture) {
+        glActiveTexture(GL_TEXTURE0 + Program::MainUnit);
+        readySampled(texture, {call.repeat, call.mipmaps && code.mipmaps, yuv, call.slopes});
+    }
+    for (const Program::Uniform& uniform : program.properties) {
+        if (uniform.type != GL_SAMPLER_2D || uniform.name == "_CameraDepthTexture") continue;
+        const PropertyBag::Property* property = propertyFor(uniform, material, code);
+        Texture* const picture = property ? property->texture.pointer() : nullptr;
+        if (!picture || picture == here().target.texture.pointer()) continue;
+        glActiveTexture(GL_TEXTURE0 + uniform.unit);
+        readySampled(TextureObject::of(*picture), {true, code.mipmaps});
+    }
+}
+
 /// Makes everything ready for the call's geometry. A shader that does not compile draws magenta, with the plain
 /// program in place of the one asked for; then it returns false.
 bool prepare(const Call& call) {
@@ -303,6 +328,7 @@ bool prepare(const Call& call) {
         sign(tint, emission, finish);
         for (const Program::Uniform& uniform : program->properties) signProperty(uniform, material, code);
         if (dry()) {
+            if (Painter::signature->readies) readyPictures(call, *program, code, texture, yuv);
             applyState(call.state);
             return compiled;
         }

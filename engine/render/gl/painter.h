@@ -62,6 +62,10 @@ struct Signature {
     bool drawn = true;
     /// Cleared by what a signature cannot stand for: a picture that cameras draw into.
     bool holds = true;
+    /// Of a dry run: whether the pictures that the calls sample are uploaded and given their mipmaps as each call is
+    /// signed. The software driver draws mipmaps, and they are read back once it has drawn all that came before them:
+    /// in the middle of a capture's drawing, that is the capture's pixels so far, some 15 to 55 ms a picture.
+    bool readies = false;
 
     void add(const void* bytes, size_t size);
     template <class Plain>

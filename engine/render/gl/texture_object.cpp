@@ -421,25 +421,38 @@ void TextureObject::bind(int unit, Sampling sampling) {
     if (squeezed_ && firstUse && makeRoom(size_t(width) * height * 4, frameNumber - 1)) evict();
 
     glActiveTexture(GL_TEXTURE0 + unit);
-    if (changed) upload();
+    const bool mipmaps = ready(sampling, false);
     glBindTexture(GL_TEXTURE_2D, color_);
-    // Pictures that may change every frame go without mipmaps.
-    const bool mipmaps =
-        sampling.mipmaps && owner.smooth && origin != Origin::Target && origin != Origin::Video && !source;
-    if (mipmaps && !hasMipmaps_) {
-        makeRoom(canRemake() ? uploadedBytes_ / 3 : 0, frameNumber);
-        startAt(0);  // the levels are made from the first
-        glGenerateMipmap(GL_TEXTURE_2D);
-        if (Context::isSoftware() && !uploadedGray_ && canRemake()) settleMipmaps();
-        hasMipmaps_ = true;
-        uploadedBytes_ += uploadedBytes_ / 3;
-        account();
-    }
     // Where every pixel of the draw samples one level, that level alone is sampled, without mipmaps: the software
     // driver then works out no level of detail for each block of pixels, for the same colours.
     const int level = mipmaps && sampling.slopes && Context::isSoftware() ? onlyLevel(*sampling.slopes) : -1;
     startAt(std::max(level, 0));
     glBindSampler(unit, samplerFor(repeat, owner.smooth, mipmaps && level < 0));
+}
+
+bool TextureObject::ready(Sampling sampling, bool beforeDrawing) {
+    if (changed) upload();
+    // Pictures that may change every frame go without mipmaps.
+    const bool mipmaps =
+        sampling.mipmaps && owner.smooth && origin != Origin::Target && origin != Origin::Video && !source;
+    // Where every pixel of the draw takes the first level, as a text's picture seen at its size does, it is sampled
+    // alone, and the others are made when a draw first needs them: on the software driver they cost as much as the
+    // draw, 15 ms and more for a large picture.
+    const bool firstLevelAlone = sampling.slopes && Context::isSoftware() && onlyLevel(*sampling.slopes) == 0;
+    if (mipmaps && !hasMipmaps_ && !firstLevelAlone) {
+        glBindTexture(GL_TEXTURE_2D, color_);
+        makeRoom(canRemake() ? uploadedBytes_ / 3 : 0, frameNumber);
+        startAt(0);  // the levels are made from the first
+        glGenerateMipmap(GL_TEXTURE_2D);
+        // Before a capture's drawing every picture is settled, once the driver has written its levels. A live frame,
+        // whose draws are queued, does not wait for them there: it settles pictures from a file or a stand-in at once,
+        // and shows the driver's own levels of a picture that code paints.
+        if (Context::isSoftware() && !uploadedGray_ && (beforeDrawing || canRemake())) settleMipmaps(beforeDrawing);
+        hasMipmaps_ = true;
+        uploadedBytes_ += uploadedBytes_ / 3;
+        account();
+    }
+    return mipmaps;
 }
 
 void TextureObject::dropColor() {
@@ -451,11 +464,16 @@ void TextureObject::dropColor() {
     baseLevel_ = 0;
 }
 
-void TextureObject::settleMipmaps() {
+void TextureObject::settleMipmaps(bool waits) {
     // The software driver draws the levels into the texture, and a texture once drawn into has every frame that
-    // samples it wait for what was drawn before (5 to 15 ms of a frame of a grid of thumbnails). The levels are read
-    // back and uploaded into a texture of their own, as pictures are.
+    // samples it wait for what was drawn before (5 to 15 ms of a frame of a grid of thumbnails, and 7 to 35 ms of a
+    // capture that shows a chart or a text that code paints). The levels are read back and uploaded into a texture of
+    // their own, as pictures are; what is pasted later goes into its first level, and the levels are made again.
     if (uploadedWidth_ <= 0 || uploadedHeight_ <= 0) return;
+    // GL orders the reads below after the build, but with draws queued before it the driver let them read levels
+    // that its threads had not written yet, and a painted picture then showed black where it was seen smaller (the
+    // paint test, most runs). Waiting for the build does.
+    if (waits) glFinish();
     GLint previous = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
     GLuint reader = 0;

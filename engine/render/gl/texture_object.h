@@ -49,6 +49,10 @@ struct TextureObject {
     void refresh();
     /// Binds a video's grey plane to `unit` and its colour planes, as pairs, to the one after it.
     void bind(int unit, Sampling sampling);
+    /// Uploads the picture if it changed, and has the driver make its mipmaps if the sampling asks for them, as
+    /// binding it does, on the texture unit that is active; `beforeDrawing` where nothing of a frame is queued yet.
+    /// Returns whether the sampling takes mipmaps.
+    bool ready(Sampling sampling, bool beforeDrawing);
     /// Of a target. Its depth and stencil buffer is made when first asked for.
     GLuint framebuffer(bool withDepth);
     GLuint depthTexture() const { return depth_; }
@@ -114,9 +118,9 @@ private:
     void bindPlanes(int unit, GLuint sampler);
     /// The one mipmap level that the software driver samples at every pixel of triangles with these slopes, or -1.
     int onlyLevel(const std::vector<Vec4>& slopes) const;
-    /// Of the software driver: gives the texture bound, whose mipmaps were just made, a fresh one with the same levels.
-    /// Only for pictures from a file or a stand-in: one that code paints on failed a paint test now and then with it.
-    void settleMipmaps();
+    /// Of the software driver: gives the texture bound, whose mipmaps were just made, a fresh one with the same levels,
+    /// read back once the driver has written them if it `waits`.
+    void settleMipmaps(bool waits);
     /// Lets the colour texture go, with the frame buffers that draw into it, for one made anew.
     void dropColor();
     /// Sets the first level that is sampled, of the texture bound.
