@@ -54,10 +54,10 @@ bool claimEmptied(int descriptor, const String& path) {
     return opened.st_ino == named.st_ino && ::ftruncate(descriptor, 0) == 0;
 }
 
-void writeWhole(const String& path, const void* data, size_t size) {
+void writeWhole(const String& path, const void* data, size_t size, Durability durability = Durability::Synced) {
     AtomicFile file(path);
     file.write(data, size);
-    file.commit();
+    file.commit(durability);
 }
 
 /// Makes a rename outlast a power cut, on the file systems that can.
@@ -208,13 +208,16 @@ void AtomicFile::write(const void* data, size_t size) {
     }
 }
 
-void AtomicFile::commit() {
-    announce("sync", path_);
-    if (::fsync(descriptor_) != 0) failTo("write", path_);
+void AtomicFile::commit(Durability durability) {
+    const bool isSynced = durability == Durability::Synced;
+    if (isSynced) {
+        announce("sync", path_);
+        if (::fsync(descriptor_) != 0) failTo("write", path_);
+    }
     announce("replace", path_);
     if (::rename(temporaryPath_.c_str(), path_.c_str()) != 0) failTo("replace", path_);
     isCommitted_ = true;
-    syncDirectoryOf(path_);
+    if (isSynced) syncDirectoryOf(path_);
 }
 
 bool Files::exists(const String& path) {
@@ -269,9 +272,9 @@ std::optional<String> Files::tryReadText(const String& path) {
     }
 }
 
-void Files::writeText(const String& path, StringView text) {
+void Files::writeText(const String& path, StringView text, Durability durability) {
     awaitWrites(path);
-    writeWhole(path, text.data(), text.size());
+    writeWhole(path, text.data(), text.size(), durability);
 }
 
 void Files::writeBytes(const String& path, const Bytes& bytes) {

@@ -7,6 +7,15 @@
 
 namespace vq {
 
+/// What a write must outlast.
+enum class Durability {
+    /// A power cut: the bytes and the rename are synced before the write returns.
+    Synced,
+    /// The end of the process only, for a file that holds nothing yet that would be lost: after a power cut it may be
+    /// missing or empty, and whoever reads it makes it again.
+    Unsynced,
+};
+
 /// Writes beside its target, which it replaces on `commit` only: a reader finds the old file or the new, whenever the
 /// process ends. It makes missing directories. Every step throws a Fault when it fails.
 class AtomicFile {
@@ -20,8 +29,8 @@ public:
     void write(const void* data, size_t size);
     /// Where the bytes are until `commit`, so that they can be checked first.
     const String& temporaryPath() const { return temporaryPath_; }
-    /// Syncs and renames.
-    void commit();
+    /// Syncs and renames, or only renames.
+    void commit(Durability durability = Durability::Synced);
 
 private:
     String path_;
@@ -44,7 +53,7 @@ struct Files {
     static std::optional<String> tryReadText(const String& path);
 
     /// Through an AtomicFile.
-    static void writeText(const String& path, StringView text);
+    static void writeText(const String& path, StringView text, Durability durability = Durability::Synced);
     static void writeBytes(const String& path, const Bytes& bytes);
     /// The same for bytes that take a while to make, such as an encoded picture: `produce` runs on a thread of its
     /// own while the frames go on. Until the file is written `exists` finds it, and every other call that touches it or

@@ -103,14 +103,15 @@ Routine FlowManager::coTransferOrCreateCountingData() {
     JsonLoading::Instance()->GetOldInstallCount();
 }
 
+/// The first start makes seven of these while the catalogue comes up, and a sync each kept its frames waiting.
 Routine FlowManager::coCreateCountFile(const char* name) {
     co_await coGetGPSLocation();
-    CountFile::write(name, sPlayCountData{region, platformCode(), {}});
+    CountFile::write(name, sPlayCountData{region, platformCode(), {}}, Durability::Unsynced);
 }
 
 Routine FlowManager::coCreateListFile(const char* name) {
     co_await coGetGPSLocation();
-    CountFile::writeText(name, "");
+    CountFile::writeText(name, "", Durability::Unsynced);
 }
 
 Routine FlowManager::coTransferCountingData() {

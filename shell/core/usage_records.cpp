@@ -10,9 +10,9 @@ Value CountFile::documentOf(const String& text) {
     return document;
 }
 
-bool CountFile::writeText(const char* name, StringView text) {
+bool CountFile::writeText(const char* name, StringView text, Durability durability) {
     try {
-        Files::writeText(Storage::path(name), text);
+        Files::writeText(Storage::path(name), text, durability);
         return true;
     } catch (const Fault& fault) {
         logError(fault.what());

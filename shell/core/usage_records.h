@@ -71,12 +71,13 @@ struct CountFile {
             return true;
         }
     }
-    /// The old file stays if this fails.
+    /// The old file stays if this fails. A file made anew, which holds none of the pupil's data yet, need not be
+    /// synced: missing or broken after a power cut, it is made again at the next start.
     template <class Record>
-    static bool write(const char* name, const Record& record) {
-        return writeText(name, Json::write(toValue(record)));
+    static bool write(const char* name, const Record& record, Durability durability = Durability::Synced) {
+        return writeText(name, Json::write(toValue(record)), durability);
     }
-    static bool writeText(const char* name, StringView text);
+    static bool writeText(const char* name, StringView text, Durability durability = Durability::Synced);
     /// True also when it was missing. Logs nothing.
     static bool remove(const char* name);
 

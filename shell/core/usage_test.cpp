@@ -1,3 +1,6 @@
+#include <mutex>
+
+#include "engine/core/file_probe.h"
 #include "shell/core/shell_test.h"
 
 namespace vq::app {
@@ -91,8 +94,16 @@ TEST_F(ShellUsage, BrokenOrMissingFilesAreMadeAnewAndTheOthersKept) {
     store(days, R"({"educontents":[{"Date":[]}]})");
     Files::remove(Storage::path(newInstalls));
     store(oldInstalls, record(install));
+    static std::mutex mutex;
+    static std::vector<String> synced;
+    fileProbe = [](const char* operation, const String& path) {
+        const std::lock_guard lock(mutex);
+        if (operation == StringView("sync") && contains(path, "educontents_")) synced.push_back(Paths::fileName(path));
+    };
     openCatalogue();
+    fileProbe = nullptr;
 
+    EXPECT_EQ(synced, std::vector<String>{days}) << "only the day added to the log is the pupil's data";
     EXPECT_EQ(stored(plays), record(""));
     EXPECT_EQ(stored(days), record(day("03-02", false)));
     EXPECT_EQ(stored(newInstalls), record(""));
