@@ -93,6 +93,8 @@ function(vq_application_folder folder)
         # every frame of every lesson that has them.
         if(folder STREQUAL "shell" OR folder STREQUAL "common")
             target_compile_options(${target} PRIVATE ${VQ_ENGINE_FLAGS})
+        elseif(folder MATCHES "^frameworks/")
+            target_compile_options(${target} PRIVATE ${VQ_FRAMEWORK_FLAGS})
         elseif(folder MATCHES "^lessons/")
             target_precompile_headers(${target} REUSE_FROM lesson_header)
         endif()

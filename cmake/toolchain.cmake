@@ -24,7 +24,9 @@ if(SANITIZE)
     add_link_options(-fsanitize=address,undefined)
     set(VQ_ENGINE_FLAGS -O1 -fsanitize=undefined -fno-sanitize=vptr,function -fno-sanitize-recover=undefined)
     set(VQ_APPLICATION_FLAGS -O0)
+    set(VQ_FRAMEWORK_FLAGS ${VQ_APPLICATION_FLAGS})
 else()
     set(VQ_ENGINE_FLAGS -O2)
-    set(VQ_APPLICATION_FLAGS -O0)  # lessons spend their time in the engine
+    set(VQ_APPLICATION_FLAGS -O0)  # lessons spend their time in the engine and their frameworks
+    set(VQ_FRAMEWORK_FLAGS ${VQ_ENGINE_FLAGS})  # a framework runs the frames of tens of lessons
 endif()
