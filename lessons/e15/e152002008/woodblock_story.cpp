@@ -81,6 +81,7 @@ void StoryManager::Init(bool isInit) {
     EffAudioStop();
     BGAudioStop();
     HidePopup();
+    _chapterChosen = false;
     for (const auto* controllers : {&_charWoodcutterAniArray, &_charPosAniArray, &_moveToSeaAniArray, &_work_0AniArray,
                                     &_work_1AniArray, &_tookWoodWalkArray})
         rebind(*controllers);
@@ -184,6 +185,13 @@ void StoryManager::HidePopup() {
 }
 
 // ---- the chapters
+
+void StoryManager::OnClick_Select(int index) {
+    // The buttons stay up for the half second before the chapter comes: a second one tapped meanwhile opened its
+    // chapter too, over the first, with both chapters' controls on each other.
+    if (std::exchange(_chapterChosen, true)) return;
+    run(coPlayContent(index));
+}
 
 Routine StoryManager::coPlayContent(int index) {
     co_await seconds(0.5f);

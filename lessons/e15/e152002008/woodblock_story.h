@@ -20,7 +20,8 @@ public:
     Ref<CanvasGroup> _popupCanvasGroup;
     Ref<Text> _popupText;
     Ref<ImageTarget> _targetBehaviour;
-    bool _isTraking = false;  ///< the introduction has started
+    bool _isTraking = false;      ///< the introduction has started
+    bool _chapterChosen = false;  ///< a chapter was tapped and the buttons are not back yet
     Ref<ArMarkerObject> _arMarkerObject;
     List<Ref<Node>> _introImgArray;
     Ref<Node> _daejangObj;
@@ -67,7 +68,7 @@ public:
     void OnTrackableStateChanged(TrackingStatus previous, TrackingStatus now);
     void OnClick_Next01();
     void OnClick_Next02();
-    void OnClick_Select(int index) { run(coPlayContent(index)); }
+    void OnClick_Select(int index);
     void RotateInit();
     void OnClick_Swing();
     void OnClick_Sawing();

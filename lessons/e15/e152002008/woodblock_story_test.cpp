@@ -193,6 +193,19 @@ TEST_F(E152002008, TheChaptersWithoutAControlPlayByThemselvesWithTheYearsThatPas
     EXPECT_FALSE(driver.isVisible("Chapter_11"));
 }
 
+TEST_F(E152002008, ASecondChapterTappedBeforeTheFirstOpensIsNotOpenedOverIt) {
+    skipToChapters();
+    // The buttons stay up for half a second after the tap, while the chapter comes.
+    driver.tap("Btn_Chapter_5");
+    driver.tap("Btn_Chapter_8");
+    driver.until("Btn_Panel02", 2);
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("Chapter_5"));
+    EXPECT_FALSE(driver.isVisible("Chapter_8"));
+    EXPECT_FALSE(driver.isVisible("Btn_Print"));
+    EXPECT_FALSE(driver.isVisible("StepOn_8"));
+}
+
 TEST_F(E152002008, AControllerWithoutTheAwaitedClipStillReturnsToTheButtons) {
     skipToChapters();
     manager->_assembleAni = driver.get<Animator>("Tree");  // it has no clip "assemble"
