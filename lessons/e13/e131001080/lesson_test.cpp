@@ -13,6 +13,16 @@ void untilState(Driver& driver, ContentStates state) {
     driver.waitFor([&] { return currentState() == state; }, enumName(state), 60);
 }
 
+/// Launches the lesson in the viewer or on the screen and picks the beetle's mission.
+void startBeetleMission(Driver& driver, bool inViewer) {
+    driver.launch("e131001080");
+    driver.until("btn_Start");
+    driver.tap("btn_Start");
+    driver.tap(inViewer ? "btn_HMD" : "btn_Normal");
+    select(driver, "Btn_Select_Beetle");
+    untilState(driver, ContentStates::MISSION_B_GAME);
+}
+
 /// Visits each stage's place, looks at its model there, and waits for the rig to fly back.
 void findStages(Driver& driver, const List<std::array<const char*, 3>>& stages) {
     for (const auto& [hint, place, model] : stages) {
@@ -80,12 +90,7 @@ TEST_P(E131001080, FindsBothLifeCyclesByGazeAndAnswersTheQuiz) {
 /// The glide to a stage's place takes its whole second.
 TEST_P(E131001080, TheGlideToAPlaceTakesASecond) {
     Driver driver;
-    driver.launch("e131001080");
-    driver.until("btn_Start");
-    driver.tap("btn_Start");
-    driver.tap(GetParam() ? "btn_HMD" : "btn_Normal");
-    select(driver, "Btn_Select_Beetle");
-    untilState(driver, ContentStates::MISSION_B_GAME);
+    startBeetleMission(driver, GetParam());
     driver.wait(1.5f);  // the flight to the mission's start
     const Ref<Node> rig = driver.find("ARCamRig");
     const Vec3 from = rig->position(), to = driver.find("CamPosBeetleEgg")->position();
@@ -100,12 +105,7 @@ TEST_P(E131001080, TheGlideToAPlaceTakesASecond) {
 /// up and still taking the gaze: it goes with the way down and comes back with the way up.
 TEST_P(E131001080, TheMenuOfPlacesStaysAboveTheGround) {
     Driver driver;
-    driver.launch("e131001080");
-    driver.until("btn_Start");
-    driver.tap("btn_Start");
-    driver.tap(GetParam() ? "btn_HMD" : "btn_Normal");
-    select(driver, "Btn_Select_Beetle");
-    untilState(driver, ContentStates::MISSION_B_GAME);
+    startBeetleMission(driver, GetParam());
     const Ref<Node> rig = driver.find("ARCamRig"), menu = driver.find("BeetleMenu");
     const auto untilAt = [&](const char* place) {
         driver.waitFor([&] { return distance(rig->position(), driver.find(place)->position()) < 0.01f; }, place, 10);
