@@ -137,15 +137,18 @@ void readyWorldLists(gl::PixelArea area) {
     const Color faint(1, 1, 1, 0.5f);
     gl::Painter::setView(gl::View::flat(area));
     for (const Shared<Material>& material : {Shared<Material>(), own}) {
-        DrawList list;
-        list.setPixelSize(1);
-        list.setMaterial(material);
+        // Rounded shapes drawn together take the code for an edge if one has it: the edged one goes in a list apart.
+        DrawList list, edged;
+        for (DrawList* each : {&list, &edged}) {
+            each->setPixelSize(1);
+            each->setMaterial(material);
+        }
         list.addRect(Rect(0, 0, 4, 4), faint);
         list.addRoundedRect({.rect = Rect(0, 0, 4, 4), .radius = 1, .color = faint});
-        list.addRoundedRect({.rect = Rect(0, 0, 4, 4), .radius = 1, .color = faint, .borderWidth = 1});
         list.addQuad(Rect(0, 0, 2, 2), Rect(0, 0, 1, 1), faint, {.texture = square});
         list.addQuad(Rect(0, 0, 4, 4), Rect(0, 0, 1, 1), faint, {.texture = field, .mode = Paint::Mode::Distance});
-        gl::Painter::drawList(list, Mat4(), Color(1, 1, 1, 1), true);
+        edged.addRoundedRect({.rect = Rect(0, 0, 4, 4), .radius = 1, .color = faint, .borderWidth = 1});
+        for (const DrawList* each : {&list, &edged}) gl::Painter::drawList(*each, Mat4(), Color(1, 1, 1, 1), true);
     }
 }
 
