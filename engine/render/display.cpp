@@ -127,6 +127,31 @@ void readyOverlays(gl::PixelArea area) {
     }
 }
 
+/// What the world canvases in a camera's picture draw, tested against its depth, with the material that canvases take
+/// and with the one that a graphic takes for a look of its own: plain and rounded shapes with an edge and without,
+/// pictures and text. The overlays' code above is drawn in other states, for which the driver makes code apart.
+void readyWorldLists(gl::PixelArea area) {
+    static const Shared<Texture> square = make<Texture>(Bitmap(4, 4, Color(1, 1, 1, 1)));
+    static const Shared<Texture> field = make<Texture>(Bitmap::gray(4, 4));
+    static const Shared<Material> own = make<Material>("UI/Default");
+    const Color faint(1, 1, 1, 0.5f);
+    gl::Painter::setView(gl::View::flat(area));
+    for (const Shared<Material>& material : {Shared<Material>(), own}) {
+        // Rounded shapes drawn together take the code for an edge if one has it: the edged one goes in a list apart.
+        DrawList list, edged;
+        for (DrawList* each : {&list, &edged}) {
+            each->setPixelSize(1);
+            each->setMaterial(material);
+        }
+        list.addRect(Rect(0, 0, 4, 4), faint);
+        list.addRoundedRect({.rect = Rect(0, 0, 4, 4), .radius = 1, .color = faint});
+        list.addQuad(Rect(0, 0, 2, 2), Rect(0, 0, 1, 1), faint, {.texture = square});
+        list.addQuad(Rect(0, 0, 4, 4), Rect(0, 0, 1, 1), faint, {.texture = field, .mode = Paint::Mode::Distance});
+        edged.addRoundedRect({.rect = Rect(0, 0, 4, 4), .radius = 1, .color = faint, .borderWidth = 1});
+        for (const DrawList* each : {&list, &edged}) gl::Painter::drawList(*each, Mat4(), Color(1, 1, 1, 1), true);
+    }
+}
+
 /// The software driver draws live frames with one sample, so that the first capture would be the first to draw and
 /// resolve a picture with several: the driver makes its code for that now, on a small picture, and for the gradient
 /// sky and a list's shapes and pictures, some 30 ms of a lesson's first capture. Its code differs for sides that are
@@ -143,6 +168,7 @@ void readyCaptures(int samples) {
     gl::Painter::clear(&blackScreen, true);
     CameraPass::readySky();
     readyLists(target.area);
+    readyWorldLists(target.area);
     gl::Painter::setTarget(small);
     resolve(target.multisampled, width, height);
     readyOverlays(small.area);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -1254,6 +1255,38 @@ TEST_F(Render, ReadyingTheDriverChangesNoPicture) {
     EXPECT_TRUE(same(Display::screenshot(), first));
     EXPECT_EQ(gl::Painter::drawCalls - again, ofACapture);
     Display::redrawKept = false;
+}
+
+// A target is clear until drawn into, also once made again at another size after it was; a picture is opaque where
+// no pixel of it is see-through, wherever the one that is lies, first, after some thousands, or last.
+TEST_F(Render, ATargetStartsClearAndAPictureIsOpaqueOnlyWithoutAClearPixel) {
+    const auto allClear = [](const Bitmap& pixels) {
+        return std::all_of(pixels.data(), pixels.data() + pixels.byteCount(), [](uint8_t byte) { return byte == 0; });
+    };
+    const Shared<RenderTexture> target = make<RenderTexture>(300, 200);
+    EXPECT_TRUE(allClear(target->pixels()));
+    target->clear(Color(1, 0, 0, 1));
+    target->setResolution(Vec2(320, 180));
+    EXPECT_TRUE(allClear(target->pixels()));
+
+    struct Case {
+        int clearPixel;  ///< counted from the first row's first pixel; -1 for none
+        uint8_t alpha;
+        bool opaque;
+    };
+    constexpr int width = 100, height = 90;
+    const Case cases[] = {
+        {-1, 0, true}, {0, 0, false}, {4096, 254, false}, {5000, 1, false}, {width * height - 1, 0, false}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.clearPixel);
+        Bitmap pixels(width, height, Color(0.2f, 0.4f, 0.6f, 1));
+        if (each.clearPixel >= 0) pixels.data()[each.clearPixel * 4 + 3] = each.alpha;
+        const Shared<Texture> picture = make<Texture>(pixels);
+        Overlay overlay;
+        overlay.list.addQuad(Rect(0, 0, 100, 90), Rect(0, 0, 1, 1), white, {picture});
+        Display::screenshot();
+        EXPECT_EQ(picture->isOpaque(), each.opaque);
+    }
 }
 
 TEST_F(Render, ABrokenPictureShowsADefault) {

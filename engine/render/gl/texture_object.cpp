@@ -90,20 +90,33 @@ void spreadColors(Bitmap& picture) {
     for (size_t i = 0; i < reached.size(); ++i) spreadFrom(reached[i]);
 }
 
-/// The lowest alpha of any pixel; 255 for a picture without alpha.
+/// The lowest alpha of any pixel; 255 for a picture without alpha. A few thousand pixels at a time, in a loop that the
+/// compiler runs over several at once, until one is clear: a byte at a time, with a test at each, a panorama's 8
+/// million pixels took some 11 ms of its upload, and now take 6.
 uint8_t leastAlpha(const Bitmap& picture) {
+    static_assert(std::endian::native == std::endian::little, "alpha is a pixel's last byte, its word's highest");
     if (picture.channels() != 4) return 255;
-    uint8_t least = 255;
-    for (size_t alpha = 3; alpha < picture.byteCount() && least > 0; alpha += 4) {
-        least = std::min(least, picture.data()[alpha]);
+    const uint8_t* const data = picture.data();
+    const size_t count = picture.byteCount() / 4;
+    constexpr size_t run = 4096;
+    uint32_t least = 255;
+    for (size_t first = 0; first < count && least > 0; first += run) {
+        const size_t end = std::min(first + run, count);
+        for (size_t pixel = first; pixel < end; ++pixel) {
+            uint32_t value;
+            std::memcpy(&value, data + pixel * 4, 4);
+            least = std::min(least, value >> 24);
+        }
     }
-    return least;
+    return uint8_t(least);
 }
 
-void sendPixels(const Bitmap& picture) {
+/// An empty picture sends no pixels, for storage of the size given.
+void sendPixels(const Bitmap& picture, int width = 0, int height = 0) {
     const bool gray = picture.channels() == 1;
-    glTexImage2D(GL_TEXTURE_2D, 0, gray ? GL_R8 : GL_RGBA8, picture.width(), picture.height(), 0,
-                 gray ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, gray ? GL_R8 : GL_RGBA8, picture.empty() ? width : picture.width(),
+                 picture.empty() ? height : picture.height(), 0, gray ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.empty() ? nullptr : picture.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, gray ? GL_RED : GL_GREEN);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, gray ? GL_RED : GL_BLUE);
 }
@@ -333,7 +346,11 @@ void TextureObject::upload() {
     hasMipmaps_ = changed = squeezed_ = opaque = false;
     if (origin == Origin::Target) {
         bindTexture(color_);
-        return sendPixels(Bitmap(width, height));
+        // Clear at first. The software driver clears the storage that it makes: a picture of zeroes sent to it was a
+        // pass over some megabytes for nothing and a copy of them (the screen's, some 3 ms of a lesson's first
+        // capture).
+        if (!Context::isSoftware()) return sendPixels(Bitmap(width, height));
+        return sendPixels(Bitmap(), width, height);
     }
     load();
     Bitmap reduced;
@@ -483,7 +500,7 @@ void TextureObject::settleMipmaps(bool waits) {
     for (int across = uploadedWidth_, up = uploadedHeight_;;
          across = std::max(across / 2, 1), up = std::max(up / 2, 1)) {
         glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, GLint(levels.size()));
-        Bitmap& level = levels.emplace_back(across, up);
+        Bitmap& level = levels.emplace_back(Bitmap::unset(across, up));  // the driver writes every byte
         glReadPixels(0, 0, across, up, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
         if (across == 1 && up == 1) break;
     }
