@@ -189,6 +189,8 @@ std::shared_ptr<const tracking::Picture> Marker::picture() const {
     return picture_;
 }
 
+void Marker::keepPicture(const Bitmap& painted) { picture_ = std::make_shared<tracking::Picture>(toPicture(painted)); }
+
 void MarkerCamera::open() {
     if (openCount++ == 0) capture = new Capture;
 }

@@ -43,6 +43,8 @@ public:
     float aspect() const { return aspect_; }
     /// Painted on first use.
     std::shared_ptr<const tracking::Picture> picture() const;
+    /// Takes the picture from the design's pixels where they were read already.
+    void keepPicture(const Bitmap& painted);
 
     bool searched = false;
     /// In the latest camera frame; nothing while unseen or not searched.

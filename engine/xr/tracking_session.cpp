@@ -38,10 +38,15 @@ const FrameHook confirmHook(Stage::Input, confirm);
 
 }  // namespace
 
+// The pixels read to try the file are the marker's picture, which the tracker learns as soon as it is searched.
 Shared<PictureTarget> PictureTarget::fromImage(std::string_view bytes, const String& name, float scale) {
-    if (Bitmap::decode(bytes).empty()) return {};
+    const Bitmap pixels = Bitmap::decode(bytes);
+    if (pixels.empty()) return {};
     const String caption = MarkerLibrary::find(RunningLesson::code(), name).caption;  // a pupil's name for it
-    return make<PictureTarget>(MarkerDesign{.name = name, .caption = caption, .file = std::string(bytes)}, scale);
+    const Shared<PictureTarget> target =
+        make<PictureTarget>(MarkerDesign{.name = name, .caption = caption, .file = std::string(bytes)}, scale);
+    target->marker_.keepPicture(pixels);
+    return target;
 }
 
 Shared<PictureTarget> PictureTarget::fromMarker(const String& name, float scale) {

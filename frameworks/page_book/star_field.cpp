@@ -1,5 +1,7 @@
 #include "frameworks/page_book/star_field.h"
 
+#include <cstring>
+
 #include "common/vr/aim_controller.h"
 
 namespace vq::app {
@@ -7,6 +9,9 @@ namespace vq::app {
 namespace {
 constexpr float labelRise = 150;  // canvas units from the centre mark up to the name
 constexpr float hiddenScale = 0.0001f;
+
+/// Bit for bit.
+bool isSame(const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
 }  // namespace
 
 // ---- the constellations in the sky
@@ -40,7 +45,37 @@ void StarItem3D::wake() {
     if (!listPosition.empty()) defaultPostion = ends / float(listPosition.size());
 }
 
+bool StarItem3D::standsAsBefore(Placed& placed, const Ref<Node>& node) {
+    const uint32_t version = node ? node->transformVersion() : 0;
+    const bool same = placed.node == node && placed.version == version;
+    placed = {node, version};
+    return same;
+}
+
+// The sky mostly stands still: while every star, the mark and the camera keep the world matrices of the last frame, and
+// the middle and the pivot are as it left them, all that this sets is already set.
+bool StarItem3D::isAsBefore(const Ref<Camera>& camera) {
+    bool same = hasPlaced_ && isSame(placedCentre_, defaultPostion) && isSame(placedPivot_, centerPivot);
+    size_t k = 0;
+    for (int i = 0; i < node().childCount(); ++i) {
+        const Ref<Node> child = node().child(i);
+        if (child == tCenter) continue;
+        if (k == stars_.size()) stars_.push_back({});
+        same = standsAsBefore(stars_[k++], child) && same;
+    }
+    if (k != stars_.size()) {
+        stars_.resize(k);
+        same = false;
+    }
+    same = standsAsBefore(camera_, camera ? Ref<Node>(&camera->node()) : Ref<Node>()) && same;
+    return standsAsBefore(mark_, tCenter) && same;
+}
+
 void StarItem3D::update() {
+    const Ref<Camera> camera = !tCenter                  ? Ref<Camera>()
+                               : StarManager::Instance() ? StarManager::Instance()->mainCamera
+                                                         : Camera::main();
+    if (isAsBefore(camera)) return;
     Vec3 sum;
     int count = 0;
     for (const Ref<Node>& child : node().children()) {
@@ -49,10 +84,13 @@ void StarItem3D::update() {
         ++count;
     }
     if (count > 0) defaultPostion = sum / float(count);
+    placedCentre_ = defaultPostion;
+    placedPivot_ = centerPivot;
+    hasPlaced_ = true;
     if (!tCenter) return;
     tCenter->setPosition(defaultPostion + centerPivot);
-    if (const Ref<Camera> camera = StarManager::Instance() ? StarManager::Instance()->mainCamera : Camera::main())
-        tCenter->setRotation(Quat::lookRotation(tCenter->position() - camera->node().position()));
+    if (camera) tCenter->setRotation(Quat::lookRotation(tCenter->position() - camera->node().position()));
+    mark_.version = tCenter->transformVersion();
 }
 
 void StarItem3D::ActiveImg(bool active) {

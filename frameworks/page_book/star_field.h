@@ -30,8 +30,23 @@ public:
     void ActiveImg(bool active);
 
 private:
+    struct Placed {
+        Ref<Node> node;
+        uint32_t version = 0;  ///< of its world matrix
+    };
+
     void wake() override;
     void update() override;
+    /// Whether each star, the mark and the camera stand as at the last frame, which they are kept as.
+    bool isAsBefore(const Ref<Camera>& camera);
+    /// Whether it is the last frame's node with the same world matrix; it becomes that node.
+    static bool standsAsBefore(Placed& placed, const Ref<Node>& node);
+
+    /// As the last frame left them.
+    std::vector<Placed> stars_;
+    Placed mark_, camera_;
+    Vec3 placedCentre_, placedPivot_;
+    bool hasPlaced_ = false;
 
     VQ_EXPOSE(StarItem3D, seasonType, strKorean, sprite, isNoSeason, tCenter, centerPivot, dropsBelowHorizon, ActiveImg)
 };

@@ -71,6 +71,7 @@ public:
         if (State* leaving = GetCurrentState()) leaving->Exit();
         last_ = current_;
         current_ = newState;
+        currentIndex_ = indexOf(newState);
         ++visits_;
         if constexpr (requires { LogStyle::changed(String()); }) LogStyle::changed(enumName(newState));
         enterCurrent();
@@ -94,13 +95,11 @@ protected:
             names_.add(shortTypeName(typeid(*state.pointer())));
             state->joinMachine(*this);
         }
+        currentIndex_ = indexOf(initState);
     }
 
     /// Null for a value without a class.
-    State* GetCurrentState() const {
-        const int index = names_.indexOf(enumName(current_));
-        return index < 0 ? nullptr : _stateList[index].pointer();
-    }
+    State* GetCurrentState() const { return currentIndex_ < 0 ? nullptr : _stateList[currentIndex_].pointer(); }
 
     void enterCurrent() {
         if (State* state = GetCurrentState()) state->Enter();
@@ -109,10 +108,13 @@ protected:
     List<Shared<State>> _stateList;
 
 private:
+    int indexOf(T value) const { return names_.indexOf(enumName(value)); }
+
     List<String> names_;  // of the classes in `_stateList`
     T current_;
     T last_;
     int visits_ = 0;
+    int currentIndex_ = -1;  ///< in `_stateList`, as the runner asks for the current state at every frame
 };
 
 /// The variant that lessons use: the current state also gets `Update` once a frame.
@@ -181,8 +183,17 @@ public:
 
 private:
     void updateCurrent() {
-        if (auto* state = dynamic_cast<IUpdatable*>(this->GetCurrentState())) state->Update();
+        State* const state = this->GetCurrentState();
+        if (state != castFrom_) {
+            castFrom_ = state;
+            updatable_ = dynamic_cast<IUpdatable*>(state);
+        }
+        if (updatable_) updatable_->Update();
     }
+
+    using State = typename Plain::State;
+    State* castFrom_ = nullptr;  ///< the state that `updatable_` was cast from, kept as every frame asks
+    IUpdatable* updatable_ = nullptr;
 };
 
 template <class T, class LogStyle = PrevAndNewLog>

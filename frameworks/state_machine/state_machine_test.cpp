@@ -86,6 +86,18 @@ TEST(StateMachine, UpdatesEvenDroppedMachinesUntilTheirSceneEnds) {
     EXPECT_EQ(takeTrace(), "+Idle.Idle");
 }
 
+TEST(StateMachine, ARunnerOfManyMachinesUpdatesEachOnceAFrameAndThoseBuiltMeanwhileFromTheNext) {
+    Driver driver;
+    driver.scene("- Empty");
+    for (int i = 0; i < 5; ++i) PhaseMachine::create(Phase::Busy);
+    PhaseMachine::create(Phase::Spawning);
+    takeTrace();
+    driver.step();
+    EXPECT_EQ(takeTrace(), ".Busy.Busy.Busy.Busy.Busy+Idle-Spawning");
+    driver.step();
+    EXPECT_EQ(takeTrace(), ".Busy.Busy.Busy.Busy.Busy.Idle");
+}
+
 TEST(StateMachine, TheSecondLibraryHasItsOwnLogStatesAndRunner) {
     Log::record();
     Kelt::Quorra::StateMachine<Phase>::create(Phase::Idle)->ChangeState(Phase::Busy);
