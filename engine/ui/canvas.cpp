@@ -310,6 +310,7 @@ void Canvas::onDisable() {
     std::erase(enabledCanvases(), this);
     stopDrawing();
     list_.clear();
+    marks_.clear();
     paintedInSurvey_ = 0;
     gathered_ = {};
     listed_ = {};
@@ -421,33 +422,35 @@ const std::vector<Ref<Graphic>>& Canvas::graphics() {
 const DrawList& Canvas::paint() {
     // A canvas in the world is painted for each camera that may see it, the same each time.
     const uint64_t survey = DrawnRecord::surveyNumber();
-    if (survey && paintedInSurvey_ == survey) return list_;
-    paintedInSurvey_ = survey;
+    if (survey && paintedInSurvey_ == survey) return marks_;
     root().followScreen();
     // A survey keeps the marks of the last one while all that they were painted from is as it was: most of a screen
-    // stands still from one look to the next.
+    // stands still from one look to the next. They are kept apart from the list that a capture draws, so that a
+    // capture between two looks leaves them.
     if (survey) {
+        paintedInSurvey_ = survey;
         inputs_.words.clear();
         if (!addPaintInputs(inputs_)) inputs_.words.clear();
-        const bool same = !inputs_.words.empty() && list_.keepsMarksOnly() && inputs_.words == paintedFrom_.words;
+        const bool same = !inputs_.words.empty() && marks_.keepsMarksOnly() && inputs_.words == paintedFrom_.words;
         std::swap(inputs_.words, paintedFrom_.words);
-        if (same) return list_;
+        if (same) return marks_;
     }
-    list_.clear();
-    if (survey) list_.keepMarksOnly();
+    DrawList& list = survey ? marks_ : list_;
+    list.clear();
+    if (survey) list.keepMarksOnly();
     const Rect seen = seenRect();
-    if (&root() == this && mode_ != CanvasMode::World) list_.pushClip(seen, true);
+    if (&root() == this && mode_ != CanvasMode::World) list.pushClip(seen, true);
     // An overlay's world is the screen's pixels.
     const Vec3 scale = node().worldScale();
     const float pixelsPerUnit = std::min(std::abs(scale.x), std::abs(scale.y));
     if (root().mode_ == CanvasMode::Overlay && !eventCamera() && pixelsPerUnit > 0)
-        list_.setPixelSize(1 / pixelsPerUnit);
+        list.setPixelSize(1 / pixelsPerUnit);
     const Ref<Node> parent = node().parent();
     CanvasListing listing{isLive() ? this : nullptr};
-    CanvasPainter painter{list_, listing, root().alwaysOnTop ? onTopMaterial() : Shared<Material>()};
+    CanvasPainter painter{list, listing, root().alwaysOnTop ? onTopMaterial() : Shared<Material>()};
     if (&root() == this && seen.width > uiRect().rect().width) painter.edges = uiRect().rect(), painter.seen = seen;
     painter.paint(node(), Mat4(), parent ? CanvasGroup::alphaAt(*parent) : 1);
-    return list_;
+    return list;
 }
 
 bool Canvas::addPaintInputs(PaintInputs& inputs) {
@@ -468,12 +471,14 @@ void Canvas::collect(DrawQueue& queue) {
     const bool inWorld = root().mode_ == CanvasMode::World;
     if (!isShown() || !queue.seesLayer(node().layer())) return;
     if (!inWorld && (!viewer || &*viewer != &queue.camera())) return;
-    if (!paint().empty()) queue.add(list_, node().worldMatrix(), sortingRank()).owner = this;
+    if (const DrawList& list = paint(); !list.empty())
+        queue.add(list, node().worldMatrix(), sortingRank()).owner = this;
 }
 
 void Canvas::collectOverlay(OverlayQueue& queue) {
     if (!isShown() || root().mode_ == CanvasMode::World || eventCamera()) return;
-    if (!paint().empty()) queue.add(list_, node().worldMatrix(), sortingRank(), false, this);
+    if (const DrawList& list = paint(); !list.empty())
+        queue.add(list, node().worldMatrix(), sortingRank(), false, this);
 }
 
 float CanvasScaler::scaleFor(Vec2 screenSize) const {

@@ -72,9 +72,10 @@ private:
     /// The outermost canvas as last found, good while the world's structure stays as it was.
     Canvas* root_ = nullptr;
     uint64_t rootStructure_ = 0;
-    DrawList list_;
-    uint64_t paintedInSurvey_ = 0;  ///< the survey that `list_` was painted for, if any
-    /// What `list_` was painted from for a survey, if it could be told; a survey that finds the same keeps the list.
+    DrawList list_;                 ///< as last painted to be drawn
+    DrawList marks_;                ///< as last painted for a survey, marks only
+    uint64_t paintedInSurvey_ = 0;  ///< the survey that `marks_` was painted for, if any
+    /// What `marks_` were painted from, if it could be told; a survey that finds the same keeps them.
     PaintInputs paintedFrom_, inputs_;
 
     /// The graphics as last gathered, good while the world's structure stays as it was and the canvases met inside

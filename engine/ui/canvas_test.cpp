@@ -943,11 +943,14 @@ TEST_F(Canvases, ASurveySeesEveryChangeOfWhatACanvasIsPaintedFrom) {
         ~Mono() { StereoView::enabled = false, StereoView::separation = separation; }
     } mono;
     World::runFrame();
+    bool capturesFirst = false;
     for (const auto& [what, change] : changes) {
         DrawnRecord::survey();
         const std::string before = recordText();
         change();
         Canvas::forceUpdate();
+        // A capture between the change and the survey paints from the change first, for itself.
+        if ((capturesFirst = !capturesFirst)) Display::screenshot();
         DrawnRecord::survey();
         const std::string seen = recordText();
         Display::screenshot();
