@@ -1602,6 +1602,44 @@ TEST_F(Render, AMeshWithoutColoursOfItsOwnTakesNoneFromItsVertices) {
     }
 }
 
+// A lit material that is not metallic at all is drawn by a program of its own, which leaves the metalness out of its
+// light, alone or with copies drawn together; it looks, pixel for pixel, as one whose metalness is too small to count.
+TEST_F(Render, ALitMaterialThatIsNotMetallicLeavesTheMetalnessOutAndLooksTheSame) {
+    const auto drawn = [](int copies, float metallic) {
+        for (int copy = 0; copy < copies; ++copy) {
+            const Ref<MeshRenderer> ball = addShape(
+                Shape::Sphere, Vec3((float(copy) - float(copies - 1) / 2) * 1.2f, 0, 4), Vec3(), yellow, "Standard");
+            ball->material()->setFloat("_Metallic", metallic);
+            ball->material()->setFloat("_Glossiness", 0.8f);
+        }
+        World::runFrame();
+        Display::drawFrame();
+        GLint program = 0;
+        glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+        Bitmap shot = Display::screenshot();
+        for (const Ref<MeshRenderer>& renderer : findComponents<MeshRenderer>()) renderer->node().destroyNow();
+        return std::pair{std::move(shot), program};
+    };
+    for (const int copies : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << copies << " copies");
+        const auto [dull, dullProgram] = drawn(copies, 0);
+        const auto [barely, barelyProgram] = drawn(copies, 1e-30f);
+        const auto [metal, metalProgram] = drawn(copies, 0.5f);
+        EXPECT_NE(dullProgram, barelyProgram);
+        EXPECT_EQ(barelyProgram, metalProgram);
+        int lit = 0, different = 0;
+        for (int y = 0; y < dull.height(); ++y) {
+            for (int x = 0; x < dull.width(); ++x) {
+                EXPECT_EQ(dull.pixel(x, y), barely.pixel(x, y)) << x << ", " << y;
+                lit += dull.pixel(x, y).r > 0.1f;
+                different += looks(dull.pixel(x, y), metal.pixel(x, y), 4.0f / 255) ? 0 : 1;
+            }
+        }
+        EXPECT_GT(lit, copies * 500);
+        EXPECT_GT(different, copies * 200);  // the metalness shows where there is any
+    }
+}
+
 TEST(BitmapTest, AChunkWithoutANameIsRefusedWithAReason) {
     std::string file = Bitmap(2, 2).encodePng(), error;
     file.replace(file.find("IDAT"), 4, 4, '\0');

@@ -222,8 +222,13 @@ vec3 vq_lit(Surface s) {
     float aligned = max(dot(s.normal, normalize(vq_toSun + s.toCamera)), 0.0);
     float tightness = 4.0 + 160.0 * s.smoothness * s.smoothness;
     float glint = aligned / (tightness - tightness * aligned + aligned);
+#ifdef NONMETALLIC
+    vec3 shine = sun * (glint * glint * s.smoothness * 0.55);
+    return s.color.rgb * sqrt(light) + shine;
+#else
     vec3 shine = sun * (glint * glint * s.smoothness * (0.55 + s.metallic)) * mix(vec3(1.0), s.color.rgb, s.metallic);
     return s.color.rgb * sqrt(light) * mix(1.0, 0.6 + 0.4 * facing, s.metallic) + shine;
+#endif
 }
 #endif
 

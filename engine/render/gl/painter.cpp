@@ -313,6 +313,8 @@ bool prepare(const Call& call) {
         tint == Color(1, 1, 1, 1) && emission.x == 0 && emission.y == 0 && emission.z == 0)
         features |= PlainList | (call.whiteList ? WhiteList : 0);
     if (call.whiteVertices && !(features & PlainPicture) && !code.movesVertices) features |= WhiteVertices;
+    const float metallic = material.getFloat("_Metallic");
+    if ((features & Lit) && !code.hasSurface && metallic == 0) features |= NonMetallic;
     Program* program = code.program(features, call.pass);
     const bool compiled = program;
     if (!program) {
@@ -321,7 +323,7 @@ bool prepare(const Call& call) {
     }
     if (!program) throw Fault("The graphics driver cannot compile the basic shader");
 
-    const float finish[4] = {material.getFloat("_Metallic"), material.getFloat("_Glossiness"), call.state.cutoff,
+    const float finish[4] = {metallic, material.getFloat("_Glossiness"), call.state.cutoff,
                              solid && !code.hasSurface ? 1.0f : 0.0f};
     if (Painter::signature) {
         signCall(call, *program, features, yuv);

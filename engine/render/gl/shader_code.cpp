@@ -13,10 +13,10 @@
 namespace vq::gl {
 namespace {
 
-constexpr const char* featureNames[] = {"TEXTURED",  "YUV",        "COVERAGE",      "DISTANCE",      "ROUNDED",
-                                        "CUTOUT",    "LIT",        "LAMPS",         "SHADOWED",      "FOGGED",
-                                        "INSTANCED", "YUV_FULL",   "YUV_BT709",     "PLAIN_PICTURE", "PLAIN_LIST",
-                                        "EDGED",     "WHITE_LIST", "WHITE_VERTICES"};
+constexpr const char* featureNames[] = {"TEXTURED",  "YUV",        "COVERAGE",       "DISTANCE",      "ROUNDED",
+                                        "CUTOUT",    "LIT",        "LAMPS",          "SHADOWED",      "FOGGED",
+                                        "INSTANCED", "YUV_FULL",   "YUV_BT709",      "PLAIN_PICTURE", "PLAIN_LIST",
+                                        "EDGED",     "WHITE_LIST", "WHITE_VERTICES", "NONMETALLIC"};
 
 constexpr const char* slotNames[Program::SlotCount] = {
     "vq_toWorld", "vq_normalToWorld", "vq_worldToClip", "vq_worldToShadow", "vq_camera",   "vq_viewport", "vq_clip",

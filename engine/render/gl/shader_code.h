@@ -47,6 +47,10 @@ enum Feature : unsigned {
     /// A mesh without colours of its own, whose vertices are all white: no colour goes from vertex to pixel, as the
     /// software driver sets up four more numbers for every triangle and works them out again for every block of pixels.
     WhiteVertices = 1 << 17,
+    /// With `Lit`: a material that is not metallic at all, whose shader has no surface code that could make it so. Its
+    /// light leaves out each mix by the metalness, as it takes the first of the two anyway, which the software driver
+    /// worked out for every block of pixels.
+    NonMetallic = 1 << 18,
 };
 
 /// How one pass meets the frame buffer.
