@@ -1,6 +1,7 @@
 #include "engine/media/audio_clip.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -11,8 +12,13 @@
 namespace vq {
 
 /// Clips whose samples are kept, the one heard last first. A stand-in's music takes 50 to 70 ms to make, and a lesson
-/// whose button plays it again would wait for that at each press.
+/// whose button plays it again would wait for that at each press. A clip may be let go on any thread.
 struct HeardLately {
+    static std::mutex& mutex() {
+        static std::mutex guard;
+        return guard;
+    }
+
     static std::vector<const AudioClip*>& clips() {
         static std::vector<const AudioClip*> kept;
         return kept;
@@ -23,12 +29,16 @@ struct HeardLately {
         return size_t(std::max(clip.keptRecipe_.seconds, 0.0f) * Sound::rate) * sizeof(int16_t);
     }
 
-    static void forget(const AudioClip& clip) { std::erase(clips(), &clip); }
+    static void forget(const AudioClip& clip) {
+        const std::lock_guard lock(mutex());
+        std::erase(clips(), &clip);
+    }
 
     /// Puts it first, and lets go of the samples of those heard longest ago that do not fit.
     static void heard(const AudioClip& clip) {
+        const std::lock_guard lock(mutex());
         std::vector<const AudioClip*>& kept = clips();
-        forget(clip);
+        std::erase(kept, &clip);
         kept.insert(kept.begin(), &clip);
         size_t bytes = 0;
         for (size_t index = 0; index < kept.size(); ++index) {
@@ -39,15 +49,18 @@ struct HeardLately {
             break;
         }
     }
+
+    static size_t bytes() {
+        const std::lock_guard lock(mutex());
+        size_t total = 0;
+        for (const AudioClip* clip : clips()) total += bytesOf(*clip);
+        return total;
+    }
 };
 
 AudioClip::~AudioClip() { HeardLately::forget(*this); }
 
-size_t AudioClip::bytesKept() {
-    size_t bytes = 0;
-    for (const AudioClip* clip : HeardLately::clips()) bytes += HeardLately::bytesOf(*clip);
-    return bytes;
-}
+size_t AudioClip::bytesKept() { return HeardLately::bytes(); }
 
 Shared<AudioClip> AudioClip::fromSamples(const List<float>& samples, int channels) {
     Sound sound{.channels = std::clamp(channels, 1, 2)};
