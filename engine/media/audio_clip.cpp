@@ -1,6 +1,7 @@
 #include "engine/media/audio_clip.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -9,6 +10,57 @@
 #include "engine/media/speaker.h"
 
 namespace vq {
+
+/// Clips whose samples are kept, the one heard last first. A stand-in's music takes 50 to 70 ms to make, and a lesson
+/// whose button plays it again would wait for that at each press. A clip may be let go on any thread.
+struct HeardLately {
+    static std::mutex& mutex() {
+        static std::mutex guard;
+        return guard;
+    }
+
+    static std::vector<const AudioClip*>& clips() {
+        static std::vector<const AudioClip*> kept;
+        return kept;
+    }
+
+    static size_t bytesOf(const AudioClip& clip) {
+        if (const Sound* made = clip.kept_->peek()) return made->samples.size() * sizeof(int16_t);
+        return size_t(std::max(clip.keptRecipe_.seconds, 0.0f) * Sound::rate) * sizeof(int16_t);
+    }
+
+    static void forget(const AudioClip& clip) {
+        const std::lock_guard lock(mutex());
+        std::erase(clips(), &clip);
+    }
+
+    /// Puts it first, and lets go of the samples of those heard longest ago that do not fit.
+    static void heard(const AudioClip& clip) {
+        const std::lock_guard lock(mutex());
+        std::vector<const AudioClip*>& kept = clips();
+        std::erase(kept, &clip);
+        kept.insert(kept.begin(), &clip);
+        size_t bytes = 0;
+        for (size_t index = 0; index < kept.size(); ++index) {
+            bytes += bytesOf(*kept[index]);
+            if (bytes <= AudioClip::keptBytes || index == 0) continue;
+            for (size_t later = index; later < kept.size(); ++later) kept[later]->kept_.reset();
+            kept.resize(index);
+            break;
+        }
+    }
+
+    static size_t bytes() {
+        const std::lock_guard lock(mutex());
+        size_t total = 0;
+        for (const AudioClip* clip : clips()) total += bytesOf(*clip);
+        return total;
+    }
+};
+
+AudioClip::~AudioClip() { HeardLately::forget(*this); }
+
+size_t AudioClip::bytesKept() { return HeardLately::bytes(); }
 
 Shared<AudioClip> AudioClip::fromSamples(const List<float>& samples, int channels) {
     Sound sound{.channels = std::clamp(channels, 1, 2)};
@@ -70,9 +122,23 @@ std::function<Sound()> AudioClip::recipe() const {
     return [effect = effect, seconds] { return synthesise(effect, seconds); };
 }
 
+AudioClip::Recipe AudioClip::recipeNow() const {
+    return {text, effect, music, tone, harmonics, chord, loudness, decay, length(), bytes_.get(), hasFile()};
+}
+
 std::shared_ptr<LazySound> AudioClip::sound() const {
-    std::shared_ptr<LazySound> sound = ownSamples_ ? ownSamples_ : inUse_.lock();
-    if (!sound) inUse_ = sound = std::make_shared<LazySound>(recipe());
+    if (ownSamples_) return ownSamples_;
+    Recipe recipe = recipeNow();
+    if (kept_ && keptRecipe_ != recipe) {
+        kept_.reset();
+        inUse_.reset();
+        HeardLately::forget(*this);
+    }
+    std::shared_ptr<LazySound> sound = kept_ ? kept_ : inUse_.lock();
+    if (!sound) inUse_ = sound = std::make_shared<LazySound>(this->recipe());
+    kept_ = sound;
+    keptRecipe_ = std::move(recipe);
+    HeardLately::heard(*this);
     return sound;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/media/media.h"
 #include "engine/media/media_input.h"
 #include "engine/media/numbered_video_test.h"
+#include "engine/media/speaker.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "tools/drive/driver.h"
@@ -48,6 +49,41 @@ TEST(AudioSource, PlaysPausesAndEndsWhateverTheTimeScale) {
     EXPECT_TRUE(source->isPlaying());
     passSeconds(1.1f);
     EXPECT_FALSE(source->isPlaying()) << "one-shots do not loop";
+}
+
+TEST(AudioClip, AClipPlayedAgainHearsTheSamplesMadeBeforeUntilItChangesOrTheKeptOnesRunOutOfRoom) {
+    const Ref<AudioSource> source = Node::create("Voice")->add<AudioSource>();
+    const Shared<AudioClip> music = make<AudioClip>();
+    music->music = Music::Calm;
+    music->setLength(2);
+    source->playClip(music);
+    std::weak_ptr<LazySound> made = music->sound();
+    passSeconds(0.5f);
+    EXPECT_GT(std::ranges::max(source->outputSamples(1024)), 0.01f);
+    passSeconds(1.6f);
+    ASSERT_FALSE(source->isPlaying());
+    source->playClip(music);
+    EXPECT_EQ(music->sound(), made.lock()) << "kept while nobody heard it";
+    source->stop();
+
+    music->setLength(3);
+    made = music->sound();
+    EXPECT_EQ(made.lock()->get().samples.size(), size_t(3 * Sound::rate)) << "made anew for its new length";
+
+    // Clips heard later take the room: the samples heard longest ago go first, and the latest always stay.
+    List<Shared<AudioClip>> later;
+    for (int index = 0; index < 8; ++index) {
+        later.add(toneClip(300 + 50 * float(index), 30));
+        later.last()->sound()->get();
+        EXPECT_LE(AudioClip::bytesKept(), AudioClip::keptBytes);
+    }
+    EXPECT_TRUE(made.expired());
+    const std::shared_ptr<LazySound> latest = later.last()->sound();
+    later.clear();
+    EXPECT_EQ(AudioClip::bytesKept(), size_t(0)) << "nothing is kept of clips that are gone";
+    const Shared<AudioClip> huge = toneClip(440, 200);
+    huge->sound()->get();
+    EXPECT_EQ(AudioClip::bytesKept(), size_t(200 * Sound::rate * 2)) << "the clip heard last stays, whatever its size";
 }
 
 TEST(AudioSource, GainIsScaleTimesVolumeTimesMixerLevels) {

@@ -60,6 +60,12 @@ private:
 
 const Color blackScreen(0, 0, 0, 1);
 
+/// What captures of the screen draw into before it is resolved.
+MultisampleBuffer& screenSamples() {
+    static MultisampleBuffer buffer;
+    return buffer;
+}
+
 Shared<RenderTexture> screenTexture() {
     static const Shared<RenderTexture> screen = make<RenderTexture>(1, 1);
     if (screen->width() != Screen::width() || screen->height() != Screen::height()) {
@@ -155,7 +161,9 @@ void readyWorldLists(gl::PixelArea area) {
 /// The software driver draws live frames with one sample, so that the first capture would be the first to draw and
 /// resolve a picture with several: the driver makes its code for that now, on a small picture, and for the gradient
 /// sky and a list's shapes and pictures, some 30 ms of a lesson's first capture. Its code differs for sides that are
-/// powers of two, so the small one's are where the screen's are.
+/// powers of two, so the small one's are where the screen's are. The storage that captures draw into, some 29 MB at
+/// 1280 × 720 with four samples, is made now too: the driver fills new storage with zeros, page by page, some 20 ms
+/// of the first capture; and so is the screen's picture, which headless no frame has made before it.
 void readyCaptures(int samples) {
     const auto sideLike = [](int side) { return std::has_single_bit(unsigned(side)) ? 4 : 5; };
     const int width = sideLike(Screen::width()), height = sideLike(Screen::height());
@@ -174,6 +182,11 @@ void readyCaptures(int samples) {
     readyOverlays(small.area);
     gl::Painter::read(small.area);
     picture->release();
+
+    const gl::Target screen(screenTexture());
+    gl::Painter::setTarget(screen);
+    gl::Painter::bindTarget(false);
+    screenSamples().framebuffer(screen.area.width, screen.area.height, samples);
 }
 
 void drawCameras(const gl::Target& screen, int samples) {
@@ -183,10 +196,9 @@ void drawCameras(const gl::Target& screen, int samples) {
         cameras.push_back(camera);
         if (CameraPass::readsOwnPicture(*camera)) samples = 1;
     }
-    static MultisampleBuffer multisampled;
     const auto [x, y, width, height] = screen.area;
     gl::Target target = screen;
-    if (samples > 1 && !cameras.empty()) target.multisampled = multisampled.framebuffer(width, height, samples);
+    if (samples > 1 && !cameras.empty()) target.multisampled = screenSamples().framebuffer(width, height, samples);
     gl::Painter::setTarget(target);
     // The first camera clears the screen to black, unless its picture covers all of it. A camera reads the depth that
     // those before it leave only if it clears none; overlays clear their own.

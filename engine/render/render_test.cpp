@@ -1231,10 +1231,12 @@ TEST_F(Render, ReadyingTheDriverChangesNoPicture) {
                std::memcmp(a.data(), b.data(), size_t(a.width()) * a.height() * 4) == 0;
     };
 
-    // Each capture is drawn, though the scene stays as it was.
+    // Each capture is drawn, though the scene stays as it was; the first before anything was readied.
     Display::redrawKept = true;
+    const Bitmap unready = Display::screenshot();
     Display::prepare();
     const Bitmap first = Display::screenshot();
+    EXPECT_TRUE(same(first, unready));
     expectQuarters(first, 0.1f);
     EXPECT_TRUE(looks(at(first, 0.1f, 0.15f), green));
     Display::prepare();
