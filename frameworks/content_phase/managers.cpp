@@ -29,6 +29,9 @@ bool exists() {
 
 void stereoOff() {
     if (const Ref<CalderController> controller = CalderController::Instance()) controller->SetVR(false);
+    // The flag waits for a scene with a controller to switch the viewer off, and the index and the home that these
+    // lead to have none: left on, its two eyes hid their screens, which are drawn flat, and the pupil saw nothing.
+    Stereo::setEnabled(false);
 }
 
 /// The player object: tagged "Player" in one copy, named so in the other.

@@ -378,6 +378,10 @@ Routine XRModeControl::VRSetting(String sdkName, bool flag) {
 
 void SelectModeSceneFrame::init() {
     Main::instance().contantData.ViewMode = ViewModeData::ViewSelectTitle;
+    // The choice has no look of its own, by drag or by the device, but the kept rig comes from a 3D view, the
+    // loading scene's or a chapter's: turned away there, the mode panel lay out of sight for good, and the back key
+    // does not leave before the choice. It faces the panel again.
+    if (vrControl && vrControl->ControlFrame) vrControl->ControlFrame->setLocalRotation(Quat::identity);
     ScenarioData();
     run(RunScenario());
 }

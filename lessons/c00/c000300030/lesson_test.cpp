@@ -117,6 +117,17 @@ TEST_P(FactoryPupil, PlaysFromTheTitleToTheEndAndLeaves) {
 INSTANTIATE_TEST_SUITE_P(, FactoryPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
+TEST(C000300030, AViewDraggedWhileTheLessonOpensFacesTheModeChoice) {
+    Driver driver;
+    driver.launch("c000300030");
+    driver.until("ReadyPanel", 60);
+    // The rig is in 3D until the choice, where a drag turns the view, and the choice has no look to turn it back.
+    driver.stroke("ReadyPanel", {Vec2(0, -300)});
+    driver.until("Btn_3D", 60);
+    driver.tap("Btn_3D");
+    driver.untilScene("SP01_1_0", 10);
+}
+
 TEST(C000300030, TheHeartManualEndsOnceWhenItsTimeRunsOut) {
     Driver driver;
     driver.launch("c000300030");

@@ -103,4 +103,16 @@ TEST_F(ViewerRide, WrongAnswersFailWithRestartAndContinue) {
     EXPECT_EQ(ballsLost(), 0);
 }
 
+TEST_F(ViewerRide, TheBackKeyLeadsToTheIndexSeenFlat) {
+    driver.key("back");
+    driver.untilScene("#01.Index", 20);
+    // The index is drawn flat, which the viewer's two eyes would hide.
+    driver.until("체험하기", 10);
+    EXPECT_FALSE(Stereo::isActive());
+    driver.tap("체험하기");
+    driver.tap("VR 모드");
+    driver.untilScene("#3_SCENE_BicycleExperience HMD", 20);
+    driver.waitFor([] { return Stereo::isActive(); }, "the viewer again");
+}
+
 }  // namespace vq::app::c000300111

@@ -2,6 +2,7 @@
 
 #include "common/media/media_download_manager.h"
 #include "common/ui/outline_blink.h"
+#include "common/vr/menu_manager.h"
 
 namespace vq::app::e151002005 {
 
@@ -366,6 +367,12 @@ void LawInLivingManager::Initialize() {
 }
 
 void LawInLivingManager::Reset() {
+    // Home leads back to the stage's character choice. On the title the stage has not begun: its reset seated the
+    // pupil's view in the hidden stage, away from the title, and nothing more showed.
+    const Ref<vr::MainManager> menu = vr::MainManager::instance;
+    if (menu && std::ranges::none_of(menu->objInContentsList,
+                                     [](const Ref<Node>& shown) { return shown && shown->activeInHierarchy(); }))
+        return;
     sound().StopOnShot();
     Initialize();
     quizController->Initialize();

@@ -30,6 +30,19 @@ protected:
     String points(int contestant) { return driver.get<Text>(formatText("Points_{0}", contestant))->text(); }
 };
 
+class E151002005Title : public VrMenuLessonTest {};
+
+TEST_F(E151002005Title, HomeOnTheTitleStaysThereAsTheStageHasNotBegun) {
+    driver.launch("e151002005");
+    driver.untilHidden("BackPanel");
+    driver.tap("3D로 보기");
+    driver.untilHidden("Loading");
+    dwellOn("HomeBtn");
+    driver.until("StartBtn", 5);
+    dwellOn("StartBtn");
+    driver.until("Pick_0");
+}
+
 TEST_F(E151002005, ThePupilTakesASeatAnswersByBuzzerAndScoresOncePerQuiz) {
     dwellOn("Pick_1/Gauge");
     EXPECT_EQ(driver.find("Student_1")->localPosition(), driver.find("SeatSlot_2")->localPosition())
