@@ -119,7 +119,8 @@ HttpRequest HttpRequest::post(const String& url, const HttpFields& form, const H
 }
 
 HttpRequest HttpRequest::download(const String& url, const String& file, const HttpOptions& options) {
-    return HttpRequest(startRequest(url, {.file = std::string(file)}, options));
+    return HttpRequest(
+        startRequest(url, {.file = std::string(file), .syncsFile = options.durability == Durability::Synced}, options));
 }
 
 int HttpRequest::running() { return int(runningRequests.size()); }

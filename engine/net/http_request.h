@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/basics.h"
+#include "engine/core/files.h"
 
 namespace vq {
 
@@ -20,6 +21,8 @@ struct HttpOptions {
     float stallSeconds = 30;    ///< it fails when nothing has arrived for so long
     /// Judges a whole download before it replaces the file. Runs on another thread, so it must not touch the scene.
     bool (*accept)(const String& path) = nullptr;
+    /// What a downloaded file must outlast: `Unsynced` for one that is fetched again at each use.
+    Durability durability = Durability::Synced;
 };
 
 /// A handle to a transfer from an http, https, ftp or file address. It starts at once, changes only between frames,

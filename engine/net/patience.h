@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <thread>
@@ -16,8 +17,13 @@ public:
     void waitFor(Done done, Progress progress) {
         using namespace std::chrono_literals;
         const auto start = Clock::now();
+        // Short naps at first, growing: most transfers of a headless run end within a millisecond or two, and frames
+        // that slept half a millisecond at a time waited up to that much past the end of each. Silent work still gets
+        // the half millisecond a frame.
+        std::chrono::microseconds nap = start - heard_ > 1s ? 500us : 20us;
         while (!done()) {
-            std::this_thread::sleep_for(500us);
+            std::this_thread::sleep_for(nap);
+            nap = std::min(nap * 2, 500us);
             const auto now = Clock::now();
             if (const int64_t latest = progress(); latest != seen_) {
                 seen_ = latest;

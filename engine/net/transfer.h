@@ -25,6 +25,7 @@ public:
         std::string file{};  ///< where the body goes; empty: into the outcome
         /// Judges the whole file before it replaces `file`. Runs on the transfer's thread.
         std::function<bool(const std::string& path)> accept{};
+        bool syncsFile = true;  ///< false: `file` is renamed into place without its syncs
     };
 
     enum class Failure { None, Network, Http, Storage };

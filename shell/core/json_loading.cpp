@@ -306,7 +306,9 @@ Routine JsonLoading::work_tester_for_filesize() {
 Routine JsonLoading::coFetchServerFile(String address, String name, String savedLog, Callback<String> read) {
     if (address.empty()) co_return;
     const String path = Storage::path(name);
-    const HttpRequest request = HttpRequest::download(address, path);
+    // Fetched again at each visit, so a power cut costs no more than the next visit's download: a first visit's two
+    // syncs took some 1-8 ms of its frames under load (random play of lessons that go back to the catalogue).
+    const HttpRequest request = HttpRequest::download(address, path, {.durability = Durability::Unsynced});
     co_await request;
     if (!request.ok()) co_return logFailedRequest(request);
     logInfo("[CASE3]DOWN END=> " + Storage::directory());

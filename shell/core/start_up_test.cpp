@@ -1,3 +1,6 @@
+#include <mutex>
+
+#include "engine/core/file_probe.h"
 #include "shell/core/first_scene.h"
 #include "shell/core/json_loading.h"
 #include "shell/core/server_checker.h"
@@ -110,6 +113,27 @@ TEST_F(ShellStartUp, TheUpdatePromptComparesWholeVersions) {
     EXPECT_TRUE(textAt("updatePopTxt").ends_with("버전 6.1.0 업데이트를 진행하시겠습니까?"));
     driver.tap("Btn_AppUpdateGo");
     EXPECT_EQ(Device::requests().last().text, "https://store.example/store/apps/details?id=com.norvale.velquin");
+}
+
+TEST_F(ShellStartUp, TheServersListsOfVersionsAndSizesAreStoredWithoutSyncs) {
+    const String versions = R"({"version_history": [{"v": "6.0.132"}]})", sizes = R"({"m231001065": 7})";
+    server.on("/360vr/app/version/version_manage.json", {.body = versions});
+    server.on("/360vr/KessaAssetBundle/test/test/morwicks/content_volume/total_content_volume.json", {.body = sizes});
+    static std::mutex mutex;
+    static std::vector<String> synced;
+    fileProbe = [](const char* operation, const String& path) {
+        const std::lock_guard lock(mutex);
+        if (operation == StringView("sync")) synced.push_back(Paths::fileName(path));
+    };
+    openCatalogue();
+    fileProbe = nullptr;
+
+    EXPECT_EQ(Files::readText(Storage::path("version_manage.json")), versions);
+    EXPECT_EQ(Files::readText(Storage::path("temp_3.json")), sizes);
+    EXPECT_EQ(JsonLoading::nodeSizeApp["m231001065"], Value(7));
+    const auto isSynced = [](StringView name) { return std::ranges::find(synced, name) != synced.end(); };
+    EXPECT_FALSE(isSynced("version_manage.json") || isSynced("temp_3.json")) << "both are fetched at each visit";
+    EXPECT_TRUE(isSynced("preferences.json")) << "the version stored among the preferences";
 }
 
 TEST_F(ShellStartUp, TheServerSwitchChoosesWhereEverythingComesFrom) {
