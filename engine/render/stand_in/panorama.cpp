@@ -2,6 +2,8 @@
 
 #include "engine/render/stand_in/sphere_painter.h"
 
+#include <mutex>
+
 namespace vq {
 namespace {
 
@@ -35,7 +37,7 @@ constexpr PlaceColors placeColors[] = {
 class Scenery {
 public:
     Scenery(const PictureStandIn& picture, Bitmap& target)
-        : picture_(picture), sphere_(target), seed_(seedOf(picture.caption) + seedOf(picture.emoji)) {
+        : picture_(picture), target_(target), sphere_(target), seed_(seedOf(picture.caption) + seedOf(picture.emoji)) {
         const PlaceColors& colors = placeColors[static_cast<size_t>(picture.horizon) % std::size(placeColors)];
         sky_ = picture.sky.value_or(rgb(colors.sky));
         ground_ = picture.ground.value_or(rgb(colors.ground));
@@ -44,17 +46,29 @@ public:
         haze_ = lighter(sky_, night_ ? 0.16f : 0.78f);
         if (night_ && !picture.ground) ground_ = darker(ground_, 0.55f);
         if (night_ && !picture.color && picture.horizon < Horizon::Indoor) scenery_ = darker(scenery_, 0.6f);
+        place_ = {.horizon = picture.horizon,
+                  .seed = seed_,
+                  .sky = sky_,
+                  .ground = ground_,
+                  .scenery = scenery_,
+                  .groundGiven = picture.ground.has_value(),
+                  .colorGiven = picture.color.has_value(),
+                  .width = target.width(),
+                  .height = target.height()};
     }
 
     void paint() {
-        switch (picture_.horizon) {
-            case Horizon::Indoor: room(); break;
-            case Horizon::Cave: cave(); break;
-            case Horizon::Underwater: underwater(); break;
-            case Horizon::Space: space(); break;
-            default: outdoors();
+        if (!takeScenery()) {
+            switch (picture_.horizon) {
+                case Horizon::Indoor: room(); break;
+                case Horizon::Cave: cave(); break;
+                case Horizon::Underwater: underwater(); break;
+                case Horizon::Space: space(); break;
+                default: outdoors();
+            }
+            compass();
+            keepScenery();
         }
-        compass();
         if (!picture_.draw.empty()) sphere_.stamp(PictureStandIn{.draw = picture_.draw}.paint(), 0, 1, 44);
         if (!picture_.emoji.empty()) landmark({.emoji = picture_.emoji, .size = 22});
         for (const Landmark& each : picture_.landmarks) landmark(each);
@@ -62,6 +76,52 @@ public:
     }
 
 private:
+    /// What the scenery under the landmarks and captions depends on.
+    struct Place {
+        Horizon horizon;
+        uint32_t seed;
+        Color sky, ground, scenery;
+        bool groundGiven, colorGiven;
+        int width, height;
+
+        bool operator==(const Place&) const = default;
+    };
+
+    /// The scenery last painted, and what painting it left behind. The spots of a tour are often one place with other
+    /// landmarks, painted one after another: the sky, land and compass, three quarters of the time, are painted once.
+    struct Kept {
+        Place place;
+        Bitmap pixels;
+        Color ground, haze;
+        int draws;
+    };
+
+    static std::mutex& keptLock() {
+        static std::mutex lock;
+        return lock;
+    }
+    static Kept& kept() {
+        static Kept last;
+        return last;
+    }
+
+    bool takeScenery() {
+        const std::lock_guard hold(keptLock());
+        const Kept& last = kept();
+        if (last.pixels.empty() || !(last.place == place_)) return false;
+        target_ = last.pixels;
+        ground_ = last.ground;
+        haze_ = last.haze;
+        draws_ = last.draws;
+        return true;
+    }
+
+    void keepScenery() {
+        Kept fresh{place_, target_, ground_, haze_, draws_};
+        const std::lock_guard hold(keptLock());
+        kept() = std::move(fresh);
+    }
+
     float hashed(int x, int y) const {
         uint32_t hash = (uint32_t(x) * 0x9E3779B1u ^ uint32_t(y) * 0x85EBCA77u) + seed_;
         hash = (hash ^ hash >> 15) * 0x2C1B3C6Du;
@@ -410,10 +470,12 @@ private:
     }
 
     const PictureStandIn& picture_;
+    Bitmap& target_;
     SpherePainter sphere_;
     uint32_t seed_;
     int draws_ = 0;
     Color sky_, ground_, scenery_, haze_;
+    Place place_;
     bool night_ = false;
 };
 
