@@ -117,9 +117,14 @@ private:
     }
 
     void keepScenery() {
-        Kept fresh{place_, target_, ground_, haze_, draws_};
         const std::lock_guard hold(keptLock());
-        kept() = std::move(fresh);
+        Kept& last = kept();
+        // Into the pixels kept before where they are as many, which a fresh copy would spend as long again to map.
+        last.pixels = target_;
+        last.place = place_;
+        last.ground = ground_;
+        last.haze = haze_;
+        last.draws = draws_;
     }
 
     float hashed(int x, int y) const {
