@@ -135,15 +135,30 @@ private:
 
     float between(float low, float high) { return low + (high - low) * hashed(++draws_, 7919); }
 
+    /// The corners of the square of the lattice that a noise met last, which the next pixel's is most often in too.
+    struct Square {
+        int x = 0, y = 0;
+        uint32_t seed = 0;
+        bool known = false;
+        float corners[4] = {};
+    };
+
     /// Smooth, from 0 to 1, with features about one unit across.
     float noise(Vec2 at) const {
+        Square fresh;
+        return noise(at, fresh);
+    }
+    float noise(Vec2 at, Square& last) const {
         constexpr float origin = 4096;  // keeps truncation from mirroring the pattern at zero
         const int x = static_cast<int>(at.x + origin), y = static_cast<int>(at.y + origin);
+        if (!last.known || last.x != x || last.y != y || last.seed != seed_) {
+            last = {x, y, seed_, true, {hashed(x, y), hashed(x + 1, y), hashed(x, y + 1), hashed(x + 1, y + 1)}};
+        }
         float s = at.x - (x - origin), t = at.y - (y - origin);
         s = s * s * (3 - 2 * s);
         t = t * t * (3 - 2 * t);
-        const float lower = hashed(x, y) * (1 - s) + hashed(x + 1, y) * s;
-        const float upper = hashed(x, y + 1) * (1 - s) + hashed(x + 1, y + 1) * s;
+        const float lower = last.corners[0] * (1 - s) + last.corners[1] * s;
+        const float upper = last.corners[2] * (1 - s) + last.corners[3] * s;
         return lower * (1 - t) + upper * t;
     }
 
@@ -232,10 +247,12 @@ private:
         const Color light = lighter(ground_, 0.12f);
         sphere_.band([](float) { return Span{-90, 0}; },
                      [&](Sight s) {
+                         // Of this thread's last pixel, as the rows are shared out.
+                         thread_local Square wide, narrow;
                          const Vec2 at = s.onPlane();
                          const float nearness = saturated(-s.pitch / 14);
                          const float patch =
-                             (noise(at * 0.55f) - 0.5f) * 0.9f + (noise(at * 5) - 0.5f) * 0.3f * nearness;
+                             (noise(at * 0.55f, wide) - 0.5f) * 0.9f + (noise(at * 5, narrow) - 0.5f) * 0.3f * nearness;
                          const Color color = mix(dark, light, 0.6f + patch * saturated(-s.pitch / 4));
                          return mix(color, haze_, 0.28f * (1 - nearness) * (1 - nearness));
                      });
