@@ -57,6 +57,11 @@ public:
                   .height = target.height()};
     }
 
+    static void forgetScenery() {
+        const std::lock_guard hold(keptLock());
+        kept() = {};
+    }
+
     void paint() {
         if (!takeScenery()) {
             switch (picture_.horizon) {
@@ -504,5 +509,7 @@ private:
 }  // namespace
 
 void paintPanorama(const PictureStandIn& picture, Bitmap& target) { Scenery(picture, target).paint(); }
+
+void forgetPanoramaScenery() { Scenery::forgetScenery(); }
 
 }  // namespace vq
