@@ -18,6 +18,7 @@
 #include "engine/core/side_by_side.h"
 #include "engine/render/gl/context.h"
 #include "engine/render/quality.h"
+#include "engine/render/stand_in/panorama.h"
 
 namespace vq::gl {
 namespace {
@@ -268,6 +269,8 @@ void TextureObject::account() {
 }
 
 bool TextureObject::makeRoom(size_t bytes, uint64_t usedBefore) {
+    // Before any picture that may be shown: a panorama's scenery is kept only to paint the next spot of its place.
+    if (resident + bytes > budget) forgetPanoramaScenery();
     while (resident + bytes > budget) {
         const auto oldest = std::ranges::min_element(evictable(), {}, &TextureObject::lastUse_);
         if (oldest == evictable().end()) return true;  // a single picture may be as big as it likes

@@ -54,7 +54,7 @@ public:
     void text(std::string_view text, Rect box, float size, Color color, std::optional<Color> halo = {});
 
     /// Lays a colour over a pixel that lies inside the bitmap.
-    void blend(int x, int y, Color color) {
+    [[gnu::always_inline]] void blend(int x, int y, Color color) {
         using stand_in::saturated;
         const float alpha = saturated(color.a);
         if (alpha == 0) return;

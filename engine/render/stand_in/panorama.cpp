@@ -2,6 +2,8 @@
 
 #include "engine/render/stand_in/sphere_painter.h"
 
+#include <mutex>
+
 namespace vq {
 namespace {
 
@@ -35,7 +37,7 @@ constexpr PlaceColors placeColors[] = {
 class Scenery {
 public:
     Scenery(const PictureStandIn& picture, Bitmap& target)
-        : picture_(picture), sphere_(target), seed_(seedOf(picture.caption) + seedOf(picture.emoji)) {
+        : picture_(picture), target_(target), sphere_(target), seed_(seedOf(picture.caption) + seedOf(picture.emoji)) {
         const PlaceColors& colors = placeColors[static_cast<size_t>(picture.horizon) % std::size(placeColors)];
         sky_ = picture.sky.value_or(rgb(colors.sky));
         ground_ = picture.ground.value_or(rgb(colors.ground));
@@ -44,17 +46,34 @@ public:
         haze_ = lighter(sky_, night_ ? 0.16f : 0.78f);
         if (night_ && !picture.ground) ground_ = darker(ground_, 0.55f);
         if (night_ && !picture.color && picture.horizon < Horizon::Indoor) scenery_ = darker(scenery_, 0.6f);
+        place_ = {.horizon = picture.horizon,
+                  .seed = seed_,
+                  .sky = sky_,
+                  .ground = ground_,
+                  .scenery = scenery_,
+                  .groundGiven = picture.ground.has_value(),
+                  .colorGiven = picture.color.has_value(),
+                  .width = target.width(),
+                  .height = target.height()};
+    }
+
+    static void forgetScenery() {
+        const std::lock_guard hold(keptLock());
+        kept() = {};
     }
 
     void paint() {
-        switch (picture_.horizon) {
-            case Horizon::Indoor: room(); break;
-            case Horizon::Cave: cave(); break;
-            case Horizon::Underwater: underwater(); break;
-            case Horizon::Space: space(); break;
-            default: outdoors();
+        if (!takeScenery()) {
+            switch (picture_.horizon) {
+                case Horizon::Indoor: room(); break;
+                case Horizon::Cave: cave(); break;
+                case Horizon::Underwater: underwater(); break;
+                case Horizon::Space: space(); break;
+                default: outdoors();
+            }
+            compass();
+            keepScenery();
         }
-        compass();
         if (!picture_.draw.empty()) sphere_.stamp(PictureStandIn{.draw = picture_.draw}.paint(), 0, 1, 44);
         if (!picture_.emoji.empty()) landmark({.emoji = picture_.emoji, .size = 22});
         for (const Landmark& each : picture_.landmarks) landmark(each);
@@ -62,6 +81,57 @@ public:
     }
 
 private:
+    /// What the scenery under the landmarks and captions depends on.
+    struct Place {
+        Horizon horizon;
+        uint32_t seed;
+        Color sky, ground, scenery;
+        bool groundGiven, colorGiven;
+        int width, height;
+
+        bool operator==(const Place&) const = default;
+    };
+
+    /// The scenery last painted, and what painting it left behind. The spots of a tour are often one place with other
+    /// landmarks, painted one after another: the sky, land and compass, three quarters of the time, are painted once.
+    struct Kept {
+        Place place;
+        Bitmap pixels;
+        Color ground, haze;
+        int draws;
+    };
+
+    static std::mutex& keptLock() {
+        static std::mutex lock;
+        return lock;
+    }
+    static Kept& kept() {
+        static Kept last;
+        return last;
+    }
+
+    bool takeScenery() {
+        const std::lock_guard hold(keptLock());
+        const Kept& last = kept();
+        if (last.pixels.empty() || !(last.place == place_)) return false;
+        target_ = last.pixels;
+        ground_ = last.ground;
+        haze_ = last.haze;
+        draws_ = last.draws;
+        return true;
+    }
+
+    void keepScenery() {
+        const std::lock_guard hold(keptLock());
+        Kept& last = kept();
+        // Into the pixels kept before where they are as many, which a fresh copy would spend as long again to map.
+        last.pixels = target_;
+        last.place = place_;
+        last.ground = ground_;
+        last.haze = haze_;
+        last.draws = draws_;
+    }
+
     float hashed(int x, int y) const {
         uint32_t hash = (uint32_t(x) * 0x9E3779B1u ^ uint32_t(y) * 0x85EBCA77u) + seed_;
         hash = (hash ^ hash >> 15) * 0x2C1B3C6Du;
@@ -70,15 +140,30 @@ private:
 
     float between(float low, float high) { return low + (high - low) * hashed(++draws_, 7919); }
 
+    /// The corners of the square of the lattice that a noise met last, which the next pixel's is most often in too.
+    struct Square {
+        int x = 0, y = 0;
+        uint32_t seed = 0;
+        bool known = false;
+        float corners[4] = {};
+    };
+
     /// Smooth, from 0 to 1, with features about one unit across.
     float noise(Vec2 at) const {
+        Square fresh;
+        return noise(at, fresh);
+    }
+    float noise(Vec2 at, Square& last) const {
         constexpr float origin = 4096;  // keeps truncation from mirroring the pattern at zero
         const int x = static_cast<int>(at.x + origin), y = static_cast<int>(at.y + origin);
+        if (!last.known || last.x != x || last.y != y || last.seed != seed_) {
+            last = {x, y, seed_, true, {hashed(x, y), hashed(x + 1, y), hashed(x, y + 1), hashed(x + 1, y + 1)}};
+        }
         float s = at.x - (x - origin), t = at.y - (y - origin);
         s = s * s * (3 - 2 * s);
         t = t * t * (3 - 2 * t);
-        const float lower = hashed(x, y) * (1 - s) + hashed(x + 1, y) * s;
-        const float upper = hashed(x, y + 1) * (1 - s) + hashed(x + 1, y + 1) * s;
+        const float lower = last.corners[0] * (1 - s) + last.corners[1] * s;
+        const float upper = last.corners[2] * (1 - s) + last.corners[3] * s;
         return lower * (1 - t) + upper * t;
     }
 
@@ -167,10 +252,12 @@ private:
         const Color light = lighter(ground_, 0.12f);
         sphere_.band([](float) { return Span{-90, 0}; },
                      [&](Sight s) {
+                         // Of this thread's last pixel, as the rows are shared out.
+                         thread_local Square wide, narrow;
                          const Vec2 at = s.onPlane();
                          const float nearness = saturated(-s.pitch / 14);
                          const float patch =
-                             (noise(at * 0.55f) - 0.5f) * 0.9f + (noise(at * 5) - 0.5f) * 0.3f * nearness;
+                             (noise(at * 0.55f, wide) - 0.5f) * 0.9f + (noise(at * 5, narrow) - 0.5f) * 0.3f * nearness;
                          const Color color = mix(dark, light, 0.6f + patch * saturated(-s.pitch / 4));
                          return mix(color, haze_, 0.28f * (1 - nearness) * (1 - nearness));
                      });
@@ -410,15 +497,19 @@ private:
     }
 
     const PictureStandIn& picture_;
+    Bitmap& target_;
     SpherePainter sphere_;
     uint32_t seed_;
     int draws_ = 0;
     Color sky_, ground_, scenery_, haze_;
+    Place place_;
     bool night_ = false;
 };
 
 }  // namespace
 
 void paintPanorama(const PictureStandIn& picture, Bitmap& target) { Scenery(picture, target).paint(); }
+
+void forgetPanoramaScenery() { Scenery::forgetScenery(); }
 
 }  // namespace vq

@@ -7,4 +7,8 @@ namespace vq {
 /// Paints an equirectangular 360 photo: north in the middle, east to its right, the zenith along the top.
 void paintPanorama(const PictureStandIn& picture, Bitmap& target);
 
+/// Lets go of the scenery kept from the last panorama painted, 32 MB at the full size, which the next of the same
+/// place would have taken again.
+void forgetPanoramaScenery();
+
 }  // namespace vq

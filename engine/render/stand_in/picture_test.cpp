@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+
+#include "engine/render/stand_in/painter.h"
 
 namespace vq {
 namespace {
@@ -48,6 +51,36 @@ TEST(PictureStandInTest, EveryHorizonIsOpaqueAndMeetsItselfBehindTheViewer) {
             ASSERT_EQ(photo.pixel(y * 2, y).a, 1) << kind;
         }
         EXPECT_LT(step, 0.02f) << kind;
+    }
+}
+
+TEST(PictureStandInTest, APanoramaLooksTheSameWhicheverWasPaintedBeforeIt) {
+    const auto same = [](const Bitmap& a, const Bitmap& b) {
+        return a.width() == b.width() && a.height() == b.height() &&
+               std::memcmp(a.data(), b.data(), a.byteCount()) == 0;
+    };
+    const PictureStandIn place{
+        .size = {256, 128}, .horizon = Horizon::Field, .landmarks = {{.emoji = "🌳", .yaw = 30, .caption = "숲"}}};
+    std::vector<PictureStandIn> others(8, place);
+    others[0].landmarks = {{.emoji = "🏠", .yaw = -40}};
+    others[1].sky = stand_in::rgb(0x102040);  // a night, whose land and hills are darker too
+    others[2].ground = stand_in::rgb(0xc2b48e);
+    others[3].ground = stand_in::rgb(0x86c35c);  // the field's own, given
+    others[4].color = stand_in::rgb(0x4f7f8c);
+    others[5].caption = "들판";
+    others[6].horizon = Horizon::Underwater;
+    others[7].size = {128, 64};
+    const auto paintedAlone = [](const PictureStandIn& picture) {
+        PictureStandIn{.size = {64, 32}, .horizon = Horizon::Cave}.paint();
+        return picture.paint();
+    };
+    const Bitmap placeAlone = paintedAlone(place);
+    for (size_t i = 0; i < others.size(); ++i) {
+        const Bitmap alone = paintedAlone(others[i]);
+        EXPECT_TRUE(same(paintedAlone(place), placeAlone)) << i;
+        EXPECT_TRUE(same(others[i].paint(), alone)) << i << ", after the place";
+        EXPECT_TRUE(same(others[i].paint(), alone)) << i << ", twice";
+        EXPECT_TRUE(same(place.paint(), placeAlone)) << i << ", the place after it";
     }
 }
 
