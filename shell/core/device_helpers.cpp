@@ -1,5 +1,7 @@
 #include "shell/core/device_helpers.h"
 
+#include "engine/render/stand_in/panorama.h"
+
 namespace vq::app {
 
 void undoLessonSettings() {
@@ -13,7 +15,8 @@ void undoLessonSettings() {
     Physics2D::gravity = {0, -9.81f};
     Ar::startTracker();
     Layers::forgetNames();
-    Package::unloadAll();  // one that stayed open could not be opened again
+    Package::unloadAll();     // one that stayed open could not be opened again
+    forgetPanoramaScenery();  // kept for the lesson's next spot of the same place, 32 MB
 }
 
 void leaveStereo() {
