@@ -98,6 +98,19 @@ TEST_F(E151002005, ThePupilTakesASeatAnswersByBuzzerAndScoresOncePerQuiz) {
     EXPECT_EQ(points(0), "0");
 }
 
+TEST_F(E151002005, HomeAfterTheChoiceOfSeatTakesTheStartAwayUntilTheNextChoice) {
+    dwellOn("Pick_1/Gauge");
+    driver.until("StartQuiz");
+    dwellOn("HomeBtn");
+    EXPECT_TRUE(driver.isVisible("Pick_0"));
+    EXPECT_FALSE(driver.find("QuizStart")->activeInHierarchy())
+        << "a start beside the choice ran a second quiz over the first";
+    dwellOn("Pick_2/Gauge");
+    dwellOn("StartQuiz/Gauge");
+    driver.waitFor([&] { return buzzersOn(); }, "the buzzers", 120);
+    EXPECT_FALSE(driver.isVisible("Pick_0")) << "no choice of seat while the quiz plays";
+}
+
 TEST_F(E151002005, SixRightAnswersEndOnTheFullScoreAndTheGiftCard) {
     dwellOn("Pick_3/Gauge");
     dwellOn("StartQuiz/Gauge");
