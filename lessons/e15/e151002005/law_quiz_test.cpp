@@ -151,6 +151,22 @@ TEST_F(E151002005, ALostConnectionWarnsAndRestartsOnlyAVideoStillRunning) {
     EXPECT_FALSE(video->isPlaying()) << "a video the quiz stopped stays stopped";
 }
 
+TEST_F(E151002005Title, InTheViewerTheExplanationIsReadAtOneLook) {
+    enter("e151002005", "VR로 보기");
+    ASSERT_TRUE(Stereo::isActive());
+    dwellOn("Pick_1/Gauge");
+    dwellOn("StartQuiz/Gauge");
+    const auto stage = driver.get<LawInLivingManager>();
+    for (const int number : {0, 2}) {
+        driver.waitFor([&] { return stage->quizNumber == number && stage->objBuzzers[0]->get<Collider>()->enabled(); },
+                       "the buzzers", 120);
+        dwellOn(number == 2 ? "Buzzer002" : "Buzzer001");
+    }
+    driver.until("NarrationBox", 10);  // the second explanation is long enough to fill the box
+    driver.gaze("Explain");
+    driver.wait(0.5f);  // the screen check finds a line that runs past the eyes
+}
+
 TEST(E151002005Rules, TheRightAnswerIsTheSecondOnlyForQuizzesTwoAndFour) {
     for (int quiz = 0; quiz <= 6; ++quiz) {
         const int right = quiz == 2 || quiz == 4 ? 1 : 0;
