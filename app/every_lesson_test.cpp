@@ -47,6 +47,7 @@ constexpr FaultedPlay faultedPlays[] = {
     {"e132002002", 101, 180, 0},   // a game started while another's items showed
     {"e132002002", 102, 180, 0},   // a game started before its island showed its items
     {"c000300011", 25, 120, 0},    // a menu button's dwell ended as the back key left, and it asked for a video
+    {"e151002005", 213, 600, 0},   // a quiz started from a start that home left beside the choice of seat
 };
 
 // In a program of its own, which starts again when the lesson ends. The screen is checked after every act, and the

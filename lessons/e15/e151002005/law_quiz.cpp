@@ -354,7 +354,8 @@ void LawInLivingManager::Replay(int num) {
 
 void LawInLivingManager::Initialize() {
     stopAllRoutines();
-    hide(replayButtons, btnsBg, objTitleMessage2);
+    // Home goes back to the choice of seat alone: a start left beside it began a second quiz over the running one.
+    hide(replayButtons, btnsBg, objTitleMessage2, _quizeSelectCanvasObj);
     ChangeScreenTexture(0);
     QuizVideoStop();
     score = quizNumber = 0;

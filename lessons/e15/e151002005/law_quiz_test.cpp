@@ -98,6 +98,19 @@ TEST_F(E151002005, ThePupilTakesASeatAnswersByBuzzerAndScoresOncePerQuiz) {
     EXPECT_EQ(points(0), "0");
 }
 
+TEST_F(E151002005, HomeAfterTheChoiceOfSeatTakesTheStartAwayUntilTheNextChoice) {
+    dwellOn("Pick_1/Gauge");
+    driver.until("StartQuiz");
+    dwellOn("HomeBtn");
+    EXPECT_TRUE(driver.isVisible("Pick_0"));
+    EXPECT_FALSE(driver.find("QuizStart")->activeInHierarchy())
+        << "a start beside the choice ran a second quiz over the first";
+    dwellOn("Pick_2/Gauge");
+    dwellOn("StartQuiz/Gauge");
+    driver.waitFor([&] { return buzzersOn(); }, "the buzzers", 120);
+    EXPECT_FALSE(driver.isVisible("Pick_0")) << "no choice of seat while the quiz plays";
+}
+
 TEST_F(E151002005, SixRightAnswersEndOnTheFullScoreAndTheGiftCard) {
     dwellOn("Pick_3/Gauge");
     dwellOn("StartQuiz/Gauge");
@@ -136,6 +149,22 @@ TEST_F(E151002005, ALostConnectionWarnsAndRestartsOnlyAVideoStillRunning) {
     driver.untilHidden("WifiPopup", 5);
     driver.wait(0.5f);
     EXPECT_FALSE(video->isPlaying()) << "a video the quiz stopped stays stopped";
+}
+
+TEST_F(E151002005Title, InTheViewerTheExplanationIsReadAtOneLook) {
+    enter("e151002005", "VR로 보기");
+    ASSERT_TRUE(Stereo::isActive());
+    dwellOn("Pick_1/Gauge");
+    dwellOn("StartQuiz/Gauge");
+    const auto stage = driver.get<LawInLivingManager>();
+    for (const int number : {0, 2}) {
+        driver.waitFor([&] { return stage->quizNumber == number && stage->objBuzzers[0]->get<Collider>()->enabled(); },
+                       "the buzzers", 120);
+        dwellOn(number == 2 ? "Buzzer002" : "Buzzer001");
+    }
+    driver.until("NarrationBox", 10);  // the second explanation is long enough to fill the box
+    driver.gaze("Explain");
+    driver.wait(0.5f);  // the screen check finds a line that runs past the eyes
 }
 
 TEST(E151002005Rules, TheRightAnswerIsTheSecondOnlyForQuizzesTwoAndFour) {
