@@ -225,5 +225,63 @@ TEST(Scenes, ASceneLoadedAgainIsBuiltAsAtFirstAndToldItsFaultsAgain) {
     World::runFrame();
 }
 
+/// Every field of a node, its components and those below it: a reference by its node's name, a value that holds
+/// assets as it is shown.
+String everyField(const Node& node) {
+    const auto shown = [](const Value& value) -> String {
+        if (value.kind() == Value::Kind::Reference) {
+            const Ref<Node> named = value.asReference().as<Node>();
+            return named ? named->name() : String(value.asReference() ? "an object" : "none");
+        }
+        if (value.kind() == Value::Kind::Asset) return value.isNull() ? "none" : "an asset";
+        try {
+            return Json::write(value);
+        } catch (const std::exception&) {
+            return value.toText();
+        }
+    };
+    String text = node.name() + "\n";
+    const auto add = [&](const Object& object) {
+        const TypeInfo& type = *typeOf(object);
+        text += " " + type.qualifiedName() + "\n";
+        for (const Field* field : type.fields())
+            text += String("  ") + field->name + " " + shown(field->read(object)) + "\n";
+    };
+    add(node);
+    for (const Component* component : node.componentPointers()) add(*component);
+    for (int index = 0; index < node.childCount(); ++index) text += everyField(*node.child(index));
+    return text;
+}
+
+TEST(Scenes, EveryFieldOfASceneLoadedAgainIsAsAtItsFirstBuild) {
+    // Objects that set fields, an empty list of them and none at all, side by side.
+    Value index = Json::parse(R"({"format": 1, "name": "lesson", "lesson": true,
+        "scenes": [{"name": "Room", "nodes": [
+            {"name": "Stage", "parent": -1, "fields": {"position": [1, 0, 0]}},
+            {"name": "Eye", "parent": 0, "fields": {}, "components": [{"type": "vq::Camera", "fields": {}}]},
+            {"name": "Side", "parent": 0, "components": [{"type": "vq::Camera"},
+                {"type": "vq::MeshRenderer", "fields": {"color": "#00ff00"}}]},
+            {"name": "Lamp", "parent": 2, "fields": {"position": [0, 2, 0]}, "components": [{"type": "vq::Camera",
+                "fields": {"fieldOfView": 40}}, {"type": "vq::MeshRenderer", "fields": {}}]}]}]})");
+    const Shared<Package> package = Package::fromBytes(pack::zipOf({{"package.json", Json::write(index)}}));
+    String first;
+    for (int load = 0; load < 3; ++load) {
+        Scenes::load("Room");
+        World::runFrame();
+        const Ref<Node> stage = findNode("Stage");
+        ASSERT_TRUE(stage) << load;
+        EXPECT_EQ(findNode("Stage/Eye")->get<Camera>()->fieldOfView, 60) << load;
+        EXPECT_EQ(findNode("Stage/Side")->get<Camera>()->fieldOfView, 60) << load;
+        EXPECT_EQ(findNode("Stage/Side")->get<MeshRenderer>()->color(), Color(0, 1, 0)) << load;
+        EXPECT_EQ(findNode("Stage/Side/Lamp")->get<Camera>()->fieldOfView, 40) << load;
+        EXPECT_EQ(findNode("Stage/Side/Lamp")->localPosition(), Vec3(0, 2, 0)) << load;
+        if (load == 0) first = everyField(*stage);
+        EXPECT_EQ(everyField(*stage), first) << load;
+    }
+    EXPECT_TRUE(Faults::take().empty());
+    Scenes::load("Main");
+    World::runFrame();
+}
+
 }  // namespace
 }  // namespace vq

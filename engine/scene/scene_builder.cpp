@@ -64,13 +64,22 @@ void SceneBuilder::createNodes(const Value& nodes, int scene, std::shared_ptr<Bu
     plan_ = plan ? std::move(plan) : std::make_shared<BuildPlan>();
     if (plan_->nodes.size() != nodes.size()) {
         List<BuildPlan::PlannedNode> planned;
+        planned.storage().reserve(nodes.size());
         for (const Value& packed : nodes) {
+            const Value& packedComponents = packed["components"];
             List<BuildPlan::Component> components;
-            for (const Value& component : packed["components"]) {
-                components.add({TypeInfo::find(component["type"].asText()), &component["fields"]});
+            components.storage().reserve(packedComponents.size());
+            for (const Value& component : packedComponents) {
+                const Value& fields = component["fields"];
+                components.add({TypeInfo::find(component["type"].asText()), &fields, fields.size()});
             }
-            planned.add(
-                {&packed["name"].asText(), packed["parent"].asInt(), &packed["fields"], {}, std::move(components)});
+            const Value& fields = packed["fields"];
+            planned.add({&packed["name"].asText(),
+                         packed["parent"].asInt(),
+                         &fields,
+                         fields.size(),
+                         {},
+                         std::move(components)});
         }
         plan_->nodes = std::move(planned);
     }
@@ -103,10 +112,10 @@ void SceneBuilder::setFields() {
     isSettingPlanned_ = true;
     for (int node = 0; node < nodes_.size(); ++node) {
         BuildPlan::PlannedNode& planned = plan_->nodes[node];
-        setFieldsOf(node, -1, *planned.fields, planned.planned);
+        setFieldsOf(node, -1, *planned.fields, planned.fieldCount, planned.planned);
         for (int component = 0; component < components_[node].size(); ++component) {
             BuildPlan::Component& packed = planned.components[component];
-            setFieldsOf(node, component, *packed.fields, packed.planned);
+            setFieldsOf(node, component, *packed.fields, packed.fieldCount, packed.planned);
         }
     }
     isSettingPlanned_ = false;
@@ -137,8 +146,9 @@ void SceneBuilder::planFields(const TypeInfo& type, const Value& fields, BuildPl
     for (const Deep& each : names) planned.order.add(each.named);
 }
 
-void SceneBuilder::setFieldsOf(int node, int component, const Value& fields, BuildPlan::Fields& planned) {
-    if (fields.size() == 0) return;
+void SceneBuilder::setFieldsOf(int node, int component, const Value& fields, int fieldCount,
+                               BuildPlan::Fields& planned) {
+    if (fieldCount == 0) return;
     const Ref<Object> object = objectAt(node, component);
     const TypeInfo& type = *typeOf(*object);
     if (planned.type != &type) planFields(type, fields, planned);

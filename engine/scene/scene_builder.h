@@ -30,12 +30,15 @@ struct BuildPlan {
     struct Component {
         const TypeInfo* type;  ///< null for a class that the application lacks
         const Value* fields;
+        /// How many there are, so that a load leaves the packed data of an object that sets none unread.
+        int fieldCount;
         Fields planned = {};
     };
     struct PlannedNode {
         const String* name;
         int parent;
         const Value* fields;
+        int fieldCount;
         Fields planned = {};
         List<Component> components = {};
     };
@@ -80,7 +83,7 @@ public:
     std::function<void(int, int, const String&, const String&)> onFault;
 
 private:
-    void setFieldsOf(int node, int component, const Value& fields, BuildPlan::Fields& planned);
+    void setFieldsOf(int node, int component, const Value& fields, int fieldCount, BuildPlan::Fields& planned);
     static void planFields(const TypeInfo& type, const Value& fields, BuildPlan::Fields& planned);
     void writeField(Object& object, const Field* field, const String& name, const Value& packed);
     /// Whether a packed value names no node, prototype or asset, and so means itself.
