@@ -1,7 +1,9 @@
 #include "engine/render/effects/line_renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -42,6 +44,50 @@ Bounds RibbonRenderer::localBoundsOf(std::span<const Vec3> points) {
 }
 
 void RibbonRenderer::drawRibbon(DrawQueue& queue, std::span<const Vec3> points, int redrawn) {
+    const Camera& camera = queue.camera();
+    Node& eye = camera.node();
+    const bool texturedCaps = roundCaps && capTexture;
+    // Everything below reads, as bits, so that -0 and 0 or two NaNs are told apart as the meshes would be.
+    source_.clear();
+    const auto note = [&](auto value) {
+        if constexpr (std::is_same_v<decltype(value), bool>) {
+            source_.push_back(value ? 1.f : 0.f);
+        } else if constexpr (std::is_integral_v<decltype(value)>) {
+            source_.push_back(std::bit_cast<float>(int32_t(value)));
+        } else {
+            source_.push_back(value);
+        }
+    };
+    const auto noteColor = [&](Color c) {
+        for (const float part : {c.r, c.g, c.b, c.a}) note(part);
+    };
+    const auto noteVec = [&](Vec3 v) {
+        for (const float part : {v.x, v.y, v.z}) note(part);
+    };
+    note(width);
+    note(endWidth.has_value());
+    note(endWidth.value_or(0));
+    noteColor(color);
+    note(endColor.has_value());
+    noteColor(endColor.value_or(Color()));
+    note(roundCaps);
+    note(widthInPixels);
+    note(texturedCaps);
+    note(redrawn);
+    note(camera.orthographic);
+    note(camera.orthographicSize);
+    note(camera.pixelHeight());
+    note(camera.fieldOfView);
+    note(camera.nearClip);
+    for (const Vec3 v : {eye.position(), eye.forward(), eye.up()}) noteVec(v);
+    for (const Vec3 point : points) noteVec(point);
+    if (mesh_ && source_.size() == builtFrom_.size() &&
+        std::memcmp(source_.data(), builtFrom_.data(), source_.size() * sizeof(float)) == 0) {
+        queueRibbon(queue, texturedCaps);
+        return;
+    }
+    builtFrom_.clear();
+
     std::vector<Vec3> path;
     std::vector<float> travelled;
     for (const Vec3 point : points) {
@@ -56,8 +102,6 @@ void RibbonRenderer::drawRibbon(DrawQueue& queue, std::span<const Vec3> points, 
     }
 
     if (!mesh_) mesh_ = make<Mesh>();
-    const Camera& camera = queue.camera();
-    Node& eye = camera.node();
     // World units of one pixel at a point's depth.
     const auto pixelSize = [&](Vec3 point) {
         if (!widthInPixels) return 1.f;
@@ -66,7 +110,6 @@ void RibbonRenderer::drawRibbon(DrawQueue& queue, std::span<const Vec3> points, 
         const float depth = std::max(dot(point - eye.position(), eye.forward()), camera.nearClip);
         return 2 * depth * std::tan(camera.fieldOfView * pi / 360) / height;
     };
-    const bool texturedCaps = roundCaps && capTexture;
     if (texturedCaps && !capMesh_) capMesh_ = make<Mesh>();
     Mesh& caps = texturedCaps ? *capMesh_ : *mesh_;
 
@@ -140,13 +183,19 @@ void RibbonRenderer::drawRibbon(DrawQueue& queue, std::span<const Vec3> points, 
         for (int step = 1; roundCaps && isLast && step <= capSteps; ++step) addCapRung(step);
     }
     mesh_->changed();
+    if (texturedCaps) capMesh_->changed();
+    ++builds_;
+    std::swap(builtFrom_, source_);
+    queueRibbon(queue, texturedCaps);
+}
+
+void RibbonRenderer::queueRibbon(DrawQueue& queue, bool texturedCaps) {
     queue.add(mesh_, sharedMaterial(), Mat4()).sortingOrder = sortingRank();
     if (!texturedCaps) return;
     if (!capMaterial_ || capMaterial_->texture() != capTexture) {
         capMaterial_ = sharedMaterial()->copy();
         capMaterial_->setTexture(capTexture);
     }
-    capMesh_->changed();
     queue.add(capMesh_, capMaterial_, Mat4()).sortingOrder = sortingRank();
 }
 

@@ -30,6 +30,7 @@ protected:
 
 private:
     Shared<Material> defaultMaterial() override;
+    void queueRibbon(DrawQueue& queue, bool texturedCaps);
 
     Shared<Mesh> mesh_, capMesh_;
     Shared<Material> capMaterial_;
@@ -40,10 +41,16 @@ private:
     std::array<Vec3, 3> drawnView_;  // the eye's position, forward and up
     float drawnPixel_ = 0;
     int rebuiltFrom_ = 0;
+    // The bits of all that the meshes were built from (its looks, the camera's view and the points), so that a ribbon
+    // that stands as it was is drawn from them as they are; empty while they hold nothing to draw.
+    std::vector<float> source_, builtFrom_;
+    int builds_ = 0;
 
 public:
     /// The first point whose rungs the last draw built; for measuring.
     int rebuiltFrom() const { return rebuiltFrom_; }
+    /// How often a draw built the ribbon's meshes, rather than drawing them as they were; for measuring.
+    int builds() const { return builds_; }
 
 private:
     VQ_EXPOSE(RibbonRenderer, width, color, endWidth, endColor, roundCaps, widthInPixels, capTexture)
