@@ -316,6 +316,15 @@ TEST_F(Effects, ALineKeepsItsMeshesUntilAnythingTheyAreBuiltFromChanges) {
         EXPECT_TRUE(samePixels(Display::screenshot(), seen)) << what;
         EXPECT_EQ(line->builds(), after) << what << ", then nothing";
     }
+
+    // A second camera, as one that shows the scene from afar, keeps meshes of its own.
+    const auto far = place<Camera>({0, 0, -30});
+    far->order = 1;
+    far->clear = CameraClear::Depth;
+    Display::screenshot();
+    const int both = line->builds();
+    Display::screenshot();
+    EXPECT_EQ(line->builds(), both) << "two cameras, each a mesh";
 }
 
 TEST_F(Effects, LettersStaySharpWhenEnlarged) {

@@ -80,13 +80,29 @@ void RibbonRenderer::drawRibbon(DrawQueue& queue, std::span<const Vec3> points, 
     note(camera.fieldOfView);
     note(camera.nearClip);
     for (const Vec3 v : {eye.position(), eye.forward(), eye.up()}) noteVec(v);
+    const size_t looks = source_.size();
     for (const Vec3 point : points) noteVec(point);
-    if (mesh_ && source_.size() == builtFrom_.size() &&
-        std::memcmp(source_.data(), builtFrom_.data(), source_.size() * sizeof(float)) == 0) {
-        queueRibbon(queue, texturedCaps);
-        return;
+    const auto holds = [&](const Built& built, size_t count) {
+        return built.from.size() >= count && std::memcmp(source_.data(), built.from.data(), count * sizeof(float)) == 0;
+    };
+    ++draws_;
+    for (Built& built : built_) {
+        if (built.mesh && built.from.size() == source_.size() && holds(built, source_.size())) {
+            built.drawn = draws_;
+            queueRibbon(queue, built, texturedCaps);
+            return;
+        }
     }
-    builtFrom_.clear();
+    // Built again where the same view and looks were, which may keep the rungs of a line that grew; else in the one
+    // drawn longest ago.
+    Built* chosen = &*std::ranges::min_element(built_, {}, &Built::drawn);
+    for (Built& built : built_) {
+        if (holds(built, looks)) chosen = &built;
+    }
+    Built& b = *chosen;
+    const bool sameView = holds(b, looks);
+    b.from.clear();
+    b.drawn = draws_;
 
     std::vector<Vec3> path;
     std::vector<float> travelled;
@@ -97,11 +113,11 @@ void RibbonRenderer::drawRibbon(DrawQueue& queue, std::span<const Vec3> points, 
         path.push_back(point);
     }
     if (path.size() < 2) {
-        drawnPath_.clear();
+        b.path.clear();
         return;
     }
 
-    if (!mesh_) mesh_ = make<Mesh>();
+    if (!b.mesh) b.mesh = make<Mesh>();
     // World units of one pixel at a point's depth.
     const auto pixelSize = [&](Vec3 point) {
         if (!widthInPixels) return 1.f;
@@ -110,18 +126,16 @@ void RibbonRenderer::drawRibbon(DrawQueue& queue, std::span<const Vec3> points, 
         const float depth = std::max(dot(point - eye.position(), eye.forward()), camera.nearClip);
         return 2 * depth * std::tan(camera.fieldOfView * pi / 360) / height;
     };
-    if (texturedCaps && !capMesh_) capMesh_ = make<Mesh>();
-    Mesh& caps = texturedCaps ? *capMesh_ : *mesh_;
+    if (texturedCaps && !b.capMesh) b.capMesh = make<Mesh>();
+    Mesh& caps = texturedCaps ? *b.capMesh : *b.mesh;
 
     // A line that only grew under the same view keeps the rungs of its earlier points; the last point drawn before
     // is built again, as it was the end.
     const bool grows = redrawn > 0 && !endWidth && !endColor;
-    const std::array<Vec3, 3> view = {eye.position(), eye.forward(), eye.up()};
-    const float pixel = pixelSize(eye.position() + eye.forward());
     size_t from = 0;
-    if (grows && drawnPath_.size() >= 2 && path.size() >= drawnPath_.size() && view == drawnView_ &&
-        pixel == drawnPixel_ && std::equal(drawnPath_.begin(), drawnPath_.end(), path.begin())) {
-        from = std::clamp<size_t>(path.size() - std::min<size_t>(redrawn, path.size()), 1, drawnPath_.size() - 1);
+    if (grows && b.path.size() >= 2 && path.size() >= b.path.size() && sameView &&
+        std::equal(b.path.begin(), b.path.end(), path.begin())) {
+        from = std::clamp<size_t>(path.size() - std::min<size_t>(redrawn, path.size()), 1, b.path.size() - 1);
     }
     const auto cut = [](Mesh& mesh, int vertices, int indices) {
         for (auto* list : {&mesh.vertices, &mesh.normals}) list->resize(vertices);
@@ -130,25 +144,23 @@ void RibbonRenderer::drawRibbon(DrawQueue& queue, std::span<const Vec3> points, 
         mesh.triangles().resize(indices);
     };
     if (from == 0) {
-        mesh_->clear();
-        if (texturedCaps) capMesh_->clear();
-        rungVertices_.clear();
-        rungIndices_.clear();
+        b.mesh->clear();
+        if (texturedCaps) b.capMesh->clear();
+        b.rungVertices.clear();
+        b.rungIndices.clear();
     } else {
-        cut(*mesh_, rungVertices_[from], rungIndices_[from]);
-        rungVertices_.resize(from);
-        rungIndices_.resize(from);
-        if (texturedCaps) cut(*capMesh_, startCapVertices_, startCapIndices_);
+        cut(*b.mesh, b.rungVertices[from], b.rungIndices[from]);
+        b.rungVertices.resize(from);
+        b.rungIndices.resize(from);
+        if (texturedCaps) cut(*b.capMesh, b.startCapVertices, b.startCapIndices);
     }
     rebuiltFrom_ = int(from);
-    drawnPath_ = grows ? path : std::vector<Vec3>();
-    drawnView_ = view;
-    drawnPixel_ = pixel;
+    b.path = grows ? path : std::vector<Vec3>();
 
     constexpr int capSteps = 4;
     for (size_t i = from; i < path.size(); ++i) {
-        rungVertices_.push_back(mesh_->vertices.size());
-        rungIndices_.push_back(mesh_->triangles().size());
+        b.rungVertices.push_back(b.mesh->vertices.size());
+        b.rungIndices.push_back(b.mesh->triangles().size());
         const bool isFirst = i == 0, isLast = i + 1 == path.size();
         const Vec3 arriving = (isFirst ? path[1] - path[0] : path[i] - path[i - 1]).normalized();
         const Vec3 leaving = isLast ? arriving : (path[i + 1] - path[i]).normalized();
@@ -170,33 +182,33 @@ void RibbonRenderer::drawRibbon(DrawQueue& queue, std::span<const Vec3> points, 
 
         for (int step = -capSteps; roundCaps && isFirst && step < 0; ++step) addCapRung(step);
         if (const float agreement = dot(before, after); agreement > -0.3f) {
-            addRung(*mesh_, path[i], (before + after) * (radius / (1 + agreement)), uvAlong, tint);
+            addRung(*b.mesh, path[i], (before + after) * (radius / (1 + agreement)), uvAlong, tint);
         } else {  // a mitre would be a spike
-            addRung(*mesh_, path[i], before * radius, uvAlong, tint);
-            addRung(*mesh_, path[i], after * radius, uvAlong, tint);
+            addRung(*b.mesh, path[i], before * radius, uvAlong, tint);
+            addRung(*b.mesh, path[i], after * radius, uvAlong, tint);
         }
         if (texturedCaps && isFirst) {
             addCapRung(0);
-            startCapVertices_ = capMesh_->vertices.size();
-            startCapIndices_ = capMesh_->triangles().size();
+            b.startCapVertices = b.capMesh->vertices.size();
+            b.startCapIndices = b.capMesh->triangles().size();
         }
         for (int step = 1; roundCaps && isLast && step <= capSteps; ++step) addCapRung(step);
     }
-    mesh_->changed();
-    if (texturedCaps) capMesh_->changed();
+    b.mesh->changed();
+    if (texturedCaps) b.capMesh->changed();
     ++builds_;
-    std::swap(builtFrom_, source_);
-    queueRibbon(queue, texturedCaps);
+    std::swap(b.from, source_);
+    queueRibbon(queue, b, texturedCaps);
 }
 
-void RibbonRenderer::queueRibbon(DrawQueue& queue, bool texturedCaps) {
-    queue.add(mesh_, sharedMaterial(), Mat4()).sortingOrder = sortingRank();
+void RibbonRenderer::queueRibbon(DrawQueue& queue, Built& b, bool texturedCaps) {
+    queue.add(b.mesh, sharedMaterial(), Mat4()).sortingOrder = sortingRank();
     if (!texturedCaps) return;
     if (!capMaterial_ || capMaterial_->texture() != capTexture) {
         capMaterial_ = sharedMaterial()->copy();
         capMaterial_->setTexture(capTexture);
     }
-    queue.add(capMesh_, capMaterial_, Mat4()).sortingOrder = sortingRank();
+    queue.add(b.capMesh, capMaterial_, Mat4()).sortingOrder = sortingRank();
 }
 
 void LineRenderer::setPointCount(int count) { points.resize(std::max(count, 0)); }
