@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/screen.h"
 #include "engine/render/render.h"
 #include "engine/scene/world.h"
@@ -250,6 +252,79 @@ TEST_F(Effects, AGrowingLineRebuildsOnlyItsLastPointsAndLooksTheSame) {
     line->points[3] = Vec3(-1.6f, 2, 0);
     Display::drawFrame();
     EXPECT_EQ(line->rebuiltFrom(), 0) << "so does a changed point";
+}
+
+bool samePixels(const Bitmap& one, const Bitmap& other) {
+    if (one.width() != other.width() || one.height() != other.height()) return false;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            if (one.pixel(x, y) != other.pixel(x, y)) return false;
+        }
+    }
+    return true;
+}
+
+// A line that stands as it was, under a camera that stands, is drawn from the meshes it built before.
+TEST_F(Effects, ALineKeepsItsMeshesUntilAnythingTheyAreBuiltFromChanges) {
+    const auto line = place<LineRenderer>({0, 1, 0});
+    line->points = {{-3, 0, 0}, {0, -1, 0}, {3, 0, 0}};
+    line->width = 0.5f;
+    const Bitmap first = Display::screenshot();
+    const int built = line->builds();
+    const Bitmap again = Display::screenshot();
+    EXPECT_EQ(line->builds(), built) << "nothing changed";
+    EXPECT_TRUE(samePixels(again, first));
+
+    Camera& camera = *Camera::main();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"a point", [&] { line->points[1] = {0, -1.5f, 0}; }},
+        {"a point more", [&] { line->points.add({3, 2, 0}); }},
+        {"the width", [&] { line->width = 0.6f; }},
+        {"the end's width", [&] { line->endWidth = 0.2f; }},
+        {"the colour", [&] { line->color = Color::red; }},
+        {"the end's colour", [&] { line->endColor = Color::green; }},
+        {"the caps", [&] { line->roundCaps = false; }},
+        {"their picture", [&] { line->roundCaps = true, line->capTexture = make<Texture>(4, 4, Color::red); }},
+        {"pixels for width", [&] { line->widthInPixels = true, line->width = 8; }},
+        {"the points redrawn", [&] { line->redrawnPoints = 2; }},
+        {"the line's place", [&] { line->node().setPosition({0, 0.5f, 0}); }},
+        {"its turn", [&] { line->node().setRotation(Quat::euler({0, 0, 10})); }},
+        {"the camera's place", [&] { camera.node().setPosition({0, 0, -11}); }},
+        {"its turn", [&] { camera.node().setRotation(Quat::euler({0, 5, 0})); }},
+        {"its tilt", [&] { camera.node().setRotation(Quat::euler({0, 5, 10})); }},
+        {"the view's height", [&] { camera.orthographicSize = 6; }},
+        {"the screen's height", [&] { Screen::resize(200, 180); }},
+        {"perspective", [&] { camera.orthographic = false; }},
+        {"the field of view", [&] { camera.fieldOfView = 50; }},
+        {"the near plane", [&] { camera.nearClip = 0.5f; }},
+    };
+    for (const auto& [what, change] : changes) {
+        const int before = line->builds();
+        change();
+        const Bitmap seen = Display::screenshot();
+        EXPECT_GT(line->builds(), before) << what;
+        // As a line made anew would look.
+        const Ref<Node> fresh = line->node().clone();
+        line->node().hide();
+        EXPECT_TRUE(samePixels(Display::screenshot(), seen)) << what;
+        fresh->destroyNow();
+        line->node().show();
+        const int after = line->builds();
+        EXPECT_TRUE(samePixels(Display::screenshot(), seen)) << what;
+        EXPECT_EQ(line->builds(), after) << what << ", then nothing";
+    }
+
+    // A second camera, as one that shows the scene from afar, keeps meshes of its own.
+    const auto far = place<Camera>({0, 0, -30});
+    far->order = 1;
+    far->clear = CameraClear::Depth;
+    Display::screenshot();
+    const int both = line->builds();
+    Display::screenshot();
+    EXPECT_EQ(line->builds(), both) << "two cameras, each a mesh";
 }
 
 TEST_F(Effects, LettersStaySharpWhenEnlarged) {

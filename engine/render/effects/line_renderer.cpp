@@ -1,7 +1,9 @@
 #include "engine/render/effects/line_renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -42,6 +44,66 @@ Bounds RibbonRenderer::localBoundsOf(std::span<const Vec3> points) {
 }
 
 void RibbonRenderer::drawRibbon(DrawQueue& queue, std::span<const Vec3> points, int redrawn) {
+    const Camera& camera = queue.camera();
+    Node& eye = camera.node();
+    const bool texturedCaps = roundCaps && capTexture;
+    // Everything below reads, as bits, so that -0 and 0 or two NaNs are told apart as the meshes would be.
+    source_.clear();
+    const auto note = [&](auto value) {
+        if constexpr (std::is_same_v<decltype(value), bool>) {
+            source_.push_back(value ? 1.f : 0.f);
+        } else if constexpr (std::is_integral_v<decltype(value)>) {
+            source_.push_back(std::bit_cast<float>(int32_t(value)));
+        } else {
+            source_.push_back(value);
+        }
+    };
+    const auto noteColor = [&](Color c) {
+        for (const float part : {c.r, c.g, c.b, c.a}) note(part);
+    };
+    const auto noteVec = [&](Vec3 v) {
+        for (const float part : {v.x, v.y, v.z}) note(part);
+    };
+    note(width);
+    note(endWidth.has_value());
+    note(endWidth.value_or(0));
+    noteColor(color);
+    note(endColor.has_value());
+    noteColor(endColor.value_or(Color()));
+    note(roundCaps);
+    note(widthInPixels);
+    note(texturedCaps);
+    note(redrawn);
+    note(camera.orthographic);
+    note(camera.orthographicSize);
+    note(camera.pixelHeight());
+    note(camera.fieldOfView);
+    note(camera.nearClip);
+    for (const Vec3 v : {eye.position(), eye.forward(), eye.up()}) noteVec(v);
+    const size_t looks = source_.size();
+    for (const Vec3 point : points) noteVec(point);
+    const auto holds = [&](const Built& built, size_t count) {
+        return built.from.size() >= count && std::memcmp(source_.data(), built.from.data(), count * sizeof(float)) == 0;
+    };
+    ++draws_;
+    for (Built& built : built_) {
+        if (built.mesh && built.from.size() == source_.size() && holds(built, source_.size())) {
+            built.drawn = draws_;
+            queueRibbon(queue, built, texturedCaps);
+            return;
+        }
+    }
+    // Built again where the same view and looks were, which may keep the rungs of a line that grew; else in the one
+    // drawn longest ago.
+    Built* chosen = &*std::ranges::min_element(built_, {}, &Built::drawn);
+    for (Built& built : built_) {
+        if (holds(built, looks)) chosen = &built;
+    }
+    Built& b = *chosen;
+    const bool sameView = holds(b, looks);
+    b.from.clear();
+    b.drawn = draws_;
+
     std::vector<Vec3> path;
     std::vector<float> travelled;
     for (const Vec3 point : points) {
@@ -51,13 +113,11 @@ void RibbonRenderer::drawRibbon(DrawQueue& queue, std::span<const Vec3> points, 
         path.push_back(point);
     }
     if (path.size() < 2) {
-        drawnPath_.clear();
+        b.path.clear();
         return;
     }
 
-    if (!mesh_) mesh_ = make<Mesh>();
-    const Camera& camera = queue.camera();
-    Node& eye = camera.node();
+    if (!b.mesh) b.mesh = make<Mesh>();
     // World units of one pixel at a point's depth.
     const auto pixelSize = [&](Vec3 point) {
         if (!widthInPixels) return 1.f;
@@ -66,19 +126,16 @@ void RibbonRenderer::drawRibbon(DrawQueue& queue, std::span<const Vec3> points, 
         const float depth = std::max(dot(point - eye.position(), eye.forward()), camera.nearClip);
         return 2 * depth * std::tan(camera.fieldOfView * pi / 360) / height;
     };
-    const bool texturedCaps = roundCaps && capTexture;
-    if (texturedCaps && !capMesh_) capMesh_ = make<Mesh>();
-    Mesh& caps = texturedCaps ? *capMesh_ : *mesh_;
+    if (texturedCaps && !b.capMesh) b.capMesh = make<Mesh>();
+    Mesh& caps = texturedCaps ? *b.capMesh : *b.mesh;
 
     // A line that only grew under the same view keeps the rungs of its earlier points; the last point drawn before
     // is built again, as it was the end.
     const bool grows = redrawn > 0 && !endWidth && !endColor;
-    const std::array<Vec3, 3> view = {eye.position(), eye.forward(), eye.up()};
-    const float pixel = pixelSize(eye.position() + eye.forward());
     size_t from = 0;
-    if (grows && drawnPath_.size() >= 2 && path.size() >= drawnPath_.size() && view == drawnView_ &&
-        pixel == drawnPixel_ && std::equal(drawnPath_.begin(), drawnPath_.end(), path.begin())) {
-        from = std::clamp<size_t>(path.size() - std::min<size_t>(redrawn, path.size()), 1, drawnPath_.size() - 1);
+    if (grows && b.path.size() >= 2 && path.size() >= b.path.size() && sameView &&
+        std::equal(b.path.begin(), b.path.end(), path.begin())) {
+        from = std::clamp<size_t>(path.size() - std::min<size_t>(redrawn, path.size()), 1, b.path.size() - 1);
     }
     const auto cut = [](Mesh& mesh, int vertices, int indices) {
         for (auto* list : {&mesh.vertices, &mesh.normals}) list->resize(vertices);
@@ -87,25 +144,23 @@ void RibbonRenderer::drawRibbon(DrawQueue& queue, std::span<const Vec3> points, 
         mesh.triangles().resize(indices);
     };
     if (from == 0) {
-        mesh_->clear();
-        if (texturedCaps) capMesh_->clear();
-        rungVertices_.clear();
-        rungIndices_.clear();
+        b.mesh->clear();
+        if (texturedCaps) b.capMesh->clear();
+        b.rungVertices.clear();
+        b.rungIndices.clear();
     } else {
-        cut(*mesh_, rungVertices_[from], rungIndices_[from]);
-        rungVertices_.resize(from);
-        rungIndices_.resize(from);
-        if (texturedCaps) cut(*capMesh_, startCapVertices_, startCapIndices_);
+        cut(*b.mesh, b.rungVertices[from], b.rungIndices[from]);
+        b.rungVertices.resize(from);
+        b.rungIndices.resize(from);
+        if (texturedCaps) cut(*b.capMesh, b.startCapVertices, b.startCapIndices);
     }
     rebuiltFrom_ = int(from);
-    drawnPath_ = grows ? path : std::vector<Vec3>();
-    drawnView_ = view;
-    drawnPixel_ = pixel;
+    b.path = grows ? path : std::vector<Vec3>();
 
     constexpr int capSteps = 4;
     for (size_t i = from; i < path.size(); ++i) {
-        rungVertices_.push_back(mesh_->vertices.size());
-        rungIndices_.push_back(mesh_->triangles().size());
+        b.rungVertices.push_back(b.mesh->vertices.size());
+        b.rungIndices.push_back(b.mesh->triangles().size());
         const bool isFirst = i == 0, isLast = i + 1 == path.size();
         const Vec3 arriving = (isFirst ? path[1] - path[0] : path[i] - path[i - 1]).normalized();
         const Vec3 leaving = isLast ? arriving : (path[i + 1] - path[i]).normalized();
@@ -127,27 +182,33 @@ void RibbonRenderer::drawRibbon(DrawQueue& queue, std::span<const Vec3> points, 
 
         for (int step = -capSteps; roundCaps && isFirst && step < 0; ++step) addCapRung(step);
         if (const float agreement = dot(before, after); agreement > -0.3f) {
-            addRung(*mesh_, path[i], (before + after) * (radius / (1 + agreement)), uvAlong, tint);
+            addRung(*b.mesh, path[i], (before + after) * (radius / (1 + agreement)), uvAlong, tint);
         } else {  // a mitre would be a spike
-            addRung(*mesh_, path[i], before * radius, uvAlong, tint);
-            addRung(*mesh_, path[i], after * radius, uvAlong, tint);
+            addRung(*b.mesh, path[i], before * radius, uvAlong, tint);
+            addRung(*b.mesh, path[i], after * radius, uvAlong, tint);
         }
         if (texturedCaps && isFirst) {
             addCapRung(0);
-            startCapVertices_ = capMesh_->vertices.size();
-            startCapIndices_ = capMesh_->triangles().size();
+            b.startCapVertices = b.capMesh->vertices.size();
+            b.startCapIndices = b.capMesh->triangles().size();
         }
         for (int step = 1; roundCaps && isLast && step <= capSteps; ++step) addCapRung(step);
     }
-    mesh_->changed();
-    queue.add(mesh_, sharedMaterial(), Mat4()).sortingOrder = sortingRank();
+    b.mesh->changed();
+    if (texturedCaps) b.capMesh->changed();
+    ++builds_;
+    std::swap(b.from, source_);
+    queueRibbon(queue, b, texturedCaps);
+}
+
+void RibbonRenderer::queueRibbon(DrawQueue& queue, Built& b, bool texturedCaps) {
+    queue.add(b.mesh, sharedMaterial(), Mat4()).sortingOrder = sortingRank();
     if (!texturedCaps) return;
     if (!capMaterial_ || capMaterial_->texture() != capTexture) {
         capMaterial_ = sharedMaterial()->copy();
         capMaterial_->setTexture(capTexture);
     }
-    capMesh_->changed();
-    queue.add(capMesh_, capMaterial_, Mat4()).sortingOrder = sortingRank();
+    queue.add(b.capMesh, capMaterial_, Mat4()).sortingOrder = sortingRank();
 }
 
 void LineRenderer::setPointCount(int count) { points.resize(std::max(count, 0)); }

@@ -31,19 +31,32 @@ protected:
 private:
     Shared<Material> defaultMaterial() override;
 
-    Shared<Mesh> mesh_, capMesh_;
+    // The meshes of one view, and what they were built from: the bits of its looks, the camera's view and the points,
+    // so that a ribbon that stands as it was under a camera that stands is drawn from them as they are. Empty while
+    // they hold nothing to draw.
+    struct Built {
+        Shared<Mesh> mesh, capMesh;
+        std::vector<float> from;
+        uint64_t drawn = 0;
+        // What the last build left, for a line that grows.
+        std::vector<Vec3> path;
+        std::vector<int> rungVertices, rungIndices;  // of the ribbon before each point's rungs
+        int startCapVertices = 0, startCapIndices = 0;
+    };
+    void queueRibbon(DrawQueue& queue, Built& built, bool texturedCaps);
+
     Shared<Material> capMaterial_;
-    // What the last draw left, for a line that grows.
-    std::vector<Vec3> drawnPath_;
-    std::vector<int> rungVertices_, rungIndices_;  // of the ribbon before each point's rungs
-    int startCapVertices_ = 0, startCapIndices_ = 0;
-    std::array<Vec3, 3> drawnView_;  // the eye's position, forward and up
-    float drawnPixel_ = 0;
+    std::array<Built, 2> built_;  // one for each camera, as where a second one shows the scene from afar
+    std::vector<float> source_;
+    uint64_t draws_ = 0;
     int rebuiltFrom_ = 0;
+    int builds_ = 0;
 
 public:
     /// The first point whose rungs the last draw built; for measuring.
     int rebuiltFrom() const { return rebuiltFrom_; }
+    /// How often a draw built the ribbon's meshes, rather than drawing them as they were; for measuring.
+    int builds() const { return builds_; }
 
 private:
     VQ_EXPOSE(RibbonRenderer, width, color, endWidth, endColor, roundCaps, widthInPixels, capTexture)
