@@ -29,17 +29,21 @@ TEST(PictureStandInTest, DrawingsCountFromTheTopLeftAndSurviveBadNumbers) {
     EXPECT_EQ(drawing.pixel(10, 10).a, 0);
 }
 
-TEST(PictureStandInTest, ALandmarkLiesAtItsBearingUnmirroredAndRound) {
+TEST(PictureStandInTest, ALandmarkLiesAtItsBearingUnmirroredAndRoundAndWrapsRoundBehind) {
     // Red to the left of green, high in the east.
     const Bitmap photo = PictureStandIn{.size = {720, 360},
                                         .horizon = Horizon::Space,
-                                        .landmarks = {{.emoji = "🔴🟢", .yaw = 90, .size = 10, .pitch = 60}}}
+                                        .landmarks = {{.emoji = "🔴🟢", .yaw = 90, .size = 10, .pitch = 60},
+                                                      {.emoji = "🔴🟢", .yaw = 180, .size = 10, .pitch = 30}}}
                              .paint();
     const auto at = [&](float yaw, float pitch) { return photo.pixel(int(yaw * 2 + 360), int(pitch * 2 + 180)); };
     EXPECT_GT(at(80, 60).r, at(80, 60).g + 0.3f);
     EXPECT_GT(at(100, 60).g, at(100, 60).r + 0.1f);
     EXPECT_GT(at(74, 59).r, 0.6f);  // at this pitch a degree of yaw is half as wide
     EXPECT_LT(at(80, -60).r, 0.3f);
+    // Behind the viewer, on either side of the picture's edges.
+    EXPECT_GT(at(173, 30).r, at(173, 30).g + 0.3f);
+    EXPECT_GT(at(-173, 30).g, at(-173, 30).r + 0.1f);
 }
 
 TEST(PictureStandInTest, EveryHorizonIsOpaqueAndMeetsItselfBehindTheViewer) {

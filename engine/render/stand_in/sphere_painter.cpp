@@ -65,9 +65,26 @@ void SpherePainter::stamp(const Bitmap& picture, float yaw, float pitch, float h
     const float reach = std::atan(middle.length() / focal) / radians;
     const float sinYaw = std::sin(yaw * radians), cosYaw = std::cos(yaw * radians);
     const float sinTilt = std::sin(pitch * radians), cosTilt = std::cos(pitch * radians);
+    // A pixel shows the picture only within `reach` of its middle, which on a row away from the poles is a few
+    // columns either side of `yaw`: the others are passed over. The bound allows a degree more than that, so that it
+    // never leaves out a pixel that the test below would let in.
+    const float slack = reach + 1;
+    const bool narrow = slack < 80 && std::abs(pitch) + slack < 85;
     eachRow(rowOf(pitch + reach), rowOf(pitch - reach), [&](int y) {
         const float rise = std::sin(pitchOf(y) * radians), run = std::cos(pitchOf(y) * radians);
-        for (int x = 0; x < width_; ++x) {
+        int from = 0, to = width_ - 1;
+        if (narrow) {
+            const float least = (std::cos(slack * radians) - rise * sinTilt) / (run * cosTilt);
+            if (least >= 1) return;
+            if (least > -1) {
+                const float away = std::acos(least) / radians + 1;
+                from = static_cast<int>(std::floor(((yaw - away) / 360 + 0.5f) * width_)) - 1;
+                to = static_cast<int>(std::ceil(((yaw + away) / 360 + 0.5f) * width_)) + 1;
+                if (to - from + 1 >= width_) from = 0, to = width_ - 1;
+            }
+        }
+        for (int column = from; column <= to; ++column) {
+            const int x = (column % width_ + width_) % width_;
             const Vec2 heading = columns_[x].heading;
             const float right = (heading.x * cosYaw - heading.y * sinYaw) * run;
             const float level = (heading.x * sinYaw + heading.y * cosYaw) * run;
