@@ -95,25 +95,53 @@ void SpherePainter::stamp(const Bitmap& picture, float yaw, float pitch, float h
     });
 }
 
+void SpherePainter::paint(Shape shape) {
+    if (!recording_) return shape(painter_);
+    recording_->push_back(std::move(shape));
+}
+
+void SpherePainter::shapes(const std::function<void()>& draw) {
+    std::vector<Shape> recorded;
+    recording_ = &recorded;
+    draw();
+    recording_ = nullptr;
+    if (recorded.empty()) return;
+    constexpr int rowsATurn = 16;
+    const int turns = (height_ + rowsATurn - 1) / rowsATurn;
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
+    std::atomic<int> next = 0;
+    runSideBySide(std::min({cores - 1, 7u, unsigned(turns - 1)}), [&] {
+        Painter rows(target_);
+        for (int turn; (turn = next.fetch_add(1)) < turns;) {
+            rows.onlyRows(turn * rowsATurn, std::min((turn + 1) * rowsATurn, height_));
+            for (const Shape& shape : recorded) shape(rows);
+        }
+    });
+}
+
 void SpherePainter::polygon(std::initializer_list<Vec2> corners, const Fill& fill) {
     for (const float turn : {-360, 0, 360}) {
         std::vector<Vec2> pixels;
         for (const Vec2 corner : corners) pixels.push_back(pixelOf(corner.x + turn, corner.y));
-        painter_.polygon(pixels, fill);
+        paint([pixels = std::move(pixels), fill](Painter& painter) { painter.polygon(pixels, fill); });
     }
 }
 
 void SpherePainter::box(float yaw, float foot, float width, float height, const Fill& fill) {
     for (const float turn : {-360, 0, 360}) {
         const Vec2 low = pixelOf(yaw + turn, foot + height), high = pixelOf(yaw + turn + width, foot);
-        painter_.rect({low.x, low.y, high.x - low.x, high.y - low.y}, 0, fill);
+        const Rect area{low.x, low.y, high.x - low.x, high.y - low.y};
+        paint([area, fill](Painter& painter) { painter.rect(area, 0, fill); });
     }
 }
 
 void SpherePainter::blob(Vec2 centre, Vec2 radii, Fill fill) {
     const Vec2 pixels{radii.x * width_ / 360 / std::cos(centre.y * radians), radii.y * pixelsPerDegree()};
     fill.blur *= pixelsPerDegree();
-    for (const float turn : {-360, 0, 360}) painter_.ellipse(pixelOf(centre.x + turn, centre.y), pixels, fill);
+    for (const float turn : {-360, 0, 360}) {
+        const Vec2 at = pixelOf(centre.x + turn, centre.y);
+        paint([at, pixels, fill](Painter& painter) { painter.ellipse(at, pixels, fill); });
+    }
 }
 
 }  // namespace vq
