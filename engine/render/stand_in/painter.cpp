@@ -70,7 +70,9 @@ void Painter::shape(Vec2 low, Vec2 high, const Fill& fill, Distance distance) {
     const float margin = fill.strokeWidth / 2 + fill.blur / 2 + 2;
     const auto within = [](float value, int limit) { return value > 0 ? int(std::min<float>(value, limit)) : 0; };
     const int left = within(low.x - margin, target_.width()), right = within(high.x + margin, target_.width());
-    for (int y = within(low.y - margin, target_.height()); y < within(high.y + margin, target_.height()); ++y) {
+    const int top = std::max(within(low.y - margin, target_.height()), firstRow_);
+    const int bottom = std::min(within(high.y + margin, target_.height()), endRow_);
+    for (int y = top; y < bottom; ++y) {
         const Color color = mix(fill.top, fill.foot, saturated((y - low.y) / (high.y - low.y)));
         for (int x = left; x < right; ++x) {
             const float away = distance(Vec2(x + 0.5f, y + 0.5f));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -45,6 +46,9 @@ class Painter {
 public:
     explicit Painter(Bitmap& target) : target_(target) {}
 
+    /// Keeps the shapes to the rows from `first` to before `end`, counted from the top.
+    void onlyRows(int first, int end) { firstRow_ = first, endRow_ = end; }
+
     void rect(Rect area, float radius, const Fill& fill);
     void ellipse(Vec2 centre, Vec2 radii, const Fill& fill);
     void circle(Vec2 centre, float radius, const Fill& fill) { ellipse(centre, {radius, radius}, fill); }
@@ -80,6 +84,7 @@ private:
     void shape(Vec2 low, Vec2 high, const Fill& fill, Distance distance);
 
     Bitmap& target_;
+    int firstRow_ = 0, endRow_ = std::numeric_limits<int>::max();
 };
 
 }  // namespace vq

@@ -211,16 +211,19 @@ private:
     }
 
     void clouds() {
-        const Fill white(lighter(haze_, 0.95f), lighter(haze_, 0.95f));
-        for (float yaw = -180; yaw < 165; yaw += between(18, 34)) {
-            const float pitch = between(11, 44), size = between(2, 3.2f) + pitch / 22;
-            const float stretch = size / std::cos(pitch * perDegree);
-            sphere_.blob({yaw, pitch - size * 0.12f}, Vec2(2.3f, 0.5f) * size, lighter(mix(sky_, haze_, 0.8f), 0.5f));
-            sphere_.blob({yaw, pitch}, Vec2(2.2f, 0.48f) * size, white);
-            sphere_.blob({yaw - stretch, pitch + size * 0.35f}, Vec2(0.7f, 0.6f) * size, white);
-            sphere_.blob({yaw, pitch + size * 0.6f}, Vec2(0.95f, 0.9f) * size, white);
-            sphere_.blob({yaw + stretch * 1.05f, pitch + size * 0.3f}, Vec2(0.65f, 0.55f) * size, white);
-        }
+        sphere_.shapes([&] {
+            const Fill white(lighter(haze_, 0.95f), lighter(haze_, 0.95f));
+            for (float yaw = -180; yaw < 165; yaw += between(18, 34)) {
+                const float pitch = between(11, 44), size = between(2, 3.2f) + pitch / 22;
+                const float stretch = size / std::cos(pitch * perDegree);
+                sphere_.blob({yaw, pitch - size * 0.12f}, Vec2(2.3f, 0.5f) * size,
+                             lighter(mix(sky_, haze_, 0.8f), 0.5f));
+                sphere_.blob({yaw, pitch}, Vec2(2.2f, 0.48f) * size, white);
+                sphere_.blob({yaw - stretch, pitch + size * 0.35f}, Vec2(0.7f, 0.6f) * size, white);
+                sphere_.blob({yaw, pitch + size * 0.6f}, Vec2(0.95f, 0.9f) * size, white);
+                sphere_.blob({yaw + stretch * 1.05f, pitch + size * 0.3f}, Vec2(0.65f, 0.55f) * size, white);
+            }
+        });
     }
 
     void stars(int count, float lowest) {
@@ -295,62 +298,69 @@ private:
     }
 
     void trees(int count, float height, float foot, Color leaves) {
-        for (int i = 0; i < count; ++i) {
-            const float yaw = -180 + 360 * (i + between(0, 1.6f)) / count, size = height * between(0.7f, 1.15f);
-            const Color color = mix(leaves, lighter(mix(leaves, ground_, 0.6f), 0.1f), between(0, 0.8f));
-            const Fill crown(lighter(color, 0.12f), darker(color, 0.18f));
-            sphere_.blob({yaw, foot}, Vec2(0.2f, 0.025f) * size, faded(ink, 0.15f));
-            sphere_.box(yaw - size * 0.03f, foot, size * 0.06f, size * 0.45f, mix(rgb(0x7a5236), leaves, 0.3f));
-            if (between(0, 1) < 0.45f) {
-                for (const float tier : {0.18f, 0.38f, 0.58f}) {
-                    const float half = size * (0.31f - tier * 0.26f), base = foot + size * tier;
-                    sphere_.polygon({{yaw - half, base}, {yaw, base + size * 0.42f}, {yaw + half, base}}, crown);
+        sphere_.shapes([&] {
+            for (int i = 0; i < count; ++i) {
+                const float yaw = -180 + 360 * (i + between(0, 1.6f)) / count, size = height * between(0.7f, 1.15f);
+                const Color color = mix(leaves, lighter(mix(leaves, ground_, 0.6f), 0.1f), between(0, 0.8f));
+                const Fill crown(lighter(color, 0.12f), darker(color, 0.18f));
+                sphere_.blob({yaw, foot}, Vec2(0.2f, 0.025f) * size, faded(ink, 0.15f));
+                sphere_.box(yaw - size * 0.03f, foot, size * 0.06f, size * 0.45f, mix(rgb(0x7a5236), leaves, 0.3f));
+                if (between(0, 1) < 0.45f) {
+                    for (const float tier : {0.18f, 0.38f, 0.58f}) {
+                        const float half = size * (0.31f - tier * 0.26f), base = foot + size * tier;
+                        sphere_.polygon({{yaw - half, base}, {yaw, base + size * 0.42f}, {yaw + half, base}}, crown);
+                    }
+                    continue;
                 }
-                continue;
+                for (const Vec2 tuft : {Vec2(-0.14f, 0.5f), Vec2(0.14f, 0.52f), Vec2(0, 0.7f)}) {
+                    sphere_.blob(Vec2(yaw, foot) + tuft * size, Vec2(0.21f, 0.21f) * size, crown);
+                }
             }
-            for (const Vec2 tuft : {Vec2(-0.14f, 0.5f), Vec2(0.14f, 0.52f), Vec2(0, 0.7f)}) {
-                sphere_.blob(Vec2(yaw, foot) + tuft * size, Vec2(0.21f, 0.21f) * size, crown);
-            }
-        }
+        });
     }
 
     void buildings(float tallest, float distance) {
-        constexpr float foot = -1, storey = 1.3f;
-        const Color glass = night_ ? rgb(0xffd97a) : lighter(haze_, 0.4f);
-        for (float yaw = -180; yaw < 178;) {
-            const int bays = static_cast<int>(between(3, 6.9f));
-            const float width = bays * 1.25f + 0.7f, height = tallest * between(0.35f, 1);
-            const Color tone = mix(scenery_, rgb(night_ ? 0x3a3550 : 0xe8d5c0), between(0, 0.75f));
-            const Color wall = mix(tone, haze_, distance);
-            sphere_.box(yaw, foot, width, height, {wall, darker(wall, 0.12f)});
-            sphere_.box(yaw + width, foot, 0.8f, height - 0.2f, darker(wall, 0.22f));
-            for (float level = 1.2f; level < height - storey; level += storey) {
-                for (int bay = 0; bay < bays; ++bay) {
-                    const float glow = between(0.25f, 0.9f) * (1 - distance);
-                    sphere_.box(yaw + 0.6f + bay * 1.25f, foot + level, 0.75f, 0.7f, faded(glass, glow));
+        sphere_.shapes([&] {
+            constexpr float foot = -1, storey = 1.3f;
+            const Color glass = night_ ? rgb(0xffd97a) : lighter(haze_, 0.4f);
+            for (float yaw = -180; yaw < 178;) {
+                const int bays = static_cast<int>(between(3, 6.9f));
+                const float width = bays * 1.25f + 0.7f, height = tallest * between(0.35f, 1);
+                const Color tone = mix(scenery_, rgb(night_ ? 0x3a3550 : 0xe8d5c0), between(0, 0.75f));
+                const Color wall = mix(tone, haze_, distance);
+                sphere_.box(yaw, foot, width, height, {wall, darker(wall, 0.12f)});
+                sphere_.box(yaw + width, foot, 0.8f, height - 0.2f, darker(wall, 0.22f));
+                for (float level = 1.2f; level < height - storey; level += storey) {
+                    for (int bay = 0; bay < bays; ++bay) {
+                        const float glow = between(0.25f, 0.9f) * (1 - distance);
+                        sphere_.box(yaw + 0.6f + bay * 1.25f, foot + level, 0.75f, 0.7f, faded(glass, glow));
+                    }
                 }
+                yaw += width + between(0.9f, 3.5f);
             }
-            yaw += width + between(0.9f, 3.5f);
-        }
+        });
     }
 
     void houses() {
-        constexpr unsigned roofs[] = {0x55606e, 0xc4604a, 0x4d7fb0, 0xc9a55c};
-        const float shade = night_ ? 0.55f : 0;
-        for (float yaw = -178; yaw < 170; yaw += between(15, 30)) {
-            const float foot = between(-4, -2), unit = -foot * 0.55f + 1, width = unit * 2.8f,
-                        eaves = foot + unit * 1.2f;
-            sphere_.box(yaw, foot, width, unit * 1.2f, {darker(rgb(0xe4d6bb), shade), darker(rgb(0xfbf2df), shade)});
-            sphere_.box(yaw + unit * 0.45f, foot, unit * 0.5f, unit * 0.9f, darker(rgb(0x8a6040), shade));
-            sphere_.box(yaw + unit * 1.5f, foot + unit * 0.4f, unit * 0.8f, unit / 2,
-                        rgb(night_ ? 0xffd97a : 0x9fcbe8));
-            const Color roof = darker(rgb(roofs[static_cast<int>(between(0, 3.99f))]), shade);
-            sphere_.polygon({{yaw - unit * 0.4f, eaves},
-                             {yaw + unit * 0.45f, eaves + unit * 0.85f},
-                             {yaw + width - unit * 0.45f, eaves + unit * 0.85f},
-                             {yaw + width + unit * 0.4f, eaves}},
-                            {lighter(roof, 0.12f), roof});
-        }
+        sphere_.shapes([&] {
+            constexpr unsigned roofs[] = {0x55606e, 0xc4604a, 0x4d7fb0, 0xc9a55c};
+            const float shade = night_ ? 0.55f : 0;
+            for (float yaw = -178; yaw < 170; yaw += between(15, 30)) {
+                const float foot = between(-4, -2), unit = -foot * 0.55f + 1, width = unit * 2.8f,
+                            eaves = foot + unit * 1.2f;
+                sphere_.box(yaw, foot, width, unit * 1.2f,
+                            {darker(rgb(0xe4d6bb), shade), darker(rgb(0xfbf2df), shade)});
+                sphere_.box(yaw + unit * 0.45f, foot, unit * 0.5f, unit * 0.9f, darker(rgb(0x8a6040), shade));
+                sphere_.box(yaw + unit * 1.5f, foot + unit * 0.4f, unit * 0.8f, unit / 2,
+                            rgb(night_ ? 0xffd97a : 0x9fcbe8));
+                const Color roof = darker(rgb(roofs[static_cast<int>(between(0, 3.99f))]), shade);
+                sphere_.polygon({{yaw - unit * 0.4f, eaves},
+                                 {yaw + unit * 0.45f, eaves + unit * 0.85f},
+                                 {yaw + width - unit * 0.45f, eaves + unit * 0.85f},
+                                 {yaw + width + unit * 0.4f, eaves}},
+                                {lighter(roof, 0.12f), roof});
+            }
+        });
     }
 
     /// A square room whose floor and ceiling are one unit from the eye.

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/render/stand_in/painter.h"
+#include "engine/render/stand_in/sphere_painter.h"
 
 namespace vq {
 namespace {
@@ -29,17 +30,21 @@ TEST(PictureStandInTest, DrawingsCountFromTheTopLeftAndSurviveBadNumbers) {
     EXPECT_EQ(drawing.pixel(10, 10).a, 0);
 }
 
-TEST(PictureStandInTest, ALandmarkLiesAtItsBearingUnmirroredAndRound) {
+TEST(PictureStandInTest, ALandmarkLiesAtItsBearingUnmirroredAndRoundAndWrapsRoundBehind) {
     // Red to the left of green, high in the east.
     const Bitmap photo = PictureStandIn{.size = {720, 360},
                                         .horizon = Horizon::Space,
-                                        .landmarks = {{.emoji = "🔴🟢", .yaw = 90, .size = 10, .pitch = 60}}}
+                                        .landmarks = {{.emoji = "🔴🟢", .yaw = 90, .size = 10, .pitch = 60},
+                                                      {.emoji = "🔴🟢", .yaw = 180, .size = 10, .pitch = 30}}}
                              .paint();
     const auto at = [&](float yaw, float pitch) { return photo.pixel(int(yaw * 2 + 360), int(pitch * 2 + 180)); };
     EXPECT_GT(at(80, 60).r, at(80, 60).g + 0.3f);
     EXPECT_GT(at(100, 60).g, at(100, 60).r + 0.1f);
     EXPECT_GT(at(74, 59).r, 0.6f);  // at this pitch a degree of yaw is half as wide
     EXPECT_LT(at(80, -60).r, 0.3f);
+    // Behind the viewer, on either side of the picture's edges.
+    EXPECT_GT(at(173, 30).r, at(173, 30).g + 0.3f);
+    EXPECT_GT(at(-173, 30).g, at(-173, 30).r + 0.1f);
 }
 
 TEST(PictureStandInTest, EveryHorizonIsOpaqueAndMeetsItselfBehindTheViewer) {
@@ -82,6 +87,24 @@ TEST(PictureStandInTest, APanoramaLooksTheSameWhicheverWasPaintedBeforeIt) {
         EXPECT_TRUE(same(others[i].paint(), alone)) << i << ", twice";
         EXPECT_TRUE(same(place.paint(), placeAlone)) << i << ", the place after it";
     }
+}
+
+TEST(PictureStandInTest, ShapesPaintedRowsAtATimeBlendAsOneAfterAnother) {
+    // Overlapping, see-through and wrapping round behind the viewer, so that the order of each pixel's blends shows.
+    const auto draw = [](SpherePainter& sphere) {
+        for (int i = 0; i < 60; ++i) {
+            const Fill fill(Color(i % 3 / 2.0f, 0.5f, 1 - i % 5 / 4.0f, 0.4f + i % 4 * 0.2f),
+                            Color(0.2f, 0.1f, 0.9f, 0.6f));
+            sphere.blob({i * 13.0f - 180, i * 2.5f - 60}, {6, 3.0f + i % 7}, fill);
+            sphere.box(i * 17.0f - 180, i * 1.5f - 40, 9, 5, fill);
+            sphere.polygon({{i * 11.0f - 170, -10}, {i * 11.0f - 160, 25}, {i * 11.0f - 150, -5}}, fill);
+        }
+    };
+    Bitmap alone(512, 256), together(512, 256);
+    SpherePainter one(alone), all(together);
+    draw(one);
+    all.shapes([&] { draw(all); });
+    EXPECT_EQ(std::memcmp(together.data(), alone.data(), alone.byteCount()), 0);
 }
 
 }  // namespace

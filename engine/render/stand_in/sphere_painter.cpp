@@ -65,9 +65,26 @@ void SpherePainter::stamp(const Bitmap& picture, float yaw, float pitch, float h
     const float reach = std::atan(middle.length() / focal) / radians;
     const float sinYaw = std::sin(yaw * radians), cosYaw = std::cos(yaw * radians);
     const float sinTilt = std::sin(pitch * radians), cosTilt = std::cos(pitch * radians);
+    // A pixel shows the picture only within `reach` of its middle, which on a row away from the poles is a few
+    // columns either side of `yaw`: the others are passed over. The bound allows a degree more than that, so that it
+    // never leaves out a pixel that the test below would let in.
+    const float slack = reach + 1;
+    const bool narrow = slack < 80 && std::abs(pitch) + slack < 85;
     eachRow(rowOf(pitch + reach), rowOf(pitch - reach), [&](int y) {
         const float rise = std::sin(pitchOf(y) * radians), run = std::cos(pitchOf(y) * radians);
-        for (int x = 0; x < width_; ++x) {
+        int from = 0, to = width_ - 1;
+        if (narrow) {
+            const float least = (std::cos(slack * radians) - rise * sinTilt) / (run * cosTilt);
+            if (least >= 1) return;
+            if (least > -1) {
+                const float away = std::acos(least) / radians + 1;
+                from = static_cast<int>(std::floor(((yaw - away) / 360 + 0.5f) * width_)) - 1;
+                to = static_cast<int>(std::ceil(((yaw + away) / 360 + 0.5f) * width_)) + 1;
+                if (to - from + 1 >= width_) from = 0, to = width_ - 1;
+            }
+        }
+        for (int column = from; column <= to; ++column) {
+            const int x = (column % width_ + width_) % width_;
             const Vec2 heading = columns_[x].heading;
             const float right = (heading.x * cosYaw - heading.y * sinYaw) * run;
             const float level = (heading.x * sinYaw + heading.y * cosYaw) * run;
@@ -78,25 +95,53 @@ void SpherePainter::stamp(const Bitmap& picture, float yaw, float pitch, float h
     });
 }
 
+void SpherePainter::paint(Shape shape) {
+    if (!recording_) return shape(painter_);
+    recording_->push_back(std::move(shape));
+}
+
+void SpherePainter::shapes(const std::function<void()>& draw) {
+    std::vector<Shape> recorded;
+    recording_ = &recorded;
+    draw();
+    recording_ = nullptr;
+    if (recorded.empty()) return;
+    constexpr int rowsATurn = 16;
+    const int turns = (height_ + rowsATurn - 1) / rowsATurn;
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
+    std::atomic<int> next = 0;
+    runSideBySide(std::min({cores - 1, 7u, unsigned(turns - 1)}), [&] {
+        Painter rows(target_);
+        for (int turn; (turn = next.fetch_add(1)) < turns;) {
+            rows.onlyRows(turn * rowsATurn, std::min((turn + 1) * rowsATurn, height_));
+            for (const Shape& shape : recorded) shape(rows);
+        }
+    });
+}
+
 void SpherePainter::polygon(std::initializer_list<Vec2> corners, const Fill& fill) {
     for (const float turn : {-360, 0, 360}) {
         std::vector<Vec2> pixels;
         for (const Vec2 corner : corners) pixels.push_back(pixelOf(corner.x + turn, corner.y));
-        painter_.polygon(pixels, fill);
+        paint([pixels = std::move(pixels), fill](Painter& painter) { painter.polygon(pixels, fill); });
     }
 }
 
 void SpherePainter::box(float yaw, float foot, float width, float height, const Fill& fill) {
     for (const float turn : {-360, 0, 360}) {
         const Vec2 low = pixelOf(yaw + turn, foot + height), high = pixelOf(yaw + turn + width, foot);
-        painter_.rect({low.x, low.y, high.x - low.x, high.y - low.y}, 0, fill);
+        const Rect area{low.x, low.y, high.x - low.x, high.y - low.y};
+        paint([area, fill](Painter& painter) { painter.rect(area, 0, fill); });
     }
 }
 
 void SpherePainter::blob(Vec2 centre, Vec2 radii, Fill fill) {
     const Vec2 pixels{radii.x * width_ / 360 / std::cos(centre.y * radians), radii.y * pixelsPerDegree()};
     fill.blur *= pixelsPerDegree();
-    for (const float turn : {-360, 0, 360}) painter_.ellipse(pixelOf(centre.x + turn, centre.y), pixels, fill);
+    for (const float turn : {-360, 0, 360}) {
+        const Vec2 at = pixelOf(centre.x + turn, centre.y);
+        paint([at, pixels, fill](Painter& painter) { painter.ellipse(at, pixels, fill); });
+    }
 }
 
 }  // namespace vq

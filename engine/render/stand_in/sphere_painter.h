@@ -68,6 +68,10 @@ public:
     /// Round at any pitch short of the poles.
     void blob(Vec2 centre, Vec2 radii, Fill fill);
 
+    /// Paints the shapes that `draw` asks for, in its order, several rows at a time: each pixel takes the same blends
+    /// in the same order as if they were painted one after another.
+    void shapes(const std::function<void()>& draw);
+
 private:
     float pitchOf(int y) const { return 90 - (y + 0.5f) / pixelsPerDegree(); }
     int rowOf(float pitch) const { return int(std::clamp((90 - pitch) * pixelsPerDegree(), 0.0f, height_ - 1.0f)); }
@@ -79,8 +83,13 @@ private:
     /// depend on that row alone, so the picture is the same however they are shared out.
     void eachRow(int first, int last, const std::function<void(int)>& paintRow) const;
 
+    /// Paints a shape onto the painter that it is given, which keeps to some of the rows.
+    using Shape = std::function<void(Painter&)>;
+    void paint(Shape shape);
+
     Bitmap& target_;
     Painter painter_;
+    std::vector<Shape>* recording_ = nullptr;  ///< where `shapes` collects them
     int width_, height_;
     std::vector<Sight> columns_;
 };
