@@ -1166,6 +1166,33 @@ TEST_F(Render, APictureSeenSmallerLooksTheSameSampledAtTheOneLevelItShows) {
     }
 }
 
+// A picture first seen at one level has its levels made down to that one; those that later draws need are made from
+// it. They look the same to the byte as a copy's, whose levels were all made at once: seen at level 1, then at level
+// 3, then turned, where the driver picks among them all.
+TEST_F(Render, MipmapsMadeAsSmallerDrawsNeedThemLookAsThoseMadeAtOnce) {
+    Bitmap noise(200, 120);
+    std::mt19937 random(7);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x) {
+            noise.setPixel(x, y, Color(float(random() % 256) / 255, float(random() % 256) / 255, 0.5f, 1));
+        }
+    }
+    const Shared<Texture> stepwise = make<Texture>(noise), atOnce = make<Texture>(noise);
+    Overlay overlay;
+    const auto shot = [&](const Shared<Texture>& picture, float width, float degrees) {
+        overlay.list.clear();
+        overlay.list.setTransform(Mat4::compose(Vec3(160, 90, 0), Quat::euler(0, 0, degrees)));
+        overlay.list.addQuad(Rect(-width / 2, -width * 0.3f, width, width * 0.6f), Rect(0, 0, 1, 1), white, {picture});
+        return Display::screenshot();
+    };
+    shot(atOnce, 70, 30);
+    for (const auto [width, degrees] : {std::pair(100.0f, 0.0f), std::pair(25.0f, 0.0f), std::pair(70.0f, 30.0f)}) {
+        SCOPED_TRACE(testing::Message() << width << " wide, turned " << degrees << " degrees");
+        const Bitmap seen = shot(stepwise, width, degrees), wanted = shot(atOnce, width, degrees);
+        EXPECT_EQ(std::memcmp(seen.data(), wanted.data(), seen.byteCount()), 0);
+    }
+}
+
 TEST_F(Render, APlainBackgroundOverTheWholeScreenIsClearedToAndLooksTheSame) {
     const Shared<Texture> picture = make<Texture>(quarters());
     Overlay under, overlay;

@@ -140,7 +140,8 @@ private:
     size_t uploadedBytes_ = 0;
     size_t accountedBytes_ = 0;
     uint64_t lastUse_ = 0;
-    bool hasMipmaps_ = false;
+    bool hasMipmaps_ = false;  ///< levels past the first were made, if not all of them
+    int madeLevel_ = 0;        ///< the last level made
     int uploadedWidth_ = 0, uploadedHeight_ = 0;
     int baseLevel_ = 0;
     bool settled_ = false;  ///< its levels were given storage of a fixed size by `settleMipmaps`
