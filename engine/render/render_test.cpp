@@ -1167,8 +1167,9 @@ TEST_F(Render, APictureSeenSmallerLooksTheSameSampledAtTheOneLevelItShows) {
 }
 
 // A picture first seen at one level has its levels made down to that one; those that later draws need are made from
-// it. They look the same to the byte as a copy's, whose levels were all made at once: seen at level 1, then at level
-// 3, then turned, where the driver picks among them all.
+// it. One that can be decoded again keeps only the levels that it is seen at and beyond, and is made whole for a draw
+// that needs more. They look the same to the byte as a copy whose levels were all made at once: seen at level 1, at
+// level 3, turned (where the driver picks among them all), at its size, and at level 1 again; or turned first.
 TEST_F(Render, MipmapsMadeAsSmallerDrawsNeedThemLookAsThoseMadeAtOnce) {
     Bitmap noise(200, 120);
     std::mt19937 random(7);
@@ -1177,7 +1178,9 @@ TEST_F(Render, MipmapsMadeAsSmallerDrawsNeedThemLookAsThoseMadeAtOnce) {
             noise.setPixel(x, y, Color(float(random() % 256) / 255, float(random() % 256) / 255, 0.5f, 1));
         }
     }
-    const Shared<Texture> stepwise = make<Texture>(noise), atOnce = make<Texture>(noise);
+    const Shared<Texture> atOnce = make<Texture>(noise), painted = make<Texture>(noise);
+    const Shared<Texture> decoded = make<Texture>(), decodedSeenTurned = make<Texture>();
+    ASSERT_TRUE(decoded->load(noise.encodePng()) && decodedSeenTurned->load(noise.encodePng()));
     Overlay overlay;
     const auto shot = [&](const Shared<Texture>& picture, float width, float degrees) {
         overlay.list.clear();
@@ -1186,10 +1189,16 @@ TEST_F(Render, MipmapsMadeAsSmallerDrawsNeedThemLookAsThoseMadeAtOnce) {
         return Display::screenshot();
     };
     shot(atOnce, 70, 30);
-    for (const auto [width, degrees] : {std::pair(100.0f, 0.0f), std::pair(25.0f, 0.0f), std::pair(70.0f, 30.0f)}) {
-        SCOPED_TRACE(testing::Message() << width << " wide, turned " << degrees << " degrees");
-        const Bitmap seen = shot(stepwise, width, degrees), wanted = shot(atOnce, width, degrees);
-        EXPECT_EQ(std::memcmp(seen.data(), wanted.data(), seen.byteCount()), 0);
+    using Sizes = std::vector<std::pair<float, float>>;
+    const Sizes smallerFirst = {{100, 0}, {25, 0}, {70, 30}, {200, 0}, {100, 0}}, turnedFirst = {{70, 30}, {100, 0}};
+    for (const auto& [stepwise, sizes] : {std::pair(painted, smallerFirst), std::pair(decoded, smallerFirst),
+                                          std::pair(decodedSeenTurned, turnedFirst)}) {
+        for (const auto [width, degrees] : sizes) {
+            SCOPED_TRACE(testing::Message() << (stepwise == painted ? "painted, " : "decoded, ") << width
+                                            << " wide, turned " << degrees << " degrees");
+            const Bitmap seen = shot(stepwise, width, degrees), wanted = shot(atOnce, width, degrees);
+            EXPECT_EQ(std::memcmp(seen.data(), wanted.data(), seen.byteCount()), 0);
+        }
     }
 }
 
