@@ -1166,6 +1166,42 @@ TEST_F(Render, APictureSeenSmallerLooksTheSameSampledAtTheOneLevelItShows) {
     }
 }
 
+// A picture first seen at one level has its levels made down to that one; those that later draws need are made from
+// it. One that can be decoded again keeps only the levels that it is seen at and beyond, and is made whole for a draw
+// that needs more. They look the same to the byte as a copy whose levels were all made at once: seen at level 1, at
+// level 3, turned (where the driver picks among them all), at its size, and at level 1 again; or turned first.
+TEST_F(Render, MipmapsMadeAsSmallerDrawsNeedThemLookAsThoseMadeAtOnce) {
+    Bitmap noise(200, 120);
+    std::mt19937 random(7);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x) {
+            noise.setPixel(x, y, Color(float(random() % 256) / 255, float(random() % 256) / 255, 0.5f, 1));
+        }
+    }
+    const Shared<Texture> atOnce = make<Texture>(noise), painted = make<Texture>(noise);
+    const Shared<Texture> decoded = make<Texture>(), decodedSeenTurned = make<Texture>();
+    ASSERT_TRUE(decoded->load(noise.encodePng()) && decodedSeenTurned->load(noise.encodePng()));
+    Overlay overlay;
+    const auto shot = [&](const Shared<Texture>& picture, float width, float degrees) {
+        overlay.list.clear();
+        overlay.list.setTransform(Mat4::compose(Vec3(160, 90, 0), Quat::euler(0, 0, degrees)));
+        overlay.list.addQuad(Rect(-width / 2, -width * 0.3f, width, width * 0.6f), Rect(0, 0, 1, 1), white, {picture});
+        return Display::screenshot();
+    };
+    shot(atOnce, 70, 30);
+    using Sizes = std::vector<std::pair<float, float>>;
+    const Sizes smallerFirst = {{100, 0}, {25, 0}, {70, 30}, {200, 0}, {100, 0}}, turnedFirst = {{70, 30}, {100, 0}};
+    for (const auto& [stepwise, sizes] : {std::pair(painted, smallerFirst), std::pair(decoded, smallerFirst),
+                                          std::pair(decodedSeenTurned, turnedFirst)}) {
+        for (const auto [width, degrees] : sizes) {
+            SCOPED_TRACE(testing::Message() << (stepwise == painted ? "painted, " : "decoded, ") << width
+                                            << " wide, turned " << degrees << " degrees");
+            const Bitmap seen = shot(stepwise, width, degrees), wanted = shot(atOnce, width, degrees);
+            EXPECT_EQ(std::memcmp(seen.data(), wanted.data(), seen.byteCount()), 0);
+        }
+    }
+}
+
 TEST_F(Render, APlainBackgroundOverTheWholeScreenIsClearedToAndLooksTheSame) {
     const Shared<Texture> picture = make<Texture>(quarters());
     Overlay under, overlay;

@@ -231,6 +231,7 @@ void TextureObject::reset(Origin newOrigin, int newWidth, int newHeight) {
     patches.clear();
     blankChannels = 0;
     keepsPixels = true;
+    keepsAllLevels_ = false;
     reportedBroken_ = false;
     account();
 }
@@ -347,6 +348,7 @@ const Bitmap& TextureObject::load() {
 void TextureObject::upload() {
     if (isOnGpuAlone()) return uploadPatches();
     hasMipmaps_ = changed = squeezed_ = opaque = false;
+    madeLevel_ = firstKept_ = 0;
     if (origin == Origin::Target) {
         bindTexture(color_);
         // Clear at first. The software driver clears the storage that it makes: a picture of zeroes sent to it was a
@@ -404,6 +406,7 @@ void TextureObject::uploadPatches() {
     }
     patches.clear();
     changed = false;
+    madeLevel_ = 0;
     if (std::exchange(hasMipmaps_, false)) uploadedBytes_ = size_t(width) * height * (uploadedGray_ ? 1 : 4);
 }
 
@@ -446,7 +449,7 @@ void TextureObject::bind(int unit, Sampling sampling) {
     // Where every pixel of the draw samples one level, that level alone is sampled, without mipmaps: the software
     // driver then works out no level of detail for each block of pixels, for the same colours.
     const int level = mipmaps && sampling.slopes && Context::isSoftware() ? onlyLevel(*sampling.slopes) : -1;
-    startAt(std::max(level, 0));
+    startAt(std::max(level, 0) - firstKept_);
     glBindSampler(unit, samplerFor(repeat, owner.smooth, mipmaps && level < 0));
 }
 
@@ -457,20 +460,41 @@ bool TextureObject::ready(Sampling sampling, bool beforeDrawing) {
         sampling.mipmaps && owner.smooth && origin != Origin::Target && origin != Origin::Video && !source;
     // Where every pixel of the draw takes the first level, as a text's picture seen at its size does, it is sampled
     // alone, and the others are made when a draw first needs them: on the software driver they cost as much as the
-    // draw, 15 ms and more for a large picture.
-    const bool firstLevelAlone = sampling.slopes && Context::isSoftware() && onlyLevel(*sampling.slopes) == 0;
-    if (mipmaps && !hasMipmaps_ && !firstLevelAlone) {
+    // draw, 15 ms and more for a large picture. Where it takes one level further down and the levels are read back
+    // at once, they are made only down to that one: the driver makes each level from the one before, waiting for
+    // it, so that a thumbnail's nine levels took 2 to 9 ms where one took under one. The rest are made later from
+    // the last one, as they would have been made from it.
+    const auto onlyLevelSampled = [&] {
+        return sampling.slopes && Context::isSoftware() ? onlyLevel(*sampling.slopes) : -1;
+    };
+    int only = onlyLevelSampled();
+    // A picture that kept only its smaller levels is made whole again for a draw that needs a larger one, and from
+    // then on keeps all that it makes.
+    if (firstKept_ > 0 && (!mipmaps || only < firstKept_)) {
+        keepsAllLevels_ = true;
+        evict();
+        upload();
+        only = onlyLevelSampled();
+    }
+    const bool settles = Context::isSoftware() && !uploadedGray_ && (beforeDrawing || canRemake());
+    const int lastLevel = std::bit_width(unsigned(std::max({uploadedWidth_, uploadedHeight_, 1}))) - 1;
+    const int needed = only == 0 || (only > 0 && settles) ? only : lastLevel;
+    if (mipmaps && needed > madeLevel_) {
         glBindTexture(GL_TEXTURE_2D, color_);
-        makeRoom(canRemake() ? uploadedBytes_ / 3 : 0, frameNumber);
-        startAt(0);  // the levels are made from the first
+        if (!hasMipmaps_) makeRoom(canRemake() ? uploadedBytes_ / 3 : 0, frameNumber);
+        startAt(madeLevel_ - firstKept_);  // the levels are made from the last one made
+        // Only on a texture that is let go below: the driver loses levels made so if that limit is lifted again.
+        if (needed < lastLevel) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, needed - firstKept_);
         glGenerateMipmap(GL_TEXTURE_2D);
+        madeLevel_ = needed;
         // Before a capture's drawing every picture is settled, once the driver has written its levels. A live frame,
         // whose draws are queued, does not wait for them there: it settles pictures from a file or a stand-in at once,
         // and shows the driver's own levels of a picture that code paints.
-        if (Context::isSoftware() && !uploadedGray_ && (beforeDrawing || canRemake())) settleMipmaps(beforeDrawing);
-        hasMipmaps_ = true;
-        uploadedBytes_ += uploadedBytes_ / 3;
-        account();
+        if (settles) settleMipmaps(beforeDrawing, canRemake() && !keepsAllLevels_ ? std::max(only, 0) : 0);
+        if (!std::exchange(hasMipmaps_, true)) {
+            uploadedBytes_ += uploadedBytes_ / 3;
+            account();
+        }
     }
     return mipmaps;
 }
@@ -484,7 +508,7 @@ void TextureObject::dropColor() {
     baseLevel_ = 0;
 }
 
-void TextureObject::settleMipmaps(bool waits) {
+void TextureObject::settleMipmaps(bool waits, int keptFrom) {
     // The software driver draws the levels into the texture, and a texture once drawn into has every frame that
     // samples it wait for what was drawn before (5 to 15 ms of a frame of a grid of thumbnails, and 7 to 35 ms of a
     // capture that shows a chart or a text that code paints). The levels are read back and uploaded into a texture of
@@ -499,24 +523,28 @@ void TextureObject::settleMipmaps(bool waits) {
     GLuint reader = 0;
     glGenFramebuffers(1, &reader);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);
+    // Those made so far, from the first to be kept.
+    const int first = std::max(keptFrom, firstKept_);
     std::vector<Bitmap> levels;
-    for (int across = uploadedWidth_, up = uploadedHeight_;;
-         across = std::max(across / 2, 1), up = std::max(up / 2, 1)) {
-        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, GLint(levels.size()));
-        Bitmap& level = levels.emplace_back(Bitmap::unset(across, up));  // the driver writes every byte
-        glReadPixels(0, 0, across, up, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
-        if (across == 1 && up == 1) break;
+    for (int level = first; level <= madeLevel_; ++level) {
+        const int across = std::max(uploadedWidth_ >> level, 1), up = std::max(uploadedHeight_ >> level, 1);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, level - firstKept_);
+        Bitmap& read = levels.emplace_back(Bitmap::unset(across, up));  // the driver writes every byte
+        glReadPixels(0, 0, across, up, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(previous));
     glDeleteFramebuffers(1, &reader);
     dropColor();
     bindTexture(color_);
-    // In storage made once for all levels, which an upload of new pixels makes anew.
-    glTexStorage2D(GL_TEXTURE_2D, GLsizei(levels.size()), GL_RGBA8, uploadedWidth_, uploadedHeight_);
-    for (size_t at = 0; at < levels.size(); ++at) {
-        glTexSubImage2D(GL_TEXTURE_2D, GLint(at), 0, 0, levels[at].width(), levels[at].height(), GL_RGBA,
-                        GL_UNSIGNED_BYTE, levels[at].data());
+    // In storage made once for all levels from the first kept, which an upload of new pixels makes anew.
+    const int across = std::max(uploadedWidth_ >> first, 1), up = std::max(uploadedHeight_ >> first, 1);
+    glTexStorage2D(GL_TEXTURE_2D, GLsizei(std::bit_width(unsigned(std::max(across, up)))), GL_RGBA8, across, up);
+    for (int level = first; level <= madeLevel_; ++level) {
+        const Bitmap& pixels = levels[size_t(level - first)];
+        glTexSubImage2D(GL_TEXTURE_2D, level - first, 0, 0, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.data());
     }
+    firstKept_ = first;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_GREEN);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_BLUE);
     settled_ = true;

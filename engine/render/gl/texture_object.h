@@ -118,9 +118,9 @@ private:
     void bindPlanes(int unit, GLuint sampler);
     /// The one mipmap level that the software driver samples at every pixel of triangles with these slopes, or -1.
     int onlyLevel(const std::vector<Vec4>& slopes) const;
-    /// Of the software driver: gives the texture bound, whose mipmaps were just made, a fresh one with the same levels,
-    /// read back once the driver has written them if it `waits`.
-    void settleMipmaps(bool waits);
+    /// Of the software driver: gives the texture bound, whose mipmaps were just made, a fresh one with the same levels
+    /// from `keptFrom` on, read back once the driver has written them if it `waits`.
+    void settleMipmaps(bool waits, int keptFrom);
     /// Lets the colour texture go, with the frame buffers that draw into it, for one made anew.
     void dropColor();
     /// Sets the first level that is sampled, of the texture bound.
@@ -140,7 +140,12 @@ private:
     size_t uploadedBytes_ = 0;
     size_t accountedBytes_ = 0;
     uint64_t lastUse_ = 0;
-    bool hasMipmaps_ = false;
+    bool hasMipmaps_ = false;  ///< levels past the first were made, if not all of them
+    int madeLevel_ = 0;        ///< the last level made
+    /// The level that the texture's first one holds: a picture that can be made again and is seen smaller keeps only
+    /// the levels that it is seen at and beyond. It is counted against the budget as if whole.
+    int firstKept_ = 0;
+    bool keepsAllLevels_ = false;  ///< since a draw needed a level that it had let go
     int uploadedWidth_ = 0, uploadedHeight_ = 0;
     int baseLevel_ = 0;
     bool settled_ = false;  ///< its levels were given storage of a fixed size by `settleMipmaps`
