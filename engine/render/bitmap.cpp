@@ -22,8 +22,11 @@ void appendToString(void* text, void* data, int size) {
 
 }  // namespace
 
-Bitmap::Bitmap(int width, int height, int channels) : Bitmap(unset(width, height, channels)) {
-    std::fill(bytes_.begin(), bytes_.end(), uint8_t(0));
+Bitmap::Bitmap(int width, int height, int channels) : channels_(channels), bytes_(Unset{.zeroed = true}) {
+    if (width <= 0 || height <= 0) return;
+    width_ = std::min(width, maxSide);
+    height_ = std::min(height, maxSide);
+    bytes_.resize(size_t(width_) * height_ * channels);
 }
 
 Bitmap::Bitmap(const Bitmap& other) = default;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -80,21 +82,31 @@ private:
 
     int width_ = 0;
     int height_ = 0;
-    /// Leaves a byte that is made without a value unset; `Bitmap(width, height, channels)` zeroes them.
+    /// Leaves a byte that is made without a value unset. One that is `zeroed` takes its bytes zeroed from the system,
+    /// which hands fresh pages over untouched until they are written: a picture that starts clear and is painted
+    /// later, or only in part, is not written over twice (a 360 photo is 32 MB). Its copies are not zeroed.
     struct Unset {
         using value_type = uint8_t;
+        using is_always_equal = std::true_type;
+        using propagate_on_container_move_assignment = std::true_type;
         template <class>
         struct rebind {
             using other = Unset;
         };
-        uint8_t* allocate(size_t count) { return std::allocator<uint8_t>().allocate(count); }
-        void deallocate(uint8_t* bytes, size_t count) { std::allocator<uint8_t>().deallocate(bytes, count); }
+        bool zeroed = false;
+        uint8_t* allocate(size_t count) {
+            void* bytes = zeroed ? std::calloc(count, 1) : std::malloc(count);
+            if (!bytes && count > 0) throw std::bad_alloc();
+            return static_cast<uint8_t*>(bytes);
+        }
+        void deallocate(uint8_t* bytes, size_t) { std::free(bytes); }
+        Unset select_on_container_copy_construction() const { return {}; }
         void construct(uint8_t* at) noexcept { ::new (static_cast<void*>(at)) uint8_t; }
         template <class Value>
         void construct(uint8_t* at, Value&& value) noexcept {
             ::new (static_cast<void*>(at)) uint8_t(std::forward<Value>(value));
         }
-        bool operator==(const Unset&) const = default;
+        bool operator==(const Unset&) const { return true; }
     };
 
     int channels_ = 4;

@@ -1467,6 +1467,27 @@ TEST(RenderedLesson, UsesItsOwnShaderAndTheMaterialsOfItsSceneText) {
     EXPECT_TRUE(looks(at(shot, 0.5f, 0.87f), green));
 }
 
+TEST(BitmapTest, APictureMadeClearIsClearWhateverItsMemoryHeldBefore) {
+    const auto isClear = [](const Bitmap& picture) {
+        return std::all_of(picture.data(), picture.data() + picture.byteCount(),
+                           [](uint8_t byte) { return byte == 0; });
+    };
+    for (const auto [width, height] : {std::pair{16, 16}, {300, 200}, {1500, 1000}}) {
+        for (int round = 0; round < 3; ++round) {
+            for (const int channels : {4, 1}) {
+                {
+                    Bitmap used = Bitmap::unset(width, height / channels);
+                    std::memset(used.data(), 0xa5, used.byteCount());
+                }
+                const Bitmap clear = channels == 4 ? Bitmap(width, height) : Bitmap::gray(width, height);
+                EXPECT_TRUE(isClear(clear)) << width << ' ' << channels;
+                const Bitmap copy = clear;
+                EXPECT_TRUE(isClear(copy)) << width << ' ' << channels;
+            }
+        }
+    }
+}
+
 TEST(BitmapTest, APngKeepsEveryPixel) {
     std::minstd_rand noise(7);
     for (const int channels : {1, 4}) {

@@ -8,7 +8,7 @@
 namespace vq {
 
 inline Bitmap toBitmap(const tracking::Picture& picture) {
-    Bitmap bitmap(picture.width, picture.height);
+    Bitmap bitmap = Bitmap::unset(picture.width, picture.height);  // every row is written
     const std::size_t stride = std::size_t{4} * picture.width;
     for (int y = 0; y < picture.height; ++y) {
         std::memcpy(bitmap.row(picture.height - 1 - y), &picture.rgba[y * stride], stride);

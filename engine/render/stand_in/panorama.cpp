@@ -1,8 +1,12 @@
 #include "engine/render/stand_in/panorama.h"
 
-#include "engine/render/stand_in/sphere_painter.h"
-
+#include <atomic>
+#include <cstring>
 #include <mutex>
+#include <thread>
+
+#include "engine/core/side_by_side.h"
+#include "engine/render/stand_in/sphere_painter.h"
 
 namespace vq {
 namespace {
@@ -114,7 +118,7 @@ private:
         const std::lock_guard hold(keptLock());
         const Kept& last = kept();
         if (last.pixels.empty() || !(last.place == place_)) return false;
-        target_ = last.pixels;
+        copyPixels(last.pixels, target_);
         ground_ = last.ground;
         haze_ = last.haze;
         draws_ = last.draws;
@@ -125,11 +129,29 @@ private:
         const std::lock_guard hold(keptLock());
         Kept& last = kept();
         // Into the pixels kept before where they are as many, which a fresh copy would spend as long again to map.
-        last.pixels = target_;
+        if (last.pixels.width() != target_.width() || last.pixels.height() != target_.height()) {
+            last.pixels = Bitmap::unset(target_.width(), target_.height());
+        }
+        copyPixels(target_, last.pixels);
         last.place = place_;
         last.ground = ground_;
         last.haze = haze_;
         last.draws = draws_;
+    }
+
+    /// Into a bitmap as large, a megabyte at a time on this thread and helpers: where its pages are fresh, mapping them
+    /// takes longer than the copy, and several threads map them side by side.
+    static void copyPixels(const Bitmap& from, Bitmap& to) {
+        constexpr size_t share = size_t(1) << 20;
+        const size_t bytes = from.byteCount();
+        const size_t shares = (bytes + share - 1) / share;
+        const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
+        std::atomic<size_t> next = 0;
+        runSideBySide(std::min<size_t>({cores - 1, 7, shares > 0 ? shares - 1 : 0}), [&] {
+            for (size_t first; (first = next.fetch_add(share)) < bytes;) {
+                std::memcpy(to.data() + first, from.data() + first, std::min(share, bytes - first));
+            }
+        });
     }
 
     float hashed(int x, int y) const {

@@ -75,6 +75,8 @@ TEST(PictureStandInTest, APanoramaLooksTheSameWhicheverWasPaintedBeforeIt) {
     others[5].caption = "들판";
     others[6].horizon = Horizon::Underwater;
     others[7].size = {128, 64};
+    others.push_back(place);
+    others[8].size = {1000, 500};  // kept in shares of a megabyte
     const auto paintedAlone = [](const PictureStandIn& picture) {
         PictureStandIn{.size = {64, 32}, .horizon = Horizon::Cave}.paint();
         return picture.paint();
