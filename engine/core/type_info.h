@@ -74,7 +74,7 @@ struct Field {
     std::ptrdiff_t offset = 0;
     Value (*encode)(const void* member) = nullptr;
     void (*decode)(const Value&, void* member) = nullptr;
-    void (*assign)(const void* from, void* to) = nullptr;  ///< for a number, flag, enum, text, vector or colour
+    void (*assign)(const void* from, void* to) = nullptr;  ///< for a number, flag, enum, text, vector, colour or asset
     const Operation* getter = nullptr;
     const Operation* setter = nullptr;
 };
