@@ -99,6 +99,23 @@ void decodeMember(const Value& from, void* member) {
     Codec<T>::decode(from, *static_cast<T*>(member));
 }
 
+/// A type whose value a read and a write carry over as it is, and which holds no reference that a copy redirects:
+/// an asset is shared by the copy, as the read and write left it.
+template <class T>
+inline constexpr bool isPlainValue = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, String> ||
+                                     std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> || std::is_same_v<T, Vec4> ||
+                                     std::is_same_v<T, Rect> || std::is_same_v<T, Quat> || std::is_same_v<T, Color>;
+template <class T>
+    requires std::is_base_of_v<Object, T>
+inline constexpr bool isPlainValue<Shared<T>> = true;
+template <class T>
+inline constexpr bool isPlainValue<List<T>> = isPlainValue<T>;
+
+template <class T>
+void assignMember(const void* from, void* to) {
+    *static_cast<T*>(to) = *static_cast<const T*>(from);
+}
+
 template <class Self, class T, class Holder>
     requires(!std::is_function_v<T>)
 void exposeMember(TypeInfo& type, const char* name, T Holder::* member) {
@@ -108,7 +125,8 @@ void exposeMember(TypeInfo& type, const char* name, T Holder::* member) {
                    .shape = &Codec<T>::shape,
                    .offset = __builtin_bit_cast(std::ptrdiff_t, own),
                    .encode = &encodeMember<T>,
-                   .decode = &decodeMember<T>});
+                   .decode = &decodeMember<T>,
+                   .assign = isPlainValue<T> ? &assignMember<T> : nullptr});
 }
 
 template <class T>

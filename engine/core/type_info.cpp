@@ -57,6 +57,13 @@ void Field::writeTo(void* self, const Value& value) const {
     }
 }
 
+bool Field::copy(const Object& from, Object& to) const {
+    if (!assign || setter) return false;
+    assign(static_cast<const char*>(owner->source_.fromObject(const_cast<Object*>(&from))) + offset,
+           static_cast<char*>(owner->source_.fromObject(&to)) + offset);
+    return true;
+}
+
 bool TypeInfo::enrol(const Source& source) {
     const TypeInfo*& type = registry().byId[*source.type];
     if (!type) registry().all.push_back(type = new TypeInfo(source));

@@ -67,9 +67,14 @@ struct Field {
     Value readFrom(const void* self) const;
     void writeTo(void* self, const Value& value) const;
 
+    /// Copies the field of one instance of `owner` into another, as a read and a write would; false if this field
+    /// is not a plain data member (a property, or a type that may hold references or assets).
+    bool copy(const Object& from, Object& to) const;
+
     std::ptrdiff_t offset = 0;
     Value (*encode)(const void* member) = nullptr;
     void (*decode)(const Value&, void* member) = nullptr;
+    void (*assign)(const void* from, void* to) = nullptr;  ///< for a number, flag, enum, text, vector, colour or asset
     const Operation* getter = nullptr;
     const Operation* setter = nullptr;
 };

@@ -58,6 +58,7 @@ private:
 
     /// A setter is not called for a value that is there already: the original's may never have been.
     void copyField(const Field& field, const Component& original, Component& copy) const {
+        if (field.copy(original, copy)) return;
         Value value = field.read(original);
         redirect(value);
         if (!field.setter || value != field.read(copy)) field.write(copy, value);
