@@ -39,15 +39,17 @@ struct FaultedPlay {
     const char* code;
     unsigned seed;
     int seconds;
-    int wait;  ///< seconds before the random play
+    int wait;                   ///< seconds before the random play
+    bool checksScreen = false;  ///< after every act, as the random play of seed 1 does
 };
 constexpr FaultedPlay faultedPlays[] = {
-    {"e142001041", 363, 120, 8},   // a mirror found while the beam was on, before its arc's first frame
-    {"e142001041", 8102, 120, 8},  // the same
-    {"e132002002", 101, 180, 0},   // a game started while another's items showed
-    {"e132002002", 102, 180, 0},   // a game started before its island showed its items
-    {"c000300011", 25, 120, 0},    // a menu button's dwell ended as the back key left, and it asked for a video
-    {"e151002005", 213, 600, 0},   // a quiz started from a start that home left beside the choice of seat
+    {"e142001041", 363, 120, 8},        // a mirror found while the beam was on, before its arc's first frame
+    {"e142001041", 8102, 120, 8},       // the same
+    {"e132002002", 101, 180, 0},        // a game started while another's items showed
+    {"e132002002", 102, 180, 0},        // a game started before its island showed its items
+    {"c000300011", 25, 120, 0},         // a menu button's dwell ended as the back key left, and it asked for a video
+    {"e151002005", 213, 600, 0},        // a quiz started from a start that home left beside the choice of seat
+    {"e151002005", 225, 600, 0, true},  // a question's line in the viewer ran past each eye
 };
 
 // In a program of its own, which starts again when the lesson ends. The screen is checked after every act, and the
@@ -57,8 +59,9 @@ TEST_P(EveryLesson, TakesRandomInputWithoutAFault) {
     EXPECT_EQ(outcome.status, 0) << outcome.output;
     for (const FaultedPlay& play : faultedPlays) {
         if (GetParam() != play.code) continue;
-        const Outcome again = runCommand(formatText("printf 'wait {0}\\nmonkey {1} {2}\\n' | velquin-drive {3}",
-                                                    play.wait, play.seed, play.seconds, play.code));
+        const Outcome again =
+            runCommand(formatText("printf 'wait {0}\\nmonkey {1} {2}\\n' | velquin-drive {3}{4}", play.wait, play.seed,
+                                  play.seconds, play.checksScreen ? "--check-screen " : "", play.code));
         EXPECT_EQ(again.status, 0) << "seed " << play.seed << ": " << again.output;
     }
 }

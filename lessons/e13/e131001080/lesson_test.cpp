@@ -37,6 +37,15 @@ void findStages(Driver& driver, const List<std::array<const char*, 3>>& stages) 
     }
 }
 
+// Random play that left the beetle's game for the mission's introduction while the adult beetle's words showed at its
+// place: they stayed, on the introduction's.
+TEST(E131001080Play, LeavingTheBeetleGameTakesTheAdultBeetlesWordsAlong) {
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("e131001080");
+    driver.monkey(226, 150);
+}
+
 class E131001080 : public testing::TestWithParam<bool> {};
 
 TEST_P(E131001080, FindsBothLifeCyclesByGazeAndAnswersTheQuiz) {

@@ -110,7 +110,8 @@ protected:
         logExit(enumName(self));
         stopSound();
         isBeetle() ? models().SetActiveBeetlePosHintAll(false) : models().SetActiveDragonflyPosHintAll(false);
-        hide(lobby().BeetleMenu);
+        // The adult beetle's words, shown at its place, go with the game that it was found in.
+        hide(lobby().BeetleMenu, canvas().UI_MissionDes_B_Adult);
         stopTimer();
         hideGlobalButtons();
         canvas().SetActiveMissionResult(self, false);

@@ -20,24 +20,28 @@ void askForLocation() {
     if (!Permissions::has(Permissions::location)) Permissions::request(Permissions::location);
 }
 
+/// Closes the package when it goes, if it is still open: a change that the end of its scene drops before it closed
+/// the package would leave it open, and every later change would find it so and stop.
+struct PackageCloser {
+    Shared<Package> package;
+    ~PackageCloser() {
+        if (package && package->isOpen()) package->unload();
+    }
+};
+
 }  // namespace
 
 Routine ChangeScene(String changeSceneName, std::function<void(Shared<SceneLoad>)> keep) {
     const String path = PackageStore::packagePath(RunningLesson::code());
     const Shared<Package> package = Files::exists(path) ? Package::open(path) : nullptr;
     if (!package) co_return;
-    if (package->scenePaths().empty()) {
-        package->unload();
-        co_return;
-    }
+    const PackageCloser closer{package};
+    if (package->scenePaths().empty()) co_return;
     const String scene = Paths::stem(changeSceneName);
     logInfo("Start : " + scene);
     const Shared<SceneLoad> load = Scenes::canLoad(scene) ? Scenes::loadInBackground(scene) : nullptr;
     keep(load);
-    if (!load) {
-        package->unload();
-        co_return;
-    }
+    if (!load) co_return;
     load->allowActivation = false;
     if (const Ref<Node> holder = findNode("CKessaPlay")) holder->trySend("OnKessaPlay");
     co_await Scenes::holdWhenReady(load);

@@ -146,4 +146,24 @@ TEST(E141002002, ShowsOnlyTheOwnPositionWhenThePlaceSearchAnswersNonsense) {
     driver.untilScene(mainScene);
 }
 
+// A tap on the town in the last frames before the change to the map lets the map in starts another change, which the
+// map's arrival ends halfway; the package that this one had opened is closed with it, so that the map's back button
+// can open it again.
+TEST(E141002002, ReturnsFromAMapThatASecondTapOnTheTownFollowed) {
+    Driver driver;
+    driver.launch("e141002002");
+    driver.tap("마커 없이 보기");
+    driver.until("placeButtonObj");
+    driver.tap("School");
+    const Ref<ButtonManager_e141002002> buttons = driver.get<ButtonManager_e141002002>("ButtonManager");
+    driver.waitFor([&] { return buttons->sceneAO && buttons->sceneAO->progress() >= SceneLoad::readyProgress; },
+                   "the map, held back");
+    driver.wait(0.95f);  // of the second that the change waits before it lets the map in
+    driver.tap("Police");
+    driver.untilScene(mapScene);
+    EXPECT_TRUE(showsPicture(driver, "observer_title", "Map_Title_Police"));
+    driver.tap("Btn_Back");
+    driver.untilScene(mainScene);
+}
+
 }  // namespace vq::app::e141002002

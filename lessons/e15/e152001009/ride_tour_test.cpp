@@ -98,5 +98,22 @@ TEST_F(E152001009, TheVikingShipSwingsItsLoopingSoundStopsAtHomeAndTheReplayRide
     driver.untilScene("Main", 5);
 }
 
+// The menu's home hides the park and shows the title: the pupil, taken home from a seat in the park, stays in view
+// with the title and its start button, which opens the park again.
+TEST_F(E152001009, TheMenusHomeDuringARideShowsTheTitleAndStartsAgain) {
+    driver.waitFor([&] { return panel() == 0 && driver.find("Points")->active(); }, "the park", 40);
+    dwellOn("GyroDropRide");
+    driver.wait(3);
+    dwellOn("HomeBtn");
+    driver.wait(1);
+    ASSERT_TRUE(Camera::main()) << "the pupil's camera went with the park";
+    EXPECT_TRUE(driver.isVisible("StartBtn"));
+    EXPECT_FALSE(driver.isVisible("GyroDropRide"));
+    EXPECT_LT(distance(player()->position(), driver.find("HomePoint")->position()), 0.01f);
+    dwellAtOnce("StartBtn");  // from the home button, on which the eyes rest
+    driver.wait(2);
+    EXPECT_TRUE(driver.isVisible("GyroDropRide"));
+}
+
 }  // namespace
 }  // namespace vq::app::e152001009

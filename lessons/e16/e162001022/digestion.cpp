@@ -193,15 +193,16 @@ void BtnMenu::showWhereTheyFit() {
         each->shownIn_ = Time::frame();
         placed.add({each, (each->target->position() - eye).length()});
     }
-    // An organ turned or zoomed out of the view, or under a panel, takes its label along rather than pile it at the
-    // edge or lay it on the panel's words; of two tags whose words meet as the model turns, the nearer organ keeps
-    // its own.
+    // An organ hidden with the model, turned or zoomed out of the view, or under a panel, takes its label along rather
+    // than leave it over nothing, pile it at the edge or lay it on the panel's words; of two tags whose words meet as
+    // the model turns, the nearer organ keeps its own.
     placed.sort([](const Placed& a, const Placed& b) { return a.distance < b.distance; });
     List<Rect> kept;
     for (const Placed& each : placed) {
         BtnMenu& label = *each.label;
         const Rect words = wordsOf(*label.btn);
-        const bool shown = label.fits() && std::ranges::none_of(kept, [&](Rect other) { return meet(words, other); });
+        const bool shown = label.target->activeInHierarchy() && label.fits() &&
+                           std::ranges::none_of(kept, [&](Rect other) { return meet(words, other); });
         if (shown) kept.add(words);
         for (const Ref<Node>& part : {label.btn, Ref<Node>(label.line->node()), Ref<Node>(label.point->node())})
             part->setActive(shown);

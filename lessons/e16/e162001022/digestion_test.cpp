@@ -93,5 +93,14 @@ TEST_F(E162001022, HomeDuringARunShowsTheIntroductionAndEndsTheRun) {
     EXPECT_FALSE(driver.isVisible("Btn_Home"));
 }
 
+// Random play that left the model hidden while all the organs played: an organ's page showed the labels of the hidden
+// model, one of them on the hint to point the camera at the marker.
+TEST(E162001022Play, HidesTheTagsWithTheModel) {
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("e162001022");
+    driver.monkey(6951, 260);
+}
+
 }  // namespace
 }  // namespace vq::app::e162001022

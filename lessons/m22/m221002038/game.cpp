@@ -270,6 +270,7 @@ void GameManager::HideFluctuatePopup() {
 
 Routine GameManager::EndGameRoutine(float delay) {
     co_await seconds(delay);
+    showNamed("fx_coin", false);  // a last card's coins would stand on the ending's
     showNamed("fx_ending", true);
     if (HudUI) HudUI->hide();
     m_EndingController->node().show();

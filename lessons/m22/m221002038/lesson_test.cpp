@@ -207,4 +207,12 @@ TEST(M221002038, TheIntensiveChoiceTakesOneCardAndMovesOnce) {
     EXPECT_EQ(game->player().PlanType, FINANCIAL_PLAN_TYPE::BOND) << "the popup's end settles nothing again";
 }
 
+// Random play that ended the game on a card whose coins still showed: they stood on the ending's celebration.
+TEST(M221002038, TheEndingTakesTheLastCardsCoinsAway) {
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m221002038");
+    driver.monkey(6739717, 260);
+}
+
 }  // namespace vq::app::m221002038
