@@ -52,7 +52,10 @@ std::optional<HttpRequest> LessonVideos::fetch(const String& name) const {
         MediaCache::logSaveFailure(name);
         return {};
     }
-    return HttpRequest::download(addressOf(name), file, {.stallSeconds = stallSeconds});
+    // Fetched again while missing, so a rename that a power cut undoes costs a download: its sync of the folder was
+    // half of each video's wait in headless frames (1-10 ms on a busy disk).
+    return HttpRequest::download(addressOf(name), file,
+                                 {.stallSeconds = stallSeconds, .durability = Durability::Whole});
 }
 
 String VideoPass::progressText(StringView form) const {

@@ -3,11 +3,13 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
 #include "common/media/media_download_manager.h"
 #include "common/media/screen_capture.h"
+#include "engine/core/file_probe.h"
 #include "engine/scene/world.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/scripted_server.h"
@@ -30,6 +32,27 @@ TEST(CommonMedia, TheProgressDownloaderFetchesOnlyWhatIsMissing) {
     EXPECT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(Files::readText(Storage::path("MediaData/tour/b 2.mp4")), "second");
     EXPECT_EQ(driver.get<Text>("ProgressText")->text(), "2번째 동영상 다운로드 중입니다.(2/2) ....100%");
+}
+
+// Fetched again while missing, a video is whole before it is renamed into place, and the rename is left unsynced.
+TEST(CommonMedia, AFetchedVideoIsSyncedBeforeItsRenameWhichIsNot) {
+    ScriptedServer server;
+    server.on("/tour/video/b 2.mp4", {.body = "second"});
+    static std::mutex mutex;
+    static List<String> syncs;
+    syncs.clear();
+    fileProbe = [](const char* operation, const String& path) {
+        const std::lock_guard lock(mutex);
+        if (StringView(operation).starts_with("sync")) syncs.add(String(operation) + " " + Paths::fileName(path));
+    };
+    Driver driver;
+    driver.scene(progressDownloader(server, "[b 2.mp4]"));
+    driver.waitFor([&] { return driver.find("Lesson")->active(); }, "the lesson's start");
+    EXPECT_EQ(Files::readText(Storage::path("MediaData/tour/b 2.mp4")), "second");
+    Files::writeText(Storage::path("MediaData/tour/notes.txt"), "synced as every write");
+    fileProbe = nullptr;
+    const std::lock_guard lock(mutex);
+    EXPECT_EQ(syncs, (List<String>{"sync b 2.mp4", "sync notes.txt", "sync folder tour"}));
 }
 
 TEST(CommonMedia, VideosThatAnEarlierVersionStoredElsewhereMoveIntoTheCacheUnfetched) {

@@ -60,9 +60,14 @@ void writeWhole(const String& path, const void* data, size_t size, Durability du
     file.commit(durability);
 }
 
-/// Makes a rename outlast a power cut, on the file systems that can.
+/// Makes a rename outlast a power cut, on the file systems that can. One that fails leaves the rename as it is.
 void syncDirectoryOf(const String& path) {
     const String directory = Paths::directoryOf(path);
+    try {
+        announce("sync folder", directory.empty() ? "." : directory);
+    } catch (const Fault&) {
+        return;
+    }
     const int descriptor = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) return;
     ::fsync(descriptor);
@@ -209,15 +214,14 @@ void AtomicFile::write(const void* data, size_t size) {
 }
 
 void AtomicFile::commit(Durability durability) {
-    const bool isSynced = durability == Durability::Synced;
-    if (isSynced) {
+    if (durability != Durability::Unsynced) {
         announce("sync", path_);
         if (::fsync(descriptor_) != 0) failTo("write", path_);
     }
     announce("replace", path_);
     if (::rename(temporaryPath_.c_str(), path_.c_str()) != 0) failTo("replace", path_);
     isCommitted_ = true;
-    if (isSynced) syncDirectoryOf(path_);
+    if (durability == Durability::Synced) syncDirectoryOf(path_);
 }
 
 bool Files::exists(const String& path) {

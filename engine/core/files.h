@@ -11,6 +11,9 @@ namespace vq {
 enum class Durability {
     /// A power cut: the bytes and the rename are synced before the write returns.
     Synced,
+    /// A power cut leaves the new file whole, or what was there before it: the bytes are synced before the rename,
+    /// which is not, for a file that whoever reads it fetches again while it is missing, as a lesson's videos are.
+    Whole,
     /// The end of the process only, for a file that holds nothing yet that would be lost: after a power cut it may be
     /// missing or empty, and whoever reads it makes it again.
     Unsynced,
@@ -29,7 +32,7 @@ public:
     void write(const void* data, size_t size);
     /// Where the bytes are until `commit`, so that they can be checked first.
     const String& temporaryPath() const { return temporaryPath_; }
-    /// Syncs and renames, or only renames.
+    /// Syncs and renames, as far as `durability` asks.
     void commit(Durability durability = Durability::Synced);
 
 private:

@@ -119,8 +119,7 @@ HttpRequest HttpRequest::post(const String& url, const HttpFields& form, const H
 }
 
 HttpRequest HttpRequest::download(const String& url, const String& file, const HttpOptions& options) {
-    return HttpRequest(
-        startRequest(url, {.file = std::string(file), .syncsFile = options.durability == Durability::Synced}, options));
+    return HttpRequest(startRequest(url, {.file = std::string(file), .durability = options.durability}, options));
 }
 
 int HttpRequest::running() { return int(runningRequests.size()); }

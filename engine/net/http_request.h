@@ -21,7 +21,8 @@ struct HttpOptions {
     float stallSeconds = 30;    ///< it fails when nothing has arrived for so long
     /// Judges a whole download before it replaces the file. Runs on another thread, so it must not touch the scene.
     bool (*accept)(const String& path) = nullptr;
-    /// What a downloaded file must outlast: `Unsynced` for one that is fetched again at each use.
+    /// What a downloaded file must outlast: `Unsynced` for one that is fetched again at each use, `Whole` for one that
+    /// is fetched again while it is missing.
     Durability durability = Durability::Synced;
 };
 

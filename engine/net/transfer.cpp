@@ -226,7 +226,7 @@ void Transfer::run(const Order& order) {
         session.openFile();
         if (order.accept && !order.accept(session.file->temporaryPath()))
             throw std::runtime_error("The downloaded file is not what was asked for");
-        session.file->commit(order.syncsFile ? Durability::Synced : Durability::Unsynced);
+        session.file->commit(order.durability);
     }
 }
 

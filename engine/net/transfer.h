@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/files.h"
+
 namespace vq {
 
 /// One libcurl transfer on a thread of its own. Application code uses `HttpRequest`.
@@ -25,7 +27,7 @@ public:
         std::string file{};  ///< where the body goes; empty: into the outcome
         /// Judges the whole file before it replaces `file`. Runs on the transfer's thread.
         std::function<bool(const std::string& path)> accept{};
-        bool syncsFile = true;  ///< false: `file` is renamed into place without its syncs
+        Durability durability = Durability::Synced;  ///< what `file` must outlast
     };
 
     enum class Failure { None, Network, Http, Storage };

@@ -364,7 +364,13 @@ Bitmap Display::screenshot() {
     pixels.makeOpaque();
     if (keeps && !samePixels(pixels, kept.picture))
         throw Fault("A screen capture kept from the last one differs from the one drawn");
-    kept.picture = signable && drawn.holds ? pixels : Bitmap();
+    // Copied into the storage of the one kept before, which has its size: a copy into new storage had the system fill
+    // some 3.6 MB page by page at each capture.
+    if (signable && drawn.holds) {
+        kept.picture = pixels;
+    } else {
+        kept.picture = Bitmap();
+    }
     kept.signature = drawn.value;
     return pixels;
 }

@@ -1202,6 +1202,37 @@ TEST_F(Render, MipmapsMadeAsSmallerDrawsNeedThemLookAsThoseMadeAtOnce) {
     }
 }
 
+// The levels made for a picture whose sides are powers of two are the driver's own, to the byte, for noise in every
+// channel, square, wide, tall and a pixel high or wide.
+TEST_F(Render, ThePicturesLevelsMadeByHalvingAreTheDriversOwn) {
+    std::mt19937 random(7);
+    const gl::Painter::Scope scope;
+    GLuint reader = 0;
+    glGenFramebuffers(1, &reader);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);
+    for (const auto [width, height] : {std::pair(64, 64), std::pair(256, 32), std::pair(8, 64), std::pair(16, 1),
+                                       std::pair(1, 8), std::pair(2, 2)}) {
+        SCOPED_TRACE(testing::Message() << width << " × " << height);
+        Bitmap level = Bitmap::unset(width, height);
+        std::generate(level.data(), level.data() + level.byteCount(), [&] { return uint8_t(random()); });
+        GLuint texture = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glFinish();
+        for (int index = 1; level.width() > 1 || level.height() > 1; ++index) {
+            level = gl::TextureObject::halved(level);
+            Bitmap drivers = Bitmap::unset(level.width(), level.height());
+            glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, index);
+            glReadPixels(0, 0, level.width(), level.height(), GL_RGBA, GL_UNSIGNED_BYTE, drivers.data());
+            EXPECT_EQ(std::memcmp(level.data(), drivers.data(), level.byteCount()), 0) << "level " << index;
+        }
+        glDeleteTextures(1, &texture);
+    }
+    glDeleteFramebuffers(1, &reader);
+}
+
 TEST_F(Render, APlainBackgroundOverTheWholeScreenIsClearedToAndLooksTheSame) {
     const Shared<Texture> picture = make<Texture>(quarters());
     Overlay under, overlay;

@@ -482,15 +482,22 @@ bool TextureObject::ready(Sampling sampling, bool beforeDrawing) {
     if (mipmaps && needed > madeLevel_) {
         glBindTexture(GL_TEXTURE_2D, color_);
         if (!hasMipmaps_) makeRoom(canRemake() ? uploadedBytes_ / 3 : 0, frameNumber);
-        startAt(madeLevel_ - firstKept_);  // the levels are made from the last one made
-        // Only on a texture that is let go below: the driver loses levels made so if that limit is lifted again.
-        if (needed < lastLevel) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, needed - firstKept_);
-        glGenerateMipmap(GL_TEXTURE_2D);
-        madeLevel_ = needed;
-        // Before a capture's drawing every picture is settled, once the driver has written its levels. A live frame,
-        // whose draws are queued, does not wait for them there: it settles pictures from a file or a stand-in at once,
-        // and shows the driver's own levels of a picture that code paints.
-        if (settles) settleMipmaps(beforeDrawing, canRemake() && !keepsAllLevels_ ? std::max(only, 0) : 0);
+        const int keptFrom = canRemake() && !keepsAllLevels_ ? std::max(only, 0) : 0;
+        // Where both sides are powers of two, the levels that it settles are made here, as the driver makes them.
+        if (settles && std::has_single_bit(unsigned(uploadedWidth_)) &&
+            std::has_single_bit(unsigned(uploadedHeight_))) {
+            settleMipmaps(false, keptFrom, needed);
+        } else {
+            startAt(madeLevel_ - firstKept_);  // the levels are made from the last one made
+            // Only on a texture that is let go below: the driver loses levels made so if that limit is lifted again.
+            if (needed < lastLevel) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, needed - firstKept_);
+            glGenerateMipmap(GL_TEXTURE_2D);
+            madeLevel_ = needed;
+            // Before a capture's drawing every picture is settled, once the driver has written its levels. A live
+            // frame, whose draws are queued, does not wait for them there: it settles pictures from a file or a
+            // stand-in at once, and shows the driver's own levels of a picture that code paints.
+            if (settles) settleMipmaps(beforeDrawing, keptFrom);
+        }
         if (!std::exchange(hasMipmaps_, true)) {
             uploadedBytes_ += uploadedBytes_ / 3;
             account();
@@ -508,7 +515,7 @@ void TextureObject::dropColor() {
     baseLevel_ = 0;
 }
 
-void TextureObject::settleMipmaps(bool waits, int keptFrom) {
+void TextureObject::settleMipmaps(bool waits, int keptFrom, int halvedTo) {
     // The software driver draws the levels into the texture, and a texture once drawn into has every frame that
     // samples it wait for what was drawn before (5 to 15 ms of a frame of a grid of thumbnails, and 7 to 35 ms of a
     // capture that shows a chart or a text that code paints). The levels are read back and uploaded into a texture of
@@ -523,10 +530,11 @@ void TextureObject::settleMipmaps(bool waits, int keptFrom) {
     GLuint reader = 0;
     glGenFramebuffers(1, &reader);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);
-    // Those made so far, from the first to be kept.
+    // Those made so far, from the first to be kept, or the last made if that is before it; then those halved.
     const int first = std::max(keptFrom, firstKept_);
     std::vector<Bitmap> levels;
-    for (int level = first; level <= madeLevel_; ++level) {
+    const int readFrom = std::min(first, madeLevel_);
+    for (int level = readFrom; level <= madeLevel_; ++level) {
         const int across = std::max(uploadedWidth_ >> level, 1), up = std::max(uploadedHeight_ >> level, 1);
         glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, level - firstKept_);
         Bitmap& read = levels.emplace_back(Bitmap::unset(across, up));  // the driver writes every byte
@@ -534,6 +542,8 @@ void TextureObject::settleMipmaps(bool waits, int keptFrom) {
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(previous));
     glDeleteFramebuffers(1, &reader);
+    for (; madeLevel_ < halvedTo; ++madeLevel_) levels.push_back(halved(levels.back()));
+    levels.erase(levels.begin(), levels.begin() + (first - readFrom));
     dropColor();
     bindTexture(color_);
     // In storage made once for all levels from the first kept, which an upload of new pixels makes anew.
@@ -550,6 +560,28 @@ void TextureObject::settleMipmaps(bool waits, int keptFrom) {
     settled_ = true;
     // The first texture's levels, and the copies read back, are let go.
     releasedBytes += 2 * (uploadedBytes_ + uploadedBytes_ / 3);
+}
+
+Bitmap TextureObject::halved(const Bitmap& level) {
+    const int width = level.width(), height = level.height();
+    Bitmap half = Bitmap::unset(std::max(width / 2, 1), std::max(height / 2, 1));
+    const size_t stride = size_t(width) * 4;
+    // A side of one pixel is not halved: its pixel is each pair's two.
+    const size_t right = width > 1 ? 4 : 0, up = height > 1 ? stride : 0;
+    const uint8_t* const from = level.data();
+    uint8_t* to = half.data();
+    for (int y = 0; y < half.height(); ++y) {
+        const uint8_t* row = from + size_t(y) * (height > 1 ? 2 : 1) * stride;
+        for (int x = 0; x < half.width(); ++x, row += 2 * right) {
+            for (size_t channel = 0; channel < 4; ++channel, ++to) {
+                const uint8_t* const corner = row + channel;
+                const unsigned below = (unsigned(corner[0]) + corner[right] + 1) >> 1;
+                const unsigned above = (unsigned(corner[up]) + corner[up + right] + 1) >> 1;
+                *to = uint8_t((below + above + 1) >> 1);
+            }
+        }
+    }
+    return half;
 }
 
 int TextureObject::onlyLevel(const std::vector<Vec4>& slopes) const {

@@ -41,6 +41,9 @@ struct TextureObject {
     /// frame that shows a picture smaller than its size. Made at the start of a live frame while `mipmapsAhead` is
     /// set.
     static void readyMipmaps();
+    /// The next mipmap level of a picture in colour whose sides are powers of two, as the software driver makes it:
+    /// each pixel the rounded mean of the rounded means of two pairs side by side.
+    static Bitmap halved(const Bitmap& level);
     /// Paints at once, on several threads, the stand-ins among `objects` that are about to be shown for the first
     /// time or again, as far as a part of the budget holds them. Each then uploads as if painted when bound.
     static void paintAhead(std::span<TextureObject* const> objects);
@@ -119,8 +122,11 @@ private:
     /// The one mipmap level that the software driver samples at every pixel of triangles with these slopes, or -1.
     int onlyLevel(const std::vector<Vec4>& slopes) const;
     /// Of the software driver: gives the texture bound, whose mipmaps were just made, a fresh one with the same levels
-    /// from `keptFrom` on, read back once the driver has written them if it `waits`.
-    void settleMipmaps(bool waits, int keptFrom);
+    /// from `keptFrom` on, read back once the driver has written them if it `waits`. Levels up to `halvedTo` that were
+    /// not made are made here from the last one, by `halved`, for sides that are powers of two: the driver draws each
+    /// level after the one before, each a pass of all its threads after everything queued before it (a picture of text
+    /// 4-24 ms of a capture).
+    void settleMipmaps(bool waits, int keptFrom, int halvedTo = 0);
     /// Lets the colour texture go, with the frame buffers that draw into it, for one made anew.
     void dropColor();
     /// Sets the first level that is sampled, of the texture bound.
