@@ -91,10 +91,14 @@ private:
     std::unordered_map<Key, Tested, KeyHash> before_, now_;
 };
 
+Listeners& listeners() {
+    static auto* known = new Listeners;
+    return *known;
+}
+
 std::vector<Overlap> findOverlaps() {
-    static auto& listeners = *new Listeners;
     static auto& tested = *new TestedPairs;
-    const auto listens = [](Collider* collider) { return listeners.of(*collider); };
+    const auto listens = [](Collider* collider) { return listeners().of(*collider); };
     const std::vector<Collider*>& colliders = Collider::all();
     if (std::ranges::none_of(colliders, &Collider::isTrigger) || std::ranges::none_of(colliders, listens)) {
         tested.close();
@@ -129,6 +133,8 @@ void stepTriggers() {
                           : touching == Touching::Stays ? &TriggerHandler::onTriggerStay
                                                         : &TriggerHandler::onTriggerExit;
         const auto tell = [&](Ref<Collider> own, Ref<Collider> other) {
+            // Most pairs have one side that nobody listens to, whose components would all be asked in vain.
+            if (own && !listeners().of(*own)) return;
             notifyOwners<TriggerHandler>(own, [&](TriggerHandler& handler) {
                 if (other) (handler.*call)(other);
             });
