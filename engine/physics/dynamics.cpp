@@ -61,6 +61,13 @@ void collideUnlessIgnored(btBroadphasePair& pair, btCollisionDispatcher& dispatc
         btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
+/// Its pools of contacts and of collision algorithms, some 4 MB that a new one writes page by page, are kept for the
+/// next world: a world comes and goes as bodies begin or cease to move freely, and its end hands back what it took.
+btDefaultCollisionConfiguration& keptConfiguration() {
+    static auto* configuration = new btDefaultCollisionConfiguration;
+    return *configuration;
+}
+
 struct Contact {
     Ref<Collider> a, b;
     Vec3 point, normalToA, velocityOfB;
@@ -243,7 +250,7 @@ private:
         return found;
     }
 
-    btDefaultCollisionConfiguration configuration_;
+    btDefaultCollisionConfiguration& configuration_ = keptConfiguration();
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;

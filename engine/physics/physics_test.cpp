@@ -158,6 +158,46 @@ TEST_F(PhysicsTest, TriggersNeedNoBodyAndEnterAnewWhenEnabled) {
     EXPECT_EQ(logOf("Zone"), "+Ball+Ball-Ball");
 }
 
+TEST_F(PhysicsTest, TriggersSeeEveryChangeOfAPairsShapesAndOfWhoHandlesThem) {
+    // Off the zone's corner: their bounds overlap all along, and only the exact test tells whether they do.
+    driver.scene(R"(
+- Zone: {Collider: {boxSize: 2, isTrigger: true}}
+- Ball: {position: [1.3, 1.3, 0], Collider: {kind: sphere, radius: 0.4}}
+)");
+    const Ref<Node> zone = findNode("Zone"), ball = findNode("Ball");
+    const Ref<Collider> box = zone->get<Collider>(), sphere = ball->get<Collider>();
+    sphere->radius = 0.45f;
+    driver.wait(0.1f);  // overlapping, with nobody to tell
+    Ref<TouchRecorder> recorder = ball->add<TouchRecorder>();
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        const char* log;
+    } changes[] = {
+        {"a handler", [] {}, "+Zone"},
+        {"the sphere's radius", [&] { sphere->radius = 0.4f; }, "-Zone"},
+        {"the box's size", [&] { box->boxSize = Vec3(2.1f, 2.1f, 2.1f); }, "+Zone"},
+        {"the box's size back", [&] { box->boxSize = Vec3(2, 2, 2); }, "-Zone"},
+        {"the sphere's place", [&] { ball->setPosition({1.25f, 1.25f, 0}); }, "+Zone"},
+        {"the sphere's place back", [&] { ball->setPosition({1.3f, 1.3f, 0}); }, "-Zone"},
+        // a corner of the cube towards the sphere
+        {"the box's turn", [&] { zone->setRotation(Quat::angleAxis(35.26f, Vec3(1, -1, 0))); }, "+Zone"},
+        {"the box turned back", [&] { zone->setRotation(Quat::identity); }, "-Zone"},
+        {"the sphere's kind", [&] { sphere->kind = ColliderKind::Box; }, "+Zone"},  // a unit cube, as it has no mesh
+    };
+    for (const auto& [change, make, log] : changes) {
+        recorder->log.clear();
+        make();
+        driver.wait(0.1f);
+        EXPECT_EQ(recorder->log, log) << change;
+    }
+    recorder->destroyComponentNow();  // nobody listens now
+    driver.wait(0.1f);
+    recorder = zone->add<TouchRecorder>();
+    driver.wait(0.1f);
+    EXPECT_EQ(recorder->log, "+Ball") << "a handler added to the other";
+}
+
 TEST_F(PhysicsTest, BodiesFallRestAndMayDieInTheirOwnCollision) {
     driver.scene(R"(
 - Floor: {Collider: {boxSize: [20, 1, 20]}, position: [0, -0.5, 0]}
