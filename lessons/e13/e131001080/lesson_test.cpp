@@ -130,6 +130,27 @@ TEST_P(E131001080, TheMenuOfPlacesStaysAboveTheGround) {
     EXPECT_TRUE(driver.isVisible("GazingMenuBeetleAdult"));
 }
 
+/// The hint under the ground can be gazed at through the earth from the mission's start too, where the way back up
+/// would stand over the menu of places: it is brought out only under the ground, and goes as the rig comes up.
+TEST_P(E131001080, TheWayUpShowsOnlyUnderTheGround) {
+    Driver driver;
+    startBeetleMission(driver, GetParam());
+    const Ref<Node> rig = driver.find("ARCamRig"), wayUp = driver.find("Btn_Exit_Under_Ground");
+    const auto untilAt = [&](const char* place) {
+        driver.waitFor([&] { return distance(rig->position(), driver.find(place)->position()) < 0.01f; }, place, 10);
+    };
+    untilAt("CamPosMissionBeetleStart");
+    select(driver, "Gazing_BeetleBun");
+    EXPECT_FALSE(wayUp->activeInHierarchy());
+    select(driver, "GazingMenuBeetlePupa");
+    untilAt("BeetleUnderGround_Start");
+    select(driver, "Gazing_BeetleBun");
+    ASSERT_TRUE(wayUp->activeInHierarchy());
+    select(driver, "Btn_Exit_Under_Ground");
+    untilAt("CamPosMissionBeetleStart");
+    EXPECT_FALSE(wayUp->activeInHierarchy());
+}
+
 INSTANTIATE_TEST_SUITE_P(, E131001080, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 

@@ -112,6 +112,7 @@ protected:
         isBeetle() ? models().SetActiveBeetlePosHintAll(false) : models().SetActiveDragonflyPosHintAll(false);
         // The adult beetle's words, shown at its place, go with the game that it was found in.
         hide(lobby().BeetleMenu, canvas().UI_MissionDes_B_Adult);
+        lobby().SetActive_WayUp(false);
         stopTimer();
         hideGlobalButtons();
         canvas().SetActiveMissionResult(self, false);
