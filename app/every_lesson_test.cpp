@@ -50,6 +50,8 @@ constexpr FaultedPlay faultedPlays[] = {
     {"c000300011", 25, 120, 0},         // a menu button's dwell ended as the back key left, and it asked for a video
     {"e151002005", 213, 600, 0},        // a quiz started from a start that home left beside the choice of seat
     {"e151002005", 225, 600, 0, true},  // a question's line in the viewer ran past each eye
+    {"e131001080", 227, 150, 0, true},  // a look down at the beetle's start brought the way up out over its menu
+    {"e131001080", 232, 60, 0, true},   // the mission choice's words stayed over the introduction that followed
 };
 
 // In a program of its own, which starts again when the lesson ends. The screen is checked after every act, and the

@@ -5,6 +5,19 @@
 
 namespace vq::app::program_kit {
 
+namespace {
+
+/// Closes the package when it goes, if it is still open: a change dropped during its fade, before it closed the
+/// package, would leave it open, and every later change would find it so and stop.
+struct PackageCloser {
+    Shared<Package> package;
+    ~PackageCloser() {
+        if (package && package->isOpen()) package->unload();
+    }
+};
+
+}  // namespace
+
 String Frax_SceneManager::sceneOf(SCENE_KIND kind) {
     const String& code = RunningLesson::code();
     switch (kind) {
@@ -50,9 +63,9 @@ Routine Frax_SceneManager::coSceneLoading(SCENE_KIND kind, bool isTrellbinLoad) 
     co_await nextFrame();
     const String file = Frax_ProgramManager::packageFile();
     const Shared<Package> package = Files::exists(file) ? Package::open(file) : nullptr;
+    const PackageCloser closer{package};
     if (!package || package->scenePaths().empty()) {
         logError("Scene manager: the package {0} is missing, broken, open already or holds no scenes", file);
-        if (package) package->unload();
         co_return;
     }
     for (const String& path : package->scenePaths()) {

@@ -242,6 +242,8 @@ public:
         {"gazing_b_out", false}, {"gazing_b_tree_in", false}, {"gazing_b_ground_in", false}};
 
     void OnGazeButtonClicked(String name);
+    /// The way back up out of the earth, which the hint under the ground brings out; it answers only down there.
+    void SetActive_WayUp(bool isActive);
     void ShowMissionSelectButtons() { show(select_mission); }
     void HideMissionSelectButtons() { hide(select_mission); }
     void ShowMission_B_Descriptions() { show(des_beetle_ui); }

@@ -130,6 +130,51 @@ TEST_P(E131001080, TheMenuOfPlacesStaysAboveTheGround) {
     EXPECT_TRUE(driver.isVisible("GazingMenuBeetleAdult"));
 }
 
+/// The hint under the ground can be gazed at through the earth from the mission's start too, where the way back up
+/// would stand over the menu of places: it is brought out only under the ground, and goes as the rig comes up.
+TEST_P(E131001080, TheWayUpShowsOnlyUnderTheGround) {
+    Driver driver;
+    startBeetleMission(driver, GetParam());
+    const Ref<Node> rig = driver.find("ARCamRig"), wayUp = driver.find("Btn_Exit_Under_Ground");
+    const auto untilAt = [&](const char* place) {
+        driver.waitFor([&] { return distance(rig->position(), driver.find(place)->position()) < 0.01f; }, place, 10);
+    };
+    untilAt("CamPosMissionBeetleStart");
+    select(driver, "Gazing_BeetleBun");
+    EXPECT_FALSE(wayUp->activeInHierarchy());
+    select(driver, "GazingMenuBeetlePupa");
+    untilAt("BeetleUnderGround_Start");
+    select(driver, "Gazing_BeetleBun");
+    ASSERT_TRUE(wayUp->activeInHierarchy());
+    select(driver, "Btn_Exit_Under_Ground");
+    untilAt("CamPosMissionBeetleStart");
+    EXPECT_FALSE(wayUp->activeInHierarchy());
+}
+
+/// The 2D exit leaves the mission choice for its introduction, while the rig glides back for the choice or once the
+/// choice's words show and its buttons glide away: the words neither come nor stay over the introduction, which stays
+/// when the glides end.
+TEST_P(E131001080, LeavingTheMissionChoiceTakesItsWordsAlong) {
+    for (const bool wordsShown : {false, true}) {
+        SCOPED_TRACE(wordsShown ? "the words shown" : "during the glide back");
+        Driver driver;
+        driver.launch("e131001080");
+        driver.until("btn_Start");
+        driver.tap("btn_Start");
+        driver.tap(GetParam() ? "btn_HMD" : "btn_Normal");
+        untilState(driver, ContentStates::MISSION_SELECT);
+        wordsShown ? driver.until("UI_MissionSelect") : driver.wait(0.3f);
+        driver.tap("btn_Exit");
+        untilState(driver, ContentStates::MISSION_INTRO);
+        for (int half = 0; half < 8; ++half) {  // past the glides of the rig and the choice's buttons
+            driver.step();
+            EXPECT_FALSE(driver.isVisible("UI_MissionSelect"));
+            EXPECT_TRUE(driver.isVisible("UI_MissionIntro"));
+            driver.wait(0.5f);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, E131001080, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 

@@ -160,6 +160,8 @@ namespace {
 /// it shows but its buttons still take the gaze: it goes with the way down and is back wherever the rig goes next.
 void showBeetleMenu(bool isShown) {
     if (currentState() == CS::MISSION_B_GAME && lobby().BeetleMenu) lobby().BeetleMenu->setActive(isShown);
+    // The way back up stays in the earth, where it would stand over the menu's buttons and take their gaze.
+    if (isShown) lobby().SetActive_WayUp(false);
 }
 
 }  // namespace

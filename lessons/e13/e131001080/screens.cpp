@@ -133,6 +133,11 @@ void UI_VR_Lobby::chooseMission(ContentStates mission) {
     });
 }
 
+void UI_VR_Lobby::SetActive_WayUp(bool isActive) {
+    const int back = btn_gazes.indexWhere([](Ref<Node> node) { return node->name() == "Btn_Exit_Under_Ground"; });
+    if (back >= 0) btn_gazes[back]->setActive(isActive);
+}
+
 void UI_VR_Lobby::OnGazeButtonClicked(String name) {
     logInfo("*** [ UI_VR_Lobby ] OnGazeButtonClicked : " + name);
     playClick();
@@ -167,8 +172,8 @@ void UI_VR_Lobby::OnGazeButtonClicked(String name) {
     } else if (name == "Btn_Exit_Under_Ground") {
         vr().MoveInsideCamera_Beetle_Mission_Start(0.1f);
     } else if (name == "Gazing_BeetleBun") {
-        const int back = btn_gazes.indexWhere([](Ref<Node> node) { return node->name() == "Btn_Exit_Under_Ground"; });
-        if (back >= 0) btn_gazes[back]->show();
+        // From the mission's start a look down reaches the hint through the ground; the way up has no place there.
+        if (vr().ARCamRig && vr().ARCamRig->position().y < 0) SetActive_WayUp(true);
     } else if (name == "gazing_b_out") {
         if (observe(checked_B_model, name, &UI_VR_Lobby::CheckBeetelMissionEnd)) return;
         SetActive_B_Gaze_Collider(false, name);

@@ -60,8 +60,12 @@ class MISSION_SELECT : public State {
         UIControl::Instance()->SetActive_Canvas2D(true);
         pointer(true);
         hide(main().SelectMissionObject);
+        // A state left during these glides takes the rest of the choice with it: its buttons and words would come
+        // in over the screen that follows.
         vr().MoveInsideCamera_FirstPos(1, [] {
+            if (currentState() != CS::MISSION_SELECT) return;
             main().ShowSelectMissionButtons(1, [] {
+                if (currentState() != CS::MISSION_SELECT) return;
                 show(canvas().UI_MissionSelect);
                 narrate("Sound_NA_Brelka_Select", [] {
                     showGlobalButtons();
@@ -73,8 +77,10 @@ class MISSION_SELECT : public State {
     void Exit() override {
         logExit("MISSION_SELECT");
         stopSound();
+        // The choice's words go with the choice, not a second later over the screen that follows it.
+        hide(canvas().UI_MissionIntro, canvas().UI_MissionSelect);
         main().HideSelectMissionButtons(1, [] {
-            hide(main().SelectMissionObject, canvas().UI_MissionIntro, canvas().UI_MissionSelect);
+            hide(main().SelectMissionObject);
             stopTimer();
             hideGlobalButtons();
         });
@@ -112,6 +118,7 @@ protected:
         isBeetle() ? models().SetActiveBeetlePosHintAll(false) : models().SetActiveDragonflyPosHintAll(false);
         // The adult beetle's words, shown at its place, go with the game that it was found in.
         hide(lobby().BeetleMenu, canvas().UI_MissionDes_B_Adult);
+        lobby().SetActive_WayUp(false);
         stopTimer();
         hideGlobalButtons();
         canvas().SetActiveMissionResult(self, false);

@@ -4,6 +4,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "frameworks/program_kit/program_manager.h"
+#include "frameworks/program_kit/scene_manager.h"
 #include "lessons/m22/m222001063/currents.h"
 #include "lessons/m22/m222001063/tidal_flat.h"
 #include "tools/drive/driver.h"
@@ -13,6 +14,25 @@ namespace {
 
 using program_kit::Frax_ProgramManager;
 using program_kit::Frax_SoundManager;
+
+// A change that opens the lesson's package before its fade, and is dropped during the fade, closes the package as it
+// goes: left open, the next change that opens it would find it so and stop.
+TEST(M222001063Kit, AChangeDroppedDuringItsFadeLeavesThePackageClosed) {
+    Driver driver;
+    driver.launch("m222001063");
+    driver.until("Btn_Start");
+    const int before = Package::allOpen().size();
+    const Ref<program_kit::Frax_SceneManager> scenes = program_kit::Frax_SceneManager::Instance();
+    scenes->Func_SceneLoading(program_kit::SCENE_KIND::Sellect, false);
+    driver.step();
+    driver.step();
+    ASSERT_EQ(Package::allOpen().size(), before + 1);  // open, and the fade has begun
+    scenes->stopAllRoutines();
+    driver.step();
+    EXPECT_EQ(Package::allOpen().size(), before);
+    scenes->Func_SceneLoading(program_kit::SCENE_KIND::Sellect, false);
+    driver.untilScene("m222001063_SellectContents", 30);
+}
 
 /// Plays the lesson as a pupil would: by touch on the tablet, by gaze in the viewer.
 class M222001063 : public testing::TestWithParam<bool> {
