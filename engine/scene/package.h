@@ -47,4 +47,13 @@ private:
     std::shared_ptr<PackageContent> content_;
 };
 
+/// Unloads a package when it goes, if it is still open: a routine that opens one and is dropped before it unloads it
+/// would leave it open, and every later open of it would fail.
+struct PackageCloser {
+    Shared<Package> package;
+    ~PackageCloser() {
+        if (package && package->isOpen()) package->unload();
+    }
+};
+
 }  // namespace vq

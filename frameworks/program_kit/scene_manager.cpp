@@ -5,19 +5,6 @@
 
 namespace vq::app::program_kit {
 
-namespace {
-
-/// Closes the package when it goes, if it is still open: a change dropped during its fade, before it closed the
-/// package, would leave it open, and every later change would find it so and stop.
-struct PackageCloser {
-    Shared<Package> package;
-    ~PackageCloser() {
-        if (package && package->isOpen()) package->unload();
-    }
-};
-
-}  // namespace
-
 String Frax_SceneManager::sceneOf(SCENE_KIND kind) {
     const String& code = RunningLesson::code();
     switch (kind) {

@@ -20,15 +20,6 @@ void askForLocation() {
     if (!Permissions::has(Permissions::location)) Permissions::request(Permissions::location);
 }
 
-/// Closes the package when it goes, if it is still open: a change that the end of its scene drops before it closed
-/// the package would leave it open, and every later change would find it so and stop.
-struct PackageCloser {
-    Shared<Package> package;
-    ~PackageCloser() {
-        if (package && package->isOpen()) package->unload();
-    }
-};
-
 }  // namespace
 
 Routine ChangeScene(String changeSceneName, std::function<void(Shared<SceneLoad>)> keep) {
