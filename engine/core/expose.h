@@ -111,6 +111,56 @@ inline constexpr bool isPlainValue<Shared<T>> = true;
 template <class T>
 inline constexpr bool isPlainValue<List<T>> = isPlainValue<T>;
 
+/// A type that animation blends as up to four numbers: what its Value's numbers are, the rest zero, and what a Value
+/// of those numbers decodes to.
+template <class T>
+struct NumberForm;
+template <>
+struct NumberForm<float> {
+    static Vec4 of(float from) { return {from, 0, 0, 0}; }
+    static float from(Vec4 numbers) { return numbers.x; }
+};
+template <>
+struct NumberForm<Vec2> {
+    static Vec4 of(Vec2 from) { return {from.x, from.y, 0, 0}; }
+    static Vec2 from(Vec4 numbers) { return {numbers.x, numbers.y}; }
+};
+template <>
+struct NumberForm<Vec3> {
+    static Vec4 of(Vec3 from) { return {from, 0}; }
+    static Vec3 from(Vec4 numbers) { return numbers.xyz(); }
+};
+template <>
+struct NumberForm<Vec4> {
+    static Vec4 of(Vec4 from) { return from; }
+    static Vec4 from(Vec4 numbers) { return numbers; }
+};
+template <>
+struct NumberForm<Color> {
+    static Vec4 of(Color from) { return from.vector(); }
+    static Color from(Vec4 numbers) { return Color(numbers); }
+};
+
+template <class T>
+concept HasNumberForm = requires(T value) { NumberForm<T>::of(value); };
+
+template <class T>
+Vec4 encodeMemberNumbers(const void* member) {
+    return NumberForm<T>::of(*static_cast<const T*>(member));
+}
+
+template <class T>
+void decodeMemberNumbers(Vec4 numbers, void* member) {
+    *static_cast<T*>(member) = NumberForm<T>::from(numbers);
+}
+
+/// Null for a type without a number form.
+template <class T>
+constexpr std::pair<Vec4 (*)(const void*), void (*)(Vec4, void*)> memberNumbers() {
+    if constexpr (HasNumberForm<T>) return {&encodeMemberNumbers<T>, &decodeMemberNumbers<T>};
+    return {nullptr, nullptr};
+}
+
 template <class T>
 void assignMember(const void* from, void* to) {
     *static_cast<T*>(to) = *static_cast<const T*>(from);
@@ -126,7 +176,9 @@ void exposeMember(TypeInfo& type, const char* name, T Holder::* member) {
                    .offset = __builtin_bit_cast(std::ptrdiff_t, own),
                    .encode = &encodeMember<T>,
                    .decode = &decodeMember<T>,
-                   .assign = isPlainValue<T> ? &assignMember<T> : nullptr});
+                   .assign = isPlainValue<T> ? &assignMember<T> : nullptr,
+                   .encodeNumbers = memberNumbers<T>().first,
+                   .decodeNumbers = memberNumbers<T>().second});
 }
 
 template <class T>
@@ -152,6 +204,21 @@ struct Caller<Self, Method, Result, std::index_sequence<index...>, Args...> {
         }
         return {};
     }
+
+    static Vec4 readNumbers(const Operation& operation, void* target) {
+        if constexpr (sizeof...(Args) == 0 && HasNumberForm<Result>) {
+            const auto method = __builtin_bit_cast(Method, operation.method);
+            return NumberForm<Result>::of(Result((static_cast<Self*>(target)->*method)()));
+        }
+        return {};
+    }
+
+    static void writeNumbers(const Operation& operation, void* target, [[maybe_unused]] Vec4 numbers) {
+        if constexpr (sizeof...(Args) == 1 && (HasNumberForm<Args> && ...) && !std::is_same_v<Result, Routine>) {
+            const auto method = __builtin_bit_cast(Method, operation.method);
+            (void)(static_cast<Self*>(target)->*method)(NumberForm<Args>::from(numbers)...);
+        }
+    }
 };
 
 template <class Self, bool isConst, class Result, class... Args, class Method>
@@ -162,6 +229,11 @@ void exposeMethod(TypeInfo& type, const char* name, Method method) {
                         .method = MethodBits::of(method),
                         .thunk = &Caller<Self, Method, Result, std::index_sequence_for<Args...>, Args...>::call};
     if constexpr (isConst && sizeof...(Args) == 0 && Encodable<Result>) operation.result = &Codec<Result>::shape;
+    using Call = Caller<Self, Method, Result, std::index_sequence_for<Args...>, Args...>;
+    if constexpr (isConst && sizeof...(Args) == 0 && HasNumberForm<Result>) operation.readNumbers = &Call::readNumbers;
+    if constexpr (sizeof...(Args) == 1 && (HasNumberForm<Args> && ...) && !std::is_same_v<Result, Routine>) {
+        operation.writeNumbers = &Call::writeNumbers;
+    }
     type.addOperation(operation);
 }
 

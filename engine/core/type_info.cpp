@@ -64,6 +64,28 @@ bool Field::copy(const Object& from, Object& to) const {
     return true;
 }
 
+bool Field::hasNumbers() const {
+    if (getter || setter) {
+        return getter && setter && getter->readNumbers && setter->writeNumbers && setter->parameters[0] == shape;
+    }
+    return encodeNumbers && decodeNumbers;
+}
+
+Vec4 Field::readNumbers(const Object& object) const {
+    void* self = owner->source_.fromObject(const_cast<Object*>(&object));
+    if (getter) return getter->readNumbers(*getter, self);
+    return encodeNumbers(static_cast<const char*>(self) + offset);
+}
+
+void Field::writeNumbers(Object& object, Vec4 numbers) const {
+    void* self = owner->source_.fromObject(&object);
+    if (setter) {
+        setter->writeNumbers(*setter, self, numbers);
+    } else {
+        decodeNumbers(numbers, static_cast<char*>(self) + offset);
+    }
+}
+
 bool TypeInfo::enrol(const Source& source) {
     const TypeInfo*& type = registry().byId[*source.type];
     if (!type) registry().all.push_back(type = new TypeInfo(source));

@@ -52,6 +52,10 @@ struct Operation {
 
     detail::MethodBits method;
     Value (*thunk)(const Operation&, void* self, const Value* arguments) = nullptr;
+    /// A getter of a number, a vector or a colour gives its numbers without a Value, and a method that takes one
+    /// such argument is called with them, as the thunk would with that value.
+    Vec4 (*readNumbers)(const Operation&, void* self) = nullptr;
+    void (*writeNumbers)(const Operation&, void* self, Vec4 numbers) = nullptr;
 };
 
 /// A data member, or a property: an exposed `foo() const` with its exposed `setFoo(value)`.
@@ -71,12 +75,21 @@ struct Field {
     /// is not a plain data member (a property, or a type that may hold references or assets).
     bool copy(const Object& from, Object& to) const;
 
+    /// Whether a field of a number, a 2-, 3- or 4-vector or a colour is read and written as its numbers without a
+    /// Value: a data member, or a getter and a setter of that very type.
+    bool hasNumbers() const;
+    /// The numbers a read gives, the rest zero; and a write of them, as a Value of the field's shape would be.
+    Vec4 readNumbers(const Object& object) const;
+    void writeNumbers(Object& object, Vec4 numbers) const;
+
     std::ptrdiff_t offset = 0;
     Value (*encode)(const void* member) = nullptr;
     void (*decode)(const Value&, void* member) = nullptr;
     void (*assign)(const void* from, void* to) = nullptr;  ///< for a number, flag, enum, text, vector, colour or asset
     const Operation* getter = nullptr;
     const Operation* setter = nullptr;
+    Vec4 (*encodeNumbers)(const void* member) = nullptr;
+    void (*decodeNumbers)(Vec4 numbers, void* member) = nullptr;
 };
 
 /// A class with VQ_EXPOSE. Its members are gathered when they are first asked for.

@@ -15,6 +15,10 @@ struct Binding::Access {
     const ValueShape* shape = nullptr;
     std::function<Value()> read;  // null once the object is gone
     std::function<void(const Value&)> write;
+    // Set where the field's numbers are read and written as they stand, as most animated fields are; what they
+    // do is what `read` and `write` do with a Value of those numbers.
+    std::function<Vec4()> readNumbers;
+    std::function<void(Vec4)> writeNumbers;
 };
 
 namespace {
@@ -40,11 +44,18 @@ SharedAccess exposedField(Ref<Object> object, const std::string& name) {
     const TypeInfo* type = typeOf(*object);
     const Field* field = type ? type->field(name) : nullptr;
     if (!field) return nullptr;
-    return std::make_shared<Binding::Access>(
+    auto access = std::make_shared<Binding::Access>(
         object.pointer(), name, &field->shape(), [=] { return object ? field->read(*object) : Value(); },
         [=](const Value& value) {
             if (object) field->write(*object, value);
         });
+    if (field->hasNumbers()) {
+        access->readNumbers = [=] { return object ? field->readNumbers(*object) : Vec4(); };
+        access->writeNumbers = [=](Vec4 numbers) {
+            if (object) field->writeNumbers(*object, numbers);
+        };
+    }
+    return access;
 }
 
 /// `material` gives null once it is gone.
@@ -65,8 +76,23 @@ SharedAccess materialProperty(const void* holder, std::function<Material*()> mat
         : isVector ? target->setVector(name, value.asVector())
                    : target->setFloat(name, value.asFloat());
     };
+    const auto readNumbers = [=]() -> Vec4 {
+        const Material* target = material();
+        if (!target) return {};
+        return isColor    ? target->getColor(name).vector()
+               : isVector ? target->getVector(name)
+                          : Vec4(target->getFloat(name), 0, 0, 0);
+    };
+    const auto writeNumbers = [=](Vec4 numbers) {
+        Material* target = material();
+        if (!target) return;
+        isColor    ? target->setColor(name, Color(numbers))
+        : isVector ? target->setVector(name, numbers)
+                   : target->setFloat(name, numbers.x);
+    };
     const ValueShape& shape = isColor ? Codec<Color>::shape() : isVector ? Codec<Vec4>::shape() : Codec<float>::shape();
-    return std::make_shared<Binding::Access>(holder, "material." + name, &shape, read, write);
+    return std::make_shared<Binding::Access>(holder, "material." + name, &shape, read, write, readNumbers,
+                                             writeNumbers);
 }
 
 SharedAccess rendererProperty(Ref<Renderer> renderer, const std::string& name) {
@@ -229,6 +255,7 @@ bool Binding::operator==(const Binding& other) const {
 int Binding::width() const { return part_ >= 0 ? 1 : widthOf(*access_->shape); }
 
 Vec4 Binding::wholeNumbers() const {
+    if (access_->readNumbers) return access_->readNumbers();
     const Value current = access_->read();
     if (current.isNull()) return {};
     return current.isNumber() ? Vec4(current.asFloat(), 0, 0, 0) : current.asVector();
@@ -242,6 +269,7 @@ void Binding::setNumbers(Vec4 numbers) const {
         whole = wholeNumbers();
         whole[part_] = numbers.x;
     }
+    if (access_->writeNumbers) return access_->writeNumbers(whole);
     const int count = widthOf(*access_->shape);
     access_->write(count == 1 ? Value(whole.x) : Value::vector(whole, count));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/media/audio_source.h"
+#include "engine/motion/binding.h"
 #include "engine/motion/motion.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/search.h"
@@ -16,6 +17,25 @@ public:
     void Vanish() { node().destroyNow(); }
 
     VQ_EXPOSE(ClipListener, Note, Vanish)
+};
+
+/// Fields of every kind that clips blend as numbers.
+class NumberFields : public Component {
+public:
+    float level = 0;
+    Vec2 offset;
+    Color tint;
+    Rect frame;
+    Vec3 spin() const { return spin_; }
+    void setSpin(Vec3 spin) { spin_ = spin; }
+    Vec2 size() const { return size_; }
+    void setSize(Vec3 size) { size_ = size.xy(); }
+
+    VQ_EXPOSE(NumberFields, level, offset, tint, frame, spin, setSpin, size, setSize)
+
+private:
+    Vec3 spin_;
+    Vec2 size_;
 };
 
 namespace {
@@ -137,6 +157,36 @@ TEST_F(ClipTest, KeysReachTheFieldsOfComponents) {
     EXPECT_EQ(label->text(), "끝");
     EXPECT_EQ(label->color.a, 0.2f);
     EXPECT_EQ(findComponent<Image>()->fillAmount(), 0.5f);
+}
+
+TEST_F(ClipTest, NumbersReachAFieldAsItsValueWould) {
+    driver.scene("- Rig: {NumberFields: {}}");
+    const Ref<NumberFields> fields = findComponent<NumberFields>();
+    const struct {
+        const char* path;
+        bool direct;  // without a Value
+        Vec4 numbers;
+    } cases[] = {
+        {"level", true, {1, 0, 0, 0}}, {"offset", true, {1, 2, 0, 0}}, {"tint", true, {1, 2, 3, 4}},
+        {"spin", true, {1, 2, 3, 0}},  {"frame", false, {1, 2, 3, 4}}, {"size", false, {1, 2, 0, 0}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.path);
+        const Binding binding = Binding::ofComponent(*fields, each.path);
+        ASSERT_TRUE(binding.isValid());
+        EXPECT_EQ(typeOf(*fields)->field(each.path)->hasNumbers(), each.direct);
+        binding.setNumbers({1, 2, 3, 4});
+        EXPECT_EQ(binding.numbers(), each.numbers);
+        const Value written = binding.value();
+        EXPECT_EQ(written.isNumber() ? Vec4(written.asFloat(), 0, 0, 0) : written.asVector(), each.numbers);
+    }
+    const Binding part = Binding::ofComponent(*fields, "spin.y");
+    part.setNumbers({7, 0, 0, 0});
+    EXPECT_EQ(part.numbers(), Vec4(7, 0, 0, 0));
+    EXPECT_EQ(fields->spin(), Vec3(1, 7, 3));
+    fields->node().destroyNow();
+    EXPECT_EQ(part.numbers(), Vec4());
+    part.setNumbers({8, 0, 0, 0});
 }
 
 TEST_F(ClipTest, ThePackerReportsWhatAClipCannotReach) {

@@ -8,13 +8,22 @@ namespace {
 /// A field of a node whose name in scenes is not that of its getter.
 template <class T, auto get, auto set>
 void addProperty(TypeInfo& type, const char* name) {
-    type.addField({
+    Field field{
         .name = name,
         .shape = &Codec<T>::shape,
         .encode = [](const void* node) { return toValue<T>(std::invoke(get, *static_cast<const Node*>(node))); },
         .decode = [](const Value& from,
                      void* node) { std::invoke(set, *static_cast<Node*>(node), fromValue<T>(from)); },
-    });
+    };
+    if constexpr (detail::HasNumberForm<T>) {
+        field.encodeNumbers = [](const void* node) {
+            return detail::NumberForm<T>::of(std::invoke(get, *static_cast<const Node*>(node)));
+        };
+        field.decodeNumbers = [](Vec4 numbers, void* node) {
+            std::invoke(set, *static_cast<Node*>(node), detail::NumberForm<T>::from(numbers));
+        };
+    }
+    type.addField(field);
 }
 
 template <int axis>
@@ -47,10 +56,13 @@ void describeNode(TypeInfo& vqType) {
     addProperty<Value, &layerOf, &setLayerOf>(vqType, "layer");
     addProperty<Vec3, &Node::localPosition, &Node::setLocalPosition>(vqType, "position");
     addProperty<Vec3, &Node::writtenEuler, &Node::setLocalEuler>(vqType, "rotation");
-    vqType.addField({.name = "scale",
-                     .shape = &Codec<Vec3>::shape,
-                     .encode = [](const void* node) { return toValue(static_cast<const Node*>(node)->localScale()); },
-                     .decode = &decodeScale});
+    vqType.addField(
+        {.name = "scale",
+         .shape = &Codec<Vec3>::shape,
+         .encode = [](const void* node) { return toValue(static_cast<const Node*>(node)->localScale()); },
+         .decode = &decodeScale,
+         .encodeNumbers = [](const void* node) { return Vec4(static_cast<const Node*>(node)->localScale(), 0); },
+         .decodeNumbers = [](Vec4 numbers, void* node) { static_cast<Node*>(node)->setLocalScale(numbers.xyz()); }});
     addProperty<float, &coordinate<0>, &setCoordinate<0>>(vqType, "x");
     addProperty<float, &coordinate<1>, &setCoordinate<1>>(vqType, "y");
     addProperty<float, &coordinate<2>, &setCoordinate<2>>(vqType, "z");
