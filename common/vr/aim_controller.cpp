@@ -150,6 +150,9 @@ void AimController::select(Ref<Node> target) {
     if (!target) return;
     GazeOnset::chose(*target);
     if (const AimMenuItem* item = menuItemOf(*target)) {
+        // The gaze moves onto a menu's button again before it is chosen again: home brings the title back with its
+        // own home button where the gaze rests, which would be chosen again and again.
+        onset.reset();
         (this->*item->action)();
         if (item->sounds) aimAudioSource[1]->play();
         if (!clicksMenuButtons) return;

@@ -110,6 +110,8 @@ TEST_F(E152001009, TheMenusHomeDuringARideShowsTheTitleAndStartsAgain) {
     EXPECT_TRUE(driver.isVisible("StartBtn"));
     EXPECT_FALSE(driver.isVisible("GyroDropRide"));
     EXPECT_LT(distance(player()->position(), driver.find("HomePoint")->position()), 0.01f);
+    driver.holdStill(6);  // the home button, back under the resting gaze, is not chosen again
+    EXPECT_TRUE(driver.isVisible("StartBtn"));
     dwellAtOnce("StartBtn");  // from the home button, on which the eyes rest
     driver.wait(2);
     EXPECT_TRUE(driver.isVisible("GyroDropRide"));
