@@ -212,6 +212,7 @@ TEST(PhaseSceneVr, IsPlayedByGazeInTheHeadset) {
     EXPECT_FALSE(picked);
     driver.wait(1);
     EXPECT_EQ(picked, driver.find("Step_1"));
+    driver.holdStill(Driver::stillSeconds);  // picked once: the gaze moves onto it again before a second pick
     driver.key("back");
     driver.untilQuit();
 }

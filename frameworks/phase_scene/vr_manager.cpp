@@ -31,6 +31,8 @@ void PelzoVRManager::update() {
     GazeProgress->setFillAmount(_3dPickTimer);
     if (_3dPickTimer < 1) return;
     _3dPickTimer = 0;
+    // A second pick of it waits until the gaze moves onto it again: a picked model mostly stays where the eyes rest.
+    onset.reset();
     GazeOnset::chose(*target);
     JEventHandler::ExecuteEvent("OnEvent_3DPicking", target);
 }

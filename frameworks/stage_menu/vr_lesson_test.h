@@ -9,13 +9,15 @@
 namespace vq::app::stage_menu {
 
 /// A button round the pupil of a stage-menu VR lesson is pressed by resting the eyes on it, in the viewer, or by
-/// turning the device to it and touching the screen once it shows there, after any fade.
+/// turning the device to it and touching the screen once it shows there, after any fade. In the viewer the eyes first
+/// rest still where the last choice left them, and nothing may be chosen meanwhile.
 struct Pupil {
     Driver& driver;
     bool viewer;
 
     void press(const String& name) {
         driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, 10);
+        if (viewer) driver.holdStill(Driver::stillSeconds);
         if (!viewer) {
             const Ref<Node> button = driver.find(name);
             driver.waitFor([&] { return !contains(Sight::whyHidden(*button), "under the opaque"); },

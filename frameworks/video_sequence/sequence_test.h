@@ -23,11 +23,12 @@ inline void launchToChoice(Driver& driver, const String& code) {
     driver.until("Btn_VR");
 }
 
-/// Rests the eyes on a menu button until it fires.
+/// Rests the eyes on a menu button until it fires, and then still on the screen it brings, which must choose nothing.
 inline void select(Driver& driver, const String& button) {
     driver.until(button, 8);
     driver.gaze(button);
     driver.wait(1.3f);
+    driver.holdStill(Driver::stillSeconds);
 }
 
 /// The main scene plays the given video, with its menu.
@@ -50,11 +51,12 @@ inline void playSequenceLesson(const SequenceLesson& lesson, bool isViewer) {
     EXPECT_EQ(driver.text("Menus/Title/Heading"), lesson.title);
     expectPlaying(driver, lesson.intro);
     EXPECT_FALSE(driver.isVisible("Btn_Contents"));
+    driver.until("Btn_Contents", 8);
+    driver.holdStill(Driver::stillSeconds);  // the menu comes where the eyes rest
 
     select(driver, "Btn_Contents");
     expectPlaying(driver, lesson.contents);
     driver.until("Btn_Home", 2);  // once the change of film has faded in
-    driver.wait(2);               // the eyes stay where the button was
     expectPlaying(driver, lesson.contents);
     EXPECT_FALSE(driver.find("IntroMenu")->activeInHierarchy());
 
@@ -69,7 +71,6 @@ inline void playSequenceLesson(const SequenceLesson& lesson, bool isViewer) {
     } else {
         select(driver, "Btn_Epilogue");
         expectPlaying(driver, lesson.epilogue);
-        driver.wait(2);
         ASSERT_FALSE(driver.hasQuit()) << "resting on the epilogue's place does not leave";
         expectPlaying(driver, lesson.epilogue);
         select(driver, "Btn_Home");

@@ -140,10 +140,20 @@ TEST(Viewer360, CarriesAVideoIntoTheStereoViewAndLeavesItByTouchOrGaze) {
     pupil.untilHidden("blackloading");
     pupil.tapAndSettle("img_btns_bg/btn_vr360");
     EXPECT_EQ(pupil.photoOn("View_VR360"), "trip_PG1_1");
+    pupil.holdStill(Driver::stillSeconds);  // the way out lies off the resting gaze
+    EXPECT_TRUE(Stereo::isActive());
     pupil.gaze("Index(0)");
     pupil.wait(1);
     EXPECT_TRUE(Stereo::isActive());
     pupil.until("detailview", 3);  // once the black loading screen has lifted
+    pupil.waitFor([] { return !Stereo::isActive(); }, "the screen's own view", 3);
+    pupil.holdStill(Driver::stillSeconds);
+
+    // Back in the stereo view with the eyes where the way out was, it waits for them to move onto it again.
+    pupil.tapAndSettle("img_btns_bg/btn_vr360");
+    EXPECT_TRUE(Stereo::isActive());
+    pupil.holdStill(Driver::stillSeconds);
+    EXPECT_TRUE(Stereo::isActive());
 }
 
 TEST(Viewer360, AddsOnlyOnePlayerOfItsOwn) {

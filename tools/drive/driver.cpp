@@ -234,11 +234,10 @@ void Driver::holdStill(float seconds) {
     bool looksOn = !lastGazed_.empty();
     for (int index = lastGazeChoices_; index < chosen.size(); ++index) looksOn = looksOn && !isLooked(chosen[index]);
     if (looksOn) return;
+    // Once chosen, what the eyes rest on waits for them to move onto it again, as everything else does.
     const int before = chosen.size();
     wait(seconds);
-    for (int index = before; index < chosen.size(); ++index) {
-        if (!isLooked(chosen[index])) giveUp("a still gaze chose " + chosen[index]);
-    }
+    if (chosen.size() > before) giveUp("a still gaze chose " + chosen[before]);
 }
 
 float Driver::monkey(unsigned seed, float seconds) {

@@ -117,9 +117,8 @@ public:
     /// Turns until the object is in the middle of the view; a dwell is the caller's to wait out. When it is there
     /// already, the view turns aside first, so that the gaze moves onto it.
     void gaze(const Target& target);
-    /// After a choice: lets time pass with the device at rest, and fails if a dwell chooses anything meanwhile, other
-    /// than what the last gaze went onto. While the eyes rest on something looked at and not yet chosen, it does
-    /// nothing.
+    /// After a choice: lets time pass with the device at rest, and fails if a dwell chooses anything meanwhile, the
+    /// chosen again among it. While the eyes rest on something looked at and not yet chosen, it does nothing.
     void holdStill(float seconds);
     /// Degrees to the right and upward.
     void turn(float yaw, float pitch, float roll = 0) {

@@ -21,6 +21,25 @@ struct DriveTally : Component {
     VQ_EXPOSE(DriveTally, Note, Quit)
 };
 
+/// Chooses what the middle of the view rests on for a second, as a gaze's dwell does; forgets it after the choice
+/// when `forgets`, so that the gaze must move onto it again.
+struct DwellTally : Component {
+    bool forgets = false;
+    GazeOnset onset;
+    float rested = 0;
+
+    void update() override {
+        const RayHit hit = Physics::raycast(Camera::main()->viewportRay(Vec2(0.5f, 0.5f)));
+        rested = onset.rest(hit.node) ? rested + Time::delta() : 0;
+        if (rested < 1) return;
+        rested = 0;
+        if (forgets) onset.reset();
+        GazeOnset::chose(*hit.node);
+    }
+
+    VQ_EXPOSE(DwellTally, forgets)
+};
+
 class DriverTest : public testing::Test {
 protected:
     /// What the command's failure says; empty if it succeeds.
@@ -160,6 +179,32 @@ TEST_F(DriverTest, GazesAtWhatIsBehindInStereo) {
     driver.gaze("Moon");
     EXPECT_TRUE(driver.isVisible("Moon"));
     EXPECT_EQ(Physics::raycast(Camera::main()->viewportRay(Vec2(0.5f, 0.5f))).node, driver.find("Moon"));
+}
+
+TEST_F(DriverTest, AStillGazeFailsAtAnyChoiceAfterTheOneItMovedOnto) {
+    for (const bool forgets : {false, true}) {
+        SCOPED_TRACE(forgets ? "the dwell forgets what it chose" : "the dwell chooses it again");
+        driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Lamp: {shape: sphere, position: [3, 2, -8], collider: sphere}
+- Dwell: {DwellTally: {}}
+)");
+        driver.get<DwellTally>()->forgets = forgets;
+        Stereo::loadDevice("Cardboard");
+        driver.step();
+        Stereo::setEnabled(true);
+        EXPECT_EQ(failure("still 3"), "");
+        EXPECT_EQ(failure("gaze Lamp"), "");
+        EXPECT_EQ(failure("still 3"), "") << "the eyes rest on what they looked at and have not chosen yet";
+        EXPECT_EQ(failure("wait 1.5"), "");
+        ASSERT_EQ(GazeOnset::lastChoice(), "Lamp");
+        const String failed = failure("still 3");
+        if (forgets) {
+            EXPECT_EQ(failed, "");
+        } else {
+            EXPECT_THAT(failed, HasSubstr("a still gaze chose Lamp"));
+        }
+    }
 }
 
 TEST_F(DriverTest, TheDeviceTurnsAndRollsByCommand) {

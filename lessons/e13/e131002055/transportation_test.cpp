@@ -27,7 +27,7 @@ TEST(E131002055, TravelsInThePastAndTodayByGaze) {
     };
     for (const Leg& leg : legs) {
         driver.until(leg.button);
-        driver.wait(1);
+        driver.holdStill(Driver::stillSeconds);  // where the last choice left the eyes
         driver.gaze(leg.button);
         // Where a phase sets the view again after its fade, the button came under resting eyes: they look again.
         for (int tenth = 0; tenth < 30 && driver.isVisible(leg.button); ++tenth) driver.wait(0.1f);
@@ -40,6 +40,7 @@ TEST(E131002055, TravelsInThePastAndTodayByGaze) {
     EXPECT_TRUE(driver.isVisible("Mark_2"));
     EXPECT_EQ(Quality::shadowDistance, 20);
     driver.until("Btn_Finish");
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_Finish");
     driver.untilQuit();
     EXPECT_EQ(Quality::shadowDistance, shadowDistance);

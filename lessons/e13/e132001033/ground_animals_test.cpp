@@ -5,24 +5,28 @@
 namespace vq {
 namespace {
 
+/// After the eyes rest still where the last choice left them, and nothing was chosen meanwhile.
 void dwellOn(Driver& driver, const String& name) {
     driver.until(name);
+    driver.holdStill(Driver::stillSeconds);
     driver.wait(2.5f);  // past any fade or zoom
     driver.gaze(name);
     driver.wait(2.5f);
 }
 
-void openAnimalMenu(Driver& driver) {
+void openAnimalMenu(Driver& driver, const String& mode = "Btn_3DMode") {
     driver.launch("e132001033");
-    driver.until("Btn_3DMode");
-    driver.tap("Btn_3DMode");
+    driver.until(mode);
+    driver.tap(mode);
 }
 
 }  // namespace
 
-TEST(E132001033, VisitsAllFiveAnimalsBeforeItOffersTheEnd) {
+class E132001033Modes : public testing::TestWithParam<const char*> {};
+
+TEST_P(E132001033Modes, VisitsAllFiveAnimalsBeforeItOffersTheEnd) {
     Driver driver;
-    openAnimalMenu(driver);
+    openAnimalMenu(driver, GetParam());
     dwellOn(driver, "Btn_Place_1");
     dwellOn(driver, "EndSquirrel");
     driver.until("SquirrelText", 2);
@@ -39,6 +43,9 @@ TEST(E132001033, VisitsAllFiveAnimalsBeforeItOffersTheEnd) {
     for (const char* button : {"Btn_Place_3", "Btn_MoleDone", "Btn_Finish"}) dwellOn(driver, button);
     driver.untilQuit();
 }
+
+INSTANTIATE_TEST_SUITE_P(, E132001033Modes, testing::Values("Btn_3DMode", "Btn_HmdMode"),
+                         [](const auto& mode) { return std::string(mode.param).substr(4); });
 
 TEST(E132001033, LeavingTheAntsEarlyKeepsTheMenuInPlaceAndLit) {
     Driver driver;

@@ -5,8 +5,10 @@
 namespace vq {
 namespace {
 
+/// After the eyes rest still where the last choice left them, and nothing was chosen meanwhile.
 void pressByGaze(Driver& driver, const String& button) {
     driver.until(button);
+    driver.holdStill(Driver::stillSeconds);
     driver.wait(2.5f);  // past any fade
     driver.gaze(button);
     driver.wait(2.5f);
@@ -37,7 +39,7 @@ TEST(E132001057, ToursAboveAndBelowTheGroundInAHeadset) {
     // Back at the menu, the head still looks down where the last card's button was, and the finish button lies
     // there: the pupil looks up at the places and then down onto it.
     driver.until("Btn_Finish");
-    driver.wait(2.5f);
+    driver.holdStill(Driver::stillSeconds);
     driver.turn(0, 20);
     driver.gaze("Btn_Finish");
     driver.wait(2.5f);

@@ -11,6 +11,7 @@ TEST(E132002059, IsPlayedByGazeThroughAllQuizzes) {
     driver.until("Btn_HmdMode");
     driver.tap("Btn_HmdMode");
     driver.until("Btn_Start");
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_Start");
 
     const List<String> answers = {"결혼식장", "신부의 집", "나무 기러기", "맞절",
@@ -19,14 +20,18 @@ TEST(E132002059, IsPlayedByGazeThroughAllQuizzes) {
         const String panel = "Quiz_" + toText(quiz);
         const String choice = panel + "/Choices/Choice_" + toText(quiz % 2 + 1);
         driver.until(panel);
+        driver.holdStill(Driver::stillSeconds);
         EXPECT_EQ(driver.text(choice), answers[quiz]);
         driver.gaze(choice);
         driver.until(panel + "/Choices/Continue", 4);
+        driver.holdStill(Driver::stillSeconds);
         driver.gaze(panel + "/Choices/Continue");
         driver.untilHidden(panel, 4);
+        driver.holdStill(Driver::stillSeconds);
         driver.turn(-Motion::yaw(), -Motion::pitch());
     }
     driver.until("Btn_Finish");
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_Finish");
     driver.untilQuit();
 }

@@ -11,11 +11,12 @@ TEST(E141001037, WatchesTheFilmsAndOpensEverySampleByGaze) {
     driver.until("Btn_HmdMode");
     driver.tap("Btn_HmdMode");
     driver.until("Btn_Films", 20);
-    driver.wait(4);
+    driver.holdStill(Driver::stillSeconds);
     EXPECT_TRUE(driver.isVisible("Btn_Films")) << "the eyes at rest press no choice";
     driver.shot("/tmp/e141001037_menu.png");
     driver.gaze("Btn_Films");
     driver.untilHidden("Btn_Films", 5);
+    driver.holdStill(Driver::stillSeconds);
     driver.turn(0, 30);
     driver.until("흐르는 물이 실어 온 퇴적물", 10);
     EXPECT_EQ(Environment::current()->fog, Fog::Exponential);
@@ -26,6 +27,7 @@ TEST(E141001037, WatchesTheFilmsAndOpensEverySampleByGaze) {
     driver.shot("/tmp/e141001037_film.png");
     driver.gaze(skip);
     driver.untilHidden(skip, 5);
+    driver.holdStill(Driver::stillSeconds);
     driver.turn(0, 30);
     driver.until("차례로 쌓이는 퇴적물", 10);
     EXPECT_EQ(Environment::current()->fog, Fog::Off) << "the fog lies only over the first film";
@@ -35,11 +37,13 @@ TEST(E141001037, WatchesTheFilmsAndOpensEverySampleByGaze) {
     }
     driver.turn(0, 0);
     driver.until("Btn_Details", 15);
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_Details");
 
     driver.until("Btn_Look_0", 10);
     driver.until(JUtil::FindTransform(driver.find("Sample_1"), "Popup"), 40);
     driver.shot("/tmp/e141001037_samples.png");
+    driver.holdStill(Driver::stillSeconds);
     for (const char* look : {"Btn_Look_0", "Btn_Look_1", "Btn_Look_2"}) {
         driver.gaze(look);
         driver.waitFor([&] { return !JUtil::FindTransform(driver.find(look)->parent()->parent(), "Arrow")->active(); },
@@ -54,6 +58,7 @@ TEST(E141001037, WatchesTheFilmsAndOpensEverySampleByGaze) {
     driver.wait(1);
     EXPECT_TRUE(driver.get<VideoPlayer>("Screen_2")->isPlaying());
     driver.shot("/tmp/e141001037_details.png");
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_End");
     driver.untilQuit();
 }

@@ -27,17 +27,22 @@ TEST(E141002063, ChoosesAndTriesEveryWayOfTakingPartByGaze) {
     driver.until("Button_action", 30);
     driver.wait(0.5f);
     driver.shot("/tmp/e141002063_talk.png");
+    driver.holdStill(Driver::stillSeconds);
     EXPECT_FALSE(driver.get<Director>("Phase2")->isPlaying()) << "it waits for the pupil";
     driver.gaze("Button_action");
     const Ref<Node> talked = JUtil::FindTransform(driver.find("Phase2"), "Button_next");
     driver.until(talked, 15);
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze(talked);
 
     driver.until("Btn_Ways", 10);
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_Ways");
     driver.until("Btn_Way_2", 5);
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_Way_2");
     driver.until("Button_goschool", 30);
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Button_goschool");
     driver.turn(0, 0);
     driver.until("Description", 10);
@@ -45,18 +50,22 @@ TEST(E141002063, ChoosesAndTriesEveryWayOfTakingPartByGaze) {
     driver.shot("/tmp/e141002063_cars.png");
     driver.gaze("Car_2");
     driver.wait(3);
+    driver.holdStill(Driver::stillSeconds);  // picked once, the car waits for the gaze to move onto it again
     EXPECT_FALSE(JUtil::FindTransform(driver.find("Phase3"), "Button_next")->active()) << "the wrong car";
     driver.gaze("Car_1");
     const Ref<Node> rode = JUtil::FindTransform(driver.find("Phase3"), "Button_next");
     driver.until(rode, 5);
     EXPECT_TRUE(driver.isVisible("Sticker_1"));
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze(rode);
     driver.until("Btn_Ways", 10);
     EXPECT_EQ(Quality::shadowDistance, shadowDistance);
+    driver.holdStill(Driver::stillSeconds);
 
     driver.gaze("Btn_Take");
     driver.until("Film_2", 10);
     driver.until("Btn_Finish_Hmd", 20);
+    driver.holdStill(Driver::stillSeconds);
     EXPECT_FALSE(driver.isVisible("Btn_Finish_3D"));
     driver.shot("/tmp/e141002063_outcome.png");
     driver.gaze("Btn_Finish_Hmd");

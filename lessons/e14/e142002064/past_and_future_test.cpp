@@ -20,30 +20,37 @@ TEST(E142002064, VisitsThePastAndTheFutureByGaze) {
     driver.until("Btn_HmdMode");
     driver.tap("Btn_HmdMode");
     driver.until("Btn_Past", 20);
-    driver.wait(1);
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_Past");
     driver.untilHidden("Btn_Past", 5);
     driver.turn(0, 25);
     driver.until("Btn_Open", 25);
     driver.shot("/tmp/e142002064_letter.png");
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_Open");
     driver.waitFor([&] { return driver.get<NPhase1_Past>()->bPapeView; }, "the letter to open", 5);
+    driver.holdStill(Driver::stillSeconds);
     driver.turn(0, 25);
     driver.until("Arrow", 15);
     driver.gaze("Interaction2");
     driver.until("Playground", 8);
     driver.until("Btn_ToFuture", 15);
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_ToFuture");
 
     driver.until("Btn_Tablet", 20);
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_Tablet");
     driver.until("Btn_Fact_1", 20);
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_Fact_1");
     driver.until("Btn_Fact_2", 5);
     EXPECT_TRUE(driver.isVisible("Fact_1"));
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_Fact_2");
     driver.untilHidden("Btn_Fact_2", 5);
     driver.shot("/tmp/e142002064_tablet.png");
+    driver.holdStill(Driver::stillSeconds);
     driver.turn(0, 25);
 
     driver.until("Kids", 40);  // the closing narrations lead on to the village
@@ -52,7 +59,7 @@ TEST(E142002064, VisitsThePastAndTheFutureByGaze) {
     driver.until("bracelet", 20);
     driver.gaze("bracelet");
     driver.until("Btn_Finish", 15);
-    driver.wait(2);
+    driver.holdStill(Driver::stillSeconds);
     driver.shot("/tmp/e142002064_ward.png");
     for (const Vec3 corner : driver.get<UiRect>("Board")->worldCorners()) {
         const Vec3 seen = Camera::main()->worldToViewport(corner);

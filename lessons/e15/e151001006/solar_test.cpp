@@ -85,6 +85,15 @@ TEST_F(E151001006, TheNextStepWaitsForAFreshLook) {
 TEST_F(E151001006, TheStereoViewerLeadsToTheSameLessonAndItsExit) {
     enter("VR로 보기");
     EXPECT_TRUE(Stereo::isActive());
+    driver.waitFor([&] { return driver.find("Btn_FirstNext")->active(); }, "the end of the first narration", 30);
+    driver.holdStill(Driver::stillSeconds);
+    EXPECT_EQ(step(), 1);
+    dwell("Btn_FirstNext");
+    driver.holdStill(Driver::stillSeconds);
+    dwell("Btn_Skip");
+    EXPECT_EQ(step(), 5);
+    driver.holdStill(Driver::stillSeconds);
+    EXPECT_EQ(step(), 5);
     driver.waitFor([&] { return driver.find("Btn_Leave")->activeInHierarchy(); }, "the controls");
     dwell("Btn_Leave");
     driver.untilScene("Main");

@@ -24,6 +24,7 @@ void untilPicking(Driver& driver, const char* pick) {
 TEST(E151001043, FindsTheBigDipperByGazeAfterAWrongPickAndTracesItInFire) {
     Driver driver;
     start(driver, "Btn_HmdMode");
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_Find");
     driver.until("Phase2_Task", 10);
     EXPECT_FALSE(driver.find("BigDipper_Pick")->active());
@@ -41,6 +42,8 @@ TEST(E151001043, FindsTheBigDipperByGazeAfterAWrongPickAndTracesItInFire) {
     driver.wait(3.2f);
     EXPECT_FALSE(driver.isVisible("Wrong"));
     EXPECT_FALSE(driver.isVisible("Card_smallbear"));
+    driver.holdStill(Driver::stillSeconds);  // the wrong pick waits for the gaze to move onto it again
+    EXPECT_FALSE(driver.isVisible("Wrong"));
 
     driver.gaze("BigDipper_Pick");
     driver.wait(2.2f);

@@ -5,10 +5,11 @@
 namespace vq {
 namespace {
 
-/// Rests the eyes on it until the gaze picks it.
-void pick(Driver& driver, const char* name) {
+/// Rests the eyes on it until the gaze picks it, and then still when `rests`: nothing may be picked meanwhile.
+void pick(Driver& driver, const char* name, bool rests = true) {
     driver.gaze(name);
     driver.wait(2.5f);
+    if (rests) driver.holdStill(Driver::stillSeconds);
 }
 
 /// Until it is shown, wherever the pupil looks.
@@ -56,12 +57,12 @@ TEST(E152002070, ToursTheTempleRebuildsTheTowerAndFindsTheScripture) {
         const String sign = "Sign_" + std::to_string(place);
         // It stands at the place, away from the map that the pupil looks at, who turns to it.
         driver.waitFor([&] { return driver.find(sign.c_str())->activeInHierarchy(); }, sign, 60);
-        pick(driver, sign.c_str());
+        pick(driver, sign.c_str(), place != 0);  // the first video's speeds are chosen while it runs
         const String movie = "Movie_" + std::to_string(place + 1);
         EXPECT_TRUE(driver.get<VideoPlayer>(movie.c_str())->isPlaying()) << movie;
         EXPECT_TRUE(speeds->active());
         if (place == 0) {
-            pick(driver, "Btn_Speed2");
+            pick(driver, "Btn_Speed2", false);  // the video runs on, twice as fast
             EXPECT_EQ(Time::scale(), 2);
         }
         driver.gaze("RouteMap");  // so that the next sign needs a look of its own

@@ -27,7 +27,7 @@ void gazeThrough(Driver& driver, Way way) {
         driver.waitFor([&] { return driver.find(press)->activeInHierarchy(); }, press);
         driver.gaze(press);
         driver.waitFor([&] { return driver.find(next)->activeInHierarchy(); }, next);
-        driver.wait(2);
+        driver.holdStill(Driver::stillSeconds);
         EXPECT_TRUE(driver.find(next)->activeInHierarchy()) << next << " was passed by a resting gaze";
     }
 }
@@ -222,8 +222,10 @@ TEST(E152002123, PlaysInTheViewerByGaze) {
                          {"Btn_Quiz3_Go", "14_Step2_3_Quiz"},
                          {"Q3_30", "15_Step2_3_Answer"},
                          {"Btn_Result3", "17_Step2_3_Result"},
-                         {"Btn_ToBoard", "18_Step3_Board"},
-                         {"Btn_Board_Open", "Item_Poster0"}});
+                         {"Btn_ToBoard", "18_Step3_Board"}});
+    driver.gaze("Btn_Board_Open");
+    driver.untilHidden("18_Step3_Board");  // the board's items lie there all along
+    driver.holdStill(Driver::stillSeconds);
     const char* items[][2] = {{"Item_Poster0", "19_Step3_Poster_0"}, {"Item_Poster1", "20_Step3_Poster_1"},
                               {"Item_Poster2", "21_Step3_Poster_2"}, {"Item_Poster3", "22_Step3_Poster_3"},
                               {"Item_Video", "23_Step3_Video"},      {"Item_Letter", "24_Step3_Letter"}};
@@ -235,6 +237,7 @@ TEST(E152002123, PlaysInTheViewerByGaze) {
         EXPECT_TRUE(seen->x >= 0 && seen->x + seen->width <= Screen::size().x / 2) << panel << " from " << seen->x;
         driver.gaze(driver.find(String(panel) + "/Buttons/Btn_Close"));
         driver.untilHidden(panel);
+        driver.holdStill(Driver::stillSeconds);
     }
     gazeThrough(driver, {{"GoHome", "25_To_School"}, {"Btn_ToStreet", "23_EndPopup"}, {"Btn_EndNext", "24_Restart"}});
     driver.gaze("Btn_Quit");

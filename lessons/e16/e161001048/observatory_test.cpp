@@ -24,6 +24,7 @@ InStep inStep(Driver& driver, const String& phase) {
 void press(Driver& driver, const String& name) {
     driver.gaze(name);
     driver.wait(2.5f);
+    driver.holdStill(Driver::stillSeconds);  // first where the choice left the eyes
     driver.turn(0, -25);
     driver.wait(0.1f);
 }

@@ -15,6 +15,7 @@ bool says(const String& narration) {
 void press(Driver& driver, const String& name) {
     driver.gaze(name);
     driver.wait(2.5f);
+    driver.holdStill(Driver::stillSeconds);  // first where the choice left the eyes
     driver.turn(0, -25);
     driver.wait(0.1f);
     driver.turn(0, 25);

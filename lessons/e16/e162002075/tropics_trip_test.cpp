@@ -21,7 +21,6 @@ protected:
         EXPECT_EQ(driver.get<Text>("buttonNext/Text")->text(), label);
         driver.wait(2.1f);  // the buttons pressed before are locked for two seconds
         pupil.press("buttonNext");
-        driver.turn(-30, 0);  // ahead again, off the spot where the way on comes back
     }
     void enter(EGameState state) {
         driver.waitFor([&] { return lesson()->gameState == state; }, "the next state", 5);

@@ -35,54 +35,65 @@ TEST(E162002077, IsExploredByGazeFromTheTopicsToTheAnimals) {
     driver.until("Btn_About");
     waitToSay(driver, "24-01");
     waitToSay(driver, "24-01-1");
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_About");
 
     driver.until("Btn_Topic_2");
     waitToSay(driver, "24-02-01");
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_Topic_2");
     driver.until("TopicPopup_1");
     EXPECT_FALSE(driver.isVisible("Btn_Topic_1")) << "the topic buttons make room for the pop-up";
     EXPECT_TRUE(says("24-02-03"));
     waitToSay(driver, "24-02-03-1");
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("TopicPopup_1/Btn_Close");
     driver.untilHidden("TopicPopup_1");
     EXPECT_FALSE(says("24-02-03-1")) << "closing cuts the pop-up's narrations";
-    driver.wait(12);
+    driver.holdStill(12);
     EXPECT_FALSE(says("24-02-03-2"));
     driver.gaze("Btn_ToSearch");
 
     driver.until("Plant3");
     waitToSay(driver, "24-02-06");
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Plant4");
     driver.until("PlantPopup_4");
     EXPECT_EQ(driver.text("PlantPopup_4/Heading"), "🌿 층층둥굴레");
     EXPECT_TRUE(says("24-02-06-6"));
-    driver.wait(10);
+    driver.holdStill(10);
     EXPECT_FALSE(says("24-02-06-1") || says("24-02-06-2")) << "a pick ends the introduction";
     driver.gaze("PlantPopup_4/Btn_Close");
     driver.untilHidden("PlantPopup_4");
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Plant1");
     driver.until("PlantPopup_1");
+    driver.holdStill(Driver::stillSeconds);
     EXPECT_FALSE(driver.isVisible("PlantPopup_4"));
     driver.gaze("PlantPopup_1/Btn_Close");
     driver.untilHidden("PlantPopup_1");  // the way onward comes back with it closed
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_Onward");
 
     driver.until("Animal03");
     waitToSay(driver, "24-02-07");
     waitToSay(driver, "24-02-07-1");
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Animal05");
     driver.until("AnimalPopup_5");
     EXPECT_TRUE(says("24-02-07-6"));
     EXPECT_TRUE(driver.get<VideoPlayer>("Movie_5")->url().ends_with("Pelzo77_movie6.mp4"));
     driver.gaze("AnimalPopup_5/Btn_Close");
     driver.untilHidden("AnimalPopup_5");
+    driver.holdStill(Driver::stillSeconds);
     // Leaving by the menu while a card is open: the card goes with the animals, rather than staying over the topics.
     driver.gaze("Animal01");
     driver.until("AnimalPopup_1");
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_Phase_1");
     driver.until("Btn_Topic_2");
     EXPECT_FALSE(driver.isVisible("AnimalPopup_1"));
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_End");
     driver.untilQuit();
 }
