@@ -46,6 +46,25 @@ TEST(E131001080Play, LeavingTheBeetleGameTakesTheAdultBeetlesWordsAlong) {
     driver.monkey(226, 150);
 }
 
+// Random play left the beetle's game by the 2D exit while the rig glided to the adult beetle's place: its words came
+// when the glide ended, over the introduction.
+TEST(E131001080Play, TheAdultBeetlesWordsDoNotComeAfterItsGameIsLeft) {
+    for (float delay = 0; delay < 8; delay += 0.5f) {
+        SCOPED_TRACE(delay);
+        Driver driver;
+        startBeetleMission(driver, false);
+        select(driver, "PosHintBeetleAdult");
+        driver.wait(delay);
+        driver.tap("btn_Exit");
+        untilState(driver, ContentStates::MISSION_INTRO);
+        for (int half = 0; half < 16; ++half) {
+            driver.wait(0.5f);
+            EXPECT_FALSE(driver.isVisible("UI_MissionDes_B_Adult")) << "after " << half * 0.5f << " s";
+        }
+        EXPECT_TRUE(driver.isVisible("UI_MissionIntro"));
+    }
+}
+
 class E131001080 : public testing::TestWithParam<bool> {};
 
 TEST_P(E131001080, FindsBothLifeCyclesByGazeAndAnswersTheQuiz) {

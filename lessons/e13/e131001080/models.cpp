@@ -101,9 +101,13 @@ void Models::OnGazePosHintClicked(String name) {
 
     const String narration = stage->narration;
     const bool isAdult = stage->step == eMissionStep::BeetleAdult;
+    // A game left before the glide ends takes the stage's narration and words along: they would come over the screen
+    // that follows.
     narrate("Sound_NA_Brelka_Lets_Check", [=] {
+        if (currentState() != state) return;
         if (inTree) vr().PlayGomokOpen();
         vr().MoveInsideCamera(place.x, place.y, place.z, 1, [=] {
+            if (currentState() != state) return;
             narrate(narration, [] { pointer(true); });
             if (isAdult) show(canvas().UI_MissionDes_B_Adult);
         });

@@ -65,6 +65,28 @@ TEST_P(E142001002, WalksToTheAreasAndOpensThePlantsDetails) {
     driver.untilScene("Main");
 }
 
+// Random play in the viewer looked at the fruit's detail a little off its middle: a line of its text ran wider than an
+// eye, so that it was never read whole.
+TEST_P(E142001002, ADetailsLinesFitAnEyeOfTheViewer) {
+    if (!GetParam()) GTEST_SKIP() << "the viewer's eyes only";
+    enter("e142001002");
+    dwell("CheckButton");
+    dwell("Arrow_Ui_To_Baobab");
+    driver.wait(3);
+    untilClear("04_Baobab_Area");
+    dwell("Kumho_Detail");
+    driver.until("Detail_1", 1.5f);
+    driver.wait(1);
+    driver.gaze("Detail_1/Text");
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    // Round the middle of the text, as far as the faced look goes.
+    for (const float pitch : {-8, 8, 8}) {
+        driver.turn(-14, pitch);
+        for (int step = 0; step < 14; ++step) driver.turn(2, 0);
+        driver.turn(-14, 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, E142001002, testing::Bool(), modeName);
 
 }  // namespace

@@ -410,13 +410,26 @@ void PagePlayDetail::update() {
     bar.get<UiRect>()->setSizeDelta({15, Vec2(gap.x, gap.y).length()});
     const Ref<Canvas> canvas = Canvas::of(node());
     const std::initializer_list<const Node*> ends = {&btnLeft->node(), &btnRight->node()};
+    // Where a view along the line brings a label's words onto those of an end or of a label shown before it, the
+    // label waits as well.
+    std::vector<Ref<Text>> taken;
+    for (const Ref<Button>& end : {btnLeft, btnRight}) {
+        if (end->node().activeInHierarchy()) taken.push_back(end->node().getInChildren<Text>());
+    }
     for (int k = 0; k < listText.size(); ++k) {
         const float share = 0.3f + 0.65f * float(k + 1) / float(listText.size() + 1);
         Node& label = listText[k]->node();
         label.setLocalPosition(a + gap * share);
         // A mark that the moved model carries over the edge of the screen, or onto a control, waits until it is
         // wholly back in the clear.
-        if (canvas) label.setActive(liesClear(label, canvas->root().node(), ends));
+        if (!canvas) continue;
+        const Ref<Text> words = label.getInChildren<Text>(Inactive::Include);
+        const bool clear =
+            liesClear(label, canvas->root().node(), ends) && std::ranges::none_of(taken, [&](const Ref<Text>& other) {
+                return other && meet(words->uiRect(), other->uiRect());
+            });
+        label.setActive(clear);
+        if (clear) taken.push_back(words);
     }
     tapCrossSection();
 }

@@ -216,5 +216,14 @@ TEST(E151002003Play, TheScissorsOnTheCutLineShowOnlyWhollyOnTheScreen) {
     driver.monkey(13, 70);
 }
 
+// Random play that turned the view down onto the model until A and B nearly met, and the scissors lay on B and on
+// each other.
+TEST(E151002003Play, TheScissorsOnTheCutLineKeepOffItsEndsAndEachOther) {
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("e151002003");
+    driver.monkey(252, 470);
+}
+
 }  // namespace
 }  // namespace vq::app::e151002003

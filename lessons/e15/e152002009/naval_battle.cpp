@@ -55,7 +55,8 @@ void MarkerStory01::ContentReset() {
     ShipSelectCanvasGroup->interactable = false;
     ShipObjectHIde();
     UIPanel->TextHidePanel();
-    HagigjinObject->hide();
+    // The crane-wing control that the battle left waiting goes with it, or it would stay over the menu and the ships.
+    hide(HagigjinObject, HakikjinBtn);
     AttactRushCanvasGroup->setAlpha(0);
     AttactRushCanvasGroup->interactable = false;
     hide(HagigjinImage, FireAttParticle, FireAllParticle);

@@ -138,6 +138,19 @@ TEST_F(E152002009, TheBattleFormsTheCraneWingFiresChargesAndEndsAtTheHomeControl
     EXPECT_EQ(alpha("AttackRush"), 0);
 }
 
+// Random play went home while the crane-wing control waited, and took the ship tour: the control stayed, on the ship
+// choices.
+TEST_F(E152002009, HomeTakesTheWaitingCraneWingControlAlong) {
+    driver.tap("Btn_Battle");
+    driver.until("Btn_Hakikjin", 60);
+    driver.tap("Btn_Home");
+    driver.waitFor([&] { return alpha("Sequenceselect") == 1; }, "the menu", 2);
+    EXPECT_FALSE(driver.isVisible("Btn_Hakikjin"));
+    driver.tap("Btn_Ship");
+    driver.waitFor([&] { return alpha("ShipSelect") == 1; }, "the ship choices", 5);
+    EXPECT_FALSE(driver.isVisible("Btn_Hakikjin"));
+}
+
 TEST_F(E152002009, TheEndingControlAloneEndsTheBattleFromTheFormation) {
     driver.tap("Btn_Battle");
     driver.until("Btn_Hakikjin", 60);

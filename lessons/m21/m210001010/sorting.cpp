@@ -296,7 +296,9 @@ void Manager2_m210001010::SetPhase(Phase_m210001010 phase) {
         shown = 0;
     if (shown >= 0) PlaySound(BottomButtonAudioClip);
     for (int index = 0; index < state_cnt && index < States.size(); ++index) showIfSet(States, index, index == shown);
-    setActiveIfSet(StateGroup, shown >= 0);
+    // A phase entered while a creature is looked at close up, as when the second board is found then, keeps its
+    // button until the close-up is left, which shows the group: it would lie on the viewer's hint.
+    setActiveIfSet(StateGroup, shown >= 0 && !(SelectBugManager && SelectBugManager->IsShowing()));
 }
 
 void Manager2_m210001010::Init() {

@@ -77,6 +77,8 @@ public:
     void ClickOK();
     void ClickCancel();
     bool IsMoving() const { return is_moving; }
+    /// Whether a creature is on its way into the close-up or looked at there.
+    bool IsShowing() const { return bug && (is_moving || (RTTGroup && RTTGroup->active())); }
 
 private:
     void update() override;

@@ -55,6 +55,23 @@ List<int> onBoard2(Driver& driver) {
 
 }  // namespace
 
+// Random play laid the second board while a creature was looked at close up: the first step's button came up on the
+// viewer's hint, and waits now until the viewer is closed.
+TEST(M210001010, TheSecondBoardFoundDuringACloseLookBringsItsStepButtonAfterIt) {
+    Driver driver;
+    openSort(driver);
+    chooseTarget(driver, 5);
+    driver.tap("State_0");
+    driver.tap(sortBug(3));
+    driver.until("Btn_ViewerBack");
+    layBothBoards(driver);
+    EXPECT_FALSE(driver.isVisible("StateGroup"));
+    EXPECT_TRUE(driver.isVisible("ViewerHint"));
+    driver.tap("Btn_ViewerBack");
+    driver.wait(0.3f);
+    EXPECT_TRUE(driver.isVisible("State_1"));
+}
+
 TEST(M210001010, SortsTheHerdOnTwoBoardsDownToTheTarget) {
     Driver driver;
     openSort(driver);

@@ -305,3 +305,18 @@ INSTANTIATE_TEST_SUITE_P(Modes, M210001120, testing::Values(false, true),
 
 }  // namespace
 }  // namespace vq::app::m210001120
+
+namespace vq::app::m210001120 {
+namespace {
+
+// Random play looked down at the floor menu while the badge of a hint found showed: its menu buttons lay half under
+// the badge, which took the touches meant for them.
+TEST(M210001120Play, TheBadgeOfAHintFoundLeavesTheFloorMenuToTheTouch) {
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m210001120");
+    driver.monkey(252, 490);
+}
+
+}  // namespace
+}  // namespace vq::app::m210001120
