@@ -58,6 +58,7 @@ constexpr FaultedPlay faultedPlays[] = {
     {"e152002009", 255, 600, 0, true},  // the crane-wing control stayed after home, on the ship choices
     {"e151001001", 239, 600, 0, true},  // a point chosen during a house's introduction left its words over the point's
     {"c000300108", 242, 600, 0, true},  // the hint to look at a marker stood over the walk to the chosen one
+    {"m232001088", 243, 600, 0, true},  // a star picked on the way to the closing panel put its alert under it
 };
 
 // In a program of its own, which starts again when the lesson ends. The screen is checked after every act, and the
