@@ -56,6 +56,9 @@ constexpr FaultedPlay faultedPlays[] = {
     {"m210001010", 254, 600, 0, true},  // the second board found during a close look brought its button onto the hint
     {"e142001002", 255, 600, 0, true},  // a line of the fruit's detail ran past each eye a little off the look's middle
     {"e152002009", 255, 600, 0, true},  // the crane-wing control stayed after home, on the ship choices
+    {"e151001001", 239, 600, 0, true},  // a point chosen during a house's introduction left its words over the point's
+    {"c000300108", 242, 600, 0, true},  // the hint to look at a marker stood over the walk to the chosen one
+    {"m232001088", 243, 600, 0, true},  // a star picked on the way to the closing panel put its alert under it
 };
 
 // In a program of its own, which starts again when the lesson ends. The screen is checked after every act, and the

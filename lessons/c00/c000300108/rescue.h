@@ -32,7 +32,7 @@ private:
 class InteractZone : public InteractOBJ {
 public:
     InteractZone() { readyOnEnable = true; }
-    List<Ref<Node>> others;     ///< the other two markers
+    List<Ref<Node>> others;     ///< the other two markers, and in the viewer the hint that offers the choice
     List<Ref<Node>> opened;     ///< the area's water volumes
     List<Ref<Node>> obstacles;  ///< what kept the pupil out
     Ref<Node> zoneUI;

@@ -106,6 +106,19 @@ TEST_F(WaterViewer, ByGazeThroughTheAreasTheClothesFailTheBuoySavesAndTheBackKey
     EXPECT_FALSE(Stereo::enabled()) << "the index is on the screen again";
 }
 
+// The hint to look at a marker stood over the safe area's walk: close by, each eye saw only a part of its line.
+TEST_F(WaterViewer, TheHintToLookAtAMarkerGoesOnceOneIsChosen) {
+    enter();
+    press("VR_Flippers");
+    shown("Safe_Marker", 30);
+    EXPECT_TRUE(driver.find("VR_Marker_Hint")->activeInHierarchy());
+    press("Safe_Marker");
+    driver.wait(8);  // walked to the area
+    EXPECT_FALSE(driver.find("VR_Marker_Hint")->activeInHierarchy());
+    driver.gaze("Safe_Tag");
+    driver.wait(1);
+}
+
 TEST_F(WaterViewer, SwimmingOutPullsThePupilUnderAndAShoutBringsTheRescuer) {
     enter();
     visitTheAreas("VR_AquaShoes", "VR_Popup_Stumble");

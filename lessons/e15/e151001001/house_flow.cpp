@@ -289,6 +289,8 @@ void MovePoint::PlaySound() {
     const Ref<FlowManager> flow = FlowManager::Instance();
     sound().AllStop();
     flow->HideNarraitionPopup();
+    // A house's introduction goes with its narration: the routine that would have put its words away stops here.
+    flow->_desPopup->node().hide();
     flow->stopAllRoutines();
     if (!_narrationClip) return;
     sound().PlayNarration(_narrationClip);

@@ -82,6 +82,20 @@ TEST_F(E151001001, AMoveToTheOtherHouseTakesThisHousesWordsAway) {
     EXPECT_FALSE(driver.find("StudyPopup")->active());
 }
 
+// A point chosen during a house's introduction stops it, and its words go with it: none came back to take them away.
+TEST_F(E151001001, APointChosenDuringAHousesIntroductionTakesItsWordsAway) {
+    enter("3D로 보기");
+    dwell("Btn_Normal");
+    dwell("Btn_ClosePopup");  // shows the points of both houses
+    dwell("Btn_ToInsulation");
+    ASSERT_TRUE(driver.isVisible("DesText"));
+    dwell("Point_I1/Btn");
+    EXPECT_TRUE(driver.isVisible("StudyText02"));
+    EXPECT_FALSE(driver.find("DesPopup")->active());
+    driver.wait(20);
+    EXPECT_FALSE(driver.find("DesPopup")->active());
+}
+
 TEST_F(E151001001, TheStereoViewerLeadsToTheHousesAndOut) {
     enter("VR로 보기");
     EXPECT_TRUE(Stereo::isActive());

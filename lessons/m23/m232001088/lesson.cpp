@@ -679,6 +679,8 @@ void BigDipperStar::skipAll(float backLength) {
 }
 
 void BigDipperStar::End(float seconds) {
+    // Until the closing panel is confirmed no star is picked: a measurement begun meanwhile put its alert under it.
+    telescope().Interact_Stars(false);
     waitThen(*this, seconds, {this, [this] {
                                   alreadydone = true;
                                   setShown(skipButton(), false);
@@ -704,6 +706,7 @@ void BigDipperStar::End(float seconds) {
                                                        if (image && !StarcheckSprites.empty())
                                                            image->setSprite(StarcheckSprites[0]);
                                                        setShown(canvas().UI_StarCheck, false);
+                                                       telescope().Interact_Stars(true);
                                                    }});
                               }});
 }

@@ -179,6 +179,21 @@ TEST(M232001088Stars, ARepeatedStarKeepsOneDistanceAndTheSkipFillsTheRestThenThe
     driver.untilQuit(10);
 }
 
+// A star picked while the skip led to the closing panel began a measurement whose alert lay under that panel.
+TEST(M232001088Stars, NoStarIsPickedUntilTheClosingPanelIsConfirmed) {
+    Driver driver;
+    start(driver, false);
+    findConstellations(driver, true);
+    measure(driver, "Dubhe");
+    measure(driver, "Alkaid");
+    selectByGaze(driver, "Btn_SkipDistance");
+    EXPECT_FALSE(driver.get<VizoObjectRayReceiver>("Big_Dipper/Megrez")->interactable);
+    driver.until("UI_StarCheck", 10);
+    EXPECT_FALSE(driver.get<VizoObjectRayReceiver>("Big_Dipper/Megrez")->interactable);
+    selectByGaze(driver, "UI_StarCheck/Btn_Confirm");
+    EXPECT_TRUE(driver.get<VizoObjectRayReceiver>("Big_Dipper/Megrez")->interactable);
+}
+
 TEST(M232001088Handheld, ADragTurnsTheView) {
     Driver driver;
     start(driver, false);
