@@ -59,6 +59,7 @@ constexpr FaultedPlay faultedPlays[] = {
     {"e151001001", 239, 600, 0, true},  // a point chosen during a house's introduction left its words over the point's
     {"c000300108", 242, 600, 0, true},  // the hint to look at a marker stood over the walk to the chosen one
     {"m232001088", 243, 600, 0, true},  // a star picked on the way to the closing panel put its alert under it
+    {"m210002061", 243, 600, 0, true},  // a gaze behind the open title menu entered a seat, and the menu stayed open
 };
 
 // In a program of its own, which starts again when the lesson ends. The screen is checked after every act, and the

@@ -149,8 +149,28 @@ void Cam_Raycast_Controller::wake() {
     if (const Ref<Node> gauge = node().find("Eye_gauge_ani")) animator = gauge->get<Animator>();
 }
 
+bool Cam_Raycast_Controller::inSight(const RayHit& hit) const {
+    const Ref<Camera> camera = node().get<Camera>();
+    const Ref<EventSystem> events = EventSystem::current();
+    if (!camera || !events) return true;
+    const Vec3 at = camera->worldToScreen(hit.point);
+    for (const PointerHit& each : events->raycastAll(Vec2(at.x, at.y))) {
+        if (each.node->isInside(&node())) continue;  // the gauge
+        return each.node->isInside(hit.node);
+    }
+    return true;
+}
+
 void Cam_Raycast_Controller::update() {
-    const RayHit hit = Physics::raycast(Ray(node().position(), node().forward()), Physics::unlimited, layerMask);
+    // A control under a panel drawn over it, such as an open menu, is out of the pupil's sight: the ray passes it by,
+    // as it may meet the panel's own buttons in the same plane.
+    RayHit hit;
+    for (const RayHit& each :
+         Physics::raycastAll(Ray(node().position(), node().forward()), Physics::unlimited, layerMask)) {
+        if (each.node->get<UiRect>() && !inSight(each)) continue;
+        hit = each;
+        break;
+    }
     newPointClient = hit.node ? hit.node->get<panel_kit::PointClient>() : Ref<panel_kit::PointClient>();
     if (newPointClient) {
         if (newPointClient == oldPointClient) return;

@@ -194,6 +194,9 @@ public:
 private:
     void wake() override;
     void update() override;
+    /// Whether what the ray met is what the pupil sees there: the topmost graphic that takes touches at that point
+    /// of the view is on it or below it.
+    bool inSight(const RayHit& hit) const;
 
     VQ_EXPOSE(Cam_Raycast_Controller, layerMask)
 };

@@ -90,8 +90,8 @@ public:
         press("Btn_" + prefix + "_Quit", true);
     }
 
-    /// From the title to the first step of a seat.
-    void enter(const char* seat = "Btn_CrRoleJudge", int number = 0, const char* first = "S_01_Start") {
+    /// From the title to the tutorial's last page, the seat chosen.
+    void tutorial(const char* seat = "Btn_CrRoleJudge", int number = 0) {
         driver.launch("m210002061");
         driver.tap("Btn_Start");
         driver.tap(byGaze ? "Btn_VR" : "Btn_Touch");
@@ -112,6 +112,11 @@ public:
         EXPECT_EQ(heard(), sound().Common_Audio[number + 1]);
         choose("Btn_Cr03", "Cr_First_Tutorial");
         choose("Btn_CrTut1", "Cr_Second_Tutorial");
+    }
+
+    /// From the title to the first step of a seat.
+    void enter(const char* seat = "Btn_CrRoleJudge", int number = 0, const char* first = "S_01_Start") {
+        tutorial(seat, number);
         choose("Btn_CrGoPlay", first);
         EXPECT_FALSE(driver.find("CriminalCommon")->activeInHierarchy());
         EXPECT_EQ(court().tutorial_num, 1);
@@ -190,6 +195,24 @@ TEST(M210002061Criminal, TheJudgeWeighsTheWitnessesAndFindsGuilty) { judge(false
 TEST(M210002061Criminal, TheJudgePlaysInTheViewerByGazeAndAcquits) {
     judge(true, 2);
     EXPECT_TRUE(Stereo::enabled());
+}
+
+TEST(M210002061Criminal, AGazeChoosesNothingThatAnOpenMenuCovers) {
+    Driver driver;
+    Juror pupil(driver, true);
+    pupil.tutorial();
+    driver.gaze("Btn_CrGoPlay");
+    driver.tap("Btn_CrCommonMenu");
+    driver.until("Cr_Title_Menu");
+    // The menu's own button in the same place takes the dwell; the one it covers keeps the tutorial.
+    driver.wait(5);
+    EXPECT_TRUE(GazeOnset::lastChoice().ends_with("/Cr_Title_Menu_Close")) << GazeOnset::lastChoice();
+    EXPECT_FALSE(driver.find("Cr_Title_Menu")->activeInHierarchy());
+    EXPECT_TRUE(driver.find("Cr_Second_Tutorial")->activeInHierarchy());
+    EXPECT_EQ(pupil.court().tutorial_num, 0);
+    driver.turn(0, 12);
+    pupil.choose("Btn_CrGoPlay", "S_01_Start");
+    EXPECT_EQ(pupil.court().tutorial_num, 1);
 }
 
 /// One witness of a counsel's seat: its announcement, its two lines of questioning and the judge's lines.
