@@ -60,6 +60,7 @@ constexpr FaultedPlay faultedPlays[] = {
     {"c000300108", 242, 600, 0, true},  // the hint to look at a marker stood over the walk to the chosen one
     {"m232001088", 243, 600, 0, true},  // a star picked on the way to the closing panel put its alert under it
     {"m210002061", 243, 600, 0, true},  // a gaze behind the open title menu entered a seat, and the menu stayed open
+    {"m212001056", 274, 600, 0, true},  // a step chosen as the room darkened let its tutorial come over the quiz
 };
 
 // In a program of its own, which starts again when the lesson ends. The screen is checked after every act, and the

@@ -228,6 +228,9 @@ void Frax_MainManager::Func_ClearUIOnOff(bool _isClear) {
 // Step bar and tutorial panels
 
 void Frax_StepManager::Btn_Step(int _num) {
+    // A step chosen while the room darkens for the light tutorial takes the tutorial's start along: it would come 4 s
+    // later over the chosen step's panels.
+    mainManager->stopRoutine("darkening");
     showAll(stepBtnNow, false);
     stepBtnNow[_num]->show();
     Func_ResetStep();

@@ -95,7 +95,7 @@ public:
     void Func_MakerFound() { markerGuideObj->hide(); }
     void Func_SetObject(Ref<Node> _obj, bool _isOn) { _obj->setActive(_isOn); }
     void Func_LightOnOff(bool _isOn);
-    void Func_FadeOffLight() { run(coFadeOffLight()); }
+    void Func_FadeOffLight() { run("darkening", coFadeOffLight()); }
     void Func_StartLightTuto();
     void Func_LightManuel();
     void Btn_LightOn();
