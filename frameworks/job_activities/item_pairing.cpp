@@ -136,6 +136,7 @@ void SelectTargetItemButton::OnOverlapStayEventObject(Ref<Image> reticleActivate
     if (_eventTime >= eventExecuteTime) {
         isExecuted = true;
         _eventTime = 0;
+        GazeOnset::chose(node());
         OnExecute();
     }
     reticleActivateImage->setFillAmount(_eventTime / eventExecuteTime);
