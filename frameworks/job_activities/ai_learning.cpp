@@ -17,6 +17,7 @@ void ChipLineUI::OnOverlapStayEventObject(Ref<Image> reticleActivateImage) {
     if (_eventTime >= eventExecuteTime) {
         isExecuted = true;
         _eventTime = 0;
+        GazeOnset::chose(node());
         OnExecute();
         if (autoDeactiveSelf && eventRoot) hide(eventRoot);
     }

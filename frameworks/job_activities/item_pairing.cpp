@@ -76,10 +76,14 @@ void SelecItemtButton::OnOverlapEnterEventObject(Ref<Image> reticleActivateImage
 }
 
 void SelecItemtButton::OnOverlapStayEventObject(Ref<Image> reticleActivateImage) {
-    if (!isComplete) EventObject::OnOverlapStayEventObject(reticleActivateImage);
+    if (isComplete || waitsForGazeToLeave_) return;
+    const int64_t choices = GazeOnset::choices();
+    EventObject::OnOverlapStayEventObject(reticleActivateImage);
+    waitsForGazeToLeave_ = buttonGroup->atOnce && GazeOnset::choices() != choices;
 }
 
 void SelecItemtButton::OnOverlapExitEventObject(Ref<Image> reticleActivateImage) {
+    waitsForGazeToLeave_ = false;
     if (!isComplete) EventObject::OnOverlapExitEventObject(reticleActivateImage);
 }
 
@@ -127,15 +131,18 @@ void SelectTargetItemButton::OnOverlapEnterEventObject(Ref<Image> reticleActivat
 }
 
 void SelectTargetItemButton::OnOverlapExitEventObject(Ref<Image> reticleActivateImage) {
+    waitsForGazeToLeave_ = false;
     if (isOpen()) EventObject::OnOverlapExitEventObject(reticleActivateImage);
 }
 
 void SelectTargetItemButton::OnOverlapStayEventObject(Ref<Image> reticleActivateImage) {
-    if (!isOpen() || !isEnableEvent) return;
+    if (!isOpen() || !isEnableEvent || waitsForGazeToLeave_) return;
     _eventTime += Time::delta();
     if (_eventTime >= eventExecuteTime) {
         isExecuted = true;
         _eventTime = 0;
+        GazeOnset::chose(node());
+        waitsForGazeToLeave_ = buttonGroup->atOnce;
         OnExecute();
     }
     reticleActivateImage->setFillAmount(_eventTime / eventExecuteTime);

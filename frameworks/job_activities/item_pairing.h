@@ -65,6 +65,10 @@ private:
     Routine pick();
     void choose();
 
+    /// Picked at once by the gaze, it stays on offer: a second pick, which undoes the first, waits until the gaze has
+    /// left it, so that eyes resting on it do not pick and unpick it every dwell.
+    bool waitsForGazeToLeave_ = false;
+
     VQ_EXPOSE(SelecItemtButton, buttonGroup, targetRenderer, normalTexture, selectTexture, completeTexture,
               myGroupState, handObject, handPosition, Indicator, selectObject, Complete, SetButtonGroupNone)
 };
@@ -99,6 +103,9 @@ private:
     void playHere(Shared<AudioClip> clip);
 
     static inline RoutineHandle blinking;
+    /// Tried at once by the gaze, it stays open: a wrong target is tried again only once the gaze has left it, so that
+    /// eyes resting on it are not told again and again that it is wrong.
+    bool waitsForGazeToLeave_ = false;
 
     VQ_EXPOSE(SelectTargetItemButton, indicatorRenderer, successClip, failedClip, buttonGroup, linkItemButton,
               myGroupState, activate, deactivate, handObject, handPosition, uiCanvas)

@@ -6,6 +6,7 @@
 #include "frameworks/job_activities/cars.h"
 #include "frameworks/job_activities/displays.h"
 #include "frameworks/job_activities/fashion.h"
+#include "frameworks/job_activities/item_pairing.h"
 #include "frameworks/job_activities/lobby_robot.h"
 #include "frameworks/job_activities/selections.h"
 #include "tools/drive/driver.h"
@@ -120,6 +121,41 @@ TEST_F(JobActivities, AnItemIsRefusedByTheWrongTargetAndTakenByItsOwn) {
     driver.wait(2.5f);
     EXPECT_TRUE(isOn("Done"));
     EXPECT_FALSE(isOn("Bin"));
+}
+
+TEST_F(JobActivities, PairsTakenAtOnceWaitForTheGazeToLeaveBeforeTheyAreTakenAgain) {
+    play("Wrong, Done", R"(
+- Group:
+    SelectItemButtonGroup: {selectItemButton: Item, selectTargetItemButton: [Bin, Shelf], completEvent: OnDone, atOnce: true}
+- Item:
+    {shape: cube, collider: box, tag: EventObject, position: [0, 1.5, 6],
+     SelecItemtButton: {myGroupState: Selected1, buttonGroup: Group, targetRenderer: ., autoDeactiveSelf: false, others: ~}}
+- for name, x, state in [[Bin, -3, Selected2], [Shelf, 3, Selected1]]:
+    - $name:
+        {shape: cube, collider: box, tag: EventObject, position: [$x, -1.5, 6],
+         children: [{Marker: {shape: sphere, y: 1}}],
+         SelectTargetItemButton: {myGroupState: $state, buttonGroup: Group, linkItemButton: Item, eventRoot: .,
+                                  indicatorRenderer: Marker, executeEvent: Check, failedEvent: OnWrong, others: ~}}
+- Check: {use: event, then: Count}
+- Count: {use: call, calls: Group.CheckComplete})");
+    const Ref<SelectItemButtonGroup> group = driver.get<SelectItemButtonGroup>("Group");
+    Stereo::loadDevice("cardboard");  // the head follows the device
+    driver.step();
+    Stereo::setEnabled(true);
+    driver.gaze("Item");
+    driver.wait(2.2f);
+    EXPECT_EQ(group->groupState, ButtonGroupState::Selected1);
+    driver.holdStill(Driver::stillSeconds);  // picked again, it would be put back
+    EXPECT_EQ(group->groupState, ButtonGroupState::Selected1);
+    driver.gaze("Bin");
+    driver.wait(2.2f);
+    driver.waitFor([&] { return isOn("Wrong"); }, "the wrong target's answer", 5);
+    driver.find("Wrong")->hide();
+    driver.holdStill(Driver::stillSeconds);  // tried again, it would answer again
+    EXPECT_FALSE(isOn("Wrong"));
+    driver.gaze("Shelf");
+    driver.wait(2.2f);
+    EXPECT_TRUE(isOn("Done"));
 }
 
 TEST_F(JobActivities, ABoardTakesOnlyAnExpertWithKeywords) {

@@ -3,14 +3,6 @@
 
 namespace vq::app::c000300101 {
 
-/// Whether the pupil, looking up at the board, sees it there; then looks back down at the guide.
-static bool seenOn(Driver& driver, const String& board, const String& name) {
-    driver.gaze(board + "/Heading");
-    const bool seen = driver.isVisible(name);
-    driver.gaze("DialogPoint");
-    return seen;
-}
-
 TEST_F(C000300101, PrintsBothOrgansAndTransplantsThem) {
     enter("Doctor", "미래의 의사");
     choose("Btn_Theracic");
@@ -21,20 +13,20 @@ TEST_F(C000300101, PrintsBothOrgansAndTransplantsThem) {
     hear("알맞은 재료");
     choose("Material_2");
     hear("모두 모았어요");
-    EXPECT_FALSE(seenOn(driver, "Board", "Pointer_Theracic"));
-    EXPECT_TRUE(seenOn(driver, "Board", "Pointer_Eye"));
+    EXPECT_FALSE(seenOn("Board", "Pointer_Theracic"));
+    EXPECT_TRUE(seenOn("Board", "Pointer_Eye"));
     choose("Btn_Eye");
     choose("Material_1");
     hear("알맞은 재료");
     choose("Material_3");
     for (const char* doctor : {"Eye", "Theracic"}) {
         choose(String("Model_") + doctor);
-        choose("Btn_Print");
-        EXPECT_TRUE(seenOn(driver, "Printer", String("Printing_") + doctor));
-        EXPECT_FALSE(seenOn(driver, "Printer", String("Organ_") + doctor));
+        choose("Btn_Print", false);  // the print is done within the rest
+        EXPECT_TRUE(seenOn("Printer", String("Printing_") + doctor));
+        EXPECT_FALSE(seenOn("Printer", String("Organ_") + doctor));
         hear("완성되었어요");
-        EXPECT_FALSE(seenOn(driver, "Printer", String("Printing_") + doctor));
-        EXPECT_TRUE(seenOn(driver, "Printer", String("Organ_") + doctor));
+        EXPECT_FALSE(seenOn("Printer", String("Printing_") + doctor));
+        EXPECT_TRUE(seenOn("Printer", String("Organ_") + doctor));
     }
 
     hear("옮겨 심을 차례");
@@ -44,8 +36,8 @@ TEST_F(C000300101, PrintsBothOrgansAndTransplantsThem) {
         choose(step);
     }
     hear("인공 각막을 붙였어요");
-    EXPECT_FALSE(seenOn(driver, "Surgery", "OpPointer_Eye"));
-    EXPECT_TRUE(seenOn(driver, "Surgery", "OpPointer_Theracic"));
+    EXPECT_FALSE(seenOn("Surgery", "OpPointer_Eye"));
+    EXPECT_TRUE(seenOn("Surgery", "OpPointer_Theracic"));
     choose("Op_Theracic");
     for (const char* step : {"Step_Theracic_0", "Step_Theracic_1", "Step_Theracic_2"}) choose(step);
     hear("인공 심장을");
@@ -86,7 +78,7 @@ TEST_F(C000300101, DressesTheAvatarAsAdvisedThenByChoice) {
         EXPECT_TRUE(driver.isVisible(advice[turn].words));
         if (turn > 0) EXPECT_FALSE(driver.isVisible(advice[turn - 1].worn));
     }
-    EXPECT_TRUE(seenOn(driver, "Advice", "마지막 추천"));
+    EXPECT_TRUE(seenOn("Advice", "마지막 추천"));
     choose("Next_2");
     hear("직접 골라");
     for (const char* outfit : {"2", "0", "1"}) {
@@ -104,6 +96,7 @@ TEST_F(C000300101, EquipsTheFireRobot) {
     choose("Btn_Arm");
     choose("Slot_Upper");
     hear("발화점");
+    look("DialogPoint");
     EXPECT_TRUE(driver.isVisible("Fitted_Arm"));
     EXPECT_TRUE(driver.isVisible("Machine_1"));
     EXPECT_FALSE(driver.get<Particles>("Flame_1")->isEmitting());
@@ -144,7 +137,7 @@ TEST_F(C000300101, RestoresThePainting) {
 TEST_F(C000300101, ACarriedPieceTravelsOverTheWaitingOnes) {
     enter("Picture", "문화유산");
     choose("Piece_Crane");
-    driver.gaze("Piece_Pine");
+    look("Piece_Pine");
     driver.wait(1);
     const auto drawn = [&](const char* name) { return DrawnRecord::of(*driver.find(name)->get<Text>()).front(); };
     ASSERT_GT(drawn("Piece_Crane").area.intersection(drawn("Piece_Pine").area).width, 0) << "it lies on the pine";
@@ -155,7 +148,7 @@ TEST_F(C000300101, ACarriedPieceTravelsOverTheWaitingOnes) {
     // over it lies over it too (random play, seed 207, 600 s).
     driver.wait(2);
     choose("Piece_Pine");
-    driver.gaze("Place_Crane");
+    look("Place_Crane");
     driver.wait(1);
     ASSERT_GT(drawn("Piece_Pine").area.intersection(drawn("Piece_Crane").area).width, 0) << "it lies on the crane";
     EXPECT_GT(drawn("Piece_Pine").order, drawn("Piece_Crane").order);

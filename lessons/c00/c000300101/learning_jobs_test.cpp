@@ -8,18 +8,21 @@ using job_activities::EventObject;
 
 TEST_F(C000300101, FollowsTheArrowToThePlantsChargesTheBatteryInStereoAndLeaves) {
     choose("Btn_Stereo");
-    enter("Energy", "화살표를 따라가");
+    choose("Btn_Energy");
+    driver.untilScene("Job_Energy");
+    look("DialogPoint");  // the guide stands where it stood in the lobby
+    hear("화살표를 따라가");
     EXPECT_TRUE(Stereo::isActive());
     const Shared<Material> glow = driver.find("Generator")->get<Renderer>()->sharedMaterial();
     EXPECT_EQ(glow->getFloat("_EMISSION"), 0);
-    driver.gaze("Board");
+    look("Board");
     driver.wait(0.2f);
     EXPECT_TRUE(driver.isVisible("Tip"));  // the wind lies to the left
     EXPECT_FALSE(driver.isVisible("Btn_Sun"));
     for (const auto& [plant, words, share] : {std::tuple{"Wind", "바람이 날개를", "30%"},
                                               {"Sun", "햇빛을 바로", "70%"},
                                               {"Water", "물이 터빈을", "100%"}}) {
-        choose(String("Btn_") + plant);
+        choose(String("Btn_") + plant, false);
         EXPECT_TRUE(driver.isVisible(String("전기 공급 ") + share));
         EXPECT_EQ(glow->getFloat("_EMISSION"), 1);
         hear(words);
@@ -112,7 +115,7 @@ TEST_F(C000300101, TrainsTheChipsWithFittingExpertsAndLinksWhatWasLearnt) {
     driver.until("Network", 5);
     EXPECT_FALSE(driver.isVisible("LineFashion_1"));
     driver.until("규칙을 찾아요", 10);  // every line is drawn by then
-    driver.gaze("Network");
+    look("Network");
     for (int line = 0; line < 9; ++line) EXPECT_TRUE(driver.isVisible("Link_" + toText(line))) << line;
     for (int word = 0; word < 6; ++word) EXPECT_TRUE(driver.isVisible("Dot_" + toText(word))) << word;
     for (int neuron = 0; neuron < 3; ++neuron) EXPECT_TRUE(driver.isVisible("Neuron_" + toText(neuron))) << neuron;

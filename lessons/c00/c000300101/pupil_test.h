@@ -28,12 +28,44 @@ protected:
         driver.wait(0.7f);
     }
 
-    /// Looks at it for the dwell time, and then away.
-    void choose(const String& name) {
+    /// Looks at it for the dwell time. The eyes then rest there until the next look, for six seconds at least, and
+    /// nothing may be chosen meanwhile; or, where what follows comes and goes sooner, they turn back to the guide at
+    /// once.
+    void choose(const String& name, bool rests = true) {
         driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name);
-        driver.gaze(name);
+        look(name);
+        const int64_t before = GazeOnset::choices();
         driver.wait(2.2f);
+        EXPECT_GT(GazeOnset::choices(), before) << "the dwell on " << name << " is told as a choice";
+        if (!rests) return driver.gaze("DialogPoint");
+        restsSince = Time::unscaledNow();
+        choicesAtRest = GazeOnset::choices();
+    }
+
+    /// Moves the eyes, once they have rested still where the last choice left them.
+    void look(const String& name) {
+        rest();
+        driver.gaze(name);
+    }
+
+    /// Lets the eyes rest where the last choice left them, for six seconds since it, and checks that nothing was chosen
+    /// meanwhile.
+    void rest() {
+        if (restsSince >= 0) {
+            EXPECT_EQ(GazeOnset::choices(), choicesAtRest) << "a still gaze chose " << GazeOnset::lastChoice();
+            const float rested = float(Time::unscaledNow() - restsSince);
+            if (rested < Driver::stillSeconds) driver.holdStill(Driver::stillSeconds - rested);
+            restsSince = -1;
+        }
+    }
+
+    /// Whether the pupil, looking up at the board, sees it there; then looks back down at the guide.
+    bool seenOn(const String& board, const String& name) {
+        look("DialogPoint");
+        driver.gaze(board + "/Heading");
+        const bool seen = driver.isVisible(name);
         driver.gaze("DialogPoint");
+        return seen;
     }
 
     /// Waits for a line of the guide, and for its end.
@@ -44,7 +76,7 @@ protected:
     }
 
     void lookDownAt(const String& entry) {
-        driver.gaze("DialogPoint");
+        look("DialogPoint");
         EXPECT_FALSE(driver.isVisible(entry));
         driver.turn(0, -45);
         driver.wait(1);
@@ -54,6 +86,7 @@ protected:
     void enter(const String& job, const String& introduction) {
         choose("Btn_" + job);
         driver.untilScene("Job_" + job);
+        rest();
         hear(introduction);
     }
 
@@ -64,6 +97,8 @@ protected:
 
     ScriptedServer server;
     Driver driver;
+    double restsSince = -1;
+    int64_t choicesAtRest = 0;
 };
 
 }  // namespace vq::app::c000300101

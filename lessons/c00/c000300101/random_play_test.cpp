@@ -56,7 +56,7 @@ std::vector<Play> sweep() {
 class RandomPlay : public C000300101, public testing::WithParamInterface<Play> {
 protected:
     void enterJob() {
-        choose("Btn_" + GetParam().scene.substr(String("Job_").size()));
+        choose("Btn_" + GetParam().scene.substr(String("Job_").size()), false);  // the monkey moves the eyes next
         driver.untilScene(GetParam().scene);
     }
 
@@ -101,7 +101,7 @@ protected:
 };
 
 TEST_P(RandomPlay, TakesRandomInputInTheJobAndLeavesTheLobbyWorking) {
-    if (GetParam().isStereo) choose("Btn_Stereo");
+    if (GetParam().isStereo) choose("Btn_Stereo", false);
     for (int round = 0; round < GetParam().rounds; ++round) {
         enterJob();
         if (round == 0) EXPECT_EQ(Stereo::isActive(), GetParam().isStereo);

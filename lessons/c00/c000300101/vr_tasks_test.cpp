@@ -76,7 +76,7 @@ TEST_F(C000300101, TurnsWasteIntoProductsThrowsTheCanAndPressesIt) {
     for (const char* waste : {"Can", "Bottle", "Carton"}) {
         choose(String("Item_") + waste);
         driver.wait(2.5f);
-        choose(String("Target_") + waste);
+        choose(String("Target_") + waste, waste != std::string_view("Carton"));  // the yard then moves away
         hear("같은 물질로");
     }
     EXPECT_FALSE(driver.isVisible("Sorting"));

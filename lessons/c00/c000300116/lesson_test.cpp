@@ -37,8 +37,12 @@ protected:
     }
 
     void rideAndLeave() {
-        driver.gaze("SunDisc");
+        // The way on comes while the eyes still rest on the last picture, and waits for them.
         driver.until("뱃머리의 깃발", 20);
+        driver.waitFor([&] { return driver.find("Bow")->activeInHierarchy(); }, "the way on", 30);
+        driver.wait(Driver::stillSeconds);
+        EXPECT_TRUE(driver.find("Bow")->activeInHierarchy()) << "the ride has not started";
+        driver.gaze("SunDisc");
         driver.until("Bow", 20);
         driver.gaze("Bow");
         const auto ripples = driver.get<Renderer>("Ripples");

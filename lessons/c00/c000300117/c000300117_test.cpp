@@ -22,12 +22,27 @@ protected:
         driver.untilScene("Wyke_Start");
     }
 
-    /// Looks at it for the dwell time, and then away.
+    /// Looks at it for the dwell time, which chooses it. The eyes then rest there until the next look, for six seconds
+    /// at least, and nothing may be chosen meanwhile.
     void choose(const String& name) {
         driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, 30);
-        driver.gaze(name);
+        look(name);
+        const int64_t before = GazeOnset::choices();
         driver.wait(2.2f);
-        driver.gaze("DialogPoint");
+        EXPECT_GT(GazeOnset::choices(), before) << "the dwell on " << name << " is told as a choice";
+        restsSince = Time::unscaledNow();
+        choicesAtRest = GazeOnset::choices();
+    }
+
+    /// Moves the eyes, once they have rested still where the last choice left them.
+    void look(const String& name) {
+        if (restsSince >= 0) {
+            EXPECT_EQ(GazeOnset::choices(), choicesAtRest) << "a still gaze chose " << GazeOnset::lastChoice();
+            const float rested = float(Time::unscaledNow() - restsSince);
+            if (rested < Driver::stillSeconds) driver.holdStill(Driver::stillSeconds - rested);
+            restsSince = -1;
+        }
+        driver.gaze(name);
     }
 
     /// Waits for a line of the guide, and for its end.
@@ -60,6 +75,8 @@ protected:
     }
 
     Driver driver;
+    double restsSince = -1;
+    int64_t choicesAtRest = 0;
 };
 
 TEST_F(C000300117, PlaysFromHomeToTheLitTownAndLeavesByTheBackKey) {
@@ -68,10 +85,10 @@ TEST_F(C000300117, PlaysFromHomeToTheLitTownAndLeavesByTheBackKey) {
     EXPECT_TRUE(isSounding("Music_Interior"));
 
     matchEveryEnergy();
-    driver.gaze("Meter");
+    look("Meter");
     EXPECT_EQ(driver.text("Level_3/Count"), "발전기 3 / 3대");
     EXPECT_FALSE(driver.isVisible("Level_2"));
-    driver.gaze("DialogPoint");
+    look("DialogPoint");
     hear("바람 언덕으로");
     driver.untilScene("Scene6Event");
     driver.wait(2.5f);
@@ -85,6 +102,7 @@ TEST_F(C000300117, PlaysFromHomeToTheLitTownAndLeavesByTheBackKey) {
     hear("바람 언덕에 왔어요");
     for (const auto& [point, words] : {std::pair{"Btn_Wind", "날개를 돌리면"}, std::pair{"Btn_Tower", "송전탑의 전선"},
                                        std::pair{"Btn_Cell", "배터리에 모아"}}) {
+        look("DialogPoint");
         EXPECT_TRUE(driver.isVisible(point)) << "every point not yet visited shows";
         choose(point);
         EXPECT_FALSE(driver.isVisible(point));
@@ -152,7 +170,7 @@ TEST_F(C000300117, TheGuideGesturesThroughItsLineAndRestsAfterIt) {
 TEST_F(C000300117, TheLookDownMenuReturnsToTheMainStart) {
     enterThePlant();
     hear("발전소 제어실이에요");
-    driver.gaze("DialogPoint");
+    look("DialogPoint");
     EXPECT_FALSE(driver.isVisible("Btn_Home"));
     driver.turn(0, -45);
     driver.wait(1);
@@ -169,7 +187,8 @@ TEST_F(C000300117, AMatchedEnergyIgnoresTheGaze) {
     hear("맞아요!");
     const Ref<job_activities::SelecItemtButton> sun = driver.get<job_activities::SelecItemtButton>("Item_Sun");
     EXPECT_TRUE(sun->isComplete);
-    choose("Item_Sun");
+    look("Item_Sun");
+    driver.wait(2.2f);
     EXPECT_EQ(driver.get<job_activities::SelectItemButtonGroup>("Pairs")->groupState,
               job_activities::ButtonGroupState::None);
     EXPECT_FALSE(driver.isVisible("Target_Wind")) << "no target shows without a choice";
