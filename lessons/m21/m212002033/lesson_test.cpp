@@ -40,6 +40,7 @@ protected:
         driver.holdStill(Driver::stillSeconds);
         driver.gaze(name);
         driver.wait(0.3f);
+        driver.holdStill(Driver::stillSeconds);
     }
 
     void untilStep(int step) {
