@@ -32,17 +32,22 @@ protected:
     }
 
     /// Waits for it, then touches it; in the viewer, where it may lie outside the view until the pupil turns to it,
-    /// holds the gaze still first and then rests the eyes on it for the dwell.
-    void choose(const String& name) {
+    /// holds the gaze still first, then rests the eyes on it for the dwell and, when `rests`, holds them still again.
+    void choose(const String& name, bool rests = true) {
         if (!inViewer()) {
             driver.until(name, 120);
             driver.tap(name);
             return;
         }
         driver.waitFor([&] { return shown(name); }, name, 120);
-        driver.holdStill(Driver::stillSeconds);
+        rest();
         driver.gaze(name);
         driver.wait(2.3f);
+        if (rests) rest();
+    }
+    /// In the viewer the eyes rest where they are, and nothing may be chosen meanwhile.
+    void rest() {
+        if (inViewer()) driver.holdStill(Driver::stillSeconds);
     }
 
     bool shown(const String& name) { return driver.find(name)->activeInHierarchy(); }

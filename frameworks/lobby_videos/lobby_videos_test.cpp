@@ -61,6 +61,7 @@ void playLobbyLesson(const LobbyCase& lesson, bool isHMD) {
     const auto watch = [&](const String& button, int index) {
         select(driver, button);
         EXPECT_TRUE(player->url().ends_with("/" + lesson.videos[index])) << player->url();
+        driver.holdStill(Driver::stillSeconds);  // the eyes rest as the video plays round them, and choose nothing
         driver.waitFor([&] { return driver.find("UI_Lobby")->activeInHierarchy(); }, "the lobby after " + button, 40);
         EXPECT_TRUE(driver.find(button + "/Check")->activeInHierarchy()) << button;
     };

@@ -227,8 +227,10 @@ void Driver::gaze(const Target& target) {
 
 void Driver::holdStill(float seconds) {
     const List<String>& chosen = GazeOnset::chosen();
+    // What the eyes went onto, a part of it, or what holds it and chooses for it, as a ring on a panel does.
     const auto isLooked = [this](const String& path) {
-        return !lastGazed_.empty() && (path == lastGazed_ || path.starts_with(lastGazed_ + "/"));
+        return !lastGazed_.empty() &&
+               (path == lastGazed_ || path.starts_with(lastGazed_ + "/") || lastGazed_.starts_with(path + "/"));
     };
     // Eyes that rest on what they went onto choose it: that is no still gaze after a choice.
     bool looksOn = !lastGazed_.empty();

@@ -22,9 +22,11 @@ struct DriveTally : Component {
 };
 
 /// Chooses what the middle of the view rests on for a second, as a gaze's dwell does; forgets it after the choice
-/// when `forgets`, so that the gaze must move onto it again.
+/// when `forgets`, so that the gaze must move onto it again. With `choosesHolder` the choice is the parent's, as a
+/// ring on a panel chooses for the mark on it.
 struct DwellTally : Component {
     bool forgets = false;
+    bool choosesHolder = false;
     GazeOnset onset;
     float rested = 0;
 
@@ -34,10 +36,10 @@ struct DwellTally : Component {
         if (rested < 1) return;
         rested = 0;
         if (forgets) onset.reset();
-        GazeOnset::chose(*hit.node);
+        GazeOnset::chose(choosesHolder ? *hit.node->parent() : *hit.node);
     }
 
-    VQ_EXPOSE(DwellTally, forgets)
+    VQ_EXPOSE(DwellTally, forgets, choosesHolder)
 };
 
 class DriverTest : public testing::Test {
@@ -182,14 +184,22 @@ TEST_F(DriverTest, GazesAtWhatIsBehindInStereo) {
 }
 
 TEST_F(DriverTest, AStillGazeFailsAtAnyChoiceAfterTheOneItMovedOnto) {
-    for (const bool forgets : {false, true}) {
-        SCOPED_TRACE(forgets ? "the dwell forgets what it chose" : "the dwell chooses it again");
+    struct Case {
+        const char* what;
+        bool forgets, choosesHolder;
+        const char* chosen;  ///< what the still gaze chooses again, if anything
+    };
+    for (const Case& dwell : {Case{"the dwell chooses it again", false, false, "Stand/Lamp"},
+                              Case{"the dwell forgets what it chose", true, false, ""},
+                              Case{"the dwell chooses what holds it, again", false, true, "Stand"}}) {
+        SCOPED_TRACE(dwell.what);
         driver.scene(R"(
 - Camera: {tag: MainCamera, Camera: {}}
-- Lamp: {shape: sphere, position: [3, 2, -8], collider: sphere}
+- Stand: {position: [3, 2, -8], children: [{Lamp: {shape: sphere, collider: sphere}}]}
 - Dwell: {DwellTally: {}}
 )");
-        driver.get<DwellTally>()->forgets = forgets;
+        driver.get<DwellTally>()->forgets = dwell.forgets;
+        driver.get<DwellTally>()->choosesHolder = dwell.choosesHolder;
         Stereo::loadDevice("Cardboard");
         driver.step();
         Stereo::setEnabled(true);
@@ -197,12 +207,12 @@ TEST_F(DriverTest, AStillGazeFailsAtAnyChoiceAfterTheOneItMovedOnto) {
         EXPECT_EQ(failure("gaze Lamp"), "");
         EXPECT_EQ(failure("still 3"), "") << "the eyes rest on what they looked at and have not chosen yet";
         EXPECT_EQ(failure("wait 1.5"), "");
-        ASSERT_EQ(GazeOnset::lastChoice(), "Lamp");
+        ASSERT_EQ(GazeOnset::lastChoice(), dwell.choosesHolder ? "Stand" : "Stand/Lamp");
         const String failed = failure("still 3");
-        if (forgets) {
-            EXPECT_EQ(failed, "");
+        if (*dwell.chosen) {
+            EXPECT_THAT(failed, HasSubstr(String("a still gaze chose ") + dwell.chosen));
         } else {
-            EXPECT_THAT(failed, HasSubstr("a still gaze chose Lamp"));
+            EXPECT_EQ(failed, "");
         }
     }
 }

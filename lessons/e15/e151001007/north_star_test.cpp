@@ -139,9 +139,11 @@ TEST(E151001007Viewer, TheBookIsAScreenInTheViewerAndTheGazeFindsTheNorthStarOnI
     EXPECT_EQ(sky->targetTexture->width(), int(size.x));
     EXPECT_EQ(driver.get<RawImage>("SkyPicture")->texture, sky->targetTexture) << "the sky is the screen's picture";
 
+    driver.holdStill(Driver::stillSeconds);  // the eyes rest on the menu as it comes, and choose nothing
     driver.gaze("Btn_Urja");
     driver.wait(2);
     driver.until("StartUrsa", 3);
+    driver.holdStill(Driver::stillSeconds);
     const Ref<PageFindStar> page = driver.get<PageFindStar>("FindStar");
     driver.waitFor([&] { return page->timer.has_value(); }, "the search", 20);
     driver.gaze("/Book/Stars/UrsaMajor/TouchArea");
@@ -149,12 +151,14 @@ TEST(E151001007Viewer, TheBookIsAScreenInTheViewerAndTheGazeFindsTheNorthStarOnI
     EXPECT_TRUE(driver.isVisible("RightUrsa"));
     driver.waitFor([&] { return driver.find("NorthMark/Ring")->get<CanvasGroup>()->alpha() > 0.9f; }, "the North Star",
                    20);
+    driver.holdStill(Driver::stillSeconds);
 
     // The menu again: a new picture takes the place of the first.
     const RenderTexture* first = &*sky->targetTexture;
     driver.gaze("Btn_Restart");
     driver.wait(2);
     driver.until("Btn_Urja", 3);
+    driver.holdStill(Driver::stillSeconds);
     EXPECT_NE(&*sky->targetTexture, first);
     EXPECT_EQ(driver.get<RawImage>("SkyPicture")->texture, sky->targetTexture);
 }

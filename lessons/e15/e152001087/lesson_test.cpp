@@ -7,8 +7,9 @@ namespace vq::app::e152001087 {
 
 namespace {
 
-/// Looks at a button, once it takes clicks, until the ring has filled.
-void gazeAt(Driver& driver, const String& name) {
+/// Looks at a button, once it takes clicks, until the ring has filled; then, when `rests`, holds the eyes still, and
+/// nothing may be chosen meanwhile.
+void gazeAt(Driver& driver, const String& name, bool rests = true) {
     driver.until(name, 60);
     if (const Ref<Button> button = driver.find(name)->get<Button>()) {
         const Ref<Collider> box = button->node().get<Collider>();
@@ -17,24 +18,29 @@ void gazeAt(Driver& driver, const String& name) {
     }
     driver.gaze(name);
     driver.wait(2.2f);
+    if (rests) driver.holdStill(Driver::stillSeconds);
 }
 
 float gaugeShown() { return UI_Canvas_2D::Instance()->Img_Gauge->fillAmount(); }
 
-void openField(Driver& driver) {
+/// In the hand, or in the viewer with `Btn_HMD`; the eyes rest on the field's menu as it comes, and choose nothing.
+void openField(Driver& driver, const String& mode = "Btn_Normal") {
     driver.launch("e152001087");
     driver.until("Btn_Start");
     driver.tap("Btn_Start");
-    driver.until("Btn_Normal");
-    driver.tap("Btn_Normal");
+    driver.until(mode);
+    driver.tap(mode);
     driver.until("Btn_Menu", 60);
+    driver.holdStill(Driver::stillSeconds);
 }
 
 }  // namespace
 
-TEST(E152001087, TheFieldFillsStepByStepUpToTheFoodPyramid) {
+class E152001087Walk : public testing::TestWithParam<const char*> {};
+
+TEST_P(E152001087Walk, TheFieldFillsStepByStepUpToTheFoodPyramid) {
     Driver driver;
-    openField(driver);
+    openField(driver, GetParam());
     EXPECT_FALSE(driver.isVisible("Field"));
     EXPECT_FALSE(driver.get<Button>("Btn_Sun")->interactable);
     gazeAt(driver, "Btn_Ground");
@@ -44,8 +50,9 @@ TEST(E152001087, TheFieldFillsStepByStepUpToTheFoodPyramid) {
     gazeAt(driver, "Btn_Temp");
 
     // A wrong temperature closes the question while its narration plays.
-    gazeAt(driver, "Btn_Quiz1");
+    gazeAt(driver, "Btn_Quiz1", false);
     EXPECT_FALSE(driver.get<Collider>("Btn_Quiz2")->enabled());
+    driver.holdStill(Driver::stillSeconds);
     gazeAt(driver, "Btn_Quiz2");
     driver.until("Water_Menu", 60);
     EXPECT_FLOAT_EQ(gaugeShown(), 0.5f);
@@ -75,9 +82,12 @@ TEST(E152001087, TheFieldFillsStepByStepUpToTheFoodPyramid) {
     EXPECT_FALSE(driver.isVisible("UI_Quiz_2"));
     driver.wait(1.2f);
     EXPECT_FLOAT_EQ(gaugeShown(), 1);
-    gazeAt(driver, "Btn_Exit");
+    gazeAt(driver, "Btn_Exit", false);
     driver.untilScene("Main");
 }
+
+INSTANTIATE_TEST_SUITE_P(, E152001087Walk, testing::Values("Btn_Normal", "Btn_HMD"),
+                         [](const testing::TestParamInfo<const char*>& info) { return String(info.param).substr(4); });
 
 TEST(E152001087, ACameraPointTakesTheRigThereAndOffersTheOthers) {
     Driver driver;

@@ -95,15 +95,20 @@ TEST_F(E161001019, TheSummerEveningBringsItsConstellationsUpInTheSouth) {
 TEST_F(E161001019, InTheViewerTheWinterSkyIsReachedThroughTheEarthAndDrawnByTheGaze) {
     launch("VR로 보기");
     EXPECT_EQ(driver.find("Book")->get<Canvas>()->mode(), CanvasMode::World);
+    driver.holdStill(Driver::stillSeconds);  // at each screen and after each choice the eyes rest, and choose nothing
     driver.gaze("Btn_Winter");
     driver.wait(2);
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_ToEarth");
     driver.wait(2);
     driver.until("EarthCaption/Winter", 3);
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_ToGround");
     driver.wait(2);
     driver.until("WinterGround", 6);
+    driver.holdStill(Driver::stillSeconds);
     untilNight();
+    driver.holdStill(Driver::stillSeconds);
     EXPECT_TRUE(live("Orion"));
 
     const Ref<StarItem> orion = star("Orion");

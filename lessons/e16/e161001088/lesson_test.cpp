@@ -70,20 +70,28 @@ TEST(E161001088, EachDayShowsItsMoonWhereAndAsItIsSeen) {
 TEST(E161001088, TheMoonLookedAtShowsTheDaysPictureInTheViewer) {
     Driver driver;
     openBoard(driver, "Btn_HMD");
-    driver.tap("Btn_Date_3");
-    driver.wait(1.2f);
+    driver.holdStill(Driver::stillSeconds);  // the eyes rest on the board as it comes
+    driver.gaze("Btn_Date_3");
+    driver.wait(2.2f);
+    driver.holdStill(Driver::stillSeconds);
+    EXPECT_EQ(driver.text("Moon_Name"), "보름달(음력 15일)");
     driver.gaze("Moon");
     driver.until("UI_Zoom", 5);
     EXPECT_TRUE(driver.isVisible("Img_Moon_3"));
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_Zoom_Close");
     driver.untilHidden("UI_Zoom", 5);
+    driver.holdStill(Driver::stillSeconds);
 
     // After an hour that opens no day there is no picture.
     driver.gaze("Btn_Time_12");
     driver.waitFor([] { return contents().CurrentDdDateIdx == Contents::DATE_IDX::Date_15_PM_07; }, "the hour", 5);
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Moon");
     driver.until("UI_Zoom", 5);
     for (int picture = 0; picture < 8; ++picture) EXPECT_FALSE(driver.isVisible(formatText("Img_Moon_{0}", picture)));
+    driver.holdStill(Driver::stillSeconds);
+    EXPECT_TRUE(driver.isVisible("UI_Zoom"));
 }
 
 }  // namespace vq::app::e161001088

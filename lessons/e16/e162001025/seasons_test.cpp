@@ -111,17 +111,25 @@ TEST(E162001025Viewer, InTheViewerTheGazeSendsTheEarthPicksItAndRunsTheWinterDay
     driver.until("Btn_Winter", 5);
     EXPECT_EQ(driver.find("Book")->get<Canvas>()->mode(), CanvasMode::World) << "the book stands as a screen";
     EXPECT_FALSE(driver.find("Btn_EarthClose")->active()) << "nothing to pick while the Earth runs free";
+    // At each screen and right after each choice the eyes rest, and choose nothing.
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_Winter");
     driver.waitFor([&] { return driver.find("Btn_EarthClose")->active(); }, "the Earth to rest in winter", 10);
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_EarthClose");
     driver.until("EarthCaption/Winter", 5);
+    driver.holdStill(Driver::stillSeconds);
     driver.waitFor([&] { return driver.isVisible("Btn_Start"); }, "the ground", 30);
     EXPECT_TRUE(driver.isVisible("WinterGround"));
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_Start");
     driver.waitFor([&] { return driver.isVisible("Btn_Play"); }, "noon", 30);
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_Play");  // and the eyes rest there: the pause that comes up stands elsewhere
     driver.waitFor([&] { return !driver.isVisible("Btn_Play"); }, "the sun to go on", 5);
+    driver.holdStill(Driver::stillSeconds);
     driver.waitFor([&] { return driver.isVisible("Btn_Play"); }, "sunset", 40);
+    driver.holdStill(Driver::stillSeconds);  // the way on comes back under the eyes at sunset
     const String atSunset = driver.text("DayLength");
     EXPECT_EQ(atSunset, "낮의 길이 : 9시간 36분");
     driver.gaze("Btn_Quit");

@@ -35,10 +35,12 @@ protected:
         EXPECT_EQ(main()->Popup->selectChild(), "Progress");
     }
 
-    void takeCard(int n) {
+    /// With `rests` the eyes first rest on the card; the last one goes by itself within seconds, as the second end
+    /// sequence brings the clue list.
+    void takeCard(int n, bool rests = true) {
         driver.waitFor([&] { return shown(formatText("Card{0}", n)); }, "the card", 30);
         driver.until("단서를 찾았어요!", 10);
-        holdStill();
+        if (rests) holdStill();
         choose("확인");
     }
 };
@@ -134,7 +136,7 @@ TEST_P(M210001120, FindsTheTenHintsAndTheThreeProvisosAndLeaves) {
         if (hint < 6) driver.waitFor([&] { return shown("Progress") || !shown("Popup"); }, "the hint recorded", 40);
     }
     driver.waitFor([&] { return area3->hint6Success(); }, "hint 6", 40);
-    takeCard(3);
+    takeCard(3, false);
     EXPECT_TRUE(list->area3());
 
     // The end: the ghost's way opens on the clue list, and area 4 ends with the three buttons.

@@ -31,15 +31,16 @@ protected:
         choose("Btn_Start");
     }
 
-    /// Touches it, or rests the eyes first and then looks at it for the dwell.
-    void choose(const String& name) {
+    /// Touches it, or rests the eyes first, then looks at it for the dwell and, when `rests`, rests them again.
+    void choose(const String& name, bool rests = true) {
         if (!inViewer()) {
             driver.tap(name);
             return;
         }
         driver.holdStill(Driver::stillSeconds);
         driver.gaze(name);
-        driver.wait(0.3f);
+        driver.wait(2.3f);
+        if (rests) driver.holdStill(Driver::stillSeconds);
     }
 
     void untilStep(int step) {
@@ -95,7 +96,7 @@ TEST_P(Pupil, WatchesTheSixScenesAndRevealsTheFivePropertiesOneByOne) {
         EXPECT_EQ(driver.text("Answer"), names[item]);
         EXPECT_FALSE(driver.isVisible("Mark"));
         EXPECT_EQ(driver.find("Btn_Next")->activeInHierarchy(), item < 4);
-        if (item < 4) choose("Btn_Next");
+        if (item < 4) choose("Btn_Next", false);  // the next item's ten seconds run: its own choice rests first
     }
     EXPECT_FALSE(driver.find("Group_PopupFinish")->activeInHierarchy()) << "the last property has its time first";
     driver.waitFor([&] { return driver.find("Btn_Finish")->activeInHierarchy(); }, "the finish popup", 20);

@@ -79,9 +79,11 @@ TEST_P(Voter, GoesThroughTheCheckStampsTheBallotAndPutsItIntoTheBox) {
     const Ref<DovelGameManager> game = driver.get<DovelGameManager>("GameManager");
     for (int fold = 0; fold < 2; ++fold) {
         driver.waitFor([&] { return game->isPause; }, "the ballot to wait for its fold", 10);
-        if (inViewer()) driver.turn(0, 25);  // a look away, so that the dwell starts again
-        choose("Btn_Fold");
+        // The pointer takes the button again once the eyes have left every panel: a look away from the ballot.
+        if (inViewer()) driver.turn(0, 25);
+        choose("Btn_Fold", false);
         driver.waitFor([&] { return !game->isPause; }, "the fold", 3);
+        rest();  // the eyes stay on the button, which folds nothing more
     }
     driver.waitFor([&] { return !shown("VotePaper"); }, "the folded ballot to go", 10);
     choose("Popup_05_02/Window/Buttons/Btn_OK");

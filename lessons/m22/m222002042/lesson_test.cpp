@@ -74,8 +74,9 @@ TEST_P(Delegate, HearsBothNationsSeesTheThreeWaysAndApplaudsTheAgreement) {
     choose("Btn_CloseNo");
     EXPECT_TRUE(shown("exit_menu"));
     EXPECT_TRUE(shown("Popup_05_04_Next")) << "the popup is back once the question closes";
-    choose("Popup_05_04_Next/Window/Buttons/Btn_OK");
+    choose("Popup_05_04_Next/Window/Buttons/Btn_OK", false);
     EXPECT_TRUE(atPoint("Cam1"));
+    rest();
 
     untilShown("Popup_04_01_Video", 90);
     EXPECT_EQ(stateOf("NationB"), "Talk");
@@ -86,11 +87,12 @@ TEST_P(Delegate, HearsBothNationsSeesTheThreeWaysAndApplaudsTheAgreement) {
     driver.wait(3);
     EXPECT_FALSE(shown("Popup_05_06_Keward")) << "the reward waits for the button of the popup before it";
     choose("Popup_05_05_Next/Window/Buttons/Btn_OK");
-    choose("Popup_05_06_Keward/Window/Buttons/Btn_OK");
+    choose("Popup_05_06_Keward/Window/Buttons/Btn_OK", false);
     untilShown("Canvas_ContentExit", 10);
     for (const char* speaker : {"Chairperson", "NationA", "NationB"}) EXPECT_EQ(stateOf(speaker), "StandingApplause");
     for (int npc = 1; npc <= 6; ++npc) EXPECT_EQ(stateOf(formatText("NPC{0}", npc)), "Applasuse");
     EXPECT_TRUE(driver.get<AudioSource>("AudioSource_Ambient")->isPlaying()) << "the room applauds";
+    rest();
     choose("Btn_Finish");
     driver.untilScene("Main");
     EXPECT_FALSE(Stereo::isActive());
