@@ -35,13 +35,19 @@ protected:
         EXPECT_EQ(main()->Popup->selectChild(), "Progress");
     }
 
-    /// With `rests` the eyes first rest on the card; the last one goes by itself within seconds, as the second end
-    /// sequence brings the clue list.
-    void takeCard(int n, bool rests = true) {
+    /// In the viewer the eyes first rest on the card. The third card stays only while the area's closing narration
+    /// plays, which is shorter than that rest: then the end sequence brings the clue list in its place. So the eyes
+    /// let it go by itself, and the hand takes it.
+    void takeCard(int n) {
         driver.waitFor([&] { return shown(formatText("Card{0}", n)); }, "the card", 30);
         driver.until("단서를 찾았어요!", 10);
-        if (rests) holdStill();
-        choose("확인");
+        holdStill();
+        if (n < 3 || !viewer()) {
+            choose("확인");
+        } else {
+            EXPECT_FALSE(shown("Card3"));
+            EXPECT_TRUE(shown("Provisos"));
+        }
     }
 };
 
@@ -136,7 +142,7 @@ TEST_P(M210001120, FindsTheTenHintsAndTheThreeProvisosAndLeaves) {
         if (hint < 6) driver.waitFor([&] { return shown("Progress") || !shown("Popup"); }, "the hint recorded", 40);
     }
     driver.waitFor([&] { return area3->hint6Success(); }, "hint 6", 40);
-    takeCard(3, false);
+    takeCard(3);
     EXPECT_TRUE(list->area3());
 
     // The end: the ghost's way opens on the clue list, and area 4 ends with the three buttons.
