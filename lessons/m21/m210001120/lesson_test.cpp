@@ -397,7 +397,7 @@ TEST(M210001120Viewer, TheControlsOfEachScreenLieWithinEachEyeAtTheRestingHead) 
     expectWithinEyes({"Go_3_4", "Btn_MapClose"}, "the map");
     driver.tap("Go_3_4");
     driver.until("이곳에서 단서를 찾아볼까요?", 30);
-    expectWithinEyes({"네", "아니요"}, "the question of the search");
+    expectWithinEyes({"Btn_Yes_3", "Btn_No_3"}, "the question of the search");
     driver.tap("네");
     driver.until("Zoom_In", 20);
     expectWithinEyes({"Zoom_In", "Back_3", "Point2", "Icon_Stonetop", "Icon_Tack", "Icon_Tape"},
