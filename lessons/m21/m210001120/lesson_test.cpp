@@ -405,6 +405,11 @@ TEST(M210001120Viewer, TheControlsOfEachScreenLieWithinEachEyeAtTheRestingHead) 
     driver.tap("Zoom_In");
     driver.until("Zoom_Out", 20);
     expectWithinEyes({"Zoom_Out", "Back_3"}, "the fourth spot of area 3, near");
+
+    // The ghost's yard, as its way from the clue list leads there.
+    driver.get<MainController>("/Main")->SetArea("Area4");
+    driver.until("Btn_Quit", 90);
+    expectWithinEyes({"Btn_Again", "Btn_Quit", "Btn_List"}, "the ghost's yard");
 }
 
 // Random play looked down at the floor menu while the badge of a hint found showed: its menu buttons lay half under
