@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
+#include "engine/ui/text.h"
+#include "frameworks/panel_kit/point_client.h"
 #include "frameworks/panel_kit/pupil_test.h"
 #include "lessons/m21/m210001120/areas.h"
 #include "lessons/m21/m210001120/pieces.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m210001120 {
 namespace {
@@ -316,6 +320,97 @@ INSTANTIATE_TEST_SUITE_P(Modes, M210001120, testing::Values(false, true),
 
 namespace vq::app::m210001120 {
 namespace {
+
+// In the viewer the controls of each screen must lie wholly within each eye while the head rests, off the line of
+// sight there, and the lock on a floor item must leave its text readable.
+TEST(M210001120Viewer, TheControlsOfEachScreenLieWithinEachEyeAtTheRestingHead) {
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m210001120");
+    driver.tap("시작하기");
+    driver.tap("🥽 VR 기기로 보기");
+    ASSERT_TRUE(Stereo::isActive());
+
+    const auto shapesOf = [](Node& node) {
+        std::vector<DrawnShape> shapes;
+        for (const Ref<Graphic>& graphic : node.getAllInChildren<Graphic>()) {
+            for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+                if (shape.eye != Eye::None && shape.alpha > 0.05f) shapes.push_back(shape);
+            }
+        }
+        return shapes;
+    };
+    // Each named control: drawn in both eyes, inside each, and not under the middle of either.
+    const auto expectWithinEyes = [&](std::initializer_list<const char*> names, const String& screen) {
+        SCOPED_TRACE(screen);
+        Stereo::recenter();
+        driver.wait(0.2f);
+        Sight::lookAgain();
+        for (const char* name : names) {
+            const Ref<Node> node = driver.find(name);
+            std::set<Eye> eyes;
+            for (const DrawnShape& shape : shapesOf(*node)) {
+                eyes.insert(shape.eye);
+                const Rect& eye = shape.picture;
+                const Rect& whole = shape.whole;
+                EXPECT_TRUE(whole.x >= eye.x - 2 && whole.y >= eye.y - 2 &&
+                            whole.x + whole.width <= eye.x + eye.width + 2 &&
+                            whole.y + whole.height <= eye.y + eye.height + 2)
+                    << node->path() << " runs past the edge of the " << (shape.eye == Eye::Left ? "left" : "right")
+                    << " eye";
+                if (node->getInChildren<panel_kit::PointClient>())
+                    EXPECT_FALSE(whole.contains(eye.center())) << node->path() << " lies on the line of sight";
+            }
+            EXPECT_EQ(eyes.size(), 2u) << node->path() << " is not seen by both eyes";
+        }
+    };
+
+    driver.waitFor([&] { return driver.find("Provisos")->activeInHierarchy(); }, "the clue list", 90);
+    driver.wait(1);
+    expectWithinEyes({"Proviso 1/Go", "Proviso 3/Go", "Btn_ProvisosClose", "FloorMenu", "ARMiniMap/Board"},
+                     "the clue list");
+    // The lock of the guide's item lies beside its caption.
+    for (const DrawnShape& lock : shapesOf(*driver.find("Tutorial Off/Lock"))) {
+        for (const DrawnShape& text : shapesOf(*driver.find("Btn_Tutorial"))) {
+            if (text.eye != lock.eye || !text.owner.as<Text>()) continue;
+            EXPECT_FALSE(lock.whole.overlaps(text.whole)) << "the lock lies on the guide's caption";
+        }
+    }
+
+    driver.tap("Proviso 1/Go");
+    driver.waitFor([&] { return driver.find("Areas/Area1")->activeInHierarchy(); }, "area 1", 10);
+    driver.until("Next_1", 20);
+    driver.tap("Next_1");
+    driver.until("Back_1", 20);
+    driver.wait(1);
+    expectWithinEyes({"Next_1", "Back_1", "FloorMenu", "ARMiniMap/Board"}, "the second spot of area 1");
+    driver.tap("📜 단서 목록");
+    driver.until("Btn_ProvisosClose", 10);
+    expectWithinEyes({"Btn_ProvisosClose", "Proviso 3/Go"}, "the clue list from the floor");
+
+    // Area 3 skips its narrations, and its fourth spot zooms.
+    driver.tap("Proviso 3/Go");
+    driver.until("Skip", 20);
+    expectWithinEyes({"Skip", "FloorMenu", "ARMiniMap/Board"}, "a narration of area 3");
+    driver.tap("🗺️ 지도");
+    driver.until("Go_3_4", 10);
+    expectWithinEyes({"Go_3_4", "Btn_MapClose"}, "the map");
+    driver.tap("Go_3_4");
+    driver.until("이곳에서 단서를 찾아볼까요?", 30);
+    expectWithinEyes({"Btn_Yes_3", "Btn_No_3"}, "the question of the search");
+    driver.tap("네");
+    driver.until("Zoom_In", 20);
+    expectWithinEyes({"Zoom_In", "Back_3", "Point2", "Icon_Stonetop", "Icon_Tack", "Icon_Tape"},
+                     "the fourth spot of area 3");
+    driver.tap("Zoom_In");
+    driver.until("Zoom_Out", 20);
+    expectWithinEyes({"Zoom_Out", "Back_3"}, "the fourth spot of area 3, near");
+
+    // The ghost's yard, as its way from the clue list leads there.
+    driver.get<MainController>("/Main")->SetArea("Area4");
+    driver.until("Btn_Quit", 90);
+    expectWithinEyes({"Btn_Again", "Btn_Quit", "Btn_List"}, "the ghost's yard");
+}
 
 // Random play looked down at the floor menu while the badge of a hint found showed: its menu buttons lay half under
 // the badge, which took the touches meant for them.
