@@ -61,6 +61,7 @@ constexpr FaultedPlay faultedPlays[] = {
     {"m232001088", 243, 600, 0, true},  // a star picked on the way to the closing panel put its alert under it
     {"m210002061", 243, 600, 0, true},  // a gaze behind the open title menu entered a seat, and the menu stayed open
     {"m212001056", 274, 600, 0, true},  // a step chosen as the room darkened let its tutorial come over the quiz
+    {"e142001040", 285, 1200, 0, true},  // a cooling button kept from a left visit came back over the exit button
 };
 
 // In a program of its own, which starts again when the lesson ends. The screen is checked after every act, and the
