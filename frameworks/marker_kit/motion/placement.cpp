@@ -80,8 +80,9 @@ void UIPositionAt3DTarget_O::keepOffControls() {
     const Ref<Canvas> canvas = Canvas::of(node());
     if (!canvas) return;
     const Rect area = screenArea(node(), UICamera);
-    bool clear = true;
+    bool clear = screenArea(canvas->root().node(), UICamera).intersection(area) == area;  // wholly on the screen
     for (const Ref<Selectable>& control : canvas->root().node().getAllInChildren<Selectable>()) {
+        if (!clear) break;
         Node& other = control->node();
         if (lies(&other, node()) || lies(&node(), other) || !control->isUsable()) continue;
         const Rect both = screenArea(other, UICamera).intersection(area);

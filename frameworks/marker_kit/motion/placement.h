@@ -144,8 +144,8 @@ public:
 
 private:
     void update() override;
-    /// Where the widget lies on another control of its canvas, it fades out and takes no touch until it is clear
-    /// again, as a model turned or moved carries it anywhere.
+    /// Where the widget runs past the edge of the screen or lies on another control of its canvas, it fades out and
+    /// takes no touch until it is wholly clear again, as a model turned or moved carries it anywhere.
     void keepOffControls();
 
     VQ_EXPOSE(UIPositionAt3DTarget_O, Target3D, UICamera, beUpdate, SetPosition, Set3DTarget, SetEnable)

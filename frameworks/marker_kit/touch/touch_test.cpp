@@ -48,6 +48,27 @@ TEST(KitTouch, ADialFollowsTheFingerRoundItsCentreAndALabelItsModel) {
     EXPECT_LT(distance(driver.find("Label")->position().xy(), Camera::main()->worldToScreen({2, 0, 0}).xy()), 10);
 }
 
+// Random play moved the sheet until the crane's close-up button ran past the right edge of the screen.
+TEST(KitTouch, AWidgetThatFollowsAModelWaitsWhileItRunsPastTheScreensEdge) {
+    Driver driver;
+    loadWithTally(driver, R"(
+- Tip: {shape: cube, size: 0.2}
+- UI:
+    use: theme/canvas
+    children:
+      - Mark: {use: theme/button, text: 보기, UIPositionAt3DTarget_O: {Target3D: Tip, beUpdate: true, UICamera: ~}}
+)");
+    driver.wait(0.1f);
+    EXPECT_TRUE(driver.isVisible("Mark"));
+    const float edge = Camera::main()->screenToWorld({float(Screen::size().x) - 10, 360, 10}).x;
+    driver.find("Tip")->setPosition({edge, 0, 0});
+    driver.wait(0.1f);
+    EXPECT_FALSE(driver.isVisible("Mark")) << "half past the right edge";
+    driver.find("Tip")->setPosition({0, 0, 0});
+    driver.wait(0.1f);
+    EXPECT_TRUE(driver.isVisible("Mark"));
+}
+
 TEST(KitTouch, AWidgetLocksInItsOwnSlotAndReturnsFromAnother) {
     Driver driver;
     loadWithTally(driver, R"(

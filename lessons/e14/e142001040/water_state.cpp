@@ -364,7 +364,9 @@ void NPhase1_4::OnClick_Interaction() {
 
 Task<> NPhase1_4::Deactivate() {
     co_await NActivity::Deactivate();
-    NextPage->hide();
+    // The button goes with the visit that showed it: kept, it would start the next visit's film before the
+    // narration, and come back over the completion button when the body shows it.
+    hide(InteractButton, NextPage);
     thermometer.Reset();
     Common()->PhaseText->setText("");
     hide(Bottle, Refrigerator, Particle);
@@ -442,7 +444,7 @@ void NPhase1_5::OnClick_Interaction() {
 
 Task<> NPhase1_5::Deactivate() {
     co_await NActivity::Deactivate();
-    NextPage->hide();
+    hide(InteractButton, NextPage);  // as the ice treat does
     thermometer.Reset();
     hide(SubView, SubPhase[0], SubPhase[1]);
     Common()->PhaseText->setText("");

@@ -123,4 +123,32 @@ TEST(E142001040, LeavingAFilmCountsNoCompletion) {
     EXPECT_FALSE(driver.isVisible("ExitButton")) << "only the one film that ran to its end counts";
 }
 
+// A cooling activity left while its button showed starts the next visit as the first: the button waits for the
+// narration, and once its film has run it does not come back over the completion button in the same place.
+TEST(E142001040, ACoolingActivityLeftWithItsButtonShowingStartsAfresh) {
+    Driver driver;
+    driver.launch("e142001040");
+    driver.until("Btn_Markerless(Clone)");
+    driver.tap("Btn_Markerless(Clone)");
+    for (const char* phase : {"Phase1_4", "Phase1_5"}) {
+        SCOPED_TRACE(phase);
+        const String appliance = phase == String("Phase1_4") ? "Btn_Appliance_4" : "Btn_Appliance_5";
+        const String button = String(phase) + "_UI/InteractButton";
+        driver.until(appliance, 20);
+        driver.tap(appliance);
+        driver.until(button, 30);
+        driver.tap("Btn_Phase_1");
+        driver.until(appliance);
+        driver.tap(appliance);
+        driver.wait(1);
+        EXPECT_FALSE(driver.isVisible(button)) << "before the narration";
+        driver.until(button, 30);
+        driver.tap(button);
+        driver.waitFor([&] { return driver.isVisible("BeginButton") || driver.isVisible("ExitButton"); },
+                       "the film's end", 30);
+        EXPECT_FALSE(driver.isVisible(button));
+        driver.tap("Btn_Phase_1");
+    }
+}
+
 }  // namespace vq::app::e142001040

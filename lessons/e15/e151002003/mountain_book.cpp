@@ -401,6 +401,11 @@ void PagePlayDetail::update() {
     if (camera) {
         for (const auto& [mark, point] : {std::pair(btnLeft, tLeft), std::pair(btnRight, tRight)})
             mark->node().setActive(marksShown_ && showsMark(*mark, *point));
+        // Far from the camera, as the model flying in may be, the two come together on the screen; lying on each
+        // other, neither can be told for an end, and both wait.
+        if (btnLeft->node().active() && btnRight->node().active() &&
+            meet(UiRect::of(btnLeft->node()), UiRect::of(btnRight->node())))
+            hide(btnLeft, btnRight);
     }
     const Vec3 a = btnLeft->node().localPosition(), b = btnRight->node().localPosition();
     const Vec3 gap = b - a;
