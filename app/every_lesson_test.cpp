@@ -66,6 +66,7 @@ constexpr FaultedPlay faultedPlays[] = {
     {"e151002003", 287, 1200, 0, true},  // the mountain flying in far off brought its marks A and B onto each other
     {"c030201010", 288, 1200, 0, true},  // the castle's close-up button, following the moved sheet, ran off the screen
     {"c030201010", 291, 1200, 0, true},  // the same of the crane's
+    {"m232001089", 292, 1200, 0, true},  // checked twice within one step of the pages' fade, the page on its way out
 };
 
 // In a program of its own, which starts again when the lesson ends. The screen is checked after every act, and the

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/format.h"
+#include "engine/core/time.h"
 #include "engine/motion/tweens.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawn_record.h"
@@ -495,18 +496,45 @@ float letterPixels(const Seen& seen) {
     return text->layout().fontSize() * onScreen->height / height;
 }
 
-/// The opacity at which each text was drawn when the screen was last checked.
-std::vector<std::pair<Ref<Node>, float>>& lastDrawn() {
-    static std::vector<std::pair<Ref<Node>, float>> drawn;
+/// How each text was drawn when the screen was last checked: its opacity, whether that had fallen, and since when.
+struct Drawn {
+    Ref<Node> node;
+    float alpha;
+    bool falling;
+    double since;
+};
+
+std::vector<Drawn>& lastDrawn() {
+    static std::vector<Drawn> drawn;
     return drawn;
+}
+
+/// A fade that steps its colours every few frames holds them between its steps: checked twice within one, a text on
+/// its way out keeps counting as growing fainter, for as long as such a step may take.
+constexpr double fadeStepHold = 0.25;
+
+const Drawn* lastDrawnOf(const Ref<Node>& node) {
+    const auto found = std::ranges::find_if(lastDrawn(), [&](const Drawn& last) { return last.node == node; });
+    return found == lastDrawn().end() ? nullptr : &*found;
 }
 
 /// Whether the text is drawn fainter than when the screen was last checked, as a page that gives way to the next by
 /// a fade of its own colours: for that moment both show, but the one on its way out does not lie on the other.
 bool isGrowingFainter(const Seen& text) {
-    return std::ranges::any_of(lastDrawn(), [&](const auto& last) {
-        return last.first == text.node && text.shape.alpha < last.second - 0.001f;
-    });
+    const Drawn* last = lastDrawnOf(text.node);
+    if (!last) return false;
+    if (text.shape.alpha < last->alpha - 0.001f) return true;
+    return last->falling && std::abs(text.shape.alpha - last->alpha) <= 0.001f &&
+           Time::unscaledNow() - last->since < fadeStepHold;
+}
+
+/// What this check remembers of the text for the next.
+Drawn drawnNow(const Seen& text) {
+    const double now = Time::unscaledNow();
+    const Drawn* last = lastDrawnOf(text.node);
+    if (!last) return {text.node, text.shape.alpha, false, now};
+    if (std::abs(text.shape.alpha - last->alpha) <= 0.001f) return *last;
+    return {text.node, text.shape.alpha, text.shape.alpha < last->alpha, now};
 }
 
 }  // namespace
@@ -527,8 +555,8 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
     }
 
     std::set<String> told;
-    std::vector<std::pair<Ref<Node>, float>> drawn;
-    for (const Seen* text : texts) drawn.emplace_back(text->node, text->shape.alpha);
+    std::vector<Drawn> drawn;
+    for (const Seen* text : texts) drawn.push_back(drawnNow(*text));
     List<String> found;
     const auto tell = [&](const String& fault) {
         if (!fault.empty() && told.insert(fault).second) found.add(fault);

@@ -627,7 +627,9 @@ TEST(ScreenCheck, APageFadingItsOwnTextsOutUnderTheNextOneIsNoFaultButOneLeftSho
         << "the new one over the old";
     EXPECT_THAT(fade(0.7f, 0.7f), IsEmpty()) << "the old one grows fainter";
     EXPECT_THAT(fade(0.4f, 1), IsEmpty());
-    EXPECT_THAT(fade(0.4f, 1), HasSubstr("lie on each other")) << "the old one left half faded still shows";
+    EXPECT_THAT(fade(0.4f, 1), IsEmpty()) << "checked again before its fade's next step";
+    driver.wait(0.3f);
+    EXPECT_THAT(faults(), HasSubstr("lie on each other")) << "the old one left half faded still shows";
 }
 
 TEST(ScreenCheck, ARowSlidingInPastTheEdgeIsNoFaultOnlyWhileItTakesNoTouches) {

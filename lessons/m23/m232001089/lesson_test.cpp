@@ -7,6 +7,7 @@
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/m23/m232001089/test_clips.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m232001089 {
@@ -290,6 +291,37 @@ TEST(M232001089Mars, TheDronesWordsStandBelowThePanelsTitleWhileItFliesAndOnceIt
     clearOfTheTitle("HUD/DroneText");
     driver.until("HUD/DroneEndText", 30);
     clearOfTheTitle("HUD/DroneEndText");
+}
+
+// The pages give way by fades that step every few frames, so the screen may be checked twice within one step.
+TEST(M232001089Mars, APageGivingWayToTheNextLiesOnItAtNoCheckOfTheScreen) {
+    Driver driver;
+    driver.launch("m232001089");
+    driver.until("Btn_Start", 30);
+    driver.tap("Btn_Start");
+    driver.tap("Btn_Gyro");
+    driver.untilScene("m232001089_01");
+    for (const char* probe : {"Rover", "Insight", "MRO"}) {
+        driver.until(String("Btn_") + probe, 20);
+        driver.tap(String("Btn_") + probe);
+        driver.until(String(probe == String("MRO") ? "At_Mro" : String("At_") + probe) + "/Btn_Back", 20);
+        driver.tap(String(probe == String("MRO") ? "At_Mro" : String("At_") + probe) + "/Btn_Back");
+    }
+    driver.until("Btn_ToNext", 20);
+    driver.tap("Btn_ToNext");
+    driver.until("DronePanel/Btn_Measure_2", 20);
+    driver.tap("DronePanel/Btn_Measure_2");
+    driver.until("HUD/DroneEndText", 40);
+    driver.wait(3);
+    for (const char* page : {"TempPage02", "TempPage03"}) {
+        driver.tap("Btn_Next");
+        for (float waited = 0; waited < 3; waited += Time::delta()) {
+            driver.step();
+            Sight::lookAgain();
+            const List<String> faults = ScreenCheck::faults();
+            ASSERT_TRUE(faults.empty()) << "on the way to " << page << ": " << join(faults, "; ");
+        }
+    }
 }
 
 /// The walk of the whole lesson as a pupil plays it, by touch on the handheld screen or by gaze in the viewer, with
