@@ -263,8 +263,8 @@ TEST(M232001089Start, OnlyTheFirstStartLivesAndItsExitTakesItAlong) {
     EXPECT_FALSE(DravikHotfix::Instance);
 }
 
-TEST(M232001089Mars, TheDronesWordsStandBelowThePanelsTitleWhileItFliesAndOnceItIsBack) {
-    Driver driver;
+/// Launches the lesson on the screen, visits the three probes and goes on to the drone's panel.
+void reachTheDrone(Driver& driver) {
     driver.launch("m232001089");
     driver.until("Btn_Start", 30);
     driver.tap("Btn_Start");
@@ -279,6 +279,11 @@ TEST(M232001089Mars, TheDronesWordsStandBelowThePanelsTitleWhileItFliesAndOnceIt
     }
     driver.until("Btn_ToNext", 20);
     driver.tap("Btn_ToNext");
+}
+
+TEST(M232001089Mars, TheDronesWordsStandBelowThePanelsTitleWhileItFliesAndOnceItIsBack) {
+    Driver driver;
+    reachTheDrone(driver);
     driver.until("DronePanel/Btn_Measure_1", 20);
     driver.tap("DronePanel/Btn_Measure_1");
     const auto clearOfTheTitle = [&](const char* words) {
@@ -296,19 +301,7 @@ TEST(M232001089Mars, TheDronesWordsStandBelowThePanelsTitleWhileItFliesAndOnceIt
 // The pages give way by fades that step every few frames, so the screen may be checked twice within one step.
 TEST(M232001089Mars, APageGivingWayToTheNextLiesOnItAtNoCheckOfTheScreen) {
     Driver driver;
-    driver.launch("m232001089");
-    driver.until("Btn_Start", 30);
-    driver.tap("Btn_Start");
-    driver.tap("Btn_Gyro");
-    driver.untilScene("m232001089_01");
-    for (const char* probe : {"Rover", "Insight", "MRO"}) {
-        driver.until(String("Btn_") + probe, 20);
-        driver.tap(String("Btn_") + probe);
-        driver.until(String(probe == String("MRO") ? "At_Mro" : String("At_") + probe) + "/Btn_Back", 20);
-        driver.tap(String(probe == String("MRO") ? "At_Mro" : String("At_") + probe) + "/Btn_Back");
-    }
-    driver.until("Btn_ToNext", 20);
-    driver.tap("Btn_ToNext");
+    reachTheDrone(driver);
     driver.until("DronePanel/Btn_Measure_2", 20);
     driver.tap("DronePanel/Btn_Measure_2");
     driver.until("HUD/DroneEndText", 40);
