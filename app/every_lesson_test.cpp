@@ -53,6 +53,7 @@ constexpr FaultedPlay faultedPlays[] = {
     {"e131001080", 227, 150, 0, true},  // a look down at the beetle's start brought the way up out over its menu
     {"e131001080", 232, 60, 0, true},   // the mission choice's words stayed over the introduction that followed
     {"e131001080", 253, 600, 0, true},  // the adult beetle's words came after the 2D exit, over the introduction
+    {"e131001080", 306, 300, 0, true},  // a look down while rising from under the ground put the way up over the menu
     {"m210001010", 254, 600, 0, true},  // the second board found during a close look brought its button onto the hint
     {"e142001002", 255, 600, 0, true},  // a line of the fruit's detail ran past each eye a little off the look's middle
     {"e152002009", 255, 600, 0, true},  // the crane-wing control stayed after home, on the ship choices

@@ -172,8 +172,10 @@ void UI_VR_Lobby::OnGazeButtonClicked(String name) {
     } else if (name == "Btn_Exit_Under_Ground") {
         vr().MoveInsideCamera_Beetle_Mission_Start(0.1f);
     } else if (name == "Gazing_BeetleBun") {
-        // From the mission's start a look down reaches the hint through the ground; the way up has no place there.
-        if (vr().ARCamRig && vr().ARCamRig->position().y < 0) SetActive_WayUp(true);
+        // From the mission's start a look down reaches the hint through the ground; the way up has no place there,
+        // nor while the menu of places is out, as on the way from under the ground, where it would stand over it.
+        const bool menuOut = BeetleMenu && BeetleMenu->activeInHierarchy();
+        if (vr().ARCamRig && vr().ARCamRig->position().y < 0 && !menuOut) SetActive_WayUp(true);
     } else if (name == "gazing_b_out") {
         if (observe(checked_B_model, name, &UI_VR_Lobby::CheckBeetelMissionEnd)) return;
         SetActive_B_Gaze_Collider(false, name);
