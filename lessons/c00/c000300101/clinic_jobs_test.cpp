@@ -21,12 +21,14 @@ TEST_F(C000300101, PrintsBothOrgansAndTransplantsThem) {
     choose("Material_3");
     for (const char* doctor : {"Eye", "Theracic"}) {
         choose(String("Model_") + doctor);
-        choose("Btn_Print", false);  // the print is done within the rest
-        EXPECT_TRUE(seenOn("Printer", String("Printing_") + doctor));
-        EXPECT_FALSE(seenOn("Printer", String("Organ_") + doctor));
+        // The print and the organ that it leaves lie in view of the button, where the eyes rest: the print is over, and
+        // the last organ's printer gone, before six seconds have passed.
+        choose("Btn_Print");
+        EXPECT_TRUE(driver.isVisible(String("Printing_") + doctor));
+        EXPECT_FALSE(driver.isVisible(String("Organ_") + doctor));
         hear("완성되었어요");
-        EXPECT_FALSE(seenOn("Printer", String("Printing_") + doctor));
-        EXPECT_TRUE(seenOn("Printer", String("Organ_") + doctor));
+        EXPECT_FALSE(driver.isVisible(String("Printing_") + doctor));
+        EXPECT_TRUE(driver.isVisible(String("Organ_") + doctor));
     }
 
     hear("옮겨 심을 차례");

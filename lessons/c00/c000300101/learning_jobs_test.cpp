@@ -22,7 +22,11 @@ TEST_F(C000300101, FollowsTheArrowToThePlantsChargesTheBatteryInStereoAndLeaves)
     for (const auto& [plant, words, share] : {std::tuple{"Wind", "바람이 날개를", "30%"},
                                               {"Sun", "햇빛을 바로", "70%"},
                                               {"Water", "물이 터빈을", "100%"}}) {
-        choose(String("Btn_") + plant, false);
+        // The guide tells of the plant at once, for some two and a half seconds: the eyes rest on the button as long
+        // as that allows, then turn to the guide.
+        choose(String("Btn_") + plant);
+        rest(1.8f);
+        driver.gaze("DialogPoint");
         EXPECT_TRUE(driver.isVisible(String("전기 공급 ") + share));
         EXPECT_EQ(glow->getFloat("_EMISSION"), 1);
         hear(words);

@@ -29,8 +29,7 @@ protected:
     }
 
     /// Looks at it for the dwell time. The eyes then rest there until the next look, for six seconds at least, and
-    /// nothing may be chosen meanwhile; or, where what follows comes and goes sooner, they turn back to the guide at
-    /// once.
+    /// nothing may be chosen meanwhile; or, where the monkey moves them next, they turn back to the guide at once.
     void choose(const String& name, bool rests = true) {
         driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name);
         look(name);
@@ -49,12 +48,12 @@ protected:
     }
 
     /// Lets the eyes rest where the last choice left them, for six seconds since it, and checks that nothing was chosen
-    /// meanwhile.
-    void rest() {
+    /// meanwhile. Where what follows comes and goes sooner, they rest only as long as it allows.
+    void rest(float seconds = Driver::stillSeconds) {
         if (restsSince >= 0) {
             EXPECT_EQ(GazeOnset::choices(), choicesAtRest) << "a still gaze chose " << GazeOnset::lastChoice();
             const float rested = float(Time::unscaledNow() - restsSince);
-            if (rested < Driver::stillSeconds) driver.holdStill(Driver::stillSeconds - rested);
+            if (rested < seconds) driver.holdStill(seconds - rested);
             restsSince = -1;
         }
     }

@@ -76,7 +76,14 @@ TEST_F(C000300101, TurnsWasteIntoProductsThrowsTheCanAndPressesIt) {
     for (const char* waste : {"Can", "Bottle", "Carton"}) {
         choose(String("Item_") + waste);
         driver.wait(2.5f);
-        choose(String("Target_") + waste, waste != std::string_view("Carton"));  // the yard then moves away
+        choose(String("Target_") + waste);
+        // After the last waste the yard comes as soon as the guide's line of some two and a half seconds ends, and the
+        // view then keeps still whatever the head does: the eyes rest as long as the line allows, and turn back to
+        // the guide before it ends.
+        if (waste == std::string_view("Carton")) {
+            rest(1.8f);
+            driver.gaze("DialogPoint");
+        }
         hear("같은 물질로");
     }
     EXPECT_FALSE(driver.isVisible("Sorting"));

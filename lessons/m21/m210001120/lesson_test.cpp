@@ -322,7 +322,8 @@ namespace vq::app::m210001120 {
 namespace {
 
 // In the viewer the controls of each screen must lie wholly within each eye while the head rests, off the line of
-// sight there, and the lock on a floor item must leave its text readable.
+// sight there and off where the last screen's target was; the lock on a floor item must leave its text readable, and
+// the map's spot buttons its drawing and marks.
 TEST(M210001120Viewer, TheControlsOfEachScreenLieWithinEachEyeAtTheRestingHead) {
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;
@@ -340,8 +341,18 @@ TEST(M210001120Viewer, TheControlsOfEachScreenLieWithinEachEyeAtTheRestingHead) 
         }
         return shapes;
     };
-    // Each named control: drawn in both eyes, inside each, and not under the middle of either.
-    const auto expectWithinEyes = [&](std::initializer_list<const char*> names, const String& screen) {
+    // Where in each eye the gaze rested to choose this control, the last time the screen was looked at.
+    const auto middlesOf = [&](const char* name) {
+        std::map<Eye, Vec2> middles;
+        for (const DrawnShape& shape : shapesOf(*driver.find(name))) {
+            if (!middles.contains(shape.eye)) middles[shape.eye] = shape.whole.center();
+        }
+        return middles;
+    };
+    // Each named control: drawn in both eyes and inside each; what of it the gaze can choose lies neither under the
+    // middle of either eye nor, when the last screen's target is given, where that was.
+    const auto expectWithinEyes = [&](std::initializer_list<const char*> names, const String& screen,
+                                      const std::map<Eye, Vec2>& lastTarget = {}) {
         SCOPED_TRACE(screen);
         Stereo::recenter();
         driver.wait(0.2f);
@@ -358,8 +369,11 @@ TEST(M210001120Viewer, TheControlsOfEachScreenLieWithinEachEyeAtTheRestingHead) 
                             whole.y + whole.height <= eye.y + eye.height + 2)
                     << node->path() << " runs past the edge of the " << (shape.eye == Eye::Left ? "left" : "right")
                     << " eye";
-                if (node->getInChildren<panel_kit::PointClient>())
-                    EXPECT_FALSE(whole.contains(eye.center())) << node->path() << " lies on the line of sight";
+                if (!shape.owner->node().getInParent<panel_kit::PointClient>()) continue;
+                EXPECT_FALSE(whole.contains(eye.center())) << node->path() << " lies on the line of sight";
+                const auto last = lastTarget.find(shape.eye);
+                if (last != lastTarget.end())
+                    EXPECT_FALSE(whole.contains(last->second)) << node->path() << " lies where the last target was";
             }
             EXPECT_EQ(eyes.size(), 2u) << node->path() << " is not seen by both eyes";
         }
@@ -392,9 +406,45 @@ TEST(M210001120Viewer, TheControlsOfEachScreenLieWithinEachEyeAtTheRestingHead) 
     driver.tap("Proviso 3/Go");
     driver.until("Skip", 20);
     expectWithinEyes({"Skip", "FloorMenu", "ARMiniMap/Board"}, "a narration of area 3");
+    const std::map<Eye, Vec2> mapItem = middlesOf("Btn_Map");
+    ASSERT_EQ(mapItem.size(), 2u);
     driver.tap("🗺️ 지도");
     driver.until("Go_3_4", 10);
-    expectWithinEyes({"Go_3_4", "Btn_MapClose"}, "the map");
+    expectWithinEyes({"MapPages/Area3", "Btn_MapClose"}, "the map", mapItem);
+    // The drawing of the area, its marks and its spot buttons each lie whole and apart: the marks on the drawing, the
+    // buttons off it.
+    {
+        SCOPED_TRACE("the map");
+        const Ref<Node> page = driver.find("MapPages/Area3");
+        const std::vector<DrawnShape> drawing = DrawnRecord::of(*page->get<Image>());
+        ASSERT_EQ(drawing.size(), 2u);
+        std::vector<DrawnShape> marks, buttons;
+        for (const Ref<Node>& child : page->children()) {
+            for (const DrawnShape& shape : shapesOf(*child))
+                (child->name() == "Buttons" ? buttons : marks).push_back(shape);
+        }
+        ASSERT_FALSE(buttons.empty());
+        ASSERT_FALSE(marks.empty());
+        const auto within = [](const Rect& inner, const Rect& outer) {
+            return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+                   inner.y + inner.height <= outer.y + outer.height;
+        };
+        for (const DrawnShape& map : drawing) {
+            for (const DrawnShape& mark : marks) {
+                if (mark.eye == map.eye && mark.owner->node().name() != "Found")
+                    EXPECT_TRUE(within(mark.whole, map.whole)) << mark.owner->node().path() << " lies off the drawing";
+            }
+            for (const DrawnShape& button : buttons) {
+                if (button.eye != map.eye) continue;
+                EXPECT_FALSE(button.whole.overlaps(map.whole)) << button.owner->node().path() << " lies on the drawing";
+                for (const DrawnShape& mark : marks) {
+                    if (mark.eye == map.eye)
+                        EXPECT_FALSE(button.whole.overlaps(mark.whole))
+                            << button.owner->node().path() << " lies on " << mark.owner->node().path();
+                }
+            }
+        }
+    }
     driver.tap("Go_3_4");
     driver.until("이곳에서 단서를 찾아볼까요?", 30);
     expectWithinEyes({"Btn_Yes_3", "Btn_No_3"}, "the question of the search");
