@@ -467,9 +467,12 @@ void MainController::selection() {
     ChangeStageMenu(0);
 }
 
+// The entrance goes too: an entrance set up just before, by a change that began before the zone's, left its panel over
+// the zone's video and its jump menu.
 void MainController::zoneVideo() {
     arrow->hide();
     selectStep->hide();
+    panelStart->hide();
     videoPlayer3D->node().show();
     videoPlayer3D->play();
     btnCheckPlace->node().show();

@@ -203,6 +203,26 @@ TEST(E142001039Tour, TheDesertsSignAndJumpMenuFitTheScreen) {
     }
 }
 
+// A zone touched on the selection just after the way home: the entrance comes first, then the zone's video, and the
+// entrance's panel goes with it, as the jump menu comes up where it stood.
+TEST(E142001039Tour, AZoneChosenOnTheWayHomeTakesTheEntranceAway) {
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    launch(driver, false);
+    Pupil pupil{driver, false};
+    pupil.press("ButtonAdmission");
+    untilSelection(driver);
+    driver.tap("ButtonReturn");
+    driver.wait(0.25f);
+    driver.tap("BtnTropicalZone");
+    driver.waitFor([&] { return shows(driver, "PanelStart"); }, "the entrance", 2);
+    driver.waitFor([&] { return shows(driver, "BtnJump"); }, "the zone's video", 2);
+    EXPECT_FALSE(shows(driver, "PanelStart"));
+    pupil.press("BtnJump");
+    EXPECT_TRUE(shows(driver, "PlantGroup"));
+    EXPECT_FALSE(shows(driver, "PanelStart"));
+}
+
 // Only a look chooses: the eyes that rest straight ahead, or where they pressed the entrance's button, pick no zone.
 TEST_P(E142001039, NothingIsChosenWithoutALook) {
     const bool viewer = GetParam();
