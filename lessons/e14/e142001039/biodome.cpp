@@ -371,10 +371,12 @@ Task<> MainController::chooseMode(Ref<Button> button, bool hmd) {
     co_await SetGameState(EGameState::eGAME_Start);
 }
 
+// The zone starts only if its video is still what was chosen last: after a way home touched meanwhile it came a second
+// later, over the entrance that the way home had set up.
 Task<> MainController::chooseZone(Ref<Button> button, int stage) {
     button->interactable = false;
     co_await SetGameState(EGameState::eGAME_Video);
-    ChangeStageMenu(stage);
+    if (gameState == EGameState::eGAME_Video) ChangeStageMenu(stage);
 }
 
 // A zone chosen on the stage menu starts in both modes.

@@ -223,6 +223,24 @@ TEST(E142001039Tour, AZoneChosenOnTheWayHomeTakesTheEntranceAway) {
     EXPECT_FALSE(shows(driver, "PanelStart"));
 }
 
+// The way home touched just after a zone: the zone's video comes, then the entrance, and the zone's tour stays away.
+TEST(E142001039Tour, TheWayHomeTouchedAfterAZoneLeavesItsTourOut) {
+    Driver driver;
+    launch(driver, false);
+    Pupil pupil{driver, false};
+    pupil.press("ButtonAdmission");
+    untilSelection(driver);
+    driver.tap("BtnTropicalZone");
+    driver.wait(0.5f);
+    driver.tap("ButtonReturn");
+    driver.waitFor([&] { return driver.get<Button>("ButtonAdmission")->interactable; }, "the open entrance", 5);
+    driver.wait(2);
+    EXPECT_TRUE(shows(driver, "PanelStart"));
+    EXPECT_FALSE(shows(driver, "PanelSign"));
+    EXPECT_TRUE(dome(driver)->url().ends_with("VideoEcoriumPanorama.mp4")) << dome(driver)->url();
+    EXPECT_EQ(driver.get<MainController>()->gameState, EGameState::eGAME_Start);
+}
+
 // Only a look chooses: the eyes that rest straight ahead, or where they pressed the entrance's button, pick no zone.
 TEST_P(E142001039, NothingIsChosenWithoutALook) {
     const bool viewer = GetParam();
