@@ -371,10 +371,12 @@ Task<> MainController::chooseMode(Ref<Button> button, bool hmd) {
     co_await SetGameState(EGameState::eGAME_Start);
 }
 
+// The zone starts only if its video is still what was chosen last: after a way home touched meanwhile it came a second
+// later, over the entrance that the way home had set up.
 Task<> MainController::chooseZone(Ref<Button> button, int stage) {
     button->interactable = false;
     co_await SetGameState(EGameState::eGAME_Video);
-    ChangeStageMenu(stage);
+    if (gameState == EGameState::eGAME_Video) ChangeStageMenu(stage);
 }
 
 // A zone chosen on the stage menu starts in both modes.
@@ -467,9 +469,12 @@ void MainController::selection() {
     ChangeStageMenu(0);
 }
 
+// The entrance goes too: an entrance set up just before, by a change that began before the zone's, left its panel over
+// the zone's video and its jump menu.
 void MainController::zoneVideo() {
     arrow->hide();
     selectStep->hide();
+    panelStart->hide();
     videoPlayer3D->node().show();
     videoPlayer3D->play();
     btnCheckPlace->node().show();

@@ -203,6 +203,44 @@ TEST(E142001039Tour, TheDesertsSignAndJumpMenuFitTheScreen) {
     }
 }
 
+// A zone touched on the selection just after the way home: the entrance comes first, then the zone's video, and the
+// entrance's panel goes with it, as the jump menu comes up where it stood.
+TEST(E142001039Tour, AZoneChosenOnTheWayHomeTakesTheEntranceAway) {
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    launch(driver, false);
+    Pupil pupil{driver, false};
+    pupil.press("ButtonAdmission");
+    untilSelection(driver);
+    driver.tap("ButtonReturn");
+    driver.wait(0.25f);
+    driver.tap("BtnTropicalZone");
+    driver.waitFor([&] { return shows(driver, "PanelStart"); }, "the entrance", 2);
+    driver.waitFor([&] { return shows(driver, "BtnJump"); }, "the zone's video", 2);
+    EXPECT_FALSE(shows(driver, "PanelStart"));
+    pupil.press("BtnJump");
+    EXPECT_TRUE(shows(driver, "PlantGroup"));
+    EXPECT_FALSE(shows(driver, "PanelStart"));
+}
+
+// The way home touched just after a zone: the zone's video comes, then the entrance, and the zone's tour stays away.
+TEST(E142001039Tour, TheWayHomeTouchedAfterAZoneLeavesItsTourOut) {
+    Driver driver;
+    launch(driver, false);
+    Pupil pupil{driver, false};
+    pupil.press("ButtonAdmission");
+    untilSelection(driver);
+    driver.tap("BtnTropicalZone");
+    driver.wait(0.5f);
+    driver.tap("ButtonReturn");
+    driver.waitFor([&] { return driver.get<Button>("ButtonAdmission")->interactable; }, "the open entrance", 5);
+    driver.wait(2);
+    EXPECT_TRUE(shows(driver, "PanelStart"));
+    EXPECT_FALSE(shows(driver, "PanelSign"));
+    EXPECT_TRUE(dome(driver)->url().ends_with("VideoEcoriumPanorama.mp4")) << dome(driver)->url();
+    EXPECT_EQ(driver.get<MainController>()->gameState, EGameState::eGAME_Start);
+}
+
 // Only a look chooses: the eyes that rest straight ahead, or where they pressed the entrance's button, pick no zone.
 TEST_P(E142001039, NothingIsChosenWithoutALook) {
     const bool viewer = GetParam();
