@@ -127,8 +127,8 @@ void Frax_WorldWeatherObject::Button_ClickWeatherExplain() {
     Func_RotateBackground();
 }
 
-Tween Frax_WorldWeatherObject::turn(float degrees, Callback<> then) {
-    return tween::rotateLocal(backgroundObject, Vec3(0, degrees, 0), 0.5f).onComplete(then);
+void Frax_WorldWeatherObject::turn(float degrees, Callback<> then) {
+    turning_ = tween::rotateLocal(backgroundObject, Vec3(0, degrees, 0), 0.5f).onComplete(then);
 }
 
 void Frax_WorldWeatherObject::Func_RotateBackground() {

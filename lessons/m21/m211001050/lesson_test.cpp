@@ -58,6 +58,19 @@ protected:
         driver.wait(0.3f);
     }
 
+    /// Opens each content and goes back to the globe, which then offers the way to step 2.
+    void seeTheThreeContents() {
+        for (const char* pin : {"Pin_Wind", "Pin_Water", "Pin_Plants"}) {
+            driver.wait(2);  // the globe grows in
+            driver.tap(pin);
+            driver.tap("살펴보기");
+            driver.until("Btn_Lobby", 4);
+            driver.wait(2.1f);
+            toGlobe();
+        }
+        driver.until("Btn_WorldWeather");
+    }
+
     /// Moves the age slider to a value, as a drag of its handle would end.
     void age(float value) {
         slider()->setValue(value);
@@ -178,20 +191,45 @@ TEST_F(WeatheringLesson, TheThreeContentsThenTheWorldAndACapture) {
 // step 2, not under it (random play, seed 201, 600 s).
 TEST_F(WeatheringLesson, AContentPickedAgainLeavesTheWayToTheWorldClear) {
     toLobby();
-    for (const char* pin : {"Pin_Wind", "Pin_Water", "Pin_Plants"}) {
-        driver.wait(2);  // the globe grows in
-        driver.tap(pin);
-        driver.tap("살펴보기");
-        driver.until("Btn_Lobby", 4);
-        driver.wait(2.1f);
-        toGlobe();
-    }
-    driver.until("Btn_WorldWeather");
+    seeTheThreeContents();
     driver.tap("Pin_Water");
     driver.until("Start_Water");
     driver.tap("Btn_WorldWeather");
     driver.until("Btn_PrevStep", 6);
     EXPECT_EQ(main()->contentStep, 2);
+}
+
+// A card put away while it turns back to its picture does not bring its capture button back over the globe, nor into
+// step 1 over a content's start button (random play, seed 299, 1,200 s).
+TEST_F(WeatheringLesson, ACardPutAwayAsItTurnsBackLeavesNoCaptureButton) {
+    toLobby();
+    seeTheThreeContents();
+    driver.tap("Btn_WorldWeather");
+    driver.until("Btn_PrevStep", 6);
+    driver.tap("Point_Guilin");
+    driver.until("Card_Guilin", 4);
+    driver.tap("Card_Guilin/ClickArea");
+    driver.wait(1.1f);                    // over to the explanation
+    driver.tap("Card_Guilin/ClickArea");  // and back, a quarter turn at a time
+    driver.wait(0.3f);
+    driver.tap("Btn_Lobby");
+    driver.until("Btn_ResetEarth", 5);
+    driver.wait(0.3f);
+    EXPECT_FALSE(driver.isVisible("Btn_Capture")) << "the card was put away before it showed its picture again";
+    driver.tap("Btn_PrevStep");
+    driver.until("Btn_WorldWeather", 6);
+    driver.wait(2);
+    driver.tap("Pin_Plants");
+    driver.until("Start_Plants");
+    EXPECT_FALSE(driver.isVisible("Btn_Capture"));
+
+    // The card opened again shows its picture, and its capture button with it.
+    driver.tap("Btn_WorldWeather");
+    driver.until("Btn_PrevStep", 6);
+    driver.tap("Point_Guilin");
+    driver.until("Btn_Capture", 4);
+    EXPECT_FALSE(shown("Card_Guilin/Card/Explain"));
+    EXPECT_EQ(driver.find("Card_Guilin/Card")->localEuler(), Vec3(0, 0, 0));
 }
 
 TEST_F(WeatheringLesson, FingersTurnAndResizeTheGlobeWithinItsLimits) {

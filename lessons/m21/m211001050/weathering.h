@@ -104,7 +104,11 @@ public:
 private:
     void wake() override { audioSystem = Frax_AudioSystem::Inn(); }
     void onEnable() override { Func_Init(); }
-    Tween turn(float degrees, Callback<> then);
+    /// A card put away stops turning: the end of its turn would bring the capture button back without it.
+    void onDisable() override { turning_.kill(); }
+    void turn(float degrees, Callback<> then);
+
+    Tween turning_;  ///< the quarter turn that runs
 
     VQ_EXPOSE(Frax_WorldWeatherObject, worldWeatherCaptureButton, backgroundObject, backgroundFilterObject,
               clickAreaObject, clickGestureObject, weatherExplainObject, captureBackgroundSprite,
