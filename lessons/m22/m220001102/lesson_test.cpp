@@ -187,9 +187,9 @@ TEST(M220001102, ASpeciesNotFoundCannotBePlacedUntilItIsFound) {
     driver.untilScene("Main");
 }
 
-// A button shut against the gaze is shut against a touch too: a species taken from its place, or one not found,
-// cannot be picked by tapping its button.
-TEST(M220001102, AShutSpeciesButtonTakesNoTouch) {
+// While a species is in hand, no other can be picked: not by a tap on its button, nor by a look once the pupil went
+// back to the search and returned.
+TEST(M220001102, TheSpeciesButtonsStayShutWhileOneIsInHand) {
     Driver driver;
     driver.launch("m220001102");
     driver.tap("시작하기");
@@ -212,6 +212,10 @@ TEST(M220001102, AShutSpeciesButtonTakesNoTouch) {
     driver.tap("Btn_Species_1");
     driver.tap("Btn_Species_2");
     EXPECT_FALSE(shown(driver, "InHand_1") || shown(driver, "InHand_2"));
+    choose(driver, "Btn_BackToSearch");
+    enterHabitats(driver);
+    choose(driver, "Btn_Species_1");
+    EXPECT_FALSE(shown(driver, "InHand_1"));
     driver.gaze("Board_Cancels");
     EXPECT_EQ(driver.text("Board_Cancels"), "제자리에 두기");
     driver.wait(2);
@@ -219,8 +223,7 @@ TEST(M220001102, AShutSpeciesButtonTakesNoTouch) {
     EXPECT_FALSE(shown(driver, "Btn_CancelTaken"));
 
     // Open again once the bear is back.
-    driver.gaze("Picker");
-    driver.tap("Btn_Species_1");
+    choose(driver, "Btn_Species_1");
     EXPECT_TRUE(shown(driver, "InHand_1"));
     driver.gaze("Board_Cancels");
     EXPECT_EQ(driver.text("Board_Cancels"), "고르기 취소");
