@@ -70,6 +70,7 @@ constexpr FaultedPlay faultedPlays[] = {
     {"m232001089", 292, 1200, 0, true},  // checked twice within one step of the pages' fade, the page on its way out
     {"e142001039", 294, 1200, 0, true},  // a zone chosen on the way to the entrance left its panel over the jump menu
     {"m211001050", 299, 1200, 0, true},  // a card put away as it turned back brought its capture button over the globe
+    {"m220001102", 297, 1200, 0, true},  // a species button shut against the gaze took a touch while one was taken
 };
 
 // In a program of its own, which starts again when the lesson ends. The screen is checked after every act, and the

@@ -75,11 +75,20 @@ protected:
 };
 
 /// Sends its node "OnPress" and "OnClick" when its graphic or collider is touched, so that the kit's components beside
-/// it act without a click list.
+/// it act without a click list. A node whose own collider is switched off takes no press or click through its graphic
+/// either: that is how a lesson shuts a gaze button, and the touch makes the same calls as the dwell.
 class TouchMessages : public Component, public PointerDownHandler, public PointerUpHandler, public PointerClickHandler {
-    void onPointerDown(PointerEvent&) override { node().trySend("OnPress", true); }
+    void onPointerDown(PointerEvent&) override {
+        if (takesTouch()) node().trySend("OnPress", true);
+    }
     void onPointerUp(PointerEvent&) override { node().trySend("OnPress", false); }
-    void onPointerClick(PointerEvent&) override { node().trySend("OnClick"); }
+    void onPointerClick(PointerEvent&) override {
+        if (takesTouch()) node().trySend("OnClick");
+    }
+    bool takesTouch() const {
+        const Ref<Collider> collider = node().get<Collider>();
+        return !collider || collider->enabled();
+    }
 
     VQ_EXPOSE(TouchMessages)
 };

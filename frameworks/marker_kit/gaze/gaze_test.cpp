@@ -36,6 +36,25 @@ TEST(KitGaze, ADwellClicksOncePerVisitAndTheReticleKeepsItsSize) {
     EXPECT_EQ(tally(driver), 2);
 }
 
+// A touch makes the same calls as a dwell, and is shut out with it when the button's collider is switched off.
+TEST(KitGaze, AGazeButtonTakesATouchOnlyWhileItsColliderIsOn) {
+    Driver driver;
+    loadWithTally(driver, R"(
+- Panel:
+    use: theme/world_canvas
+    children:
+      - Go: {use: gaze_button, text: 시작, run: Tally.NumberAddint(1)}
+)");
+    driver.tap("Go");
+    EXPECT_EQ(tally(driver), 1);
+    driver.get<Collider>("Go")->setEnabled(false);
+    driver.tap("Go");
+    EXPECT_EQ(tally(driver), 1);
+    driver.get<Collider>("Go")->setEnabled(true);
+    driver.tap("Go");
+    EXPECT_EQ(tally(driver), 2);
+}
+
 TEST(KitGaze, TriggersDifferInWhatCountsAsAFullDwell) {
     Driver driver;
     loadWithTally(driver, R"(

@@ -16,6 +16,8 @@ void showAt(const Nodes& nodes, int index, bool shown) {
 
 Species speciesAt(int index) { return static_cast<Species>(index); }
 
+bool isShown(const Ref<Node>& node) { return node && node->active(); }
+
 }  // namespace
 
 void Manager_m220001102::playOnce(const List<Shared<AudioClip>>& clips, int index) {
@@ -129,6 +131,13 @@ void Manager_m220001102::refreshFound() {
     }
 }
 
+void Manager_m220001102::shutButtons() {
+    for (const Ref<Node>& button : m_objScene2_BtnModel) {
+        if (!button) continue;
+        if (const Ref<Collider> collider = button->get<Collider>()) collider->setEnabled(false);
+    }
+}
+
 void Manager_m220001102::showOnlyName(int species) {
     setAllActive(m_objScene2Name, false);
     showAt(m_objScene2Name, species, true);
@@ -148,6 +157,10 @@ void Manager_m220001102::Scene2_init() {
     }
     setChoosable(placeOf(speciesAt(0)), false);
     refreshFound();
+    // Back from the search with a species still in hand, the buttons stay shut as they were when it left: one picked
+    // beside it would put a second model in hand, and beside one taken from its place a second cancel button over the
+    // first.
+    if (isShown(m_objScene2_Cancle) || isShown(m_objScene2_Cancle2)) shutButtons();
     choosableWhereTaken();
 }
 
@@ -159,10 +172,7 @@ void Manager_m220001102::Scene2_SelectModel(int32_t index) {
     const int species = index < speciesCount() ? index : 0;
     m_iScene2_Select = species;
     setActiveIfSet(m_objScene2_Cancle, true);
-    for (const Ref<Node>& button : m_objScene2_BtnModel) {
-        if (!button) continue;
-        if (const Ref<Collider> collider = button->get<Collider>()) collider->setEnabled(false);
-    }
+    shutButtons();
     showAt(m_objScene2_BtnModel, species, false);
     showAt(m_objScene2_BtnCameraModel, species, true);
     showOnlyName(species);
@@ -199,10 +209,7 @@ void Manager_m220001102::Scene2_SelectPos(int32_t place) {
     showAt(m_objScene2Template, species, false);
     showAt(m_objScene2_BtnCameraModel, species, true);
     setActiveIfSet(m_objScene2_Cancle2, true);
-    for (const Ref<Node>& button : m_objScene2_BtnModel) {
-        if (!button) continue;
-        if (const Ref<Collider> collider = button->get<Collider>()) collider->setEnabled(false);
-    }
+    shutButtons();
     offerPlaces(species);
 }
 

@@ -99,6 +99,8 @@ private:
     void showPicture(int species);
     /// Pictures, placeholders and button colliders after the found flags.
     void refreshFound();
+    /// No species button takes the gaze.
+    void shutButtons();
     void showOnlyName(int species);
     void stepModel(int by);
     void moveUnder(SCENE2_TEMPLATE species, int place);

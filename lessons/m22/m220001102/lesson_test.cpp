@@ -187,6 +187,48 @@ TEST(M220001102, ASpeciesNotFoundCannotBePlacedUntilItIsFound) {
     driver.untilScene("Main");
 }
 
+// While a species is in hand, no other can be picked: not by a tap on its button, nor by a look once the pupil went
+// back to the search and returned.
+TEST(M220001102, TheSpeciesButtonsStayShutWhileOneIsInHand) {
+    Driver driver;
+    driver.launch("m220001102");
+    driver.tap("시작하기");
+    findAll(driver, 2);
+    enterHabitats(driver);
+
+    driver.gaze("Picker");
+    driver.tap("Btn_Species_2");  // not found
+    EXPECT_FALSE(shown(driver, "InHand_2"));
+    EXPECT_FALSE(shown(driver, "Btn_Cancel"));
+    driver.tap("Btn_Species_0");
+    EXPECT_TRUE(shown(driver, "InHand_0"));
+    choose(driver, "Place_0/Collider");
+    ASSERT_EQ(placeOf(driver, 0), 0);
+    lookAway(driver);
+    choose(driver, "Place_0/Collider");
+    ASSERT_TRUE(shown(driver, "InHand_0"));
+
+    driver.gaze("Picker");
+    driver.tap("Btn_Species_1");
+    driver.tap("Btn_Species_2");
+    EXPECT_FALSE(shown(driver, "InHand_1") || shown(driver, "InHand_2"));
+    choose(driver, "Btn_BackToSearch");
+    enterHabitats(driver);
+    choose(driver, "Btn_Species_1");
+    EXPECT_FALSE(shown(driver, "InHand_1"));
+    driver.gaze("Board_Cancels");
+    EXPECT_EQ(driver.text("Board_Cancels"), "제자리에 두기");
+    driver.wait(2);
+    EXPECT_EQ(placeOf(driver, 0), 0);
+    EXPECT_FALSE(shown(driver, "Btn_CancelTaken"));
+
+    // Open again once the bear is back.
+    choose(driver, "Btn_Species_1");
+    EXPECT_TRUE(shown(driver, "InHand_1"));
+    driver.gaze("Board_Cancels");
+    EXPECT_EQ(driver.text("Board_Cancels"), "고르기 취소");
+}
+
 TEST(M220001102, TheCountReachesItsNumberAtItsTimeAndStops) {
     Driver driver;
     driver.scene("- UI: {use: theme/canvas, children: [{Count: {use: theme/label, text: ''}}]}\n");
