@@ -67,6 +67,7 @@ constexpr FaultedPlay faultedPlays[] = {
     {"e151002003", 287, 1200, 0, true},  // the mountain flying in far off brought its marks A and B onto each other
     {"c030201010", 288, 1200, 0, true},  // the castle's close-up button, following the moved sheet, ran off the screen
     {"c030201010", 291, 1200, 0, true},  // the same of the crane's
+    {"c030201010", 299, 1200, 0, true},  // the crane's, turned close to the right edge, put its shadow past it
     {"m232001089", 292, 1200, 0, true},  // checked twice within one step of the pages' fade, the page on its way out
     {"e142001039", 294, 1200, 0, true},  // a zone chosen on the way to the entrance left its panel over the jump menu
     {"m211001050", 299, 1200, 0, true},  // a card put away as it turned back brought its capture button over the globe

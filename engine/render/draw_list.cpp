@@ -326,6 +326,15 @@ void DrawList::uncover(const RoundedRect& picture) {
     }
 }
 
+Rect RoundedRect::reach() const {
+    if (shadowColor.a <= 0) return rect;
+    const float blur = std::max(shadowBlur, 0.0f);
+    const Vec2 low(std::min(rect.x, rect.x + shadowOffset.x - blur), std::min(rect.y, rect.y + shadowOffset.y - blur));
+    const Vec2 high(std::max(rect.max().x, rect.max().x + shadowOffset.x + blur),
+                    std::max(rect.max().y, rect.max().y + shadowOffset.y + blur));
+    return Rect::between(low, high);
+}
+
 void DrawList::addShadow(const RoundedRect& shape) {
     RoundedRect shadow;
     shadow.rect = Rect(shape.rect.x + shape.shadowOffset.x, shape.rect.y + shape.shadowOffset.y, shape.rect.width,

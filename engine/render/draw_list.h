@@ -47,6 +47,9 @@ struct RoundedRect {
     Color shadowColor = Color(0, 0, 0, 0);  ///< clear: no shadow
     Vec2 shadowOffset;
     float shadowBlur = 0;  ///< how far the shadow fades out beyond its outline
+
+    /// Where it paints: its rectangle, and the shadow round it where it casts one.
+    Rect reach() const;
 };
 
 /// Flat shapes in painting order, y up: what a canvas or a text hands to the renderer. Filling one needs no OpenGL,

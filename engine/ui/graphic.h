@@ -36,6 +36,9 @@ public:
     /// Whether it is one colour all over its rectangle, without a picture, corners or border: drawn over a larger
     /// rectangle, it looks the same within its own.
     virtual bool isPlainFill() const { return false; }
+    /// Where it paints over that rectangle of its node's space: the rectangle, and the soft shadow of its own that
+    /// reaches round it.
+    virtual Rect reach(Rect rect) const { return rect; }
     /// Adds what `draw` and the halos paint from besides the rectangle, the transform, the material and what the
     /// canvas has set up; false if it cannot tell, as for a shape of a lesson's own, whose canvas is then painted at
     /// every look.

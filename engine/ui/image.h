@@ -35,6 +35,7 @@ public:
     void useNativeSize();
     float contentLength(Axis axis) override;
     bool isPlainFill() const override;
+    Rect reach(Rect rect) const override { return shapeIn(rect).reach(); }
     bool addPaintInputs(PaintInputs& inputs) override;
 
 protected:

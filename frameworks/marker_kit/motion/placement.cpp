@@ -55,11 +55,16 @@ bool lies(const Node* node, const Node& within) {
     return false;
 }
 
-/// Where the rectangle spans the screen, through the camera that draws it, or as it is on an overlay canvas.
-Rect screenArea(Node& node, const Ref<Camera>& camera) {
-    std::array<Vec3, 4> corners = UiRect::of(node).worldCorners();
-    if (camera)
-        for (Vec3& corner : corners) corner = camera->worldToScreen(corner);
+/// Where a rectangle of the node's own space spans the screen, through the camera that draws it, or as it is on an
+/// overlay canvas.
+Rect screenArea(Node& node, Rect rect, const Ref<Camera>& camera) {
+    const Mat4& toWorld = node.worldMatrix();
+    std::array<Vec3, 4> corners;
+    for (int index = 0; index < 4; ++index) {
+        const Vec3 corner(rect.x + (index & 1) * rect.width, rect.y + (index >> 1) * rect.height, 0);
+        corners[index] = toWorld.transformPoint(corner);
+        if (camera) corners[index] = camera->worldToScreen(corners[index]);
+    }
     Vec2 low = corners[0].xy(), high = low;
     for (const Vec3& corner : corners) {
         low = Vec2(std::min(low.x, corner.x), std::min(low.y, corner.y));
@@ -67,6 +72,8 @@ Rect screenArea(Node& node, const Ref<Camera>& camera) {
     }
     return Rect::between(low, high);
 }
+
+Rect screenArea(Node& node, const Ref<Camera>& camera) { return screenArea(node, UiRect::of(node).rect(), camera); }
 
 }  // namespace
 
@@ -80,7 +87,10 @@ void UIPositionAt3DTarget_O::keepOffControls() {
     const Ref<Canvas> canvas = Canvas::of(node());
     if (!canvas) return;
     const Rect area = screenArea(node(), UICamera);
-    bool clear = screenArea(canvas->root().node(), UICamera).intersection(area) == area;  // wholly on the screen
+    // Wholly on the screen, with the soft shadow that its picture casts round it.
+    const Ref<Graphic> picture = node().get<Graphic>();
+    const Rect painted = picture ? screenArea(node(), picture->reach(UiRect::of(node()).rect()), UICamera) : area;
+    bool clear = screenArea(canvas->root().node(), UICamera).intersection(painted) == painted;
     for (const Ref<Selectable>& control : canvas->root().node().getAllInChildren<Selectable>()) {
         if (!clear) break;
         Node& other = control->node();

@@ -95,6 +95,35 @@ TEST(C030201010, CloseUpButtonKeepsOffTheButtonToSceneTwo) {
     EXPECT_TRUE(driver.isVisible("PopupGujoonggi"));
 }
 
+// Turned until the crane's top nears the right edge of the screen, the close-up button fades out as soon as its soft
+// shadow reaches past the edge, not only once the button itself does; the screen is checked after every turn (random
+// play, seed 299, 1,200 s).
+TEST(C030201010, CloseUpButtonFadesBeforeItsShadowLeavesTheScreen) {
+    Driver driver;
+    driver.launch("c030201010");
+    driver.marker("Marker");
+    driver.tap("시작");
+    driver.until("Btn_Coloring");
+    driver.tap("Btn_Coloring");
+    driver.until("Btn_Next");
+    for (int page = 0; page < 2; ++page) {
+        driver.wait(1.2f);
+        driver.tap("Btn_Next");
+    }
+    driver.wait(1.5f);
+    EXPECT_TRUE(driver.isVisible("GujoonggiZoomButton"));
+    driver.turn(-36, 0);
+    for (int step = 0; step < 60; ++step) {
+        driver.turn(-0.25f, 0);
+        driver.wait(0.1f);
+    }
+    EXPECT_FALSE(driver.isVisible("GujoonggiZoomButton"));
+    driver.turn(40, 0);
+    driver.wait(1);
+    driver.tap("GujoonggiZoomButton");
+    EXPECT_TRUE(driver.isVisible("PopupGujoonggi"));
+}
+
 TEST(C030201010, StartsWithoutMarkerOrColouring) {
     Driver driver;
     driver.launch("c030201010");
