@@ -20,6 +20,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/xr/stereo.h"
 #include "tools/drive/sight.h"
 
 namespace vq {
@@ -553,6 +554,8 @@ struct Placed {
     Ref<Node> plane;
     Vec3 at;      ///< in the camera's frame
     Quat facing;  ///< in the camera's frame
+    Vec3 inWorld;
+    Quat facingInWorld;
     Vec3 restAt;  ///< where it last held still between two checks, and with the camera turned so
     Quat restFacing;
     Quat turnAtRest;
@@ -580,9 +583,9 @@ Vec2 turnBetween(Quat from, Quat to) {
     return Vec2(std::abs(side), std::abs(up));
 }
 
-/// Whether the plane holds its place before the camera: within a hair's breadth of its distance, and a small angle.
-bool holdsPlace(Vec3 at, Quat facing, Vec3 was, Quat wasFacing) {
-    const float hair = 0.002f + 0.005f * was.length();
+/// Whether the plane holds its place: within a hair's breadth of its distance from the eye, and a small angle.
+bool holdsPlace(Vec3 at, Quat facing, Vec3 was, Quat wasFacing, float distance) {
+    const float hair = 0.002f + 0.005f * distance;
     return (at - was).length() <= hair && angleBetween(facing, wasFacing) <= stillAngle;
 }
 
@@ -599,14 +602,15 @@ void findCarriedPlanes(std::vector<Seen>& all) {
     const Node& view = camera->node();
     const Vec3 eye = view.position();
     const Quat back = view.rotation().inverse();
-    // The head turns the topmost camera of the view against what carries it: a rig, a vehicle the pupil rides in. A
-    // board on the vehicle that turns the view as it rounds a bend holds its place before the eyes, but the pupil
-    // may still turn to it.
+    // A board on what carries the view, a rig or a vehicle the pupil rides in, holds its place before the eyes as the
+    // vehicle rounds a bend, but the pupil may still turn to it: only the head's own turn counts. In the viewer that
+    // is the viewer's, which a lesson may also give a rig; on the screen, that of the topmost camera against what
+    // carries it.
     const Node* head = &view;
     for (const Node* up = view.parentPointer(); up; up = up->parentPointer()) {
         if (up->get<Camera>()) head = up;
     }
-    const Quat turn = head->localRotation();
+    const Quat turn = StereoView::enabled ? Stereo::headRotation() : head->localRotation();
     const Node* lastPlane = nullptr;
     bool sideways = false, upAndDown = false;  // of the last plane
     for (Seen& seen : all) {
@@ -619,17 +623,23 @@ void findCarriedPlanes(std::vector<Seen>& all) {
                 sideways = known->sideways, upAndDown = known->upAndDown;
             } else {
                 const Node& plane = *seen.plane;
-                Placed now{seen.plane, back * (plane.position() - eye), back * plane.rotation()};
+                Placed now{seen.plane, back * (plane.position() - eye), back * plane.rotation(), plane.position(),
+                           plane.rotation()};
+                const float distance = now.at.length();
                 const auto last =
                     std::ranges::find_if(lastPlaced(), [&](const Placed& each) { return each.plane == seen.plane; });
-                if (last == lastPlaced().end()) {
+                // Left where it was in the world while the view moved, it is at rest there, however often the lesson
+                // may bring it before the eyes again.
+                if (last == lastPlaced().end() ||
+                    (holdsPlace(now.inWorld, now.facingInWorld, last->inWorld, last->facingInWorld, distance) &&
+                     !holdsPlace(now.at, now.facing, last->at, last->facing, distance))) {
                     now.restAt = now.at, now.restFacing = now.facing, now.turnAtRest = turn;
-                } else if (holdsPlace(now.at, now.facing, last->restAt, last->restFacing)) {
+                } else if (holdsPlace(now.at, now.facing, last->restAt, last->restFacing, distance)) {
                     now.restAt = last->restAt, now.restFacing = last->restFacing, now.turnAtRest = last->turnAtRest;
                     const Vec2 turned = turnBetween(last->turnAtRest, turn);
                     now.sideways = last->sideways || turned.x >= turnedAngle;
                     now.upAndDown = last->upAndDown || turned.y >= turnedAngle;
-                } else if (holdsPlace(now.at, now.facing, last->at, last->facing)) {
+                } else if (holdsPlace(now.at, now.facing, last->at, last->facing, distance)) {
                     now.restAt = now.at, now.restFacing = now.facing, now.turnAtRest = turn;  // at a new place
                 } else {                                                                      // on its way
                     now.restAt = last->restAt, now.restFacing = last->restFacing, now.turnAtRest = last->turnAtRest;
