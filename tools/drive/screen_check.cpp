@@ -20,6 +20,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/xr/stereo.h"
 #include "tools/drive/sight.h"
 
 namespace vq {
@@ -33,10 +34,14 @@ struct Seen {
     Ref<Node> node;
     Kind kind = Kind::Other;
     bool headLocked = false;  ///< turns with the view, so that turning cannot bring a cut part into it
-    bool blocks = false;      ///< a panel that takes touches
-    bool scrolls = false;     ///< lies in a scroll view's content, which the view's mask cuts and a finger moves
-    bool typed = false;       ///< the line an input field shows, which the field's mask cuts to its box
-    Ref<Node> plane;          ///< the canvas it lies on, or for what turns with the view, none
+    /// On a world plane that the lesson carries along before the eyes as the head turns to the side, or up and down:
+    /// turning that way cannot bring a part cut at the side edges, or at the top or bottom, into view.
+    bool followsSideways = false;
+    bool followsUpAndDown = false;
+    bool blocks = false;   ///< a panel that takes touches
+    bool scrolls = false;  ///< lies in a scroll view's content, which the view's mask cuts and a finger moves
+    bool typed = false;    ///< the line an input field shows, which the field's mask cuts to its box
+    Ref<Node> plane;       ///< the canvas it lies on, or for what turns with the view, none
     String words;
 };
 
@@ -444,16 +449,20 @@ Rect allowedFor(const DrawnShape& shape) {
     return half;
 }
 
+/// Of what turns with the view, at every edge; of what the lesson carries along before the eyes, at the edges that the
+/// way it is carried keeps out of view.
 String edgeFault(const Seen& seen) {
+    const bool sides = seen.headLocked || seen.followsSideways, ends = seen.headLocked || seen.followsUpAndDown;
+    if (!sides && !ends) return {};
     const Rect allowed = allowedFor(seen.shape);
     // What a scroll view's mask cuts off is brought in by scrolling, and what a field's mask cuts off of a long typed
     // line is never drawn; the view and the field themselves must keep to the screen.
     const Rect& whole = seen.scrolls || seen.typed ? seen.shape.masked : seen.shape.whole;
     List<String> edges;
-    if (whole.x < allowed.x - ScreenCheck::slack) edges.add("left");
-    if (whole.x + whole.width > allowed.x + allowed.width + ScreenCheck::slack) edges.add("right");
-    if (whole.y < allowed.y - ScreenCheck::slack) edges.add("bottom");
-    if (whole.y + whole.height > allowed.y + allowed.height + ScreenCheck::slack) edges.add("top");
+    if (sides && whole.x < allowed.x - ScreenCheck::slack) edges.add("left");
+    if (sides && whole.x + whole.width > allowed.x + allowed.width + ScreenCheck::slack) edges.add("right");
+    if (ends && whole.y < allowed.y - ScreenCheck::slack) edges.add("bottom");
+    if (ends && whole.y + whole.height > allowed.y + allowed.height + ScreenCheck::slack) edges.add("top");
     if (edges.empty()) return {};
     const String where = seen.shape.overlay && StereoView::enabled
                              ? String(allowed.x > 0 ? "the right eye" : "the left eye")
@@ -479,8 +488,9 @@ String eyeSizeFault(const Seen& seen, const std::vector<Seen>& all) {
     const Vec2 off = whole.center() - eye.center();
     if (std::abs(off.x) > eye.width / 4 || std::abs(off.y) > eye.height / 4) return {};
     List<String> sides;
-    if (whole.width > eye.width + 2 * ScreenCheck::slack) sides.add("wider");
-    if (whole.height > eye.height + 2 * ScreenCheck::slack) sides.add("taller");
+    // What is carried along before the eyes is judged at their edges instead.
+    if (whole.width > eye.width + 2 * ScreenCheck::slack && !seen.followsSideways) sides.add("wider");
+    if (whole.height > eye.height + 2 * ScreenCheck::slack && !seen.followsUpAndDown) sides.add("taller");
     if (sides.empty()) return {};
     return formatText("the {0} {1} is {2} than {3}, so it is never seen whole",
                       seen.kind == Kind::Text ? "text" : "button", seen.node->path(), join(sides, " and "),
@@ -537,6 +547,113 @@ Drawn drawnNow(const Seen& text) {
     return {text.node, text.shape.alpha, text.shape.alpha < last->alpha, now};
 }
 
+/// Where a plane placed in the world, a world canvas or a 3D text, was last found in the camera's frame, and how the
+/// camera was turned when the plane last held that place between two checks. A lesson may carry such a plane along
+/// before the camera every frame, at once or by a lazy follow: then turning never brings its cut parts into view.
+struct Placed {
+    Ref<Node> plane;
+    Vec3 at;      ///< in the camera's frame
+    Quat facing;  ///< in the camera's frame
+    Vec3 inWorld;
+    Quat facingInWorld;
+    Vec3 restAt;  ///< where it last held still between two checks, and with the camera turned so
+    Quat restFacing;
+    Quat turnAtRest;
+    bool sideways = false;   ///< held its place as the head turned to the side
+    bool upAndDown = false;  ///< or up or down
+};
+
+std::vector<Placed>& lastPlaced() {
+    static std::vector<Placed> placed;
+    return placed;
+}
+
+/// Degrees by which a plane may turn in the camera's frame and still hold its place.
+constexpr float stillAngle = 0.5f;
+/// Degrees by which the head turns, to the side or up or down, for a plane that holds its place to be carried so.
+constexpr float turnedAngle = 3;
+
+/// Degrees by which the head turned to the side, and up or down, from one rotation to the other.
+Vec2 turnBetween(Quat from, Quat to) {
+    const Vec3 a = from * Vec3::forward, b = to * Vec3::forward;
+    float side = toDegrees(std::atan2(b.x, b.z) - std::atan2(a.x, a.z));
+    if (side > 180) side -= 360;
+    if (side < -180) side += 360;
+    const float up = toDegrees(std::asin(std::clamp(b.y, -1.0f, 1.0f)) - std::asin(std::clamp(a.y, -1.0f, 1.0f)));
+    return Vec2(std::abs(side), std::abs(up));
+}
+
+/// Whether the plane holds its place: within a hair's breadth of its distance from the eye, and a small angle.
+bool holdsPlace(Vec3 at, Quat facing, Vec3 was, Quat wasFacing, float distance) {
+    const float hair = 0.002f + 0.005f * distance;
+    return (at - was).length() <= hair && angleBetween(facing, wasFacing) <= stillAngle;
+}
+
+/// Marks what lies on planes that kept their place before the camera while it turned by a few degrees, and
+/// remembers where each plane lies for the next check. A plane still catching up with the view, or at rest in the
+/// world, is not carried.
+void findCarriedPlanes(std::vector<Seen>& all) {
+    const Ref<Camera> camera = Camera::main();
+    std::vector<Placed> placed;
+    if (!camera) {
+        lastPlaced() = std::move(placed);
+        return;
+    }
+    const Node& view = camera->node();
+    const Vec3 eye = view.position();
+    const Quat back = view.rotation().inverse();
+    // A board on what carries the view, a rig or a vehicle the pupil rides in, holds its place before the eyes as the
+    // vehicle rounds a bend, but the pupil may still turn to it: only the head's own turn counts. In the viewer that
+    // is the viewer's, which a lesson may also give a rig; on the screen, that of the topmost camera against what
+    // carries it.
+    const Node* head = &view;
+    for (const Node* up = view.parentPointer(); up; up = up->parentPointer()) {
+        if (up->get<Camera>()) head = up;
+    }
+    const Quat turn = StereoView::enabled ? Stereo::headRotation() : head->localRotation();
+    const Node* lastPlane = nullptr;
+    bool sideways = false, upAndDown = false;  // of the last plane
+    for (Seen& seen : all) {
+        if (!seen.plane) continue;
+        if (seen.plane.pointer() != lastPlane) {
+            lastPlane = seen.plane.pointer();
+            const auto known =
+                std::ranges::find_if(placed, [&](const Placed& each) { return each.plane == seen.plane; });
+            if (known != placed.end()) {
+                sideways = known->sideways, upAndDown = known->upAndDown;
+            } else {
+                const Node& plane = *seen.plane;
+                Placed now{seen.plane, back * (plane.position() - eye), back * plane.rotation(), plane.position(),
+                           plane.rotation()};
+                const float distance = now.at.length();
+                const auto last =
+                    std::ranges::find_if(lastPlaced(), [&](const Placed& each) { return each.plane == seen.plane; });
+                // Left where it was in the world while the view moved, it is at rest there, however often the lesson
+                // may bring it before the eyes again.
+                if (last == lastPlaced().end() ||
+                    (holdsPlace(now.inWorld, now.facingInWorld, last->inWorld, last->facingInWorld, distance) &&
+                     !holdsPlace(now.at, now.facing, last->at, last->facing, distance))) {
+                    now.restAt = now.at, now.restFacing = now.facing, now.turnAtRest = turn;
+                } else if (holdsPlace(now.at, now.facing, last->restAt, last->restFacing, distance)) {
+                    now.restAt = last->restAt, now.restFacing = last->restFacing, now.turnAtRest = last->turnAtRest;
+                    const Vec2 turned = turnBetween(last->turnAtRest, turn);
+                    now.sideways = last->sideways || turned.x >= turnedAngle;
+                    now.upAndDown = last->upAndDown || turned.y >= turnedAngle;
+                } else if (holdsPlace(now.at, now.facing, last->at, last->facing, distance)) {
+                    now.restAt = now.at, now.restFacing = now.facing, now.turnAtRest = turn;  // at a new place
+                } else {                                                                      // on its way
+                    now.restAt = last->restAt, now.restFacing = last->restFacing, now.turnAtRest = last->turnAtRest;
+                }
+                sideways = now.sideways, upAndDown = now.upAndDown;
+                placed.push_back(now);
+            }
+        }
+        seen.followsSideways = sideways;
+        seen.followsUpAndDown = upAndDown;
+    }
+    lastPlaced() = std::move(placed);
+}
+
 }  // namespace
 
 List<String> ScreenCheck::faults(bool withLetterSizes) {
@@ -547,6 +664,7 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
         if (std::optional<Seen> seen = classify(shape)) all.push_back(std::move(*seen));
         if (shape.solid && !shape.inTexture) fills.push_back(&shape);
     }
+    findCarriedPlanes(all);
     std::vector<const Seen*> texts, buttons;
     for (const Seen& seen : all) {
         if (seen.shape.alpha < faintest || isPaintedOver(seen.shape, fills)) continue;
@@ -562,13 +680,13 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
         if (!fault.empty() && told.insert(fault).second) found.add(fault);
     };
     for (const Seen* seen : texts) {
-        if (seen->headLocked && !isOnItsWay(*seen->node)) tell(edgeFault(*seen));
+        if (!isOnItsWay(*seen->node)) tell(edgeFault(*seen));
         if (!withLetterSizes) continue;
         if (const float pixels = letterPixels(*seen); pixels < smallestLetters)
             tell(formatText("the letters of {0} are {1:F0} px high", seen->node->path(), pixels));
     }
     for (const Seen* seen : buttons) {
-        if (seen->headLocked) tell(edgeFault(*seen));
+        tell(edgeFault(*seen));
     }
     for (const auto* group : {&texts, &buttons}) {
         for (const Seen* seen : *group) {

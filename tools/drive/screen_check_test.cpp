@@ -729,6 +729,83 @@ TEST(ScreenCheck, KeepsWhatTheViewCarriesInsideEachEye) {
     EXPECT_THAT(found, Not(HasSubstr("Sign"))) << "turning brings the rest of the world into view";
 }
 
+// A world board that the lesson places before the camera every frame turns with the view, so that no turn brings its
+// cut part in; the same board at rest in the world, or one that follows lazily and is still catching up, is turned to.
+TEST(ScreenCheck, InTheViewerABoardCarriedBeforeTheEyesIsJudgedAtTheirEdgesOnceTheHeadHasTurned) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Board:
+    Canvas: {mode: World}
+    size: [300, 100]
+    scale: 0.01
+    children: [{Go: {use: theme/button, text: 지도, anchor: fill}}]
+)");
+    Stereo::loadDevice("Cardboard");
+    driver.step();
+    Stereo::setEnabled(true);
+    driver.step();
+    const Ref<Node> head = driver.find("Camera");
+    const Ref<Node> board = driver.find("Board");
+    const Vec3 before(3.4f, 0, 6);  // half of it past the right edge of each eye
+    // Brings the board that share of the way from where it lies to its place before the eyes.
+    const auto carry = [&](float share = 1) {
+        board->setPosition(lerp(board->position(), head->position() + head->rotation() * before, share));
+        board->setRotation(slerp(board->rotation(), head->rotation(), share));
+        return faults();
+    };
+    const String cut = "the button Board/Go runs past the right edge of the left eye";
+    EXPECT_THAT(carry(), IsEmpty()) << "the head has not turned yet";
+    driver.turn(10, 0);
+    EXPECT_THAT(carry(0.5f), IsEmpty()) << "on its way";
+    EXPECT_THAT(carry(), AllOf(HasSubstr(cut), HasSubstr("of the right eye"))) << "caught up with the turned head";
+    driver.wait(0.5f);
+    EXPECT_THAT(carry(), HasSubstr(cut)) << "still carried while the head rests";
+    driver.turn(8, 0);
+    EXPECT_THAT(faults(), IsEmpty()) << "left at rest in the world";
+    EXPECT_THAT(carry(), IsEmpty()) << "brought before the eyes once more, to rest there";
+}
+
+// Buttons kept below the view as it turns to the side are looked down to; a board on a vehicle that rounds a bend holds
+// its place before the eyes, but the pupil may turn to it.
+TEST(ScreenCheck, InTheViewerABoardIsJudgedOnlyAtTheEdgesThatTheHeadsOwnTurnsCannotBringIn) {
+    Driver driver;
+    driver.scene(R"(
+- Car:
+    children:
+      - Camera: {tag: MainCamera, Camera: {}}
+      - Board:
+          Canvas: {mode: World}
+          size: [300, 100]
+          scale: 0.01
+          position: [3.4, -3.3, 6]
+          children: [{Go: {use: theme/button, text: 나가기, anchor: fill}}]
+)");
+    Stereo::loadDevice("Cardboard");
+    driver.step();
+    Stereo::setEnabled(true);
+    driver.step();
+    const Ref<Node> head = driver.find("Camera"), board = driver.find("Board");
+    const Vec3 before(3.4f, -3.3f, 6);  // past the bottom and right edges of each eye
+    // Carried before the eyes, turned with the head to the side alone or also up and down.
+    const auto carry = [&](bool alsoUpAndDown) {
+        const Quat turn = alsoUpAndDown ? head->rotation() : Quat::euler(0, head->euler().y, 0);
+        board->setPosition(head->position() + turn * before);
+        board->setRotation(turn);
+        return faults();
+    };
+    EXPECT_THAT(faults(), IsEmpty());
+    driver.find("Car")->setEuler(Vec3(0, 20, 0));
+    EXPECT_THAT(faults(), IsEmpty()) << "the car turns, not the head";
+    driver.turn(10, 0);
+    EXPECT_THAT(carry(false), AllOf(HasSubstr("the button Car/Board/Go runs past the right edge of the left eye"),
+                                    Not(HasSubstr("bottom"))))
+        << "the pupil looks down to it";
+    driver.turn(0, 8);
+    EXPECT_THAT(carry(true), HasSubstr("the button Car/Board/Go runs past the right and bottom edge of the left eye"))
+        << "carried up and down as well";
+}
+
 TEST(ScreenCheck, InTheViewerJudgesWorldPanelsByWhatEachEyeShowsOfThem) {
     Driver driver;
     driver.scene(R"(
