@@ -2,7 +2,7 @@
 
 #include "lessons/e15/e152002012/war_lesson.h"
 #include "tools/drive/driver.h"
-#include "tools/drive/scripted_server.h"
+#include "tools/drive/held_video.h"
 
 namespace vq::app::e152002012 {
 namespace {
@@ -144,12 +144,7 @@ TEST_F(WarLesson, TheRetreatAndTheTruceGoOnByTapsOnTheMap) {
 // The first marker, in view while the videos are still being fetched, is found only once they are in the cache and the
 // title has gone: then its pages open with the opening video, and no video fails on the way.
 TEST(WarLessonDownload, AMarkerShownDuringTheDownloadOpensNothingUntilTheVideosAreInTheCache) {
-    const String site = Paths::join(Storage::installDirectory(), "site");
-    const String video = "/360vr/KessaAssetBundle/android/e152002012/Video/e152002012_Clip_video004.mp4";
-    ScriptedServer server;
-    server.serveFolder(site);
-    server.on(video, {.body = Files::readText(site + video), .stallAfter = 0});
-    Settings::set("content_address", server.url());
+    HeldVideo held("e152002012", "e152002012_Clip_video004.mp4");
     Driver driver;
     driver.launch("e152002012");
     driver.until("DownLoadPanel", 30);
@@ -160,12 +155,11 @@ TEST(WarLessonDownload, AMarkerShownDuringTheDownloadOpensNothingUntilTheVideosA
     EXPECT_FALSE(driver.isVisible("Btn_FirstNext"));
     EXPECT_FALSE(driver.find("TitleGroup")->active());
 
-    server.resume();
+    held.release();
     driver.untilHidden("DownLoadPanel", 30);
     driver.waitFor([&] { return opening->isPlaying(); }, "the opening video", 10);
     EXPECT_TRUE(opening->error().empty());
     EXPECT_TRUE(driver.isVisible("Btn_FirstNext"));
-    Settings::set("content_address", "");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "common/media/media_download_manager.h"
 #include "lessons/e16/e162002025/environment_story.h"
 #include "tools/drive/driver.h"
-#include "tools/drive/scripted_server.h"
+#include "tools/drive/held_video.h"
 
 namespace vq::app::e162002025 {
 namespace {
@@ -155,12 +155,7 @@ TEST_F(E162002025, TheSecondFilmReturnsToTheTwoChoicesAndTheMarkerNeverReplaysTh
 // The marker, in view while the films are still being fetched, is found only once they are in the cache and the title
 // has gone: then the opening film plays, and none fails on the way.
 TEST(E162002025Download, TheMarkerShownDuringTheDownloadStartsNothingUntilTheFilmsAreInTheCache) {
-    const String site = Paths::join(Storage::installDirectory(), "site");
-    const String film = "/360vr/KessaAssetBundle/android/e162002025/Video/e162002025_intro.mp4";
-    ScriptedServer server;
-    server.serveFolder(site);
-    server.on(film, {.body = Files::readText(site + film), .stallAfter = 0});
-    Settings::set("content_address", server.url());
+    HeldVideo held("e162002025", "e162002025_intro.mp4");
     Driver driver;
     driver.launch("e162002025");
     driver.until("DownLoadPanel", 30);
@@ -170,12 +165,11 @@ TEST(E162002025Download, TheMarkerShownDuringTheDownloadStartsNothingUntilTheFil
     EXPECT_TRUE(player->url().empty());
     EXPECT_FALSE(driver.get<StroyManager>("Manager")->_isVideoPlay);
 
-    server.resume();
+    held.release();
     driver.untilHidden("DownLoadPanel", 30);
     driver.until("VideoPanel", 10);
     driver.waitFor([&] { return player->isPlaying(); }, "the opening film", 10);
     EXPECT_TRUE(player->error().empty());
-    Settings::set("content_address", "");
 }
 
 }  // namespace
