@@ -179,6 +179,7 @@ void ArMarkerBasicMsgWindowGroupUI::OnTrackableStateChanged() {
 Routine ArTitleGroupUI::giveWay() {
     co_await seconds(2);
     HidePanel();
+    if (CalderBehaviour) CalderBehaviour->setEnabled(true);
     co_await seconds(panelFadeSeconds);
     ContentStartEvent();
 }

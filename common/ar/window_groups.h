@@ -156,10 +156,12 @@ private:
     VQ_EXPOSE(ArMarkerBasicMsgWindowGroupUI, canvasGroup, ShowMsgType, msgWIndow, msgText, MultiMarker, HidePanel)
 };
 
-/// Shows the title for two seconds, then starts the lesson.
+/// Shows the title for two seconds, then starts the lesson. `CalderBehaviour`, an AR camera that the scene starts
+/// disabled, is switched on as the title goes, so that no marker is found before then.
 class ArTitleGroupUI : public Component {
 public:
     Ref<CanvasGroup> canvasGroup;
+    Ref<ArCamera> CalderBehaviour;
     Event<> ContentStartEvent;
 
     void HidePanel() { hidePanelIfShown(canvasGroup); }
@@ -168,7 +170,7 @@ private:
     void start() override { run(giveWay()); }
     Routine giveWay();
 
-    VQ_EXPOSE(ArTitleGroupUI, canvasGroup, ContentStartEvent, HidePanel)
+    VQ_EXPOSE(ArTitleGroupUI, canvasGroup, CalderBehaviour, ContentStartEvent, HidePanel)
 };
 
 }  // namespace vq::app

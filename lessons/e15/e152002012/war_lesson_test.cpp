@@ -2,6 +2,7 @@
 
 #include "lessons/e15/e152002012/war_lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/held_video.h"
 
 namespace vq::app::e152002012 {
 namespace {
@@ -138,6 +139,27 @@ TEST_F(WarLesson, TheRetreatAndTheTruceGoOnByTapsOnTheMap) {
     EXPECT_EQ(picture->localScale().x, 0);
     untilNarration("전쟁으로 많은 사람이 목숨을 잃고 이산가족이 생겼으며, 국토는 폐허가 되었어요.");
     untilStage();
+}
+
+// The first marker, in view while the videos are still being fetched, is found only once they are in the cache and the
+// title has gone: then its pages open with the opening video, and no video fails on the way.
+TEST(WarLessonDownload, AMarkerShownDuringTheDownloadOpensNothingUntilTheVideosAreInTheCache) {
+    HeldVideo held("e152002012", "e152002012_Clip_video004.mp4");
+    Driver driver;
+    driver.launch("e152002012");
+    driver.until("DownLoadPanel", 30);
+    driver.marker("WarStart");
+    driver.wait(3);
+    const auto opening = driver.get<PlaylistPlayer>("Video004Image");
+    EXPECT_TRUE(opening->url().empty());
+    EXPECT_FALSE(driver.isVisible("Btn_FirstNext"));
+    EXPECT_FALSE(driver.find("TitleGroup")->active());
+
+    held.release();
+    driver.untilHidden("DownLoadPanel", 30);
+    driver.waitFor([&] { return opening->isPlaying(); }, "the opening video", 10);
+    EXPECT_TRUE(opening->error().empty());
+    EXPECT_TRUE(driver.isVisible("Btn_FirstNext"));
 }
 
 }  // namespace

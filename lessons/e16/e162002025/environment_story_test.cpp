@@ -4,6 +4,7 @@
 #include "common/media/media_download_manager.h"
 #include "lessons/e16/e162002025/environment_story.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/held_video.h"
 
 namespace vq::app::e162002025 {
 namespace {
@@ -149,6 +150,26 @@ TEST_F(E162002025, TheSecondFilmReturnsToTheTwoChoicesAndTheMarkerNeverReplaysTh
     driver.until("Btn_Microplastics", 2);
     driver.wait(1);
     EXPECT_FALSE(learningWindowShows());
+}
+
+// The marker, in view while the films are still being fetched, is found only once they are in the cache and the title
+// has gone: then the opening film plays, and none fails on the way.
+TEST(E162002025Download, TheMarkerShownDuringTheDownloadStartsNothingUntilTheFilmsAreInTheCache) {
+    HeldVideo held("e162002025", "e162002025_intro.mp4");
+    Driver driver;
+    driver.launch("e162002025");
+    driver.until("DownLoadPanel", 30);
+    driver.marker("Environment");
+    driver.wait(3);
+    const auto player = driver.get<VideoPlayer>("VideoHolder");
+    EXPECT_TRUE(player->url().empty());
+    EXPECT_FALSE(driver.get<StroyManager>("Manager")->_isVideoPlay);
+
+    held.release();
+    driver.untilHidden("DownLoadPanel", 30);
+    driver.until("VideoPanel", 10);
+    driver.waitFor([&] { return player->isPlaying(); }, "the opening film", 10);
+    EXPECT_TRUE(player->error().empty());
 }
 
 }  // namespace
