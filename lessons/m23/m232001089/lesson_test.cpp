@@ -298,6 +298,27 @@ TEST(M232001089Mars, TheDronesWordsStandBelowThePanelsTitleWhileItFliesAndOnceIt
     clearOfTheTitle("HUD/DroneEndText");
 }
 
+// The lesson sets the drone's animation flags as it flies out and lands: its rotors spin in flight and rest once it is
+// back.
+TEST(M232001089Mars, TheDronesRotorsSpinWhileItFliesAndRestOnceItHasLanded) {
+    Driver driver;
+    reachTheDrone(driver);
+    driver.until("DronePanel/Btn_Measure_1", 20);
+    const Ref<Node> rotor = driver.find("Drone/Rotor_1");
+    const Quat resting = rotor->localRotation();
+    const int unknownFlags = Log::count("has no parameter");
+    driver.tap("DronePanel/Btn_Measure_1");
+    driver.until("HUD/DroneText", 5);
+    driver.wait(1);
+    const Quat before = rotor->localRotation();
+    driver.wait(0.1f);
+    EXPECT_GT(angleBetween(before, rotor->localRotation()), 20) << "the rotors stand still in flight";
+    driver.until("HUD/DroneEndText", 30);
+    driver.wait(2);
+    EXPECT_LT(angleBetween(resting, rotor->localRotation()), 0.1f) << "the rotors still turn once it has landed";
+    EXPECT_EQ(Log::count("has no parameter"), unknownFlags);
+}
+
 // The pages give way by fades that step every few frames, so the screen may be checked twice within one step.
 TEST(M232001089Mars, APageGivingWayToTheNextLiesOnItAtNoCheckOfTheScreen) {
     Driver driver;
