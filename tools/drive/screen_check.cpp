@@ -559,6 +559,7 @@ struct Placed {
     Vec3 restAt;  ///< where it last held still between two checks, and with the camera turned so
     Quat restFacing;
     Quat turnAtRest;
+    Quat turn;               ///< the head's at this check
     bool sideways = false;   ///< held its place as the head turned to the side
     bool upAndDown = false;  ///< or up or down
 };
@@ -636,7 +637,13 @@ void findCarriedPlanes(std::vector<Seen>& all) {
                     now.restAt = now.at, now.restFacing = now.facing, now.turnAtRest = turn;
                 } else if (holdsPlace(now.at, now.facing, last->restAt, last->restFacing, distance)) {
                     now.restAt = last->restAt, now.restFacing = last->restFacing, now.turnAtRest = last->turnAtRest;
-                    const Vec2 turned = turnBetween(last->turnAtRest, turn);
+                    // Found where it was in the world as well as before the eyes, it saw the view stay still: what
+                    // the head's turn read meanwhile did not carry it. So it is when the turn is read anew as the
+                    // viewer comes on, or when the lesson turns the view itself and lets it lag behind the head.
+                    if (holdsPlace(now.inWorld, now.facingInWorld, last->inWorld, last->facingInWorld, distance) &&
+                        holdsPlace(now.at, now.facing, last->at, last->facing, distance))
+                        now.turnAtRest = turn * last->turn.inverse() * last->turnAtRest;
+                    const Vec2 turned = turnBetween(now.turnAtRest, turn);
                     now.sideways = last->sideways || turned.x >= turnedAngle;
                     now.upAndDown = last->upAndDown || turned.y >= turnedAngle;
                 } else if (holdsPlace(now.at, now.facing, last->at, last->facing, distance)) {
@@ -644,6 +651,7 @@ void findCarriedPlanes(std::vector<Seen>& all) {
                 } else {                                                                      // on its way
                     now.restAt = last->restAt, now.restFacing = last->restFacing, now.turnAtRest = last->turnAtRest;
                 }
+                now.turn = turn;
                 sideways = now.sideways, upAndDown = now.upAndDown;
                 placed.push_back(now);
             }

@@ -806,6 +806,41 @@ TEST(ScreenCheck, InTheViewerABoardIsJudgedOnlyAtTheEdgesThatTheHeadsOwnTurnsCan
         << "carried up and down as well";
 }
 
+// A lesson that turns the view itself, by the gyroscope, leaves its camera out of the viewer's tracking: the head's
+// turn is then read anew as the viewer comes on, and may run ahead of the view. A board at rest in the world is not
+// carried by that, but one that the lesson carries as it turns the view after the head is.
+TEST(ScreenCheck, InTheViewerABoardIsNotCarriedByTheHeadsTurnWhileTheViewStays) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}, rotation: [40, 0, 0]}
+- Board:
+    Canvas: {mode: World}
+    size: [300, 100]
+    scale: 0.01
+    children: [{Go: {use: theme/button, text: 소리, anchor: fill}}]
+)");
+    const Ref<Node> head = driver.find("Camera"), board = driver.find("Board");
+    Stereo::setHeadTracking(head->get<Camera>(), false);
+    const Vec3 before(0, -3.3f, 6);  // past the bottom edge of each eye
+    const auto carry = [&] {
+        board->setPosition(head->position() + head->rotation() * before);
+        board->setRotation(head->rotation());
+        return faults();
+    };
+    EXPECT_THAT(carry(), IsEmpty());
+    Stereo::loadDevice("Cardboard");
+    driver.step();
+    Stereo::setEnabled(true);
+    driver.step();
+    EXPECT_THAT(faults(), IsEmpty()) << "the head's turn read anew, the view as it was";
+    driver.turn(0, 8);
+    EXPECT_THAT(faults(), IsEmpty()) << "the head turns ahead of the view";
+    driver.turn(0, 8);
+    head->setLocalRotation(Stereo::headRotation());
+    EXPECT_THAT(carry(), HasSubstr("the button Board/Go runs past the bottom edge of the left eye"))
+        << "carried as the lesson turns the view after the head";
+}
+
 TEST(ScreenCheck, InTheViewerJudgesWorldPanelsByWhatEachEyeShowsOfThem) {
     Driver driver;
     driver.scene(R"(
