@@ -12,13 +12,15 @@ void FootMenu::lateUpdate() {
 
 void ViewWidth::fit() {
     const Vec2 view = StereoView::eyeSize();
-    const Ref<Camera> camera = Camera::main();
-    const float scale = std::abs(node().worldScale().x);
-    if (view.y <= 0 || !camera || scale <= 0) return;
-    // Each eye stands aside from the camera and sees the canvas moved as far the other way, in its own plane.
-    const float shift = StereoView::eyeShift(*camera) / scale;
+    if (view.y <= 0) return;
     UiRect& rect = UiRect::of(node());
-    const float width = rect.size().y * view.x / view.y - 2 * shift;
+    float width = rect.size().y * view.x / view.y;
+    if (StereoView::enabled) {
+        // Each eye stands aside from the camera and sees the canvas moved as far the other way, in its own plane.
+        const Ref<Camera> camera = Camera::main();
+        const float scale = std::abs(node().worldScale().x);
+        if (camera && scale > 0) width -= 2 * StereoView::eyeShift(*camera) / scale;
+    }
     if (std::abs(rect.size().x - width) > 0.5f) rect.setWidth(width);
 }
 
