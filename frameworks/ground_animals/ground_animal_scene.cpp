@@ -10,4 +10,18 @@ void FootMenu::lateUpdate() {
     node().setPosition(eye.position() + node().forward());
 }
 
+void ViewWidth::fit() {
+    const Vec2 view = StereoView::eyeSize();
+    if (view.y <= 0) return;
+    UiRect& rect = UiRect::of(node());
+    float width = rect.size().y * view.x / view.y;
+    if (StereoView::enabled) {
+        // Each eye stands aside from the camera and sees the canvas moved as far the other way, in its own plane.
+        const Ref<Camera> camera = Camera::main();
+        const float scale = std::abs(node().worldScale().x);
+        if (camera && scale > 0) width -= 2 * StereoView::eyeShift(*camera) / scale;
+    }
+    if (std::abs(rect.size().x - width) > 0.5f) rect.setWidth(width);
+}
+
 }  // namespace vq::app::ground_animals

@@ -57,4 +57,14 @@ class FootMenu : public Component {
     VQ_EXPOSE(FootMenu)
 };
 
+/// Makes a world canvas that fills the height of the view as wide as the view: the screen's, or in the viewer as much
+/// as both eyes see of it, each eye being aside. What lies on it is anchored to its edges.
+class ViewWidth : public Component {
+    void onEnable() override { fit(); }  // before it is first drawn
+    void update() override { fit(); }
+    void fit();
+
+    VQ_EXPOSE(ViewWidth)
+};
+
 }  // namespace vq::app::ground_animals

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "tools/drive/driver.h"
 
 namespace vq {
@@ -46,6 +47,63 @@ TEST_P(E132001033Modes, VisitsAllFiveAnimalsBeforeItOffersTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(, E132001033Modes, testing::Values("Btn_3DMode", "Btn_HmdMode"),
                          [](const auto& mode) { return std::string(mode.param).substr(4); });
+
+// In the viewer each eye sees every description screen whole: its caption, movie, card and buttons, at each zoom.
+TEST(E132001033Viewer, EachDescriptionLiesWithinEachEye) {
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    openAnimalMenu(driver, "Btn_HmdMode");
+    const auto expectWithinEyes = [&](std::initializer_list<const char*> names) {
+        Stereo::recenter();
+        driver.wait(0.2f);
+        for (const char* name : names) {
+            const Ref<Node> node = driver.find(name);
+            std::set<Eye> eyes;
+            for (const Ref<Graphic>& graphic : node->getAllInChildren<Graphic>()) {
+                for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+                    if (shape.eye == Eye::None || shape.alpha <= 0.05f) continue;
+                    eyes.insert(shape.eye);
+                    const Rect& eye = shape.picture;
+                    const Rect& whole = shape.whole;
+                    EXPECT_TRUE(whole.x >= eye.x - 2 && whole.y >= eye.y - 2 &&
+                                whole.x + whole.width <= eye.x + eye.width + 2 &&
+                                whole.y + whole.height <= eye.y + eye.height + 2)
+                        << graphic->node().path() << " runs past the edge of the "
+                        << (shape.eye == Eye::Left ? "left" : "right") << " eye";
+                }
+            }
+            EXPECT_EQ(eyes.size(), 2u) << node->path() << " is not seen by both eyes";
+        }
+    };
+
+    dwellOn(driver, "Btn_Place_1");
+    driver.until("Btn_Squirrel");
+    expectWithinEyes({"SquirrelCard"});
+    dwellOn(driver, "EndSquirrel");
+    driver.until("SquirrelText", 2);
+    driver.wait(1);
+    expectWithinEyes({"SquirrelText/Caption", "SquirrelText/Movie"});
+    driver.until("Btn_ToCow");
+    expectWithinEyes({"Btn_ToCow"});
+    for (const char* button : {"Btn_ToCow", "Btn_Cow", "Btn_CowDone", "Btn_Place_2", "Btn_Ant"})
+        dwellOn(driver, button);
+    driver.until("AntText");
+    driver.wait(1);
+    expectWithinEyes({"AntText/Caption", "AntText/Movie"});
+    dwellOn(driver, "Btn_ToSnake");
+    driver.until("Btn_Snake");
+    expectWithinEyes({"SnakeCard"});
+    dwellOn(driver, "GroundUpSnakePlay");
+    driver.until("SnakeText");
+    expectWithinEyes({"SnakeText/Caption"});
+    dwellOn(driver, "Btn_SnakeDone");
+    dwellOn(driver, "Btn_Place_3");
+    driver.until("MoleText");
+    driver.wait(1);
+    expectWithinEyes({"MoleText/Caption", "MoleText/Movie"});
+    driver.until("Btn_MoleDone");
+    expectWithinEyes({"MoleCard"});
+}
 
 TEST(E132001033, LeavingTheAntsEarlyKeepsTheMenuInPlaceAndLit) {
     Driver driver;

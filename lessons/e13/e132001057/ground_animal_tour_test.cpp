@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "tools/drive/driver.h"
 
 namespace vq {
@@ -44,6 +45,41 @@ TEST(E132001057, ToursAboveAndBelowTheGroundInAHeadset) {
     driver.gaze("Btn_Finish");
     driver.wait(2.5f);
     driver.untilQuit();
+}
+
+// In the headset each eye sees an animal's card whole, with its buttons, before and after its timeline.
+TEST(E132001057, AnAnimalsCardLiesWithinEachEyeInAHeadset) {
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("e132001057");
+    driver.until("Btn_HmdMode");
+    driver.tap("Btn_HmdMode");
+    const auto expectWithinEyes = [&](const char* name) {
+        Stereo::recenter();
+        driver.wait(0.2f);
+        std::set<Eye> eyes;
+        for (const Ref<Graphic>& graphic : driver.find(name)->getAllInChildren<Graphic>()) {
+            for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+                if (shape.eye == Eye::None || shape.alpha <= 0.05f) continue;
+                eyes.insert(shape.eye);
+                const Rect& eye = shape.picture;
+                const Rect& whole = shape.whole;
+                EXPECT_TRUE(whole.x >= eye.x - 2 && whole.y >= eye.y - 2 &&
+                            whole.x + whole.width <= eye.x + eye.width + 2 &&
+                            whole.y + whole.height <= eye.y + eye.height + 2)
+                    << graphic->node().path() << " runs past the edge of the "
+                    << (shape.eye == Eye::Left ? "left" : "right") << " eye";
+            }
+        }
+        EXPECT_EQ(eyes.size(), 2u) << name << " is not seen by both eyes";
+    };
+
+    pressByGaze(driver, "Btn_Place_1");
+    driver.until("Btn_Detail_0");
+    expectWithinEyes("PopUp_0/Card");
+    pressByGaze(driver, "Btn_Detail_0");
+    driver.until("Btn_Next_0");
+    expectWithinEyes("PopUp_0/Card");
 }
 
 }  // namespace vq
