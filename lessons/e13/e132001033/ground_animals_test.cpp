@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/drawn_record.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq {
 namespace {
@@ -57,22 +57,7 @@ TEST(E132001033Viewer, EachDescriptionLiesWithinEachEye) {
         Stereo::recenter();
         driver.wait(0.2f);
         for (const char* name : names) {
-            const Ref<Node> node = driver.find(name);
-            std::set<Eye> eyes;
-            for (const Ref<Graphic>& graphic : node->getAllInChildren<Graphic>()) {
-                for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
-                    if (shape.eye == Eye::None || shape.alpha <= 0.05f) continue;
-                    eyes.insert(shape.eye);
-                    const Rect& eye = shape.picture;
-                    const Rect& whole = shape.whole;
-                    EXPECT_TRUE(whole.x >= eye.x - 2 && whole.y >= eye.y - 2 &&
-                                whole.x + whole.width <= eye.x + eye.width + 2 &&
-                                whole.y + whole.height <= eye.y + eye.height + 2)
-                        << graphic->node().path() << " runs past the edge of the "
-                        << (shape.eye == Eye::Left ? "left" : "right") << " eye";
-                }
-            }
-            EXPECT_EQ(eyes.size(), 2u) << node->path() << " is not seen by both eyes";
+            for (const String& fault : outsideEachEye(*driver.find(name))) ADD_FAILURE() << fault;
         }
     };
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <set>
+
+#include "engine/render/drawn_record.h"
+#include "engine/scene/node.h"
+#include "engine/ui/graphic.h"
+
+namespace vq {
+
+/// What of the node's pictures, as the viewer last drew them, lies past an eye's edge (by more than two pixels), and
+/// whether both eyes drew it: one sentence for each fault, none when it lies whole within each eye.
+inline List<String> outsideEachEye(const Node& node) {
+    List<String> faults;
+    std::set<Eye> eyes;
+    for (const Ref<Graphic>& graphic : node.getAllInChildren<Graphic>()) {
+        for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+            if (shape.eye == Eye::None || shape.alpha <= 0.05f) continue;
+            eyes.insert(shape.eye);
+            const Rect &eye = shape.picture, &whole = shape.whole;
+            if (whole.x < eye.x - 2 || whole.y < eye.y - 2 || whole.x + whole.width > eye.x + eye.width + 2 ||
+                whole.y + whole.height > eye.y + eye.height + 2)
+                faults.add(graphic->node().path() + " runs past the edge of the " +
+                           (shape.eye == Eye::Left ? "left" : "right") + " eye");
+        }
+    }
+    if (eyes.size() != 2) faults.add(node.path() + " is not seen by both eyes");
+    return faults;
+}
+
+}  // namespace vq
