@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq {
@@ -48,8 +49,10 @@ TEST_P(E132001033Modes, VisitsAllFiveAnimalsBeforeItOffersTheEnd) {
 INSTANTIATE_TEST_SUITE_P(, E132001033Modes, testing::Values("Btn_3DMode", "Btn_HmdMode"),
                          [](const auto& mode) { return std::string(mode.param).substr(4); });
 
-// In the viewer each eye sees every description screen whole: its caption, movie, card and buttons, at each zoom.
-TEST(E132001033Viewer, EachDescriptionLiesWithinEachEye) {
+// In the viewer each eye sees the menu and every description screen whole: the menu's title, cards and buttons, and
+// each caption, movie, card and button at each zoom. The menu's buttons keep off the middle of each eye, where the gaze
+// lies, with the head at rest and with the head still turned as it was for the button that brought the menu back.
+TEST(E132001033Viewer, TheMenuAndEachDescriptionLieWithinEachEye) {
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;
     openAnimalMenu(driver, "Btn_HmdMode");
@@ -60,7 +63,20 @@ TEST(E132001033Viewer, EachDescriptionLiesWithinEachEye) {
             for (const String& fault : outsideEachEye(*driver.find(name))) ADD_FAILURE() << fault;
         }
     };
+    const auto expectMenuOffTheGaze = [&](const char* when) {
+        driver.until("Btn_Place_1");
+        driver.wait(2.5f);  // past the fade
+        Sight::lookAgain();
+        for (const String& fault : onEyeMiddles(*driver.find("Menu"))) ADD_FAILURE() << fault << ", " << when;
+    };
+    const auto expectMenuWhole = [&](std::initializer_list<const char*> names) {
+        expectWithinEyes(names);
+        expectMenuOffTheGaze("at rest");
+        driver.holdStill(Driver::stillSeconds);
+    };
 
+    expectMenuOffTheGaze("at first");
+    expectMenuWhole({"Menu/Title", "Place_1", "Place_2", "Place_3"});
     dwellOn(driver, "Btn_Place_1");
     driver.until("Btn_Squirrel");
     expectWithinEyes({"SquirrelCard"});
@@ -70,8 +86,10 @@ TEST(E132001033Viewer, EachDescriptionLiesWithinEachEye) {
     expectWithinEyes({"SquirrelText/Caption", "SquirrelText/Movie"});
     driver.until("Btn_ToCow");
     expectWithinEyes({"Btn_ToCow"});
-    for (const char* button : {"Btn_ToCow", "Btn_Cow", "Btn_CowDone", "Btn_Place_2", "Btn_Ant"})
-        dwellOn(driver, button);
+    for (const char* button : {"Btn_ToCow", "Btn_Cow", "Btn_CowDone"}) dwellOn(driver, button);
+    expectMenuOffTheGaze("after Btn_CowDone");
+    dwellOn(driver, "Btn_Place_2");
+    dwellOn(driver, "Btn_Ant");
     driver.until("AntText");
     driver.wait(1);
     expectWithinEyes({"AntText/Caption", "AntText/Movie"});
@@ -82,12 +100,17 @@ TEST(E132001033Viewer, EachDescriptionLiesWithinEachEye) {
     driver.until("SnakeText");
     expectWithinEyes({"SnakeText/Caption"});
     dwellOn(driver, "Btn_SnakeDone");
+    expectMenuOffTheGaze("after Btn_SnakeDone");
     dwellOn(driver, "Btn_Place_3");
     driver.until("MoleText");
     driver.wait(1);
     expectWithinEyes({"MoleText/Caption", "MoleText/Movie"});
     driver.until("Btn_MoleDone");
     expectWithinEyes({"MoleCard"});
+    dwellOn(driver, "Btn_MoleDone");
+    driver.until("Btn_Finish");
+    expectMenuOffTheGaze("after Btn_MoleDone");
+    expectMenuWhole({"Menu/Title", "Place_1", "Place_2", "Place_3", "Btn_Finish"});
 }
 
 TEST(E132001033, LeavingTheAntsEarlyKeepsTheMenuInPlaceAndLit) {
