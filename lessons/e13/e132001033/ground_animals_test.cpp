@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/bitmap.h"
+#include "engine/render/display.h"
+#include "engine/render/renderer.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
@@ -14,6 +17,40 @@ void dwellOn(Driver& driver, const String& name) {
     driver.wait(2.5f);  // past any fade or zoom
     driver.gaze(name);
     driver.wait(2.5f);
+}
+
+/// How many pixels of the animal's models the movie hides, as the screen would show them now.
+int hiddenPixels(Node& movie, Node& animal) {
+    Sight::lookAgain();
+    List<Rect> areas;
+    for (const Ref<Graphic>& graphic : movie.getAllInChildren<Graphic>()) {
+        for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+            if (shape.alpha > 0.05f) areas.add(shape.area);
+        }
+    }
+    if (areas.empty()) return 0;
+    const auto drawnWithout = [](const auto& components) {
+        for (const auto& component : components) component->setEnabled(false);
+        Canvas::forceUpdate();
+        Bitmap screen = Display::screenshot();
+        for (const auto& component : components) component->setEnabled(true);
+        Canvas::forceUpdate();
+        return screen;
+    };
+    const List<Ref<Graphic>> pictures = movie.getAllInChildren<Graphic>();
+    const Bitmap shown = drawnWithout(pictures);
+    List<Ref<Component>> hidden;
+    for (const Ref<Graphic>& picture : pictures) hidden.add(picture);
+    for (const Ref<Renderer>& model : animal.getAllInChildren<Renderer>()) hidden.add(model);
+    const Bitmap gone = drawnWithout(hidden);
+    int pixels = 0;  // both pictures, as the screen, from the bottom left
+    for (const Rect& area : areas) {
+        for (int y = int(area.y); y < int(area.y + area.height); ++y) {
+            for (int x = int(area.x); x < int(area.x + area.width); ++x)
+                pixels += shown.pixel(x, y) != gone.pixel(x, y);
+        }
+    }
+    return pixels;
 }
 
 void openAnimalMenu(Driver& driver, const String& mode = "Btn_3DMode") {
@@ -44,6 +81,30 @@ TEST_P(E132001033Modes, VisitsAllFiveAnimalsBeforeItOffersTheEnd) {
     EXPECT_FALSE(driver.isVisible("Btn_Finish"));
     for (const char* button : {"Btn_Place_3", "Btn_MoleDone", "Btn_Finish"}) dwellOn(driver, button);
     driver.untilQuit();
+}
+
+// Close up the animal fills the middle of the view and moves about; its description's movie keeps off it throughout.
+TEST_P(E132001033Modes, TheMovieNeverCoversTheAnimalThatItShows) {
+    Driver driver;
+    openAnimalMenu(driver, GetParam());
+    const auto expectUncovered = [&](const char* description, const char* animal) {
+        driver.until(description);
+        const Ref<Node> movie = driver.find(String(description) + "/Movie");
+        for (float seconds = 0; driver.isVisible(description); seconds += 0.25f) {
+            if (const int pixels = hiddenPixels(*movie, *driver.find(animal))) {
+                ADD_FAILURE() << movie->path() << " hides " << pixels << " pixels of " << animal << " after " << seconds
+                              << " s";
+                return;
+            }
+            driver.wait(0.25f);
+        }
+    };
+    dwellOn(driver, "Btn_Place_1");
+    dwellOn(driver, "EndSquirrel");
+    expectUncovered("SquirrelText", "EndSquirrel");
+    dwellOn(driver, "Btn_ToCow");
+    dwellOn(driver, "Btn_Cow");
+    expectUncovered("CowText", "MainCow");
 }
 
 INSTANTIATE_TEST_SUITE_P(, E132001033Modes, testing::Values("Btn_3DMode", "Btn_HmdMode"),
