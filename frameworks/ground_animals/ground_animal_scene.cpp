@@ -24,4 +24,24 @@ void ViewWidth::fit() {
     if (std::abs(rect.size().x - width) > 0.5f) rect.setWidth(width);
 }
 
+void ViewFit::fit() {
+    const Ref<Node> parent = node().parent();
+    if (!parent) return;
+    UiRect& rect = UiRect::of(node());
+    if (!offset_) offset_ = rect.offset();
+    const float canvasWidth = UiRect::of(*parent).size().x;
+    if (const bool narrow = canvasWidth < narrowerThan; narrow != narrow_) {
+        narrow_ = narrow;
+        rect.setOffset(*offset_ + (narrow ? narrowOffset : Vec2()));
+    }
+    const float room = std::max(canvasWidth - 2 * margin, 1.0f);
+    if (shrinks) {
+        const float width = rect.size().x;
+        const float scale = width > room ? room / width : 1;
+        if (std::abs(node().localScale().x - scale) > 1e-4f) node().setLocalScale(Vec3(scale, scale, 1));
+    } else if (std::abs(rect.maxSize().x - room) > 0.5f) {
+        rect.setMaxSize(Vec2(room, rect.maxSize().y));
+    }
+}
+
 }  // namespace vq::app::ground_animals

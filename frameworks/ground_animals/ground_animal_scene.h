@@ -67,4 +67,26 @@ class ViewWidth : public Component {
     VQ_EXPOSE(ViewWidth)
 };
 
+/// Keeps a rectangle on a view canvas `margin` from the canvas's sides however narrow the view is: it is given no more
+/// than that width, so that a text wraps; with `shrinks` it shrinks instead about its pivot, with all it holds. It
+/// never grows. On a canvas narrower than `narrowerThan` units (as an eye's is in the viewer) it also moves by
+/// `narrowOffset`.
+class ViewFit : public Component {
+public:
+    float margin = 24;
+    bool shrinks = false;
+    float narrowerThan = 0;  ///< 0: never
+    Vec2 narrowOffset;
+
+private:
+    void onEnable() override { fit(); }  // before it is first drawn
+    void update() override { fit(); }
+    void fit();
+
+    std::optional<Vec2> offset_;  // as the scene data placed it
+    bool narrow_ = false;
+
+    VQ_EXPOSE(ViewFit, margin, shrinks, narrowerThan, narrowOffset)
+};
+
 }  // namespace vq::app::ground_animals

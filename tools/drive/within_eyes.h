@@ -5,6 +5,7 @@
 #include "engine/render/drawn_record.h"
 #include "engine/scene/node.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/selectable.h"
 
 namespace vq {
 
@@ -25,6 +26,22 @@ inline List<String> outsideEachEye(const Node& node) {
         }
     }
     if (eyes.size() != 2) faults.add(node.path() + " is not seen by both eyes");
+    return faults;
+}
+
+/// Which of the node's buttons lie on the middle of an eye's picture, where the gaze pointer aims, as the viewer last
+/// drew them: one sentence for each button and eye.
+inline List<String> onEyeMiddles(const Node& node) {
+    List<String> faults;
+    for (const Ref<Button>& button : node.getAllInChildren<Button>()) {
+        const Ref<Graphic> face = button->node().get<Graphic>();
+        if (!face) continue;
+        for (const DrawnShape& shape : DrawnRecord::of(*face)) {
+            if (shape.eye != Eye::None && shape.alpha > 0.05f && shape.area.contains(shape.picture.center()))
+                faults.add(button->node().path() + " lies on the middle of the " +
+                           (shape.eye == Eye::Left ? "left" : "right") + " eye");
+        }
+    }
     return faults;
 }
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/bitmap.h"
+#include "engine/render/display.h"
+#include "engine/render/renderer.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq {
@@ -13,6 +17,40 @@ void dwellOn(Driver& driver, const String& name) {
     driver.wait(2.5f);  // past any fade or zoom
     driver.gaze(name);
     driver.wait(2.5f);
+}
+
+/// How many pixels of the animal's models the movie hides, as the screen would show them now.
+int hiddenPixels(Node& movie, Node& animal) {
+    Sight::lookAgain();
+    List<Rect> areas;
+    for (const Ref<Graphic>& graphic : movie.getAllInChildren<Graphic>()) {
+        for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+            if (shape.alpha > 0.05f) areas.add(shape.area);
+        }
+    }
+    if (areas.empty()) return 0;
+    const auto drawnWithout = [](const auto& components) {
+        for (const auto& component : components) component->setEnabled(false);
+        Canvas::forceUpdate();
+        Bitmap screen = Display::screenshot();
+        for (const auto& component : components) component->setEnabled(true);
+        Canvas::forceUpdate();
+        return screen;
+    };
+    const List<Ref<Graphic>> pictures = movie.getAllInChildren<Graphic>();
+    const Bitmap shown = drawnWithout(pictures);
+    List<Ref<Component>> hidden;
+    for (const Ref<Graphic>& picture : pictures) hidden.add(picture);
+    for (const Ref<Renderer>& model : animal.getAllInChildren<Renderer>()) hidden.add(model);
+    const Bitmap gone = drawnWithout(hidden);
+    int pixels = 0;  // both pictures, as the screen, from the bottom left
+    for (const Rect& area : areas) {
+        for (int y = int(area.y); y < int(area.y + area.height); ++y) {
+            for (int x = int(area.x); x < int(area.x + area.width); ++x)
+                pixels += shown.pixel(x, y) != gone.pixel(x, y);
+        }
+    }
+    return pixels;
 }
 
 void openAnimalMenu(Driver& driver, const String& mode = "Btn_3DMode") {
@@ -45,11 +83,37 @@ TEST_P(E132001033Modes, VisitsAllFiveAnimalsBeforeItOffersTheEnd) {
     driver.untilQuit();
 }
 
+// Close up the animal fills the middle of the view and moves about; its description's movie keeps off it throughout.
+TEST_P(E132001033Modes, TheMovieNeverCoversTheAnimalThatItShows) {
+    Driver driver;
+    openAnimalMenu(driver, GetParam());
+    const auto expectUncovered = [&](const char* description, const char* animal) {
+        driver.until(description);
+        const Ref<Node> movie = driver.find(String(description) + "/Movie");
+        for (float seconds = 0; driver.isVisible(description); seconds += 0.25f) {
+            if (const int pixels = hiddenPixels(*movie, *driver.find(animal))) {
+                ADD_FAILURE() << movie->path() << " hides " << pixels << " pixels of " << animal << " after " << seconds
+                              << " s";
+                return;
+            }
+            driver.wait(0.25f);
+        }
+    };
+    dwellOn(driver, "Btn_Place_1");
+    dwellOn(driver, "EndSquirrel");
+    expectUncovered("SquirrelText", "EndSquirrel");
+    dwellOn(driver, "Btn_ToCow");
+    dwellOn(driver, "Btn_Cow");
+    expectUncovered("CowText", "MainCow");
+}
+
 INSTANTIATE_TEST_SUITE_P(, E132001033Modes, testing::Values("Btn_3DMode", "Btn_HmdMode"),
                          [](const auto& mode) { return std::string(mode.param).substr(4); });
 
-// In the viewer each eye sees every description screen whole: its caption, movie, card and buttons, at each zoom.
-TEST(E132001033Viewer, EachDescriptionLiesWithinEachEye) {
+// In the viewer each eye sees the menu and every description screen whole: the menu's title, cards and buttons, and
+// each caption, movie, card and button at each zoom. The menu's buttons keep off the middle of each eye, where the gaze
+// lies, with the head at rest and with the head still turned as it was for the button that brought the menu back.
+TEST(E132001033Viewer, TheMenuAndEachDescriptionLieWithinEachEye) {
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;
     openAnimalMenu(driver, "Btn_HmdMode");
@@ -60,7 +124,20 @@ TEST(E132001033Viewer, EachDescriptionLiesWithinEachEye) {
             for (const String& fault : outsideEachEye(*driver.find(name))) ADD_FAILURE() << fault;
         }
     };
+    const auto expectMenuOffTheGaze = [&](const char* when) {
+        driver.until("Btn_Place_1");
+        driver.wait(2.5f);  // past the fade
+        Sight::lookAgain();
+        for (const String& fault : onEyeMiddles(*driver.find("Menu"))) ADD_FAILURE() << fault << ", " << when;
+    };
+    const auto expectMenuWhole = [&](std::initializer_list<const char*> names) {
+        expectWithinEyes(names);
+        expectMenuOffTheGaze("at rest");
+        driver.holdStill(Driver::stillSeconds);
+    };
 
+    expectMenuOffTheGaze("at first");
+    expectMenuWhole({"Menu/Title", "Place_1", "Place_2", "Place_3"});
     dwellOn(driver, "Btn_Place_1");
     driver.until("Btn_Squirrel");
     expectWithinEyes({"SquirrelCard"});
@@ -70,8 +147,10 @@ TEST(E132001033Viewer, EachDescriptionLiesWithinEachEye) {
     expectWithinEyes({"SquirrelText/Caption", "SquirrelText/Movie"});
     driver.until("Btn_ToCow");
     expectWithinEyes({"Btn_ToCow"});
-    for (const char* button : {"Btn_ToCow", "Btn_Cow", "Btn_CowDone", "Btn_Place_2", "Btn_Ant"})
-        dwellOn(driver, button);
+    for (const char* button : {"Btn_ToCow", "Btn_Cow", "Btn_CowDone"}) dwellOn(driver, button);
+    expectMenuOffTheGaze("after Btn_CowDone");
+    dwellOn(driver, "Btn_Place_2");
+    dwellOn(driver, "Btn_Ant");
     driver.until("AntText");
     driver.wait(1);
     expectWithinEyes({"AntText/Caption", "AntText/Movie"});
@@ -82,12 +161,17 @@ TEST(E132001033Viewer, EachDescriptionLiesWithinEachEye) {
     driver.until("SnakeText");
     expectWithinEyes({"SnakeText/Caption"});
     dwellOn(driver, "Btn_SnakeDone");
+    expectMenuOffTheGaze("after Btn_SnakeDone");
     dwellOn(driver, "Btn_Place_3");
     driver.until("MoleText");
     driver.wait(1);
     expectWithinEyes({"MoleText/Caption", "MoleText/Movie"});
     driver.until("Btn_MoleDone");
     expectWithinEyes({"MoleCard"});
+    dwellOn(driver, "Btn_MoleDone");
+    driver.until("Btn_Finish");
+    expectMenuOffTheGaze("after Btn_MoleDone");
+    expectMenuWhole({"Menu/Title", "Place_1", "Place_2", "Place_3", "Btn_Finish"});
 }
 
 TEST(E132001033, LeavingTheAntsEarlyKeepsTheMenuInPlaceAndLit) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq {
@@ -37,18 +38,21 @@ TEST(E132001057, ToursAboveAndBelowTheGroundInAHeadset) {
         pressByGaze(driver, "Btn_Detail_" + toText(animal));
         pressByGaze(driver, "Btn_Next_" + toText(animal));
     }
-    // Back at the menu, the head still looks down where the last card's button was, and the finish button lies
-    // there: the pupil looks up at the places and then down onto it.
+    // Back at the menu, with the head still turned as it was for the last card's button, none of the menu's buttons
+    // lies on the gaze.
     driver.until("Btn_Finish");
+    driver.wait(2.5f);  // past the fade
+    Sight::lookAgain();
+    for (const String& fault : onEyeMiddles(*driver.find("Menu"))) ADD_FAILURE() << fault;
     driver.holdStill(Driver::stillSeconds);
-    driver.turn(0, 20);
     driver.gaze("Btn_Finish");
     driver.wait(2.5f);
     driver.untilQuit();
 }
 
-// In the headset each eye sees an animal's card whole, with its buttons, before and after its timeline.
-TEST(E132001057, AnAnimalsCardLiesWithinEachEyeInAHeadset) {
+// In the headset each eye sees the menu whole, with the title, the cards and the buttons, and the gaze at rest lies on
+// none of its buttons; and each eye sees an animal's card whole, with its buttons, before and after its timeline.
+TEST(E132001057, TheMenuAndAnAnimalsCardLieWithinEachEyeInAHeadset) {
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;
     driver.launch("e132001057");
@@ -60,6 +64,10 @@ TEST(E132001057, AnAnimalsCardLiesWithinEachEyeInAHeadset) {
         for (const String& fault : outsideEachEye(*driver.find(name))) ADD_FAILURE() << fault;
     };
 
+    driver.until("Btn_Place_1");
+    driver.wait(2.5f);  // past the fade
+    for (const char* name : {"Menu/Title", "Place_1", "Place_2", "Btn_Finish"}) expectWithinEyes(name);
+    for (const String& fault : onEyeMiddles(*driver.find("Menu"))) ADD_FAILURE() << fault;
     pressByGaze(driver, "Btn_Place_1");
     driver.until("Btn_Detail_0");
     expectWithinEyes("PopUp_0/Card");
