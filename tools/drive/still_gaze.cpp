@@ -34,8 +34,11 @@ void StillGaze::frame() {
         touched = true;
         fingerMoved_ = fingerMoved_ || touch.delta.length() >= fingerMovePixels;
     }
+    const int64_t before = seenChoices_;
     for (; seenChoices_ < chosen.size(); ++seenChoices_) {
         const String& choice = chosen[int(seenChoices_)];
+        // One dwell may be told twice in its frame: by the pointer and by what it chose for.
+        if (seenChoices_ > before && choice == chosenBefore_) continue;
         if (!touched && !fingerMoved_ && turned_ < turnDegrees) {
             faults_.add(chosenBefore_.empty()
                             ? "a still gaze chose " + choice + ", with the head at rest and nothing chosen before"
