@@ -239,7 +239,9 @@ TEST_F(DriverTest, TheScreenCheckFindsAGazeChoiceThatTheHeadDidNotTurnFor) {
     ASSERT_EQ(GazeOnset::lastChoice(), "Lamp");
     driver.find("Lamp")->hide();
     driver.find("Next")->show();
-    EXPECT_THAT(failure("wait 1.5"), HasSubstr("a still gaze chose Next, with the head at rest since it chose Lamp"));
+    EXPECT_THAT(
+        failure("wait 1.5"),
+        testing::ContainsRegex("a still gaze chose Next, with the head at rest since it chose Lamp [0-9.]+ s before"));
 
     EXPECT_EQ(failure("gaze Ahead"), "");
     EXPECT_EQ(failure("gaze Next"), "");

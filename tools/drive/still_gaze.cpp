@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/format.h"
 #include "engine/core/input.h"
+#include "engine/core/time.h"
 #include "engine/device/sensors.h"
 #include "engine/xr/gaze_onset.h"
 
@@ -42,10 +44,12 @@ void StillGaze::frame() {
         if (!touched && !fingerMoved_ && turned_ < turnDegrees) {
             faults_.add(chosenBefore_.empty()
                             ? "a still gaze chose " + choice + ", with the head at rest and nothing chosen before"
-                            : "a still gaze chose " + choice + ", with the head at rest since it chose " +
-                                  chosenBefore_);
+                            : formatText("a still gaze chose {0}, with the head at rest since it chose {1} {2:F1} s "
+                                         "before",
+                                         choice, chosenBefore_, Time::unscaledNow() - chosenAt_));
         }
         chosenBefore_ = choice;
+        chosenAt_ = Time::unscaledNow();
         restingPose_ = pose;
         turned_ = 0;
         fingerMoved_ = false;

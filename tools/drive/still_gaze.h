@@ -28,6 +28,7 @@ private:
     float turned_ = 0;  // degrees, most since the resting pose
     bool fingerMoved_ = false;
     String chosenBefore_;
+    double chosenAt_ = 0;  // unscaled seconds
     List<String> faults_;
 };
 
