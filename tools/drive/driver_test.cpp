@@ -24,25 +24,26 @@ struct DriveTally : Component {
 /// Chooses what the middle of the view rests on for a second, as a gaze's dwell does; forgets it after the choice
 /// when `forgets`, so that the gaze must move onto it again. With `choosesHolder` the choice is the parent's, as a
 /// ring on a panel chooses for the mark on it. Without `heedsOnset` it dwells on whatever the gaze meets, moved onto
-/// or not, as a faulty gaze would.
+/// or not, as a faulty gaze would. A finger on the screen breaks the dwell.
 struct DwellTally : Component {
     bool forgets = false;
     bool choosesHolder = false;
     bool heedsOnset = true;
+    float seconds = 1;
     GazeOnset onset;
     float rested = 0;
 
     void update() override {
         const RayHit hit = Physics::raycast(Camera::main()->viewportRay(Vec2(0.5f, 0.5f)));
         const bool dwells = heedsOnset ? bool(onset.rest(hit.node)) : bool(hit.node);
-        rested = dwells ? rested + Time::delta() : 0;
-        if (rested < 1) return;
+        rested = dwells && Input::touchCount() == 0 ? rested + Time::delta() : 0;
+        if (rested < seconds) return;
         rested = 0;
         if (forgets) onset.reset();
         GazeOnset::chose(choosesHolder ? *hit.node->parent() : *hit.node);
     }
 
-    VQ_EXPOSE(DwellTally, forgets, choosesHolder, heedsOnset)
+    VQ_EXPOSE(DwellTally, forgets, choosesHolder, heedsOnset, seconds)
 };
 
 class DriverTest : public testing::Test {
@@ -247,6 +248,19 @@ TEST_F(DriverTest, TheScreenCheckFindsAGazeChoiceThatTheHeadDidNotTurnFor) {
     EXPECT_EQ(failure("gaze Next"), "");
     EXPECT_EQ(failure("wait 1.5"), "") << "the head turned back to it";
     EXPECT_EQ(GazeOnset::lastChoice(), "Next");
+}
+
+TEST_F(DriverTest, TheMonkeyHoldsTheHeadStillInAGazeModeLongEnoughForASlowDwell) {
+    // Its other acts touch the screen or turn the head, which breaks the dwell.
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Ahead: {shape: sphere, position: [0, 0, 8], collider: sphere}
+- Dwell: {DwellTally: {heedsOnset: false, seconds: 5}}
+)");
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    Stereo::loadDevice("Cardboard");
+    Stereo::setEnabled(true);
+    EXPECT_THAT(failure("monkey 1 120"), HasSubstr("a still gaze chose Ahead"));
 }
 
 TEST_F(DriverTest, TheDeviceTurnsAndRollsByCommand) {
