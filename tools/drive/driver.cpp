@@ -40,6 +40,28 @@ StillGaze& stillGaze() {
     return watch;
 }
 
+/// Those of the faults that neither the caller allows nor the list of known faults has for the lesson. Each part that
+/// lets one pass is told once, with its reason.
+template <class Allowed>
+List<String> unknownFaults(const List<String>& found, const Allowed& allowedFaults, std::set<String>& told) {
+    List<String> faults;
+    for (const String& fault : found) {
+        const auto allowed = [&](const String& part, const String& reason) {
+            if (!contains(fault, part)) return false;
+            if (told.insert(part).second) std::cerr << "known screen fault, " << reason << ": " << fault << '\n';
+            return true;
+        };
+        bool known = false;
+        for (const auto& given : allowedFaults) known = known || allowed(given.part, given.reason);
+        for (const KnownScreenFault& listed : knownScreenFaults()) {
+            if (!known && RunningLesson::code() == listed.lesson && *listed.part)
+                known = allowed(listed.part, listed.reason);
+        }
+        if (!known) faults.add(fault);
+    }
+    return faults;
+}
+
 long framesIn(float seconds) { return std::max(std::lround(seconds * framesPerSecond), 1L); }
 
 /// A path may start anywhere, or with "/" at a root.
@@ -258,7 +280,8 @@ void Driver::holdStill(float seconds) {
     const int before = chosen.size();
     wait(seconds);
     if (chosen.size() > before) giveUp("a still gaze chose " + chosen[before]);
-    if (const List<String> faults = stillGaze().takeFaults(); !faults.empty()) giveUp(join(faults, "; "));
+    const List<String> faults = unknownFaults(stillGaze().takeFaults(), allowedFaults_, toldFaults_);
+    if (!faults.empty()) giveUp(join(faults, "; "));
 }
 
 float Driver::monkey(unsigned seed, float seconds) {
@@ -296,21 +319,7 @@ void Driver::checkScreen() {
     Sight::lookAgain();
     List<String> found = ScreenCheck::faults(checksLetterSizes);
     for (const String& fault : stillGaze().takeFaults()) found.add(fault);
-    List<String> faults;
-    for (const String& fault : found) {
-        const auto allowed = [&](const String& part, const String& reason) {
-            if (!contains(fault, part)) return false;
-            if (toldFaults_.insert(part).second) std::cerr << "known screen fault, " << reason << ": " << fault << '\n';
-            return true;
-        };
-        bool known = false;
-        for (const AllowedFault& given : allowedFaults_) known = known || allowed(given.part, given.reason);
-        for (const KnownScreenFault& listed : knownScreenFaults()) {
-            if (!known && RunningLesson::code() == listed.lesson && *listed.part)
-                known = allowed(listed.part, listed.reason);
-        }
-        if (!known) faults.add(fault);
-    }
+    const List<String> faults = unknownFaults(found, allowedFaults_, toldFaults_);
     if (!faults.empty()) giveUp("the screen check finds: " + join(faults, "; "));
 }
 
