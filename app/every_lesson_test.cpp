@@ -72,6 +72,8 @@ constexpr FaultedPlay faultedPlays[] = {
     {"e142001039", 294, 1200, 0, true},  // a zone chosen on the way to the entrance left its panel over the jump menu
     {"m211001050", 299, 1200, 0, true},  // a card put away as it turned back brought its capture button over the globe
     {"m220001102", 297, 1200, 0, true},  // a species button shut against the gaze took a touch while one was taken
+    {"c000300010", 2, 600, 0, true},     // the intro's menu came back under the resting gaze, which chose it again
+    {"m221001058", 2, 600, 0, true},     // the pointer module and the rig's ring chose one tutorial button in turn
 };
 
 // In a program of its own, which starts again when the lesson ends. The screen is checked after every act, and the

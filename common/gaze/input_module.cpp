@@ -111,7 +111,7 @@ void CustomVizoPointerInputModuleImpl::UpdatePointer(Ref<Node> previous) {
 void CustomVizoPointerInputModuleImpl::CheckGazeTimer(float dwellSeconds) {
     const Ref<Node> target = Pointer::findHandler<PointerEnterHandler>(currentObject());
     const bool movedOnto = bool(onset_.rest(target));
-    if (!isSameGaze || !movedOnto) return;
+    if (!isSameGaze || !movedOnto || (target && !pointer_->dwellsOn(*target))) return;
     gazeTimer_ += Time::delta();
     if (gazeTimer_ < dwellSeconds) return;
     GazeOnset::chose(*target);

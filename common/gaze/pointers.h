@@ -33,6 +33,9 @@ public:
     Shared<CustomVizoControllerInputDevice> ControllerInputDevice;
 
     virtual Ref<Node> PointerTransform() const { return &node(); }
+    /// Whether the input module's dwell clicks this target: not one whose dwell the pointer's owner runs with a ring of
+    /// its own, which two dwells would choose twice under one look.
+    virtual bool dwellsOn(const Node&) const { return true; }
     virtual bool IsAvailable() const;
     Ref<Camera> PointerCamera() const { return overridePointerCamera ? overridePointerCamera : Camera::main(); }
     PointerHit CurrentRaycastResult() const;

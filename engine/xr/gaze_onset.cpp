@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/device/sensors.h"
+#include "engine/xr/gaze_looking.h"
 
 namespace vq {
 namespace {
@@ -25,6 +26,7 @@ struct History {
     std::vector<Sample> samples;
     size_t oldest = 0;
     double lastFingerMove = -1e9;
+    double lastAsked = -1e9;
     List<String> chosen;
 
     std::span<const Sample> recent() const { return std::span(samples).subspan(oldest); }
@@ -73,6 +75,7 @@ bool GazeOnset::gazeMoved() {
 }
 
 Ref<Node> GazeOnset::rest(Ref<Node> met) {
+    history().lastAsked = Time::unscaledNow();
     if (met != target_) {
         target_ = met;
         movedOnto_ = false;
@@ -88,6 +91,11 @@ void GazeOnset::chose(const Node& target) {
     kept.lastFingerMove = -1e9;
     kept.chosen.add(target.path());
     logInfo("The gaze chose {}", kept.chosen.last());
+}
+
+bool gazeIsLooking() {
+    const double now = Time::unscaledNow();
+    return history().lastAsked >= now - GazeOnset::recentSeconds && history().lastAsked <= now;
 }
 
 int64_t GazeOnset::choices() { return history().chosen.size(); }

@@ -116,10 +116,12 @@ TEST(ProgramKitGaze, ATargetUnderAStillGazeWaitsForATurnOntoIt) {
     EXPECT_EQ(Log::count("Gaze choice: Target"), 0) << "it came under the resting gaze";
     EXPECT_EQ(driver.get<Image>("Ring")->fillAmount(), 0);
     driver.turn(5, 0);  // still on the target
+    const int64_t choices = GazeOnset::choices();
     driver.wait(2.5f);
     EXPECT_EQ(Log::count("Gaze choice: Target"), 1);
-    driver.wait(4);
+    driver.holdStill(Driver::stillSeconds);
     EXPECT_EQ(Log::count("Gaze choice: Target"), 1) << "a gaze that stays chooses it once";
+    EXPECT_EQ(GazeOnset::choices(), choices + 1) << "the ring's dwell alone chooses: the pointer module leaves it";
 }
 
 /// The rig eases towards the look along the target's position, and stops where it is once it is disabled.

@@ -124,6 +124,14 @@ void Frax_PlayerController::Func_GazeOff() {
     if (image_Gaze) image_Gaze->setFillAmount(0);
 }
 
+bool RigGazePointer::dwellsOn(const Node& target) const {
+    // Where the ring clicks buttons, the scene's own gazes click them as well, and the module stays with them.
+    const Ref<Frax_PlayerController> rig = node().getInParent<Frax_PlayerController>();
+    if (!rig || !rig->gazes() || KitCopy::current().gazeClicksButtons) return true;
+    // The ring runs on what tells the rig that the gaze came onto it, and on the kit's gaze targets.
+    return !target.get<EventTrigger>() && !target.get<Frax_IObjectEvent>();
+}
+
 void Frax_PlayerController::update() {
     if (gazes()) {
         gazeUpdate();

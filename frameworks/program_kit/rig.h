@@ -97,13 +97,15 @@ private:
 };
 
 /// The gaze of the rig's camera for the scene's pointer events: a target hears when the gaze comes onto it and when
-/// it leaves. It draws nothing; the rig fills its own ring.
+/// it leaves. It draws nothing; the rig fills its own ring, and the module's dwell clicks only what the ring leaves.
 class RigGazePointer : public CustomVizoBasePointer {
 public:
     float distance = 50;
 
     float MaxPointerDistance() const override { return distance; }
     Radii GetPointerRadius() const override { return {}; }
+    /// Not a gaze target that the rig's own ring chooses.
+    bool dwellsOn(const Node& target) const override;
     void OnPointerEnter(const PointerHit&, bool) override {}
     void OnPointerHover(const PointerHit&, bool) override {}
     void OnPointerExit(Ref<Node>) override {}
@@ -159,10 +161,11 @@ public:
     /// so straight at the target only from there) until the controller is disabled.
     void Func_LookPosDynamic(Ref<Node> _target) { run(Co_LookPosDynamic(_target)); }
 
-private:
-    void Init() override {}
     /// A rig with a gaze ring chooses by gaze; one without, by touch.
     bool gazes() const { return bool(image_Gaze); }
+
+private:
+    void Init() override {}
     void start() override;
     void update() override;
     void clickUpdate();

@@ -29,6 +29,18 @@ TEST(SequenceLesson, AMenuButtonFiresOnlyAfterASecondOfUnbrokenDwell) {
     expectPlaying(driver, "Contents_Kangchi.mp4");
 }
 
+TEST(SequenceLesson, TheMenuThatComesBackUnderTheRestingGazeWaitsForItToMoveOntoAButton) {
+    Driver driver;
+    startOnScreen(driver, "c000300010");
+    select(driver, "Btn_Contents");
+    // At the contents' end the intro brings its menu back, its button where the eyes have rested since they chose it.
+    const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Video");
+    driver.waitFor([&] { return player->url().ends_with("Intro_Kangchi.mp4"); }, "the intro again", 120);
+    driver.until("Btn_Contents", 8);
+    driver.holdStill(Driver::stillSeconds);
+    expectPlaying(driver, "Intro_Kangchi.mp4");
+}
+
 TEST(SequenceLesson, EachVideoEndStartsTheIntroOnceHoweverOftenTheContentsPlayed) {
     Log::record();
     Driver driver;

@@ -171,6 +171,7 @@ void VRButton::onTriggerStay(Ref<Collider> /*other*/) {
     VIZOOff();
     playSound(clickSound);
     GazeOnset::chose(node());
+    onset.reset();  // a menu that comes back under the resting gaze waits for it to move onto the button again
     node().get<Button>()->onClick();
 }
 

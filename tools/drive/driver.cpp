@@ -23,6 +23,7 @@
 #include "tools/drive/monkey.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/still_gaze.h"
 
 namespace vq {
 namespace {
@@ -32,6 +33,34 @@ constexpr int linesInMessage = 80;
 constexpr float fullyOpaque = 0.99f;
 
 using Nodes = List<Ref<Node>>;
+
+/// One for the process, as the gaze's choices are; it begins again with each scene or lesson that a driver starts.
+StillGaze& stillGaze() {
+    static StillGaze watch;
+    return watch;
+}
+
+/// Those of the faults that neither the caller allows nor the list of known faults has for the lesson. Each part that
+/// lets one pass is told once, with its reason.
+template <class Allowed>
+List<String> unknownFaults(const List<String>& found, const Allowed& allowedFaults, std::set<String>& told) {
+    List<String> faults;
+    for (const String& fault : found) {
+        const auto allowed = [&](const String& part, const String& reason) {
+            if (!contains(fault, part)) return false;
+            if (told.insert(part).second) std::cerr << "known screen fault, " << reason << ": " << fault << '\n';
+            return true;
+        };
+        bool known = false;
+        for (const auto& given : allowedFaults) known = known || allowed(given.part, given.reason);
+        for (const KnownScreenFault& listed : knownScreenFaults()) {
+            if (!known && RunningLesson::code() == listed.lesson && *listed.part)
+                known = allowed(listed.part, listed.reason);
+        }
+        if (!known) faults.add(fault);
+    }
+    return faults;
+}
 
 long framesIn(float seconds) { return std::max(std::lround(seconds * framesPerSecond), 1L); }
 
@@ -74,21 +103,32 @@ String nameOf(const Target& target) {
 
 }  // namespace
 
-void Driver::scene(const String& text, const List<String>& frameworks) { Launcher::sceneText(text, frameworks); }
+void Driver::scene(const String& text, const List<String>& frameworks) {
+    Launcher::sceneText(text, frameworks);
+    stillGaze().restart();
+}
 void Driver::launch(const String& code) {
     playsCatalogue_ = true;
     Launcher::lesson(code);
+    stillGaze().restart();
 }
-void Driver::launchFixture(const String& folder) { Launcher::fixture(folder); }
+void Driver::launchFixture(const String& folder) {
+    Launcher::fixture(folder);
+    stillGaze().restart();
+}
 
 void Driver::startApplication(const String& link) {
     playsCatalogue_ = true;
     if (!link.empty()) DeepLink::deliver(link);
     Launcher::application();
+    stillGaze().restart();
 }
 
 void Driver::step() {
-    if (!hasQuit()) World::runFrame(1.0 / framesPerSecond);
+    if (!hasQuit()) {
+        World::runFrame(1.0 / framesPerSecond);
+        stillGaze().frame();
+    }
     if (hasQuit() && shutsDownOnQuit && !Application::isQuitting()) World::shutDown();
 }
 
@@ -240,6 +280,8 @@ void Driver::holdStill(float seconds) {
     const int before = chosen.size();
     wait(seconds);
     if (chosen.size() > before) giveUp("a still gaze chose " + chosen[before]);
+    const List<String> faults = unknownFaults(stillGaze().takeFaults(), allowedFaults_, toldFaults_);
+    if (!faults.empty()) giveUp(join(faults, "; "));
 }
 
 float Driver::monkey(unsigned seed, float seconds) {
@@ -275,21 +317,9 @@ void Driver::allowScreenFault(const String& part, const String& reason) { allowe
 void Driver::checkScreen() {
     if (hasQuit()) return;
     Sight::lookAgain();
-    List<String> faults;
-    for (const String& fault : ScreenCheck::faults(checksLetterSizes)) {
-        const auto allowed = [&](const String& part, const String& reason) {
-            if (!contains(fault, part)) return false;
-            if (toldFaults_.insert(part).second) std::cerr << "known screen fault, " << reason << ": " << fault << '\n';
-            return true;
-        };
-        bool known = false;
-        for (const AllowedFault& given : allowedFaults_) known = known || allowed(given.part, given.reason);
-        for (const KnownScreenFault& listed : knownScreenFaults()) {
-            if (!known && RunningLesson::code() == listed.lesson && *listed.part)
-                known = allowed(listed.part, listed.reason);
-        }
-        if (!known) faults.add(fault);
-    }
+    List<String> found = ScreenCheck::faults(checksLetterSizes);
+    for (const String& fault : stillGaze().takeFaults()) found.add(fault);
+    const List<String> faults = unknownFaults(found, allowedFaults_, toldFaults_);
     if (!faults.empty()) giveUp("the screen check finds: " + join(faults, "; "));
 }
 

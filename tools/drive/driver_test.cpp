@@ -23,23 +23,27 @@ struct DriveTally : Component {
 
 /// Chooses what the middle of the view rests on for a second, as a gaze's dwell does; forgets it after the choice
 /// when `forgets`, so that the gaze must move onto it again. With `choosesHolder` the choice is the parent's, as a
-/// ring on a panel chooses for the mark on it.
+/// ring on a panel chooses for the mark on it. Without `heedsOnset` it dwells on whatever the gaze meets, moved onto
+/// or not, as a faulty gaze would. A finger on the screen breaks the dwell.
 struct DwellTally : Component {
     bool forgets = false;
     bool choosesHolder = false;
+    bool heedsOnset = true;
+    float seconds = 1;
     GazeOnset onset;
     float rested = 0;
 
     void update() override {
         const RayHit hit = Physics::raycast(Camera::main()->viewportRay(Vec2(0.5f, 0.5f)));
-        rested = onset.rest(hit.node) ? rested + Time::delta() : 0;
-        if (rested < 1) return;
+        const bool dwells = heedsOnset ? bool(onset.rest(hit.node)) : bool(hit.node);
+        rested = dwells && Input::touchCount() == 0 ? rested + Time::delta() : 0;
+        if (rested < seconds) return;
         rested = 0;
         if (forgets) onset.reset();
         GazeOnset::chose(choosesHolder ? *hit.node->parent() : *hit.node);
     }
 
-    VQ_EXPOSE(DwellTally, forgets, choosesHolder)
+    VQ_EXPOSE(DwellTally, forgets, choosesHolder, heedsOnset, seconds)
 };
 
 class DriverTest : public testing::Test {
@@ -215,6 +219,48 @@ TEST_F(DriverTest, AStillGazeFailsAtAnyChoiceAfterTheOneItMovedOnto) {
             EXPECT_EQ(failed, "");
         }
     }
+}
+
+TEST_F(DriverTest, TheScreenCheckFindsAGazeChoiceThatTheHeadDidNotTurnFor) {
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Ahead: {shape: sphere, position: [0, 0, 8], collider: sphere}
+- Lamp: {shape: sphere, position: [3, 2, 8], collider: sphere}
+- Next: {shape: cube, position: [3, 2, 8], collider: box, active: false}
+- Dwell: {DwellTally: {heedsOnset: false}}
+)");
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    Stereo::loadDevice("Cardboard");
+    Stereo::setEnabled(true);
+    EXPECT_THAT(failure("wait 1.5"),
+                HasSubstr("a still gaze chose Ahead, with the head at rest and nothing chosen before"));
+
+    EXPECT_EQ(failure("gaze Lamp"), "");
+    EXPECT_EQ(failure("wait 1.5"), "") << "the head turned to it";
+    ASSERT_EQ(GazeOnset::lastChoice(), "Lamp");
+    driver.find("Lamp")->hide();
+    driver.find("Next")->show();
+    EXPECT_THAT(
+        failure("wait 1.5"),
+        testing::ContainsRegex("a still gaze chose Next, with the head at rest since it chose Lamp [0-9.]+ s before"));
+
+    EXPECT_EQ(failure("gaze Ahead"), "");
+    EXPECT_EQ(failure("gaze Next"), "");
+    EXPECT_EQ(failure("wait 1.5"), "") << "the head turned back to it";
+    EXPECT_EQ(GazeOnset::lastChoice(), "Next");
+}
+
+TEST_F(DriverTest, TheMonkeyHoldsTheHeadStillInAGazeModeLongEnoughForASlowDwell) {
+    // Its other acts touch the screen or turn the head, which breaks the dwell.
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Ahead: {shape: sphere, position: [0, 0, 8], collider: sphere}
+- Dwell: {DwellTally: {heedsOnset: false, seconds: 5}}
+)");
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    Stereo::loadDevice("Cardboard");
+    Stereo::setEnabled(true);
+    EXPECT_THAT(failure("monkey 1 120"), HasSubstr("a still gaze chose Ahead"));
 }
 
 TEST_F(DriverTest, TheDeviceTurnsAndRollsByCommand) {

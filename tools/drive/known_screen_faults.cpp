@@ -6,7 +6,22 @@ namespace vq {
 namespace {
 
 // Faults that the check finds in a lesson and that are not mended yet, each with its reason, until it is mended.
-const std::vector<KnownScreenFault> known = {};
+const std::vector<KnownScreenFault> known = {
+    {"c000300118",
+     "a still gaze chose Arrange/Buttons/Btn_Turn, with the head at rest since it chose Arrange/Buttons/Btn_Turn",
+     "an event object that stays under the gaze executes again at each dwell, and the turn button turns the picture "
+     "step by step so"},
+    {"m222001063", "a still gaze chose ",
+     "the scene's pointer module and the rig's ring both click the button under the gaze, half a second apart, and "
+     "the lesson's plays rest on it yet"},
+    // A second fill of the dwell ring, begun while one ran, does not stop the first: both end, each with a choice.
+    {"e132001006", "a still gaze chose Title/Nav/Front_Btn, with the head at rest since it chose Title/Nav/Front_Btn",
+     "the dwell ring's fills overlap"},
+    {"e142002004",
+     "a still gaze chose MainTitle/Buttons/SceneB_Btn, with the head at rest since it chose "
+     "MainTitle/Buttons/SceneB_Btn",
+     "the dwell ring's fills overlap"},
+};
 
 }  // namespace
 

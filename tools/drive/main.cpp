@@ -100,7 +100,8 @@ int main(int count, char** arguments) {
                      "the lesson pass.");
     program
         .add_option("--allow-screen-fault", options.allowedFaults, "A part of a screen fault's sentence to let pass")
-        ->type_name("TEXT");
+        ->type_name("TEXT")
+        ->allow_extra_args(false);  // each takes one part, so that a lesson's code after the last is no part
     program.add_option("--first", options.firstCommand)->group("");
     program.add_flag("--owns-storage", options.ownsStorage)->group("");
     CLI11_PARSE(program, count, arguments);

@@ -5,6 +5,9 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/scene/search.h"
 #include "engine/ui/controls.h"
+#include "engine/xr/gaze_looking.h"
+#include "engine/xr/gaze_onset.h"
+#include "engine/xr/stereo.h"
 #include "tools/drive/sight.h"
 
 namespace vq {
@@ -25,6 +28,9 @@ bool reacts(Node& node) {
 }
 
 }  // namespace
+
+Monkey::Monkey(unsigned seed, Hand& hand, Tricks tricks)
+    : random_(seed), hand_(hand), tricks_(std::move(tricks)), choicesSeen_(GazeOnset::choices()) {}
 
 float Monkey::between(float low, float high) { return low + (high - low) * float(random_() % 10000) / 10000; }
 
@@ -100,6 +106,22 @@ void Monkey::act() {
     }
     if (InputField::focused()) hand_.type("가1");
     tricks_.wait(between(0.02f, 0.8f));
+    holdStillAtTimes();
+}
+
+void Monkey::holdStillAtTimes() {
+    const bool chose = GazeOnset::choices() > choicesSeen_;
+    choicesSeen_ = GazeOnset::choices();
+    // Outside a gaze mode nothing is drawn from the seed, so that the play there stays as it was.
+    if (!Stereo::enabled() && !gazeIsLooking()) return;
+    Sight::lookOnceAFrame();
+    String screen;
+    for (Ref<Node> node : findAllNodes()) {
+        if (reacts(*node) && Sight::isVisible(*node)) screen += node->path() + '\n';
+    }
+    const bool isNew = screen != screenSeen_;
+    screenSeen_ = std::move(screen);
+    if ((chose || isNew) && random_() % 3 != 0) tricks_.wait(stillSeconds);
 }
 
 }  // namespace vq
