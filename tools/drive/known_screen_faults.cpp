@@ -7,10 +7,9 @@ namespace {
 
 // Faults that the check finds in a lesson and that are not mended yet, each with its reason, until it is mended.
 const std::vector<KnownScreenFault> known = {
-    {"c000300118",
-     "a still gaze chose Arrange/Buttons/Btn_Turn, with the head at rest since it chose Arrange/Buttons/Btn_Turn",
-     "an event object that stays under the gaze executes again at each dwell, and the turn button turns the picture "
-     "step by step so"},
+    {"c000300118", "a still gaze chose ",
+     "an event object that stays under the gaze executes again at each dwell: the turn button turns the picture step "
+     "by step so, the undo button takes back one sound after another, a track plays again"},
     {"m222001063", "a still gaze chose ",
      "the scene's pointer module and the rig's ring both click the button under the gaze, half a second apart, and "
      "the lesson's plays rest on it yet"},
