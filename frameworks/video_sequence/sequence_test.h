@@ -68,6 +68,7 @@ inline void playSequenceLesson(const SequenceLesson& lesson, bool isViewer) {
 
     if (lesson.epilogue.empty()) {
         EXPECT_ANY_THROW(driver.find("Btn_Epilogue")) << "the menu offers the contents alone";
+        select(driver, "Btn_Contents");
     } else {
         select(driver, "Btn_Epilogue");
         expectPlaying(driver, lesson.epilogue);
