@@ -880,6 +880,121 @@ TEST(ScreenCheck, InTheViewerJudgesWorldPanelsByWhatEachEyeShowsOfThem) {
     EXPECT_THAT(faults(), IsEmpty());
 }
 
+// What turns with the view and lies wholly past an edge is never drawn, and no turn brings it in; what is switched off,
+// faded, scaled or masked away is hidden on purpose.
+TEST(ScreenCheck, AButtonThatTurnsWithTheViewWhollyPastAnEdgeIsOutOfSight) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Hud:
+    Canvas: {mode: Camera}
+    children:
+      - Far: {use: theme/button, text: 다음, anchor: right, size: [240, 80], offset: [400, 0]}
+      - Cut:
+          anchor: center
+          size: [200, 100]
+          Image: {}
+          Mask: {}
+          children: [{Hidden: {use: theme/button, text: 숨김, anchor: center, size: [100, 60], offset: [0, 900]}}]
+)");
+    EXPECT_THAT(faults(), AllOf(HasSubstr("the button Hud/Far lies out of sight past the right edge of the screen"),
+                                Not(HasSubstr("Hidden"))));
+    const Ref<Node> button = driver.find("Far");
+    const Ref<CanvasGroup> group = button->add<CanvasGroup>();
+    const std::function<void(bool)> hidings[] = {
+        [&](bool hidden) { button->setActive(!hidden); },
+        [&](bool hidden) { group->setAlpha(hidden ? 0 : 1); },
+        [&](bool hidden) { button->setLocalScale(hidden ? Vec3::zero : Vec3::one); },
+    };
+    for (const auto& hide : hidings) {
+        hide(true);
+        EXPECT_THAT(faults(), IsEmpty()) << "hidden on purpose";
+        hide(false);
+    }
+    Stereo::loadDevice("Cardboard");
+    driver.step();
+    Stereo::setEnabled(true);
+    driver.step();
+    EXPECT_THAT(faults(), HasSubstr("the button Hud/Far lies out of sight past the right edge of each eye"));
+}
+
+// A board carried before the eyes wholly out of sight is never turned to; one at rest in the world behind the pupil is.
+TEST(ScreenCheck, InTheViewerABoardCarriedWhollyOutOfSightIsReportedButOneAtRestBehindIsNot) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Board:
+    Canvas: {mode: World}
+    size: [300, 100]
+    scale: 0.01
+    children: [{Go: {use: theme/button, text: 지도, anchor: fill}}]
+- Behind:
+    Canvas: {mode: World}
+    size: [300, 100]
+    scale: 0.01
+    position: [0, 0, -6]
+    rotation: [0, 180, 0]
+    children: [{Back: {use: theme/button, text: 뒤로, anchor: fill}}]
+)");
+    Stereo::loadDevice("Cardboard");
+    driver.step();
+    Stereo::setEnabled(true);
+    driver.step();
+    const Ref<Node> head = driver.find("Camera"), board = driver.find("Board");
+    const auto carry = [&](Vec3 before) {
+        board->setPosition(head->position() + head->rotation() * before);
+        board->setRotation(head->rotation());
+        return faults();
+    };
+    const Vec3 aside(9, 0, 6);  // wholly past the right edge of each eye
+    EXPECT_THAT(carry(aside), IsEmpty()) << "the head has not turned yet";
+    driver.turn(10, 0);
+    EXPECT_THAT(carry(aside), AllOf(HasSubstr("the button Board/Go lies out of sight past the right edge of each eye"),
+                                    Not(HasSubstr("Behind"))));
+    const Vec3 behind(0, 0, -6);
+    carry(behind);
+    EXPECT_THAT(carry(behind), IsEmpty()) << "brought to a new place, to rest there";
+    driver.turn(10, 0);
+    EXPECT_THAT(carry(behind), HasSubstr("the button Board/Go lies out of sight behind each eye"));
+    driver.turn(8, 0);
+    EXPECT_THAT(faults(), IsEmpty()) << "left at rest in the world";
+}
+
+// In the viewer both eyes see the same controls: a button near the view, by one edge, may lie in one eye only.
+TEST(ScreenCheck, InTheViewerAButtonThatOneEyeSeesAndTheOtherDoesNotIsReported) {
+    Driver driver;
+    driver.scene(R"(
+- Camera:
+    tag: MainCamera
+    Camera: {}
+    children:
+      - Near:
+          Canvas: {mode: World}
+          size: [20, 12]
+          scale: 0.001
+          children: [{Go: {use: theme/button, text: 끝, anchor: fill}}]
+)");
+    Stereo::loadDevice("Cardboard");
+    driver.step();
+    Stereo::setEnabled(true);
+    driver.step();
+    const Camera& camera = *driver.get<Camera>("Camera");
+    const Ref<Node> near = driver.find("Near");
+    const float distance = 0.5f;
+    near->setLocalPosition(Vec3(0, 0, distance));
+    EXPECT_THAT(faults(), IsEmpty());
+    // Metres at that distance of a pixel of an eye, and the button's half width.
+    const Vec2 eye = Stereo::eyeSize();
+    const float metres = 2 * distance * std::tan(toRadians(camera.fieldOfView / 2)) / eye.y;
+    const float half = DrawnRecord::of(*driver.get<Image>("Go")).front().whole.width * metres / 2;
+    ASSERT_LT(2 * half, StereoView::separation - 20 * metres);
+    // Ten pixels within the left edge of the left eye, which stands aside to the left, and so wholly past the left edge
+    // of the right eye.
+    near->setLocalPosition(Vec3(-StereoView::separation / 2 - eye.x / 2 * metres + 10 * metres + half, 0, distance));
+    EXPECT_THAT(faults(), HasSubstr("the button Camera/Near/Go is seen by the left eye only: it lies past the left "
+                                    "edge of the right eye"));
+}
+
 TEST(ScreenCheck, AStepOfTheDriverThrowsUnlessTheFaultIsAllowed) {
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;
