@@ -668,8 +668,9 @@ const std::vector<Placed>& findCarriedPlanes(std::vector<Seen>& all, const std::
 /// What one eye of one camera shows, or the screen's picture of it outside the viewer.
 struct EyeView {
     Eye eye;
-    Rect picture;  ///< screen pixels from the bottom left
-    Mat4 toClip;   ///< from the world
+    Rect picture;     ///< screen pixels from the bottom left
+    Mat4 projection;  ///< from the camera's frame, the eye's shift included
+    Mat4 view;        ///< from the world to the camera's frame
 };
 
 /// The pictures that the camera draws on the screen now, each with its eye's matrix, as the renderer makes them.
@@ -689,8 +690,8 @@ std::vector<EyeView> viewsOf(const Camera& camera) {
         const float side = eye == Eye::Left ? -0.5f : eye == Eye::Right ? 0.5f : 0;
         const float shift = side * StereoView::separation * std::abs(camera.node().worldScale().x);
         views.push_back({eye, picture,
-                         camera.projectionMatrix(picture.width / picture.height) * Mat4::compose(Vec3(-shift, 0, 0)) *
-                             camera.viewMatrix()});
+                         camera.projectionMatrix(picture.width / picture.height) * Mat4::compose(Vec3(-shift, 0, 0)),
+                         camera.viewMatrix()});
     };
     if (!StereoView::enabled || camera.eye == Eye::None) {
         add(Eye::None, screen);
@@ -704,14 +705,15 @@ std::vector<EyeView> viewsOf(const Camera& camera) {
     return views;
 }
 
-/// The screen pixels that the corners span in the view; none unless all lie before the eye, and the eye's own place
-/// if all lie behind it.
+/// The screen pixels that the corners span in the view, with the head turned so in the camera's frame: none unless
+/// all lie before the eye.
 enum class Facing { Before, Behind, Across };
-std::pair<Facing, Rect> projected(const std::array<Vec3, 4>& corners, const EyeView& view) {
+std::pair<Facing, Rect> projected(const std::array<Vec3, 4>& corners, const EyeView& view, Quat turn) {
+    const Mat4 toClip = view.projection * Mat4::compose({}, turn.inverse()) * view.view;
     Vec2 low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
     int behind = 0;
     for (const Vec3 corner : corners) {
-        const Vec4 clip = view.toClip * Vec4(corner, 1);
+        const Vec4 clip = toClip * Vec4(corner, 1);
         if (clip.w <= 1e-6f) {
             ++behind;
             continue;
@@ -780,7 +782,8 @@ void judgeUndrawn(const std::vector<Seen>& all, const std::vector<Placed>& place
         std::vector<EyeView> pictures;
         if (mode == CanvasMode::Overlay) {
             pictures.push_back({Eye::None, screen,
-                                Mat4::compose(Vec3(-1, -1, 0), Quat(), Vec3(2 / screen.width, 2 / screen.height, 1))});
+                                Mat4::compose(Vec3(-1, -1, 0), Quat(), Vec3(2 / screen.width, 2 / screen.height, 1)),
+                                Mat4()});
         } else if (mode == CanvasMode::Camera) {
             if (const Ref<Camera> camera = root.eventCamera()) pictures = views(camera);
         } else {
@@ -813,7 +816,15 @@ void judgeUndrawn(const std::vector<Seen>& all, const std::vector<Placed>& place
                 std::optional<String> past;
                 for (const EyeView& view : pictures) {
                     if (view.eye != eye) continue;
-                    const auto [facing, area] = projected(corners, view);
+                    // Carried along one way only, it is looked for by turning the other way: up or down to what is
+                    // kept below or above the view as the head turns to the side.
+                    Quat turn;
+                    if (sides != ends) {
+                        const Vec3 at = view.view.transformPoint((corners[0] + corners[2]) / 2);
+                        const Vec3 towards = sides ? Vec3(0, at.y, std::hypot(at.x, at.z)) : Vec3(at.x, 0, at.z);
+                        if (towards.length() > 1e-6f) turn = Quat::fromTo(Vec3::forward, towards.normalized());
+                    }
+                    const auto [facing, area] = projected(corners, view, turn);
                     if (facing == Facing::Across) {
                         past.reset();
                         break;

@@ -958,6 +958,11 @@ TEST(ScreenCheck, InTheViewerABoardCarriedWhollyOutOfSightIsReportedButOneAtRest
     EXPECT_THAT(carry(behind), HasSubstr("the button Board/Go lies out of sight behind each eye"));
     driver.turn(8, 0);
     EXPECT_THAT(faults(), IsEmpty()) << "left at rest in the world";
+    const Vec3 below(0, -8, 0.5f);  // well below the eyes, and kept there as the head turns to the side
+    carry(below);
+    carry(below);
+    driver.turn(10, 0);
+    EXPECT_THAT(carry(below), IsEmpty()) << "the pupil looks down to it";
 }
 
 // In the viewer both eyes see the same controls: a button near the view, by one edge, may lie in one eye only.
