@@ -751,6 +751,13 @@ void judgeUndrawn(const std::vector<Seen>& all, const std::vector<Placed>& place
                   const std::function<void(const String&)>& tell) {
     std::unordered_map<const Component*, int> drawnIn;  // the eyes that drew each graphic
     for (const Seen& seen : all) drawnIn[seen.shape.owner.pointer()] |= eyeBit(seen.shape.eye);
+    // The pictures that a fade or a loading screen at its darkest covers whole: nothing else shows in them.
+    int covered = 0;
+    for (const DrawnShape& shape : DrawnRecord::shapes()) {
+        if (shape.inTexture || areaOf(shape.opaque.intersection(shape.picture)) < areaOf(shape.picture) * 0.999f)
+            continue;
+        covered |= shape.overlay ? eyeBit(Eye::None) | eyeBit(Eye::Left) | eyeBit(Eye::Right) : eyeBit(shape.eye);
+    }
     const Ref<Camera> main = Camera::main();
     std::vector<Ref<Camera>> screenCameras;  // the main camera first, whose eyes name the edges
     if (main && !main->targetTexture) screenCameras.push_back(main);
@@ -809,10 +816,19 @@ void judgeUndrawn(const std::vector<Seen>& all, const std::vector<Placed>& place
             if ((seenBy & eyes) == eyes) continue;
             if (graphic->color.a * CanvasGroup::alphaAt(node) < faintest) continue;
             if (isMaskedIn(node, canvas->node()) || isOnItsWay(node)) continue;
-            const std::array<Vec3, 4> corners = UiRect::of(node).worldCorners();
+            // Of a text, where its lines lie.
+            UiRect& box = UiRect::of(node);
+            const Ref<Text> text = graphic.as<Text>();
+            const Rect lines = text ? linesOf(*text, box.rect()) : box.rect();
+            const Mat4& toWorld = node.worldMatrix();
+            const std::array<Vec3, 4> corners = {
+                toWorld.transformPoint(Vec3(lines.x, lines.y, 0)),
+                toWorld.transformPoint(Vec3(lines.x + lines.width, lines.y, 0)),
+                toWorld.transformPoint(Vec3(lines.x + lines.width, lines.y + lines.height, 0)),
+                toWorld.transformPoint(Vec3(lines.x, lines.y + lines.height, 0))};
             std::vector<std::pair<Eye, String>> out;  // each eye that does not draw it, with where it lies
             for (const Eye eye : {Eye::None, Eye::Left, Eye::Right}) {
-                if (!(eyes & eyeBit(eye)) || (seenBy & eyeBit(eye))) continue;
+                if (!(eyes & eyeBit(eye)) || (seenBy & eyeBit(eye)) || (covered & eyeBit(eye))) continue;
                 std::optional<String> past;
                 for (const EyeView& view : pictures) {
                     if (view.eye != eye) continue;

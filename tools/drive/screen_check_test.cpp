@@ -896,6 +896,10 @@ TEST(ScreenCheck, AButtonThatTurnsWithTheViewWhollyPastAnEdgeIsOutOfSight) {
           Image: {}
           Mask: {}
           children: [{Hidden: {use: theme/button, text: 숨김, anchor: center, size: [100, 60], offset: [0, 900]}}]
+- Fading:
+    active: false
+    Canvas: {mode: Camera, sortingOrder: 5}
+    children: [{Fade: {anchor: fill, margin: -40, Image: {color: black, raycastTarget: false}}}]
 )");
     EXPECT_THAT(faults(), AllOf(HasSubstr("the button Hud/Far lies out of sight past the right edge of the screen"),
                                 Not(HasSubstr("Hidden"))));
@@ -916,6 +920,8 @@ TEST(ScreenCheck, AButtonThatTurnsWithTheViewWhollyPastAnEdgeIsOutOfSight) {
     Stereo::setEnabled(true);
     driver.step();
     EXPECT_THAT(faults(), HasSubstr("the button Hud/Far lies out of sight past the right edge of each eye"));
+    driver.find("Fading")->show();
+    EXPECT_THAT(faults(), IsEmpty()) << "nothing else shows under a fade at its darkest";
 }
 
 // A board carried before the eyes wholly out of sight is never turned to; one at rest in the world behind the pupil is.
