@@ -562,6 +562,7 @@ struct Placed {
     Vec3 restAt;  ///< where it last held still between two checks, and with the camera turned so
     Quat restFacing;
     Quat turnAtRest;
+    Quat viewAtRest;         ///< the camera's in the world, then
     Quat turn;               ///< the head's at this check
     bool sideways = false;   ///< held its place as the head turned to the side
     bool upAndDown = false;  ///< or up or down
@@ -627,22 +628,29 @@ const std::vector<Placed>& findCarriedPlanes(std::vector<Seen>& all, const std::
         if (last == lastPlaced().end() ||
             (holdsPlace(now.inWorld, now.facingInWorld, last->inWorld, last->facingInWorld, distance) &&
              !holdsPlace(now.at, now.facing, last->at, last->facing, distance))) {
-            now.restAt = now.at, now.restFacing = now.facing, now.turnAtRest = turn;
+            now.restAt = now.at, now.restFacing = now.facing, now.turnAtRest = turn, now.viewAtRest = view.rotation();
         } else if (holdsPlace(now.at, now.facing, last->restAt, last->restFacing, distance)) {
             now.restAt = last->restAt, now.restFacing = last->restFacing, now.turnAtRest = last->turnAtRest;
+            now.viewAtRest = last->viewAtRest;
             // Found where it was in the world as well as before the eyes, it saw the view stay still: what the
             // head's turn read meanwhile did not carry it. So it is when the turn is read anew as the viewer comes
             // on, or when the lesson turns the view itself and lets it lag behind the head.
             if (holdsPlace(now.inWorld, now.facingInWorld, last->inWorld, last->facingInWorld, distance) &&
                 holdsPlace(now.at, now.facing, last->at, last->facing, distance))
                 now.turnAtRest = turn * last->turn.inverse() * last->turnAtRest;
-            const Vec2 turned = turnBetween(now.turnAtRest, turn);
+            // The view must have turned as well: a lesson that sets its camera's turn itself, as it moves the pupil
+            // to the next place, may bring the board back to where it was before the eyes although the head turned.
+            const Vec2 headTurned = turnBetween(now.turnAtRest, turn),
+                       viewTurned = turnBetween(now.viewAtRest, view.rotation());
+            const Vec2 turned(std::min(headTurned.x, viewTurned.x), std::min(headTurned.y, viewTurned.y));
             now.sideways = last->sideways || turned.x >= turnedAngle;
             now.upAndDown = last->upAndDown || turned.y >= turnedAngle;
         } else if (holdsPlace(now.at, now.facing, last->at, last->facing, distance)) {
             now.restAt = now.at, now.restFacing = now.facing, now.turnAtRest = turn;  // at a new place
-        } else {                                                                      // on its way
+            now.viewAtRest = view.rotation();
+        } else {  // on its way
             now.restAt = last->restAt, now.restFacing = last->restFacing, now.turnAtRest = last->turnAtRest;
+            now.viewAtRest = last->viewAtRest;
         }
         now.turn = turn;
         placed.push_back(now);

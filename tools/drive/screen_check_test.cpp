@@ -971,6 +971,38 @@ TEST(ScreenCheck, InTheViewerABoardCarriedWhollyOutOfSightIsReportedButOneAtRest
     EXPECT_THAT(carry(below), IsEmpty()) << "the pupil looks down to it";
 }
 
+// A lesson that moves the pupil on to the next place sets its rig's turn itself, and may bring a board back before the
+// camera as it was although the head has turned meanwhile: the view did not turn, so the board is not carried.
+TEST(ScreenCheck, InTheViewerABoardIsCarriedOnlyWhenTheViewTurnedWithTheHead) {
+    Driver driver;
+    driver.scene(R"(
+- Rig: {children: [{Camera: {tag: MainCamera, Camera: {}}}]}
+- Board:
+    Canvas: {mode: World}
+    size: [300, 100]
+    scale: 0.01
+    children: [{Go: {use: theme/button, text: 지도, anchor: fill}}]
+)");
+    Stereo::loadDevice("Cardboard");
+    driver.step();
+    Stereo::setEnabled(true);
+    driver.step();
+    const Ref<Node> rig = driver.find("Rig"), head = driver.find("Camera"), board = driver.find("Board");
+    const auto carry = [&] {
+        board->setPosition(head->position() + head->rotation() * Vec3(9, 0, 6));  // wholly past the right edges
+        board->setRotation(head->rotation());
+        return faults();
+    };
+    EXPECT_THAT(carry(), IsEmpty());
+    driver.turn(20, 0);
+    rig->setPosition(Vec3(0, 0, 2));
+    rig->setRotation(head->localRotation().inverse());
+    EXPECT_THAT(carry(), IsEmpty()) << "the view set back as it was, at the next place";
+    rig->setRotation(Quat());
+    EXPECT_THAT(carry(), HasSubstr("the button Board/Go lies out of sight past the right edge of each eye"))
+        << "the view turned with the head";
+}
+
 // In the viewer both eyes see the same controls: a button near the view, by one edge, may lie in one eye only.
 TEST(ScreenCheck, InTheViewerAButtonThatOneEyeSeesAndTheOtherDoesNotIsReported) {
     Driver driver;
