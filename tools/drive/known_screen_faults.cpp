@@ -21,6 +21,10 @@ const std::vector<KnownScreenFault> known = {
      "a still gaze chose MainTitle/Buttons/SceneB_Btn, with the head at rest since it chose "
      "MainTitle/Buttons/SceneB_Btn",
      "the dwell ring's fills overlap"},
+    {"m220001028", "ARCamera/HUD/Caption",
+     "the board of loaded electrons hangs below the camera at a fixed place, and on the screen, after the viewer or "
+     "in random play, the view comes out narrower and leaves it below the bottom edge with its caption out of sight; "
+     "where the narrower view comes from is not found yet"},
 };
 
 }  // namespace
