@@ -841,11 +841,11 @@ void judgeUndrawn(const std::vector<Seen>& all, const std::vector<Placed>& place
                 for (const EyeView& view : pictures) {
                     if (view.eye != eye) continue;
                     // Carried along one way only, it is looked for by turning the other way: up or down to what is
-                    // kept below or above the view as the head turns to the side.
+                    // kept below or above the view as the head turns to the side, as far as straight up or down.
                     Quat turn;
                     if (sides != ends) {
                         const Vec3 at = view.view.transformPoint((corners[0] + corners[2]) / 2);
-                        const Vec3 towards = sides ? Vec3(0, at.y, std::hypot(at.x, at.z)) : Vec3(at.x, 0, at.z);
+                        const Vec3 towards = sides ? Vec3(0, at.y, std::max(at.z, 0.0f)) : Vec3(at.x, 0, at.z);
                         if (towards.length() > 1e-6f) turn = Quat::fromTo(Vec3::forward, towards.normalized());
                     }
                     const auto [facing, area] = projected(corners, view, turn);
