@@ -868,6 +868,23 @@ void judgeUndrawn(const std::vector<Seen>& all, const std::vector<Placed>& place
                         past.reset();
                         break;
                     }
+                    // On a panel that lies wholly out of sight itself while its canvas is in sight, as a drawer slid
+                    // shut past the edge or a page waiting beside the view, it is put away on purpose.
+                    const auto outOfSight = [&](Node& each) {
+                        const auto [where, span] = projected(UiRect::of(each).worldCorners(), view, turn);
+                        return where == Facing::Behind ||
+                               (where == Facing::Before && areaOf(span.intersection(view.picture)) <= 0);
+                    };
+                    bool putAway = false;
+                    for (Node* up = node.parentPointer(); up && up != &root.node() && !putAway;
+                         up = up->parentPointer()) {
+                        const Ref<Graphic> panel = up->get<Graphic>();
+                        putAway = panel && panel->enabled() && outOfSight(*up);
+                    }
+                    if (putAway && !outOfSight(root.node())) {
+                        past.reset();
+                        break;
+                    }
                     if (!past)
                         past = facing == Facing::Behind ? "behind" : "past the " + join(edges, " and ") + " edge";
                 }

@@ -881,7 +881,7 @@ TEST(ScreenCheck, InTheViewerJudgesWorldPanelsByWhatEachEyeShowsOfThem) {
 }
 
 // What turns with the view and lies wholly past an edge is never drawn, and no turn brings it in; what is switched off,
-// faded, scaled or masked away is hidden on purpose.
+// faded, scaled or masked away, or lies on a panel put away past the edge, is hidden on purpose.
 TEST(ScreenCheck, AButtonThatTurnsWithTheViewWhollyPastAnEdgeIsOutOfSight) {
     Driver driver;
     driver.scene(R"(
@@ -896,13 +896,20 @@ TEST(ScreenCheck, AButtonThatTurnsWithTheViewWhollyPastAnEdgeIsOutOfSight) {
           Image: {}
           Mask: {}
           children: [{Hidden: {use: theme/button, text: 숨김, anchor: center, size: [100, 60], offset: [0, 900]}}]
+      - Drawer:
+          anchor: left
+          size: [300, 400]
+          offset: [-400, 0]
+          Image: {}
+          children: [{Shut: {use: theme/button, text: 서랍, anchor: center, size: [200, 80]}}]
 - Fading:
     active: false
     Canvas: {mode: Camera, sortingOrder: 5}
     children: [{Fade: {anchor: fill, margin: -40, Image: {color: black, raycastTarget: false}}}]
 )");
     EXPECT_THAT(faults(), AllOf(HasSubstr("the button Hud/Far lies out of sight past the right edge of the screen"),
-                                Not(HasSubstr("Hidden"))));
+                                Not(HasSubstr("Hidden")), Not(HasSubstr("Shut"))))
+        << "a drawer slid shut past the edge is put away";
     const Ref<Node> button = driver.find("Far");
     const Ref<CanvasGroup> group = button->add<CanvasGroup>();
     const std::function<void(bool)> hidings[] = {
