@@ -25,6 +25,9 @@ const std::vector<KnownScreenFault> known = {
      "the board of loaded electrons hangs below the camera at a fixed place, and on the screen, after the viewer or "
      "in random play, the view comes out narrower and leaves it below the bottom edge with its caption out of sight; "
      "where the narrower view comes from is not found yet"},
+    {"e151002003", "Book/Pages/PlayDetail/Btn_",
+     "while the model flies in, the marks of the cut line's ends are left shown for a moment wholly past the screen's "
+     "top edge, although the lesson shows them only where they lie wholly on the screen; why is not found yet"},
 };
 
 }  // namespace
