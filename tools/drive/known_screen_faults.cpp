@@ -28,6 +28,9 @@ const std::vector<KnownScreenFault> known = {
     {"e151002003", "Book/Pages/PlayDetail/Btn_",
      "while the model flies in, the marks of the cut line's ends are left shown for a moment wholly past the screen's "
      "top edge, although the lesson shows them only where they lie wholly on the screen; why is not found yet"},
+    {"e161001019", "Book/Stars/",
+     "the constellations and their names are drawn on the screen's canvas where the stars lie in the sky, so that "
+     "turning brings them in, but the screen check takes them for what turns with the view"},
 };
 
 }  // namespace
