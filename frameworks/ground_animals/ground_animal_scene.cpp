@@ -4,10 +4,37 @@ namespace vq::app::ground_animals {
 
 void FootMenu::lateUpdate() {
     constexpr float menuPitch = 70;  // degrees below the horizon
-    const Node& eye = Camera::main()->node();
+    const Ref<Camera> camera = Camera::main();
+    const Node& eye = camera->node();
     const bool looksDown = eye.forward().y < -0.7f;
     if (!looksDown) node().setEuler({menuPitch, eye.euler().y, 0});
     node().setPosition(eye.position() + node().forward());
+    fit(*camera);
+}
+
+void FootMenu::fit(const Camera& camera) {
+    if (sceneScale_ <= 0) sceneScale_ = node().localScale().x;
+    const Vec2 view = StereoView::eyeSize();
+    if (view.y <= 0 || sceneScale_ <= 0) return;
+    // How far the row reaches to either side of the menu's middle, in its own units: the buttons may run past its
+    // rectangle.
+    float reach = 0;
+    for (const Ref<Node>& child : node().children()) {
+        if (!child->activeInHierarchy() || !child->get<UiRect>()) continue;
+        for (const Vec3 corner : UiRect::of(*child).worldCorners())
+            reach = std::max(reach, std::abs(node().toLocalPoint(corner).x));
+    }
+    if (reach <= 0) return;
+    // At a unit before the eyes, looked at, each eye sees as far to either side of the menu as half its view, less
+    // the step that it stands aside; a margin keeps the row off the edges.
+    constexpr float kept = 0.92f;
+    const float half = std::tan(toRadians(camera.fieldOfView / 2)) * view.x / view.y;
+    const float seen = (half - StereoView::eyeShift(camera)) * kept;
+    const Node* parent = node().parentPointer();
+    const float outer = parent ? std::abs(parent->worldScale().x) : 1;
+    if (seen <= 0 || outer <= 0) return;
+    const float scale = std::min(sceneScale_, seen / reach / outer);
+    if (std::abs(node().localScale().x - scale) > scale * 1e-4f) node().setLocalScale(Vec3::one * scale);
 }
 
 void ViewWidth::fit() {

@@ -50,9 +50,13 @@ public:
 
 inline constexpr const char* menuNarration = "Science/05/na_05_01_01";
 
-/// Keeps a menu at the feet of a viewer who travels. It turns with the viewer, except while they look down at it.
+/// Keeps a menu at the feet of a viewer who travels. It turns with the viewer, except while they look down at it. As
+/// large as the scene makes it, at most, and no larger than keeps its whole row within each eye as they look at it.
 class FootMenu : public Component {
     void lateUpdate() override;
+    void fit(const Camera& camera);
+
+    float sceneScale_ = 0;  ///< as the scene made it
 
     VQ_EXPOSE(FootMenu)
 };

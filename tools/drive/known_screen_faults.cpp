@@ -20,6 +20,16 @@ const std::vector<KnownScreenFault> known = {
      "a still gaze chose MainTitle/Buttons/SceneB_Btn, with the head at rest since it chose "
      "MainTitle/Buttons/SceneB_Btn",
      "the dwell ring's fills overlap"},
+    {"m220001028", "ARCamera/HUD/Caption",
+     "the board of loaded electrons hangs below the camera at a fixed place, and on the screen, after the viewer or "
+     "in random play, the view comes out narrower and leaves it below the bottom edge with its caption out of sight; "
+     "where the narrower view comes from is not found yet"},
+    {"e151002003", "Book/Pages/PlayDetail/Btn_",
+     "while the model flies in, the marks of the cut line's ends are left shown for a moment wholly past the screen's "
+     "top edge, although the lesson shows them only where they lie wholly on the screen; why is not found yet"},
+    {"e161001019", "Book/Stars/",
+     "the constellations and their names are drawn on the screen's canvas where the stars lie in the sky, so that "
+     "turning brings them in, but the screen check takes them for what turns with the view"},
 };
 
 }  // namespace

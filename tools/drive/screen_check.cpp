@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
+#include <unordered_map>
 
 #include "engine/core/format.h"
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/motion/tweens.h"
 #include "engine/render/draw_list.h"
@@ -559,6 +562,7 @@ struct Placed {
     Vec3 restAt;  ///< where it last held still between two checks, and with the camera turned so
     Quat restFacing;
     Quat turnAtRest;
+    Quat viewAtRest;         ///< the camera's in the world, then
     Quat turn;               ///< the head's at this check
     bool sideways = false;   ///< held its place as the head turned to the side
     bool upAndDown = false;  ///< or up or down
@@ -591,14 +595,14 @@ bool holdsPlace(Vec3 at, Quat facing, Vec3 was, Quat wasFacing, float distance) 
 }
 
 /// Marks what lies on planes that kept their place before the camera while it turned by a few degrees, and
-/// remembers where each plane lies for the next check. A plane still catching up with the view, or at rest in the
-/// world, is not carried.
-void findCarriedPlanes(std::vector<Seen>& all) {
+/// remembers where each plane lies for the next check, also the world canvases in `undrawn`, of which nothing may be
+/// drawn. A plane still catching up with the view, or at rest in the world, is not carried.
+const std::vector<Placed>& findCarriedPlanes(std::vector<Seen>& all, const std::vector<Ref<Node>>& undrawn) {
     const Ref<Camera> camera = Camera::main();
     std::vector<Placed> placed;
     if (!camera) {
         lastPlaced() = std::move(placed);
-        return;
+        return lastPlaced();
     }
     const Node& view = camera->node();
     const Vec3 eye = view.position();
@@ -612,54 +616,295 @@ void findCarriedPlanes(std::vector<Seen>& all) {
         if (up->get<Camera>()) head = up;
     }
     const Quat turn = StereoView::enabled ? Stereo::headRotation() : head->localRotation();
+    const auto place = [&](const Ref<Node>& each) -> const Placed& {
+        const auto known = std::ranges::find_if(placed, [&](const Placed& one) { return one.plane == each; });
+        if (known != placed.end()) return *known;
+        const Node& plane = *each;
+        Placed now{each, back * (plane.position() - eye), back * plane.rotation(), plane.position(), plane.rotation()};
+        const float distance = now.at.length();
+        const auto last = std::ranges::find_if(lastPlaced(), [&](const Placed& one) { return one.plane == each; });
+        // Left where it was in the world while the view moved, it is at rest there, however often the lesson may
+        // bring it before the eyes again.
+        if (last == lastPlaced().end() ||
+            (holdsPlace(now.inWorld, now.facingInWorld, last->inWorld, last->facingInWorld, distance) &&
+             !holdsPlace(now.at, now.facing, last->at, last->facing, distance))) {
+            now.restAt = now.at, now.restFacing = now.facing, now.turnAtRest = turn, now.viewAtRest = view.rotation();
+        } else if (holdsPlace(now.at, now.facing, last->restAt, last->restFacing, distance)) {
+            now.restAt = last->restAt, now.restFacing = last->restFacing, now.turnAtRest = last->turnAtRest;
+            now.viewAtRest = last->viewAtRest;
+            // Found where it was in the world as well as before the eyes, it saw the view stay still: what the
+            // head's turn read meanwhile did not carry it. So it is when the turn is read anew as the viewer comes
+            // on, or when the lesson turns the view itself and lets it lag behind the head.
+            if (holdsPlace(now.inWorld, now.facingInWorld, last->inWorld, last->facingInWorld, distance) &&
+                holdsPlace(now.at, now.facing, last->at, last->facing, distance))
+                now.turnAtRest = turn * last->turn.inverse() * last->turnAtRest;
+            // The view must have turned as well: a lesson that sets its camera's turn itself, as it moves the pupil
+            // to the next place, may bring the board back to where it was before the eyes although the head turned.
+            const Vec2 headTurned = turnBetween(now.turnAtRest, turn),
+                       viewTurned = turnBetween(now.viewAtRest, view.rotation());
+            const Vec2 turned(std::min(headTurned.x, viewTurned.x), std::min(headTurned.y, viewTurned.y));
+            now.sideways = last->sideways || turned.x >= turnedAngle;
+            now.upAndDown = last->upAndDown || turned.y >= turnedAngle;
+        } else if (holdsPlace(now.at, now.facing, last->at, last->facing, distance)) {
+            now.restAt = now.at, now.restFacing = now.facing, now.turnAtRest = turn;  // at a new place
+            now.viewAtRest = view.rotation();
+        } else {  // on its way
+            now.restAt = last->restAt, now.restFacing = last->restFacing, now.turnAtRest = last->turnAtRest;
+            now.viewAtRest = last->viewAtRest;
+        }
+        now.turn = turn;
+        placed.push_back(now);
+        return placed.back();
+    };
     const Node* lastPlane = nullptr;
     bool sideways = false, upAndDown = false;  // of the last plane
     for (Seen& seen : all) {
         if (!seen.plane) continue;
         if (seen.plane.pointer() != lastPlane) {
             lastPlane = seen.plane.pointer();
-            const auto known =
-                std::ranges::find_if(placed, [&](const Placed& each) { return each.plane == seen.plane; });
-            if (known != placed.end()) {
-                sideways = known->sideways, upAndDown = known->upAndDown;
-            } else {
-                const Node& plane = *seen.plane;
-                Placed now{seen.plane, back * (plane.position() - eye), back * plane.rotation(), plane.position(),
-                           plane.rotation()};
-                const float distance = now.at.length();
-                const auto last =
-                    std::ranges::find_if(lastPlaced(), [&](const Placed& each) { return each.plane == seen.plane; });
-                // Left where it was in the world while the view moved, it is at rest there, however often the lesson
-                // may bring it before the eyes again.
-                if (last == lastPlaced().end() ||
-                    (holdsPlace(now.inWorld, now.facingInWorld, last->inWorld, last->facingInWorld, distance) &&
-                     !holdsPlace(now.at, now.facing, last->at, last->facing, distance))) {
-                    now.restAt = now.at, now.restFacing = now.facing, now.turnAtRest = turn;
-                } else if (holdsPlace(now.at, now.facing, last->restAt, last->restFacing, distance)) {
-                    now.restAt = last->restAt, now.restFacing = last->restFacing, now.turnAtRest = last->turnAtRest;
-                    // Found where it was in the world as well as before the eyes, it saw the view stay still: what
-                    // the head's turn read meanwhile did not carry it. So it is when the turn is read anew as the
-                    // viewer comes on, or when the lesson turns the view itself and lets it lag behind the head.
-                    if (holdsPlace(now.inWorld, now.facingInWorld, last->inWorld, last->facingInWorld, distance) &&
-                        holdsPlace(now.at, now.facing, last->at, last->facing, distance))
-                        now.turnAtRest = turn * last->turn.inverse() * last->turnAtRest;
-                    const Vec2 turned = turnBetween(now.turnAtRest, turn);
-                    now.sideways = last->sideways || turned.x >= turnedAngle;
-                    now.upAndDown = last->upAndDown || turned.y >= turnedAngle;
-                } else if (holdsPlace(now.at, now.facing, last->at, last->facing, distance)) {
-                    now.restAt = now.at, now.restFacing = now.facing, now.turnAtRest = turn;  // at a new place
-                } else {                                                                      // on its way
-                    now.restAt = last->restAt, now.restFacing = last->restFacing, now.turnAtRest = last->turnAtRest;
-                }
-                now.turn = turn;
-                sideways = now.sideways, upAndDown = now.upAndDown;
-                placed.push_back(now);
-            }
+            const Placed& found = place(seen.plane);
+            sideways = found.sideways, upAndDown = found.upAndDown;
         }
         seen.followsSideways = sideways;
         seen.followsUpAndDown = upAndDown;
     }
+    for (const Ref<Node>& plane : undrawn) place(plane);
     lastPlaced() = std::move(placed);
+    return lastPlaced();
+}
+
+/// What one eye of one camera shows, or the screen's picture of it outside the viewer.
+struct EyeView {
+    Eye eye;
+    Rect picture;     ///< screen pixels from the bottom left
+    Mat4 projection;  ///< from the camera's frame, the eye's shift included
+    Mat4 view;        ///< from the world to the camera's frame
+};
+
+/// The pictures that the camera draws on the screen now, each with its eye's matrix, as the renderer makes them.
+std::vector<EyeView> viewsOf(const Camera& camera) {
+    std::vector<EyeView> views;
+    if (camera.targetTexture) return views;
+    const Rect screen(0, 0, float(Screen::width()), float(Screen::height()));
+    const auto add = [&](Eye eye, Rect area) {
+        const Rect share = camera.viewport;
+        const auto edge = [](float fraction, float length) {
+            return std::floor(std::clamp(fraction, 0.0f, 1.0f) * length + 0.5f);
+        };
+        const float left = edge(share.x, area.width), bottom = edge(share.y, area.height);
+        const Rect picture(area.x + left, area.y + bottom, edge(share.x + share.width, area.width) - left,
+                           edge(share.y + share.height, area.height) - bottom);
+        if (picture.width <= 0 || picture.height <= 0) return;
+        const float side = eye == Eye::Left ? -0.5f : eye == Eye::Right ? 0.5f : 0;
+        const float shift = side * StereoView::separation * std::abs(camera.node().worldScale().x);
+        views.push_back({eye, picture,
+                         camera.projectionMatrix(picture.width / picture.height) * Mat4::compose(Vec3(-shift, 0, 0)),
+                         camera.viewMatrix()});
+    };
+    if (!StereoView::enabled || camera.eye == Eye::None) {
+        add(Eye::None, screen);
+        return views;
+    }
+    Rect half = screen;
+    half.width = std::floor(screen.width / 2);
+    if (camera.eye != Eye::Right) add(Eye::Left, half);
+    half.x += screen.width - half.width;
+    if (camera.eye != Eye::Left) add(Eye::Right, half);
+    return views;
+}
+
+/// The screen pixels that the corners span in the view, with the head turned so in the camera's frame: none unless
+/// all lie before the eye.
+enum class Facing { Before, Behind, Across };
+std::pair<Facing, Rect> projected(const std::array<Vec3, 4>& corners, const EyeView& view, Quat turn) {
+    const Mat4 toClip = view.projection * Mat4::compose({}, turn.inverse()) * view.view;
+    Vec2 low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
+    int behind = 0;
+    for (const Vec3 corner : corners) {
+        const Vec4 clip = toClip * Vec4(corner, 1);
+        if (clip.w <= 1e-6f) {
+            ++behind;
+            continue;
+        }
+        const Vec2 at(view.picture.x + (clip.x / clip.w + 1) / 2 * view.picture.width,
+                      view.picture.y + (clip.y / clip.w + 1) / 2 * view.picture.height);
+        low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
+        high = Vec2(std::max(high.x, at.x), std::max(high.y, at.y));
+    }
+    if (behind == 4) return {Facing::Behind, {}};
+    if (behind > 0) return {Facing::Across, {}};
+    return {Facing::Before, Rect::between(low, high)};
+}
+
+int eyeBit(Eye eye) { return 1 << int(eye); }
+
+String eyeName(Eye eye) {
+    return eye == Eye::Left ? "the left eye" : eye == Eye::Right ? "the right eye" : "the screen";
+}
+
+/// Whether something on or above the node, up to its canvas, cuts it on purpose: a mask, which a scroll view's content
+/// and a field's typed line lie in too.
+bool isMaskedIn(const Node& node, const Node& canvas) {
+    for (const Node* at = node.parentPointer(); at && at != canvas.parentPointer(); at = at->parentPointer()) {
+        if (const Ref<Mask> mask = at->get<Mask>(); mask && mask->enabled()) return true;
+    }
+    return inScrolledContent(node) || isTypedLine(node);
+}
+
+/// The texts, buttons and boards that turn with the view, or that the lesson carries before the eyes, of which an eye
+/// draws nothing, although they are switched on and not faded, scaled or masked away: a pupil never sees them in that
+/// eye, as no turn brings them into it. Each is judged by where its rectangle lies in each eye's picture. One that an
+/// eye draws is judged by its picture, and one that lies within the eye yet is not drawn there is hidden otherwise.
+void judgeUndrawn(const std::vector<Seen>& all, const std::vector<Placed>& placed,
+                  const std::function<void(const String&)>& tell) {
+    std::unordered_map<const Component*, int> drawnIn;  // the eyes that drew each graphic
+    for (const Seen& seen : all) drawnIn[seen.shape.owner.pointer()] |= eyeBit(seen.shape.eye);
+    // The pictures that a fade or a loading screen at its darkest covers whole: nothing else shows in them.
+    int covered = 0;
+    for (const DrawnShape& shape : DrawnRecord::shapes()) {
+        if (shape.inTexture || areaOf(shape.opaque.intersection(shape.picture)) < areaOf(shape.picture) * 0.999f)
+            continue;
+        covered |= shape.overlay ? eyeBit(Eye::None) | eyeBit(Eye::Left) | eyeBit(Eye::Right) : eyeBit(shape.eye);
+    }
+    const Ref<Camera> main = Camera::main();
+    std::vector<Ref<Camera>> screenCameras;  // the main camera first, whose eyes name the edges
+    if (main && !main->targetTexture) screenCameras.push_back(main);
+    for (const Ref<Camera>& camera : Camera::all()) {
+        if (camera && !camera->targetTexture && camera != main) screenCameras.push_back(camera);
+    }
+    std::vector<std::pair<Ref<Camera>, std::vector<EyeView>>> known;
+    const auto views = [&](const Ref<Camera>& camera) -> const std::vector<EyeView>& {
+        const auto found = std::ranges::find_if(known, [&](const auto& each) { return each.first == camera; });
+        if (found != known.end()) return found->second;
+        return known.emplace_back(camera, viewsOf(*camera)).second;
+    };
+    const Rect screen(0, 0, float(Screen::width()), float(Screen::height()));
+    for (const Ref<Canvas>& canvas : Canvas::all()) {
+        if (!canvas || !RunningLesson::owns(canvas->node())) continue;
+        Canvas& root = canvas->root();
+        const CanvasMode mode = root.mode();
+        if (mode == CanvasMode::Overlay && StereoView::enabled) continue;  // not seen in the viewer at all
+        const bool headLocked = mode != CanvasMode::World || underCamera(canvas->node());
+        bool sides = headLocked, ends = headLocked;
+        if (!headLocked) {
+            const auto found =
+                std::ranges::find_if(placed, [&](const Placed& each) { return each.plane == &root.node(); });
+            if (found == placed.end()) continue;
+            sides = found->sideways, ends = found->upAndDown;
+        }
+        if (!sides && !ends) continue;
+        // The pictures in which it may show, by eye; the first of an eye names its edges.
+        std::vector<EyeView> pictures;
+        if (mode == CanvasMode::Overlay) {
+            pictures.push_back({Eye::None, screen,
+                                Mat4::compose(Vec3(-1, -1, 0), Quat(), Vec3(2 / screen.width, 2 / screen.height, 1)),
+                                Mat4()});
+        } else if (mode == CanvasMode::Camera) {
+            if (const Ref<Camera> camera = root.eventCamera()) pictures = views(camera);
+        } else {
+            for (const Ref<Camera>& camera : screenCameras) {
+                if (!camera->cullingMask.contains(canvas->node().layer())) continue;
+                for (const EyeView& view : views(camera)) pictures.push_back(view);
+            }
+        }
+        if (pictures.empty()) continue;
+        int eyes = 0;
+        for (const EyeView& view : pictures) eyes |= eyeBit(view.eye);
+        for (const Ref<Graphic>& graphic : canvas->graphics()) {
+            Node& node = graphic->node();
+            Kind kind = Kind::Other;
+            if (const Ref<Text> text = graphic.as<Text>()) {
+                if (!trim(text->plainText()).empty()) kind = Kind::Text;
+            } else if (const Ref<Selectable> control = node.get<Selectable>(); control && control->isUsable()) {
+                kind = Kind::Button;
+            }
+            if (kind == Kind::Other || !node.activeInHierarchy()) continue;
+            const auto drawn = drawnIn.find(graphic.pointer());
+            const int seenBy = drawn == drawnIn.end() ? 0 : drawn->second;
+            if ((seenBy & eyes) == eyes) continue;
+            if (graphic->color.a * CanvasGroup::alphaAt(node) < faintest) continue;
+            if (isMaskedIn(node, canvas->node()) || isOnItsWay(node)) continue;
+            // Of a text, where its lines lie.
+            UiRect& box = UiRect::of(node);
+            const Ref<Text> text = graphic.as<Text>();
+            const Rect lines = text ? linesOf(*text, box.rect()) : box.rect();
+            const Mat4& toWorld = node.worldMatrix();
+            const std::array<Vec3, 4> corners = {
+                toWorld.transformPoint(Vec3(lines.x, lines.y, 0)),
+                toWorld.transformPoint(Vec3(lines.x + lines.width, lines.y, 0)),
+                toWorld.transformPoint(Vec3(lines.x + lines.width, lines.y + lines.height, 0)),
+                toWorld.transformPoint(Vec3(lines.x, lines.y + lines.height, 0))};
+            std::vector<std::pair<Eye, String>> out;  // each eye that does not draw it, with where it lies
+            for (const Eye eye : {Eye::None, Eye::Left, Eye::Right}) {
+                if (!(eyes & eyeBit(eye)) || (seenBy & eyeBit(eye)) || (covered & eyeBit(eye))) continue;
+                std::optional<String> past;
+                for (const EyeView& view : pictures) {
+                    if (view.eye != eye) continue;
+                    // Carried along one way only, it is looked for by turning the other way: up or down to what is
+                    // kept below or above the view as the head turns to the side, as far as straight up or down.
+                    Quat turn;
+                    if (sides != ends) {
+                        const Vec3 at = view.view.transformPoint((corners[0] + corners[2]) / 2);
+                        const Vec3 towards = sides ? Vec3(0, at.y, std::max(at.z, 0.0f)) : Vec3(at.x, 0, at.z);
+                        if (towards.length() > 1e-6f) turn = Quat::fromTo(Vec3::forward, towards.normalized());
+                    }
+                    const auto [facing, area] = projected(corners, view, turn);
+                    if (facing == Facing::Across) {
+                        past.reset();
+                        break;
+                    }
+                    List<String> edges;
+                    if (facing == Facing::Before) {
+                        if (area.width < 0.5f || area.height < 0.5f) break;  // scaled away
+                        const Rect& eyeArea = view.picture;
+                        if (sides && area.x < eyeArea.x - ScreenCheck::slack) edges.add("left");
+                        if (sides && area.x + area.width > eyeArea.x + eyeArea.width + ScreenCheck::slack)
+                            edges.add("right");
+                        if (ends && area.y < eyeArea.y - ScreenCheck::slack) edges.add("bottom");
+                        if (ends && area.y + area.height > eyeArea.y + eyeArea.height + ScreenCheck::slack)
+                            edges.add("top");
+                    }
+                    if (facing == Facing::Before && edges.empty()) {  // within it, but hidden otherwise
+                        past.reset();
+                        break;
+                    }
+                    // On a panel that lies wholly out of sight itself while its canvas is in sight, as a drawer slid
+                    // shut past the edge or a page waiting beside the view, it is put away on purpose.
+                    const auto outOfSight = [&](Node& each) {
+                        const auto [where, span] = projected(UiRect::of(each).worldCorners(), view, turn);
+                        return where == Facing::Behind ||
+                               (where == Facing::Before && areaOf(span.intersection(view.picture)) <= 0);
+                    };
+                    bool putAway = false;
+                    for (Node* up = node.parentPointer(); up && up != &root.node() && !putAway;
+                         up = up->parentPointer()) {
+                        const Ref<Graphic> panel = up->get<Graphic>();
+                        putAway = panel && panel->enabled() && outOfSight(*up);
+                    }
+                    if (putAway && !outOfSight(root.node())) {
+                        past.reset();
+                        break;
+                    }
+                    if (!past)
+                        past = facing == Facing::Behind ? "behind" : "past the " + join(edges, " and ") + " edge";
+                }
+                if (past) out.emplace_back(eye, *past);
+            }
+            if (out.empty()) continue;
+            List<String> where;
+            if (out.size() == 2 && out[0].second == out[1].second) {
+                where.add(out[0].second + (out[0].second == "behind" ? " each eye" : " of each eye"));
+            } else {
+                for (const auto& [eye, past] : out) where.add(past + (past == "behind" ? " " : " of ") + eyeName(eye));
+            }
+            const String what = formatText("the {0} {1}", kind == Kind::Text ? "text" : "button", node.path());
+            if (seenBy & eyes)
+                tell(formatText("{0} is seen by {1} only: it lies {2}", what,
+                                eyeName(seenBy & eyeBit(Eye::Left) ? Eye::Left : Eye::Right), join(where, " and ")));
+            else
+                tell(formatText("{0} lies out of sight {1}", what, join(where, " and ")));
+        }
+    }
 }
 
 }  // namespace
@@ -672,7 +917,13 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
         if (std::optional<Seen> seen = classify(shape)) all.push_back(std::move(*seen));
         if (shape.solid && !shape.inTexture) fills.push_back(&shape);
     }
-    findCarriedPlanes(all);
+    std::vector<Ref<Node>> boards;  // in the world, where the lesson may carry them although nothing of them is drawn
+    for (const Ref<Canvas>& canvas : Canvas::all()) {
+        if (canvas && &canvas->root() == canvas.pointer() && canvas->mode() == CanvasMode::World &&
+            RunningLesson::owns(canvas->node()) && !underCamera(canvas->node()))
+            boards.push_back(&canvas->node());
+    }
+    const std::vector<Placed>& placed = findCarriedPlanes(all, boards);
     std::vector<const Seen*> texts, buttons;
     for (const Seen& seen : all) {
         if (seen.shape.alpha < faintest || isPaintedOver(seen.shape, fills)) continue;
@@ -696,6 +947,7 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
     for (const Seen* seen : buttons) {
         tell(edgeFault(*seen));
     }
+    judgeUndrawn(all, placed, tell);
     for (const auto* group : {&texts, &buttons}) {
         for (const Seen* seen : *group) {
             if (!isInMotion(*seen->node)) tell(eyeSizeFault(*seen, all));

@@ -880,6 +880,171 @@ TEST(ScreenCheck, InTheViewerJudgesWorldPanelsByWhatEachEyeShowsOfThem) {
     EXPECT_THAT(faults(), IsEmpty());
 }
 
+// What turns with the view and lies wholly past an edge is never drawn, and no turn brings it in; what is switched off,
+// faded, scaled or masked away, or lies on a panel put away past the edge, is hidden on purpose.
+TEST(ScreenCheck, AButtonThatTurnsWithTheViewWhollyPastAnEdgeIsOutOfSight) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Hud:
+    Canvas: {mode: Camera}
+    children:
+      - Far: {use: theme/button, text: 다음, anchor: right, size: [240, 80], offset: [400, 0]}
+      - Cut:
+          anchor: center
+          size: [200, 100]
+          Image: {}
+          Mask: {}
+          children: [{Hidden: {use: theme/button, text: 숨김, anchor: center, size: [100, 60], offset: [0, 900]}}]
+      - Drawer:
+          anchor: left
+          size: [300, 400]
+          offset: [-400, 0]
+          Image: {}
+          children: [{Shut: {use: theme/button, text: 서랍, anchor: center, size: [200, 80]}}]
+- Fading:
+    active: false
+    Canvas: {mode: Camera, sortingOrder: 5}
+    children: [{Fade: {anchor: fill, margin: -40, Image: {color: black, raycastTarget: false}}}]
+)");
+    EXPECT_THAT(faults(), AllOf(HasSubstr("the button Hud/Far lies out of sight past the right edge of the screen"),
+                                Not(HasSubstr("Hidden")), Not(HasSubstr("Shut"))))
+        << "a drawer slid shut past the edge is put away";
+    const Ref<Node> button = driver.find("Far");
+    const Ref<CanvasGroup> group = button->add<CanvasGroup>();
+    const std::function<void(bool)> hidings[] = {
+        [&](bool hidden) { button->setActive(!hidden); },
+        [&](bool hidden) { group->setAlpha(hidden ? 0 : 1); },
+        [&](bool hidden) { button->setLocalScale(hidden ? Vec3::zero : Vec3::one); },
+    };
+    for (const auto& hide : hidings) {
+        hide(true);
+        EXPECT_THAT(faults(), IsEmpty()) << "hidden on purpose";
+        hide(false);
+    }
+    Stereo::loadDevice("Cardboard");
+    driver.step();
+    Stereo::setEnabled(true);
+    driver.step();
+    EXPECT_THAT(faults(), HasSubstr("the button Hud/Far lies out of sight past the right edge of each eye"));
+    driver.find("Fading")->show();
+    EXPECT_THAT(faults(), IsEmpty()) << "nothing else shows under a fade at its darkest";
+}
+
+// A board carried before the eyes wholly out of sight is never turned to; one at rest in the world behind the pupil is.
+TEST(ScreenCheck, InTheViewerABoardCarriedWhollyOutOfSightIsReportedButOneAtRestBehindIsNot) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Board:
+    Canvas: {mode: World}
+    size: [300, 100]
+    scale: 0.01
+    children: [{Go: {use: theme/button, text: 지도, anchor: fill}}]
+- Behind:
+    Canvas: {mode: World}
+    size: [300, 100]
+    scale: 0.01
+    position: [0, 0, -6]
+    rotation: [0, 180, 0]
+    children: [{Back: {use: theme/button, text: 뒤로, anchor: fill}}]
+)");
+    Stereo::loadDevice("Cardboard");
+    driver.step();
+    Stereo::setEnabled(true);
+    driver.step();
+    const Ref<Node> head = driver.find("Camera"), board = driver.find("Board");
+    const auto carry = [&](Vec3 before) {
+        board->setPosition(head->position() + head->rotation() * before);
+        board->setRotation(head->rotation());
+        return faults();
+    };
+    const Vec3 aside(9, 0, 6);  // wholly past the right edge of each eye
+    EXPECT_THAT(carry(aside), IsEmpty()) << "the head has not turned yet";
+    driver.turn(10, 0);
+    EXPECT_THAT(carry(aside), AllOf(HasSubstr("the button Board/Go lies out of sight past the right edge of each eye"),
+                                    Not(HasSubstr("Behind"))));
+    const Vec3 behind(0, 0, -6);
+    carry(behind);
+    EXPECT_THAT(carry(behind), IsEmpty()) << "brought to a new place, to rest there";
+    driver.turn(10, 0);
+    EXPECT_THAT(carry(behind), HasSubstr("the button Board/Go lies out of sight behind each eye"));
+    driver.turn(8, 0);
+    EXPECT_THAT(faults(), IsEmpty()) << "left at rest in the world";
+    const Vec3 below(0, -8, 0.5f);  // well below the eyes, and kept there as the head turns to the side
+    carry(below);
+    carry(below);
+    driver.turn(10, 0);
+    EXPECT_THAT(carry(below), IsEmpty()) << "the pupil looks down to it";
+}
+
+// A lesson that moves the pupil on to the next place sets its rig's turn itself, and may bring a board back before the
+// camera as it was although the head has turned meanwhile: the view did not turn, so the board is not carried.
+TEST(ScreenCheck, InTheViewerABoardIsCarriedOnlyWhenTheViewTurnedWithTheHead) {
+    Driver driver;
+    driver.scene(R"(
+- Rig: {children: [{Camera: {tag: MainCamera, Camera: {}}}]}
+- Board:
+    Canvas: {mode: World}
+    size: [300, 100]
+    scale: 0.01
+    children: [{Go: {use: theme/button, text: 지도, anchor: fill}}]
+)");
+    Stereo::loadDevice("Cardboard");
+    driver.step();
+    Stereo::setEnabled(true);
+    driver.step();
+    const Ref<Node> rig = driver.find("Rig"), head = driver.find("Camera"), board = driver.find("Board");
+    const auto carry = [&] {
+        board->setPosition(head->position() + head->rotation() * Vec3(9, 0, 6));  // wholly past the right edges
+        board->setRotation(head->rotation());
+        return faults();
+    };
+    EXPECT_THAT(carry(), IsEmpty());
+    driver.turn(20, 0);
+    rig->setPosition(Vec3(0, 0, 2));
+    rig->setRotation(head->localRotation().inverse());
+    EXPECT_THAT(carry(), IsEmpty()) << "the view set back as it was, at the next place";
+    rig->setRotation(Quat());
+    EXPECT_THAT(carry(), HasSubstr("the button Board/Go lies out of sight past the right edge of each eye"))
+        << "the view turned with the head";
+}
+
+// In the viewer both eyes see the same controls: a button near the view, by one edge, may lie in one eye only.
+TEST(ScreenCheck, InTheViewerAButtonThatOneEyeSeesAndTheOtherDoesNotIsReported) {
+    Driver driver;
+    driver.scene(R"(
+- Camera:
+    tag: MainCamera
+    Camera: {}
+    children:
+      - Near:
+          Canvas: {mode: World}
+          size: [20, 12]
+          scale: 0.001
+          children: [{Go: {use: theme/button, text: 끝, anchor: fill}}]
+)");
+    Stereo::loadDevice("Cardboard");
+    driver.step();
+    Stereo::setEnabled(true);
+    driver.step();
+    const Camera& camera = *driver.get<Camera>("Camera");
+    const Ref<Node> near = driver.find("Near");
+    const float distance = 0.5f;
+    near->setLocalPosition(Vec3(0, 0, distance));
+    EXPECT_THAT(faults(), IsEmpty());
+    // Metres at that distance of a pixel of an eye, and the button's half width.
+    const Vec2 eye = Stereo::eyeSize();
+    const float metres = 2 * distance * std::tan(toRadians(camera.fieldOfView / 2)) / eye.y;
+    const float half = DrawnRecord::of(*driver.get<Image>("Go")).front().whole.width * metres / 2;
+    ASSERT_LT(2 * half, StereoView::separation - 20 * metres);
+    // Ten pixels within the left edge of the left eye, which stands aside to the left, and so wholly past the left edge
+    // of the right eye.
+    near->setLocalPosition(Vec3(-StereoView::separation / 2 - eye.x / 2 * metres + 10 * metres + half, 0, distance));
+    EXPECT_THAT(faults(), HasSubstr("the button Camera/Near/Go is seen by the left eye only: it lies past the left "
+                                    "edge of the right eye"));
+}
+
 TEST(ScreenCheck, AStepOfTheDriverThrowsUnlessTheFaultIsAllowed) {
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;

@@ -174,6 +174,17 @@ TEST(E132001033Viewer, TheMenuAndEachDescriptionLieWithinEachEye) {
     expectMenuWhole({"Menu/Title", "Place_1", "Place_2", "Place_3", "Btn_Finish"});
 }
 
+// The menu at the feet is made no larger than keeps its whole row within each eye as the pupil looks down at it.
+TEST(E132001033Viewer, TheMenuAtTheFeetLiesWithinEachEye) {
+    Driver driver;
+    openAnimalMenu(driver, "Btn_HmdMode");
+    driver.until("Btn_Place_1");
+    driver.gaze("MainMenu");
+    driver.wait(0.5f);
+    ASSERT_TRUE(driver.isVisible("Btn_End"));
+    for (const String& fault : outsideEachEye(*driver.find("MainMenu"))) ADD_FAILURE() << fault;
+}
+
 TEST(E132001033, LeavingTheAntsEarlyKeepsTheMenuInPlaceAndLit) {
     Driver driver;
     openAnimalMenu(driver);

@@ -175,8 +175,10 @@ TEST_P(M211001052Play, TheChartGrowsWholeInViewThenStandsInTheWorld) {
     driver.checksScreen = Driver::ScreenChecks::Always;
     map->CTimer->playTime = 1;
     driver.waitFor([&] { return driver.find("ResultPanel")->activeInHierarchy(); }, "the chart", 5);
+    EXPECT_FALSE(driver.find("DownBtn")->activeInHierarchy()) << "it would lie below the view on the camera's canvas";
     for (int i = 0; i < 6; ++i) driver.wait(0.5f);  // checked at each step
     EXPECT_TRUE(driver.isVisible("Btn_Again"));
+    EXPECT_TRUE(driver.find("DownBtn")->activeInHierarchy()) << "back in the world with the chart";
 }
 
 TEST_P(M211001052Play, TheBookTakesTheGazeAgainWhenGazedBeforeTheStartAndABadIndexStillEndsTheCatch) {

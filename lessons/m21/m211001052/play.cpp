@@ -127,16 +127,20 @@ void PlayMap::setCanvasSpace(CanvasMode space) {
     const Ref<Canvas> canvas = cPlayMapView->worldCanvas1;
     if (canvas->mode() == space) return;
     Node& holder = canvas->node();
+    const Ref<Node> downButtons = cPlayMapView->downBtn;
     if (space == CanvasMode::Camera) {
         canvasPosition_ = holder.localPosition();
         canvasRotation_ = holder.localRotation();
         canvasScale_ = holder.localScale();
+        downButtonsShown_ = downButtons && downButtons->active();
+        if (downButtons) downButtons->hide();
     }
     canvas->setMode(space);
     if (space != CanvasMode::World) return;
     holder.setLocalPosition(canvasPosition_);
     holder.setLocalRotation(canvasRotation_);
     holder.setLocalScale(canvasScale_);
+    if (downButtons && downButtonsShown_) downButtons->show();
 }
 
 void PlayMap::Button_ContentReturn() {

@@ -153,7 +153,9 @@ public:
     void Func_DetailDescriptionDisplay(Ref<Node> obj);
     /// The gaze on the 3D book: it takes no gaze while the book is open.
     void Func_GazeBook(Ref<Node> book);
-    /// Draws the world canvas by the camera, or back in the world where it stood.
+    /// Draws the world canvas by the camera, or back in the world where it stood. The return and exit buttons stand
+    /// nearer than the canvas, to be reached in the world; on the camera's canvas they would lie out of sight below the
+    /// view, so they wait while it is drawn so.
     void setCanvasSpace(CanvasMode mode);
 
 private:
@@ -166,6 +168,7 @@ private:
     bool over_ = false;
     Vec3 canvasPosition_, canvasScale_;
     Quat canvasRotation_;
+    bool downButtonsShown_ = false;  ///< as they were when the canvas went to the camera
 
     VQ_EXPOSE(PlayMap, cPlayMapView, CTimer, CResult, Button_ExperienceStart, Func_EquipmentChange, Func_ResultDisplay,
               Button_ContentReturn, Button_ContentExit, Invoke_NotifyTextDisable, Button_IllustratedBookOpen,
