@@ -30,6 +30,14 @@ Rect area(const char* name) { return drawnArea<Image>(name); }
 Rect box(const char* name) { return drawnArea<Text>(name); }
 
 /// Whether two areas overlap by more than `slack` each way.
+/// Shows the loaded scene in the viewer, as a pupil who chooses it does.
+void enterTheViewer(Driver& driver) {
+    Stereo::loadDevice("Cardboard");
+    driver.step();
+    Stereo::setEnabled(true);
+    driver.step();
+}
+
 bool meet(const Rect& a, const Rect& b, float slack = 0) {
     const Rect both = a.intersection(b);
     return both.width > slack && both.height > slack;
@@ -137,10 +145,7 @@ TEST(Seeing, InTheViewerAFadeInOneEyeLeavesTheOtherEyeSeeing) {
     Canvas: {mode: Camera, camera: LeftEye, planeDistance: 1, alwaysOnTop: true}
     children: [{Fade: {anchor: fill, margin: -40, Image: {color: black, raycastTarget: false}}}]
 )");
-    Stereo::loadDevice("Cardboard");
-    driver.step();
-    Stereo::setEnabled(true);
-    driver.step();
+    enterTheViewer(driver);
     const auto eyesShowing = [&] {
         Sight::lookAgain();
         String eyes;
@@ -467,10 +472,7 @@ TEST(ScreenCheck, InTheViewerAButtonBesideAPanelInOneSlantedWallIsNotUnderItThou
           position: [0, -0.055, 0]
           children: [{Zoom: {anchor: fill, Image: {color: "#ffffff"}}}]
 )");
-    Stereo::loadDevice("Cardboard");
-    driver.step();
-    Stereo::setEnabled(true);
-    driver.step();
+    enterTheViewer(driver);
     Sight::lookAgain();
     const float share = shareUnder(area("Exit"), area("Zoom"));
     ASSERT_TRUE(share > 0.1f && share < 0.9f) << "seen at a slant, the button looks half under the panel";
@@ -498,10 +500,7 @@ TEST(ScreenCheck, InTheViewerAButtonBelowAPanelOfAnotherCanvasIsNotUnderItThough
     rotation: [10, 0, 0]
     children: [{Screen: {anchor: fill, Image: {color: "#ffffff"}}}]
 )");
-    Stereo::loadDevice("Cardboard");
-    driver.step();
-    Stereo::setEnabled(true);
-    driver.step();
+    enterTheViewer(driver);
     driver.turn(0, 0, 25);
     Sight::lookAgain();
     const float share = shareUnder(area("Play"), area("Screen"));
@@ -719,10 +718,7 @@ TEST(ScreenCheck, KeepsWhatTheViewCarriesInsideEachEye) {
     children: [{Wide: {use: theme/label, text: 멀리 있는 안내판, anchor: fill}}]
 )");
     EXPECT_THAT(faults(), IsEmpty());
-    Stereo::loadDevice("Cardboard");
-    driver.step();
-    Stereo::setEnabled(true);
-    driver.step();
+    enterTheViewer(driver);
     const String found = faults();
     EXPECT_THAT(found, AllOf(HasSubstr("the text Hud/Task runs past the left and right edge of the left eye"),
                              HasSubstr("of the right eye")));
@@ -741,10 +737,7 @@ TEST(ScreenCheck, InTheViewerABoardCarriedBeforeTheEyesIsJudgedAtTheirEdgesOnceT
     scale: 0.01
     children: [{Go: {use: theme/button, text: 지도, anchor: fill}}]
 )");
-    Stereo::loadDevice("Cardboard");
-    driver.step();
-    Stereo::setEnabled(true);
-    driver.step();
+    enterTheViewer(driver);
     const Ref<Node> head = driver.find("Camera");
     const Ref<Node> board = driver.find("Board");
     const Vec3 before(3.4f, 0, 6);  // half of it past the right edge of each eye
@@ -781,10 +774,7 @@ TEST(ScreenCheck, InTheViewerABoardIsJudgedOnlyAtTheEdgesThatTheHeadsOwnTurnsCan
           position: [3.4, -3.3, 6]
           children: [{Go: {use: theme/button, text: 나가기, anchor: fill}}]
 )");
-    Stereo::loadDevice("Cardboard");
-    driver.step();
-    Stereo::setEnabled(true);
-    driver.step();
+    enterTheViewer(driver);
     const Ref<Node> head = driver.find("Camera"), board = driver.find("Board");
     const Vec3 before(3.4f, -3.3f, 6);  // past the bottom and right edges of each eye
     // Carried before the eyes, turned with the head to the side alone or also up and down.
@@ -828,10 +818,7 @@ TEST(ScreenCheck, InTheViewerABoardIsNotCarriedByTheHeadsTurnWhileTheViewStays) 
         return faults();
     };
     EXPECT_THAT(carry(), IsEmpty());
-    Stereo::loadDevice("Cardboard");
-    driver.step();
-    Stereo::setEnabled(true);
-    driver.step();
+    enterTheViewer(driver);
     EXPECT_THAT(faults(), IsEmpty()) << "the head's turn read anew, the view as it was";
     driver.turn(0, 8);
     EXPECT_THAT(faults(), IsEmpty()) << "the head turns ahead of the view";
@@ -867,10 +854,7 @@ TEST(ScreenCheck, InTheViewerJudgesWorldPanelsByWhatEachEyeShowsOfThem) {
     children: [{Sheet: {anchor: fill, Image: {color: "#f0f0f0"}}}]
 )");
     EXPECT_THAT(faults(), IsEmpty()) << "on the screen the device moves, and the canvases part";
-    Stereo::loadDevice("Cardboard");
-    driver.step();
-    Stereo::setEnabled(true);
-    driver.step();
+    enterTheViewer(driver);
     EXPECT_THAT(faults(), AllOf(HasSubstr("the text Board/Words is wider than the left eye, so it is never seen whole"),
                                 HasSubstr("the text Board/Words is wider than the right eye"),
                                 HasSubstr("the button Controls/Go lies half under Cover/Sheet")));
@@ -922,10 +906,7 @@ TEST(ScreenCheck, AButtonThatTurnsWithTheViewWhollyPastAnEdgeIsOutOfSight) {
         EXPECT_THAT(faults(), IsEmpty()) << "hidden on purpose";
         hide(false);
     }
-    Stereo::loadDevice("Cardboard");
-    driver.step();
-    Stereo::setEnabled(true);
-    driver.step();
+    enterTheViewer(driver);
     EXPECT_THAT(faults(), HasSubstr("the button Hud/Far lies out of sight past the right edge of each eye"));
     driver.find("Fading")->show();
     EXPECT_THAT(faults(), IsEmpty()) << "nothing else shows under a fade at its darkest";
@@ -949,10 +930,7 @@ TEST(ScreenCheck, InTheViewerABoardCarriedWhollyOutOfSightIsReportedButOneAtRest
     rotation: [0, 180, 0]
     children: [{Back: {use: theme/button, text: 뒤로, anchor: fill}}]
 )");
-    Stereo::loadDevice("Cardboard");
-    driver.step();
-    Stereo::setEnabled(true);
-    driver.step();
+    enterTheViewer(driver);
     const Ref<Node> head = driver.find("Camera"), board = driver.find("Board");
     const auto carry = [&](Vec3 before) {
         board->setPosition(head->position() + head->rotation() * before);
@@ -990,10 +968,7 @@ TEST(ScreenCheck, InTheViewerABoardIsCarriedOnlyWhenTheViewTurnedWithTheHead) {
     scale: 0.01
     children: [{Go: {use: theme/button, text: 지도, anchor: fill}}]
 )");
-    Stereo::loadDevice("Cardboard");
-    driver.step();
-    Stereo::setEnabled(true);
-    driver.step();
+    enterTheViewer(driver);
     const Ref<Node> rig = driver.find("Rig"), head = driver.find("Camera"), board = driver.find("Board");
     const auto carry = [&] {
         board->setPosition(head->position() + head->rotation() * Vec3(9, 0, 6));  // wholly past the right edges
@@ -1024,10 +999,7 @@ TEST(ScreenCheck, InTheViewerAButtonThatOneEyeSeesAndTheOtherDoesNotIsReported) 
           scale: 0.001
           children: [{Go: {use: theme/button, text: 끝, anchor: fill}}]
 )");
-    Stereo::loadDevice("Cardboard");
-    driver.step();
-    Stereo::setEnabled(true);
-    driver.step();
+    enterTheViewer(driver);
     const Camera& camera = *driver.get<Camera>("Camera");
     const Ref<Node> near = driver.find("Near");
     const float distance = 0.5f;
