@@ -478,13 +478,16 @@ TEST_P(M222001063, DigsClamsOnTheBaredFlatEscapesBeforeTheTideAndReturnsToTheMen
     const float risen = sea();
     press("Btn_Island");
     driver.waitFor([&] { return shown("Success"); }, "the success popup", 5);
-    EXPECT_NEAR(sea(), risen, 0.3f) << "the rising tide stops where it was";
+    // The gaze's ring takes longer than a tap, while the tide rises on.
+    const float stopped = sea();
+    EXPECT_NEAR(stopped, risen, viewer ? 0.5f : 0.3f) << "the rising tide stops where it was";
     EXPECT_FALSE(shown("Fail"));
     EXPECT_FALSE(shown("Clock"));
     EXPECT_EQ(read("Count"), "총 2개의 조개를 채취했습니다.");
     EXPECT_NEAR(driver.find("Player")->position().z, driver.find("IslandPoint")->position().z, 0.01f);
     driver.wait(12);
     EXPECT_FALSE(shown("Fail")) << "the digging's own end moves no one a second time";
+    EXPECT_NEAR(sea(), stopped, 0.01f) << "the tide stays where it stopped";
     backToMenu("Btn_MenuSuccess");
 }
 
