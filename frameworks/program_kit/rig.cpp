@@ -125,11 +125,18 @@ void Frax_PlayerController::Func_GazeOff() {
 }
 
 bool RigGazePointer::dwellsOn(const Node& target) const {
-    // Where the ring clicks buttons, the scene's own gazes click them as well, and the module stays with them.
-    const Ref<Frax_PlayerController> rig = node().getInParent<Frax_PlayerController>();
-    if (!rig || !rig->gazes() || KitCopy::current().gazeClicksButtons) return true;
-    // The ring runs on what tells the rig that the gaze came onto it, and on the kit's gaze targets.
-    return !target.get<EventTrigger>() && !target.get<Frax_IObjectEvent>();
+    for (const Ref<RigGazeRing>& ring : node().getAllInParents<RigGazeRing>()) {
+        if (ring->choosesByGaze(target)) return false;
+    }
+    return true;
+}
+
+bool Frax_PlayerController::choosesByGaze(const Node& target) const {
+    if (!enabled() || !gazes()) return false;
+    if (KitCopy::current().gazeClicksButtons) {
+        return (target.get<Button>() || target.get<Frax_IObjectEvent>()) && target.get<Collider>();
+    }
+    return target.get<EventTrigger>() || target.get<Frax_IObjectEvent>();
 }
 
 void Frax_PlayerController::update() {

@@ -23,6 +23,17 @@ protected:
     ~Frax_IObjectEvent() = default;
 };
 
+/// A gaze of the rig's camera that fills a ring of its own and chooses what lies under it once the ring is full. The
+/// rig's pointer leaves what such a gaze chooses to it, so that the scene's pointer module does not choose it as well.
+class RigGazeRing {
+public:
+    /// Whether this gaze, as it stands, chooses the target when its ring fills on it.
+    virtual bool choosesByGaze(const Node& target) const = 0;
+
+protected:
+    ~RigGazeRing() = default;
+};
+
 /// A ring that fills while the gaze rests on something, over `seconds` of scaled or real time.
 struct DwellRing {
     Ref<Image> image;
@@ -97,14 +108,15 @@ private:
 };
 
 /// The gaze of the rig's camera for the scene's pointer events: a target hears when the gaze comes onto it and when
-/// it leaves. It draws nothing; the rig fills its own ring, and the module's dwell clicks only what the ring leaves.
+/// it leaves. It draws nothing; the rig's gazes fill their own rings, and the module's dwell clicks only what they
+/// leave.
 class RigGazePointer : public CustomVizoBasePointer {
 public:
     float distance = 50;
 
     float MaxPointerDistance() const override { return distance; }
     Radii GetPointerRadius() const override { return {}; }
-    /// Not a gaze target that the rig's own ring chooses.
+    /// Not a target that a `RigGazeRing` on the pointer's node or above it chooses.
     bool dwellsOn(const Node& target) const override;
     void OnPointerEnter(const PointerHit&, bool) override {}
     void OnPointerHover(const PointerHit&, bool) override {}
@@ -117,7 +129,7 @@ public:
 
 /// The lesson's camera rig: the fade of every scene change and exit and, where the copy gazes, the gaze ring and the
 /// rig's moves. Each scene brings its own.
-class Frax_PlayerController : public Frax_Singlton<Frax_PlayerController> {
+class Frax_PlayerController : public Frax_Singlton<Frax_PlayerController>, public RigGazeRing {
 public:
     // Anchor points of the forces lesson.
     Ref<Node> canvasPos, joystic, canvasPos2, ballPos, bowPos;
@@ -163,6 +175,9 @@ public:
 
     /// A rig with a gaze ring chooses by gaze; one without, by touch.
     bool gazes() const { return bool(image_Gaze); }
+    /// Where the copy's ring clicks buttons, a button or a gaze target that the ring's ray can hit; elsewhere what
+    /// tells the rig that the gaze came onto it, and the kit's gaze targets.
+    bool choosesByGaze(const Node& target) const override;
 
 private:
     void Init() override {}

@@ -10,9 +10,6 @@ const std::vector<KnownScreenFault> known = {
     {"c000300118", "a still gaze chose ",
      "an event object that stays under the gaze executes again at each dwell: the turn button turns the picture step "
      "by step so, the undo button takes back one sound after another, a track plays again"},
-    {"m222001063", "a still gaze chose ",
-     "the scene's pointer module and the rig's ring both click the button under the gaze, half a second apart, and "
-     "the lesson's plays rest on it yet"},
     // A second fill of the dwell ring, begun while one ran, does not stop the first: both end, each with a choice.
     {"e132001006", "a still gaze chose Title/Nav/Front_Btn, with the head at rest since it chose Title/Nav/Front_Btn",
      "the dwell ring's fills overlap"},

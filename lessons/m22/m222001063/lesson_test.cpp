@@ -43,15 +43,33 @@ protected:
     bool shown(const String& name) { return driver.find(name)->activeInHierarchy(); }
     bool lit(const String& name) { return driver.find(name)->get<MeshRenderer>()->enabled(); }
 
-    void press(const String& name) {
+    /// On the main paths each look chooses what it goes onto once, and `press` then holds the gaze still.
+    bool choosesOnce = false;
+
+    /// Chooses it: by a tap, or by one look that rests on it while the ring fills.
+    void look(const String& name) {
         driver.waitFor([&] { return shown(name); }, name, 90);
-        if (viewer) {
-            driver.gaze(name);
-            driver.wait(2.3f);
-        } else {
+        if (!viewer) {
             driver.tap(name);
             driver.wait(0.2f);
+            return;
         }
+        const List<String>& chosen = GazeOnset::chosen();
+        const int before = chosen.size();
+        driver.gaze(name);
+        driver.wait(2.3f);
+        if (!choosesOnce) return;
+        EXPECT_EQ(chosen.size(), before + 1) << name << " is chosen once by one look";
+        if (chosen.size() > before) {
+            EXPECT_TRUE(chosen[before] == name || chosen[before].ends_with("/" + name)) << chosen[before];
+        }
+    }
+
+    /// Chooses it, and on a main path holds the gaze still on what the choice brings. Where the lesson's clock runs
+    /// on, a test looks and holds once it has seen that.
+    void press(const String& name) {
+        look(name);
+        if (choosesOnce) holdStill();
     }
 
     /// What a text says once the pupil has turned to it.
@@ -85,8 +103,9 @@ protected:
     void follow(const String& button) {
         SCOPED_TRACE(button);
         holdStill();
-        press(button);
+        look(button);
         driver.waitFor([&] { return !shown("Btn_YellowSea"); }, "the buttons standing aside", 3);
+        holdStill();
         driver.waitFor([&] { return shown("Btn_YellowSea") || shown("QuestUI"); }, "the end of the ride", 120);
     }
 
@@ -105,15 +124,23 @@ protected:
         EXPECT_FALSE(read("Item").empty());
         const int item = (marine->answer_ItemNum + (rightItem ? 0 : 1)) % 5;
         const int point = marine->answer_CheckPointNum;
-        press("Btn_Fold");
+        // The game's clock runs 90 s for three requests: the gaze holds still after the item and the legs.
+        look("Btn_Fold");
         driver.wait(1.1f);  // the form folds away
         press(formatText("Btn_Item_{0}", item));
         EXPECT_TRUE(shown(formatText("Chosen_{0}", item)));
         static const int firstLeg[] = {0, 1, 1, 2};
-        press(formatText("Btn_Leg_{0}", firstLeg[point]));
-        if (point == 1 || point == 2) press(formatText("Btn_Leg_{0}", point == 1 ? 3 : 4));
+        const bool twoLegs = point == 1 || point == 2;
+        // The mark shows for 2 s after the ship's last leg: the gaze holds still once it has come.
+        if (twoLegs) {
+            press(formatText("Btn_Leg_{0}", firstLeg[point]));
+            look(formatText("Btn_Leg_{0}", point == 1 ? 3 : 4));
+        } else {
+            look(formatText("Btn_Leg_{0}", firstLeg[point]));
+        }
         const String mark = rightItem ? "Right" : "Wrong";
         driver.waitFor([&] { return shown(mark); }, mark, 15);
+        holdStill();
     }
 
     /// From the menu through the tide guide to the tidal flat, until its opening asks to begin.
@@ -156,6 +183,7 @@ protected:
 };
 
 TEST_P(M222001063, FollowsTheThreeCurrentsDeliversThreeRequestsAndLeaves) {
+    choosesOnce = true;
     enterCurrents();
     follow("Btn_YellowSea");
     EXPECT_FALSE(lit("Map/Arrows_YellowSea/Arrow_3")) << "the Yellow Sea arrows go off at its end";
@@ -192,13 +220,14 @@ TEST_P(M222001063, FollowsTheThreeCurrentsDeliversThreeRequestsAndLeaves) {
 }
 
 TEST_P(M222001063, HearsTheTideGuideFindsTheLowAndTheHighTideAndLeaves) {
+    choosesOnce = true;
     enterMenu();
     holdStill();
     press("Btn_GuideTide");
     driver.waitFor([&] { return shown("GuideTide_1"); }, "the guide's second page", 60);
     EXPECT_FALSE(shown("Buttons"));
     holdStill();
-    press("Btn_TideGo");
+    look("Btn_TideGo");
     driver.untilScene("m222001063_Tide", 30);
     EXPECT_TRUE(shown("Cover")) << "a title covers the screen until the video plays";
     const Ref<VideoPlayer> video = driver.get<VideoPlayer>("Screen/Picture");
@@ -206,12 +235,14 @@ TEST_P(M222001063, HearsTheTideGuideFindsTheLowAndTheHighTideAndLeaves) {
     EXPECT_TRUE(shown("Cover"));
     driver.wait(0.15f);
     EXPECT_FALSE(shown("Cover"));
+    holdStill();
     driver.waitFor([&] { return shown("Controller"); }, "the time controller after the guides", 90);
     EXPECT_FALSE(shown("Guide_2"));
 
     holdStill();
     press("Btn_Clock");
-    press("Btn_Hour_4");
+    // The video plays on from the hour, and the tide's button stands only for its half hour.
+    look("Btn_Hour_4");
     EXPECT_EQ(read("Clock/Text"), "오전 10시");
     press("Btn_Low");
     driver.waitFor([&] { return shown("Page_1"); }, "the low tide's second page", 60);
@@ -219,7 +250,7 @@ TEST_P(M222001063, HearsTheTideGuideFindsTheLowAndTheHighTideAndLeaves) {
     EXPECT_FALSE(shown("EndPopup")) << "the high tide is still to be found";
 
     press("Btn_Clock");
-    press("Btn_Hour_9");
+    look("Btn_Hour_9");
     // Half an hour on, the video reaches the high tide.
     driver.waitFor([&] { return shown("Btn_High"); }, "the high tide", 6);
     EXPECT_EQ(driver.get<Text>("Clock/Text")->text(), "오후 3시 30분");
@@ -437,6 +468,7 @@ TEST_P(M222001063Currents, ATutorialVideoThatCannotOpenStillOffersTheStart) {
 }
 
 TEST_P(M222001063, DigsClamsOnTheBaredFlatEscapesBeforeTheTideAndReturnsToTheMenu) {
+    choosesOnce = true;
     enterTidalFlat();
     chooseDayAndHour(18, 3);
     driver.waitFor([&] { return shown("Btn_Dig"); }, "the clam button at low water", 10);
@@ -466,25 +498,32 @@ TEST_P(M222001063, DigsClamsOnTheBaredFlatEscapesBeforeTheTideAndReturnsToTheMen
     press("Btn_DigStart");
     EXPECT_TRUE(shown("Bucket"));
     EXPECT_TRUE(shown("Clock"));
-    for (const char* clam : {"Clam_1", "Clam_4"}) press(clam);
+    // The digging's clock runs on, and the tide comes back after it: the gaze holds still on the island.
+    for (const char* clam : {"Clam_1", "Clam_4"}) look(clam);
     EXPECT_EQ(driver.get<Text>("Count")->text(), "총 2개의 조개를 채취했습니다.");
-    // The same clam, picked again while it flies to the bucket, counts once.
-    press("Clam_4");
+    // The same clam, picked again while it flies to the bucket, counts once, whether or not the look chose it.
+    choosesOnce = false;
+    look("Clam_4");
+    choosesOnce = true;
     EXPECT_EQ(driver.get<Frax_ClamQuizManger>("Digging")->captureClamCount, 2);
 
     driver.waitFor([&] { return shown("Btn_Island"); }, "the way to the island as the tide turns", 30);
     driver.wait(2);
     EXPECT_GT(sea(), -36.29f) << "the tide comes back";
     const float risen = sea();
-    press("Btn_Island");
+    look("Btn_Island");
     driver.waitFor([&] { return shown("Success"); }, "the success popup", 5);
-    EXPECT_NEAR(sea(), risen, 0.3f) << "the rising tide stops where it was";
+    // The gaze's ring takes longer than a tap, while the tide rises on.
+    const float stopped = sea();
+    EXPECT_NEAR(stopped, risen, viewer ? 0.5f : 0.3f) << "the rising tide stops where it was";
+    holdStill();
     EXPECT_FALSE(shown("Fail"));
     EXPECT_FALSE(shown("Clock"));
     EXPECT_EQ(read("Count"), "총 2개의 조개를 채취했습니다.");
     EXPECT_NEAR(driver.find("Player")->position().z, driver.find("IslandPoint")->position().z, 0.01f);
     driver.wait(12);
     EXPECT_FALSE(shown("Fail")) << "the digging's own end moves no one a second time";
+    EXPECT_NEAR(sea(), stopped, 0.01f) << "the tide stays where it stopped";
     backToMenu("Btn_MenuSuccess");
 }
 

@@ -400,12 +400,18 @@ void Frax_Uireset::onEnable() {
 namespace {
 
 /// The stereo-view control of an object, if it has one.
-Frax_VRInterface* vrInterfaceOf(Node& node) {
+Frax_VRInterface* vrInterfaceOf(const Node& node) {
     const Ref<Frax_VRUIManager> control = node.get<Frax_VRUIManager>();
     return control ? &*control : nullptr;
 }
 
 }  // namespace
+
+bool Frax_RaycastHit::choosesByGaze(const Node& target) const {
+    const Ref<Collider> collider = target.get<Collider>();
+    if (!enabled() || !collider) return false;
+    return target.get<InteractOBJ>() || target.get<Button>() || (vrInterfaceOf(target) && collider->enabled());
+}
 
 void Frax_RaycastHit::update() {
     const Ref<VRCircle> ring = VRCircle::Instance();

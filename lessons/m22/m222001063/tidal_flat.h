@@ -8,6 +8,7 @@
 #include "frameworks/program_kit/narration.h"
 #include "frameworks/program_kit/nodes.h"
 #include "frameworks/program_kit/outline.h"
+#include "frameworks/program_kit/rig.h"
 #include "frameworks/program_kit/singletons.h"
 
 namespace vq::app::m222001063 {
@@ -235,10 +236,13 @@ private:
 
 /// The gaze from the middle of the view: it runs the ring over what can be picked or pressed and picks it when the
 /// ring is full. A target that comes under a still gaze waits until the view moves onto it.
-class Frax_RaycastHit : public Component {
+class Frax_RaycastHit : public Component, public program_kit::RigGazeRing {
 public:
     int distanceOfRay = 20;
     RayHit hit;
+
+    /// What can be picked or pressed, under a collider that the ray can hit.
+    bool choosesByGaze(const Node& target) const override;
 
 private:
     void update() override;
