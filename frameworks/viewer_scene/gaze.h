@@ -108,6 +108,7 @@ private:
     Ref<Interactive> m_interactive;
     Ref<Graphic> rend;  ///< the button's own graphic, which fades behind its label when tagged "bgImage"
     bool m_isOver = false;
+    bool m_clicked = false;  ///< since the gaze arrived
 
     VQ_EXPOSE(ButtonHandler, m_menuText, m_anim, m_targetGraphic, m_highlightedSprite, VRsel, m_menuImage, OnClick,
               HandleSelectionComplete, HideWayPoint, GetChildCapsuleCollider)

@@ -13,13 +13,6 @@ const std::vector<KnownScreenFault> known = {
     {"m222001063", "a still gaze chose ",
      "the scene's pointer module and the rig's ring both click the button under the gaze, half a second apart, and "
      "the lesson's plays rest on it yet"},
-    // A second fill of the dwell ring, begun while one ran, does not stop the first: both end, each with a choice.
-    {"e132001006", "a still gaze chose Title/Nav/Front_Btn, with the head at rest since it chose Title/Nav/Front_Btn",
-     "the dwell ring's fills overlap"},
-    {"e142002004",
-     "a still gaze chose MainTitle/Buttons/SceneB_Btn, with the head at rest since it chose "
-     "MainTitle/Buttons/SceneB_Btn",
-     "the dwell ring's fills overlap"},
     {"m220001028", "ARCamera/HUD/Caption",
      "the board of loaded electrons hangs below the camera at a fixed place, and on the screen, after the viewer or "
      "in random play, the view comes out narrower and leaves it below the bottom edge with its caption out of sight; "
