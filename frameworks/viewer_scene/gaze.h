@@ -70,7 +70,8 @@ private:
     VQ_EXPOSE(VRSelectionRadial, OnSelectionComplete, m_duration, m_hideOnStart, m_selection, Show, Hide)
 };
 
-/// A gaze button: it lights up under the gaze and clicks when the ring completes while it is still gazed at.
+/// A gaze button: it lights up under the gaze and clicks when the ring completes while it is still gazed at, once until
+/// the gaze leaves it.
 class ButtonHandler : public Component {
 public:
     using Clickhandler = Callback<Ref<Node>>;
