@@ -74,6 +74,16 @@ constexpr FaultedPlay faultedPlays[] = {
     {"m220001102", 297, 1200, 0, true},  // a species button shut against the gaze took a touch while one was taken
     {"c000300010", 2, 600, 0, true},     // the intro's menu came back under the resting gaze, which chose it again
     {"m221001058", 2, 600, 0, true},     // the pointer module and the rig's ring chose one tutorial button in turn
+    // Two passes from one button straight onto the next left two fills of the ring running, and each chose it.
+    {"e132001001", 1, 600, 0, true},
+    {"e132001006", 1, 600, 0, true},
+    {"e132001006", 329, 1200, 0, true},
+    {"e132002004", 1, 600, 0, true},
+    {"e132002004", 329, 600, 0, true},
+    {"e142001002", 2, 600, 0, true},
+    {"e142001002", 3, 600, 0, true},
+    {"e142001003", 329, 1200, 0, true},
+    {"e142002004", 329, 1200, 0, true},
 };
 
 // In a program of its own, which starts again when the lesson ends. The screen is checked after every act, and the

@@ -86,6 +86,7 @@ void ButtonHandler::onEnable() {
 
 void ButtonHandler::onDisable() {
     // Hidden under the gaze, it hears no out: without this it would click with the next button's dwell.
+    m_clicked = false;
     if (std::exchange(m_isOver, false)) OutImage();
     if (m_interactive) {
         m_interactive->OnOver.removeAll(this);
@@ -103,15 +104,19 @@ void ButtonHandler::HandleOver() {
 void ButtonHandler::HandleOut() {
     m_selection->Hide();
     m_isOver = false;
+    m_clicked = false;
     OutImage();
 }
 
 void ButtonHandler::HandleSelectionComplete() {
     m_selection->Hide();
     if (VRsel) VRsel->m_duration = 2;
-    if (!m_isOver) return;
+    // A fill that ran on unseen after the gaze passed straight from one button to the next completes for the next,
+    // and a second such fill would click it again: under the gaze a button clicks once, until the gaze leaves it.
+    if (!m_isOver || m_clicked) return;
     // A choice that has been made locks its buttons for the gaze as for the finger.
     if (const Ref<Button> button = node().get<Button>(); button && !button->interactable) return;
+    m_clicked = true;
     GazeOnset::chose(node());
     OnClick(&node());
 }

@@ -70,7 +70,8 @@ private:
     VQ_EXPOSE(VRSelectionRadial, OnSelectionComplete, m_duration, m_hideOnStart, m_selection, Show, Hide)
 };
 
-/// A gaze button: it lights up under the gaze and clicks when the ring completes while it is still gazed at.
+/// A gaze button: it lights up under the gaze and clicks when the ring completes while it is still gazed at, once until
+/// the gaze leaves it.
 class ButtonHandler : public Component {
 public:
     using Clickhandler = Callback<Ref<Node>>;
@@ -108,6 +109,7 @@ private:
     Ref<Interactive> m_interactive;
     Ref<Graphic> rend;  ///< the button's own graphic, which fades behind its label when tagged "bgImage"
     bool m_isOver = false;
+    bool m_clicked = false;  ///< since the gaze arrived
 
     VQ_EXPOSE(ButtonHandler, m_menuText, m_anim, m_targetGraphic, m_highlightedSprite, VRsel, m_menuImage, OnClick,
               HandleSelectionComplete, HideWayPoint, GetChildCapsuleCollider)

@@ -10,13 +10,6 @@ const std::vector<KnownScreenFault> known = {
     {"c000300118", "a still gaze chose ",
      "an event object that stays under the gaze executes again at each dwell: the turn button turns the picture step "
      "by step so, the undo button takes back one sound after another, a track plays again"},
-    // A second fill of the dwell ring, begun while one ran, does not stop the first: both end, each with a choice.
-    {"e132001006", "a still gaze chose Title/Nav/Front_Btn, with the head at rest since it chose Title/Nav/Front_Btn",
-     "the dwell ring's fills overlap"},
-    {"e142002004",
-     "a still gaze chose MainTitle/Buttons/SceneB_Btn, with the head at rest since it chose "
-     "MainTitle/Buttons/SceneB_Btn",
-     "the dwell ring's fills overlap"},
     {"m220001028", "ARCamera/HUD/Caption",
      "the board of loaded electrons hangs below the camera at a fixed place, and on the screen, after the viewer or "
      "in random play, the view comes out narrower and leaves it below the bottom edge with its caption out of sight; "

@@ -74,6 +74,37 @@ TEST_P(E132002004, AMovePointChosenWhileThePopupIsOpenPutsThePopupAway) {
     untilClear("SceneC_In");
 }
 
+// Looked at from nothing and left straight for the next button, a button's fill of the ring runs on unseen and
+// completes for the next one. Twice so, two such fills end while the eyes rest on the next: it is chosen once, not at
+// each. On the screen; the viewer's own steering reaches the row by other ways.
+class E132002004OnTheScreen : public E132002004 {};
+
+TEST_P(E132002004OnTheScreen, AButtonReachedTwiceStraightFromItsNeighbourIsChosenOnceWhileTheEyesRest) {
+    enter("e132002004");
+    dwell("CheckButton");
+    dwell("AreaC_Btn");
+    untilClear("SceneC01");
+    dwell("CheckButton");
+    const Ref<EyeRayCast> eye = findComponent<EyeRayCast>();
+    const Ref<Node> ring = findComponent<VRSelectionRadial>()->m_selection->node();
+    driver.gaze("Main_Btn");
+    const int before = int(GazeOnset::chosen().size());
+    for (const char* next : {"Back_Btn", "Main_Btn"}) {
+        driver.turn(0, 25);
+        ASSERT_FALSE(eye->current()) << "above the row";
+        driver.turn(0, -25);
+        ASSERT_TRUE(ring->active()) << "the eyes came back from nothing";
+        driver.gaze(next);
+        ASSERT_EQ(eye->current(), driver.get<Interactive>(next));
+    }
+    driver.wait(Driver::stillSeconds);
+    List<String> chosen;
+    for (int index = before; index < GazeOnset::chosen().size(); ++index) chosen.add(GazeOnset::chosen()[index]);
+    EXPECT_EQ(chosen, List<String>{"Title/Main_Btn"}) << "chosen by the first fill, which ran on unseen";
+}
+
+INSTANTIATE_TEST_SUITE_P(, E132002004OnTheScreen, testing::Values(false), modeName);
+
 TEST_P(E132002004, TheAreasFormARing) {
     enter("e132002004");
     dwell("CheckButton");
