@@ -130,6 +130,12 @@ void Driver::step() {
         stillGaze().frame();
     }
     if (hasQuit() && shutsDownOnQuit && !Application::isQuitting()) World::shutDown();
+    // A dwell that chooses is the pupil's act as much as a tap: the screen is checked as it leaves it, so that the next
+    // check knows what was showing when it began to change.
+    if (const int64_t choices = GazeOnset::choices(); choices != checkedChoices_) {
+        checkedChoices_ = choices;
+        checkedStep();
+    }
 }
 
 bool Driver::hasQuit() const { return Application::isQuitRequested(); }
