@@ -71,6 +71,25 @@ struct GazedCrossfade : Component {
     VQ_EXPOSE(GazedCrossfade)
 };
 
+/// Two pages in one place that trade places at each click: the one shown comes in by 0.4 of its colour's opacity a
+/// second, the other goes out by 0.25.
+struct PageSwap : Component {
+    Ref<Text> shown, other;
+
+    void start() override {
+        shown = findNode("Old")->get<Text>();
+        other = findNode("New")->get<Text>();
+        shown->color.a = other->color.a = 0;
+    }
+    void update() override {
+        shown->color.a = std::min(shown->color.a + Time::delta() * 0.4f, 1.0f);
+        other->color.a = std::max(other->color.a - Time::delta() / 4, 0.0f);
+    }
+    void Swap() { std::swap(shown, other); }
+
+    VQ_EXPOSE(PageSwap, Swap)
+};
+
 class DriverTest : public testing::Test {
 protected:
     /// What the command's failure says; empty if it succeeds.
@@ -153,6 +172,22 @@ TEST_F(DriverTest, TheMonkeyTriesEveryButtonAndHandsOnItsTimeAtAQuit) {
     console.run("monkey 2 600");
     EXPECT_TRUE(driver.hasQuit());
     EXPECT_THAT(console.unfinished, testing::MatchesRegex("monkey [0-9]+ 5[0-9.]+"));
+}
+
+// A touch that sets the page on its way out under the next is seen as it leaves the screen, before the moment that
+// ends the act: a page that came in during a long hold is then seen growing fainter.
+TEST_F(DriverTest, TheMonkeysActsAreCheckedAsTheyLeaveTheScreen) {
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    PageSwap: {}
+    children:
+      - Old: {use: theme/label, text: 물의 흔적, anchor: center, size: [300, 60]}
+      - New: {use: theme/label, text: 얼음, anchor: center, size: [300, 60]}
+      - Next: {use: theme/button, text: 다음, anchor: bottom, offset: [0, 40], click: PageSwap.Swap}
+)");
+    EXPECT_EQ(failure("monkey 3 120"), "");
 }
 
 TEST_F(DriverTest, TouchesModelsAndWorldCanvasesThroughTheCamera) {
