@@ -84,6 +84,14 @@ constexpr FaultedPlay faultedPlays[] = {
     {"e142001002", 3, 600, 0, true},
     {"e142001003", 329, 1200, 0, true},
     {"e142002004", 329, 1200, 0, true},
+
+    {"m232001089", 319, 1200, 0, true},  // a page that came in while the eyes dwelt on its next was not seen going out
+    {"m232001089", 325, 1200, 0, true},  // one that came in during a long hold on its next button, the same
+    {"e152002012", 322, 1200, 0, true},  // the first pages, opened again by their marker, ran under the stage controls
+    {"c000300113", 325, 1200, 0, true},  // the question of the calculation step came over its greeting
+    {"e151001044", 326, 1200, 0, true},  // a marker found again kept the hint of the step it was lost at over the next
+    {"m232001089", 327, 1200, 0, true},  // two result pages at once, as with seed 319
+    {"m210001010", 328, 1200, 0, true},  // the target's label, carried into the close look, ran past the top of it
 };
 
 // In a program of its own, which starts again when the lesson ends. The screen is checked after every act, and the

@@ -130,6 +130,12 @@ void Driver::step() {
         stillGaze().frame();
     }
     if (hasQuit() && shutsDownOnQuit && !Application::isQuitting()) World::shutDown();
+    // A dwell that chooses is the pupil's act as much as a tap: the screen is checked as it leaves it, so that the next
+    // check knows what was showing when it began to change.
+    if (const int64_t choices = GazeOnset::choices(); choices != checkedChoices_) {
+        checkedChoices_ = choices;
+        checkedStep();
+    }
 }
 
 bool Driver::hasQuit() const { return Application::isQuitRequested(); }
@@ -302,12 +308,14 @@ float Driver::monkey(unsigned seed, float seconds) {
     };
     tricks.back = [this] { key("back"); };
     tricks.wait = [this](float pause) { wait(pause); };
+    tricks.look = [this] { checkedStep(); };
 
     Monkey player(seed, hand_, tricks);
     const double end = Time::unscaledNow() + seconds;
     const auto isInCatalogue = [] { return Scenes::activeName() == "Main"; };
     const bool beganInLesson = Scenes::activeBuildIndex() != 0 && !isInCatalogue();
-    // Each act ends with a wait, which checks the screen as it leaves it.
+    // The screen is checked as each act leaves it, as after a command, and again after the wait that ends the act: a
+    // touch that sets a page fading out under the next is seen before the fade begins.
     while (!hasQuit() && !(beganInLesson && isInCatalogue()) && Time::unscaledNow() < end) player.act();
     return float(std::max(end - Time::unscaledNow(), 0.0));
 }

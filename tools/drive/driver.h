@@ -152,7 +152,8 @@ public:
     // The screen check
 
     enum class ScreenChecks { InLessons, Always, Never };
-    /// When the screen is checked after each touch, turn, key, marker, wait and random act; a fault throws.
+    /// When the screen is checked after each touch, turn, key, marker, wait, random act and choice of a gaze's dwell; a
+    /// fault throws.
     /// `InLessons`: while a lesson of the catalogue runs, launched or from the application. The faults known for the
     /// lesson pass.
     ScreenChecks checksScreen = ScreenChecks::InLessons;
@@ -180,8 +181,9 @@ private:
     bool playsCatalogue_ = false;  ///< a lesson of the catalogue, or the application
     Hand hand_{[this] { step(); }};
     DeviceHand device_{[this] { step(); }};
-    String lastGazed_;         // the path of what the last gaze went onto
-    int lastGazeChoices_ = 0;  // the count of choices then
+    String lastGazed_;            // the path of what the last gaze went onto
+    int lastGazeChoices_ = 0;     // the count of choices then
+    int64_t checkedChoices_ = 0;  // the count of choices when the screen was last checked for one
 };
 
 }  // namespace vq

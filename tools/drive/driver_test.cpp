@@ -46,6 +46,50 @@ struct DwellTally : Component {
     VQ_EXPOSE(DwellTally, forgets, choosesHolder, heedsOnset, seconds)
 };
 
+/// Two pages in one place, as a lesson's result pages are: the old one fades in by its own colour from the start, 0.4 a
+/// second; once a gaze's dwell chooses, it fades out by 0.25 a second as the new one fades in by 0.5.
+struct GazedCrossfade : Component {
+    Ref<Text> old, next;
+    int64_t choicesBefore = -1;
+
+    void start() override {
+        old = findNode("Old")->get<Text>();
+        next = findNode("New")->get<Text>();
+        old->color.a = next->color.a = 0;
+        choicesBefore = GazeOnset::choices();
+    }
+    void update() override {
+        const float dt = Time::delta();
+        if (GazeOnset::choices() == choicesBefore) {
+            old->color.a = std::min(old->color.a + dt * 0.4f, 1.0f);
+            return;
+        }
+        old->color.a = std::max(old->color.a - dt / 4, 0.0f);
+        next->color.a = std::min(next->color.a + dt / 2, 1.0f);
+    }
+
+    VQ_EXPOSE(GazedCrossfade)
+};
+
+/// Two pages in one place that trade places at each click: the one shown comes in by 0.4 of its colour's opacity a
+/// second, the other goes out by 0.25.
+struct PageSwap : Component {
+    Ref<Text> shown, other;
+
+    void start() override {
+        shown = findNode("Old")->get<Text>();
+        other = findNode("New")->get<Text>();
+        shown->color.a = other->color.a = 0;
+    }
+    void update() override {
+        shown->color.a = std::min(shown->color.a + Time::delta() * 0.4f, 1.0f);
+        other->color.a = std::max(other->color.a - Time::delta() / 4, 0.0f);
+    }
+    void Swap() { std::swap(shown, other); }
+
+    VQ_EXPOSE(PageSwap, Swap)
+};
+
 class DriverTest : public testing::Test {
 protected:
     /// What the command's failure says; empty if it succeeds.
@@ -128,6 +172,22 @@ TEST_F(DriverTest, TheMonkeyTriesEveryButtonAndHandsOnItsTimeAtAQuit) {
     console.run("monkey 2 600");
     EXPECT_TRUE(driver.hasQuit());
     EXPECT_THAT(console.unfinished, testing::MatchesRegex("monkey [0-9]+ 5[0-9.]+"));
+}
+
+// A touch that sets the page on its way out under the next is seen as it leaves the screen, before the moment that
+// ends the act: a page that came in during a long hold is then seen growing fainter.
+TEST_F(DriverTest, TheMonkeysActsAreCheckedAsTheyLeaveTheScreen) {
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    PageSwap: {}
+    children:
+      - Old: {use: theme/label, text: 물의 흔적, anchor: center, size: [300, 60]}
+      - New: {use: theme/label, text: 얼음, anchor: center, size: [300, 60]}
+      - Next: {use: theme/button, text: 다음, anchor: bottom, offset: [0, 40], click: PageSwap.Swap}
+)");
+    EXPECT_EQ(failure("monkey 3 120"), "");
 }
 
 TEST_F(DriverTest, TouchesModelsAndWorldCanvasesThroughTheCamera) {
@@ -261,6 +321,31 @@ TEST_F(DriverTest, TheMonkeyHoldsTheHeadStillInAGazeModeLongEnoughForASlowDwell)
     Stereo::loadDevice("Cardboard");
     Stereo::setEnabled(true);
     EXPECT_THAT(failure("monkey 1 120"), HasSubstr("a still gaze chose Ahead"));
+}
+
+TEST_F(DriverTest, TheScreenIsCheckedAsAGazesDwellChoosesSoThatAPageFadingOutAfterItIsSeenSo) {
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Next: {shape: sphere, position: [3, 2, -8], collider: sphere}
+- Dwell: {DwellTally: {forgets: true}, GazedCrossfade: {}}
+- Hud:
+    Canvas: {mode: Camera}
+    children:
+      - Old: {use: theme/label, text: 물의 흔적, anchor: center, size: [300, 60]}
+      - New: {use: theme/label, text: 얼음, anchor: center, size: [300, 60]}
+)");
+    Stereo::loadDevice("Cardboard");
+    driver.step();
+    Stereo::setEnabled(true);
+    // The old page is still faint when the eyes reach the mark, has come further in when the dwell chooses a second
+    // later, and is on its way out under the new one when the wait ends.
+    EXPECT_EQ(failure("gaze Next"), "");
+    EXPECT_LT(driver.get<Text>("Old")->color.a, 0.3f);
+    EXPECT_EQ(failure("wait 2"), "");
+    EXPECT_EQ(GazeOnset::lastChoice(), "Next");
+    EXPECT_GT(driver.get<Text>("Old")->color.a, 0.3f);
+    EXPECT_GT(driver.get<Text>("New")->color.a, 0.3f);
 }
 
 TEST_F(DriverTest, TheDeviceTurnsAndRollsByCommand) {

@@ -105,6 +105,7 @@ void Monkey::act() {
         roll -= habit.percent;
     }
     if (InputField::focused()) hand_.type("가1");
+    if (tricks_.look) tricks_.look();
     tricks_.wait(between(0.02f, 0.8f));
     holdStillAtTimes();
 }

@@ -19,6 +19,8 @@ public:
         std::function<void(unsigned)> changeMarker;
         std::function<void()> back;
         std::function<void(float seconds)> wait;
+        /// Checks the screen as the act left it, before the moment passes.
+        std::function<void()> look;
     };
 
     Monkey(unsigned seed, Hand& hand, Tricks tricks);

@@ -541,6 +541,13 @@ bool isGrowingFainter(const Seen& text) {
            Time::unscaledNow() - last->since < fadeStepHold;
 }
 
+/// Whether two texts come into sight together, neither whole, as two pages that give way to each other do when a turn
+/// of the head brings them into view: one is on its way out, and the next check tells which.
+bool areFirstSeenMidFade(const Seen& a, const Seen& b) {
+    const auto midFade = [](const Seen& text) { return !lastDrawnOf(text.node) && text.shape.alpha < opaque; };
+    return midFade(a) && midFade(b);
+}
+
 /// What this check remembers of the text for the next.
 Drawn drawnNow(const Seen& text) {
     const double now = Time::unscaledNow();
@@ -959,7 +966,7 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
         if (isBelow(*a.node, *b.node) || isBelow(*b.node, *a.node)) continue;
         if (isOnPanelOver(a, b, all) || isOnPanelOver(b, a, all)) continue;
         if (isFadingOut(*a.node) || isFadingOut(*b.node)) continue;
-        if (isGrowingFainter(a) || isGrowingFainter(b)) continue;
+        if (isGrowingFainter(a) || isGrowingFainter(b) || areFirstSeenMidFade(a, b)) continue;
         if (isCarriedOver(a, b) || isCarriedOver(b, a)) continue;
         if (meetOnTheirCanvas(a, b))
             tell(formatText("the texts {0} and {1} lie on each other", a.node->path(), b.node->path()));

@@ -629,6 +629,15 @@ TEST(ScreenCheck, APageFadingItsOwnTextsOutUnderTheNextOneIsNoFaultButOneLeftSho
     EXPECT_THAT(fade(0.4f, 1), IsEmpty()) << "checked again before its fade's next step";
     driver.wait(0.3f);
     EXPECT_THAT(faults(), HasSubstr("lie on each other")) << "the old one left half faded still shows";
+
+    // Out of sight while they trade places, and turned to halfway: neither is whole, so one is on its way out.
+    EXPECT_THAT(fade(0, 0), IsEmpty());
+    EXPECT_THAT(fade(0.6f, 0.5f), IsEmpty()) << "first seen halfway through";
+    EXPECT_THAT(fade(0.5f, 0.6f), IsEmpty()) << "the old one grows fainter";
+    EXPECT_THAT(fade(0, 0), IsEmpty());
+    EXPECT_THAT(fade(0.6f, 0.5f), IsEmpty());
+    driver.wait(0.3f);
+    EXPECT_THAT(faults(), HasSubstr("lie on each other")) << "both left halfway";
 }
 
 TEST(ScreenCheck, ARowSlidingInPastTheEdgeIsNoFaultOnlyWhileItTakesNoTouches) {

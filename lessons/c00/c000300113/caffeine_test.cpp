@@ -206,6 +206,16 @@ TEST_F(CaffeinePupil, PlaysEveryStepInTheViewerByAStillThenMovingGaze) {
     leave();
 }
 
+// The greeting stays up through the second narration, under which the question comes: the two have lines of their own.
+TEST_F(CaffeinePupil, TheCalculationsQuestionComesBelowItsGreeting) {
+    launch();
+    Scenes::load("#4.3_Scene_Step3");
+    driver.untilScene("#4.3_Scene_Step3");
+    waitFor([&] { return !driver.text("Narration_Text").empty(); }, "the question");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("Phase1"));
+}
+
 TEST(CaffeineAllowance, SumsAreJudgedAgainstTheBandsAllowance) {
     struct Case {
         E_WEIGHT band;

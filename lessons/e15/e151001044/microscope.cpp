@@ -285,6 +285,10 @@ Task<> NPhase3::Activate() {
     Scene->InputModelRotator->Reset();
     Scene->InputModelRotator->ChangeControlType(JMobileInputModelRotator::eControlType::None);
 
+    // The phase comes back at its first step: the step it was left at, as when a marker is lost, goes with all it
+    // showed, its window at once.
+    if (const Ref<JWindowDisplayEffect> window = entry(StepHuds, _currentStep)) window->Deactivate(false, false);
+    leaveStep(_currentStep);
     StartDescription->show();
     PopupZoomImage->hide();
     for (const Ref<Node>& window : StepHuds2D) {

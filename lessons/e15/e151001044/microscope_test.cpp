@@ -190,4 +190,19 @@ TEST(E151001044, LeavingDuringTheRewardTakesItAwayAndTheMenuJumpsToAStep) {
     EXPECT_FALSE(driver.isVisible("Slide_OnStage"));
 }
 
+TEST(E151001044, TheUsageComesBackAtItsFirstStepWithNothingLeftOfTheStepItWasLeftAt) {
+    Driver driver;
+    openUsage(driver);
+    closeWindow(driver, "Hud_1");
+    driver.until("Todo_1");
+    driver.marker("-");  // lost, and found again
+    driver.wait(0.5f);
+    driver.marker("MicroscopeUse");
+    driver.until("StartDescription");
+    EXPECT_FALSE(driver.isVisible("Todo_1"));
+    driver.tap("4. 초점 맞추기");
+    driver.until("Hud2D_6", 1);
+    EXPECT_FALSE(driver.isVisible("Todo_1"));
+}
+
 }  // namespace vq

@@ -112,6 +112,23 @@ TEST_F(WarLesson, TheLastPagesSkipTheirSecondAndBringTheStageAfterTheClosingVide
     EXPECT_EQ(narration(), "");
 }
 
+// A story's end leaves the stage controls up; the first marker opened again brings its pages beside them, with the
+// page arrows as free to touch as the story buttons.
+TEST_F(WarLesson, TheFirstMarkerOpenedAgainAfterItsStoryShowsItsPagesBesideTheStageControls) {
+    toFirstStory();
+    driver.tap("Btn_VideoClose");
+    untilStage();
+    driver.tap("Btn_CloseContent");
+    driver.marker("-");
+    driver.wait(0.5f);
+    driver.marker("WarStart");
+    driver.wait(1);  // the pages have come in
+    EXPECT_TRUE(driver.isVisible("FirstPage_3"));
+    EXPECT_TRUE(stageShown());
+    driver.tap("Btn_FirstNext");
+    driver.until("LastPage_0");
+}
+
 TEST_F(WarLesson, TheRetreatAndTheTruceGoOnByTapsOnTheMap) {
     driver.marker("WarRetreat");
     driver.waitFor([&] { return driver.get<Collider>("TouchHint2_0")->enabled(); }, "the first touch hint");

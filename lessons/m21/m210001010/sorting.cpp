@@ -138,6 +138,9 @@ void SelectBugManager_m210001010::SetBugOnCenter(Ref<Bug_m210001010> chosen, boo
         if (Swipe->RotateModel) Swipe->RotateModel->InitValue();
     }
     bug = chosen;
+    // The target's label and mark are the board's: carried into the close look, the label would hang far above the
+    // creature, past the top of the view. The board gives them back.
+    bug->SetSelect(false);
     bug->node().setParent(SelectBugPosition);
     bug->node().setLocalRotation(Quat());
     setActiveIfSet(OKButton, select);
@@ -354,6 +357,7 @@ bool Manager2_m210001010::onBoard2(const Bug_m210001010& bug) const { return hol
 
 void Manager2_m210001010::CancelSelectBug(Ref<Bug_m210001010> bug) {
     putOnBoard(*bug, onBoard2(*bug) ? BugParent2 : BugParent);
+    bug->SetSelect(bug->BugIndex == selected_bug_index);
     SetAllBugClickable(true);
     setActiveIfSet(StateGroup, true);
 }

@@ -72,6 +72,23 @@ TEST(M210001010, TheSecondBoardFoundDuringACloseLookBringsItsStepButtonAfterIt) 
     EXPECT_TRUE(driver.isVisible("State_1"));
 }
 
+// The target's label and mark are the board's: looked at close up with the device turned down to the board, the target
+// glided in with its label high above it, past the top of the screen.
+TEST(M210001010, TheTargetGlidesIntoTheCloseLookWithoutItsLabelAndGetsItBackOnTheBoard) {
+    Driver driver;
+    openSort(driver);
+    chooseTarget(driver, 15);
+    driver.gaze(sortBug(0));
+    driver.wait(3);
+    driver.tap(sortBug(15));
+    for (int frame = 0; frame < 40; ++frame) driver.wait(0.03f);
+    driver.until("Btn_ViewerBack");
+    driver.tap("Btn_ViewerBack");
+    driver.wait(0.3f);
+    EXPECT_TRUE(driver.isVisible("Tag_15"));
+    EXPECT_TRUE(driver.isVisible("Mark_15"));
+}
+
 TEST(M210001010, SortsTheHerdOnTwoBoardsDownToTheTarget) {
     Driver driver;
     openSort(driver);
