@@ -10,13 +10,6 @@ const std::vector<KnownScreenFault> known = {
     {"c000300118", "a still gaze chose ",
      "an event object that stays under the gaze executes again at each dwell: the turn button turns the picture step "
      "by step so, the undo button takes back one sound after another, a track plays again"},
-    {"m220001028", "ARCamera/HUD/Caption",
-     "the board of loaded electrons hangs below the camera at a fixed place, and on the screen, after the viewer or "
-     "in random play, the view comes out narrower and leaves it below the bottom edge with its caption out of sight; "
-     "where the narrower view comes from is not found yet"},
-    {"e151002003", "Book/Pages/PlayDetail/Btn_",
-     "while the model flies in, the marks of the cut line's ends are left shown for a moment wholly past the screen's "
-     "top edge, although the lesson shows them only where they lie wholly on the screen; why is not found yet"},
     {"e161001019", "Book/Stars/",
      "the constellations and their names are drawn on the screen's canvas where the stars lie in the sky, so that "
      "turning brings them in, but the screen check takes them for what turns with the view"},

@@ -284,6 +284,9 @@ void PagePlayDetail::Init() {
     snd3DModel->play();
     Delay::Run(2, {this, [this] { SetStep(1); }});
     listDetailItem = listDetailItem.where([](const Ref<MountinDetailItem>& item) { return !item->unUse; });
+    // The page shows before its first update: A and B go to the model at once, and show only where they may, rather
+    // than where the page last left them.
+    follow();
 }
 
 void PagePlayDetail::BtnSliderChage() { goModel->setLocalScale(Vec3::one * (MIN + (MAX - MIN) * slider->value())); }
@@ -393,6 +396,11 @@ void PagePlayDetail::SetPosition(const Ref<Node>& ui, const Ref<Node>& target) {
 float PagePlayDetail::FindDegree(float x, float y) { return Common::FindDegree(x, y); }
 
 void PagePlayDetail::update() {
+    follow();
+    tapCrossSection();
+}
+
+void PagePlayDetail::follow() {
     SetPosition(btnLeft->node(), tLeft);
     SetPosition(btnRight->node(), tRight);
     // A and B show where the pupil can see and touch them: on a point before the camera, wholly on the screen and
@@ -436,7 +444,6 @@ void PagePlayDetail::update() {
         label.setActive(clear);
         if (clear) taken.push_back(words);
     }
-    tapCrossSection();
 }
 
 void PagePlayDetail::tapCrossSection() {

@@ -202,6 +202,8 @@ public:
 private:
     void wake() override;
     void update() override;
+    /// Carries A, B, the line between them and its labels with the model, each shown only where it may be.
+    void follow();
     void tapCrossSection();
     bool showsMark(Button& mark, const Node& point) const;
 
