@@ -115,6 +115,9 @@ void CustomVizoPointerInputModuleImpl::CheckGazeTimer(float dwellSeconds) {
     gazeTimer_ += Time::delta();
     if (gazeTimer_ < dwellSeconds) return;
     GazeOnset::chose(*target);
+    // What the gaze rests on may meet it with another of its parts (a slider's handle that the click moved): it is
+    // chosen again only once the gaze moves onto it anew.
+    onset_.reset();
     gazeTimer_ = 0;
     gazeTimerEnd = true;
     isSameGaze = false;

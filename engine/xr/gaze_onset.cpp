@@ -1,6 +1,7 @@
 #include "engine/xr/gaze_onset.h"
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/frame_hook.h"
@@ -27,6 +28,9 @@ struct History {
     size_t oldest = 0;
     double lastFingerMove = -1e9;
     double lastAsked = -1e9;
+    /// The touches read at a frame's start are those of the frame before: after a choice, those of the choice's frame,
+    /// which came before it.
+    bool touchesBeforeChoice = false;
     List<String> chosen;
 
     std::span<const Sample> recent() const { return std::span(samples).subspan(oldest); }
@@ -51,6 +55,7 @@ void sampleGaze() {
         kept.samples.erase(kept.samples.begin(), kept.samples.begin() + std::ptrdiff_t(kept.oldest));
         kept.oldest = 0;
     }
+    if (std::exchange(kept.touchesBeforeChoice, false)) return;
     for (const Touch& touch : Input::touches()) {
         if (touch.delta.length() >= fingerMovePixels) kept.lastFingerMove = now;
     }
@@ -89,6 +94,7 @@ void GazeOnset::chose(const Node& target) {
     // Only a turn after the choice moves the gaze onto what comes next, however soon the choice came.
     kept.clear();
     kept.lastFingerMove = -1e9;
+    kept.touchesBeforeChoice = true;
     kept.chosen.add(target.path());
     logInfo("The gaze chose {}", kept.chosen.last());
 }

@@ -182,6 +182,25 @@ TEST(E151002066Course, MapSliderBlendsAfterItsPanelReturns) {
     EXPECT_NEAR(overlay->color.a, 0.7f, 1e-4);
 }
 
+// In the viewer the eyes that chose a point of a map slider choose it once: its handle moves under them, and they
+// rest there.
+TEST(E151002066Course, ASliderChosenByTheEyesWaitsForThemToMoveOntoItAgain) {
+    Driver driver;
+    launch(driver, true);
+    Pupil pupil{driver, true};
+    pupil.press("ButtonPopulationRatio");
+    waitState(driver, State::ACTIVE_ACTIVITY2);
+    pupil.press("PopulationByRegionUnder14");
+    waitState(driver, State::ACTIVE_ACTIVITY2_1);
+    driver.holdStill(Driver::stillSeconds);
+    const int64_t choices = GazeOnset::choices();
+    driver.gaze("sliderKavel_2_1/Board/Slide");
+    driver.waitFor([&] { return GazeOnset::choices() > choices; }, "the slider chosen", 3);
+    EXPECT_EQ(GazeOnset::lastChoice(), "sliderKavel_2_1/Board/Slide");
+    driver.holdStill(Driver::stillSeconds);
+    EXPECT_EQ(GazeOnset::choices(), choices + 1);
+}
+
 // In the 3D view a tap anywhere presses the world button that the reticle rests on, not the one under the finger.
 TEST(E151002066Course, ATapPressesWhatTheReticleRestsOn) {
     Driver driver;

@@ -87,6 +87,29 @@ TEST_P(E151002102, WatchesTheThreeCoastsByGazeAndLeaves) {
     driver.untilScene("Main");
 }
 
+// A finger that moves on the screen until the ring fills and is lifted then moved before the choice: the button under
+// the eyes that rest there waits for them to move onto it again.
+TEST(E151002102Lobby, AFingerThatMovedUntilTheChoiceDoesNotChooseAgain) {
+    Driver driver;
+    video_lobby::startInMode(driver, "e151002102", true);
+    flyTo(driver, "east", "Pin_East", "e151002102_east.mp4");
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze("GlobalButtons/Btn_GoBefore");
+    const int64_t choices = GazeOnset::choices();
+    Vec2 finger = Screen::size() * 0.5f;
+    InputFeed::press(0, finger);
+    driver.step();
+    for (int frame = 0; GazeOnset::choices() == choices && frame < 180; ++frame) {
+        finger.x += frame % 2 ? 3 : -3;
+        InputFeed::move(0, finger);
+        driver.step();
+    }
+    ASSERT_EQ(GazeOnset::lastChoice(), "GlobalButtons/Btn_GoBefore");
+    InputFeed::release(0, finger);
+    driver.holdStill(Driver::stillSeconds);
+    EXPECT_EQ(GazeOnset::choices(), choices + 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(, E151002102, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
