@@ -6,6 +6,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/render/camera_pass.h"
+#include "engine/render/drawn_field.h"
 #include "engine/render/frustum.h"
 
 namespace vq {
@@ -89,8 +90,19 @@ float Camera::aspect() const {
     return pixels.width / pixels.height;
 }
 
+float drawnFieldOfView(const Camera& camera) {
+    // Each eye's half of a 1280 x 720 screen: the boards before the eyes are laid out for that width.
+    constexpr float widestEye = 640.0f / 720;
+    const float widthOverHeight = camera.aspect();
+    if (camera.orthographic || !StereoView::enabled || camera.eye == Eye::None || camera.targetTexture ||
+        widthOverHeight >= widestEye * 0.999f) {
+        return camera.fieldOfView;
+    }
+    return toDegrees(2 * std::atan(std::tan(toRadians(camera.fieldOfView) / 2) * widestEye / widthOverHeight));
+}
+
 Vec2 Camera::halfExtent(float depth) const {
-    const float height = orthographic ? orthographicSize : depth * std::tan(toRadians(fieldOfView) / 2);
+    const float height = orthographic ? orthographicSize : depth * std::tan(toRadians(drawnFieldOfView(*this)) / 2);
     return Vec2(height * aspect(), height);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/screen.h"
+#include "engine/render/drawn_field.h"
 #include "engine/render/drawn_record.h"
 #include "engine/scene/scene_rules.h"
 #include "engine/scene/shorthand.h"
@@ -374,7 +375,7 @@ void Canvas::followScreen() {
         rotation = viewer->node().rotation();
         const float halfHeight = viewer->orthographic
                                      ? viewer->orthographicSize
-                                     : planeDistance * std::tan(viewer->fieldOfView * float(M_PI) / 360);
+                                     : planeDistance * std::tan(drawnFieldOfView(*viewer) * float(M_PI) / 360);
         scale = 2 * halfHeight / rect.size().y;
     }
     if (Ref<Node> parent = node().parent(); parent && parent->worldScale().y != 0) scale /= parent->worldScale().y;
