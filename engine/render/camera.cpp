@@ -90,15 +90,26 @@ float Camera::aspect() const {
     return pixels.width / pixels.height;
 }
 
+namespace {
+
+/// Each eye's half of a 1280 x 720 screen, for which the boards before the eyes are laid out.
+constexpr float eyeOf16To9 = 640.0f / 720;
+
+bool seesAsAt16To9(const Camera& camera) {
+    return !camera.orthographic && StereoView::enabled && camera.eye != Eye::None && !camera.targetTexture &&
+           camera.aspect() < eyeOf16To9 * 0.999f;
+}
+
+}  // namespace
+
 float drawnFieldOfView(const Camera& camera) {
-    // Each eye's half of a 1280 x 720 screen: the boards before the eyes are laid out for that width.
-    constexpr float widestEye = 640.0f / 720;
-    const float widthOverHeight = camera.aspect();
-    if (camera.orthographic || !StereoView::enabled || camera.eye == Eye::None || camera.targetTexture ||
-        widthOverHeight >= widestEye * 0.999f) {
-        return camera.fieldOfView;
-    }
-    return toDegrees(2 * std::atan(std::tan(toRadians(camera.fieldOfView) / 2) * widestEye / widthOverHeight));
+    if (!seesAsAt16To9(camera)) return camera.fieldOfView;
+    return toDegrees(2 * std::atan(std::tan(toRadians(camera.fieldOfView) / 2) * eyeOf16To9 / camera.aspect()));
+}
+
+Vec2 layoutPixels(const Camera& camera) {
+    const Vec2 pixels = camera.pixelRect().size();
+    return seesAsAt16To9(camera) ? Vec2(pixels.x, pixels.x / eyeOf16To9) : pixels;
 }
 
 Vec2 Camera::halfExtent(float depth) const {

@@ -364,7 +364,7 @@ void Canvas::followScreen() {
     const Vec2 pixels = viewer ? viewer->pixelRect().size() : Screen::size();
     if (pixels.x <= 0 || pixels.y <= 0) return;
     const Ref<CanvasScaler> scaler = enabledOn<CanvasScaler>(node());
-    scaleFactor_ = scaler ? scaler->scaleFor(pixels) : 1;
+    scaleFactor_ = scaler ? scaler->scaleFor(viewer ? layoutPixels(*viewer) : pixels) : 1;
     rect.coverScreen(pixels / scaleFactor_);
 
     Vec3 position(pixels.x / 2, pixels.y / 2, 0);
