@@ -6,6 +6,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/render/camera_pass.h"
+#include "engine/render/drawn_field.h"
 #include "engine/render/frustum.h"
 
 namespace vq {
@@ -89,8 +90,30 @@ float Camera::aspect() const {
     return pixels.width / pixels.height;
 }
 
+namespace {
+
+/// Each eye's half of a 1280 x 720 screen, for which the boards before the eyes are laid out.
+constexpr float eyeOf16To9 = 640.0f / 720;
+
+bool seesAsAt16To9(const Camera& camera) {
+    return !camera.orthographic && StereoView::enabled && camera.eye != Eye::None && !camera.targetTexture &&
+           camera.aspect() < eyeOf16To9 * 0.999f;
+}
+
+}  // namespace
+
+float drawnFieldOfView(const Camera& camera) {
+    if (!seesAsAt16To9(camera)) return camera.fieldOfView;
+    return toDegrees(2 * std::atan(std::tan(toRadians(camera.fieldOfView) / 2) * eyeOf16To9 / camera.aspect()));
+}
+
+Vec2 layoutPixels(const Camera& camera) {
+    const Vec2 pixels = camera.pixelRect().size();
+    return seesAsAt16To9(camera) ? Vec2(pixels.x, pixels.x / eyeOf16To9) : pixels;
+}
+
 Vec2 Camera::halfExtent(float depth) const {
-    const float height = orthographic ? orthographicSize : depth * std::tan(toRadians(fieldOfView) / 2);
+    const float height = orthographic ? orthographicSize : depth * std::tan(toRadians(drawnFieldOfView(*this)) / 2);
     return Vec2(height * aspect(), height);
 }
 

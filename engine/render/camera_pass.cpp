@@ -7,6 +7,7 @@
 #include <span>
 #include <tuple>
 
+#include "engine/render/drawn_field.h"
 #include "engine/render/drawn_record.h"
 #include "engine/render/environment.h"
 #include "engine/render/frustum.h"
@@ -715,7 +716,8 @@ bool CameraPass::sphereDepthUnused(const EyePlan& plan) const {
 void CameraPass::drawBackdrop() {
     if (camera_.clear != CameraClear::Sky || camera_.background) return;
     const Atmosphere& atmosphere = Environment::atmosphere();
-    drawSky(atmosphere.sky ? atmosphere.sky : gradientSky(atmosphere), camera_.fieldOfView, camera_.node().rotation());
+    drawSky(atmosphere.sky ? atmosphere.sky : gradientSky(atmosphere), drawnFieldOfView(camera_),
+            camera_.node().rotation());
 }
 
 void CameraPass::drawSky(const Shared<Material>& material, float fieldOfView, Quat turn) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/screen.h"
+#include "engine/render/drawn_field.h"
 #include "engine/render/drawn_record.h"
 #include "engine/scene/scene_rules.h"
 #include "engine/scene/shorthand.h"
@@ -363,7 +364,7 @@ void Canvas::followScreen() {
     const Vec2 pixels = viewer ? viewer->pixelRect().size() : Screen::size();
     if (pixels.x <= 0 || pixels.y <= 0) return;
     const Ref<CanvasScaler> scaler = enabledOn<CanvasScaler>(node());
-    scaleFactor_ = scaler ? scaler->scaleFor(pixels) : 1;
+    scaleFactor_ = scaler ? scaler->scaleFor(viewer ? layoutPixels(*viewer) : pixels) : 1;
     rect.coverScreen(pixels / scaleFactor_);
 
     Vec3 position(pixels.x / 2, pixels.y / 2, 0);
@@ -374,7 +375,7 @@ void Canvas::followScreen() {
         rotation = viewer->node().rotation();
         const float halfHeight = viewer->orthographic
                                      ? viewer->orthographicSize
-                                     : planeDistance * std::tan(viewer->fieldOfView * float(M_PI) / 360);
+                                     : planeDistance * std::tan(drawnFieldOfView(*viewer) * float(M_PI) / 360);
         scale = 2 * halfHeight / rect.size().y;
     }
     if (Ref<Node> parent = node().parent(); parent && parent->worldScale().y != 0) scale /= parent->worldScale().y;

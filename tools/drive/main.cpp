@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 
@@ -23,7 +24,18 @@ struct Options {
     String firstCommand;
     bool checkScreen = false;
     std::vector<String> allowedFaults;
+    String screen;  ///< WIDTHxHEIGHT in pixels; none: the headless default
 };
+
+/// Reads "1024x768"; a malformed size fails.
+void resizeScreen(const String& size) {
+    int width = 0, height = 0;
+    char rest = 0;
+    if (std::sscanf(size.c_str(), "%dx%d%c", &width, &height, &rest) != 2 || width <= 0 || height <= 0) {
+        fail("--screen: " + size + " is not WIDTHxHEIGHT");
+    }
+    Screen::resize(width, height);
+}
 
 void prepare(Options& options) {
     if (options.storage.empty()) {
@@ -34,6 +46,7 @@ void prepare(Options& options) {
     }
     Storage::setDirectory(std::filesystem::absolute(options.storage));
     Files::makeDirectory(Storage::directory());
+    if (!options.screen.empty()) resizeScreen(options.screen);
     if (!options.settings.empty()) Settings::load(options.settings);
 }
 
@@ -72,6 +85,7 @@ String play(const Options& options) {
     List<String> words = {"velquin-drive", "--storage", options.storage, "--first", command};
     if (options.ownsStorage) words.add("--owns-storage");
     if (options.checkScreen) words.add("--check-screen");
+    if (!options.screen.empty()) words.addAll({"--screen", options.screen});
     for (const String& part : options.allowedFaults) words.addAll({"--allow-screen-fault", part});
     if (!options.settings.empty()) words.addAll({"--settings", options.settings});
     if (!options.start.empty()) words.add(options.start);
@@ -94,6 +108,8 @@ int main(int count, char** arguments) {
     program.add_option("--storage", options.storage, "The pupil's files; by default a temporary folder")
         ->type_name("DIR");
     program.add_option("start", options.start, "A content code, a link or a fixture's folder; none: the catalogue");
+    program.add_option("--screen", options.screen, "The screen's size in pixels; by default 1280x720")
+        ->type_name("WIDTHxHEIGHT");
     program.add_flag("--check-screen", options.checkScreen,
                      "Check the screen after every step: texts and buttons inside the screen and each eye, no texts "
                      "on each other, no button half under a panel, no letters too small to read. Known faults of "

@@ -7,6 +7,7 @@
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawn_field.h"
 #include "engine/scene/node.h"
 
 namespace vq {
@@ -77,7 +78,7 @@ void RibbonRenderer::drawRibbon(DrawQueue& queue, std::span<const Vec3> points, 
     note(camera.orthographic);
     note(camera.orthographicSize);
     note(camera.pixelHeight());
-    note(camera.fieldOfView);
+    note(drawnFieldOfView(camera));
     note(camera.nearClip);
     for (const Vec3 v : {eye.position(), eye.forward(), eye.up()}) noteVec(v);
     const size_t looks = source_.size();
@@ -124,7 +125,7 @@ void RibbonRenderer::drawRibbon(DrawQueue& queue, std::span<const Vec3> points, 
         const float height = float(std::max(camera.pixelHeight(), 1));
         if (camera.orthographic) return 2 * camera.orthographicSize / height;
         const float depth = std::max(dot(point - eye.position(), eye.forward()), camera.nearClip);
-        return 2 * depth * std::tan(camera.fieldOfView * pi / 360) / height;
+        return 2 * depth * std::tan(drawnFieldOfView(camera) * pi / 360) / height;
     };
     if (texturedCaps && !b.capMesh) b.capMesh = make<Mesh>();
     Mesh& caps = texturedCaps ? *b.capMesh : *b.mesh;

@@ -210,6 +210,28 @@ TEST_F(ShipPupil, InTheViewerByGazeWithTheJacketToTheEnd) {
     EXPECT_FALSE(Stereo::enabled()) << "the index is on the screen again";
 }
 
+/// On a 4:3 tablet each eye's picture stands upright, and the boards before the eyes keep the width they have at
+/// 16:9: the approach's board is read whole in each eye.
+class ShipOnA4To3Tablet : public ShipPupil {
+public:
+    void SetUp() override {
+        Screen::resize(1024, 768);
+        driver.checksScreen = Driver::ScreenChecks::Always;
+    }
+    void TearDown() override { Screen::resize(1280, 720); }
+};
+
+TEST_F(ShipOnA4To3Tablet, InTheViewerTheApproachsBoardFitsEachEye) {
+    driver.launch("c000300110");
+    driver.untilScene("#00.Index 1");
+    driver.wait(1);
+    for (const char* button : {"Btn_Play", "Btn_VR", "Btn_CardboardStart"}) driver.tap(button);
+    driver.untilScene("Ship_Start_VR", 20);
+    driver.until("Approach_Text", 20);
+    driver.wait(1);
+    EXPECT_TRUE(Stereo::enabled());
+}
+
 /// In the viewer a slow frame rate stops the ship with a notice before the eyes.
 class SlowShip : public ShipPupil {
 public:

@@ -16,3 +16,28 @@ TEST_P(MoleculeLab01, PlaysFromTheChoiceToTheCatalogue) {
 INSTANTIATE_TEST_SUITE_P(Modes, MoleculeLab01, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
 }  // namespace vq::app::c010201003
+
+namespace vq::app::c010201003 {
+
+/// A 4:3 tablet in the viewer: each eye is narrower than half of a 16:9 screen, and still sees the whole welcome.
+class MoleculeLabOnA4To3Tablet : public MoleculeLabPupil {
+protected:
+    void SetUp() override {
+        Screen::resize(1024, 768);
+        driver.checksScreen = Driver::ScreenChecks::Always;
+    }
+    void TearDown() override {
+        Screen::resize(1280, 720);
+        MoleculeLabPupil::TearDown();
+    }
+};
+
+TEST_P(MoleculeLabOnA4To3Tablet, EachEyeSeesTheWelcomeWhole) {
+    begin("c010201003");
+    holdStill("Welcome", 2);
+    EXPECT_TRUE(driver.isVisible("Btn_Go"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, MoleculeLabOnA4To3Tablet, testing::Values(LabMode::Viewer), labModeName);
+
+}  // namespace vq::app::c010201003

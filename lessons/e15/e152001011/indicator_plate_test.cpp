@@ -79,6 +79,25 @@ TEST_F(E152001011, WellsTakeTheTableColourOfTheirIndicatorAndSolution) {
     EXPECT_EQ(manager().beakerIndex, 3) << "the pages stay";
 }
 
+/// On a taller screen, as a 16:10 tablet's, the colour chart still covers the droppers' cards below it whole: none of
+/// their paging buttons peeks out half under it.
+class E152001011OnA16To10Tablet : public E152001011 {
+protected:
+    void SetUp() override {
+        Screen::resize(1280, 800);
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        E152001011::SetUp();
+    }
+    void TearDown() override { Screen::resize(1280, 720); }
+};
+
+TEST_F(E152001011OnA16To10Tablet, TheColourChartCoversTheCardsBelowIt) {
+    driver.tap("Btn_ColorTable");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("ColorChart"));
+    EXPECT_FALSE(driver.isVisible("Btn_LiquidNext"));
+}
+
 TEST_F(E152001011, PagingStopsAtTheEndsAndTheOpeningComesOnce) {
     for (int page = 0; page < 3; ++page) driver.tap("Btn_LiquidNext");
     driver.wait(0.6f);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/vector.h"
+
+namespace vq {
+
+class Camera;
+
+/// The vertical field in degrees that a camera draws: its `fieldOfView`, except that an eye in the viewer narrower
+/// than half of a 16:9 screen sees taller, so that it keeps that eye's width of the world.
+float drawnFieldOfView(const Camera& camera);
+/// The picture in pixels that a canvas before the camera is scaled for: such an eye's picture at 16:9, as wide as its
+/// own, so that the canvas is as wide as there and reaches further up and down. Otherwise the camera's own picture.
+Vec2 layoutPixels(const Camera& camera);
+
+}  // namespace vq
