@@ -585,10 +585,14 @@ constexpr float stillAngle = 0.5f;
 /// Degrees by which the head turns, to the side or up or down, for a plane that holds its place to be carried so.
 constexpr float turnedAngle = 3;
 
-/// Degrees by which the head turned to the side, and up or down, from one rotation to the other.
+/// Degrees by which the head turned to the side, and up or down, from one rotation to the other. The side turn is
+/// read from the line of sight's heading, or, where either looks nearly straight up or down and that heading is lost
+/// in rounding, from the heading of the head's right.
 Vec2 turnBetween(Quat from, Quat to) {
     const Vec3 a = from * Vec3::forward, b = to * Vec3::forward;
-    float side = toDegrees(std::atan2(b.x, b.z) - std::atan2(a.x, a.z));
+    const bool steep = std::max(std::abs(a.y), std::abs(b.y)) > 0.9f;
+    const Vec3 c = steep ? from * Vec3::right : a, d = steep ? to * Vec3::right : b;
+    float side = toDegrees(std::atan2(d.x, d.z) - std::atan2(c.x, c.z));
     if (side > 180) side -= 360;
     if (side < -180) side += 360;
     const float up = toDegrees(std::asin(std::clamp(b.y, -1.0f, 1.0f)) - std::asin(std::clamp(a.y, -1.0f, 1.0f)));

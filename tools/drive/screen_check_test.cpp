@@ -1043,5 +1043,34 @@ TEST(ScreenCheck, AStepOfTheDriverThrowsUnlessTheFaultIsAllowed) {
     driver.wait(0.1f);
 }
 
+// Looking straight down, the line of sight's heading is lost in rounding, and the same view, rounded otherwise, may
+// seem to have turned half round: a board at rest in the world is not taken for one carried as the head turns. Turned
+// to the side, which rolls such a view about the line of sight, one kept before the eyes still is.
+TEST(ScreenCheck, ABoardAtRestIsNotCarriedByTheHeadingOfAViewLookingStraightDown) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}, rotation: [90, 0, 0]}
+- Board:
+    Canvas: {mode: World}
+    size: [300, 100]
+    scale: 0.01
+    children: [{Go: {use: theme/button, text: 지도, anchor: fill}}]
+)");
+    const Ref<Node> head = driver.find("Camera"), board = driver.find("Board");
+    const auto carry = [&] {
+        board->setPosition(head->position() + head->rotation() * Vec3(9, 0, 6));  // wholly past the right edge
+        board->setRotation(head->rotation());
+        return faults();
+    };
+    EXPECT_THAT(carry(), IsEmpty());
+    for (const float side : {10.0f, 20.0f, 30.0f, 40.0f}) {  // the same view, rounded otherwise
+        head->setRotation(Quat::euler(0, side, 0) * Quat::euler(90, 0, 0) * Quat::euler(0, 0, side));
+        EXPECT_THAT(faults(), IsEmpty()) << "the head did not turn";
+    }
+    head->setRotation(Quat::euler(0, 20, 0) * head->rotation());
+    EXPECT_THAT(carry(), HasSubstr("the button Board/Go lies out of sight past the right edge of the screen"))
+        << "turned to the side, and the board carried along";
+}
+
 }  // namespace
 }  // namespace vq
