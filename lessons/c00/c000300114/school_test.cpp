@@ -120,6 +120,17 @@ public:
     bool viewer = false;
 };
 
+TEST_F(SchoolPupil, TheBoardsTitleIsSeenWholeFromNearby) {
+    // In the viewer the pupil may walk up to the board; its title must still fit in each eye from a step or two away.
+    enter(true);
+    walkTo("Board_Text", [&] {
+        const Vec3 offset = driver.find("Board_Text")->position() - driver.find("Player")->position();
+        return Vec2(offset.x, offset.z).length() < 1.2f;
+    });
+    driver.gaze("Board_Text");
+    EXPECT_NO_THROW(driver.checkScreen());
+}
+
 TEST_F(SchoolPupil, ClassroomFromTheQuakeToTheWayOut) {
     enter(false);
     // While the teacher speaks, the learning board offers to start at once.

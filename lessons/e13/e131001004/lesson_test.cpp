@@ -71,6 +71,23 @@ TEST(E131001004, PutsTheLifeCyclesInOrder) {
     driver.untilScene("Main");
 }
 
+TEST(E131001004, KeepsTheReplayButtonClearOfTheMarkerFreeControls) {
+    // The background comes 4 s after a cycle's last page, also once the pupil has gone back to observing and
+    // started the marker-free mode: the replay button then shares the corner with the stepping arrows.
+    Driver driver;
+    driver.launch("e131001004");
+    driver.tap("quizButton");
+    for (const char* page : {"SC31_003_mark1", "SC31_003_mark2", "SC31_003_mark3"}) showOnly(driver, page);
+    driver.marker("-");
+    driver.untilHidden("correct");
+    driver.tap("observerButton");
+    driver.tap("마커 없이 보기");
+    driver.until("QuizCanvas_DragonFlyBG", 6);
+    EXPECT_TRUE(driver.isVisible("nextMarkerButton"));
+    EXPECT_TRUE(driver.isVisible("Btn_Replay"));
+    EXPECT_NO_THROW(driver.checkScreen());
+}
+
 TEST(E131001004, ShowsEachInsectWithoutPages) {
     Driver driver;
     driver.launch("e131001004");

@@ -197,5 +197,24 @@ TEST_F(E162002020, TheFilmPlaysToItsEndAndAReplayKeepsItsSound) {
     EXPECT_LT(player->frame(), player->frameCount() * 9 / 10);
 }
 
+TEST_F(E162002020, TheMarkerGuideStandsClearOfTheMenu) {
+    // Closing the marker's content brings the guide back and leaves the menu up. As the pupil swipes, every card's
+    // name passes the middle, and none may pass under the guide's hint (the middle card stands larger).
+    driver.wait(0.5f);
+    driver.tap("Btn_CloseContent");
+    driver.until("MarkerGuide", 3);
+    driver.wait(1);
+    const float hintBottom = driver.find("Hint")->get<UiRect>()->worldCorners()[0].y;
+    for (const char* card : {"Card_2", "Card_4"}) {
+        const float cardTop = driver.find(card)->get<UiRect>()->worldCorners()[2].y;
+        EXPECT_GT(hintBottom, cardTop) << card << (card == String("Card_2") ? " in the middle" : " beside it");
+    }
+    driver.stroke("Menu", {Vec2(-250.0f, 0)});
+    driver.wait(0.8f);
+    EXPECT_EQ(menu->currentPage(), 1);
+    EXPECT_TRUE(driver.isVisible("MarkerGuide"));
+    EXPECT_GT(hintBottom, driver.find("Card_4")->get<UiRect>()->worldCorners()[2].y) << "Card_4 in the middle";
+}
+
 }  // namespace
 }  // namespace vq::app::e162002020

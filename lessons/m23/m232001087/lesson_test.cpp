@@ -264,6 +264,19 @@ TEST(M232001087Skips, TheTablesNextButtonGoesToTheSkyAtOnceAndTheHomeButtonStart
     EXPECT_TRUE(driver.isVisible("C1"));
 }
 
+TEST(M232001087Skips, TheHomeButtonsCaptionStandsClearOfTheMissionNotice) {
+    // The home button names the lesson in the caption at once, while the mission's notice is still up.
+    Driver driver;
+    start(driver, false);
+    EXPECT_TRUE(driver.isVisible("StarNotice01/Text"));
+    EXPECT_NO_THROW(driver.tap("Btn_HomeAlways"));
+    EXPECT_FALSE(driver.get<Text>("CNE")->text().empty());
+    for (int frame = 0; frame < 30; ++frame) {
+        driver.step();
+        ASSERT_NO_THROW(driver.checkScreen()) << "frame " << frame;
+    }
+}
+
 TEST(M232001087Stars, BackFromTheApparentViewHidesTheLabelsThenShowsTheApparentGrades) {
     Driver driver;
     start(driver, false);
