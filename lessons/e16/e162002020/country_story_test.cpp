@@ -2,6 +2,7 @@
 
 #include "lessons/e16/e162002020/country_story.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e162002020 {
 namespace {
@@ -204,6 +205,13 @@ TEST_F(E162002020, TheMarkerGuideStandsClearOfTheMenu) {
     driver.tap("Btn_CloseContent");
     driver.until("MarkerGuide", 3);
     driver.wait(1);
+    // The line that comes with the menu again stands beside the guide.
+    ASSERT_TRUE(driver.isVisible("PopupText"));
+    const std::optional<Rect> guide = Sight::screenArea(*driver.find("MarkerGuide/Frame"));
+    const std::optional<Rect> popup = Sight::screenArea(*driver.find("CustomPopup"));
+    ASSERT_TRUE(guide && popup);
+    EXPECT_FALSE(guide->overlaps(*popup));
+    driver.shot("/tmp/e162002020_guide_popup.png");
     const float hintBottom = driver.find("Hint")->get<UiRect>()->worldCorners()[0].y;
     for (const char* card : {"Card_2", "Card_4"}) {
         const float cardTop = driver.find(card)->get<UiRect>()->worldCorners()[2].y;
