@@ -2,6 +2,7 @@
 
 #include "common/ar/runtime_controllers.h"
 #include "common/camera/look_controllers.h"
+#include "common/camera/view_fit.h"
 #include "common/gaze/input_module.h"
 #include "common/maths/s_math.h"
 #include "common/objects/blinds.h"
@@ -30,6 +31,43 @@ TEST(CommonComponents, ARenderQueueDrawsTheImageAndTheTextOverAllAndLeavesARawIm
     EXPECT_EQ(driver.get<Image>("Both")->material->getInt("_ZTest"), 8);
     EXPECT_FALSE(driver.get<CustomRenderQueue>("Both")->apply) << "done once";
     EXPECT_FALSE(driver.get<RawImage>("Raw")->material) << "the raw image keeps its material";
+}
+
+class BoardsBeforeTheCamera : public testing::Test {
+protected:
+    void TearDown() override { Screen::resize(1280, 720); }
+};
+
+/// Boards that a camera carries keep the share of the view's width that they have at 16:9, about the point of the line
+/// of sight at their depth, or at the depth that a group names; what has moved on into the world keeps the fit it had.
+TEST_F(BoardsBeforeTheCamera, KeepTheirShareOfANarrowerScreensWidth) {
+    struct Case {
+        int width, height;
+        float share;
+    };
+    for (const Case each : {Case{1280, 720, 1}, Case{2400, 1080, 1}, Case{1280, 800, 0.9f}, Case{1024, 768, 0.75f}}) {
+        Screen::resize(each.width, each.height);
+        Driver driver;
+        driver.scene(R"(
+- View:
+    Camera: {}
+    children:
+      - Board: {position: [-2, 1, 3], ViewWidthFit: {}}
+      - Space: {ViewWidthFit: {depth: 3}, children: [{Item: {position: [1.5, -1, 3]}}]}
+)");
+        driver.step();
+        const float share = each.share;
+        const String size = formatText("{0}x{1}", each.width, each.height);
+        EXPECT_EQ(driver.find("Board")->position(), Vec3(-2 * share, share, 3)) << size;
+        EXPECT_EQ(driver.find("Board")->localScale(), Vec3::one * share) << size;
+        EXPECT_EQ(driver.find("Item")->position(), Vec3(1.5f * share, -share, 3)) << size;
+
+        driver.find("Space")->setParent(nullptr);
+        Screen::resize(1280, 720);
+        driver.step();
+        EXPECT_EQ(driver.find("Item")->position(), Vec3(1.5f * share, -share, 3)) << size << ": left in the world";
+        EXPECT_EQ(driver.find("Board")->position(), Vec3(-2, 1, 3)) << size << ": still carried";
+    }
 }
 
 /// A blind rests open by default, and each way plays its clip and its sound; one without clips or sounds only keeps its

@@ -112,6 +112,12 @@ Vec2 layoutPixels(const Camera& camera) {
     return seesAsAt16To9(camera) ? Vec2(pixels.x, pixels.x / eyeOf16To9) : pixels;
 }
 
+float widthFit(const Camera& camera) {
+    if (camera.targetTexture || (StereoView::enabled && camera.eye != Eye::None)) return 1;
+    const float share = camera.aspect() / (2 * eyeOf16To9);
+    return share < 0.999f ? share : 1;
+}
+
 Vec2 Camera::halfExtent(float depth) const {
     const float height = orthographic ? orthographicSize : depth * std::tan(toRadians(drawnFieldOfView(*this)) / 2);
     return Vec2(height * aspect(), height);

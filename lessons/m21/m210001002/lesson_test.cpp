@@ -92,4 +92,30 @@ TEST(M210001002, TiltingTurnsTheModelUpToARightAngleAndTheViewButtonsMoveAndStra
     EXPECT_LT(distanceBetween(driver, "Head", "FarPoint"), 0.001f);
 }
 
+class M210001002OnATablet : public testing::Test {
+protected:
+    void SetUp() override { Screen::resize(1024, 768); }
+    void TearDown() override { Screen::resize(1280, 720); }
+};
+
+/// On a 4:3 tablet the view buttons at the left and the name cards at both ends of the shelf are whole, and work.
+TEST_F(M210001002OnATablet, TheButtonsAndTheShelfFitTheScreen) {
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m210001002");
+    driver.tap("시작하기");
+    driver.holdStill(6);  // nothing to choose on the resting line of sight
+    for (const char* name : {"Btn_Near", "Btn_Far", "Btn_Straight", "CardLabel_0", "CardLabel_3"}) {
+        EXPECT_TRUE(driver.isVisible(name)) << name;
+    }
+    driver.tap("Card_3");
+    driver.tap("Slot_3");
+    EXPECT_LT(distanceBetween(driver, "Card_3", "Slot_3"), 0.01f);
+    dwell(driver, "Btn_Near");
+    driver.wait(3.2f);
+    EXPECT_LT(distanceBetween(driver, "Head", "NearPoint"), 0.001f);
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
 }  // namespace vq::app::m210001002

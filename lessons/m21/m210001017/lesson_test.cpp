@@ -53,4 +53,29 @@ TEST(M210001017, TheGazeNamesWhatItRestsOnAndTurnsTheMoon) {
     driver.untilScene("Main");
 }
 
+class M210001017OnTablets : public testing::Test {
+protected:
+    void TearDown() override { Screen::resize(1280, 720); }
+};
+
+/// On 4:3 and 16:10 tablets the gaze buttons at the left are whole, and turn the Moon.
+TEST_F(M210001017OnTablets, TheGazeButtonsFitTheScreen) {
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 800)}) {
+        Screen::resize(width, height);
+        Driver driver;
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.launch("m210001017");
+        driver.tap("시작하기");
+        driver.holdStill(6);  // nothing to choose on the resting line of sight
+        EXPECT_TRUE(driver.isVisible("Btn_MoveMoon")) << width;
+        EXPECT_TRUE(driver.isVisible("Btn_ResetMoon")) << width;
+        const Vec3 before = driver.find("Moon")->position();
+        driver.gaze("Btn_MoveMoon");
+        driver.wait(0.5f);
+        EXPECT_GT(distance(before, driver.find("Moon")->position()), 0.3f) << width;
+        driver.tap("Btn_Exit");
+        driver.untilScene("Main");
+    }
+}
+
 }  // namespace vq::app::m210001017
