@@ -92,6 +92,7 @@ constexpr FaultedPlay faultedPlays[] = {
     {"e151001044", 326, 1200, 0, true},  // a marker found again kept the hint of the step it was lost at over the next
     {"m232001089", 327, 1200, 0, true},  // two result pages at once, as with seed 319
     {"m210001010", 328, 1200, 0, true},  // the target's label, carried into the close look, ran past the top of it
+    {"e162002020", 1, 1200, 0, true},    // the marker guide back over a country's screen lay on its quiz's answers
 };
 
 // In a program of its own, which starts again when the lesson ends. The screen is checked after every act, and the

@@ -10,6 +10,7 @@
 #include "frameworks/phase_scene/timer.h"
 #include "frameworks/phase_scene/window_display_effect.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::phase_scene {
 
@@ -84,6 +85,32 @@ TEST(PhaseSceneDragging, AnItemDroppedOnItsPlaceSettlesThereAndHidesTheHint) {
     driver.drag("Umbrella", "Rain");
     EXPECT_FALSE(driver.isVisible("Hint"));
     EXPECT_TRUE(driver.find("Umbrella")->position() == driver.find("Rain")->position());
+}
+
+TEST(PhaseSceneDragging, AnItemLetGoOnAControlMovesJustClearOfItOrBackWhereItStarted) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    use: theme/canvas
+    children:
+      - Btn_Wide: {use: theme/button, text: 넓은 단추, anchor: fill, active: false}
+      - Umbrella: {size: [120, 120], position: [-400, 0], Image: {color: primary}, PelzoItemDragHandler: {}}
+      - Btn_Small: {use: theme/button, text: 작은 단추, position: [300, 200], size: [200, 72]}
+)",
+                 {"phase_scene"});
+    const Vec3 start = driver.find("Umbrella")->position();
+    driver.drag("Umbrella", "Btn_Small");
+    const auto card = Sight::screenArea(*driver.find("Umbrella"));
+    const auto button = Sight::screenArea(*driver.find("Btn_Small"));
+    ASSERT_TRUE(card && button);
+    EXPECT_FALSE(card->overlaps(*button));
+    EXPECT_NEAR(card->center().x, button->center().x, 1) << "moved the least way, up or down";
+    driver.tap("Btn_Small");
+
+    // No place on the screen is clear of the controls.
+    driver.find("Btn_Wide")->show();
+    driver.drag("Umbrella", "넓은 단추");
+    EXPECT_TRUE(driver.find("Umbrella")->position() == start);
 }
 
 TEST(PhaseSceneShaders, BlurTheViewByItsSizeAndSwapA360PictureWithItsBrightness) {

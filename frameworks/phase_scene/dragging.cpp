@@ -88,20 +88,79 @@ void PelzoItemDragHandler::onBeginDrag(PointerEvent&) {
     node().get<Image>()->raycastTarget = false;
 }
 
+namespace {
+
+/// Where an overlay's rectangle lies on the screen.
+Rect screenRect(UiRect& rect) {
+    Vec2 low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
+    for (const Vec3& corner : rect.worldCorners()) {
+        low = Vec2(std::min(low.x, corner.x), std::min(low.y, corner.y));
+        high = Vec2(std::max(high.x, corner.x), std::max(high.y, corner.y));
+    }
+    return Rect::between(low, high);
+}
+
+/// The controls of the screen's overlays that an item must leave free, where they lie.
+List<Rect> controlsBeside(Node& item) {
+    List<Rect> places;
+    for (const Ref<Selectable>& control : findComponents<Selectable>()) {
+        Node& node = control->node();
+        const Ref<Canvas> canvas = Canvas::of(node);
+        const Ref<UiRect> rect = node.get<UiRect>();
+        if (!canvas || canvas->root().mode() != CanvasMode::Overlay || !rect || node.isInside(item)) continue;
+        if (!control->isUsable() || CanvasGroup::alphaAt(node) <= 0) continue;
+        places.add(screenRect(*rect));
+    }
+    return places;
+}
+
+}  // namespace
+
 void PelzoItemDragHandler::onDrag(PointerEvent& event) {
     node().setPosition(event.position);
     const Ref<UiRect> rect = node().get<UiRect>();
     if (!rect) return;
-    Vec2 low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
-    for (const Vec3& corner : rect->worldCorners()) {
-        low = Vec2(std::min(low.x, corner.x), std::min(low.y, corner.y));
-        high = Vec2(std::max(high.x, corner.x), std::max(high.y, corner.y));
-    }
+    const Rect area = screenRect(*rect);
     // Dropped at an edge, an item would stay half off the screen.
     const Vec2 screen = Screen::size();
     const auto into = [](float from, float to, float size) { return from < 0 ? -from : to > size ? size - to : 0.f; };
-    const Vec2 by(into(low.x, high.x, screen.x), into(low.y, high.y, screen.y));
+    const Vec2 by(into(area.x, area.max().x, screen.x), into(area.y, area.max().y, screen.y));
     if (by != Vec2(0, 0)) node().setPosition(node().position() + Vec3(by.x, by.y, 0));
+}
+
+void PelzoItemDragHandler::onEndDrag(PointerEvent&) {
+    node().get<Image>()->raycastTarget = true;
+    keepClearOfControls();
+}
+
+void PelzoItemDragHandler::keepClearOfControls() {
+    const Ref<UiRect> rect = node().get<UiRect>();
+    if (!rect) return;
+    const List<Rect> controls = controlsBeside(node());
+    const Rect screen = Rect::between(Vec2(0, 0), Screen::size());
+    // It stays where it is let go, moved as little as it takes to leave each control that it lies on free for the
+    // finger; where no such place is found near, it goes back to where it started.
+    for (int pass = 0;; ++pass) {
+        const Rect area = screenRect(*rect);
+        const Rect* covered = nullptr;
+        for (const Rect& control : controls) {
+            if (area.overlaps(control)) covered = &control;
+        }
+        if (!covered) return;
+        if (pass == 4) break;
+        std::optional<Vec2> step;
+        constexpr float room = 4;  // pixels between them
+        for (const Vec2 by : {Vec2(covered->max().x - area.x + room, 0), Vec2(covered->x - area.max().x - room, 0),
+                              Vec2(0, covered->max().y - area.y + room), Vec2(0, covered->y - area.max().y - room)}) {
+            const Rect moved = Rect::between(area.min() + by, area.max() + by);
+            const bool onScreen = moved.x >= screen.x && moved.y >= screen.y && moved.max().x <= screen.max().x &&
+                                  moved.max().y <= screen.max().y;
+            if (onScreen && (!step || by.length() < step->length())) step = by;
+        }
+        if (!step) break;
+        node().setPosition(node().position() + Vec3(step->x, step->y, 0));
+    }
+    Reset();
 }
 
 void PelzoItemDropPlace::onDrop(PointerEvent&) {

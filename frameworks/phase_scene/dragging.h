@@ -80,11 +80,13 @@ public:
     void onBeginDrag(PointerEvent&) override;
     /// Follows the pointer, as far as the whole item stays on the screen.
     void onDrag(PointerEvent& event) override;
-    void onEndDrag(PointerEvent&) override { node().get<Image>()->raycastTarget = true; }
+    /// Lets it go where it lies, clear of the screen's controls.
+    void onEndDrag(PointerEvent&) override;
     void Reset();
 
 private:
     void wake() override;
+    void keepClearOfControls();
 
     Ref<Node> _originParent;
     Vec3 _originPosition;

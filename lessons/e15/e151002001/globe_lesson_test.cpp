@@ -3,6 +3,7 @@
 #include "lessons/e15/e151002001/globe_lesson.h"
 #include "lessons/e15/e151002001/marker_objects.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e151002001 {
 namespace {
@@ -114,6 +115,22 @@ TEST_F(E151002001, TheGlobeRunsItsSectionsThenItsPagesAndTheLocateQuizOpensTheWo
     driver.tap("Btn_NaviLeft");
     EXPECT_EQ(driver.get<Image>("NaviImage")->sprite()->name(), "Page_3")
         << "the page number went on changing during the quiz";
+}
+
+TEST_F(E151002001, TheCameraHomeButtonStandsApartFromTheCloseButtonOnEveryScreen) {
+    driver.marker("Globe");
+    driver.until("Btn_CameraHome", 5);
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(2400, 1080)}) {
+        SCOPED_TRACE(width);
+        Screen::resize(width, height);
+        driver.wait(0.1f);
+        const std::optional<Rect> close = Sight::screenArea(*driver.find("Btn_CloseContent"));
+        const std::optional<Rect> home = Sight::screenArea(*driver.find("Btn_CameraHome"));
+        ASSERT_TRUE(close && home);
+        EXPECT_GE(close->min().y - home->max().y, 8) << "the home button lies below, a finger's gap apart";
+        driver.tap("Btn_CameraHome");
+    }
+    Screen::resize(1280, 720);
 }
 
 TEST_F(E151002001, TheWorldMapInTheGlobesPlaceKeepsItsButtonsClearOfTheStageWindow) {

@@ -148,6 +148,30 @@ TEST(E152001047, AGoodsCardDraggedPastAnEdgeStaysOnTheScreen) {
     EXPECT_FALSE(driver.isVisible("Check2_1a")) << "the card is taken again from the edge";
 }
 
+/// A card let go on a button of the menu or of the tools moves just clear of them, so that the pupil can press each
+/// button and take the card again.
+TEST(E152001047, AGoodsCardDroppedOnAButtonLeavesItFree) {
+    Driver driver;
+    toTheRainGoods(driver);
+    const char* buttons[] = {"Btn_Phase_1", "Btn_Phase_2", "Btn_Capture", "Btn_Sound", "Btn_Exit"};
+    for (const char* dropOn : {"Btn_Phase_2", "Btn_Exit", "Btn_Phase_1"}) {
+        SCOPED_TRACE(dropOn);
+        const std::optional<Rect> on = Sight::screenArea(*driver.find(dropOn));
+        driver.drag("Umbrella", dropOn);
+        const std::optional<Rect> card = Sight::screenArea(*driver.find("Umbrella"));
+        ASSERT_TRUE(on && card);
+        for (const char* button : buttons) {
+            EXPECT_FALSE(card->overlaps(*Sight::screenArea(*driver.find(button)))) << button;
+        }
+        EXPECT_LT((card->center() - on->center()).length(), 300) << "it stays near where it was let go";
+    }
+    EXPECT_EQ(lesson(driver)._learningPhase, int(eSubscene::Phase2_1_drag)) << "no button took the drop";
+    driver.drag("Umbrella", "Hand_2_1");
+    EXPECT_FALSE(driver.isVisible("Check2_1a"));
+    driver.tap("Btn_Phase_2");
+    untilPhase(driver, eSubscene::Phase2_Menu);
+}
+
 /// An introduction left while its timeline plays says nothing more and leads nowhere.
 TEST(E152001047, AnIntroductionLeftEarlyStaysBehind) {
     Driver driver;

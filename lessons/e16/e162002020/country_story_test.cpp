@@ -224,5 +224,31 @@ TEST_F(E162002020, TheMarkerGuideStandsClearOfTheMenu) {
     EXPECT_GT(hintBottom, driver.find("Card_4")->get<UiRect>()->worldCorners()[2].y) << "Card_4 in the middle";
 }
 
+TEST_F(E162002020, TheMarkerGuideStandsClearOfACountrysScreen) {
+    // The screen stays while the pupil closes the marker's content and loses the card; the guide that comes back
+    // then keeps off the quiz, the panels and the country's name.
+    open(2);
+    for (const char* panel : {"Btn_Country_2", "Btn_Climate_2", "Btn_Feature_2"}) {
+        driver.tap(panel);
+        driver.wait(0.6f);
+    }
+    driver.tap("Btn_Quiz_2");
+    driver.until("Answer_2_0", 2);
+    driver.tap("Btn_CloseContent");
+    driver.marker("-");
+    driver.until("MarkerGuide", 3);
+    for (const char* mine : {"MarkerGuide/Frame", "MarkerGuide/Hint"}) {
+        const std::optional<Rect> guide = Sight::screenArea(*driver.find(mine));
+        ASSERT_TRUE(guide) << mine;
+        for (const char* part : {"Quiz_2", "Name_2", "InfoButtons_2", "CustomPopup"}) {
+            const std::optional<Rect> area = Sight::screenArea(*driver.find(part));
+            ASSERT_TRUE(area) << part;
+            EXPECT_FALSE(guide->overlaps(*area)) << mine << " on " << part;
+        }
+    }
+    driver.tap("Answer_2_0");
+    EXPECT_TRUE(driver.isVisible("Mark_O")) << "the quiz still answers";
+}
+
 }  // namespace
 }  // namespace vq::app::e162002020

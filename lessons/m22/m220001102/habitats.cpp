@@ -18,6 +18,12 @@ Species speciesAt(int index) { return static_cast<Species>(index); }
 
 bool isShown(const Ref<Node>& node) { return node && node->active(); }
 
+/// A gaze button whose collider is off takes neither the gaze nor a touch.
+void takesGaze(const Ref<Node>& button, bool takes) {
+    if (!button) return;
+    if (const Ref<Collider> collider = button->get<Collider>()) collider->setEnabled(takes);
+}
+
 }  // namespace
 
 void Manager_m220001102::playOnce(const List<Shared<AudioClip>>& clips, int index) {
@@ -125,17 +131,14 @@ void Manager_m220001102::refreshFound() {
     for (int i = 0; i < speciesCount(); ++i) {
         showAt(m_objScene2RenderTexture, i, found(i));
         showAt(m_objScene2RenderTexture_NotFind, i, !found(i));
-        if (m_objScene2_BtnModel.hasIndex(i) && m_objScene2_BtnModel[i]) {
-            if (const Ref<Collider> collider = m_objScene2_BtnModel[i]->get<Collider>()) collider->setEnabled(found(i));
-        }
+        if (m_objScene2_BtnModel.hasIndex(i)) takesGaze(m_objScene2_BtnModel[i], found(i));
     }
+    for (const Ref<Node>& button : m_objScene2_BtnShutInHand) takesGaze(button, true);
 }
 
 void Manager_m220001102::shutButtons() {
-    for (const Ref<Node>& button : m_objScene2_BtnModel) {
-        if (!button) continue;
-        if (const Ref<Collider> collider = button->get<Collider>()) collider->setEnabled(false);
-    }
+    for (const Ref<Node>& button : m_objScene2_BtnModel) takesGaze(button, false);
+    for (const Ref<Node>& button : m_objScene2_BtnShutInHand) takesGaze(button, false);
 }
 
 void Manager_m220001102::showOnlyName(int species) {

@@ -52,6 +52,10 @@ public:
     Ref<Image> m_recticle;
     Nodes m_objScene2_BtnModel;
     Nodes m_objScene2_BtnCameraModel;
+    /// Shut with the species buttons while a model is in hand: the stepping buttons and the one back to the search,
+    /// which would change the species shown beside the one held, so that setting it down or cancelling let go of
+    /// another.
+    Nodes m_objScene2_BtnShutInHand;
     Ref<Node> m_objScene2_Cancle, m_objScene2_Cancle2;
 
     List<SCENE2_TEMPLATE> m_eModel;  ///< per place
@@ -97,9 +101,9 @@ private:
     /// Shows the not-found notice for an unfound species, which then has no place to go.
     void noticeAndHold(int species);
     void showPicture(int species);
-    /// Pictures, placeholders and button colliders after the found flags.
+    /// Pictures, placeholders and button colliders after the found flags; the buttons shut beside a model in hand open.
     void refreshFound();
-    /// No species button takes the gaze.
+    /// No species button takes the gaze, nor any other that changes the species shown.
     void shutButtons();
     void showOnlyName(int species);
     void stepModel(int by);
@@ -113,11 +117,11 @@ private:
               m_bScene1Find, m_eventScene1Complete, m_objScene2Template, m_objScene2RenderTexture,
               m_objScene2RenderTexture_NotFind, m_objScene2Pos, m_objScene2PosEffect, m_objScene2Name,
               m_objScene2_NotFind, m_objScene2_PrevButton, m_recticle, m_objScene2_BtnModel, m_objScene2_BtnCameraModel,
-              m_objScene2_Cancle, m_objScene2_Cancle2, m_eModel, m_iScene2_Select, m_iScene2_SelectPos,
-              m_eScene2_CurrentModel, InitScene, PlaySound, PlaySoundEffect, PlaySound_BGM, PlaySound_BGM_WAR,
-              StopSound_BGM_WAR, RecticleColor, Scene1_Find, Scene1_FindCheck, Scene1_CheckComplete, Scene1_Complete,
-              Scene2_init, Scene2_SelectModel, Scene2_PrevModel, Scene2_NextModel, Scene2_SelectMode, Scene2_SelectPos,
-              Scene2_SelectCancle, Scene2_SelectCancle2, Scene2_SetModel)
+              m_objScene2_BtnShutInHand, m_objScene2_Cancle, m_objScene2_Cancle2, m_eModel, m_iScene2_Select,
+              m_iScene2_SelectPos, m_eScene2_CurrentModel, InitScene, PlaySound, PlaySoundEffect, PlaySound_BGM,
+              PlaySound_BGM_WAR, StopSound_BGM_WAR, RecticleColor, Scene1_Find, Scene1_FindCheck, Scene1_CheckComplete,
+              Scene1_Complete, Scene2_init, Scene2_SelectModel, Scene2_PrevModel, Scene2_NextModel, Scene2_SelectMode,
+              Scene2_SelectPos, Scene2_SelectCancle, Scene2_SelectCancle2, Scene2_SetModel)
 };
 
 /// Counts its label up from 0 to a number over a set time.

@@ -187,46 +187,65 @@ TEST(M220001102, ASpeciesNotFoundCannotBePlacedUntilItIsFound) {
     driver.untilScene("Main");
 }
 
-// While a species is in hand, no other can be picked: not by a tap on its button, nor by a look once the pupil went
-// back to the search and returned.
+/// The species whose models are in hand.
+List<int> inHand(Driver& driver) {
+    List<int> held;
+    for (int i = 0; i < speciesCount; ++i) {
+        if (shown(driver, at("InHand_", i))) held.add(i);
+    }
+    return held;
+}
+
+// While a species is in hand, no other can be picked: not by a tap on its button, nor by a look at the stepping
+// buttons or the one back to the search, which would show another species beside the one held, so that setting it
+// down let go of the other and kept the first in hand, under the next one taken.
 TEST(M220001102, TheSpeciesButtonsStayShutWhileOneIsInHand) {
     Driver driver;
     driver.launch("m220001102");
     driver.tap("시작하기");
-    findAll(driver, 2);
+    findAll(driver, 3);
     enterHabitats(driver);
 
     driver.gaze("Picker");
-    driver.tap("Btn_Species_2");  // not found
-    EXPECT_FALSE(shown(driver, "InHand_2"));
+    driver.tap("Btn_Species_3");  // not found
+    EXPECT_FALSE(shown(driver, "InHand_3"));
     EXPECT_FALSE(shown(driver, "Btn_Cancel"));
     driver.tap("Btn_Species_0");
-    EXPECT_TRUE(shown(driver, "InHand_0"));
+    EXPECT_EQ(inHand(driver), List<int>({0}));
+    choose(driver, "Btn_NextSpecies");
     choose(driver, "Place_0/Collider");
-    ASSERT_EQ(placeOf(driver, 0), 0);
+    EXPECT_EQ(placeOf(driver, 0), 0) << "the bear that was in hand";
+    EXPECT_EQ(inHand(driver), List<int>());
+    EXPECT_TRUE(shown(driver, "Btn_Species_1"));
+
+    // Taken from its place: nor can the pupil step, pick or go back to the search until it is set down.
     lookAway(driver);
     choose(driver, "Place_0/Collider");
-    ASSERT_TRUE(shown(driver, "InHand_0"));
-
+    ASSERT_EQ(inHand(driver), List<int>({0}));
     driver.gaze("Picker");
     driver.tap("Btn_Species_1");
     driver.tap("Btn_Species_2");
-    EXPECT_FALSE(shown(driver, "InHand_1") || shown(driver, "InHand_2"));
-    choose(driver, "Btn_BackToSearch");
-    enterHabitats(driver);
-    choose(driver, "Btn_Species_1");
-    EXPECT_FALSE(shown(driver, "InHand_1"));
+    for (const char* other : {"Btn_NextSpecies", "Btn_BackToSearch"}) choose(driver, other);
+    EXPECT_TRUE(shown(driver, "Picker")) << "still at the habitats";
+    EXPECT_TRUE(shown(driver, "Name_0"));
+    EXPECT_EQ(inHand(driver), List<int>({0}));
     driver.gaze("Board_Cancels");
     EXPECT_EQ(driver.text("Board_Cancels"), "제자리에 두기");
     driver.wait(2);
     EXPECT_EQ(placeOf(driver, 0), 0);
-    EXPECT_FALSE(shown(driver, "Btn_CancelTaken"));
+    EXPECT_EQ(inHand(driver), List<int>());
 
     // Open again once the bear is back.
-    choose(driver, "Btn_Species_1");
-    EXPECT_TRUE(shown(driver, "InHand_1"));
+    choose(driver, "Btn_NextSpecies");
+    EXPECT_TRUE(shown(driver, "Name_1"));
+    choose(driver, "Btn_Species_2");
+    EXPECT_EQ(inHand(driver), List<int>({2}));
     driver.gaze("Board_Cancels");
     EXPECT_EQ(driver.text("Board_Cancels"), "고르기 취소");
+    driver.wait(2);
+    EXPECT_EQ(inHand(driver), List<int>());
+    choose(driver, "Btn_BackToSearch");
+    EXPECT_TRUE(shown(driver, "SearchTitle"));
 }
 
 TEST(M220001102, TheCountReachesItsNumberAtItsTimeAndStops) {
