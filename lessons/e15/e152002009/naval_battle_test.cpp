@@ -204,5 +204,31 @@ TEST_F(E152002009, TheSeaFollowsTheMarkerAndTheHintBlinksWithoutTakingTouches) {
     EXPECT_GT(hint->alpha(), 0.2f) << "and comes back up";
 }
 
+/// On a taller screen, as a 16:10 tablet's, a talker beside the narration covers the camera-home control below the home
+/// control whole, as on a 16:9 one: none of it peeks out half under the picture.
+class E152002009OnA16To10Tablet : public E152002009 {
+protected:
+    void SetUp() override {
+        Screen::resize(1280, 800);
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        E152002009::SetUp();
+    }
+    void TearDown() override { Screen::resize(1280, 720); }
+};
+
+TEST_F(E152002009OnA16To10Tablet, TheTalkersLeaveNoCornerButtonHalfCovered) {
+    driver.tap("Btn_Battle");
+    untilNarration(8);
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("Character_Plan"));
+    driver.until("Btn_Hakikjin", 60);
+    driver.tap("Btn_Hakikjin");
+    untilNarration(18, 2);
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("Character_Order"));
+    driver.untilHidden("Character_Order", 30);
+    driver.tap("Btn_CamHome");
+}
+
 }  // namespace
 }  // namespace vq::app::e152002009

@@ -224,4 +224,29 @@ TEST(M210001004, TheRayDiagramsFollowTheSliderAndTheirSwitches) {
     driver.untilScene("Main");
 }
 
+// On a taller screen, as a 16:10 tablet's, a curved mirror's explanation at the bottom lies wholly under the plane
+// popup opened beside it, as on a 16:9 one: neither its close button nor its edge peeks out half under the popup.
+TEST(M210001004, OnA16To10TabletThePlanePopupCoversACurvedMirrorsExplanationWhole) {
+    Screen::resize(1280, 800);
+    struct Restore {
+        ~Restore() { Screen::resize(1280, 720); }
+    } restore;
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    start(driver, "Btn_Act1");
+    for (const String mirror : {"Convex", "Concave"}) {
+        SCOPED_TRACE(mirror.c_str());
+        driver.tap("Btn_" + mirror);
+        driver.wait(1);
+        slideTo(driver, "DistanceSlider", 0.6f);
+        driver.tap("Btn_PlaneInfo");
+        driver.wait(0.5f);
+        slideTo(driver, "DistanceSlider", 0.2f);  // the explanation follows the slider under the popup
+        EXPECT_TRUE(driver.isVisible("PlanePopup"));
+        driver.tap("Btn_PlaneClose");
+        driver.tap("Btn_" + mirror + "Close");
+        EXPECT_FALSE(driver.isVisible(mirror + "Popup"));
+    }
+}
+
 }  // namespace vq::app::m210001004
