@@ -106,4 +106,58 @@ TEST(E131001001, SortsTheBoardAndStartsItAfreshEachTime) {
     EXPECT_LT(distance(trex->localPosition(), start), 0.01f);
 }
 
+class E131001001OnATablet : public testing::Test {
+protected:
+    void SetUp() override { Screen::resize(1024, 768); }
+    void TearDown() override { Screen::resize(1280, 720); }
+};
+
+/// On a 4:3 tablet the sorting board is whole on the screen, its title and both panels, and dinosaurs dragged by the
+/// finger to the far sides of their panels land there.
+TEST_F(E131001001OnATablet, TheBoardFitsTheScreenAndTheDinosaursLandOnItsPanels) {
+    Driver driver;
+    driver.launch("e131001001");
+    driver.tap("분류하기");
+    driver.until("Figure_8");
+    const Ref<Camera> camera = Camera::main();
+    Ref<Renderer> board;
+    for (const Ref<Renderer>& each : driver.find("Mode_Classification_Background")->getAllInChildren<Renderer>()) {
+        if (each->material()->texture() == Assets::find<Texture>("board")) board = each;
+    }
+    ASSERT_TRUE(board);
+    // A point of the board's 1280 × 720 picture, on the screen in pixels, y up.
+    const auto onScreen = [&](Vec2 pixel) {
+        const Vec3 local(pixel.x / 1280 - 0.5f, 0.5f - pixel.y / 720, 0);
+        const Vec3 point = camera->worldToScreen(board->node().toWorldPoint(local));
+        return Vec2(point.x, point.y);
+    };
+    const auto within = [](Vec2 point, Vec2 low, Vec2 high) {
+        return point.x > low.x && point.x < high.x && point.y > low.y && point.y < high.y;
+    };
+    const Vec2 screen = Screen::size();
+    struct Panel {
+        Vec2 topLeft, bottomRight;  // in the picture
+    };
+    const Panel meat{{40, 300}, {620, 690}}, plants{{660, 300}, {1240, 690}};
+    for (const Vec2 corner :
+         {Vec2(40, 30), Vec2(1240, 30), meat.topLeft, meat.bottomRight, plants.topLeft, plants.bottomRight}) {
+        EXPECT_TRUE(within(onScreen(corner), Vec2(0, 0), screen))
+            << "the board's corner " << corner.x << ", " << corner.y;
+    }
+
+    struct Drop {
+        const char* figure;
+        Vec2 spot;  // in the picture, by the outer edge of the panel
+        Panel panel;
+    };
+    for (const Drop drop : {Drop{"Figure_2", {110, 620}, meat}, Drop{"Figure_1", {1170, 620}, plants}}) {
+        driver.dragViaPoints(drop.figure, {{onScreen(drop.spot), 0.2f}});
+        const Vec3 at = camera->worldToScreen(driver.find(drop.figure)->position());
+        const Vec2 landed(at.x, at.y);
+        EXPECT_TRUE(within(landed, Vec2(0, 0), screen)) << drop.figure << " left the screen";
+        const Vec2 a = onScreen(drop.panel.topLeft), b = onScreen(drop.panel.bottomRight);
+        EXPECT_TRUE(within(landed, Vec2(a.x, b.y), Vec2(b.x, a.y))) << drop.figure << " missed its panel";
+    }
+}
+
 }  // namespace vq::app::e131001001

@@ -3,6 +3,7 @@
 #include "frameworks/image_target/pictures_test.h"
 #include "lessons/e13/e131001003/animals.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e131001003 {
 
@@ -71,6 +72,38 @@ TEST(E131001003, SortsThePiecesIntoTheBoxes) {
     driver.tap("classificationButton");
     driver.wait(0.1f);
     EXPECT_LT(distance(piece->localPosition(), start), 0.01f);
+}
+
+class E131001003OnATablet : public testing::Test {
+protected:
+    void SetUp() override { Screen::resize(1024, 768); }
+    void TearDown() override { Screen::resize(1280, 720); }
+};
+
+/// On a 4:3 tablet the four pieces are whole on the screen, and each dragged by the finger into its box lands there.
+TEST_F(E131001003OnATablet, ThePiecesFitTheScreenAndLandInTheBoxes) {
+    Driver driver;
+    driver.launch("e131001003");
+    driver.tap("classificationButton");
+    driver.until("Piece_4");
+    const Rect screen = Rect::between(Vec2(0, 0), Screen::size());
+    const auto area = [&](const char* name) { return Sight::screenArea(*driver.find(name)).value_or(Rect{}); };
+    // The lions at the left reach the screen's edge as at 16:9, where the boxes that take their touches stand a little
+    // past it.
+    for (const char* piece : {"Piece_1", "Piece_2", "Piece_3", "Piece_4"}) {
+        const Rect span = area(piece);
+        const float seen = std::min(span.max().x, screen.max().x) - std::max(span.x, screen.x);
+        EXPECT_GT(seen, 0.85f * span.width) << piece << " is cut at the side";
+        EXPECT_TRUE(span.y > 0 && span.max().y < screen.max().y) << piece;
+    }
+    for (const auto& [piece, box] : {std::pair{"Piece_1", "Male_Box"},
+                                     {"Piece_2", "Female_Box"},
+                                     {"Piece_3", "Female_Box"},
+                                     {"Piece_4", "Male_Box"}}) {
+        driver.drag(piece, box);
+        const Vec3 at = Camera::main()->worldToScreen(driver.find(piece)->position());
+        EXPECT_TRUE(area(box).contains(Vec2(at.x, at.y))) << piece << " missed the " << box;
+    }
 }
 
 }  // namespace vq::app::e131001003

@@ -51,6 +51,31 @@ TEST(E141002001, MakesAClayMapAndLightsIt) {
     EXPECT_TRUE(titleShows(driver, "Title_First"));
 }
 
+class E141002001OnATablet : public testing::Test {
+protected:
+    void SetUp() override { Screen::resize(1024, 768); }
+    void TearDown() override { Screen::resize(1280, 720); }
+};
+
+/// On a 4:3 tablet the three maps to choose from stand clear of the hint at the left, as on 16:9, and the first one
+/// takes a tap.
+TEST_F(E141002001OnATablet, TheMapsToChooseFromStandClearOfTheHint) {
+    Driver driver;
+    driver.launch("e141002001");
+    driver.marker("SO41_001_mark1");
+    driver.until("ClayRoot");
+    driver.tap("clayEventBtn");
+    for (int tap = 0; tap < 6; ++tap) driver.tap("Clay");
+    driver.until("ClayMap01_C", 5);
+    const Ref<UiRect> hint = driver.get<UiRect>("observer_info");
+    for (const Vec3 corner : {Vec3(-0.5f, 0, -0.5f), Vec3(-0.5f, 0, 0.5f)}) {
+        const Vec3 point = Camera::main()->worldToScreen(driver.find("ClayMap01_C")->toWorldPoint(corner));
+        EXPECT_FALSE(hint->containsScreenPoint({point.x, point.y})) << "the first map hides behind the hint";
+    }
+    driver.tap("ClayMap01_C");
+    EXPECT_EQ(driver.get<ClayMapManager_e141002001>("ClayRoot")->clayMapSelectNum, 0);
+}
+
 TEST(E141002001, NarratesTheOldMapAndDrivesThroughTheModernOne) {
     Driver driver;
     driver.launch("e141002001");
