@@ -128,6 +128,23 @@ TEST_P(M211001052, TheOpeningsBookTakesThePlaceOfItsNotice) {
     EXPECT_FALSE(driver.isVisible("NotifyText"));
 }
 
+/// On a 16:10 tablet the camera's view lends the world canvas its own shape while the opening book comes up; back in
+/// the world the canvas takes its own again, or the guide at its foot came down onto the buttons below it.
+class M211001052OnATablet : public M211001052 {
+protected:
+    void TearDown() override { Screen::resize(1280, 720); }
+};
+
+TEST_P(M211001052OnATablet, TheGuideStandsClearOfTheButtonsBelowTheWorldCanvas) {
+    Screen::resize(1920, 1200);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m211001052");
+    enterPlay(false);
+    driver.waitFor([&] { return driver.isVisible("GuidePopup") && driver.isVisible("Btn_Return"); }, "the guide", 10);
+    EXPECT_EQ(UiRect::of(*driver.find("WorldCanvas")).size(), Vec2(1280, 720));
+    driver.waitFor([&] { return driver.find("ExperienceBtn")->activeInHierarchy(); }, "the experience button", 30);
+}
+
 /// The play map on the screen, its timed play begun, for the parts that a test reaches directly.
 class M211001052Play : public M211001052 {
 protected:
@@ -221,6 +238,8 @@ TEST(M211001052Sound, AClipOutsideItsListStillCallsBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, M211001052Play, testing::Bool(),
+                         [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
+INSTANTIATE_TEST_SUITE_P(, M211001052OnATablet, testing::Bool(),
                          [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
 INSTANTIATE_TEST_SUITE_P(, M211001052, testing::Bool(),
                          [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });

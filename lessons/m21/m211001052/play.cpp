@@ -132,6 +132,9 @@ void PlayMap::setCanvasSpace(CanvasMode space) {
         canvasPosition_ = holder.localPosition();
         canvasRotation_ = holder.localRotation();
         canvasScale_ = holder.localScale();
+        // The camera's view lends the canvas its own size, which on a screen of another shape than the canvas's
+        // would bring the guide at its foot down onto the buttons below it once it stands in the world again.
+        canvasSize_ = canvas->uiRect().sizeDelta();
         downButtonsShown_ = downButtons && downButtons->active();
         if (downButtons) downButtons->hide();
     }
@@ -140,6 +143,7 @@ void PlayMap::setCanvasSpace(CanvasMode space) {
     holder.setLocalPosition(canvasPosition_);
     holder.setLocalRotation(canvasRotation_);
     holder.setLocalScale(canvasScale_);
+    canvas->uiRect().setSizeDelta(canvasSize_);
     if (downButtons && downButtonsShown_) downButtons->show();
 }
 

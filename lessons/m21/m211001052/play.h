@@ -167,6 +167,7 @@ private:
 
     bool over_ = false;
     Vec3 canvasPosition_, canvasScale_;
+    Vec2 canvasSize_;
     Quat canvasRotation_;
     bool downButtonsShown_ = false;  ///< as they were when the canvas went to the camera
 
