@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 
+#include "engine/core/screen.h"
 #include "engine/scene/search.h"
 #include "tools/drive/device_hand.h"
 #include "tools/drive/hand.h"
@@ -18,6 +19,15 @@ struct Target {
 
     String name;
     Ref<Node> node;
+};
+
+/// A screen of another size than the harness's 1280 × 720, such as a tablet's, for as long as it lives.
+class ScreenSize {
+public:
+    ScreenSize(int width, int height) { Screen::resize(width, height); }
+    ~ScreenSize() { Screen::resize(1280, 720); }
+    ScreenSize(const ScreenSize&) = delete;
+    ScreenSize& operator=(const ScreenSize&) = delete;
 };
 
 /// Plays scenes as a pupil would, on the virtual clock. What cannot be done throws, and says why.

@@ -22,14 +22,8 @@ namespace vq::app::c010201003 {
 /// A 4:3 tablet in the viewer: each eye is narrower than half of a 16:9 screen, and still sees the whole welcome.
 class MoleculeLabOnA4To3Tablet : public MoleculeLabPupil {
 protected:
-    void SetUp() override {
-        Screen::resize(1024, 768);
-        driver.checksScreen = Driver::ScreenChecks::Always;
-    }
-    void TearDown() override {
-        Screen::resize(1280, 720);
-        MoleculeLabPupil::TearDown();
-    }
+    void SetUp() override { driver.checksScreen = Driver::ScreenChecks::Always; }
+    const ScreenSize screen{1024, 768};
 };
 
 TEST_P(MoleculeLabOnA4To3Tablet, EachEyeSeesTheWelcomeWhole) {

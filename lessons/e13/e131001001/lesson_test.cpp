@@ -108,8 +108,7 @@ TEST(E131001001, SortsTheBoardAndStartsItAfreshEachTime) {
 
 class E131001001OnATablet : public testing::Test {
 protected:
-    void SetUp() override { Screen::resize(1024, 768); }
-    void TearDown() override { Screen::resize(1280, 720); }
+    const ScreenSize screen{1024, 768};
 };
 
 /// On a 4:3 tablet the sorting board is whole on the screen, its title and both panels, and dinosaurs dragged by the

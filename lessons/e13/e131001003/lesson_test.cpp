@@ -76,8 +76,7 @@ TEST(E131001003, SortsThePiecesIntoTheBoxes) {
 
 class E131001003OnATablet : public testing::Test {
 protected:
-    void SetUp() override { Screen::resize(1024, 768); }
-    void TearDown() override { Screen::resize(1280, 720); }
+    const ScreenSize screen{1024, 768};
 };
 
 /// On a 4:3 tablet the four pieces are whole on the screen, and each dragged by the finger into its box lands there.

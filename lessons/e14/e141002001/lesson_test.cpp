@@ -53,8 +53,7 @@ TEST(E141002001, MakesAClayMapAndLightsIt) {
 
 class E141002001OnATablet : public testing::Test {
 protected:
-    void SetUp() override { Screen::resize(1024, 768); }
-    void TearDown() override { Screen::resize(1280, 720); }
+    const ScreenSize screen{1024, 768};
 };
 
 /// On a 4:3 tablet the three maps to choose from stand clear of the hint at the left, as on 16:9, and the first one

@@ -122,7 +122,7 @@ TEST_F(E151002001, TheCameraHomeButtonStandsApartFromTheCloseButtonOnEveryScreen
     driver.until("Btn_CameraHome", 5);
     for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(2400, 1080)}) {
         SCOPED_TRACE(width);
-        Screen::resize(width, height);
+        const ScreenSize screen(width, height);
         driver.wait(0.1f);
         const std::optional<Rect> close = Sight::screenArea(*driver.find("Btn_CloseContent"));
         const std::optional<Rect> home = Sight::screenArea(*driver.find("Btn_CameraHome"));
@@ -130,7 +130,6 @@ TEST_F(E151002001, TheCameraHomeButtonStandsApartFromTheCloseButtonOnEveryScreen
         EXPECT_GE(close->min().y - home->max().y, 8) << "the home button lies below, a finger's gap apart";
         driver.tap("Btn_CameraHome");
     }
-    Screen::resize(1280, 720);
 }
 
 TEST_F(E151002001, TheWorldMapInTheGlobesPlaceKeepsItsButtonsClearOfTheStageWindow) {

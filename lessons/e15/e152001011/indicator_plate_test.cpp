@@ -84,11 +84,10 @@ TEST_F(E152001011, WellsTakeTheTableColourOfTheirIndicatorAndSolution) {
 class E152001011OnA16To10Tablet : public E152001011 {
 protected:
     void SetUp() override {
-        Screen::resize(1280, 800);
         driver.checksScreen = Driver::ScreenChecks::Always;
         E152001011::SetUp();
     }
-    void TearDown() override { Screen::resize(1280, 720); }
+    const ScreenSize screen{1280, 800};
 };
 
 TEST_F(E152001011OnA16To10Tablet, TheColourChartCoversTheCardsBelowIt) {

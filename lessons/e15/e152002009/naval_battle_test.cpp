@@ -209,11 +209,10 @@ TEST_F(E152002009, TheSeaFollowsTheMarkerAndTheHintBlinksWithoutTakingTouches) {
 class E152002009OnA16To10Tablet : public E152002009 {
 protected:
     void SetUp() override {
-        Screen::resize(1280, 800);
         driver.checksScreen = Driver::ScreenChecks::Always;
         E152002009::SetUp();
     }
-    void TearDown() override { Screen::resize(1280, 720); }
+    const ScreenSize screen{1280, 800};
 };
 
 TEST_F(E152002009OnA16To10Tablet, TheTalkersLeaveNoCornerButtonHalfCovered) {

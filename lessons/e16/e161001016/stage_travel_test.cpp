@@ -130,7 +130,7 @@ TEST_F(E161001016, TheSeabedIsFoggedAndItsStopHaltsTheFlight) {
 }
 
 TEST(E161001016Screen, AFingerTurnsTheViewOnATallScreen) {
-    Screen::resize(3840, 2160);
+    const ScreenSize screen(3840, 2160);
     Driver driver;
     driver.launch("e161001016");
     driver.untilHidden("BackPanel");
@@ -140,7 +140,6 @@ TEST(E161001016Screen, AFingerTurnsTheViewOnATallScreen) {
     const float before = player->x;
     driver.strokeAt(Screen::size() / 2, {Vec2(400, 0)});
     EXPECT_GT(std::abs(player->x - before), 1) << "drags turn the view however tall the screen";
-    Screen::resize(1280, 720);
 }
 
 }  // namespace

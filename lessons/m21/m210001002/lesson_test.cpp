@@ -94,8 +94,7 @@ TEST(M210001002, TiltingTurnsTheModelUpToARightAngleAndTheViewButtonsMoveAndStra
 
 class M210001002OnATablet : public testing::Test {
 protected:
-    void SetUp() override { Screen::resize(1024, 768); }
-    void TearDown() override { Screen::resize(1280, 720); }
+    const ScreenSize screen{1024, 768};
 };
 
 /// On a 4:3 tablet the view buttons at the left and the name cards at both ends of the shelf are whole, and work.

@@ -201,15 +201,10 @@ TEST(M210001003, TheCardPagesPlayEachInstrumentAndTheEnsemble) {
     driver.untilScene("Main");
 }
 
-class M210001003OnAWidePhone : public testing::Test {
-protected:
-    void TearDown() override { Screen::resize(1280, 720); }
-};
-
 /// Before the card is seen each page's controls show at the foot, and the card's hint stands clear above them on a
 /// 20:9 phone as on a 16:9 screen.
-TEST_F(M210001003OnAWidePhone, TheCardsHintStandsAboveEachPagesControls) {
-    Screen::resize(2400, 1080);
+TEST(M210001003OnAWidePhone, TheCardsHintStandsAboveEachPagesControls) {
+    const ScreenSize screen(2400, 1080);
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;
     openActivity(driver, "악기 카드로 합주하기");

@@ -227,10 +227,7 @@ TEST(M210001004, TheRayDiagramsFollowTheSliderAndTheirSwitches) {
 // On a taller screen, as a 16:10 tablet's, a curved mirror's explanation at the bottom lies wholly under the plane
 // popup opened beside it, as on a 16:9 one: neither its close button nor its edge peeks out half under the popup.
 TEST(M210001004, OnA16To10TabletThePlanePopupCoversACurvedMirrorsExplanationWhole) {
-    Screen::resize(1280, 800);
-    struct Restore {
-        ~Restore() { Screen::resize(1280, 720); }
-    } restore;
+    const ScreenSize screen(1280, 800);
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;
     start(driver, "Btn_Act1");

@@ -53,15 +53,10 @@ TEST(M210001017, TheGazeNamesWhatItRestsOnAndTurnsTheMoon) {
     driver.untilScene("Main");
 }
 
-class M210001017OnTablets : public testing::Test {
-protected:
-    void TearDown() override { Screen::resize(1280, 720); }
-};
-
 /// On 4:3 and 16:10 tablets the gaze buttons at the left are whole, and turn the Moon.
-TEST_F(M210001017OnTablets, TheGazeButtonsFitTheScreen) {
+TEST(M210001017OnTablets, TheGazeButtonsFitTheScreen) {
     for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 800)}) {
-        Screen::resize(width, height);
+        const ScreenSize screen(width, height);
         Driver driver;
         driver.checksScreen = Driver::ScreenChecks::Always;
         driver.launch("m210001017");

@@ -128,14 +128,9 @@ TEST(M210002007, TheDateLineIsTracedPointByPointInOrder) {
     EXPECT_EQ(line->pointCount(), 0);
 }
 
-class M210002007OnATablet : public testing::Test {
-protected:
-    void TearDown() override { Screen::resize(1280, 720); }
-};
-
 /// A 4 stands closest to its neighbour, and on a 16:10 tablet the canvas is drawn half as large again.
-TEST_F(M210002007OnATablet, TheClocksDigitsKeepClearOfTheirNeighbours) {
-    Screen::resize(1920, 1200);
+TEST(M210002007OnATablet, TheClocksDigitsKeepClearOfTheirNeighbours) {
+    const ScreenSize screen(1920, 1200);
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;
     open(driver, {2026, 4, 4, 4, 15, 0}, "세계 시각 비교하기");

@@ -231,16 +231,11 @@ TEST(M220001101, TheArrowHidesForWhatIsInViewAndSitsAtTheEdgeForWhatIsNot) {
     EXPECT_EQ(arrow.place({600, 0.2f, -1}).at, Vec2(-500, 0.8f));
 }
 
-class M220001101OnTablets : public testing::Test {
-protected:
-    void TearDown() override { Screen::resize(1280, 720); }
-};
-
 /// The arrows wait for their steps: none lies under the mode choice on a 4:3 or 16:10 tablet, and the first room
 /// begins with the bottle's alone.
-TEST_F(M220001101OnTablets, EachArrowWaitsForItsStep) {
+TEST(M220001101OnTablets, EachArrowWaitsForItsStep) {
     for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 800)}) {
-        Screen::resize(width, height);
+        const ScreenSize screen(width, height);
         Driver driver;
         driver.checksScreen = Driver::ScreenChecks::Always;
         driver.launch("m220001101");

@@ -388,7 +388,7 @@ TEST_F(M222001064, ThePupilPlaysTheThreeExperimentsToTheEnd) {
 /// On a screen twice the reference size the swipe's start and length count double, and each press and release is
 /// logged with where the pointer is.
 TEST(M222001064Page, ASwipeCountsInScreenPixelsWhateverTheScreensSize) {
-    Screen::resize(2560, 1440);
+    const ScreenSize screen(2560, 1440);
     Log::record();
     {
         Driver driver;
@@ -435,7 +435,6 @@ TEST(M222001064Page, ASwipeCountsInScreenPixelsWhateverTheScreensSize) {
     }
     EXPECT_EQ(presses, 8);
     EXPECT_EQ(releases, 8);
-    Screen::resize(1280, 720);
 }
 
 }  // namespace
