@@ -64,6 +64,7 @@ constexpr FaultedPlay faultedPlays[] = {
     {"m212001056", 274, 600, 0, true},  // a step chosen as the room darkened let its tutorial come over the quiz
     {"e142001040", 285, 1200, 0, true},  // a cooling button kept from a left visit came back over the exit button
     {"e142001040", 290, 1200, 0, true},  // the exit button came with a paint activity's own, in its place
+    {"c000300110", 344, 1200, 0, true},  // the cabin goal's label, over the pupil standing there, was wider than an eye
     {"e151002003", 287, 1200, 0, true},  // the mountain flying in far off brought its marks A and B onto each other
     {"c030201010", 288, 1200, 0, true},  // the castle's close-up button, following the moved sheet, ran off the screen
     {"c030201010", 291, 1200, 0, true},  // the same of the crane's

@@ -495,6 +495,45 @@ float CanvasScaler::scaleFor(Vec2 screenSize) const {
 
 void CanvasGroup::setAlpha(float alpha) { alpha_ = alpha > 0 ? std::min(alpha, 1.0f) : 0; }
 
+float NearFade::strength() {
+    const Ref<Canvas> canvas = Canvas::of(node());
+    const Ref<Camera> viewer = canvas ? canvas->eventCamera() : Camera::main();
+    if (!viewer) return 1;
+    float width = 0;
+    for (const Ref<Node>& child : node().children()) {
+        if (!child->activeInHierarchy() || !child->get<UiRect>()) continue;
+        width = std::max(width, UiRect::of(*child).rect().width * std::abs(child->worldScale().x));
+    }
+    if (width <= 0) return 1;
+    const Node& eye = viewer->node();
+    const float distance = (node().position() - eye.position()).length();
+    const Vec3 ahead = eye.position() + eye.forward() * std::max(distance, viewer->nearClip);
+    const float share =
+        std::abs(viewer->worldToViewport(ahead + eye.right() * width).x - viewer->worldToViewport(ahead).x);
+    if (share <= fadesFrom) return 1;
+    if (share >= fadesTo || fadesTo <= fadesFrom) return 0;
+    const float t = (fadesTo - share) / (fadesTo - fadesFrom);
+    return t * t * (3 - 2 * t);
+}
+
+void NearFade::onEnable() { apply(); }
+void NearFade::lateUpdate() { apply(); }
+
+void NearFade::apply() {
+    const float alpha = strength();
+    if (alpha >= 1 && groups_.empty()) return;  // nothing to undo: it was never faded
+    for (const Ref<Node>& child : node().children()) {
+        Ref<CanvasGroup> group = child->get<CanvasGroup>();
+        if (!group) {
+            group = child->add<CanvasGroup>();
+            groups_.add(group);
+        }
+        if (!groups_.contains(group)) continue;  // the lesson's own
+        group->setAlpha(alpha);
+        group->blocksRaycasts = alpha > 0;
+    }
+}
+
 float CanvasGroup::alphaAt(Node& node) {
     float alpha = 1;
     forGroupsAbove(node, [&](const CanvasGroup& group) { alpha *= group.alpha_; });

@@ -145,6 +145,26 @@ private:
     VQ_EXPOSE(CanvasGroup, alpha, setAlpha, interactable, blocksRaycasts, ignoreParentGroups)
 };
 
+/// On a world canvas: fades its children out as the eye comes so near that they no longer fit in its view whole, and
+/// back in as it steps away. Measured by the widest child, as it stands at its distance straight before the eye.
+class NearFade : public Component {
+public:
+    float fadesFrom = 0.8f;  ///< the share of the eye's width that the widest child may fill at full strength
+    float fadesTo = 0.95f;   ///< the share at which it is gone, and lets touches through
+
+    /// Its strength for the camera whose rays reach its canvas (the main one), as it stands now: 1 to 0.
+    float strength();
+
+private:
+    void onEnable() override;
+    void lateUpdate() override;
+    void apply();
+
+    List<Ref<CanvasGroup>> groups_;  ///< the groups it put on its children
+
+    VQ_EXPOSE(NearFade, fadesFrom, fadesTo, strength)
+};
+
 /// Cuts what lies below its node to its rectangle, for eye and touch.
 class Mask : public UiComponent {
 public:

@@ -683,6 +683,42 @@ TEST_F(Canvases, ACanvasKeepsItsLookWhenItMovesBeforeACameraAndIntoTheWorld) {
     }
 }
 
+// A label 2 units wide fills a fifth of a 70-degree view at 7.5 units: there it is drawn as it always was, with no
+// group of its own. Walked up to under a unit, it would be wider than the view, so it is gone and lets touches through;
+// between, it fades; stepped back, it is whole again.
+TEST_F(Canvases, ANearFadeGoesAsTheEyeComesTooNearToSeeItWholeAndComesBackAsItStepsAway) {
+    Screen::resize(800, 600);
+    Launcher::sceneText(R"(
+- Eye: {tag: MainCamera, Camera: {fieldOfView: 70}}
+- Label:
+    position: [0, 0, 8]
+    Canvas: {mode: World, faceCamera: true}
+    size: [400, 100]
+    scale: 0.005
+    NearFade: {}
+    children:
+      - Plate: {box: "#ff0000"}
+)");
+    Node& eye = node("Eye");
+    const auto alpha = [&] { return CanvasGroup::alphaAt(node("Plate")); };
+    struct Step {
+        float z;
+        bool whole, gone;
+    };
+    for (const Step step :
+         {Step{0.5f, true, false}, Step{7.2f, false, true}, Step{6.77f, false, false}, Step{0, true, false}}) {
+        eye.setPosition(Vec3(0, 0, step.z));
+        World::runFrame();
+        SCOPED_TRACE(step.z);
+        if (step.whole) EXPECT_EQ(alpha(), 1);
+        if (step.gone) EXPECT_EQ(alpha(), 0);
+        if (!step.whole && !step.gone) EXPECT_GT(alpha(), 0);
+        if (!step.whole && !step.gone) EXPECT_LT(alpha(), 1);
+        EXPECT_EQ(CanvasGroup::blocksRaycastsAt(node("Plate")), !step.gone);
+    }
+    EXPECT_EQ(node("Label").get<NearFade>()->strength(), 1);
+}
+
 /// A plain box that counts how often it is painted.
 class Tally : public Graphic {
 public:

@@ -210,6 +210,25 @@ TEST_F(ShipPupil, InTheViewerByGazeWithTheJacketToTheEnd) {
     EXPECT_FALSE(Stereo::enabled()) << "the index is on the screen again";
 }
 
+// Random play in the viewer looked up at the walk goal's label over the pupil's head, where it hung wider than each
+// eye: standing at the goal, it has given way; carried on towards the dining room, it is read whole again behind.
+TEST_F(ShipPupil, InTheViewerTheGoalsLabelGivesWayOverThePupilsHeadAndReturnsBehind) {
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    board(true);
+    const auto walkedTo = [&](float z) { return driver.find("Player")->position().z > z; };
+    driver.waitFor([&] { return walkedTo(5); }, "the walk towards the cabin goal", 60);
+    // The eyes keep to the label as the walk brings the pupil under it.
+    driver.gaze("Cabin_Arrow/Plate");
+    while (!walkedTo(7.9f)) driver.wait(0.1f);
+    driver.wait(1);
+    EXPECT_LT(CanvasGroup::alphaAt(*driver.find("Cabin_Arrow/Plate/Text")), 0.3f) << "the label over the head is gone";
+    press("Btn_VR_Dining");
+    driver.waitFor([&] { return walkedTo(14); }, "the walk to the dining room", 20);
+    EXPECT_TRUE(driver.find("Cabin_Arrow")->activeInHierarchy());
+    EXPECT_EQ(CanvasGroup::alphaAt(*driver.find("Cabin_Arrow/Plate/Text")), 1)
+        << "the label left behind is whole again";
+}
+
 /// On a 4:3 tablet each eye's picture stands upright, and the boards before the eyes keep the width they have at
 /// 16:9: the approach's board is read whole in each eye.
 class ShipOnA4To3Tablet : public ShipPupil {
