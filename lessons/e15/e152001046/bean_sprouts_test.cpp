@@ -26,8 +26,8 @@ float drawnShare(Driver& driver, const char* card, const char* picture) {
     const Color plain = pixel(Vec2(panel.x + 10, panel.y + panel.height / 2));
     const Rect area = *Sight::screenArea(*driver.find(picture));
     int drawn = 0, all = 0;
-    for (float u = 0.05f; u < 0.66f; u += 0.04f) {
-        for (float v = 0.05f; v < 0.95f; v += 0.05f, ++all) {
+    for (float u = 0.1f; u < 0.62f; u += 0.03f) {
+        for (float v = 0.15f; v < 0.86f; v += 0.05f, ++all) {
             const Color seen = pixel(Vec2(area.x + u * area.width, area.y + v * area.height));
             drawn += std::abs(seen.r - plain.r) + std::abs(seen.g - plain.g) + std::abs(seen.b - plain.b) > 0.15f;
         }
@@ -78,7 +78,7 @@ TEST(E152001046, SetsUpFourJarsAndWatchesThemGrow) {
     EXPECT_FALSE(highlighted(driver, "Sprout_1_2"));
     driver.tap("Btn_Photo");
     driver.step();
-    EXPECT_GT(drawnShare(driver, "Photo_1", "Photo_1/Shot"), 0.05f) << "the jars of the day are drawn in the photo";
+    EXPECT_GT(drawnShare(driver, "Photo_1", "Photo_1/Shot"), 0.2f) << "the jars of the day are drawn in the photo";
     EXPECT_TRUE(driver.isVisible("Studio_1") && !driver.isVisible("Studio_2"));
     driver.tap("크게");
     EXPECT_EQ(driver.find("Photo_1")->localScale().x, 2);
