@@ -367,12 +367,16 @@ Task<> NPhase2_2::Activate() {
     co_await NPhase::Activate();
     hide(DayTitle);
     hide(Image_4shot);
+    hide(Studios);
+    if (PhotoScrim) PhotoScrim->hide();
     hide(Buttons);
     Scene->InputModelRotator->Reset();
     HighlightSprouts(false);
     const int day = static_cast<int>(Common()->ElapsedTime);
     if (DayTitle.hasIndex(day)) DayTitle[day]->show();
     hide(Image_4shot);
+    hide(Studios);
+    if (PhotoScrim) PhotoScrim->hide();
     SetActiveBeanSprouts(day, static_cast<int>(Common()->ExperimentalCondition));
 }
 
@@ -383,6 +387,8 @@ Task<> NPhase2_2::Deactivate() {
     hide(Buttons);
     hide(DayTitle);
     hide(Image_4shot);
+    hide(Studios);
+    if (PhotoScrim) PhotoScrim->hide();
     co_await NPhase::Deactivate();
 }
 
@@ -393,7 +399,11 @@ void Lesson::DayTitle() {
 
 void Lesson::LookPicture() {
     const int day = static_cast<int>(Common->ElapsedTime);
-    if (Phase2_2->Image_4shot.hasIndex(day)) Phase2_2->Image_4shot[day]->show();
+    if (!Phase2_2->Image_4shot.hasIndex(day)) return;
+    const Ref<Node> picture = Phase2_2->Image_4shot[day];
+    picture->show();
+    if (Phase2_2->Studios.hasIndex(day)) Phase2_2->Studios[day]->show();
+    if (Phase2_2->PhotoScrim) Phase2_2->PhotoScrim->setActive(picture->localScale().x > 1);
 }
 
 void Lesson::ListenNarration(int index) {
@@ -417,6 +427,7 @@ void Lesson::OnClick_ImageScale(int index) {
     if (!pressed || !pressed->parent()) return;
     const Ref<Node> picture = pressed->parent();
     picture->setLocalScale(index == 0 ? Vec3(2, 2, 2) : Vec3::one);
+    if (Phase2_2->PhotoScrim) Phase2_2->PhotoScrim->setActive(index == 0);
     if (const Ref<Node> plus = JUtil::FindTransform(picture, "Button+")) plus->setActive(index == 1);
     if (const Ref<Node> minus = JUtil::FindTransform(picture, "Button-")) minus->setActive(index == 0);
 }

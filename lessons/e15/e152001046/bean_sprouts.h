@@ -108,6 +108,8 @@ class NPhase2_2 : public NPhase {
 public:
     List<Ref<Node>> BeanSprouts1, BeanSprouts2, BeanSprouts3, BeanSprouts4;  ///< by condition, for days 3, 5, 7, 10
     List<Ref<Node>> Image_4shot, Buttons, DayTitle;
+    List<Ref<Node>> Studios;    ///< by day: the four jars and the camera that draws the photo panel's picture
+    Ref<Node> PhotoScrim;       ///< behind the photo panel while it is enlarged
     List<Ref<Node>> kongnamul;  ///< at 4 × listening button + day
 
     Task<> Activate() override;
@@ -120,7 +122,7 @@ public:
     void HighlightSprouts(bool on);
 
     VQ_EXPOSE(NPhase2_2, BeanSprouts1, BeanSprouts2, BeanSprouts3, BeanSprouts4, Image_4shot, Buttons, DayTitle,
-              kongnamul)
+              Studios, PhotoScrim, kongnamul)
 };
 
 /// The result, and the film of the experiment.

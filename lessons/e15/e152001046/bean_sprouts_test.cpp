@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq {
 namespace {
@@ -12,6 +13,27 @@ void openSetup(Driver& driver) {
 }
 
 bool highlighted(Driver& driver, const char* name) { return driver.get<Highlight>(name)->enabled(); }
+
+/// The share of a grid over the left two thirds of the picture, clear of the size button, that the card's own colour
+/// does not fill.
+float drawnShare(Driver& driver, const char* card, const char* picture) {
+    const Bitmap shot = Display::screenshot();
+    const auto pixel = [&](Vec2 at) {
+        const Vec2 share = at / Screen::size();
+        return shot.pixel(int(share.x * shot.width()), int(share.y * shot.height()));
+    };
+    const Rect panel = *Sight::screenArea(*driver.find(card));
+    const Color plain = pixel(Vec2(panel.x + 10, panel.y + panel.height / 2));
+    const Rect area = *Sight::screenArea(*driver.find(picture));
+    int drawn = 0, all = 0;
+    for (float u = 0.1f; u < 0.62f; u += 0.03f) {
+        for (float v = 0.15f; v < 0.86f; v += 0.05f, ++all) {
+            const Color seen = pixel(Vec2(area.x + u * area.width, area.y + v * area.height));
+            drawn += std::abs(seen.r - plain.r) + std::abs(seen.g - plain.g) + std::abs(seen.b - plain.b) > 0.15f;
+        }
+    }
+    return float(drawn) / float(all);
+}
 
 }  // namespace
 
@@ -55,10 +77,18 @@ TEST(E152001046, SetsUpFourJarsAndWatchesThemGrow) {
     driver.tap("햇빛O 물O 설명");
     EXPECT_FALSE(highlighted(driver, "Sprout_1_2"));
     driver.tap("Btn_Photo");
+    driver.step();
+    EXPECT_GT(drawnShare(driver, "Photo_1", "Photo_1/Shot"), 0.2f) << "the jars of the day are drawn in the photo";
+    EXPECT_TRUE(driver.isVisible("Studio_1") && !driver.isVisible("Studio_2"));
     driver.tap("크게");
     EXPECT_EQ(driver.find("Photo_1")->localScale().x, 2);
+    EXPECT_TRUE(driver.isVisible("PhotoScrim"));  // over all the buttons under the panel
+    EXPECT_LE(Sight::screenArea(*driver.find("Photo_1"))->y + Sight::screenArea(*driver.find("Photo_1"))->height,
+              Sight::screenArea(*driver.find("PhaseButtons"))->y)
+        << "the enlarged photo stays under the menu";
     driver.tap("작게");
     EXPECT_EQ(driver.find("Photo_1")->localScale().x, 1);
+    EXPECT_FALSE(driver.isVisible("PhotoScrim"));
     driver.tap("Btn_NextJar");
     driver.until("Sprout_1_3");
     driver.tap("Btn_NextJar");  // after the last jar, the next day
