@@ -105,4 +105,43 @@ TEST(E132002002, AGameStartedBeforeItsIslandShowsKeepsItsItemsInStep) {
     driver.wait(3);
 }
 
+/// The items pop up at random on the game's island, which the camera carries before it, while the screen's panels stay
+/// where the canvas puts them: the island keeps the items clear of them at every aspect, from a 4:3 tablet to a 21:9
+/// phone.
+class E132002002OnEveryScreen : public testing::TestWithParam<std::pair<int, int>> {
+protected:
+    const ScreenSize screen{GetParam().first, GetParam().second};
+    Driver driver;
+};
+
+TEST_P(E132002002OnEveryScreen, NoItemLiesUnderAPanel) {
+    driver.launch("e132002002");
+    driver.until("progress", 15);
+    driver.marker("SO32_002_mark1");
+    driver.until("island");
+    const List<String> panels = {"Robinson_0", "sign", "cntSign", "Steps", "guideButton", "Btn_Exit"};
+    for (const String& panel : panels) ASSERT_TRUE(driver.isVisible(panel)) << panel;
+    // For 20 seconds items come and go, each on show for one to two seconds; `seen` counts the frames with one on show.
+    int seen = 0;
+    for (int frame = 0; frame < 20 * 60 && !HasFailure(); ++frame) {
+        driver.step();
+        bool any = false;
+        for (Ref<Node> item : driver.get<GameManager_e132002002>("GameManager")->clothesItems) {
+            const auto spot = item->activeInHierarchy() ? Sight::screenArea(*item) : std::nullopt;
+            if (!spot) continue;
+            any = true;
+            for (const String& panel : panels) {
+                const auto area = Sight::screenArea(*driver.find(panel));
+                EXPECT_FALSE(area && spot->overlaps(*area)) << item->name() << " lies under " << panel;
+            }
+        }
+        seen += any;
+    }
+    EXPECT_GT(seen, 10 * 60) << "the items showed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, E132002002OnEveryScreen,
+                         testing::Values(std::pair(1024, 768), std::pair(1280, 800), std::pair(1280, 720),
+                                         std::pair(2400, 1080)));
+
 }  // namespace vq::app::e132002002

@@ -204,30 +204,39 @@ TEST_F(E152002009, TheSeaFollowsTheMarkerAndTheHintBlinksWithoutTakingTouches) {
     EXPECT_GT(hint->alpha(), 0.2f) << "and comes back up";
 }
 
-/// On a taller screen, as a 16:10 tablet's, a talker beside the narration covers the camera-home control below the home
-/// control whole, as on a 16:9 one: none of it peeks out half under the picture.
-class E152002009OnA16To10Tablet : public E152002009 {
+/// While a talker shows beside the narration, the controls along the top stay free to touch, at every aspect from a 4:3
+/// tablet to a 21:9 phone: the camera-home control puts the view back to its home placement.
+class E152002009OnEveryScreen : public E152002009, public testing::WithParamInterface<std::pair<int, int>> {
 protected:
     void SetUp() override {
         driver.checksScreen = Driver::ScreenChecks::Always;
         E152002009::SetUp();
     }
-    const ScreenSize screen{1280, 800};
+    const ScreenSize screen{GetParam().first, GetParam().second};
 };
 
-TEST_F(E152002009OnA16To10Tablet, TheTalkersLeaveNoCornerButtonHalfCovered) {
+TEST_P(E152002009OnEveryScreen, TheCameraHomeControlStaysFreeWhileATalkerShows) {
+    const auto camera = ArCamZoomRotation::Instance();
     driver.tap("Btn_Battle");
     untilNarration(8);
     driver.wait(1);
+    ASSERT_TRUE(driver.isVisible("Character_Plan"));
+    ASSERT_EQ(camera->x, 0) << "the battle placement";
+    driver.tap("Btn_CamHome");
+    EXPECT_EQ(camera->x, -30) << "the home placement";
     EXPECT_TRUE(driver.isVisible("Character_Plan"));
+
     driver.until("Btn_Hakikjin", 60);
     driver.tap("Btn_Hakikjin");
     untilNarration(18, 2);
     driver.wait(1);
-    EXPECT_TRUE(driver.isVisible("Character_Order"));
-    driver.untilHidden("Character_Order", 30);
-    driver.tap("Btn_CamHome");
+    ASSERT_TRUE(driver.isVisible("Character_Order"));
+    driver.tap("Btn_CamHome");  // a tap on a covered control fails
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, E152002009OnEveryScreen,
+                         testing::Values(std::pair(1024, 768), std::pair(1280, 800), std::pair(1280, 720),
+                                         std::pair(2400, 1080)));
 
 }  // namespace
 }  // namespace vq::app::e152002009
