@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m210002007/time_difference.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m210002007 {
 
@@ -137,6 +138,29 @@ TEST(M210002007OnATablet, TheClocksDigitsKeepClearOfTheirNeighbours) {
     driver.tap("런던");
     EXPECT_EQ(clock(driver, "LeftClock"), "04.04 오전 04:15");
     EXPECT_EQ(clock(driver, "RightClock"), "04.03 오후 07:15");
+}
+
+/// Where the canvas is only 1280 wide, at 16:9, 16:10 and 4:3, the back button, the three clocks and the exit button
+/// share the top without touching; at 21:9 too.
+TEST(M210002007OnEachScreen, TheBackButtonKeepsClearOfTheClocks) {
+    for (const auto& [width, height] :
+         {std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800), std::pair(2520, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        open(driver, {2026, 3, 1, 10, 0, 0}, "세계 시각 비교하기");
+        const char* top[] = {"Btn_ClockBack", "LeftClock", "Middle", "RightClock", "Btn_Exit"};
+        for (size_t i = 0; i < std::size(top); ++i) {
+            for (size_t j = i + 1; j < std::size(top); ++j) {
+                const Rect both =
+                    Sight::screenArea(*driver.find(top[i]))->intersection(*Sight::screenArea(*driver.find(top[j])));
+                EXPECT_TRUE(both.width <= 0 || both.height <= 0)
+                    << top[i] << " meets " << top[j] << " at " << width << " x " << height;
+            }
+        }
+        driver.tap("메뉴로");
+        EXPECT_TRUE(driver.isVisible("Btn_Clock"));
+    }
 }
 
 }  // namespace vq::app::m210002007
