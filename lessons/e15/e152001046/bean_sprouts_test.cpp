@@ -127,4 +127,38 @@ TEST(E152001046, ASecondSetUpStillRefusesARepeatedCombination) {
     EXPECT_TRUE(driver.isVisible("WrongMessage"));
 }
 
+/// At either size, on screens from 4:3 to 21:9, the photo panel's size button covers nothing of the picture, and the
+/// panel stays below the menu and above the screen's bottom.
+TEST(E152001046OnEachScreen, ThePhotosSizeButtonCoversNothingOfThePicture) {
+    for (const auto& [width, height] :
+         {std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800), std::pair(2520, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.launch("e152001046");
+        driver.until("Btn_Markerless(Clone)");
+        driver.marker("BeanSprouts");
+        driver.until("Btn_Phase_2");
+        driver.tap("Btn_Phase_2");
+        driver.until("Day_1");
+        driver.tap("Btn_Water");
+        driver.until("Sprout_1_2");
+        driver.tap("Btn_Photo");
+        for (const auto& [button, scale] : {std::pair("Photo_1/Button+", 1), std::pair("Photo_1/Button-", 2)}) {
+            driver.wait(0.1f);
+            ASSERT_EQ(driver.find("Photo_1")->localScale().x, scale);
+            const Rect both =
+                Sight::screenArea(*driver.find(button))->intersection(*Sight::screenArea(*driver.find("Photo_1/Shot")));
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0)
+                << button << " over the picture at " << width << " x " << height;
+            const Rect panel = *Sight::screenArea(*driver.find("Photo_1"));
+            EXPECT_GE(panel.y, 0) << width << " x " << height;
+            EXPECT_LE(panel.y + panel.height, Sight::screenArea(*driver.find("PhaseButtons"))->y)
+                << width << " x " << height;
+            driver.tap(button);
+        }
+        EXPECT_EQ(driver.find("Photo_1")->localScale().x, 1);
+    }
+}
+
 }  // namespace vq
