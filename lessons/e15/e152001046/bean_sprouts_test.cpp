@@ -14,8 +14,7 @@ void openSetup(Driver& driver) {
 
 bool highlighted(Driver& driver, const char* name) { return driver.get<Highlight>(name)->enabled(); }
 
-/// The share of a grid over the left two thirds of the picture, clear of the size button, that the card's own colour
-/// does not fill.
+/// The share of a grid over the left two thirds of the picture that the card's own colour does not fill.
 float drawnShare(Driver& driver, const char* card, const char* picture) {
     const Bitmap shot = Display::screenshot();
     const auto pixel = [&](Vec2 at) {
