@@ -200,11 +200,18 @@ bool liesInPlaneOf(const Seen& seen, const Seen& other) {
         corners, [&](Vec3 corner) { return std::abs(dot(corner - other.plane->position(), normal)) <= size * 0.01f; });
 }
 
-/// Whether two texts of one world canvas meet on the canvas itself: seen at a slant, the boxes around their pictures
-/// on the screen meet although the texts lie apart. Two boxes that share an edge, as a picture's label and its
-/// caption stacked in one column do, meet by no more than rounding, which a unit of the canvas leaves out.
+/// Whether the two lie on world canvases of their own set flat in one plane, as the labels of the things on one shelf
+/// do: however the pupil moves, how they meet does not change, as for two of one canvas.
+bool lieInOnePlane(const Seen& a, const Seen& b) {
+    return sharesPicture(a, b) && !a.headLocked && !b.headLocked && a.plane != b.plane && liesInPlaneOf(b, a);
+}
+
+/// Whether two texts of one world canvas, or of canvases in one plane, meet in that plane: seen at a slant, the boxes
+/// around their pictures on the screen meet although the texts lie apart. Two boxes that share an edge, as a picture's
+/// label and its caption stacked in one column do, meet by no more than rounding, which a unit of the canvas leaves
+/// out.
 bool meetOnTheirCanvas(const Seen& a, const Seen& b) {
-    const std::optional<Rect> boxA = onCanvas(a), boxB = onCanvas(b);
+    const std::optional<Rect> boxA = onCanvas(a), boxB = onCanvas(b, a.plane.pointer());
     if (!boxA || !boxB) return true;
     const Rect both = boxA->intersection(*boxB);
     return both.width > 1 && both.height > 1;
@@ -966,7 +973,7 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
     }
     for (const auto [i, j] : meetingPairs(texts)) {
         const Seen &a = *texts[i], &b = *texts[j];
-        if (a.node == b.node || a.words == b.words || !stayTogether(a, b)) continue;
+        if (a.node == b.node || a.words == b.words || !(stayTogether(a, b) || lieInOnePlane(a, b))) continue;
         if (isBelow(*a.node, *b.node) || isBelow(*b.node, *a.node)) continue;
         if (isOnPanelOver(a, b, all) || isOnPanelOver(b, a, all)) continue;
         if (isFadingOut(*a.node) || isFadingOut(*b.node)) continue;

@@ -370,6 +370,45 @@ TEST(ScreenCheck, TextsWhoseBoxesMeetOnTheirCanvasAreApartWhileTheirLettersAre) 
     EXPECT_THAT(faults(), HasSubstr("the texts Chain/Link and Chain/Arrow lie on each other"));
 }
 
+// The labels of the things on one shelf, each on a canvas of its own, lie in one plane: seen with the head to one
+// side, the boxes round two apart meet on the screen, but only two that meet on the shelf lie on each other. A label
+// that stands out before the shelf meets the others differently as the pupil moves, and is not judged with them.
+TEST(ScreenCheck, TextsOfCanvasesInOnePlaneMeetAsOnOneCanvas) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, position: [300, 1.6, 0], rotation: [0, 0, 40], Camera: {}}
+- Shelf:
+    position: [300, 1.6, 2.2]
+    children:
+      - Left:
+          Canvas: {mode: World}
+          size: [300, 80]
+          scale: 0.001
+          position: [-0.155, 0, 0]
+          children: [{Name: {use: theme/label, text: 팝콘과 영화, fontSize: 60, anchor: fill}}]
+      - Right:
+          Canvas: {mode: World}
+          size: [300, 80]
+          scale: 0.001
+          position: [0.155, 0, 0]
+          children: [{Name: {use: theme/label, text: 좋아하는 배우, fontSize: 60, anchor: fill}}]
+)");
+    const auto meetOnTheScreen = [&] {
+        Sight::lookAgain();
+        return meet(DrawnRecord::of(*driver.get<Text>("Left/Name")).front().area,
+                    DrawnRecord::of(*driver.get<Text>("Right/Name")).front().area, ScreenCheck::slack);
+    };
+    ASSERT_TRUE(meetOnTheScreen()) << "turned so, their boxes meet";
+    EXPECT_THAT(faults(), IsEmpty());
+
+    driver.find("Right")->setLocalPosition(Vec3(0.05f, 0, 0));
+    EXPECT_THAT(faults(), HasSubstr("the texts Shelf/Left/Name and Shelf/Right/Name lie on each other"));
+
+    driver.find("Right")->setLocalPosition(Vec3(0.05f, 0, -0.2f));
+    ASSERT_TRUE(meetOnTheScreen());
+    EXPECT_THAT(faults(), IsEmpty());
+}
+
 // A picture piece carried by the gaze travels under the board's drag root, over the pieces still waiting, and lies on
 // one where the pupil looks; one drawn under what it lies on still lies on it.
 TEST(ScreenCheck, WhatIsCarriedLiesOverTheRest) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "lessons/m22/m220002015/choice.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m220002015 {
 
@@ -10,6 +12,36 @@ namespace {
 float beamAngle(Driver& driver) {
     const float z = driver.find("Beam_0")->localEuler().z;
     return z > 180 ? z - 360 : z;
+}
+
+/// The shelves' labels whose plates, without their soft shadows, meet on the screen as one eye or the screen shows
+/// them, a pair a line.
+std::string labelsThatMeet(Driver& driver) {
+    Sight::lookAgain();
+    std::vector<std::pair<std::string, Rect>> plates;
+    for (int item = 0; item < 10; ++item) {
+        const Ref<Node> tag = driver.find(formatText("Tag_{0}", item));
+        if (!Sight::isVisible(*tag)) continue;
+        const Ref<Image> plate = driver.get<Image>(formatText("Tag_{0}/Plate", item));
+        const float shadow = plate->shadow, width = plate->uiRect().rect().width;
+        for (const DrawnShape& shape : DrawnRecord::of(*plate)) {
+            const float side = shadow * shape.whole.width / (width + 2 * shadow);
+            const Rect body(shape.area.x + side, shape.area.y + side, shape.area.width - 2 * side,
+                            shape.area.height - 2 * side);
+            plates.emplace_back(tag->name() + (shape.eye == Eye::Right ? " (right)" : ""), body);
+        }
+    }
+    std::string meeting;
+    for (size_t i = 0; i < plates.size(); ++i) {
+        for (size_t j = i + 1; j < plates.size(); ++j) {
+            const auto& [nameA, a] = plates[i];
+            const auto& [nameB, b] = plates[j];
+            const Rect both = a.intersection(b);
+            if (nameA.ends_with(")") == nameB.ends_with(")") && both.width > 0 && both.height > 0)
+                meeting += nameA + " and " + nameB + "\n";
+        }
+    }
+    return meeting;
 }
 
 }  // namespace
@@ -217,6 +249,42 @@ TEST(M220002015, TheViewerIsPlayedByGazeFromTheTitleToItsExit) {
     EXPECT_FALSE(driver.isVisible("V_Outcome_2"));
     choose("V_Btn_Exit");
     driver.untilScene("Main");
+}
+
+/// The labels of the things on both shelves lie apart, on a wide screen and a tablet's and in the viewer as the head
+/// turns to each, however long their names.
+TEST(M220002015, TheShelvesLabelsLieApartOnEveryScreenAndInTheViewer) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 768)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("m220002015");
+        driver.tap("시작하기");
+        driver.tap("ChoiceHit_1");
+        EXPECT_TRUE(driver.isVisible("Tag_0") && driver.isVisible("Tag_5"));
+        EXPECT_EQ(labelsThatMeet(driver), "");
+        for (int pick = 3; pick < 6; ++pick) driver.tap(formatText("Obj_{0}", pick));
+        driver.tap("다음 질문");
+        EXPECT_TRUE(driver.isVisible("Tag_6") && driver.isVisible("Tag_9"));
+        EXPECT_EQ(labelsThatMeet(driver), "");
+    }
+
+    Driver driver;
+    driver.launch("m220002015");
+    driver.tap("Btn_Viewer");
+    driver.wait(1);
+    std::string meeting;
+    const auto choose = [&](const std::string& name) {
+        driver.gaze(name);
+        meeting += labelsThatMeet(driver);
+        driver.wait(2.1f);
+        driver.holdStill(6);
+    };
+    choose("V_Choice_1");
+    for (const char* look : {"Tag_0", "Tag_2", "Tag_5", "Obj_3", "Obj_4", "Obj_5", "V_Btn_Q2_1", "Tag_6", "Tag_9"})
+        choose(look);
+    EXPECT_TRUE(driver.isVisible("V_Text_3"));
+    EXPECT_EQ(meeting, "");
 }
 
 }  // namespace vq::app::m220002015

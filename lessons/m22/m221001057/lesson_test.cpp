@@ -205,7 +205,7 @@ TEST_P(M221001057, WiresTheBulbReadsBothMetersAnswersTheQuizAndLeaves) {
     EXPECT_NE(shown("Answers_0"), shown("Answers_1"));
     press(current ? "Btn_Am_6" : "Btn_Vm_3");
     EXPECT_TRUE(shown("QuizPopup")) << "a wrong answer leaves the popup open";
-    press(current ? "Btn_Am_60" : "Btn_Vm_6");
+    press(current ? "Btn_Am_60" : "Btn_Vm_6");  // while the wrong mark still shows: the right one comes above it
     driver.waitFor([&] { return shown("EndPopup"); }, "the end", 5);
     EXPECT_TRUE(std::ranges::any_of(AudioSource::sounding(), [](const Shared<AudioClip>& clip) {
         return clip->name() == "success-fanfare-trumpets";

@@ -194,6 +194,26 @@ TEST_P(M221001058, FollowsTheGuidesAnswersTheQuizVisitsTheThreePlacesAndLeaves) 
     EXPECT_FALSE(Package::find("m221001058"));
 }
 
+// The step menu's way to the places leaves the first answer's words shown above the view, where the guides of the
+// ground and of the Earth come up in turn: each keeps clear of them.
+TEST_P(M221001058, TheWayToThePlacesFromTheMenuKeepsTheAnswersWordsClearOfThePlacesGuides) {
+    enterPlay();
+    holdStill();
+    dwell("Step (1)");
+    until("MonthPanel", 10);
+    EXPECT_TRUE(shown("AnsText_0"));
+    dwell("Month (3)");
+    dwell("Btn_Ground");
+    until("ForestArrive", 10);
+    driver.gaze("ForestArrive");
+    until("Places", 30);
+    dwell("Btn_EarthPos");
+    until("EarthPosGuide", 10);
+    driver.gaze("EarthPosGuide");
+    driver.gaze("AnsText_0");
+    EXPECT_TRUE(shown("AnsText_0") && shown("EarthPosGuide"));
+}
+
 INSTANTIATE_TEST_SUITE_P(, M221001058, testing::Bool(),
                          [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
 
