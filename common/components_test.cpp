@@ -38,8 +38,9 @@ protected:
     void TearDown() override { Screen::resize(1280, 720); }
 };
 
-/// Boards that a camera carries keep the share of the view's width that they have at 16:9, about the point of the line
-/// of sight at their depth, or at the depth that a group names; what has moved on into the world keeps the fit it had.
+/// Boards that a camera carries, or a rig beside its camera, keep the share of the view's width that they have at 16:9,
+/// about the point of the line of sight at their depth, or at the depth that a group names; what has moved on into the
+/// world keeps the fit it had.
 TEST_F(BoardsBeforeTheCamera, KeepTheirShareOfANarrowerScreensWidth) {
     struct Case {
         int width, height;
@@ -54,6 +55,12 @@ TEST_F(BoardsBeforeTheCamera, KeepTheirShareOfANarrowerScreensWidth) {
     children:
       - Board: {position: [-2, 1, 3], ViewWidthFit: {}}
       - Space: {ViewWidthFit: {depth: 3}, children: [{Item: {position: [1.5, -1, 3]}}]}
+- Rig:
+    position: [10, 2, 0]
+    rotation: [0, 90, 0]
+    children:
+      - Eye: {Camera: {}}
+      - Tray: {position: [2, -1, 3], ViewWidthFit: {}}
 )");
         driver.step();
         const float share = each.share;
@@ -61,6 +68,8 @@ TEST_F(BoardsBeforeTheCamera, KeepTheirShareOfANarrowerScreensWidth) {
         EXPECT_EQ(driver.find("Board")->position(), Vec3(-2 * share, share, 3)) << size;
         EXPECT_EQ(driver.find("Board")->localScale(), Vec3::one * share) << size;
         EXPECT_EQ(driver.find("Item")->position(), Vec3(1.5f * share, -share, 3)) << size;
+        EXPECT_LT((driver.find("Tray")->localPosition() - Vec3(2 * share, -share, 3)).length(), 1e-4f) << size;
+        EXPECT_EQ(driver.find("Tray")->localScale(), Vec3::one * share) << size << ": beside its camera";
 
         driver.find("Space")->setParent(nullptr);
         Screen::resize(1280, 720);

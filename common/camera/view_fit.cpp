@@ -6,7 +6,11 @@ namespace vq::app {
 
 void ViewWidthFit::fit() {
     const Ref<Node> parent = node().parent();
-    const Ref<Camera> camera = parent ? parent->getInParent<Camera>(Inactive::Include) : Ref<Camera>();
+    if (!parent) return;
+    Ref<Camera> camera = parent->getInParent<Camera>(Inactive::Include);
+    for (int index = 0; !camera && index < parent->childCount(); ++index) {
+        camera = parent->child(index)->get<Camera>();  // one that the rig carries beside it
+    }
     if (!camera) return;
     // Whoever moves or scales the node lays it out anew.
     if (!based_ || node().localPosition() != fittedPosition_ || node().localScale() != fittedScale_) {

@@ -7,7 +7,8 @@ namespace vq::app {
 /// Keeps what a camera carries at a fixed place before it, laid out for a 16:9 screen, within a narrower view: scales
 /// it about the point of the camera's line of sight at `depth` by the view's width against 16:9, so that it takes the
 /// same share of the view's width and stands as far from the middle in that share, as a screen's canvas does. It acts
-/// while a camera carries it, and what it left stays when the node moves on into the world.
+/// while a camera carries it, or a rig that carries a camera beside it, and what it left stays when the node moves on
+/// into the world.
 class ViewWidthFit : public Component {
 public:
     float depth = -1;  ///< in the camera's units ahead of it; below 0: the node's own depth

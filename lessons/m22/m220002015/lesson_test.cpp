@@ -44,6 +44,50 @@ std::string labelsThatMeet(Driver& driver) {
     return meeting;
 }
 
+/// Where the node and what lies below it were drawn, eye by eye; a plate without the margin of its soft shadow.
+std::vector<DrawnShape> drawnBelow(const Node& node) {
+    std::vector<DrawnShape> found;
+    for (const DrawnShape& shape : DrawnRecord::shapes()) {
+        if (!shape.owner) continue;
+        Ref<Node> at = shape.owner->node();
+        while (at && !(at == &node)) at = at->parent();
+        if (!at) continue;
+        DrawnShape kept = shape;
+        if (const Ref<Image> plate = shape.owner->node().get<Image>(); plate && plate->shadow > 0) {
+            const float side = plate->shadow * shape.whole.width / (plate->uiRect().rect().width + 2 * plate->shadow);
+            kept.area = Rect(shape.area.x + side, shape.area.y + side, shape.area.width - 2 * side,
+                             shape.area.height - 2 * side);
+        }
+        found.push_back(kept);
+    }
+    return found;
+}
+
+/// The things still on the lower shelf that the upper board, or a thing or label on it, lies over as the screen or an
+/// eye shows them, one a line.
+std::string lowerThingsHidden(Driver& driver) {
+    Sight::lookAgain();
+    std::vector<std::pair<std::string, DrawnShape>> upper;
+    for (const DrawnShape& shape : drawnBelow(*driver.find("Board2"))) upper.emplace_back("Board2", shape);
+    for (int item = 6; item < 10; ++item) {
+        const Ref<Node> home = driver.find(formatText("Home_{0}", item));
+        for (const DrawnShape& shape : drawnBelow(*home)) upper.emplace_back(home->name(), shape);
+    }
+    std::string hidden;
+    for (int item = 0; item < 6; ++item) {
+        const Ref<Node> thing = driver.find(formatText("Obj_{0}", item));
+        if (thing->parent() != driver.find(formatText("Home_{0}", item))) continue;  // in the basket
+        for (const DrawnShape& shape : drawnBelow(*thing)) {
+            for (const auto& [name, over] : upper) {
+                const Rect both = shape.area.intersection(over.area);
+                if (over.eye == shape.eye && both.width > 0 && both.height > 0)
+                    hidden += thing->name() + " under " + name + (shape.eye == Eye::Right ? " (right)" : "") + "\n";
+            }
+        }
+    }
+    return hidden;
+}
+
 }  // namespace
 
 TEST(M220002015, PicksFillTheBasketTheBalanceTipsToTheHeavierPanAndTheScoresFindTheOpportunityCost) {
@@ -285,6 +329,39 @@ TEST(M220002015, TheShelvesLabelsLieApartOnEveryScreenAndInTheViewer) {
         choose(look);
     EXPECT_TRUE(driver.isVisible("V_Text_3"));
     EXPECT_EQ(meeting, "");
+}
+
+/// Once the upper shelf comes, every thing left on the lower one is seen whole below it, on a wide screen and a
+/// tablet's and in the viewer as the head turns to each, on either side.
+TEST(M220002015, TheUpperShelfLeavesTheThingsBelowItWhole) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 768)}) {
+        for (const int side : {0, 1}) {
+            SCOPED_TRACE(formatText("{0} x {1}, side {2}", width, height, side));
+            const ScreenSize screen(width, height);
+            Driver driver;
+            driver.launch("m220002015");
+            driver.tap("시작하기");
+            driver.tap(formatText("ChoiceHit_{0}", side));
+            for (int pick = 3 * side; pick < 3 * side + 3; ++pick) driver.tap(formatText("Obj_{0}", pick));
+            driver.tap("다음 질문");
+            EXPECT_TRUE(driver.isVisible("Board2") && driver.isVisible("Tag_6") && driver.isVisible("Obj_9"));
+            EXPECT_EQ(lowerThingsHidden(driver), "");
+        }
+    }
+
+    // In the viewer, looking straight at the upper board, whose edge then lies level in each eye.
+    Driver driver;
+    driver.launch("m220002015");
+    driver.tap("Btn_Viewer");
+    driver.wait(1);
+    for (const char* look : {"V_Choice_0", "Obj_0", "Obj_1", "Obj_2", "V_Btn_Q2_0"}) {
+        driver.gaze(look);
+        driver.wait(2.1f);
+        driver.holdStill(6);
+    }
+    driver.gaze("Board2");
+    EXPECT_TRUE(driver.isVisible("Obj_3") && driver.isVisible("Obj_4") && driver.isVisible("Tag_9"));
+    EXPECT_EQ(lowerThingsHidden(driver), "");
 }
 
 }  // namespace vq::app::m220002015

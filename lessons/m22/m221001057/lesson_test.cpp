@@ -6,6 +6,7 @@
 #include "frameworks/program_kit/program_manager.h"
 #include "lessons/m22/m221001057/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m221001057 {
 namespace {
@@ -402,6 +403,38 @@ INSTANTIATE_TEST_SUITE_P(, M221001057Ranges,
                          testing::Values(Range{"Am50", 83}, Range{"Am5A", 0.95778f}, Range{"Vm3", 80},
                                          Range{"Vm30", 13.5f}),
                          [](const auto& info) { return String(info.param.terminal); });
+
+/// The column of element buttons lies wholly within the screen at every shape from a 4:3 tablet's to 21:9, at the same
+/// share of the width as at 16:9 where the screen is narrower, and each button puts its element on the bench.
+TEST(M221001057Screens, TheElementButtonsKeepWithinTheScreenAtEveryShape) {
+    float rightShare = 0;  // at 16:9
+    for (const auto [width, height] :
+         {std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800), std::pair(1680, 720)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        struct Bench : PlaysTheBench {
+            using PlaysTheBench::driver, PlaysTheBench::enterPlay, PlaysTheBench::part, PlaysTheBench::press,
+                PlaysTheBench::shown;
+        } bench;
+        bench.enterPlay();
+        for (const int number : {0, 1}) {
+            const String name = formatText("PanelBtn_{0}", number);
+            ASSERT_TRUE(bench.driver.isVisible(name));
+            const Rect area = *Sight::screenArea(*bench.driver.find(name));
+            EXPECT_GE(area.x, 0) << name;
+            EXPECT_LE(area.max().x, width) << name;
+            EXPECT_GE(area.y, 0) << name;
+            EXPECT_LE(area.max().y, height) << name;
+            if (width == 1280 && height == 720 && number == 0) rightShare = area.max().x / width;
+            if (width * 9 <= height * 16) EXPECT_NEAR(area.max().x / width, rightShare, 0.005f) << name;
+        }
+        bench.part(0);
+        bench.part(1);
+        EXPECT_TRUE(bench.shown("Switch") && bench.shown("Bulb"));
+        bench.press("Btn_Exit");
+        bench.driver.untilScene("Main", 30);
+    }
+}
 
 TEST(M221001057Parts, ASoundStartedByItsOperationName) {
     Driver driver;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/render/display.h"
+#include "engine/render/drawn_record.h"
 #include "frameworks/program_kit/names.h"
 #include "frameworks/program_kit/program_manager.h"
 #include "frameworks/program_kit/sound_manager.h"
@@ -14,6 +17,38 @@ namespace {
 
 using program_kit::Frax_ProgramManager;
 using program_kit::Frax_SoundManager;
+
+/// Of a colour as it reaches the eye, 0 for black to 1 for white.
+float luminance(Color color) {
+    const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+}
+
+/// The labels among these whose letters stand out from the ground that the screen shows under them by less than a
+/// contrast of 4.5 to 1, with that contrast, one a line: the ground is what most pixels of the text's rectangle show,
+/// in each eye where the view is split.
+std::string faintLabels(std::initializer_list<const char*> names, Driver& driver) {
+    Sight::lookAgain();
+    const Bitmap shot = Display::screenshot();
+    std::string faint;
+    for (const char* name : names) {
+        const Ref<Text> text = driver.get<Text>(name);
+        EXPECT_TRUE(Sight::isVisible(text->node())) << name;
+        for (const DrawnShape& shape : DrawnRecord::of(*text)) {
+            std::vector<float> ground;
+            for (int y = int(shape.area.y); y < int(shape.area.max().y); ++y) {
+                for (int x = int(shape.area.x); x < int(shape.area.max().x); ++x)
+                    ground.push_back(luminance(shot.pixel(x, y)));
+            }
+            if (ground.empty()) continue;
+            std::nth_element(ground.begin(), ground.begin() + ground.size() / 2, ground.end());
+            const float under = ground[ground.size() / 2], letters = luminance(text->color);
+            const float contrast = (std::max(under, letters) + 0.05f) / (std::min(under, letters) + 0.05f);
+            if (contrast < 4.5f) faint += formatText("{0}: {1}\n", name, std::round(contrast * 10) / 10);
+        }
+    }
+    return faint;
+}
 
 /// Plays the lesson as a pupil would: the mode by touch, everything in space and on the ground by gaze.
 class PlaysTheSky {
@@ -212,6 +247,46 @@ TEST_P(M221001058, TheWayToThePlacesFromTheMenuKeepsTheAnswersWordsClearOfThePla
     driver.gaze("EarthPosGuide");
     driver.gaze("AnsText_0");
     EXPECT_TRUE(shown("AnsText_0") && shown("EarthPosGuide"));
+}
+
+/// The labels of the sky and the guides that hang before the eyes in space read clearly against it: light letters
+/// on a dark plate, on the screen and in the viewer.
+TEST_P(M221001058, TheLabelsInSpaceReadClearly) {
+    enterPlay();
+    holdStill();
+    for (const char* step : {"Btn_Tut_0", "Btn_Tut_1", "Btn_Tut_2", "Btn_Tut_3"}) dwell(step);
+    until("Tut_4");
+    dwell("Btn_Revolution");
+    until("EarthGuide_0");
+    dwell("Btn_EarthGuide_0");
+    dwell("Btn_Rotation");
+    until("EarthGuide_1");
+    dwell("Btn_EarthGuide_1");
+    until("Move_0", 15);
+    dwell("Btn_Move_Zodiac");
+    dwell("Btn_Ecliptic");
+    until("Zod_0", 5);
+    dwell("Btn_Zod_0");
+    dwell("Btn_Zodiac");
+    until("Zod_1", 5);
+    dwell("Btn_Zod_1");
+    until("Zod_2");
+    driver.wait(1);
+    EXPECT_EQ(faintLabels({"Zod_2"}, driver), "");
+    follow("Globe");
+    until("MonthPanel", 10);
+    dwell("Month (3)");
+    dwell("Btn_Ride");
+    until("Move_0", 10);
+    dwell("Btn_Move_Space");
+    until("Move_1", 10);
+    driver.wait(1);
+    // Signs of the ring, as the pupil turns to each.
+    for (const char* label : {"Label_10", "Label_7"}) {
+        driver.gaze(label);
+        driver.wait(0.5f);
+        EXPECT_EQ(faintLabels({label}, driver), "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, M221001058, testing::Bool(),
