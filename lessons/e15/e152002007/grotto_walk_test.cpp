@@ -224,5 +224,37 @@ TEST_F(E152002007InTheViewer, APointsLabelGivesWayAsThePupilIsCarriedDownThrough
     driver.holdStill(Driver::stillSeconds);
 }
 
+// Carried from the map's first point round the antechamber, the pupil stands beside the open map, too near to read
+// its title at one look: the map has given way there, and is whole again from the next point on.
+TEST_F(E152002007InTheViewer, TheOpenMapGivesWayBesideThePupilAndReturnsFurtherOff) {
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.waitFor([&] { return on("JumpOver"); }, "the skip", 10);
+    dwellOn("JumpOver");
+    untilEntry();
+    dwellOn("MiniMapBtn");
+    dwellOn("MapPoint_1_0");
+    driver.waitFor([&] { return driver.get<CanvasGroup>("MiniMap_1")->alpha() == 1; }, "the first map", 5);
+    EXPECT_EQ(CanvasGroup::alphaAt(*driver.find("MapTitle_1")), 1) << "seen from where it opens, the map is whole";
+    dwellOn("FloorCollider");
+    driver.waitFor([&] { return on("OneFormerWifeBtn_0"); }, "the antechamber's first point", 5);
+    dwellOn("OneFormerWifeBtn_0");
+    driver.waitFor([&] { return on("OneFormerWifeBtn_1"); }, "the second point", 5);
+    EXPECT_EQ(CanvasGroup::alphaAt(*driver.find("MapTitle_1")), 1) << "seen from the first point, the map is whole";
+    dwellOn("OneFormerWifeBtn_1");
+    driver.waitFor([&] { return on("OneFormerWifeBtn_2"); }, "the third point", 5);
+    driver.gaze("MapTitle_1");
+    driver.shot("/tmp/e152002007_vr_beside_map.png");
+    driver.holdStill(Driver::stillSeconds);
+    EXPECT_EQ(driver.get<CanvasGroup>("MiniMap_1")->alpha(), 1) << "the map is still open";
+    EXPECT_EQ(CanvasGroup::alphaAt(*driver.find("MapTitle_1")), 0) << "beside the pupil it has given way";
+    dwellOn("OneFormerWifeBtn_2");
+    driver.waitFor([&] { return on("OneFormerWifeBtn_3"); }, "the fourth point", 5);
+    EXPECT_EQ(CanvasGroup::alphaAt(*driver.find("MapTitle_1")), 1) << "further off it is whole again";
+    // The corridor's map opens nearest to the point it carries the pupil to.
+    dwellOn("MapPoint_1_1");
+    driver.waitFor([&] { return driver.get<CanvasGroup>("MiniMap_2")->alpha() == 1; }, "the second map", 5);
+    EXPECT_EQ(CanvasGroup::alphaAt(*driver.find("MapTitle_2")), 1) << "seen from where it opens, the map is whole";
+}
+
 }  // namespace
 }  // namespace vq::app::e152002007
