@@ -638,7 +638,12 @@ const std::vector<Placed>& findCarriedPlanes(std::vector<Seen>& all, const std::
         const auto known = std::ranges::find_if(placed, [&](const Placed& one) { return one.plane == each; });
         if (known != placed.end()) return *known;
         const Node& plane = *each;
-        Placed now{each, back * (plane.position() - eye), back * plane.rotation(), plane.position(), plane.rotation()};
+        // A board that turns to face the camera every frame has no facing of its own in the world: there it rests
+        // where it stays, however the head turns it.
+        const Ref<Canvas> canvas = plane.get<Canvas>();
+        const bool facesCamera = canvas && canvas->mode() == CanvasMode::World && canvas->faceCamera;
+        Placed now{each, back * (plane.position() - eye), back * plane.rotation(), plane.position(),
+                   facesCamera ? Quat() : plane.rotation()};
         const float distance = now.at.length();
         const auto last = std::ranges::find_if(lastPlaced(), [&](const Placed& one) { return one.plane == each; });
         // Left where it was in the world while the view moved, it is at rest there, however often the lesson may

@@ -1111,5 +1111,32 @@ TEST(ScreenCheck, ABoardAtRestIsNotCarriedByTheHeadingOfAViewLookingStraightDown
         << "turned to the side, and the board carried along";
 }
 
+// A label that turns to face the camera, at rest up beside the pupil, lies near the line about which the head turns as
+// it looks down and to the right: it keeps its place before the eyes then, as it keeps its place in the world, and is
+// not carried. Carried along before the eyes, it is.
+TEST(ScreenCheck, InTheViewerALabelFacingTheCameraIsCarriedOnlyWhenItMovesWithTheHead) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Sign: {use: theme/world_label, text: 보관함, position: [-5.5, 2.3, 0]}
+)");
+    enterTheViewer(driver);
+    EXPECT_THAT(faults(), IsEmpty());
+    for (int look = 0; look < 3; ++look) {
+        driver.turn(1.6f, 3.7f);
+        EXPECT_THAT(faults(), IsEmpty()) << "at rest in the world";
+    }
+    const Ref<Node> head = driver.find("Camera"), sign = driver.find("Sign");
+    const auto carry = [&] {
+        sign->setPosition(head->position() + head->rotation() * Vec3(9, 0, 6));  // wholly past the right edges
+        return faults();
+    };
+    carry();
+    EXPECT_THAT(carry(), IsEmpty()) << "brought to a new place, to rest there";
+    driver.turn(10, 0);
+    EXPECT_THAT(carry(), HasSubstr("the text Sign/Plate/Text lies out of sight past the right edge of each eye"))
+        << "carried as the head turns";
+}
+
 }  // namespace
 }  // namespace vq

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "engine/xr/gaze_onset.h"
 #include "lessons/c00/c000300110/scenario.h"
 #include "tools/drive/driver.h"
@@ -37,6 +38,29 @@ public:
     }
 
     void walk(float seconds) { driver.hold("Btn_Walk", seconds); }
+
+    /// Walked to the cabin goal in the viewer, with the gaze held still there, the pupil faces on down the corridor,
+    /// where the board that leads to the dining room stands: it lies whole in each eye, to be read and gazed at
+    /// without turning away from the way on.
+    void expectTheDiningBoardWholeFromTheCabinGoal() {
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        board(true);
+        driver.waitFor([&] { return driver.find("Player")->position().z > 7.99f; }, "the walk to the cabin goal", 60);
+        driver.holdStill(Driver::stillSeconds);
+        driver.shot("/tmp/c000300110_vr_cabin_goal_" + toText(Screen::width()) + ".png");
+        const std::vector<DrawnShape> shapes = DrawnRecord::of(*driver.get<Image>("Btn_VR_Dining"));
+        ASSERT_EQ(shapes.size(), 2) << "the board is drawn in both eyes";
+        for (const DrawnShape& shape : shapes) {
+            const Rect& eye = shape.picture;
+            const Rect& whole = shape.whole;
+            EXPECT_TRUE(whole.x >= eye.x && whole.x + whole.width <= eye.x + eye.width && whole.y >= eye.y &&
+                        whole.y + whole.height <= eye.y + eye.height)
+                << "the board at " << whole.x << ", " << whole.y << " (" << whole.width << " × " << whole.height
+                << ") runs out of the eye at " << eye.x << " (" << eye.width << " × " << eye.height << ")";
+        }
+        press("Btn_VR_Dining");
+        driver.waitFor([&] { return driver.find("Player")->position().z > 14; }, "the walk to the dining room", 20);
+    }
 
     Ref<Frax_ShipManager> ship() { return Frax_ShipManager::Inn(); }
 
@@ -249,6 +273,14 @@ TEST_F(ShipOnA4To3Tablet, InTheViewerTheApproachsBoardFitsEachEye) {
     driver.until("Approach_Text", 20);
     driver.wait(1);
     EXPECT_TRUE(Stereo::enabled());
+}
+
+TEST_F(ShipPupil, InTheViewerTheDiningBoardLiesWholeInEachEyeFromTheCabinGoal) {
+    expectTheDiningBoardWholeFromTheCabinGoal();
+}
+
+TEST_F(ShipOnA4To3Tablet, InTheViewerTheDiningBoardLiesWholeInEachEyeFromTheCabinGoal) {
+    expectTheDiningBoardWholeFromTheCabinGoal();
 }
 
 /// In the viewer a slow frame rate stops the ship with a notice before the eyes.

@@ -184,5 +184,77 @@ TEST_F(E152002007, ACeilingWithoutItsClipsStillEndsAndCarriesThePupilOn) {
     EXPECT_NEAR((playerAt() - driver.find("RoundHousePos_0")->position()).length(), 0, 0.05f);
 }
 
+/// In the viewer, by the gaze alone: the skip, then the light, then the way on into the hall.
+class E152002007InTheViewer : public E152002007 {
+protected:
+    void SetUp() override { enter("e152002007", "VR로 보기"); }
+};
+
+// After the ceiling the pupil is carried over the hall's first point, its label just below the eyes; chosen from
+// there, the point carries the pupil down through its label, which gives way as the eyes come too near to see it
+// whole, as the theme's world labels do. Those further off stay whole.
+TEST_F(E152002007InTheViewer, APointsLabelGivesWayAsThePupilIsCarriedDownThroughIt) {
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.waitFor([&] { return on("JumpOver"); }, "the skip", 10);
+    dwellOn("JumpOver");
+    untilEntry();
+    dwellOn("LightCollider");
+    driver.waitFor([&] { return on("ForwardBtn_1"); }, "the way on", 60);
+    dwellOn("ForwardBtn_1");
+    driver.waitFor([&] { return on("RoundHouseBtn_0"); }, "the hall's first point", 10);
+    dwellOn("CeilingCollider");
+    driver.waitFor([&] { return driver.get<Animator>("Ceiling")->state().name == "Take 001"; }, "the ceiling", 60);
+    driver.waitFor([&] { return driver.get<Animator>("Ceiling")->state().name == "Stop"; }, "the ceiling's end", 40);
+    driver.waitFor([&] { return (playerAt() - driver.find("RoundHousePos_0")->position()).length() < 0.01f; },
+                   "the carry over the point", 5);
+    const Ref<Node> name = driver.find("RoundHouseBtn_0/Label/Name");
+    driver.holdStill(Driver::stillSeconds);
+    EXPECT_EQ(CanvasGroup::alphaAt(*driver.find("SecokguramCollider/Label/Name")), 1)
+        << "the Buddha's label, further off, is read whole";
+    // The point lies straight below: a look down onto it chooses it.
+    driver.turn(0, -70);
+    float faintest = 1;
+    driver.waitFor(
+        [&] {
+            if (name->activeInHierarchy()) faintest = std::min(faintest, CanvasGroup::alphaAt(*name));
+            return !name->activeInHierarchy();
+        },
+        "the arrival on the point", 10);
+    EXPECT_EQ(faintest, 0) << "the label that the pupil passes through has given way";
+    driver.holdStill(Driver::stillSeconds);
+}
+
+// Carried from the map's first point round the antechamber, the pupil stands beside the open map, too near to read
+// its title at one look: the map has given way there, and is whole again from the next point on.
+TEST_F(E152002007InTheViewer, TheOpenMapGivesWayBesideThePupilAndReturnsFurtherOff) {
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.waitFor([&] { return on("JumpOver"); }, "the skip", 10);
+    dwellOn("JumpOver");
+    untilEntry();
+    dwellOn("MiniMapBtn");
+    dwellOn("MapPoint_1_0");
+    driver.waitFor([&] { return driver.get<CanvasGroup>("MiniMap_1")->alpha() == 1; }, "the first map", 5);
+    EXPECT_EQ(CanvasGroup::alphaAt(*driver.find("MapTitle_1")), 1) << "seen from where it opens, the map is whole";
+    dwellOn("FloorCollider");
+    driver.waitFor([&] { return on("OneFormerWifeBtn_0"); }, "the antechamber's first point", 5);
+    dwellOn("OneFormerWifeBtn_0");
+    driver.waitFor([&] { return on("OneFormerWifeBtn_1"); }, "the second point", 5);
+    EXPECT_EQ(CanvasGroup::alphaAt(*driver.find("MapTitle_1")), 1) << "seen from the first point, the map is whole";
+    dwellOn("OneFormerWifeBtn_1");
+    driver.waitFor([&] { return on("OneFormerWifeBtn_2"); }, "the third point", 5);
+    driver.gaze("MapTitle_1");
+    driver.shot("/tmp/e152002007_vr_beside_map.png");
+    driver.holdStill(Driver::stillSeconds);
+    EXPECT_EQ(driver.get<CanvasGroup>("MiniMap_1")->alpha(), 1) << "the map is still open";
+    EXPECT_EQ(CanvasGroup::alphaAt(*driver.find("MapTitle_1")), 0) << "beside the pupil it has given way";
+    dwellOn("OneFormerWifeBtn_2");
+    driver.waitFor([&] { return on("OneFormerWifeBtn_3"); }, "the fourth point", 5);
+    EXPECT_EQ(CanvasGroup::alphaAt(*driver.find("MapTitle_1")), 1) << "further off it is whole again";
+    // The corridor's map opens nearest to the point it carries the pupil to.
+    dwellOn("MapPoint_1_1");
+    driver.waitFor([&] { return driver.get<CanvasGroup>("MiniMap_2")->alpha() == 1; }, "the second map", 5);
+    EXPECT_EQ(CanvasGroup::alphaAt(*driver.find("MapTitle_2")), 1) << "seen from where it opens, the map is whole";
+}
+
 }  // namespace
 }  // namespace vq::app::e152002007
