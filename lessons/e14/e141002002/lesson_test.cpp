@@ -3,6 +3,7 @@
 #include "frameworks/image_target/pictures_test.h"
 #include "lessons/e14/e141002002/directions.h"
 #include "tools/drive/folder_server.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e141002002 {
 
@@ -165,5 +166,32 @@ TEST(E141002002, ReturnsFromAMapThatASecondTapOnTheTownFollowed) {
     driver.tap("Btn_Back");
     driver.untilScene(mainScene);
 }
+
+/// From 4:3 to 21:9 each question's card lies clear of the marker-free button in the corner beside it, and its four
+/// answers stay on it. Each screen in a test of its own: the town, once found, stays open.
+class E141002002OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(E141002002OnEachScreen, TheQuestionsCardKeepsClearOfTheMarkerFreeButton) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("e141002002");
+    driver.marker("SO41_002_mark1");
+    driver.until("placeButtonObj");
+    driver.tap("quizButton");
+    driver.until("Quiz1", 4);
+    const Rect card = *Sight::screenArea(*driver.find("Quiz1"));
+    const Rect both = card.intersection(*Sight::screenArea(*driver.find("markerlessButton")));
+    EXPECT_TRUE(both.width <= 0 || both.height <= 0);
+    for (int choice = 1; choice <= 4; ++choice) {
+        const Rect answer = *Sight::screenArea(*driver.find(formatText("Answer1_{0}", choice)));
+        EXPECT_EQ(card.intersection(answer), answer) << choice;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, E141002002OnEachScreen,
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
+                                         std::pair(2520, 1080)));
 
 }  // namespace vq::app::e141002002
