@@ -2,6 +2,7 @@
 
 #include "lessons/e14/e142001121/land_forms.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e142001121 {
 namespace {
@@ -282,4 +283,35 @@ TEST_F(E142001121, VolcanoLightsFollowItsScale) {
 }
 
 }  // namespace
+/// From 4:3 to 21:9 the row of cards to sort lies above the menu button in the bottom right corner, and clear of the
+/// two areas they are sorted into.
+class E142001121OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(E142001121OnEachScreen, TheCardsToSortKeepClearOfTheMenuButton) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("e142001121");
+    driver.tap("Btn_Start");
+    driver.until("Btn_Ok");
+    driver.tap("Btn_Ok");
+    driver.tap("다음");
+    driver.until("Btn_Volcano");
+    driver.tap("Btn_Sort");
+    const Ref<MountainGameReset> game = driver.get<MountainGameReset>();
+    const Ref<Node> menu = driver.find("Contents/7/Btn_Menu");
+    for (int i = 2; i < game->M->childCount(); ++i) {
+        const Rect card = *Sight::screenArea(*game->M->child(i));
+        for (const Ref<Node>& other : {menu, driver.find("L/Area"), driver.find("R/Area")}) {
+            const Rect both = card.intersection(*Sight::screenArea(*other));
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0) << game->M->child(i)->name() << " meets " << other->path();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, E142001121OnEachScreen,
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
+                                         std::pair(2520, 1080)));
+
 }  // namespace vq::app::e142001121
