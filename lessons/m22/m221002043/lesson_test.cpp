@@ -2,6 +2,7 @@
 
 #include "lessons/m22/m221002043/clothes.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m221002043 {
 
@@ -288,5 +289,30 @@ TEST(M221002043, TheAirplaneFliesTheLegFromTheLastNationToTheNext) {
     EXPECT_LT(distance(at("Airplane"), benin), 1);
     EXPECT_NEAR(driver.find("Airplane")->localScale().x, 1, 0.05f);
 }
+
+/// From 4:3 to 21:9 the world map lies below the capture and exit buttons at the top and above the map's own
+/// buttons at the bottom, with the picture of the first nation on it.
+class M221002043OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(M221002043OnEachScreen, TheWorldMapKeepsClearOfTheButtonsAroundIt) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    start(driver);
+    driver.tap("StartPants");
+    driver.until("Btn_Experience", 10);
+    const Rect map = *Sight::screenArea(*driver.find("WorldMap/Map"));
+    for (const char* button : {"Btn_Photo", "Btn_Experience", "Btn_Capture", "Btn_Exit"}) {
+        const Rect both = map.intersection(*Sight::screenArea(*driver.find(button)));
+        EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "the map meets " << button;
+    }
+    const Rect picture = *Sight::screenArea(*driver.find("Small_England"));
+    EXPECT_EQ(map.intersection(picture), picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, M221002043OnEachScreen,
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
+                                         std::pair(2520, 1080)));
 
 }  // namespace vq::app::m221002043
