@@ -2,6 +2,7 @@
 
 #include "lessons/m22/m221002037/president.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m221002037 {
 
@@ -152,5 +153,32 @@ TEST(M221002037, TheProgressMenuGoesBackToAnyStepReached) {
     driver.tap("예");
     driver.untilScene("Main");
 }
+
+/// From 4:3 to 21:9 the window of the cards to sort lies below the capture and exit buttons at the top right, and holds
+/// its cards and its box.
+class M221002037OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(M221002037OnEachScreen, TheCardsWindowKeepsClearOfTheCornersButtons) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    start(driver);
+    finishTheOath(driver);
+    driver.until("Card_1", 30);
+    const Rect window = *Sight::screenArea(*driver.find("EndingPopup/Window"));
+    for (const char* button : {"Common/Btn_Capture", "Common/Btn_Exit"}) {
+        const Rect both = window.intersection(*Sight::screenArea(*driver.find(button)));
+        EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "the window meets " << button;
+    }
+    for (const char* part : {"Card_1", "Card_6", "DropBox", "EndingPopup/Window/Title"}) {
+        const Rect inner = *Sight::screenArea(*driver.find(part));
+        EXPECT_EQ(window.intersection(inner), inner) << part;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, M221002037OnEachScreen,
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
+                                         std::pair(2520, 1080)));
 
 }  // namespace vq::app::m221002037
