@@ -2,6 +2,7 @@
 
 #include "lessons/m22/m220001022/heat_leaks.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m220001022 {
 
@@ -129,5 +130,34 @@ TEST(M220001022, TheRayViewShowsTheLeaksThatThePupilSealsAndTheRoomShowsWhereThe
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
 }
+
+/// From 4:3 to 21:9 the hint along the bottom of the ray view lies clear of the word that all leaks are sealed and of
+/// the button on to the room, which come in the bottom right corner once the last one is.
+class M220001022OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(M220001022OnEachScreen, TheRayViewsHintKeepsClearOfTheWayOnToTheRoom) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m220001022");
+    driver.tap("시작하기");
+    driver.marker("House");
+    driver.wait(0.5f);
+    driver.tap("열이 새는 곳 찾기");
+    driver.tap("NarrStartClose");
+    for (const char* place : {"Door", "Window", "Wall"}) solve(driver, place);
+    driver.tap("RayOn");
+    ASSERT_TRUE(driver.isVisible("NarrSecond") && driver.isVisible("Btn_ToRoom"));
+    const Rect hint = *Sight::screenArea(*driver.find("NarrSecond"));
+    for (const char* other : {"AllFoundText", "Btn_ToRoom"}) {
+        const Rect both = hint.intersection(*Sight::screenArea(*driver.find(other)));
+        EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "the hint meets " << other;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, M220001022OnEachScreen,
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
+                                         std::pair(2520, 1080)));
 
 }  // namespace vq::app::m220001022
