@@ -2,6 +2,7 @@
 
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e14/e141002060/drone_flight.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e141002060 {
 namespace {
@@ -263,4 +264,26 @@ INSTANTIATE_TEST_SUITE_P(, E141002060, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
 }  // namespace
+/// From 4:3 to 21:9 the row of flight buttons along the bottom starts clear of the stick's pad in the bottom left
+/// corner.
+class E141002060OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(E141002060OnEachScreen, TheFlightButtonsKeepClearOfTheSticksPad) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Flight flight{.viewer = false};
+    Driver& driver = flight.driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    flight.launch();
+    driver.tap(driver.get<StageMenu>("Bar")->listStageButton[0]->node());
+    driver.waitFor([&] { return flight.blinks("ButtonAutoLiftOff3D"); }, "the first pictures", 10);
+    const Rect pad = *Sight::screenArea(*driver.find("JoystickPad"));
+    const Rect both = pad.intersection(*Sight::screenArea(*driver.find("ButtonMenuHome3D")));
+    EXPECT_TRUE(both.width <= 0 || both.height <= 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, E141002060OnEachScreen,
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
+                                         std::pair(2520, 1080)));
+
 }  // namespace vq::app::e141002060
