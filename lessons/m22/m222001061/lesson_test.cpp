@@ -162,7 +162,8 @@ TEST(M222001061Parts, AnIntroWithoutItsSceneFadesBackIn) {
 /// A screen of the lesson's own, from 4:3 to 21:9.
 class M222001061OnScreen : public testing::TestWithParam<std::pair<int, int>> {};
 
-/// The calculator lies whole on the screen, its display below each tool's card, and its keys at the right edge work.
+/// The calculator lies whole on the screen, its display below each tool's card and apart from the water's read-out,
+/// and its keys at the right edge work.
 TEST_P(M222001061OnScreen, TheCalculatorFitsBelowTheToolCards) {
     const ScreenSize screen(GetParam().first, GetParam().second);
     Driver driver;
@@ -190,6 +191,8 @@ TEST_P(M222001061OnScreen, TheCalculatorFitsBelowTheToolCards) {
         driver.tap(icon);
         driver.until(card);
         EXPECT_FALSE(area(card).overlaps(area("ResultText"))) << card;
+        if (icon == String("Icon_Cylinder"))
+            EXPECT_FALSE(calculator.overlaps(area("WaterVolume"))) << "the water's read-out shows beside it";
     }
     for (const char* key : {"Key_8", "Key_Divide", "Key_2", "Key_Equal"}) driver.tap(key);
     EXPECT_EQ(driver.text("DigitText"), "4");
