@@ -930,6 +930,73 @@ void judgeUndrawn(const std::vector<Seen>& all, const std::vector<Placed>& place
     }
 }
 
+/// Whether it lies in a button that can be touched, whose own judging covers its caption.
+bool isInButton(const Node& node) {
+    for (const Node* at = &node; at; at = at->parentPointer()) {
+        if (const Ref<Selectable> control = at->get<Selectable>(); control && control->isUsable()) return true;
+    }
+    return false;
+}
+
+/// The panel that hides part of a text drawn before it with what lets nothing through, as a picture set over the
+/// corner of a page hides the start of its title: the pupil reads the text cut. A text that panels hide whole is not
+/// seen, one shut away under a dim as a popup opens is not read, and one that a mark smaller than itself lies on is
+/// still read. Of several panels, the one that hides most.
+const Seen* panelHalfOver(const Seen& text, const std::vector<Seen>& all) {
+    if (text.scrolls || text.typed || isInButton(*text.node) || isInMotion(*text.node) || isShutAway(text, all))
+        return nullptr;
+    const Rect& letters = text.shape.area;
+    const float textArea = areaOf(letters);
+    if (textArea <= 0) return nullptr;
+    std::vector<const Seen*> over;
+    const Seen* most = nullptr;
+    for (const Seen& panel : all) {
+        if (panel.kind != Kind::Panel || !panel.blocks || panel.shape.order < text.shape.order ||
+            areaOf(panel.shape.opaque.intersection(letters)) <= 0 || areaOf(panel.shape.opaque) < textArea)
+            continue;
+        if (!stayTogetherAsTurned(text, panel) || isBelow(*text.node, *panel.node) || isInMotion(*panel.node) ||
+            isFadingOut(*panel.node) || isCarriedOver(panel, text))
+            continue;
+        over.push_back(&panel);
+        if (!most ||
+            areaOf(panel.shape.opaque.intersection(letters)) > areaOf(most->shape.opaque.intersection(letters)))
+            most = &panel;
+    }
+    if (!most) return nullptr;
+    // The share that they hide together, at points spread over the letters.
+    constexpr int across = 16, down = 6;
+    int hidden = 0;
+    for (int i = 0; i < across; ++i) {
+        for (int j = 0; j < down; ++j) {
+            const Vec2 point(letters.x + letters.width * (i + 0.5f) / across,
+                             letters.y + letters.height * (j + 0.5f) / down);
+            hidden += std::ranges::any_of(over, [&](const Seen* panel) { return panel->shape.opaque.contains(point); });
+        }
+    }
+    const float share = float(hidden) / (across * down);
+    const std::optional<float> flat = shareOnTheirCanvas(text, *most);
+    if (share > partly[0] && share < partly[1] && (!flat || (*flat > partly[0] && *flat < partly[1]))) return most;
+    return nullptr;
+}
+
+/// Where a text and the panel half over it lay at the last check, by their paths, and since when. A panel that an
+/// animation turns or slides over a page, as a book's cover that opens, passes over its texts for a moment: only where
+/// both have lain since an earlier moment does the pupil read the text cut.
+struct HalfHidden {
+    Rect text, panel;
+    double since;  ///< when they were first found so
+};
+
+std::unordered_map<String, HalfHidden>& lastHalfHidden() {
+    static std::unordered_map<String, HalfHidden> found;
+    return found;
+}
+
+bool samePlace(Rect a, Rect b) {
+    return std::abs(a.x - b.x) <= ScreenCheck::slack && std::abs(a.y - b.y) <= ScreenCheck::slack &&
+           std::abs(a.width - b.width) <= ScreenCheck::slack && std::abs(a.height - b.height) <= ScreenCheck::slack;
+}
+
 }  // namespace
 
 List<String> ScreenCheck::faults(bool withLetterSizes) {
@@ -1019,6 +1086,21 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
                 tell(formatText("the button {0} lies half under {1}", button->node->path(), panel.node->path()));
         }
     }
+    std::unordered_map<String, HalfHidden> halfHidden;
+    const double now = Time::unscaledNow();
+    for (const Seen* text : texts) {
+        const Seen* panel = panelHalfOver(*text, all);
+        if (!panel) continue;
+        const String fault = formatText("the text {0} lies half under {1}", text->node->path(), panel->node->path());
+        HalfHidden found{text->shape.area, panel->shape.area, now};
+        if (const auto last = lastHalfHidden().find(fault); last != lastHalfHidden().end() &&
+                                                            samePlace(last->second.text, found.text) &&
+                                                            samePlace(last->second.panel, found.panel))
+            found.since = last->second.since;
+        if (found.since < now) tell(fault);
+        halfHidden.emplace(fault, found);
+    }
+    lastHalfHidden() = std::move(halfHidden);
     lastDrawn() = std::move(drawn);
     return found;
 }

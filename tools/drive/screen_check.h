@@ -7,8 +7,8 @@ namespace vq {
 
 /// What a pupil would find wrong with the screen as the renderer last drew or surveyed it: a text or button that turns
 /// with the view, or that the lesson carries along before the eyes as the head turns, and that the screen's edge, or in
-/// the viewer its eye's edge, cuts; two texts on each other, or a button half under a panel, where turning does not
-/// part them (in the viewer, where the head turns in place, that holds for things at rest in the world on different
+/// the viewer its eye's edge, cuts; two texts on each other, or a button or text half under a panel, where turning does
+/// not part them (in the viewer, where the head turns in place, that holds for things at rest in the world on different
 /// canvases too); in the viewer a text or button on a world panel that is wider or taller than an eye; letters too
 /// small to read. While a lesson runs, only its own objects count. What the lesson carries is found by comparing each
 /// check with the one before.

@@ -190,6 +190,60 @@ TEST(ScreenCheck, FindsTextsAndButtonsCutOnTopOfEachOtherOrHalfHidden) {
                                 HasSubstr("the text More/Cut runs past the right edge of the screen")));
 }
 
+// A picture set over the corner of a menu hides the start of its title, and a panel drawn later over half of its text
+// cuts its lines: once they lie so at two checks, the pupil reads both cut. Under a panel whole, a text is not seen; a
+// mark smaller than the text lies on it and leaves it read; a panel on its way in, or moved since the last check, as an
+// animation turns a book's cover over its page, passes.
+TEST(ScreenCheck, ATextHalfUnderAPanelAtRestIsFoundButNotOneUnderItWholeUnderAMarkOrUnderAPanelOnItsWay) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Menu:
+          use: theme/panel
+          anchor: [0, 0, 0.3, 1]
+          margin: [0, 150]
+          children:
+            - Title: {use: theme/heading, text: 물에 의한 풍화, anchor: [0.06, 0.82, 0.94, 0.96]}
+            - Text: {use: theme/label, text: 지하수는 석회암을 녹여 석회 동굴을 만들어요., fontSize: 24, anchor: [0.08, 0.06, 0.92, 0.8]}
+      - Inset: {use: theme/panel, anchor: [0, 1], size: [300, 160], offset: [175, -110]}
+      - Middle: {anchor: center, size: [720, 440], Image: {color: "#1f2945"}}
+      - Dot: {anchor: [0, 1], size: [60, 40], offset: [130, -196], Image: {color: "#e03131", radius: 20}, active: false}
+)");
+    // Checked once, then again a frame later.
+    const auto looked = [&] {
+        faults();
+        driver.step();
+        return faults();
+    };
+    EXPECT_THAT(faults(), IsEmpty()) << "first seen";
+    EXPECT_THAT(faults(), IsEmpty()) << "seen again at the same moment";
+    driver.step();
+    EXPECT_THAT(faults(), AllOf(HasSubstr("the text UI/Menu/Title lies half under UI/Inset"),
+                                HasSubstr("the text UI/Menu/Text lies half under UI/Middle")));
+    const Ref<Node> inset = driver.find("Inset");
+    const Vec3 rest = inset->localPosition();
+    inset->setLocalPosition(rest + Vec3(40, 0, 0));
+    driver.step();
+    EXPECT_THAT(faults(), Not(HasSubstr("UI/Inset"))) << "moved since the last check";
+    inset->setLocalPosition(rest);
+    const Tween in = tween::moveLocal(inset, rest, 1);
+    EXPECT_THAT(looked(), Not(HasSubstr("UI/Inset"))) << "on its way in";
+    in.kill();
+    EXPECT_THAT(looked(), HasSubstr("the text UI/Menu/Title lies half under UI/Inset")) << "at rest";
+
+    inset->hide();
+    driver.find("Middle")->setLocalPosition(Vec3(-400, 0, 0));
+    EXPECT_THAT(looked(), IsEmpty()) << "the menu's texts under the panel whole";
+    driver.find("Middle")->hide();
+    driver.find("Dot")->show();
+    Sight::lookAgain();
+    ASSERT_GT(shareUnder(box("Title"), area("Dot")), 0.1f);
+    EXPECT_THAT(looked(), IsEmpty()) << "a mark smaller than the title on it";
+}
+
 // A mark that follows a model, itself a button, may be carried onto a button in the corner: a touch there goes to one
 // of them. Two buttons side by side, whose soft shadows alone meet, lie apart.
 TEST(ScreenCheck, ButtonsThatLieOnEachOtherMeetButButtonsWhoseShadowsAloneMeetDoNot) {

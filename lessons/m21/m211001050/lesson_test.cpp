@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m211001050/weathering.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m211001050 {
 namespace {
@@ -298,6 +299,47 @@ TEST_F(WeatheringLesson, NumbersOutsideTheListsChangeNothing) {
     growth->Func_PlayAnim();
     EXPECT_FALSE(growth->isPlaying);
 }
+
+/// A screen of the lesson's own, from 4:3 to 21:9.
+class WeatheringOnScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+/// The sliding menu, opened over the water content with the cave's past and present shown, lies beside the middle
+/// panel and below the cave's picture, and its close button lies apart from its text.
+TEST_P(WeatheringOnScreen, TheMenuThePictureAndTheMiddlePanelKeepApart) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m211001050");
+    driver.untilScene("m211001050_Intro");
+    driver.tap("시작하기");
+    driver.untilScene("m211001050_play");
+    driver.until("풍화 작용 카드를 카메라로 비춰 보세요.");
+    driver.marker("WeatheringCard");
+    driver.until("Btn_ResetEarth");
+    driver.wait(2.5f);
+    driver.tap("Pin_Water");
+    driver.tap("살펴보기");
+    driver.until("Btn_MenuOpen", 5);
+    driver.tap("Btn_MenuOpen");
+    driver.wait(0.6f);
+    driver.tap("동굴의 옛날과 지금");
+    driver.until("LimestoneAnim/Back");
+    const auto area = [&](const char* name) { return Sight::screenArea(*driver.find(name)).value_or(Rect{}); };
+    const Rect menu = area("SlideBack"), picture = area("CaveView"), panel = area("LimestoneAnim/Back");
+    EXPECT_FALSE(menu.overlaps(panel));
+    EXPECT_FALSE(menu.overlaps(picture));
+    EXPECT_FALSE(picture.overlaps(panel));
+    const Rect close = area("Btn_MenuClose");
+    EXPECT_EQ(menu.intersection(close), close);
+    EXPECT_FALSE(close.overlaps(area("Page_Water/Text")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WeatheringOnScreen,
+                         testing::Values(std::pair(1024, 768), std::pair(1280, 800), std::pair(1280, 720),
+                                         std::pair(2400, 1080), std::pair(2520, 1080)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 }  // namespace
 }  // namespace vq::app::m211001050

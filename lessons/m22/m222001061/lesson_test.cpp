@@ -2,6 +2,7 @@
 
 #include "lessons/m22/m222001061/activity.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m222001061 {
 namespace {
@@ -157,6 +158,52 @@ TEST(M222001061Parts, AnIntroWithoutItsSceneFadesBackIn) {
     driver.waitFor([&] { return driver.find("Fade")->get<Image>()->color.a < 0.01f; }, "the intro again", 3);
     driver.tap("시작하기");
 }
+
+/// A screen of the lesson's own, from 4:3 to 21:9.
+class M222001061OnScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+/// The calculator lies whole on the screen, its display below each tool's card and apart from the water's read-out,
+/// and its keys at the right edge work.
+TEST_P(M222001061OnScreen, TheCalculatorFitsBelowTheToolCards) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m222001061");
+    driver.tap("시작하기");
+    driver.untilScene(contentScene, 30);
+    driver.until("TrackingGuide");
+    driver.marker("JewelRing");
+    driver.until("Btn_MissionStart", 10);
+    driver.marker("-");
+    driver.tap("Btn_MissionStart");
+    driver.until("Btn_Select", 10);
+    driver.tap("Btn_Select");
+    driver.until("Icon_Calc", 10);
+    driver.wait(1.2f);
+    driver.tap("Icon_Calc");
+    driver.until("Key_Divide");
+    const auto area = [&](const char* name) { return Sight::screenArea(*driver.find(name)).value_or(Rect{}); };
+    const Rect whole = Rect::between(Vec2(0, 0), Screen::size());
+    const Rect calculator = area("CalcPanel");
+    EXPECT_EQ(whole.intersection(calculator), calculator);
+    for (const auto& [icon, card] : {std::pair("Icon_Cylinder", "CylinderPanel"), std::pair("Icon_Scale", "ScalePanel"),
+                                     std::pair("Icon_Ring", "RingPanel")}) {
+        driver.tap(icon);
+        driver.until(card);
+        EXPECT_FALSE(area(card).overlaps(area("ResultText"))) << card;
+        if (icon == String("Icon_Cylinder"))
+            EXPECT_FALSE(calculator.overlaps(area("WaterVolume"))) << "the water's read-out shows beside it";
+    }
+    for (const char* key : {"Key_8", "Key_Divide", "Key_2", "Key_Equal"}) driver.tap(key);
+    EXPECT_EQ(driver.text("DigitText"), "4");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, M222001061OnScreen,
+                         testing::Values(std::pair(1024, 768), std::pair(1280, 800), std::pair(1280, 720),
+                                         std::pair(2400, 1080), std::pair(2520, 1080)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 }  // namespace
 }  // namespace vq::app::m222001061
