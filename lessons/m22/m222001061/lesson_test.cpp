@@ -10,26 +10,27 @@ namespace {
 const char* const metalNames[5] = {"Gold", "Silver", "Copper", "Iron", "Aluminium"};
 const char* const jewelNames[5] = {"Diamond", "Ruby", "Sapphiere", "Emerald", "Opal"};
 
+/// Plays from the title to the table of tools, by touch on the marker laid before the camera.
+void playToTheTable(Driver& driver) {
+    driver.launch("m222001061");
+    driver.tap("시작하기");
+    driver.untilScene(contentScene, 30);
+    driver.until("TrackingGuide");
+    driver.marker("JewelRing");
+    driver.until("Btn_MissionStart", 10);
+    driver.marker("-");
+    driver.tap("Btn_MissionStart");
+    driver.until("Btn_Select", 10);
+    EXPECT_NE(driver.text("ScrollText").find("박힌"), String::npos) << driver.text("ScrollText");
+    driver.tap("Btn_Select");
+    driver.until("Icon_Scale", 10);
+    driver.wait(1.2f);
+}
+
 /// Plays the activity by touch on the marker laid before the camera.
 class M222001061 : public testing::Test {
 protected:
     Ref<Frax_Jewelry> activity() { return Frax_Jewelry::Instance(); }
-
-    void toTable() {
-        driver.launch("m222001061");
-        driver.tap("시작하기");
-        driver.untilScene(contentScene, 30);
-        driver.until("TrackingGuide");
-        driver.marker("JewelRing");
-        driver.until("Btn_MissionStart", 10);
-        driver.marker("-");
-        driver.tap("Btn_MissionStart");
-        driver.until("Btn_Select", 10);
-        EXPECT_NE(driver.text("ScrollText").find("박힌"), String::npos) << driver.text("ScrollText");
-        driver.tap("Btn_Select");
-        driver.until("Icon_Scale", 10);
-        driver.wait(1.2f);
-    }
 
     String ringOf(Frax_Jewelry::RING_KIND kind) { return metalNames[static_cast<int>(kind)]; }
 
@@ -59,7 +60,7 @@ protected:
 };
 
 TEST_F(M222001061, TheMissionIsMetByWeighingMeasuringCalculatingAndSettingTheJewel) {
-    toTable();
+    playToTheTable(driver);
     const String answer = ringOf(activity()->ringAnswer);
     const String jewel = jewelNames[static_cast<int>(activity()->jewerlyAnswer)];
 
@@ -168,18 +169,7 @@ TEST_P(M222001061OnScreen, TheCalculatorFitsBelowTheToolCards) {
     const ScreenSize screen(GetParam().first, GetParam().second);
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;
-    driver.launch("m222001061");
-    driver.tap("시작하기");
-    driver.untilScene(contentScene, 30);
-    driver.until("TrackingGuide");
-    driver.marker("JewelRing");
-    driver.until("Btn_MissionStart", 10);
-    driver.marker("-");
-    driver.tap("Btn_MissionStart");
-    driver.until("Btn_Select", 10);
-    driver.tap("Btn_Select");
-    driver.until("Icon_Calc", 10);
-    driver.wait(1.2f);
+    playToTheTable(driver);
     driver.tap("Icon_Calc");
     driver.until("Key_Divide");
     const auto area = [&](const char* name) { return Sight::screenArea(*driver.find(name)).value_or(Rect{}); };
