@@ -97,6 +97,27 @@ TEST_F(E152001011OnA16To10Tablet, TheColourChartCoversTheCardsBelowIt) {
     EXPECT_FALSE(driver.isVisible("Btn_LiquidNext"));
 }
 
+/// On a 21:9 phone the droppers' cards lie beside the colour chart, and the cue to page back above them gives way to
+/// it rather than show half under it.
+class E152001011OnAWidePhone : public E152001011 {
+protected:
+    void SetUp() override {
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        E152001011::SetUp();
+    }
+    const ScreenSize screen{2400, 1080};
+};
+
+TEST_F(E152001011OnAWidePhone, TheCueToPageBackGivesWayToTheColourChart) {
+    driver.tap("Btn_LiquidNext");
+    driver.wait(0.5f);
+    ASSERT_TRUE(driver.isVisible("BeakerCue"));
+    driver.tap("Btn_ColorTable");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("ColorChart"));
+    EXPECT_FALSE(driver.isVisible("BeakerCue"));
+}
+
 TEST_F(E152001011, PagingStopsAtTheEndsAndTheOpeningComesOnce) {
     for (int page = 0; page < 3; ++page) driver.tap("Btn_LiquidNext");
     driver.wait(0.6f);
