@@ -185,7 +185,7 @@ Look lookOf(Driver& driver, const String& name) {
 }
 
 // The stage clock as the pupil sees it: the man runs and the stone rolls towards him, it reaches him as the stage's
-// minute runs out, and he is knocked down and stays down.
+// minute runs out, and he is knocked down and stays down until the stage is played again.
 TEST_F(M222001064, TheClockShowsAStoneRollingOntoARunningManUntilTheTimeRunsOut) {
     enter();
     const Ref<Frax_EventTimerManager> clock = driver.get<Frax_EventTimerManager>("Flow");
@@ -219,6 +219,13 @@ TEST_F(M222001064, TheClockShowsAStoneRollingOntoARunningManUntilTheTimeRunsOut)
     driver.wait(3);
     EXPECT_TRUE(down == lookOf(driver, "Man")) << "and stays down";
     EXPECT_NEAR(Sight::screenArea(*driver.find("Stone"))->x, target.x, 1);
+
+    // Played again, the stage's clock starts afresh: the stone back at the start, the man up and running.
+    driver.tap("RestartPopUp/Window/Buttons/Btn_Restart");
+    driver.untilHidden("RestartPopUp");
+    driver.wait(0.5f);
+    EXPECT_NEAR(Sight::screenArea(*driver.find("Stone"))->x, startX, 10);
+    EXPECT_FALSE(down == lookOf(driver, "Man"));
 }
 
 TEST_F(M222001064, ATimeOutOffersARestartThatShowsTheHints) {
