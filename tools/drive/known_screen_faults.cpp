@@ -13,6 +13,30 @@ const std::vector<KnownScreenFault> known = {
     {"e161001019", "Book/Stars/",
      "the constellations and their names are drawn on the screen's canvas where the stars lie in the sky, so that "
      "turning brings them in, but the screen check takes them for what turns with the view"},
+    {"e131002096", "and GlobalButtons/Btn_GoFirst/Button lie on each other",
+     "in the viewer the description card's close button and the home button stand at different depths and meet as the "
+     "eyes see them: they are not placed apart yet"},
+    {"e151002066", "and OfFirstPanel/ButtonOfFirst_HMD lie on each other",
+     "in the viewer the home button and the activity board's choices stand at different depths and meet as the eyes "
+     "see them: they are not placed apart yet"},
+    {"e161001050", "and Player/ModeCommon/ButtonMenuExit lie on each other",
+     "in the viewer the exit button and the next button stand at different depths and meet as the eyes see them: they "
+     "are not placed apart yet"},
+    {"m220001101", "and Env_Mission01/DropButtons/Btn_Zoom lie on each other",
+     "in the viewer the door button and the zoom button stand at different depths and meet as the eyes see them: they "
+     "are not placed apart yet"},
+    {"m220001101", "and Env_Mission02/ObjectButtons/Btn_Bottle2 lie on each other",
+     "in the viewer a colour of the palette and the second bottle's button stand at different depths and meet as the "
+     "eyes see them: they are not placed apart yet"},
+    {"m221001057", "and Player/ZoomBack/Btn_ZoomBack lie on each other",
+     "in the viewer the back button and the reset button stand at different depths and meet as the eyes see them: they "
+     "are not placed apart yet"},
+    {"m231001070", "and UI_Canvas_Sub/Btn_Close lie on each other",
+     "in the viewer the two close buttons of the main and the sub panel stand at different depths and meet as the eyes "
+     "see them: they are not placed apart yet"},
+    {"m232001087", "and starRating/Player/UI_Canvas/UI_Mission/Btn_NextLevel lie on each other",
+     "in the viewer the meter's close button and the next level's button stand at different depths and meet as the "
+     "eyes see them: they are not placed apart yet"},
 };
 
 }  // namespace

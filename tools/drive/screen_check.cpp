@@ -388,19 +388,31 @@ bool isShutAway(const Seen& button, const std::vector<Seen>& all) {
     });
 }
 
+/// Whether two buttons on world canvases that lie at different depths meet as the eye sees them: the other's box
+/// carried along the lines of sight into the first one's canvas covers more than a unit of it there. Seen at a slant
+/// or leant, the boxes round their pictures on the screen meet although the two lie apart.
+bool meetAsSeen(const Seen& a, const Seen& b) {
+    const std::optional<float> share = shareAsSeen(a, b);
+    const std::optional<Rect> box = onCanvas(a);
+    return share && box && *share * areaOf(*box) > 1;
+}
+
 /// Whether two usable buttons lie on each other, as a mark that follows a model does on a button in the corner: a
-/// touch where they meet goes to one of them, and the pupil cannot tell which. Their soft shadows may meet, and a
-/// button on its way in or out, an open dropdown's list against its own button, and a button shut away under a dim
-/// are passed over.
+/// touch where they meet goes to one of them, and the pupil cannot tell which; in the viewer also two at rest in the
+/// world on canvases at different depths, as a row before the eyes and the menu below them, which meet so whichever
+/// way the head turns, and which a gaze that rests where they meet cannot tell apart. Their soft shadows may meet,
+/// and a button on its way in or out, an open dropdown's list against its own button, and a button shut away under a
+/// dim are passed over.
 bool buttonsMeet(const Seen& a, const Seen& b, const std::vector<Seen>& all) {
-    if (a.node == b.node || !stayTogether(a, b) || isBelow(*a.node, *b.node) || isBelow(*b.node, *a.node)) return false;
+    if (a.node == b.node || !stayTogetherAsTurned(a, b) || isBelow(*a.node, *b.node) || isBelow(*b.node, *a.node))
+        return false;
     const Rect both = bodyOf(a).intersection(bodyOf(b));
     if (both.width <= ScreenCheck::slack || both.height <= ScreenCheck::slack) return false;
     if (isOwnList(*a.node, *b.node) || isOwnList(*b.node, *a.node)) return false;
     for (const Seen* each : {&a, &b}) {
         if (isInMotion(*each->node) || isFadingOut(*each->node) || isShutAway(*each, all)) return false;
     }
-    return meetOnTheirCanvas(a, b);
+    return stayTogether(a, b) ? meetOnTheirCanvas(a, b) : meetAsSeen(a, b);
 }
 
 /// The shape of a rounded card without the margin that its quads keep round it for the smooth edge, where nothing of

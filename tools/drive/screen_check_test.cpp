@@ -604,6 +604,42 @@ TEST(ScreenCheck, InTheViewerAButtonBelowAPanelOfAnotherCanvasIsNotUnderItThough
     EXPECT_THAT(faults(), HasSubstr("the button Row/Play lies half under Film/Screen"));
 }
 
+// A look-down menu near the eyes and a row of a lesson further off, both at rest in the world: where they meet as the
+// eyes see them they meet whichever way the head turns; apart, their boxes on the screen meet only while it leans.
+TEST(ScreenCheck, InTheViewerButtonsAtDifferentDepthsMeetAsTheEyesSeeThem) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Menu:
+    Canvas: {mode: World, alwaysOnTop: true}
+    size: [300, 80]
+    scale: 0.002
+    position: [0, -0.4, 2]
+    rotation: [11, 0, 0]
+    children: [{Home: {use: theme/button, text: 처음으로, anchor: fill}}]
+- Row:
+    Canvas: {mode: World, alwaysOnTop: true}
+    size: [300, 90]
+    scale: 0.0026
+    position: [0, -0.33, 3.4]
+    children: [{Look: {use: theme/button, text: 살펴보기, anchor: fill}}]
+)");
+    enterTheViewer(driver);
+    driver.turn(0, 0, 25);
+    Sight::lookAgain();
+    ASSERT_TRUE(meet(area("Look"), area("Home"), 10)) << "leant, their boxes on the screen meet";
+    EXPECT_THAT(faults(), IsEmpty());
+
+    driver.turn(0, 0);
+    driver.find("Row")->setLocalPosition(Vec3(0, -0.48, 3.4));
+    EXPECT_THAT(faults(), HasSubstr("the buttons Row/Look and Menu/Home lie on each other"));
+    driver.turn(15, -10);
+    EXPECT_THAT(faults(), HasSubstr("the buttons Row/Look and Menu/Home lie on each other")) << "turned aside";
+    Stereo::setEnabled(false);
+    driver.step();
+    EXPECT_THAT(faults(), Not(HasSubstr("lie on each other"))) << "off the viewer the view may move the eyes";
+}
+
 TEST(ScreenCheck, WhatAScrollViewCutsOffIsScrolledInButTheViewItselfKeepsToTheScreen) {
     Driver driver;
     driver.scene(R"(

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+
+#include "engine/ui/ui_rect.h"
 #include "lessons/e14/e141001037/sedimentary_rock.h"
 #include "tools/drive/driver.h"
 
@@ -61,6 +65,38 @@ TEST(E141001037, WatchesTheFilmsAndOpensEverySampleByGaze) {
     driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_End");
     driver.untilQuit();
+}
+
+/// Degrees above the eyes' level at which the eyes see a point.
+float pitchOf(Vec3 point) {
+    const Vec3 sight = point - Camera::main()->node().position();
+    return std::atan2(sight.y, std::sqrt(sight.x * sight.x + sight.z * sight.z)) * 180 / pi;
+}
+
+// The samples' buttons keep clear of the look-down menu below them: eyes that slide down off a button by the width of
+// the gaze's ring and rest there choose nothing, neither the sample again nor a menu button.
+TEST(E141001037, EyesThatSlideDownOffASamplesButtonAndRestChooseNoMenuButton) {
+    constexpr float gap = 2;  // degrees: the ring round the gaze's dot, and a little room
+    Driver driver;
+    driver.launch("e141001037");
+    driver.until("Btn_HmdMode");
+    driver.tap("Btn_HmdMode");
+    driver.until("Btn_Samples", 20);
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze("Btn_Samples");
+    driver.until("Btn_Look_0", 10);
+    driver.until(JUtil::FindTransform(driver.find("Sample_1"), "Popup"), 40);
+    driver.holdStill(Driver::stillSeconds);
+    for (const char* look : {"Btn_Look_0", "Btn_Look_1", "Btn_Look_2"}) {
+        driver.gaze(look);
+        driver.waitFor([&] { return !JUtil::FindTransform(driver.find(look)->parent()->parent(), "Arrow")->active(); },
+                       "the sample to open", 5);
+        const std::array<Vec3, 4> corners = UiRect::of(*driver.find(look)).worldCorners();
+        const float edge = pitchOf((corners[0] + corners[3]) / 2);
+        while (std::asin(Camera::main()->node().forward().y) * 180 / pi > edge - gap) driver.turn(0, -0.5f);
+        driver.holdStill(Driver::stillSeconds);
+        EXPECT_TRUE(driver.isVisible("Phase2_1")) << look << ": the eyes stay with the samples";
+    }
 }
 
 }  // namespace vq::app::e141001037

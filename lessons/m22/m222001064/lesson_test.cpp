@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "frameworks/program_kit/outline.h"
 #include "lessons/m22/m222001064/experiments.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m222001064 {
 namespace {
@@ -148,6 +150,82 @@ TEST_F(M222001064, HeatedSteelStaysHotForFifteenSecondsOutOfTheFire) {
     driver.dragViaPoints(
         "Tongs", {{onScreen("Ball_Steel"), 0.3f}, {onScreen("Campfire"), 9}, {aside, 10}, {aboveTheRing(), 0.3f}});
     driver.until("GuideMoringStar", 8);
+}
+
+/// What the screen shows of a node: its pixels on a grid over its area, and how many differ from the clock's ground.
+struct Look {
+    std::vector<Color> grid;
+    int drawn = 0;
+    bool operator==(const Look& other) const {
+        for (size_t i = 0; i < grid.size(); ++i) {
+            const Color a = grid[i], b = other.grid[i];
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.1f) return false;
+        }
+        return true;
+    }
+};
+
+Look lookOf(Driver& driver, const String& name) {
+    const Bitmap shot = Display::screenshot();
+    const auto pixel = [&](Vec2 at) {
+        const Vec2 share = at / Screen::size();
+        return shot.pixel(int(share.x * shot.width()), int(share.y * shot.height()));
+    };
+    const Rect bar = *Sight::screenArea(*driver.find("TimerUI")), area = *Sight::screenArea(*driver.find(name));
+    const Color plain = pixel(Vec2(bar.x + bar.width * 0.6f, bar.y + bar.height * 0.2f));
+    Look look;
+    for (float u = 0.1f; u < 0.95f; u += 0.08f) {
+        for (float v = 0.1f; v < 0.95f; v += 0.08f) {
+            const Color seen = pixel(Vec2(area.x + u * area.width, area.y + v * area.height));
+            look.grid.push_back(seen);
+            look.drawn += std::abs(seen.r - plain.r) + std::abs(seen.g - plain.g) + std::abs(seen.b - plain.b) > 0.15f;
+        }
+    }
+    return look;
+}
+
+// The stage clock as the pupil sees it: the man runs and the stone rolls towards him, it reaches him as the stage's
+// minute runs out, and he is knocked down and stays down until the stage is played again.
+TEST_F(M222001064, TheClockShowsAStoneRollingOntoARunningManUntilTheTimeRunsOut) {
+    enter();
+    const Ref<Frax_EventTimerManager> clock = driver.get<Frax_EventTimerManager>("Flow");
+    driver.tap("Btn_Potal");
+    driver.until("TimerUI", 5);
+    driver.wait(1);
+    std::vector<Look> running;
+    const float startX = Sight::screenArea(*driver.find("Stone"))->x;
+    for (int step = 0; step < 4; ++step, driver.wait(0.12f)) running.push_back(lookOf(driver, "Man"));
+    const Look stone = lookOf(driver, "Stone");
+    EXPECT_GT(running[0].drawn, 10) << "the man is a figure on the white of the clock, not a disc";
+    EXPECT_LT(running[0].drawn, int(running[0].grid.size()) * 2 / 3);
+    EXPECT_FALSE(running[0] == running[1] && running[1] == running[2]) << "the man runs";
+    driver.wait(0.15f);
+    EXPECT_FALSE(stone == lookOf(driver, "Stone")) << "the stone rolls";
+    driver.wait(20);
+    const Rect target = *Sight::screenArea(*driver.find("StoneTarget"));
+    const float nowX = Sight::screenArea(*driver.find("Stone"))->x;
+    EXPECT_GT(nowX, startX + (target.x - startX) * 0.25f);
+    EXPECT_LT(nowX, target.x - (target.x - startX) * 0.5f) << "a third of the minute has gone";
+
+    driver.until("RestartPopUp", 45);
+    EXPECT_TRUE(clock->eventTriger);
+    const Rect stoneAt = *Sight::screenArea(*driver.find("Stone")), man = *Sight::screenArea(*driver.find("Man"));
+    EXPECT_NEAR(stoneAt.x, target.x, 1);
+    EXPECT_NEAR(stoneAt.y, target.y, 1);
+    EXPECT_GE(stoneAt.x + stoneAt.width, man.x) << "the stone has reached the man";
+    driver.wait(1.5f);
+    const Look down = lookOf(driver, "Man");
+    for (const Look& step : running) EXPECT_FALSE(down == step) << "the man is knocked down";
+    driver.wait(3);
+    EXPECT_TRUE(down == lookOf(driver, "Man")) << "and stays down";
+    EXPECT_NEAR(Sight::screenArea(*driver.find("Stone"))->x, target.x, 1);
+
+    // Played again, the stage's clock starts afresh: the stone back at the start, the man up and running.
+    driver.tap("RestartPopUp/Window/Buttons/Btn_Restart");
+    driver.untilHidden("RestartPopUp");
+    driver.wait(0.5f);
+    EXPECT_NEAR(Sight::screenArea(*driver.find("Stone"))->x, startX, 10);
+    EXPECT_FALSE(down == lookOf(driver, "Man"));
 }
 
 TEST_F(M222001064, ATimeOutOffersARestartThatShowsTheHints) {
