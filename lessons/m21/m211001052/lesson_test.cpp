@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "lessons/m21/m211001052/gaze.h"
 #include "lessons/m21/m211001052/play.h"
 #include "lessons/m21/m211001052/sound.h"
 #include "shell/core/package_store.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m211001052 {
 namespace {
@@ -126,6 +129,37 @@ TEST_P(M211001052, TheOpeningsBookTakesThePlaceOfItsNotice) {
     driver.waitFor([&] { return driver.find("ExperienceBtn")->activeInHierarchy(); }, "the experience button", 30);
     EXPECT_FALSE(driver.find("Book")->activeInHierarchy());
     EXPECT_FALSE(driver.isVisible("NotifyText"));
+}
+
+// Every slot of the book's list lies on its page, left of the spine, and never under the cover as it shuts in the
+// opening.
+TEST_P(M211001052, TheBooksSlotsKeepToTheirPage) {
+    driver.launch("m211001052");
+    enterPlay(false);
+    driver.waitFor([&] { return driver.find("LeftInfo")->activeInHierarchy(); }, "the open book", 10);
+    std::set<std::string> past;
+    std::set<std::string> covered;
+    int looks = 0;
+    while (!driver.find("ExperienceBtn")->activeInHierarchy() && looks < 300) {
+        driver.wait(0.1f);
+        ++looks;
+        if (!driver.isVisible("LeftInfo")) continue;
+        const std::optional<Rect> spine = Sight::screenArea(*driver.find("Spine"));
+        const std::optional<Rect> cover =
+            driver.isVisible("Cover") ? Sight::screenArea(*driver.find("Cover")) : std::nullopt;
+        ASSERT_TRUE(spine);
+        for (int i = 0; i < 15; ++i) {
+            const std::string slot = formatText("Slot_{0}", i);
+            const std::optional<Rect> area = Sight::screenArea(*driver.find(slot));
+            ASSERT_TRUE(area) << slot;
+            if (area->max().x > spine->center().x) past.insert(slot);
+            if (cover && area->intersection(*cover).width > 0 && area->intersection(*cover).height > 0)
+                covered.insert(slot);
+        }
+    }
+    EXPECT_GT(looks, 10) << "the book was seen";
+    EXPECT_EQ(testing::PrintToString(past), "{}") << "past the spine";
+    EXPECT_EQ(testing::PrintToString(covered), "{}") << "under the cover";
 }
 
 /// On a 16:10 tablet the camera's view lends the world canvas its own shape while the opening book comes up; back in

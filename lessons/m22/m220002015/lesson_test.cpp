@@ -88,6 +88,36 @@ std::string lowerThingsHidden(Driver& driver) {
     return hidden;
 }
 
+/// The things in the basket that are not seen whole: cut at the edge of the screen or an eye, or under a question
+/// shown at the top. One a line.
+std::string basketThingsCut(Driver& driver) {
+    Sight::lookAgain();
+    std::vector<DrawnShape> questions;
+    for (int text = 0; text < 4; ++text) {
+        for (const DrawnShape& shape : drawnBelow(*driver.find(formatText("Text_{0}", text))))
+            questions.push_back(shape);
+        for (const DrawnShape& shape : drawnBelow(*driver.find(formatText("V_Text_{0}", text))))
+            questions.push_back(shape);
+    }
+    std::string cut;
+    for (int item = 0; item < 10; ++item) {
+        const Ref<Node> thing = driver.find(formatText("Obj_{0}", item));
+        if (thing->parent() == driver.find(formatText("Home_{0}", item))) continue;  // still on its shelf
+        for (const DrawnShape& shape : drawnBelow(*thing)) {
+            const std::string eye = shape.eye == Eye::Right ? " (right)" : "";
+            if (shape.whole.max().y > shape.picture.max().y + 0.5f || shape.whole.y < shape.picture.y - 0.5f ||
+                shape.whole.x < shape.picture.x - 0.5f || shape.whole.max().x > shape.picture.max().x + 0.5f)
+                cut += thing->name() + " past the edge" + eye + "\n";
+            for (const DrawnShape& question : questions) {
+                const Rect both = shape.area.intersection(question.area);
+                if (question.eye == shape.eye && both.width > 0 && both.height > 0)
+                    cut += thing->name() + " under the question" + eye + "\n";
+            }
+        }
+    }
+    return cut;
+}
+
 }  // namespace
 
 TEST(M220002015, PicksFillTheBasketTheBalanceTipsToTheHeavierPanAndTheScoresFindTheOpportunityCost) {
@@ -362,6 +392,41 @@ TEST(M220002015, TheUpperShelfLeavesTheThingsBelowItWhole) {
     driver.gaze("Board2");
     EXPECT_TRUE(driver.isVisible("Obj_3") && driver.isVisible("Obj_4") && driver.isVisible("Tag_9"));
     EXPECT_EQ(lowerThingsHidden(driver), "");
+}
+
+/// What the pupil has put in the basket is seen whole below the question, on a wide screen and a tablet's and in the
+/// viewer as the head turns to the basket.
+TEST(M220002015, TheBasketsThingsAreSeenWhole) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 768)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("m220002015");
+        driver.tap("시작하기");
+        driver.tap("ChoiceHit_0");
+        for (int pick = 0; pick < 3; ++pick) driver.tap(formatText("Obj_{0}", pick));
+        EXPECT_TRUE(driver.isVisible("Obj_0") && driver.isVisible("Obj_2"));
+        EXPECT_EQ(basketThingsCut(driver), "");
+        driver.tap("다음 질문");
+        driver.tap("Obj_8");
+        driver.tap("Obj_9");
+        EXPECT_TRUE(driver.isVisible("Obj_9"));
+        EXPECT_EQ(basketThingsCut(driver), "");
+    }
+
+    Driver driver;
+    driver.launch("m220002015");
+    driver.tap("Btn_Viewer");
+    driver.wait(1);
+    for (const char* look : {"V_Choice_0", "Obj_0", "Obj_1", "Obj_2", "V_Btn_Q2_0", "Obj_8", "Obj_9"}) {
+        driver.gaze(look);
+        driver.wait(2.1f);
+        driver.holdStill(6);
+    }
+    driver.gaze("Basket_0");
+    driver.holdStill(6);
+    EXPECT_TRUE(driver.isVisible("Obj_0") && driver.isVisible("Obj_9"));
+    EXPECT_EQ(basketThingsCut(driver), "");
 }
 
 }  // namespace vq::app::m220002015
