@@ -28,9 +28,6 @@ const std::vector<KnownScreenFault> known = {
     {"m220001101", "and Env_Mission02/ObjectButtons/Btn_Bottle2 lie on each other",
      "in the viewer a colour of the palette and the second bottle's button stand at different depths and meet as the "
      "eyes see them: they are not placed apart yet"},
-    {"m232001087", "and starRating/Player/UI_Canvas/UI_Mission/Btn_NextLevel lie on each other",
-     "in the viewer the meter's close button and the next level's button stand at different depths and meet as the "
-     "eyes see them: they are not placed apart yet"},
 };
 
 }  // namespace
