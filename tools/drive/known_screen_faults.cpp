@@ -28,15 +28,6 @@ const std::vector<KnownScreenFault> known = {
     {"m220001101", "and Env_Mission02/ObjectButtons/Btn_Bottle2 lie on each other",
      "in the viewer a colour of the palette and the second bottle's button stand at different depths and meet as the "
      "eyes see them: they are not placed apart yet"},
-    {"m221001057", "and Player/ZoomBack/Btn_ZoomBack lie on each other",
-     "in the viewer the back button and the reset button stand at different depths and meet as the eyes see them: they "
-     "are not placed apart yet"},
-    {"m231001070", "and UI_Canvas_Sub/Btn_Close lie on each other",
-     "in the viewer the two close buttons of the main and the sub panel stand at different depths and meet as the eyes "
-     "see them: they are not placed apart yet"},
-    {"m232001087", "and starRating/Player/UI_Canvas/UI_Mission/Btn_NextLevel lie on each other",
-     "in the viewer the meter's close button and the next level's button stand at different depths and meet as the "
-     "eyes see them: they are not placed apart yet"},
 };
 
 }  // namespace
