@@ -13,12 +13,6 @@ const std::vector<KnownScreenFault> known = {
     {"e161001019", "Book/Stars/",
      "the constellations and their names are drawn on the screen's canvas where the stars lie in the sky, so that "
      "turning brings them in, but the screen check takes them for what turns with the view"},
-    {"m220001101", "and Env_Mission01/DropButtons/Btn_Zoom lie on each other",
-     "in the viewer the door button and the zoom button stand at different depths and meet as the eyes see them: they "
-     "are not placed apart yet"},
-    {"m220001101", "and Env_Mission02/ObjectButtons/Btn_Bottle2 lie on each other",
-     "in the viewer a colour of the palette and the second bottle's button stand at different depths and meet as the "
-     "eyes see them: they are not placed apart yet"},
 };
 
 }  // namespace
