@@ -113,6 +113,8 @@ TEST_F(CommonTour, GesturesWorkOnAVeryHighScreenAndAMarkerMayLieThereFromTheStar
 
 TEST_F(CommonTour, WindowsReportPagesChoicesAndClosing) {
     launchToMarkerHint();
+    driver.marker("Globe");
+    driver.wait(0.5f);
     List<int> heard;
     const auto hear = [&](int number) { heard.add(number); };
     ArLearningWindowGroupUI::Instance()->ShowPanel(ArLearningWindowGroupUI::MsgType::Type03, {"육지", "바다", "공기"},
@@ -147,6 +149,18 @@ TEST_F(CommonTour, ASubtitleGivesWayToTheMarkerHint) {
     driver.wait(0.5f);
     EXPECT_TRUE(driver.isVisible("SubtitleText"));
     driver.tap("Btn_CloseSubtitle");
+}
+
+// So does a learning window: the content that it tells of is closed while the hint asks for a marker.
+TEST_F(CommonTour, ALearningWindowGivesWayToTheMarkerHint) {
+    launchToMarkerHint();
+    ArLearningWindowGroupUI::Instance()->ShowPanel(ArLearningWindowGroupUI::MsgType::Type02, "바다는 넓습니다.");
+    driver.wait(0.4f);
+    EXPECT_FALSE(driver.isVisible("LearningText_2"));
+    driver.marker("Globe");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("LearningText_2"));
+    driver.tap("LearningWindow_2/Btn_CloseWindow");
 }
 
 TEST_F(CommonTour, AnInstructionFadesInOnlyOnceAndClosingRunsEveryAction) {

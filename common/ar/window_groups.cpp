@@ -70,6 +70,21 @@ void ArPageStepper::turn(int step) {
     rightBtnObject->setActive(currentPage == 0 || currentPage != totalPage);
 }
 
+void ArLearningWindowGroupUI::wake() {
+    ArGroupUI::wake();
+    for (const Ref<Node>& window : msgWIndow)
+        if (const Ref<CanvasGroup> group = window->get<CanvasGroup>()) windowGroups.add(group);
+}
+
+void ArLearningWindowGroupUI::update() {
+    const Ref<ArMarkerBasicMsgWindowGroupUI> hint = ArMarkerBasicMsgWindowGroupUI::find();
+    const bool asking = hint && hint->canvasGroup && hint->canvasGroup->alpha() > 0;
+    for (const Ref<CanvasGroup>& group : windowGroups) {
+        group->setAlpha(asking ? 0 : 1);
+        group->interactable = group->blocksRaycasts = !asking;
+    }
+}
+
 void ArLearningWindowGroupUI::openWindow(MsgType type, const String& text) {
     currentPage = 0;
     showOnly(msgWIndow, static_cast<int>(type));

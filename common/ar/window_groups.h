@@ -87,7 +87,8 @@ protected:
     Callback<int> OnPageChange;
 };
 
-/// Five message windows, one at a time.
+/// Five message windows, one at a time. Each steps aside while the marker hint asks for a marker: the content that it
+/// tells of is closed then, and a window at the bottom would cover half of the hint on a taller screen.
 class ArLearningWindowGroupUI : public ArGroupUI<ArLearningWindowGroupUI>, public ArPageStepper {
 public:
     enum class MsgType { Type01, Type02, Type03, Type04, Type05 };
@@ -107,10 +108,13 @@ public:
     void TestCloseCallBack() { logInfo("닫기 콜백"); }
 
 private:
+    void wake() override;
+    void update() override;
     void openWindow(MsgType type, const String& text);
     void rebuildDots();
 
     Callback<> OnCloseCallBack;
+    List<Ref<CanvasGroup>> windowGroups;  ///< those of the windows that have one
     List<Ref<Image>> pointArray;
     List<String> msgArray;
 

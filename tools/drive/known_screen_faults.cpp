@@ -13,21 +13,6 @@ const std::vector<KnownScreenFault> known = {
     {"e161001019", "Book/Stars/",
      "the constellations and their names are drawn on the screen's canvas where the stars lie in the sky, so that "
      "turning brings them in, but the screen check takes them for what turns with the view"},
-    {"e131002096", "and GlobalButtons/Btn_GoFirst/Button lie on each other",
-     "in the viewer the description card's close button and the home button stand at different depths and meet as the "
-     "eyes see them: they are not placed apart yet"},
-    {"e151002066", "and OfFirstPanel/ButtonOfFirst_HMD lie on each other",
-     "in the viewer the home button and the activity board's choices stand at different depths and meet as the eyes "
-     "see them: they are not placed apart yet"},
-    {"e161001050", "and Player/ModeCommon/ButtonMenuExit lie on each other",
-     "in the viewer the exit button and the next button stand at different depths and meet as the eyes see them: they "
-     "are not placed apart yet"},
-    {"m220001101", "and Env_Mission01/DropButtons/Btn_Zoom lie on each other",
-     "in the viewer the door button and the zoom button stand at different depths and meet as the eyes see them: they "
-     "are not placed apart yet"},
-    {"m220001101", "and Env_Mission02/ObjectButtons/Btn_Bottle2 lie on each other",
-     "in the viewer a colour of the palette and the second bottle's button stand at different depths and meet as the "
-     "eyes see them: they are not placed apart yet"},
 };
 
 }  // namespace

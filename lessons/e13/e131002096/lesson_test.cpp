@@ -99,6 +99,20 @@ TEST_P(E131002096, VisitsEveryPlaceByGazeAndTurnsThePersonsCards) {
     driver.untilScene("Main");
 }
 
+/// In the viewer the pupil looks down to a description card's close button, and the home button below the view comes
+/// round with the head: the close button stands beside the card, clear of it, so that the eyes never see the two meet.
+TEST(E131002096InTheViewer, TheDescriptionsCloseButtonKeepsClearOfTheHomeButton) {
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    video_lobby::startInMode(driver, "e131002096", true);
+    untilState(driver, ContentStates::MAP);
+    select(driver, "Map/ZoomBtn_Ojh");
+    untilState(driver, ContentStates::PLAY_OJH);
+    ASSERT_TRUE(driver.find("GlobalButtons/Btn_GoFirst")->active());
+    openAndClose(driver, "ZoomBtn_Room_Ojh", "Des_Ojh");
+    openAndClose(driver, "ZoomBtn_Wood_Oj", "Des_Oj");
+}
+
 INSTANTIATE_TEST_SUITE_P(, E131002096, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 

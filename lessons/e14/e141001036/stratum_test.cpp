@@ -2,6 +2,7 @@
 
 #include "lessons/e14/e141001036/stratum.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e141001036 {
 
@@ -147,5 +148,32 @@ TEST(E141001036, TheMenuUnlockedByAnEarlierScanShowsTheContent) {
     driver.tap("Btn_Phase_1");
     driver.until("Layer_1", 5);
 }
+
+/// From 16:10 to 4:3 the window of strata photos stands below the hint above it, which stays whole to read; at 16:9
+/// and 21:9 the window covers it whole.
+class E141001036OnATallerScreen : public testing::TestWithParam<std::pair<int, int>> {
+protected:
+    const ScreenSize screen{GetParam().first, GetParam().second};
+    Driver driver;
+};
+
+TEST_P(E141001036OnATallerScreen, TheGalleryStandsBelowTheHint) {
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("e141001036");
+    driver.until("Btn_Markerless(Clone)");
+    driver.tap("Btn_Markerless(Clone)");
+    driver.until("Entry_1");
+    driver.tap("Btn_Phase_1");
+    driver.until("Layer_1");
+    driver.tap("Btn_Gallery");
+    driver.wait(0.5f);
+    driver.wait(0.5f);
+    const Ref<Node> hint = driver.find("Phase1_1_UI/Hint");
+    ASSERT_TRUE(driver.isVisible(hint));
+    EXPECT_FALSE(Sight::screenArea(*hint)->overlaps(*Sight::screenArea(*driver.find("GalleryHud"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, E141001036OnATallerScreen,
+                         testing::Values(std::pair(1280, 800), std::pair(1024, 768)));
 
 }  // namespace vq::app::e141001036

@@ -154,6 +154,27 @@ TEST(E151002066Course, QuitQuestionKeepsTheSoundTheButtonsShow) {
     EXPECT_FLOAT_EQ(main->AudioControll[0]->volume, 0.3f);
 }
 
+// In the viewer the board of the second activity stands clear above the home button below it on the left, so that the
+// eyes that look down to its choices never see one meet the home button; each choice opens its activity.
+class E151002066SecondActivity : public testing::TestWithParam<std::pair<const char*, State>> {};
+
+TEST_P(E151002066SecondActivity, ItsChoicesKeepClearOfTheHomeButtonInTheViewer) {
+    const auto [choice, state] = GetParam();
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    launch(driver, true);
+    Pupil pupil{driver, true};
+    pupil.press("ButtonPopulationRatio");
+    waitState(driver, State::ACTIVE_ACTIVITY2);
+    ASSERT_TRUE(shows(driver, "ButtonOfFirst_HMD"));
+    pupil.press(choice);
+    waitState(driver, state);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, E151002066SecondActivity,
+                         testing::Values(std::pair("PopulationByRegionUnder14", State::ACTIVE_ACTIVITY2_1),
+                                         std::pair("PopulationByRegion65andOlder", State::ACTIVE_ACTIVITY2_2)));
+
 // Hidden and shown again, a map slider starts from 1990 and still blends.
 TEST(E151002066Course, MapSliderBlendsAfterItsPanelReturns) {
     Driver driver;

@@ -334,6 +334,8 @@ void Playmanager::ColorTable() {
     buttonClick();
     colortableactive = !colortableactive;
     colortable->setActive(colortableactive);
+    // The message panel stands where the chart's top reaches on a taller screen: it gives way while the chart is open.
+    TextCanvasGroup->node().setActive(!colortableactive);
 }
 
 // ---- messages

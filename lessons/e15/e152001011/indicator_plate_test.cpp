@@ -97,6 +97,22 @@ TEST_F(E152001011OnA16To10Tablet, TheColourChartCoversTheCardsBelowIt) {
     EXPECT_FALSE(driver.isVisible("Btn_LiquidNext"));
 }
 
+/// There the message panel lies where the chart's upper part stands: it gives way while the chart is open rather than
+/// show half under it, and comes back as the chart closes.
+TEST_F(E152001011OnA16To10Tablet, TheMessageGivesWayToTheColourChart) {
+    driver.tap("Btn_SelectClear");
+    driver.wait(0.5f);
+    ASSERT_TRUE(driver.isVisible("Message"));
+    driver.tap("Btn_ColorTable");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("ColorChart"));
+    EXPECT_FALSE(driver.isVisible("Message"));
+    driver.tap("Btn_ColorTable");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("ColorChart"));
+    EXPECT_TRUE(driver.isVisible("Message"));
+}
+
 /// On a 21:9 phone the droppers' cards lie beside the colour chart, and the cue to page back above them gives way to
 /// it rather than show half under it.
 class E152001011OnAWidePhone : public E152001011 {

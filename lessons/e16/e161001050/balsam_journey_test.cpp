@@ -133,6 +133,34 @@ TEST_P(E161001050, TravelsFromTheRootThroughBothLeavesAndOut) {
 INSTANTIATE_TEST_SUITE_P(Modes, E161001050, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Viewer" : "Handheld"; });
 
+// In the viewer the way out of the plant stands where the eyes find it at the leaves' parting, and stays up until the
+// stem is entered again: from the end of the journey above the leaves it lies clear of the menu at the feet, so that
+// the eyes that look down to the menu's exit never see the two meet.
+TEST(E161001050InTheViewer, TheWayOutOfThePlantKeepsClearOfTheMenu) {
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    start(driver, true);
+    Pupil pupil{driver, true};
+    driver.waitFor([&] { return driver.get<EventTrigger>("Balsam")->enabled(); }, "the plant to become clickable", 12);
+    pupil.press("Balsam/Stem");
+    untilState(driver, S::eGAME_VR_LEAF_SELECT, 80);
+    pupil.press("LeafLeft");
+    untilState(driver, S::eGAME_VR_PHOTO_SYNTHESIS, 20);
+    untilState(driver, S::eGAME_VR_LEAF_SELECT, 27);
+    pupil.press("LeafRight");
+    untilState(driver, S::eGAME_VR_TRANSPIRATION_READY, 9);
+    untilState(driver, S::eGAME_VR_LEAF_SELECT, 30);
+    pupil.press("ButtonNext");
+    untilState(driver, S::eGAME_VR_END, 9);
+    driver.wait(2);
+    ASSERT_TRUE(shows(driver, "ButtonNext"));
+    for (const char* button :
+         {"ButtonMenuPrev", "ButtonMenuHome", "ButtonMenuPhotoSynthesis", "ButtonMenuExit", "ButtonNext"}) {
+        driver.gaze(button);
+        driver.wait(0.2f);
+    }
+}
+
 // The previous button steps one state down, also across the leaves; home forgets the leaves, the menu's home keeps
 // them, and the garden's previous button goes back to the choice of the view.
 TEST(E161001050Menu, StepsBackAndHomeKeepsOrForgetsTheLeaves) {

@@ -92,6 +92,32 @@ TEST_F(E162002025, FromTheHouseThroughTheDeepSeaToTheSeaFilm) {
     EXPECT_FALSE(driver.isVisible("Btn_SeaFilm")) << "no film opens under the learning window";
 }
 
+/// On a 16:10 tablet the deep sea's learning window along the bottom would lie over half of the marker hint, which
+/// asks for the marker once the content is closed: the window steps aside while the hint shows and comes back with the
+/// content.
+class E162002025OnA16To10Tablet : public E162002025 {
+protected:
+    void SetUp() override {
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        E162002025::SetUp();
+    }
+    const ScreenSize screen{1280, 800};
+};
+
+TEST_F(E162002025OnA16To10Tablet, TheLearningWindowGivesWayToTheMarkerHint) {
+    toTheSea();
+    driver.tap("Btn_Microplastics");
+    driver.until("LearningWindow_2", 2);
+    driver.tap("Btn_CloseContent");
+    driver.marker("-");
+    driver.until("MarkerGuide/Hint", 2);
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("LearningWindow_2"));
+    driver.marker("Environment");
+    driver.until("LearningWindow_2", 2);
+    EXPECT_FALSE(driver.isVisible("MarkerGuide"));
+}
+
 TEST_F(E162002025, FromTheFishToTheTableAndBack) {
     toTheSea();
     driver.tap("Btn_Microplastics");

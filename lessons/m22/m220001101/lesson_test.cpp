@@ -10,6 +10,8 @@ namespace {
 class Laboratory : public testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
+        // In the viewer no two buttons meet as the eyes see them, also where they stand at different depths.
+        if (viewer()) driver.checksScreen = Driver::ScreenChecks::Always;
         driver.launch("m220001101");
         driver.tap(viewer() ? "Btn_Viewer" : "Btn_Screen");
         driver.wait(1.5f);
