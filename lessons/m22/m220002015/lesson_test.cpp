@@ -88,8 +88,8 @@ std::string lowerThingsHidden(Driver& driver) {
     return hidden;
 }
 
-/// The things in the basket that are not seen whole: cut at the edge of the screen or an eye, or under a question
-/// shown at the top. One a line.
+/// The things in the basket that are not seen whole: cut at the edge of the screen or an eye, under a question shown at
+/// the top, or on each other. One a line.
 std::string basketThingsCut(Driver& driver) {
     Sight::lookAgain();
     std::vector<DrawnShape> questions;
@@ -100,11 +100,18 @@ std::string basketThingsCut(Driver& driver) {
             questions.push_back(shape);
     }
     std::string cut;
+    std::vector<std::pair<std::string, DrawnShape>> held;
     for (int item = 0; item < 10; ++item) {
         const Ref<Node> thing = driver.find(formatText("Obj_{0}", item));
         if (thing->parent() == driver.find(formatText("Home_{0}", item))) continue;  // still on its shelf
         for (const DrawnShape& shape : drawnBelow(*thing)) {
             const std::string eye = shape.eye == Eye::Right ? " (right)" : "";
+            for (const auto& [name, other] : held) {
+                const Rect both = shape.area.intersection(other.area);
+                if (other.eye == shape.eye && name != thing->name() && both.width > 0 && both.height > 0)
+                    cut += thing->name() + " on " + name + eye + "\n";
+            }
+            held.emplace_back(thing->name(), shape);
             if (shape.whole.max().y > shape.picture.max().y + 0.5f || shape.whole.y < shape.picture.y - 0.5f ||
                 shape.whole.x < shape.picture.x - 0.5f || shape.whole.max().x > shape.picture.max().x + 0.5f)
                 cut += thing->name() + " past the edge" + eye + "\n";
@@ -394,10 +401,10 @@ TEST(M220002015, TheUpperShelfLeavesTheThingsBelowItWhole) {
     EXPECT_EQ(lowerThingsHidden(driver), "");
 }
 
-/// What the pupil has put in the basket is seen whole below the question, on a wide screen and a tablet's and in the
-/// viewer as the head turns to the basket.
+/// What the pupil has put in the basket is seen whole below the question, each thing clear of the others, on a wide
+/// screen and a tablet's and in the viewer as the head turns to the basket.
 TEST(M220002015, TheBasketsThingsAreSeenWhole) {
-    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 768)}) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(2400, 1080)}) {
         SCOPED_TRACE(formatText("{0} x {1}", width, height));
         const ScreenSize screen(width, height);
         Driver driver;
