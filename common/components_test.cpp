@@ -3,6 +3,7 @@
 #include "common/ar/runtime_controllers.h"
 #include "common/camera/look_controllers.h"
 #include "common/camera/view_fit.h"
+#include "common/camera/viewer_pose.h"
 #include "common/gaze/input_module.h"
 #include "common/maths/s_math.h"
 #include "common/objects/blinds.h"
@@ -114,6 +115,31 @@ TEST_F(BoardsBeforeTheCamera, APivotThatFliesBackToItsPageGetsItsScaleBack) {
     EXPECT_NEAR((pivot->localScale() - Vec3::one).length(), 0, 1e-5f);
     EXPECT_NEAR(pivot->position().z, 4, 1e-5f) << "where it was put";
     EXPECT_EQ(other->localScale(), Vec3::one * 0.5f);
+}
+
+/// A board takes its pose for the viewer while the view is split, and its own again once it is whole; one without a
+/// scale keeps its own.
+TEST(CommonComponents, ABoardStandsElsewhereInTheViewer) {
+    Driver driver;
+    driver.scene(R"(
+- Board: {position: [2.6, 0, 3], scale: 0.0025, ViewerPose: {position: [1.4, -0.1, 3], scale: 0.0018}}
+- Tag: {position: [1, 1, 1], scale: 2, ViewerPose: {position: [0, 1, 1]}}
+)");
+    driver.step();
+    const Ref<Node> board = driver.find("Board"), tag = driver.find("Tag");
+    EXPECT_EQ(board->localPosition(), Vec3(2.6f, 0, 3));
+    Stereo::loadDevice("Cardboard");
+    Stereo::setEnabled(true);
+    driver.step();
+    EXPECT_EQ(board->localPosition(), Vec3(1.4f, -0.1f, 3));
+    EXPECT_EQ(board->localScale(), Vec3::one * 0.0018f);
+    EXPECT_EQ(tag->localPosition(), Vec3(0, 1, 1));
+    EXPECT_EQ(tag->localScale(), Vec3::one * 2);
+    Stereo::setEnabled(false);
+    driver.step();
+    EXPECT_EQ(board->localPosition(), Vec3(2.6f, 0, 3));
+    EXPECT_EQ(board->localScale(), Vec3::one * 0.0025f);
+    EXPECT_EQ(tag->localPosition(), Vec3(1, 1, 1));
 }
 
 /// A blind rests open by default, and each way plays its clip and its sound; one without clips or sounds only keeps its
