@@ -3,6 +3,7 @@
 #include "common/ar/runtime_controllers.h"
 #include "common/camera/look_controllers.h"
 #include "common/camera/view_fit.h"
+#include "common/camera/viewer_pose.h"
 #include "common/gaze/input_module.h"
 #include "common/maths/s_math.h"
 #include "common/objects/blinds.h"
@@ -40,7 +41,7 @@ protected:
 
 /// Boards that a camera carries, or a rig beside its camera, keep the share of the view's width that they have at 16:9,
 /// about the point of the line of sight at their depth, or at the depth that a group names; what has moved on into the
-/// world keeps the fit it had.
+/// world gets its scale back and stays where it was, unless it keeps its fit there.
 TEST_F(BoardsBeforeTheCamera, KeepTheirShareOfANarrowerScreensWidth) {
     struct Case {
         int width, height;
@@ -55,6 +56,7 @@ TEST_F(BoardsBeforeTheCamera, KeepTheirShareOfANarrowerScreensWidth) {
     children:
       - Board: {position: [-2, 1, 3], ViewWidthFit: {}}
       - Space: {ViewWidthFit: {depth: 3}, children: [{Item: {position: [1.5, -1, 3]}}]}
+      - Kept: {ViewWidthFit: {depth: 3, keepsFit: true}, children: [{KeptItem: {position: [1.5, -1, 3]}}]}
 - Rig:
     position: [10, 2, 0]
     rotation: [0, 90, 0]
@@ -72,11 +74,72 @@ TEST_F(BoardsBeforeTheCamera, KeepTheirShareOfANarrowerScreensWidth) {
         EXPECT_EQ(driver.find("Tray")->localScale(), Vec3::one * share) << size << ": beside its camera";
 
         driver.find("Space")->setParent(nullptr);
+        driver.find("Kept")->setParent(nullptr);
         Screen::resize(1280, 720);
         driver.step();
-        EXPECT_EQ(driver.find("Item")->position(), Vec3(1.5f * share, -share, 3)) << size << ": left in the world";
+        EXPECT_EQ(driver.find("KeptItem")->position(), Vec3(1.5f * share, -share, 3)) << size << ": kept in the world";
+        EXPECT_EQ(driver.find("Space")->localScale(), Vec3::one) << size << ": left in the world";
+        EXPECT_EQ(driver.find("Space")->position(), Vec3(0, 0, 3 * (1 - share))) << size;
         EXPECT_EQ(driver.find("Board")->position(), Vec3(-2, 1, 3)) << size << ": still carried";
     }
+}
+
+/// A follower's pivot flies from its page to the camera, is moved there and flies back: before the camera it keeps one
+/// fit however often it is moved, and on its page it has its own scale again, unless it was scaled meanwhile.
+TEST_F(BoardsBeforeTheCamera, APivotThatFliesBackToItsPageGetsItsScaleBack) {
+    Screen::resize(1024, 768);
+    Driver driver;
+    driver.scene(R"(
+- View: {Camera: {}}
+- Page: {position: [0, 0, 10], scale: 2, children: [{Pivot: {ViewWidthFit: {}}}, {Other: {ViewWidthFit: {}}}]}
+)");
+    driver.step();
+    const Ref<Node> pivot = driver.find("Pivot"), other = driver.find("Other"), view = driver.find("View");
+    EXPECT_EQ(pivot->worldScale(), Vec3::one * 2) << "on its page, nothing is fitted";
+    pivot->setParent(view);
+    other->setParent(view);
+    for (const float depth : {6.f, 5.f, 4.f}) {
+        pivot->setLocalPosition(Vec3(0, 0, depth));
+        driver.step();
+    }
+    EXPECT_NEAR((pivot->worldScale() - Vec3::one * 1.5f).length(), 0, 1e-5f) << "one fit of 0.75";
+    EXPECT_NEAR(pivot->position().z, 4, 1e-5f) << "about its own depth";
+    other->setLocalScale(Vec3::one * 3);
+    driver.step();
+    EXPECT_NEAR(other->localScale().x, 2.25f, 1e-5f);
+
+    pivot->setParent(driver.find("Page"));
+    other->setParent(driver.find("Page"));
+    other->setLocalScale(Vec3::one * 0.5f);  // scaled on its way back
+    driver.step();
+    EXPECT_NEAR((pivot->localScale() - Vec3::one).length(), 0, 1e-5f);
+    EXPECT_NEAR(pivot->position().z, 4, 1e-5f) << "where it was put";
+    EXPECT_EQ(other->localScale(), Vec3::one * 0.5f);
+}
+
+/// A board takes its pose for the viewer while the view is split, and its own again once it is whole; one without a
+/// scale keeps its own.
+TEST(CommonComponents, ABoardStandsElsewhereInTheViewer) {
+    Driver driver;
+    driver.scene(R"(
+- Board: {position: [2.6, 0, 3], scale: 0.0025, ViewerPose: {position: [1.4, -0.1, 3], scale: 0.0018}}
+- Tag: {position: [1, 1, 1], scale: 2, ViewerPose: {position: [0, 1, 1]}}
+)");
+    driver.step();
+    const Ref<Node> board = driver.find("Board"), tag = driver.find("Tag");
+    EXPECT_EQ(board->localPosition(), Vec3(2.6f, 0, 3));
+    Stereo::loadDevice("Cardboard");
+    Stereo::setEnabled(true);
+    driver.step();
+    EXPECT_EQ(board->localPosition(), Vec3(1.4f, -0.1f, 3));
+    EXPECT_EQ(board->localScale(), Vec3::one * 0.0018f);
+    EXPECT_EQ(tag->localPosition(), Vec3(0, 1, 1));
+    EXPECT_EQ(tag->localScale(), Vec3::one * 2);
+    Stereo::setEnabled(false);
+    driver.step();
+    EXPECT_EQ(board->localPosition(), Vec3(2.6f, 0, 3));
+    EXPECT_EQ(board->localScale(), Vec3::one * 0.0025f);
+    EXPECT_EQ(tag->localPosition(), Vec3(1, 1, 1));
 }
 
 /// A blind rests open by default, and each way plays its clip and its sound; one without clips or sounds only keeps its

@@ -4,22 +4,40 @@
 
 namespace vq::app {
 
+void ViewWidthFit::giveBack() {
+    if (!based_) return;
+    based_ = false;
+    // Moved out with its pose kept, and not scaled since.
+    const Vec3 now = node().worldScale();
+    if (fitted_ != 1 && !keepsFit && (now - fittedWorldScale_).length() <= 1e-5f * fittedWorldScale_.length())
+        node().setLocalScale(node().localScale() / fitted_);
+    fitted_ = 1;
+}
+
 void ViewWidthFit::fit() {
     const Ref<Node> parent = node().parent();
-    if (!parent) return;
-    Ref<Camera> camera = parent->getInParent<Camera>(Inactive::Include);
-    for (int index = 0; !camera && index < parent->childCount(); ++index) {
+    Ref<Camera> camera = parent ? parent->getInParent<Camera>(Inactive::Include) : Ref<Camera>();
+    for (int index = 0; parent && !camera && index < parent->childCount(); ++index) {
         camera = parent->child(index)->get<Camera>();  // one that the rig carries beside it
     }
-    if (!camera) return;
-    // Whoever moves or scales the node lays it out anew.
-    if (!based_ || node().localPosition() != fittedPosition_ || node().localScale() != fittedScale_) {
+    if (!camera) return giveBack();
+    // Whoever moves or scales the node lays it out anew: a move keeps the scale of the layout, and a scaling its place.
+    if (!based_) {
         based_ = true;
         basePosition_ = fittedPosition_ = node().localPosition();
         baseScale_ = fittedScale_ = node().localScale();
         fitted_ = 1;
     }
+    if (node().localPosition() != fittedPosition_) {
+        basePosition_ = fittedPosition_ = node().localPosition();
+        fitted_ = 1;
+    }
+    if (node().localScale() != fittedScale_) {
+        baseScale_ = fittedScale_ = node().localScale();
+        fitted_ = 1;
+    }
     const float share = widthFit(*camera);
+    fittedWorldScale_ = node().worldScale();
     if (share == fitted_) return;
     fitted_ = share;
 
@@ -30,6 +48,7 @@ void ViewWidthFit::fit() {
     fittedScale_ = baseScale_ * share;
     node().setLocalPosition(fittedPosition_);
     node().setLocalScale(fittedScale_);
+    fittedWorldScale_ = node().worldScale();
 }
 
 }  // namespace vq::app

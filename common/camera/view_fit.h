@@ -7,23 +7,27 @@ namespace vq::app {
 /// Keeps what a camera carries at a fixed place before it, laid out for a 16:9 screen, within a narrower view: scales
 /// it about the point of the camera's line of sight at `depth` by the view's width against 16:9, so that it takes the
 /// same share of the view's width and stands as far from the middle in that share, as a screen's canvas does. It acts
-/// while a camera carries it, or a rig that carries a camera beside it, and what it left stays when the node moves on
-/// into the world.
+/// while a camera carries it, or a rig that carries a camera beside it; once the node is no longer before the camera
+/// (a follower's pivot that flies back to its page) it gives back the scale it had, unless something has scaled it
+/// since or it `keepsFit`, and keeps wherever it was put.
 class ViewWidthFit : public Component {
 public:
-    float depth = -1;  ///< in the camera's units ahead of it; below 0: the node's own depth
+    float depth = -1;       ///< in the camera's units ahead of it; below 0: the node's own depth
+    bool keepsFit = false;  ///< left in the world, it keeps the fit it had: a group laid before the view to stay there
 
 private:
     void start() override { fit(); }
     void lateUpdate() override { fit(); }
     void fit();
+    void giveBack();
 
     bool based_ = false;
     Vec3 basePosition_, baseScale_;
     Vec3 fittedPosition_, fittedScale_;
+    Vec3 fittedWorldScale_;  // which a move out from before the camera keeps
     float fitted_ = 1;
 
-    VQ_EXPOSE(ViewWidthFit, depth)
+    VQ_EXPOSE(ViewWidthFit, depth, keepsFit)
 };
 
 }  // namespace vq::app

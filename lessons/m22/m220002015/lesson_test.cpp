@@ -88,8 +88,8 @@ std::string lowerThingsHidden(Driver& driver) {
     return hidden;
 }
 
-/// The things in the basket that are not seen whole: cut at the edge of the screen or an eye, or under a question
-/// shown at the top. One a line.
+/// The things in the basket that are not seen whole: cut at the edge of the screen or an eye, under a question shown at
+/// the top, or on each other. One a line.
 std::string basketThingsCut(Driver& driver) {
     Sight::lookAgain();
     std::vector<DrawnShape> questions;
@@ -100,11 +100,18 @@ std::string basketThingsCut(Driver& driver) {
             questions.push_back(shape);
     }
     std::string cut;
+    std::vector<std::pair<std::string, DrawnShape>> held;
     for (int item = 0; item < 10; ++item) {
         const Ref<Node> thing = driver.find(formatText("Obj_{0}", item));
         if (thing->parent() == driver.find(formatText("Home_{0}", item))) continue;  // still on its shelf
         for (const DrawnShape& shape : drawnBelow(*thing)) {
             const std::string eye = shape.eye == Eye::Right ? " (right)" : "";
+            for (const auto& [name, other] : held) {
+                const Rect both = shape.area.intersection(other.area);
+                if (other.eye == shape.eye && name != thing->name() && both.width > 0 && both.height > 0)
+                    cut += thing->name() + " on " + name + eye + "\n";
+            }
+            held.emplace_back(thing->name(), shape);
             if (shape.whole.max().y > shape.picture.max().y + 0.5f || shape.whole.y < shape.picture.y - 0.5f ||
                 shape.whole.x < shape.picture.x - 0.5f || shape.whole.max().x > shape.picture.max().x + 0.5f)
                 cut += thing->name() + " past the edge" + eye + "\n";
@@ -116,6 +123,24 @@ std::string basketThingsCut(Driver& driver) {
         }
     }
     return cut;
+}
+
+/// Where the teacher is not seen whole: past the edge of the screen or an eye, or under the close button. One a line.
+std::string teacherCovered(Driver& driver, const char* close) {
+    Sight::lookAgain();
+    const std::vector<DrawnShape> button = drawnBelow(*driver.find(close));
+    std::string covered;
+    for (const DrawnShape& shape : drawnBelow(*driver.find("Guide"))) {
+        const std::string eye = shape.eye == Eye::Right ? " (right)" : "";
+        if (shape.whole.max().y > shape.picture.max().y + 0.5f || shape.whole.y < shape.picture.y - 0.5f ||
+            shape.whole.x < shape.picture.x - 0.5f || shape.whole.max().x > shape.picture.max().x + 0.5f)
+            covered += "past the edge" + eye + "\n";
+        for (const DrawnShape& over : button) {
+            const Rect both = shape.area.intersection(over.area);
+            if (over.eye == shape.eye && both.width > 0 && both.height > 0) covered += "under the button" + eye + "\n";
+        }
+    }
+    return covered;
 }
 
 }  // namespace
@@ -394,10 +419,10 @@ TEST(M220002015, TheUpperShelfLeavesTheThingsBelowItWhole) {
     EXPECT_EQ(lowerThingsHidden(driver), "");
 }
 
-/// What the pupil has put in the basket is seen whole below the question, on a wide screen and a tablet's and in the
-/// viewer as the head turns to the basket.
+/// What the pupil has put in the basket is seen whole below the question, each thing clear of the others, on a wide
+/// screen and a tablet's and in the viewer as the head turns to the basket.
 TEST(M220002015, TheBasketsThingsAreSeenWhole) {
-    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 768)}) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(2400, 1080)}) {
         SCOPED_TRACE(formatText("{0} x {1}", width, height));
         const ScreenSize screen(width, height);
         Driver driver;
@@ -427,6 +452,40 @@ TEST(M220002015, TheBasketsThingsAreSeenWhole) {
     driver.holdStill(6);
     EXPECT_TRUE(driver.isVisible("Obj_0") && driver.isVisible("Obj_9"));
     EXPECT_EQ(basketThingsCut(driver), "");
+}
+
+/// The teacher stands whole in sight and clear of the close button, on screens from 4:3 to 21:9 and in the viewer as
+/// the head turns to it, through the picking and the balance.
+TEST(M220002015, TheTeacherStandsClearOfTheCloseButton) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(2400, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("m220002015");
+        driver.tap("시작하기");
+        EXPECT_TRUE(driver.isVisible("Guide") && driver.isVisible("Btn_Exit"));
+        EXPECT_EQ(teacherCovered(driver, "Btn_Exit"), "");
+        driver.tap("ChoiceHit_0");
+        for (int pick = 0; pick < 3; ++pick) driver.tap(formatText("Obj_{0}", pick));
+        driver.tap("다음 질문");
+        driver.tap("Obj_8");
+        driver.tap("Obj_9");
+        driver.tap("저울로 견주어 보기");
+        driver.wait(15);
+        EXPECT_TRUE(driver.isVisible("Guide") && driver.isVisible("ScaleChoice0_1"));
+        EXPECT_EQ(teacherCovered(driver, "Btn_Exit"), "");
+    }
+
+    Driver driver;
+    driver.launch("m220002015");
+    driver.tap("Btn_Viewer");
+    driver.wait(1);
+    driver.gaze("V_Choice_0");
+    driver.wait(2.1f);
+    driver.holdStill(6);
+    driver.gaze("Guide");
+    EXPECT_TRUE(driver.isVisible("Guide"));
+    EXPECT_EQ(teacherCovered(driver, "V_Btn_Exit"), "");
 }
 
 }  // namespace vq::app::m220002015

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/drawn_record.h"
 #include "frameworks/program_kit/holders.h"
 #include "frameworks/program_kit/program_manager.h"
 #include "lessons/m22/m221001057/lesson.h"
@@ -435,6 +436,66 @@ TEST(M221001057Screens, TheElementButtonsKeepWithinTheScreenAtEveryShape) {
         bench.driver.untilScene("Main", 30);
     }
 }
+
+/// Where the element buttons are not seen whole in each eye off the line of sight, or lie on a board of the story, one
+/// a line.
+std::string elementButtonsAmiss(Driver& driver, const char* board) {
+    Sight::lookAgain();
+    std::vector<DrawnShape> boardShapes;
+    for (const DrawnShape& shape : DrawnRecord::shapes()) {
+        if (board && shape.owner && shape.owner->node().isInside(driver.find(board))) boardShapes.push_back(shape);
+    }
+    std::string amiss;
+    for (const int number : {0, 1}) {
+        const String name = formatText("PanelBtn_{0}", number);
+        int eyes = 0;
+        for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Image>(name))) {
+            ++eyes;
+            const String eye = shape.eye == Eye::Right ? " (right)" : "";
+            if (shape.whole.x < shape.picture.x - 0.5f || shape.whole.max().x > shape.picture.max().x + 0.5f ||
+                shape.whole.y < shape.picture.y - 0.5f || shape.whole.max().y > shape.picture.max().y + 0.5f)
+                amiss += name + eye + " past the eye's edge\n";
+            if (shape.area.contains(shape.picture.center())) amiss += name + eye + " on the line of sight\n";
+            for (const DrawnShape& over : boardShapes) {
+                if (over.eye == shape.eye && over.area.overlaps(shape.area))
+                    amiss += name + eye + " on " + board + "\n";
+            }
+        }
+        if (eyes != 2) amiss += formatText("{0} seen by {1} eyes\n", name, eyes);
+    }
+    return amiss;
+}
+
+/// A screen from a 4:3 tablet's to 21:9, whose halves are the viewer's eyes.
+class M221001057Viewer : public testing::TestWithParam<std::pair<int, int>> {};
+
+/// In the viewer the column of element buttons lies whole in each eye of the resting head, off its line of sight and
+/// beside the boards of the story.
+TEST_P(M221001057Viewer, TheElementButtonsAreInSightOfTheRestingHead) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    driver.launch("m221001057");
+    driver.until("시작하기");
+    driver.tap("시작하기");
+    driver.tap("🥽 VR 기기로 보기");
+    driver.untilScene("m221001057_Play", 30);
+    driver.until("Opening_0", 30);
+    ASSERT_TRUE(Stereo::isActive());
+    EXPECT_EQ(elementButtonsAmiss(driver, "Opening_0"), "");
+    driver.until("EventPanel", 30);
+    driver.holdStill(6);
+    EXPECT_EQ(elementButtonsAmiss(driver, nullptr), "");
+    driver.gaze("PanelBtn_0");
+    driver.wait(2.3f);
+    EXPECT_TRUE(driver.find("Switch")->activeInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, M221001057Viewer,
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
+                                         std::pair(2400, 1080)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 TEST(M221001057Parts, ASoundStartedByItsOperationName) {
     Driver driver;

@@ -50,6 +50,25 @@ std::string faintLabels(std::initializer_list<const char*> names, Driver& driver
     return faint;
 }
 
+/// The texts among these that are not seen whole, one a line: cut at the edge of the screen or of an eye, or seen by
+/// one eye only where the view is split.
+std::string cutTexts(std::initializer_list<const char*> names, Driver& driver, bool split) {
+    Sight::lookAgain();
+    std::string cut;
+    for (const char* name : names) {
+        const Ref<Text> text = driver.get<Text>(name);
+        int seen = 0;
+        for (const DrawnShape& shape : DrawnRecord::of(*text)) {
+            ++seen;
+            if (shape.whole.max().y > shape.picture.max().y + 0.5f || shape.whole.y < shape.picture.y - 0.5f ||
+                shape.whole.x < shape.picture.x - 0.5f || shape.whole.max().x > shape.picture.max().x + 0.5f)
+                cut += formatText("{0}: past the edge{1}\n", name, shape.eye == Eye::Right ? " (right)" : "");
+        }
+        if (seen != (split ? 2 : 1)) cut += formatText("{0}: seen {1} times\n", name, seen);
+    }
+    return cut;
+}
+
 /// Plays the lesson as a pupil would: the mode by touch, everything in space and on the ground by gaze.
 class PlaysTheSky {
 protected:
@@ -207,7 +226,7 @@ TEST_P(M221001058, FollowsTheGuidesAnswersTheQuizVisitsTheThreePlacesAndLeaves) 
     until("ForestArrive", 10);
     EXPECT_TRUE(shown("ForestMap"));
     EXPECT_TRUE(shown("QuizFigure"));
-    driver.gaze("ForestArrive");  // reads the guide and looks to the south sky, above the places
+    driver.gaze("QuizFigure");  // reads the guide and looks up to the south sky, above the places
     until("Places", 30);
     dwell("Btn_EarthPos");
     until("EarthPosGuide", 10);
@@ -240,7 +259,7 @@ TEST_P(M221001058, TheWayToThePlacesFromTheMenuKeepsTheAnswersWordsClearOfThePla
     dwell("Month (3)");
     dwell("Btn_Ground");
     until("ForestArrive", 10);
-    driver.gaze("ForestArrive");
+    driver.gaze("QuizFigure");
     until("Places", 30);
     dwell("Btn_EarthPos");
     until("EarthPosGuide", 10);
@@ -286,6 +305,25 @@ TEST_P(M221001058, TheLabelsInSpaceReadClearly) {
         driver.gaze(label);
         driver.wait(0.5f);
         EXPECT_EQ(faintLabels({label}, driver), "");
+    }
+}
+
+/// The ground view's arrival notice is seen whole, in each eye in the viewer, as the pupil arrives and as the pupil
+/// then looks up to the south sky, as it asks.
+TEST_P(M221001058, TheGroundsArrivalNoticeStaysInSightAsThePupilLooksUp) {
+    enterPlay();
+    holdStill();
+    dwell("Step (1)");
+    until("MonthPanel", 10);
+    dwell("Month (3)");
+    dwell("Btn_Ground");
+    driver.until("ForestArrive", 10);
+    driver.wait(1.2f);  // the fade in
+    for (const char* look : {"", "QuizFigure"}) {
+        SCOPED_TRACE(*look ? "looking up to the sky" : "on arrival");
+        if (*look) driver.gaze(look);
+        ASSERT_TRUE(shown("ForestArrive"));
+        EXPECT_EQ(cutTexts({"ForestArrive"}, driver, viewer), "");
     }
 }
 

@@ -163,8 +163,8 @@ TEST(M222001061Parts, AnIntroWithoutItsSceneFadesBackIn) {
 /// A screen of the lesson's own, from 4:3 to 21:9.
 class M222001061OnScreen : public testing::TestWithParam<std::pair<int, int>> {};
 
-/// The calculator lies whole on the screen, its display below each tool's card and apart from the water's read-out,
-/// and its keys at the right edge work.
+/// The calculator lies whole on the screen, its display below each tool's card and apart from the water's read-out and
+/// the rings' labels, and its keys at the right edge work.
 TEST_P(M222001061OnScreen, TheCalculatorFitsBelowTheToolCards) {
     const ScreenSize screen(GetParam().first, GetParam().second);
     Driver driver;
@@ -176,6 +176,14 @@ TEST_P(M222001061OnScreen, TheCalculatorFitsBelowTheToolCards) {
     const Rect whole = Rect::between(Vec2(0, 0), Screen::size());
     const Rect calculator = area("CalcPanel");
     EXPECT_EQ(whole.intersection(calculator), calculator);
+    for (int ring = 0; ring < 5; ++ring) {
+        const String label = formatText("SlotLabel_{0}", ring);
+        EXPECT_TRUE(driver.isVisible(label)) << label;
+        for (const char* part : {"Plate", "Stem", "Dot"}) {
+            const String path = label + "/" + part;
+            EXPECT_FALSE(calculator.overlaps(area(path.c_str()))) << path << " shows beside it";
+        }
+    }
     for (const auto& [icon, card] : {std::pair("Icon_Cylinder", "CylinderPanel"), std::pair("Icon_Scale", "ScalePanel"),
                                      std::pair("Icon_Ring", "RingPanel")}) {
         driver.tap(icon);
