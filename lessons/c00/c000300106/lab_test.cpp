@@ -5,6 +5,7 @@
 #include "lessons/c00/c000300106/props.h"
 #include "lessons/c00/c000300106/story.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c000300106 {
 
@@ -397,5 +398,60 @@ TEST(LabProps, LayerCollisionsComeBackWithTheComponentAndLeaveOtherPairsAlone) {
     EXPECT_FALSE(Physics::layersMeet(9, 11)) << "a pair ignored before stays so";
     Physics::ignoreLayers(9, 11, false);
 }
+
+}  // namespace vq::app::c000300106
+
+namespace vq::app::c000300106 {
+namespace {
+
+bool meet(Rect a, Rect b) {
+    const Rect both = a.intersection(b);
+    return both.width > 0 && both.height > 0;
+}
+
+}  // namespace
+
+/// On screens from 4:3 to 21:9, in the picture quiz that sums the lesson up.
+class LabOnEachScreen : public testing::TestWithParam<std::pair<int, int>> {
+protected:
+    void toTheIndex() {
+        driver.launch("c000300106");
+        driver.tap("시작하기");
+        driver.untilScene("#0_Scene_Index");
+        driver.wait(1);
+    }
+
+    const ScreenSize screen{GetParam().first, GetParam().second};
+    Driver driver;
+};
+
+// The right or wrong mark of a chosen card stands below its words, whole on the card: on the card's top right corner it
+// hid the ends of the words and the picture above them.
+TEST_P(LabOnEachScreen, EachCardsMarkLeavesItsWordsAndPictureClear) {
+    toTheIndex();
+    driver.tap("Btn_Organize");
+    driver.untilScene("Outtro_Tablet");
+    driver.untilHidden("Curtain");
+    driver.tap("Btn_OuttroStart");
+    driver.tap("Board_Next");
+    for (int item = 1; item <= 6; ++item) {
+        const String card = "Item_" + toText(item), mark = "Mark_" + toText(item);
+        driver.until(card);
+        driver.tap(card);
+        driver.until(mark);
+        Sight::lookAgain();
+        const Rect shown = *Sight::screenArea(*driver.find(mark));
+        EXPECT_EQ(shown.intersection(*Sight::screenArea(*driver.find(card))), shown) << mark << " lies on its card";
+        for (const char* part : {"/Title", "/Text"}) {
+            EXPECT_FALSE(meet(shown, *Sight::screenArea(*driver.find(card + part))))
+                << mark << " lies on " << card + part;
+        }
+        driver.wait(2.2f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LabOnEachScreen,
+                         testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(2400, 1080)),
+                         [](const auto& info) { return toText(info.param.first) + "x" + toText(info.param.second); });
 
 }  // namespace vq::app::c000300106
