@@ -8,6 +8,7 @@
 #include "engine/media/media_input.h"
 #include "engine/media/numbered_video_test.h"
 #include "engine/media/speaker.h"
+#include "engine/media/video_stream.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "tools/drive/driver.h"
@@ -271,6 +272,47 @@ TEST(VideoClip, AStandInLastsFromATenthOfASecondToAnHourAndTicksLessOftenWhenLon
         EXPECT_NEAR(input.length(video), expected.length, 0.01) << expected.seconds;
         EXPECT_EQ(video.nb_frames, expected.pictures) << expected.seconds;
     }
+}
+
+// Round the viewer a stand-in's running clock ticks by the horizon, beside the picture ahead: not where the buttons
+// below the view that follow the pupil's look come up to, 12 degrees down, which lay over it 17 degrees down.
+TEST(VideoClip, A360StandInsClockTicksByTheHorizonBesideThePictureAhead) {
+    const Shared<VideoClip> clip = make<VideoClip>();
+    clip->seconds = 20;
+    clip->caption = "한강과 다리";
+    clip->emoji = "🌉";
+    clip->horizon = Horizon::City;
+    clip->landmarks = {{.emoji = "🚲", .yaw = 90, .caption = "강변 자전거길"}};
+    VideoStream stream({.bytes = std::make_shared<const std::string>(clip->encodeStandIn())}, false);
+    const auto pictureAt = [&](int64_t frame) {
+        VideoPicture picture;
+        while (!(picture = stream.pictureAt(frame)) && stream.error().empty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return picture;
+    };
+    while (!stream.info() && stream.error().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(stream.info()) << stream.error();
+    const double rate = stream.info()->frameRate;
+    const VideoPicture first = pictureAt(int64_t(1.5 * rate)), later = pictureAt(int64_t(7.5 * rate));
+    ASSERT_TRUE(first && later) << stream.error();
+    // Where the grey picture changes, in degrees: yaw from ahead to the right, pitch up from the horizon.
+    float left = 180, right = -180, top = -90, bottom = 90;
+    for (int y = 0; y < first.height; ++y) {
+        for (int x = 0; x < first.width; ++x) {
+            const int before = first.planes[0][y * first.strides[0] + x],
+                      after = later.planes[0][y * later.strides[0] + x];
+            if (std::abs(before - after) < 48) continue;
+            const float yaw = (float(x) + 0.5f) / float(first.width) * 360 - 180;
+            const float pitch = 90 - (float(y) + 0.5f) / float(first.height) * 180;
+            left = std::min(left, yaw), right = std::max(right, yaw);
+            top = std::max(top, pitch), bottom = std::min(bottom, pitch);
+        }
+    }
+    ASSERT_LT(left, right) << "the clock ticks";
+    EXPECT_GT(bottom, -8) << "above the buttons below the view";
+    EXPECT_LT(top, 10) << "and in the view of a pupil who looks ahead";
+    EXPECT_GT(left, 11) << "right of the picture ahead, 22 degrees wide";
+    EXPECT_LT(right, 45);
 }
 
 }  // namespace vq

@@ -47,7 +47,9 @@ std::string VideoClip::encodeStandIn() const {
     picture.landmarks = landmarks;
     picture.size = is360 ? Vec2(1536, 768) : Vec2(640, 360);
     const Bitmap backdrop = picture.paint();
-    const ClockPlace place = is360 ? ClockPlace{720, 446, 96, 24} : ClockPlace{496, 16, 128, 32};
+    // Round the viewer the clock stands by the horizon, right of the picture ahead: the buttons that some lessons keep
+    // below the view, wherever it turns, come up to some 12 degrees below the horizon, where they covered it.
+    const ClockPlace place = is360 ? ClockPlace{822, 364, 96, 24} : ClockPlace{496, 16, 128, 32};
 
     // One picture a second, or fewer in a long video, is all that the clock needs, and costs a thirtieth.
     const float length = standInLength();

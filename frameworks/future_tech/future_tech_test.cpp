@@ -2,9 +2,11 @@
 
 #include "frameworks/future_tech/capsule_game.h"
 #include "frameworks/future_tech/gaze.h"
+#include "frameworks/future_tech/pupil_test.h"
 #include "frameworks/future_tech/scene_manager.h"
 #include "frameworks/future_tech/score_board.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::future_tech {
 
@@ -115,5 +117,26 @@ TEST(FutureTechBoard, CountsUpToTheExactScoresAndStampsTheRankOfTheTotal) {
     EXPECT_TRUE(driver.isVisible("rankB"));
     EXPECT_FALSE(driver.isVisible("rankS"));
 }
+
+/// On a screen from 4:3 to 21:9.
+class FutureOnEachScreen : public FuturePupil, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    const ScreenSize screen{GetParam().first, GetParam().second};
+};
+
+// The exit button in the corner of the view shows whole to the pupil who looks the way the scene starts, on the screen:
+// further right it ran past the right edge of a 4:3 one.
+TEST_P(FutureOnEachScreen, TheExitButtonShowsWholeWhereThePupilFirstLooks) {
+    begin("c000300003", "Btn_2D");
+    driver.wait(1);
+    Sight::lookAgain();
+    ASSERT_TRUE(driver.isVisible("Exit"));
+    const Rect exit = *Sight::screenArea(*driver.find("Exit"));
+    EXPECT_EQ(exit.intersection({0, 0, Screen::size().x, Screen::size().y}), exit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FutureOnEachScreen,
+                         testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(2400, 1080)),
+                         [](const auto& info) { return toText(info.param.first) + "x" + toText(info.param.second); });
 
 }  // namespace vq::app::future_tech

@@ -5,6 +5,7 @@
 #include "lessons/c00/c000300106/props.h"
 #include "lessons/c00/c000300106/story.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c000300106 {
 
@@ -397,5 +398,91 @@ TEST(LabProps, LayerCollisionsComeBackWithTheComponentAndLeaveOtherPairsAlone) {
     EXPECT_FALSE(Physics::layersMeet(9, 11)) << "a pair ignored before stays so";
     Physics::ignoreLayers(9, 11, false);
 }
+
+}  // namespace vq::app::c000300106
+
+namespace vq::app::c000300106 {
+namespace {
+
+bool meet(Rect a, Rect b) {
+    const Rect both = a.intersection(b);
+    return both.width > 0 && both.height > 0;
+}
+
+/// Relative luminance of a colour given in sRGB.
+float luminance(Color color) {
+    const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+}
+
+}  // namespace
+
+/// On screens from 4:3 to 21:9, in the story film and in the picture quiz that sums the lesson up.
+class LabOnEachScreen : public testing::TestWithParam<std::pair<int, int>> {
+protected:
+    void toTheIndex() {
+        driver.launch("c000300106");
+        driver.tap("시작하기");
+        driver.untilScene("#0_Scene_Index");
+        driver.wait(1);
+    }
+
+    const ScreenSize screen{GetParam().first, GetParam().second};
+    Driver driver;
+};
+
+// The right or wrong mark of a chosen card stands below its words, whole on the card: on the card's top right corner it
+// hid the ends of the words and the picture above them.
+TEST_P(LabOnEachScreen, EachCardsMarkLeavesItsWordsAndPictureClear) {
+    toTheIndex();
+    driver.tap("Btn_Organize");
+    driver.untilScene("Outtro_Tablet");
+    driver.untilHidden("Curtain");
+    driver.tap("Btn_OuttroStart");
+    driver.tap("Board_Next");
+    for (int item = 1; item <= 6; ++item) {
+        const String card = "Item_" + toText(item), mark = "Mark_" + toText(item);
+        driver.until(card);
+        driver.tap(card);
+        driver.until(mark);
+        Sight::lookAgain();
+        const Rect shown = *Sight::screenArea(*driver.find(mark));
+        EXPECT_EQ(shown.intersection(*Sight::screenArea(*driver.find(card))), shown) << mark << " lies on its card";
+        for (const char* part : {"/Title", "/Text"}) {
+            EXPECT_FALSE(meet(shown, *Sight::screenArea(*driver.find(card + part))))
+                << mark << " lies on " << card + part;
+        }
+        driver.wait(2.2f);
+    }
+}
+
+// The paused film's hint reads on a dark plate of its own, whatever the film shows behind it: in white on the dim
+// alone it faded into a light picture, as into the caption of the film's stand-in below it.
+TEST_P(LabOnEachScreen, ThePausedFilmsHintReadsOnAPlateOfItsOwn) {
+    toTheIndex();
+    driver.tap("Btn_Think");
+    driver.untilScene("Intro");
+    const Ref<VideoPlayer> video = driver.get<VideoPlayer>("Screen");
+    driver.waitFor([video] { return video->isPlaying(); }, "the story", 10);
+    driver.wait(1);
+    driver.tapAt(Screen::size() * 0.5f);
+    driver.wait(0.2f);
+    ASSERT_TRUE(driver.isVisible("Paused"));
+    const Ref<Text> letters = driver.find("Paused")->getInChildren<Text>();
+    const Ref<Image> plate = driver.find("Paused")->getInChildren<Image>();
+    ASSERT_TRUE(plate) << "no plate under the hint";
+    Sight::lookAgain();
+    const Rect words = *Sight::screenArea(letters->node());
+    EXPECT_EQ(words.intersection(*Sight::screenArea(plate->node())), words) << "the plate lies under all of the words";
+    // Over the lightest picture, a plate a little clear is lighter than its colour.
+    const Color seen = plate->color * plate->color.a + Color(1, 1, 1, 1) * (1 - plate->color.a);
+    const float lighter = std::max(luminance(letters->color), luminance(seen));
+    const float darker = std::min(luminance(letters->color), luminance(seen));
+    EXPECT_GE((lighter + 0.05f) / (darker + 0.05f), 4.5f) << "the letters stand out from the plate";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LabOnEachScreen,
+                         testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(2400, 1080)),
+                         [](const auto& info) { return toText(info.param.first) + "x" + toText(info.param.second); });
 
 }  // namespace vq::app::c000300106

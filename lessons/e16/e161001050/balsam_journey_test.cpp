@@ -2,6 +2,8 @@
 
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e16/e161001050/balsam_journey.h"
+#include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e161001050 {
 namespace {
@@ -224,6 +226,58 @@ TEST(E161001050Narration, EachLineShowsItsOwnWordsAndItsSpeakerTalks) {
     voice->setEnabled(false);
     EXPECT_FALSE(driver.get<AudioSource>("VoiceEnd")->isPlaying()) << "switched off, it falls silent";
 }
+
+/// What of the menu at the feet's buttons, as the screen was last surveyed, runs past the screen's edge or lies on one
+/// of the buttons along its right edge: a sentence for each.
+List<String> feetMenuFaults(Driver& driver) {
+    List<String> faults;
+    const Rect screen{0, 0, Screen::size().x, Screen::size().y};
+    for (const Ref<Button>& button : driver.find("ModeCommon")->getAllInChildren<Button>()) {
+        const String name = button->node().name();
+        const std::optional<Rect> area = Sight::screenArea(button->node());
+        if (!area || !driver.isVisible(name)) {
+            faults.add(name + " is not seen");
+            continue;
+        }
+        if (area->intersection(screen) != *area) faults.add(name + " runs past the screen's edge");
+        for (const char* side : {"ButtonMute", "ButtonCapture", "ButtonExit"}) {
+            const Rect both = area->intersection(*Sight::screenArea(*driver.find(side)));
+            if (both.width > 0 && both.height > 0) faults.add(name + " lies under " + side);
+        }
+    }
+    return faults;
+}
+
+// The pupil who looks down to the menu at the feet sees it whole, on a screen from 4:3 to 21:9 with the leaves' two
+// buttons too and clear of the mute, capture and exit buttons at the right edge, and in each eye of the viewer. In one
+// row of five it ran past both sides of a 4:3 screen, and under those buttons on a 16:9 one.
+class E161001050FeetMenu : public testing::TestWithParam<std::tuple<bool, std::pair<int, int>>> {};
+
+TEST_P(E161001050FeetMenu, LiesWholeBeforeTheEyesThatLookDownToIt) {
+    const auto [viewer, size] = GetParam();
+    const ScreenSize screen(size.first, size.second);
+    Driver driver;
+    start(driver, viewer);
+    if (!viewer) {
+        driver.tap("잎");
+        untilState(driver, S::eGAME_VR_LEAF_SELECT, 3);
+        driver.wait(1);
+        ASSERT_TRUE(shows(driver, "ButtonMenuPhotoSynthesis") && shows(driver, "ButtonMenuTranspiration"));
+    }
+    driver.gaze(viewer ? "ButtonMenuHome" : "ButtonMenuPhotoSynthesis");  // the middle of the menu
+    driver.wait(0.2f);                                                    // well before the gaze's dwell chooses it
+    Sight::lookAgain();
+    EXPECT_EQ(viewer ? outsideEachEye(*driver.find("ModeCommon")) : feetMenuFaults(driver), List<String>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, E161001050FeetMenu,
+                         testing::Combine(testing::Bool(), testing::Values(std::pair(1024, 768), std::pair(1280, 720),
+                                                                           std::pair(2400, 1080))),
+                         [](const auto& info) {
+                             const auto& size = std::get<1>(info.param);
+                             return String(std::get<0>(info.param) ? "Viewer" : "Handheld") + toText(size.first) + "x" +
+                                    toText(size.second);
+                         });
 
 // Without a gyroscope the viewer's choice stays on the screen and a finger turns the view, in both modes; in the 3D
 // view the stage bar still leads on.

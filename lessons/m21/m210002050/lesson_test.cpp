@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m210002050/stamp_map.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m210002050 {
 
@@ -302,5 +303,30 @@ TEST(M210002050, AfterAResetARegionCompletesAgainButAnItemRegionShowsNoSecondPop
     manager->SetActiveFestival(14 + 100);
     EXPECT_FALSE(manager->m_bCheck2);
 }
+
+/// On a screen from 4:3 to 21:9.
+class M210002050OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+// The map's regions and the travel panel beside them lie whole on the screen: laid out for 16:9 and seen through a
+// 4:3 screen, the panel's title ran past the right edge and the regions came close to the left one.
+TEST_P(M210002050OnEachScreen, TheMapAndItsPanelLieWholeOnTheScreen) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    driver.launch("m210002050");
+    StampTour(driver).start("가나");
+    driver.until("MapTitle");
+    Sight::lookAgain();
+    const Rect whole{0, 0, Screen::size().x, Screen::size().y};
+    for (const char* part : {"MapTitle", "Traveller", "Btn_TabFestival", "Btn_TabItem", "MapHint", "Btn_Book", "Card_0",
+                             "Card_1", "Card_2", "Card_3", "Card_4", "Card_5"}) {
+        ASSERT_TRUE(driver.isVisible(part)) << part;
+        const Rect area = *Sight::screenArea(*driver.find(part));
+        EXPECT_EQ(area.intersection(whole), area) << part << " runs past the screen's edge";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, M210002050OnEachScreen,
+                         testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(2400, 1080)),
+                         [](const auto& info) { return toText(info.param.first) + "x" + toText(info.param.second); });
 
 }  // namespace vq::app::m210002050
