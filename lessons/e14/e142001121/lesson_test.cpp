@@ -27,6 +27,7 @@ struct E142001121 : ::testing::Test {
 TEST_F(E142001121, VolcanoPagesEndOnTheMenuAndTheIntroNarratesOnce) {
     driver.tap("Btn_Volcano");
     EXPECT_EQ(driver.text("top"), "화산이란?");
+    EXPECT_FALSE(driver.isVisible("Thermometer")) << "no empty gauge before the lava's temperature is asked for";
     EXPECT_EQ(driver.text("Card/Text"), "화산은 땅속 깊은 곳의 마그마가 땅 위로 나와 만들어진 산이에요.");
     driver.tap("NextButton");
     EXPECT_EQ(driver.text("top"), "화산이 폭발하면");
@@ -35,8 +36,12 @@ TEST_F(E142001121, VolcanoPagesEndOnTheMenuAndTheIntroNarratesOnce) {
     driver.until("NextButton2", 30);
     driver.tap("NextButton2");
     driver.until("Thermo_Hot", 15);
+    const Rect both =
+        Sight::screenArea(*driver.find("Thermo_Hot"))->intersection(*Sight::screenArea(*driver.find("Thermo_Fill")));
+    EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "the word of the heat stands beside the gauge";
     driver.tap("NextButton");
     EXPECT_FALSE(driver.isVisible("Thermo_Hot"));
+    EXPECT_FALSE(driver.isVisible("Thermometer"));
     EXPECT_EQ(driver.text("Card/Text"), "화산은 꼭대기에 분화구가 있고, 산은 분화구가 없어요.")
         << "each page its own words";
     driver.tap("BackButton");
