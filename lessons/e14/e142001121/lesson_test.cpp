@@ -315,6 +315,34 @@ TEST_P(E142001121OnEachScreen, TheCardsToSortKeepClearOfTheMenuButton) {
     }
 }
 
+/// The map's pins, which take touches in the quiz, and their names lie apart: the island's pin stood on the mountain's
+/// beside it, its name half over the other's.
+TEST_P(E142001121OnEachScreen, TheMapsPinsAndNamesLieApart) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("e142001121");
+    driver.tap("Btn_Start");
+    driver.until("Btn_Ok");
+    driver.tap("Btn_Ok");
+    driver.tap("다음");
+    driver.tap("Btn_Map");
+    const Ref<Node> quiz = driver.find("MapQuiz");
+    driver.until(quiz->find("Map/Pin_Bukhan"), 30);
+    const char* pins[] = {"Baekdu", "Halla", "Ulleung", "Jiri", "Seorak", "Taebaek", "Bukhan"};
+    const auto area = [&](const String& path) { return Sight::screenArea(*quiz->find(path)).value_or(Rect{}); };
+    for (int i = 0; i < 7; ++i) {
+        for (int j = i + 1; j < 7; ++j) {
+            for (const char* part : {"", "/Name"}) {
+                const String one = String("Map/Pin_") + pins[i] + part, other = String("Map/Pin_") + pins[j] + part;
+                const Rect both = area(one).intersection(area(other));
+                EXPECT_TRUE(both.width <= 0 || both.height <= 0) << one << " meets " << other;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, E142001121OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
                                          std::pair(2520, 1080)));
