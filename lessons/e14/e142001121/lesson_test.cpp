@@ -343,6 +343,25 @@ TEST_P(E142001121OnEachScreen, TheMapsPinsAndNamesLieApart) {
     }
 }
 
+/// The guide at the top right stays clear of the exit button in the corner; on a 4:3 tablet it lay under it.
+TEST_P(E142001121OnEachScreen, TheGuideKeepsClearOfTheExitButton) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("e142001121");
+    driver.tap("Btn_Start");
+    driver.until("Btn_Ok");
+    driver.tap("Btn_Ok");
+    driver.tap("다음");
+    driver.until("Btn_Volcano");
+    ASSERT_TRUE(driver.isVisible("Guide"));
+    const Rect guide = *Sight::screenArea(*driver.find("Guide"));
+    const Rect both = guide.intersection(*Sight::screenArea(*driver.find("Btn_Exit")));
+    EXPECT_TRUE(both.width <= 0 || both.height <= 0);
+    EXPECT_LT(guide.max().x, Screen::size().x);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, E142001121OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
                                          std::pair(2520, 1080)));
