@@ -7,18 +7,21 @@
 namespace vq::app::e142001121 {
 namespace {
 
+/// Launches the lesson and plays it to its menu.
+void playToTheMenu(Driver& driver) {
+    driver.launch("e142001121");
+    driver.tap("Btn_Start");
+    driver.until("Btn_Ok");
+    driver.tap("Btn_Ok");
+    driver.tap("다음");
+    driver.until("Btn_Volcano");
+}
+
 /// The lesson launched and played to its menu.
 struct E142001121 : ::testing::Test {
     Driver driver;
 
-    void SetUp() override {
-        driver.launch("e142001121");
-        driver.tap("Btn_Start");
-        driver.until("Btn_Ok");
-        driver.tap("Btn_Ok");
-        driver.tap("다음");
-        driver.until("Btn_Volcano");
-    }
+    void SetUp() override { playToTheMenu(driver); }
 
     String popup() { return StaticClass::popupController->selectChild(); }
     String page() { return StaticClass::contentController->selectChild(); }
@@ -297,12 +300,7 @@ TEST_P(E142001121OnEachScreen, TheCardsToSortKeepClearOfTheMenuButton) {
     const ScreenSize screen(width, height);
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;
-    driver.launch("e142001121");
-    driver.tap("Btn_Start");
-    driver.until("Btn_Ok");
-    driver.tap("Btn_Ok");
-    driver.tap("다음");
-    driver.until("Btn_Volcano");
+    playToTheMenu(driver);
     driver.tap("Btn_Sort");
     const Ref<MountainGameReset> game = driver.get<MountainGameReset>();
     const Ref<Node> menu = driver.find("Contents/7/Btn_Menu");
@@ -322,11 +320,7 @@ TEST_P(E142001121OnEachScreen, TheMapsPinsAndNamesLieApart) {
     const ScreenSize screen(width, height);
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;
-    driver.launch("e142001121");
-    driver.tap("Btn_Start");
-    driver.until("Btn_Ok");
-    driver.tap("Btn_Ok");
-    driver.tap("다음");
+    playToTheMenu(driver);
     driver.tap("Btn_Map");
     const Ref<Node> quiz = driver.find("MapQuiz");
     driver.until(quiz->find("Map/Pin_Bukhan"), 30);
@@ -349,12 +343,7 @@ TEST_P(E142001121OnEachScreen, TheGuideKeepsClearOfTheExitButton) {
     const ScreenSize screen(width, height);
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;
-    driver.launch("e142001121");
-    driver.tap("Btn_Start");
-    driver.until("Btn_Ok");
-    driver.tap("Btn_Ok");
-    driver.tap("다음");
-    driver.until("Btn_Volcano");
+    playToTheMenu(driver);
     ASSERT_TRUE(driver.isVisible("Guide"));
     const Rect guide = *Sight::screenArea(*driver.find("Guide"));
     const Rect both = guide.intersection(*Sight::screenArea(*driver.find("Btn_Exit")));
