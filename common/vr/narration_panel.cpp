@@ -33,13 +33,15 @@ void ContentUIPanel::TextShowPanel(const String& msg) {
 void ContentUIPanel::TextHidePanel() {
     if (!textGroup) return;
     narrationText->setText("");
-    if (hideAtOnce && textGroup->alpha() == 1) {
+    // A panel still fading in goes too: left to come on, it stood empty until the next line.
+    if (textGroup->alpha() == 0) return;
+    if (hideAtOnce) {
         textGroup->setAlpha(0);
         textGroup->interactable = false;
         textGroup->blocksRaycasts = false;
         return;
     }
-    hidePanelIfShown(textGroup);
+    fadePanel(*textGroup, false);
 }
 
 }  // namespace vq::app

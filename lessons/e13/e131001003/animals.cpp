@@ -128,8 +128,22 @@ void ButtonManager_e131001003::ShowInfo(bool flag) {
     if (const Animal* current = animal(play().pmIndex)) setPicture(observer_info, current->info);
 }
 
+/// The detail stands at the right while the models are watched. In the comparison the pictures of the female and the
+/// male take the right, and it lies over the information card, as its other side, above the button that closes it.
+void ButtonManager_e131001003::placeDetail() {
+    UiRect& rect = UiRect::of(*observer_infoDetail);
+    const bool comparing = kept().mObserverMode == Gender;
+    rect.setAnchor(Anchor::at(comparing ? Align::Left : Align::Right));
+    rect.setMargin({24, 0, 24, 0});
+    rect.setSize(comparing ? Vec2(400, 300) : Vec2(420, 315));
+    // Its lower edge on that of the information card, 83 below the middle: the column of card (250), gap (12) and
+    // button (72) is centred.
+    rect.setOffset(comparing ? Vec2(0, 67) : Vec2(0, 0));
+}
+
 void ButtonManager_e131001003::ShowInfoDetail() {
     show(observer_info, observer_infoDetailButton);
+    placeDetail();
     const bool shown = observer_infoDetail->active();
     observer_infoDetail->setActive(!shown);
     setPicture(observer_infoDetailButton, shown ? detailHidden : detailShown);

@@ -46,6 +46,7 @@ private:
     PlayManager_e131001003& play() const;
     const List<Ref<Node>>* genderPictures(int k) const;
     void showModeButtons(int watching, int classification, int gender);
+    void placeDetail();
     void playIdle(int model, int clips, Ref<Node> particle);
 
     Ref<AnimationManager_e131001003> aniMgr;

@@ -105,4 +105,44 @@ TEST_F(E131001003OnATablet, ThePiecesFitTheScreenAndLandInTheBoxes) {
     }
 }
 
+/// From 4:3 to 21:9 the detail opened in the comparison lies over the information card, clear of the female's and the
+/// male's pictures at the right and of the button that closes it; while the models are watched it stands at the right.
+class E131001003OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(E131001003OnEachScreen, TheComparisonsDetailKeepsClearOfThePictures) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("e131001003");
+    driver.marker("SC31_004_mark4");
+    driver.until("Mandarin_MaleModel");
+    driver.tap("watchingGenderButton");
+    driver.until("Mandarin_Male");
+    driver.tap("observer_infoDetailButton");
+    driver.until("observer_infoDetail");
+    const auto area = [&](const char* name) { return Sight::screenArea(*driver.find(name)).value_or(Rect{}); };
+    const Rect detail = area("observer_infoDetail");
+    for (const char* other :
+         {"Female_Box", "Male_Box", "Mandarin_Female", "Mandarin_Male", "observer_infoDetailButton"}) {
+        ASSERT_TRUE(driver.isVisible(other)) << other;
+        const Rect both = detail.intersection(area(other));
+        EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "the detail meets " << other;
+    }
+    EXPECT_LT(detail.max().x, Screen::size().x / 2);
+    driver.tap("observer_infoDetailButton");  // closes it
+    EXPECT_FALSE(driver.isVisible("observer_infoDetail"));
+    EXPECT_TRUE(driver.isVisible("observer_info"));
+
+    driver.tap("watchingButton");
+    driver.until("Mandarin_MaleModel");
+    driver.tap("observer_infoDetailButton");
+    driver.until("observer_infoDetail");
+    EXPECT_GT(area("observer_infoDetail").x, Screen::size().x / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, E131001003OnEachScreen,
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
+                                         std::pair(2560, 1080)));
+
 }  // namespace vq::app::e131001003

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq {
 
@@ -40,6 +41,33 @@ TEST(E131001031, PlaysFromTheLarvaToTheButterflyWithoutAMarker) {
     EXPECT_TRUE(driver.get<VideoPlayer>("Movie")->isPlaying());
     driver.tap("Btn_End");
     driver.untilQuit();
+}
+
+// While the butterfly comes out, the time's fill grows over a dial that shows it whole from its start; the dial comes
+// and goes with it.
+TEST(E131001031, TheTimeFlowsOverAWholeDial) {
+    Driver driver;
+    driver.launch("e131001031");
+    driver.until("마커 없이 시작하기");
+    driver.tap("마커 없이 시작하기");
+    driver.until("TapHint");
+    driver.tap("Crawler");
+    driver.until("Btn_Change");
+    driver.tap("Btn_Change");
+    driver.tap("Btn_Compare");
+    driver.until("ButtonNext");
+    driver.tap("ButtonNext");
+    driver.until("Clock");
+    EXPECT_FALSE(driver.isVisible("TimeflowDial"));
+    driver.untilHidden("Clock");
+    driver.until("Timeflow");
+    ASSERT_TRUE(driver.isVisible("TimeflowDial"));
+    EXPECT_EQ(*Sight::screenArea(*driver.find("TimeflowDial")), *Sight::screenArea(*driver.find("Timeflow")));
+    EXPECT_LT(driver.get<Image>("Timeflow")->fillAmount(), 0.2f) << "the fill has only begun";
+    driver.tap("Btn_Phase_1");
+    driver.tap("Btn_Phase_2");
+    driver.until("Clock");
+    EXPECT_FALSE(driver.isVisible("TimeflowDial"));
 }
 
 }  // namespace vq

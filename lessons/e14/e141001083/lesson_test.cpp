@@ -2,6 +2,7 @@
 
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e14/e141001083/models.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e141001083 {
 
@@ -34,6 +35,16 @@ Bounds seedOf(Driver& driver, const String& fruit) {
 TEST(E141001083, TheRulerMeasuresTheSeedAndThePenRecordsIt) {
     Driver driver;
     openMenu(driver);
+    // Opened before any seed is recorded, the board tells how to fill it, within it.
+    tapWhenEnabled(driver, "Btn_Pear_Seed");
+    driver.until("UI_Result");
+    ASSERT_TRUE(driver.isVisible("UI_Result_Empty"));
+    const Rect hint = *Sight::screenArea(*driver.find("UI_Result_Empty"));
+    EXPECT_EQ(Sight::screenArea(*driver.find("UI_Result"))->intersection(hint), hint);
+    EXPECT_FALSE(driver.isVisible("UI_Result_Slot_5"));
+    tapWhenEnabled(driver, "Btn_Result_Confirm");
+    driver.until("UI_Menu");
+
     takeTheRuler(driver, "Btn_Avokado");
     const Bounds seed = seedOf(driver, "Avokado");
 
@@ -64,6 +75,7 @@ TEST(E141001083, TheRulerMeasuresTheSeedAndThePenRecordsIt) {
     driver.until("UI_Result");
     EXPECT_FALSE(driver.isVisible("Btn_Result_Confirm"));
     EXPECT_TRUE(driver.isVisible("UI_Result_Slot_5"));
+    EXPECT_FALSE(driver.isVisible("UI_Result_Empty"));
     EXPECT_EQ(UiRect::of(*driver.find("UI_Result_Slot_5")).anchoredPosition().y, 164);
     tapWhenEnabled(driver, "Btn_Result_Confirm");
     driver.until("UI_Menu");

@@ -196,9 +196,13 @@ void UI_Canvas::Set_Result(int idx) {
 void UI_Canvas::showResultSlot() {
     const FRUIT_IDX order[] = {FRUIT_IDX::Plum,       FRUIT_IDX::Apple, FRUIT_IDX::Pear,
                                FRUIT_IDX::WaterMelon, FRUIT_IDX::Peach, FRUIT_IDX::Avokado};
+    bool any = false;
     for (int slot = 0; slot < 6; ++slot) {
-        if (models().isClear(order[slot])) UI_Result_Slot[slot]->show();
+        if (!models().isClear(order[slot])) continue;
+        UI_Result_Slot[slot]->show();
+        any = true;
     }
+    UI_Result_Empty->setActive(!any);
 }
 
 }  // namespace vq::app::e141001083

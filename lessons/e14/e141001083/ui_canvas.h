@@ -18,6 +18,7 @@ public:
     Ref<Text> Txt_SizeHeight, Txt_SizeWidth;  ///< each in a label of its own
     Ref<Node> UI_Result;
     List<Ref<Node>> UI_Result_Slot;  ///< plum, apple, pear, watermelon, peach, avocado
+    Ref<Node> UI_Result_Empty;       ///< what the board says until a seed is recorded
     Ref<Button> Btn_Result_Confirm, Btn_Result_Size;
     Ref<Node> UI_Result_Size;
     Ref<Button> Btn_Size_Confirm;
@@ -52,8 +53,8 @@ private:
               Img_Apple_Q, Img_Plum_Q, Img_Pear_Q, Img_WaterMelon_Q, Img_Peach_Q, Img_Avokado_Q, Btn_Plum_Seed,
               Btn_Apple_Seed, Btn_Pear_Seed, Btn_WaterMelon_Seed, Btn_Peach_Seed, Btn_Avokado_Seed, Txt_GameTitle,
               Btn_Knife, Btn_Magnifier, Btn_Ruler, Btn_Pen, Img_Rotation, Blade, Img_Drag, Btn_Ruler_Width,
-              Txt_SizeHeight, Txt_SizeWidth, UI_Result, UI_Result_Slot, Btn_Result_Confirm, Btn_Result_Size,
-              UI_Result_Size, Btn_Size_Confirm)
+              Txt_SizeHeight, Txt_SizeWidth, UI_Result, UI_Result_Slot, UI_Result_Empty, Btn_Result_Confirm,
+              Btn_Result_Size, UI_Result_Size, Btn_Size_Confirm)
 };
 
 inline UI_Canvas& ui() { return *UI_Canvas::Instance(); }

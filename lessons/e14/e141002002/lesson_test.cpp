@@ -190,6 +190,31 @@ TEST_P(E141002002OnEachScreen, TheQuestionsCardKeepsClearOfTheMarkerFreeButton) 
     }
 }
 
+/// The dial turns with the heading about its middle and stays where it stands, whole on the screen; turned about its
+/// right edge it swung past the screen's edge.
+TEST_P(E141002002OnEachScreen, TheDialTurnsInPlace) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("e141002002");
+    driver.marker("SO41_002_mark1");
+    driver.until("placeButtonObj");
+    const auto middle = [&] { return Sight::screenArea(*driver.find("CompassDial"))->center(); };
+    const Vec2 before = middle();
+    const float side =
+        UiRect::of(*driver.find("CompassDial")).width() * Canvas::of(*driver.find("CompassDial"))->scaleFactor();
+    float heading = 0;
+    for (const float step : {90.f, 45.f}) {
+        driver.turn(step, 0);
+        heading += step;
+        driver.wait(3);
+        ASSERT_NEAR(std::abs(dialAngle(driver)), heading, 3);
+        EXPECT_LT(distance(middle(), before), 2) << heading;
+        EXPECT_LT(middle().x + side / 2, Screen::size().x) << heading;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, E141002002OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
                                          std::pair(2520, 1080)));

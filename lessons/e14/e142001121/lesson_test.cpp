@@ -7,18 +7,21 @@
 namespace vq::app::e142001121 {
 namespace {
 
+/// Launches the lesson and plays it to its menu.
+void playToTheMenu(Driver& driver) {
+    driver.launch("e142001121");
+    driver.tap("Btn_Start");
+    driver.until("Btn_Ok");
+    driver.tap("Btn_Ok");
+    driver.tap("다음");
+    driver.until("Btn_Volcano");
+}
+
 /// The lesson launched and played to its menu.
 struct E142001121 : ::testing::Test {
     Driver driver;
 
-    void SetUp() override {
-        driver.launch("e142001121");
-        driver.tap("Btn_Start");
-        driver.until("Btn_Ok");
-        driver.tap("Btn_Ok");
-        driver.tap("다음");
-        driver.until("Btn_Volcano");
-    }
+    void SetUp() override { playToTheMenu(driver); }
 
     String popup() { return StaticClass::popupController->selectChild(); }
     String page() { return StaticClass::contentController->selectChild(); }
@@ -27,6 +30,7 @@ struct E142001121 : ::testing::Test {
 TEST_F(E142001121, VolcanoPagesEndOnTheMenuAndTheIntroNarratesOnce) {
     driver.tap("Btn_Volcano");
     EXPECT_EQ(driver.text("top"), "화산이란?");
+    EXPECT_FALSE(driver.isVisible("Thermometer")) << "no empty gauge before the lava's temperature is asked for";
     EXPECT_EQ(driver.text("Card/Text"), "화산은 땅속 깊은 곳의 마그마가 땅 위로 나와 만들어진 산이에요.");
     driver.tap("NextButton");
     EXPECT_EQ(driver.text("top"), "화산이 폭발하면");
@@ -35,8 +39,12 @@ TEST_F(E142001121, VolcanoPagesEndOnTheMenuAndTheIntroNarratesOnce) {
     driver.until("NextButton2", 30);
     driver.tap("NextButton2");
     driver.until("Thermo_Hot", 15);
+    const Rect both =
+        Sight::screenArea(*driver.find("Thermo_Hot"))->intersection(*Sight::screenArea(*driver.find("Thermo_Fill")));
+    EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "the word of the heat stands beside the gauge";
     driver.tap("NextButton");
     EXPECT_FALSE(driver.isVisible("Thermo_Hot"));
+    EXPECT_FALSE(driver.isVisible("Thermometer"));
     EXPECT_EQ(driver.text("Card/Text"), "화산은 꼭대기에 분화구가 있고, 산은 분화구가 없어요.")
         << "each page its own words";
     driver.tap("BackButton");
@@ -292,12 +300,7 @@ TEST_P(E142001121OnEachScreen, TheCardsToSortKeepClearOfTheMenuButton) {
     const ScreenSize screen(width, height);
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;
-    driver.launch("e142001121");
-    driver.tap("Btn_Start");
-    driver.until("Btn_Ok");
-    driver.tap("Btn_Ok");
-    driver.tap("다음");
-    driver.until("Btn_Volcano");
+    playToTheMenu(driver);
     driver.tap("Btn_Sort");
     const Ref<MountainGameReset> game = driver.get<MountainGameReset>();
     const Ref<Node> menu = driver.find("Contents/7/Btn_Menu");
@@ -308,6 +311,44 @@ TEST_P(E142001121OnEachScreen, TheCardsToSortKeepClearOfTheMenuButton) {
             EXPECT_TRUE(both.width <= 0 || both.height <= 0) << game->M->child(i)->name() << " meets " << other->path();
         }
     }
+}
+
+/// The map's pins, which take touches in the quiz, and their names lie apart: the island's pin stood on the mountain's
+/// beside it, its name half over the other's.
+TEST_P(E142001121OnEachScreen, TheMapsPinsAndNamesLieApart) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    playToTheMenu(driver);
+    driver.tap("Btn_Map");
+    const Ref<Node> quiz = driver.find("MapQuiz");
+    driver.until(quiz->find("Map/Pin_Bukhan"), 30);
+    const char* pins[] = {"Baekdu", "Halla", "Ulleung", "Jiri", "Seorak", "Taebaek", "Bukhan"};
+    const auto area = [&](const String& path) { return Sight::screenArea(*quiz->find(path)).value_or(Rect{}); };
+    for (int i = 0; i < 7; ++i) {
+        for (int j = i + 1; j < 7; ++j) {
+            for (const char* part : {"", "/Name"}) {
+                const String one = String("Map/Pin_") + pins[i] + part, other = String("Map/Pin_") + pins[j] + part;
+                const Rect both = area(one).intersection(area(other));
+                EXPECT_TRUE(both.width <= 0 || both.height <= 0) << one << " meets " << other;
+            }
+        }
+    }
+}
+
+/// The guide at the top right stays clear of the exit button in the corner; on a 4:3 tablet it lay under it.
+TEST_P(E142001121OnEachScreen, TheGuideKeepsClearOfTheExitButton) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    playToTheMenu(driver);
+    ASSERT_TRUE(driver.isVisible("Guide"));
+    const Rect guide = *Sight::screenArea(*driver.find("Guide"));
+    const Rect both = guide.intersection(*Sight::screenArea(*driver.find("Btn_Exit")));
+    EXPECT_TRUE(both.width <= 0 || both.height <= 0);
+    EXPECT_LT(guide.max().x, Screen::size().x);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, E142001121OnEachScreen,

@@ -97,9 +97,17 @@ void e142001121_3::wake() {
     backButton = node().find("BackButton");
 }
 
+namespace {
+
+/// The gauge's track, which holds its glow and fill: drawn only with them, as empty it reads as a blank bar.
+Ref<Node> trackOf(const Ref<Image>& glow) { return glow ? glow->node().parent() : Ref<Node>(); }
+
+}  // namespace
+
 void e142001121_3::setCurrentPage(int value) {
     for (const Ref<Image>& thermometer : {Thermometer1, Thermometer2, Thermometer3})
         if (thermometer) thermometer->node().hide();
+    if (const Ref<Node> track = trackOf(Thermometer1)) track->hide();
     if (value >= Pages.size()) {
         selectOn(StaticClass::contentController, "2");
         return;
@@ -155,6 +163,7 @@ Routine e142001121_3::ShowThermometer() {
     Thermometer1->color = Color::white.withAlpha(0);
     Thermometer2->setFillAmount(0.05f);
     co_await realSeconds(ThermometerTime1 - 1);
+    if (const Ref<Node> track = trackOf(Thermometer1)) track->show();
     Thermometer1->node().show();
     Thermometer2->node().show();
     int counter = 0;

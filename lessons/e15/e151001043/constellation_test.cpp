@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq {
 namespace {
@@ -143,5 +144,31 @@ TEST(E151001043, ThePhaseMenuLeavesTheStoryWhileItPlaysOrAfter) {
         EXPECT_FALSE(driver.find("BigDipper_Pick")->active());
     }
 }
+
+/// On the screen, from 4:3 to 21:9, the film's caption above it lies clear of the tools at the top right, which at 4:3
+/// lay over its end.
+class E151001043OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(E151001043OnEachScreen, TheFilmsCaptionKeepsClearOfTheTools) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    start(driver, "Btn_3DMode");
+    driver.tap("Btn_Start");
+    driver.until("Caption", 10);
+    driver.wait(1);
+    const Rect caption = *Sight::screenArea(*driver.find("Caption"));
+    for (const char* tool : {"Btn_Capture", "Btn_Sound", "Btn_Exit", "Screen"}) {
+        const Rect both = caption.intersection(*Sight::screenArea(*driver.find(tool)));
+        EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "the caption meets " << tool;
+    }
+    EXPECT_GT(caption.y, 0);
+    EXPECT_LT(caption.max().y, Screen::size().y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, E151001043OnEachScreen,
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
+                                         std::pair(2560, 1080)));
 
 }  // namespace vq

@@ -4,6 +4,7 @@
 #include "engine/core/settings.h"
 #include "lessons/e15/e151002005/law_quiz.h"
 #include "tools/drive/scripted_server.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e151002005 {
 namespace {
@@ -175,6 +176,34 @@ TEST(E151002005Rules, TheRightAnswerIsTheSecondOnlyForQuizzesTwoAndFour) {
         EXPECT_FALSE(LawInLivingManager::isRight(quiz, 2)) << "buzzer 3 is never right";
     }
 }
+
+/// From 4:3 to 21:9, as the pupil looks at the start of the quiz, its card stands over the upper part of the stage's
+/// screen, clear of the show's title along the screen's foot, which it hid.
+class E151002005OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(E151002005OnEachScreen, TheStartOfTheQuizLeavesTheTitleOnTheScreenClear) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    driver.launch("e151002005");
+    driver.untilHidden("BackPanel");
+    driver.tap("3D로 보기");
+    driver.untilHidden("Loading");
+    for (const char* choice : {"StartBtn", "Pick_1/Gauge"}) {
+        driver.holdStill(Driver::stillSeconds);
+        driver.gaze(choice);
+        driver.wait(2);
+    }
+    driver.until("StartQuiz");
+    driver.gaze("StartQuiz");
+    const Rect card = *Sight::screenArea(*driver.find("QuizStart"));
+    const Rect stage = *Sight::screenArea(*driver.find("Screen"));
+    EXPECT_GT(card.y, stage.y + 0.3f * stage.height) << "the card reaches down over the title";
+    EXPECT_LT(card.max().y, stage.max().y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, E151002005OnEachScreen,
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(2560, 1080)));
 
 }  // namespace
 }  // namespace vq::app::e151002005

@@ -2,6 +2,7 @@
 
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e15/e151002073/island_trip.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e151002073 {
 namespace {
@@ -166,6 +167,33 @@ TEST_P(E151002073, TravelsToDokdoAndMakesTheCard) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, E151002073, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Viewer" : "Handheld"; });
+
+/// From 4:3 to 21:9 the first line's board holds its title and its two lines, and keeps below the doors of the menu,
+/// where it ran past its own foot and over the doors' lower edge.
+class E151002073OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(E151002073OnEachScreen, TheDialoguesBoardHoldsItsLinesBelowTheMenu) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    launch(driver, false);
+    driver.wait(1);
+    ASSERT_TRUE(driver.isVisible("PanelDialogue/Board/Text"));
+    const Rect board = *Sight::screenArea(*driver.find("PanelDialogue/Board"));
+    const Rect lines = *Sight::screenArea(*driver.find("PanelDialogue/Board/Text"));
+    EXPECT_EQ(board.intersection(lines), lines);
+    const Ref<Text> text = driver.get<Text>("PanelDialogue/Board/Text");
+    EXPECT_LE(text->preferredHeight(), UiRect::of(text->node()).height() + 0.5f) << "the lines run past the board";
+    for (const char* door : {"ButtonSelectPrepare", "ButtonSelectDokdo"}) {
+        const Rect both = board.intersection(*Sight::screenArea(*driver.find(door)));
+        EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "the board lies over " << door;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, E151002073OnEachScreen,
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
+                                         std::pair(2560, 1080)));
 
 }  // namespace
 }  // namespace vq::app::e151002073

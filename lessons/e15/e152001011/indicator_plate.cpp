@@ -336,6 +336,9 @@ void Playmanager::ColorTable() {
     colortable->setActive(colortableactive);
     // The message panel stands where the chart's top reaches on a taller screen: it gives way while the chart is open.
     TextCanvasGroup->node().setActive(!colortableactive);
+    // So do the droppers' cards in the bottom corners, whose page buttons the chart covered or left beside it.
+    for (const Ref<Node> card : {gLiquidNextButton->parent(), gAcidNextButton->parent()})
+        card->setActive(!colortableactive);
 }
 
 // ---- messages

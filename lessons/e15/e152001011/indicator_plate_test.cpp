@@ -124,6 +124,20 @@ protected:
     const ScreenSize screen{2400, 1080};
 };
 
+/// There the droppers' cards in the bottom corners stand out beside the open chart with their page buttons: they give
+/// way while it is open, and come back as it closes.
+TEST_F(E152001011OnAWidePhone, TheDroppersCardsGiveWayToTheColourChart) {
+    driver.tap("Btn_ColorTable");
+    driver.wait(0.5f);
+    ASSERT_TRUE(driver.isVisible("ColorChart"));
+    for (const char* part : {"Btn_LiquidNext", "Btn_AcidNext", "LiquidSource", "AcidSource"})
+        EXPECT_FALSE(driver.isVisible(part)) << part;
+    driver.tap("Btn_CloseChart");
+    driver.wait(0.5f);
+    for (const char* part : {"Btn_LiquidNext", "Btn_AcidNext", "LiquidSource", "AcidSource"})
+        EXPECT_TRUE(driver.isVisible(part)) << part;
+}
+
 TEST_F(E152001011OnAWidePhone, TheCueToPageBackGivesWayToTheColourChart) {
     driver.tap("Btn_LiquidNext");
     driver.wait(0.5f);

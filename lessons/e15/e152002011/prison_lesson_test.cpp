@@ -32,6 +32,20 @@ protected:
     Driver driver;
 };
 
+// A person's first line taken away as its band comes, by the content closed, takes the band away with it, which stayed
+// empty along the foot of the screen.
+TEST_F(PrisonLesson, ALineTakenAwayAsItsBandComesLeavesNoEmptyBand) {
+    driver.marker("Person");
+    driver.until("Btn_Dorvo");
+    driver.wait(3.5f);
+    driver.tap("Btn_Dorvo");
+    const Ref<Text> line = driver.get<Text>("StoryNarrationText");
+    driver.waitFor([&] { return !line->text().empty(); }, "Dorvo's first line", 5);
+    closeContent();
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("StoryNarration"));
+}
+
 // The prison story played again, after the content was closed on an open map, puts that map away under its controls.
 TEST_F(PrisonLesson, ThePrisonStoryPlayedAgainPutsAwayTheMapLeftOpen) {
     driver.marker("Prison");

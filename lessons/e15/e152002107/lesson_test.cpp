@@ -3,6 +3,7 @@
 
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e15/e152002107/ui_canvas.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e152002107 {
 
@@ -144,6 +145,36 @@ TEST(E152002107, AnIconCountsOnlyOnItsOwnPlace) {
     driver.until("Magnifier_Gyeon");
     EXPECT_EQ(driver.find("Icon_Gyeongbokgung")->position(), home);
 }
+
+/// From 4:3 to 21:9 the tray's eight icons lie whole on the screen beside the map, and the hint above keeps clear of
+/// the tray; on a 4:3 tablet the tray's left column lay past the screen's edge.
+class E152002107OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(E152002107OnEachScreen, TheIconsLieWholeBesideTheMap) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    openMap(driver);
+    const auto area = [&](const String& name) { return Sight::screenArea(*driver.find(name)).value_or(Rect{}); };
+    const auto apart = [](Rect one, Rect other) {
+        const Rect both = one.intersection(other);
+        return both.width <= 0 || both.height <= 0;
+    };
+    const Rect view = Rect::between(Vec2(0, 0), Screen::size());
+    for (const SITE site : allSites()) {
+        const String icon = models().objectsOf(site).icon->name();
+        const Rect seen = area(icon);
+        EXPECT_EQ(view.intersection(seen), seen) << icon << " runs past the screen";
+        EXPECT_TRUE(apart(seen, area("Map/Frame"))) << icon << " lies on the map";
+    }
+    EXPECT_TRUE(apart(area("Hint"), area("Icon_Menu"))) << "the hint lies over the tray";
+    place(driver, "Gyeongbokgung", "Magnifier_Gyeon");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, E152002107OnEachScreen,
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
+                                         std::pair(2560, 1080)));
 
 }  // namespace vq::app::e152002107
 

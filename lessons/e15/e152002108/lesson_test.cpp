@@ -2,6 +2,7 @@
 
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e15/e152002108/ui_canvas.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e152002108 {
 
@@ -99,5 +100,26 @@ TEST(E152002108, ARedoSendsEveryPieceHomeAndTheyMoveAgain) {
     EXPECT_FALSE(driver.isVisible("Btn_Next"));
     EXPECT_EQ(driver.find("Piece_3")->position(), home);
 }
+
+/// From 4:3 to 21:9 the ground's title reads whole at its top left; on a 4:3 tablet its first letter lay past the edge.
+class E152002108OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(E152002108OnEachScreen, TheGroundsTitleReadsWhole) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    openGround(driver);
+    tapWhenEnabled(driver, "Btn_Wrestling_Start");
+    const Ref<Node> title = driver.find("Wrestling_Group/Title");
+    driver.until(title);
+    const Rect seen = *Sight::screenArea(*title);
+    const Rect view = Rect::between(Vec2(0, 0), Screen::size());
+    EXPECT_EQ(view.intersection(seen), seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, E152002108OnEachScreen,
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
+                                         std::pair(2560, 1080)));
 
 }  // namespace vq::app::e152002108
