@@ -219,6 +219,26 @@ TEST_F(CommonTour, TheVrMenuGoesIntoStereoAndBack) {
     EXPECT_FALSE(Stereo::isActive());
 }
 
+/// A line taken away while its panel still fades in takes the panel away, dropped at once or faded, and the fade that
+/// was bringing it does not bring it back empty.
+TEST_F(CommonTour, ALineTakenAwayAsItsPanelComesTakesThePanelAway) {
+    launchScene("walk");
+    driver.tap("3D로 보기");
+    driver.untilHidden("Loading");
+    const auto narration = driver.get<VR_ContentUIPanel>();
+    for (const bool atOnce : {true, false}) {
+        narration->hideAtOnce = atOnce;
+        narration->TextShowPanel("첫째 줄");
+        driver.wait(0.1f);
+        ASSERT_GT(narration->textGroup->alpha(), 0) << atOnce;
+        ASSERT_LT(narration->textGroup->alpha(), 1) << atOnce;
+        narration->TextHidePanel();
+        driver.wait(1);
+        EXPECT_EQ(narration->textGroup->alpha(), 0) << atOnce;
+        EXPECT_FALSE(driver.isVisible("NarrationText")) << atOnce;
+    }
+}
+
 TEST_F(CommonTour, ThePlayerWalksAndTeleports) {
     launchScene("walk");
     driver.tap("3D로 보기");

@@ -35,6 +35,7 @@ void ContentUIPanel::TextHidePanel() {
     narrationText->setText("");
     // A panel still fading in goes too: left to come on, it stood empty until the next line.
     if (textGroup->alpha() == 0) return;
+    tween::kill(textGroup);
     if (hideAtOnce) {
         textGroup->setAlpha(0);
         textGroup->interactable = false;
