@@ -5,6 +5,7 @@
 #include "lessons/m21/m210002061/first_generation.h"
 #include "lessons/m21/m210002061/judge_steps.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m210002061 {
 namespace {
@@ -672,5 +673,88 @@ TEST(M210002061, TheHelpTipOfACounselsCourtKeepsClearOfItsButtonToHearAgain) {
     driver.tap("F2_05/TipImgJudge");
     EXPECT_FALSE(driver.isVisible("F2_05/TipImgJudge"));
 }
+
+/// From 4:3 to 21:9 every page of a court's opening lies clear of the menu button in the top right corner, the case's
+/// details too, which open over the criminal court's first page.
+class M210002061OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(M210002061OnEachScreen, TheOpeningPagesKeepClearOfTheMenuButton) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    Pupil pupil(driver, false);
+    driver.checksScreen = Driver::ScreenChecks::Never;  // what it judges is seen below
+    const auto clear = [&](const char* page, const char* menu) {
+        const Rect both = Sight::screenArea(*driver.find(page))->intersection(*Sight::screenArea(*driver.find(menu)));
+        EXPECT_TRUE(both.width <= 0 || both.height <= 0) << page << " meets " << menu;
+    };
+    driver.launch("m210002061");
+    driver.tap("Btn_Start");
+    driver.tap("Btn_Touch");
+    pupil.choose("Btn_Civil", "TitlePage", "Civil_00");
+    clear("Civil_00", "Btn_CommonMenu");
+    pupil.choose("Btn_Civil00", "Civil_00", "Civil_01");
+    clear("Civil_01", "Btn_CommonMenu");
+    pupil.choose("Btn_RoleJudge", "Civil_01", "Civil_02");
+    clear("Civil_02", "Btn_CommonMenu");
+    pupil.choose("Btn_Civil02", "Civil_02", "Civil_03");
+    clear("Civil_03", "Btn_CommonMenu");
+    pupil.choose("Btn_Civil03", "Civil_03", "First_Tutorial");
+    clear("First_Tutorial", "Btn_CommonMenu");
+    pupil.choose("Btn_Tut1", "First_Tutorial", "Second_Tutorial");
+    clear("Second_Tutorial", "Btn_CommonMenu");
+
+    driver.launch("m210002061");
+    driver.tap("Btn_Start");
+    driver.tap("Btn_Touch");
+    pupil.choose("Btn_Criminal", "TitlePage", "Cr_00");
+    clear("Cr_00", "Btn_CrCommonMenu");
+    pupil.choose("Btn_CrCase", "Cr_00", "Cr_CasePage");
+    clear("Cr_CasePage", "Btn_CrCommonMenu");
+    pupil.choose("Btn_CrCaseClose", "Cr_CasePage", "Btn_Cr00");
+    pupil.choose("Btn_Cr00", "Cr_00", "Cr_01");
+    clear("Cr_01", "Btn_CrCommonMenu");
+    pupil.choose("Btn_CrRoleJudge", "Cr_01", "Cr_02");
+    clear("Cr_02", "Btn_CrCommonMenu");
+    pupil.choose("Btn_Cr02", "Cr_02", "Cr_03");
+    clear("Cr_03", "Btn_CrCommonMenu");
+    pupil.choose("Btn_Cr03", "Cr_03", "Cr_First_Tutorial");
+    clear("Cr_First_Tutorial", "Btn_CrCommonMenu");
+    pupil.choose("Btn_CrTut1", "Cr_First_Tutorial", "Cr_Second_Tutorial");
+    clear("Cr_Second_Tutorial", "Btn_CrCommonMenu");
+}
+
+/// The first-generation court's button to hear a line again stands below the menu button, clear of the picture that
+/// a step puts at the top, and the judgment's real verdict lies clear of the menu button.
+TEST_P(M210002061OnEachScreen, TheButtonsInTheTopRightCornerKeepClearOfThePicturesAtTheTop) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    driver.launch("m210002061");
+    driver.tap("Btn_Start");
+    driver.tap("Btn_Touch");
+    struct Corner {
+        const char* step;
+        const char* picture;
+        std::vector<const char*> buttons;
+    };
+    for (const Corner& each : {Corner{"F2_05", "F2_05/InsertImg", {"F2_05/Btn_FAgain2", "F2_05/Btn_FMenu"}},
+                               Corner{"F3_05", "F3_05/InsertImg", {"F3_05/Btn_FAgain3", "F3_05/Btn_FMenu"}},
+                               Corner{"S_10_Result", "Vr_Real", {"S_10_Result/Btn_VrMenu"}}}) {
+        driver.find(each.step)->show();
+        driver.find(each.picture)->show();
+        driver.step();
+        const Rect picture = *Sight::screenArea(*driver.find(each.picture));
+        for (const char* button : each.buttons) {
+            const Rect both = picture.intersection(*Sight::screenArea(*driver.find(button)));
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0) << each.picture << " meets " << button;
+        }
+        driver.find(each.step)->hide();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, M210002061OnEachScreen,
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
+                                         std::pair(2520, 1080)));
 
 }  // namespace vq::app::m210002061
