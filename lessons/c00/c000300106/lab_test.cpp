@@ -399,6 +399,26 @@ TEST(LabProps, LayerCollisionsComeBackWithTheComponentAndLeaveOtherPairsAlone) {
     Physics::ignoreLayers(9, 11, false);
 }
 
+/// From 4:3 to 21:9 the caption along the bottom of the laboratory lies between the walk control in the bottom left
+/// corner and the look pad in the bottom right one.
+class LabHudOnEachScreen : public LabPupil, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(LabHudOnEachScreen, TheCaptionKeepsClearOfTheWalkControlAndTheLookPad) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    enterLab(false);
+    for (const char* shown : {"Caption", "Walk_Control", "Look_Pad"}) driver.find(shown)->show();
+    driver.step();
+    const Rect caption = *Sight::screenArea(*driver.find("Caption"));
+    for (const char* control : {"Walk_Control", "Look_Pad"}) {
+        const Rect both = caption.intersection(*Sight::screenArea(*driver.find(control)));
+        EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "the caption meets " << control;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LabHudOnEachScreen,
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
+                                         std::pair(2520, 1080)));
+
 }  // namespace vq::app::c000300106
 
 namespace vq::app::c000300106 {
