@@ -3,6 +3,7 @@
 #include "lessons/e15/e152002122/spot_tour.h"
 #include "lessons/e15/e152002122/temple_site.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e152002122 {
 namespace {
@@ -313,4 +314,23 @@ TEST(E152002122, ToursTheMiReukSpotsAndHearsTheirNpc) {
 }
 
 }  // namespace
+/// From 4:3 to 21:9 the full map's close button stands below the map's frame, clear of it.
+class E152002122OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(E152002122OnEachScreen, TheFullMapsCloseButtonStandsBelowItsFrame) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    openSite(driver, "Hwangnyong");
+    restore(driver, "Hwangnyong", 4);
+    driver.tap("MiniMapBg/mapBtn");
+    const Rect frame = *Sight::screenArea(*driver.find("FullMapBg/Frame"));
+    const Rect close = *Sight::screenArea(*driver.find("FullMapBg/mapBtn"));
+    EXPECT_LE(close.y + close.height, frame.y) << "the button reaches onto the frame";
+    EXPECT_LE(frame.y + frame.height, Screen::height()) << "the frame runs past the top";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, E152002122OnEachScreen,
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
+                                         std::pair(2520, 1080)));
+
 }  // namespace vq::app::e152002122
