@@ -2,6 +2,7 @@
 
 #include "lessons/e16/e161002016/world_food.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e161002016 {
 namespace {
@@ -330,6 +331,28 @@ TEST_F(E161002016, LosingTheMarkerTiltsTheContentAndEndsAFlight) {
     driver.wait(0.5f);
     EXPECT_NEAR(tilt(), 0, 0.01f);
 }
+
+/// From 4:3 to 21:9 the world map of the ingredients' flights lies clear of the content's replay button in the top
+/// left corner.
+class E161002016OnEachScreen : public E161002016, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void SetUp() override {}
+};
+
+TEST_P(E161002016OnEachScreen, TheWorldMapKeepsClearOfTheReplayButton) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    E161002016::SetUp();
+    driver.find("WorldMap")->show();
+    driver.step();
+    ASSERT_TRUE(driver.isVisible("Btn_CloseContent"));
+    const Rect both =
+        Sight::screenArea(*driver.find("WorldMap"))->intersection(*Sight::screenArea(*driver.find("Btn_CloseContent")));
+    EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "the map's corner lies under the button";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, E161002016OnEachScreen,
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
+                                         std::pair(2520, 1080)));
 
 }  // namespace
 }  // namespace vq::app::e161002016
