@@ -2,6 +2,7 @@
 
 #include "lessons/e16/e162002021/neighbours.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e162002021 {
 namespace {
@@ -262,4 +263,36 @@ TEST_F(E162002021, QuitAsksAndLeavesByTheReturnRule) {
 }
 
 }  // namespace
+/// From 4:3 to 21:9 the button on to another country stands above the explanation's panel, clear of its edge, and
+/// below the landform pictures and Korea's prompt to find its capital.
+class E162002021OnEachScreen : public E162002021, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void SetUp() override {}
+};
+
+TEST_P(E162002021OnEachScreen, TheButtonToAnotherCountryStandsAboveTheExplanation) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    E162002021::SetUp();
+    choose("China");
+    driver.find("Btn_OtherCountry")->show();
+    driver.step();
+    const Rect button = *Sight::screenArea(*driver.find("Btn_OtherCountry"));
+    const Rect panel = *Sight::screenArea(*driver.find("TextPanel/Backdrop"));
+    EXPECT_GE(button.y, panel.y + panel.height) << "the button reaches onto the panel";
+    // Nor does it reach onto the lowest of the landform pictures in the top right corner.
+    driver.find("GeoImage_Russia2")->show();
+    driver.step();
+    const Rect picture = *Sight::screenArea(*driver.find("GeoImage_Russia2"));
+    EXPECT_LE(button.y + button.height, picture.y) << "the button reaches onto the picture";
+    // Nor onto Korea's prompt to find its capital, which stands above it.
+    driver.find("CapitalPrompt_Korea")->show();
+    driver.step();
+    EXPECT_LE(button.y + button.height, Sight::screenArea(*driver.find("CapitalPrompt_Korea"))->y)
+        << "the button reaches onto the prompt";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, E162002021OnEachScreen,
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
+                                         std::pair(2520, 1080)));
+
 }  // namespace vq::app::e162002021
