@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m211002031/plates.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m211002031 {
 
@@ -163,5 +164,37 @@ TEST(M211002031, TheLastDisasterClosedDuringTheNarrationStillLetsTheStepEnd) {
     goOnByTheArrow(driver, "Arrow_3");
     driver.until("Toggle_Converge", 60);
 }
+
+/// From 4:3 to 21:9 each disaster area's window lies below the arrow bar along the top, clear of its arrows.
+class M211002031OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(M211002031OnEachScreen, TheDisasterAreasWindowsKeepClearOfTheArrowBar) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Never;  // what it judges is seen below
+    start(driver);
+    playThePlates(driver);
+    playTheDisasters(driver);
+    goOnByTheArrow(driver, "Arrow_2");
+    driver.until("Spot_1", 60);
+    for (int spot = 1; spot <= 4; ++spot) {
+        const String name = formatText("Spot_{0}", spot);
+        const Ref<Button> button = driver.find(name)->get<Button>();
+        driver.waitFor([&] { return button->enabled(); }, name + " lights up", 30);
+        driver.tap(name);
+        driver.until("Btn_ClosePopup", 5);
+        driver.wait(1);
+        const Rect window = *Sight::screenArea(*driver.find("Popup/Window"));
+        for (int arrow = 0; arrow <= 4; ++arrow) {
+            const Rect both = window.intersection(*Sight::screenArea(*driver.find(formatText("Arrow_{0}", arrow))));
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0) << name << "'s window meets arrow " << arrow;
+        }
+        driver.tap("Btn_ClosePopup");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, M211002031OnEachScreen,
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
+                                         std::pair(2520, 1080)));
 
 }  // namespace vq::app::m211002031
