@@ -2,6 +2,7 @@
 
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/m23/m231001070/lesson.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m231001070 {
 
@@ -235,6 +236,27 @@ TEST_F(M231001070HeatView, TheSceneColoursTheViewAndColourTypeWeighsItsOwnColour
     view->type = ThermalNightVisionImageEffect::TYPE::LUMINANCE;
     EXPECT_GT(warmth("Red"), warmth("Green") + 0.05f);
 }
+
+/// From 4:3 to 21:9 each pack's start notice lies clear of the exit button that comes with it at its right.
+class M231001070OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(M231001070OnEachScreen, EachPacksStartNoticeKeepsClearOfTheExitButton) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    for (const auto& [choice, panel] :
+         {std::pair("Btn_Select_1", "UI_HotPackStart"), std::pair("Btn_Select_2", "UI_IcePackStart")}) {
+        Driver driver;
+        start(driver, false);
+        selectByGaze(driver, choice);
+        ASSERT_TRUE(driver.isVisible(String(panel) + "/Notice"));
+        const Rect both = Sight::screenArea(*driver.find(String(panel) + "/Notice"))
+                              ->intersection(*Sight::screenArea(*driver.find("UI_Canvas/Btn_Close")));
+        EXPECT_TRUE(both.width <= 0 || both.height <= 0) << panel << "'s notice meets the exit button";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, M231001070OnEachScreen,
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
+                                         std::pair(2520, 1080)));
 
 }  // namespace
 }  // namespace vq::app::m231001070
