@@ -2,6 +2,7 @@
 
 #include "lessons/m23/m231001080/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m231001080 {
 
@@ -267,5 +268,27 @@ TEST(M231001080, TheTrackAlternatesItsFirstZonesAndTheBodyFollowsItsRates) {
         EXPECT_NEAR(model.BodyTemp, r.from + r.perSecond * 0.5f, 1e-4f);
     }
 }
+
+/// From 4:3 to 21:9 the notice to show the card stands below the capture and close buttons in the top right corner.
+class M231001080OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(M231001080OnEachScreen, TheCardsNoticeStandsBelowTheCornersButtons) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    driver.launch("m231001080");
+    driver.tap("UI_Title/Content/Buttons/Btn_Start");
+    driver.until("UI_NotificationPanel");
+    const Rect notice = *Sight::screenArea(*driver.find("UI_NotificationPanel"));
+    for (const char* button : {"Btn_ScreenCapture", "Btn_Close"}) {
+        driver.find(button)->show();
+        driver.step();
+        const Rect both = notice.intersection(*Sight::screenArea(*driver.find(button)));
+        EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "the notice meets " << button;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, M231001080OnEachScreen,
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
+                                         std::pair(2520, 1080)));
 
 }  // namespace vq::app::m231001080
