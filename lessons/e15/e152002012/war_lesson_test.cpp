@@ -3,6 +3,7 @@
 #include "lessons/e15/e152002012/war_lesson.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/held_video.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e152002012 {
 namespace {
@@ -178,6 +179,27 @@ TEST(WarLessonDownload, AMarkerShownDuringTheDownloadOpensNothingUntilTheVideosA
     EXPECT_TRUE(opening->error().empty());
     EXPECT_TRUE(driver.isVisible("Btn_FirstNext"));
 }
+
+/// From 4:3 to 21:9 the buttons at the opening video's end lie on the video, none over its lower edge.
+class WarLessonOnEachScreen : public WarLesson, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void SetUp() override {}
+};
+
+TEST_P(WarLessonOnEachScreen, TheVideosButtonsLieOnTheVideo) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    WarLesson::SetUp();
+    toFirstStory();
+    const Rect video = *Sight::screenArea(*driver.find("Video004Image"));
+    for (const char* button : {"Btn_VideoRewind", "Btn_VideoClose"}) {
+        const Rect on = *Sight::screenArea(*driver.find(button));
+        EXPECT_GE(on.y, video.y - 1) << button << " reaches below the video";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WarLessonOnEachScreen,
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
+                                         std::pair(2520, 1080)));
 
 }  // namespace
 }  // namespace vq::app::e152002012
