@@ -2,6 +2,7 @@
 
 #include "lessons/e16/e162002024/ngo_lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e162002024 {
 namespace {
@@ -251,6 +252,37 @@ TEST_F(E162002024, TheHouseGoesUpPartByPartAndItsPhotosTurnOneAtATime) {
     driver.tap("Btn_Yes");
     driver.untilScene("Main");
 }
+
+/// From 4:3 to 21:9 the button that closes the introduction's photos stands beside their backdrop, within the screen
+/// and above the subtitle, and the backdrop holds every photo.
+class E162002024OnEachScreen : public E162002024, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void SetUp() override {}
+};
+
+TEST_P(E162002024OnEachScreen, TheButtonToCloseThePhotosStandsBesideTheirBackdrop) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    E162002024::SetUp();
+    driver.until("IntroPhoto_6", 40);
+    const Rect button = *Sight::screenArea(*driver.find("Btn_ClosePhotos"));
+    const Rect backdrop = *Sight::screenArea(*driver.find("PhotoBackdrop"));
+    EXPECT_GE(button.x, backdrop.x + backdrop.width) << "the button reaches onto the backdrop";
+    EXPECT_LE(button.x + button.width, Screen::width()) << "the button runs past the screen";
+    // The subtitle at its longest, three lines high, stays below it.
+    driver.find("IntroSubtitle/Text")->get<Text>()->setText("가\n나\n다");
+    driver.step();
+    const Rect subtitle = *Sight::screenArea(*driver.find("IntroSubtitle"));
+    EXPECT_GE(button.y, subtitle.y + subtitle.height) << "the button reaches onto the subtitle";
+    for (int photo = 0; photo <= 6; ++photo) {
+        const Rect each = *Sight::screenArea(*driver.find(formatText("IntroPhoto_{0}", photo)));
+        EXPECT_TRUE(each.x >= backdrop.x && each.x + each.width <= backdrop.x + backdrop.width)
+            << "photo " << photo << " reaches past the backdrop";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, E162002024OnEachScreen,
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
+                                         std::pair(2520, 1080)));
 
 }  // namespace
 }  // namespace vq::app::e162002024
