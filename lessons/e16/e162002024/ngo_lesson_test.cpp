@@ -280,6 +280,22 @@ TEST_P(E162002024OnEachScreen, TheButtonToCloseThePhotosStandsBesideTheirBackdro
     }
 }
 
+/// From 4:3 to 21:9 each organisation's photo caption stands above the way back along the bottom.
+TEST_P(E162002024OnEachScreen, EachPhotoCaptionStandsAboveTheWayBack) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    E162002024::SetUp();
+    for (const auto& [page, prefix] : {std::pair("MDimageCanvas", "MD"), std::pair("buildingimage", "Habitat"),
+                                       std::pair("GreenPeaceimagecanvas", "Green")}) {
+        driver.find(page)->show();
+        driver.find(String(prefix) + "_Explain")->show();
+        driver.step();
+        const Rect caption = *Sight::screenArea(*driver.find(String(prefix) + "_Explain"));
+        const Rect back = *Sight::screenArea(*driver.find(String(prefix) + "_Close"));
+        EXPECT_GE(caption.y, back.y + back.height) << prefix << "'s caption reaches onto the way back";
+        driver.find(page)->hide();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, E162002024OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
                                          std::pair(2520, 1080)));
