@@ -2,6 +2,7 @@
 
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e15/e152002071/government_tour.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e152002071 {
 namespace {
@@ -111,4 +112,24 @@ INSTANTIATE_TEST_SUITE_P(Modes, E152002071, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Viewer" : "Handheld"; });
 
 }  // namespace
+/// From 4:3 to 21:9 the button that takes the photo with Pavrel stands below the photo's frame, clear of its corner.
+class E152002071OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(E152002071OnEachScreen, TheButtonThatTakesThePhotoStandsBelowItsFrame) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    driver.launch("e152002071");
+    driver.step();
+    for (const char* shown : {"CanvasTakePictureActivity", "ButtonTakePicture"}) driver.find(shown)->show();
+    driver.step();
+    const Rect frame = *Sight::screenArea(*driver.find("PanelPictureAll/Frame"));
+    const Rect button = *Sight::screenArea(*driver.find("ButtonTakePicture"));
+    EXPECT_LE(button.y + button.height, frame.y) << "the button reaches onto the frame";
+    EXPECT_GE(button.y, 0) << "the button runs past the bottom";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, E152002071OnEachScreen,
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
+                                         std::pair(2520, 1080)));
+
 }  // namespace vq::app::e152002071
