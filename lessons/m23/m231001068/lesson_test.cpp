@@ -2,6 +2,7 @@
 
 #include "lessons/m23/m231001068/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m231001068 {
 
@@ -133,5 +134,29 @@ TEST(M231001068, HeatsTheNineSamplesToTheResultsTableAndStartsOver) {
     driver.tap("Btn_Yes");
     driver.untilScene("Main");
 }
+
+/// From 4:3 to 21:9 the record of the samples lies below the exit and capture buttons in the top right corner, with
+/// its confirm button below the graph.
+class M231001068OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(M231001068OnEachScreen, TheRecordLiesBelowTheCornersButtons) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    driver.launch("m231001068");
+    driver.step();
+    for (const char* shown : {"UI_MissionTestList", "Btn_Close", "Btn_ScreenCapture"}) driver.find(shown)->show();
+    driver.step();
+    const Rect record = *Sight::screenArea(*driver.find("UI_MissionTestList/Img_BG"));
+    for (const char* button : {"Btn_Close", "Btn_ScreenCapture"}) {
+        const Rect both = record.intersection(*Sight::screenArea(*driver.find(button)));
+        EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "the record meets " << button;
+    }
+    const Rect confirm = *Sight::screenArea(*driver.find("UI_MissionTestList/Img_BG/Btn_Confirm"));
+    EXPECT_LE(confirm.y + confirm.height, Sight::screenArea(*driver.find("UI_MissionTestList/Img_BG/Graph"))->y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, M231001068OnEachScreen,
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
+                                         std::pair(2520, 1080)));
 
 }  // namespace vq::app::m231001068
