@@ -259,5 +259,36 @@ TEST(M220001101OnTablets, EachArrowWaitsForItsStep) {
 INSTANTIATE_TEST_SUITE_P(Modes, Laboratory, testing::Bool(),
                          [](const auto& info) { return info.param ? "Viewer" : "Screen"; });
 
+/// The board's hand buttons each stand beside their label, on the board and clear of every label.
+TEST(M220001101Board, EachHandButtonStandsBesideItsLabel) {
+    Driver driver;
+    driver.launch("m220001101");
+    const Ref<Node> board = driver.find("Env_Mission01/Board");
+    for (Ref<Node> at = board; at; at = at->parent()) at->show();
+    for (int each = 0; each < 3; ++each) driver.find(formatText("Btn_PostIt_{0}", each))->show();
+    driver.step();
+    // Where the node's rectangle lies on the board.
+    const auto onBoard = [&](const String& name) {
+        Vec2 low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
+        for (const Vec3 corner : driver.find(name)->get<UiRect>()->worldCorners()) {
+            const Vec3 at = board->toLocalPoint(corner);
+            low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
+            high = Vec2(std::max(high.x, at.x), std::max(high.y, at.y));
+        }
+        return Rect::between(low, high);
+    };
+    const Rect whole = onBoard("Env_Mission01/Board/BoardPanel");
+    for (int button = 0; button < 3; ++button) {
+        const Rect hand = onBoard(formatText("Btn_PostIt_{0}", button));
+        EXPECT_TRUE(hand.x >= whole.x && hand.y >= whole.y && hand.x + hand.width <= whole.x + whole.width &&
+                    hand.y + hand.height <= whole.y + whole.height)
+            << "hand " << button << " runs past the board";
+        for (int label = 0; label < 3; ++label) {
+            const Rect both = hand.intersection(onBoard(formatText("PostIt_{0}", label)));
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "hand " << button << " meets label " << label;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::m220001101
