@@ -341,5 +341,31 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WeatheringOnScreen,
                              return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });
 
+/// From 4:3 to 21:9 each capture point's card lies left of the column of controls at the right edge.
+class WeatheringOnEachScreen : public WeatheringLesson, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void SetUp() override {}
+};
+
+TEST_P(WeatheringOnEachScreen, EachCardLiesLeftOfTheControls) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    WeatheringLesson::SetUp();
+    toLobby();
+    driver.find("CapturePanel")->show();
+    driver.find("Btn_Lobby")->show();
+    for (const char* card : {"Card_Cappadocia", "Card_Guilin", "Card_TaProhm", "Card_Maisan"}) {
+        driver.find(card)->show();
+        driver.step();
+        const Rect both =
+            Sight::screenArea(*driver.find(card))->intersection(*Sight::screenArea(*driver.find("Btn_Lobby")));
+        EXPECT_TRUE(both.width <= 0 || both.height <= 0) << card << " meets the way to the globe";
+        driver.find(card)->hide();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WeatheringOnEachScreen,
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
+                                         std::pair(2520, 1080)));
+
 }  // namespace
 }  // namespace vq::app::m211001050
