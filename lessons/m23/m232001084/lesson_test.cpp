@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/canvas.h"
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/m23/m232001084/lesson.h"
 
@@ -219,6 +220,38 @@ TEST(M232001084Handheld, ADragTurnsTheView) {
     driver.strokeAt(Vec2(640, 600), {Vec2(-300, 0)});
     driver.wait(0.5f);
     EXPECT_NE(driver.find("IntroCamera/CameraRig")->rotation(), before);
+}
+
+/// Each page of the ideas behind the ride holds its way back and on below its card, clear of the card's edge on the
+/// canvas that the car carries before the eyes.
+TEST(M232001084Pages, TheWaysBackAndOnStandBelowEachCard) {
+    Driver driver;
+    driver.launch("m232001084");
+    driver.step();
+    for (int page = 1; page <= 4; ++page) {
+        const Ref<Node> shown = driver.find(formatText("Img_Conception_Panel_{0}", page));
+        for (Ref<Node> at = shown; at; at = at->parent()) at->show();
+        driver.step();
+        const Node& plane = Canvas::of(*shown)->root().node();
+        // Where the node's rectangle lies on the canvas.
+        const auto onCanvas = [&](Node& node) {
+            Vec2 low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
+            for (const Vec3 corner : node.get<UiRect>()->worldCorners()) {
+                const Vec3 at = plane.toLocalPoint(corner);
+                low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
+                high = Vec2(std::max(high.x, at.x), std::max(high.y, at.y));
+            }
+            return Rect::between(low, high);
+        };
+        const Rect card = onCanvas(*shown->find("Card"));
+        for (const char* button : {"Btn_Prev", "Btn_Next"}) {
+            const Ref<Node> way = shown->find(button);  // the first page has no way back, the last none on
+            if (!way) continue;
+            const Rect both = card.intersection(onCanvas(*way));
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0) << button << " meets card " << page;
+        }
+        shown->hide();
+    }
 }
 
 }  // namespace
