@@ -144,6 +144,27 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
         widest = std::max(widest, driver.get<UiRect>("Btn_Shoot")->size().x);
     }
     EXPECT_GT(widest, 240) << "the shoot button pulses when it appears";
+    {
+        // Below the sky and its ground on the board, at its widest as at its own size.
+        const Node& board = *driver.find("ArcheryCanvas");
+        const auto onBoard = [&](const char* name) {
+            Vec2 low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
+            for (const Vec3 corner : driver.get<UiRect>(name)->worldCorners()) {
+                const Vec3 at = board.toLocalPoint(corner);
+                low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
+                high = Vec2(std::max(high.x, at.x), std::max(high.y, at.y));
+            }
+            return Rect::between(low, high);
+        };
+        const Ref<UiRect> shootRect = driver.get<UiRect>("Btn_Shoot");
+        const Vec2 own = shootRect->sizeDelta();
+        shootRect->setSizeDelta({250, 102});
+        for (const char* under : {"GravityPanel/Sky", "GravityPanel/Ground"}) {
+            const Rect both = onBoard("Btn_Shoot").intersection(onBoard(under));
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "the shoot button meets " << under;
+        }
+        shootRect->setSizeDelta(own);
+    }
     const Ref<Frax_SetTarget> balloons = driver.get<Frax_SetTarget>("Balloons");
     ASSERT_EQ(balloons->useNumList.size(), 3) << "three balloons up";
     EXPECT_EQ(balloons->useNumList[0], 0) << "the first on the first seat";
