@@ -535,6 +535,56 @@ TEST_F(Render, WhatLiesBehindAWorldCanvassOpaqueCardIsNotDrawnAndTheCardLooksThe
     EXPECT_TRUE(wall);
 }
 
+// A world canvas far from the world's origin, as a menu at the feet of a pupil who has travelled lies, looks at every
+// angle as it does where nothing is hidden behind its opaque card: that card's depth, laid first, hid its own icon and
+// letters in part, as the rounding of coordinates some 95 m out outgrew the small step by which it lay farther.
+TEST_F(Render, AWorldCanvasFarOutShowsItsIconAndWordsWholeAtEveryAngle) {
+    const Vec3 out(0.4f, 53, -80.6f);
+    Screen::resize(1280, 720);
+    camera->node().setPosition(out);
+    camera->node().setEuler({64, 0, 0});  // looking down to the feet
+    const Ref<Node> panel = Node::create("Panel");
+    panel->add<Canvas>()->setMode(CanvasMode::World);
+    panel->getOrAdd<UiRect>()->setSizeDelta({600, 200});
+    panel->setLocalScale(Vec3::one * 0.003f);
+    const Ref<Image> card = panel->add<Image>();
+    card->radius = 30;
+    Bitmap cross(64, 64, Color(1, 1, 1, 0));
+    for (int at = 4; at < 60; ++at)
+        cross.paste(Bitmap(6, 6, white), at - 3, at - 3), cross.paste(Bitmap(6, 6, white), at - 3, 60 - at);
+    const Ref<Image> icon = Node::create("Icon", panel)->add<Image>();
+    icon->setSprite(make<Texture>(cross));
+    icon->color = Color(0.1f, 0.2f, 0.6f, 1);
+    icon->node().getOrAdd<UiRect>()->setSize({120, 120});
+    icon->node().getOrAdd<UiRect>()->setAnchoredPosition({-200, 0});
+    const Ref<Text> label = Node::create("Label", panel)->add<Text>();
+    label->node().getOrAdd<UiRect>()->setSize({360, 160});
+    label->node().getOrAdd<UiRect>()->setAnchoredPosition({80, 0});
+    label->setText("나가기 Exit");
+    label->setFontSize(70);
+    label->color = Color(0.1f, 0.2f, 0.6f, 1);
+    addShape(Shape::Quad, out + Vec3(0, 0, 30), Vec3::one * 90, green);
+    const auto bytes = [] {
+        Display::redrawKept = true;
+        const Bitmap picture = Display::screenshot();
+        Display::redrawKept = false;
+        return std::vector<uint8_t>(picture.data(), picture.data() + size_t(picture.width()) * picture.height() * 4);
+    };
+    for (const float degrees : {0.0f, 70.0f, 78.0f, 85.0f}) {
+        for (const Vec3 euler :
+             {Vec3(64 + degrees, 0, 0), Vec3(64 - degrees, 0, 0), Vec3(64, degrees, 0), Vec3(64 - degrees, 30, 0)}) {
+            SCOPED_TRACE(testing::Message() << "turned " << euler.x << ", " << euler.y);
+            // Some 1.6 m ahead and turned away from the eye, as the menu that a pupil looks down to.
+            panel->setLocalPosition(out + camera->node().forward() * 1.6f);
+            panel->setEuler(euler);
+            const std::vector<uint8_t> hidden = bytes();
+            camera->depthTexture = true;  // then nothing is hidden, and all is drawn as it lies
+            EXPECT_TRUE(bytes() == hidden) << "the same picture as with all drawn";
+            camera->depthTexture = false;
+        }
+    }
+}
+
 TEST_F(Render, ScreenPointsMatchThePicture) {
     camera->node().setPosition(Vec3(1, 2, 3));
     camera->node().setRotation(Quat::euler(10, 30, 0));

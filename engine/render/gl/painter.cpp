@@ -1,6 +1,7 @@
 #include "engine/render/gl/painter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <functional>
@@ -749,6 +750,33 @@ void Painter::drawDepth(const DrawItem& item) {
     drawMesh(*item.mesh, item.subMesh);
 }
 
+namespace {
+
+/// How many steps of a depth buffer of 24 bits the depth of a quad's corner, or of a point of a list drawn near it, may
+/// be off through the rounding of its coordinates on the way from the world to the window, with some to spare: some
+/// 100 for a canvas 1.6 m from an eye 95 m from the world's origin, where a fixed 16 let the quad hide in part the
+/// icon and letters drawn over it.
+float roundingSteps(std::span<const std::array<Vec3, 4>> quads) {
+    const Mat4& toClip = here().view.worldToClip;
+    float most = 0;
+    for (const std::array<Vec3, 4>& quad : quads) {
+        for (const Vec3 corner : quad) {
+            // Each row's sum is rounded at the size of its largest terms; a float keeps 24 bits of them.
+            const auto size = [&](int row) {
+                return std::abs(toClip.at(row, 0) * corner.x) + std::abs(toClip.at(row, 1) * corner.y) +
+                       std::abs(toClip.at(row, 2) * corner.z) + std::abs(toClip.at(row, 3));
+            };
+            const Vec4 clip = toClip * Vec4(corner.x, corner.y, corner.z, 1);
+            if (!(clip.w > 0)) continue;
+            // The window's depth is half the clip depth over w; its steps and the float's are both 2^-24.
+            most = std::max(most, (size(2) + std::abs(clip.z / clip.w) * size(3)) / (2 * clip.w));
+        }
+    }
+    return most * 4;
+}
+
+}  // namespace
+
 void Painter::drawHiding(std::span<const std::array<Vec3, 4>> quads) {
     if (quads.empty()) return;
     Shared<Mesh>& mesh = here().hiding;
@@ -765,9 +793,10 @@ void Painter::drawHiding(std::span<const std::array<Vec3, 4>> quads) {
     const Mat4 identity;
     prepare({&plainMaterial(), 0, {.colorWrite = false, .cull = GL_NONE}, &identity});
     // Farther by its slope and some steps of the depth buffer, as its own depth and that of a quad drawn over it in
-    // its plane may differ in their last bits.
+    // its plane may differ in their last bits: more of them far from the world's origin, where each corner's depth
+    // comes out of sums of large terms, each rounded.
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1, 16);
+    glPolygonOffset(1, std::max(16.0f, roundingSteps(quads)));
     // The mesh is made anew for every call: what it holds is signed, not its version.
     signAll(quads);
     if (!dry()) MeshBuffers::of(*mesh).draw(0);
