@@ -7,6 +7,7 @@
 #include "frameworks/future_tech/score_board.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::future_tech {
 
@@ -118,25 +119,37 @@ TEST(FutureTechBoard, CountsUpToTheExactScoresAndStampsTheRankOfTheTotal) {
     EXPECT_FALSE(driver.isVisible("rankS"));
 }
 
-/// On a screen from 4:3 to 21:9.
-class FutureOnEachScreen : public FuturePupil, public testing::WithParamInterface<std::pair<int, int>> {
+/// On a screen from 4:3 to 21:9, in the viewer or not.
+class FutureOnEachScreen : public FuturePupil,
+                           public testing::WithParamInterface<std::tuple<bool, std::pair<int, int>>> {
 protected:
-    const ScreenSize screen{GetParam().first, GetParam().second};
+    const bool viewer = std::get<0>(GetParam());
+    const ScreenSize screen{std::get<1>(GetParam()).first, std::get<1>(GetParam()).second};
 };
 
-// The exit button in the corner of the view shows whole to the pupil who looks the way the scene starts, on the screen:
-// further right it ran past the right edge of a 4:3 one.
+// The exit button in the corner of the view shows whole to the pupil who looks the way the scene starts: on the
+// screen, where further right it ran past the right edge of a 4:3 one, and in each eye of the viewer, past whose
+// right edges it lay some 31 degrees right of ahead.
 TEST_P(FutureOnEachScreen, TheExitButtonShowsWholeWhereThePupilFirstLooks) {
-    begin("c000300003", "Btn_2D");
+    begin("c000300003", viewer ? "Btn_VR" : "Btn_2D");
     driver.wait(1);
     Sight::lookAgain();
     ASSERT_TRUE(driver.isVisible("Exit"));
-    const Rect exit = *Sight::screenArea(*driver.find("Exit"));
-    EXPECT_EQ(exit.intersection({0, 0, Screen::size().x, Screen::size().y}), exit);
+    if (viewer) {
+        EXPECT_EQ(outsideEachEye(*driver.find("Exit")), List<String>());
+    } else {
+        const Rect exit = *Sight::screenArea(*driver.find("Exit"));
+        EXPECT_EQ(exit.intersection({0, 0, Screen::size().x, Screen::size().y}), exit);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FutureOnEachScreen,
-                         testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(2400, 1080)),
-                         [](const auto& info) { return toText(info.param.first) + "x" + toText(info.param.second); });
+                         testing::Combine(testing::Bool(), testing::Values(std::pair(1024, 768), std::pair(1280, 720),
+                                                                           std::pair(2400, 1080))),
+                         [](const auto& info) {
+                             const auto& size = std::get<1>(info.param);
+                             return String(std::get<0>(info.param) ? "Viewer" : "Screen") + toText(size.first) + "x" +
+                                    toText(size.second);
+                         });
 
 }  // namespace vq::app::future_tech

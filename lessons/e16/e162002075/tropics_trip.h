@@ -88,6 +88,19 @@ private:
               flSunLightIntensityMin, ResetRain)
 };
 
+/// On the narration's board at the bottom of the view, with a group: it fades out while the menu at the feet, a world
+/// canvas, lies across it in the view, so that the pupil who looks down part of the way sees the menu come up whole,
+/// not from under the board, and comes back as the menu leaves it.
+class GivesWayToMenu : public Component {
+public:
+    Ref<UiRect> menu;
+
+private:
+    void lateUpdate() override;
+
+    VQ_EXPOSE(GivesWayToMenu, menu)
+};
+
 /// The trip through the tropics: a start space with four stages, each a drive or a walk on its own map. In the
 /// heavy-rain jungle the rain sets in after the drive; in the land of the dry and the rainy season the pupil switches
 /// the seasons; on the farm the smoke leads to slash-and-burn farming and four crops; the tourism drive ends among a

@@ -2,6 +2,7 @@
 
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e16/e162002075/tropics_trip.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e162002075 {
 namespace {
@@ -249,6 +250,57 @@ TEST(E162002075Course, InTheViewerALockLeavesTheStageBarOfThe3DViewAlone) {
     EXPECT_FALSE(shows(driver, "Bar"));
     EXPECT_EQ(Log::count("The stage menu has"), 0);
 }
+
+// The pupil who looks down step by step to the menu at the feet sees its buttons whole, never under the narration's
+// board at the bottom of the view, which makes way while the menu crosses it and comes back once it has passed, on a
+// screen from 4:3 to 21:9 and in the viewer; looking only part-way down, the exit lay under the board. The gaze then
+// chooses the exit.
+class E162002075FeetMenu : public testing::TestWithParam<std::tuple<bool, std::pair<int, int>>> {};
+
+TEST_P(E162002075FeetMenu, ComesUpClearOfTheNarrationsBoard) {
+    const auto [viewer, size] = GetParam();
+    const ScreenSize screen(size.first, size.second);
+    Driver driver;
+    driver.launch("e162002075");
+    driver.until("3D로 보기", 10);
+    driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
+    driver.waitFor([&] { return shows(driver, "canvasSelectMenu"); }, "the start space", 5);
+    driver.until("PanelDialogue/Board");
+    int seen = 0;
+    bool boardBack = false;
+    for (int pitch = 4; pitch <= 80; pitch += 4) {
+        driver.turn(0, -4);
+        Sight::lookAgain();
+        const bool board = driver.isVisible("PanelDialogue/Board");
+        for (const char* button : {"buttonMenuExit", "buttonReturnFirst"}) {
+            if (!driver.isVisible(button)) continue;
+            ++seen;
+            if (!board) continue;
+            boardBack = true;
+            const Rect both = Sight::screenArea(*driver.find(button))
+                                  ->intersection(*Sight::screenArea(*driver.find("PanelDialogue/Board")));
+            EXPECT_FALSE(both.width > 0 && both.height > 0) << button << " under the board, " << pitch << " down";
+        }
+    }
+    EXPECT_GT(seen, 0) << "the menu never came up";
+    EXPECT_TRUE(boardBack) << "the board stays away over the menu";
+    driver.gaze("buttonMenuExit");
+    driver.wait(1.7f);
+    if (viewer) {
+        driver.untilScene("Main");
+    } else {
+        EXPECT_TRUE(shows(driver, "CanvasQuitConfirm"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, E162002075FeetMenu,
+                         testing::Combine(testing::Bool(), testing::Values(std::pair(1024, 768), std::pair(1280, 720),
+                                                                           std::pair(2400, 1080))),
+                         [](const auto& info) {
+                             const auto& size = std::get<1>(info.param);
+                             return String(std::get<0>(info.param) ? "Viewer" : "Handheld") + toText(size.first) + "x" +
+                                    toText(size.second);
+                         });
 
 // Without a gyroscope the viewer's choice stays on the screen, and a finger turns the view.
 TEST(E162002075Course, WithoutAGyroscopeTheViewerChoiceStaysOnTheScreen) {

@@ -325,6 +325,29 @@ TEST_P(M210002050OnEachScreen, TheMapAndItsPanelLieWholeOnTheScreen) {
     }
 }
 
+// A festival's or an item's panel opened from a region's list hides that list while it stands in front, and the list
+// comes back when it closes: behind the narrower panel the list's edge and its close button peeked out beside it.
+TEST_P(M210002050OnEachScreen, APanelOpenedFromARegionsListHidesTheListBehindIt) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    driver.launch("m210002050");
+    StampTour(driver).start("가나");
+    for (const auto& [tab, layer, list, spot, panel, close] :
+         {std::tuple("Btn_TabFestival", "FestLayer_5", "RegionList_F_5", "Spot_5_0", "FestInfo_21", "Btn_InfoClose_21"),
+          std::tuple("Btn_TabItem", "ItemLayer_1", "RegionList_I_1", "Item_5", "ItemInfo_5", "Btn_ItemClose_5")}) {
+        driver.tap(tab);
+        driver.tap(layer);
+        driver.until(String(list) + "/Window/Btn_Close");
+        driver.tap(spot);
+        driver.until(panel);
+        EXPECT_FALSE(driver.isVisible(String(list) + "/Window")) << list << " behind " << panel;
+        EXPECT_FALSE(driver.isVisible(String(list) + "/Window/Btn_Close")) << list << " behind " << panel;
+        driver.tap(close);
+        driver.until(String(list) + "/Window/Btn_Close");
+        driver.tap(String(list) + "/Window/Btn_Close");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, M210002050OnEachScreen,
                          testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(2400, 1080)),
                          [](const auto& info) { return toText(info.param.first) + "x" + toText(info.param.second); });
