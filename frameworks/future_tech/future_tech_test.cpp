@@ -7,6 +7,7 @@
 #include "frameworks/future_tech/score_board.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/test_names.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::future_tech {
@@ -147,9 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, FutureOnEachScreen,
                          testing::Combine(testing::Bool(), testing::Values(std::pair(1024, 768), std::pair(1280, 720),
                                                                            std::pair(2400, 1080))),
                          [](const auto& info) {
-                             const auto& size = std::get<1>(info.param);
-                             return String(std::get<0>(info.param) ? "Viewer" : "Screen") + toText(size.first) + "x" +
-                                    toText(size.second);
+                             return modeAndScreenName(std::get<0>(info.param), std::get<1>(info.param), "Screen");
                          });
 
 }  // namespace vq::app::future_tech

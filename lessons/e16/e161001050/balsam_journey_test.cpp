@@ -3,6 +3,7 @@
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e16/e161001050/balsam_journey.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/test_names.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::e161001050 {
@@ -274,9 +275,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, E161001050FeetMenu,
                          testing::Combine(testing::Bool(), testing::Values(std::pair(1024, 768), std::pair(1280, 720),
                                                                            std::pair(2400, 1080))),
                          [](const auto& info) {
-                             const auto& size = std::get<1>(info.param);
-                             return String(std::get<0>(info.param) ? "Viewer" : "Handheld") + toText(size.first) + "x" +
-                                    toText(size.second);
+                             return modeAndScreenName(std::get<0>(info.param), std::get<1>(info.param));
                          });
 
 // Without a gyroscope the viewer's choice stays on the screen and a finger turns the view, in both modes; in the 3D

@@ -3,6 +3,7 @@
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e16/e162002075/tropics_trip.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/test_names.h"
 
 namespace vq::app::e162002075 {
 namespace {
@@ -297,9 +298,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, E162002075FeetMenu,
                          testing::Combine(testing::Bool(), testing::Values(std::pair(1024, 768), std::pair(1280, 720),
                                                                            std::pair(2400, 1080))),
                          [](const auto& info) {
-                             const auto& size = std::get<1>(info.param);
-                             return String(std::get<0>(info.param) ? "Viewer" : "Handheld") + toText(size.first) + "x" +
-                                    toText(size.second);
+                             return modeAndScreenName(std::get<0>(info.param), std::get<1>(info.param));
                          });
 
 // Without a gyroscope the viewer's choice stays on the screen, and a finger turns the view.
