@@ -5,6 +5,7 @@
 #include "frameworks/safety_kit/settings.h"
 #include "lessons/c00/c000300109/scenario.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c000300109 {
 
@@ -267,6 +268,25 @@ TEST_F(BuildingPupil, SummaryFindsTheSevenChildrenAndGoesBack) {
     EXPECT_FALSE(driver.isVisible("Textbar"));
     driver.tap("Btn_OuttroExit");
     driver.untilScene(indexScene);
+}
+
+/// The way back in the corner stands clear of each of the summary's panels as it comes, from 4:3 to 21:9.
+TEST(BuildingSummary, TheWayBackStandsClearOfEachPanel) {
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 720), std::pair(1280, 800), std::pair(2520, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("c000300109");
+        driver.untilScene(indexScene);
+        driver.tap("Btn_Organize");
+        driver.untilScene("Outtro_Lab");
+        for (const char* panel : {"Panel_MUF", "Panel_Suf", "Panel_Instructions"}) {
+            driver.until(panel, 20);
+            const Rect back = *Sight::screenArea(*driver.find("Btn_Back"));
+            EXPECT_FALSE(back.overlaps(*Sight::screenArea(*driver.find(panel))))
+                << panel << " at " << width << " x " << height;
+        }
+    }
 }
 
 TEST_F(BuildingPupil, VideoPausesOnATapAndReturnsToTheIndex) {

@@ -1,5 +1,6 @@
 #include "lessons/e13/e132001001/lesson.h"
 #include "frameworks/viewer_scene/viewer_test.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e132001001 {
 namespace {
@@ -77,6 +78,26 @@ TEST_P(E132001001, GoesRoundTheRingOfHabitats) {
     untilClear("04_Ocean");
     dwell("Front_Btn");
     untilClear("05_Lake");
+}
+
+// A habitat opens with its introduction above the hint to rest the eyes on an animal, and the ring of buttons below:
+// from 4:3 to 21:9 the hint stands clear between them.
+TEST_P(E132001001, TheHintStandsBetweenTheIntroductionAndTheRing) {
+    for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(1280, 800),
+                                       std::pair(2520, 1080), std::pair(2048, 1536)}) {
+        const ScreenSize screen(width, height);
+        enter("e132001001");
+        driver.waitFor([&] { return isClear(); }, "the stages", 10);
+        if (driver.find("CheckButton")->activeInHierarchy()) dwell("CheckButton");  // the first time only
+        dwell("Lake_Select_Btn");
+        untilClear("05_Lake");
+        driver.until("Intro", 5);
+        ASSERT_TRUE(driver.isVisible("Hint"));
+        const Rect hint = *Sight::screenArea(*driver.find("Hint"));
+        for (const char* other : {"Intro", "Ring"})
+            EXPECT_FALSE(Sight::screenArea(*driver.find(other))->overlaps(hint))
+                << other << " at " << width << " x " << height;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, E132001001, testing::Bool(), modeName);

@@ -2,6 +2,7 @@
 
 #include "lessons/e15/e152001011/indicator_plate.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e152001011 {
 namespace {
@@ -146,6 +147,29 @@ TEST_F(E152001011OnAWidePhone, TheCueToPageBackGivesWayToTheColourChart) {
     driver.wait(0.5f);
     EXPECT_TRUE(driver.isVisible("ColorChart"));
     EXPECT_FALSE(driver.isVisible("BeakerCue"));
+}
+
+/// Each dropper's card holds its page buttons whole, none across its edge, from 4:3 to 21:9.
+TEST(E152001011Cards, HoldTheirPageButtons) {
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 720), std::pair(1280, 800), std::pair(2520, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e152001011");
+        driver.until("Btn_Quit");
+        driver.marker("Indicator");
+        driver.tap("Btn_LiquidNext");
+        driver.tap("Btn_AcidNext");
+        driver.wait(1.2f);
+        for (const auto [card, button] :
+             {std::pair("BeakerCard", "Btn_LiquidBefore"), std::pair("BeakerCard", "Btn_LiquidNext"),
+              std::pair("AcidCard", "Btn_AcidBefore"), std::pair("AcidCard", "Btn_AcidNext")}) {
+            ASSERT_TRUE(driver.isVisible(button)) << button;
+            const Rect on = *Sight::screenArea(*driver.find(card)), area = *Sight::screenArea(*driver.find(button));
+            EXPECT_TRUE(area.x >= on.x && area.y >= on.y && area.max().x <= on.max().x && area.max().y <= on.max().y)
+                << button << " at " << width << " x " << height;
+        }
+    }
 }
 
 TEST_F(E152001011, PagingStopsAtTheEndsAndTheOpeningComesOnce) {

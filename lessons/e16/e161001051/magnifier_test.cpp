@@ -2,6 +2,7 @@
 
 #include "lessons/e16/e161001051/touch_puzzle.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e161001051 {
 namespace {
@@ -249,6 +250,29 @@ TEST(E161001051, AMutedReplayKeepsTheMutedButtonAndTheCardsRoomTurnsHomeAndParks
 }
 
 // A mesh of two materials, merged when its node wakes, draws as one sub-mesh the same size, also under a scale.
+// The four video buttons come over the intro video's last frame: from 4:3 to 21:9 they lie on it whole, none of them
+// across its edge.
+TEST(E161001051, TheVideoButtonsLieWithinTheIntroVideo) {
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 720), std::pair(1280, 800), std::pair(2520, 1080)}) {
+        const ScreenSize screen(width, height);
+        Lesson lesson;
+        Driver& driver = lesson.driver;
+        driver.tap("마커 없이 시작하기");
+        lesson.reach(Game::eGAME_TUTORIAL_START, 3);
+        driver.tap("영상 보기");
+        driver.until("ButtonAnt", 30);
+        ASSERT_TRUE(lesson.shows("VideoScreen"));
+        const Rect video = *Sight::screenArea(*driver.find("VideoScreen"));
+        for (const char* name : {"ButtonPhone", "ButtonKeyHole", "ButtonWrappingPaper", "ButtonAnt"}) {
+            const Rect button = *Sight::screenArea(*driver.find(name));
+            EXPECT_TRUE(button.x >= video.x && button.y >= video.y && button.max().x <= video.max().x &&
+                        button.max().y <= video.max().y)
+                << name << " at " << width << " x " << height;
+        }
+    }
+}
+
 TEST(E161001051Helpers, CombineMeshMergesTheSubMeshesInTheNodesOwnSpace) {
     Driver driver;
     driver.scene("- Holder: {scale: 2}");

@@ -121,6 +121,39 @@ TEST(E162002109, EgyptsPicturesHaveTwoPagesAndAStepLeadsBackToItsCountry) {
     EXPECT_EQ(currentState(), ContentStates::EGYPTSHELTER);
 }
 
+// The clothes' pictures open beside the category column, which stays: from 4:3 to 21:9 their page arrows stand clear
+// of its buttons and of the picture panel.
+class E162002109Screens : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(E162002109Screens, ThePageArrowsStandClearOfTheCategoryButtonsAndThePanel) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    openMap(driver);
+    visit(driver, "Btn_Egypt");
+    answer(driver, "Btn_Menu_Clothing_Basic", "Btn_Clothes_Egypt");
+    driver.until("Btn_PopUpClick", 30);
+    driver.tap("Btn_PopUpClick");
+    const auto clear = [&](const char* arrow) {
+        ASSERT_TRUE(driver.isVisible(arrow)) << arrow;
+        const Rect area = *Sight::screenArea(*driver.find(arrow));
+        for (const char* other : {"UI_PopUpImg", "Btn_Menu_FCS", "Btn_Menu_Clothing_Basic", "Btn_Menu_Food_Basic",
+                                  "Btn_Menu_Shelter_Basic"})
+            EXPECT_FALSE(area.overlaps(*Sight::screenArea(*driver.find(other)))) << arrow << " meets " << other;
+    };
+    clear("Btn_Left_Arrow_Select");
+    clear("Btn_Right_Arrow");
+    driver.tap("Btn_Right_Arrow");
+    clear("Btn_Left_Arrow");
+    clear("Btn_Right_Arrow_Select");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, E162002109Screens,
+                         testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(1280, 800),
+                                         std::pair(2520, 1080)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
 TEST(E162002109, TheWayBackFromTheClothesClosesTheirPopup) {
     Driver driver;
     openMap(driver);

@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m210001100/contents.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m210001100 {
 
@@ -139,6 +140,35 @@ TEST(M210001100, FindsThePlacesOnTheMapAndShowsThem) {
     driver.wait(1);
     EXPECT_TRUE(driver.isVisible("LocationMap_1/Place_0/AnswerDescriptFrame"));
     EXPECT_TRUE(driver.isVisible("LocationMap_1/Locations/Loc_1"));
+}
+
+/// The map's buttons lie on its picture, in its corners, and the places' marks where the picture has them, from 4:3 to
+/// 21:9.
+TEST(M210001100, TheMapsButtonsLieOnItsPicture) {
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 720), std::pair(1280, 800), std::pair(2520, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        start(driver);
+        lay(driver, "CONTI_L", "CONTI_R", 1, 0, 0);
+        driver.tap("지도 퀴즈");
+        driver.wait(1);
+        driver.tap("LocationMap_1/Place_0");
+        const auto onThePicture = [&](const char* name) {
+            EXPECT_TRUE(driver.isVisible(name)) << name;
+            const Rect map = *Sight::screenArea(*driver.find("LocationMap_1/MapPicture"));
+            const Rect area = *Sight::screenArea(*driver.find(name));
+            EXPECT_TRUE(area.x >= map.x && area.y >= map.y && area.max().x <= map.max().x &&
+                        area.max().y <= map.max().y)
+                << name << " at " << width << " x " << height;
+        };
+        onThePicture("LocationMap_1/Answers/Btn_Answer");
+        driver.tap("Btn_CloseMap");
+        driver.wait(1);
+        driver.tap("위치 보기");
+        driver.wait(1);
+        onThePicture("LocationMap_1/Locations/Loc_1");
+    }
 }
 
 TEST(M210001100, OpensTheIslandArcAndComesBack) {

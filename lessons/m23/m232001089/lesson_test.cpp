@@ -319,6 +319,38 @@ TEST(M232001089Mars, TheDronesRotorsSpinWhileItFliesAndRestOnceItHasLanded) {
     EXPECT_EQ(Log::count("has no parameter"), unknownFlags);
 }
 
+// The way back to Earth comes when the fifth measurement's pages go, and may come while the last of them is still
+// fading: from 4:3 to 21:9 it and its caption stand clear of where a result page lies.
+class M232001089MarsScreens : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(M232001089MarsScreens, TheWayBackToEarthStandsClearOfTheResultPages) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    reachTheDrone(driver);
+    std::optional<Rect> page;
+    for (int n = 1; n <= 5; ++n) {
+        const String button = "DronePanel/Btn_Measure_" + toText(n);
+        driver.until(button, 20);
+        driver.waitFor([&] { return driver.get<Button>(button)->interactable; }, button, 20);
+        driver.tap(button);
+        driver.waitFor([&] { return driver.get<InterfacePageScript>("HUD/Btn_End")->visibility == 1; }, "the result",
+                       40);
+        if (n == 1) page = Sight::screenArea(*driver.find("AirPage01/Back"));
+        driver.tap("HUD/Btn_End");
+    }
+    driver.until("Btn_SceneEnd", 10);
+    ASSERT_TRUE(page);
+    for (const char* part : {"Btn_SceneEnd", "Btn_SceneEnd/Caption"})
+        EXPECT_FALSE(Sight::screenArea(*driver.find(part))->overlaps(*page)) << part;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, M232001089MarsScreens,
+                         testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(1280, 800),
+                                         std::pair(2520, 1080)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
 // The pages give way by fades that step every few frames, so the screen may be checked twice within one step.
 TEST(M232001089Mars, APageGivingWayToTheNextLiesOnItAtNoCheckOfTheScreen) {
     Driver driver;
