@@ -2,6 +2,7 @@
 
 #include "lessons/m23/m231001074/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m231001074 {
 
@@ -154,6 +155,27 @@ TEST(M231001074, GoingBackFromAMissionClearsItsBoxesAndItsPendingButton) {
         EXPECT_EQ(box->get<Animator>()->getFloat("Speed"), 6) << "no box of sector A is left";
     }
     EXPECT_EQ(driver.text("sectorName/Img_BG/Text"), "현재 구역 : B");
+}
+
+/// The graph windows stand clear of the screenshot button at the top right, from a 4:3 tablet's screen to 21:9: the
+/// first as the pupil draws its graphs, the second at once, laid out the same.
+TEST(M231001074Screens, TheGraphWindowsLeaveTheScreenshotButtonClear) {
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 720), std::pair(1280, 800), std::pair(2520, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        openTheFactory(driver);
+        driver.tap("Btn_Start_A");
+        photographAndDraw(driver, "sequenceA", formatText("Group_Speed_{0}", speedGroupNumber(velocity())));
+        ASSERT_TRUE(driver.isVisible("btn_capture"));
+        const Rect capture = *Sight::screenArea(*driver.find("btn_capture"));
+        EXPECT_FALSE(capture.overlaps(*Sight::screenArea(*driver.find("graphA/Panel"))));
+        driver.find("graphA")->hide();
+        driver.find("graphB")->show();
+        driver.step();
+        EXPECT_FALSE(capture.overlaps(*Sight::screenArea(*driver.find("graphB/Panel"))));
+    }
 }
 
 }  // namespace vq::app::m231001074
