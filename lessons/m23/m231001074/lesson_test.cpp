@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "lessons/m23/m231001074/lesson.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
@@ -175,6 +176,27 @@ TEST(M231001074Screens, TheGraphWindowsLeaveTheScreenshotButtonClear) {
         driver.find("graphB")->show();
         driver.step();
         EXPECT_FALSE(capture.overlaps(*Sight::screenArea(*driver.find("graphB/Panel"))));
+    }
+}
+
+/// The camera's blink, as it closes over the middle of the screen, is drawn over the corners' buttons, so that they do
+/// not stand half on its edge.
+TEST(M231001074Screens, TheShuttersBlinkCoversTheCornersButtons) {
+    Driver driver;
+    openTheFactory(driver);
+    driver.tap("Btn_Start_A");
+    driver.until("btn_sequence");
+    driver.tap("btn_sequence");
+    driver.wait(0.33f);  // most of the way closed
+    DrawnRecord::survey();
+    const std::vector<DrawnShape> blade = DrawnRecord::of(*driver.get<Image>("shutter/Blade"));
+    ASSERT_EQ(blade.size(), 1u) << "the blink is on its way";
+    for (const char* button : {"btn_capture", "btn_close"}) {
+        const Rect area = *Sight::screenArea(*driver.find(button));
+        ASSERT_TRUE(area.overlaps(blade[0].area) && area.intersection(blade[0].area) != area)
+            << button << " on its edge";
+        for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Image>(button)))
+            EXPECT_LT(shape.order, blade[0].order) << button;
     }
 }
 
