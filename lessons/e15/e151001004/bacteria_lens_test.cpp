@@ -2,6 +2,7 @@
 
 #include "lessons/e15/e151001004/bacteria_lens.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e151001004 {
 namespace {
@@ -98,6 +99,26 @@ TEST_F(E151001004, ReFindingCancelsTheViewButtonAndLosingTheMarkerOnlyHidesTheCo
     driver.tap("Btn_ReFind");
     driver.wait(6);
     EXPECT_FALSE(driver.isVisible("Btn_View"));
+}
+
+/// The grown lens leaves the buttons below it clear, from a 4:3 tablet's screen to 21:9.
+TEST(E151001004Screens, TheGrownLensLeavesTheButtonsClear) {
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 720), std::pair(1280, 800), std::pair(2520, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e151001004");
+        driver.until("Btn_Quit");
+        driver.wait(1);
+        driver.marker("Bacteria");
+        driver.until("Btn_ReFind", 60);
+        driver.until("Btn_View", 10);
+        ASSERT_GT(driver.find("Lens")->get<UiRect>()->sizeDelta().x, 470) << "grown";
+        const Rect lens = *Sight::screenArea(*driver.find("Lens"));
+        for (const char* button : {"Btn_ReFind", "Btn_View"})
+            EXPECT_FALSE(lens.overlaps(*Sight::screenArea(*driver.find(button)))) << button;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e161001049 {
 
@@ -110,5 +111,55 @@ TEST(E161001049, TheLeafChangesItsMagnificationInThePanelAndItsImagesGrow) {
     driver.tap("Btn_Yes");
     driver.untilScene("Main");
 }
+
+/// From 4:3 to 21:9, without the marker: a cell's images at one magnification.
+class E161001049Screens : public testing::TestWithParam<std::pair<int, int>> {
+protected:
+    void enter(const char* cell, const char* scale) {
+        driver.launch("e161001049");
+        driver.until("Btn_Markerless(Clone)");
+        driver.tap("Btn_Markerless(Clone)");
+        driver.until("Hint1");
+        driver.tap(cell);
+        driver.until(scale);
+        driver.tap(scale);
+    }
+    Rect area(const char* name) { return *Sight::screenArea(*driver.find(name)); }
+
+    const ScreenSize screen{GetParam().first, GetParam().second};
+    Driver driver;
+};
+
+/// An image enlarged by half stands clear of the column of magnifications at the left and of the image buttons at the
+/// right.
+TEST_P(E161001049Screens, AnEnlargedImageStandsClearOfTheSideButtons) {
+    enter("Btn_Phase_3", "Scale1000배");
+    driver.until("Btn_Bigger", 60);
+    driver.tap("Btn_Bigger");
+    ASSERT_FLOAT_EQ(driver.find("MouthImage_5/Picture")->localScale().x, 1.5f);
+    const Rect picture = area("MouthImage_5/Picture");
+    for (const char* button :
+         {"Btn_Panel40배", "Btn_Panel100배", "Btn_Panel400배", "Btn_Panel1000배", "Btn_Bigger", "Btn_Normal"}) {
+        ASSERT_TRUE(driver.isVisible(button)) << button;
+        EXPECT_FALSE(picture.overlaps(area(button))) << button;
+    }
+}
+
+/// The onion's detail, beside its image at a hundred times, stands below the button that enlarges it, and so does the
+/// enlarged detail; the enlarged image stands clear of that button too.
+TEST_P(E161001049Screens, TheOnionsDetailStandsClearOfItsButton) {
+    enter("Btn_Phase_1", "Scale100배");
+    driver.until("Button_image_onion", 60);
+    const Rect button = area("Button_image_onion");
+    EXPECT_FALSE(button.overlaps(area("OnionSubImage_1/Picture")));
+    driver.tap("Button_image_onion");
+    ASSERT_TRUE(driver.isVisible("OnionSubImage_2") && driver.isVisible("OnionImage_2"));
+    EXPECT_FALSE(button.overlaps(area("OnionSubImage_2/Picture")));
+    EXPECT_FALSE(button.overlaps(area("OnionImage_2/Picture")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, E161001049Screens,
+                         testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(1280, 800),
+                                         std::pair(2520, 1080)));
 
 }  // namespace vq::app::e161001049

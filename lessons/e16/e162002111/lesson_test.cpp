@@ -2,6 +2,7 @@
 
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/e16/e162002111/lesson.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e162002111 {
 
@@ -123,6 +124,29 @@ TEST_P(E162002111, PreparesEveryItemForItsBinThenTriesAgainAndLeaves) {
 
 INSTANTIATE_TEST_SUITE_P(, E162002111, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
+
+/// The popup's way on stands on the cork of the noticeboard, clear of its edges, of the item's title and of the popup's
+/// card, as seen from the room from 4:3 to 21:9.
+TEST(E162002111Screens, ThePopupsOkStandsOnTheCorkClearOfTheTitleAndTheCard) {
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 720), std::pair(1280, 800), std::pair(2520, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        video_lobby::startInMode(driver, "e162002111", false, "Lobby Camera");
+        driver.waitFor([&] { return isPickable(driver, "PetGaze"); }, "the items", 60);
+        select(driver, "PetGaze");
+        driver.waitFor([&] { return driver.find("ContentsQuestionMarkButtonGazeObj")->activeInHierarchy(); },
+                       "the question mark");
+        select(driver, "ContentsQuestionMarkButtonGazeObj");
+        driver.until("PopupBtnOk");
+        const Rect ok = *Sight::screenArea(*driver.find("PopupBtnOk"));
+        const Rect cork = *Sight::screenArea(*driver.find("Noticeboard/Cork"));
+        EXPECT_EQ(cork.intersection(ok), ok) << "on the cork";
+        for (const char* part : {"ContentsTitleGroup", "PopupImgGroup"})
+            EXPECT_FALSE(ok.overlaps(*Sight::screenArea(*driver.find(part)))) << part;
+    }
+}
 
 }  // namespace
 }  // namespace vq::app::e162002111

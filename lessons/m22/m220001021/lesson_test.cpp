@@ -2,6 +2,7 @@
 
 #include "lessons/m22/m220001021/coil.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m220001021 {
 
@@ -150,6 +151,24 @@ TEST(M220001021, TheStrengthSliderMapsToHalfNormalAndDoubleSpeed) {
     };
     for (const Case each : {Case{0, 0.5f}, Case{0.34f, 1}, Case{1, 2}, Case{0.999f, 1.995f}, Case{0.2f, 0.794f}}) {
         EXPECT_NEAR(Manager_m220001021::speedFor(each.value, 0.34f), each.speed, 0.002f) << each.value;
+    }
+}
+
+/// Before the marker is found the tutorial brings the rows of buttons at the bottom left, which stand clear of the
+/// marker guide's hint from 4:3 to 21:9.
+TEST(M220001021Screens, TheRowsOfButtonsStandClearOfTheMarkerGuidesHint) {
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 720), std::pair(1280, 800), std::pair(2520, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("m220001021");
+        driver.tap("시작하기");
+        driver.until("Btn_Battery", 20);
+        ASSERT_TRUE(driver.isVisible("MarkerHint/Hint"));
+        const Rect hint = *Sight::screenArea(*driver.find("MarkerHint/Hint"));
+        for (const char* button : {"Btn_Electric", "Btn_Field", "Btn_Force", "Btn_Battery", "Btn_Magnet"})
+            EXPECT_FALSE(hint.overlaps(*Sight::screenArea(*driver.find(button)))) << button;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/m23/m231001073/lesson.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m231001073 {
 
@@ -183,6 +184,34 @@ TEST(M231001073Retry, ARetryDuringAResultClearsTheQuiz) {
     untilShown(driver, "Btn_Step1_Start", 10);
     EXPECT_EQ(models().Step2_Stage, 1);
     EXPECT_FALSE(models().isResultA);
+}
+
+/// The ways out and back to the start, in the bottom corners of the panel before the overview, stand clear of the
+/// quiz's board and of the summary's, as seen from the overview from 4:3 to 21:9.
+TEST(M231001073Screens, TheExitAndRetryStandClearOfTheBoards) {
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 720), std::pair(1280, 800), std::pair(2520, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("m231001073");
+        driver.until("시작하기", 30);
+        driver.tap("시작하기");
+        driver.tap("Btn_Mode1");
+        untilShown(driver, "Btn_Step1_Start", 10);
+        const Ref<UI_Canvas> world = UI_Canvas::Instance();
+        world->UI_Retry->show();
+        for (const char* board : {"UI_Quiz", "UI_Result"}) {
+            driver.find(String("UI_Canvas/") + board)->show();
+            driver.step();
+            const Rect area = *Sight::screenArea(*driver.find(String("UI_Canvas/") + board + "/Board"));
+            for (const char* button : {"Btn_Exit", "Btn_Retry"}) {
+                ASSERT_TRUE(driver.isVisible(button));
+                EXPECT_FALSE(area.overlaps(*Sight::screenArea(*driver.find(button)))) << button << " on " << board;
+            }
+            driver.find(String("UI_Canvas/") + board)->hide();
+        }
+    }
 }
 
 /// A narration calls back a second after its clip's whole seconds; one cut short by the next never calls back.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "lessons/m23/m231001074/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m231001074 {
 
@@ -154,6 +156,48 @@ TEST(M231001074, GoingBackFromAMissionClearsItsBoxesAndItsPendingButton) {
         EXPECT_EQ(box->get<Animator>()->getFloat("Speed"), 6) << "no box of sector A is left";
     }
     EXPECT_EQ(driver.text("sectorName/Img_BG/Text"), "현재 구역 : B");
+}
+
+/// The graph windows stand clear of the screenshot button at the top right, from a 4:3 tablet's screen to 21:9: the
+/// first as the pupil draws its graphs, the second at once, laid out the same.
+TEST(M231001074Screens, TheGraphWindowsLeaveTheScreenshotButtonClear) {
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 720), std::pair(1280, 800), std::pair(2520, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        openTheFactory(driver);
+        driver.tap("Btn_Start_A");
+        photographAndDraw(driver, "sequenceA", formatText("Group_Speed_{0}", speedGroupNumber(velocity())));
+        ASSERT_TRUE(driver.isVisible("btn_capture"));
+        const Rect capture = *Sight::screenArea(*driver.find("btn_capture"));
+        EXPECT_FALSE(capture.overlaps(*Sight::screenArea(*driver.find("graphA/Panel"))));
+        driver.find("graphA")->hide();
+        driver.find("graphB")->show();
+        driver.step();
+        EXPECT_FALSE(capture.overlaps(*Sight::screenArea(*driver.find("graphB/Panel"))));
+    }
+}
+
+/// The camera's blink, as it closes over the middle of the screen, is drawn over the corners' buttons, so that they do
+/// not stand half on its edge.
+TEST(M231001074Screens, TheShuttersBlinkCoversTheCornersButtons) {
+    Driver driver;
+    openTheFactory(driver);
+    driver.tap("Btn_Start_A");
+    driver.until("btn_sequence");
+    driver.tap("btn_sequence");
+    driver.wait(0.33f);  // most of the way closed
+    DrawnRecord::survey();
+    const std::vector<DrawnShape> blade = DrawnRecord::of(*driver.get<Image>("shutter/Blade"));
+    ASSERT_EQ(blade.size(), 1u) << "the blink is on its way";
+    for (const char* button : {"btn_capture", "btn_close"}) {
+        const Rect area = *Sight::screenArea(*driver.find(button));
+        ASSERT_TRUE(area.overlaps(blade[0].area) && area.intersection(blade[0].area) != area)
+            << button << " on its edge";
+        for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Image>(button)))
+            EXPECT_LT(shape.order, blade[0].order) << button;
+    }
 }
 
 }  // namespace vq::app::m231001074

@@ -287,6 +287,24 @@ TEST_P(M231001080OnEachScreen, TheCardsNoticeStandsBelowTheCornersButtons) {
     }
 }
 
+/// From 4:3 to 21:9 the window of reactions stands below the capture and close buttons in the top right corner.
+TEST_P(M231001080OnEachScreen, TheBubbleWindowStandsBelowTheCornersButtons) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    reachTheRun(driver);
+    startRunning(driver);
+    driver.until("UI_Bubble", 30);
+    const Rect window = *Sight::screenArea(*driver.find("UI_Bubble/Window"));
+    for (const char* button : {"Btn_ScreenCapture", "Btn_Close"}) {
+        ASSERT_TRUE(driver.isVisible(button));
+        EXPECT_FALSE(window.overlaps(*Sight::screenArea(*driver.find(button)))) << button;
+    }
+    for (const Ref<Bubble>& bubble : bubbles(driver)) {
+        const Rect area = *Sight::screenArea(bubble->node());
+        EXPECT_EQ(window.intersection(area), area) << bubble->node().name() << " lies within the window";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, M231001080OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
                                          std::pair(2520, 1080)));
