@@ -165,11 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, M231001073, testing::Values(false, true),
 /// the final view during step 1, no mark.
 TEST(M231001073Retry, ARetryDuringAResultClearsTheQuiz) {
     Driver driver;
-    driver.launch("m231001073");
-    driver.until("시작하기", 30);
-    driver.tap("시작하기");
-    driver.tap("Btn_Mode1");
-    untilShown(driver, "Btn_Step1_Start", 10);
+    start(driver, false);
     const Ref<UI_Canvas> world = UI_Canvas::Instance();
     models().Obj_Giap_Step2->show();
     models().Spawn_Step2_QuizA();
@@ -194,11 +190,7 @@ TEST(M231001073Screens, TheExitAndRetryStandClearOfTheBoards) {
         SCOPED_TRACE(formatText("{0} x {1}", width, height));
         const ScreenSize screen(width, height);
         Driver driver;
-        driver.launch("m231001073");
-        driver.until("시작하기", 30);
-        driver.tap("시작하기");
-        driver.tap("Btn_Mode1");
-        untilShown(driver, "Btn_Step1_Start", 10);
+        start(driver, false);
         const Ref<UI_Canvas> world = UI_Canvas::Instance();
         world->UI_Retry->show();
         for (const char* board : {"UI_Quiz", "UI_Result"}) {
