@@ -86,8 +86,10 @@ public:
 
     void addRect(Rect rect, Color color);
     void addQuad(Rect rect, Rect uv, Color color, const Paint& paint);
-    /// Four corners a quad, in order round it.
-    void addQuads(std::span<const DrawVertex> corners, const Paint& paint = {});
+    /// Four corners a quad, in order round it. `shows`, if given, holds four corners for each quad of the part of it
+    /// where anything can be seen, as a glyph's letter within the soft edge that its quad keeps round it: the record
+    /// of the screen takes in that part alone.
+    void addQuads(std::span<const DrawVertex> corners, const Paint& paint = {}, std::span<const Vec2> shows = {});
     void addTriangles(std::span<const DrawVertex> vertices, std::span<const uint32_t> indices, const Paint& paint = {});
     void addRoundedRect(const RoundedRect& shape);
     /// How far the quads of a rounded rectangle of that size reach past its outline, in the list's units, for the
@@ -145,7 +147,7 @@ private:
     void uncover(const RoundedRect& picture);
     void keepInside();
     void addShadow(const RoundedRect& shape);
-    void commit(std::span<const uint32_t> indices, const Paint& paint, bool rounded);
+    void commit(std::span<const uint32_t> indices, const Paint& paint, bool rounded, std::span<const Vec2> shows = {});
     void mark(Area area, Area whole, Area masked, float alpha, bool solid, Area opaque);
     bool paintsOpaque(const Paint& paint, bool rounded, float leastAlpha) const;
     Batch& batchFor(const Paint& paint, bool rounded, bool solid, Area area);

@@ -463,6 +463,29 @@ TEST(ScreenCheck, TextsOfCanvasesInOnePlaneMeetAsOnOneCanvas) {
     EXPECT_THAT(faults(), IsEmpty());
 }
 
+// A glyph's quad keeps a soft edge round its letter where nothing shows, and a canvas drawn larger widens it past the
+// slack: texts set close side by side lie apart for as long as their letters do.
+TEST(ScreenCheck, TextsSetCloseSideBySideOnALargerCanvasMeetOnlyWhereTheirLettersDo) {
+    const ScreenSize screen(1920, 1080);
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Hours: {use: theme/label, text: "12", fontSize: 40, align: Right, anchor: center, size: [100, 60], offset: [-51, 0]}
+      - Minutes: {use: theme/label, text: "34", fontSize: 40, align: Left, anchor: center, size: [100, 60], offset: [51, 0]}
+)");
+    Sight::lookAgain();
+    ASSERT_FLOAT_EQ(findNode("UI")->get<Canvas>()->scaleFactor(), 1.5f);
+    const Rect hours = box("Hours"), minutes = box("Minutes");
+    EXPECT_GT(minutes.x - (hours.x + hours.width), 2 * ScreenCheck::slack) << "their letters stand apart";
+    EXPECT_THAT(faults(), IsEmpty());
+
+    driver.get<UiRect>("Minutes")->setAnchoredPosition(Vec2(30, 0));
+    EXPECT_THAT(faults(), HasSubstr("the texts UI/Hours and UI/Minutes lie on each other"));
+}
+
 // A picture piece carried by the gaze travels under the board's drag root, over the pieces still waiting, and lies on
 // one where the pupil looks; one drawn under what it lies on still lies on it.
 TEST(ScreenCheck, WhatIsCarriedLiesOverTheRest) {
