@@ -89,6 +89,25 @@ TEST(Seeing, AButtonCountsOnceItHasFadedIn) {
     EXPECT_GT(Time::now(), 0.8f);
 }
 
+/// A shape less than two pixels across, as a text while it grows from nothing, is hidden only by what lies over it, not
+/// by any solid panel drawn after it elsewhere on the screen.
+TEST(Seeing, WhatIsDrawnSmallerThanTwoPixelsIsHiddenOnlyUnderWhatLiesOverIt) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    children:
+      - Sub: {use: theme/label, text: 급여 +300p, fontSize: 22, anchor: center, size: [160, 36], scale: 0.06}
+      - Corner: {anchor: top-right, size: [70, 70], offset: [-40, -40], Image: {color: "#20304a"}}
+      - Over: {anchor: center, size: [40, 40], active: false, Image: {color: "#20304a"}}
+)");
+    Sight::lookAgain();
+    ASSERT_LT(box("Sub").height, 2);
+    EXPECT_TRUE(driver.isVisible("Sub")) << Sight::whyHidden(*driver.find("Sub"));
+    driver.find("Over")->show();
+    EXPECT_THAT(Sight::whyHidden(*driver.find("Sub")), HasSubstr("hidden under UI/Over"));
+}
+
 /// A picture over the whole screen hides what was drawn before it only while nothing of it lets anything through.
 TEST(Seeing, AFadeOverTheWholeScreenHidesAllOnlyAtItsDarkest) {
     Driver driver;
