@@ -102,12 +102,18 @@ bool sharesPicture(const Seen& a, const Seen& b) {
 /// Whether a plain fill painted later in the same picture covers all of it, be it a panel, a fade or a loading screen.
 /// `fills` are the record's plain fills on the screen, which are few.
 bool isPaintedOver(const DrawnShape& shape, const std::vector<const DrawnShape*>& fills) {
-    const Rect inner(shape.area.x + ScreenCheck::slack, shape.area.y + ScreenCheck::slack,
-                     shape.area.width - 2 * ScreenCheck::slack, shape.area.height - 2 * ScreenCheck::slack);
-    if (inner.width <= 0 || inner.height <= 0) return false;
+    // Of a shape narrower than the slack on both sides, its middle line, or its middle.
+    const float across = std::min(ScreenCheck::slack, shape.area.width / 2);
+    const float upright = std::min(ScreenCheck::slack, shape.area.height / 2);
+    const Rect inner(shape.area.x + across, shape.area.y + upright, shape.area.width - 2 * across,
+                     shape.area.height - 2 * upright);
+    const auto liesOver = [&](const Rect& over) {
+        if (inner.width > 0 && inner.height > 0) return areaOf(over.intersection(inner)) >= areaOf(inner) * 0.999f;
+        return over.width > 0 && over.height > 0 && over.x <= inner.x && over.y <= inner.y &&
+               inner.x + inner.width <= over.x + over.width && inner.y + inner.height <= over.y + over.height;
+    };
     return std::ranges::any_of(fills, [&](const DrawnShape* other) {
-        return other->order > shape.order && (other->eye == shape.eye || other->overlay) &&
-               areaOf(other->area.intersection(inner)) >= areaOf(inner) * 0.999f;
+        return other->order > shape.order && (other->eye == shape.eye || other->overlay) && liesOver(other->area);
     });
 }
 
