@@ -390,10 +390,12 @@ void DrawList::commit(std::span<const uint32_t> indices, const Paint& paint, boo
     Area area = nowhere;
     float alpha = 0;
     float leastAlpha = 1;
+    float fillAlpha = 0;  // of the inside alone: a clear frame's border hides nothing within it
     for (const Vertex& vertex : pending_) {
         area = united(area, {vertex.position[0], vertex.position[1], vertex.position[0], vertex.position[1]});
         alpha = std::max({alpha, vertex.color[3], vertex.outline[1] > 0 ? vertex.borderColor[3] : 0.0f});
         leastAlpha = std::min(leastAlpha, vertex.color[3]);
+        fillAlpha = std::max(fillAlpha, vertex.color[3]);
     }
     const Area clip = clips_.empty() ? everywhere : clips_.back();
     if (alpha <= 0 || (!clips_.empty() && !overlaps(area, clip))) return;
@@ -407,8 +409,8 @@ void DrawList::commit(std::span<const uint32_t> indices, const Paint& paint, boo
         const Area masks = maskClips_.empty() ? everywhere : maskClips_.back();
         const Area opaque = paintsOpaque(paint, rounded, leastAlpha) ? intersected(area, clip) : nowhere;
         if (clips_.empty() || overlaps(seen, clip)) {
-            mark(intersected(seen, clip), seen, intersected(seen, masks), alpha, alpha >= solidAlpha && !paint.texture,
-                 opaque);
+            mark(intersected(seen, clip), seen, intersected(seen, masks), alpha,
+                 fillAlpha >= solidAlpha && !paint.texture, opaque);
         }
     }
 
@@ -454,11 +456,12 @@ void DrawList::mark(Area area, Area whole, Area masked, float alpha, bool solid,
         last.masked = united(last.masked, masked);
         last.alpha = std::max(last.alpha, alpha);
         last.solid |= solid;
+        if (solid) last.fill = united(last.fill, area);
         if (size(opaque) > size(last.opaque)) last.opaque = opaque;
         return;
     }
     const bool onTop = material_ && material_->getInt("_ZTest") == alwaysPasses;
-    marks_.push_back({owner_, area, whole, masked, alpha, solid, opaque, onTop});
+    marks_.push_back({owner_, area, whole, masked, alpha, solid, solid ? area : nowhere, opaque, onTop});
 }
 
 DrawList::Batch& DrawList::batchFor(const Paint& paint, bool rounded, bool solid, Area area) {

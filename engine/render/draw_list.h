@@ -133,6 +133,7 @@ public:
         Area masked;  ///< cut by the masks only, not by an edge clip
         float alpha;  ///< of the most opaque shape
         bool solid;   ///< some shape is a plain fill, no letter or picture, that hides what lies under it
+        Area fill;    ///< where its plain fills lie, clipped: a panel's card without the soft shadow round it
         /// The largest of its shapes that lets nothing through, clipped: a plain colour at full opacity, in the list's
         /// plain material. Empty if none does.
         Area opaque;

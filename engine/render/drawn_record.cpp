@@ -67,13 +67,13 @@ bool DrawnShape::fillsPicture() const {
 
 namespace {
 
-/// Its area less the pixel at each edge that may show; of a shape narrower than two pixels, its middle line, and of
+/// Its body less the pixel at each edge that may show; of a shape narrower than two pixels, its middle line, and of
 /// one smaller than that both ways, its middle.
 Rect innerOf(const DrawnShape& shape) {
     constexpr float slack = 1;
-    const float across = std::min(slack, shape.area.width / 2), upright = std::min(slack, shape.area.height / 2);
-    return Rect(shape.area.x + across, shape.area.y + upright, shape.area.width - 2 * across,
-                shape.area.height - 2 * upright);
+    const Rect body = shape.body();
+    const float across = std::min(slack, body.width / 2), upright = std::min(slack, body.height / 2);
+    return Rect(body.x + across, body.y + upright, body.width - 2 * across, body.height - 2 * upright);
 }
 
 bool encloses(Rect outer, Rect inner) {
@@ -99,7 +99,7 @@ const DrawnShape* DrawnRecord::coverOf(const DrawnShape& shape) {
             continue;
         if (other.fillsPicture()) continue;  // a fade or a loading screen, which passes
         if (other.overlay != shape.overlay) continue;
-        if (encloses(other.area, inner)) return &other;
+        if (encloses(other.fill, inner)) return &other;
     }
     return nullptr;
 }

@@ -108,6 +108,30 @@ TEST(Seeing, WhatIsDrawnSmallerThanTwoPixelsIsHiddenOnlyUnderWhatLiesOverIt) {
     EXPECT_THAT(Sight::whyHidden(*driver.find("Sub")), HasSubstr("hidden under UI/Over"));
 }
 
+/// A panel hides what lies under its card: not what lies under its soft shadow alone, nor within a clear frame; and a
+/// card of the same size over it hides a panel whose own shadow reaches past that card.
+TEST(Seeing, APanelHidesWhatLiesUnderItsCardAlone) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    children:
+      - Note: {use: theme/label, text: 석회 동굴, fontSize: 14, anchor: center, size: [200, 20], offset: [0, -92]}
+      - Panel: {use: theme/panel, anchor: center, size: [300, 160]}
+      - Answer: {use: theme/label, text: 아니요, anchor: center, size: [200, 40], offset: [400, -200]}
+      - Ring: {anchor: center, size: [220, 60], offset: [400, -200], Image: {color: clear, radius: 28, border: 5, borderColor: "#c9184a"}}
+      - Under: {use: theme/panel, anchor: center, size: [200, 100], offset: [-400, 200]}
+      - Over: {use: theme/panel, anchor: center, size: [200, 100], offset: [-400, 200]}
+)");
+    Sight::lookAgain();
+    ASSERT_GT(shareUnder(box("Note"), area("Panel")), 0.999f) << "it lies within the shadow's reach";
+    EXPECT_TRUE(driver.isVisible("Note")) << Sight::whyHidden(*driver.find("Note"));
+    EXPECT_TRUE(driver.isVisible("Answer")) << Sight::whyHidden(*driver.find("Answer"));
+    EXPECT_THAT(Sight::whyHidden(*driver.find("Under")), HasSubstr("hidden under UI/Over"));
+    driver.get<UiRect>("Note")->setAnchoredPosition(Vec2(0, -60));
+    EXPECT_THAT(Sight::whyHidden(*driver.find("Note")), HasSubstr("hidden under UI/Panel"));
+}
+
 /// A picture over the whole screen hides what was drawn before it only while nothing of it lets anything through.
 TEST(Seeing, AFadeOverTheWholeScreenHidesAllOnlyAtItsDarkest) {
     Driver driver;
@@ -261,6 +285,34 @@ TEST(ScreenCheck, ATextHalfUnderAPanelAtRestIsFoundButNotOneUnderItWholeUnderAMa
     Sight::lookAgain();
     ASSERT_GT(shareUnder(box("Title"), area("Dot")), 0.1f);
     EXPECT_THAT(looked(), IsEmpty()) << "a mark smaller than the title on it";
+}
+
+// A popup's soft shadow takes no touches: a title whose letters the popup's card hides but for their top, which its
+// shadow reaches over, lies half under the popup and is not shut away.
+TEST(ScreenCheck, ATextHalfUnderAPopupIsFoundThoughThePopupsShadowReachesOverTheRest) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Table:
+          use: theme/panel
+          anchor: [0.1, 0.1, 0.9, 0.9]
+          children:
+            - Title: {use: theme/heading, text: 생물 분류표, anchor: top, size: [400, 60], offset: [0, -40]}
+      - Medal: {use: theme/window, anchor: center, size: [420, 340]}
+)");
+    Sight::lookAgain();
+    const Rect title = box("Title");
+    const Rect card = DrawnRecord::of(*findNode("Medal")->get<Image>()).front().fill;
+    const float by = title.y + title.height * 0.78f - (card.y + card.height);
+    driver.find("Medal")->setLocalPosition(driver.find("Medal")->localPosition() + Vec3(0, by, 0));
+    Sight::lookAgain();
+    ASSERT_GT(shareUnder(box("Title"), area("Medal")), 0.999f) << "the shadow reaches over the rest";
+    faults();
+    driver.step();
+    EXPECT_THAT(faults(), HasSubstr("the text UI/Table/Title lies half under UI/Medal"));
 }
 
 // A mark that follows a model, itself a button, may be carried onto a button in the corner: a touch there goes to one
