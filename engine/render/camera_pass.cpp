@@ -108,6 +108,7 @@ std::pair<float, float> depthOf(std::span<const Vec3> points, const Mat4& toClip
 /// What the record keeps of a shape besides where it lies.
 struct ShapeExtra {
     Rect opaque;
+    Rect fill;
     std::pair<float, float> depth;
     bool overDepth = false;
 };
@@ -124,8 +125,9 @@ struct Recorder {
         const Rect shown = cut.intersection(picture);
         if (shown.width <= 0 || shown.height <= 0 || alpha <= 0) return;
         DrawnRecord::add({Ref<Component>(const_cast<Component*>(owner)), shown, whole, picture, eye, alpha, 0, overlay,
-                          solid, inTexture, masked, extra.opaque.intersection(picture), extra.depth.first,
-                          extra.depth.second, overlay || extra.overDepth});
+                          solid, solid ? extra.fill.intersection(shown) : Rect(), inTexture, masked,
+                          extra.opaque.intersection(picture), extra.depth.first, extra.depth.second,
+                          overlay || extra.overDepth});
     }
 
     /// Each owner's shapes in a list; a list whose shapes have no owners as the list's owner's.
@@ -136,7 +138,9 @@ struct Recorder {
             const auto opaqueCorners = cornersOf(mark.opaque);
             const bool opaque = opacity >= 1 && mark.opaque.left < mark.opaque.right &&
                                 (overlay || depthOf(opaqueCorners, toClip).first > 0);
+            const bool fills = mark.solid && mark.fill.left < mark.fill.right;
             const ShapeExtra extra{opaque ? projected(opaqueCorners, toClip, picture) : Rect(),
+                                   fills ? projected(cornersOf(mark.fill), toClip, picture) : Rect(),
                                    overlay ? std::pair(0.0f, 0.0f) : depthOf(corners, toClip), mark.onTop};
             add(mark.owner, projected(corners, toClip, picture), projected(cornersOf(mark.whole), toClip, picture),
                 projected(cornersOf(mark.masked), toClip, picture), mark.alpha * opacity, mark.solid && opacity >= 1,
@@ -146,7 +150,8 @@ struct Recorder {
         const Bounds bounds = list.bounds();
         const auto corners = cornersOf(bounds);
         const Rect box = projected(corners, toClip, picture);
-        add(owner, box, box, box, opacity, false, {Rect(), overlay ? std::pair(0.0f, 0.0f) : depthOf(corners, toClip)});
+        add(owner, box, box, box, opacity, false,
+            {Rect(), Rect(), overlay ? std::pair(0.0f, 0.0f) : depthOf(corners, toClip)});
     }
 };
 
@@ -465,7 +470,8 @@ void CameraPass::record(const PlacedItem& placed, const Mat4& worldToClip, gl::P
     if (!item.list) {
         const auto corners = cornersOf(placed.bounds);
         const Rect box = projected(corners, worldToClip, recorder.picture);
-        return recorder.add(item.owner, box, box, box, alphaOf(item), false, {Rect(), depthOf(corners, worldToClip)});
+        return recorder.add(item.owner, box, box, box, alphaOf(item), false,
+                            {Rect(), Rect(), depthOf(corners, worldToClip)});
     }
     recorder.addMarks(*item.list, worldToClip * item.toWorld, item.owner, item.tint.a);
 }

@@ -164,12 +164,15 @@ void DrawList::addQuad(Rect rect, Rect uv, Color color, const Paint& paint) {
     addTriangles(corners, quadIndices, paint);
 }
 
-void DrawList::addQuads(std::span<const DrawVertex> corners, const Paint& paint) {
+void DrawList::addQuads(std::span<const DrawVertex> corners, const Paint& paint, std::span<const Vec2> shows) {
     static std::vector<uint32_t> indices;
     const size_t needed = corners.size() / 4 * 6;
     while (indices.size() < needed)
         indices.push_back(uint32_t(indices.size() / 6 * 4) + quadIndices[indices.size() % 6]);
-    addTriangles(corners, {indices.data(), needed}, paint);
+    if (needed < 3) return;
+    pending_.clear();
+    for (const DrawVertex& vertex : corners.first(needed / 6 * 4)) pending_.push_back(place(vertex));
+    commit({indices.data(), needed}, paint, false, shows.size() >= needed / 6 * 4 ? shows : std::span<const Vec2>());
 }
 
 void DrawList::addTriangles(std::span<const DrawVertex> vertices, std::span<const uint32_t> indices,
@@ -382,22 +385,33 @@ DrawList::Vertex DrawList::place(const DrawVertex& source) const {
     return vertex;
 }
 
-void DrawList::commit(std::span<const uint32_t> indices, const Paint& paint, bool rounded) {
+void DrawList::commit(std::span<const uint32_t> indices, const Paint& paint, bool rounded,
+                      std::span<const Vec2> shows) {
     Area area = nowhere;
     float alpha = 0;
     float leastAlpha = 1;
+    float fillAlpha = 0;  // of the inside alone: a clear frame's border hides nothing within it
     for (const Vertex& vertex : pending_) {
         area = united(area, {vertex.position[0], vertex.position[1], vertex.position[0], vertex.position[1]});
         alpha = std::max({alpha, vertex.color[3], vertex.outline[1] > 0 ? vertex.borderColor[3] : 0.0f});
         leastAlpha = std::min(leastAlpha, vertex.color[3]);
+        fillAlpha = std::max(fillAlpha, vertex.color[3]);
     }
     const Area clip = clips_.empty() ? everywhere : clips_.back();
     if (alpha <= 0 || (!clips_.empty() && !overlaps(area, clip))) return;
     if (owner_) {
+        Area seen = shows.empty() ? area : nowhere;
+        for (const Vec2 corner : shows) {
+            const Vec3 at = transform_.transformPoint(Vec3(corner.x, corner.y, 0));
+            seen = united(seen, {at.x, at.y, at.x, at.y});
+        }
+        seen = intersected(seen, area);
         const Area masks = maskClips_.empty() ? everywhere : maskClips_.back();
         const Area opaque = paintsOpaque(paint, rounded, leastAlpha) ? intersected(area, clip) : nowhere;
-        mark(intersected(area, clip), area, intersected(area, masks), alpha, alpha >= solidAlpha && !paint.texture,
-             opaque);
+        if (clips_.empty() || overlaps(seen, clip)) {
+            mark(intersected(seen, clip), seen, intersected(seen, masks), alpha,
+                 fillAlpha >= solidAlpha && !paint.texture, opaque);
+        }
     }
 
     for (const Vertex& vertex : pending_) {
@@ -442,11 +456,12 @@ void DrawList::mark(Area area, Area whole, Area masked, float alpha, bool solid,
         last.masked = united(last.masked, masked);
         last.alpha = std::max(last.alpha, alpha);
         last.solid |= solid;
+        if (solid) last.fill = united(last.fill, area);
         if (size(opaque) > size(last.opaque)) last.opaque = opaque;
         return;
     }
     const bool onTop = material_ && material_->getInt("_ZTest") == alwaysPasses;
-    marks_.push_back({owner_, area, whole, masked, alpha, solid, opaque, onTop});
+    marks_.push_back({owner_, area, whole, masked, alpha, solid, solid ? area : nowhere, opaque, onTop});
 }
 
 DrawList::Batch& DrawList::batchFor(const Paint& paint, bool rounded, bool solid, Area area) {

@@ -86,8 +86,10 @@ public:
 
     void addRect(Rect rect, Color color);
     void addQuad(Rect rect, Rect uv, Color color, const Paint& paint);
-    /// Four corners a quad, in order round it.
-    void addQuads(std::span<const DrawVertex> corners, const Paint& paint = {});
+    /// Four corners a quad, in order round it. `shows`, if given, holds four corners for each quad of the part of it
+    /// where anything can be seen, as a glyph's letter within the soft edge that its quad keeps round it: the record
+    /// of the screen takes in that part alone.
+    void addQuads(std::span<const DrawVertex> corners, const Paint& paint = {}, std::span<const Vec2> shows = {});
     void addTriangles(std::span<const DrawVertex> vertices, std::span<const uint32_t> indices, const Paint& paint = {});
     void addRoundedRect(const RoundedRect& shape);
     /// How far the quads of a rounded rectangle of that size reach past its outline, in the list's units, for the
@@ -131,6 +133,7 @@ public:
         Area masked;  ///< cut by the masks only, not by an edge clip
         float alpha;  ///< of the most opaque shape
         bool solid;   ///< some shape is a plain fill, no letter or picture, that hides what lies under it
+        Area fill;    ///< where its plain fills lie, clipped: a panel's card without the soft shadow round it
         /// The largest of its shapes that lets nothing through, clipped: a plain colour at full opacity, in the list's
         /// plain material. Empty if none does.
         Area opaque;
@@ -145,7 +148,7 @@ private:
     void uncover(const RoundedRect& picture);
     void keepInside();
     void addShadow(const RoundedRect& shape);
-    void commit(std::span<const uint32_t> indices, const Paint& paint, bool rounded);
+    void commit(std::span<const uint32_t> indices, const Paint& paint, bool rounded, std::span<const Vec2> shows = {});
     void mark(Area area, Area whole, Area masked, float alpha, bool solid, Area opaque);
     bool paintsOpaque(const Paint& paint, bool rounded, float leastAlpha) const;
     Batch& batchFor(const Paint& paint, bool rounded, bool solid, Area area);

@@ -67,17 +67,25 @@ bool DrawnShape::fillsPicture() const {
 
 namespace {
 
-/// Its area less the pixel at each edge that may show.
+/// Its body less the pixel at each edge that may show; of a shape narrower than two pixels, its middle line, and of
+/// one smaller than that both ways, its middle.
 Rect innerOf(const DrawnShape& shape) {
     constexpr float slack = 1;
-    return Rect(shape.area.x + slack, shape.area.y + slack, shape.area.width - 2 * slack,
-                shape.area.height - 2 * slack);
+    const Rect body = shape.body();
+    const float across = std::min(slack, body.width / 2), upright = std::min(slack, body.height / 2);
+    return Rect(body.x + across, body.y + upright, body.width - 2 * across, body.height - 2 * upright);
 }
 
 bool encloses(Rect outer, Rect inner) {
+    if (outer.width <= 0 || outer.height <= 0) return false;
     const float size = inner.width * inner.height;
+    if (size <= 0) {
+        // A line or a point: what lies wholly over it.
+        return outer.x <= inner.x && outer.y <= inner.y && inner.x + inner.width <= outer.x + outer.width &&
+               inner.y + inner.height <= outer.y + outer.height;
+    }
     const Rect both = outer.intersection(inner);
-    return size <= 0 || both.width * both.height >= size * 0.999f;
+    return both.width * both.height >= size * 0.999f;
 }
 
 }  // namespace
@@ -91,7 +99,7 @@ const DrawnShape* DrawnRecord::coverOf(const DrawnShape& shape) {
             continue;
         if (other.fillsPicture()) continue;  // a fade or a loading screen, which passes
         if (other.overlay != shape.overlay) continue;
-        if (encloses(other.area, inner)) return &other;
+        if (encloses(other.fill, inner)) return &other;
     }
     return nullptr;
 }

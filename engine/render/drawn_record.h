@@ -17,6 +17,7 @@ struct DrawnShape {
     int order = 0;           ///< painting order over the whole screen: higher lies on top
     bool overlay = false;    ///< drawn over all cameras
     bool solid = false;      ///< a plain, nearly opaque fill that hides what was drawn under it
+    Rect fill;               ///< of a solid one, where its plain fills lie: a panel's card without its soft shadow
     bool inTexture = false;  ///< drawn by a camera into its target texture, which the screen may show
     Rect masked;             ///< cut by the masks it is drawn in, not by its picture or its canvas's edge
     Rect opaque;             ///< the part that lets nothing of what lies under it through; empty if none does
@@ -26,6 +27,9 @@ struct DrawnShape {
 
     /// Spans most of its picture, as a fade or a loading screen does.
     bool fillsPicture() const;
+    /// Of a solid one its fill, of any other its area: what of it a cover must lie over to hide it, as a panel's card
+    /// without the soft shadow round it.
+    Rect body() const { return solid && fill.width > 0 && fill.height > 0 ? fill : area; }
 };
 
 /// What the screen showed: filled by the renderer as it draws the screen, culled and clipped as it draws. Without a
@@ -36,8 +40,8 @@ public:
     static const std::vector<DrawnShape>& shapes();
     /// Those of one owner, lowest first.
     static std::vector<DrawnShape> of(const Component& owner);
-    /// The first shape drawn later in the same picture that is solid and covers all of it, but not the whole picture
-    /// as a fade or a loading screen does for a moment; null if none does.
+    /// The first shape drawn later in the same picture that is solid and covers all of it with its fill, not with a
+    /// soft shadow, but not the whole picture as a fade or a loading screen does for a moment; null if none does.
     /// What lies nearer in a scene is not known here: models, and canvases before them, cover nothing.
     static const DrawnShape* coverOf(const DrawnShape& shape);
     /// The first shape drawn later in the same picture, or over the whole screen, that spans the picture, covers all

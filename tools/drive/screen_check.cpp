@@ -102,12 +102,18 @@ bool sharesPicture(const Seen& a, const Seen& b) {
 /// Whether a plain fill painted later in the same picture covers all of it, be it a panel, a fade or a loading screen.
 /// `fills` are the record's plain fills on the screen, which are few.
 bool isPaintedOver(const DrawnShape& shape, const std::vector<const DrawnShape*>& fills) {
-    const Rect inner(shape.area.x + ScreenCheck::slack, shape.area.y + ScreenCheck::slack,
-                     shape.area.width - 2 * ScreenCheck::slack, shape.area.height - 2 * ScreenCheck::slack);
-    if (inner.width <= 0 || inner.height <= 0) return false;
+    // Of a shape narrower than the slack on both sides, its middle line, or its middle.
+    const Rect body = shape.body();
+    const float across = std::min(ScreenCheck::slack, body.width / 2);
+    const float upright = std::min(ScreenCheck::slack, body.height / 2);
+    const Rect inner(body.x + across, body.y + upright, body.width - 2 * across, body.height - 2 * upright);
+    const auto liesOver = [&](const Rect& over) {
+        if (inner.width > 0 && inner.height > 0) return areaOf(over.intersection(inner)) >= areaOf(inner) * 0.999f;
+        return over.width > 0 && over.height > 0 && over.x <= inner.x && over.y <= inner.y &&
+               inner.x + inner.width <= over.x + over.width && inner.y + inner.height <= over.y + over.height;
+    };
     return std::ranges::any_of(fills, [&](const DrawnShape* other) {
-        return other->order > shape.order && (other->eye == shape.eye || other->overlay) &&
-               areaOf(other->area.intersection(inner)) >= areaOf(inner) * 0.999f;
+        return other->order > shape.order && (other->eye == shape.eye || other->overlay) && liesOver(other->fill);
     });
 }
 
@@ -379,11 +385,13 @@ bool isOnPanelOver(const Seen& top, const Seen& under, const std::vector<Seen>& 
     });
 }
 
-/// Whether something drawn later that takes touches lies over all of it, as the dim behind a popup does.
+/// Whether something drawn later that takes touches lies over all of it with its body, as the dim behind a popup does;
+/// a popup's soft shadow takes none.
 bool isShutAway(const Seen& button, const std::vector<Seen>& all) {
+    const Rect body = bodyOf(button);
     return std::ranges::any_of(all, [&](const Seen& other) {
         return other.blocks && other.shape.order > button.shape.order &&
-               areaOf(other.shape.area.intersection(button.shape.area)) >= areaOf(button.shape.area) * 0.999f &&
+               areaOf(bodyOf(other).intersection(body)) >= areaOf(body) * 0.999f &&
                stayTogetherAsTurned(button, other) && !isBelow(*other.node, *button.node);
     });
 }

@@ -89,6 +89,49 @@ TEST(Seeing, AButtonCountsOnceItHasFadedIn) {
     EXPECT_GT(Time::now(), 0.8f);
 }
 
+/// A shape less than two pixels across, as a text while it grows from nothing, is hidden only by what lies over it, not
+/// by any solid panel drawn after it elsewhere on the screen.
+TEST(Seeing, WhatIsDrawnSmallerThanTwoPixelsIsHiddenOnlyUnderWhatLiesOverIt) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    children:
+      - Sub: {use: theme/label, text: 급여 +300p, fontSize: 22, anchor: center, size: [160, 36], scale: 0.06}
+      - Corner: {anchor: top-right, size: [70, 70], offset: [-40, -40], Image: {color: "#20304a"}}
+      - Over: {anchor: center, size: [40, 40], active: false, Image: {color: "#20304a"}}
+)");
+    Sight::lookAgain();
+    ASSERT_LT(box("Sub").height, 2);
+    EXPECT_TRUE(driver.isVisible("Sub")) << Sight::whyHidden(*driver.find("Sub"));
+    driver.find("Over")->show();
+    EXPECT_THAT(Sight::whyHidden(*driver.find("Sub")), HasSubstr("hidden under UI/Over"));
+}
+
+/// A panel hides what lies under its card: not what lies under its soft shadow alone, nor within a clear frame; and a
+/// card of the same size over it hides a panel whose own shadow reaches past that card.
+TEST(Seeing, APanelHidesWhatLiesUnderItsCardAlone) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    children:
+      - Note: {use: theme/label, text: 석회 동굴, fontSize: 14, anchor: center, size: [200, 20], offset: [0, -92]}
+      - Panel: {use: theme/panel, anchor: center, size: [300, 160]}
+      - Answer: {use: theme/label, text: 아니요, anchor: center, size: [200, 40], offset: [400, -200]}
+      - Ring: {anchor: center, size: [220, 60], offset: [400, -200], Image: {color: clear, radius: 28, border: 5, borderColor: "#c9184a"}}
+      - Under: {use: theme/panel, anchor: center, size: [200, 100], offset: [-400, 200]}
+      - Over: {use: theme/panel, anchor: center, size: [200, 100], offset: [-400, 200]}
+)");
+    Sight::lookAgain();
+    ASSERT_GT(shareUnder(box("Note"), area("Panel")), 0.999f) << "it lies within the shadow's reach";
+    EXPECT_TRUE(driver.isVisible("Note")) << Sight::whyHidden(*driver.find("Note"));
+    EXPECT_TRUE(driver.isVisible("Answer")) << Sight::whyHidden(*driver.find("Answer"));
+    EXPECT_THAT(Sight::whyHidden(*driver.find("Under")), HasSubstr("hidden under UI/Over"));
+    driver.get<UiRect>("Note")->setAnchoredPosition(Vec2(0, -60));
+    EXPECT_THAT(Sight::whyHidden(*driver.find("Note")), HasSubstr("hidden under UI/Panel"));
+}
+
 /// A picture over the whole screen hides what was drawn before it only while nothing of it lets anything through.
 TEST(Seeing, AFadeOverTheWholeScreenHidesAllOnlyAtItsDarkest) {
     Driver driver;
@@ -242,6 +285,34 @@ TEST(ScreenCheck, ATextHalfUnderAPanelAtRestIsFoundButNotOneUnderItWholeUnderAMa
     Sight::lookAgain();
     ASSERT_GT(shareUnder(box("Title"), area("Dot")), 0.1f);
     EXPECT_THAT(looked(), IsEmpty()) << "a mark smaller than the title on it";
+}
+
+// A popup's soft shadow takes no touches: a title whose letters the popup's card hides but for their top, which its
+// shadow reaches over, lies half under the popup and is not shut away.
+TEST(ScreenCheck, ATextHalfUnderAPopupIsFoundThoughThePopupsShadowReachesOverTheRest) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Table:
+          use: theme/panel
+          anchor: [0.1, 0.1, 0.9, 0.9]
+          children:
+            - Title: {use: theme/heading, text: 생물 분류표, anchor: top, size: [400, 60], offset: [0, -40]}
+      - Medal: {use: theme/window, anchor: center, size: [420, 340]}
+)");
+    Sight::lookAgain();
+    const Rect title = box("Title");
+    const Rect card = DrawnRecord::of(*findNode("Medal")->get<Image>()).front().fill;
+    const float by = title.y + title.height * 0.78f - (card.y + card.height);
+    driver.find("Medal")->setLocalPosition(driver.find("Medal")->localPosition() + Vec3(0, by, 0));
+    Sight::lookAgain();
+    ASSERT_GT(shareUnder(box("Title"), area("Medal")), 0.999f) << "the shadow reaches over the rest";
+    faults();
+    driver.step();
+    EXPECT_THAT(faults(), HasSubstr("the text UI/Table/Title lies half under UI/Medal"));
 }
 
 // A mark that follows a model, itself a button, may be carried onto a button in the corner: a touch there goes to one
@@ -461,6 +532,29 @@ TEST(ScreenCheck, TextsOfCanvasesInOnePlaneMeetAsOnOneCanvas) {
     driver.find("Right")->setLocalPosition(Vec3(0.05f, 0, -0.2f));
     ASSERT_TRUE(meetOnTheScreen());
     EXPECT_THAT(faults(), IsEmpty());
+}
+
+// A glyph's quad keeps a soft edge round its letter where nothing shows, and a canvas drawn larger widens it past the
+// slack: texts set close side by side lie apart for as long as their letters do.
+TEST(ScreenCheck, TextsSetCloseSideBySideOnALargerCanvasMeetOnlyWhereTheirLettersDo) {
+    const ScreenSize screen(1920, 1080);
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Hours: {use: theme/label, text: "12", fontSize: 40, align: Right, anchor: center, size: [100, 60], offset: [-51, 0]}
+      - Minutes: {use: theme/label, text: "34", fontSize: 40, align: Left, anchor: center, size: [100, 60], offset: [51, 0]}
+)");
+    Sight::lookAgain();
+    ASSERT_FLOAT_EQ(findNode("UI")->get<Canvas>()->scaleFactor(), 1.5f);
+    const Rect hours = box("Hours"), minutes = box("Minutes");
+    EXPECT_GT(minutes.x - (hours.x + hours.width), 2 * ScreenCheck::slack) << "their letters stand apart";
+    EXPECT_THAT(faults(), IsEmpty());
+
+    driver.get<UiRect>("Minutes")->setAnchoredPosition(Vec2(30, 0));
+    EXPECT_THAT(faults(), HasSubstr("the texts UI/Hours and UI/Minutes lie on each other"));
 }
 
 // A picture piece carried by the gaze travels under the board's drag root, over the pieces still waiting, and lies on

@@ -155,6 +155,7 @@ struct TextLayout::Drawn {
         bool emoji;
         size_t page;
         std::vector<DrawVertex> corners;
+        std::vector<Vec2> shown;  ///< of each quad, what is seen of it: its letter without the soft edge round it
     };
     /// Made for one tint, and for a halo at one offset; the glyphs and their places in the atlas never change.
     struct Quads {
@@ -173,11 +174,31 @@ TextLayout::Drawn& drawnQuads(const TextLayout& layout) {
 
 namespace {
 
+/// How a halo, or the letters themselves, paint a distance field.
+Paint fieldPaint(const TextLayout& layout, const TextHalo* halo) {
+    Paint paint{.mode = Paint::Mode::Distance};
+    if (halo) {
+        const float perUnit = fieldPerUnit(layout.fontSize());
+        paint.softness = std::min(halo->blur * perUnit, 0.3f);
+        paint.edge = std::max(0.5f - halo->width * perUnit, 0.15f + paint.softness);
+    }
+    return paint;
+}
+
+/// How much of the spread round a letter shows nothing, 0 to 1: all of it for the letter, less for a halo, which
+/// shows down to its edge less half its softness.
+float unseenSpread(const TextLayout& layout, const TextHalo* halo) {
+    const Paint paint = fieldPaint(layout, halo);
+    return std::clamp(2 * paint.edge - paint.softness, 0.0f, 1.0f);
+}
+
 /// Fills the runs of quads, one for each page of the atlas that the glyphs lie on.
 void makeQuads(const TextLayout& layout, TextLayout::Drawn::Quads& quads, Color tint, const TextHalo* halo) {
     std::vector<TextLayout::Drawn::Run>& runs = quads.runs;
     runs.clear();
     const std::vector<TextLayout::Placed>& placed = placedGlyphs(layout);
+    // A letter's field reaches past its outline by the spread, where nothing shows but what a halo takes in of it.
+    const float unseen = unseenSpread(layout, halo) * GlyphImage::spread / GlyphImage::pixelsPerEm;
     for (size_t at = 0; at < placed.size(); ++at) {
         const TextLayout::Glyph& glyph = layout.glyphs()[at];
         if (glyph.blank) continue;
@@ -185,16 +206,19 @@ void makeQuads(const TextLayout& layout, TextLayout::Drawn::Quads& quads, Color 
         const GlyphImage& image = *imagePointer;
         if (!image.inked() || (halo && image.emoji)) continue;
         auto run = std::ranges::find_if(runs, [&](const auto& r) { return r.emoji == image.emoji && r.page == page; });
-        if (run == runs.end()) run = runs.insert(runs.end(), {image.emoji, page, {}});
+        if (run == runs.end()) run = runs.insert(runs.end(), {image.emoji, page, {}, {}});
 
         const Color color = halo || image.emoji ? Color(1, 1, 1, glyph.color.a) : glyph.color;
         const Color tinted = color * (image.emoji ? Color(1, 1, 1, tint.a) : tint);
         const float slant = glyph.italic && !image.emoji ? italicSlant : 0;
         const Vec2 pen = halo ? glyph.pen + halo->offset : glyph.pen;
+        const float margin = image.emoji ? 0 : unseen;
         for (const auto& [right, top] : {std::pair{false, false}, {false, true}, {true, true}, {true, false}}) {
             const Vec2 corner{right ? image.high.x : image.low.x, top ? image.high.y : image.low.y};
             const Vec2 uv{right ? uvHigh.x : uvLow.x, top ? uvHigh.y : uvLow.y};
             run->corners.push_back({pen + Vec2(corner.x + corner.y * slant, corner.y) * glyph.size, uv, tinted});
+            const Vec2 seen = corner + Vec2(right ? -margin : margin, top ? -margin : margin);
+            run->shown.push_back(pen + Vec2(seen.x + seen.y * slant, seen.y) * glyph.size);
         }
     }
     quads.isMade = true;
@@ -215,14 +239,9 @@ void addGlyphs(const TextLayout& layout, DrawList& list, Color tint, const TextH
         for (const auto& run : quads.runs) glyphAtlas(run.emoji).pasteWaiting();
     }
     for (const auto& run : quads.runs) {
-        Paint paint{.texture = glyphAtlas(run.emoji).pages[run.page],
-                    .mode = run.emoji ? Paint::Mode::Picture : Paint::Mode::Distance};
-        if (halo) {
-            const float perUnit = fieldPerUnit(layout.fontSize());
-            paint.softness = std::min(halo->blur * perUnit, 0.3f);
-            paint.edge = std::max(0.5f - halo->width * perUnit, 0.15f + paint.softness);
-        }
-        list.addQuads(run.corners, paint);
+        Paint paint = run.emoji ? Paint{} : fieldPaint(layout, halo);
+        paint.texture = glyphAtlas(run.emoji).pages[run.page];
+        list.addQuads(run.corners, paint, run.shown);
     }
 }
 

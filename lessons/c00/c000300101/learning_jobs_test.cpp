@@ -74,7 +74,9 @@ TEST_F(C000300101, BuildsTheChipsAndTeachesTheOrderOfBothTrades) {
 
     hear("일의 순서를 가르쳐요");
     EXPECT_FALSE(driver.isVisible("Part_Vision"));
-    choose("Btn_Chef");
+    // Seen from the trades' buttons at the board's top, the guide's line lies past the bottom of the view: the eyes
+    // turn down to it.
+    choose("Btn_Chef", false);
     hear("요리하는 순서");
     choose("Chef_1");
     hear("순서가 달라요");
