@@ -100,7 +100,7 @@ Rect screenRect(UiRect& rect) {
     return Rect::between(low, high);
 }
 
-/// The controls of the screen's overlays that an item must leave free, where they lie.
+/// The controls of the screen's overlays and the places that an item must leave free, where they lie.
 List<Rect> controlsBeside(Node& item) {
     List<Rect> places;
     for (const Ref<Selectable>& control : findComponents<Selectable>()) {
@@ -110,6 +110,20 @@ List<Rect> controlsBeside(Node& item) {
         if (!canvas || canvas->root().mode() != CanvasMode::Overlay || !rect || node.isInside(item)) continue;
         if (!control->isUsable() || CanvasGroup::alphaAt(node) <= 0) continue;
         places.add(screenRect(*rect));
+    }
+    // A place, with its question mark and caption, unless the item has settled on it as the one that fits: let go
+    // there, the item would lie on them.
+    const List<Ref<PelzoItemDropPlace>> drops = findComponents<PelzoItemDropPlace>();
+    for (const Ref<PelzoItemDropPlace>& place : drops) {
+        if (place->Item == &item && (place->node().position() - item.position()).length() < 0.5f) return places;
+    }
+    for (const Ref<PelzoItemDropPlace>& place : drops) {
+        if (!place->node().activeInHierarchy()) continue;
+        if (const Ref<UiRect> rect = place->node().get<UiRect>()) places.add(screenRect(*rect));
+        for (const Ref<Node> part : place->node().children()) {
+            const Ref<UiRect> rect = part->get<UiRect>();
+            if (rect && part->activeInHierarchy()) places.add(screenRect(*rect));
+        }
     }
     return places;
 }
@@ -137,29 +151,41 @@ void PelzoItemDragHandler::keepClearOfControls() {
     const Ref<UiRect> rect = node().get<UiRect>();
     if (!rect) return;
     const List<Rect> controls = controlsBeside(node());
-    const Rect screen = Rect::between(Vec2(0, 0), Screen::size());
     // It stays where it is let go, moved as little as it takes to leave each control that it lies on free for the
     // finger; where no such place is found near, it goes back to where it started.
-    for (int pass = 0;; ++pass) {
+    const Rect screen = Rect::between(Vec2(0, 0), Screen::size());
+    const auto onScreen = [&](const Rect& moved) {
+        return moved.x >= screen.x && moved.y >= screen.y && moved.max().x <= screen.max().x &&
+               moved.max().y <= screen.max().y;
+    };
+    const auto coversAny = [&](const Rect& moved) {
+        return std::ranges::any_of(controls, [&](const Rect& control) { return moved.overlaps(control); });
+    };
+    for (int pass = 0; pass < 4; ++pass) {
         const Rect area = screenRect(*rect);
         const Rect* covered = nullptr;
         for (const Rect& control : controls) {
             if (area.overlaps(control)) covered = &control;
         }
         if (!covered) return;
-        if (pass == 4) break;
-        std::optional<Vec2> step;
+        // The least move off any control that it lies on that leaves all free, else the least off the last one.
+        std::optional<Vec2> free, step;
         constexpr float room = 4;  // pixels between them
-        for (const Vec2 by : {Vec2(covered->max().x - area.x + room, 0), Vec2(covered->x - area.max().x - room, 0),
-                              Vec2(0, covered->max().y - area.y + room), Vec2(0, covered->y - area.max().y - room)}) {
-            const Rect moved = Rect::between(area.min() + by, area.max() + by);
-            const bool onScreen = moved.x >= screen.x && moved.y >= screen.y && moved.max().x <= screen.max().x &&
-                                  moved.max().y <= screen.max().y;
-            if (onScreen && (!step || by.length() < step->length())) step = by;
+        for (const Rect& control : controls) {
+            if (!area.overlaps(control)) continue;
+            for (const Vec2 by : {Vec2(control.max().x - area.x + room, 0), Vec2(control.x - area.max().x - room, 0),
+                                  Vec2(0, control.max().y - area.y + room), Vec2(0, control.y - area.max().y - room)}) {
+                const Rect moved = Rect::between(area.min() + by, area.max() + by);
+                if (!onScreen(moved)) continue;
+                if (!coversAny(moved) && (!free || by.length() < free->length())) free = by;
+                if (&control == covered && (!step || by.length() < step->length())) step = by;
+            }
         }
+        if (free) step = free;
         if (!step) break;
         node().setPosition(node().position() + Vec3(step->x, step->y, 0));
     }
+    if (!coversAny(screenRect(*rect))) return;
     Reset();
 }
 

@@ -94,8 +94,8 @@ private:
     VQ_EXPOSE(PelzoItemDragHandler, Reset)
 };
 
-/// Where one dragged item belongs: dropped here, it settles in the middle and `Check` hides. Others stay where they
-/// fall.
+/// Where one dragged item belongs: dropped here, it settles in the middle and `Check` hides. Others let go on it move
+/// just clear of it, as of a button.
 class PelzoItemDropPlace : public Component, public DropHandler {
 public:
     Ref<Node> Item;   ///< the item with the `PelzoItemDragHandler` that fits

@@ -13,14 +13,6 @@ const std::vector<KnownScreenFault> known = {
     {"e161001019", "Book/Stars/",
      "the constellations and their names are drawn on the screen's canvas where the stars lie in the sky, so that "
      "turning brings them in, but the screen check takes them for what turns with the view"},
-    {"e152001047", "/Floor_1_1/Check1_1a lie on each other",
-     "a wrong card dropped on a place stays there under the place, whose question mark lies on the card's emoji"},
-    {"m220001022", "and UI/Scene_House/NarrStart/NarrStartClose lie on each other",
-     "the house's first guide opens over a found place's popup that is still open, whose button shows below the "
-     "guide's card"},
-    {"m220001022", "lies half under UI/Scene_House/NarrStart",
-     "the house's first guide opens over a found place's popup that is still open, whose button shows below the "
-     "guide's card"},
     {"m232001087", "Btn_Close and starRating/Player/UI_Canvas/UI_Title/Btn_Start lie on each other",
      "in the viewer the roughness meter's close button stands behind the title's start button and shows past its edge"},
 };

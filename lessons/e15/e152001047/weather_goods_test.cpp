@@ -163,13 +163,39 @@ TEST(E152001047, AGoodsCardDroppedOnAButtonLeavesItFree) {
         for (const char* button : buttons) {
             EXPECT_FALSE(card->overlaps(*Sight::screenArea(*driver.find(button)))) << button;
         }
-        EXPECT_LT((card->center() - on->center()).length(), 300) << "it stays near where it was let go";
+        // Near where it was let go, the places beside the buttons left free too.
+        EXPECT_LT((card->center() - on->center()).length(), 400) << "it stays near where it was let go";
     }
     EXPECT_EQ(lesson(driver)._learningPhase, int(eSubscene::Phase2_1_drag)) << "no button took the drop";
     driver.drag("Umbrella", "Hand_2_1");
     EXPECT_FALSE(driver.isVisible("Check2_1a"));
     driver.tap("Btn_Phase_2");
     untilPhase(driver, eSubscene::Phase2_Menu);
+}
+
+/// A card let go on a place that it does not fit moves just clear of the place, whose question mark lay on the card's
+/// emoji; the fitting card settles on it. From 4:3 to 21:9.
+TEST(E152001047, AWrongCardLetGoOnAPlaceMovesClearOfIt) {
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 800), std::pair(1280, 720), std::pair(2520, 1080)}) {
+        SCOPED_TRACE(toText(width) + " x " + toText(height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        toTheRainGoods(driver);
+        for (const char* wrong : {"Sunglasses", "Boots"}) {
+            driver.drag(wrong, "Hand_2_1");
+            const Rect card = *Sight::screenArea(*driver.find(wrong));
+            EXPECT_FALSE(card.overlaps(*Sight::screenArea(*driver.find("Hand_2_1")))) << wrong;
+            EXPECT_TRUE(driver.isVisible("Check2_1a"));
+        }
+        driver.drag("Umbrella", "Hand_2_1");
+        EXPECT_FALSE(driver.isVisible("Check2_1a"));
+        EXPECT_LT((Sight::screenArea(*driver.find("Umbrella"))->center() -
+                   Sight::screenArea(*driver.find("Hand_2_1"))->center())
+                      .length(),
+                  1);
+    }
 }
 
 /// An introduction left while its timeline plays says nothing more and leads nowhere.

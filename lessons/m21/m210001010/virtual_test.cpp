@@ -126,6 +126,25 @@ TEST(M210001010, TheFilingButtonStandsClearOfTheTableButton) {
     file(driver, 0, Traits[0]);
 }
 
+// The medal shows over the open table: it dims the table, whose title lay half under its card on a tall screen.
+TEST(M210001010, TheMedalDimsTheTableItShowsOver) {
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1920, 1200), std::pair(1280, 720), std::pair(2520, 1080)}) {
+        SCOPED_TRACE(toText(width) + " x " + toText(height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        openVirtual(driver);
+        driver.tap(creature(0));
+        driver.until("QuizPopup");
+        answer(driver, Traits[0]);
+        driver.tap("ShowTableCompleteButton");
+        driver.until("MedalPopup");
+        driver.wait(0.5f);
+        EXPECT_TRUE(driver.find("TablePopup")->active());
+        EXPECT_NO_THROW(driver.checkScreen());
+    }
+}
+
 TEST(M210001010, FilesEveryVirtualCreatureAndRatesTheFirstAttempts) {
     Driver driver;
     openVirtual(driver);

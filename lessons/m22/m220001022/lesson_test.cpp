@@ -156,6 +156,25 @@ TEST_P(M220001022OnEachScreen, TheRayViewsHintKeepsClearOfTheWayOnToTheRoom) {
     }
 }
 
+// A place chosen while the first guide is still up closes it, so that the place's solved popup does not open under it.
+TEST_P(M220001022OnEachScreen, APlaceChosenUnderTheFirstGuideClosesIt) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m220001022");
+    driver.tap("시작하기");
+    driver.marker("House");
+    driver.wait(0.5f);
+    driver.tap("열이 새는 곳 찾기");
+    ASSERT_TRUE(driver.isVisible("NarrStart"));
+    driver.tap("Point_Door");
+    EXPECT_FALSE(driver.isVisible("NarrStart"));
+    driver.tap("Answer_Door");
+    EXPECT_TRUE(driver.isVisible("Solved_Door"));
+    driver.tap("SolvedClose_Door");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, M220001022OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
                                          std::pair(2520, 1080)));
