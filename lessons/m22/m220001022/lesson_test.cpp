@@ -133,18 +133,24 @@ TEST(M220001022, TheRayViewShowsTheLeaksThatThePupilSealsAndTheRoomShowsWhereThe
 
 /// From 4:3 to 21:9 the hint along the bottom of the ray view lies clear of the word that all leaks are sealed and of
 /// the button on to the room, which come in the bottom right corner once the last one is.
-class M220001022OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
+class M220001022OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {
+protected:
+    /// On the screen of the test's size, with the screen checked, up to the search with its first guide open.
+    void toTheSearch() {
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.launch("m220001022");
+        driver.tap("시작하기");
+        driver.marker("House");
+        driver.wait(0.5f);
+        driver.tap("열이 새는 곳 찾기");
+    }
+
+    ScreenSize screen{GetParam().first, GetParam().second};
+    Driver driver;
+};
 
 TEST_P(M220001022OnEachScreen, TheRayViewsHintKeepsClearOfTheWayOnToTheRoom) {
-    const auto [width, height] = GetParam();
-    const ScreenSize screen(width, height);
-    Driver driver;
-    driver.checksScreen = Driver::ScreenChecks::Always;
-    driver.launch("m220001022");
-    driver.tap("시작하기");
-    driver.marker("House");
-    driver.wait(0.5f);
-    driver.tap("열이 새는 곳 찾기");
+    toTheSearch();
     driver.tap("NarrStartClose");
     for (const char* place : {"Door", "Window", "Wall"}) solve(driver, place);
     driver.tap("RayOn");
@@ -158,15 +164,7 @@ TEST_P(M220001022OnEachScreen, TheRayViewsHintKeepsClearOfTheWayOnToTheRoom) {
 
 // A place chosen while the first guide is still up closes it, so that the place's solved popup does not open under it.
 TEST_P(M220001022OnEachScreen, APlaceChosenUnderTheFirstGuideClosesIt) {
-    const auto [width, height] = GetParam();
-    const ScreenSize screen(width, height);
-    Driver driver;
-    driver.checksScreen = Driver::ScreenChecks::Always;
-    driver.launch("m220001022");
-    driver.tap("시작하기");
-    driver.marker("House");
-    driver.wait(0.5f);
-    driver.tap("열이 새는 곳 찾기");
+    toTheSearch();
     ASSERT_TRUE(driver.isVisible("NarrStart"));
     driver.tap("Point_Door");
     EXPECT_FALSE(driver.isVisible("NarrStart"));
