@@ -289,11 +289,27 @@ void MainController::stageStart(int state) {
     stageOver_ = false;
 }
 
+// The home button leads on from the marker search before the sheets were seen, and then the pages and the stages ran
+// over an empty desk, without the turret and the field, which only the search showed. Past the search, the hint to aim
+// at the sheets stays until both are seen together, and then their content shows as the search would have shown it.
+void MainController::update() {
+    StageControllerOf::update();
+    if (gameState <= eGAME_INIT || contentShown_) return;
+    if (imgTargetControllerLaser->Tracked && imgTargetControllerMirror->Tracked) {
+        showAll({turretLaser, stage, mirror}, true);
+        contentShown_ = true;
+        panelMarker->hide();
+    } else if (!panelMarker->active()) {
+        panelMarker->show();
+    }
+}
+
 // Each frame while no change runs: both sheets found, the hands-on steps done, a stage lost (tested first) or won.
 Task<> MainController::pollState() {
     const int state = gameState;
     if (state == eGAME_INIT && imgTargetControllerLaser->Tracked && imgTargetControllerMirror->Tracked) {
         showAll({turretLaser, stage, mirror}, true);
+        contentShown_ = true;
         co_await SetGameState(eGAME_TUTORIAL_0, true);
     } else if (state == eGAME_TUTORIAL_3_PLAY1 && imgTargetControllerMirror->Tracked) {
         co_await NextTutorial(0);

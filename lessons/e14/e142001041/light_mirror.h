@@ -327,6 +327,7 @@ protected:
     void onIntroEnded() override { SetGameState(eGAME_INIT, false); }
     Task<> enterState(int state) override;
     Task<> pollState() override;
+    void update() override;
 
 private:
     void tutorialPage(int state);
@@ -346,6 +347,7 @@ private:
     Task<> lockWhile(Ref<Button> button, Task<> change, bool setsGuard);
 
     bool stageOver_ = false;
+    bool contentShown_ = false;  ///< the turret, the field and the mirror, once both sheets were seen together
 
     VQ_EXPOSE(MainController, canvasGame, panelMarker, gestureHand, mirrorGuide, buttonHome, buttonNext, buttonPrev,
               buttonStart, buttonGameNormal, buttonGameHard, buttonGameAgain, buttonGameReTry, buttonRestart,

@@ -288,5 +288,40 @@ TEST(E142001041, AMirrorFoundWhileTheBeamIsOnShowsItsAngle) {
     EXPECT_NE(driver.text("AngleText/Text"), "-");
 }
 
+// The home button leads on from the marker search before the sheets were seen: the hint to aim at them stays, clear of
+// the page's narration, until both are seen, and then the turret and the field show; the pages and stage 1 had run
+// over an empty desk, with nothing to aim and no balloon to burst.
+TEST(E142001041, AfterTheSearchIsSkippedTheHintStaysUntilTheSheetsAreSeen) {
+    for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2400, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.launch("e142001041");
+        driver.until("PanelMarker", 10);
+        driver.tap("ButtonHome");
+        const Ref<MainController> game = driver.get<MainController>();
+        driver.waitFor([&] { return game->gameState == Game::eGAME_TUTORIAL_0; }, "page 1", 5);
+        driver.until("CanvasDialogue/Text", 5);
+        driver.until("PanelMarker", 1);
+        driver.tap(driver.get<StageMenu>("Bar")->listStageButton[0]->node());
+        driver.waitFor([&] { return game->gameState == Game::eGAME_EASY; }, "stage 1", 5);
+        driver.until("PanelMarker", 5);  // once the fade clears
+        EXPECT_FALSE(driver.isVisible("TurretLaser"));
+        driver.marker("Laser", -0.6f, 0);
+        driver.wait(0.5f);
+        EXPECT_TRUE(driver.isVisible("PanelMarker")) << "one sheet is not enough";
+        driver.marker("Mirror", 0.7f, 0, 30);
+        driver.wait(0.5f);
+        EXPECT_FALSE(driver.isVisible("PanelMarker"));
+        EXPECT_TRUE(driver.isVisible("TurretLaser"));
+        EXPECT_TRUE(driver.isVisible("Stage/Ground"));
+        // Lost, the sheets' content stays where they were last seen, and the hint does not come back.
+        driver.marker("-");
+        driver.wait(1);
+        EXPECT_TRUE(driver.isVisible("TurretLaser"));
+        EXPECT_FALSE(driver.isVisible("PanelMarker"));
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::e142001041

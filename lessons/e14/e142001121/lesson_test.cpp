@@ -351,6 +351,24 @@ TEST_P(E142001121OnEachScreen, TheGuideKeepsClearOfTheExitButton) {
     EXPECT_LT(guide.max().x, Screen::size().x);
 }
 
+/// The second volcano page's three buttons in the bottom row stand well apart: the lava's temperature, centred, came
+/// within 3 pixels of the back button on a 4:3 tablet.
+TEST_P(E142001121OnEachScreen, TheLavaButtonStandsApartFromTheBackButton) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    playToTheMenu(driver);
+    driver.tap("Btn_Volcano");
+    driver.tap("NextButton");
+    driver.until("NextButton2", 30);
+    const auto area = [&](const char* name) { return *Sight::screenArea(*driver.find(name)); };
+    const Rect lava = area("NextButton2"), back = area("BackButton"), next = area("NextButton");
+    EXPECT_GE(back.min().x - lava.max().x, 12) << "the lava's button ends at " << lava.max().x;
+    EXPECT_GE(next.min().x - back.max().x, 12);
+    EXPECT_GE(lava.min().x, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, E142001121OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
                                          std::pair(2520, 1080)));

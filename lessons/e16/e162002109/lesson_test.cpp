@@ -147,6 +147,24 @@ TEST_P(E162002109Screens, ThePageArrowsStandClearOfTheCategoryButtonsAndThePanel
     clear("Btn_Right_Arrow_Select");
 }
 
+// The pin of each country stands on the map's picture, not past its edge onto the panel's rim.
+TEST_P(E162002109Screens, EachCountrysPinLiesOnTheMap) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    for (const char* country : {"Vietnam", "Egypt", "Canada"}) {
+        Driver driver;
+        openMap(driver);
+        visit(driver, String("Btn_") + country);
+        const String pinName = String(country) + "_Map_Pos";
+        ASSERT_TRUE(driver.isVisible(pinName)) << pinName;
+        const Rect pin = *Sight::screenArea(*driver.find(pinName)),
+                   map = *Sight::screenArea(*driver.find("UI_Map/Map"));
+        EXPECT_GE(pin.x, map.x) << pinName;
+        EXPECT_LE(pin.max().x, map.max().x) << pinName;
+        EXPECT_GE(pin.y, map.y) << pinName;
+        EXPECT_LE(pin.max().y, map.max().y) << pinName;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, E162002109Screens,
                          testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(1280, 800),
                                          std::pair(2520, 1080)),

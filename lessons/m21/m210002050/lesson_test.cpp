@@ -325,8 +325,9 @@ TEST_P(M210002050OnEachScreen, TheMapAndItsPanelLieWholeOnTheScreen) {
     }
 }
 
-// A festival's or an item's panel opened from a region's list hides that list while it stands in front, and the list
-// comes back when it closes: behind the narrower panel the list's edge and its close button peeked out beside it.
+// A festival's or an item's panel opened from a region's list hides that list and its dim while it stands in front,
+// and the list comes back when it closes: behind the narrower panel the list's edge and its close button peeked out
+// beside it, and the two dims darkened the page twice over.
 TEST_P(M210002050OnEachScreen, APanelOpenedFromARegionsListHidesTheListBehindIt) {
     const ScreenSize screen(GetParam().first, GetParam().second);
     Driver driver;
@@ -342,8 +343,10 @@ TEST_P(M210002050OnEachScreen, APanelOpenedFromARegionsListHidesTheListBehindIt)
         driver.until(panel);
         EXPECT_FALSE(driver.isVisible(String(list) + "/Window")) << list << " behind " << panel;
         EXPECT_FALSE(driver.isVisible(String(list) + "/Window/Btn_Close")) << list << " behind " << panel;
+        EXPECT_FALSE(driver.isVisible(list)) << "the list's dim doubles the panel's behind " << panel;
         driver.tap(close);
         driver.until(String(list) + "/Window/Btn_Close");
+        EXPECT_TRUE(driver.isVisible(list));
         driver.tap(String(list) + "/Window/Btn_Close");
     }
 }
