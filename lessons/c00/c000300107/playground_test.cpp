@@ -274,7 +274,6 @@ public:
 };
 
 TEST_F(SlowPlayground, GoingOnClosesTheNoticeAndTheDayGoesOn) {
-    driver.shot("/tmp/c000300107_slow.png");
     press("Btn_Slow_Go_On");
     EXPECT_FALSE(driver.find("Slow_Warning")->activeInHierarchy());
     EXPECT_EQ(Time::scale(), 1);
@@ -289,7 +288,6 @@ TEST_F(SlowPlayground, TheSettingsChoiceLeavesForTheIndexWhereTheWindowIsOpenOnc
     EXPECT_EQ(Time::scale(), 1);
     EXPECT_FALSE(Stereo::enabled()) << "the index is seen on the tablet's screen";
     EXPECT_FALSE(safety_kit::SettingCheck::Inn()->isSetting) << "the request is spent";
-    driver.shot("/tmp/c000300107_settings.png");
     // The tab highlight stands under the open tab.
     const auto under = [&](const char* tab) {
         return std::abs(driver.find("Bar")->position().x - driver.find(tab)->position().x) < 1;
@@ -299,7 +297,6 @@ TEST_F(SlowPlayground, TheSettingsChoiceLeavesForTheIndexWhereTheWindowIsOpenOnc
     driver.tap("Btn_Factor");
     EXPECT_TRUE(under("Btn_Factor"));
     EXPECT_EQ(driver.text("Bar_Title"), "휴먼팩터");
-    driver.shot("/tmp/c000300107_settings_factors.png");
     driver.tap("Btn_CloseSetting");
     // The next visit of the index opens nothing.
     driver.tap("Btn_Play");

@@ -29,18 +29,15 @@ TEST_F(WaterPupil, ThinksThroughThePicturesAndPagesUpToTheNotice) {
     EXPECT_FALSE(driver.isVisible("Opening"));
     driver.until("Picture_5", 30);
     EXPECT_FALSE(driver.isVisible("Picture_4"));
-    driver.shot("/tmp/w41a_intro.png");
     driver.tap("Btn_IntroNext");
     driver.until("Page_1");
     EXPECT_FALSE(driver.isVisible("Page_2")) << "the first page waits for the pupil";
     driver.tap("Btn_PageNext");
     driver.until("Page_3", 20);
     EXPECT_TRUE(driver.isVisible("Page_1")) << "earlier pages stay";
-    driver.shot("/tmp/w41a_pages.png");
     driver.untilScene("#02_1.Norvale Warning Notify", 20);
     // The warning card stands alone for 15 s, with no music, river or children yet.
     driver.wait(1);
-    driver.shot("/tmp/c000300108_warning_card.png");
     EXPECT_TRUE(driver.isVisible("Warning_Card"));
     EXPECT_FALSE(driver.isVisible("Notice_Text"));
     EXPECT_FALSE(driver.find("Valley_BGM_Player")->activeInHierarchy());
@@ -53,7 +50,6 @@ TEST_F(WaterPupil, ThinksThroughThePicturesAndPagesUpToTheNotice) {
     EXPECT_TRUE(driver.get<AudioSource>("Valley_River")->isPlaying());
     EXPECT_TRUE(driver.get<AudioSource>("Valley_BGM_Player")->isPlaying());
     driver.wait(1);
-    driver.shot("/tmp/c000300108_warning_notice.png");
     EXPECT_NE(driver.text("Notice"), "");
     // The notice types out and fades, and the tablet's riverside follows.
     driver.untilScene("#02.Norvale_Tablet", 20);
@@ -70,7 +66,6 @@ TEST_F(WaterPupil, OrganisesWithThePictureQuizAndLeavesByTheIndex) {
     };
     answer(0, 0);
     EXPECT_TRUE(driver.isVisible("Explain_0"));
-    driver.shot("/tmp/w41a_quiz.png");
     driver.wait(8);  // the buttons rest while the explanation is read
     answer(1, 0);
     driver.wait(8);
@@ -85,7 +80,6 @@ TEST_F(WaterPupil, OrganisesWithThePictureQuizAndLeavesByTheIndex) {
     EXPECT_FALSE(driver.isVisible("Bg_Last"));
     driver.until("Bg_Last", 2);
     EXPECT_FALSE(driver.isVisible("Quiz_Group"));
-    driver.shot("/tmp/w41a_quiz_end.png");
     driver.tap("Btn_OutroExit");
     driver.untilScene("#00.Index", 10);
     driver.wait(1);
@@ -100,7 +94,6 @@ TEST_F(WaterPupil, ThePlayStylesOpenTheirPanelsAndTheSettingsComeBackWithTheFlag
     EXPECT_TRUE(driver.isVisible("Tablet_Window"));
     driver.wait(2);
     EXPECT_EQ(Scenes::activeName(), "#00.Index") << "the joystick waits for its panel";
-    driver.shot("/tmp/w41a_index_panel.png");
     *Frax_SaveData::_isSet = true;
     driver.key("back");
     driver.untilScene("Main", 10);
@@ -115,7 +108,6 @@ TEST_F(WaterPupil, WatchesTheVideoTwiceAndGoesHomeWithTheScreenFreeToSleep) {
     driver.tap("Btn_Organize");
     driver.untilScene("#05.Outro", 10);
     driver.wait(1);
-    driver.shot("/tmp/c000300108_outro.png");
     driver.tap("Btn_Video");
     driver.untilScene("#06.Video", 10);
     EXPECT_TRUE(Device::isScreenKeptOn()) << "the screen stays awake for the video";
@@ -123,7 +115,6 @@ TEST_F(WaterPupil, WatchesTheVideoTwiceAndGoesHomeWithTheScreenFreeToSleep) {
     driver.waitFor([&] { return video->isPlaying(); }, "the video", 5);
     EXPECT_FALSE(driver.isVisible("End_Buttons")) << "nothing covers it while it plays";
     driver.until("End_Buttons", 15);
-    driver.shot("/tmp/c000300108_video_end.png");
     driver.tap("Btn_Replay");
     EXPECT_FALSE(driver.isVisible("End_Buttons"));
     EXPECT_FALSE(driver.isVisible("Video_Fade"));

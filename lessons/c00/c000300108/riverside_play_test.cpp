@@ -86,7 +86,6 @@ TEST(WaterRiverside, SwimmingOutFailsAndAShoutOnTheTabletBringsTheRescuer) {
     driver.until("Swim_Popup", 30);
     driver.wait(5.5f);
     EXPECT_LT(driver.find("Swimmer")->position().y, -1) << "pulled under";
-    driver.shot("/tmp/c000300108_tablet_swim.png");
     driver.tap("Btn_SwimEnd");
     driver.until("UI_4", 40);
     EXPECT_FALSE(driver.isVisible("Swim_Popup"));
@@ -115,7 +114,6 @@ TEST(WaterRiverside, APupilOnTheTabletTriesTheThreeAreasThrowsTheBuoyAndLeaves) 
     EXPECT_TRUE(driver.isVisible("Start_UI"));
     EXPECT_FALSE(driver.isVisible("UI_1"));
     EXPECT_GT(driver.find("Main Camera")->position().y, 3) << "seen from above";
-    driver.shot("/tmp/c000300108_tablet_flight.png");
     driver.until("AquaShoes", 25);
     EXPECT_FALSE(driver.isVisible("Start_UI"));
     EXPECT_NEAR(driver.find("Main Camera")->position().y, 1.5f, 0.01f);
@@ -135,7 +133,6 @@ TEST(WaterRiverside, APupilOnTheTabletTriesTheThreeAreasThrowsTheBuoyAndLeaves) 
     // Deep water: the pupil goes under, in blue fog, and is back on the bank after the page.
     walkInto(driver, "Deep_Marker", -35, "Deep_UI");
     EXPECT_EQ(Environment::current()->fogEnd, 8);
-    driver.shot("/tmp/w41a_deep.png");
     driver.tap("Btn_Deep_Ok");
     EXPECT_EQ(Environment::current()->fogEnd, 200);
     EXPECT_LT(driver.find("Player")->position().length(), 0.01f);
@@ -151,7 +148,6 @@ TEST(WaterRiverside, APupilOnTheTabletTriesTheThreeAreasThrowsTheBuoyAndLeaves) 
     walkInto(driver, "Fall_Marker", 35, "Fall_UI");
     EXPECT_LT(driver.find("Fall_View")->position().y, 0) << "carried over the edge";
     EXPECT_GT(driver.get<Image>("Fall_Red")->color.a, 0.4f) << "the impact shows red";
-    driver.shot("/tmp/c000300108_tablet_waterfall.png");
     driver.tap("Btn_Fall_Ok");
     // Someone calls for help before the choice opens.
     driver.until("Help_Popup", 15);
@@ -159,7 +155,6 @@ TEST(WaterRiverside, APupilOnTheTabletTriesTheThreeAreasThrowsTheBuoyAndLeaves) 
     driver.until("UI_4", 40);
     EXPECT_NEAR(driver.find("Player")->position().z, 34, 0.01f);
     EXPECT_FALSE(driver.isVisible("Btn_Walk"));
-    driver.shot("/tmp/w41a_choice.png");
 
     throwAt(driver, "Tube");
     driver.until("Tube_Npc", 5);
@@ -167,7 +162,6 @@ TEST(WaterRiverside, APupilOnTheTabletTriesTheThreeAreasThrowsTheBuoyAndLeaves) 
     driver.until("Praise_Tube", 25);
     EXPECT_TRUE(driver.get<Frax_UIEventManager>()->tube);
     driver.until("Praise_End", 20);
-    driver.shot("/tmp/w41a_end.png");
     driver.tap("Btn_End");
     driver.untilScene("#00.Index", 10);
 }

@@ -46,20 +46,17 @@ public:
         shown(warning, 20);
         EXPECT_TRUE(ui()->falldown);
         driver.wait(1);
-        driver.shot("/tmp/c000300108_vr_warning_" + shoes + ".png");
         press("VR_Btn_Warn_" + warning.substr(String("VR_Popup_").size()));
         shown("VR_Deep_UI", 30);
         press("VR_Btn_Deep_Ok");
         press("Safe_Marker");
         shown("VR_Safe_UI", 30);
         driver.wait(5);
-        driver.shot("/tmp/c000300108_vr_safe.png");
         EXPECT_FALSE(driver.isVisible("VR_Warning")) << "the fall is shown once a scene";
         press("VR_Btn_Safe_Ok");
         press("Fall_Marker");
         shown("VR_Fall_UI", 40);
         EXPECT_TRUE(driver.isVisible("VR_Blood"));
-        driver.shot("/tmp/c000300108_vr_waterfall.png");
         press("VR_Btn_Fall_Ok");
         EXPECT_FALSE(driver.isVisible("VR_Blood"));
         shown("VR_Choice", 40);
@@ -76,9 +73,7 @@ TEST_F(WaterViewer, ByGazeThroughTheAreasTheClothesFailTheBuoySavesAndTheBackKey
     EXPECT_TRUE(Stereo::enabled());
     driver.wait(2.5f);
     EXPECT_GT(driver.find("Lid_Top")->localPosition().y, 0) << "the eyes have opened";
-    driver.shot("/tmp/c000300108_vr_shoes.png");
     visitTheAreas("VR_Flippers", "VR_Popup_Fall");
-    driver.shot("/tmp/c000300108_vr_choice.png");
     press("VR_Choice_Throw");
     press("Clothes", 10);
     driver.wait(1);  // the lock reaches the colliders a little later
@@ -94,7 +89,6 @@ TEST_F(WaterViewer, ByGazeThroughTheAreasTheClothesFailTheBuoySavesAndTheBackKey
     driver.until("VR_Praise_Tube", 40);
     EXPECT_TRUE(ui()->tube);
     driver.until("VR_Praise_End", 30);
-    driver.shot("/tmp/c000300108_vr_end.png");
     press("VR_Btn_Again");
     driver.untilScene("#04.Norvale_VRReplay", 10);
     shown("VR_Shoes", 25);
@@ -125,7 +119,6 @@ TEST_F(WaterViewer, SwimmingOutPullsThePupilUnderAndAShoutBringsTheRescuer) {
     press("VR_Choice_Swim");
     driver.until("VR_Swim_Popup", 40);
     driver.wait(5);  // pulled under
-    driver.shot("/tmp/c000300108_vr_swim.png");
     press("VR_Btn_SwimEnd");
     EXPECT_TRUE(driver.isVisible("VR_Choice"));
     press("VR_Choice_Shout");

@@ -256,7 +256,6 @@ TEST_F(BuildingPupil, SummaryFindsTheSevenChildrenAndGoesBack) {
     driver.until("Panel_MUF", 3);
     driver.until("Photo_1", 5);
     driver.until("Btn_MartStart", 20);
-    driver.shot("/tmp/c000300109_summary.png");
     driver.tap("Btn_MartStart");
     for (int i = 1; i <= 6; ++i) driver.tap("Child" + toText(i));
     EXPECT_EQ(driver.text("Textbar_Text"), "에스컬레이터에서 뛰면 넘어질 수 있어요.");

@@ -47,7 +47,6 @@ public:
         board(true);
         driver.waitFor([&] { return driver.find("Player")->position().z > 7.99f; }, "the walk to the cabin goal", 60);
         driver.holdStill(Driver::stillSeconds);
-        driver.shot("/tmp/c000300110_vr_cabin_goal_" + toText(Screen::width()) + ".png");
         const std::vector<DrawnShape> shapes = DrawnRecord::of(*driver.get<Image>("Btn_VR_Dining"));
         ASSERT_EQ(shapes.size(), 2) << "the board is drawn in both eyes";
         for (const DrawnShape& shape : shapes) {
@@ -102,7 +101,6 @@ public:
             driver.wait(0.2f);
         }
         EXPECT_GT(widest - narrowest, 5) << "the outline pulses";
-        if (!viewer) driver.shot("/tmp/c000300110_jacket_glow.png");
         for (const char* part : {"Part_Body", "Hook_A", "Part_Strap_A", "Part_Strap_B"}) {
             press(part);
             driver.wait(1.2f);
@@ -147,7 +145,6 @@ TEST_F(ShipPupil, OnTheTabletFromTheNewsToTheRescueAndOut) {
     driver.launch("c000300110");
     driver.untilScene("#00.Index 1");
     driver.wait(1);
-    driver.shot("/tmp/c000300110_index.png");
     driver.tap("Btn_Think");
     driver.untilScene("#3_ThinkScene");
     driver.wait(2);
@@ -162,7 +159,6 @@ TEST_F(ShipPupil, OnTheTabletFromTheNewsToTheRescueAndOut) {
     driver.tap("Btn_GuideStart");
     driver.until("Slide_0", 2);
     driver.until("Btn_PageA", 25);
-    driver.shot("/tmp/c000300110_guide.png");
     for (const char* page : {"Btn_PageA", "Btn_PageB", "Btn_PageD", "Btn_PageB", "Btn_PageE"}) driver.tap(page);
     driver.until("Btn_Joystic", 2);
     driver.tap("Btn_Joystic");
@@ -193,20 +189,17 @@ TEST_F(ShipPupil, OnTheTabletFromTheNewsToTheRescueAndOut) {
     walk(3);
     press("Btn_Accept");
     buckleTheJacket();
-    driver.shot("/tmp/c000300110_jacket.png");
     press("Btn_Equip");
     // The list: red lights and the crowd that hurries to the doors.
     driver.waitFor([&] { return driver.find("Crowd_After")->activeInHierarchy(); }, "the new crowd", 15);
     EXPECT_FALSE(driver.find("Crowd_Before")->activeInHierarchy());
     EXPECT_EQ(driver.get<Light>("Lamp_1")->color, Color(1, 0, 0, 1));
-    driver.shot("/tmp/c000300110_shake.png");
     driver.until("Btn_Walk", 5);
     walk(4);
     driver.untilScene("ship_floor", 20);
     driver.until("Btn_Walk", 10);
     walk(12);
     deckToRescue(true);
-    driver.shot("/tmp/c000300110_end.png");
     driver.tap("Btn_End");
     driver.untilScene("#00.Index 1", 10);
     driver.wait(1);
@@ -223,12 +216,10 @@ TEST_F(ShipPupil, InTheViewerByGazeWithTheJacketToTheEnd) {
     press("Btn_VR_Locker");
     press("Btn_Accept", 30);
     buckleTheJacket();
-    driver.shot("/tmp/c000300110_vr_jacket.png");
     press("Btn_Equip");
     // The agent takes the pupil to the door, through the floor and up to the rail.
     driver.untilScene("ship_floor_VR", 40);
     deckToRescue(true);
-    driver.shot("/tmp/c000300110_vr_end.png");
     press("Btn_VR_Exit");
     driver.untilScene("#00.Index 1", 10);
     EXPECT_FALSE(Stereo::enabled()) << "the index is on the screen again";
@@ -296,7 +287,6 @@ public:
 };
 
 TEST_F(SlowShip, GoingOnClosesTheNoticeAndTheShipMovesAgain) {
-    driver.shot("/tmp/c000300110_slow.png");
     press("Btn_Slow_Go_On");
     EXPECT_FALSE(driver.find("Slow_Warning")->activeInHierarchy());
     EXPECT_EQ(Time::scale(), 1);
@@ -373,7 +363,6 @@ TEST_F(ShipPupil, TheClosingSummaryRunsItsPicturesAndLeavesToTheIndex) {
     driver.until("Scene_1", 30);
     EXPECT_FALSE(driver.isVisible("Scene_0"));
     driver.until("Pic_13", 40);
-    driver.shot("/tmp/c000300110_outro.png");
     driver.tap("Btn_Exit");
     driver.untilScene("#00.Index 1", 10);
     // The back key leads home from every scene, and from home out of the lesson.
@@ -404,7 +393,6 @@ TEST_F(ShipPupil, TheVideoPausesByATapEndsWithItsPopupAndGoesBackWhereItCameFrom
     driver.wait(0.5f);
     EXPECT_FALSE(driver.isVisible("Pause_Back"));
     driver.until("End_Buttons", 20);
-    driver.shot("/tmp/c000300110_video.png");
     driver.tap("Btn_Review");
     driver.wait(0.5f);
     EXPECT_FALSE(driver.isVisible("End_Buttons")) << "the video plays again";

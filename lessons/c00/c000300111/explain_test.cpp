@@ -15,13 +15,11 @@ TEST(BicycleExplain, ThePresenterLeadsToAQuizThatLocksAnsweredPicturesAndWrongPi
     driver.untilScene("#01.Index");
     driver.wait(1);
     EXPECT_TRUE(driver.isVisible("체험하기"));
-    driver.shot("/tmp/c000300111_index.png");
     driver.tap("정리하기");
     driver.untilScene("#2_SCENE_Explain", 10);
     driver.until("자전거를 안전하게 타는 방법을 함께 알아봐요!", 5);
     driver.until("타기 전에는 헬멧을 쓰고, 브레이크와 바퀴를 살펴봐요.", 10);
     driver.until("길에서는 벨로 알리고, 방향을 바꿀 때는 손신호를 해요. 횡단보도에서는 내려서 끌고 건너요.", 15);
-    driver.shot("/tmp/c000300111_explain_intro.png");
     driver.until("시작하기", 10);
     EXPECT_FALSE(driver.isVisible("타기 전에는 헬멧을 쓰고, 브레이크와 바퀴를 살펴봐요."));
     driver.tap("시작하기");
@@ -42,7 +40,6 @@ TEST(BicycleExplain, ThePresenterLeadsToAQuizThatLocksAnsweredPicturesAndWrongPi
     driver.until("벨을 울려 알려요", 3);
     driver.tap("두 손을 놓고 타요");  // wrong: the description, and everything locked until it closes
     driver.until("길에서는 벨로 알리고 손신호로 가는 쪽을 알려요.", 3);
-    driver.shot("/tmp/c000300111_explain_wrong.png");
     EXPECT_ANY_THROW(driver.tap("벨을 울려 알려요"));
     EXPECT_ANY_THROW(driver.tap("횡단보도에서"));
     EXPECT_EQ(explain->correctCount(), 2);
@@ -59,7 +56,6 @@ TEST(BicycleExplain, ThePresenterLeadsToAQuizThatLocksAnsweredPicturesAndWrongPi
     driver.tap("내려서 끌고 건너요");
     driver.until("🎉 모두 맞혔어요!", 3);
     EXPECT_EQ(explain->correctCount(), 5);
-    driver.shot("/tmp/c000300111_explain_end.png");
     driver.tap("처음 화면");
     driver.untilScene("#01.Index", 10);
 }
@@ -75,7 +71,6 @@ TEST(BicycleExplain, TheStoryVideoEndsOnItsButtonsAndLeadsToTheExplanation) {
     driver.wait(2);
     EXPECT_FALSE(driver.isVisible("영상을 다 봤어요"));
     driver.until("영상을 다 봤어요", 10);
-    driver.shot("/tmp/c000300111_lobby_end.png");
     driver.tap("다시 보기");
     driver.untilHidden("영상을 다 봤어요", 2);
     driver.until("영상을 다 봤어요", 12);

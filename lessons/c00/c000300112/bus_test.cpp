@@ -41,7 +41,6 @@ protected:
         driver.tap("Hammer_Wall");  // still belted
         driver.until("🔒 안전벨트를 먼저 풀어요", 1);
         driver.tap("확인");
-        driver.shot("/tmp/c000300112_belted.png");
         driver.tap("🔓 안전벨트 풀기");
         EXPECT_FALSE(bus->IsSeatBelt());
         EXPECT_EQ(strap->blendShapeWeight(0), 100);
@@ -76,7 +75,6 @@ TEST_F(BusEscape, EdgeStrikeBreaksThePaneAndThePupilReachesTheShoulder) {
     EXPECT_NE(lamp->sprite(), first);
     driver.wait(0.5f);
     EXPECT_EQ(lamp->sprite(), first);
-    driver.shot("/tmp/c000300112_hazard_lamp.png");
     toTheWindow();
     EXPECT_NEAR(player->position().z, 2, 0.05f);  // before the window the view turned most to
     driver.tap("Window_2/Edge_Area");
@@ -97,7 +95,6 @@ TEST_F(BusEscape, EdgeStrikeBreaksThePaneAndThePupilReachesTheShoulder) {
         EXPECT_LT(wipe->alphaCutoff, 1);
         restarts += wipe->alphaCutoff < last;
         highest = std::max(highest, last = wipe->alphaCutoff);
-        if (frame == 40) driver.shot("/tmp/c000300112_way_out.png");
     }
     EXPECT_GT(highest, 0.9f);
     EXPECT_EQ(restarts, 1);  // 1.5 s of sweeps of 1.2 s
@@ -260,7 +257,6 @@ TEST(BusXRRotateSample, TheDeviceTurnsTheRigAndThePanelSwitchesSpaceBackgroundsA
     driver.tap("Very_Overload_Toggle");
     EXPECT_TRUE(driver.isVisible("Very_Overload"));
     EXPECT_EQ(driver.text("Very_Overload_Value"), "True");
-    driver.shot("/tmp/c000300112_xr_rotate_sample.png");
     driver.tap("Overload_Toggle");
     EXPECT_FALSE(driver.isVisible("Overload"));
     EXPECT_EQ(driver.text("Overload_Value"), "False");
@@ -365,7 +361,6 @@ TEST(BusTrials, TheBoxFollowsTheDeviceTheKeysTurnTheViewAndThePictureLosesItsBla
     EXPECT_GT(down, 5);
     held(Key::W, 0.3f);
     EXPECT_LT(deltaAngle(before.x, camera->euler().x), down - 5);
-    driver.shot("/tmp/c000300112_trials.png");
 }
 
 /// Times of 0 end at once instead of dividing by them, and opening the belt stops a fastening under way.

@@ -135,7 +135,6 @@ TEST_F(SchoolPupil, ClassroomFromTheQuakeToTheWayOut) {
     enter(false);
     // While the teacher speaks, the learning board offers to start at once.
     driver.until("▶ 바로 체험하기", 20);
-    driver.shot("/tmp/c000300114_learning_board.png");
     press("Btn_Experience");
     EXPECT_GE(room()->nowPhase, 3);
     EXPECT_FALSE(driver.isVisible("Learning_Board"));
@@ -161,7 +160,6 @@ TEST_F(SchoolPupil, ClassroomFromTheQuakeToTheWayOut) {
     EXPECT_NEAR(ahead.z, 1, 0.15f);
     EXPECT_NEAR(ahead.x, 0, 0.15f);
     EXPECT_NEAR(ahead.y, 0, 0.15f);
-    driver.shot("/tmp/c000300114_under_desk.png");
     answer("선생님 말씀을 듣고 기다린다", 60);
     answer("가방으로 머리를 가린다", 20);
     const Ref<Node> bag = room()->player_Nav_Con->playerBackpack;
@@ -181,7 +179,6 @@ TEST_F(SchoolPupil, ClassroomFromTheQuakeToTheWayOut) {
     EXPECT_NEAR(crack->node().position().z, pupil.z + 0.1f, 0.3f);
     driver.waitFor([&] { return crack->count == 1; }, "the crack under the pupil's feet", 2);
     EXPECT_TRUE(driver.isVisible("⚠️ 바닥이 갈라졌어요"));
-    driver.shot("/tmp/c000300114_crack.png");
     walkTo("Goal_Hall", [&] { return driver.find("Quiz_3")->activeInHierarchy(); });
     press("Take_Stairs");
     walkTo("Goal_Stairs", [&] { return !room() || room()->nowPhase >= 23; });  // the scene may already be going
@@ -202,10 +199,8 @@ TEST_F(SchoolPupil, ClassroomFromTheQuakeToTheWayOut) {
     EXPECT_TRUE(driver.find("Runner_1")->activeInHierarchy());
     walkTo("Goal_Gather", [&] { return driver.find("End_Popup")->activeInHierarchy(); });
     driver.wait(1);
-    driver.shot("/tmp/c000300114_end_popup.png");
     EXPECT_EQ(driver.get<Text>("End_Text")->text(), "지진 대피 체험을 마쳤어요! 남은 생명은 5개예요.");
     driver.until("Btn_Exit", 15);
-    driver.shot("/tmp/c000300114_end.png");
     press("Btn_Exit");
     driver.untilScene("Cover", 20);
     driver.key("Escape");
@@ -223,7 +218,6 @@ TEST_F(SchoolPupil, AWrongPlaceIsLivedThroughExplainedAndAskedAgain) {
     EXPECT_EQ(driver.get<Text>("Explain_Text")->text(),
               "땅이 흔들릴 때는 창가에서 떨어져 책상 아래로 들어가 책상 다리를 꼭 잡아요.");
     EXPECT_TRUE(driver.find("Rock_2")->activeInHierarchy());
-    driver.shot("/tmp/c000300114_explain.png");
     press("Btn_Return");
     // Back at the desk, the same quiz again, the room as it was.
     driver.until("Answer_A", 5);
@@ -296,7 +290,6 @@ TEST_F(SchoolPupil, InTheViewerGazesAndIsWalkedFromTheClassroomToTheEnd) {
     EXPECT_EQ(Frax_Manager_SchoolGround::Inn()->nowPhase, 2) << "a still gaze answers nothing";
     press("Ground_Right");
     driver.waitFor([&] { return driver.find("End_Buttons")->activeInHierarchy(); }, "the end", 60);
-    driver.shot("/tmp/c000300114_viewer_end.png");
     restTheGaze();
     EXPECT_EQ(Scenes::activeName(), "Norvale_SCHOOL_GROUND") << "a still gaze leaves the end buttons alone";
     press("Btn_Exit");
@@ -374,7 +367,6 @@ TEST_F(SchoolPupil, OrganisesByMatchingEveryPictureToItsSituation) {
     driver.wait(0.6f);
     EXPECT_EQ(driver.get<Text>("State_Text")->text(), "왼쪽에서 상황을 하나 골라요");
     EXPECT_TRUE(driver.isVisible("Toggle_Cover"));
-    driver.shot("/tmp/c000300114_match_start.png");
 
     const Ref<Frax_Manager_Explain> explain = Frax_Manager_Explain::Inn();
     // A topic lays its four pictures out; a picture of another topic is wrong, and the mark says so.
@@ -394,7 +386,6 @@ TEST_F(SchoolPupil, OrganisesByMatchingEveryPictureToItsSituation) {
         driver.tap(picture);
         EXPECT_EQ(driver.get<Image>(String(picture) + "/Picture_Mark")->sprite()->name(), "right_mark");
         driver.until("Desc_Room", 2);
-        driver.shot("/tmp/c000300114_match_desc.png");
         driver.tap("Btn_DescClose");
         driver.wait(1.2f);
     }
@@ -422,7 +413,6 @@ TEST_F(SchoolPupil, OrganisesByMatchingEveryPictureToItsSituation) {
     // The end waits for the last narration.
     EXPECT_FALSE(driver.find("End_Panel")->activeInHierarchy());
     driver.until("Btn_Index", 6);
-    driver.shot("/tmp/c000300114_match_end.png");
     driver.tap("Btn_Index");
     driver.untilScene("#0_Scene_Index");
 }
@@ -432,7 +422,6 @@ TEST_F(SchoolPupil, ThinksWithTheStoryAndTheLessonVideoThenSkipsIntoTheClassroom
     driver.tap("Btn_Think");
     driver.untilScene("Intro");
     driver.wait(1);
-    driver.shot("/tmp/c000300114_intro.png");
     driver.until("Btn_Lesson", 20);
     driver.tap("Btn_Lesson");
     driver.untilScene("Explain");
@@ -444,7 +433,6 @@ TEST_F(SchoolPupil, ThinksWithTheStoryAndTheLessonVideoThenSkipsIntoTheClassroom
     driver.tap("Btn_Pause");
     EXPECT_TRUE(video->isPaused());
     EXPECT_TRUE(driver.find("PauseBack")->activeInHierarchy());
-    driver.shot("/tmp/c000300114_lesson_video.png");
     driver.tap("Btn_Pause");
     EXPECT_FALSE(video->isPaused());
     // At its end: watch again, which starts it from the beginning.
@@ -479,7 +467,6 @@ TEST_F(SchoolPupil, ChoosesHowToLookAroundAndThePictureQualityOnTheCover) {
     // The window shows what is chosen now.
     EXPECT_EQ(driver.get<Toggle>("Toggle_Gyro")->isOn(), program->playStyle == Program::Playstyle::Gyro);
     EXPECT_TRUE(driver.get<Toggle>("Toggle_High")->isOn());
-    driver.shot("/tmp/c000300114_cover_settings.png");
     // Each choice applies and is saved at once.
     driver.tap("Toggle_Low");
     EXPECT_EQ(program->quality, Program::Quality::Low);

@@ -75,7 +75,6 @@ public:
         } else {
             driver.until(popup, 30);
             driver.wait(1);
-            driver.shot("/tmp/c000300115_" + popup + ".png");
             EXPECT_FALSE(touch()->enabled()) << "the part's narration speaks first";
             // The screen's return button serves the tablet's popups, but for the eyes and the vessels, whose popups
             // close by their own button only.
@@ -109,7 +108,6 @@ TEST_F(DustPupil, BreathesTheDustInAndFollowsItToTheAlveoliOnTheTablet) {
     driver.waitFor([&] { return Nose::Inn()->phase > 21; }, "the fine dust's visit", 60);
     EXPECT_LT((driver.find("Dust_U0")->position() - driver.find("Sac_Ultra")->position()).length(), 0.01f)
         << "it stays in the alveolus";
-    driver.shot("/tmp/c000300115_lung.png");
     // Back in the street for the second half: the vessels, the last words and the step's end.
     driver.untilScene("Step1_Tablet", 60);
     driver.until("Veins", 5);
@@ -153,7 +151,6 @@ TEST_F(DustPupil, SeesSevenPartsAndKeepsTheDustOutOnTheTablet) {
     press("Btn_Start", 20);
     const Ref<Step3> game = Step3::Instance();
     driver.wait(3);
-    driver.shot("/tmp/c000300115_tutorial.png");
     EXPECT_EQ(game->tutorialCount, 1) << driver.isVisible("Title_Panel");
     driver.waitFor([&] { return driver.get<Collider>("Boy1")->enabled(); }, "the tutorial's end", 10);
     driver.waitFor([&] { return game->gauge() >= 15; }, "the gauge to rise", 6);
@@ -178,14 +175,13 @@ TEST_F(DustPupil, SeesSevenPartsAndKeepsTheDustOutOnTheTablet) {
         const Vec3 hands = Camera::main()->worldToScreen(driver.find("Boy_Hands")->position());
         driver.dragViaPoints(good[index], {{Vec2(hands.x, hands.y), 0.2f}});
         EXPECT_LT(game->gauge(), gauge + 1) << good[index] << " keeps the dust out";
-        if (++given == 3) driver.shot("/tmp/c000300115_game.png");
+        ++given;
     }
     EXPECT_GE(given, 5);
     driver.until("Result_Panel", 60);
     EXPECT_LT(game->gauge(), 30);
     EXPECT_EQ(driver.get<Text>("Result_Text")->text(), "미세먼지를 잘 막아냈어요!");
     EXPECT_TRUE(driver.isVisible("Fanfare"));
-    driver.shot("/tmp/c000300115_result.png");
     press("Btn_First");
     driver.untilScene("#01.New Index", 10);
     driver.key("back");
@@ -216,7 +212,6 @@ TEST_F(DustPupil, PlaysTheWholeWayInTheViewerByGaze) {
     }
     EXPECT_TRUE(game->isComplete[3]) << "the pork was given";
     driver.until("Result_Panel", 70);
-    driver.shot("/tmp/c000300115_result_viewer.png");
     press("Btn_Exit");
     driver.untilScene("#01.New Index", 10);
     EXPECT_FALSE(Stereo::isActive()) << "the index is seen on the screen";
@@ -301,7 +296,6 @@ String playQuiz(Driver& driver, bool rightly, bool fromIndex) {
 TEST_F(DustPupil, TheQuizGivesItsResultByTheRightAnswers) {
     index();
     EXPECT_EQ(playQuiz(driver, true, true), "미세먼지는 철벽 방어 OK!");
-    driver.shot("/tmp/c000300115_quiz_result.png");
     driver.untilHidden("Cover_Panel", 20);
     driver.tap("Btn_Again");
     driver.wait(1);

@@ -94,7 +94,6 @@ TEST_F(Desert, WithoutTheMarkerATouchedNoseClosesAndTheCamelFliesCloseAndBack) {
     EXPECT_LT(driver.find("Nostrils")->localScale().y, 0.5f) << "the nostrils close";
     EXPECT_LT(driver.find("CamelMap")->position().z, before.z) << "the camel comes closer";
     EXPECT_FALSE(driver.get<ImageTrackerBehaviourCustom>()->isRunning());
-    driver.shot("/tmp/d_nose.png");
 
     driver.tap("돌아가기");
     driver.wait(1.5f);

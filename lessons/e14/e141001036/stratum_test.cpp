@@ -13,7 +13,6 @@ TEST(E141001036, ScansTheLayersThenWeathersCarriesAndFoldsThem) {
     driver.marker("Stratum");
     driver.until("ScanBadge");
     driver.wait(2);
-    driver.shot("/tmp/e141001036_scan.png");
     driver.until("Entry_1", 8);
     const Ref<Lesson> lesson = driver.get<Lesson>();
     EXPECT_FALSE(lesson->picked_color) << "the scan samples while the marker stays";
@@ -34,7 +33,6 @@ TEST(E141001036, ScansTheLayersThenWeathersCarriesAndFoldsThem) {
     EXPECT_EQ(driver.text("Picture/Frame"), "경상남도 고성군 덕명리 해안");
     driver.tap("Btn_CloseGallery");
     driver.wait(20);
-    driver.shot("/tmp/e141001036_intro.png");
     EXPECT_TRUE(driver.find("Block/Layer_1")->get<MeshRenderer>()->material()->color() == bottom);
 
     driver.tap("Btn_Experiments");
@@ -44,7 +42,6 @@ TEST(E141001036, ScansTheLayersThenWeathersCarriesAndFoldsThem) {
     driver.until("Rock_1");
     const float top = driver.find("Rock_1")->localPosition().y;
     driver.wait(20);
-    driver.shot("/tmp/e141001036_weathering.png");
     EXPECT_LT(driver.find("Rock_1")->localPosition().y, top - 0.5f) << "the rocks fall";
     driver.tap("실험 고르기");
 
@@ -54,7 +51,6 @@ TEST(E141001036, ScansTheLayersThenWeathersCarriesAndFoldsThem) {
     driver.until("Stone_1");
     const float start = driver.find("Stone_1")->position().x;
     driver.wait(16);
-    driver.shot("/tmp/e141001036_stream.png");
     EXPECT_GT(driver.find("Stone_1")->position().x, start + 0.3f) << "the stream carries the stones";
     driver.tap("실험 고르기");
 
@@ -63,13 +59,11 @@ TEST(E141001036, ScansTheLayersThenWeathersCarriesAndFoldsThem) {
     driver.tap("Entry_3");
     driver.until("DragHint", 60);
     driver.until("FoldModel", 60);
-    driver.shot("/tmp/e141001036_fold.png");
     const Ref<Node> bone = driver.find("FoldModel/Hinge/Bone");
     driver.stroke("FoldModel", {Vec2(0, -100), Vec2(0, 200), Vec2(0, 200)});
     driver.until("Folded", 3);
     EXPECT_GT(bone->localEuler().y, 25);
     driver.until("마치기", 20);
-    driver.shot("/tmp/e141001036_folded.png");
     driver.tap("마치기");
     driver.untilQuit();
 }

@@ -17,7 +17,6 @@ TEST(E141001037, WatchesTheFilmsAndOpensEverySampleByGaze) {
     driver.until("Btn_Films", 20);
     driver.holdStill(Driver::stillSeconds);
     EXPECT_TRUE(driver.isVisible("Btn_Films")) << "the eyes at rest press no choice";
-    driver.shot("/tmp/e141001037_menu.png");
     driver.gaze("Btn_Films");
     driver.untilHidden("Btn_Films", 5);
     driver.holdStill(Driver::stillSeconds);
@@ -28,7 +27,6 @@ TEST(E141001037, WatchesTheFilmsAndOpensEverySampleByGaze) {
     driver.until("View_1", 3);
     const Ref<Node> skip = JUtil::FindTransform(driver.find("Phase1_1"), "Skip");
     driver.until(skip, 6);
-    driver.shot("/tmp/e141001037_film.png");
     driver.gaze(skip);
     driver.untilHidden(skip, 5);
     driver.holdStill(Driver::stillSeconds);
@@ -46,7 +44,6 @@ TEST(E141001037, WatchesTheFilmsAndOpensEverySampleByGaze) {
 
     driver.until("Btn_Look_0", 10);
     driver.until(JUtil::FindTransform(driver.find("Sample_1"), "Popup"), 40);
-    driver.shot("/tmp/e141001037_samples.png");
     driver.holdStill(Driver::stillSeconds);
     for (const char* look : {"Btn_Look_0", "Btn_Look_1", "Btn_Look_2"}) {
         driver.gaze(look);
@@ -61,7 +58,6 @@ TEST(E141001037, WatchesTheFilmsAndOpensEverySampleByGaze) {
     driver.until("Screen_2", 5);
     driver.wait(1);
     EXPECT_TRUE(driver.get<VideoPlayer>("Screen_2")->isPlaying());
-    driver.shot("/tmp/e141001037_details.png");
     driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_End");
     driver.untilQuit();

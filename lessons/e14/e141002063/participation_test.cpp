@@ -20,13 +20,11 @@ TEST(E141002063, ChoosesAndTriesEveryWayOfTakingPartByGaze) {
 
     driver.gaze("Btn_Ways");
     driver.until("Btn_Way_1", 5);
-    driver.shot("/tmp/e141002063_menu.png");
     driver.wait(20);  // the menu's narrations
     EXPECT_TRUE(driver.isVisible("Btn_Way_1")) << "a way came up under the gaze and was taken by itself";
     driver.gaze("Btn_Way_1");
     driver.until("Button_action", 30);
     driver.wait(0.5f);
-    driver.shot("/tmp/e141002063_talk.png");
     driver.holdStill(Driver::stillSeconds);
     EXPECT_FALSE(driver.get<Director>("Phase2")->isPlaying()) << "it waits for the pupil";
     driver.gaze("Button_action");
@@ -47,7 +45,6 @@ TEST(E141002063, ChoosesAndTriesEveryWayOfTakingPartByGaze) {
     driver.turn(0, 0);
     driver.until("Description", 10);
     EXPECT_EQ(Quality::shadowDistance, 22);
-    driver.shot("/tmp/e141002063_cars.png");
     driver.gaze("Car_2");
     driver.wait(3);
     driver.holdStill(Driver::stillSeconds);  // picked once, the car waits for the gaze to move onto it again
@@ -67,7 +64,6 @@ TEST(E141002063, ChoosesAndTriesEveryWayOfTakingPartByGaze) {
     driver.until("Btn_Finish_Hmd", 20);
     driver.holdStill(Driver::stillSeconds);
     EXPECT_FALSE(driver.isVisible("Btn_Finish_3D"));
-    driver.shot("/tmp/e141002063_outcome.png");
     driver.gaze("Btn_Finish_Hmd");
     driver.untilQuit();
 }

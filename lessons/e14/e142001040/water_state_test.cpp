@@ -24,7 +24,6 @@ TEST(E142001040, BoilsAndFreezesWaterInFiveAppliances) {
     driver.until("Btn_Markerless(Clone)");
     driver.marker("WaterState");
     driver.until("Btn_Appliance_1", 20);
-    driver.shot("/tmp/e142001040_menu.png");
 
     driver.tap("Btn_Appliance_1");
     driver.until("Btn_Start");
@@ -36,7 +35,6 @@ TEST(E142001040, BoilsAndFreezesWaterInFiveAppliances) {
     waitForGauge(driver, "Phase1_1", true);
     driver.until("Phase1_1_UI/SubView", 2);
     driver.until("Phase1_1_UI/InteractButton", 20);
-    driver.shot("/tmp/e142001040_cleaner.png");
     driver.tap("Phase1_1_UI/InteractButton");
     driver.until("Phase1_1_UI/ActionButton", 8);
     driver.tap("Phase1_1_UI/ActionButton");
@@ -48,7 +46,6 @@ TEST(E142001040, BoilsAndFreezesWaterInFiveAppliances) {
     driver.until("Phase1_2_UI/InteractButton", 20);
     driver.tap("Phase1_2_UI/InteractButton");
     waitForGauge(driver, "Phase1_2", true);
-    driver.shot("/tmp/e142001040_iron.png");
     driver.tap("Btn_Steam");
     driver.until("Phase1_2_UI/ActionButton", 8);
     driver.tap("Phase1_2_UI/ActionButton");
@@ -67,7 +64,6 @@ TEST(E142001040, BoilsAndFreezesWaterInFiveAppliances) {
     driver.until("Phase1_3_UI/SubView", 10);
     driver.tap("온도 보기");
     waitForGauge(driver, "Phase1_3", true);
-    driver.shot("/tmp/e142001040_steamer.png");
     driver.until("BeginButton", 30);
     EXPECT_FALSE(colourOf("Carrot_1") == raw) << "cooked";
     EXPECT_TRUE(colourOf("Potato_1") == colourOf("Carrot_1"));
@@ -79,7 +75,6 @@ TEST(E142001040, BoilsAndFreezesWaterInFiveAppliances) {
     driver.until("Phase1_4_UI/InteractButton", 20);
     driver.tap("Phase1_4_UI/InteractButton");
     waitForGauge(driver, "Phase1_4", false);
-    driver.shot("/tmp/e142001040_icetreat.png");
     driver.until("BeginButton", 10);
     const auto page = Sight::screenArea(*driver.find("Phase1_4_UI/NextPage"));
     const auto begin = Sight::screenArea(*driver.find("BeginButton"));
@@ -95,7 +90,6 @@ TEST(E142001040, BoilsAndFreezesWaterInFiveAppliances) {
     driver.until("얼음 받기", 10);
     driver.tap("얼음 받기");
     driver.wait(1.5f);
-    driver.shot("/tmp/e142001040_purifier.png");
     EXPECT_TRUE(driver.isVisible("Cube_1"));
     EXPECT_TRUE(driver.isVisible("ExitButton")) << "five finished activities";
     driver.tap("ExitButton");

@@ -25,7 +25,6 @@ TEST(E142002064, VisitsThePastAndTheFutureByGaze) {
     driver.untilHidden("Btn_Past", 5);
     driver.turn(0, 25);
     driver.until("Btn_Open", 25);
-    driver.shot("/tmp/e142002064_letter.png");
     driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_Open");
     driver.waitFor([&] { return driver.get<NPhase1_Past>()->bPapeView; }, "the letter to open", 5);
@@ -49,7 +48,6 @@ TEST(E142002064, VisitsThePastAndTheFutureByGaze) {
     driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_Fact_2");
     driver.untilHidden("Btn_Fact_2", 5);
-    driver.shot("/tmp/e142002064_tablet.png");
     driver.holdStill(Driver::stillSeconds);
     driver.turn(0, 25);
 
@@ -60,7 +58,6 @@ TEST(E142002064, VisitsThePastAndTheFutureByGaze) {
     driver.gaze("bracelet");
     driver.until("Btn_Finish", 15);
     driver.holdStill(Driver::stillSeconds);
-    driver.shot("/tmp/e142002064_ward.png");
     for (const Vec3 corner : driver.get<UiRect>("Board")->worldCorners()) {
         const Vec3 seen = Camera::main()->worldToViewport(corner);
         EXPECT_TRUE(seen.x > 0 && seen.x < 1) << "the bracelet's reading runs off the view at " << seen.x;

@@ -243,7 +243,6 @@ TEST_F(E152002007InTheViewer, TheOpenMapGivesWayBesideThePupilAndReturnsFurtherO
     dwellOn("OneFormerWifeBtn_1");
     driver.waitFor([&] { return on("OneFormerWifeBtn_2"); }, "the third point", 5);
     driver.gaze("MapTitle_1");
-    driver.shot("/tmp/e152002007_vr_beside_map.png");
     driver.holdStill(Driver::stillSeconds);
     EXPECT_EQ(driver.get<CanvasGroup>("MiniMap_1")->alpha(), 1) << "the map is still open";
     EXPECT_EQ(CanvasGroup::alphaAt(*driver.find("MapTitle_1")), 0) << "beside the pupil it has given way";

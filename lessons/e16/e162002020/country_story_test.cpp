@@ -211,7 +211,6 @@ TEST_F(E162002020, TheMarkerGuideStandsClearOfTheMenu) {
     const std::optional<Rect> popup = Sight::screenArea(*driver.find("CustomPopup"));
     ASSERT_TRUE(guide && popup);
     EXPECT_FALSE(guide->overlaps(*popup));
-    driver.shot("/tmp/e162002020_guide_popup.png");
     const float hintBottom = driver.find("Hint")->get<UiRect>()->worldCorners()[0].y;
     for (const char* card : {"Card_2", "Card_4"}) {
         const float cardTop = driver.find(card)->get<UiRect>()->worldCorners()[2].y;

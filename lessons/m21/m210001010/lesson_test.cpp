@@ -134,7 +134,6 @@ TEST(M210001010, BuildsTheTreeGroupByGroupUntilEveryCreatureIsPlaced) {
     EXPECT_EQ(driver.get<LegacySprite>("Name_3")->spriteName(), "crit_3");
     EXPECT_EQ(driver.get<LegacySprite>("B3_1")->spriteName(), "stock_1");
     EXPECT_TRUE(driver.isVisible("Line3_0"));
-    driver.shot("/tmp/m210001010_result.png");
 
     // Again from the first level; the collected creatures stay collected.
     driver.tap("Btn_ReClassify");

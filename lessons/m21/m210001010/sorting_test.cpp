@@ -170,7 +170,6 @@ TEST(M210001010, SortsTheHerdOnTwoBoardsDownToTheTarget) {
     EXPECT_FALSE(driver.isVisible("ResultX"));
     EXPECT_EQ(driver.get<Image>("ResultBug")->sprite()->name(), "sbug_5");
     EXPECT_EQ(driver.get<Image>("StepBar2_3")->sprite()->name(), "value_3_1");
-    driver.shot("/tmp/m210001010_sort_result.png");
 
     // Sorting again keeps the target; all creatures are back on board 1.
     driver.tap("Btn_ResultReset");

@@ -53,7 +53,6 @@ TEST(M210001010, ObservesAVirtualCreatureWithMicroscopeAndSun) {
     driver.marker("VirtualCard", 0, 0, 0);
     driver.wait(0.5f);
     EXPECT_TRUE(driver.isVisible(creature(11)));
-    driver.shot("/tmp/m210001010_virtual_card.png");
 
     // An animal: the sun shows but nothing makes food, so no sound; the microscope can zoom further.
     driver.tap(creature(0));
@@ -108,7 +107,6 @@ TEST(M210001010, ObservesAVirtualCreatureWithMicroscopeAndSun) {
     driver.wait(0.3f);
     EXPECT_TRUE(driver.get<AudioSource>("Loop")->isPlaying());
     EXPECT_EQ(driver.get<Animator>("Leafy_5")->state(0).name, "Photosynthesis");
-    driver.shot("/tmp/m210001010_virtual_sun.png");
     driver.tap("PrevButton");
     EXPECT_FALSE(driver.get<AudioSource>("Loop")->isPlaying());
     driver.tap(creature(8));
@@ -116,7 +114,6 @@ TEST(M210001010, ObservesAVirtualCreatureWithMicroscopeAndSun) {
     driver.tap("Btn_Microscope");
     EXPECT_TRUE(driver.isVisible("Micro1_3"));
     EXPECT_FALSE(driver.find("Btn_ZoomIn")->active());
-    driver.shot("/tmp/m210001010_virtual_microscope.png");
 }
 
 TEST(M210001010, TheFilingButtonStandsClearOfTheTableButton) {
@@ -158,7 +155,6 @@ TEST(M210001010, FilesEveryVirtualCreatureAndRatesTheFirstAttempts) {
     driver.tap("Btn_TableResult");
     driver.wait(0.5f);
     EXPECT_TRUE(driver.isVisible("icon_10/WrongMark"));
-    driver.shot("/tmp/m210001010_virtual_table.png");
     driver.tap("Btn_TableClose");
     driver.tap("PrevButton");
     EXPECT_FALSE(driver.find(creature(10))->active());
@@ -206,7 +202,6 @@ TEST(M210001010, FilesEveryVirtualCreatureAndRatesTheFirstAttempts) {
     EXPECT_EQ(manager->MedalCounts(), (List<int>{11, 1, 0}));
     EXPECT_EQ(driver.get<Image>("FinishText")->sprite()->name(), "rating_1");
     EXPECT_EQ(driver.get<Text>("FinishCount_1")->text(), "1");
-    driver.shot("/tmp/m210001010_virtual_finish.png");
     driver.tap("Btn_FinishMenu");
     driver.untilScene("m210001010");
 }

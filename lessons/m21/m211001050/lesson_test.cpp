@@ -83,14 +83,12 @@ protected:
 
 TEST_F(WeatheringLesson, TheThreeContentsThenTheWorldAndACapture) {
     toLobby();
-    driver.shot("/tmp/m211001050_lobby.png");
     EXPECT_FALSE(driver.isVisible("Btn_WorldWeather"));
     EXPECT_TRUE(driver.isVisible("Guide_Rotate"));
 
     // Wind: the slider comes 3 s after the rock stands, and streams sand only while it grows.
     open("Pin_Wind", "Wind_4");
     driver.until("SliderPanel", 5);
-    driver.shot("/tmp/m211001050_wind.png");
     const Ref<Particles> sand = driver.get<Particles>("Sand");
     EXPECT_EQ(sand->maxCount, 0);
     age(2.5f);
@@ -115,7 +113,6 @@ TEST_F(WeatheringLesson, TheThreeContentsThenTheWorldAndACapture) {
     driver.until("RockPanel");
     driver.wait(3);
     EXPECT_TRUE(driver.get<RigidBody>("Fragment_1")->useGravity) << "worn loose by the sand";
-    driver.shot("/tmp/m211001050_rock.png");
     driver.tap("RockPanel/Btn_Close");
     sideView("Wind_Side", "Wind");
     toGlobe();
@@ -124,17 +121,14 @@ TEST_F(WeatheringLesson, TheThreeContentsThenTheWorldAndACapture) {
     // Water: the cave's speleothem grows drop by drop, and the cave's past and present cross-fade.
     open("Pin_Water", "Water_4");
     driver.until("종유석 자라기");
-    driver.shot("/tmp/m211001050_water.png");
     const Ref<m211001050_SpeleothemAnim> speleothem = driver.get<m211001050_SpeleothemAnim>();
     driver.tap("종유석 자라기");
     EXPECT_TRUE(shown("Grow_0"));
     driver.waitFor([&] { return speleothem->animIndex >= 1; }, "a drop-fed stage", 10);
-    driver.shot("/tmp/m211001050_speleothem.png");
     driver.tap("종유석 닫기");
     EXPECT_FALSE(shown("Grow_0"));
     driver.tap("동굴의 옛날과 지금");
     driver.wait(2.5f);
-    driver.shot("/tmp/m211001050_cave_past_now.png");
     driver.tap("옛날과 지금 닫기");
     EXPECT_FALSE(driver.isVisible("Btn_Side")) << "the cave has its own pictures instead";
     toGlobe();
@@ -152,7 +146,6 @@ TEST_F(WeatheringLesson, TheThreeContentsThenTheWorldAndACapture) {
     EXPECT_TRUE(shown("Plants_1"));
     age(2);
     EXPECT_TRUE(shown("Plants_2/Fragments/Chip_1"));
-    driver.shot("/tmp/m211001050_plants.png");
     sideView("Plants_Side", "Plants");
     toGlobe();
     EXPECT_EQ(main()->content1CompleteList.size(), 3);
@@ -163,14 +156,12 @@ TEST_F(WeatheringLesson, TheThreeContentsThenTheWorldAndACapture) {
     driver.until("Btn_PrevStep", 6);
     EXPECT_EQ(main()->contentStep, 2);
     EXPECT_TRUE(driver.isVisible("Name_TaProhm"));
-    driver.shot("/tmp/m211001050_world.png");
     driver.tap("Point_TaProhm");
     driver.until("Card_TaProhm", 4);
     driver.tap("Card_TaProhm/ClickArea");
     driver.wait(1.1f);  // two quarter turns
     EXPECT_TRUE(shown("Card_TaProhm/Card/Explain"));
     EXPECT_FALSE(driver.isVisible("Btn_Capture")) << "the explanation side has no capture";
-    driver.shot("/tmp/m211001050_card.png");
     driver.tap("Card_TaProhm/ClickArea");
     driver.until("Btn_Capture", 2);
     EXPECT_FALSE(shown("Card_TaProhm/Card/Explain"));

@@ -45,11 +45,9 @@ TEST(M212001051, TheWaveRunsFromTheRestingStringAndTheExitLeaves) {
     driver.until("줄을 따라 퍼져 나가는 파동");
     driver.wait(1.0f / 18);  // half a picture: the ticks below fall between two changes
     EXPECT_EQ(shownSprite(driver, "Wave"), 0);
-    driver.shot("/tmp/m212001051_rest.png");
 
     // Nine pictures: the resting string, then the eight phases of the wave over and over, a ninth of a second each.
     EXPECT_EQ(shownEvery(driver, "Wave", 1.0f / 9, 10), (List<int>{1, 2, 3, 4, 5, 6, 7, 8, 1, 2}));
-    driver.shot("/tmp/m212001051_wave.png");
 
     // Faster from the next picture on; at speed 0 it holds the picture it shows.
     driver.get<Frax_RotateAnim>("Wave")->animSpeed = 2;
@@ -72,7 +70,6 @@ TEST(M212001051, TheBackKeyAsksBeforeLeaving) {
     driver.until("Wave");
     driver.key("back");
     driver.until("학습을 마칠까요?");
-    driver.shot("/tmp/m212001051_exit.png");
     driver.tap("아니요");
     driver.untilHidden("ExitPopup");
     driver.key("back");

@@ -82,7 +82,6 @@ protected:
 
 TEST_F(LightLesson, TheWholePathFromTheTitleToTheExit) {
     firstStep();
-    driver.shot("/tmp/m212001056_magnifier.png");
     tutorialFirstPart();
 
     // Mixing: red and green make yellow on the balloons, and the three lights open the next button.
@@ -90,7 +89,6 @@ TEST_F(LightLesson, TheWholePathFromTheTitleToTheExit) {
     driver.tap("Btn_G");
     EXPECT_TRUE(shown("Light_R") && shown("Light_G"));
     EXPECT_EQ(driver.get<Renderer>("Balloon_1/Skin")->material()->name(), "Balloon_Lit");
-    driver.shot("/tmp/m212001056_mixing.png");
     EXPECT_FALSE(driver.isVisible("BtnNext_Tuto1"));
     driver.tap("Btn_B");
     driver.tap("BtnNext_Tuto1");
@@ -108,7 +106,6 @@ TEST_F(LightLesson, TheWholePathFromTheTitleToTheExit) {
     driver.tap("Btn_G");
     EXPECT_EQ(driver.get<Light>("Light_R")->color, Color::green);
     EXPECT_EQ(driver.get<Light>("Light_R")->spotAngle, 25);
-    driver.shot("/tmp/m212001056_quiz.png");
 
     driver.tap("RoomSwitch");
     EXPECT_EQ(ambient(), Color::white);
@@ -129,7 +126,6 @@ TEST_F(LightLesson, TheWholePathFromTheTitleToTheExit) {
     driver.tap(right[1]->name());
     driver.until("모두 찾았어요!");
     driver.until("정답이에요!", 5);
-    driver.shot("/tmp/m212001056_won.png");
     driver.tap("마치기");
     driver.untilScene("Main");
 }
@@ -154,7 +150,6 @@ TEST_F(LightLesson, FourWrongTapsLoseAndTheStepBarJumps) {
     EXPECT_FALSE(driver.isVisible("기회를 모두 썼어요"));
     driver.tap(wrong->name());
     driver.until("기회를 모두 썼어요");
-    driver.shot("/tmp/m212001056_lost.png");
     EXPECT_FALSE(quiz->quizTriger);
     driver.tap("다시 하기");
     EXPECT_EQ(quiz->lifeNum, 3);
@@ -204,7 +199,6 @@ TEST_F(LightLesson, TheIntroPagesDimTheTitleAndTheMarkerStartsTheLessonOnce) {
         "색으로 보일까요?");
     driver.wait(0.6f);
     EXPECT_EQ(driver.get<Image>("Fade")->color.a, 1);
-    driver.shot("/tmp/m212001056_page.png");
     driver.tap("닫기");
     driver.wait(0.6f);
     EXPECT_EQ(driver.get<Image>("Fade")->color.a, 0);

@@ -57,7 +57,6 @@ TEST_F(M222001064, TheMarkerPlacesTheLaboratoryAndThePortalOpensTheFirstStage) {
     const Ref<Frax_VolumeChange> flow = enter();
     EXPECT_EQ(flow->mainStepNum, -1);
     EXPECT_TRUE(flow->isClickEnable);
-    driver.shot("/tmp/m222001064_start.png");
     driver.tap("Btn_Potal");
     driver.waitFor([&] { return flow->mainStepNum == 0; }, "the first stage", 5);
     driver.wait(1);
@@ -65,7 +64,6 @@ TEST_F(M222001064, TheMarkerPlacesTheLaboratoryAndThePortalOpensTheFirstStage) {
     EXPECT_TRUE(shown("Door_0"));
     EXPECT_TRUE(shown("TimerUI"));
     EXPECT_FALSE(shown("Btn_Potal"));
-    driver.shot("/tmp/m222001064_stage0.png");
 }
 
 // The intro on the marker: the flame pops out of its stone, leaves it and glides to its place; then the start guide.
@@ -81,7 +79,6 @@ TEST_F(M222001064, TheIntroFigureGlidesOffItsStoneBeforeTheStartGuide) {
     const float mark = driver.find("IntroMark")->localScale().x;
     EXPECT_FALSE(shown("GuideStart_0"));
     driver.wait(3.5f);
-    driver.shot("/tmp/m222001064_intro.png");
     EXPECT_FALSE(shown("IntroStone")) << "the figure leaves its stone once its animation has played";
     driver.wait(1.4f);
     const Vec3 target = driver.find("IntroTarget")->position();
@@ -105,13 +102,10 @@ TEST_F(M222001064, AHeatedSteelBallSticksInTheRingAndOpensTheFirstDoor) {
                    "the cold ball back at its place", 5);
     EXPECT_FALSE(steel->clearTriger);
     // Held in the fire long enough, it reddens and swells; let go over the ring, it sticks and the door opens.
-    driver.shot("/tmp/m222001064_s0.png");
     driver.dragViaPoints("Tongs", {{onScreen("Ball_Steel"), 0.3f}, {onScreen("Campfire"), 9}, {aboveTheRing(), 0.3f}});
     EXPECT_GT(steel->node().localScale().x, cold.x * 1.2f);
-    driver.shot("/tmp/m222001064_ring.png");
     driver.until("GuideMoringStar", 8);
     EXPECT_FALSE(driver.get<Frax_EventTimerManager>("Flow")->timerTriger);
-    driver.shot("/tmp/m222001064_ring_clear.png");
     // The explanation compares the two balls: the heated one slides aside and the ring's answers grow in their places.
     driver.wait(2.2f);
     const Vec3 heatAt = driver.find("HeatBall")->position();
@@ -124,7 +118,6 @@ TEST_F(M222001064, AHeatedSteelBallSticksInTheRingAndOpensTheFirstDoor) {
     EXPECT_LT((driver.find("HeatBall")->position() - driver.find("HeatTarget")->position()).length(), 1);
     EXPECT_LT((driver.find("StuckMark")->position() - heatAt).length(), 1);
     EXPECT_NEAR(driver.find("StuckMark")->localScale().x, 1, 0.01f);
-    driver.shot("/tmp/m222001064_ring_compare.png");
     driver.tap("보통 쇠구슬");
     driver.wait(3.2f);
     EXPECT_TRUE(shown("TutoText_0"));
@@ -240,7 +233,6 @@ TEST_F(M222001064, ATimeOutOffersARestartThatShowsTheHints) {
     flow->Func_OpenDoor(0);
     driver.wait(0.5f);
     EXPECT_FALSE(shown("GuideMoringStar"));
-    driver.shot("/tmp/m222001064_timeout.png");
     driver.tap("RestartPopUp/Window/Buttons/Btn_Restart");
     driver.untilHidden("RestartPopUp");
     driver.waitFor([&] { return !clock->eventTriger && flow->isClickEnable; }, "the restarted stage", 3);
@@ -299,7 +291,6 @@ TEST_F(M222001064, ARestartedRodStageStartsWithEmptySlots) {
     driver.wait(0.2f);
     EXPECT_TRUE(driver.get<Frax_SticTriger>("Slot_2")->isOver);
     EXPECT_TRUE(fire1->enabled());
-    driver.shot("/tmp/m222001064_rods_restarted.png");
 }
 
 TEST_F(M222001064, ThePupilPlaysTheThreeExperimentsToTheEnd) {
@@ -345,7 +336,6 @@ TEST_F(M222001064, ThePupilPlaysTheThreeExperimentsToTheEnd) {
     driver.drag("Campfire_1", "HeatZone");
     driver.wait(7);
     EXPECT_GT(driver.find("Rod_0")->localScale().x, driver.find("Rod_2")->localScale().x + 0.1f);
-    driver.shot("/tmp/m222001064_rods.png");
     driver.until("GuideStic", 5);
     driver.wait(2.2f);
     EXPECT_NEAR(std::remainder(driver.find("RightLeaf_0")->writtenEuler().y + 165, 360.0f), 0, 1);
@@ -382,7 +372,6 @@ TEST_F(M222001064, ThePupilPlaysTheThreeExperimentsToTheEnd) {
     driver.drag("Campfire_2", "Finished_0");
     driver.wait(4.5f);
     EXPECT_GT(driver.get<Frax_BiMetal>("Finished_0")->weight, 50);
-    driver.shot("/tmp/m222001064_bimetal.png");
     driver.until("GuideBiMetal_0", 5);
     driver.wait(2.2f);
     EXPECT_NEAR(std::remainder(driver.find("RightLeaf_1")->writtenEuler().y - 120, 360.0f), 0, 1);
@@ -395,14 +384,12 @@ TEST_F(M222001064, ThePupilPlaysTheThreeExperimentsToTheEnd) {
     EXPECT_TRUE(shown("GuideBiMetal_2"));
     EXPECT_EQ(flow->guideBiMetalNum, 2);
 
-    driver.shot("/tmp/m222001064_bimetal_page.png");
     // The iron: pressed, one finger turns it and two fingers size it; its shell fades to show the strip inside.
     driver.tap("GuideBiMetal_2/Window/Buttons/Btn_Iron");
     EXPECT_FALSE(shown("GuideBiMetal_2"));
     EXPECT_TRUE(shown("Iron"));
     EXPECT_TRUE(shown("IronText_0"));
     EXPECT_FALSE(shown("IronInside"));
-    driver.shot("/tmp/m222001064_iron.png");
     const Ref<Node> iron = driver.find("Iron");
     const Quat facing = iron->rotation();
     driver.tap("Iron");
@@ -418,11 +405,9 @@ TEST_F(M222001064, ThePupilPlaysTheThreeExperimentsToTheEnd) {
     EXPECT_LT(Assets::find<Material>("IronShell")->color().a, 0.01f) << "the shell has faded";
     EXPECT_FALSE(shown("IronNext"));
     driver.until("IronNext", 2);
-    driver.shot("/tmp/m222001064_iron_inside.png");
     driver.tap("Btn_IronEnd");
     EXPECT_FALSE(shown("Iron"));
     driver.until("GuideEnd");
-    driver.shot("/tmp/m222001064_end.png");
 
     // The notebook: its pages turn by a swipe, on by one leftwards from the right edge of at least 300 reference
     // pixels, back by one rightwards that starts left of it; past either end the book closes.
@@ -430,7 +415,6 @@ TEST_F(M222001064, ThePupilPlaysTheThreeExperimentsToTheEnd) {
     const auto book = driver.get<PageTurnBook>("Book");
     driver.wait(0.6f);
     ASSERT_TRUE(book->isOpen());
-    driver.shot("/tmp/m222001064_note_0.png");
     const float px = driver.get<Canvas>("UI")->scaleFactor();
     const float y = Screen::height() / 2.f;
     struct Swipe {
@@ -448,7 +432,6 @@ TEST_F(M222001064, ThePupilPlaysTheThreeExperimentsToTheEnd) {
         driver.strokeAt(Vec2(swipe.from * px, y), {Vec2(swipe.by * px, 0)});
         driver.wait(0.6f);
         EXPECT_EQ(book->turned(), swipe.turned) << "from " << swipe.from << " by " << swipe.by;
-        if (swipe.turned == 2) driver.shot("/tmp/m222001064_note_2.png");
     }
     EXPECT_TRUE(driver.isVisible("Leaf_2/Back"));
     EXPECT_FALSE(driver.isVisible("Leaf_2/Front"));
@@ -456,7 +439,6 @@ TEST_F(M222001064, ThePupilPlaysTheThreeExperimentsToTheEnd) {
     driver.wait(0.6f);
     EXPECT_FALSE(book->isOpen()) << "past the last page";
     EXPECT_TRUE(driver.isVisible("Cover/Front"));
-    driver.shot("/tmp/m222001064_note_closed.png");
     driver.tap("노트 덮기");
     EXPECT_TRUE(shown("GuideEnd"));
     driver.tap("나가기");

@@ -76,7 +76,6 @@ TEST(M231001072, ThePrincipleLiftsTheParcelToItsDewPointAndCondenses) {
         << "six equal parts bring the ground to its end";
     EXPECT_GT(driver.find("CondensationArea")->get<m231001072_AirPrincipleArea>()->IceCount(), 0)
         << "particles in the condensation zone turn to ice";
-    driver.shot("/tmp/m231001072_principle.png");
 
     driver.tap("PrincipleCanvas/Btn_Main");
     driver.until("SelectPanel");
