@@ -51,4 +51,29 @@ void ViewWidthFit::fit() {
     fittedWorldScale_ = node().worldScale();
 }
 
+void EyeWidthFit::lateUpdate() {
+    const Ref<Camera> camera = Camera::main();
+    const Ref<UiRect> rect = node().get<UiRect>();
+    if (!Stereo::isActive() || !camera || !rect) {
+        if (screenScale_) node().setLocalScale(*screenScale_);
+        screenScale_.reset();
+        fitted_ = 1;
+        return;
+    }
+    // Scaled meanwhile by something else, it is laid out anew from that scale.
+    if (!screenScale_ || node().localScale() != *screenScale_ * fitted_) {
+        screenScale_ = node().localScale();
+        fitted_ = 1;
+    }
+    const Ref<Node> parent = node().parent();
+    const float parentScale = parent ? std::abs(parent->worldScale().x) : 1;
+    const float width = rect->rect().width * std::abs(screenScale_->x) * parentScale;
+    const float distance = (node().position() - camera->node().position()).length();
+    const float room = 2 * distance * std::tan(toRadians(drawnFieldOfView(*camera)) / 2) * camera->aspect() * share;
+    const float fit = width > room && width > 0 ? room / width : 1;
+    if (std::abs(fit - fitted_) < 1e-4f) return;
+    fitted_ = fit;
+    node().setLocalScale(*screenScale_ * fit);
+}
+
 }  // namespace vq::app

@@ -30,4 +30,20 @@ private:
     VQ_EXPOSE(ViewWidthFit, depth, keepsFit)
 };
 
+/// Keeps a board laid out for a wide screen, such as a row of buttons below the view, within one eye of the viewer:
+/// while the view is split and the board, faced from the main camera, is wider than `share` of an eye's width at its
+/// distance, it is scaled down evenly about its own place until it fits; on the screen it has its own scale.
+class EyeWidthFit : public Component {
+public:
+    float share = 0.96f;  ///< of an eye's width that the board may take
+
+private:
+    void lateUpdate() override;
+
+    std::optional<Vec3> screenScale_;  // while the view is split
+    float fitted_ = 1;
+
+    VQ_EXPOSE(EyeWidthFit, share)
+};
+
 }  // namespace vq::app

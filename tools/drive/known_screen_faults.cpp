@@ -13,8 +13,6 @@ const std::vector<KnownScreenFault> known = {
     {"e161001019", "Book/Stars/",
      "the constellations and their names are drawn on the screen's canvas where the stars lie in the sky, so that "
      "turning brings them in, but the screen check takes them for what turns with the view"},
-    {"m232001087", "Btn_Close and starRating/Player/UI_Canvas/UI_Title/Btn_Start lie on each other",
-     "in the viewer the roughness meter's close button stands behind the title's start button and shows past its edge"},
 };
 
 }  // namespace

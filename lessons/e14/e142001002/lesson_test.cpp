@@ -1,5 +1,7 @@
 #include "lessons/e14/e142001002/lesson.h"
+#include "engine/render/drawn_record.h"
 #include "frameworks/viewer_scene/viewer_test.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e142001002 {
 namespace {
@@ -86,6 +88,49 @@ TEST_P(E142001002, ADetailsLinesFitAnEyeOfTheViewer) {
         driver.turn(-14, 0);
     }
 }
+
+/// How far, in pixels, what is drawn of the node and below it runs past the side edges of an eye's picture; 0 where it
+/// lies within both eyes.
+float pastTheEyes(const Node& node) {
+    Sight::lookAgain();
+    float past = 0;
+    for (const DrawnShape& shape : DrawnRecord::shapes()) {
+        Ref<Node> at = shape.owner ? Ref<Node>(shape.owner->node()) : Ref<Node>();
+        while (at && !(at == &node)) at = at->parent();
+        if (!at || shape.eye == Eye::None) continue;
+        past = std::max({past, shape.picture.x - shape.whole.x, shape.whole.max().x - shape.picture.max().x});
+    }
+    return past;
+}
+
+// The way to the other areas lies below the view, a row of buttons as wide as a wide screen's: in the viewer a pupil
+// who looks down to it sees the whole row in each eye, from a wide screen's eyes to a 4:3 tablet's.
+class E142001002Viewer : public E142001002 {
+protected:
+    void seeTheRowBelowTheView() {
+        enter("e142001002");
+        dwell("CheckButton");
+        dwell("Arrow_Ui_To_Cactus_Grp");
+        driver.wait(3);
+        untilClear("03_Cactus_Area");
+        driver.gaze("Menu/Title");  // over the middle of the row
+        driver.wait(0.5f);
+        EXPECT_TRUE(driver.isVisible("Back_Btn"));
+        EXPECT_EQ(pastTheEyes(*driver.find("Menu/Buttons")), 0);
+    }
+};
+
+TEST_P(E142001002Viewer, TheRowBelowTheViewFitsEachEyeAt16By9) {
+    const ScreenSize screen(1280, 720);
+    seeTheRowBelowTheView();
+}
+
+TEST_P(E142001002Viewer, TheRowBelowTheViewFitsEachEyeAt4By3) {
+    const ScreenSize screen(2048, 1536);
+    seeTheRowBelowTheView();
+}
+
+INSTANTIATE_TEST_SUITE_P(, E142001002Viewer, testing::Values(true), modeName);
 
 INSTANTIATE_TEST_SUITE_P(, E142001002, testing::Bool(), modeName);
 

@@ -125,19 +125,23 @@ std::string basketThingsCut(Driver& driver) {
     return cut;
 }
 
-/// Where the teacher is not seen whole: past the edge of the screen or an eye, or under the close button. One a line.
-std::string teacherCovered(Driver& driver, const char* close) {
+/// Where the teacher is not seen whole: past the edge of the screen or an eye, or under the close button or its name
+/// tag. One a line.
+std::string teacherCovered(Driver& driver, const char* close, const char* tag) {
     Sight::lookAgain();
-    const std::vector<DrawnShape> button = drawnBelow(*driver.find(close));
+    std::vector<std::pair<std::string, DrawnShape>> over;
+    for (const DrawnShape& shape : drawnBelow(*driver.find(close))) over.emplace_back("the button", shape);
+    for (const DrawnShape& shape : drawnBelow(*driver.find(tag))) over.emplace_back("its name tag", shape);
     std::string covered;
     for (const DrawnShape& shape : drawnBelow(*driver.find("Guide"))) {
         const std::string eye = shape.eye == Eye::Right ? " (right)" : "";
         if (shape.whole.max().y > shape.picture.max().y + 0.5f || shape.whole.y < shape.picture.y - 0.5f ||
             shape.whole.x < shape.picture.x - 0.5f || shape.whole.max().x > shape.picture.max().x + 0.5f)
             covered += "past the edge" + eye + "\n";
-        for (const DrawnShape& over : button) {
-            const Rect both = shape.area.intersection(over.area);
-            if (over.eye == shape.eye && both.width > 0 && both.height > 0) covered += "under the button" + eye + "\n";
+        for (const auto& [name, cover] : over) {
+            const Rect both = shape.area.intersection(cover.area);
+            if (cover.eye == shape.eye && both.width > 0 && both.height > 0)
+                covered += formatText("under {0} by {1} px{2}\n", name, std::min(both.width, both.height), eye);
         }
     }
     return covered;
@@ -454,17 +458,18 @@ TEST(M220002015, TheBasketsThingsAreSeenWhole) {
     EXPECT_EQ(basketThingsCut(driver), "");
 }
 
-/// The teacher stands whole in sight and clear of the close button, on screens from 4:3 to 21:9 and in the viewer as
-/// the head turns to it, through the picking and the balance.
-TEST(M220002015, TheTeacherStandsClearOfTheCloseButton) {
-    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(2400, 1080)}) {
+/// The teacher stands whole in sight and clear of the close button and its name tag, on screens from 4:3 to 21:9 and in
+/// the viewer as the head turns to it, through the picking and the balance.
+TEST(M220002015, TheTeacherStandsClearOfTheCloseButtonAndItsNameTag) {
+    for (const auto [width, height] :
+         {std::pair(1280, 720), std::pair(1024, 768), std::pair(2048, 1536), std::pair(2400, 1080)}) {
         SCOPED_TRACE(formatText("{0} x {1}", width, height));
         const ScreenSize screen(width, height);
         Driver driver;
         driver.launch("m220002015");
         driver.tap("시작하기");
         EXPECT_TRUE(driver.isVisible("Guide") && driver.isVisible("Btn_Exit"));
-        EXPECT_EQ(teacherCovered(driver, "Btn_Exit"), "");
+        EXPECT_EQ(teacherCovered(driver, "Btn_Exit", "NameTag_0"), "");
         driver.tap("ChoiceHit_0");
         for (int pick = 0; pick < 3; ++pick) driver.tap(formatText("Obj_{0}", pick));
         driver.tap("다음 질문");
@@ -473,7 +478,7 @@ TEST(M220002015, TheTeacherStandsClearOfTheCloseButton) {
         driver.tap("저울로 견주어 보기");
         driver.wait(15);
         EXPECT_TRUE(driver.isVisible("Guide") && driver.isVisible("ScaleChoice0_1"));
-        EXPECT_EQ(teacherCovered(driver, "Btn_Exit"), "");
+        EXPECT_EQ(teacherCovered(driver, "Btn_Exit", "NameTag_0"), "");
     }
 
     Driver driver;
@@ -485,7 +490,7 @@ TEST(M220002015, TheTeacherStandsClearOfTheCloseButton) {
     driver.holdStill(6);
     driver.gaze("Guide");
     EXPECT_TRUE(driver.isVisible("Guide"));
-    EXPECT_EQ(teacherCovered(driver, "V_Btn_Exit"), "");
+    EXPECT_EQ(teacherCovered(driver, "V_Btn_Exit", "V_NameTag_0"), "");
 }
 
 }  // namespace vq::app::m220002015

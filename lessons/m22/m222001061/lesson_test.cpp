@@ -163,9 +163,9 @@ TEST(M222001061Parts, AnIntroWithoutItsSceneFadesBackIn) {
 /// A screen of the lesson's own, from 4:3 to 21:9.
 class M222001061OnScreen : public testing::TestWithParam<std::pair<int, int>> {};
 
-/// The calculator lies whole on the screen, its display below each tool's card and apart from the water's read-out and
-/// the rings' labels, and its keys at the right edge work.
-TEST_P(M222001061OnScreen, TheCalculatorFitsBelowTheToolCards) {
+/// The calculator lies whole on the screen, apart from the tool buttons, each tool's card, the water's read-out and the
+/// rings with their labels and jewels, and its keys work.
+TEST_P(M222001061OnScreen, TheCalculatorStandsClearOfWhatThePupilUsesBesideIt) {
     const ScreenSize screen(GetParam().first, GetParam().second);
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;
@@ -176,6 +176,10 @@ TEST_P(M222001061OnScreen, TheCalculatorFitsBelowTheToolCards) {
     const Rect whole = Rect::between(Vec2(0, 0), Screen::size());
     const Rect calculator = area("CalcPanel");
     EXPECT_EQ(whole.intersection(calculator), calculator);
+    for (const char* name : {"Icons", "Gold", "Silver", "Copper", "Iron", "Aluminium", "Diamond", "Ruby", "Sapphiere",
+                             "Emerald", "Opal"}) {
+        EXPECT_FALSE(calculator.overlaps(area(name))) << name << " lies under it";
+    }
     for (int ring = 0; ring < 5; ++ring) {
         const String label = formatText("SlotLabel_{0}", ring);
         EXPECT_TRUE(driver.isVisible(label)) << label;

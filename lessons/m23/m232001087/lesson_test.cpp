@@ -277,6 +277,25 @@ TEST(M232001087Skips, TheHomeButtonsCaptionStandsClearOfTheMissionNotice) {
     }
 }
 
+TEST(M232001087Viewer, TheTitlesStartButtonStandsClearOfTheLightMetersClose) {
+    // Both stand in the world before the eyes while the title is up: the meter's close button, further off, showed past
+    // the start button's edge, and a dwell on their meeting chose either.
+    for (const auto [width, height] : {std::pair{1280, 720}, std::pair{2048, 1536}}) {
+        ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("m232001087");
+        driver.until("C1/Content/Buttons/Btn_Start", 30);
+        driver.tap("C1/Content/Buttons/Btn_Start");
+        driver.tap("Btn_HMD");
+        ASSERT_TRUE(driver.isVisible("UI_Title/Btn_Start")) << width << "x" << height;
+        ASSERT_TRUE(driver.isVisible("MeterCanvas/Btn_Close")) << width << "x" << height;
+        while (state() != ContentStates::INTRO_03) {
+            driver.step();
+            ASSERT_NO_THROW(driver.checkScreen()) << width << "x" << height;
+        }
+    }
+}
+
 TEST(M232001087Stars, BackFromTheApparentViewHidesTheLabelsThenShowsTheApparentGrades) {
     Driver driver;
     start(driver, false);

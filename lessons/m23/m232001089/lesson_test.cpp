@@ -351,6 +351,34 @@ INSTANTIATE_TEST_SUITE_P(Sizes, M232001089MarsScreens,
                              return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });
 
+// The way back to Earth fades in as the last measurement's pages go, and the next page's button may still be fading out
+// then: while both are drawn, the way back and its caption stand clear of it.
+TEST_P(M232001089MarsScreens, TheWayBackToEarthStandsClearOfTheNextPagesButtonFadingOut) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    reachTheDrone(driver);
+    for (int n = 1; n <= 5; ++n) {
+        const String button = "DronePanel/Btn_Measure_" + toText(n);
+        driver.until(button, 20);
+        driver.waitFor([&] { return driver.get<Button>(button)->interactable; }, button, 20);
+        driver.tap(button);
+        driver.waitFor([&] { return driver.get<InterfacePageScript>("HUD/Btn_End")->visibility == 1; }, "the result",
+                       40);
+        driver.tap("HUD/Btn_End");  // the water's first page of three, its next page's button still up
+    }
+    bool met = false;
+    for (float waited = 0; waited < 4; waited += Time::delta()) {
+        driver.step();
+        Sight::lookAgain();
+        if (!driver.isVisible("Btn_Next") || !driver.isVisible("Btn_SceneEnd")) continue;
+        met = true;
+        const Rect next = *Sight::screenArea(*driver.find("Btn_Next"));
+        for (const char* part : {"Btn_SceneEnd", "Btn_SceneEnd/Caption"})
+            ASSERT_FALSE(Sight::screenArea(*driver.find(part))->overlaps(next)) << part << " after " << waited << " s";
+    }
+    EXPECT_TRUE(met) << "the two were never drawn together";
+}
+
 // The pages give way by fades that step every few frames, so the screen may be checked twice within one step.
 TEST(M232001089Mars, APageGivingWayToTheNextLiesOnItAtNoCheckOfTheScreen) {
     Driver driver;
