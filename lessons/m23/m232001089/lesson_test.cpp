@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/m23/m232001089/test_clips.h"
 #include "tools/drive/driver.h"
@@ -319,6 +321,20 @@ TEST(M232001089Mars, TheDronesRotorsSpinWhileItFliesAndRestOnceItHasLanded) {
     EXPECT_EQ(Log::count("has no parameter"), unknownFlags);
 }
 
+/// Takes the drone's five measurements in turn, each closed from its result; `onResult` sees each result first.
+void takeTheFiveMeasurements(Driver& driver, const std::function<void(int)>& onResult = {}) {
+    for (int n = 1; n <= 5; ++n) {
+        const String button = "DronePanel/Btn_Measure_" + toText(n);
+        driver.until(button, 20);
+        driver.waitFor([&] { return driver.get<Button>(button)->interactable; }, button, 20);
+        driver.tap(button);
+        driver.waitFor([&] { return driver.get<InterfacePageScript>("HUD/Btn_End")->visibility == 1; }, "the result",
+                       40);
+        if (onResult) onResult(n);
+        driver.tap("HUD/Btn_End");
+    }
+}
+
 // The way back to Earth comes when the fifth measurement's pages go, and may come while the last of them is still
 // fading: from 4:3 to 21:9 it and its caption stand clear of where a result page lies.
 class M232001089MarsScreens : public testing::TestWithParam<std::pair<int, int>> {};
@@ -328,16 +344,9 @@ TEST_P(M232001089MarsScreens, TheWayBackToEarthStandsClearOfTheResultPages) {
     Driver driver;
     reachTheDrone(driver);
     std::optional<Rect> page;
-    for (int n = 1; n <= 5; ++n) {
-        const String button = "DronePanel/Btn_Measure_" + toText(n);
-        driver.until(button, 20);
-        driver.waitFor([&] { return driver.get<Button>(button)->interactable; }, button, 20);
-        driver.tap(button);
-        driver.waitFor([&] { return driver.get<InterfacePageScript>("HUD/Btn_End")->visibility == 1; }, "the result",
-                       40);
+    takeTheFiveMeasurements(driver, [&](int n) {
         if (n == 1) page = Sight::screenArea(*driver.find("AirPage01/Back"));
-        driver.tap("HUD/Btn_End");
-    }
+    });
     driver.until("Btn_SceneEnd", 10);
     ASSERT_TRUE(page);
     for (const char* part : {"Btn_SceneEnd", "Btn_SceneEnd/Caption"})
@@ -357,15 +366,7 @@ TEST_P(M232001089MarsScreens, TheWayBackToEarthStandsClearOfTheNextPagesButtonFa
     const ScreenSize screen(GetParam().first, GetParam().second);
     Driver driver;
     reachTheDrone(driver);
-    for (int n = 1; n <= 5; ++n) {
-        const String button = "DronePanel/Btn_Measure_" + toText(n);
-        driver.until(button, 20);
-        driver.waitFor([&] { return driver.get<Button>(button)->interactable; }, button, 20);
-        driver.tap(button);
-        driver.waitFor([&] { return driver.get<InterfacePageScript>("HUD/Btn_End")->visibility == 1; }, "the result",
-                       40);
-        driver.tap("HUD/Btn_End");  // the water's first page of three, its next page's button still up
-    }
+    takeTheFiveMeasurements(driver);  // the last is the water's first page of three, its next page's button still up
     bool met = false;
     for (float waited = 0; waited < 4; waited += Time::delta()) {
         driver.step();
