@@ -5,6 +5,7 @@
 #include "frameworks/safety_kit/settings.h"
 #include "lessons/c00/c000300107/playground.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c000300107 {
 
@@ -309,6 +310,31 @@ TEST_F(SlowPlayground, TheSettingsChoiceLeavesForTheIndexWhereTheWindowIsOpenOnc
     driver.untilScene(indexScene, 5);
     driver.wait(1);
     EXPECT_FALSE(driver.find("Window_Setting")->activeInHierarchy());
+}
+
+/// Paused, the think video shows its way out in a corner clear of the running clock at the picture's top right, from
+/// 4:3 to 21:9.
+TEST(PlaygroundVideo, ThePausedVideosWayOutLeavesItsClockInSight) {
+    for (const auto [width, height] : {std::pair(1024, 768), std::pair(2000, 1200), std::pair(2560, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("c000300107");
+        driver.untilScene(indexScene);
+        driver.wait(1);
+        driver.tap("Btn_Think");
+        driver.untilScene("#3_ThinkScene", 10);
+        driver.wait(2);
+        driver.tapAt(Vec2(float(width) / 2, float(height) / 2));
+        driver.until("Btn_VideoExit", 2);
+        // A picture without a file of its own has its clock on its top right: a fifth of its width from 2.5% of it
+        // off the edge, from 4.4% to 13.3% of its height down.
+        const Rect picture = *Sight::screenArea(*driver.find("Screen"));
+        const Rect clock{picture.x + picture.width * 0.775f, picture.y + picture.height * (1 - 0.133f),
+                         picture.width * 0.2f, picture.height * 0.089f};
+        EXPECT_FALSE(Sight::screenArea(*driver.find("Btn_VideoExit"))->overlaps(clock)) << width << " x " << height;
+        driver.tap("Btn_VideoExit");
+        driver.untilScene(indexScene, 10);
+    }
 }
 
 }  // namespace vq::app::c000300107

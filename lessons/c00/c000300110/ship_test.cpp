@@ -401,4 +401,29 @@ TEST_F(ShipPupil, TheVideoPausesByATapEndsWithItsPopupAndGoesBackWhereItCameFrom
     driver.untilScene("#4_OutroScene", 5);
 }
 
+/// Paused, the closing video shows its way out in a corner clear of the running clock at the picture's top right,
+/// from 4:3 to 21:9.
+TEST(ShipVideo, ThePausedVideosWayOutLeavesItsClockInSight) {
+    for (const auto [width, height] : {std::pair(1024, 768), std::pair(2000, 1200), std::pair(2560, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("c000300110");
+        driver.untilScene("#00.Index 1");
+        driver.wait(1);
+        driver.tap("Btn_Organize");
+        driver.untilScene("#4_OutroScene");
+        driver.tap("Btn_Video");
+        driver.untilScene("#4_Video", 5);
+        driver.wait(2);
+        driver.tap("Screen");
+        driver.until("Btn_VideoExit", 2);
+        // A picture without a file of its own has its clock on its top right: a fifth of its width from 2.5% of it
+        // off the edge, from 4.4% to 13.3% of its height down.
+        const Rect picture = *Sight::screenArea(*driver.find("Screen"));
+        const Rect clock{picture.x + picture.width * 0.775f, picture.y + picture.height * (1 - 0.133f),
+                         picture.width * 0.2f, picture.height * 0.089f};
+        EXPECT_FALSE(Sight::screenArea(*driver.find("Btn_VideoExit"))->overlaps(clock)) << width << " x " << height;
+    }
+}
+
 }  // namespace vq::app::c000300110

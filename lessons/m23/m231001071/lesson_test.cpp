@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "frameworks/program_kit/rig.h"
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/m23/m231001071/lesson.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::m231001071 {
 
@@ -66,6 +68,25 @@ void check(Driver& driver, const String& panel, ContentStates next) {
     EXPECT_EQ(state(), next) << panel;
 }
 
+/// Where the card of a panel before the pupil meets a part of the head-up panel, on the screen or
+/// in an eye.
+List<String> overHud(Driver& driver, const String& panel) {
+    DrawnRecord::survey();
+    List<String> meets;
+    for (const String own : {"Img_BG"}) {
+        for (const String part : {"Slider_AltitudeMeter/Background", "Slider_Atmospheric/Background", "Event_Check",
+                                  "Img_Altitude", "Img_Temperature"}) {
+            for (const DrawnShape& mine : DrawnRecord::of(*driver.get<Image>(panel + "/" + own))) {
+                for (const DrawnShape& hud : DrawnRecord::of(*driver.get<Image>(String(hudPath) + "/" + part))) {
+                    if (hud.eye == mine.eye && hud.area.overlaps(mine.body()))
+                        meets.add(panel + "/" + own + " over " + part + " in eye " + toText(int(mine.eye)));
+                }
+            }
+        }
+    }
+    return meets;
+}
+
 class M231001071 : public testing::TestWithParam<bool> {};
 
 TEST_P(M231001071, ClimbsTo400KmWithTheHeightTheLayerTheTemperatureAndTheFrostFollowing) {
@@ -80,6 +101,9 @@ TEST_P(M231001071, ClimbsTo400KmWithTheHeightTheLayerTheTemperatureAndTheFrostFo
     EXPECT_EQ(temperature(driver), "15");
     EXPECT_EQ(statusLabel(driver), "Txt_State_0");
     EXPECT_FALSE(driver.find("UI_Start")->activeInHierarchy()) << "the start waits for the narration";
+    driver.until("UI_Start/Btn_Start");
+    driver.gaze("UI_Start/Img_BG/Text");
+    EXPECT_EQ(overHud(driver, "UI_Start"), List<String>{});
     selectByGaze(driver, "UI_Start/Btn_Start");
     EXPECT_TRUE(driver.isVisible("UI_Countdown"));
     untilState(driver, ContentStates::TROPO_1_01, "the launch", 6);
@@ -134,6 +158,9 @@ TEST_P(M231001071, ClimbsTo400KmWithTheHeightTheLayerTheTemperatureAndTheFrostFo
     EXPECT_EQ(statusLabel(driver), "") << "no label above 350 km";
     EXPECT_FALSE(driver.isVisible(String(hudPath) + "/Panel_OverTemperature"));
     EXPECT_TRUE(driver.isVisible(String(hudPath) + "/Panel_SpaceStation"));
+    driver.until("UI_MissionComplete/Img_BG/Btn_Graph");
+    driver.gaze("UI_MissionComplete/Img_BG/Text");
+    EXPECT_EQ(overHud(driver, "UI_MissionComplete"), List<String>{});
     selectByGaze(driver, "UI_MissionComplete/Img_BG/Btn_Graph");
     EXPECT_TRUE(driver.isVisible("UI_EndGraph/Img_BG/Graph"));
     selectByGaze(driver, "UI_EndGraph/Img_BG/Btn_Retry");
@@ -163,6 +190,35 @@ TEST_P(M231001071, ADragAfterTheDevicesTurnCountsThatTurnOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, M231001071, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Handheld"; });
+
+class M231001071Screens : public testing::TestWithParam<std::tuple<bool, Vec2>> {};
+
+TEST_P(M231001071Screens, ThePanelsMetOnTheWayLieBetweenTheGauges) {
+    const auto [inViewer, size] = GetParam();
+    ScreenSize screen(int(size.x), int(size.y));
+    Driver driver;
+    start(driver, inViewer);
+    selectByGaze(driver, "UI_Mission/Img_BG/Btn_Confirm");
+    selectByGaze(driver, "UI_Start/Btn_Start");
+    for (const String panel : {"UI_Cloud", "UI_Plane"}) {
+        driver.until(panel + "/Btn_OzoneCheck");
+        driver.gaze(panel + "/Img_BG/Text");  // to read it
+        driver.wait(0.5f);
+        EXPECT_EQ(overHud(driver, panel), List<String>{});
+        if (inViewer)
+            EXPECT_EQ(outsideEachEye(*driver.find(String(hudPath) + "/Slider_AltitudeMeter")), List<String>{});
+        selectByGaze(driver, panel + "/Btn_OzoneCheck");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, M231001071Screens,
+                         testing::Combine(testing::Values(false, true),
+                                          testing::Values(Vec2(1024, 768), Vec2(1280, 720), Vec2(2560, 1080))),
+                         [](const testing::TestParamInfo<std::tuple<bool, Vec2>>& info) {
+                             const Vec2 size = std::get<1>(info.param);
+                             return String(std::get<0>(info.param) ? "Viewer" : "Handheld") + toText(int(size.x)) +
+                                    "x" + toText(int(size.y));
+                         });
 
 }  // namespace
 
