@@ -377,7 +377,10 @@ TEST_F(ShipPupil, TheClosingSummaryRunsItsPicturesAndLeavesToTheIndex) {
     EXPECT_FALSE(Frax_ManagerSound::Inn()) << "the sounds end with the lesson";
 }
 
-TEST_F(ShipPupil, TheVideoPausesByATapEndsWithItsPopupAndGoesBackWhereItCameFrom) {
+namespace {
+
+/// From the lesson's start to its closing video, two seconds in.
+void openTheClosingVideo(Driver& driver) {
     driver.launch("c000300110");
     driver.untilScene("#00.Index 1");
     driver.wait(1);
@@ -386,6 +389,12 @@ TEST_F(ShipPupil, TheVideoPausesByATapEndsWithItsPopupAndGoesBackWhereItCameFrom
     driver.tap("Btn_Video");
     driver.untilScene("#4_Video", 5);
     driver.wait(2);
+}
+
+}  // namespace
+
+TEST_F(ShipPupil, TheVideoPausesByATapEndsWithItsPopupAndGoesBackWhereItCameFrom) {
+    openTheClosingVideo(driver);
     driver.tap("Screen");
     driver.until("Pause_Back", 2);
     EXPECT_TRUE(driver.get<VideoPlayer>("Screen")->isPaused());
@@ -407,14 +416,7 @@ TEST(ShipVideo, ThePausedVideosWayOutLeavesItsClockInSight) {
     for (const auto [width, height] : {std::pair(1024, 768), std::pair(2000, 1200), std::pair(2560, 1080)}) {
         const ScreenSize screen(width, height);
         Driver driver;
-        driver.launch("c000300110");
-        driver.untilScene("#00.Index 1");
-        driver.wait(1);
-        driver.tap("Btn_Organize");
-        driver.untilScene("#4_OutroScene");
-        driver.tap("Btn_Video");
-        driver.untilScene("#4_Video", 5);
-        driver.wait(2);
+        openTheClosingVideo(driver);
         driver.tap("Screen");
         driver.until("Btn_VideoExit", 2);
         // A picture without a file of its own has its clock on its top right: a fifth of its width from 2.5% of it
