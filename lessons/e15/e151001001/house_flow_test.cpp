@@ -2,6 +2,7 @@
 
 #include "common/vr_kit/kit_lesson_test.h"
 #include "lessons/e15/e151001001/house_flow.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e151001001 {
 namespace {
@@ -102,6 +103,29 @@ TEST_F(E151001001, TheStereoViewerLeadsToTheHousesAndOut) {
     dwell("Btn_End");
     driver.untilScene("Main");
     EXPECT_FALSE(Stereo::isActive());
+}
+
+/// On the title screen, from 4:3 to 21:9, the head panel's buttons stand clear of the title and of the start button's
+/// name: the close button beside the title card, the bottom row with its dwell bars below the name.
+TEST(E151001001Screens, TheTitleScreenStandsClearOfTheHeadPanel) {
+    for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2520, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e151001001");
+        driver.until("Btn_Screen");
+        driver.wait(1);
+        driver.tap("3D로 보기");
+        driver.until("Start/Btn");
+        const auto area = [&](const char* name) {
+            EXPECT_TRUE(driver.isVisible(name)) << name;
+            return Sight::screenArea(*driver.find(name)).value_or(Rect());
+        };
+        const Rect title = area("TitleCard"), start = area("Start/Btn/Caption");
+        for (const char* name : {"Btn_ClosePopup", "Btn_ClosePopup/Caption", "Btn_ClosePopup/Bar"})
+            EXPECT_FALSE(title.overlaps(area(name))) << name;
+        for (const char* name : {"Btn_CloseObj", "Btn_CloseObj/Bar"}) EXPECT_FALSE(start.overlaps(area(name))) << name;
+    }
 }
 
 TEST(E151001001Thermometer, ReadsTheTemperatureInTwoParts) {

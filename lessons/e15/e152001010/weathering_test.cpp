@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/render/display.h"
+#include "engine/render/drawn_record.h"
 #include "lessons/e15/e152001010/weathering.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
@@ -124,6 +130,53 @@ TEST_F(E152001010, TheCaseKeepsTheRainAndTheBirdsOff) {
     driver.tap("Btn_Bird");
     driver.wait(3);
     EXPECT_FALSE(on("Pigeon_0")) << "no birds at the case";
+}
+
+/// Of a colour as it reaches the eye, 0 for black to 1 for white.
+float luminance(Color color) {
+    const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+}
+
+/// The card of a condition lies below the home button, from 4:3 to 21:9, and its word in yellow stands out from the
+/// card by at least 3 to 1, as the screen shows it.
+TEST(E152001010Screens, TheConditionsCardReadsClearOfTheHomeButton) {
+    for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2520, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e152001010");
+        driver.until("Btn_Quit");
+        driver.marker("Pagoda");
+        driver.wait(8);
+        driver.tap("Glass");
+        driver.wait(1.2f);
+        driver.tap("Btn_Snow");
+        driver.wait(1);
+        ASSERT_TRUE(driver.isVisible("StateText"));
+        const auto card = Sight::screenArea(*driver.find("StateCard"));
+        const auto home = Sight::screenArea(*driver.find("Btn_Reset"));
+        ASSERT_TRUE(card && home);
+        EXPECT_FALSE(card->overlaps(*home)) << "the home button lies on the card";
+
+        const Ref<Text> text = driver.get<Text>("StateText");
+        const String& words = text->text();
+        const auto tag = words.find("<color=");
+        ASSERT_NE(tag, String::npos);
+        const float word = luminance(*Color::parse(words.substr(tag + 7, 7)));
+        const Bitmap shot = Display::screenshot();
+        std::vector<float> ground;
+        for (const DrawnShape& shape : DrawnRecord::of(*text)) {
+            for (int y = int(shape.area.y); y < int(shape.area.max().y); ++y) {
+                for (int x = int(shape.area.x); x < int(shape.area.max().x); ++x)
+                    ground.push_back(luminance(shot.pixel(x, y)));
+            }
+        }
+        ASSERT_FALSE(ground.empty());
+        std::nth_element(ground.begin(), ground.begin() + ground.size() / 2, ground.end());
+        const float under = ground[ground.size() / 2];
+        EXPECT_GE((std::max(under, word) + 0.05f) / (std::min(under, word) + 0.05f), 3.0f);
+    }
 }
 
 }  // namespace

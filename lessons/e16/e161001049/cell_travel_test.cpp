@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/engine.h"
+#include "engine/render/display.h"
+#include "engine/render/drawn_record.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
 
@@ -156,6 +161,42 @@ TEST_P(E161001049Screens, TheOnionsDetailStandsClearOfItsButton) {
     ASSERT_TRUE(driver.isVisible("OnionSubImage_2") && driver.isVisible("OnionImage_2"));
     EXPECT_FALSE(button.overlaps(area("OnionSubImage_2/Picture")));
     EXPECT_FALSE(button.overlaps(area("OnionImage_2/Picture")));
+}
+
+/// Of a colour as it reaches the eye, 0 for black to 1 for white.
+float luminance(Color color) {
+    const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+}
+
+/// With the marker before the camera, what the magnifications offer reads over the name printed on the marker: the
+/// letters stand out by 3 to 1 or more from nearly all that the screen shows under them.
+TEST_P(E161001049Screens, WhatTheMagnificationsOfferReadsOverTheMarker) {
+    driver.launch("e161001049");
+    driver.until("Btn_Markerless(Clone)");
+    driver.marker("CellMicroscope");
+    driver.until("Hint1");
+    driver.tap("Btn_Phase_3");
+    driver.until("Scale1000배");
+    ASSERT_TRUE(driver.isVisible("Select1000x"));
+    Sight::lookAgain();
+    const Ref<Text> text = driver.get<Text>("Select1000x");
+    const Rect letters = DrawnRecord::of(*text).at(0).area;
+    const float ink = luminance(text->color);
+    const Color was = text->color;
+    text->color.a = 0;  // what lies under the letters
+    const Bitmap ground = Display::screenshot();
+    text->color = was;
+    int faint = 0, all = 0;
+    for (int y = int(letters.y); y < int(letters.max().y); ++y) {
+        for (int x = int(letters.x); x < int(letters.max().x); ++x) {
+            const float under = luminance(ground.pixel(x, y));
+            faint += (std::max(under, ink) + 0.05f) / (std::min(under, ink) + 0.05f) < 3;
+            ++all;
+        }
+    }
+    ASSERT_GT(all, 0);
+    EXPECT_LT(float(faint) / float(all), 0.05f) << faint << " of " << all << " pixels";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, E161001049Screens,
