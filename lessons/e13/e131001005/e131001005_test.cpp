@@ -11,4 +11,50 @@ TEST(E131001005, ShowsEveryPlaceAndLeaves) {
     pupil.seeAll({{2}, {1}, {1, 0, true}, {1, 0, true}, {1}, {1}, {2}});
 }
 
+// The buttons of a place's photos crop their thumbnails to cover them, and a card beside the page is widest on an
+// upright 4:3 screen: the caption drawn at the foot of each thumbnail still shows whole on every one, from 4:3 to 21:9.
+TEST(E131001005, ThePhotosButtonsShowTheirThumbnailsCaptionsWhole) {
+    for (const auto [width, height] : {std::pair(1024, 768), std::pair(2732, 2048), std::pair(2000, 1200),
+                                       std::pair(1366, 768), std::pair(2340, 1080), std::pair(2560, 1080)}) {
+        const ScreenSize screen(width, height);
+        viewer360::Tourist pupil("e131001005");
+        pupil.tap("cell_1");
+        for (const auto [name, caption] :
+             {std::pair("btn_selectsub_1", "높이 솟은 산"), std::pair("btn_selectsub_2", "눈 덮인 산맥")}) {
+            const Ref<Image> card = pupil.find(name)->find("img_th_")->get<Image>();
+            const Shared<Texture> thumbnail = card->sprite();
+            ASSERT_TRUE(thumbnail);
+            // The rows and columns that the caption paints: those that change once the caption is gone.
+            const Bitmap with = thumbnail->pixels();
+            const List<Figure> drawing = thumbnail->draw;
+            thumbnail->draw = drawing.where([&](const Figure& figure) { return figure.text != caption; });
+            ASSERT_EQ(thumbnail->draw.size(), drawing.size() - 1) << name;
+            thumbnail->repaint();
+            const Bitmap without = thumbnail->pixels();
+            thumbnail->draw = drawing;
+            thumbnail->repaint();
+            int left = with.width(), right = -1, top = with.height(), bottom = -1;
+            for (int y = 0; y < with.height(); ++y)
+                for (int x = 0; x < with.width(); ++x)
+                    if (with.pixel(x, y) != without.pixel(x, y)) {
+                        left = std::min(left, x), right = std::max(right, x);
+                        top = std::min(top, y), bottom = std::max(bottom, y);
+                    }
+            ASSERT_GE(right, 0) << name;
+            // The card shows the middle of the picture in the card's proportions.
+            const Rect area = UiRect::of(card->node()).rect();
+            const float wider = (float(with.width()) / float(with.height())) / (area.width / area.height);
+            const float shownWidth = std::min(1 / wider, 1.0f) * float(with.width());
+            const float shownHeight = std::min(wider, 1.0f) * float(with.height());
+            const float fromSide = (float(with.width()) - shownWidth) / 2,
+                        fromTop = (float(with.height()) - shownHeight) / 2;
+            EXPECT_TRUE(left >= fromSide && right < float(with.width()) - fromSide && top >= fromTop &&
+                        bottom < float(with.height()) - fromTop)
+                << name << " at " << width << " x " << height << ": the card shows " << shownWidth << " x "
+                << shownHeight << " of the thumbnail's middle, its caption spans " << left << ".." << right << " x "
+                << top << ".." << bottom;
+        }
+    }
+}
+
 }  // namespace vq::app::e131001005

@@ -2,6 +2,7 @@
 
 #include "lessons/e14/e141002063/participation.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e141002063 {
 
@@ -106,6 +107,40 @@ TEST(E141002063, LeavesTheWaysWithoutAPaperForTheMenu) {
         driver.until(next, 40);
         driver.gaze(next);
         driver.until("Btn_Ways", 10);
+    }
+}
+
+// The cars' name tags stand above them, below the ride's title and then its description: neither board covers a tag,
+// from 4:3 to 21:9.
+TEST(E141002063, TheRideBoardsLeaveTheCarsTagsClear) {
+    for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2560, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e141002063");
+        driver.until("Btn_3DMode");
+        driver.tap("Btn_3DMode");
+        driver.until("Btn_Ways", 50);
+        driver.wait(6);
+        driver.tap("Btn_Ways");
+        driver.until("Btn_Way_2", 5);
+        driver.tap("Btn_Way_2");
+        driver.until("Button_goschool", 30);
+        const Ref<Camera> camera = driver.get<Camera>("Main Camera");
+        const auto seeClear = [&](const char* board) {
+            const Rect covered = *Sight::screenArea(*driver.find(board));
+            for (const char* car : {"Car_1", "Car_2", "Car_3"}) {
+                // A stand-in's name tag stands on the top of its box, its plate a seventh as high as the box is across.
+                const Bounds box = driver.get<Renderer>(car)->bounds();
+                const Vec3 foot = Vec3(box.center.x, box.max().y, box.center.z);
+                const float top = camera->worldToScreen(foot + Vec3::up * box.size.length() * 0.14f).y;
+                EXPECT_GE(covered.y, top) << board << " lies over " << car << "'s tag at " << width << " x " << height;
+            }
+        };
+        ASSERT_TRUE(driver.isVisible("RideTitle"));
+        seeClear("RideTitle");
+        driver.tap("Button_goschool");
+        driver.until("Description", 10);
+        seeClear("Description");
     }
 }
 
