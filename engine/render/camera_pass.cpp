@@ -733,12 +733,14 @@ void CameraPass::drawSky(const Shared<Material>& material, float fieldOfView, Qu
     sky.material = material;
     sky.toWorld = Mat4::compose({}, Quat::euler(0, -sky.material->getFloat("_Rotation"), 0));
 
-    // A perspective view from the dome's middle that puts every point at the far plane.
+    // A perspective view from the dome's middle. Its depth range puts every point at the far plane; within the view
+    // each lies halfway in depth, where no rounding takes it past a clip plane (laid on the far plane itself, some of
+    // them fell just beyond it, and the sky about them was cut away).
     const gl::PixelArea& area = gl::Painter::target().area;
     Mat4 projection;
     projection.at(1, 1) = 1 / std::tan(toRadians(fieldOfView) / 2);
     projection.at(0, 0) = projection.at(1, 1) * float(area.height) / float(area.width);
-    projection.at(2, 2) = 0.9999999f;
+    projection.at(2, 2) = 0;
     projection.at(3, 2) = 1;
     projection.at(3, 3) = 0;
     const gl::Painter::Scope scope;

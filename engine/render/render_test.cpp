@@ -103,6 +103,33 @@ TEST_F(Render, APanoramaAndASkyAreNeitherMirroredNorUpsideDown) {
     expectQuarters(Display::screenshot());
 }
 
+// The sky covers the view wherever the eyes turn: the dome's points lay on the far plane, and by the rounding of their
+// depth some came out just past it, so that a patch of sky about one of them was cut away and showed the colour
+// cleared under it.
+TEST_F(Render, TheSkyLeavesNoHoleWhereverTheViewTurns) {
+    camera->clear = CameraClear::Sky;
+    camera->backgroundColor = red;
+    int holes = 0;
+    for (float pitch = -40; pitch <= 80; pitch += 6) {
+        for (float yaw = 0; yaw < 360; yaw += 5) {
+            camera->node().setEuler({pitch, yaw, 0});
+            const Bitmap picture = Display::screenshot();
+            for (int y = 0; y < picture.height(); y += 2) {
+                for (int x = 0; x < picture.width(); x += 2) {
+                    const Color seen = picture.pixel(x, y);
+                    if (seen.r > 0.9f && seen.g < 0.1f && seen.b < 0.1f) {
+                        ++holes;
+                        ADD_FAILURE() << "red shows at " << x << ", " << y << " turned " << pitch << ", " << yaw;
+                        y = picture.height();
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(holes, 0);
+}
+
 TEST_F(Render, TheSkyIsLeftOutOnlyWhereASolidPanoramaHidesAllOfIt) {
     camera->clear = CameraClear::Sky;
     const auto callsOfAFrame = [] {
