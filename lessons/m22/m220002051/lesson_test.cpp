@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/display.h"
 #include "lessons/m22/m220002051/climate.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/launcher.h"
@@ -168,6 +169,39 @@ TEST(M220002051, InTheViewerHomeDuringTheLastPopupsSecondLeavesNoClosingLineBehi
 }
 
 // By touch: the right objects of a room, then home within the second before the closing line is due.
+/// A screen from a 4:3 tablet's to 21:9, whose halves are the viewer's eyes.
+class M220002051Viewer : public testing::TestWithParam<std::pair<int, int>> {};
+
+/// In the viewer the line between the eyes runs the whole height of the screen, over the floor near the eyes too.
+TEST_P(M220002051Viewer, TheLineBetweenTheEyesRunsTheScreensWholeHeight) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    driver.launch("m220002051");
+    driver.until("Btn_Viewer");
+    choose(driver, "Btn_Viewer");
+    driver.wait(1.2f);
+    ASSERT_TRUE(driver.isVisible("DividerLine"));
+    const Bitmap shot = Display::screenshot();
+    int broken = 0;
+    for (int y = 0; y < height; ++y) {
+        bool dark = false;
+        for (int x = width / 2 - 2; x <= width / 2 + 1; ++x) {
+            const Color pixel = shot.pixel(x, y);
+            dark |= std::max({pixel.r, pixel.g, pixel.b}) < 0.05f;
+        }
+        broken += !dark;
+    }
+    EXPECT_EQ(broken, 0) << "rows without the line";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, M220002051Viewer,
+                         testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(2000, 1200),
+                                         std::pair(2520, 1080)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
 TEST(M220002051, ByTouchARoomAndHomeBeforeItsClosingLineLeaveNothingPending) {
     Driver driver;
     driver.launch("m220002051");
