@@ -1,13 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-
-#include "engine/render/display.h"
-#include "engine/render/drawn_record.h"
 #include "lessons/m21/m210001009/state_change.h"
 #include "tools/drive/driver.h"
-#include "tools/drive/sight.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::m210001009 {
 
@@ -22,31 +17,6 @@ void start(Driver& driver) {
 
 int shownTemperature(Driver& driver) { return std::stoi(std::string(driver.text("TempValue"))); }
 
-/// Of a colour as it reaches the eye, 0 for black to 1 for white.
-float luminance(Color color) {
-    const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
-    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
-}
-
-/// How far the text's letters stand out from the ground that most pixels of its rectangle show, as a contrast ratio
-/// from 1 to 21.
-float contrastOf(Driver& driver, const char* name) {
-    Sight::lookAgain();
-    const Bitmap shot = Display::screenshot();
-    const Ref<Text> text = driver.get<Text>(name);
-    std::vector<float> ground;
-    for (const DrawnShape& shape : DrawnRecord::of(*text)) {
-        for (int y = int(shape.area.y); y < int(shape.area.max().y); ++y) {
-            for (int x = int(shape.area.x); x < int(shape.area.max().x); ++x)
-                ground.push_back(luminance(shot.pixel(x, y)));
-        }
-    }
-    if (ground.empty()) return 0;
-    std::nth_element(ground.begin(), ground.begin() + ground.size() / 2, ground.end());
-    const float under = ground[ground.size() / 2], letters = luminance(text->color);
-    return (std::max(under, letters) + 0.05f) / (std::min(under, letters) + 0.05f);
-}
-
 }  // namespace
 
 /// The hints and the steps' captions, which lie on the camera's picture, read clearly against it, from 4:3 to 21:9.
@@ -57,7 +27,7 @@ TEST(M210001009, TheHintsAndCaptionsReadClearly) {
         start(driver);
         const auto readable = [&](const char* name) {
             EXPECT_TRUE(driver.isVisible(name)) << name;
-            EXPECT_GE(contrastOf(driver, name), 4.5f) << name << " at " << width << " x " << height;
+            EXPECT_GE(letterContrast(*driver.get<Text>(name)), 4.5f) << name << " at " << width << " x " << height;
         };
         readable("ContHint");
         driver.tap("Btn_TabStep");

@@ -1,13 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-
-#include "engine/render/display.h"
-#include "engine/render/drawn_record.h"
 #include "lessons/m22/m220001019/electroscope.h"
 #include "tools/drive/driver.h"
-#include "tools/drive/sight.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::m220001019 {
 
@@ -39,31 +34,6 @@ void start(Driver& driver) {
     driver.wait(0.5f);
 }
 
-/// Of a colour as it reaches the eye, 0 for black to 1 for white.
-float luminance(Color color) {
-    const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
-    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
-}
-
-/// How far the text's letters stand out from the ground that most pixels of its rectangle show, as a contrast ratio
-/// from 1 to 21.
-float contrastOf(Driver& driver, const char* name) {
-    Sight::lookAgain();
-    const Bitmap shot = Display::screenshot();
-    const Ref<Text> text = driver.get<Text>(name);
-    std::vector<float> ground;
-    for (const DrawnShape& shape : DrawnRecord::of(*text)) {
-        for (int y = int(shape.area.y); y < int(shape.area.max().y); ++y) {
-            for (int x = int(shape.area.x); x < int(shape.area.max().x); ++x)
-                ground.push_back(luminance(shot.pixel(x, y)));
-        }
-    }
-    if (ground.empty()) return 0;
-    std::nth_element(ground.begin(), ground.begin() + ground.size() / 2, ground.end());
-    const float under = ground[ground.size() / 2], letters = luminance(text->color);
-    return (std::max(under, letters) + 0.05f) / (std::min(under, letters) + 0.05f);
-}
-
 }  // namespace
 
 /// The captions over the two groups of buttons read clearly against the camera's picture, from 4:3 to 21:9.
@@ -74,7 +44,8 @@ TEST(M220001019, TheButtonGroupsCaptionsReadClearly) {
         start(driver);
         for (const char* caption : {"ScopeLabel", "StickLabel"}) {
             EXPECT_TRUE(driver.isVisible(caption)) << caption;
-            EXPECT_GE(contrastOf(driver, caption), 4.5f) << caption << " at " << width << " x " << height;
+            EXPECT_GE(letterContrast(*driver.get<Text>(caption)), 4.5f)
+                << caption << " at " << width << " x " << height;
         }
     }
 }

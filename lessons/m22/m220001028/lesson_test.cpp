@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/display.h"
 #include "lessons/m22/m220001028/electron_gun.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::m220001028 {
 namespace {
@@ -160,17 +160,7 @@ TEST_P(M220001028Viewer, TheLineBetweenTheEyesRunsTheScreensWholeHeight) {
     driver.tap("🥽 VR 기기로 보기");
     driver.wait(1);
     ASSERT_TRUE(driver.isVisible("DividerLine"));
-    const Bitmap shot = Display::screenshot();
-    int broken = 0;
-    for (int y = 0; y < height; ++y) {
-        bool dark = false;
-        for (int x = width / 2 - 2; x <= width / 2 + 1; ++x) {
-            const Color pixel = shot.pixel(x, y);
-            dark |= std::max({pixel.r, pixel.g, pixel.b}) < 0.05f;
-        }
-        broken += !dark;
-    }
-    EXPECT_EQ(broken, 0) << "rows without the line";
+    EXPECT_EQ(rowsWithoutADarkPixel(width / 2 - 2, width / 2 + 1), 0) << "rows without the line";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, M220001028Viewer,
