@@ -4,6 +4,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/launcher.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::m220002051 {
 
@@ -183,6 +184,20 @@ TEST_P(M220002051Viewer, TheLineBetweenTheEyesRunsTheScreensWholeHeight) {
     driver.wait(1.2f);
     ASSERT_TRUE(driver.isVisible("DividerLine"));
     EXPECT_EQ(rowsWithoutADarkPixel(width / 2 - 2, width / 2 + 1), 0) << "rows without the line";
+}
+
+/// In the viewer the title's board lies whole in each eye of the resting head.
+TEST_P(M220002051Viewer, TheTitleLiesWholeInEachEye) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    driver.launch("m220002051");
+    driver.until("Btn_Viewer");
+    driver.tap("Btn_Viewer");
+    driver.wait(1.2f);
+    ASSERT_TRUE(driver.isVisible("TitlePanel"));
+    EXPECT_EQ(outsideEachEye(*driver.find("TitlePanel")), List<String>{});
+    choose(driver, "Btn_Start");
+    EXPECT_EQ(manager(driver)->SceneState, State::Intro);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, M220002051Viewer,
