@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m210001008/pressure.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m210001008 {
 
@@ -75,6 +76,30 @@ TEST(M210001008, NewParticlesInTheZoneEachSoundOnTheNextFreeVoice) {
     air->StopSoundAll();
     EXPECT_FALSE(driver.get<AudioSource>("Voice_0")->isPlaying());
     EXPECT_EQ(air->current_audio, 0);
+}
+
+/// The explanation opens below the gauges, so that the pressures that it speaks of stay in sight, from 4:3 to 21:9.
+TEST(M210001008, TheExplanationLeavesTheGaugesInSight) {
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 720), std::pair(2000, 1200), std::pair(2520, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.launch("m210001008");
+        driver.tap("시작하기");
+        driver.marker("GasCard");
+        driver.wait(0.5f);
+        driver.tap("💡 설명");
+        ASSERT_TRUE(driver.isVisible("ExplainText"));
+        const Rect panel = *Sight::screenArea(*driver.find("Explain"));
+        for (const char* name : {"Gauge_10", "Gauge_30", "Gauge_60"}) {
+            EXPECT_TRUE(driver.isVisible(name)) << name;
+            EXPECT_FALSE(Sight::screenArea(*driver.find(name))->overlaps(panel))
+                << name << " at " << width << " x " << height;
+        }
+        driver.tap("닫기");
+        EXPECT_FALSE(driver.isVisible("ExplainText"));
+    }
 }
 
 }  // namespace vq::app::m210001008

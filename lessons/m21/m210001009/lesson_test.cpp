@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m210001009/state_change.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::m210001009 {
 
@@ -17,6 +18,25 @@ void start(Driver& driver) {
 int shownTemperature(Driver& driver) { return std::stoi(std::string(driver.text("TempValue"))); }
 
 }  // namespace
+
+/// The hints and the steps' captions, which lie on the camera's picture, read clearly against it, from 4:3 to 21:9.
+TEST(M210001009, TheHintsAndCaptionsReadClearly) {
+    for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2520, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        start(driver);
+        const auto readable = [&](const char* name) {
+            EXPECT_TRUE(driver.isVisible(name)) << name;
+            EXPECT_GE(letterContrast(*driver.get<Text>(name)), 4.5f) << name << " at " << width << " x " << height;
+        };
+        readable("ContHint");
+        driver.tap("Btn_TabStep");
+        driver.tap("Btn_StepHeat");
+        readable("HeatCaption_0");
+        driver.tap("Btn_StepCool");
+        readable("CoolCaption_0");
+    }
+}
 
 TEST(M210001009, HeatingStopsAtTheMeltingPointUntilPressedAgainAndCoolingFreezesTheWaterAgain) {
     Driver driver;

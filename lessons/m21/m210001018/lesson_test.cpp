@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m210001018/layers.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m210001018 {
 
@@ -47,6 +48,41 @@ TEST(M210001018, EachBarPullsItsLayerForwardAndTheResetPutsThemAllBack) {
 
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+/// Each layer's label stands on the screen clear of the others' stems and of the discs, so that its text reads whole,
+/// from 4:3 to 21:9, with the card before the camera and without it.
+TEST(M210001018, EachLabelReadsWholeBesideTheDiscs) {
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 720), std::pair(2000, 1200), std::pair(2520, 1080)}) {
+        for (const bool card : {true, false}) {
+            const ScreenSize screen(width, height);
+            Driver driver;
+            driver.launch("m210001018");
+            driver.tap("시작하기");
+            if (card) {
+                driver.marker("EarthLayersCard");
+            } else {
+                driver.tap("마커 없이 보기");
+            }
+            driver.wait(0.5f);
+            const Rect crust = *Sight::screenArea(*driver.find("Face_0"));
+            for (int index = 0; index < 4; ++index) {
+                const String plate = formatText("Tag_{0}/Plate", index);
+                ASSERT_TRUE(driver.isVisible(plate)) << plate;
+                const Rect area = *Sight::screenArea(*driver.find(plate));
+                EXPECT_GE(area.x, crust.max().x) << plate << " at " << width << " x " << height;
+                EXPECT_LE(area.max().x, width) << plate << " at " << width << " x " << height;
+                for (int other = 0; other < 4; ++other) {
+                    if (other == index) continue;
+                    const String stem = formatText("Tag_{0}/Stem", other);
+                    const Rect line = *Sight::screenArea(*driver.find(stem));
+                    EXPECT_FALSE(line.overlaps(area))
+                        << stem << " crosses " << plate << " at " << width << " x " << height;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace vq::app::m210001018

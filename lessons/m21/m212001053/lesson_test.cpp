@@ -165,6 +165,27 @@ TEST_P(M212001053, BothChaptersInBothOrdersThenResetAndLeave) {
     EXPECT_FALSE(Package::find("m212001053"));
 }
 
+/// The highest that a corner of the node's rectangle stands above the camera's horizon, in degrees.
+float highestPitch(Driver& driver, const char* name) {
+    const Vec3 eye = driver.get<Camera>()->node().position();
+    float highest = -90;
+    for (const Vec3 corner : driver.find(name)->get<UiRect>()->worldCorners()) {
+        const Vec3 to = corner - eye;
+        highest = std::max(highest, std::atan2(to.y, std::hypot(to.x, to.z)) * 180 / pi);
+    }
+    return highest;
+}
+
+/// The intro and the end card at the hill stand below the sky's caption, which the picture of the hill bears on a tag
+/// some 7° high, 22° above the north, so that the caption reads whole above them.
+TEST_P(M212001053, TheHillsCardsLeaveTheSkysCaptionWhole) {
+    driver.launch("m212001053");
+    chooseMode();
+    driver.waitFor([&] { return driver.isVisible("StartPopup"); }, "the intro", 10);
+    EXPECT_LT(highestPitch(driver, "StartPopup"), 18);
+    EXPECT_LT(highestPitch(driver, "EndPopup"), 18);
+}
+
 /// Launches the lesson on the handheld screen and goes to the chapter choice.
 void toChapterChoice(Driver& driver) {
     driver.launch("m212001053");

@@ -2,6 +2,7 @@
 
 #include "lessons/m22/m220001019/electroscope.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::m220001019 {
 
@@ -34,6 +35,20 @@ void start(Driver& driver) {
 }
 
 }  // namespace
+
+/// The captions over the two groups of buttons read clearly against the camera's picture, from 4:3 to 21:9.
+TEST(M220001019, TheButtonGroupsCaptionsReadClearly) {
+    for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2520, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        start(driver);
+        for (const char* caption : {"ScopeLabel", "StickLabel"}) {
+            EXPECT_TRUE(driver.isVisible(caption)) << caption;
+            EXPECT_GE(letterContrast(*driver.get<Text>(caption)), 4.5f)
+                << caption << " at " << width << " x " << height;
+        }
+    }
+}
 
 TEST(M220001019, AStickBroughtNearAndTouchingMovesTheLeavesByTheCharges) {
     Driver driver;

@@ -2,6 +2,7 @@
 
 #include "lessons/m22/m220001028/electron_gun.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::m220001028 {
 namespace {
@@ -146,6 +147,28 @@ TEST(M220001028, TheGuideAndTheDriftTakeValuesOutsideTheirRange) {
     EXPECT_GT(away, 0.001f);
     EXPECT_LT(away, 0.25f);  // about its place, never off
 }
+
+/// A screen from a 4:3 tablet's to 21:9, whose halves are the viewer's eyes.
+class M220001028Viewer : public testing::TestWithParam<std::pair<int, int>> {};
+
+/// In the viewer the line between the eyes runs the whole height of the screen, over the floor near the eyes too.
+TEST_P(M220001028Viewer, TheLineBetweenTheEyesRunsTheScreensWholeHeight) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    driver.launch("m220001028");
+    driver.tap("🥽 VR 기기로 보기");
+    driver.wait(1);
+    ASSERT_TRUE(driver.isVisible("DividerLine"));
+    EXPECT_EQ(rowsWithoutADarkPixel(width / 2 - 2, width / 2 + 1), 0) << "rows without the line";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, M220001028Viewer,
+                         testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(2000, 1200),
+                                         std::pair(2520, 1080)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 }  // namespace
 }  // namespace vq::app::m220001028

@@ -493,4 +493,46 @@ TEST(M220002015, TheTeacherStandsClearOfTheCloseButtonAndItsNameTag) {
     EXPECT_EQ(teacherCovered(driver, "V_Btn_Exit", "V_NameTag_0"), "");
 }
 
+/// Where these are not seen whole in both eyes, one a line.
+std::string cutByAnEye(Driver& driver, const std::vector<const char*>& names) {
+    Sight::lookAgain();
+    std::string cut;
+    for (const DrawnShape& shape : DrawnRecord::shapes()) {
+        if (!shape.owner) continue;
+        for (const char* name : names) {
+            const Ref<Node> node = driver.find(name);
+            if (!node || !shape.owner->node().isInside(node)) continue;
+            if (shape.whole.x < shape.picture.x - 0.5f || shape.whole.max().x > shape.picture.max().x + 0.5f ||
+                shape.whole.y < shape.picture.y - 0.5f || shape.whole.max().y > shape.picture.max().y + 0.5f)
+                cut += formatText("{0} past the {1} eye's edge\n", name, shape.eye == Eye::Right ? "right" : "left");
+        }
+    }
+    return cut;
+}
+
+/// A screen from a 4:3 tablet's to 21:9, whose halves are the viewer's eyes.
+class M220002015Viewer : public testing::TestWithParam<std::pair<int, int>> {};
+
+/// In the viewer the first question, its choices, the teacher's name and the way out lie whole in each eye of the
+/// resting head.
+TEST_P(M220002015Viewer, TheFirstQuestionAndTheWayOutAreInSightOfTheRestingHead) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    driver.launch("m220002015");
+    driver.tap("Btn_Viewer");
+    driver.wait(1);
+    ASSERT_TRUE(Stereo::isActive());
+    ASSERT_TRUE(driver.isVisible("V_Btn_Exit") && driver.isVisible("V_NameTag_0"));
+    EXPECT_EQ(cutByAnEye(driver, {"V_Text_4", "V_Text_5", "V_Choice_0", "V_Choice_1", "V_NameTag_0", "V_Btn_Exit"}),
+              "");
+    driver.holdStill(6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, M220002015Viewer,
+                         testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(2000, 1200),
+                                         std::pair(2400, 1080), std::pair(2732, 2048)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
 }  // namespace vq::app::m220002015

@@ -3,6 +3,8 @@
 #include "lessons/m22/m220002051/climate.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/launcher.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::m220002051 {
 
@@ -168,6 +170,43 @@ TEST(M220002051, InTheViewerHomeDuringTheLastPopupsSecondLeavesNoClosingLineBehi
 }
 
 // By touch: the right objects of a room, then home within the second before the closing line is due.
+/// A screen from a 4:3 tablet's to 21:9, whose halves are the viewer's eyes.
+class M220002051Viewer : public testing::TestWithParam<std::pair<int, int>> {};
+
+/// In the viewer the line between the eyes runs the whole height of the screen, over the floor near the eyes too.
+TEST_P(M220002051Viewer, TheLineBetweenTheEyesRunsTheScreensWholeHeight) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    driver.launch("m220002051");
+    driver.until("Btn_Viewer");
+    choose(driver, "Btn_Viewer");
+    driver.wait(1.2f);
+    ASSERT_TRUE(driver.isVisible("DividerLine"));
+    EXPECT_EQ(rowsWithoutADarkPixel(width / 2 - 2, width / 2 + 1), 0) << "rows without the line";
+}
+
+/// In the viewer the title's board lies whole in each eye of the resting head.
+TEST_P(M220002051Viewer, TheTitleLiesWholeInEachEye) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    driver.launch("m220002051");
+    driver.until("Btn_Viewer");
+    driver.tap("Btn_Viewer");
+    driver.wait(1.2f);
+    ASSERT_TRUE(driver.isVisible("TitlePanel"));
+    EXPECT_EQ(outsideEachEye(*driver.find("TitlePanel")), List<String>{});
+    choose(driver, "Btn_Start");
+    EXPECT_EQ(manager(driver)->SceneState, State::Intro);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, M220002051Viewer,
+                         testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(2000, 1200),
+                                         std::pair(2520, 1080)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
 TEST(M220002051, ByTouchARoomAndHomeBeforeItsClosingLineLeaveNothingPending) {
     Driver driver;
     driver.launch("m220002051");

@@ -327,6 +327,29 @@ TEST_P(M221001058, TheGroundsArrivalNoticeStaysInSightAsThePupilLooksUp) {
     }
 }
 
+/// The opening notice's sun stands clear of its title and words, on the screen and in each eye in the viewer.
+TEST_P(M221001058, TheOpeningNoticesSunLeavesItsWordsWhole) {
+    Log::record();
+    driver.launch("m221001058");
+    driver.until("시작하기");
+    driver.tap("시작하기");
+    driver.tap(viewer ? "🥽 VR 기기로 보기" : "📱 화면으로 보기");
+    driver.untilScene("m221001058_Play", 30);
+    driver.waitFor([&] { return !viewer || Stereo::isActive(); }, "the split view", 20);
+    driver.until("AlertText", 20);
+    Sight::lookAgain();
+    const std::vector<DrawnShape> sun = DrawnRecord::of(*driver.get<Image>("AlertPicture"));
+    ASSERT_EQ(sun.size(), viewer ? 2u : 1u);
+    for (const char* words : {"AlertTitle", "AlertText"}) {
+        for (const DrawnShape& text : DrawnRecord::of(*driver.get<Text>(words))) {
+            for (const DrawnShape& picture : sun) {
+                EXPECT_FALSE(picture.eye == text.eye && picture.area.overlaps(text.area))
+                    << "the sun lies on " << words;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, M221001058, testing::Bool(),
                          [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
 

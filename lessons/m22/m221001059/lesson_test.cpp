@@ -2,6 +2,7 @@
 
 #include "frameworks/manager_kit/walk_test.h"
 #include "lessons/m22/m221001059/scenes.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m221001059 {
 namespace {
@@ -284,6 +285,18 @@ TEST(M221001059Parts, TheSunWithoutTheOpeningNarrationBeginsWithItsIntroduction)
     driver.gaze("Btn_Close");
     driver.until("Loc_Flare", 10);
     EXPECT_FALSE(driver.find("StartPopup")->activeInHierarchy());
+}
+
+/// The bar that names the cinema's video lies along the top of the picture, clear of the caption at the picture's foot
+/// and of the time in its corner.
+TEST(M221001059Parts, TheVideosNameBarLeavesItsCaptionAndTimeClear) {
+    Driver driver;
+    launchOnScreen(driver);
+    driver.until("Rules", 120);
+    const Rect picture = *Sight::screenArea(*driver.find("Screen"));
+    const Rect bar = *Sight::screenArea(*driver.find("Rules"));
+    EXPECT_GE(bar.y, picture.y + 0.85f * picture.height) << "over the caption";
+    EXPECT_LE(bar.max().x, picture.x + 0.75f * picture.width + 1) << "over the time";
 }
 
 /// Without the cinema's video the phases still go on to the panels.

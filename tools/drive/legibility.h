@@ -1,0 +1,54 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/render/display.h"
+#include "engine/render/drawn_record.h"
+#include "engine/ui/text.h"
+#include "tools/drive/sight.h"
+
+namespace vq {
+
+/// Of a colour as it reaches the eye, 0 for black to 1 for white.
+inline float relativeLuminance(Color color) {
+    const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+}
+
+/// How far the text's letters stand out from the ground that most pixels of its rectangle show on the screen now, as
+/// a contrast ratio from 1 to 21; 0 where it is not drawn. 4.5 reads clearly at the sizes of a lesson's hints.
+inline float letterContrast(const Text& text) {
+    Sight::lookAgain();
+    const Bitmap shot = Display::screenshot();
+    std::vector<float> ground;
+    for (const DrawnShape& shape : DrawnRecord::of(text)) {
+        for (int y = int(shape.area.y); y < int(shape.area.max().y); ++y) {
+            for (int x = int(shape.area.x); x < int(shape.area.max().x); ++x)
+                ground.push_back(relativeLuminance(shot.pixel(x, y)));
+        }
+    }
+    if (ground.empty()) return 0;
+    std::nth_element(ground.begin(), ground.begin() + ground.size() / 2, ground.end());
+    const float under = ground[ground.size() / 2], letters = relativeLuminance(text.color);
+    return (std::max(under, letters) + 0.05f) / (std::min(under, letters) + 0.05f);
+}
+
+/// The rows of the screen's pixels in which no column from `left` to `right` shows a pixel close to black: where a
+/// dark line drawn down those columns does not show.
+inline int rowsWithoutADarkPixel(int left, int right) {
+    const Bitmap shot = Display::screenshot();
+    int rows = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        bool dark = false;
+        for (int x = left; x <= right && !dark; ++x) {
+            const Color pixel = shot.pixel(x, y);
+            dark = std::max({pixel.r, pixel.g, pixel.b}) < 0.05f;
+        }
+        rows += !dark;
+    }
+    return rows;
+}
+
+}  // namespace vq
