@@ -8,6 +8,7 @@
 #include "engine/render/drawn_record.h"
 #include "lessons/e15/e152001010/weathering.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e152001010 {
@@ -132,12 +133,6 @@ TEST_F(E152001010, TheCaseKeepsTheRainAndTheBirdsOff) {
     EXPECT_FALSE(on("Pigeon_0")) << "no birds at the case";
 }
 
-/// Of a colour as it reaches the eye, 0 for black to 1 for white.
-float luminance(Color color) {
-    const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
-    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
-}
-
 /// The card of a condition lies below the home button, from 4:3 to 21:9, and its word in yellow stands out from the
 /// card by at least 3 to 1, as the screen shows it.
 TEST(E152001010Screens, TheConditionsCardReadsClearOfTheHomeButton) {
@@ -163,13 +158,13 @@ TEST(E152001010Screens, TheConditionsCardReadsClearOfTheHomeButton) {
         const String& words = text->text();
         const auto tag = words.find("<color=");
         ASSERT_NE(tag, String::npos);
-        const float word = luminance(*Color::parse(words.substr(tag + 7, 7)));
+        const float word = relativeLuminance(*Color::parse(words.substr(tag + 7, 7)));
         const Bitmap shot = Display::screenshot();
         std::vector<float> ground;
         for (const DrawnShape& shape : DrawnRecord::of(*text)) {
             for (int y = int(shape.area.y); y < int(shape.area.max().y); ++y) {
                 for (int x = int(shape.area.x); x < int(shape.area.max().x); ++x)
-                    ground.push_back(luminance(shot.pixel(x, y)));
+                    ground.push_back(relativeLuminance(shot.pixel(x, y)));
             }
         }
         ASSERT_FALSE(ground.empty());

@@ -7,6 +7,7 @@
 #include "engine/render/display.h"
 #include "engine/render/drawn_record.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e161001049 {
@@ -163,12 +164,6 @@ TEST_P(E161001049Screens, TheOnionsDetailStandsClearOfItsButton) {
     EXPECT_FALSE(button.overlaps(area("OnionImage_2/Picture")));
 }
 
-/// Of a colour as it reaches the eye, 0 for black to 1 for white.
-float luminance(Color color) {
-    const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
-    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
-}
-
 /// With the marker before the camera, what the magnifications offer reads over the name printed on the marker: the
 /// letters stand out by 3 to 1 or more from nearly all that the screen shows under them.
 TEST_P(E161001049Screens, WhatTheMagnificationsOfferReadsOverTheMarker) {
@@ -182,7 +177,7 @@ TEST_P(E161001049Screens, WhatTheMagnificationsOfferReadsOverTheMarker) {
     Sight::lookAgain();
     const Ref<Text> text = driver.get<Text>("Select1000x");
     const Rect letters = DrawnRecord::of(*text).at(0).area;
-    const float ink = luminance(text->color);
+    const float ink = relativeLuminance(text->color);
     const Color was = text->color;
     text->color.a = 0;  // what lies under the letters
     const Bitmap ground = Display::screenshot();
@@ -190,7 +185,7 @@ TEST_P(E161001049Screens, WhatTheMagnificationsOfferReadsOverTheMarker) {
     int faint = 0, all = 0;
     for (int y = int(letters.y); y < int(letters.max().y); ++y) {
         for (int x = int(letters.x); x < int(letters.max().x); ++x) {
-            const float under = luminance(ground.pixel(x, y));
+            const float under = relativeLuminance(ground.pixel(x, y));
             faint += (std::max(under, ink) + 0.05f) / (std::min(under, ink) + 0.05f) < 3;
             ++all;
         }
