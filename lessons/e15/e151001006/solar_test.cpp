@@ -2,6 +2,7 @@
 
 #include "lessons/e15/e151001006/solar_flow.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e151001006 {
 namespace {
@@ -98,6 +99,26 @@ TEST_F(E151001006, TheStereoViewerLeadsToTheSameLessonAndItsExit) {
     dwell("Btn_Leave");
     driver.untilScene("Main");
     EXPECT_FALSE(Stereo::isActive());
+}
+
+/// At the first step, on screens from 4:3 to 21:9, the title board keeps clear of Mercury's name plate below it and of
+/// the narration's caption above it.
+TEST(E151001006OnEachScreen, TheTitleBoardKeepsClearOfTheNamePlatesAndTheCaption) {
+    for (const auto& [width, height] : {std::pair(2732, 2048), std::pair(1280, 720), std::pair(2520, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e151001006");
+        driver.until("Btn_Screen");
+        driver.tap("3D로 보기");
+        driver.until("NarrationText1");
+        driver.wait(1);
+        const Rect board = *Sight::screenArea(*driver.find("SolarPack_01/Board"));
+        const Rect apart(board.x - 4, board.y - 4, board.width + 8, board.height + 8);
+        for (const char* other : {"C1_Mercury/Label/Plate", "Narration1"}) {
+            const Rect both = apart.intersection(*Sight::screenArea(*driver.find(other)));
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0) << other << " at " << width << " x " << height;
+        }
+    }
 }
 
 }  // namespace

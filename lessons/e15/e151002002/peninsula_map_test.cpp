@@ -2,6 +2,7 @@
 
 #include "common/vr/menu_lesson_test.h"
 #include "lessons/e15/e151002002/peninsula_map.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e151002002 {
 namespace {
@@ -133,6 +134,33 @@ TEST_F(E151002002, TheGazeMovedStraightOntoAnotherItemStillFiresIt) {
     EXPECT_EQ(data().Depth, 22);
     EXPECT_TRUE(driver.isVisible("Item_HANGANG"));
 }
+
+/// On screens from 4:3 to 21:9 and in the viewer, a region's page on the map ends above the previous, home and exit
+/// buttons below the view, where the buttons lay over the map's bottom.
+class E151002002OnEachScreen : public VrMenuLessonTest,
+                               public testing::WithParamInterface<std::tuple<int, int, const char*>> {};
+
+TEST_P(E151002002OnEachScreen, TheMapEndsAboveTheButtonsBelowIt) {
+    const auto [width, height, mode] = GetParam();
+    const ScreenSize screen(width, height);
+    enter("e151002002", mode);
+    ASSERT_EQ(Screen::size(), Vec2(float(width), float(height)));
+    driver.until("Item_MOUNTAINOUS");
+    dwellOn("Item_MOUNTAINOUS");
+    driver.waitFor([&] { return driver.isVisible("Item_JILISAN"); }, "the mountains' page", 10);
+    driver.holdStill(Driver::stillSeconds);
+    const Rect map = *Sight::screenArea(*driver.find("Board"));
+    ASSERT_TRUE(driver.isVisible("HomeBtn"));
+    for (const char* button : {"BackToMap/PreviousMenu", "HomeBtn", "ExitBtn"}) {
+        if (!driver.isVisible(button)) continue;  // in the viewer the eyes rest on the left, past the exit
+        const Rect both = map.intersection(*Sight::screenArea(*driver.find(button)));
+        EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "the map lies over " << button;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, E151002002OnEachScreen,
+                         testing::Values(std::tuple(1024, 768, "3D로 보기"), std::tuple(2000, 1200, "3D로 보기"),
+                                         std::tuple(2520, 1080, "3D로 보기"), std::tuple(2000, 1200, "VR로 보기")));
 
 }  // namespace
 }  // namespace vq::app::e151002002

@@ -191,9 +191,32 @@ TEST_P(E151002073OnEachScreen, TheDialoguesBoardHoldsItsLinesBelowTheMenu) {
     }
 }
 
+/// The Dokdo menu, reached by a touch on the main menu's door with the device held straight ahead, ends short of the
+/// side buttons on the right of the screen, where the quit button lay on the card's door at 4:3.
+TEST_P(E151002073OnEachScreen, TheDokdoMenuEndsShortOfTheSideButtons) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    launch(driver, false);
+    driver.waitFor([&] { return driver.find("ButtonSelectDokdo")->activeInHierarchy(); }, "the main menu's doors", 10);
+    driver.wait(8);
+    driver.tap("ButtonSelectDokdo");
+    driver.waitFor([&] { return shows(driver, "PanelSelectDokdo"); }, "the Dokdo menu", 30);
+    driver.wait(3);
+    ASSERT_TRUE(driver.isVisible("ButtonSelectDokdoLicense"));
+    for (const char* side : {"ButtonMute", "ButtonCapture", "ButtonQuit"}) {
+        const Rect button = *Sight::screenArea(*driver.find(side));
+        for (const char* menu : {"PanelSelectDokdo/Board", "ButtonSelectDokdoView", "ButtonSelectDokdoLicense"}) {
+            const Rect both = button.intersection(*Sight::screenArea(*driver.find(menu)));
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0) << side << " lies over " << menu;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, E151002073OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
-                                         std::pair(2560, 1080)));
+                                         std::pair(2560, 1080), std::pair(2732, 2048)));
 
 }  // namespace
 }  // namespace vq::app::e151002073

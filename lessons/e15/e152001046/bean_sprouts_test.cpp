@@ -160,4 +160,25 @@ TEST(E152001046OnEachScreen, ThePhotosSizeButtonCoversNothingOfThePicture) {
     }
 }
 
+/// Looking at one jar, its label and the day's title above it lie apart, on screens from 4:3 to 21:9.
+TEST(E152001046OnEachScreen, AJarsLabelLiesClearOfTheDaysTitle) {
+    for (const auto& [width, height] : {std::pair(2732, 2048), std::pair(1280, 720), std::pair(2520, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e152001046");
+        driver.until("Btn_Markerless(Clone)");
+        driver.marker("BeanSprouts");
+        driver.until("Btn_Phase_3");
+        driver.tap("Btn_Phase_3");
+        driver.until("Day_2");
+        driver.tap("Btn_Water");
+        driver.until("Sprout_2_2");
+        driver.wait(1);
+        ASSERT_TRUE(driver.isVisible("Sprout_2_2/Label")) << width << " x " << height;
+        const Rect both = Sight::screenArea(*driver.find("Sprout_2_2/Label"))
+                              ->intersection(*Sight::screenArea(*driver.find("DayTitle_2")));
+        EXPECT_TRUE(both.width <= 0 || both.height <= 0) << width << " x " << height;
+    }
+}
+
 }  // namespace vq
