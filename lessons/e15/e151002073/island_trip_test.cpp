@@ -170,14 +170,18 @@ INSTANTIATE_TEST_SUITE_P(Modes, E151002073, testing::Values(false, true),
 
 /// From 4:3 to 21:9 the first line's board holds its title and its two lines, and keeps below the doors of the menu,
 /// where it ran past its own foot and over the doors' lower edge.
-class E151002073OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
+class E151002073OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {
+protected:
+    void SetUp() override {
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        launch(driver, false);
+    }
+
+    const ScreenSize screen{GetParam().first, GetParam().second};
+    Driver driver;
+};
 
 TEST_P(E151002073OnEachScreen, TheDialoguesBoardHoldsItsLinesBelowTheMenu) {
-    const auto [width, height] = GetParam();
-    const ScreenSize screen(width, height);
-    Driver driver;
-    driver.checksScreen = Driver::ScreenChecks::Always;
-    launch(driver, false);
     driver.wait(1);
     ASSERT_TRUE(driver.isVisible("PanelDialogue/Board/Text"));
     const Rect board = *Sight::screenArea(*driver.find("PanelDialogue/Board"));
@@ -194,11 +198,6 @@ TEST_P(E151002073OnEachScreen, TheDialoguesBoardHoldsItsLinesBelowTheMenu) {
 /// The Dokdo menu, reached by a touch on the main menu's door with the device held straight ahead, ends short of the
 /// side buttons on the right of the screen, where the quit button lay on the card's door at 4:3.
 TEST_P(E151002073OnEachScreen, TheDokdoMenuEndsShortOfTheSideButtons) {
-    const auto [width, height] = GetParam();
-    const ScreenSize screen(width, height);
-    Driver driver;
-    driver.checksScreen = Driver::ScreenChecks::Always;
-    launch(driver, false);
     driver.waitFor([&] { return driver.find("ButtonSelectDokdo")->activeInHierarchy(); }, "the main menu's doors", 10);
     driver.wait(8);
     driver.tap("ButtonSelectDokdo");
