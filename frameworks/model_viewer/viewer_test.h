@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 /// The paths that every viewer lesson offers.
 namespace vq::app::model_viewer {
@@ -84,6 +85,27 @@ inline void viewEveryModel(Driver& driver, const String& code, const List<String
     driver.tap("마커 없이 보기");
     driver.wait(3);
     EXPECT_TRUE(driver.isVisible(shownModel()) && driver.isVisible("restartButton"));
+}
+
+/// Over each of the lesson's models without its marker, "더 알아보기" stands clear of the title badge, from 4:3 to
+/// 21:9.
+inline void moreClearsTheTitle(const String& code, int items) {
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1366, 768), std::pair(2000, 1200), std::pair(2520, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch(code);
+        driver.tap("Choice_1");
+        driver.tap("마커 없이 보기");
+        for (int item = 1; item <= items; ++item) {
+            driver.wait(3);
+            const String title = formatText("Name_{0}/Title", item);
+            ASSERT_TRUE(driver.isVisible("More") && driver.isVisible(title));
+            EXPECT_FALSE(Sight::screenArea(*driver.find("More"))->overlaps(*Sight::screenArea(*driver.find(title))))
+                << driver.text(title) << " at " << width << " x " << height;
+            driver.tap("다음");
+        }
+    }
 }
 
 }  // namespace vq::app::model_viewer

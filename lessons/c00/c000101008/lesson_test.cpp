@@ -13,4 +13,6 @@ TEST(C000101008, ShowsTheEightPlanets) {
     leave(driver);
 }
 
+TEST(C000101008, ItsMoreButtonClearsTheTitle) { moreClearsTheTitle("c000101008", 8); }
+
 }  // namespace vq::app::c000101008

@@ -13,4 +13,6 @@ TEST(C000101009, ShowsTheFourHouses) {
     leave(driver);
 }
 
+TEST(C000101009, ItsMoreButtonClearsTheTitle) { moreClearsTheTitle("c000101009", 4); }
+
 }  // namespace vq::app::c000101009

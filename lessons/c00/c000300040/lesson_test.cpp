@@ -2,9 +2,12 @@
 
 #include <set>
 
+#include "engine/render/drawn_record.h"
+#include "engine/ui/graphic.h"
 #include "frameworks/scenario/pupil_test.h"
 #include "lessons/c00/c000300040/blockchain.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c000300040 {
 
@@ -98,6 +101,53 @@ TEST_P(BlockchainPupil, PlaysFromTheTitleToTheEndAndLeaves) {
 
 // A time-out before block B starts the game by itself under the same limit; block B then counts once among the picks;
 // a time-out in the picks links the chain with no points, and a pick that lands after it neither scores nor links.
+/// Where the node's graphics lie on the screen, in each eye on its own while the view is split.
+std::map<Eye, Rect> areaInEachEye(const Node& node) {
+    std::map<Eye, Rect> areas;
+    for (const Ref<Graphic>& graphic : node.getAllInChildren<Graphic>()) {
+        for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+            if (shape.alpha <= 0.05f) continue;
+            const auto [at, fresh] = areas.try_emplace(shape.eye, shape.area);
+            if (fresh) continue;
+            Rect& union_ = at->second;
+            const float left = std::min(union_.x, shape.area.x), bottom = std::min(union_.y, shape.area.y);
+            union_ = {left, bottom, std::max(union_.max().x, shape.area.max().x) - left,
+                      std::max(union_.max().y, shape.area.max().y) - bottom};
+        }
+    }
+    return areas;
+}
+
+/// The first board's heading stands clear of the mission panel and its score and of the board's first entry, in the
+/// viewer as each eye sees it and on the screen, from 4:3 to 21:9.
+TEST_P(BlockchainPupil, TheFirstBoardsHeadingStandsClear) {
+    begin("c000300040", "DM01", 2);
+    untilChapter("DM01_2_1");
+    driver.until("BlockChain_info/Heading", 60);
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1366, 768), std::pair(2000, 1200), std::pair(2560, 1080)}) {
+        const ScreenSize screen(width, height);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        const std::map<Eye, Rect> heading = areaInEachEye(*driver.find("BlockChain_info/Heading"));
+        ASSERT_EQ(heading.size(), vr() ? 2 : 1);
+        for (const char* name : {"MissionInfo", "Info_1/Closed"}) {
+            const std::map<Eye, Rect> other = areaInEachEye(*driver.find(name));
+            for (const auto& [eye, area] : heading) {
+                ASSERT_TRUE(other.contains(eye)) << name;
+                EXPECT_FALSE(area.overlaps(other.at(eye))) << name << " at " << width << " x " << height;
+            }
+        }
+    }
+    // Opened, the first entry stays clear of the heading above it.
+    press("Info_1/Closed/Btn_Open", true, 60);
+    driver.until("Info_1/Open");
+    Sight::lookAgain();
+    const std::map<Eye, Rect> open = areaInEachEye(*driver.find("Info_1/Open"));
+    for (const auto& [eye, area] : areaInEachEye(*driver.find("BlockChain_info/Heading")))
+        EXPECT_FALSE(area.overlaps(open.at(eye)));
+}
+
 TEST(BlockchainHeap, TimeOutsStartAndEndTheGameOnce) {
     Driver driver;
     String blocks;

@@ -288,6 +288,31 @@ TEST(BuildingSummary, TheWayBackStandsClearOfEachPanel) {
     }
 }
 
+/// The settings window's close button lies inside its corner, well apart from the dimmed buttons of the index behind
+/// it, from 4:3 to 21:9.
+TEST(BuildingSettings, TheCloseButtonLiesInsideTheWindowApartFromTheButtonsBehind) {
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1366, 768), std::pair(2000, 1200), std::pair(2520, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("c000300109");
+        driver.untilScene(indexScene);
+        driver.tap("Btn_Setting");
+        driver.until("Btn_CloseSetting");
+        const Rect close = *Sight::screenArea(*driver.find("Btn_CloseSetting"));
+        const Rect window = *Sight::screenArea(*driver.find("Settings/Window_Setting/Window"));
+        EXPECT_TRUE(window.contains(close.min()) && window.contains(close.max()))
+            << "outside the window at " << width << " x " << height;
+        for (const char* behind : {"Btn_Setting", "Btn_Exit"}) {
+            const Rect other = *Sight::screenArea(*driver.find(behind));
+            EXPECT_GE((other.center() - close.center()).length(), 2 * close.width)
+                << "beside " << behind << " at " << width << " x " << height;
+        }
+        driver.tap("Btn_CloseSetting");
+        driver.untilHidden("Btn_CloseSetting");
+    }
+}
+
 TEST_F(BuildingPupil, VideoPausesOnATapAndReturnsToTheIndex) {
     index();
     driver.tap("Btn_Think");

@@ -8,6 +8,7 @@
 #include "frameworks/safety_kit/rig.h"
 #include "lessons/c00/c000300112/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c000300112 {
 
@@ -112,6 +113,23 @@ TEST_F(BusEscape, EdgeStrikeBreaksThePaneAndThePupilReachesTheShoulder) {
     driver.tap("Btn_Quit");
     driver.untilScene("Main", 20);
     EXPECT_FALSE(findNode("SceneManager"));
+}
+
+/// Before the window, the clock at the top of the screen leaves the labels of the pane's middle and edge clear, from
+/// 4:3 to 21:9.
+TEST_F(BusEscape, TheClockLeavesTheWindowsLabelsClear) {
+    toTheWindow();
+    driver.until("Window_Center_Point", 3);
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 720), std::pair(2340, 1080), std::pair(2520, 1080)}) {
+        const ScreenSize screen(width, height);
+        driver.wait(0.2f);
+        const Rect clock = *Sight::screenArea(*driver.find("Timer"));
+        for (const char* label : {"Window_Center_Point", "Window_Edge_Point"}) {
+            EXPECT_FALSE(clock.overlaps(*Sight::screenArea(*driver.find(label))))
+                << label << " at " << width << " x " << height;
+        }
+    }
 }
 
 TEST_F(BusEscape, FiveStrikesOnTheMiddleFailThenRestartAndContinue) {

@@ -1,4 +1,5 @@
 #include "frameworks/virtual_lab/labs/molecule_lab_test.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::c221001003 {
 
@@ -17,6 +18,42 @@ TEST_P(MoleculeLab22, RetryAndReplayLoadTheFirstScene) {
     use("Btn_Retry");
     driver.waitFor([] { return Scenes::activeName() != "c221001003"; }, "the first scene", 5);
     EXPECT_FALSE(Stereo::isActive());
+}
+
+/// The boiling beaker's steam rises clear of the words of the panel about steam beside it, from 4:3 to 21:9: the
+/// letters of their first quarter show as dark as the rest.
+TEST_P(MoleculeLab22, TheSteamLeavesTheWordsOfItsPanelClear) {
+    const auto darkest = [](std::vector<float> pixels) {
+        std::nth_element(pixels.begin(), pixels.begin() + pixels.size() / 50, pixels.end());
+        return pixels[pixels.size() / 50];
+    };
+    for (const auto [width, height] : {std::pair(1024, 768), std::pair(2000, 1200), std::pair(2520, 1080)}) {
+        const ScreenSize screen(width, height);
+        begin("c221001003");
+        use("Btn_Go");
+        use("Btn_Ice");
+        use("Btn_Melt");
+        use("Btn_Boil", 30);
+        const Text& words = *driver.get<Text>("수증기가 되면");
+        for (int look = 1; look <= 8; ++look) {
+            driver.wait(0.5f);
+            Sight::lookAgain();
+            const Bitmap shot = Display::screenshot();
+            std::vector<float> first, all;
+            for (const DrawnShape& shape : DrawnRecord::of(words)) {
+                for (int y = int(shape.area.y); y < int(shape.area.max().y); ++y) {
+                    for (int x = int(shape.area.x); x < int(shape.area.max().x); ++x) {
+                        const float pixel = relativeLuminance(shot.pixel(x, y));
+                        all.push_back(pixel);
+                        if (x < shape.area.x + shape.area.width / 4) first.push_back(pixel);
+                    }
+                }
+            }
+            ASSERT_FALSE(first.empty());
+            EXPECT_LT(darkest(first), darkest(all) + 0.05f)
+                << "letters faded at " << look * 0.5f << " s at " << width << " x " << height;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, MoleculeLab22, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
