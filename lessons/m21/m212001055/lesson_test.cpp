@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "frameworks/manager_kit/walk_test.h"
 #include "lessons/m21/m212001055/heat.h"
 #include "tools/drive/driver.h"
@@ -199,6 +200,46 @@ TEST_P(M212001055, TheSixExperimentsInTurnThenTheQuiz) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, M212001055, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& mode) { return mode.param ? "Viewer" : "Handheld"; });
+
+/// A screen from a 4:3 tablet's to 21:9, whose halves are the viewer's eyes.
+class M212001055Viewer : public testing::TestWithParam<std::pair<int, int>> {};
+
+/// In the viewer the start control, as the resting head sees it, lies clear of the things on the table and their
+/// names.
+TEST_P(M212001055Viewer, TheStartButtonLiesClearOfTheThingsOnTheTable) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    driver.launch("m212001055");
+    driver.until("시작하기", 30);
+    driver.tap("시작하기");
+    driver.tap("🥽 VR 기기로 보기");
+    driver.untilScene(mainScene, 30);
+    driver.waitFor([&] { return driver.isVisible("StartButton"); }, "the start", 10);
+    driver.holdStill(Driver::stillSeconds);
+    DrawnRecord::survey();
+    const Ref<Node> start = driver.find("StartButton");
+    List<String> covered;
+    for (const DrawnShape& button : DrawnRecord::shapes()) {
+        if (!button.owner || !button.owner->node().isInside(start)) continue;
+        for (const DrawnShape& shape : DrawnRecord::shapes()) {
+            if (!shape.owner || shape.eye != button.eye) continue;
+            for (const String thing : {"Pan", "Spatula", "Butter", "Candle"}) {
+                const String seen = thing + " in eye " + toText(int(shape.eye));
+                if (shape.owner->node().isInside(driver.find(thing)) && shape.area.overlaps(button.area) &&
+                    !covered.contains(seen))
+                    covered.add(seen);
+            }
+        }
+    }
+    EXPECT_EQ(covered, List<String>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, M212001055Viewer,
+                         testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(1366, 768),
+                                         std::pair(2560, 1080)),
+                         [](const testing::TestParamInfo<std::pair<int, int>>& info) {
+                             return formatText("{0}x{1}", info.param.first, info.param.second);
+                         });
 
 /// A house of six experiment objects with the list's six boxes, the clear popup and the comparison canvases.
 class HeatHouse : public testing::Test {

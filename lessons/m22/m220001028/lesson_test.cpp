@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
+
 #include "lessons/m22/m220001028/electron_gun.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -147,6 +149,66 @@ TEST(M220001028, TheGuideAndTheDriftTakeValuesOutsideTheirRange) {
     EXPECT_GT(away, 0.001f);
     EXPECT_LT(away, 0.25f);  // about its place, never off
 }
+
+/// Where the gun or the bar of loaded electrons lies over an electron, its number or a hint, as the screen or an eye
+/// shows them, one a line.
+std::string hiddenByTheGun(Driver& driver) {
+    DrawnRecord::survey();
+    const List<Ref<Node>> covers = {driver.find("GunModel"), driver.find("HUD/Back")};
+    List<Ref<Node>> things = {driver.find("Tuto_0"), driver.find("Tuto_1")};
+    for (int i = 0; i < 6; ++i) things.add(driver.find(formatText("Electron_{0}", i)));
+    std::string hidden;
+    for (const DrawnShape& cover : DrawnRecord::shapes()) {
+        if (!cover.owner) continue;
+        for (const Ref<Node>& by : covers) {
+            if (!cover.owner->node().isInside(by)) continue;
+            for (const DrawnShape& shape : DrawnRecord::shapes()) {
+                if (!shape.owner || shape.eye != cover.eye || shape.nearest <= cover.nearest) continue;
+                for (const Ref<Node>& thing : things) {
+                    if (shape.owner->node().isInside(thing) && shape.area.overlaps(cover.area))
+                        hidden += formatText("{0} over {1} ({2}) in eye {3}\n", by->name(), thing->name(),
+                                             shape.owner->node().name(), int(shape.eye));
+                }
+            }
+        }
+    }
+    return hidden;
+}
+
+/// A screen from a 4:3 tablet's to 21:9, on its own or halved for the viewer's eyes.
+class M220001028Sight : public testing::TestWithParam<std::tuple<bool, std::pair<int, int>>> {};
+
+/// The gun and the bar of loaded electrons stand clear of the electrons and their numbers before the resting head, and
+/// of the hints as the head turns to an electron and back.
+TEST_P(M220001028Sight, TheGunAndItsBarLeaveTheElectronsAndHintsInSight) {
+    const auto [inViewer, size] = GetParam();
+    const ScreenSize screen(size.first, size.second);
+    Driver driver;
+    driver.launch("m220001028");
+    driver.tap(inViewer ? "Btn_Viewer" : "Btn_Screen");
+    driver.until("Aim", 25);
+    driver.wait(1.5f);
+    ASSERT_TRUE(driver.isVisible("HUD/Back"));
+    EXPECT_EQ(hiddenByTheGun(driver), "");
+    for (const char* electron : {"Electron_3", "Electron_1"}) {
+        driver.gaze(electron);
+        driver.wait(2.4f);
+        EXPECT_EQ(hiddenByTheGun(driver), "") << "at " << electron;
+        driver.turn(0, 0);
+        driver.wait(0.5f);
+        EXPECT_EQ(hiddenByTheGun(driver), "") << "back from " << electron;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, M220001028Sight,
+                         testing::Combine(testing::Values(false, true),
+                                          testing::Values(std::pair(1024, 768), std::pair(1366, 768),
+                                                          std::pair(2000, 1200), std::pair(2520, 1080))),
+                         [](const auto& info) {
+                             const auto size = std::get<1>(info.param);
+                             return std::string(std::get<0>(info.param) ? "Viewer" : "Screen") +
+                                    std::to_string(size.first) + "x" + std::to_string(size.second);
+                         });
 
 /// A screen from a 4:3 tablet's to 21:9, whose halves are the viewer's eyes.
 class M220001028Viewer : public testing::TestWithParam<std::pair<int, int>> {};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
+
 #include "lessons/m22/m220002051/climate.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/launcher.h"
@@ -186,7 +188,8 @@ TEST_P(M220002051Viewer, TheLineBetweenTheEyesRunsTheScreensWholeHeight) {
     EXPECT_EQ(rowsWithoutADarkPixel(width / 2 - 2, width / 2 + 1), 0) << "rows without the line";
 }
 
-/// In the viewer the title's board lies whole in each eye of the resting head.
+/// In the viewer the title's board lies whole in each eye of the resting head, with its start button and caption on
+/// it.
 TEST_P(M220002051Viewer, TheTitleLiesWholeInEachEye) {
     const ScreenSize screen(GetParam().first, GetParam().second);
     Driver driver;
@@ -196,13 +199,24 @@ TEST_P(M220002051Viewer, TheTitleLiesWholeInEachEye) {
     driver.wait(1.2f);
     ASSERT_TRUE(driver.isVisible("TitlePanel"));
     EXPECT_EQ(outsideEachEye(*driver.find("TitlePanel")), List<String>{});
+    DrawnRecord::survey();
+    int seen = 0;
+    for (const DrawnShape& caption : DrawnRecord::of(*driver.get<Image>("TitlePanel/Btn_Start/Caption"))) {
+        for (const DrawnShape& board : DrawnRecord::of(*driver.get<Image>("TitlePanel/Panel"))) {
+            if (board.eye != caption.eye) continue;
+            ++seen;
+            EXPECT_EQ(board.body().intersection(caption.area), caption.area)
+                << "the caption hangs over the board's edge in eye " << int(caption.eye);
+        }
+    }
+    EXPECT_EQ(seen, 2) << "one caption on one board in each eye";
     choose(driver, "Btn_Start");
     EXPECT_EQ(manager(driver)->SceneState, State::Intro);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, M220002051Viewer,
-                         testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(2000, 1200),
-                                         std::pair(2520, 1080)),
+                         testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(1366, 768),
+                                         std::pair(2000, 1200), std::pair(2520, 1080)),
                          [](const auto& info) {
                              return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });

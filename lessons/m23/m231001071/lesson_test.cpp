@@ -68,12 +68,12 @@ void check(Driver& driver, const String& panel, ContentStates next) {
     EXPECT_EQ(state(), next) << panel;
 }
 
-/// Where the card of a panel before the pupil meets a part of the head-up panel, on the screen or
-/// in an eye.
-List<String> overHud(Driver& driver, const String& panel) {
+/// Where the card of a panel before the pupil, or its check button, meets a part of the head-up panel,
+/// on the screen or in an eye.
+List<String> overHud(Driver& driver, const String& panel, const List<String>& parts = {"Img_BG"}) {
     DrawnRecord::survey();
     List<String> meets;
-    for (const String own : {"Img_BG"}) {
+    for (const String& own : parts) {
         for (const String part : {"Slider_AltitudeMeter/Background", "Slider_Atmospheric/Background", "Event_Check",
                                   "Img_Altitude", "Img_Temperature"}) {
             for (const DrawnShape& mine : DrawnRecord::of(*driver.get<Image>(panel + "/" + own))) {
@@ -204,7 +204,7 @@ TEST_P(M231001071Screens, ThePanelsMetOnTheWayLieBetweenTheGauges) {
         driver.until(panel + "/Btn_OzoneCheck");
         driver.gaze(panel + "/Img_BG/Text");  // to read it
         driver.wait(0.5f);
-        EXPECT_EQ(overHud(driver, panel), List<String>{});
+        EXPECT_EQ(overHud(driver, panel, {"Img_BG", "Btn_OzoneCheck"}), List<String>{});
         if (inViewer)
             EXPECT_EQ(outsideEachEye(*driver.find(String(hudPath) + "/Slider_AltitudeMeter")), List<String>{});
         selectByGaze(driver, panel + "/Btn_OzoneCheck");
