@@ -423,6 +423,48 @@ bool buttonsMeet(const Seen& a, const Seen& b, const std::vector<Seen>& all) {
     return stayTogether(a, b) ? meetOnTheirCanvas(a, b) : meetAsSeen(a, b);
 }
 
+/// Whether a usable button drawn over a panel or a picture that neither holds it nor lies on it reaches over that one's
+/// edge: partly on it and partly beside it, as a corner button that a row of cards grew under, or a size button at a
+/// photo's corner that hides the photo's corner. Lying wholly on it, as a mark on a map or a play button on a film
+/// does, or only by its soft shadow, it is no fault. A see-through panel, a ring round a field, a badge smaller than
+/// the button, what is on its way in or out, what the pupil carries over it, and what an opaque panel or picture drawn
+/// between them hides are passed over. On a world canvas it is
+/// judged on the canvas, where a slant does not make boxes meet.
+bool reachesOverEdge(const Seen& button, const Seen& panel, const std::vector<Seen>& all) {
+    if (panel.kind != Kind::Panel || panel.shape.order > button.shape.order || panel.shape.alpha < opaque / 2 ||
+        !stayTogether(button, panel) || isBelow(*button.node, *panel.node) || isBelow(*panel.node, *button.node))
+        return false;
+    const Ref<Graphic> fill = panel.shape.owner.as<Graphic>();
+    if (!fill || fill->color.a < opaque / 2) return false;
+    Rect on = bodyOf(button), under = bodyOf(panel);
+    if (button.plane) {
+        const std::optional<Rect> onPlane = onCanvas(button), underPlane = onCanvas(panel, button.plane.pointer());
+        if (!onPlane || !underPlane) return false;
+        on = *onPlane, under = *underPlane;
+    }
+    if (areaOf(under) < areaOf(on)) return false;
+    const Rect both = on.intersection(under);
+    if (both.width <= ScreenCheck::slack || both.height <= ScreenCheck::slack) return false;
+    const float slack = ScreenCheck::slack;
+    const bool within = on.x >= under.x - slack && on.y >= under.y - slack &&
+                        on.x + on.width <= under.x + under.width + slack &&
+                        on.y + on.height <= under.y + under.height + slack;
+    if (within) return false;
+    if (isInMotion(*panel.node) || isFadingOut(*panel.node) || isCarriedOver(button, panel) ||
+        isOwnList(*button.node, *panel.node) || isOnPanelOver(button, panel, all))
+        return false;
+    // Hidden whole by an opaque panel or picture drawn between them, as a hint left on under a title screen's
+    // backdrop is, it shows no edge.
+    return std::ranges::none_of(all, [&](const Seen& over) {
+        if (over.kind != Kind::Panel || over.shape.order <= panel.shape.order ||
+            over.shape.order >= button.shape.order || over.shape.alpha < opaque || !sharesPicture(over, panel))
+            return false;
+        const Ref<Graphic> cover = over.shape.owner.as<Graphic>();
+        return cover && cover->color.a >= opaque &&
+               areaOf(over.shape.area.intersection(panel.shape.area)) >= areaOf(panel.shape.area) * 0.999f;
+    });
+}
+
 /// The shape of a rounded card without the margin that its quads keep round it for the smooth edge, where nothing of
 /// the card shows: two cards that touch do not lie on each other. `outline` is the card in its drawing's units.
 void trimSmoothing(DrawnShape& shape, Rect outline) {
@@ -1121,6 +1163,13 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
         halfHidden.emplace(fault, found);
     }
     lastHalfHidden() = std::move(halfHidden);
+    for (const Seen* button : buttons) {
+        if (isShutAway(*button, all) || isInMotion(*button->node) || isFadingOut(*button->node)) continue;
+        for (const Seen& panel : all) {
+            if (reachesOverEdge(*button, panel, all))
+                tell(formatText("the button {0} lies over the edge of {1}", button->node->path(), panel.node->path()));
+        }
+    }
     lastDrawn() = std::move(drawn);
     return found;
 }

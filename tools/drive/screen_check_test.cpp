@@ -425,6 +425,44 @@ TEST(ScreenCheck, TheOutlineRoundTheNextRowDoesNotPutAButtonHalfUnderItButTheRow
     EXPECT_THAT(faults(), HasSubstr("the button UI/Today lies half under UI/Row"));
 }
 
+// Drawn over a panel or a picture that does not hold it, a button that lies partly on it and partly beside it covers
+// its edge, as a back button that a row of clocks grew under or a size button at a photo's corner; a pin wholly on a
+// map, a window's own close button at its corner, a button onto which only a panel's shadow reaches, and one over a
+// panel that a backdrop drawn between them hides do not.
+TEST(ScreenCheck, AButtonOverTheEdgeOfAPanelOrAPictureDrawnBeforeItCoversIt) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Clock: {use: theme/panel, anchor: top, size: [330, 200], offset: [0, -24]}
+      - Map: {anchor: bottom, size: [600, 300], offset: [0, 40], Image: {color: "#79bde8", raycastTarget: false}}
+      - Window: {use: theme/panel, anchor: right, size: [300, 300], offset: [-24, 0], children: [{Close: {use: theme/close_corner}}]}
+      - Title: {use: theme/backdrop, active: false}
+      - Home: {use: theme/button, text: 메뉴로, anchor: top-left, size: [184, 72], offset: [24, -24]}
+      - Pin: {use: theme/icon_button, text: 📍, anchor: bottom, offset: [0, 190]}
+      - Zoom: {use: theme/button, text: 크게, anchor: bottom, size: [168, 72], offset: [200, 60]}
+)");
+    EXPECT_THAT(faults(), IsEmpty());
+    const auto move = [&](const char* name, Vec3 by) {
+        driver.find(name)->setLocalPosition(driver.find(name)->localPosition() + by);
+    };
+    move("Close", Vec3(40, 40, 0));
+    move("Clock", Vec3(-263, 0, 0));  // its shadow reaches over the back button
+    Sight::lookAgain();
+    ASSERT_TRUE(meet(area("Home"), area("Clock")));
+    EXPECT_THAT(faults(), IsEmpty());
+
+    move("Clock", Vec3(-23, 0, 0));
+    move("Zoom", Vec3(60, 0, 0));
+    EXPECT_THAT(faults(), AllOf(HasSubstr("the button UI/Home lies over the edge of UI/Clock"),
+                                HasSubstr("the button UI/Zoom lies over the edge of UI/Map"), Not(HasSubstr("Pin")),
+                                Not(HasSubstr("Close"))));
+    driver.find("Title")->show();
+    EXPECT_THAT(faults(), IsEmpty()) << "a title screen's backdrop hides the clock and the map whole";
+}
+
 TEST(ScreenCheck, TextsApartOnASlantedCanvasDoNotMeetThoughTheirBoxesOnTheScreenDo) {
     Driver driver;
     driver.scene(R"(
