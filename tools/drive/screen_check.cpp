@@ -423,20 +423,46 @@ bool buttonsMeet(const Seen& a, const Seen& b, const std::vector<Seen>& all) {
     return stayTogether(a, b) ? meetOnTheirCanvas(a, b) : meetAsSeen(a, b);
 }
 
+/// The shape of a rounded card without the margin that its quads keep round it for the smooth edge, where nothing of
+/// the card shows: two cards that touch do not lie on each other. `outline` is the card in its drawing's units.
+void trimSmoothing(DrawnShape& shape, Rect outline) {
+    const float margin = DrawList::smoothingMargin(outline.width, outline.height);
+    const Rect whole = shape.whole;
+    if (margin <= 0 || whole.width <= 0 || whole.height <= 0) return;
+    const Vec2 by(whole.width * margin / (outline.width + 2 * margin),
+                  whole.height * margin / (outline.height + 2 * margin));
+    shape.whole = Rect(whole.x + by.x, whole.y + by.y, whole.width - 2 * by.x, whole.height - 2 * by.y);
+    shape.area = shape.area.intersection(shape.whole);
+}
+
+/// A graphic's body, as `bodyOf`, without the margin that the quads of a rounded box without a shadow keep round it
+/// for the smooth edge, where nothing of it shows: a button set against a rounded picture's edge does not lie over it.
+Rect shownBodyOf(const Seen& seen) {
+    const Ref<Image> image = seen.shape.owner.as<Image>();
+    if (!image || (image->radius <= 0 && image->border <= 0) || bodyOf(seen) != seen.shape.area) return bodyOf(seen);
+    DrawnShape shape = seen.shape;
+    trimSmoothing(shape, image->uiRect().rect());
+    return shape.area;
+}
+
+/// Whether the graphic is only a decoration that carries nothing, as a title screen's bubbles: its node is tagged
+/// `Decoration` where it is made.
+bool isDecoration(const Seen& seen) { return seen.node->tag() == "Decoration"; }
+
 /// Whether a usable button drawn over a panel or a picture that neither holds it nor lies on it reaches over that one's
 /// edge: partly on it and partly beside it, as a corner button that a row of cards grew under, or a size button at a
 /// photo's corner that hides the photo's corner. Lying wholly on it, as a mark on a map or a play button on a film
-/// does, or only by its soft shadow, it is no fault. A see-through panel, a ring round a field, a badge smaller than
-/// the button, what is on its way in or out, what the pupil carries over it, and what an opaque panel or picture drawn
-/// between them hides are passed over. On a world canvas it is
-/// judged on the canvas, where a slant does not make boxes meet.
+/// does, or only by its soft shadow or a rounded box's smooth edge, it is no fault. A see-through panel, a decoration
+/// that carries nothing (a title screen's bubble), a ring round a field, a badge smaller than the button, what is on
+/// its way in or out, what the pupil carries over it, and what an opaque panel or picture drawn between them hides are
+/// passed over. On a world canvas it is judged on the canvas, where a slant does not make boxes meet.
 bool reachesOverEdge(const Seen& button, const Seen& panel, const std::vector<Seen>& all) {
     if (panel.kind != Kind::Panel || panel.shape.order > button.shape.order || panel.shape.alpha < opaque / 2 ||
         !stayTogether(button, panel) || isBelow(*button.node, *panel.node) || isBelow(*panel.node, *button.node))
         return false;
     const Ref<Graphic> fill = panel.shape.owner.as<Graphic>();
-    if (!fill || fill->color.a < opaque / 2) return false;
-    Rect on = bodyOf(button), under = bodyOf(panel);
+    if (!fill || fill->color.a < opaque / 2 || isDecoration(panel)) return false;
+    Rect on = shownBodyOf(button), under = shownBodyOf(panel);
     if (button.plane) {
         const std::optional<Rect> onPlane = onCanvas(button), underPlane = onCanvas(panel, button.plane.pointer());
         if (!onPlane || !underPlane) return false;
@@ -463,18 +489,6 @@ bool reachesOverEdge(const Seen& button, const Seen& panel, const std::vector<Se
         return cover && cover->color.a >= opaque &&
                areaOf(over.shape.area.intersection(panel.shape.area)) >= areaOf(panel.shape.area) * 0.999f;
     });
-}
-
-/// The shape of a rounded card without the margin that its quads keep round it for the smooth edge, where nothing of
-/// the card shows: two cards that touch do not lie on each other. `outline` is the card in its drawing's units.
-void trimSmoothing(DrawnShape& shape, Rect outline) {
-    const float margin = DrawList::smoothingMargin(outline.width, outline.height);
-    const Rect whole = shape.whole;
-    if (margin <= 0 || whole.width <= 0 || whole.height <= 0) return;
-    const Vec2 by(whole.width * margin / (outline.width + 2 * margin),
-                  whole.height * margin / (outline.height + 2 * margin));
-    shape.whole = Rect(whole.x + by.x, whole.y + by.y, whole.width - 2 * by.x, whole.height - 2 * by.y);
-    shape.area = shape.area.intersection(shape.whole);
 }
 
 std::optional<Seen> classify(const DrawnShape& shape) {

@@ -463,6 +463,32 @@ TEST(ScreenCheck, AButtonOverTheEdgeOfAPanelOrAPictureDrawnBeforeItCoversIt) {
     EXPECT_THAT(faults(), IsEmpty()) << "a title screen's backdrop hides the clock and the map whole";
 }
 
+// A title screen's bubbles carry nothing, and the corner's buttons lie over them by design; a button set against a
+// rounded picture's edge meets it only where the picture's smooth edge reaches past its outline. Tagged otherwise, the
+// bubble has an edge, and a button moved onto the picture covers it.
+TEST(ScreenCheck, AButtonOverADecorationOrARoundedPicturesSmoothEdgeLiesOverNoEdge) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Title: {use: theme/title, text: 물의 순환}
+      - Photo: {anchor: bottom-left, size: [400, 200], offset: [24, 24], Image: {color: "#f49ac1", radius: 24, raycastTarget: false}}
+      - More: {use: theme/button, text: 더 보기, anchor: bottom-left, size: [200, 72], offset: [423, 60]}
+      - Capture: {use: theme/icon_button, icon: camera, anchor: top-right, offset: [-108, -24]}
+)");
+    EXPECT_THAT(faults(), IsEmpty());
+    ASSERT_TRUE(meet(area("Capture"), area("Bubble_3"), ScreenCheck::slack));
+    ASSERT_TRUE(meet(area("More"), area("Photo"), ScreenCheck::slack));
+
+    driver.find("Bubble_3")->setTag("Untagged");
+    driver.find("More")->setLocalPosition(driver.find("More")->localPosition() - Vec3(4, 0, 0));
+    Sight::lookAgain();
+    EXPECT_THAT(faults(), AllOf(HasSubstr("the button UI/Capture lies over the edge of UI/Title/Bubble_3"),
+                                HasSubstr("the button UI/More lies over the edge of UI/Photo")));
+}
+
 TEST(ScreenCheck, TextsApartOnASlantedCanvasDoNotMeetThoughTheirBoxesOnTheScreenDo) {
     Driver driver;
     driver.scene(R"(
