@@ -449,19 +449,39 @@ Rect shownBodyOf(const Seen& seen) {
 /// `Decoration` where it is made.
 bool isDecoration(const Seen& seen) { return seen.node->tag() == "Decoration"; }
 
+/// Whether the button is made to stand on the edge of the panel beside it, as a popup's corner cross or a page's arrows
+/// at its sides that belong to it but are not its children: its node is tagged `OnEdge` where it is made.
+bool standsOnEdge(const Seen& button) { return button.node->tag() == "OnEdge"; }
+
+/// Whether the panel is cut by a mask that lies in what holds the button, as a minimap's map is cut to the minimap's
+/// frame, on whose edge the minimap's own button stands: what shows of the panel is the face of the button's holder.
+bool isMaskedInHolderOf(const Seen& button, const Seen& panel) {
+    for (const Node* at = panel.node->parentPointer(); at; at = at->parentPointer()) {
+        const Ref<Mask> mask = at->get<Mask>();
+        if (!mask || !mask->enabled()) continue;
+        const Node* holder = at->parentPointer();
+        return holder && isBelow(*button.node, *holder);
+    }
+    return false;
+}
+
 /// Whether a usable button drawn over a panel or a picture that neither holds it nor lies on it reaches over that one's
 /// edge: partly on it and partly beside it, as a corner button that a row of cards grew under, or a size button at a
 /// photo's corner that hides the photo's corner. Lying wholly on it, as a mark on a map or a play button on a film
 /// does, or only by its soft shadow or a rounded box's smooth edge, it is no fault. A see-through panel, a decoration
-/// that carries nothing (a title screen's bubble), a ring round a field, a badge smaller than the button, what is on
-/// its way in or out, what the pupil carries over it, and what an opaque panel or picture drawn between them hides are
-/// passed over. On a world canvas it is judged on the canvas, where a slant does not make boxes meet.
+/// that carries nothing (a title screen's bubble), a button made to stand on the edge, what a mask in the button's
+/// holder cuts to the holder's face (a minimap's map), a ring round a field, a badge
+/// smaller than the button, what is on its way in or out, what the pupil carries over it, and what an opaque panel or
+/// picture drawn between them hides are passed over. On a world canvas it is judged on the canvas, where a slant does
+/// not make boxes meet.
 bool reachesOverEdge(const Seen& button, const Seen& panel, const std::vector<Seen>& all) {
     if (panel.kind != Kind::Panel || panel.shape.order > button.shape.order || panel.shape.alpha < opaque / 2 ||
         !stayTogether(button, panel) || isBelow(*button.node, *panel.node) || isBelow(*panel.node, *button.node))
         return false;
     const Ref<Graphic> fill = panel.shape.owner.as<Graphic>();
-    if (!fill || fill->color.a < opaque / 2 || isDecoration(panel)) return false;
+    if (!fill || fill->color.a < opaque / 2 || isDecoration(panel) || standsOnEdge(button) ||
+        isMaskedInHolderOf(button, panel))
+        return false;
     Rect on = shownBodyOf(button), under = shownBodyOf(panel);
     if (button.plane) {
         const std::optional<Rect> onPlane = onCanvas(button), underPlane = onCanvas(panel, button.plane.pointer());

@@ -489,6 +489,53 @@ TEST(ScreenCheck, AButtonOverADecorationOrARoundedPicturesSmoothEdgeLiesOverNoEd
                                 HasSubstr("the button UI/More lies over the edge of UI/Photo")));
 }
 
+// A page's arrows at its sides and a popup's cross at its corner, made to stand on the edge beside them, are tagged
+// OnEdge where they are made; the same arrow untagged lies over the page's edge.
+TEST(ScreenCheck, AButtonMadeToStandOnAPanelsEdgeLiesOverNoEdge) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Pages:
+          size: [760, 460]
+          children:
+            - Base: {use: theme/panel, anchor: fill}
+            - Next: {use: theme/icon_button, icon: right, anchor: right, offset: [36, 0], tag: OnEdge}
+            - Cross: {use: theme/icon_button, icon: close, anchor: top-right, offset: [36, 36], tag: OnEdge}
+)");
+    EXPECT_THAT(faults(), IsEmpty());
+    ASSERT_TRUE(meet(area("Next"), area("Base"), ScreenCheck::slack));
+    driver.find("Next")->setTag("Untagged");
+    EXPECT_THAT(faults(), AllOf(HasSubstr("the button UI/Pages/Next lies over the edge of UI/Pages/Base"),
+                                Not(HasSubstr("Cross"))));
+}
+
+// A minimap's button stands on the minimap's bottom edge, where the map that its mask cuts to the minimap ends: the map
+// shows as the minimap's own face. The same button beside the minimap, not its own, lies over the map's edge.
+TEST(ScreenCheck, AButtonOnTheEdgeOfItsMinimapLiesOverNoEdgeOfTheMaskedMap) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - MiniMap:
+          anchor: top-right
+          margin: [40, 40]
+          size: [300, 240]
+          Image: {color: "#00000060", radius: 12}
+          children:
+            - Mask: {anchor: fill, Mask: {}, children: [{Map: {size: [800, 560], Image: {color: "#d8cfa0", raycastTarget: false}}}]}
+            - Show: {use: theme/button, text: 지도, size: [160, 70], anchor: bottom, offset: [0, -35]}
+      - Other: {use: theme/button, text: 다른 곳, size: [160, 70], anchor: top-right, offset: [-260, -140]}
+)");
+    EXPECT_THAT(faults(), AllOf(HasSubstr("the button UI/Other lies over the edge of UI/MiniMap/Mask/Map"),
+                                Not(HasSubstr("UI/MiniMap/Show"))));
+    EXPECT_TRUE(meet(area("Show"), area("Map"), ScreenCheck::slack));
+}
+
 TEST(ScreenCheck, TextsApartOnASlantedCanvasDoNotMeetThoughTheirBoxesOnTheScreenDo) {
     Driver driver;
     driver.scene(R"(
