@@ -330,27 +330,18 @@ void DragTranslateParent::onDrag(PointerEvent& event) {
     keepOnCanvas(*parent, canvas);
 }
 
-void DragTranslateParent::keepOnCanvas(Node& card, const Ref<Canvas>& canvas) {
-    if (!canvas) return;
-    Node& root = canvas->root().node();
-    // Both rectangles in the canvas's own plane, where its edges are the screen's.
-    const auto span = [&](UiRect& rect) {
-        Vec2 low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
-        for (const Vec3& corner : rect.worldCorners()) {
-            const Vec3 at = root.toLocalPoint(corner);
-            low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
-            high = Vec2(std::max(high.x, at.x), std::max(high.y, at.y));
-        }
-        return std::pair(low, high);
-    };
-    const auto [low, high] = span(UiRect::of(card));
-    auto [areaLow, areaHigh] = span(UiRect::of(root));
-    // Its shadow stays on the screen too, which falls a little lower than it spreads.
-    if (const Ref<Image> image = card.get<Image>(); image && image->shadow > 0) {
-        const float reach = image->shadow * 4 / 3;
-        areaLow += Vec2(reach, reach);
-        areaHigh -= Vec2(reach, reach);
+std::pair<Vec2, Vec2> spanOnCanvas(UiRect& rect, Node& root) {
+    Vec2 low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
+    for (const Vec3& corner : rect.worldCorners()) {
+        const Vec3 at = root.toLocalPoint(corner);
+        low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
+        high = Vec2(std::max(high.x, at.x), std::max(high.y, at.y));
     }
+    return {low, high};
+}
+
+void moveWithin(Node& card, Node& root, Vec2 areaLow, Vec2 areaHigh) {
+    const auto [low, high] = spanOnCanvas(UiRect::of(card), root);
     const auto into = [](float from, float to, float edgeLow, float edgeHigh) {
         return from < edgeLow ? edgeLow - from : to > edgeHigh ? edgeHigh - to : 0.f;
     };
@@ -358,6 +349,20 @@ void DragTranslateParent::keepOnCanvas(Node& card, const Ref<Canvas>& canvas) {
     if (by == Vec3()) return;
     const Vec3 at = root.toLocalPoint(card.position());
     card.setPosition(root.toWorldPoint(at + by));
+}
+
+void DragTranslateParent::keepOnCanvas(Node& card, const Ref<Canvas>& canvas) {
+    if (!canvas) return;
+    Node& root = canvas->root().node();
+    // Both rectangles in the canvas's own plane, where its edges are the screen's.
+    auto [areaLow, areaHigh] = spanOnCanvas(UiRect::of(root), root);
+    // Its shadow stays on the screen too, which falls a little lower than it spreads.
+    if (const Ref<Image> image = card.get<Image>(); image && image->shadow > 0) {
+        const float reach = image->shadow * 4 / 3;
+        areaLow += Vec2(reach, reach);
+        areaHigh -= Vec2(reach, reach);
+    }
+    moveWithin(card, root, areaLow, areaHigh);
 }
 
 bool CharacterAnimation::stop(const String& parameter) {

@@ -214,6 +214,11 @@ private:
 
 /// Moves its object's parent, with all it holds, under the finger that presses the object, in the plane of the view.
 /// On a canvas the parent follows the finger's movement in its own plane, and `released` tells when the finger lets go.
+/// A rectangle's lowest and highest corners in the plane of a canvas's root.
+std::pair<Vec2, Vec2> spanOnCanvas(UiRect& rect, Node& root);
+/// Moves the card the least that puts its rectangle within `low`..`high`, in the plane of the canvas's root.
+void moveWithin(Node& card, Node& root, Vec2 low, Vec2 high);
+
 class DragTranslateParent : public Component, public MouseHandler, public DragHandler, public EndDragHandler {
 public:
     Event<> released;

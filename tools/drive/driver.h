@@ -172,7 +172,7 @@ public:
     /// A fault of which the sentence contains `part` is told on the error stream, with the reason, and does not throw.
     void allowScreenFault(const String& part, const String& reason);
     /// Throws if the screen shows a text or button cut at an edge, texts on each other, a button or text half under a
-    /// panel or letters too small to read, and that fault is not allowed.
+    /// panel, a button over the edge of one, or letters too small to read, and that fault is not allowed.
     void checkScreen();
 
 private:

@@ -110,11 +110,10 @@ int main(int count, char** arguments) {
     program.add_option("start", options.start, "A content code, a link or a fixture's folder; none: the catalogue");
     program.add_option("--screen", options.screen, "The screen's size in pixels; by default 1280x720")
         ->type_name("WIDTHxHEIGHT");
-    program.add_flag(
-        "--check-screen", options.checkScreen,
-        "Check the screen after every step: texts and buttons inside the screen and each eye, no texts "
-        "on each other, no button or text half under a panel, no letters too small to read. Known faults of "
-        "the lesson pass.");
+    program.add_flag("--check-screen", options.checkScreen,
+                     "Check the screen after every step: texts and buttons inside the screen and each eye, no texts "
+                     "on each other, no button or text half under a panel, no button over the edge of one, no "
+                     "letters too small to read. Known faults of the lesson pass.");
     program
         .add_option("--allow-screen-fault", options.allowedFaults, "A part of a screen fault's sentence to let pass")
         ->type_name("TEXT")

@@ -435,6 +435,82 @@ void trimSmoothing(DrawnShape& shape, Rect outline) {
     shape.area = shape.area.intersection(shape.whole);
 }
 
+/// A graphic's body, as `bodyOf`, without the margin that the quads of a rounded box without a shadow keep round it
+/// for the smooth edge, where nothing of it shows: a button set against a rounded picture's edge does not lie over it.
+Rect shownBodyOf(const Seen& seen) {
+    const Ref<Image> image = seen.shape.owner.as<Image>();
+    if (!image || (image->radius <= 0 && image->border <= 0) || bodyOf(seen) != seen.shape.area) return bodyOf(seen);
+    DrawnShape shape = seen.shape;
+    trimSmoothing(shape, image->uiRect().rect());
+    return shape.area;
+}
+
+/// Whether the graphic is only a decoration that carries nothing, as a title screen's bubbles: its node is tagged
+/// `Decoration` where it is made.
+bool isDecoration(const Seen& seen) { return seen.node->tag() == "Decoration"; }
+
+/// Whether the button is made to stand on the edge of the panel beside it, as a popup's corner cross or a page's arrows
+/// at its sides that belong to it but are not its children: its node is tagged `OnEdge` where it is made.
+bool standsOnEdge(const Seen& button) { return button.node->tag() == "OnEdge"; }
+
+/// Whether the panel is cut by a mask that lies in what holds the button, as a minimap's map is cut to the minimap's
+/// frame, on whose edge the minimap's own button stands: what shows of the panel is the face of the button's holder.
+bool isMaskedInHolderOf(const Seen& button, const Seen& panel) {
+    for (const Node* at = panel.node->parentPointer(); at; at = at->parentPointer()) {
+        const Ref<Mask> mask = at->get<Mask>();
+        if (!mask || !mask->enabled()) continue;
+        const Node* holder = at->parentPointer();
+        return holder && isBelow(*button.node, *holder);
+    }
+    return false;
+}
+
+/// Whether a usable button drawn over a panel or a picture that neither holds it nor lies on it reaches over that one's
+/// edge: partly on it and partly beside it, as a corner button that a row of cards grew under, or a size button at a
+/// photo's corner that hides the photo's corner. Lying wholly on it, as a mark on a map or a play button on a film
+/// does, or only by its soft shadow or a rounded box's smooth edge, it is no fault. A see-through panel, a decoration
+/// that carries nothing (a title screen's bubble), a button made to stand on the edge, what a mask in the button's
+/// holder cuts to the holder's face (a minimap's map), a ring round a field, a badge
+/// smaller than the button, what is on its way in or out, what the pupil carries over it, and what an opaque panel or
+/// picture drawn between them hides are passed over. On a world canvas it is judged on the canvas, where a slant does
+/// not make boxes meet.
+bool reachesOverEdge(const Seen& button, const Seen& panel, const std::vector<Seen>& all) {
+    if (panel.kind != Kind::Panel || panel.shape.order > button.shape.order || panel.shape.alpha < opaque / 2 ||
+        !stayTogether(button, panel) || isBelow(*button.node, *panel.node) || isBelow(*panel.node, *button.node))
+        return false;
+    const Ref<Graphic> fill = panel.shape.owner.as<Graphic>();
+    if (!fill || fill->color.a < opaque / 2 || isDecoration(panel) || standsOnEdge(button) ||
+        isMaskedInHolderOf(button, panel))
+        return false;
+    Rect on = shownBodyOf(button), under = shownBodyOf(panel);
+    if (button.plane) {
+        const std::optional<Rect> onPlane = onCanvas(button), underPlane = onCanvas(panel, button.plane.pointer());
+        if (!onPlane || !underPlane) return false;
+        on = *onPlane, under = *underPlane;
+    }
+    if (areaOf(under) < areaOf(on)) return false;
+    const Rect both = on.intersection(under);
+    if (both.width <= ScreenCheck::slack || both.height <= ScreenCheck::slack) return false;
+    const float slack = ScreenCheck::slack;
+    const bool within = on.x >= under.x - slack && on.y >= under.y - slack &&
+                        on.x + on.width <= under.x + under.width + slack &&
+                        on.y + on.height <= under.y + under.height + slack;
+    if (within) return false;
+    if (isInMotion(*panel.node) || isFadingOut(*panel.node) || isCarriedOver(button, panel) ||
+        isOwnList(*button.node, *panel.node) || isOnPanelOver(button, panel, all))
+        return false;
+    // Hidden whole by an opaque panel or picture drawn between them, as a hint left on under a title screen's
+    // backdrop is, it shows no edge.
+    return std::ranges::none_of(all, [&](const Seen& over) {
+        if (over.kind != Kind::Panel || over.shape.order <= panel.shape.order ||
+            over.shape.order >= button.shape.order || over.shape.alpha < opaque || !sharesPicture(over, panel))
+            return false;
+        const Ref<Graphic> cover = over.shape.owner.as<Graphic>();
+        return cover && cover->color.a >= opaque &&
+               areaOf(over.shape.area.intersection(panel.shape.area)) >= areaOf(panel.shape.area) * 0.999f;
+    });
+}
+
 std::optional<Seen> classify(const DrawnShape& shape) {
     if (!shape.owner || shape.inTexture) return {};
     Seen seen{shape, &shape.owner->node()};
@@ -1121,6 +1197,13 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
         halfHidden.emplace(fault, found);
     }
     lastHalfHidden() = std::move(halfHidden);
+    for (const Seen* button : buttons) {
+        if (isShutAway(*button, all) || isInMotion(*button->node) || isFadingOut(*button->node)) continue;
+        for (const Seen& panel : all) {
+            if (reachesOverEdge(*button, panel, all))
+                tell(formatText("the button {0} lies over the edge of {1}", button->node->path(), panel.node->path()));
+        }
+    }
     lastDrawn() = std::move(drawn);
     return found;
 }

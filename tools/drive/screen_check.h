@@ -8,10 +8,10 @@ namespace vq {
 /// What a pupil would find wrong with the screen as the renderer last drew or surveyed it: a text or button that turns
 /// with the view, or that the lesson carries along before the eyes as the head turns, and that the screen's edge, or in
 /// the viewer its eye's edge, cuts; two texts on each other, or a button or text half under a panel, where turning does
-/// not part them (in the viewer, where the head turns in place, that holds for things at rest in the world on different
-/// canvases too); in the viewer a text or button on a world panel that is wider or taller than an eye; letters too
-/// small to read. While a lesson runs, only its own objects count. What the lesson carries is found by comparing each
-/// check with the one before.
+/// not part them; a button over the edge of a panel or picture, drawn before it, that does not hold it (in the viewer,
+/// where the head turns in place, that holds for things at rest in the world on different canvases too); in the viewer
+/// a text or button on a world panel that is wider or taller than an eye; letters too small to read. While a lesson
+/// runs, only its own objects count. What the lesson carries is found by comparing each check with the one before.
 struct ScreenCheck {
     static constexpr float smallestLetters = 12;  ///< pixels of a letter's height, on the device's screen
     static constexpr float slack = 2;             ///< pixels by which things may touch or reach past an edge

@@ -425,6 +425,117 @@ TEST(ScreenCheck, TheOutlineRoundTheNextRowDoesNotPutAButtonHalfUnderItButTheRow
     EXPECT_THAT(faults(), HasSubstr("the button UI/Today lies half under UI/Row"));
 }
 
+// Drawn over a panel or a picture that does not hold it, a button that lies partly on it and partly beside it covers
+// its edge, as a back button that a row of clocks grew under or a size button at a photo's corner; a pin wholly on a
+// map, a window's own close button at its corner, a button onto which only a panel's shadow reaches, and one over a
+// panel that a backdrop drawn between them hides do not.
+TEST(ScreenCheck, AButtonOverTheEdgeOfAPanelOrAPictureDrawnBeforeItCoversIt) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Clock: {use: theme/panel, anchor: top, size: [330, 200], offset: [0, -24]}
+      - Map: {anchor: bottom, size: [600, 300], offset: [0, 40], Image: {color: "#79bde8", raycastTarget: false}}
+      - Window: {use: theme/panel, anchor: right, size: [300, 300], offset: [-24, 0], children: [{Close: {use: theme/close_corner}}]}
+      - Title: {use: theme/backdrop, active: false}
+      - Home: {use: theme/button, text: 메뉴로, anchor: top-left, size: [184, 72], offset: [24, -24]}
+      - Pin: {use: theme/icon_button, text: 📍, anchor: bottom, offset: [0, 190]}
+      - Zoom: {use: theme/button, text: 크게, anchor: bottom, size: [168, 72], offset: [200, 60]}
+)");
+    EXPECT_THAT(faults(), IsEmpty());
+    const auto move = [&](const char* name, Vec3 by) {
+        driver.find(name)->setLocalPosition(driver.find(name)->localPosition() + by);
+    };
+    move("Close", Vec3(40, 40, 0));
+    move("Clock", Vec3(-263, 0, 0));  // its shadow reaches over the back button
+    Sight::lookAgain();
+    ASSERT_TRUE(meet(area("Home"), area("Clock")));
+    EXPECT_THAT(faults(), IsEmpty());
+
+    move("Clock", Vec3(-23, 0, 0));
+    move("Zoom", Vec3(60, 0, 0));
+    EXPECT_THAT(faults(), AllOf(HasSubstr("the button UI/Home lies over the edge of UI/Clock"),
+                                HasSubstr("the button UI/Zoom lies over the edge of UI/Map"), Not(HasSubstr("Pin")),
+                                Not(HasSubstr("Close"))));
+    driver.find("Title")->show();
+    EXPECT_THAT(faults(), IsEmpty()) << "a title screen's backdrop hides the clock and the map whole";
+}
+
+// A title screen's bubbles carry nothing, and the corner's buttons lie over them by design; a button set against a
+// rounded picture's edge meets it only where the picture's smooth edge reaches past its outline. Tagged otherwise, the
+// bubble has an edge, and a button moved onto the picture covers it.
+TEST(ScreenCheck, AButtonOverADecorationOrARoundedPicturesSmoothEdgeLiesOverNoEdge) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Title: {use: theme/title, text: 물의 순환}
+      - Photo: {anchor: bottom-left, size: [400, 200], offset: [24, 24], Image: {color: "#f49ac1", radius: 24, raycastTarget: false}}
+      - More: {use: theme/button, text: 더 보기, anchor: bottom-left, size: [200, 72], offset: [423, 60]}
+      - Capture: {use: theme/icon_button, icon: camera, anchor: top-right, offset: [-108, -24]}
+)");
+    EXPECT_THAT(faults(), IsEmpty());
+    ASSERT_TRUE(meet(area("Capture"), area("Bubble_3"), ScreenCheck::slack));
+    ASSERT_TRUE(meet(area("More"), area("Photo"), ScreenCheck::slack));
+
+    driver.find("Bubble_3")->setTag("Untagged");
+    driver.find("More")->setLocalPosition(driver.find("More")->localPosition() - Vec3(4, 0, 0));
+    Sight::lookAgain();
+    EXPECT_THAT(faults(), AllOf(HasSubstr("the button UI/Capture lies over the edge of UI/Title/Bubble_3"),
+                                HasSubstr("the button UI/More lies over the edge of UI/Photo")));
+}
+
+// A page's arrows at its sides and a popup's cross at its corner, made to stand on the edge beside them, are tagged
+// OnEdge where they are made; the same arrow untagged lies over the page's edge.
+TEST(ScreenCheck, AButtonMadeToStandOnAPanelsEdgeLiesOverNoEdge) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Pages:
+          size: [760, 460]
+          children:
+            - Base: {use: theme/panel, anchor: fill}
+            - Next: {use: theme/icon_button, icon: right, anchor: right, offset: [36, 0], tag: OnEdge}
+            - Cross: {use: theme/icon_button, icon: close, anchor: top-right, offset: [36, 36], tag: OnEdge}
+)");
+    EXPECT_THAT(faults(), IsEmpty());
+    ASSERT_TRUE(meet(area("Next"), area("Base"), ScreenCheck::slack));
+    driver.find("Next")->setTag("Untagged");
+    EXPECT_THAT(faults(), AllOf(HasSubstr("the button UI/Pages/Next lies over the edge of UI/Pages/Base"),
+                                Not(HasSubstr("Cross"))));
+}
+
+// A minimap's button stands on the minimap's bottom edge, where the map that its mask cuts to the minimap ends: the map
+// shows as the minimap's own face. The same button beside the minimap, not its own, lies over the map's edge.
+TEST(ScreenCheck, AButtonOnTheEdgeOfItsMinimapLiesOverNoEdgeOfTheMaskedMap) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - MiniMap:
+          anchor: top-right
+          margin: [40, 40]
+          size: [300, 240]
+          Image: {color: "#00000060", radius: 12}
+          children:
+            - Mask: {anchor: fill, Mask: {}, children: [{Map: {size: [800, 560], Image: {color: "#d8cfa0", raycastTarget: false}}}]}
+            - Show: {use: theme/button, text: 지도, size: [160, 70], anchor: bottom, offset: [0, -35]}
+      - Other: {use: theme/button, text: 다른 곳, size: [160, 70], anchor: top-right, offset: [-260, -140]}
+)");
+    EXPECT_THAT(faults(), AllOf(HasSubstr("the button UI/Other lies over the edge of UI/MiniMap/Mask/Map"),
+                                Not(HasSubstr("UI/MiniMap/Show"))));
+    EXPECT_TRUE(meet(area("Show"), area("Map"), ScreenCheck::slack));
+}
+
 TEST(ScreenCheck, TextsApartOnASlantedCanvasDoNotMeetThoughTheirBoxesOnTheScreenDo) {
     Driver driver;
     driver.scene(R"(

@@ -2,6 +2,7 @@
 
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e14/e141002061/village_culture.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e141002061 {
 namespace {
@@ -55,6 +56,18 @@ struct Lesson {
         driver.waitFor([&] { return shows(driver, "PanelSelectMenu"); }, "the selection panel", 5);
     }
 };
+
+/// The camera step's close button stands above the live picture, clear of its corner, from 4:3 to 21:9.
+void expectCloseAboveTheLivePicture(Driver& driver, const String& step, const String& button) {
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 800), std::pair(1280, 720), std::pair(2520, 1080)}) {
+        const ScreenSize screen(width, height);
+        driver.step();
+        const Rect live = *Sight::screenArea(*driver.find(step + "/Live"));
+        const Rect close = *Sight::screenArea(*driver.find(step + "/" + button));
+        EXPECT_GE(close.y, live.y + live.height) << step << " at " << width << " x " << height;
+    }
+}
 
 class E141002061 : public testing::TestWithParam<bool> {};
 
@@ -140,6 +153,7 @@ TEST_P(E141002061, SingsPhotographsAndLeaves) {
     EXPECT_FALSE(Stereo::enabled()) << "the photo is taken on the screen";
     const Ref<WebcamTest> gutCamera = driver.get<WebcamTest>("GutCameraScreen/CaptureMain/Live");
     driver.waitFor([&] { return gutCamera->isCameraStarted(); }, "the camera", 5);
+    expectCloseAboveTheLivePicture(driver, "GutCameraScreen/CaptureMain", "ButtonGutCameraClose");
     EXPECT_EQ(driver.get<Image>("FilterMain")->sprite()->name(), "byeolshin_bell");
     EXPECT_EQ(driver.get<Image>("ButtonActionView")->color, Color::white) << "only the first action marks it";
     lesson.touch("GutCameraScreen/CaptureMain/ButtonShot");
@@ -172,6 +186,7 @@ TEST_P(E141002061, SingsPhotographsAndLeaves) {
     EXPECT_FALSE(shows(driver, "ModeCommon"));
     const Ref<WebcamTest> headbandCamera = driver.get<WebcamTest>("MgjCameraScreen/CaptureMain/Live");
     driver.waitFor([&] { return headbandCamera->isCameraStarted(); }, "the camera", 5);
+    expectCloseAboveTheLivePicture(driver, "MgjCameraScreen/CaptureMain", "ButtonMgjCameraClose");
     lesson.touch("MgjCameraScreen/CaptureMain/ButtonShot");
     driver.waitFor([&] { return shows(driver, "ButtonReShot"); }, "the headband photo taken", 5);
     EXPECT_FALSE(headbandCamera->lastSaved().empty());

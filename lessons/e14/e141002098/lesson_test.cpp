@@ -107,6 +107,14 @@ TEST_P(E141002098, WalksThroughTheTempleByGazeAndOpensItsPopups) {
     EXPECT_TRUE(film->url().ends_with("/e141002098_018_2d.mp4")) << film->url();
     EXPECT_TRUE(film->isPlaying());
     EXPECT_TRUE(driver.get<VideoPlayer>("Video")->isPlaying());
+    // Its close icon stands above the film, clear of its corner, on the upright popup.
+    const auto heights = [&](const char* name) {
+        const std::array<Vec3, 4> corners = UiRect::of(*driver.find(name)).worldCorners();
+        const auto [low, high] = std::ranges::minmax(corners, {}, &Vec3::y);
+        return std::pair(low.y, high.y);
+    };
+    EXPECT_GE(heights("Popup_SukTop_Video/Close").first, heights("Popup_SukTop_Video/Screen").second)
+        << "the close icon lies over the film";
     select(driver, "Popup_SukTop_Video/Close");
     EXPECT_TRUE(driver.isVisible("Btn_SukTop"));
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq {
 namespace {
@@ -158,6 +159,19 @@ TEST(E151001044, UsesTheMicroscopeStepByStepAndSharpensTheView) {
     EXPECT_FALSE(driver.isVisible("Hud2D_9"));
     driver.wait(1);
     driver.tap("SubUI_8");
+    // The step's caption stands clear of the button that ends the look, whose words are long, and of the step list,
+    // from 4:3 to 21:9.
+    driver.until("Hud2D_9/Close", 40);
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 800), std::pair(1280, 720), std::pair(2520, 1080)}) {
+        const ScreenSize screen(width, height);
+        driver.step();
+        const Rect caption = *Sight::screenArea(*driver.find("Hud2D_9"));
+        for (const char* beside : {"SubUI_9", "Board05_Sub/Sub2"}) {
+            EXPECT_FALSE(Sight::screenArea(*driver.find(beside))->overlaps(caption))
+                << beside << " at " << width << " x " << height;
+        }
+    }
     closeWindow(driver, "Hud2D_9");
     EXPECT_TRUE(driver.isVisible("Sub9"));
     driver.tap("해캄 다 봤어요");  // both closed, the last step follows

@@ -105,6 +105,17 @@ TEST(E152002107, AWindowKeepsTheOtherMagnifiersUntilItIsClosed) {
     for (const char* part : {"Palace_Wall", "Palace_Pond", "Palace_Gate", "Palace_Hall"}) driver.until(part, 60);
     place(driver, "Jongmyo", "Magnifier_Jong");
     place(driver, "Sajikdan", "Magnifier_Sajik");
+    // The glow round the magnifier to open lies clear of the next one below it, from 4:3 to 21:9.
+    ASSERT_TRUE(driver.isVisible("Glow_1"));
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 800), std::pair(1280, 720), std::pair(2520, 1080)}) {
+        const ScreenSize screen(width, height);
+        driver.step();
+        EXPECT_FALSE(
+            Sight::screenArea(*driver.find("Glow_1"))->overlaps(*Sight::screenArea(*driver.find("Magnifier_Sajik"))))
+            << width << " x " << height;
+        EXPECT_GE(Sight::screenArea(*driver.find("Mag_Slot_7"))->y, 0) << width << " x " << height;
+    }
 
     driver.tap("Magnifier_Jong");
     driver.until("Jongmyo_Info");

@@ -162,6 +162,12 @@ TEST_P(E161001049Screens, TheOnionsDetailStandsClearOfItsButton) {
     ASSERT_TRUE(driver.isVisible("OnionSubImage_2") && driver.isVisible("OnionImage_2"));
     EXPECT_FALSE(button.overlaps(area("OnionSubImage_2/Picture")));
     EXPECT_FALSE(button.overlaps(area("OnionImage_2/Picture")));
+    // The quiz's answers lie whole on the enlarged image.
+    const Rect picture = area("OnionImage_2/Picture");
+    for (const char* answer : {"ButtonSub_Onion/Btn_Answer_1", "ButtonSub_Onion/Btn_Answer_3"}) {
+        ASSERT_TRUE(driver.isVisible(answer)) << answer;
+        EXPECT_EQ(picture.intersection(area(answer)), area(answer)) << answer;
+    }
 }
 
 /// With the marker before the camera, what the magnifications offer reads over the name printed on the marker: the

@@ -163,6 +163,10 @@ TEST(M210001100, TheMapsButtonsLieOnItsPicture) {
                 << name << " at " << width << " x " << height;
         };
         onThePicture("LocationMap_1/Answers/Btn_Answer");
+        // The hint on the window's foot, beside the prompt, whole on the window.
+        const Rect window = *Sight::screenArea(*driver.find("MapWindow"));
+        const Rect hint = *Sight::screenArea(*driver.find("Btn_Hint"));
+        EXPECT_EQ(window.intersection(hint), hint) << "the hint at " << width << " x " << height;
         driver.tap("Btn_CloseMap");
         driver.wait(1);
         driver.tap("위치 보기");

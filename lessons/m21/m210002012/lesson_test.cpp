@@ -3,6 +3,7 @@
 #include "frameworks/marker_kit/view/transition.h"
 #include "lessons/m21/m210002012/island_tour.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m210002012 {
 
@@ -109,6 +110,18 @@ TEST(M210002012, ASiteOpensInItsPanoramasAndShowsItsModelPhotographsAndVideo) {
     driver.pinch(2);
     driver.wait(0.5f);
     EXPECT_NEAR(driver.find("PhotoTexture")->localScale().x, 1.3f, 0.01f);
+    // Grown so, the photo stays clear of its close button below it, and the button of the text along the bottom, from
+    // 4:3 to 21:9.
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 800), std::pair(1280, 720), std::pair(2520, 1080)}) {
+        const ScreenSize screen(width, height);
+        driver.step();
+        const Rect photo = *Sight::screenArea(*driver.find("PhotoTexture"));
+        const Rect close = *Sight::screenArea(*driver.find("Btn_PhotoClose"));
+        const Rect text = *Sight::screenArea(*driver.find("BottomText"));
+        EXPECT_GE(photo.y, close.y + close.height) << width << " x " << height;
+        EXPECT_GE(close.y, text.y + text.height) << width << " x " << height;
+    }
     driver.tap("Btn_PhotoClose");
     EXPECT_FALSE(driver.isVisible("PhotoPopup"));
     EXPECT_TRUE(driver.isVisible("Spot_1_0"));

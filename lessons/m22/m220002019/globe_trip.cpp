@@ -683,8 +683,10 @@ void Manager2_m220002019::ClickCamera(int index, Shared<vq::Texture> texture) {
     PlaySound(CameraSound);
     setTexture(PicturePopupTexture, texture, true);
     if (PicturePopupCloseButton) {
+        // Beside the photo's right edge, nearer for Dubai's narrower second one, and clear of it as the pinch grows it
+        // to 1.3 times.
         Vec3 at = PicturePopupCloseButton->localPosition();
-        at.x = currentCity() == int(Country_m220002019::Dubai) && index == 1 ? 250 : 470;
+        at.x = currentCity() == int(Country_m220002019::Dubai) && index == 1 ? 330 : 470;
         PicturePopupCloseButton->setLocalPosition(at);
         if (const Ref<Node> popup = PicturePopupCloseButton->parent()) popup->setActive(true);
     }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "lessons/m22/m220002019/globe_trip.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m220002019 {
 
@@ -16,6 +19,38 @@ Ref<Manager2_m220002019> journey(Driver& driver) { return driver.get<Manager2_m2
 
 String at(const char* pattern, int number) { return formatText(pattern, number); }
 String spot(int place, int index) { return formatText("Spot_{0}_{1}", place, index); }
+
+/// Checks from 4:3 to 21:9, each screen laid out again.
+void onEachScreen(Driver& driver, const std::function<void(const String&)>& check) {
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 800), std::pair(1280, 720), std::pair(2520, 1080)}) {
+        const ScreenSize screen(width, height);
+        driver.step();
+        check(formatText("{0} x {1}", width, height));
+    }
+}
+
+/// The photo's close button stands beside it, clear of it also once the pinch has grown it to 1.3 times.
+void expectCloseBesideThePicture(Driver& driver) {
+    onEachScreen(driver, [&](const String& screen) {
+        const Rect picture = *Sight::screenArea(*driver.find("PictureImage"));
+        const Vec2 middle = picture.center(), grown = picture.size() * 1.3f;
+        const Rect pinched(middle.x - grown.x / 2, middle.y - grown.y / 2, grown.x, grown.y);
+        EXPECT_FALSE(Sight::screenArea(*driver.find("Btn_PictureClose"))->overlaps(pinched))
+            << textureOf(driver, "PictureImage") << " at " << screen;
+    });
+}
+
+/// The note's photo arrows stand beside the photo, none over its edge.
+void expectArrowsBesideThePhoto(Driver& driver) {
+    onEachScreen(driver, [&](const String& screen) {
+        const Rect photo = *Sight::screenArea(*driver.find("NotePhoto"));
+        for (const char* arrow : {"Btn_NotePhotoLeft", "Btn_NotePhotoRight"}) {
+            if (!driver.isVisible(arrow)) continue;
+            EXPECT_FALSE(Sight::screenArea(*driver.find(arrow))->overlaps(photo)) << arrow << " at " << screen;
+        }
+    });
+}
 
 /// Waits for the place to come up after the flight and its map, takes every photo and saves the note with the given
 /// photo page.
@@ -33,13 +68,15 @@ void visit(Driver& driver, int place, int photoPage) {
         EXPECT_TRUE(driver.isVisible("PicturePopup"));
         EXPECT_FALSE(driver.find(spot(place, index).c_str())->active());
         const float closeX = driver.find("Btn_PictureClose")->localPosition().x;
-        EXPECT_EQ(closeX, place == int(Country_m220002019::Dubai) && index == 1 ? 250 : 470);
+        EXPECT_EQ(closeX, place == int(Country_m220002019::Dubai) && index == 1 ? 330 : 470);
+        expectCloseBesideThePicture(driver);
         driver.tap("Btn_PictureClose");
     }
     driver.until("Btn_Note");
     driver.tap("Btn_Note");
     EXPECT_TRUE(driver.isVisible("NotePopup"));
     for (int page = 0; page < photoPage; ++page) driver.tap("Btn_NotePhotoRight");
+    expectArrowsBesideThePhoto(driver);
     EXPECT_EQ(textureOf(driver, "NotePhoto"), formatText("photo_{0}_{1}", place, photoPage));
     driver.tap("저장하기");
 }

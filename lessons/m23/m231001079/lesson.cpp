@@ -520,23 +520,14 @@ bool SentenceBehaviour::coversAControl() const {
     if (!canvas) return false;
     Node& root = canvas->root().node();
     // Both rectangles in the canvas's own plane.
-    const auto span = [&](UiRect& rect) {
-        Vec2 low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
-        for (const Vec3& corner : rect.worldCorners()) {
-            const Vec3 at = root.toLocalPoint(corner);
-            low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
-            high = Vec2(std::max(high.x, at.x), std::max(high.y, at.y));
-        }
-        return std::pair(low, high);
-    };
-    const auto [low, high] = span(UiRect::of(node()));
+    const auto [low, high] = grade3_kit::spanOnCanvas(UiRect::of(node()), root);
     for (const Ref<Button>& button : root.getAllInChildren<Button>()) {
         Node& other = button->node();
         if (!other.get<UiRect>()) continue;
         bool own = false;
         for (const Node* at = &other; at && !own; at = at->parentPointer()) own = at == &node();
         if (own) continue;
-        const auto [otherLow, otherHigh] = span(UiRect::of(other));
+        const auto [otherLow, otherHigh] = grade3_kit::spanOnCanvas(UiRect::of(other), root);
         if (low.x < otherHigh.x && otherLow.x < high.x && low.y < otherHigh.y && otherLow.y < high.y) return true;
     }
     return false;
@@ -549,10 +540,23 @@ bool SentenceBehaviour::MissionComplete() const {
     return true;
 }
 
+void SentenceBehaviour::keepOnBoard() {
+    const Ref<Canvas> canvas = Canvas::of(node());
+    const Ref<Node> board = part(panels()->sentences, "Img_BG");
+    if (!canvas || !board || !board->get<UiRect>()) return;
+    Node& root = canvas->root().node();
+    const auto [low, high] = grade3_kit::spanOnCanvas(UiRect::of(node()), root);
+    const auto [boardLow, boardHigh] = grade3_kit::spanOnCanvas(UiRect::of(*board), root);
+    if (low.x < boardHigh.x && boardLow.x < high.x && low.y < boardHigh.y && boardLow.y < high.y)
+        grade3_kit::moveWithin(node(), root, boardLow, boardHigh);
+}
+
 void SentenceBehaviour::CheckAnswer() {
-    // Let go on nothing, the card stays; let go on a control, where it would hide it, it goes back where it was taken.
+    // Let go on nothing, the card stays, wholly on its board if it lies partly on it; let go on a control, where it
+    // would hide it, it goes back where it was taken.
     if (!answerObj) {
         const Ref<UiRect> rect = node().get<UiRect>();
+        if (!coversAControl()) keepOnBoard();
         if (coversAControl())
             rect->setAnchoredPosition(takenFrom);
         else

@@ -140,6 +140,9 @@ private:
     void onPointerUp(PointerEvent& /*event*/) override { CheckAnswer(); }
     /// Whether the card, where it lies, covers a control of its canvas: a slot, another card or a button.
     bool coversAControl() const;
+    /// Let go partly on the cards' board and partly beside it, the card moves the least that puts it wholly on it,
+    /// where it does not lie over the board's edge.
+    void keepOnBoard();
 
     List<Ref<Button>> missionBtns;
     Vec3 originPos;

@@ -2,6 +2,7 @@
 
 #include "lessons/m23/m231001079/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m231001079_script {
 
@@ -66,11 +67,20 @@ TEST(M231001079, SortsTheSentencesOpensThePathsAndTimesBothReactions) {
     driver.step();
     EXPECT_EQ(card->anchoredPosition(), home);
     EXPECT_TRUE(driver.isVisible("Btn_Sentence_A"));
-    // Let go past the edge of the screen, away from every slot, a card stops whole at the edge.
-    driver.stroke("Btn_Sentence_B/Grip", {Vec2(-400, 0)});
-    driver.step();
-    EXPECT_NEAR(driver.get<UiRect>("Btn_Sentence_B")->worldCorners()[0].x, 0, 20) << "at the left edge";
-    EXPECT_TRUE(driver.isVisible("Btn_Sentence_B"));
+    // Let go past the edge of the screen, away from every slot, a card stops whole on its board at the board's left
+    // edge, not half over it, from 4:3 to 21:9.
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 800), std::pair(1280, 720), std::pair(2520, 1080)}) {
+        const ScreenSize screen(width, height);
+        driver.step();
+        driver.stroke("Btn_Sentence_B/Grip", {Vec2(-400, 0)});
+        driver.step();
+        const Rect seen = *Sight::screenArea(*driver.find("Btn_Sentence_B"));
+        const Rect board = *Sight::screenArea(*driver.find("UI_MissionSentences/Img_BG"));
+        EXPECT_NEAR(seen.x, board.x, 1) << "at the board's left edge at " << width << " x " << height;
+        EXPECT_EQ(board.intersection(seen), seen) << "wholly on the board at " << width << " x " << height;
+        EXPECT_TRUE(driver.isVisible("Btn_Sentence_B"));
+    }
     // Let go on the skip button, a card would hide it: it goes back to where it was taken, and the button works.
     const Ref<UiRect> last = driver.get<UiRect>("Btn_Sentence_C");
     const Vec2 taken = last->anchoredPosition();

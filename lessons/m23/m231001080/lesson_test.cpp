@@ -305,6 +305,40 @@ TEST_P(M231001080OnEachScreen, TheBubbleWindowStandsBelowTheCornersButtons) {
     }
 }
 
+/// From 4:3 to 21:9 the graph of the run stands below the capture and close buttons in the top right corner, its icons
+/// within it and below its title.
+TEST_P(M231001080OnEachScreen, TheGraphWindowStandsBelowTheCornersButtons) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    reachTheRun(driver);
+    startRunning(driver);
+    driver.waitFor(
+        [&] {
+            if (driver.isVisible("UI_Bubble")) solveTheBubbles(driver);
+            if (driver.isVisible("MissionFail")) {
+                driver.tap("Btn_Quiz");
+                answer(driver, true);
+                driver.tap("Btn_Continue");
+            }
+            return driver.isVisible("UI_Graph");
+        },
+        "the finish", 120);
+    driver.wait(6);  // every icon in
+    const Rect window = *Sight::screenArea(*driver.find("UI_Graph/Window"));
+    for (const char* button : {"Btn_ScreenCapture", "Btn_Close"}) {
+        ASSERT_TRUE(driver.isVisible(button));
+        EXPECT_FALSE(window.overlaps(*Sight::screenArea(*driver.find(button)))) << button;
+    }
+    const Rect title = *Sight::screenArea(*driver.find("UI_Graph/Window/Title"));
+    const List<Ref<Text>> labels = driver.find("DrawingPoint")->getAllInChildren<Text>();
+    ASSERT_FALSE(labels.empty());
+    for (const Ref<Text>& label : labels) {
+        const Rect area = *Sight::screenArea(label->node());
+        EXPECT_EQ(window.intersection(area), area) << label->node().path() << " lies within the window";
+        EXPECT_LE(area.max().y, title.y + 1) << label->node().path() << " reaches under the title";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, M231001080OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
                                          std::pair(2520, 1080)));
