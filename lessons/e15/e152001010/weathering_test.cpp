@@ -107,6 +107,13 @@ TEST_F(E152001010, AcidRainWearsThePagodaAndTheBeforeAndAfterButtonsShowIt) {
     driver.tap("Btn_Before/Press");
     EXPECT_EQ(driver.get<Renderer>("Birdshit2")->material()->color().a, 0);
 
+    // The extra explanation opens beside the compare button, which stays shown, rather than under it.
+    driver.until("Btn_AddExplain", 10);
+    driver.tap("Btn_AddExplain");
+    ASSERT_TRUE(driver.isVisible("AddCard") && driver.isVisible("Btn_Compare"));
+    EXPECT_FALSE(Sight::screenArea(*driver.find("AddCard"))->overlaps(*Sight::screenArea(*driver.find("Btn_Compare"))));
+    driver.tap("Btn_AddClose");
+
     // The comparison dims the lesson behind it, rather than lying on part of its buttons, until it is closed.
     driver.tap("Btn_Compare");
     driver.wait(0.5f);
