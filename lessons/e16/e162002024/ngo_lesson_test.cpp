@@ -296,9 +296,25 @@ TEST_P(E162002024OnEachScreen, EachPhotoCaptionStandsAboveTheWayBack) {
     }
 }
 
+/// Inside the tent, from 4:3 to 21:9, the two scene buttons stand within the tools' panel, whose edges they reached
+/// past by a few pixels on a wide phone.
+TEST_P(E162002024OnEachScreen, TheSceneButtonsStandWithinTheToolsPanel) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    E162002024::SetUp();
+    choose("Btn_Doctors");
+    driver.until("tentCanvas", 3);
+    driver.tap("Door");
+    driver.until("MedicinCanvas", 5);
+    const Rect panel = *Sight::screenArea(*driver.find("MedicinCanvas/Panel"));
+    for (const char* button : {"Btn_Examine", "Btn_Treat"}) {
+        const Rect each = *Sight::screenArea(*driver.find(button));
+        EXPECT_TRUE(each.x >= panel.x && each.x + each.width <= panel.x + panel.width) << button << " reaches past it";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, E162002024OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
-                                         std::pair(2520, 1080)));
+                                         std::pair(2400, 1080), std::pair(2520, 1080)));
 
 }  // namespace
 }  // namespace vq::app::e162002024
