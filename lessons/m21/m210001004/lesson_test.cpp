@@ -4,6 +4,7 @@
 
 #include "lessons/m21/m210001004/mirror.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m210001004 {
 
@@ -243,6 +244,19 @@ TEST(M210001004, OnA16To10TabletThePlanePopupCoversACurvedMirrorsExplanationWhol
         driver.tap("Btn_PlaneClose");
         driver.tap("Btn_" + mirror + "Close");
         EXPECT_FALSE(driver.isVisible(mirror + "Popup"));
+    }
+}
+
+// From 4:3 to 21:9 the mirror's view from behind the person stands below the way back to the start in the corner
+// above it, whose foot lay over the view's top edge on a wide phone.
+TEST(M210001004, TheViewFromBehindStandsBelowTheWayBack) {
+    for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2400, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        start(driver, "Btn_Act1");
+        const Rect view = *Sight::screenArea(*driver.find("MirrorView"));
+        const Rect back = *Sight::screenArea(*driver.find("Btn_Home1"));
+        EXPECT_GE(back.y, view.y + view.height + 4) << width << " x " << height;
     }
 }
 
