@@ -173,6 +173,23 @@ TEST_P(M220001022OnEachScreen, APlaceChosenUnderTheFirstGuideClosesIt) {
     driver.tap("SolvedClose_Door");
 }
 
+// A solved popup that the next place's popup covered, left open, is put away when the lesson starts again.
+TEST_P(M220001022OnEachScreen, StartingAgainPutsAwayASolvedPopupLeftOpen) {
+    toTheSearch();
+    driver.tap("NarrStartClose");
+    driver.tap("Point_Door");
+    driver.tap("Answer_Door");
+    for (const char* place : {"Window", "Wall"}) solve(driver, place);
+    driver.tap("다음 · 냉난방기 위치");
+    driver.tap("Btn_HeaterBottom");
+    driver.tap("Btn_AirconTop");
+    driver.tap("처음부터 다시");
+    EXPECT_TRUE(driver.isVisible("NarrStart"));
+    EXPECT_FALSE(driver.isVisible("Solved_Door"));
+    driver.tap("NarrStartClose");
+    solve(driver, "Door");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, M220001022OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
                                          std::pair(2520, 1080)));
