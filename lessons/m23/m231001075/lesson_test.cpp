@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/m23/m231001075/lesson.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m231001075 {
 namespace {
@@ -153,6 +155,42 @@ TEST(M231001075Handheld, ADragTurnsTheView) {
     driver.wait(0.5f);
     EXPECT_NE(driver.find("CameraRig")->rotation(), before);
 }
+
+/// From 4:3 to 21:9, and in each eye of the viewer, the world's way out and to the storage lie over the radar that the
+/// head carries, wherever the head turns them under it: the radar's circle drew over the exit's caption.
+class M231001075OnEachScreen : public testing::TestWithParam<std::tuple<int, int, bool>> {};
+
+TEST_P(M231001075OnEachScreen, TheWorldsButtonsLieOverTheRadar) {
+    const auto [width, height, isHMD] = GetParam();
+    ScreenSize screen(width, height);
+    Driver driver;
+    start(driver, isHMD);
+    // The radar lies left of the view's middle and below: the head turns right and up until it comes over each.
+    for (const char* button : {"UI_MenuButtons_Group/Btn_Quit", "UI_MenuButtons_Group/Btn_Storage"}) {
+        driver.gaze(String(button) + "/Caption");
+        int met = 0;
+        for (int step = 0; step < 30 && met == 0; ++step) {
+            driver.turn(1.5f, 1);
+            Sight::lookAgain();
+            for (const DrawnShape& radar : DrawnRecord::of(*driver.get<Image>("Img_Radar"))) {
+                for (const Ref<Graphic> graphic : driver.find(button)->getAllInChildren<Graphic>()) {
+                    for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+                        const Rect both = radar.area.intersection(shape.area);
+                        if (both.width <= 0 || both.height <= 0) continue;
+                        ++met;
+                        EXPECT_GT(shape.order, radar.order) << button << ": " << graphic->node().name();
+                    }
+                }
+            }
+        }
+        EXPECT_GT(met, 0) << button << " is not under the radar";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, M231001075OnEachScreen,
+                         testing::Values(std::tuple(1024, 768, false), std::tuple(1280, 720, false),
+                                         std::tuple(2340, 1080, false), std::tuple(2520, 1080, false),
+                                         std::tuple(2340, 1080, true)));
 
 TEST(M231001075Scripts, TheWarningBlinksAndTheImageHidesTwoSecondsAfterEachShow) {
     Driver driver;
