@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/c00/c000300119/laws.h"
 
@@ -118,6 +119,43 @@ TEST_P(C000300119, FindsTheKeysAndLocksOfBothBranches) {
 
 INSTANTIATE_TEST_SUITE_P(Views, C000300119, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Viewer" : "Handheld"; });
+
+/// From 4:3 to 21:9, in each eye, the way home and out at the feet lie over the narration's words that the head carries
+/// below the view's middle, wherever the head turns them under it.
+class C000300119OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(C000300119OnEachScreen, TheMenuAtTheFeetLiesOverTheNarration) {
+    ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    launch(driver, true);
+    driver.until("panelDialogue/Text", 10);
+    for (const char* button : {"buttonMenuHome", "buttonExit2", "buttonMenuExit"}) {
+        driver.gaze(button);
+        int met = 0;
+        // The words lie below the view's middle: the head turns up until they come over the button.
+        for (int step = 0; step < 40 && met == 0; ++step) {
+            driver.turn(0, 1);
+            Sight::lookAgain();
+            for (const Ref<Graphic> band : driver.find("panelDialogue")->getAllInChildren<Graphic>()) {
+                for (const DrawnShape& under : DrawnRecord::of(*band)) {
+                    for (const Ref<Graphic> graphic : driver.find(button)->getAllInChildren<Graphic>()) {
+                        for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+                            const Rect both = under.area.intersection(shape.area);
+                            if (shape.eye != under.eye || both.width <= 0 || both.height <= 0) continue;
+                            ++met;
+                            EXPECT_GT(shape.order, under.order) << button << ": " << graphic->node().name();
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_GT(met, 0) << button << " is not under the narration";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, C000300119OnEachScreen,
+                         testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(2400, 1080),
+                                         std::pair(2520, 1080)));
 
 /// Up to the search of the first road space, in the 3D view.
 void toFirstSearch(Driver& driver) {
