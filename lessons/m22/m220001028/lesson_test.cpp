@@ -210,6 +210,42 @@ INSTANTIATE_TEST_SUITE_P(Sizes, M220001028Sight,
                                     std::to_string(size.first) + "x" + std::to_string(size.second);
                          });
 
+/// Looked away from, up and aside, the hints stay whole over the gun that the head carries below and to the right,
+/// as each eye sees them.
+TEST_P(M220001028Sight, TheGunNeverHidesAHint) {
+    const auto [inViewer, size] = GetParam();
+    const ScreenSize screen(size.first, size.second);
+    Driver driver;
+    driver.launch("m220001028");
+    driver.tap(inViewer ? "Btn_Viewer" : "Btn_Screen");
+    driver.until("Aim", 25);
+    driver.wait(1.5f);
+    driver.gaze("Electron_0");
+    driver.wait(2.4f);
+    ASSERT_TRUE(driver.find("Tuto_1")->activeInHierarchy());
+    for (const char* hint : {"Tuto_0", "Tuto_1"}) {
+        driver.gaze(hint);
+        int met = 0;
+        // The gun lies right of the view's middle and below: the head turns left and up until it comes over the hint.
+        for (int step = 0; step < 40 && met == 0; ++step) {
+            driver.turn(-0.7f, 1);
+            DrawnRecord::survey();
+            for (const DrawnShape& gun : DrawnRecord::shapes()) {
+                if (!gun.owner || !gun.owner->node().isInside(driver.find("GunModel"))) continue;
+                for (const DrawnShape& shape : DrawnRecord::shapes()) {
+                    if (!shape.owner || !shape.owner->node().isInside(driver.find(hint)) || shape.eye != gun.eye ||
+                        !shape.area.overlaps(gun.area))
+                        continue;
+                    ++met;
+                    EXPECT_TRUE(shape.overDepth || shape.nearest < gun.nearest)
+                        << "the gun over " << hint << " (" << shape.owner->node().name() << ") in eye " << int(gun.eye);
+                }
+            }
+        }
+        EXPECT_GT(met, 0) << hint << " never came under the gun";
+    }
+}
+
 /// A screen from a 4:3 tablet's to 21:9, whose halves are the viewer's eyes.
 class M220001028Viewer : public testing::TestWithParam<std::pair<int, int>> {};
 
