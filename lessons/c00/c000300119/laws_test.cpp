@@ -153,6 +153,29 @@ TEST_P(C000300119OnEachScreen, TheMenuAtTheFeetLiesOverTheNarration) {
     }
 }
 
+// The gaze's dot and ring show over each button of that menu while the eyes rest on it.
+TEST_P(C000300119OnEachScreen, TheGazeShowsOverTheMenuAtTheFeet) {
+    ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    launch(driver, true);
+    for (const char* button : {"buttonMenuHome", "buttonExit2", "buttonMenuExit"}) {
+        driver.gaze(button);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        for (const char* reticle : {"ReticleDot", "Reticle"}) {
+            int met = 0;
+            for (const DrawnShape& gaze : DrawnRecord::of(*driver.get<Image>(reticle))) {
+                for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Image>(button))) {
+                    if (shape.eye != gaze.eye || !shape.area.overlaps(gaze.area)) continue;
+                    ++met;
+                    EXPECT_GT(gaze.order, shape.order) << reticle << " under " << button;
+                }
+            }
+            EXPECT_EQ(met, 2) << reticle << " over " << button << " in each eye";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, C000300119OnEachScreen,
                          testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(2400, 1080),
                                          std::pair(2520, 1080)));
