@@ -175,6 +175,14 @@ std::string hiddenByTheGun(Driver& driver) {
     return hidden;
 }
 
+/// Launches on the screen or in the viewer and waits until the gun is ready to aim.
+void toTheAim(Driver& driver, bool inViewer) {
+    driver.launch("m220001028");
+    driver.tap(inViewer ? "Btn_Viewer" : "Btn_Screen");
+    driver.until("Aim", 25);
+    driver.wait(1.5f);
+}
+
 /// A screen from a 4:3 tablet's to 21:9, on its own or halved for the viewer's eyes.
 class M220001028Sight : public testing::TestWithParam<std::tuple<bool, std::pair<int, int>>> {};
 
@@ -184,10 +192,7 @@ TEST_P(M220001028Sight, TheGunAndItsBarLeaveTheElectronsAndHintsInSight) {
     const auto [inViewer, size] = GetParam();
     const ScreenSize screen(size.first, size.second);
     Driver driver;
-    driver.launch("m220001028");
-    driver.tap(inViewer ? "Btn_Viewer" : "Btn_Screen");
-    driver.until("Aim", 25);
-    driver.wait(1.5f);
+    toTheAim(driver, inViewer);
     ASSERT_TRUE(driver.isVisible("HUD/Back"));
     EXPECT_EQ(hiddenByTheGun(driver), "");
     for (const char* electron : {"Electron_3", "Electron_1"}) {
@@ -216,10 +221,7 @@ TEST_P(M220001028Sight, TheGunNeverHidesAHint) {
     const auto [inViewer, size] = GetParam();
     const ScreenSize screen(size.first, size.second);
     Driver driver;
-    driver.launch("m220001028");
-    driver.tap(inViewer ? "Btn_Viewer" : "Btn_Screen");
-    driver.until("Aim", 25);
-    driver.wait(1.5f);
+    toTheAim(driver, inViewer);
     driver.gaze("Electron_0");
     driver.wait(2.4f);
     ASSERT_TRUE(driver.find("Tuto_1")->activeInHierarchy());
