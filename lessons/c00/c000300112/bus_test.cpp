@@ -132,6 +132,27 @@ TEST_F(BusEscape, TheClockLeavesTheWindowsLabelsClear) {
     }
 }
 
+/// Before the window, from 4:3 to 21:9, the edge's label is drawn over the pane behind it, not tinted by the glass:
+/// its plate shows one colour from side to side, where the part over the pane was dimmed before.
+TEST_F(BusEscape, TheGlassLeavesTheEdgesLabelItsColour) {
+    toTheWindow();
+    driver.until("Window_Edge_Point", 3);
+    for (const auto [width, height] : {std::pair(1024, 768), std::pair(1600, 1200), std::pair(2520, 1080)}) {
+        const ScreenSize screen(width, height);
+        driver.wait(0.2f);
+        const Rect plate = *Sight::screenArea(*driver.find("Window_Edge_Point/Plate"));
+        const Rect pane = *Sight::screenArea(*driver.find("Window_2/Pane"));
+        ASSERT_TRUE(plate.overlaps(pane)) << "the label stands before the pane at " << width << " x " << height;
+        const Bitmap picture = Display::screenshot();
+        const int y = int(plate.y + plate.height * 0.2f);  // below the letters, within the rounded ends
+        const Color left = picture.pixel(int(plate.x + plate.height * 0.5f), y);
+        const Color right = picture.pixel(int(plate.x + plate.width - plate.height * 0.5f), y);
+        EXPECT_NEAR(left.r, right.r, 0.03f) << width << " x " << height;
+        EXPECT_NEAR(left.g, right.g, 0.03f) << width << " x " << height;
+        EXPECT_NEAR(left.b, right.b, 0.03f) << width << " x " << height;
+    }
+}
+
 TEST_F(BusEscape, FiveStrikesOnTheMiddleFailThenRestartAndContinue) {
     toTheWindow();
     driver.hold("Window_2/Center_Area", 9.5f);
