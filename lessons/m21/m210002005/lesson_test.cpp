@@ -27,6 +27,7 @@ TEST(M210002005, ReadsTheGlobeFindsEachPlaceAndTurns) {
     start(driver);
     EXPECT_EQ(driver.text("GlobeValue"), "(126°E, 2°S)");
     EXPECT_TRUE(driver.isVisible("Question_0"));
+    EXPECT_EQ(driver.text("Question_0"), "서울을 찾아보세요");  // the name with the particle that its end takes
 
     driver.gaze("GlobeTarget_0");
     EXPECT_EQ(driver.text("GlobeValue"), "(127°E, 37°N)");
@@ -57,6 +58,7 @@ TEST(M210002005, ReadsTheMapAndAnswersWithAPopup) {
     driver.wait(0.5f);
     EXPECT_EQ(driver.text("MapValue"), "(0°E, 0°N)");
     EXPECT_TRUE(driver.isVisible("MapQuestion_0"));
+    EXPECT_EQ(driver.text("MapQuestion_0"), "지도에서 서울을 찾아보세요");
     driver.gaze("MapTarget_0");
     EXPECT_EQ(driver.text("MapValue"), "(127°E, 37°N)");
     EXPECT_TRUE(driver.isVisible("CorrectPopup"));
