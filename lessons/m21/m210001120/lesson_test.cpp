@@ -472,4 +472,26 @@ TEST(M210001120Play, TheBadgeOfAHintFoundLeavesTheFloorMenuToTheTouch) {
 }
 
 }  // namespace
+// From 4:3 to 21:9 the tour guide's page dots stand between its slides and its buttons, as they lay half under the
+// close button once hung below the slides.
+TEST(M210001120, TheGuidesPageDotsStandAboveItsButtons) {
+    for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2400, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("m210001120");
+        driver.tap("시작하기");
+        driver.tap("📱 화면으로 보기");
+        driver.until("🧭 둘러보기 안내", 60);
+        driver.tap("🧭 둘러보기 안내");
+        driver.until("Tutorial_Popup1/Panel/Title", 10);
+        const Rect dots = *Sight::screenArea(*driver.find("Pictures/Slides"));
+        const Rect slides = *Sight::screenArea(*driver.find("Slides_Stack"));
+        for (const char* button : {"Btn_Prev", "Btn_TutorialClose", "Btn_Next"}) {
+            const Rect below = *Sight::screenArea(*driver.find(button));
+            EXPECT_GT(dots.y, below.y + below.height) << button << " at " << width << " x " << height;
+        }
+        EXPECT_LE(dots.y + dots.height, slides.y) << width << " x " << height;
+    }
+}
+
 }  // namespace vq::app::m210001120
