@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m210001014/rocks.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::m210001014 {
 
@@ -52,6 +53,29 @@ TEST(M210001014, EachPlaceChoosesARockByColourAndZoomsInThreeSteps) {
 
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// From 4:3 to 21:9 each place's note under its title and the zoom's name read clearly over the light table that the
+// camera shows, as white letters on the picture they did not.
+TEST(M210001014, EachPlacesNoteReadsOverTheCamerasPicture) {
+    for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2400, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("m210001014");
+        driver.tap("시작하기");
+        driver.marker("RockSampleCard");
+        driver.wait(0.5f);
+        for (const auto [place, ui] :
+             {std::pair("화산암 보러 가기", "VolcanicUI"), std::pair("심성암 보러 가기", "PlutonicUI")}) {
+            driver.tap(place);
+            for (const Ref<Node> words : {driver.find(String(ui) + "/PlaceNote"), driver.find("ZoomLabel")}) {
+                ASSERT_TRUE(driver.isVisible(words)) << words->name() << " of " << ui;
+                EXPECT_GE(letterContrast(*words->getInChildren<Text>()), 4.5f)
+                    << words->name() << " of " << ui << " at " << width << " x " << height;
+            }
+            driver.tap("처음으로");
+        }
+    }
 }
 
 }  // namespace vq::app::m210001014
