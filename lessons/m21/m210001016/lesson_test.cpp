@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m210001016/earth_layers.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::m210001016 {
 
@@ -107,6 +108,23 @@ TEST(M210001016, StepsAskedForDuringTheFadeAddUpEvenPastTheLastStep) {
     EXPECT_FALSE(driver.isVisible("PanelUIGroup"));
     EXPECT_FALSE(driver.get<Animator>("Shaft")->enabled());
     EXPECT_EQ(driver.find("Shaft")->localPosition(), Vec3::zero);
+}
+
+// From 4:3 to 21:9 the navigator's sign of where the pupil is, passing through a layer and then looking at it, reads
+// clearly on its white panel, as the light yellow letters did not.
+TEST(M210001016, TheNavigatorsSignsReadOnItsPanel) {
+    for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2400, 1080)}) {
+        const ScreenSize screen(width, height);
+        Journey journey;
+        auto& driver = journey.driver;
+        driver.tap("⛏️ 땅속으로 들어가기");
+        for (const int step : {1, 2}) {
+            journey.untilStep(step);
+            const String sign = formatText("NaviPoint_{0}", step);
+            ASSERT_TRUE(driver.isVisible(sign)) << sign;
+            EXPECT_GE(letterContrast(*driver.get<Text>(sign)), 4.5f) << sign << " at " << width << " x " << height;
+        }
+    }
 }
 
 }  // namespace vq::app::m210001016
