@@ -40,8 +40,9 @@ protected:
 };
 
 /// Boards that a camera carries, or a rig beside its camera, keep the share of the view's width that they have at 16:9,
-/// about the point of the line of sight at their depth, or at the depth that a group names; what has moved on into the
-/// world gets its scale back and stays where it was, unless it keeps its fit there.
+/// about the point of the line of sight at their depth, or at the depth that a group names, and so does a place in the
+/// world that fits the main view; what has moved on into the world gets its scale back and stays where it was, unless
+/// it keeps its fit there.
 TEST_F(BoardsBeforeTheCamera, KeepTheirShareOfANarrowerScreensWidth) {
     struct Case {
         int width, height;
@@ -52,6 +53,7 @@ TEST_F(BoardsBeforeTheCamera, KeepTheirShareOfANarrowerScreensWidth) {
         Driver driver;
         driver.scene(R"(
 - View:
+    tag: MainCamera
     Camera: {}
     children:
       - Board: {position: [-2, 1, 3], ViewWidthFit: {}}
@@ -63,6 +65,7 @@ TEST_F(BoardsBeforeTheCamera, KeepTheirShareOfANarrowerScreensWidth) {
     children:
       - Eye: {Camera: {}}
       - Tray: {position: [2, -1, 3], ViewWidthFit: {}}
+- Desk: {position: [2, -1, 3], ViewWidthFit: {mainView: true}}
 )");
         driver.step();
         const float share = each.share;
@@ -72,6 +75,8 @@ TEST_F(BoardsBeforeTheCamera, KeepTheirShareOfANarrowerScreensWidth) {
         EXPECT_EQ(driver.find("Item")->position(), Vec3(1.5f * share, -share, 3)) << size;
         EXPECT_LT((driver.find("Tray")->localPosition() - Vec3(2 * share, -share, 3)).length(), 1e-4f) << size;
         EXPECT_EQ(driver.find("Tray")->localScale(), Vec3::one * share) << size << ": beside its camera";
+        EXPECT_LT((driver.find("Desk")->position() - Vec3(2 * share, -share, 3)).length(), 1e-4f) << size;
+        EXPECT_EQ(driver.find("Desk")->localScale(), Vec3::one * share) << size << ": in the world, of the main view";
 
         driver.find("Space")->setParent(nullptr);
         driver.find("Kept")->setParent(nullptr);

@@ -16,8 +16,10 @@ void ViewWidthFit::giveBack() {
 
 void ViewWidthFit::fit() {
     const Ref<Node> parent = node().parent();
-    Ref<Camera> camera = parent ? parent->getInParent<Camera>(Inactive::Include) : Ref<Camera>();
-    for (int index = 0; parent && !camera && index < parent->childCount(); ++index) {
+    Ref<Camera> camera = mainView ? Camera::main()
+                         : parent ? parent->getInParent<Camera>(Inactive::Include)
+                                  : Ref<Camera>();
+    for (int index = 0; !mainView && parent && !camera && index < parent->childCount(); ++index) {
         camera = parent->child(index)->get<Camera>();  // one that the rig carries beside it
     }
     if (!camera) return giveBack();
@@ -41,9 +43,10 @@ void ViewWidthFit::fit() {
     if (share == fitted_) return;
     fitted_ = share;
 
-    const Node& view = camera->node();
-    const Vec3 seen = view.toLocalPoint(parent->toWorldPoint(basePosition_));
-    const Vec3 pivot = parent->toLocalPoint(view.toWorldPoint(Vec3(0, 0, depth < 0 ? seen.z : depth)));
+    const Node& eye = camera->node();
+    const Vec3 seen = eye.toLocalPoint(parent ? parent->toWorldPoint(basePosition_) : basePosition_);
+    const Vec3 ahead = eye.toWorldPoint(Vec3(0, 0, depth < 0 ? seen.z : depth));
+    const Vec3 pivot = parent ? parent->toLocalPoint(ahead) : ahead;
     fittedPosition_ = pivot + (basePosition_ - pivot) * share;
     fittedScale_ = baseScale_ * share;
     node().setLocalPosition(fittedPosition_);

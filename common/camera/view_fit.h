@@ -9,11 +9,15 @@ namespace vq::app {
 /// same share of the view's width and stands as far from the middle in that share, as a screen's canvas does. It acts
 /// while a camera carries it, or a rig that carries a camera beside it; once the node is no longer before the camera
 /// (a follower's pivot that flies back to its page) it gives back the scale it had, unless something has scaled it
-/// since or it `keepsFit`, and keeps wherever it was put.
+/// since or it `keepsFit`, and keeps wherever it was put. With `mainView` it fits the main camera's view wherever it
+/// lies: a place in the world where a lesson leaves what stood before the camera (a desk once its marker was found),
+/// laid out about the line of sight that the camera has when the fit is made.
 class ViewWidthFit : public Component {
 public:
     float depth = -1;       ///< in the camera's units ahead of it; below 0: the node's own depth
     bool keepsFit = false;  ///< left in the world, it keeps the fit it had: a group laid before the view to stay there
+    bool mainView =
+        false;  ///< the main camera's, in place of the one that carries it or that its rig carries beside it
 
 private:
     void start() override { fit(); }
@@ -27,7 +31,7 @@ private:
     Vec3 fittedWorldScale_;  // which a move out from before the camera keeps
     float fitted_ = 1;
 
-    VQ_EXPOSE(ViewWidthFit, depth, keepsFit)
+    VQ_EXPOSE(ViewWidthFit, depth, keepsFit, mainView)
 };
 
 /// Keeps a board laid out for a wide screen, such as a row of buttons below the view, within one eye of the viewer:
