@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "lessons/m22/m222001061/activity.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
@@ -198,6 +199,36 @@ TEST_P(M222001061OnScreen, TheCalculatorStandsClearOfWhatThePupilUsesBesideIt) {
     }
     for (const char* key : {"Key_8", "Key_Divide", "Key_2", "Key_Equal"}) driver.tap(key);
     EXPECT_EQ(driver.text("DigitText"), "4");
+}
+
+/// The scale stands on the screen beside the tool buttons, as far in as on a 16:9 screen: its read-out whole, clear of
+/// them and of the first ring's label, and its pan's middle, where a ring is laid, free to the touch; the last ring
+/// with its label lies on the screen too.
+TEST_P(M222001061OnScreen, TheScaleAndItsReadOutStandClearOfTheToolButtons) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    playToTheTable(driver);
+    driver.tap("Icon_Scale");
+    driver.until("WeightText");
+    const auto area = [&](const char* name) { return Sight::screenArea(*driver.find(name)).value_or(Rect{}); };
+    const Rect whole = Rect::between(Vec2(0, 0), Screen::size());
+    const Rect buttons = area("Icons");
+    // The read-out's letters, which its canvas keeps in the middle of a wider rectangle.
+    Vec2 low = Screen::size(), high(0, 0);
+    for (const DrawnShape& letter : DrawnRecord::of(*driver.get<Text>("WeightText"))) {
+        low = Vec2(std::min(low.x, letter.area.x), std::min(low.y, letter.area.y));
+        high = Vec2(std::max(high.x, letter.area.max().x), std::max(high.y, letter.area.max().y));
+    }
+    const Rect readOut = Rect::between(low, high);
+    ASSERT_GT(readOut.width, 0) << "the read-out is not drawn";
+    EXPECT_EQ(whole.intersection(readOut), readOut);
+    EXPECT_FALSE(readOut.overlaps(buttons)) << "the read-out lies under the tool buttons";
+    EXPECT_FALSE(readOut.overlaps(area("SlotLabel_0/Plate"))) << "the read-out lies under the first ring's label";
+    EXPECT_FALSE(buttons.contains(area("ScalePan").center())) << "the pan's middle lies under the tool buttons";
+    for (const char* last : {"Aluminium", "SlotLabel_4/Plate"}) {
+        const Rect part = area(last);
+        EXPECT_EQ(whole.intersection(part), part) << last << " runs past the screen's edge";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, M222001061OnScreen,
