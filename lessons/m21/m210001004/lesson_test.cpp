@@ -260,4 +260,22 @@ TEST(M210001004, TheViewFromBehindStandsBelowTheWayBack) {
     }
 }
 
+// The view from behind the person comes with the mirror once the card is found, as before it the card showed a blank
+// picture; it stays when the card is taken away, with the mirror left before the camera.
+TEST(M210001004, TheViewFromBehindComesWithTheMirror) {
+    Driver driver;
+    driver.launch("m210001004");
+    driver.tap("Btn_Act1");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("Btn_Plane"));
+    EXPECT_FALSE(driver.isVisible("MirrorView")) << "a blank picture before the card is found";
+    driver.marker("MirrorCard");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("MirrorView"));
+    EXPECT_TRUE(driver.isVisible("MirrorViewTexture"));
+    driver.marker("-");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("MirrorView"));
+}
+
 }  // namespace vq::app::m210001004
