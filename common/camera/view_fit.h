@@ -16,8 +16,8 @@ class ViewWidthFit : public Component {
 public:
     float depth = -1;       ///< in the camera's units ahead of it; below 0: the node's own depth
     bool keepsFit = false;  ///< left in the world, it keeps the fit it had: a group laid before the view to stay there
-    bool mainView =
-        false;  ///< the main camera's, in place of the one that carries it or that its rig carries beside it
+    /// the main camera's view, in place of the one that carries it or that its rig carries beside it
+    bool mainView = false;
 
 private:
     void start() override { fit(); }
