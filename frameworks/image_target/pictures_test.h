@@ -1,12 +1,44 @@
 #pragma once
 
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::image_target {
 
 /// Whether the image of that name shows the picture of that name.
 inline bool showsPicture(Driver& driver, const char* image, const char* picture) {
     return driver.get<Image>(image)->sprite() == Assets::find<Texture>(picture);
+}
+
+/// How many of 11 × 11 points spread over the visible object of that name lie on what the sorting board's picture
+/// paints over its plain ground (its corner's colour): its row and panels. None where the object stands clear of them.
+inline int onBoardPanels(Driver& driver, const char* name) {
+    const Ref<Camera> camera = Camera::main();
+    Ref<Renderer> board;
+    for (const Ref<Renderer>& each : driver.find("Mode_Classification_Background")->getAllInChildren<Renderer>()) {
+        if (each->material()->texture() == Assets::find<Texture>("board")) board = each;
+    }
+    if (!camera || !board) throw std::runtime_error("no sorting board before the camera");
+    Texture& picture = *board->material()->texture();
+    const Vec2 size(picture.width(), picture.height());
+    // The picture's corners on the screen, in pixels, y up: its bottom left and its top right.
+    const auto at = [&](Vec2 local) {
+        const Vec3 point = camera->worldToScreen(board->node().toWorldPoint(Vec3(local, 0)));
+        return Vec2(point.x, point.y);
+    };
+    const Vec2 low = at({-0.5f, -0.5f}), high = at({0.5f, 0.5f});
+    const Color ground = picture.pixel(0, 0);
+    const Rect area = *Sight::screenArea(*driver.find(name));
+    int count = 0;
+    for (int i = 0; i <= 10; ++i) {
+        for (int j = 0; j <= 10; ++j) {
+            const Vec2 texel = (area.min() + area.size() * Vec2(i / 10.0f, j / 10.0f) - low) / (high - low) * size;
+            if (texel.x < 0 || texel.y < 0 || texel.x >= size.x || texel.y >= size.y) continue;
+            const Color there = picture.pixel(int(texel.x), int(texel.y));
+            count += std::abs(there.r - ground.r) + std::abs(there.g - ground.g) + std::abs(there.b - ground.b) > 0.03f;
+        }
+    }
+    return count;
 }
 
 }  // namespace vq::app::image_target

@@ -137,9 +137,9 @@ TEST_F(E131001001OnATablet, TheBoardFitsTheScreenAndTheDinosaursLandOnItsPanels)
     struct Panel {
         Vec2 topLeft, bottomRight;  // in the picture
     };
-    const Panel meat{{40, 300}, {620, 690}}, plants{{660, 300}, {1240, 690}};
+    const Panel meat{{40, 336}, {620, 612}}, plants{{660, 336}, {1240, 612}};
     for (const Vec2 corner :
-         {Vec2(40, 30), Vec2(1240, 30), meat.topLeft, meat.bottomRight, plants.topLeft, plants.bottomRight}) {
+         {Vec2(40, 108), Vec2(1240, 108), meat.topLeft, meat.bottomRight, plants.topLeft, plants.bottomRight}) {
         EXPECT_TRUE(within(onScreen(corner), Vec2(0, 0), screen))
             << "the board's corner " << corner.x << ", " << corner.y;
     }
@@ -149,13 +149,30 @@ TEST_F(E131001001OnATablet, TheBoardFitsTheScreenAndTheDinosaursLandOnItsPanels)
         Vec2 spot;  // in the picture, by the outer edge of the panel
         Panel panel;
     };
-    for (const Drop drop : {Drop{"Figure_2", {110, 620}, meat}, Drop{"Figure_1", {1170, 620}, plants}}) {
+    for (const Drop drop : {Drop{"Figure_2", {110, 520}, meat}, Drop{"Figure_1", {1170, 520}, plants}}) {
         driver.dragViaPoints(drop.figure, {{onScreen(drop.spot), 0.2f}});
         const Vec3 at = camera->worldToScreen(driver.find(drop.figure)->position());
         const Vec2 landed(at.x, at.y);
         EXPECT_TRUE(within(landed, Vec2(0, 0), screen)) << drop.figure << " left the screen";
         const Vec2 a = onScreen(drop.panel.topLeft), b = onScreen(drop.panel.bottomRight);
         EXPECT_TRUE(within(landed, Vec2(a.x, b.y), Vec2(b.x, a.y))) << drop.figure << " missed its panel";
+    }
+}
+
+// From 4:3 to 21:9 the exit button in the top right corner, the way back and the hint along the bottom lie on the
+// sorting board's plain ground, clear of its row and panels: the exit button lay on the row's corner and the way back
+// on the meat eaters' panel on a screen of 16:9 or wider.
+TEST(E131001001, TheButtonsAndTheHintLieClearOfTheBoardsRowAndPanels) {
+    for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 800), std::pair(1280, 720),
+                                       std::pair(2400, 1080), std::pair(2560, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e131001001");
+        driver.tap("분류하기");
+        driver.until("Figure_8");
+        for (const char* name : {"Btn_Exit", "Btn_BackToObserve", "Hint"}) {
+            EXPECT_EQ(onBoardPanels(driver, name), 0) << name << " at " << width << " x " << height;
+        }
     }
 }
 
