@@ -104,4 +104,21 @@ TEST(E141001001, StepsThroughTheFinchesWithoutPagesAndSortsThem) {
     EXPECT_LT(distance(cactusFinch->localPosition(), start), 0.01f);
 }
 
+// From 4:3 to 21:9 the beak button above the sorting board's row, the exit button in the top right corner, the way
+// back and the hint along the bottom lie on the board's plain ground, clear of its row and panels: on a screen of 16:9
+// or wider the beak button and the exit button lay on the row's top edge and the way back on the seed eaters' panel.
+TEST(E141001001, TheButtonsAndTheHintLieClearOfTheBoardsRowAndPanels) {
+    for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 800), std::pair(1280, 720),
+                                       std::pair(2400, 1080), std::pair(2560, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e141001001");
+        driver.tap("classificationButton");
+        driver.until("Figure_8");
+        for (const char* name : {"observer_infoDetailButton", "Btn_Exit", "Btn_BackToObserve", "Hint"}) {
+            EXPECT_EQ(onBoardPanels(driver, name), 0) << name << " at " << width << " x " << height;
+        }
+    }
+}
+
 }  // namespace vq::app::e141001001
