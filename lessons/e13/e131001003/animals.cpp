@@ -187,6 +187,8 @@ void BrannokTrackableEventHandler_e131001003::OnTrackingFound() {
     btnMgr->WaittingMode();
     recordFind();
     const int mode = ButtonManager::kept().mObserverMode;
+    // The sorting board keeps the mode buttons hidden, which would stand under its hint beside the way back.
+    if (mode == ButtonManager_e131001003::Classification) btnMgr->mode->hide();
     buttons.ShowInfo(mode != ButtonManager_e131001003::Classification);
     play.isTargetLost = false;
     ButtonManager::kept().mIsMarkerOn = true;

@@ -74,6 +74,24 @@ TEST(E131001003, SortsThePiecesIntoTheBoxes) {
     EXPECT_LT(distance(piece->localPosition(), start), 0.01f);
 }
 
+// A page found while the pupil sorts keeps the mode buttons hidden: they stood under the board's hint, beside the way
+// back.
+TEST(E131001003, APageFoundWhileSortingKeepsTheModeButtonsHidden) {
+    Driver driver;
+    driver.launch("e131001003");
+    driver.tap("classificationButton");
+    driver.until("Piece_1");
+    driver.marker("SC31_004_mark2");
+    driver.wait(1);
+    for (const char* name : {"watchingButton", "watchingGenderButton", "classificationButton"}) {
+        EXPECT_FALSE(driver.isVisible(name)) << name;
+    }
+    EXPECT_TRUE(driver.isVisible("Hint"));
+    driver.tap("Btn_BackToObserve");
+    driver.until("Lion_MaleModel");
+    EXPECT_TRUE(driver.isVisible("classificationButton"));
+}
+
 class E131001003OnATablet : public testing::Test {
 protected:
     const ScreenSize screen{1024, 768};
