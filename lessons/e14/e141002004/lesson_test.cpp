@@ -2,6 +2,7 @@
 
 #include "lessons/e14/e141002004/contour.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e141002004 {
 
@@ -71,6 +72,54 @@ TEST(E141002004, StepsThroughTheMountainsWithoutPages) {
     EXPECT_FALSE(driver.isVisible("nextMarkerButton"));
     driver.tap("hintButton");
     EXPECT_TRUE(driver.isVisible("hintObj"));
+}
+
+// From 4:3 to 21:9 the scattered layers of either mountain leave the letters of the box's label "여기에 층을 놓아요" in
+// sight: the lowest lay over its last word. The letters are the dark marks along the foot of the box's picture.
+TEST(E141002004, TheScatteredLayersLeaveTheBoxsLabelInSight) {
+    for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2400, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e141002004");
+        driver.tap("마커 없이 보기");
+        for (const int mountain : {0, 1}) {
+            if (mountain == 1) driver.tap("nextMarkerButton");
+            driver.until("Real_" + std::to_string(mountain));
+            driver.tap("quizButton");
+            driver.until("PuzzleBox");
+            driver.wait(0.5f);
+            const Ref<Renderer> box = driver.get<Renderer>("PuzzleBox");
+            Texture& picture = *box->material()->texture();
+            const auto at = [&](Vec2 local) {
+                const Vec3 point = Camera::main()->worldToScreen(box->node().toWorldPoint(Vec3(local, 0)));
+                return Vec2(point.x, point.y);
+            };
+            const Vec2 low = at({-0.5f, -0.5f}), high = at({0.5f, 0.5f});
+            int letters = 0, covered = 0;
+            for (int i = 0; i < 100; ++i) {
+                for (int j = 0; j < 100; ++j) {
+                    const Vec2 share((i + 0.5f) / 100, (j + 0.5f) / 100);
+                    const Color there = picture.pixel(int(share.x * picture.width()), int(share.y * picture.height()));
+                    if (share.y > 0.3f || there.r + there.g + there.b > 1.2f) continue;
+                    ++letters;
+                    const Vec2 spot = low + (high - low) * share;
+                    for (const char* piece : {"mount1", "mount2", "mount3", "mount4"}) {
+                        const std::string name = "Contour_" + std::to_string(mountain) + "/" + piece;
+                        // A layer seen from above and aslant: the oval within its rectangle.
+                        const Rect area = *Sight::screenArea(*driver.find(name));
+                        const Vec2 off = (spot - area.center()) / (area.size() / 2);
+                        if (dot(off, off) <= 1) {
+                            ++covered;
+                            break;
+                        }
+                    }
+                }
+            }
+            EXPECT_GT(letters, 20);
+            EXPECT_EQ(covered, 0) << "mountain " << mountain << " at " << width << " x " << height;
+            driver.tap("contourButton");
+        }
+    }
 }
 
 }  // namespace vq::app::e141002004
