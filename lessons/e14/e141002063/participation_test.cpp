@@ -144,4 +144,34 @@ TEST(E141002063, TheRideBoardsLeaveTheCarsTagsClear) {
     }
 }
 
+// From 4:3 to 21:9 the opening film's sound button leaves the film's time readout in its top right corner whole in
+// sight: it stood on its end. The readout is the dark plate that the frame carries there.
+TEST(E141002063, TheFilmsSoundButtonLeavesItsTimeInSight) {
+    for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2400, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e141002063");
+        driver.until("Btn_3DMode");
+        driver.tap("Btn_3DMode");
+        driver.until("Film_1", 20);
+        driver.wait(2);
+        const Rect film = *Sight::screenArea(*driver.find("Film_1/Picture"));
+        const Rect button = *Sight::screenArea(*driver.find("Film_1/Btn_Sound"));
+        Texture& frame = *driver.get<RawImage>("Film_1/Picture")->texture;
+        int readout = 0, covered = 0;
+        for (int i = 0; i < 100; ++i) {
+            for (int j = 0; j < 100; ++j) {
+                const Vec2 share((i + 0.5f) / 100, (j + 0.5f) / 100);
+                if (share.y < 0.7f) continue;  // the top of the frame
+                const Color there = frame.pixel(int(share.x * frame.width()), int(share.y * frame.height()));
+                if (there.r + there.g + there.b > 0.9f) continue;
+                ++readout;
+                covered += button.contains(film.min() + film.size() * share);
+            }
+        }
+        EXPECT_GT(readout, 20) << width << " x " << height;
+        EXPECT_EQ(covered, 0) << width << " x " << height;
+    }
+}
+
 }  // namespace vq::app::e141002063
