@@ -170,4 +170,25 @@ TEST_P(E141001036OnATallerScreen, TheGalleryStandsBelowTheHint) {
 INSTANTIATE_TEST_SUITE_P(Screens, E141001036OnATallerScreen,
                          testing::Values(std::pair(1280, 800), std::pair(1024, 768)));
 
+// From 4:3 to 21:9 the window of strata photos stands clear above the caption along the bottom, whose top edge it
+// covered.
+TEST(E141001036, TheGalleryStandsAboveTheCaption) {
+    for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 800), std::pair(1280, 720),
+                                       std::pair(2400, 1080), std::pair(2560, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e141001036");
+        driver.until("Btn_Markerless(Clone)");
+        driver.tap("Btn_Markerless(Clone)");
+        driver.until("Entry_1");
+        driver.tap("Btn_Phase_1");
+        driver.until("Layer_1");
+        driver.tap("Btn_Gallery");
+        driver.wait(1);
+        const Rect caption = *Sight::screenArea(*driver.find("Phase1_1_UI/Caption"));
+        const Rect gallery = *Sight::screenArea(*driver.find("GalleryHud"));
+        EXPECT_GE(gallery.y, caption.y + caption.height) << width << " x " << height;
+    }
+}
+
 }  // namespace vq::app::e141001036
