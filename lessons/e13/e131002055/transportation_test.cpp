@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e131002055 {
 
@@ -44,6 +45,26 @@ TEST(E131002055, TravelsInThePastAndTodayByGaze) {
     driver.gaze("Btn_Finish");
     driver.untilQuit();
     EXPECT_EQ(Quality::shadowDistance, shadowDistance);
+}
+
+// From 4:3 to 21:9 the board of the first place, at rest before the eyes, stands below the capture, sound and exit
+// buttons in the top right corner: on a 4:3 tablet its top right corner lay under the capture button.
+TEST(E131002055, TheFirstPlacesBoardStandsBelowTheCornersButtons) {
+    for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 800), std::pair(1280, 720),
+                                       std::pair(2400, 1080), std::pair(2560, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e131002055");
+        driver.until("Btn_3DMode");
+        driver.tap("Btn_3DMode");
+        driver.until("Btn_Past", 20);
+        driver.wait(1);
+        const Rect board = *Sight::screenArea(*driver.find("Phase0/Board"));
+        for (const char* name : {"Btn_Capture", "Btn_Sound", "Btn_Exit"}) {
+            const Rect button = *Sight::screenArea(*driver.find(name));
+            EXPECT_FALSE(board.overlaps(button)) << name << " at " << width << " x " << height;
+        }
+    }
 }
 
 }  // namespace vq::app::e131002055
