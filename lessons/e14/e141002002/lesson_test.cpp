@@ -215,6 +215,27 @@ TEST_P(E141002002OnEachScreen, TheDialTurnsInPlace) {
     }
 }
 
+/// The map's title stands wholly on the map: centred on the screen rather than on the map, which stands right of the
+/// middle beside the buttons on the left, it reached past the map's left edge.
+TEST_P(E141002002OnEachScreen, TheMapsTitleStandsOnTheMap) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    const LocatedDevice device;
+    const PlaceSearchStandIn search("<html>오류</html>");
+    Driver driver;
+    driver.launch("e141002002");
+    driver.tap("마커 없이 보기");
+    driver.until("placeButtonObj");
+    driver.tap("Btn_Hospital");
+    driver.untilScene(mapScene);
+    driver.until("MapPanel");
+    driver.wait(1);
+    const Rect map = *Sight::screenArea(*driver.find("MapPanel"));
+    const Rect title = *Sight::screenArea(*driver.find("observer_title"));
+    EXPECT_EQ(map.intersection(title), title)
+        << "the title " << title.x << " to " << title.max().x << ", the map " << map.x << " to " << map.max().x;
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, E141002002OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
                                          std::pair(2520, 1080)));
