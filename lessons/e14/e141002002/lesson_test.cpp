@@ -35,6 +35,15 @@ struct PlaceSearchStandIn {
 
 float dialAngle(Driver& driver) { return driver.find("CompassDial")->localEuler().z; }
 
+/// Without a marker, from the town's buttons to the hospital's map.
+void toTheHospitalMap(Driver& driver) {
+    driver.launch("e141002002");
+    driver.tap("마커 없이 보기");
+    driver.until("placeButtonObj");
+    driver.tap("Btn_Hospital");
+    driver.untilScene(mapScene);
+}
+
 void answer(Driver& driver, int question, int choice) {
     driver.until(formatText("Quiz{0}", question), 4);
     driver.tap(formatText("Answer{0}_{1}", question, choice));
@@ -133,11 +142,7 @@ TEST(E141002002, ShowsOnlyTheOwnPositionWhenThePlaceSearchAnswersNonsense) {
     const LocatedDevice device;
     const PlaceSearchStandIn search("<html>오류</html>");
     Driver driver;
-    driver.launch("e141002002");
-    driver.tap("마커 없이 보기");
-    driver.until("placeButtonObj");
-    driver.tap("Btn_Hospital");
-    driver.untilScene(mapScene);
+    toTheHospitalMap(driver);
     EXPECT_TRUE(showsPicture(driver, "observer_title", "Map_Title_Hospital"));
     driver.waitFor([&] { return bool(driver.find("MapArea")->findDescendant("Pin_0")); }, "the own pin");
     driver.wait(1);
@@ -223,11 +228,7 @@ TEST_P(E141002002OnEachScreen, TheMapsTitleStandsOnTheMap) {
     const LocatedDevice device;
     const PlaceSearchStandIn search("<html>오류</html>");
     Driver driver;
-    driver.launch("e141002002");
-    driver.tap("마커 없이 보기");
-    driver.until("placeButtonObj");
-    driver.tap("Btn_Hospital");
-    driver.untilScene(mapScene);
+    toTheHospitalMap(driver);
     driver.until("MapPanel");
     driver.wait(1);
     const Rect map = *Sight::screenArea(*driver.find("MapPanel"));
