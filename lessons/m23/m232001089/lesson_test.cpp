@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
+#include "engine/render/drawn_record.h"
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/m23/m232001089/test_clips.h"
 #include "tools/drive/driver.h"
@@ -396,6 +399,46 @@ TEST(M232001089Mars, APageGivingWayToTheNextLiesOnItAtNoCheckOfTheScreen) {
             const List<String> faults = ScreenCheck::faults();
             ASSERT_TRUE(faults.empty()) << "on the way to " << page << ": " << join(faults, "; ");
         }
+    }
+}
+
+// In the viewer the text's close button and the lesson's exit are both crosses in the panel's corner: in each eye the
+// gap between the two buttons is wider than the close button itself, so that eyes resting on one never choose the
+// other.
+TEST(M232001089Mars, InTheViewerTheTextsCloseButtonStandsABreadthFromTheExit) {
+    Driver driver;
+    driver.launch("m232001089");
+    driver.until("Btn_Start", 30);
+    driver.tap("Btn_Start");
+    driver.tap("Btn_Cardboard");
+    driver.untilScene("m232001089_01");
+    driver.wait(0.5f);
+    ASSERT_TRUE(Stereo::isActive());
+    const auto choose = [&](const String& name) {
+        const int chosen = int(GazeOnset::chosen().size());
+        video_lobby::selectByGaze(driver, name);
+        driver.waitFor([&] { return int(GazeOnset::chosen().size()) > chosen; }, "the ring on " + name, 3);
+    };
+    driver.holdStill(Driver::stillSeconds);
+    choose("Btn_Rover");
+    driver.waitFor([&] { return driver.find("At_Rover/Btn_Back")->activeInHierarchy(); }, "the rover", 10);
+    driver.wait(0.2f);
+    driver.holdStill(Driver::stillSeconds);
+    choose("At_Rover/ViewButton_Rover");
+    ASSERT_TRUE(driver.find("At_Rover/ReturnButton_Rover")->activeInHierarchy());
+    driver.wait(0.2f);
+    Sight::lookAgain();
+    const auto faceIn = [&](const char* name, Eye eye) -> std::optional<Rect> {
+        for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Graphic>(name)))
+            if (shape.eye == eye && shape.alpha > 0.05f) return shape.area;
+        return std::nullopt;
+    };
+    for (const Eye eye : {Eye::Left, Eye::Right}) {
+        const auto close = faceIn("At_Rover/ReturnButton_Rover", eye), exit = faceIn("HUD/Btn_Exit", eye);
+        ASSERT_TRUE(close && exit) << (eye == Eye::Left ? "left" : "right") << " eye";
+        const float across = std::max({exit->x - (close->x + close->width), close->x - (exit->x + exit->width), 0.f});
+        const float down = std::max({exit->y - (close->y + close->height), close->y - (exit->y + exit->height), 0.f});
+        EXPECT_GT(std::hypot(across, down), close->width) << (eye == Eye::Left ? "left" : "right") << " eye";
     }
 }
 
