@@ -132,6 +132,25 @@ TEST_F(BusEscape, TheClockLeavesTheWindowsLabelsClear) {
     }
 }
 
+/// As the window phase starts, its toast stands over the view for a few seconds: from 4:3 to 21:9 it leaves the labels
+/// of the pane's middle and edge clear.
+TEST_F(BusEscape, TheWindowsToastLeavesItsLabelsClear) {
+    toTheWindow();
+    driver.until("Window_Center_Point", 3);
+    ASSERT_TRUE(driver.isVisible("Popup"));
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 720), std::pair(2340, 1080), std::pair(2520, 1080)}) {
+        const ScreenSize screen(width, height);
+        driver.wait(0.2f);
+        ASSERT_TRUE(driver.isVisible("Popup")) << width << " x " << height;
+        const Rect toast = *Sight::screenArea(*driver.find("Popup"));
+        for (const char* label : {"Window_Center_Point", "Window_Edge_Point"}) {
+            EXPECT_FALSE(toast.overlaps(*Sight::screenArea(*driver.find(label))))
+                << label << " at " << width << " x " << height;
+        }
+    }
+}
+
 /// Before the window, from 4:3 to 21:9, the edge's label is drawn over the pane behind it, not tinted by the glass:
 /// its plate shows one colour from side to side, where the part over the pane was dimmed before.
 TEST_F(BusEscape, TheGlassLeavesTheEdgesLabelItsColour) {
