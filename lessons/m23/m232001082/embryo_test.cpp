@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "engine/render/drawn_record.h"
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/m23/m232001082/embryo_stages.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m232001082 {
 namespace {
@@ -201,6 +205,30 @@ TEST(EmbryoLesson, TheMenuJumpsToAStageMarksItsButtonAndRestartsTheRunningOne) {
     EXPECT_NE(GameStateManager::Instance()->currentProcessor, running);
     EXPECT_FALSE(driver.find(ui + "UI_BottomButtons_Panel")->active());
     driver.until(ui + "UI_BottomButtons_Panel", 20);
+}
+
+// The menu opens in the middle of the view below its button: in the viewer, its eyes still on the button, the panel
+// leaves the button's caption uncovered in each eye.
+TEST(EmbryoLesson, TheOpenMenuLeavesItsButtonsCaptionClear) {
+    Driver driver;
+    enter(driver, true);
+    driver.until("Btn_Next", 20);
+    selectByGaze(driver, "Btn_Menu");
+    ASSERT_TRUE(driver.isVisible(ui + "UI_MenusPanel"));
+    driver.wait(0.2f);
+    Sight::lookAgain();
+    const auto areasOf = [&](const String& name) {
+        std::map<Eye, Rect> areas;
+        for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Graphic>(name)))
+            if (shape.eye != Eye::None && shape.alpha > 0.05f) areas[shape.eye] = shape.solid ? shape.fill : shape.area;
+        return areas;
+    };
+    const auto panel = areasOf(ui + "UI_MenusPanel"), caption = areasOf("Btn_Menu/Caption");
+    ASSERT_EQ(caption.size(), 2u);
+    for (const auto& [eye, area] : caption) {
+        ASSERT_TRUE(panel.contains(eye));
+        EXPECT_FALSE(panel.at(eye).overlaps(area)) << (eye == Eye::Left ? "left" : "right") << " eye";
+    }
 }
 
 TEST(EmbryoLesson, TheDigitZeroHurriesTheStagesAndReplayReturnsToFertilisation) {
