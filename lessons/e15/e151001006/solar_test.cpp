@@ -121,5 +121,27 @@ TEST(E151001006OnEachScreen, TheTitleBoardKeepsClearOfTheNamePlatesAndTheCaption
     }
 }
 
+/// From 4:3 to 21:9 a planet's name stands in the middle of its plate, which reached twice as far below it, empty.
+TEST(E151001006OnEachScreen, APlanetsNameStandsInTheMiddleOfItsPlate) {
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2520, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e151001006");
+        driver.until("Btn_Screen");
+        driver.tap("3D로 보기");
+        driver.until("NarrationText1");
+        driver.wait(1);
+        for (const char* planet : {"C1_Mercury", "C1_Earth"}) {
+            const String label = String(planet) + "/Label";
+            ASSERT_TRUE(driver.isVisible(label + "/Name")) << planet;
+            const Rect plate = *Sight::screenArea(*driver.find(label + "/Plate"));
+            const Rect name = *Sight::screenArea(*driver.find(label + "/Name"));
+            EXPECT_EQ(plate.intersection(name), name) << planet << " at " << width << " x " << height;
+            EXPECT_NEAR(name.center().y, plate.center().y, plate.height * 0.1f)
+                << planet << " at " << width << " x " << height;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::e151001006

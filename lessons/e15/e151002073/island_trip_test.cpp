@@ -213,6 +213,24 @@ TEST_P(E151002073OnEachScreen, TheDokdoMenuEndsShortOfTheSideButtons) {
     }
 }
 
+/// A door of the menu shows its picture above its whole name, as the button's row laid the two side by side and cut
+/// the longer names at the door's edge.
+TEST_P(E151002073OnEachScreen, EachDoorShowsItsPictureAboveItsWholeName) {
+    driver.waitFor([&] { return driver.find("ButtonSelectDokdo")->activeInHierarchy(); }, "the main menu's doors", 10);
+    driver.wait(8);
+    for (const char* door : {"ButtonSelectPrepare", "ButtonSelectDokdo"}) {
+        const String path = door;
+        ASSERT_TRUE(driver.isVisible(path + "/Name")) << door;
+        const Rect face = *Sight::screenArea(*driver.find(path));
+        const Rect picture = *Sight::screenArea(*driver.find(path + "/Emoji"));
+        const Rect name = *Sight::screenArea(*driver.find(path + "/Name"));
+        EXPECT_GE(picture.y, name.y + name.height) << door;
+        EXPECT_EQ(face.intersection(name), name) << door;
+        const Ref<Text> text = driver.get<Text>(path + "/Name");
+        EXPECT_LE(text->preferredWidth(), UiRect::of(text->node()).width() + 0.5f) << door << "'s name is cut";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, E151002073OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
                                          std::pair(2560, 1080), std::pair(2732, 2048)));

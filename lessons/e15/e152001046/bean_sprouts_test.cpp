@@ -181,4 +181,34 @@ TEST(E152001046OnEachScreen, AJarsLabelLiesClearOfTheDaysTitle) {
     }
 }
 
+/// From 4:3 to 21:9 the result's film window holds the button that starts the film in its middle, where it stood empty
+/// with the button far off in the corner; the film then takes the window and the button goes.
+TEST(E152001046OnEachScreen, TheFilmsWindowHoldsTheButtonThatStartsIt) {
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2520, 1080)}) {
+        const ScreenSize screen(width, height);
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        Driver driver;
+        driver.launch("e152001046");
+        driver.until("Btn_Markerless(Clone)");
+        driver.marker("BeanSprouts");
+        driver.until("Btn_Phase_6");
+        driver.tap("Btn_Phase_6");
+        driver.until("Btn_Movie", 30);
+        const Rect window = *Sight::screenArea(*driver.find("WindowMovie"));
+        const Rect button = *Sight::screenArea(*driver.find("Btn_Movie"));
+        EXPECT_EQ(window.intersection(button), button);
+        EXPECT_NEAR(button.center().x, window.center().x, 2);
+        EXPECT_NEAR(button.center().y, window.center().y, 2);
+        for (const char* tab : {"Btn_Result_0", "Btn_Result_1", "Btn_Result_2"}) {
+            driver.tap(tab);
+            const String note = String("Result_") + tab[11];
+            const Rect both = Sight::screenArea(*driver.find(note))->intersection(window);
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0) << note << " lies over the window";
+        }
+        driver.tap("Btn_Movie");
+        EXPECT_TRUE(driver.isVisible("WindowMovie/Movie"));
+        EXPECT_FALSE(driver.isVisible("Btn_Movie"));
+    }
+}
+
 }  // namespace vq

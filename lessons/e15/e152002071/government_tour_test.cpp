@@ -128,6 +128,27 @@ TEST_P(E152002071OnEachScreen, TheButtonThatTakesThePhotoStandsBelowItsFrame) {
     EXPECT_GE(button.y, 0) << "the button runs past the bottom";
 }
 
+// A door of the menu shows its picture above its whole name, as the button's row laid the two side by side and cut
+// the names at the door's edge.
+TEST_P(E152002071OnEachScreen, EachDoorShowsItsPictureAboveItsWholeName) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    driver.launch("e152002071");
+    driver.until("3D로 보기", 10);
+    driver.tap("3D로 보기");
+    for (const char* door : {"ButtonSelectShanghaiPG", "ButtonSelectPavrel"}) {
+        const String path = door;
+        driver.until(path + "/Name", 10);
+        const Rect face = *Sight::screenArea(*driver.find(path));
+        const Rect picture = *Sight::screenArea(*driver.find(path + "/Emoji"));
+        const Rect name = *Sight::screenArea(*driver.find(path + "/Name"));
+        EXPECT_GE(picture.y, name.y + name.height) << door;
+        EXPECT_EQ(face.intersection(name), name) << door;
+        const Ref<Text> text = driver.get<Text>(path + "/Name");
+        EXPECT_LE(text->preferredWidth(), UiRect::of(text->node()).width() + 0.5f) << door << "'s name is cut";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, E152002071OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
                                          std::pair(2520, 1080)));

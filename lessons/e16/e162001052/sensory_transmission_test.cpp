@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e162001052 {
 
@@ -149,6 +150,37 @@ TEST(E162001052, TheMarkerFirstSeenInTheNervesLeavesThemAsTheyAre) {
     driver.tap("Btn_Phase_1");
     driver.until("TransmissionLine", 5);
     EXPECT_FALSE(driver.isVisible("Btn_Peripheral"));
+}
+
+// From 4:3 to 21:9 each organ's photo holds its picture above its name's badge, as the button's row laid the name
+// beside the picture, in plain dark letters that an opened organ's black card all but hid.
+TEST(E162001052, EachPhotoShowsItsNameBelowItsPictureOnTheCard) {
+    for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2400, 1080)}) {
+        const ScreenSize screen(width, height);
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        Driver driver;
+        driver.launch("e162001052");
+        driver.until("Btn_Start");
+        driver.tap("Btn_Start");
+        driver.until("Btn_Organs", 25);
+        driver.tap("Btn_Organs");
+        driver.until("Photo_Ear");
+        driver.tap("Photo_Ear");
+        driver.until("EarView");
+        driver.tap("Btn_Photos");
+        driver.until("Photo_Ear");
+        for (const char* photo : {"Photo_Eye", "Photo_Nose", "Photo_Tongue", "Photo_Ear", "Photo_Skin"}) {
+            const String path = photo;
+            ASSERT_TRUE(driver.isVisible(path + "/Caption")) << photo;
+            const Rect card = *Sight::screenArea(*driver.find(path));
+            const Rect picture = *Sight::screenArea(*driver.find(path + "/Picture"));
+            const Rect name = *Sight::screenArea(*driver.find(path + "/Caption"));
+            EXPECT_LE(name.y + name.height, picture.y) << photo;
+            EXPECT_GE(name.x, card.x) << photo;
+            EXPECT_LE(name.x + name.width, card.x + card.width) << photo;
+            EXPECT_GE(name.y, card.y) << photo;
+        }
+    }
 }
 
 }  // namespace vq::app::e162001052

@@ -250,4 +250,38 @@ TEST_F(E162002020, TheMarkerGuideStandsClearOfACountrysScreen) {
 }
 
 }  // namespace
+// From 4:3 to 21:9 each of the pyramid's stage names keeps its lines within its box above the slider, where the
+// longest one, broken into two lines in a box one line high, rose to the panel's top edge.
+TEST(E162002020OnEachScreen, ThePyramidsStageNamesKeepTheirLinesAboveTheSlider) {
+    for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2400, 1080)}) {
+        const ScreenSize screen(width, height);
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        Driver driver;
+        driver.launch("e162002020");
+        driver.until("Btn_Quit");
+        driver.marker("Countries");
+        driver.waitFor([&] { return driver.text("PopupText").starts_with("세계 여러 나라"); }, "the introduction", 5);
+        const Ref<ScrollView> menu = driver.get<ScrollView>("Menu");
+        for (int turn = 0; turn < 8 && menu->currentPage() != 3; ++turn) {
+            driver.stroke("Menu", {Vec2(-250, 0)});
+            driver.wait(0.8f);
+        }
+        driver.waitFor([&] { return driver.get<Button>("Card_6")->interactable; }, "Egypt in the middle", 5);
+        driver.tap("Card_6");
+        driver.until("Btn_Next", 2);
+        driver.tap("Btn_Next");
+        driver.until("StageName_6_3", 3);
+        const Rect panel = *Sight::screenArea(*driver.find("Stages_6"));
+        const Rect handle = *Sight::screenArea(*driver.find("Slider_6/Handle Slide Area/Handle"));
+        for (int stage = 0; stage < 5; ++stage) {
+            const String name = "StageName_6_" + toText(stage);
+            const Ref<Text> text = driver.get<Text>(name);
+            EXPECT_LE(text->preferredHeight(), UiRect::of(text->node()).height() + 0.5f) << name;
+            const Rect lines = *Sight::screenArea(*driver.find(name));
+            EXPECT_LE(lines.y + lines.height, panel.y + panel.height - 2) << name;
+            EXPECT_GE(lines.y, handle.y + handle.height) << name;
+        }
+    }
+}
+
 }  // namespace vq::app::e162002020
