@@ -42,6 +42,7 @@ void ImgBoxManager::lateUpdate() {
         swap();
     }
     placeApart();
+    keepOffCards();
 }
 
 void ImgBoxManager::placeApart() {
@@ -66,6 +67,42 @@ void ImgBoxManager::placeApart() {
         rightBox->follow({need / 2 + still, 0});
     } else {
         leftBox->follow({-need / 2 - still, 0});
+    }
+}
+
+void ImgBoxManager::keepOffCards() {
+    // Everything in the space of the boxes' parent, where their positions are given.
+    const auto rectOf = [this](Node& of) {
+        const std::array<Vec3, 4> world = UiRect::of(of).worldCorners();
+        const Vec3 low = node().toLocalPoint(world[0]), high = node().toLocalPoint(world[2]);
+        return Rect::between({std::min(low.x, high.x), std::min(low.y, high.y)},
+                             {std::max(low.x, high.x), std::max(low.y, high.y)});
+    };
+    const Ref<Canvas> canvas = Canvas::of(node());
+    if (!canvas) return;
+    const Rect area = rectOf(canvas->root().node());
+    const auto moveBy = [](ImgBox& box, float by) {
+        const Vec3 at = box.node().localPosition();
+        box.node().setLocalPosition({at.x + by, at.y, at.z});
+    };
+    for (const Ref<Node>& card : cards) {
+        if (!card || !card->activeInHierarchy() || CanvasGroup::alphaAt(*card) <= 0) continue;
+        const Rect panel = rectOf(*card);
+        for (const Ref<ImgBox>& box : {leftBox, rightBox}) {
+            const Rect at = rectOf(box->node());
+            if (!at.overlaps(panel)) continue;
+            // Past the card's side nearer the middle of the canvas, or else past the other if that leaves the canvas.
+            const float toRight = panel.max().x + gap - at.x, toLeft = panel.x - gap - at.max().x;
+            const bool rightFirst = panel.center().x < area.center().x;
+            const bool rightFits = at.max().x + toRight <= area.max().x, leftFits = at.x + toLeft >= area.x;
+            const float by = (rightFirst && rightFits) || (!rightFirst && !leftFits) ? toRight : toLeft;
+            moveBy(*box, by);
+            // The other box gives way onwards where the moved one now lies on it.
+            ImgBox& other = box == leftBox ? *rightBox : *leftBox;
+            const Rect moved = rectOf(box->node()), beside = rectOf(other.node());
+            if (!moved.overlaps(beside)) continue;
+            moveBy(other, by > 0 ? moved.max().x + gap - beside.x : moved.x - gap - beside.max().x);
+        }
     }
 }
 

@@ -25,6 +25,8 @@ public:
 class ImgBoxManager : public Component {
 public:
     Ref<ImgBox> leftBox, rightBox;
+    /// Panels of the page that the boxes keep clear of while they are seen, going past the side nearer the middle.
+    List<Ref<Node>> cards;
     Ref<Node> tLeft, tRight;
     bool change = false;
 
@@ -33,8 +35,9 @@ private:
     void lateUpdate() override;
     void swap();
     void placeApart();
+    void keepOffCards();
 
-    VQ_EXPOSE(ImgBoxManager, leftBox, rightBox)
+    VQ_EXPOSE(ImgBoxManager, leftBox, rightBox, cards)
 };
 
 }  // namespace vq::app::e162001023
