@@ -71,38 +71,20 @@ void ImgBoxManager::placeApart() {
 }
 
 void ImgBoxManager::keepOffCards() {
-    // Everything in the space of the boxes' parent, where their positions are given.
-    const auto rectOf = [this](Node& of) {
-        const std::array<Vec3, 4> world = UiRect::of(of).worldCorners();
-        const Vec3 low = node().toLocalPoint(world[0]), high = node().toLocalPoint(world[2]);
-        return Rect::between({std::min(low.x, high.x), std::min(low.y, high.y)},
-                             {std::max(low.x, high.x), std::max(low.y, high.y)});
-    };
-    const Ref<Canvas> canvas = Canvas::of(node());
-    if (!canvas) return;
-    const Rect area = rectOf(canvas->root().node());
-    const auto moveBy = [](ImgBox& box, float by) {
+    // Where one box went past a panel onto the other, the other gives way onwards.
+    const auto span = [](ImgBox& box) {
+        const Rect rect = UiRect::of(box.node()).rect();
         const Vec3 at = box.node().localPosition();
-        box.node().setLocalPosition({at.x + by, at.y, at.z});
+        return Rect(at.x + rect.x, at.y + rect.y, rect.width, rect.height);
     };
-    for (const Ref<Node>& card : cards) {
-        if (!card || !card->activeInHierarchy() || CanvasGroup::alphaAt(*card) <= 0) continue;
-        const Rect panel = rectOf(*card);
-        for (const Ref<ImgBox>& box : {leftBox, rightBox}) {
-            const Rect at = rectOf(box->node());
-            if (!at.overlaps(panel)) continue;
-            // Past the card's side nearer the middle of the canvas, or else past the other if that leaves the canvas.
-            const float toRight = panel.max().x + gap - at.x, toLeft = panel.x - gap - at.max().x;
-            const bool rightFirst = panel.center().x < area.center().x;
-            const bool rightFits = at.max().x + toRight <= area.max().x, leftFits = at.x + toLeft >= area.x;
-            const float by = (rightFirst && rightFits) || (!rightFirst && !leftFits) ? toRight : toLeft;
-            moveBy(*box, by);
-            // The other box gives way onwards where the moved one now lies on it.
-            ImgBox& other = box == leftBox ? *rightBox : *leftBox;
-            const Rect moved = rectOf(box->node()), beside = rectOf(other.node());
-            if (!moved.overlaps(beside)) continue;
-            moveBy(other, by > 0 ? moved.max().x + gap - beside.x : moved.x - gap - beside.max().x);
-        }
+    for (const Ref<ImgBox>& box : {leftBox, rightBox}) {
+        const float went = box->keepClear();
+        ImgBox& other = box == leftBox ? *rightBox : *leftBox;
+        const Rect moved = span(*box), beside = span(other);
+        if (went == 0 || !moved.overlaps(beside)) continue;
+        const float by = went > 0 ? moved.max().x + gap - beside.x : moved.x - gap - beside.max().x;
+        const Vec3 at = other.node().localPosition();
+        other.node().setLocalPosition({at.x + by, at.y, at.z});
     }
 }
 

@@ -25,8 +25,6 @@ public:
 class ImgBoxManager : public Component {
 public:
     Ref<ImgBox> leftBox, rightBox;
-    /// Panels of the page that the boxes keep clear of while they are seen, going past the side nearer the middle.
-    List<Ref<Node>> cards;
     Ref<Node> tLeft, tRight;
     bool change = false;
 
@@ -37,7 +35,7 @@ private:
     void placeApart();
     void keepOffCards();
 
-    VQ_EXPOSE(ImgBoxManager, leftBox, rightBox, cards)
+    VQ_EXPOSE(ImgBoxManager, leftBox, rightBox)
 };
 
 }  // namespace vq::app::e162001023

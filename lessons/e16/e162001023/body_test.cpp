@@ -136,6 +136,17 @@ TEST_F(E162001023, TheBoxesStandSideBySideWhereTheirPointsComeClose) {
     }
 }
 
+/// From the launch, with the marker before the camera, to the page of the menu's button `page`.
+void openOnTheMarker(Driver& driver, const char* page) {
+    driver.launch("e162001023");
+    driver.until("Btn_Quit");
+    driver.wait(1);
+    driver.marker("HumanBody");
+    driver.until(page);
+    driver.tap(page);
+    driver.wait(1.5f);
+}
+
 /// However the pupil turns and scales the figure, the pulse boxes keep clear of the card of the step and of the answer,
 /// from 4:3 to 21:9.
 TEST(E162001023Screens, ThePulseBoxesKeepClearOfTheCards) {
@@ -145,13 +156,7 @@ TEST(E162001023Screens, ThePulseBoxesKeepClearOfTheCards) {
         const ScreenSize screen(width, height);
         Driver driver;
         driver.checksScreen = Driver::ScreenChecks::Never;  // the boxes are asked below
-        driver.launch("e162001023");
-        driver.until("Btn_Quit");
-        driver.wait(1);
-        driver.marker("HumanBody");
-        driver.until("Btn_Blood");
-        driver.tap("Btn_Blood");
-        driver.wait(1.2f);
+        openOnTheMarker(driver, "Btn_Blood");
         const Vec2 middle(float(width) / 2, float(height) / 2);
         const auto clear = [&](const char* card, const String& after) {
             Sight::lookAgain();
@@ -180,6 +185,31 @@ TEST(E162001023Screens, ThePulseBoxesKeepClearOfTheCards) {
             driver.wait(0.5f);
             clear("BloodCard1", " after a turn by " + toText(turn));
             clear("BloodAnswerBubble", " after a turn by " + toText(turn));
+        }
+    }
+}
+
+/// Off the marker, with the figure moved and scaled, the breath box keeps clear of the buttons at the top right.
+TEST(E162001023Screens, TheBreathBoxKeepsClearOfTheButtons) {
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 800), std::pair(1280, 720), std::pair(2520, 1080)}) {
+        SCOPED_TRACE(toText(width) + " x " + toText(height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.checksScreen = Driver::ScreenChecks::Never;  // the box is asked below
+        openOnTheMarker(driver, "Btn_Breath");
+        driver.marker("-");
+        driver.wait(2);
+        driver.pinch(2.5f);
+        for (const Vec2 move : {Vec2(100, 100), Vec2(100, 100), Vec2(60, 60), Vec2(-80, 40), Vec2(160, 0)}) {
+            driver.pan(move);
+            driver.wait(0.5f);
+            Sight::lookAgain();
+            const Rect box = *Sight::screenArea(*driver.find("BreathBox"));
+            for (const char* button : {"Btn_Home", "Btn_View", "Btn_Again", "Btn_Quit", "Btn_Capture"}) {
+                EXPECT_FALSE(box.overlaps(*Sight::screenArea(*driver.find(button))))
+                    << button << " after a move by " << move.x << ", " << move.y;
+            }
         }
     }
 }
