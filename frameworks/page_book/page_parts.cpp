@@ -1,5 +1,7 @@
 #include "frameworks/page_book/page_parts.h"
 
+#include <optional>
+
 #include "common/ar/cam_zoom_rotation.h"
 #include "frameworks/page_book/page_common.h"
 
@@ -49,6 +51,57 @@ void ImgBox::follow(Vec2 aside) {
     const Vec3 at = Common::WorldToUI(Camera::main(), tPosition);
     node().setLocalPosition({at.x + aside.x, at.y + aside.y, 0});
     keepOnCanvas();
+    keepClear();
+}
+
+namespace {
+// A rectangle in the space of `space`.
+Rect rectIn(Node& space, UiRect& rect) {
+    const std::array<Vec3, 4> world = rect.worldCorners();
+    const Vec3 low = space.toLocalPoint(world[0]), high = space.toLocalPoint(world[2]);
+    return Rect::between({std::min(low.x, high.x), std::min(low.y, high.y)},
+                         {std::max(low.x, high.x), std::max(low.y, high.y)});
+}
+}  // namespace
+
+float ImgBox::keepClear() {
+    const Ref<Canvas> canvas = Canvas::of(node());
+    const Ref<Node> parent = node().parent();
+    if (!canvas || !parent || keepClearOf.empty()) return 0;
+    constexpr float gap = 8;  // between the box and a panel, in units of the canvas
+    const Rect area = rectIn(*parent, UiRect::of(canvas->root().node()));
+    List<Rect> panels;
+    for (const Ref<Node>& panel : keepClearOf) {
+        if (panel && panel->activeInHierarchy() && CanvasGroup::alphaAt(*panel) > 0)
+            panels.add(rectIn(*parent, UiRect::of(*panel)));
+    }
+    const auto onAny = [&](Rect box) { return panels.any([&](const Rect& panel) { return box.overlaps(panel); }); };
+    const auto onCanvas = [&](Rect box) {
+        return box.x >= area.x && box.y >= area.y && box.max().x <= area.max().x && box.max().y <= area.max().y;
+    };
+    float went = 0;
+    for (const Rect& panel : panels) {
+        const Rect box = rectIn(*parent, UiRect::of(node()));
+        if (!box.overlaps(panel)) continue;
+        // The shortest way past one of the panel's sides onto free canvas; else the shortest onto the canvas.
+        const Vec2 ways[] = {{panel.max().x + gap - box.x, 0},
+                             {panel.x - gap - box.max().x, 0},
+                             {0, panel.y - gap - box.max().y},
+                             {0, panel.max().y + gap - box.y}};
+        std::optional<Vec2> best, fallback;
+        for (const Vec2 way : ways) {
+            const Rect there(box.x + way.x, box.y + way.y, box.width, box.height);
+            if (!onCanvas(there)) continue;
+            if (!fallback || way.length() < fallback->length()) fallback = way;
+            if (!onAny(there) && (!best || way.length() < best->length())) best = way;
+        }
+        const std::optional<Vec2> way = best ? best : fallback;
+        if (!way) continue;
+        const Vec3 at = node().localPosition();
+        node().setLocalPosition({at.x + way->x, at.y + way->y, at.z});
+        went += way->x;
+    }
+    return went;
 }
 
 void ImgBox::keepOnCanvas() {

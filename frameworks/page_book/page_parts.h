@@ -53,15 +53,22 @@ class ImgBox : public Component {
 public:
     Ref<Node> tPosition;          ///< empty: the box stays where it is
     bool placedByOthers = false;  ///< set by what keeps it apart from another box, which places it each frame instead
+    /// Panels of the page that the box goes past while they are seen.
+    List<Ref<Node>> keepClearOf;
 
-    /// Stands over its point, moved by `aside` in units of the canvas, and then kept whole on the canvas.
+    /// Stands over its point, moved by `aside` in units of the canvas, and then kept whole on the canvas and clear of
+    /// the panels.
     void follow(Vec2 aside = {});
+    /// Goes past each seen panel of `keepClearOf` that it lies on, by the shortest way past one of the panel's sides
+    /// that leaves it on the canvas and off the other panels, or else on the canvas. Returns how far it went sideways,
+    /// in its parent's units.
+    float keepClear();
 
 private:
     void lateUpdate() override;
     void keepOnCanvas();
 
-    VQ_EXPOSE(ImgBox, tPosition)
+    VQ_EXPOSE(ImgBox, tPosition, keepClearOf)
 };
 
 /// A reading that changes once a second: a random value between `min` and `max`, cut to `roundNumber` decimals.

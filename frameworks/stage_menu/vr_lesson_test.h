@@ -5,6 +5,7 @@
 #include "frameworks/stage_menu/stage_menu.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::stage_menu {
 
@@ -52,6 +53,42 @@ inline void expectPicturesOverNames(Driver& driver, std::initializer_list<const 
         ASSERT_TRUE(picture && label) << tile;
         EXPECT_FALSE(picture->overlaps(*label)) << tile;
         EXPECT_NEAR(picture->center().x, label->center().x, label->width / 4) << tile << "'s picture over its name";
+    }
+}
+
+/// In the viewer, while the eyes rest on each of the buttons, the gaze's dot and its filling ring show over it in both
+/// eyes.
+inline void expectGazeShowsOver(Driver& driver, std::initializer_list<const char*> buttons) {
+    for (const char* button : buttons) {
+        driver.gaze(button);
+        driver.wait(1);  // the ring fills meanwhile
+        Sight::lookAgain();
+        for (const String& fault :
+             gazeMarksUnder(*driver.find(button), {driver.get<Graphic>("ReticleDot"), driver.get<Graphic>("Reticle")}))
+            ADD_FAILURE() << fault;
+    }
+}
+
+/// On each screen from 4:3 to 21:9, from the launch through the choice of view into the viewer, where the gaze's dot
+/// and ring show over each of the buttons while the eyes rest on it. Each ends with the viewer put away.
+inline void expectGazeShowsOverInTheViewer(const String& code, std::initializer_list<const char*> buttons,
+                                           const String& viewerChoice = "VR 기기로 보기") {
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 720), std::pair(2400, 1080), std::pair(2520, 1080)}) {
+        SCOPED_TRACE(toText(width) + " x " + toText(height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch(code);
+        driver.until(viewerChoice, 15);
+        const Ref<Button> choice = driver.find(viewerChoice)->getInParent<Button>();
+        driver.waitFor([&] { return choice->interactable; }, viewerChoice, 5);
+        driver.tap(viewerChoice);
+        driver.waitFor([] { return Stereo::enabled(); }, "the viewer", 10);
+        for (const char* button : buttons) {
+            driver.waitFor([&] { return driver.find(button)->activeInHierarchy(); }, button, 15);
+        }
+        expectGazeShowsOver(driver, buttons);
+        Stereo::loadDevice("None");  // the next screen starts outside the viewer
     }
 }
 

@@ -45,4 +45,27 @@ inline List<String> onEyeMiddles(const Node& node) {
     return faults;
 }
 
+/// Which of the gaze's marks, as the viewer last drew them, do not show over the node's pictures: one sentence for
+/// each mark that an eye drew under them, and for each mark that did not meet them in both eyes.
+inline List<String> gazeMarksUnder(const Node& node, std::initializer_list<Ref<Graphic>> marks) {
+    List<String> faults;
+    for (const Ref<Graphic>& mark : marks) {
+        std::set<Eye> met;
+        for (const DrawnShape& gaze : DrawnRecord::of(*mark)) {
+            if (gaze.eye == Eye::None || gaze.alpha <= 0.05f) continue;
+            for (const Ref<Graphic>& graphic : node.getAllInChildren<Graphic>()) {
+                for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+                    if (shape.eye != gaze.eye || shape.alpha <= 0.05f || !shape.area.overlaps(gaze.area)) continue;
+                    met.insert(gaze.eye);
+                    if (gaze.order < shape.order)
+                        faults.add(mark->node().path() + " lies under " + graphic->node().path() + " in the " +
+                                   (gaze.eye == Eye::Left ? "left" : "right") + " eye");
+                }
+            }
+        }
+        if (met.size() != 2) faults.add(mark->node().path() + " does not meet " + node.path() + " in both eyes");
+    }
+    return faults;
+}
+
 }  // namespace vq

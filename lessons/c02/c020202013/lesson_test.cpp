@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c020202013 {
 
@@ -40,6 +41,37 @@ TEST(C020202013, LeadsThroughThePaintingsDirectlyAndByAnExplanation) {
     driver.wait(1);
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+/// The button beside an explanation's picture stands clear of it, from 4:3 to 21:9.
+TEST(C020202013, TheButtonBesideAnExplanationsPictureStandsClearOfIt) {
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(2960, 1848), std::pair(1280, 720), std::pair(2520, 1080)}) {
+        SCOPED_TRACE(toText(width) + " x " + toText(height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.checksScreen = Driver::ScreenChecks::Never;  // the button is asked below
+        driver.launch("c020202013");
+        driver.marker("Marker");
+        driver.until("환영해요");
+        driver.tap("Btn_Next");
+        driver.tap("Btn_Next");
+        driver.until("InfoButton");
+        driver.tap("InfoButton");
+        for (const char* way : {"Btn_Way1", "Btn_Way2"}) {
+            const String popup = way == String("Btn_Way1") ? "Popup_3_1" : "Popup_3_2";
+            if (way != String("Btn_Way1")) {
+                driver.tap("BackButton");
+                driver.until("InfoButton");
+                driver.tap("InfoButton");
+            }
+            driver.tap(way);
+            driver.until(popup + "_Button");
+            const Rect button = *Sight::screenArea(*driver.find(popup + "_Button"));
+            EXPECT_FALSE(button.overlaps(*Sight::screenArea(*driver.find(popup + "_Tween_0")))) << popup;
+            EXPECT_LE(button.max().x, float(width)) << popup;
+        }
+    }
 }
 
 }  // namespace vq::app::c020202013

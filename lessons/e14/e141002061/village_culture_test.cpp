@@ -299,5 +299,11 @@ TEST(E141002061NoGyroscope, AFingerTurnsTheViewAndATapChooses) {
 INSTANTIATE_TEST_SUITE_P(Modes, E141002061, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Viewer" : "Handheld"; });
 
+// In the viewer the gaze's dot and ring show over each button of the menu at the feet, from 4:3 to 21:9.
+TEST(E141002061Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
+    stage_menu::expectGazeShowsOverInTheViewer("e141002061",
+                                               {"ModeCommon/ButtonMenuHome", "ModeCommon/ButtonMenuExit"});
+}
+
 }  // namespace
 }  // namespace vq::app::e141002061

@@ -109,6 +109,12 @@ TEST_P(E141002062, VisitsTheOfficeAndAsksBothQuestions) {
 INSTANTIATE_TEST_SUITE_P(, E141002062, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
+// In the viewer the gaze's dot and ring show over each button of the menu at the feet, from 4:3 to 21:9.
+TEST(E141002062Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
+    stage_menu::expectGazeShowsOverInTheViewer("e141002062", {"ModeCommon/ButtonMenuHome", "ModeCommon/ButtonMenuExit"},
+                                               "ButtonHMD");
+}
+
 // The fire station on the screen: three stops, then the first question's fire, honeycomb and emergency exit, each
 // waiting for the pupil's hands, and the fire engines' slides.
 TEST(E141002062Screen, VisitsTheFireStationAndDoesItsWork) {

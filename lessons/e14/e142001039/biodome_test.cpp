@@ -263,5 +263,10 @@ TEST_P(E142001039, NothingIsChosenWithoutALook) {
 INSTANTIATE_TEST_SUITE_P(, E142001039, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
+// In the viewer the gaze's dot and ring show over each button of the menu at the feet, from 4:3 to 21:9.
+TEST(E142001039Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
+    stage_menu::expectGazeShowsOverInTheViewer("e142001039", {"PanelMenu/ButtonMenuHome", "PanelMenu/ButtonMenuExit"});
+}
+
 }  // namespace
 }  // namespace vq::app::e142001039

@@ -155,5 +155,11 @@ TEST(E142001042Screen, TheStageBarRestartsAWalkAndAQuickStartKeepsPlaying) {
     EXPECT_GT(video(driver)->frame(), 40);
 }
 
+// In the viewer the gaze's dot and ring show over each button of the menu at the feet, from 4:3 to 21:9.
+TEST(E142001042Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
+    stage_menu::expectGazeShowsOverInTheViewer("e142001042",
+                                               {"ModeCommon/ButtonMenuHome", "ModeCommon/ButtonMenuExit"});
+}
+
 }  // namespace
 }  // namespace vq::app::e142001042

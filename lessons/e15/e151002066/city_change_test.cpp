@@ -277,5 +277,11 @@ TEST(E151002066Course, SecondLineCaptureAndBackKey) {
     EXPECT_EQ(Time::scale(), 1);
 }
 
+// In the viewer the gaze's dot and ring show over each button of the menu at the feet, from 4:3 to 21:9.
+TEST(E151002066Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
+    stage_menu::expectGazeShowsOverInTheViewer("e151002066", {"HmdMenu/ButtonHome_HMD", "HmdMenu/ButtonExit_HMD"},
+                                               "ButtonHMDMode");
+}
+
 }  // namespace
 }  // namespace vq::app::e151002066

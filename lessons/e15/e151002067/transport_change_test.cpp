@@ -284,5 +284,10 @@ TEST(E151002067Course, WithoutAGyroscopeAFingerTurnsTheViewAndPresses) {
     waitState(driver, State::eGame_ACTIVITY1, 2);
 }
 
+// In the viewer the gaze's dot and ring show over each button of the menu at the feet, from 4:3 to 21:9.
+TEST(E151002067Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
+    stage_menu::expectGazeShowsOverInTheViewer("e151002067", {"HmdMenu/buttonMenuHome", "HmdMenu/buttonMenuExit"});
+}
+
 }  // namespace
 }  // namespace vq::app::e151002067

@@ -198,6 +198,35 @@ TEST(E152001047, AWrongCardLetGoOnAPlaceMovesClearOfIt) {
     }
 }
 
+/// The play button, left shown by an introduction paused and then left, lies clear of the goods of the drag step
+/// that follows, from 4:3 to 21:9.
+TEST(E152001047, ThePlayButtonLeftShownLiesClearOfTheGoods) {
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(2960, 1848), std::pair(1920, 1080), std::pair(2520, 1080)}) {
+        SCOPED_TRACE(toText(width) + " x " + toText(height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.checksScreen = Driver::ScreenChecks::Never;  // the cards are asked below
+        driver.launch("e152001047");
+        driver.until("Btn_Markerless(Clone)", 30);
+        driver.tap("Btn_Markerless(Clone)");
+        untilPhase(driver, eSubscene::Phase1_Menu);
+        driver.tap("Btn_Humid");
+        untilPhase(driver, eSubscene::Phase1_1);
+        driver.wait(1);
+        driver.tap("Btn_Pause");
+        driver.tap("Btn_Phase_2");
+        untilPhase(driver, eSubscene::Phase2_Menu);
+        driver.tap("Btn_Rain");
+        driver.until("Umbrella", 60);
+        ASSERT_TRUE(driver.isVisible("Btn_Play"));
+        const Rect play = *Sight::screenArea(*driver.find("Btn_Play"));
+        for (const char* card : {"Umbrella", "Boots", "Sunglasses"}) {
+            EXPECT_FALSE(play.overlaps(*Sight::screenArea(*driver.find(card)))) << card;
+        }
+    }
+}
+
 /// An introduction left while its timeline plays says nothing more and leads nowhere.
 TEST(E152001047, AnIntroductionLeftEarlyStaysBehind) {
     Driver driver;

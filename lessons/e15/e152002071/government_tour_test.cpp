@@ -111,6 +111,12 @@ TEST_P(E152002071, ToursTheBuildingAndTakesThePhoto) {
 INSTANTIATE_TEST_SUITE_P(Modes, E152002071, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Viewer" : "Handheld"; });
 
+// In the viewer the gaze's dot and ring show over each button of the menu at the feet, from 4:3 to 21:9.
+TEST(E152002071Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
+    stage_menu::expectGazeShowsOverInTheViewer("e152002071",
+                                               {"ModeCommon/ButtonMenuHome", "ModeCommon/ButtonMenuExit"});
+}
+
 }  // namespace
 /// From 4:3 to 21:9 the button that takes the photo with Pavrel stands below the photo's frame, clear of its corner.
 class E152002071OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};

@@ -170,6 +170,21 @@ TEST_P(E161001049Screens, TheOnionsDetailStandsClearOfItsButton) {
     }
 }
 
+/// The leaf's image at a hundred times, enlarged, carries the quiz's answers whole, as the image enlarged by half does.
+TEST_P(E161001049Screens, TheLeafsEnlargedImageCarriesTheAnswersWhole) {
+    enter("Btn_Phase_2", "Scale100배");
+    driver.until("Btn_Bigger", 60);
+    driver.tap("Btn_Bigger");
+    ASSERT_TRUE(driver.isVisible("Leaf_100_2x"));
+    driver.until("ButtonSub_Leaf/Btn_Answer_1", 60);
+    const Rect picture = area("Leaf_100_2x/Picture");
+    for (const char* answer :
+         {"ButtonSub_Leaf/Btn_Answer_1", "ButtonSub_Leaf/Btn_Answer_2", "ButtonSub_Leaf/Btn_Answer_3"}) {
+        ASSERT_TRUE(driver.isVisible(answer)) << answer;
+        EXPECT_EQ(picture.intersection(area(answer)), area(answer)) << answer;
+    }
+}
+
 /// With the marker before the camera, what the magnifications offer reads over the name printed on the marker: the
 /// letters stand out by 3 to 1 or more from nearly all that the screen shows under them.
 TEST_P(E161001049Screens, WhatTheMagnificationsOfferReadsOverTheMarker) {

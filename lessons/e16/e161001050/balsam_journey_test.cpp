@@ -298,5 +298,11 @@ TEST(E161001050Course, WithoutAGyroscopeAFingerTurnsTheView) {
     }
 }
 
+// In the viewer the gaze's dot and ring show over each button of the menu at the feet, from 4:3 to 21:9.
+TEST(E161001050Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
+    stage_menu::expectGazeShowsOverInTheViewer("e161001050",
+                                               {"ModeCommon/ButtonMenuHome", "ModeCommon/ButtonMenuExit"});
+}
+
 }  // namespace
 }  // namespace vq::app::e161001050

@@ -181,5 +181,10 @@ TEST(E161002072Course, TheStarterChoosesTheThreeDViewAndLogsClicks) {
     EXPECT_EQ(Log::count("클릭됬다."), 1);
 }
 
+// In the viewer the gaze's dot and ring show over each button of the menu at the feet, from 4:3 to 21:9.
+TEST(E161002072Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
+    stage_menu::expectGazeShowsOverInTheViewer("e161002072", {"HmdMenu/Button_HomeBg", "HmdMenu/Button_ExitBg"});
+}
+
 }  // namespace
 }  // namespace vq::app::e161002072

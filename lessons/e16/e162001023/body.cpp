@@ -42,6 +42,7 @@ void ImgBoxManager::lateUpdate() {
         swap();
     }
     placeApart();
+    keepOffCards();
 }
 
 void ImgBoxManager::placeApart() {
@@ -66,6 +67,24 @@ void ImgBoxManager::placeApart() {
         rightBox->follow({need / 2 + still, 0});
     } else {
         leftBox->follow({-need / 2 - still, 0});
+    }
+}
+
+void ImgBoxManager::keepOffCards() {
+    // Where one box went past a panel onto the other, the other gives way onwards.
+    const auto span = [](ImgBox& box) {
+        const Rect rect = UiRect::of(box.node()).rect();
+        const Vec3 at = box.node().localPosition();
+        return Rect(at.x + rect.x, at.y + rect.y, rect.width, rect.height);
+    };
+    for (const Ref<ImgBox>& box : {leftBox, rightBox}) {
+        const float went = box->keepClear();
+        ImgBox& other = box == leftBox ? *rightBox : *leftBox;
+        const Rect moved = span(*box), beside = span(other);
+        if (went == 0 || !moved.overlaps(beside)) continue;
+        const float by = went > 0 ? moved.max().x + gap - beside.x : moved.x - gap - beside.max().x;
+        const Vec3 at = other.node().localPosition();
+        other.node().setLocalPosition({at.x + by, at.y, at.z});
     }
 }
 

@@ -33,6 +33,7 @@ private:
     void lateUpdate() override;
     void swap();
     void placeApart();
+    void keepOffCards();
 
     VQ_EXPOSE(ImgBoxManager, leftBox, rightBox)
 };

@@ -3,6 +3,7 @@
 #include "common/ar/cam_zoom_rotation.h"
 #include "lessons/e16/e162001023/body.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e162001023 {
 namespace {
@@ -132,6 +133,84 @@ TEST_F(E162001023, TheBoxesStandSideBySideWhereTheirPointsComeClose) {
         const auto left = corners("LeftPulseBox"), right = corners("RightPulseBox");
         const bool apart = left[2].x < right[0].x || left[2].y < right[0].y || right[2].y < left[0].y;
         EXPECT_TRUE(apart) << "seen from a heading of " << heading;
+    }
+}
+
+/// From the launch, with the marker before the camera, to the page of the menu's button `page`.
+void openOnTheMarker(Driver& driver, const char* page) {
+    driver.launch("e162001023");
+    driver.until("Btn_Quit");
+    driver.wait(1);
+    driver.marker("HumanBody");
+    driver.until(page);
+    driver.tap(page);
+    driver.wait(1.5f);
+}
+
+/// However the pupil turns and scales the figure, the pulse boxes keep clear of the card of the step and of the answer,
+/// from 4:3 to 21:9.
+TEST(E162001023Screens, ThePulseBoxesKeepClearOfTheCards) {
+    for (const auto [width, height] :
+         {std::pair(1600, 1200), std::pair(1280, 800), std::pair(1280, 720), std::pair(2520, 1080)}) {
+        SCOPED_TRACE(toText(width) + " x " + toText(height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.checksScreen = Driver::ScreenChecks::Never;  // the boxes are asked below
+        openOnTheMarker(driver, "Btn_Blood");
+        const Vec2 middle(float(width) / 2, float(height) / 2);
+        const auto clear = [&](const char* card, const String& after) {
+            Sight::lookAgain();
+            const Rect onto = *Sight::screenArea(*driver.find(card));
+            for (const char* box : {"LeftPulseBox", "RightPulseBox"}) {
+                EXPECT_FALSE(Sight::screenArea(*driver.find(box))->overlaps(onto)) << box << " on " << card << after;
+            }
+        };
+        for (const float turn : {-60.0f, -60.0f, -60.0f, 200.0f, 100.0f, 100.0f, -40.0f, -40.0f}) {
+            driver.strokeAt(middle, {Vec2(turn, 0)});
+            driver.wait(0.5f);
+            clear("BloodCard0", " after a turn by " + toText(turn));
+        }
+        for (const float scale : {1.6f, 1.6f, 0.5f}) {
+            driver.pinch(scale);
+            driver.wait(0.5f);
+            clear("BloodCard0", " after a pinch by " + toText(scale));
+        }
+        driver.tap("Btn_BloodNext");
+        driver.until("AskBlood");
+        driver.tap("AskBlood");
+        driver.wait(1.5f);
+        ASSERT_TRUE(driver.isVisible("BloodAnswerBubble"));
+        for (const float turn : {-80.0f, 160.0f, 80.0f}) {
+            driver.strokeAt(middle, {Vec2(turn, 0)});
+            driver.wait(0.5f);
+            clear("BloodCard1", " after a turn by " + toText(turn));
+            clear("BloodAnswerBubble", " after a turn by " + toText(turn));
+        }
+    }
+}
+
+/// Off the marker, with the figure moved and scaled, the breath box keeps clear of the buttons at the top right.
+TEST(E162001023Screens, TheBreathBoxKeepsClearOfTheButtons) {
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 800), std::pair(1280, 720), std::pair(2520, 1080)}) {
+        SCOPED_TRACE(toText(width) + " x " + toText(height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.checksScreen = Driver::ScreenChecks::Never;  // the box is asked below
+        openOnTheMarker(driver, "Btn_Breath");
+        driver.marker("-");
+        driver.wait(2);
+        driver.pinch(2.5f);
+        for (const Vec2 move : {Vec2(100, 100), Vec2(100, 100), Vec2(60, 60), Vec2(-80, 40), Vec2(160, 0)}) {
+            driver.pan(move);
+            driver.wait(0.5f);
+            Sight::lookAgain();
+            const Rect box = *Sight::screenArea(*driver.find("BreathBox"));
+            for (const char* button : {"Btn_Home", "Btn_View", "Btn_Again", "Btn_Quit", "Btn_Capture"}) {
+                EXPECT_FALSE(box.overlaps(*Sight::screenArea(*driver.find(button))))
+                    << button << " after a move by " << move.x << ", " << move.y;
+            }
+        }
     }
 }
 

@@ -320,5 +320,11 @@ TEST(E162002075Course, WithoutAGyroscopeTheViewerChoiceStaysOnTheScreen) {
     EXPECT_GT(angleBetween(before, head->rotation()), 5) << "the finger turns the view";
 }
 
+// In the viewer the gaze's dot and ring show over each button of the menu at the feet, from 4:3 to 21:9.
+TEST(E162002075Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
+    stage_menu::expectGazeShowsOverInTheViewer("e162002075",
+                                               {"modeCommon/buttonReturnFirst", "modeCommon/buttonMenuExit"});
+}
+
 }  // namespace
 }  // namespace vq::app::e162002075

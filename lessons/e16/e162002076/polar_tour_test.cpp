@@ -252,5 +252,11 @@ TEST(E162002076Course, WithoutAGyroscopeAFingerTurnsTheViewAndATapPresses) {
     untilState(driver, eGAME_SOUTH);
 }
 
+// In the viewer the gaze's dot and ring show over each button of the menu at the feet, from 4:3 to 21:9.
+TEST(E162002076Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
+    stage_menu::expectGazeShowsOverInTheViewer("e162002076",
+                                               {"ModeCommon/ButtonMenuHome", "ModeCommon/ButtonMenuExit"});
+}
+
 }  // namespace
 }  // namespace vq::app::e162002076

@@ -244,6 +244,35 @@ TEST(M231001079, BackFromTheAvatarsPutsTheirPartAway) {
 
 // The card is looked for once the title has given way to the marker's guide, whose step brings the lesson's close and
 // capture buttons: shown on the title, it skipped that step.
+/// While the hand of the guide at the top bobs, it stays on the guide's plate and on the screen, from 4:3 to 21:9.
+TEST(M231001079, TheGuidesHandBobsOnItsPlate) {
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(2960, 1848), std::pair(1280, 720), std::pair(2520, 1080)}) {
+        SCOPED_TRACE(toText(width) + " x " + toText(height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.checksScreen = Driver::ScreenChecks::Never;  // the hand is asked below
+        driver.launch("m231001079");
+        driver.tap("Btn_Start");
+        driver.until("UI_NotificationPanel");
+        driver.marker("Reflex");
+        driver.until("Hand");
+        driver.wait(3);  // the bobbing begins
+        float highest = 0, lowest = float(height);
+        for (int look = 0; look < 40; ++look) {
+            driver.wait(0.1f);
+            const Rect hand = *Sight::screenArea(*driver.find("Guide/HandSlot/Hand"));
+            const Rect plate = *Sight::screenArea(*driver.find("Guide"));
+            highest = std::max(highest, hand.max().y);
+            lowest = std::min(lowest, hand.max().y);
+            EXPECT_LE(hand.max().y, plate.max().y) << "at " << look;
+            EXPECT_GE(hand.min().y, plate.min().y) << "at " << look;
+        }
+        EXPECT_LE(highest, float(height));
+        EXPECT_GT(highest - lowest, 4) << "it bobs";
+    }
+}
+
 TEST(M231001079, TheCardIsLookedForFromTheGuideOn) {
     Driver driver;
     driver.launch("m231001079");
