@@ -7,6 +7,15 @@
 namespace vq::app::e151001006 {
 namespace {
 
+/// On the screen, to the first step with its narration shown.
+void toTheFirstStepIn3D(Driver& driver) {
+    driver.launch("e151001006");
+    driver.until("Btn_Screen");
+    driver.tap("3D로 보기");
+    driver.until("NarrationText1");
+    driver.wait(1);
+}
+
 class E151001006 : public testing::Test {
 protected:
     void enter(const String& mode) {
@@ -107,11 +116,7 @@ TEST(E151001006OnEachScreen, TheTitleBoardKeepsClearOfTheNamePlatesAndTheCaption
     for (const auto& [width, height] : {std::pair(2732, 2048), std::pair(1280, 720), std::pair(2520, 1080)}) {
         const ScreenSize screen(width, height);
         Driver driver;
-        driver.launch("e151001006");
-        driver.until("Btn_Screen");
-        driver.tap("3D로 보기");
-        driver.until("NarrationText1");
-        driver.wait(1);
+        toTheFirstStepIn3D(driver);
         const Rect board = *Sight::screenArea(*driver.find("SolarPack_01/Board"));
         const Rect apart(board.x - 4, board.y - 4, board.width + 8, board.height + 8);
         for (const char* other : {"C1_Mercury/Label/Plate", "Narration1"}) {
@@ -126,11 +131,7 @@ TEST(E151001006OnEachScreen, APlanetsNameStandsInTheMiddleOfItsPlate) {
     for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2520, 1080)}) {
         const ScreenSize screen(width, height);
         Driver driver;
-        driver.launch("e151001006");
-        driver.until("Btn_Screen");
-        driver.tap("3D로 보기");
-        driver.until("NarrationText1");
-        driver.wait(1);
+        toTheFirstStepIn3D(driver);
         for (const char* planet : {"C1_Mercury", "C1_Earth"}) {
             const String label = String(planet) + "/Label";
             ASSERT_TRUE(driver.isVisible(label + "/Name")) << planet;

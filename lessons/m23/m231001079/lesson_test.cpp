@@ -242,8 +242,6 @@ TEST(M231001079, BackFromTheAvatarsPutsTheirPartAway) {
     driver.until("UI_Mission_Complete");
 }
 
-// The card is looked for once the title has given way to the marker's guide, whose step brings the lesson's close and
-// capture buttons: shown on the title, it skipped that step.
 /// While the hand of the guide at the top bobs, it stays on the guide's plate and on the screen, from 4:3 to 21:9.
 TEST(M231001079, TheGuidesHandBobsOnItsPlate) {
     for (const auto [width, height] :
@@ -273,6 +271,8 @@ TEST(M231001079, TheGuidesHandBobsOnItsPlate) {
     }
 }
 
+// The card is looked for once the title has given way to the marker's guide, whose step brings the lesson's close and
+// capture buttons: shown on the title, it skipped that step.
 TEST(M231001079, TheCardIsLookedForFromTheGuideOn) {
     Driver driver;
     driver.launch("m231001079");
