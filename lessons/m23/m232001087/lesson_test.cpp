@@ -277,6 +277,29 @@ TEST(M232001087Skips, TheHomeButtonsCaptionStandsClearOfTheMissionNotice) {
     }
 }
 
+TEST(M232001087Skips, TheHomeButtonsCaptionStandsClearOfTheTenParsecNotice) {
+    // The home button writes the caption at once, while the notice of the ten-parsec step is up, and both are in
+    // view with the button: on the screen from 4:3 to 21:9 the caption stands clear of the notice.
+    for (const auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2520, 1080}}) {
+        const String where = formatText("{0}x{1}", width, height);
+        ScreenSize screen(width, height);
+        Driver driver;
+        start(driver, false);
+        changeState(ContentStates::MAIN_05);
+        changeState(ContentStates::MAIN_08);
+        shown(driver, "Text_Notice", 10);
+        driver.turn(-20, 10);
+        driver.wait(0.5f);
+        ASSERT_NO_THROW(driver.checkScreen()) << where;
+        ASSERT_NO_THROW(driver.tap("Btn_HomeAlways")) << where;
+        ASSERT_FALSE(driver.get<Text>("CNE")->text().empty()) << where;
+        ASSERT_TRUE(driver.isVisible("Text_Notice/Text")) << where;
+        ASSERT_TRUE(driver.isVisible("UI_Canvas/CNE")) << where;
+        EXPECT_NO_THROW(driver.checkScreen()) << where;
+        driver.turn(20, -10);
+    }
+}
+
 TEST(M232001087Viewer, TheTitlesStartButtonStandsClearOfTheLightMetersClose) {
     // Both stand in the world before the eyes while the title is up: the meter's close button, further off, showed past
     // the start button's edge, and a dwell on their meeting chose either.
