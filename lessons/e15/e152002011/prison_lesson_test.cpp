@@ -132,6 +132,30 @@ TEST_F(PrisonLesson, SerrinsArrowsComeClearOfTheHintThatTheHelpLeaves) {
     driver.until("Btn_Left", 60);
 }
 
+// The same hint beside the prison's content kept open stands between the prison's buttons and the people's, from 4:3
+// to 21:9: on a wide screen it lay under the video button.
+TEST(PrisonLessonScreens, TheHintThatTheHelpLeavesStandsClearOfThePrisonsButtons) {
+    for (const auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2520, 1080}}) {
+        const String where = formatText("{0}x{1}", width, height);
+        ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e152002011");
+        driver.until("Btn_Quit");
+        driver.untilHidden("ImgBtnPanel");
+        driver.marker("Prison");
+        driver.until("ShowVideoButton", 60);
+        driver.wait(3.5f);
+        driver.marker("-");
+        driver.tap("Btn_StartHelp");
+        driver.until("StartPicture");
+        driver.untilHidden("StartPicture", 30);
+        driver.until("HintWindow");
+        EXPECT_NO_THROW(driver.wait(1)) << where;
+        ASSERT_TRUE(driver.isVisible("ShowVideoButton")) << where;
+        EXPECT_NO_THROW(driver.checkScreen()) << where;
+    }
+}
+
 TEST_F(PrisonLesson, ThePrisonMarkerLeadsThroughTheMapItsFacilitiesAndTheVideo) {
     driver.marker("Prison");
     driver.until("SeoButton");
