@@ -165,7 +165,8 @@ bool BtnMenu::fits() {
     if (screen.intersection(tag) != tag || !screen.contains(areaOf(UiRect::of(point->node())).center())) return false;
     // The panels of the book that stand over the model: the step menu, which the tag keeps wholly clear of, and the
     // shown page's narration and card, whose words lie in the middle, out of reach of a tag that stands off the panel
-    // by more than half its height.
+    // by more than half its height. Through the see-through narration the rest of such a tag still reads; the opaque
+    // card would cut its words, which keep clear of it.
     if (const Ref<OrganScreen> organs = OrganScreen::Instance(); organs && organs->stepMenu) {
         Node& menu = organs->stepMenu->node();
         if (shows(menu) && meet(tag, areaOf(UiRect::of(menu)))) return false;
@@ -174,7 +175,11 @@ bool BtnMenu::fits() {
         for (const Ref<Node>& page : book->node().children()) {
             if (!page->activeInHierarchy()) continue;
             for (const Ref<Node>& panel : page->children()) {
-                if (shows(*panel) && areaOf(UiRect::of(*panel)).contains(tag.center())) return false;
+                if (!shows(*panel)) continue;
+                const Rect area = areaOf(UiRect::of(*panel));
+                const Ref<Image> plate = panel->get<Image>();
+                if (plate && plate->color.a >= 1 ? meet(wordsOf(*btn), area) : area.contains(tag.center()))
+                    return false;
             }
         }
     }

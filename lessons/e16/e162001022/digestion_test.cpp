@@ -23,12 +23,20 @@ protected:
 };
 
 // Random play that turned and zoomed the model until a tag ran past the top of the screen, onto the step menu, onto
-// the narration or onto another tag, or until two tags' words met at their corners by the letters' edges.
+// the narration or onto another tag, until two tags' words met at their corners by the letters' edges, or until a tag's
+// words reached under the edge of an organ's card.
 TEST(E162001022Play, KeepsEveryTagOnTheScreenAndClearOfThePanelsAndTheOtherTags) {
-    for (const unsigned seed : {4u, 104u, 105u, 108u}) {
+    struct Play {
+        unsigned seed;
+        float seconds;
+        int width, height;
+    };
+    for (const Play play : {Play{4, 120, 1280, 720}, Play{104, 120, 1280, 720}, Play{105, 120, 1280, 720},
+                            Play{108, 120, 1280, 720}, Play{19, 300, 2000, 1200}}) {
+        ScreenSize screen(play.width, play.height);
         Driver driver;
         driver.launch("e162001022");
-        driver.monkey(seed, 120);
+        driver.monkey(play.seed, play.seconds);
     }
 }
 
