@@ -308,6 +308,7 @@ void TagPlanetSpot::wake() {
     rectTransform = tagPoint->node().child(0)->get<UiRect>();
     const Ref<Canvas> canvas = Canvas::of(tagPoint->node());
     myCamera = canvas ? canvas->eventCamera() : Ref<vq::Camera>();
+    gameController = taggedController();
 }
 
 void TagPlanetSpot::physicsStep() {
@@ -317,6 +318,14 @@ void TagPlanetSpot::physicsStep() {
     const Vec3 screen = camera->worldToScreen(node().position());
     if (const std::optional<Vec2> local = rectParent->screenToLocal(Vec2(screen.x, screen.y), myCamera))
         rectTransform->node().setLocalPosition(Vec3(local->x + offSet.x, local->y + offSet.y, 0));
+    // A popup stands before the globe, and the label of a spot on it stays behind with the globe rather than show
+    // beside the popup or half under its edge.
+    if (const Ref<CanvasGroup> group = rectTransform->node().get<CanvasGroup>()) {
+        const bool covered = gameController && gameController->Popup &&
+                             std::ranges::any_of(gameController->Popup->node().children(),
+                                                 [](const Ref<Node>& popup) { return popup->activeInHierarchy(); });
+        group->setAlpha(covered ? 0 : 1);
+    }
 }
 
 // ---- EnergyPopupController

@@ -237,6 +237,7 @@ private:
 
     Ref<vq::Camera> myCamera;
     Ref<UiRect> rectParent, rectTransform;
+    Ref<GameController> gameController;  ///< whose popup layer stands before the globe
 
     VQ_EXPOSE(TagPlanetSpot, tagPoint, tagName, offSet)
 };

@@ -93,6 +93,26 @@ TEST_F(M230001121, VisitsTheGlobesSpotsOpensTheEnergiesAndFillsTheVillageThenLea
     driver.untilQuit();
 }
 
+// The label of Korea's spot stood over the globe beside the popup that the spot opens, and random play on a 5:3 screen
+// turned it half under the popup's edge: it stays behind with the globe while a popup is up.
+TEST_F(M230001121, TheKoreaLabelStaysBehindWithTheGlobeWhileAPopupIsUp) {
+    {
+        ScreenSize screen(2000, 1200);
+        Driver random;
+        random.launch("m230001121");
+        random.monkey(19, 30);
+    }
+    driver.launch("m230001121");
+    choose("시작하기");
+    driver.until("Popup_Guid_1", 10);
+    EXPECT_FALSE(driver.isVisible("TagPoint/Korea"));
+    choose("찾아보기");
+    EXPECT_TRUE(driver.isVisible("TagPoint/Korea"));
+    choose("Spot_Korea");
+    driver.until("Popup_Korea", 5);
+    EXPECT_FALSE(driver.isVisible("TagPoint/Korea"));
+}
+
 TEST(M230001121Names, TheMatchNameIsTheSecondPartAndANameWithoutOneMatchesNothing) {
     const struct {
         const char *name, *match;
