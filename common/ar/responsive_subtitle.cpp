@@ -14,6 +14,10 @@ void ArResponsiveSubtitleManager::wake() {
 }
 
 void ArResponsiveSubtitleManager::update() {
+    if (fadingIn && canvasGroup->alpha() >= 1) {
+        fadingIn = false;
+        canvasGroup->interactable = canvasGroup->blocksRaycasts = true;
+    }
     if (!windowGroup) return;
     const Ref<ArMarkerBasicMsgWindowGroupUI> hint = ArMarkerBasicMsgWindowGroupUI::find();
     const bool asking = hint && hint->canvasGroup && hint->canvasGroup->alpha() > 0;
@@ -53,7 +57,7 @@ void ArResponsiveSubtitleManager::SubtitlePanelShow(const String& subtitle, Pane
     const Ref<SubtitleProgress> lesson = findComponent<SubtitleProgress>();
     if (isOne || (lesson && (lesson->subtitleNum == 3 || lesson->subtitleNum == 5))) return;
     isOne = true;
-    showPanelIfHidden(canvasGroup);
+    fadeIn();
 }
 
 void ArResponsiveSubtitleManager::SubtitlePanelShow(const String& subtitle, Callback<> afterCloseAction) {
@@ -65,7 +69,14 @@ void ArResponsiveSubtitleManager::SubtitlePanelShow(const String& subtitle, Call
         windowTransform->setSizeDelta({1732, 342});
         expadedLearningPanel->show();
     }
-    showPanelIfHidden(canvasGroup);
+    fadeIn();
+}
+
+void ArResponsiveSubtitleManager::fadeIn() {
+    if (canvasGroup->alpha() != 0) return;
+    fadePanel(*canvasGroup, true);
+    canvasGroup->interactable = canvasGroup->blocksRaycasts = false;
+    fadingIn = true;
 }
 
 void ArResponsiveSubtitleManager::SubtitlePanelHide() {

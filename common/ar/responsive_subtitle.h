@@ -13,6 +13,8 @@ struct SubtitleProgress {
 
 /// One subtitle window whose size follows its text. Lengths are those of a 1920 by 1080 canvas. While the marker hint
 /// asks for a marker, the window gives way to it: what it tells of is out of view, and it would lie under the hint.
+/// It takes touches once it has faded in: a hide while it fades in leaves it up, and its close pressed then would
+/// leave it up without its text.
 class ArResponsiveSubtitleManager : public SingletonBase<ArResponsiveSubtitleManager> {
 public:
     enum class PanelPos { Center, Botton, None };
@@ -37,12 +39,15 @@ private:
     void update() override;
     void fill(PanelType type, const String& subtitle, Callback<> afterCloseAction);
     void place(bool atBottom, Vec2 size, Vec2 textSizeDelta);
+    /// From hidden only.
+    void fadeIn();
 
     List<Callback<>> callBackAction;
     Ref<CanvasGroup> canvasGroup;
     Ref<Image> windowImage;
     Ref<CanvasGroup> windowGroup;  ///< on the window, if it has one
     bool isOne = false;
+    bool fadingIn = false;  ///< takes touches once shown
 
     VQ_EXPOSE(ArResponsiveSubtitleManager, panelSprites, windowTransform, subtitleArea, closeButton,
               expadedLearningPanel, SubtitlePanelHide)

@@ -53,7 +53,7 @@ protected:
 
     /// From the opening to the receipt, with three dishes chosen.
     void orderThree(int a, int b, int c) {
-        untilUsable("SubtitleGroup", 5);  // a close while it fades in leaves it up
+        untilUsable("SubtitleGroup", 5);  // the close takes touches once the window has faded in
         driver.tap("Btn_CloseSubtitle");
         untilUsable("MenuGroup", 30);
         for (int dish : {a, b, c}) driver.tap("Btn_Menu_" + std::to_string(dish));
@@ -124,6 +124,17 @@ protected:
 
 // Closing the content brings back the hint that asks for the marker, which lies where a long subtitle's window would:
 // the window gives way to it.
+// A close pressed as the opening's subtitle fades in did nothing but empty it, as a hide then leaves the window up,
+// and the story went on to the menu under the empty window and its close.
+TEST_F(E161002016, TheSubtitlesCloseTakesNoTouchAsItFadesIn) {
+    EXPECT_ANY_THROW(driver.tap("Btn_CloseSubtitle"));
+    untilUsable("SubtitleGroup", 5);
+    EXPECT_FALSE(driver.text("SubtitleText").empty());
+    driver.tap("Btn_CloseSubtitle");
+    untilUsable("MenuGroup", 30);
+    EXPECT_FALSE(driver.isVisible("SubtitleWindow"));
+}
+
 TEST_F(E161002016, TheSubtitleGivesWayToTheMarkerHint) {
     untilUsable("SubtitleGroup", 5);
     driver.tap("Btn_CloseContent");
