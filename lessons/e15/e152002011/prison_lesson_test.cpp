@@ -6,6 +6,17 @@
 namespace vq::app::e152002011 {
 namespace {
 
+/// With a content found, its marker taken away and the help asked for, on to the hint for the next marker that the
+/// help ends on.
+void toTheHintThatTheHelpLeaves(Driver& driver) {
+    driver.wait(3.5f);
+    driver.marker("-");
+    driver.tap("Btn_StartHelp");
+    driver.until("StartPicture");
+    driver.untilHidden("StartPicture", 30);
+    driver.until("HintWindow");
+}
+
 class PrisonLesson : public testing::Test {
 protected:
     void SetUp() override {
@@ -119,12 +130,7 @@ TEST_F(PrisonLesson, SerrinsArrowsComeClearOfThePrisonsButtons) {
 TEST_F(PrisonLesson, SerrinsArrowsComeClearOfTheHintThatTheHelpLeaves) {
     driver.marker("Person");
     driver.until("Btn_Serrin");
-    driver.wait(3.5f);
-    driver.marker("-");
-    driver.tap("Btn_StartHelp");
-    driver.until("StartPicture");
-    driver.untilHidden("StartPicture", 30);
-    driver.until("HintWindow");
+    toTheHintThatTheHelpLeaves(driver);
     driver.tap("Btn_Serrin");
     driver.until("Btn_Right", 90);
     EXPECT_TRUE(driver.isVisible("HintWindow"));
@@ -144,12 +150,7 @@ TEST(PrisonLessonScreens, TheHintThatTheHelpLeavesStandsClearOfThePrisonsButtons
         driver.untilHidden("ImgBtnPanel");
         driver.marker("Prison");
         driver.until("ShowVideoButton", 60);
-        driver.wait(3.5f);
-        driver.marker("-");
-        driver.tap("Btn_StartHelp");
-        driver.until("StartPicture");
-        driver.untilHidden("StartPicture", 30);
-        driver.until("HintWindow");
+        toTheHintThatTheHelpLeaves(driver);
         EXPECT_NO_THROW(driver.wait(1)) << where;
         ASSERT_TRUE(driver.isVisible("ShowVideoButton")) << where;
         EXPECT_NO_THROW(driver.checkScreen()) << where;
