@@ -126,6 +126,20 @@ TEST(E152001046, ASecondSetUpStillRefusesARepeatedCombination) {
     EXPECT_TRUE(driver.isVisible("WrongMessage"));
 }
 
+/// A day chosen from the menu before the marker has been seen shows its photo with the jars in it, not a blank card.
+TEST(E152001046, TheDaysPhotoIsDrawnBeforeTheMarkerIsSeen) {
+    Driver driver;
+    driver.launch("e152001046");
+    driver.until("Btn_Markerless(Clone)");
+    driver.tap("Btn_Phase_4");
+    driver.until("Btn_Water");
+    driver.tap("Btn_Water");
+    driver.until("DayTitle_3");
+    driver.tap("Btn_Photo");
+    driver.step();
+    EXPECT_GT(drawnShare(driver, "Photo_3", "Photo_3/Shot"), 0.2f);
+}
+
 /// At either size, on screens from 4:3 to 21:9, the photo panel's size button covers nothing of the picture, and the
 /// panel stays below the menu and above the screen's bottom.
 TEST(E152001046OnEachScreen, ThePhotosSizeButtonCoversNothingOfThePicture) {
