@@ -32,6 +32,24 @@ int livesShown(Driver& driver) {
     return lives;
 }
 
+/// The span of yaw and of pitch, in degrees, that its corners take as the eyes see them.
+struct Span {
+    float left = 1e9f, right = -1e9f, low = 1e9f, high = -1e9f;
+};
+
+Span spanOf(Driver& driver, const char* name) {
+    const Vec3 eyes = Camera::main()->node().position();
+    Span span;
+    for (const Vec3 corner : driver.get<UiRect>(name)->worldCorners()) {
+        const Vec3 to = corner - eyes;
+        const float yaw = std::atan2(to.x, to.z) * 57.29578f;
+        const float pitch = std::atan2(to.y, std::sqrt(to.x * to.x + to.z * to.z)) * 57.29578f;
+        span = {std::min(span.left, yaw), std::max(span.right, yaw), std::min(span.low, pitch),
+                std::max(span.high, pitch)};
+    }
+    return span;
+}
+
 }  // namespace
 
 TEST(E152002070, ToursTheTempleRebuildsTheTowerAndFindsTheScripture) {
@@ -104,6 +122,28 @@ TEST(E152002070, ToursTheTempleRebuildsTheTowerAndFindsTheScripture) {
     EXPECT_TRUE(driver.isVisible("ScripturePopup"));
     pick(driver, "Btn_Finish");
     driver.untilQuit();
+}
+
+/// In the tour the list of places stands apart from the boards of the places: their captions and comments.
+TEST(E152002070, TheTourListLiesClearOfTheCaptions) {
+    Driver driver;
+    driver.launch("e152002070");
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.until("Btn_Tour");
+    pick(driver, "Btn_Tour");
+    untilShown(driver, "Sign_0", 60);
+    pick(driver, "Sign_0", false);
+    untilShown(driver, "Lines_0", 10);
+    const Span list = spanOf(driver, "RouteMap");
+    for (const char* board : {"Lines_0", "Comment_1", "Btn_Speed1", "Btn_Speed2", "Restart"}) {
+        const Span other = spanOf(driver, board);
+        EXPECT_TRUE(other.left > list.right || other.right < list.left || other.low > list.high ||
+                    other.high < list.low)
+            << board << " at yaw " << other.left << " to " << other.right << ", pitch " << other.low << " to "
+            << other.high << "; the list at yaw " << list.left << " to " << list.right << ", pitch " << list.low
+            << " to " << list.high;
+    }
 }
 
 TEST(E152002070, AGameOfWrongPicksEndsWithTheRestart) {
