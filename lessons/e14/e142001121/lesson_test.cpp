@@ -17,6 +17,32 @@ void playToTheMenu(Driver& driver) {
     driver.until("Btn_Volcano");
 }
 
+/// The heights in screen pixels of the lines of dark letters drawn on it, from the last frame. A gap of a few rows,
+/// as between the parts of a syllable, lies within a line.
+List<int> letterLines(Node& card) {
+    const Bitmap shot = Display::screenshot();
+    const Rect area = *Sight::screenArea(card);
+    const float scale = shot.height() / Screen::size().y;
+    List<int> lines;
+    int first = -1, last = -1;
+    for (int y = int(area.y * scale) + 2; y < int((area.y + area.height) * scale) - 2; ++y) {
+        bool ink = false;
+        for (int x = int(area.x * scale) + 2; x < int((area.x + area.width) * scale) - 2 && !ink; ++x) {
+            const Color seen = shot.pixel(x, y);
+            ink = seen.r + seen.g + seen.b < 1.2f;
+        }
+        if (!ink) continue;
+        if (first >= 0 && y - last > 4) {
+            lines.add(last - first + 1);
+            first = -1;
+        }
+        if (first < 0) first = y;
+        last = y;
+    }
+    if (first >= 0) lines.add(last - first + 1);
+    return lines;
+}
+
 /// The lesson launched and played to its menu.
 struct E142001121 : ::testing::Test {
     Driver driver;
@@ -135,6 +161,35 @@ TEST_F(E142001121, RockPagesKeepTheirHistoryAndTheWordQuizIsSolved) {
     EXPECT_EQ(rocks->currentPage(), 6);
     driver.tap("NextButton");
     driver.until("Btn_Volcano");
+}
+
+/// The word cards, which share the tray's places, are all written in one size of letters, a longer word on two lines.
+TEST_F(E142001121, TheWordCardsShareOneSizeOfLetters) {
+    const ScreenSize screen(2778, 1284);
+    driver.tap("Btn_Rocks");
+    driver.until("Start");
+    driver.tap("NextButton");
+    driver.tap("BasaltBar");
+    driver.tap("NextButton");
+    driver.tap("NextButton");
+    driver.tap("BackButton");
+    driver.tap("BackButton");
+    driver.tap("GraniteBar");
+    driver.tap("NextButton");
+    driver.tap("NextButton");
+    driver.until("Tray");
+    driver.step();
+    int smallest = 1 << 20, largest = 0;
+    for (const Ref<Node>& card : driver.get<e142001121_4_Quiz>()->form->children()) {
+        const List<int> lines = letterLines(*card);
+        ASSERT_FALSE(lines.empty()) << card->name();
+        EXPECT_LE(lines.size(), 2) << card->name();
+        for (const int line : lines) {
+            smallest = std::min(smallest, line);
+            largest = std::max(largest, line);
+        }
+    }
+    EXPECT_GE(smallest, largest * 0.8f) << "lines of letters from " << smallest << " to " << largest << " pixels high";
 }
 
 TEST_F(E142001121, SortingCardsLightTheirMarkersAndBringTheAnswer) {
