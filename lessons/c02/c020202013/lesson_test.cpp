@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::c020202013 {
@@ -45,11 +46,8 @@ TEST(C020202013, LeadsThroughThePaintingsDirectlyAndByAnExplanation) {
 
 /// The button beside an explanation's picture stands clear of it, from 4:3 to 21:9.
 TEST(C020202013, TheButtonBesideAnExplanationsPictureStandsClearOfIt) {
-    for (const auto [width, height] :
-         {std::pair(1024, 768), std::pair(2960, 1848), std::pair(1280, 720), std::pair(2520, 1080)}) {
-        SCOPED_TRACE(toText(width) + " x " + toText(height));
-        const ScreenSize screen(width, height);
-        Driver driver;
+    const auto sizes = {std::pair(1024, 768), std::pair(2960, 1848), std::pair(1280, 720), std::pair(2520, 1080)};
+    onEachScreen(sizes, [&](Driver& driver, int width, int) {
         driver.checksScreen = Driver::ScreenChecks::Never;  // the button is asked below
         driver.launch("c020202013");
         driver.marker("Marker");
@@ -71,7 +69,7 @@ TEST(C020202013, TheButtonBesideAnExplanationsPictureStandsClearOfIt) {
             EXPECT_FALSE(button.overlaps(*Sight::screenArea(*driver.find(popup + "_Tween_0")))) << popup;
             EXPECT_LE(button.max().x, float(width)) << popup;
         }
-    }
+    });
 }
 
 }  // namespace vq::app::c020202013

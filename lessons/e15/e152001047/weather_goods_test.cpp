@@ -2,6 +2,7 @@
 
 #include "lessons/e15/e152001047/weather_goods.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e152001047 {
@@ -176,11 +177,8 @@ TEST(E152001047, AGoodsCardDroppedOnAButtonLeavesItFree) {
 /// A card let go on a place that it does not fit moves just clear of the place, whose question mark lay on the card's
 /// emoji; the fitting card settles on it. From 4:3 to 21:9.
 TEST(E152001047, AWrongCardLetGoOnAPlaceMovesClearOfIt) {
-    for (const auto [width, height] :
-         {std::pair(1024, 768), std::pair(1280, 800), std::pair(1280, 720), std::pair(2520, 1080)}) {
-        SCOPED_TRACE(toText(width) + " x " + toText(height));
-        const ScreenSize screen(width, height);
-        Driver driver;
+    const auto sizes = {std::pair(1024, 768), std::pair(1280, 800), std::pair(1280, 720), std::pair(2520, 1080)};
+    onEachScreen(sizes, [&](Driver& driver, int, int) {
         driver.checksScreen = Driver::ScreenChecks::Always;
         toTheRainGoods(driver);
         for (const char* wrong : {"Sunglasses", "Boots"}) {
@@ -195,17 +193,14 @@ TEST(E152001047, AWrongCardLetGoOnAPlaceMovesClearOfIt) {
                    Sight::screenArea(*driver.find("Hand_2_1"))->center())
                       .length(),
                   1);
-    }
+    });
 }
 
 /// The play button, left shown by an introduction paused and then left, lies clear of the goods of the drag step
 /// that follows, from 4:3 to 21:9.
 TEST(E152001047, ThePlayButtonLeftShownLiesClearOfTheGoods) {
-    for (const auto [width, height] :
-         {std::pair(1024, 768), std::pair(2960, 1848), std::pair(1920, 1080), std::pair(2520, 1080)}) {
-        SCOPED_TRACE(toText(width) + " x " + toText(height));
-        const ScreenSize screen(width, height);
-        Driver driver;
+    const auto sizes = {std::pair(1024, 768), std::pair(2960, 1848), std::pair(1920, 1080), std::pair(2520, 1080)};
+    onEachScreen(sizes, [&](Driver& driver, int, int) {
         driver.checksScreen = Driver::ScreenChecks::Never;  // the cards are asked below
         driver.launch("e152001047");
         driver.until("Btn_Markerless(Clone)", 30);
@@ -224,7 +219,7 @@ TEST(E152001047, ThePlayButtonLeftShownLiesClearOfTheGoods) {
         for (const char* card : {"Umbrella", "Boots", "Sunglasses"}) {
             EXPECT_FALSE(play.overlaps(*Sight::screenArea(*driver.find(card)))) << card;
         }
-    }
+    });
 }
 
 /// An introduction left while its timeline plays says nothing more and leads nowhere.

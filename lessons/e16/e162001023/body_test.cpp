@@ -3,6 +3,7 @@
 #include "common/ar/cam_zoom_rotation.h"
 #include "lessons/e16/e162001023/body.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e162001023 {
@@ -150,11 +151,8 @@ void openOnTheMarker(Driver& driver, const char* page) {
 /// However the pupil turns and scales the figure, the pulse boxes keep clear of the card of the step and of the answer,
 /// from 4:3 to 21:9.
 TEST(E162001023Screens, ThePulseBoxesKeepClearOfTheCards) {
-    for (const auto [width, height] :
-         {std::pair(1600, 1200), std::pair(1280, 800), std::pair(1280, 720), std::pair(2520, 1080)}) {
-        SCOPED_TRACE(toText(width) + " x " + toText(height));
-        const ScreenSize screen(width, height);
-        Driver driver;
+    const auto sizes = {std::pair(1600, 1200), std::pair(1280, 800), std::pair(1280, 720), std::pair(2520, 1080)};
+    onEachScreen(sizes, [&](Driver& driver, int width, int height) {
         driver.checksScreen = Driver::ScreenChecks::Never;  // the boxes are asked below
         openOnTheMarker(driver, "Btn_Blood");
         const Vec2 middle(float(width) / 2, float(height) / 2);
@@ -186,16 +184,13 @@ TEST(E162001023Screens, ThePulseBoxesKeepClearOfTheCards) {
             clear("BloodCard1", " after a turn by " + toText(turn));
             clear("BloodAnswerBubble", " after a turn by " + toText(turn));
         }
-    }
+    });
 }
 
 /// Off the marker, with the figure moved and scaled, the breath box keeps clear of the buttons at the top right.
 TEST(E162001023Screens, TheBreathBoxKeepsClearOfTheButtons) {
-    for (const auto [width, height] :
-         {std::pair(1024, 768), std::pair(1280, 800), std::pair(1280, 720), std::pair(2520, 1080)}) {
-        SCOPED_TRACE(toText(width) + " x " + toText(height));
-        const ScreenSize screen(width, height);
-        Driver driver;
+    const auto sizes = {std::pair(1024, 768), std::pair(1280, 800), std::pair(1280, 720), std::pair(2520, 1080)};
+    onEachScreen(sizes, [&](Driver& driver, int, int) {
         driver.checksScreen = Driver::ScreenChecks::Never;  // the box is asked below
         openOnTheMarker(driver, "Btn_Breath");
         driver.marker("-");
@@ -211,7 +206,7 @@ TEST(E162001023Screens, TheBreathBoxKeepsClearOfTheButtons) {
                     << button << " after a move by " << move.x << ", " << move.y;
             }
         }
-    }
+    });
 }
 
 TEST_F(E162001023, OffTheMarkerTheFreeViewShowsTheWholeFigure) {

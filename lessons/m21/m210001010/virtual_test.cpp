@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m210001010/virtual.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::m210001010 {
 
@@ -125,11 +126,8 @@ TEST(M210001010, TheFilingButtonStandsClearOfTheTableButton) {
 
 // The medal shows over the open table: it dims the table, whose title lay half under its card on a tall screen.
 TEST(M210001010, TheMedalDimsTheTableItShowsOver) {
-    for (const auto [width, height] :
-         {std::pair(1024, 768), std::pair(1920, 1200), std::pair(1280, 720), std::pair(2520, 1080)}) {
-        SCOPED_TRACE(toText(width) + " x " + toText(height));
-        const ScreenSize screen(width, height);
-        Driver driver;
+    const auto sizes = {std::pair(1024, 768), std::pair(1920, 1200), std::pair(1280, 720), std::pair(2520, 1080)};
+    onEachScreen(sizes, [&](Driver& driver, int, int) {
         openVirtual(driver);
         driver.tap(creature(0));
         driver.until("QuizPopup");
@@ -139,7 +137,7 @@ TEST(M210001010, TheMedalDimsTheTableItShowsOver) {
         driver.wait(0.5f);
         EXPECT_TRUE(driver.find("TablePopup")->active());
         EXPECT_NO_THROW(driver.checkScreen());
-    }
+    });
 }
 
 TEST(M210001010, FilesEveryVirtualCreatureAndRatesTheFirstAttempts) {

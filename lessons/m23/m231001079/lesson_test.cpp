@@ -2,6 +2,7 @@
 
 #include "lessons/m23/m231001079/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m231001079_script {
@@ -244,11 +245,8 @@ TEST(M231001079, BackFromTheAvatarsPutsTheirPartAway) {
 
 /// While the hand of the guide at the top bobs, it stays on the guide's plate and on the screen, from 4:3 to 21:9.
 TEST(M231001079, TheGuidesHandBobsOnItsPlate) {
-    for (const auto [width, height] :
-         {std::pair(1024, 768), std::pair(2960, 1848), std::pair(1280, 720), std::pair(2520, 1080)}) {
-        SCOPED_TRACE(toText(width) + " x " + toText(height));
-        const ScreenSize screen(width, height);
-        Driver driver;
+    const auto sizes = {std::pair(1024, 768), std::pair(2960, 1848), std::pair(1280, 720), std::pair(2520, 1080)};
+    onEachScreen(sizes, [&](Driver& driver, int, int height) {
         driver.checksScreen = Driver::ScreenChecks::Never;  // the hand is asked below
         driver.launch("m231001079");
         driver.tap("Btn_Start");
@@ -268,7 +266,7 @@ TEST(M231001079, TheGuidesHandBobsOnItsPlate) {
         }
         EXPECT_LE(highest, float(height));
         EXPECT_GT(highest - lowest, 4) << "it bobs";
-    }
+    });
 }
 
 // The card is looked for once the title has given way to the marker's guide, whose step brings the lesson's close and
