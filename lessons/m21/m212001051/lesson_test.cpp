@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "frameworks/manager_kit/media.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m212001051 {
 namespace {
@@ -62,6 +65,42 @@ TEST(M212001051, TheWaveRunsFromTheRestingStringAndTheExitLeaves) {
 
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+/// The screen pixels that a text's letters, or a graphic's body, span.
+Rect drawnArea(const Component& owner) {
+    Vec2 low = Screen::size(), high(0, 0);
+    for (const DrawnShape& shape : DrawnRecord::of(owner)) {
+        const Rect body = shape.body();
+        low = Vec2(std::min(low.x, body.x), std::min(low.y, body.y));
+        high = Vec2(std::max(high.x, body.max().x), std::max(high.y, body.max().y));
+    }
+    return high.x > low.x ? Rect::between(low, high) : Rect{};
+}
+
+// On a wide phone and a tablet the explanation keeps clear of the card above it, and the card of the heading; the
+// wave's pictures say what the red dot does rather than repeat the heading.
+TEST(M212001051, TheCardStandsClearOfTheHeadingAndTheExplanation) {
+    const auto sizes = {std::pair(2778, 1284), std::pair(1280, 720), std::pair(1024, 768)};
+    onEachScreen(sizes, [](Driver& driver, int, int height) {
+        driver.launch("m212001051");
+        driver.until("Note");
+        Sight::lookAgain();
+        const float unit = height / 720.0f;
+        const Rect heading = drawnArea(*driver.get<Text>("Heading"));
+        const Rect card = drawnArea(*driver.get<Image>("Card"));
+        const Rect note = drawnArea(*driver.get<Text>("Note"));
+        ASSERT_GT(note.height, 0);
+        EXPECT_GT(card.y - note.max().y, 16 * unit);
+        EXPECT_GT(heading.y - card.max().y, 16 * unit);
+    });
+    Driver driver;
+    driver.launch("m212001051");
+    driver.until("Wave");
+    const String heading = driver.text("Heading");
+    for (const Shared<Texture>& sprite : driver.get<Frax_RotateAnim>("Wave")->animSpr) {
+        EXPECT_NE(sprite->caption, heading);
+    }
 }
 
 TEST(M212001051, TheBackKeyAsksBeforeLeaving) {
