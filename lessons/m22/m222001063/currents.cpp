@@ -143,6 +143,7 @@ Routine Frax_MarineCurrents::coOpening() {
 
 void Frax_MarineCurrents::Func_StartFollow() {
     setShown(button_Follow, true);
+    if (followPanel) followPanel->show();
     if (rubberDuck) rubberDuck->node().show();
 }
 
@@ -211,6 +212,8 @@ void Frax_MarineCurrents::Func_ResetFollowButton() {
         button->setLocalScale(Vec3(1, 1, 1));
         button->setPosition(firstPosFollowBtn[index]);
     }
+    // With no button to choose, the panel goes too rather than stand empty while the duck rides.
+    if (followPanel) followPanel->hide();
 }
 
 void Frax_MarineCurrents::Func_ResetFollowBtn() {
@@ -219,6 +222,7 @@ void Frax_MarineCurrents::Func_ResetFollowBtn() {
     for (const bool clicked : isClickArr) all = all && clicked;
     if (!all) {
         setShown(button_Follow, true);
+        if (followPanel) followPanel->show();
         return;
     }
     logInfo("튜토리얼 시작");
@@ -355,6 +359,7 @@ void Frax_MarineCurrents::Button_StartQuest() {
     if (tutorial) tutorial->hide();
     Button_UpRequestForm();
     setShown(button_Follow, false);
+    if (followPanel) followPanel->hide();
     quest->Func_SetQuest();
     if (questUI) questUI->show();
     if (button_Help) button_Help->show();

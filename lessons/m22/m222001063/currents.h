@@ -61,6 +61,7 @@ public:
     Ref<Node> requestForm, requestFormPos;
     Ref<Collider> requestFormColl;
     Ref<Node> barrierForm, formIcon;
+    Ref<Node> followPanel;  ///< the card and heading behind the follow buttons: shown only while they are offered
     Ref<Node> button_Help;  ///< opens the tutorial during a game; put away with the result, back with the next game
     Tween questBtnTween;
     List<Vec3> firstPosFollowBtn;
@@ -113,12 +114,12 @@ private:
               quest, questTimer, successNum, answer_ItemNum, answer_CheckPointNum, sellect_ItemNum,
               sellect_CheckPointNum, questInteractionArr, fadeOBJ, tutorial, questUI, button_Current, button_Follow,
               button_Quest, glow_QuestBtn, deliveryResultArr, text_Number, text_Result, shakePower, requestForm,
-              requestFormPos, requestFormColl, barrierForm, formIcon, button_Help, questNum, isSellectButton,
-              Button_FollowYellowSea, Button_FollowEastKoreaCurrent, Button_FollowKuroshio, Button_SetStep_1,
-              Button_SetStep_2, Button_Replay, Button_Quit, Button_ClickSound, Func_StartFollow, Func_SetMoveButton,
-              Func_ResetFollowBtn, Func_StartColdCurrent, Func_ClickDuck, Button_StartQuest, Button_UpRequestForm,
-              Button_FoldingRequestForm, Button_SellectInteraction, Func_SetRandomQuest, Func_CompleteDelivery,
-              Func_TimeOut)
+              requestFormPos, requestFormColl, barrierForm, formIcon, followPanel, button_Help, questNum,
+              isSellectButton, Button_FollowYellowSea, Button_FollowEastKoreaCurrent, Button_FollowKuroshio,
+              Button_SetStep_1, Button_SetStep_2, Button_Replay, Button_Quit, Button_ClickSound, Func_StartFollow,
+              Func_SetMoveButton, Func_ResetFollowBtn, Func_StartColdCurrent, Func_ClickDuck, Button_StartQuest,
+              Button_UpRequestForm, Button_FoldingRequestForm, Button_SellectInteraction, Func_SetRandomQuest,
+              Func_CompleteDelivery, Func_TimeOut)
 };
 
 /// Sends each object of `obj` once along the points under the holder of the same number in `sea`, turned along its

@@ -182,6 +182,27 @@ protected:
     }
 };
 
+// The follow panel stands only behind buttons to choose: not during the opening narration, nor once the chosen button
+// has flown off while the duck rides, nor in the delivery game.
+TEST_P(M222001063, TheFollowPanelShowsOnlyWithItsButtons) {
+    enterCurrents();
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("Follow")) << "the panel waits for the narration";
+    driver.waitFor([&] { return shown("Btn_YellowSea"); }, "the follow buttons", 120);
+    if (viewer) driver.gaze("Follow");
+    EXPECT_TRUE(driver.isVisible("따라갈 해류"));
+    look("Btn_YellowSea");
+    driver.waitFor([&] { return !shown("Btn_YellowSea"); }, "the chosen button flown off", 3);
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("Follow")) << driver.tree();
+    driver.waitFor([&] { return shown("Btn_YellowSea"); }, "the end of the ride", 120);
+    if (viewer) driver.gaze("Btn_Kuroshio");
+    EXPECT_TRUE(driver.isVisible("따라갈 해류"));
+    for (const char* current : {"Btn_Kuroshio", "Btn_EastKorea"}) follow(current);
+    driver.waitFor([&] { return shown("QuestUI"); }, "the delivery game", 120);
+    EXPECT_FALSE(shown("Follow/Panel"));
+}
+
 TEST_P(M222001063, FollowsTheThreeCurrentsDeliversThreeRequestsAndLeaves) {
     choosesOnce = true;
     enterCurrents();
