@@ -202,8 +202,8 @@ TEST_P(M222001061OnScreen, TheCalculatorStandsClearOfWhatThePupilUsesBesideIt) {
 }
 
 /// The scale stands on the screen beside the tool buttons, as far in as on a 16:9 screen: its read-out whole, clear of
-/// them and of the first ring's label, and its pan's middle, where a ring is laid, free to the touch; the last ring
-/// with its label lies on the screen too.
+/// them and of the first ring's label, and its base, with the pan's middle where a ring is laid, clear of the buttons
+/// beside it; the last ring with its label lies on the screen too.
 TEST_P(M222001061OnScreen, TheScaleAndItsReadOutStandClearOfTheToolButtons) {
     const ScreenSize screen(GetParam().first, GetParam().second);
     Driver driver;
@@ -225,6 +225,10 @@ TEST_P(M222001061OnScreen, TheScaleAndItsReadOutStandClearOfTheToolButtons) {
     EXPECT_FALSE(readOut.overlaps(buttons)) << "the read-out lies under the tool buttons";
     EXPECT_FALSE(readOut.overlaps(area("SlotLabel_0/Plate"))) << "the read-out lies under the first ring's label";
     EXPECT_FALSE(buttons.contains(area("ScalePan").center())) << "the pan's middle lies under the tool buttons";
+    for (const char* icon : {"Icon_Scale", "Icon_Ring", "Icon_Calc"}) {
+        EXPECT_FALSE(area("ScaleBase").overlaps(area(icon)))
+            << "the scale's base reaches under " << icon << ": " << area("ScaleBase").x << " < " << area(icon).max().x;
+    }
     for (const char* last : {"Aluminium", "SlotLabel_4/Plate"}) {
         const Rect part = area(last);
         EXPECT_EQ(whole.intersection(part), part) << last << " runs past the screen's edge";
