@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "lessons/m21/m210001014/rocks.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::m210001014 {
 
@@ -10,6 +12,13 @@ namespace {
 
 void slideToLight(Driver& driver, const char* slider) {
     driver.stroke(String(slider) + "/Handle Slide Area/Handle", {Vec2(400, 0)});
+}
+
+/// The bottom of what the graphic draws, its soft shadow left out, in screen pixels from the bottom.
+float bottomOf(const Component& graphic) {
+    float bottom = Screen::size().y;
+    for (const DrawnShape& shape : DrawnRecord::of(graphic)) bottom = std::min(bottom, shape.body().y);
+    return bottom;
 }
 
 }  // namespace
@@ -76,6 +85,21 @@ TEST(M210001014, EachPlacesNoteReadsOverTheCamerasPicture) {
             driver.tap("처음으로");
         }
     }
+}
+
+// Chosen before the card is laid, a place's title and note stand over the scan frame with room between.
+TEST(M210001014, EachPlacesNoteStandsClearOfTheScanFrame) {
+    const auto sizes = {std::pair(2778, 1284), std::pair(1280, 720), std::pair(2400, 1080)};
+    onEachScreen(sizes, [](Driver& driver, int, int height) {
+        driver.launch("m210001014");
+        driver.tap("시작하기");
+        driver.tap("화산암 보러 가기");
+        ASSERT_TRUE(driver.isVisible("MarkerHint/Frame"));
+        ASSERT_TRUE(driver.isVisible("VolcanicUI/PlaceNote"));
+        const float frameTop = Sight::screenArea(*driver.find("MarkerHint/Frame"))->max().y;
+        const float gap = bottomOf(*driver.get<Image>("VolcanicUI/PlaceNote")) - frameTop;
+        EXPECT_GT(gap, 12 * height / 720.0f);
+    });
 }
 
 }  // namespace vq::app::m210001014
