@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/display.h"
 #include "lessons/m21/m210001016/earth_layers.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -125,6 +126,31 @@ TEST(M210001016, TheNavigatorsSignsReadOnItsPanel) {
             EXPECT_GE(letterContrast(*driver.get<Text>(sign)), 4.5f) << sign << " at " << width << " x " << height;
         }
     }
+}
+
+// Passing through the inner core, the tunnel's glowing walls keep their shading, as they showed one flat bright yellow
+// where their colour and glow together ran past full brightness.
+TEST(M210001016, TheInnerCoresWallsKeepTheirShading) {
+    Journey journey;
+    auto& driver = journey.driver;
+    driver.tap("⛏️ 땅속으로 들어가기");
+    journey.untilStep(1);
+    driver.tap("⏩ 내핵");
+    journey.untilStep(7);
+    driver.wait(1.5f);
+    const Bitmap shot = Display::screenshot();
+    const Vec2 screen = Screen::size();
+    // The left wall, between the navigator's panel and the tunnel's far end, above the layer's panel.
+    int wall = 0, clipped = 0;
+    for (int y = int(screen.y * 0.45f); y < int(screen.y * 0.78f); y += 4) {
+        for (int x = int(screen.x * 0.27f); x < int(screen.x * 0.33f); x += 2) {
+            const Color pixel = shot.pixel(x, y);
+            EXPECT_GT(pixel.r, pixel.b + 0.5f) << "not yellow at " << x << ", " << y;
+            ++wall;
+            if (pixel.g > 0.98f) ++clipped;
+        }
+    }
+    EXPECT_LT(clipped, wall / 10) << "of " << wall << " pixels of the wall";
 }
 
 }  // namespace vq::app::m210001016
