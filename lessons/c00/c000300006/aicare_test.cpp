@@ -72,6 +72,14 @@ TEST_F(AICareSearch, TimeRunsOutOnTheThingsNotFoundAndTheSecondQuestionStillCome
     choose("Function1_0", 30);
     choose("objTrigger_0", 30);
     EXPECT_EQ(common()->Scene3Score(), 140);
+    // The bag's title keeps to its box above the places of the things, clear of the panel's top edge.
+    ASSERT_TRUE(driver.find("bagCanvas")->activeInHierarchy());
+    const Ref<Text> title = driver.get<Text>("bagCanvas/Face/Title");
+    const Rect box = title->uiRect().rect();
+    for (const TextLayout::Line& line : title->layout().lines()) {
+        EXPECT_LE(line.top, box.y + box.height + 1) << "a line of the title rises past its box";
+        EXPECT_GE(line.top - line.height, box.y - 1) << "a line of the title falls past its box";
+    }
     driver.turn(0, 60);  // nobody looks for the rest
     driver.waitFor([&] { return !driver.find("bagCanvas")->activeInHierarchy(); }, "the end of the search", 25);
     EXPECT_FALSE(driver.find("objTrigger_1")->activeInHierarchy()) << "what was not found can no longer be found";
