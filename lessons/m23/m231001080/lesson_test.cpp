@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "lessons/m23/m231001080/lesson.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
@@ -168,6 +169,22 @@ TEST(M231001080, RunsThroughTheZonesKeepsTheBodyTemperatureAndReplaysTheRun) {
     driver.tap("Btn_Close");
     driver.tap("Btn_Yes");
     driver.untilScene("Main");
+}
+
+// A long run logs more entries than its window holds at the smallest letters: the newest stay at the bottom and the
+// oldest leave at the window's top, below the log's title, rather than rising over the title and past the panel.
+TEST(M231001080, ALongLogKeepsWithinItsWindowBelowItsTitle) {
+    Driver driver;
+    reachTheRun(driver);
+    startRunning(driver);
+    const Ref<UI_Log> log = driver.get<UI_Log>("UI_Log");
+    for (int i = 0; i < 40; ++i) log->Add(i % 2 ? "기온 <color=#ff4a66>상승</color>" : "땀을 흘려 체온 하강");
+    driver.step();
+    ASSERT_GT(driver.get<Text>("Txt_Log")->layout().lines().size(), 40u);
+    const Rect shown = DrawnRecord::of(*driver.get<Text>("Txt_Log")).front().masked;
+    const Rect title = DrawnRecord::of(*driver.get<Text>("UI_Log/Title")).front().area;
+    EXPECT_GT(shown.height, 0);
+    EXPECT_LE(shown.y + shown.height, title.y + 1) << "what shows of the log stays below its title";
 }
 
 TEST(M231001080, AFailedPanelOrTheTimeLeadsToTheBonusQuizWhoseQuestionsRunOut) {
