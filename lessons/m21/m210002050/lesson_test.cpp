@@ -171,6 +171,17 @@ TEST(M210002050, EveryStampFillsItsRegionAndTheFinalPopupComesWhenAllAreStamped)
         EXPECT_TRUE(driver.find(formatText("FTotal2_{0}", region))->active()) << region;
     }
     EXPECT_EQ(tour.regionsDone, 12);
+    // Each region's mark keeps to one line within its card, the narrowest and the lowest too.
+    for (int region = 0; region < 6; ++region) {
+        const Ref<Node> mark = driver.find(formatText("FTotal1_{0}", region));
+        EXPECT_EQ(mark->getInChildren<Text>()->layout().lines().size(), 1u) << region;
+        const std::optional<Rect> on = Sight::screenArea(*mark),
+                                  card = Sight::screenArea(*driver.find(formatText("Card_{0}", region)));
+        ASSERT_TRUE(on && card) << region;
+        const Rect within = on->intersection(*card);
+        EXPECT_NEAR(within.width * within.height, on->width * on->height, on->width)
+            << "the mark of region " << region << " runs past its card";
+    }
     for (int check = 0; check < 25; ++check) {
         EXPECT_TRUE(driver.find(formatText("MapCheck_{0}", check))->active()) << check;
     }
