@@ -1,4 +1,6 @@
 #include "engine/render/drawn_record.h"
+#include "frameworks/event_graph/actions/dialog.h"
+#include "frameworks/event_graph/game_event_player.h"
 #include "lessons/c00/c000300101/pupil_test.h"
 
 namespace vq::app::c000300101 {
@@ -44,6 +46,24 @@ TEST_F(C000300101, PrintsBothOrgansAndTransplantsThem) {
     for (const char* step : {"Step_Theracic_0", "Step_Theracic_1", "Step_Theracic_2"}) choose(step);
     hear("인공 심장을");
     finish("거부 반응");
+}
+
+// Every line that the guides of the jobs say keeps to the dialog's box at its letters' size: a longer one ran its last
+// words past the panel's bottom.
+TEST_F(C000300101, EveryLineOfTheGuidesKeepsToTheDialogsBox) {
+    enter("Car", "정해진 하늘길");
+    const Ref<Text> line = driver.get<event_graph::DialogCanvas>()->dialogText;
+    const float height = line->uiRect().rect().height;
+    int captions = 0;
+    for (const List<event_graph::XMLData>& row : driver.get<event_graph::GameEventPlayer>()->dialogXML) {
+        for (const event_graph::XMLData& each : row) {
+            if (each.key != "Caption") continue;
+            ++captions;
+            line->setText(each.value);
+            EXPECT_LE(line->layout().size().y, height + 1) << each.value;
+        }
+    }
+    EXPECT_GT(captions, 20);
 }
 
 TEST_F(C000300101, ScansTheEyeAndHealsItWithTwoShotsInStereo) {
