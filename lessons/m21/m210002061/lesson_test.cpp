@@ -267,6 +267,13 @@ void hearTheJudgment(Pupil& pupil, const String& proof, const String& result, co
     pupil.press(result + "/Btn_Next", result + "/LineBox");
     pupil.until(result + "/Reading");
     EXPECT_EQ(driver.get<Text>(result + "/Reading/Heading")->text(), heading);
+    // Its lines, three of them at most, keep to their box between the gavel and the button.
+    const Ref<Text> reading = driver.get<Text>(result + "/Reading/Heading");
+    const Rect box = reading->uiRect().rect();
+    for (const TextLayout::Line& line : reading->layout().lines()) {
+        EXPECT_LE(line.top, box.y + box.height + 1) << "a line of the judgment rises over the gavel";
+        EXPECT_GE(line.top - line.height, box.y - 1) << "a line of the judgment falls onto the button";
+    }
     EXPECT_EQ(driver.get<Text>(result + "/LineBox/Dialog")->text(), text);
     pupil.press(result + "/Btn_Next", result + "/LineBox");
 }
