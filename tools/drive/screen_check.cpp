@@ -1026,6 +1026,35 @@ void judgeUndrawn(const std::vector<Seen>& all, const std::vector<Placed>& place
     }
 }
 
+/// Of a text broken into two lines or more, the way its lines run past its box by more than half a line: its words
+/// wrapped into more lines than the box holds and rose past its top, or fell past its bottom, over what lies beside
+/// the box, as a title squeezed into a row one line high does. A caption centred in its row that reaches past it at
+/// both ends by less than half a line still reads as that row's, in the room that a row's spacing keeps. Only what is
+/// drawn in full counts: a mask cuts what it holds on purpose, a scroll view's log is scrolled in, and a field's typed
+/// line runs on under the field's mask. A text that drops the lines that do not fit never runs past; one that shrinks
+/// to fit does only at its smallest letters, as a long log does. A line typed letter by letter is judged as it stands.
+String wrapFault(const Seen& seen) {
+    const Ref<Text> text = seen.shape.owner.as<Text>();
+    if (!text || seen.scrolls || seen.typed) return {};
+    const Ref<Canvas> canvas = Canvas::of(*seen.node);
+    if (!canvas || isMaskedIn(*seen.node, canvas->node())) return {};
+    const std::vector<TextLayout::Line>& lines = text->layout().lines();
+    if (lines.size() < 2) return {};
+    const Rect box = text->uiRect().rect();
+    float top = -INFINITY, bottom = INFINITY;
+    for (const TextLayout::Line& line : lines) {
+        top = std::max(top, line.top);
+        bottom = std::min(bottom, line.top - line.height);
+    }
+    const float half = lines.front().height / 2;
+    List<String> ways;
+    if (top > box.y + box.height + half) ways.add("rise past the top");
+    if (bottom < box.y - half) ways.add("fall past the bottom");
+    if (ways.empty()) return {};
+    return formatText("the text {0} breaks into {1} lines that {2}", seen.node->path(), lines.size(),
+                      join(ways, " and ") + " of its box");
+}
+
 /// Whether it lies in a button that can be touched, whose own judging covers its caption.
 bool isInButton(const Node& node) {
     for (const Node* at = &node; at; at = at->parentPointer()) {
@@ -1126,6 +1155,7 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
     };
     for (const Seen* seen : texts) {
         if (!isOnItsWay(*seen->node)) tell(edgeFault(*seen));
+        tell(wrapFault(*seen));
         if (!withLetterSizes) continue;
         if (const float pixels = letterPixels(*seen); pixels < smallestLetters)
             tell(formatText("the letters of {0} are {1:F0} px high", seen->node->path(), pixels));

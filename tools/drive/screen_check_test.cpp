@@ -618,13 +618,13 @@ TEST(ScreenCheck, TextsOfCanvasesInOnePlaneMeetAsOnOneCanvas) {
     children:
       - Left:
           Canvas: {mode: World}
-          size: [300, 80]
+          size: [300, 160]
           scale: 0.001
           position: [-0.155, 0, 0]
           children: [{Name: {use: theme/label, text: 팝콘과 영화, fontSize: 60, anchor: fill}}]
       - Right:
           Canvas: {mode: World}
-          size: [300, 80]
+          size: [300, 160]
           scale: 0.001
           position: [0.155, 0, 0]
           children: [{Name: {use: theme/label, text: 좋아하는 배우, fontSize: 60, anchor: fill}}]
@@ -883,6 +883,35 @@ TEST(ScreenCheck, ALongTypedLineRunsOnUnderItsFieldsMaskButTheFieldItselfKeepsTo
     EXPECT_THAT(faults(), IsEmpty()) << "the field's mask cuts the line within the screen";
     driver.get<UiRect>("Field")->setAnchoredPosition(Vec2(100, 0));
     EXPECT_THAT(faults(), HasSubstr("the text UI/Field/Text Area/Text runs past the right edge of the screen"));
+}
+
+// A name wrapped into two lines in a box one line high rises past the box's top when it stands on the box's bottom,
+// and falls past its bottom when it hangs from its top, over what lies beside the box; in a box two lines high, or in
+// a window whose mask cuts it, it does not.
+TEST(ScreenCheck, ATextWrappedPastItsBoxIsFoundButNotOneThatFitsOrThatAMaskCuts) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Rising: {use: theme/label, text: 완성된 피라미드, fontSize: 24, align: Bottom, anchor: left, size: [110, 30], offset: [200, 200]}
+      - Falling: {use: theme/label, text: 완성된 피라미드, fontSize: 24, align: Top, anchor: left, size: [110, 30], offset: [400, 200]}
+      - Roomy: {use: theme/label, text: 완성된 피라미드, fontSize: 24, align: Bottom, anchor: left, size: [110, 70], offset: [600, 200]}
+      - Window:
+          anchor: left
+          size: [110, 30]
+          offset: [800, 200]
+          Mask: {}
+          children:
+            - Clipped: {use: theme/label, text: 완성된 피라미드, fontSize: 24, align: Bottom, anchor: fill}
+)");
+    ASSERT_EQ(driver.get<Text>("Rising")->layout().lines().size(), 2u) << "the name wraps";
+    const String found = faults();
+    EXPECT_THAT(found,
+                AllOf(HasSubstr("the text UI/Rising breaks into 2 lines that rise past the top of its box"),
+                      HasSubstr("the text UI/Falling breaks into 2 lines that fall past the bottom of its box")));
+    EXPECT_THAT(found, AllOf(Not(HasSubstr("Roomy")), Not(HasSubstr("Clipped"))));
 }
 
 TEST(ScreenCheck, APopupFadingInOverATextDoesNotLieOnItUnlessItsWindowStaysSeeThrough) {
