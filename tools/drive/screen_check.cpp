@@ -988,11 +988,13 @@ void judgeUndrawn(const std::vector<Seen>& all, const std::vector<Placed>& place
                         break;
                     }
                     // On a panel that lies wholly out of sight itself while its canvas is in sight, as a drawer slid
-                    // shut past the edge or a page waiting beside the view, it is put away on purpose.
+                    // shut past the edge or a page waiting beside the view, it is put away on purpose. A drawer slid
+                    // its own width may stop a rounding short of the edge: a sliver thinner than a pixel shows nothing.
                     const auto outOfSight = [&](Node& each) {
                         const auto [where, span] = projected(UiRect::of(each).worldCorners(), view, turn);
+                        const Rect inSight = span.intersection(view.picture);
                         return where == Facing::Behind ||
-                               (where == Facing::Before && areaOf(span.intersection(view.picture)) <= 0);
+                               (where == Facing::Before && std::min(inSight.width, inSight.height) < 1);
                     };
                     bool putAway = false;
                     for (Node* up = node.parentPointer(); up && up != &root.node() && !putAway;

@@ -1266,6 +1266,10 @@ TEST(ScreenCheck, AButtonThatTurnsWithTheViewWhollyPastAnEdgeIsOutOfSight) {
     EXPECT_THAT(faults(), AllOf(HasSubstr("the button Hud/Far lies out of sight past the right edge of the screen"),
                                 Not(HasSubstr("Hidden")), Not(HasSubstr("Shut"))))
         << "a drawer slid shut past the edge is put away";
+    UiRect::of(*driver.find("Drawer")).setOffset(Vec2(-299.999f, 0));
+    driver.step();
+    EXPECT_THAT(faults(), Not(HasSubstr("Shut"))) << "slid shut but for a sliver thinner than a pixel";
+    UiRect::of(*driver.find("Drawer")).setOffset(Vec2(-400, 0));
     const Ref<Node> button = driver.find("Far");
     const Ref<CanvasGroup> group = button->add<CanvasGroup>();
     const std::function<void(bool)> hidings[] = {

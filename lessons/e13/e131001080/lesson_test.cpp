@@ -2,6 +2,7 @@
 
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/e13/e131001080/lesson.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e131001080 {
 
@@ -196,6 +197,24 @@ TEST_P(E131001080, LeavingTheMissionChoiceTakesItsWordsAlong) {
 
 INSTANTIATE_TEST_SUITE_P(, E131001080, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
+
+/// The exit in the top right corner of the screen's canvas stands whole within each eye of the viewer, on a large 4:3
+/// tablet (whose narrow eyes see the canvas reach furthest past their sides) as on a 21:9 phone.
+TEST(E131001080Screens, TheExitStandsWithinEachEyeInTheViewer) {
+    for (const auto [width, height] : {std::pair(2732, 2048), std::pair(2560, 1600), std::pair(3200, 1440)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.checksScreen = Driver::ScreenChecks::Never;
+        driver.launch("e131001080");
+        driver.until("btn_Start");
+        driver.tap("btn_Start");
+        driver.tap("btn_HMD");
+        driver.wait(1);
+        ASSERT_TRUE(Stereo::isActive());
+        EXPECT_EQ(outsideEachEye(*driver.find("btn_Exit")), List<String>{});
+    }
+}
 
 }  // namespace
 }  // namespace vq::app::e131001080

@@ -2,6 +2,7 @@
 
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/e13/e132002097/lesson.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e132002097 {
 
@@ -126,6 +127,25 @@ TEST(E132002097, ADragAfterTheDevicesTurnCountsThatTurnOnceInBothViews) {
         Driver driver;
         start(driver, isHMD);
         video_lobby::expectADragCountsTheDeviceOnce(driver, "Main Camera", "Main Camera");
+    }
+}
+
+/// The buttons in the top right corner of the screen's canvas stand whole within each eye of the viewer, on a large
+/// 4:3 tablet (whose narrow eyes see the canvas reach furthest past their sides) as on a 21:9 phone.
+TEST(E132002097, TheCornerButtonsStandWithinEachEyeInTheViewer) {
+    for (const auto [width, height] : {std::pair(2732, 2048), std::pair(2560, 1600), std::pair(3200, 1440)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.checksScreen = Driver::ScreenChecks::Never;
+        driver.launch("e132002097");
+        driver.until("btn_Start", 10);
+        driver.tap("btn_Start");
+        driver.tap("btn_HMD");
+        driver.wait(1);
+        ASSERT_TRUE(Stereo::isActive());
+        for (const char* button : {"btn_Exit", "btn_Capture"})
+            EXPECT_EQ(outsideEachEye(*driver.find(button)), List<String>{}) << button;
     }
 }
 

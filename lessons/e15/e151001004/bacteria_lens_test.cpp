@@ -121,5 +121,32 @@ TEST(E151001004Screens, TheGrownLensLeavesTheButtonsClear) {
     }
 }
 
+/// A slot opened while the lens flashes over a bacterium again: the find that follows shows the re-find button and,
+/// when its narration ends, the view button over the description. The picture keeps clear of all three, from a 4:3
+/// tablet's screen to 21:9.
+TEST(E151001004Screens, TheDescriptionLeavesTheButtonsOfALateFindClear) {
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 720), std::pair(1366, 768), std::pair(2520, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e151001004");
+        driver.until("Btn_Quit");
+        driver.wait(1);
+        driver.marker("Bacteria");
+        driver.until("Btn_ReFind", 60);
+        driver.tap("Btn_ReFind");
+        driver.wait(0.2f);
+        driver.tap("Slot_ecoli");
+        driver.until("Btn_View", 10);
+        driver.wait(0.5f);
+        ASSERT_TRUE(driver.isVisible("DescPicture"));
+        ASSERT_TRUE(driver.isVisible("Btn_ReFind"));
+        const Rect picture = *Sight::screenArea(*driver.find("DescPicture"));
+        for (const char* button : {"Btn_View", "Btn_ReFind", "Btn_Close"})
+            EXPECT_FALSE(picture.overlaps(*Sight::screenArea(*driver.find(button)))) << button;
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::e151001004

@@ -323,11 +323,16 @@ TEST_P(WeatheringOnScreen, TheMenuThePictureAndTheMiddlePanelKeepApart) {
     const Rect close = area("Btn_MenuClose");
     EXPECT_EQ(menu.intersection(close), close);
     EXPECT_FALSE(close.overlaps(area("Page_Water/Text")));
+    // Slid shut, the page's words wait wholly past the left edge, out of sight on purpose.
+    driver.tap("Btn_MenuClose");
+    driver.wait(0.6f);
+    EXPECT_TRUE(driver.isVisible("Btn_MenuOpen"));
+    EXPECT_LE(area("SlideBack").max().x, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WeatheringOnScreen,
                          testing::Values(std::pair(1024, 768), std::pair(1280, 800), std::pair(1280, 720),
-                                         std::pair(2400, 1080), std::pair(2520, 1080)),
+                                         std::pair(1366, 768), std::pair(2400, 1080), std::pair(2520, 1080)),
                          [](const auto& info) {
                              return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });
