@@ -2,6 +2,7 @@
 
 #include "lessons/e15/e151001004/bacteria_lens.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e151001004 {
@@ -101,40 +102,35 @@ TEST_F(E151001004, ReFindingCancelsTheViewButtonAndLosingTheMarkerOnlyHidesTheCo
     EXPECT_FALSE(driver.isVisible("Btn_View"));
 }
 
+/// Launched, to the marker's first bacterium found.
+void toTheFirstFind(Driver& driver) {
+    driver.launch("e151001004");
+    driver.until("Btn_Quit");
+    driver.wait(1);
+    driver.marker("Bacteria");
+    driver.until("Btn_ReFind", 60);
+}
+
 /// The grown lens leaves the buttons below it clear, from a 4:3 tablet's screen to 21:9.
 TEST(E151001004Screens, TheGrownLensLeavesTheButtonsClear) {
-    for (const auto [width, height] :
-         {std::pair(1024, 768), std::pair(1280, 720), std::pair(1280, 800), std::pair(2520, 1080)}) {
-        SCOPED_TRACE(formatText("{0} x {1}", width, height));
-        const ScreenSize screen(width, height);
-        Driver driver;
-        driver.launch("e151001004");
-        driver.until("Btn_Quit");
-        driver.wait(1);
-        driver.marker("Bacteria");
-        driver.until("Btn_ReFind", 60);
+    const auto sizes = {std::pair(1024, 768), std::pair(1280, 720), std::pair(1280, 800), std::pair(2520, 1080)};
+    onEachScreen(sizes, [](Driver& driver, int, int) {
+        toTheFirstFind(driver);
         driver.until("Btn_View", 10);
         ASSERT_GT(driver.find("Lens")->get<UiRect>()->sizeDelta().x, 470) << "grown";
         const Rect lens = *Sight::screenArea(*driver.find("Lens"));
         for (const char* button : {"Btn_ReFind", "Btn_View"})
             EXPECT_FALSE(lens.overlaps(*Sight::screenArea(*driver.find(button)))) << button;
-    }
+    });
 }
 
 /// A slot opened while the lens flashes over a bacterium again: the find that follows shows the re-find button and,
 /// when its narration ends, the view button over the description. The picture keeps clear of all three, from a 4:3
 /// tablet's screen to 21:9.
 TEST(E151001004Screens, TheDescriptionLeavesTheButtonsOfALateFindClear) {
-    for (const auto [width, height] :
-         {std::pair(1024, 768), std::pair(1280, 720), std::pair(1366, 768), std::pair(2520, 1080)}) {
-        SCOPED_TRACE(formatText("{0} x {1}", width, height));
-        const ScreenSize screen(width, height);
-        Driver driver;
-        driver.launch("e151001004");
-        driver.until("Btn_Quit");
-        driver.wait(1);
-        driver.marker("Bacteria");
-        driver.until("Btn_ReFind", 60);
+    const auto sizes = {std::pair(1024, 768), std::pair(1280, 720), std::pair(1366, 768), std::pair(2520, 1080)};
+    onEachScreen(sizes, [](Driver& driver, int, int) {
+        toTheFirstFind(driver);
         driver.tap("Btn_ReFind");
         driver.wait(0.2f);
         driver.tap("Slot_ecoli");
@@ -145,7 +141,7 @@ TEST(E151001004Screens, TheDescriptionLeavesTheButtonsOfALateFindClear) {
         const Rect picture = *Sight::screenArea(*driver.find("DescPicture"));
         for (const char* button : {"Btn_View", "Btn_ReFind", "Btn_Close"})
             EXPECT_FALSE(picture.overlaps(*Sight::screenArea(*driver.find(button)))) << button;
-    }
+    });
 }
 
 }  // namespace
