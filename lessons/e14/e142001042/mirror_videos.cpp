@@ -76,10 +76,11 @@ void VideoController::onDisable() { StageMenu::OnStageChanged().remove({this, &V
 
 void VideoController::OnStageChanged(int) { stopAllRoutines(); }
 
-// The room's video goes round its four lights; its first end also brings the end panel.
+// The room's video goes round its four lights; its first end also brings the end panel, while the room is walked: a
+// room left for the maze or the choice of walks plays on behind them, and a maze video ends as well.
 void VideoController::VideoPlayerEnd(Ref<VideoPlayer>) {
     videoPlayer->setFrame(loopFrame);
-    if (!std::exchange(roomEndTold_, true)) roomVideoEnded.raise();
+    if (canvasOverlayMirrorRoom->active() && !std::exchange(roomEndTold_, true)) roomVideoEnded.raise();
 }
 
 void VideoController::light(int64_t frame) {

@@ -125,6 +125,22 @@ TEST_P(E142001042, NothingIsChosenWithoutALook) {
     EXPECT_TRUE(shows(driver, "MirrorMazeSelectGroup"));
 }
 
+// A room left before its video's end for the maze (home starts the maze again) brings no end panel over the
+// maze when the maze's own videos end.
+TEST_P(E142001042, OnlyTheRoomWalkedToItsEndBringsTheEndPanel) {
+    const bool viewer = GetParam();
+    Driver driver;
+    launch(driver, viewer);
+    Pupil pupil{driver, viewer};
+    pupil.press("ButtonMirrorRoom");
+    pupil.press("ButtonStartMirrorRoom");
+    pupil.press(viewer ? "ButtonMenuHome" : "ButtonReturn");
+    pupil.press("ButtonMirrorMazeStart");
+    driver.waitFor([&] { return shows(driver, "PanelMirrorMazeSelect"); }, "the three ways", 20);
+    driver.wait(3);
+    EXPECT_FALSE(shows(driver, "PanelCheck")) << "the maze's first video ended";
+}
+
 INSTANTIATE_TEST_SUITE_P(, E142001042, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
