@@ -506,7 +506,8 @@ void btnctrl2::quitDeclined() {
         showhomecanvas();
         return;
     }
-    if (!iscontentshow) charactercs->showintrocanvas();
+    // A country chosen in its three seconds before the topics has put the intro away for good.
+    if (!iscontentshow && charactercs->choiceOpen()) charactercs->showintrocanvas();
 }
 
 // ---- the characters

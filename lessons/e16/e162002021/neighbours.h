@@ -148,6 +148,8 @@ public:
     void numzero();
     void allcolOff() { colliders(false); }
     void allcoOn() { colliders(true); }
+    /// The friends can still be tapped: no country is chosen, or its choice was taken back.
+    bool choiceOpen() const { return koreancollider->get<Collider>()->enabled(); }
     void countryclick();
     void countryclickclear();
     void explaintext(String text) { maintext->setText(text); }

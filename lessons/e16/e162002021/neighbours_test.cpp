@@ -262,6 +262,16 @@ TEST_F(E162002021, QuitAsksAndLeavesByTheReturnRule) {
     driver.untilScene("Main");
 }
 
+TEST_F(E162002021, StayingWhileAChoiceIsUnderWayBringsTheTopicWithoutTheIntro) {
+    driver.tap("Friend_Japan");
+    driver.tap("Btn_Quit");
+    driver.tap("Btn_No");
+    untilTopic("Japan");
+    driver.wait(0.3f);
+    EXPECT_EQ(alpha("HomePanel"), 1);
+    EXPECT_EQ(alpha("IntroPanel"), 0) << "the intro lies under the home buttons";
+}
+
 }  // namespace
 /// From 4:3 to 21:9 the button on to another country stands above the explanation's panel, clear of its edge, and
 /// below the landform pictures and Korea's prompt to find its capital.
