@@ -262,6 +262,17 @@ TEST_F(E162002021, QuitAsksAndLeavesByTheReturnRule) {
     driver.untilScene("Main");
 }
 
+TEST(E162002021Title, AMapInViewFromTheStartOpensTheIntroOnlyOnceTheTitleHasGone) {
+    Driver driver;
+    driver.launch("e162002021");
+    driver.marker("NeighbourMap");
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("TitleGroup"));
+    EXPECT_EQ(driver.get<CanvasGroup>("IntroPanel")->alpha(), 0) << "the intro lies over the title";
+    driver.until("Btn_Quit");
+    driver.waitFor([&] { return driver.get<CanvasGroup>("IntroPanel")->alpha() == 1; }, "the intro", 3);
+}
+
 TEST_F(E162002021, StayingWhileAChoiceIsUnderWayBringsTheTopicWithoutTheIntro) {
     driver.tap("Friend_Japan");
     driver.tap("Btn_Quit");
