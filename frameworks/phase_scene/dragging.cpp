@@ -81,10 +81,12 @@ void PelzoDraggableObject::onMouseUp() {
 void PelzoItemDragHandler::wake() {
     _originParent = node().parent();
     _originPosition = node().localPosition();
+    _originIndex = node().siblingIndex();
 }
 
 void PelzoItemDragHandler::onBeginDrag(PointerEvent&) {
     ItemBeginDragged = node();
+    node().moveToLastSibling();  // taken up, it lies over the other items, and stays over them where it is let go
     node().get<Image>()->raycastTarget = false;
 }
 
@@ -199,6 +201,7 @@ void PelzoItemDragHandler::Reset() {
     if (!_originParent) return;
     node().setParent(_originParent);
     node().setLocalPosition(_originPosition);
+    node().setSiblingIndex(_originIndex);
 }
 
 }  // namespace vq::app::phase_scene

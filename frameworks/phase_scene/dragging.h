@@ -90,6 +90,7 @@ private:
 
     Ref<Node> _originParent;
     Vec3 _originPosition;
+    int _originIndex = 0;
 
     VQ_EXPOSE(PelzoItemDragHandler, Reset)
 };

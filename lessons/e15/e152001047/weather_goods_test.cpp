@@ -149,6 +149,16 @@ TEST(E152001047, AGoodsCardDraggedPastAnEdgeStaysOnTheScreen) {
     EXPECT_FALSE(driver.isVisible("Check2_1a")) << "the card is taken again from the edge";
 }
 
+/// A card let go on another lies over it, its caption read, whichever of the two came first in the row.
+TEST(E152001047, AGoodsCardLetGoOnAnotherLiesOverIt) {
+    Driver driver;
+    toTheRainGoods(driver);
+    for (const auto& [dragged, under] : {std::pair("Umbrella", "Boots"), std::pair("Sunglasses", "Umbrella")}) {
+        driver.drag(dragged, under);
+        EXPECT_EQ(Sight::whyHidden(*driver.find(String(dragged) + "/Caption")), "") << dragged << " on " << under;
+    }
+}
+
 /// A card let go on a button of the menu or of the tools moves just clear of them, so that the pupil can press each
 /// button and take the card again.
 TEST(E152001047, AGoodsCardDroppedOnAButtonLeavesItFree) {
