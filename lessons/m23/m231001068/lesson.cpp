@@ -165,8 +165,10 @@ bool ImageTrackHandler::OnTracked(Ref<PictureTargetController> controller) {
     }
     // A card held in view would otherwise choose its metal again each frame, restarting the narration.
     if (canvas()->shownMassPanel() == metal) return false;
+    // A card shown while another metal's masses were still to be chosen takes the pupil to its own metal: the first
+    // metal's flag would otherwise call its panel back after the run.
     bool* const runFlags[] = {&logic->IsRunIron, &logic->IsRunMagnesium, &logic->IsRunGuri};
-    *runFlags[index] = true;
+    for (int other = 0; other < 3; ++other) *runFlags[other] = other == index;
     canvas()->UI_SelectPanel->hide();
     switch (metal) {
         case Metal::IRON: canvas()->SelectIron(); break;
@@ -448,7 +450,9 @@ void UI_Canvas::select(MISSION_IDX metal) {
     selectMissionIdx = metal;
     UI_SelectMission->hide();
     SetMissionGram();
-    gramPanel(metal)->show();
+    for (const MISSION_IDX other : {MISSION_IDX::IRON, MISSION_IDX::MAGNESIUM, MISSION_IDX::GURI}) {
+        gramPanel(other)->setActive(other == metal);  // one metal's masses at a time
+    }
     play("Sound_NA_SelectGram");
 }
 

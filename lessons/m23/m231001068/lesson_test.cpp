@@ -135,6 +135,28 @@ TEST(M231001068, HeatsTheNineSamplesToTheResultsTableAndStartsOver) {
     driver.untilScene("Main");
 }
 
+/// A second metal's card, shown while the first metal's masses are still to be chosen, takes the pupil to the second
+/// metal alone: its panel only, its run, and after the run its panel again.
+TEST(M231001068, ASecondCardBeforeAnyMassTakesThePupilToItsMetalAlone) {
+    Driver driver;
+    driver.launch("m231001068");
+    driver.tap("Btn_Start");
+    driver.marker("Start");
+    driver.until("UI_SelectPanel");
+    driver.marker("-");
+    driver.marker("Magnesium");
+    driver.until("UI_SelectGram_Magnesium");
+    driver.marker("-");
+    driver.marker("Guri");
+    driver.until("UI_SelectGram_Guri");
+    driver.marker("-");
+    EXPECT_FALSE(driver.isVisible("UI_SelectGram_Magnesium")) << "two metals' masses at once";
+    playRun(driver, metals[2], 0);
+    driver.until("UI_SelectGram_Guri");
+    EXPECT_FALSE(driver.isVisible("UI_SelectGram_Magnesium"));
+    EXPECT_TRUE(driver.get<Button>("UI_SelectGram_Guri/Row/Btn_2")->interactable);
+}
+
 /// From 4:3 to 21:9 the record of the samples lies below the exit and capture buttons in the top right corner, with
 /// its confirm button below the graph.
 class M231001068OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
