@@ -156,6 +156,9 @@ Task<> NPhase1_1::Activate() {
     // the next one unlocks the menu early.
     Scene->ContentRoot->show();
     show(CanvasRoot, button);
+    // The gallery puts the hint away while it is open, over the hint or just below it, as the screen's height has it;
+    // a gallery left open with the step brings it back here.
+    if (const Ref<Node> hint = CanvasRoot->find("Hint")) hint->show();
     TextureIndex = 0;
     showPicture();
     MainText->setText(captions[0]);

@@ -143,15 +143,15 @@ TEST(E141001036, TheMenuUnlockedByAnEarlierScanShowsTheContent) {
     driver.until("Layer_1", 5);
 }
 
-/// From 16:10 to 4:3 the window of strata photos stands below the hint above it, which stays whole to read; at 16:9
-/// and 21:9 the window covers it whole.
-class E141001036OnATallerScreen : public testing::TestWithParam<std::pair<int, int>> {
+/// From 4:3 to 21:9 the window of strata photos puts the hint away while it is open, which it covered in part on
+/// some screens, and brings it back as it closes.
+class E141001036OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {
 protected:
     const ScreenSize screen{GetParam().first, GetParam().second};
     Driver driver;
 };
 
-TEST_P(E141001036OnATallerScreen, TheGalleryStandsBelowTheHint) {
+TEST_P(E141001036OnEachScreen, TheGalleryPutsTheHintAwayWhileItIsOpen) {
     driver.checksScreen = Driver::ScreenChecks::Always;
     driver.launch("e141001036");
     driver.until("Btn_Markerless(Clone)");
@@ -159,16 +159,25 @@ TEST_P(E141001036OnATallerScreen, TheGalleryStandsBelowTheHint) {
     driver.until("Entry_1");
     driver.tap("Btn_Phase_1");
     driver.until("Layer_1");
-    driver.tap("Btn_Gallery");
-    driver.wait(0.5f);
-    driver.wait(0.5f);
     const Ref<Node> hint = driver.find("Phase1_1_UI/Hint");
     ASSERT_TRUE(driver.isVisible(hint));
-    EXPECT_FALSE(Sight::screenArea(*hint)->overlaps(*Sight::screenArea(*driver.find("GalleryHud"))));
+    driver.tap("Btn_Gallery");
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible(hint));
+    driver.tap("Btn_CloseGallery");
+    EXPECT_TRUE(driver.isVisible(hint));
+    // Left open with the step, the gallery leaves the hint to come back with it.
+    driver.tap("Btn_Gallery");
+    driver.tap("Btn_Phase_2");
+    driver.until("Entry_1");
+    driver.tap("Btn_Phase_1");
+    driver.until("Layer_1");
+    EXPECT_TRUE(driver.isVisible(hint));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, E141001036OnATallerScreen,
-                         testing::Values(std::pair(1280, 800), std::pair(1024, 768)));
+INSTANTIATE_TEST_SUITE_P(Screens, E141001036OnEachScreen,
+                         testing::Values(std::pair(1024, 600), std::pair(1280, 720), std::pair(1280, 800),
+                                         std::pair(1024, 768), std::pair(2560, 1080)));
 
 // From 4:3 to 21:9 the window of strata photos stands clear above the caption along the bottom, whose top edge it
 // covered.
