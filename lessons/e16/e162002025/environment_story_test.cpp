@@ -92,6 +92,27 @@ TEST_F(E162002025, FromTheHouseThroughTheDeepSeaToTheSeaFilm) {
     EXPECT_FALSE(driver.isVisible("Btn_SeaFilm")) << "no film opens under the learning window";
 }
 
+// The way back, taken as the plankton's popup fades in, takes the popup with it: it stayed over the two choices and
+// under the next film.
+TEST_F(E162002025, TheWayBackTakesAPopupThatStillFadesIn) {
+    toTheSea();
+    driver.tap("Btn_Microplastics");
+    driver.until("Btn_Right", 60);
+    driver.tap("Btn_Right");
+    driver.until("InducePoint", 13);
+    driver.tap("TouchObj_03_Plankton");
+    const Ref<CanvasGroup> popup = driver.get<CanvasGroup>("CustomPopup");
+    ASSERT_GT(popup->alpha(), 0);
+    ASSERT_LT(popup->alpha(), 1);
+    driver.tap("Btn_Home");
+    driver.until("Btn_Garbage", 5);
+    driver.wait(1);
+    EXPECT_EQ(popup->alpha(), 0) << driver.text("PopupText");
+    driver.tap("Btn_Garbage");
+    driver.until("VideoPanel", 2);
+    EXPECT_EQ(popup->alpha(), 0);
+}
+
 /// On a 16:10 tablet the deep sea's learning window along the bottom would lie over half of the marker hint, which
 /// asks for the marker once the content is closed: the window steps aside while the hint shows and comes back with the
 /// content.
