@@ -229,7 +229,10 @@ Task<> MainController::replay(bool fromReturn) {
 
 Task<> MainController::openVideo(Ref<Button> button, String file) {
     PlayButtonSound();
+    const int changes = stateChanges_;
     co_await fadeAndWait();
+    // The stage bar or the way back taken during the fade has left the videos, whose screen would cover what came.
+    if (stateChanges_ != changes) co_return;
     if (button == buttonPhone) videoCheckPhone = true;
     if (button == buttonKeyHole) videoCheckKeyHole = true;
     if (button == buttonWrappingPaper) videoCheckWrappingPaper = true;

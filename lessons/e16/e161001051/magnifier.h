@@ -166,7 +166,10 @@ protected:
     void wake() override;
     void start() override;
     void wireButtons() override;
-    void beforeStateChange() override { stopAllRoutines(); }
+    void beforeStateChange() override {
+        ++stateChanges_;
+        stopAllRoutines();
+    }
     Task<> enterState(int state) override;
     Task<> pollState() override;
 
@@ -187,6 +190,7 @@ private:
     Ref<WithoutGyroController> look() const { return player->get<WithoutGyroController>(); }
 
     Ref<TouchControllScript> touchControllScript;
+    int stateChanges_ = 0;  ///< state changes begun, so that a task awaiting a fade sees one made meanwhile
 
     VQ_EXPOSE(MainController, player, box, tagAsterisk, questionMark, ImageTarget, card, cardText, cardObject, magnify,
               magnifyRender, magnifyTrackingObj, environment, waterDropObj, spoidObj, miniMask, cardTextRoomIn,

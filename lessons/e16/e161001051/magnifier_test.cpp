@@ -86,6 +86,24 @@ TEST(E161001051, TheMagnifierShowsTheCardsWritingLargerAndTheFourVideosLeadToThe
     EXPECT_FALSE(lesson.shows("VideoScreen"));
 }
 
+// The stage bar taken while a video's button fades to its video brings the magnifier's start without the video over it.
+TEST(E161001051, TheStageBarTakenAsAVideoOpensLeavesNoVideoOverTheStart) {
+    Lesson lesson;
+    Driver& driver = lesson.driver;
+    driver.tap("마커 없이 시작하기");
+    lesson.reach(Game::eGAME_TUTORIAL_START, 3);
+    driver.tap("영상 보기");
+    lesson.reach(Game::eGAME_TUTORIAL_1, 3);
+    driver.until("ButtonPhone", 20);
+    driver.tap("ButtonPhone");
+    driver.tap("돋보기 살펴보기");
+    lesson.reach(Game::eGAME_TUTORIAL_START, 3);
+    driver.wait(2);
+    EXPECT_TRUE(lesson.shows("PanelDialogueTutorialStart"));
+    EXPECT_FALSE(lesson.shows("VideoScreen"));
+    EXPECT_EQ(lesson.game->gameState, Game::eGAME_TUTORIAL_START);
+}
+
 // The stage bar from the intro video to the room, then the quiz: a wrong answer only sounds and speaks; the right one
 // explains, its exit blinks twice after 16 s, and the water drop then shows the invitation's first word enlarged.
 TEST(E161001051, TheQuizAndTheWaterDropThatEnlargesTheInvitation) {
