@@ -1,5 +1,6 @@
 #include "lessons/e14/e141002003/lesson.h"
 #include "frameworks/viewer_scene/viewer_test.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e141002003 {
 namespace {
@@ -93,6 +94,23 @@ TEST_P(E141002003, FindsTheThreePlacesByTheMapAndLeaves) {
     EXPECT_FALSE(driver.find("Popup")->activeInHierarchy()) << "the menu shows at once on a later visit";
     dwell("Exit_Btn");
     driver.untilScene("Main");
+}
+
+// The pupil's mark on the map, stopped at a place, leaves the place's pin whole to read.
+TEST_P(E141002003, TheMapsMarkLeavesThePinOfThePlaceItStandsAtToRead) {
+    enter("e141002003");
+    dwell("CheckButton");
+    dwell("PostOffice_Btn");
+    untilClear("04_Post");
+    dwell("CheckButton");
+    const Ref<Node> traveller = driver.find("CamRig");
+    const Vec3 at = driver.find("Town/PostOffice")->position();
+    traveller->setPosition({at.x, traveller->position().y, at.z});
+    driver.step();
+    const Ref<Node> pin = driver.find("Pin_PostOffice");
+    const Rect mark = *Sight::screenArea(*driver.find("Map/Area/Icon"));
+    ASSERT_TRUE(mark.overlaps(*Sight::screenArea(*pin))) << "the mark stands at the pin";
+    EXPECT_EQ(Sight::whyHidden(*pin), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(, E141002003, testing::Bool(), modeName);
