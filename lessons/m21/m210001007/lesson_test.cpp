@@ -22,7 +22,9 @@ TEST(M210001007, ThePerfumeSpreadsThenTheWaterEvaporatesAndTheSummaryOpens) {
     EXPECT_EQ(driver.text("Caption"),
               "뚜껑을 열자 향수 입자가 스스로 움직여 방 안 곳곳으로 퍼져 나가요. 이런 현상을 확산이라고 해요.");
     EXPECT_FALSE(driver.isVisible("Btn_Water"));
+    EXPECT_FALSE(driver.isVisible("StepPanel"));  // no empty bar while the particles spread
     driver.wait(3.2f);
+    EXPECT_TRUE(driver.isVisible("StepPanel"));
     float farthest = 0;
     for (int k = 0; k < 8; ++k)
         farthest = std::max(farthest, (driver.find("Scent_" + std::to_string(k))->position() - bottle).length());
@@ -31,7 +33,10 @@ TEST(M210001007, ThePerfumeSpreadsThenTheWaterEvaporatesAndTheSummaryOpens) {
     driver.tap("💧 물 살펴보기");
     EXPECT_TRUE(driver.isVisible("Vapour_0"));
     const float surface = driver.find("Vapour_0")->position().y;
-    driver.wait(5.2f);
+    driver.wait(2);
+    EXPECT_FALSE(driver.isVisible("StepPanel"));
+    driver.wait(3.2f);
+    EXPECT_TRUE(driver.isVisible("📖 정리하기"));
     EXPECT_GT(driver.find("Vapour_0")->position().y - surface, 0.2f);
     EXPECT_LT(driver.find("Water")->localScale().y, 0.4f);
     EXPECT_TRUE(driver.isVisible("Result"));
