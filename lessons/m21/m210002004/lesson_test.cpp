@@ -19,11 +19,16 @@ TEST(M210002004, TheGlobeUnfoldsIntoAMapWhereGreenlandLooksLargerThanAustralia) 
     EXPECT_GT(angleBetween(driver.find("Spin")->localRotation(), spin), 10.0f);  // the globe turns
 
     driver.tap("🗺️ 세계 지도로 펼치기");
-    driver.wait(2.2f);
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("StepPanel"));  // no empty bar while the globe unfolds
+    driver.wait(1.2f);
     EXPECT_TRUE(driver.isVisible("Map"));
     EXPECT_NEAR(driver.find("Map")->localScale().x, 0.75f, 1e-3f);  // fully unfolded
     driver.tap("📏 크기 비교하기");
-    driver.wait(1.2f);
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("StepPanel"));
+    driver.wait(0.7f);
+    EXPECT_TRUE(driver.isVisible("📖 정리하기"));
     EXPECT_TRUE(driver.isVisible("Label_Greenland"));
     EXPECT_TRUE(driver.isVisible("CompareCard"));
     EXPECT_EQ(driver.text("Area_Australia"), "오스트레일리아: 약 769만 km²");
