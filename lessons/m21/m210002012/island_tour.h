@@ -131,6 +131,12 @@ private:
     void onDestroy() override {
         if (Instance == Ref<Manager_m210002012>(this)) Instance = {};
     }
+    void update() override {
+        // A video's window shut by its own corner takes the pupil back to the site, as the close button beside it
+        // does, and leaves no dark backdrop behind.
+        if (VideoCloseButton->active() && validSite() && place().Video && !place().Video->VideoPopup->active())
+            CloseVideo();
+    }
 
     bool validSite() const { return PlaceModels.hasIndex(current_menu) && PlaceModels[current_menu]; }
     PlaceModel_m210002012& place() { return *PlaceModels[current_menu]; }

@@ -179,6 +179,23 @@ TEST(M210002012, AVideoOpenedFromThePanoramasReturnsToThemAndTheSummitShowsItsAr
     EXPECT_FALSE(driver.isVisible("Video360Background"));
 }
 
+// Shut by its window's corner, a video brings the site's panoramas back as its close button does: no dark backdrop
+// stays with the video's caption and that button over it.
+TEST(M210002012, AVideoShutByItsWindowsCornerReturnsToTheSite) {
+    Tour tour;
+    auto& driver = tour.driver;
+    tour.open(2);
+    driver.tap("🎬 생성 과정");
+    driver.tap("Video_2/Window/Btn_Close");
+    driver.wait(0.2f);
+    EXPECT_FALSE(driver.isVisible("Video360Background"));
+    EXPECT_FALSE(driver.isVisible("Btn_VideoClose"));
+    EXPECT_FALSE(driver.isVisible("VideoBottomText"));
+    EXPECT_TRUE(tour.manager->in360());
+    EXPECT_TRUE(driver.isVisible("Sphere360"));
+    EXPECT_TRUE(driver.isVisible("Btn_Principle"));
+}
+
 TEST(M210002012, AVideoShutByItsWindowsCornerTakesItsCloseButtonAwayOnTheWayToTheMap) {
     Tour tour;
     auto& driver = tour.driver;
