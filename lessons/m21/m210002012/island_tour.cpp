@@ -242,8 +242,7 @@ void Manager_m210002012::ShowVideo() {
     hideCameraSpots();
     if (!validSite() || !place().Video) return;
     PlaceModel_m210002012& site = place();
-    site.Video->ShowVideoPopup();
-    site.Video->Prepare();
+    site.Video->ShowVideoPopupAndInit();  // its time labels read the clip's length, not the last one's
     site.Video->Play();
     VideoCloseButton->show();
     PrincipleButton->hide();

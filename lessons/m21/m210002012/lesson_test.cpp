@@ -186,6 +186,7 @@ TEST(M210002012, AVideoShutByItsWindowsCornerReturnsToTheSite) {
     auto& driver = tour.driver;
     tour.open(2);
     driver.tap("🎬 생성 과정");
+    EXPECT_EQ(driver.text("Video_2/Window/Controls/VideoTimeLabel"), "00:08");  // the clip's length
     driver.tap("Video_2/Window/Btn_Close");
     driver.wait(0.2f);
     EXPECT_FALSE(driver.isVisible("Video360Background"));
