@@ -192,6 +192,24 @@ TEST_F(LightLesson, TheStepBarJumpsForwardAndBackToTheStart) {
     EXPECT_TRUE(shown("Light_R")) << "the first step's lights answer again";
 }
 
+// The quiz's spot, turned green there, is the tutorial's red light again when the bar goes back to the tutorial: the
+// red button asked for lights red, not green.
+TEST_F(LightLesson, BackFromTheQuizTheTutorialsRedLightIsRed) {
+    toPlay();
+    driver.tap("3 색 찾기");
+    driver.tap("시작");
+    driver.until("MainTitle");
+    driver.tap("Btn_G");
+    ASSERT_EQ(driver.get<Light>("Light_R")->color, Color::green);
+    driver.tap("2 빛의 합성");
+    driver.untilHidden("Tutorial_1", 6);
+    driver.until("Btn_R");
+    EXPECT_EQ(driver.get<Light>("Light_R")->color, Color::red);
+    driver.tap("Btn_R");
+    EXPECT_TRUE(shown("Light_R"));
+    EXPECT_EQ(driver.get<Light>("Light_R")->color, Color::red);
+}
+
 TEST_F(LightLesson, TheIntroPagesDimTheTitleAndTheMarkerStartsTheLessonOnce) {
     driver.tap("생각 열기");
     driver.until(

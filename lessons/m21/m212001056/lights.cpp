@@ -77,6 +77,8 @@ void Frax_LightTest::Btn_Reset() {
     step2CheckNum = 0;
     lightTutoStepNum = 0;
     stepTriger = false;
+    // The quiz's spot is the red light in another colour and angle: the tutorial has it red again, as it asks for red.
+    lights[0]->get<Light>()->color = Color::red;
     lights[0]->get<Light>()->spotAngle = 50;
     setTestOn(lights[0], false);
     for (const Ref<Node>& button : lightBtns) button->get<Image>()->setSprite(swapBtnSprite[0]);
