@@ -102,4 +102,22 @@ TEST(M210001014, EachPlacesNoteStandsClearOfTheScanFrame) {
     });
 }
 
+// Chosen before the card is laid, a place's photograph lies beside the scan frame, clear of its corners.
+TEST(M210001014, EachPlacesPhotographLiesBesideTheScanFrame) {
+    const auto sizes = {std::pair(2048, 1536), std::pair(1920, 1200), std::pair(1280, 720), std::pair(2400, 1080)};
+    onEachScreen(sizes, [](Driver& driver, int, int) {
+        driver.launch("m210001014");
+        driver.tap("시작하기");
+        for (const auto [place, photo] :
+             {std::pair("화산암 보러 가기", "View_volcanic_0_0"), std::pair("심성암 보러 가기", "View_plutonic_0_0")}) {
+            driver.tap(place);
+            ASSERT_TRUE(driver.isVisible("MarkerHint/Frame"));
+            ASSERT_TRUE(driver.isVisible(photo));
+            const float frameRight = Sight::screenArea(*driver.find("MarkerHint/Frame"))->max().x;
+            EXPECT_GT(Sight::screenArea(*driver.find(photo))->min().x, frameRight) << photo;
+            driver.tap("처음으로");
+        }
+    });
+}
+
 }  // namespace vq::app::m210001014
