@@ -86,6 +86,9 @@ TEST(M210001006, TheVideoPlaysPausesStopsAndSaysWhenItHasEnded) {
     start(driver);
     driver.tap("입자 운동 영상");
     const auto player = driver.get<VideoPlayer>("VideoPopup");
+    const auto screen = driver.get<RawImage>("VideoScreen");
+    ASSERT_TRUE(screen->texture);  // a picture, not an empty box, until the video plays
+    const auto poster = screen->texture;
     driver.tap("Btn_Play");
     driver.wait(1);
     EXPECT_TRUE(player->isPlaying());
@@ -98,6 +101,7 @@ TEST(M210001006, TheVideoPlaysPausesStopsAndSaysWhenItHasEnded) {
     EXPECT_FALSE(driver.isVisible("VideoEnded"));
     driver.tap("Btn_Stop");
     EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(screen->texture, poster);
     driver.tap("Btn_VideoClose");
     EXPECT_FALSE(driver.isVisible("VideoPopup"));
 }
