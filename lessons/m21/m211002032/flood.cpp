@@ -753,6 +753,13 @@ void UIManager::NaviTopMove(int idx) {
     if (idx >= 0 && idx < tops.size()) tops[idx]->node().show();
 }
 
+void UIManager::MoveArrow(int step) {
+    const Ref<GameManager> gm = GameManager::Inst();
+    const bool moves = !gm->isPlay && gm->TopStage >= step;
+    NaviCommon::Inst()->MoveStage(step);
+    if (moves) NaviTopMove(step / 2);
+}
+
 void UIManager::SetAppFinish() {
     if (wasLaunchedFromCatalogue()) {
         playExitTransition();

@@ -373,6 +373,9 @@ public:
     void Install(int idx);
     void NaviMove(int idx);
     void NaviTopMove(int idx);
+    /// An arrow's press: `NaviCommon::MoveStage` of its step, and the place over the bar (two steps to a place)
+    /// follows only when the step does, not for a locked arrow or while a step runs.
+    void MoveArrow(int step);
     void OK() { SetAppFinish(); }
     void NO(Ref<Node> t) { t->hide(); }
     void SetAppFinish();
@@ -383,7 +386,7 @@ protected:
 private:
     Routine installation(int idx);
 
-    VQ_EXPOSE(UIManager, Install, NaviMove, NaviTopMove, OK, NO, SetAppFinish)
+    VQ_EXPOSE(UIManager, Install, NaviMove, NaviTopMove, MoveArrow, OK, NO, SetAppFinish)
 };
 
 /// The newspaper report, one page per press.

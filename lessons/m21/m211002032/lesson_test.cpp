@@ -124,10 +124,15 @@ TEST(FloodLesson, ArrowsStayInertWhileAStepRunsAndLockedOnesOnlySilenceTheArrowS
     driver.until("tCloud", 30);
     driver.tap("Arrow_1");
     EXPECT_EQ(GameManager::Inst()->state, StateA3::inst()) << "the rain step is running";
+    driver.tap("Arrow_4");
+    EXPECT_TRUE(driver.isVisible("Top_A")) << "the forest is still named over the bar";
+    EXPECT_FALSE(driver.isVisible("Top_C"));
     rainOn(driver, 4);
     arrowsLit(driver, 1);
     driver.tap("Arrow_3");
     EXPECT_EQ(GameManager::Inst()->state, StateA3::inst()) << "a locked arrow changes no step";
+    EXPECT_TRUE(driver.isVisible("Top_A")) << "nor the place named over the bar";
+    EXPECT_FALSE(driver.isVisible("Top_B"));
 
     // Two captures within one second keep two pictures.
     driver.tap("Btn_Shot");
