@@ -75,4 +75,34 @@ TEST(DataMarkerLessons, PlayMarkersPagesAndFilmToTheExit) {
     }
 }
 
+// Turning from one marker to the other and back: the narration is always the one of the marker before the camera,
+// never the other's running on over it, nor the other's last line left under a model it does not speak of.
+TEST(DataMarkerLessons, NarrationFollowsTheMarkerBeforeTheCamera) {
+    for (const MarkerLesson& lesson : lessons) {
+        SCOPED_TRACE(lesson.code);
+        const auto& [firstMarker, firstLine] = lesson.markers.front();
+        const auto& [secondMarker, secondLine] = lesson.markers.back();
+        Driver driver;
+        driver.launch(lesson.code);
+        driver.marker(firstMarker);
+        driver.until(String("Model_") + firstMarker);
+        driver.wait(2);
+        driver.marker("-");
+        driver.marker(secondMarker);
+        driver.until(String("Model_") + secondMarker);
+        for (int tick = 0; tick < 12; ++tick) {
+            driver.wait(1);
+            EXPECT_FALSE(contains(driver.text("Subtitle/Text"), firstLine)) << driver.text("Subtitle/Text");
+        }
+        EXPECT_TRUE(contains(driver.text("Subtitle/Text"), secondLine)) << driver.text("Subtitle/Text");
+
+        driver.marker("-");
+        driver.marker(firstMarker);
+        driver.until(String("Model_") + firstMarker);
+        driver.wait(10.5f);
+        EXPECT_TRUE(contains(driver.text("Subtitle/Text"), firstLine)) << driver.text("Subtitle/Text");
+        EXPECT_FALSE(driver.isVisible(String("Model_") + secondMarker));
+    }
+}
+
 }  // namespace vq::app::m220001023
