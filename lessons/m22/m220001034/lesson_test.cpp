@@ -167,6 +167,32 @@ TEST(M220001034, TheFoodTravelsFromTheMouthToTheLargeIntestine) {
     driver.untilScene("Main");
 }
 
+// Started before the card is in view, the journey asks for it, and the food put in meanwhile goes on once it comes:
+// the guide goes when the card is found and stays away, as the organs then stand before the camera.
+TEST(M220001034, TheJourneyAsksForTheCardUntilItIsFound) {
+    Driver driver;
+    driver.launch("m220001034");
+    driver.tap("시작하기");
+    driver.until("음식 넣기");
+    EXPECT_TRUE(driver.isVisible("소화 기관 카드를 비춰 주세요"));
+    driver.tap("음식 넣기");
+    driver.wait(3);
+    EXPECT_TRUE(driver.isVisible("소화 기관 카드를 비춰 주세요"));
+
+    driver.marker("Body");
+    driver.until("PlacePopup", 8);
+    EXPECT_FALSE(driver.isVisible("MarkerHint"));
+    driver.marker("-");
+    driver.untilHidden("PlacePopup", 5);
+    EXPECT_FALSE(driver.isVisible("MarkerHint"));
+    EXPECT_TRUE(driver.isVisible("MouthModel"));
+
+    driver.tap("Btn_Map");
+    driver.tap("PlaceBtn_0");
+    driver.until("음식 넣기", 3);
+    EXPECT_FALSE(driver.isVisible("MarkerHint")) << "the start again asks for no card that was found";
+}
+
 TEST(M220001034, TheMapJumpsAlongTheWayAndTheStartIsReachedAgain) {
     Driver driver;
     start(driver);
