@@ -329,7 +329,11 @@ TEST(M220002019, APlaceCardsGlobeFindsThePlaceByItsPin) {
     driver.tap("사진 보기");
     EXPECT_EQ(textureOf(driver, "PhotoImage"), "photo_4_0");
     EXPECT_FALSE(driver.isVisible("Btn_PhotoLeft"));
+    // The photos' close button does not lie on the place's guide, which comes back with their closing.
+    EXPECT_FALSE(driver.isVisible("BottomGuidePanel"));
     driver.tap("닫기");
+    EXPECT_FALSE(driver.isVisible("PhotoPopup"));
+    EXPECT_TRUE(driver.isVisible("BottomGuide1"));
 
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
