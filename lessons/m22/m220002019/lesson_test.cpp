@@ -309,6 +309,10 @@ TEST(M220002019, APlaceCardsGlobeFindsThePlaceByItsPin) {
     EXPECT_FALSE(driver.isVisible("Btn_PhotoRight"));
     driver.tap("Btn_PhotoLeft");
     EXPECT_EQ(textureOf(driver, "PhotoImage"), "photo_2_1");
+    // The arrows stand at the photo's sides, not over the middle of the picture.
+    const auto photo = UiRect::of(*driver.find("PhotoImage")).worldCorners();
+    EXPECT_LT(UiRect::of(*driver.find("Btn_PhotoLeft")).worldCorners()[2].x, photo[0].x);
+    EXPECT_GT(UiRect::of(*driver.find("Btn_PhotoRight")).worldCorners()[0].x, photo[2].x);
 
     // Another card starts its own globe again; Sydney lies behind, so the pupil turns it first.
     driver.marker("-");
