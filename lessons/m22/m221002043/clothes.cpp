@@ -1046,8 +1046,12 @@ void UIManager::resetNation() {
 
 void UIManager::MaxmizePhoto() {
     effect(0);
+    // Pressed while no nation's card is up, it enlarges nothing, and so leaves the next press enlarging too: else
+    // that press would put the photo of the card shown by then back where no photo was saved.
+    bool shown = false;
     for (int k = 0; k < int(NationObjectLength); ++k) {
         if (!BlueArrow[k]->active()) continue;
+        shown = true;
         if (!Maximize) {
             initImagePos = NationImage[k]->position();
             NationImage[k]->setPosition(centerPivot->position());
@@ -1057,7 +1061,7 @@ void UIManager::MaxmizePhoto() {
             NationImage[k]->setLocalScale(Vec3(1, 1, 1));
         }
     }
-    Maximize = !Maximize;
+    if (shown) Maximize = !Maximize;
 }
 
 void UIManager::TunFrontButton() {

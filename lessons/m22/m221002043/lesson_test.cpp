@@ -290,6 +290,30 @@ TEST(M221002043, TheAirplaneFliesTheLegFromTheLastNationToTheNext) {
     EXPECT_NEAR(driver.find("Airplane")->localScale().x, 1, 0.05f);
 }
 
+// The photo button pressed before any nation's card is up does nothing, and the card's photo, enlarged later, goes
+// back into its card.
+TEST(M221002043, ThePhotoPressedBeforeTheCardComesBackIntoItsCard) {
+    Driver driver;
+    start(driver);
+    driver.tap("StartPants");
+    driver.until("Btn_Experience", 10);
+    ASSERT_FALSE(driver.isVisible("Card_England"));
+    driver.tap("사진 크게 보기");
+    sewPockets(driver);
+    toNation(driver, "영국", "Card_England");
+    const Ref<Node> photo = driver.find("Card_England/Card/Photo");
+    const Vec3 inCard = photo->position();
+    driver.tap("사진 크게 보기");
+    EXPECT_GT(photo->localScale().x, 1.5f) << "the photo is enlarged";
+    driver.tap("사진 크게 보기");
+    EXPECT_NEAR(photo->localScale().x, 1, 1e-4f);
+    EXPECT_NEAR(photo->position().x, inCard.x, 1);
+    EXPECT_NEAR(photo->position().y, inCard.y, 1);
+    const Rect card = *Sight::screenArea(*driver.find("Card_England/Card"));
+    const Rect picture = *Sight::screenArea(*photo);
+    EXPECT_EQ(card.intersection(picture), picture);
+}
+
 /// From 4:3 to 21:9 the world map lies below the capture and exit buttons at the top and above the map's own
 /// buttons at the bottom, with the picture of the first nation on it.
 class M221002043OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
