@@ -97,6 +97,15 @@ TEST_F(M222001061, TheMissionIsMetByWeighingMeasuringCalculatingAndSettingTheJew
     EXPECT_EQ(driver.text("DigitText"), "0.33");
     type({"Key_1", "Key_Divide", "Key_0", "Key_Equal"});
     EXPECT_EQ(driver.text("DigitText"), "ERROR");
+    // A long quotient, shown as the next operator is pressed, stays on one line within the display.
+    type({"Key_Clear", "Key_1", "Key_Divide", "Key_7", "Key_Plus"});
+    const Ref<Text> digits = driver.get<Text>("DigitText");
+    EXPECT_EQ(digits->text(), "0.142857142857143");
+    const Rect display = UiRect::of(digits->node()).rect();
+    EXPECT_EQ(digits->layout().lines().size(), 1u);
+    EXPECT_LE(digits->layout().size().x, display.width);
+    EXPECT_LE(digits->layout().size().y, display.height);
+    driver.tap("Key_Clear");
     driver.tap("Icon_Calc");
 
     // The ring holder: the mission's metal, then its jewel.
