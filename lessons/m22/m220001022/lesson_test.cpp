@@ -162,6 +162,24 @@ TEST_P(M220001022OnEachScreen, TheRayViewsHintKeepsClearOfTheWayOnToTheRoom) {
     }
 }
 
+// The hint to look at the red spots goes with the ray view that shows them, switched off or closed with a solved
+// place: the plain house, all sealed or not, is left with no call to pick a leak by its red spots.
+TEST_P(M220001022OnEachScreen, TheRedSpotsHintGoesWithTheRayView) {
+    toTheSearch();
+    driver.tap("NarrStartClose");
+    driver.tap("RayOn");
+    EXPECT_TRUE(driver.isVisible("NarrSecond"));
+    driver.tap("RayOff");
+    EXPECT_FALSE(driver.isVisible("NarrSecond"));
+    driver.tap("RayOn");
+    EXPECT_TRUE(driver.isVisible("NarrSecond"));
+    for (const char* place : {"Door", "Window", "Wall"}) solve(driver, place);
+    EXPECT_TRUE(driver.isVisible("AllFoundText"));
+    driver.tap("RayOn");
+    driver.tap("RayOff");
+    EXPECT_FALSE(driver.isVisible("NarrSecond"));
+}
+
 // A place chosen while the first guide is still up closes it, so that the place's solved popup does not open under it.
 TEST_P(M220001022OnEachScreen, APlaceChosenUnderTheFirstGuideClosesIt) {
     toTheSearch();
