@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "lessons/m22/m220001024/element_placement.h"
 #include "tools/drive/driver.h"
 
@@ -36,6 +38,32 @@ TEST(M220001024, TheButtonToGoOnWithoutAMarkerKeepsClearOfTheCheckButton) {
     EXPECT_TRUE(driver.isVisible("Btn_Check_Water"));
     driver.tap("마커 없이 보기");
     EXPECT_FALSE(driver.isVisible("Btn_NoMarker"));
+}
+
+// Until the marker is found the guide asks for it with nothing under its words; the atoms' box comes with the model,
+// found or looked at without the marker, on a wide screen and on a short one.
+TEST(M220001024, TheAtomsBoxComesWithTheModelAndNotUnderTheMarkersGuide) {
+    for (const auto [width, height] : {std::pair(1024, 600), std::pair(2400, 1080)}) {
+        SCOPED_TRACE(formatText("{0}x{1}", width, height));
+        const ScreenSize screen(width, height);
+        for (const bool withMarker : {true, false}) {
+            Driver driver;
+            driver.launch("m220001024");
+            driver.tap("시작하기");
+            driver.until("Btn_NoMarker");
+            EXPECT_TRUE(driver.isVisible("분자 모형 마커를 비춰 주세요"));
+            EXPECT_FALSE(driver.isVisible("Board"));
+            EXPECT_FALSE(driver.isVisible("Atom_1"));
+            if (withMarker) {
+                driver.marker("Molecule");
+                driver.wait(0.5f);
+            } else {
+                driver.tap("마커 없이 보기");
+            }
+            EXPECT_FALSE(driver.isVisible("MarkerHint"));
+            EXPECT_TRUE(driver.isVisible("Atom_1"));
+        }
+    }
 }
 
 TEST(M220001024, AtomsDraggedIntoTheSlotsAreJudgedAndTheCheckTellsWhenTheMoleculeIsRight) {
