@@ -15,6 +15,12 @@ void start(Driver& driver) {
     driver.until("Hand_0", 5);
 }
 
+/// Takes the trousers' start, up to the first step of the journey.
+void startTheTrousers(Driver& driver) {
+    driver.tap("StartPants");
+    driver.until("Btn_Experience", 10);
+}
+
 Ref<GameManager> game(Driver& driver) { return driver.get<GameManager>(); }
 
 bool shown(Driver& driver, const String& name) { return driver.find(name)->activeInHierarchy(); }
@@ -89,8 +95,7 @@ TEST(M221002043, TravelsThroughTheFiveNationsAndTheEpilogueToItsExit) {
     Driver driver;
     start(driver);
     EXPECT_FALSE(driver.isVisible("Nation_England"));
-    driver.tap("StartPants");
-    driver.until("Btn_Experience", 10);
+    startTheTrousers(driver);
     EXPECT_EQ(flagsShown(driver), 1);
     sewPockets(driver);
 
@@ -131,8 +136,7 @@ TEST(M221002043, ANationOpensOnlyAfterTheOneBeforeAndEnteringItClearsTheLaterOne
     driver.wait(0.5f);
     EXPECT_FALSE(driver.isVisible("WorldMap")) << "Tunisia is closed before Italy is done";
 
-    driver.tap("StartPants");
-    driver.until("Btn_Experience", 10);
+    startTheTrousers(driver);
     sewPockets(driver);
     toNation(driver, "베냉", "Card_Benin");
     pickCotton(driver);
@@ -184,8 +188,7 @@ TEST(M221002043, ANationOpensOnlyAfterTheOneBeforeAndEnteringItClearsTheLaterOne
 TEST(M221002043, TheMapsDeveloperKeysStopAtTheirEnds) {
     Driver driver;
     start(driver);
-    driver.tap("StartPants");
-    driver.until("Btn_Experience", 10);
+    startTheTrousers(driver);
     const Ref<DovelWorldMapManager> map = driver.get<DovelWorldMapManager>();
     for (int route = 0; route < 7; ++route) {
         driver.key("T");
@@ -234,8 +237,7 @@ TEST(M221002043, ADecorationFliesOverTheStraightWayAndANarrationEndsAPair) {
     driver.wait(sound->narationNeffect[5]->length() + 0.5f);
     EXPECT_EQ(sound->audiosource->clip(), sound->narationNeffect[4]) << "the pair's second clip never plays";
 
-    driver.tap("StartPants");
-    driver.until("Btn_Experience", 10);
+    startTheTrousers(driver);
     manager->isItaly = true;
     toNation(driver, "튀니지", "Card_Tunisia");
     driver.tap("Btn_Experience");
@@ -255,8 +257,7 @@ TEST(M221002043, ADecorationFliesOverTheStraightWayAndANarrationEndsAPair) {
 TEST(M221002043, TheCardFoundAgainDoesNotStartTheJourneyOver) {
     Driver driver;
     start(driver);
-    driver.tap("StartPants");
-    driver.until("Btn_Experience", 10);
+    startTheTrousers(driver);
     EXPECT_FALSE(driver.isVisible("StartPants"));
     driver.marker("-");
     driver.wait(1);
@@ -273,8 +274,7 @@ TEST(M221002043, TheCardFoundAgainDoesNotStartTheJourneyOver) {
 TEST(M221002043, TheAirplaneFliesTheLegFromTheLastNationToTheNext) {
     Driver driver;
     start(driver);
-    driver.tap("StartPants");
-    driver.until("Btn_Experience", 10);
+    startTheTrousers(driver);
     game(driver)->isEngland = true;
     const auto at = [&](const char* name) { return driver.find(name)->get<UiRect>()->anchoredPosition(); };
     const Vec2 england = at("Pos_England"), benin = at("Pos_Benin");
@@ -295,8 +295,7 @@ TEST(M221002043, TheAirplaneFliesTheLegFromTheLastNationToTheNext) {
 TEST(M221002043, ThePhotoPressedBeforeTheCardComesBackIntoItsCard) {
     Driver driver;
     start(driver);
-    driver.tap("StartPants");
-    driver.until("Btn_Experience", 10);
+    startTheTrousers(driver);
     ASSERT_FALSE(driver.isVisible("Card_England"));
     driver.tap("사진 크게 보기");
     sewPockets(driver);
@@ -324,8 +323,7 @@ TEST_P(M221002043OnEachScreen, TheWorldMapKeepsClearOfTheButtonsAroundIt) {
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;
     start(driver);
-    driver.tap("StartPants");
-    driver.until("Btn_Experience", 10);
+    startTheTrousers(driver);
     const Rect map = *Sight::screenArea(*driver.find("WorldMap/Map"));
     for (const char* button : {"Btn_Photo", "Btn_Experience", "Btn_Capture", "Btn_Exit"}) {
         const Rect both = map.intersection(*Sight::screenArea(*driver.find(button)));
