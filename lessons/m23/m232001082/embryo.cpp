@@ -471,8 +471,23 @@ void MenusButton::start() {
     const Ref<Node> first = node().childCount() > 0 ? node().child(0) : Ref<Node>();
     if (const Ref<Button> button = first ? first->get<Button>() : Ref<Button>()) {
         button->onClick.add({this, [this] {
-                                 if (MenusPanel) MenusPanel->show();
+                                 if (!MenusPanel) return;
+                                 MenusPanel->show();
+                                 cover(true);
                              }});
+    }
+}
+
+void MenusButton::update() {
+    if (covering_ && !(MenusPanel && MenusPanel->activeInHierarchy())) cover(false);
+}
+
+void MenusButton::cover(bool covered) {
+    covering_ = covered;
+    for (const Ref<Node>& panel : Covered) {
+        const Ref<CanvasGroup> group = panel->getOrAdd<CanvasGroup>();
+        group->setAlpha(covered ? 0 : 1);
+        group->interactable = group->blocksRaycasts = !covered;
     }
 }
 

@@ -313,15 +313,21 @@ private:
     VQ_EXPOSE(NavBarScript, Btns, GM, ButtonImages, ParentPanel, ChangeButtonColor)
 };
 
-/// Its first child's button opens the menu.
+/// Its first child's button opens the menu. The panels in `Covered`, which the open menu would lie over in part, step
+/// out of sight until the menu closes, by its close button or by a stage chosen.
 class MenusButton : public Component {
 public:
     Ref<Node> MenusPanel;
+    List<Ref<Node>> Covered;
 
 private:
     void start() override;
+    void update() override;
+    void cover(bool covered);
 
-    VQ_EXPOSE(MenusButton, MenusPanel)
+    bool covering_ = false;
+
+    VQ_EXPOSE(MenusButton, MenusPanel, Covered)
 };
 
 /// Its button closes its panel.

@@ -207,6 +207,26 @@ TEST(EmbryoLesson, TheMenuJumpsToAStageMarksItsButtonAndRestartsTheRunningOne) {
     driver.until(ui + "UI_BottomButtons_Panel", 20);
 }
 
+// The open menu, which would lie over the stage's detail panel in part, takes it out of sight until it closes.
+TEST(EmbryoLesson, TheOpenMenuPutsTheDetailPanelOutOfSightUntilItCloses) {
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    enter(driver, false);
+    selectByGaze(driver, "Btn_Menu");
+    selectByGaze(driver, "NavBar/Btn_Stage_3");
+    driver.until(ui + "UI_DetailPanel_Phase2", 20);
+    selectByGaze(driver, "Btn_Menu");
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible(ui + "UI_DetailPanel_Phase2/Img_Map"));
+    selectByGaze(driver, "UI_MenusPanel/Btn_Close");
+    driver.step();
+    EXPECT_TRUE(driver.isVisible(ui + "UI_DetailPanel_Phase2/Img_Map"));
+    selectByGaze(driver, "Btn_Menu");
+    selectByGaze(driver, "NavBar/Btn_Stage_0");
+    driver.until(ui + "UI_BottomButtons_Panel", 20);
+    EXPECT_EQ(driver.get<CanvasGroup>(ui + "UI_DetailPanel_Phase2")->alpha(), 1) << "a stage chosen gives it back";
+}
+
 // The menu opens in the middle of the view below its button: in the viewer, its eyes still on the button, the panel
 // leaves the button's caption uncovered in each eye.
 TEST(EmbryoLesson, TheOpenMenuLeavesItsButtonsCaptionClear) {
