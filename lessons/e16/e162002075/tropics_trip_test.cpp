@@ -2,6 +2,7 @@
 
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e16/e162002075/tropics_trip.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/test_names.h"
 
@@ -300,6 +301,30 @@ INSTANTIATE_TEST_SUITE_P(Screens, E162002075FeetMenu,
                          [](const auto& info) {
                              return modeAndScreenName(std::get<0>(info.param), std::get<1>(info.param));
                          });
+
+// On the world map no place's dot lies on another place's name: the basin's dot lay over the name of the rain forest
+// just above it, from 16:9 to 21:9. The map is a board in the world, laid out alike in the viewer.
+TEST(E162002075Map, NoDotLiesOnAnotherPlacesName) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2400, 1080}}, [](Driver& driver, int, int) {
+        Pupil pupil{driver, false};
+        driver.launch("e162002075");
+        driver.until("3D로 보기", 10);
+        driver.tap("3D로 보기");
+        driver.waitFor([&] { return shows(driver, "canvasSelectMenu"); }, "the start space", 5);
+        pupil.press("buttonMenuHeavyRainJungle");
+        driver.waitFor([&] { return shows(driver, "canvasWorld"); }, "the world map", 5);
+        driver.wait(1);
+        const List<String> dots{"RedDot0", "RedDot1", "RedDot2", "RedDot3"};
+        for (const String& dot : dots) {
+            const Rect area = *Sight::screenArea(*driver.find("Map/" + dot));
+            for (const String& other : dots) {
+                if (other == dot) continue;
+                const Rect both = area.intersection(*Sight::screenArea(*driver.find("Map/" + other + "/Label")));
+                EXPECT_FALSE(both.width > 0 && both.height > 0) << dot << " on the name of " << other;
+            }
+        }
+    });
+}
 
 // Without a gyroscope the viewer's choice stays on the screen, and a finger turns the view.
 TEST(E162002075Course, WithoutAGyroscopeTheViewerChoiceStaysOnTheScreen) {
