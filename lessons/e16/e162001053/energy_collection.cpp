@@ -511,6 +511,9 @@ Task<> e162001053_EnergyCollectionVR::ChangePhase(int phase, bool, bool fadeInOu
 
 void e162001053_EnergyCollectionVR::OnEvent_3DPicking(Ref<Node> go) {
     if (_learningPhase < 0) return;
+    // The village stands behind the start image and the question of how to view; nothing in it is judged until that
+    // is answered.
+    if (PelzoBase::StartScene && HmdSelectionWindow && HmdSelectionWindow->HmdMode == eHmdMode::None) return;
     _phases[_learningPhase].as<NPhase>()->FindObject(go);
 }
 

@@ -133,6 +133,29 @@ TEST(E162001053, TheFadeBetweenPhasesDarkensAllOfEachEye) {
 }
 
 /// A look at one of the eating family picks that one and marks no neighbour (in the heat search each is wrong).
+// Under the start image and while the way of viewing is asked, the village behind them is not judged: eyes resting
+// on a figure there brought up the search's "think again" board over the question.
+TEST(E162001053, EyesOnTheVillageBeforeTheWayOfViewingIsChosenPickNothing) {
+    Driver driver;
+    driver.launch("e162001053");
+    driver.step();
+    EXPECT_TRUE(driver.isVisible("StartScene"));
+    const auto look = [&](const char* figure) {
+        driver.gaze(figure);
+        driver.wait(3);
+        EXPECT_FALSE(driver.find(String(figure) + "/Mark_X")->active()) << figure;
+        EXPECT_FALSE(driver.find(String(figure) + "/Mark_O")->active()) << figure;
+    };
+    look("Boy");
+    driver.until("Btn_3DMode");
+    for (const char* figure : {"GasFlame", "Cow", "Man"}) look(figure);
+    EXPECT_FALSE(driver.find("Rethink_MessageBox")->active());
+    EXPECT_FALSE(driver.find("Right_MessageBox")->active());
+    driver.tap("Btn_3DMode");
+    driver.until("Btn_Choose");
+    EXPECT_FALSE(driver.find("Rethink_MessageBox")->active());
+}
+
 TEST(E162001053, ALookAtOneFigurePicksNoNeighbour) {
     Driver driver;
     openSearch(driver, 0);
