@@ -2,6 +2,9 @@
 
 #include "lessons/e16/e162001025/seasons.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e162001025 {
 namespace {
@@ -141,6 +144,23 @@ TEST(E162001025Day, TheDayLengthsOfTheSeasons) {
                                                 {WINTER, false, 576}, {WINTER, true, 721},  {7, false, 721}};
     for (const auto& [season, upright, minutes] : cases)
         EXPECT_EQ(PageGround::dayLength(season, upright), minutes) << season << " " << upright;
+}
+
+// The names of the four places on the orbit read at the size of the smallest letters anywhere, the far ones drawn
+// larger: spring's, behind the sun, was 7 pixels high on a phone of 16:9.6 and those at the sides 9.
+TEST(E162001025Orbit, TheSeasonsNamesOnTheOrbitAreLargeEnoughToRead) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2400, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e162001025");
+        driver.tap("Btn_Screen");
+        driver.until("Btn_Summer");
+        for (const char* mark : {"SpringMark", "SummerMark", "FallMark", "WinterMark"}) {
+            const Ref<Text> name = driver.get<Text>(mark);
+            ASSERT_TRUE(driver.isVisible(mark)) << mark;
+            const float letters =
+                name->layout().fontSize() * Sight::screenArea(name->node())->height / name->uiRect().rect().height;
+            EXPECT_GE(letters, ScreenCheck::smallestLetters) << mark;
+        }
+    });
 }
 
 }  // namespace
