@@ -2,6 +2,7 @@
 
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e16/e162002109/lesson.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e162002109 {
@@ -197,6 +198,25 @@ TEST(E162002109, TheCountrysMenuComesASecondAfterTheGreetingsWholeSeconds) {
     ASSERT_GT(length - std::floor(length), 0.1f);  // the stand-in has a fraction to drop
     driver.waitFor([&] { return driver.find("UI_Select_FCS")->activeInHierarchy(); }, "the menu", 40);
     EXPECT_NEAR(Time::now() - start, std::floor(length) + 1, 0.05f);
+}
+
+// The right food's picture comes up above the row of foods, clear of its buttons, of the character's words and of the
+// column of categories: it lay over the top of the row's buttons, from 16:9.6 to 21:9.
+TEST(E162002109Food, TheRightFoodsPictureStandsClearOfTheFoodsRow) {
+    onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2400, 1080}}, [](Driver& driver, int, int) {
+        openMap(driver);
+        visit(driver, "Btn_Egypt");
+        answer(driver, "Btn_Menu_Food_Basic", "Btn_Food_Egypt");
+        driver.until("Img_Egypt_Food", 2);
+        const Rect picture = *Sight::screenArea(*driver.find("Food_Pictures"));
+        for (const char* other :
+             {"Btn_Food_Vietnam", "Btn_Food_Egypt_Select", "Btn_Food_Canada", "UI_Cha_Na", "UI_Select_FCS", "UI_Map"}) {
+            if (!driver.isVisible(other)) continue;
+            const Rect both = picture.intersection(*Sight::screenArea(*driver.find(other)));
+            EXPECT_FALSE(both.width > 0 && both.height > 0) << "the picture lies on " << other;
+        }
+        EXPECT_TRUE(driver.isVisible("Btn_Food_Vietnam")) << "the row stays up while the answer is told";
+    });
 }
 
 }  // namespace vq::app::e162002109
