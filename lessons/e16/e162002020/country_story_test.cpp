@@ -198,6 +198,27 @@ TEST_F(E162002020, TheFilmPlaysToItsEndAndAReplayKeepsItsSound) {
     EXPECT_LT(player->frame(), player->frameCount() * 9 / 10);
 }
 
+// A country's video window shows a picture of its own until the video plays, and again when the country is opened
+// anew, not an empty white box.
+TEST_F(E162002020, TheVideoWindowShowsItsPictureBeforeItPlays) {
+    open(2);
+    const auto screen = driver.get<RawImage>("Movie_2_Picture");
+    ASSERT_TRUE(driver.isVisible("Movie_2_Picture"));
+    ASSERT_TRUE(screen->texture) << "an empty box before the video plays";
+    const auto poster = screen->texture;
+    driver.tap("Btn_Play_2");
+    driver.wait(1);
+    EXPECT_TRUE(driver.get<VideoPlayer>("VideoCanvas_2")->isPlaying());
+    for (const char* panel : {"Btn_Country_2", "Btn_Climate_2", "Btn_Feature_2"}) {
+        driver.tap(panel);
+        driver.wait(0.6f);
+    }
+    driver.tap("Btn_Back_2");
+    driver.wait(0.6f);
+    open(2);
+    EXPECT_EQ(screen->texture, poster) << "opened anew, the window shows its picture again";
+}
+
 TEST_F(E162002020, TheMarkerGuideStandsClearOfTheMenu) {
     // Closing the marker's content brings the guide back and leaves the menu up. As the pupil swipes, every card's
     // name passes the middle, and none may pass under the guide's hint (the middle card stands larger).
