@@ -17,6 +17,12 @@ inline float relativeLuminance(Color color) {
     return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
 }
 
+/// How high the text's letters stand on the screen now, in pixels: its font size as its box is drawn there.
+inline float letterPixels(Text& text) {
+    const std::optional<Rect> drawn = Sight::screenArea(text.node());
+    return drawn ? text.layout().fontSize() * drawn->height / text.uiRect().rect().height : 0;
+}
+
 /// How far the text's letters stand out from the ground that most pixels of its rectangle show on the screen now, as
 /// a contrast ratio from 1 to 21; 0 where it is not drawn. 4.5 reads clearly at the sizes of a lesson's hints.
 inline float letterContrast(const Text& text) {

@@ -2,6 +2,7 @@
 
 #include "lessons/e16/e161001019/night_sky.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -124,7 +125,7 @@ TEST_F(E161001019, InTheViewerTheWinterSkyIsReachedThroughTheEarthAndDrawnByTheG
 }
 
 // The names of the four places on the orbit read at the size of the smallest letters anywhere, the far ones drawn
-// larger: spring's, behind the sun, was 7 pixels high on a phone of 16:9.6 and those at the sides 9.
+// larger: spring's, behind the sun, was 7 pixels high on a phone of 1024 × 600 and those at the sides 9.
 TEST(E161001019Orbit, TheSeasonsNamesOnTheOrbitAreLargeEnoughToRead) {
     onEachScreen({{1024, 600}, {1280, 720}, {2400, 1080}}, [](Driver& driver, int, int) {
         driver.launch("e161001019");
@@ -133,9 +134,7 @@ TEST(E161001019Orbit, TheSeasonsNamesOnTheOrbitAreLargeEnoughToRead) {
         for (const char* mark : {"SpringMark", "SummerMark", "FallMark", "WinterMark"}) {
             const Ref<Text> name = driver.get<Text>(mark);
             ASSERT_TRUE(driver.isVisible(mark)) << mark;
-            const float letters =
-                name->layout().fontSize() * Sight::screenArea(name->node())->height / name->uiRect().rect().height;
-            EXPECT_GE(letters, ScreenCheck::smallestLetters) << mark;
+            EXPECT_GE(letterPixels(*name), ScreenCheck::smallestLetters) << mark;
         }
     });
 }

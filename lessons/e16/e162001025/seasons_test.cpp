@@ -2,6 +2,7 @@
 
 #include "lessons/e16/e162001025/seasons.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -147,7 +148,7 @@ TEST(E162001025Day, TheDayLengthsOfTheSeasons) {
 }
 
 // The names of the four places on the orbit read at the size of the smallest letters anywhere, the far ones drawn
-// larger: spring's, behind the sun, was 7 pixels high on a phone of 16:9.6 and those at the sides 9.
+// larger: spring's, behind the sun, was 7 pixels high on a phone of 1024 × 600 and those at the sides 9.
 TEST(E162001025Orbit, TheSeasonsNamesOnTheOrbitAreLargeEnoughToRead) {
     onEachScreen({{1024, 600}, {1280, 720}, {2400, 1080}}, [](Driver& driver, int, int) {
         driver.launch("e162001025");
@@ -156,9 +157,7 @@ TEST(E162001025Orbit, TheSeasonsNamesOnTheOrbitAreLargeEnoughToRead) {
         for (const char* mark : {"SpringMark", "SummerMark", "FallMark", "WinterMark"}) {
             const Ref<Text> name = driver.get<Text>(mark);
             ASSERT_TRUE(driver.isVisible(mark)) << mark;
-            const float letters =
-                name->layout().fontSize() * Sight::screenArea(name->node())->height / name->uiRect().rect().height;
-            EXPECT_GE(letters, ScreenCheck::smallestLetters) << mark;
+            EXPECT_GE(letterPixels(*name), ScreenCheck::smallestLetters) << mark;
         }
     });
 }

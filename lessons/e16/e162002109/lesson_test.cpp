@@ -201,7 +201,7 @@ TEST(E162002109, TheCountrysMenuComesASecondAfterTheGreetingsWholeSeconds) {
 }
 
 // The right food's picture comes up above the row of foods, clear of its buttons, of the character's words and of the
-// column of categories: it lay over the top of the row's buttons, from 16:9.6 to 21:9.
+// column of categories: it lay over the top of the row's buttons, from 1024 × 600 to 21:9.
 TEST(E162002109Food, TheRightFoodsPictureStandsClearOfTheFoodsRow) {
     onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2400, 1080}}, [](Driver& driver, int, int) {
         openMap(driver);
