@@ -110,30 +110,22 @@ TEST(E132002097, LivesThroughTheFourActivitiesByGazeInTheViewer) {
     driver.untilScene("Main");
 }
 
-// Before the painted rock, the eyes on either of its details find that detail alone: the exit that goes with the view
-// lies clear of them, in the viewer and on the screen, from 4:3 to 21:9.
+// Before the painted rock in the viewer, the eyes on either of its details find that detail alone: the exit that goes
+// with the view lies clear of them, from 4:3 to 21:9.
 TEST(E132002097, TheRocksDetailsLieClearOfTheExitThatGoesWithTheView) {
-    for (const bool isHMD : {true}) {
-        for (const auto& [width, height] : {std::pair(1180, 820), std::pair(1024, 768), std::pair(2400, 1080)}) {
-            SCOPED_TRACE(formatText("{0} at {1} x {2}", isHMD ? "viewer" : "screen", width, height));
-            const ScreenSize screen(width, height);
-            Driver driver;
-            start(driver, isHMD);
-            select(driver, "Mural_1/_muralGazeObject");
-            driver.waitFor([&] { return driver.find("ZoomIn_Btn_1")->activeInHierarchy(); }, "the rock's details", 40);
-            for (const char* detail : {"ZoomIn_Btn_1", "ZoomIn_Btn_2"}) {
-                driver.gaze(detail);
-                driver.step();
-                const auto exit = Sight::screenArea(*driver.find("Btn_Exit_Ending/Face"));
-                const auto button = Sight::screenArea(*driver.find(String(detail) + "/Face"));
-                ASSERT_TRUE(button) << detail;
-                if (exit)
-                    EXPECT_FALSE(exit->overlaps(*button))
-                        << detail << " exit " << exit->x << "," << exit->y << " " << exit->width << "x" << exit->height
-                        << " detail " << button->x << "," << button->y << " " << button->width << "x" << button->height;
-            }
+    onEachScreen({{1180, 820}, {1024, 768}, {2400, 1080}}, [](Driver& driver, int, int) {
+        start(driver, true);
+        select(driver, "Mural_1/_muralGazeObject");
+        driver.waitFor([&] { return driver.find("ZoomIn_Btn_1")->activeInHierarchy(); }, "the rock's details", 40);
+        for (const char* detail : {"ZoomIn_Btn_1", "ZoomIn_Btn_2"}) {
+            driver.gaze(detail);
+            driver.step();
+            const auto exit = Sight::screenArea(*driver.find("Btn_Exit_Ending/Face"));
+            const auto button = Sight::screenArea(*driver.find(String(detail) + "/Face"));
+            ASSERT_TRUE(button) << detail;
+            EXPECT_FALSE(exit && exit->overlaps(*button)) << detail << " lies under the exit";
         }
-    }
+    });
 }
 
 TEST(E132002097, OnTheScreenTheViewTurnsOnlyByADragAndTheMuralsTell) {
