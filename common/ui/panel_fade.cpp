@@ -16,4 +16,10 @@ void hidePanelIfShown(Ref<CanvasGroup> group, float seconds) {
     if (group && group->alpha() == 1) fadePanel(*group, false, seconds);
 }
 
+void putPanelAway(Ref<CanvasGroup> group, float seconds) {
+    if (!group || (group->alpha() == 0 && !group->interactable)) return;
+    tween::kill(group);
+    fadePanel(*group, false, seconds);
+}
+
 }  // namespace vq::app

@@ -118,6 +118,13 @@ void btnctrl2::update() {
     iscontentshow = false;
 }
 
+// The way back, home and quit leave the topic's screen: its panels go also while they still fade in, which the hiding
+// operations leave be, so that they stayed up over the choice of country or the search for the map.
+void btnctrl2::putPanels() {
+    putPanelAway(_textCanvas, fadeSeconds);
+    putPanelAway(_homeCanvas, fadeSeconds);
+}
+
 void btnctrl2::showtextcanvas() { showPanelIfHidden(_textCanvas, fadeSeconds); }
 void btnctrl2::hidetextcanvas() { hidePanelIfShown(_textCanvas, fadeSeconds); }
 void btnctrl2::showhomecanvas() { showPanelIfHidden(_homeCanvas, fadeSeconds); }
@@ -450,8 +457,7 @@ void btnctrl2::backbtn() {
         g->hide();
         populationimage[c]->hide();
     }
-    hidetextcanvas();
-    hidehomecanvas();
+    putPanels();
     charactersize();
     capitalreset();
     selectcharacter();
@@ -472,8 +478,7 @@ void btnctrl2::Home() {
     camera->OnClickARContentClose();
     camera->isTracking = false;
     camera->isMarkerContentShow = false;
-    hidehomecanvas();
-    hidetextcanvas();
+    putPanels();
     stopNarration();
     charactercs->allcoOn();
     charactercs->Content->hide();
@@ -489,14 +494,13 @@ void btnctrl2::Home() {
     charactercs->origin();
     charactersize();
     charactercs->contents[2]->hide();
-    charactercs->hideintrocanvas();
+    putPanelAway(charactercs->_introCanvas, fadeSeconds);
 }
 
 void btnctrl2::Quit() {
     ArBasicButtonGroupUI::Instance()->OnClickCloseBtn();
-    hidetextcanvas();
-    hidehomecanvas();
-    charactercs->hideintrocanvas();
+    putPanels();
+    putPanelAway(charactercs->_introCanvas, fadeSeconds);
 }
 
 void btnctrl2::quitDeclined() {

@@ -57,6 +57,7 @@ public:
     void Quit();
     /// The pupil stays: the panels that the quit put away come back.
     void quitDeclined();
+    void putPanels();
     void showtextcanvas();
     void hidetextcanvas();
     void showhomecanvas();

@@ -273,6 +273,27 @@ TEST(E162002021Title, AMapInViewFromTheStartOpensTheIntroOnlyOnceTheTitleHasGone
     driver.waitFor([&] { return driver.get<CanvasGroup>("IntroPanel")->alpha() == 1; }, "the intro", 3);
 }
 
+// Home, or the way back, taken as a topic's panels fade in, takes them away with the topic.
+TEST_F(E162002021, HomeOrBackAsTheTopicComesTakeItsPanelsAway) {
+    for (const char* leave : {"Btn_Home", "Btn_Back"}) {
+        SCOPED_TRACE(leave);
+        if (String(leave) == "Btn_Home") {
+            driver.tap("Friend_China");
+        } else {
+            driver.marker("-");
+            driver.marker("NeighbourMap");
+            driver.waitFor([&] { return alpha("IntroPanel") == 1; }, "the intro again", 5);
+            driver.tap("Friend_Japan");
+        }
+        driver.waitFor([&] { return alpha("HomePanel") > 0; }, "the topic's panels", 5);
+        ASSERT_LT(alpha("HomePanel"), 1);
+        driver.tap(leave);
+        driver.wait(1);
+        EXPECT_EQ(alpha("TextPanel"), 0);
+        EXPECT_EQ(alpha("HomePanel"), 0);
+    }
+}
+
 TEST_F(E162002021, StayingWhileAChoiceIsUnderWayBringsTheTopicWithoutTheIntro) {
     driver.tap("Friend_Japan");
     driver.tap("Btn_Quit");

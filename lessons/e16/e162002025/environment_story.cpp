@@ -399,11 +399,7 @@ void StroyManager::OnClickBack() {
     }
     restCamera();
     // Also a popup still fading in: the routine that would have hidden it after its narration stops here.
-    for (const Ref<CanvasGroup>& popup : {_customPopup, _customEndPopup, _customAddPopup}) {
-        if (!popup || popup->alpha() == 0) continue;
-        tween::kill(popup);
-        fadeGroup(popup, false, 0.2f);
-    }
+    for (const Ref<CanvasGroup>& popup : {_customPopup, _customEndPopup, _customAddPopup}) putPanelAway(popup);
     stopAllRoutines();
     OnBackgroundChanged(1);
     hide(_contentObjArray[4], _contentObjArray[5]);
