@@ -4,6 +4,7 @@
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
@@ -172,6 +173,33 @@ TEST(E132001033Viewer, TheMenuAndEachDescriptionLieWithinEachEye) {
     driver.until("Btn_Finish");
     expectMenuOffTheGaze("after Btn_MoleDone");
     expectMenuWhole({"Menu/Title", "Place_1", "Place_2", "Place_3", "Btn_Finish"});
+}
+
+// In the viewer each eye is narrow, and the card of the animal close up lies over the middle of the view: its buttons
+// stay below the resting gaze, on a tablet's and a phone's screen alike.
+TEST(E132001033Viewer, EachAnimalCardsButtonKeepsOffTheRestingGaze) {
+    onEachScreen({{2048, 1536}, {1920, 1200}, {1280, 720}}, [](Driver& driver, int, int) {
+        openAnimalMenu(driver, "Btn_HmdMode");
+        const auto expectOffTheGaze = [&](const char* card) {
+            driver.until(card);
+            driver.wait(2.5f);  // past the zoom
+            Stereo::recenter();
+            driver.wait(0.2f);
+            Sight::lookAgain();
+            for (const String& fault : onEyeMiddles(*driver.find(card))) ADD_FAILURE() << fault;
+        };
+        dwellOn(driver, "Btn_Place_1");
+        expectOffTheGaze("SquirrelCard");
+        dwellOn(driver, "EndSquirrel");
+        dwellOn(driver, "Btn_ToCow");
+        expectOffTheGaze("CowCard");
+        for (const char* button : {"Btn_Cow", "Btn_CowDone", "Btn_Place_2"}) dwellOn(driver, button);
+        expectOffTheGaze("AntCard");
+        for (const char* button : {"Btn_Ant", "Btn_ToSnake"}) dwellOn(driver, button);
+        expectOffTheGaze("SnakeCard");
+        for (const char* button : {"GroundUpSnakePlay", "Btn_SnakeDone", "Btn_Place_3"}) dwellOn(driver, button);
+        expectOffTheGaze("MoleCard");
+    });
 }
 
 // The menu at the feet is made no larger than keeps its whole row within each eye as the pupil looks down at it.
