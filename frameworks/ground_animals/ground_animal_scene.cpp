@@ -61,7 +61,8 @@ void ViewFit::fit() {
         narrow_ = narrow;
         rect.setOffset(*offset_ + (narrow ? narrowOffset : Vec2()));
     }
-    const float room = std::max(canvasWidth - 2 * margin, 1.0f);
+    float room = std::max(canvasWidth - 2 * margin, 1.0f);
+    if (narrow_ && narrowWidth > 0) room = std::min(room, narrowWidth);
     if (shrinks) {
         const float width = rect.size().x;
         const float scale = width > room ? room / width : 1;
