@@ -54,6 +54,17 @@ int hiddenPixels(Node& movie, Node& animal) {
     return pixels;
 }
 
+/// Where the node's pictures lie on the screen, as the last frame drew them.
+List<Rect> drawnAreas(const Node& node) {
+    List<Rect> areas;
+    for (const Ref<Graphic>& graphic : node.getAllInChildren<Graphic>()) {
+        for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+            if (shape.alpha > 0.05f) areas.add(shape.area);
+        }
+    }
+    return areas;
+}
+
 void openAnimalMenu(Driver& driver, const String& mode = "Btn_3DMode") {
     driver.launch("e132001033");
     driver.until(mode);
@@ -199,6 +210,31 @@ TEST(E132001033Viewer, EachAnimalCardsButtonKeepsOffTheRestingGaze) {
         expectOffTheGaze("SnakeCard");
         for (const char* button : {"GroundUpSnakePlay", "Btn_SnakeDone", "Btn_Place_3"}) dwellOn(driver, button);
         expectOffTheGaze("MoleCard");
+    });
+}
+
+// Without the headset, on a 4:3 tablet's narrow view as on wider screens, the menu's title keeps out from under the
+// buttons at the screen's top right, and the places' buttons keep off the gaze's dot in the middle of the screen.
+TEST(E132001033, TheMenuLiesClearOfTheCornerButtonsAndTheRestingGaze) {
+    onEachScreen({{2048, 1536}, {1024, 768}, {1920, 1200}, {1280, 720}}, [](Driver& driver, int, int) {
+        openAnimalMenu(driver);
+        driver.until("Btn_Place_1");
+        driver.wait(2.5f);  // past the fade
+        Sight::lookAgain();
+        const List<Rect> title = drawnAreas(*driver.find("Menu/Title"));
+        ASSERT_FALSE(title.empty());
+        for (const char* button : {"Btn_Capture", "Btn_Sound", "Btn_Exit"}) {
+            ASSERT_TRUE(driver.isVisible(button));
+            for (const Rect& area : drawnAreas(*driver.find(button))) {
+                for (const Rect& line : title) EXPECT_FALSE(line.overlaps(area)) << button << " lies over the title";
+            }
+        }
+        const List<Rect> dot = drawnAreas(*driver.find("GazeDot"));
+        ASSERT_FALSE(dot.empty());
+        for (const Ref<Button>& button : driver.find("Places")->getAllInChildren<Button>()) {
+            for (const Rect& area : drawnAreas(button->node()))
+                EXPECT_FALSE(area.contains(dot[0].center())) << button->node().name() << " lies under the gaze";
+        }
     });
 }
 
