@@ -76,7 +76,8 @@ TEST_P(E132002004, AMovePointChosenWhileThePopupIsOpenPutsThePopupAway) {
 }
 
 // With the area's popup open, the labels of its move points, below it, lie clear of the popup's card: no part of their
-// words is hidden under its lower edge, on the screen and in the viewer, in each area that has them.
+// words is hidden under its lower edge, on the screen and in the viewer, in each area that has them. Their discs
+// stand on what lies under them, a deck or the ground, not level with its top, where the two would flicker in stripes.
 TEST_P(E132002004, TheMovePointsLabelsLieClearOfThePopup) {
     const ScreenSize tablet(2048, 1536);
     enter("e132002004");
@@ -89,6 +90,18 @@ TEST_P(E132002004, TheMovePointsLabelsLieClearOfThePopup) {
         ASSERT_TRUE(isOpen("Popup"));
         driver.wait(1);  // as it has come into view
         Sight::lookAgain();
+        for (const Ref<Renderer>& under : driver.find("Place")->getAllInChildren<Renderer>()) {
+            for (const char* suffix : {"", " (1)"}) {
+                const Ref<Node> disc = driver.find(String("PF_MovePoint_") + points[area] + suffix)->find("Disc");
+                const Bounds pad = disc->get<Renderer>()->bounds(), below = under->bounds();
+                const Vec3 middle = pad.center;
+                if (middle.x < below.min().x || middle.x > below.max().x || middle.z < below.min().z ||
+                    middle.z > below.max().z || below.max().y > pad.max().y + 0.05f)
+                    continue;
+                EXPECT_GT(pad.max().y, below.max().y + 0.005f)
+                    << disc->path() << " is level with " << under->node().path();
+            }
+        }
         for (const String& point :
              {String("PF_MovePoint_") + points[area], String("PF_MovePoint_") + points[area] + " (1)"}) {
             for (const DrawnShape& label : DrawnRecord::of(*driver.find(point)->find("Label")->get<Renderer>())) {
