@@ -74,8 +74,8 @@ class ViewWidth : public Component {
 /// Keeps a rectangle on a view canvas `margin` from the canvas's sides however narrow the view is: it is given no more
 /// than that width, so that a text wraps; with `shrinks` it shrinks instead about its pivot, with all it holds. It
 /// never grows. On a canvas narrower than `narrowerThan` units (as an eye's is in the viewer) it also moves by
-/// `narrowOffset`, and is given no more than `narrowWidth` (when set), so that a text wraps there as it does in an eye
-/// of the viewer: on a narrow screen without the viewer it then keeps clear of the buttons in the screen's corners.
+/// `narrowOffset`; without the viewer it is given no more than `narrowWidth` there (when set), so that on a narrow
+/// screen it keeps clear of the buttons in the screen's corners and of the resting gaze, as it does in an eye.
 class ViewFit : public Component {
 public:
     float margin = 24;

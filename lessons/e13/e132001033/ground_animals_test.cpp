@@ -238,6 +238,27 @@ TEST(E132001033, TheMenuLiesClearOfTheCornerButtonsAndTheRestingGaze) {
     });
 }
 
+// In the viewer the menu's title wraps in as many lines as an eye's narrow view asks, three on a 4:3 tablet: its last
+// line stays clear of the cards of places below it, on every screen.
+TEST(E132001033Viewer, TheMenusTitleLiesWhollyAboveThePlaces) {
+    onEachScreen({{2048, 1536}, {1920, 1200}, {1280, 720}}, [](Driver& driver, int, int) {
+        openAnimalMenu(driver, "Btn_HmdMode");
+        driver.until("Btn_Place_1");
+        driver.wait(2.5f);  // past the fade
+        Stereo::recenter();
+        driver.wait(0.2f);
+        Sight::lookAgain();
+        const List<Rect> title = drawnAreas(*driver.find("Menu/Title"));
+        ASSERT_FALSE(title.empty());
+        for (const char* place : {"Place_1", "Place_2", "Place_3"}) {
+            for (const DrawnShape& card : DrawnRecord::of(*driver.find(place)->get<Graphic>())) {
+                for (const Rect& line : title)
+                    EXPECT_FALSE(card.body().overlaps(line)) << place << "'s card lies over the title";
+            }
+        }
+    });
+}
+
 // The menu at the feet is made no larger than keeps its whole row within each eye as the pupil looks down at it.
 TEST(E132001033Viewer, TheMenuAtTheFeetLiesWithinEachEye) {
     Driver driver;
