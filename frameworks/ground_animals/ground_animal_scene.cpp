@@ -1,5 +1,7 @@
 #include "frameworks/ground_animals/ground_animal_scene.h"
 
+#include "engine/xr/stereo.h"
+
 namespace vq::app::ground_animals {
 
 void FootMenu::lateUpdate() {
@@ -61,7 +63,8 @@ void ViewFit::fit() {
         narrow_ = narrow;
         rect.setOffset(*offset_ + (narrow ? narrowOffset : Vec2()));
     }
-    const float room = std::max(canvasWidth - 2 * margin, 1.0f);
+    float room = std::max(canvasWidth - 2 * margin, 1.0f);
+    if (narrow_ && narrowWidth > 0 && !Stereo::isActive()) room = std::min(room, narrowWidth);
     if (shrinks) {
         const float width = rect.size().x;
         const float scale = width > room ? room / width : 1;

@@ -74,13 +74,15 @@ class ViewWidth : public Component {
 /// Keeps a rectangle on a view canvas `margin` from the canvas's sides however narrow the view is: it is given no more
 /// than that width, so that a text wraps; with `shrinks` it shrinks instead about its pivot, with all it holds. It
 /// never grows. On a canvas narrower than `narrowerThan` units (as an eye's is in the viewer) it also moves by
-/// `narrowOffset`.
+/// `narrowOffset`; without the viewer it is given no more than `narrowWidth` there (when set), so that on a narrow
+/// screen it keeps clear of the buttons in the screen's corners and of the resting gaze, as it does in an eye.
 class ViewFit : public Component {
 public:
     float margin = 24;
     bool shrinks = false;
     float narrowerThan = 0;  ///< 0: never
     Vec2 narrowOffset;
+    float narrowWidth = 0;  ///< 0: as wide as the margins let it
 
 private:
     void onEnable() override { fit(); }  // before it is first drawn
@@ -90,7 +92,7 @@ private:
     std::optional<Vec2> offset_;  // as the scene data placed it
     bool narrow_ = false;
 
-    VQ_EXPOSE(ViewFit, margin, shrinks, narrowerThan, narrowOffset)
+    VQ_EXPOSE(ViewFit, margin, shrinks, narrowerThan, narrowOffset, narrowWidth)
 };
 
 }  // namespace vq::app::ground_animals

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/effects/text_3d.h"
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/e13/e131001080/lesson.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::e131001080 {
@@ -128,6 +130,34 @@ TEST_P(E131001080, TheGlideToAPlaceTakesASecond) {
     const float start = Time::now();
     driver.waitFor([&] { return distance(rig->position(), to) < 0.001f; }, "the glide's end", 5);
     EXPECT_NEAR(Time::now() - start, 1, 0.05f);
+}
+
+/// The rotten tree's name stands above the stump, where the sky lies behind it as the pupil looks up at it from the
+/// mission's start and from the egg's place: its letters stand out clearly from what lies round them.
+TEST_P(E131001080, TheRottenTreesNameReadsClearlyAgainstTheSky) {
+    Driver driver;
+    startBeetleMission(driver, GetParam());
+    const Ref<Node> rig = driver.find("ARCamRig");
+    const Ref<Text3D> name = driver.get<Text3D>("Stump_Label");
+    for (const char* place : {"CamPosMissionBeetleStart", "CamPosBeetleEgg"}) {
+        if (String(place) == "CamPosBeetleEgg") select(driver, "PosHintBeetleEgg");
+        driver.waitFor([&] { return distance(rig->position(), driver.find(place)->position()) < 0.01f; }, place, 10);
+        driver.gaze("Stump_Label");
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        const Bitmap shot = Display::screenshot();
+        std::vector<float> ground;
+        for (const DrawnShape& shape : DrawnRecord::of(*name)) {
+            for (int y = int(shape.area.y); y < int(shape.area.max().y); ++y) {
+                for (int x = int(shape.area.x); x < int(shape.area.max().x); ++x)
+                    ground.push_back(relativeLuminance(shot.pixel(x, y)));
+            }
+        }
+        ASSERT_FALSE(ground.empty()) << place;
+        std::nth_element(ground.begin(), ground.begin() + ground.size() / 2, ground.end());
+        const float under = ground[ground.size() / 2], letters = relativeLuminance(name->color);
+        EXPECT_GE((std::max(under, letters) + 0.05f) / (std::min(under, letters) + 0.05f), 4.5f) << "from " << place;
+    }
 }
 
 /// Under the ground the beetle's menu of places would stand in the earth, unseen, with its buttons under the way back

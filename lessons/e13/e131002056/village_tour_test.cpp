@@ -113,6 +113,46 @@ TEST_P(E131002056, RidesInEveryVillageAndComesBackToTheSelection) {
 INSTANTIATE_TEST_SUITE_P(, E131002056, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
+// The arrow that leads to the boat stands clear of the fishing village's panel, which asks the pupil to follow it: it
+// hides none of the panel's words, on the screen and in each eye of the viewer, and above the heading it is seen whole.
+TEST_P(E131002056, TheArrowToTheBoatHidesNoneOfThePanelsWords) {
+    const bool viewer = GetParam();
+    Driver driver;
+    driver.launch("e131002056");
+    driver.until("3D로 보기", 10);
+    driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
+    untilSelection(driver);
+    Pupil pupil{driver, viewer};
+    pupil.press("BtnFishingVillage");
+    pupil.press("BtnTrafficFishingVillage");
+    driver.waitFor([&] { return driver.find("FishingStep2")->activeInHierarchy(); }, "its means of transport", 5);
+    for (const String line : {"FishingStep2/Title", "FishingStep2/Text"}) {
+        driver.gaze(line);  // as the pupil reads it
+        driver.wait(0.5f);
+        ASSERT_TRUE(driver.isVisible("Arrow"));
+        Sight::lookAgain();
+        // Where the arrow and the words meet, the nearer hides the other.
+        const Vec3 eye = Camera::main()->node().position();
+        const Ref<Node> tip = driver.find("Arrow/Tip");
+        for (const DrawnShape& arrow : DrawnRecord::of(*tip->get<Renderer>())) {
+            for (const Ref<Text>& text : driver.find("FishingStep2")->getAllInChildren<Text>()) {
+                if (distance(eye, tip->position()) > distance(eye, text->node().position())) continue;
+                for (const DrawnShape& words : DrawnRecord::of(*text)) {
+                    if (words.eye == arrow.eye && words.alpha > 0.05f)
+                        EXPECT_FALSE(arrow.area.overlaps(words.area))
+                            << "looking at " << line << ", the arrow lies over " << text->node().path();
+                }
+            }
+            if (line.ends_with("Title")) {
+                for (const DrawnShape& card : DrawnRecord::of(*driver.find("FishingStep2")->get<Graphic>())) {
+                    if (card.eye == arrow.eye)
+                        EXPECT_FALSE(card.body().overlaps(arrow.area)) << "the arrow behind the panel";
+                }
+            }
+        }
+    }
+}
+
 // Only a look chooses: the eyes that rest straight ahead, or where they pressed the last button, find none.
 TEST_P(E131002056, NothingIsChosenWithoutALook) {
     const bool viewer = GetParam();

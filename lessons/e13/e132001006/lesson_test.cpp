@@ -1,5 +1,7 @@
 #include "lessons/e13/e132001006/lesson.h"
+#include "engine/render/effects/text_3d.h"
 #include "frameworks/viewer_scene/viewer_test.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e132001006 {
 namespace {
@@ -63,6 +65,32 @@ TEST_P(E132001006, VisitsEveryPlaceFromTheStageSelection) {
         EXPECT_TRUE(noise()->isPlaying()) << scene;
         dwell("Main_Btn");
         untilClear("02_Stage_Select");
+    }
+}
+
+// In the bedroom the thumps from upstairs stand above the board that tells how loud they are: as they swell and
+// shrink, no part of their words lies behind the board, which stands nearer.
+TEST_P(E132001006, TheThumpsInTheBedroomStandClearOfTheBoard) {
+    enter("e132001006");
+    dwell("CheckBtn");
+    dwell("Floor_Noise");
+    untilClear("05_Bedroom");
+    dwell("Click_Btn");
+    driver.until("Board");
+    driver.gaze("Board");
+    const Ref<Text3D> thump = driver.get<Text3D>("Thump");
+    for (int sample = 0; sample < 10; ++sample) {
+        driver.wait(0.1f);  // through one swell
+        Sight::lookAgain();
+        for (const DrawnShape& words : DrawnRecord::of(*thump)) {
+            for (const Ref<Graphic>& graphic : driver.find("Title/Board")->getAllInChildren<Graphic>()) {
+                for (const DrawnShape& board : DrawnRecord::of(*graphic)) {
+                    if (board.eye == words.eye && board.solid)
+                        EXPECT_FALSE(board.body().overlaps(words.area))
+                            << "the thumps behind " << graphic->node().path();
+                }
+            }
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
@@ -51,6 +52,17 @@ int hiddenPixels(Node& movie, Node& animal) {
         }
     }
     return pixels;
+}
+
+/// Where the node's pictures lie on the screen, as the last frame drew them.
+List<Rect> drawnAreas(const Node& node) {
+    List<Rect> areas;
+    for (const Ref<Graphic>& graphic : node.getAllInChildren<Graphic>()) {
+        for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+            if (shape.alpha > 0.05f) areas.add(shape.area);
+        }
+    }
+    return areas;
 }
 
 void openAnimalMenu(Driver& driver, const String& mode = "Btn_3DMode") {
@@ -172,6 +184,79 @@ TEST(E132001033Viewer, TheMenuAndEachDescriptionLieWithinEachEye) {
     driver.until("Btn_Finish");
     expectMenuOffTheGaze("after Btn_MoleDone");
     expectMenuWhole({"Menu/Title", "Place_1", "Place_2", "Place_3", "Btn_Finish"});
+}
+
+// In the viewer each eye is narrow, and the card of the animal close up lies over the middle of the view: its buttons
+// stay below the resting gaze, on a tablet's and a phone's screen alike.
+TEST(E132001033Viewer, EachAnimalCardsButtonKeepsOffTheRestingGaze) {
+    onEachScreen({{2048, 1536}, {1920, 1200}, {1280, 720}}, [](Driver& driver, int, int) {
+        openAnimalMenu(driver, "Btn_HmdMode");
+        const auto expectOffTheGaze = [&](const char* card) {
+            driver.until(card);
+            driver.wait(2.5f);  // past the zoom
+            Stereo::recenter();
+            driver.wait(0.2f);
+            Sight::lookAgain();
+            for (const String& fault : onEyeMiddles(*driver.find(card))) ADD_FAILURE() << fault;
+        };
+        dwellOn(driver, "Btn_Place_1");
+        expectOffTheGaze("SquirrelCard");
+        dwellOn(driver, "EndSquirrel");
+        dwellOn(driver, "Btn_ToCow");
+        expectOffTheGaze("CowCard");
+        for (const char* button : {"Btn_Cow", "Btn_CowDone", "Btn_Place_2"}) dwellOn(driver, button);
+        expectOffTheGaze("AntCard");
+        for (const char* button : {"Btn_Ant", "Btn_ToSnake"}) dwellOn(driver, button);
+        expectOffTheGaze("SnakeCard");
+        for (const char* button : {"GroundUpSnakePlay", "Btn_SnakeDone", "Btn_Place_3"}) dwellOn(driver, button);
+        expectOffTheGaze("MoleCard");
+    });
+}
+
+// Without the headset, on a 4:3 tablet's narrow view as on wider screens, the menu's title keeps out from under the
+// buttons at the screen's top right, and the places' buttons keep off the gaze's dot in the middle of the screen.
+TEST(E132001033, TheMenuLiesClearOfTheCornerButtonsAndTheRestingGaze) {
+    onEachScreen({{2048, 1536}, {1024, 768}, {1920, 1200}, {1280, 720}}, [](Driver& driver, int, int) {
+        openAnimalMenu(driver);
+        driver.until("Btn_Place_1");
+        driver.wait(2.5f);  // past the fade
+        Sight::lookAgain();
+        const List<Rect> title = drawnAreas(*driver.find("Menu/Title"));
+        ASSERT_FALSE(title.empty());
+        for (const char* button : {"Btn_Capture", "Btn_Sound", "Btn_Exit"}) {
+            ASSERT_TRUE(driver.isVisible(button));
+            for (const Rect& area : drawnAreas(*driver.find(button))) {
+                for (const Rect& line : title) EXPECT_FALSE(line.overlaps(area)) << button << " lies over the title";
+            }
+        }
+        const List<Rect> dot = drawnAreas(*driver.find("GazeDot"));
+        ASSERT_FALSE(dot.empty());
+        for (const Ref<Button>& button : driver.find("Places")->getAllInChildren<Button>()) {
+            for (const Rect& area : drawnAreas(button->node()))
+                EXPECT_FALSE(area.contains(dot[0].center())) << button->node().name() << " lies under the gaze";
+        }
+    });
+}
+
+// In the viewer the menu's title wraps in as many lines as an eye's narrow view asks, three on a 4:3 tablet: its last
+// line stays clear of the cards of places below it, on every screen.
+TEST(E132001033Viewer, TheMenusTitleLiesWhollyAboveThePlaces) {
+    onEachScreen({{2048, 1536}, {1920, 1200}, {1280, 720}}, [](Driver& driver, int, int) {
+        openAnimalMenu(driver, "Btn_HmdMode");
+        driver.until("Btn_Place_1");
+        driver.wait(2.5f);  // past the fade
+        Stereo::recenter();
+        driver.wait(0.2f);
+        Sight::lookAgain();
+        const List<Rect> title = drawnAreas(*driver.find("Menu/Title"));
+        ASSERT_FALSE(title.empty());
+        for (const char* place : {"Place_1", "Place_2", "Place_3"}) {
+            for (const DrawnShape& card : DrawnRecord::of(*driver.find(place)->get<Graphic>())) {
+                for (const Rect& line : title)
+                    EXPECT_FALSE(card.body().overlaps(line)) << place << "'s card lies over the title";
+            }
+        }
+    });
 }
 
 // The menu at the feet is made no larger than keeps its whole row within each eye as the pupil looks down at it.

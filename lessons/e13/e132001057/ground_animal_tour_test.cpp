@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
@@ -16,7 +17,39 @@ void pressByGaze(Driver& driver, const String& button) {
     driver.wait(2.5f);
 }
 
+/// Where the node's pictures lie on the screen, as the last frame drew them.
+List<Rect> drawnAreas(const Node& node) {
+    List<Rect> areas;
+    for (const Ref<Graphic>& graphic : node.getAllInChildren<Graphic>()) {
+        for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+            if (shape.alpha > 0.05f) areas.add(shape.area);
+        }
+    }
+    return areas;
+}
+
 }  // namespace
+
+// On the screen without the headset the menu's title keeps out from under the buttons at the top right, on a 4:3
+// tablet, where the view is narrow and the title wraps, as on wider screens.
+TEST(E132001057, TheMenusTitleLiesClearOfTheCornerButtons) {
+    onEachScreen({{2048, 1536}, {1024, 768}, {1920, 1200}, {1280, 720}}, [](Driver& driver, int, int) {
+        driver.launch("e132001057");
+        driver.until("Btn_3DMode");
+        driver.tap("Btn_3DMode");
+        driver.until("Btn_Place_1");
+        driver.wait(2.5f);  // past the fade
+        Sight::lookAgain();
+        const List<Rect> title = drawnAreas(*driver.find("Menu/Title"));
+        ASSERT_FALSE(title.empty());
+        for (const char* button : {"Btn_Capture", "Btn_Sound", "Btn_Exit"}) {
+            ASSERT_TRUE(driver.isVisible(button));
+            for (const Rect& area : drawnAreas(*driver.find(button))) {
+                for (const Rect& line : title) EXPECT_FALSE(line.overlaps(area)) << button << " lies over the title";
+            }
+        }
+    });
+}
 
 TEST(E132001057, ToursAboveAndBelowTheGroundInAHeadset) {
     Driver driver;

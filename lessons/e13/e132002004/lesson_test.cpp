@@ -1,5 +1,6 @@
 #include "lessons/e13/e132002004/lesson.h"
 #include "frameworks/viewer_scene/viewer_test.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e132002004 {
 namespace {
@@ -72,6 +73,50 @@ TEST_P(E132002004, AMovePointChosenWhileThePopupIsOpenPutsThePopupAway) {
     driver.wait(1);
     EXPECT_FALSE(isOpen("Popup"));
     untilClear("SceneC_In");
+}
+
+// With the area's popup open, the labels of its move points, below it, lie clear of the popup's card: no part of their
+// words is hidden under its lower edge, on the screen and in the viewer, in each area that has them. Their discs
+// stand on what lies under them, a deck or the ground, not level with its top, where the two would flicker in stripes.
+TEST_P(E132002004, TheMovePointsLabelsLieClearOfThePopup) {
+    const ScreenSize tablet(2048, 1536);
+    enter("e132002004");
+    dwell("CheckButton");
+    dwell("AreaA_Btn");
+    const std::array<const char*, 4> areas = {"A", "B", "C", "D"};
+    const std::array<const char*, 4> points = {"Jeju", "Izba", "Water", "House"};
+    for (int area = 0; area < 4; ++area) {
+        untilClear(String("Scene") + areas[area] + "01");
+        ASSERT_TRUE(isOpen("Popup"));
+        driver.wait(1);  // as it has come into view
+        Sight::lookAgain();
+        for (const Ref<Renderer>& under : driver.find("Place")->getAllInChildren<Renderer>()) {
+            for (const char* suffix : {"", " (1)"}) {
+                const Ref<Node> disc = driver.find(String("PF_MovePoint_") + points[area] + suffix)->find("Disc");
+                const Bounds pad = disc->get<Renderer>()->bounds(), below = under->bounds();
+                const Vec3 middle = pad.center;
+                if (middle.x < below.min().x || middle.x > below.max().x || middle.z < below.min().z ||
+                    middle.z > below.max().z || below.max().y > pad.max().y + 0.05f)
+                    continue;
+                EXPECT_GT(pad.max().y, below.max().y + 0.005f)
+                    << disc->path() << " is level with " << under->node().path();
+            }
+        }
+        for (const String& point :
+             {String("PF_MovePoint_") + points[area], String("PF_MovePoint_") + points[area] + " (1)"}) {
+            for (const DrawnShape& label : DrawnRecord::of(*driver.find(point)->find("Label")->get<Renderer>())) {
+                for (const Ref<Graphic>& graphic : driver.find("Popup")->getAllInChildren<Graphic>()) {
+                    for (const DrawnShape& card : DrawnRecord::of(*graphic)) {
+                        if (card.eye == label.eye && card.solid && card.order > label.order)
+                            EXPECT_FALSE(card.body().overlaps(label.area))
+                                << point << "'s label lies under " << graphic->node().path();
+                    }
+                }
+            }
+        }
+        dwell("CheckButton");
+        dwell("Front_Btn");
+    }
 }
 
 // Looked at from nothing and left straight for the next button, a button's fill of the ring runs on unseen and
