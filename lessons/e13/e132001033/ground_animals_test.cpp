@@ -3,6 +3,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
+#include "frameworks/ground_animals/ground_animals_test.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -11,14 +12,9 @@
 namespace vq {
 namespace {
 
-/// After the eyes rest still where the last choice left them, and nothing was chosen meanwhile.
-void dwellOn(Driver& driver, const String& name) {
-    driver.until(name);
-    driver.holdStill(Driver::stillSeconds);
-    driver.wait(2.5f);  // past any fade or zoom
-    driver.gaze(name);
-    driver.wait(2.5f);
-}
+using app::ground_animals::drawnAreas;
+using app::ground_animals::dwellOn;
+using app::ground_animals::expectMenuTitleClearOfTheCornerButtons;
 
 /// How many pixels of the animal's models the movie hides, as the screen would show them now.
 int hiddenPixels(Node& movie, Node& animal) {
@@ -52,17 +48,6 @@ int hiddenPixels(Node& movie, Node& animal) {
         }
     }
     return pixels;
-}
-
-/// Where the node's pictures lie on the screen, as the last frame drew them.
-List<Rect> drawnAreas(const Node& node) {
-    List<Rect> areas;
-    for (const Ref<Graphic>& graphic : node.getAllInChildren<Graphic>()) {
-        for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
-            if (shape.alpha > 0.05f) areas.add(shape.area);
-        }
-    }
-    return areas;
 }
 
 void openAnimalMenu(Driver& driver, const String& mode = "Btn_3DMode") {
@@ -218,17 +203,7 @@ TEST(E132001033Viewer, EachAnimalCardsButtonKeepsOffTheRestingGaze) {
 TEST(E132001033, TheMenuLiesClearOfTheCornerButtonsAndTheRestingGaze) {
     onEachScreen({{2048, 1536}, {1024, 768}, {1920, 1200}, {1280, 720}}, [](Driver& driver, int, int) {
         openAnimalMenu(driver);
-        driver.until("Btn_Place_1");
-        driver.wait(2.5f);  // past the fade
-        Sight::lookAgain();
-        const List<Rect> title = drawnAreas(*driver.find("Menu/Title"));
-        ASSERT_FALSE(title.empty());
-        for (const char* button : {"Btn_Capture", "Btn_Sound", "Btn_Exit"}) {
-            ASSERT_TRUE(driver.isVisible(button));
-            for (const Rect& area : drawnAreas(*driver.find(button))) {
-                for (const Rect& line : title) EXPECT_FALSE(line.overlaps(area)) << button << " lies over the title";
-            }
-        }
+        expectMenuTitleClearOfTheCornerButtons(driver);
         const List<Rect> dot = drawnAreas(*driver.find("GazeDot"));
         ASSERT_FALSE(dot.empty());
         for (const Ref<Button>& button : driver.find("Places")->getAllInChildren<Button>()) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/ground_animals/ground_animals_test.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -8,25 +9,8 @@
 namespace vq {
 namespace {
 
-/// After the eyes rest still where the last choice left them, and nothing was chosen meanwhile.
-void pressByGaze(Driver& driver, const String& button) {
-    driver.until(button);
-    driver.holdStill(Driver::stillSeconds);
-    driver.wait(2.5f);  // past any fade
-    driver.gaze(button);
-    driver.wait(2.5f);
-}
-
-/// Where the node's pictures lie on the screen, as the last frame drew them.
-List<Rect> drawnAreas(const Node& node) {
-    List<Rect> areas;
-    for (const Ref<Graphic>& graphic : node.getAllInChildren<Graphic>()) {
-        for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
-            if (shape.alpha > 0.05f) areas.add(shape.area);
-        }
-    }
-    return areas;
-}
+using app::ground_animals::dwellOn;
+using app::ground_animals::expectMenuTitleClearOfTheCornerButtons;
 
 }  // namespace
 
@@ -37,17 +21,7 @@ TEST(E132001057, TheMenusTitleLiesClearOfTheCornerButtons) {
         driver.launch("e132001057");
         driver.until("Btn_3DMode");
         driver.tap("Btn_3DMode");
-        driver.until("Btn_Place_1");
-        driver.wait(2.5f);  // past the fade
-        Sight::lookAgain();
-        const List<Rect> title = drawnAreas(*driver.find("Menu/Title"));
-        ASSERT_FALSE(title.empty());
-        for (const char* button : {"Btn_Capture", "Btn_Sound", "Btn_Exit"}) {
-            ASSERT_TRUE(driver.isVisible(button));
-            for (const Rect& area : drawnAreas(*driver.find(button))) {
-                for (const Rect& line : title) EXPECT_FALSE(line.overlaps(area)) << button << " lies over the title";
-            }
-        }
+        expectMenuTitleClearOfTheCornerButtons(driver);
     });
 }
 
@@ -58,18 +32,18 @@ TEST(E132001057, ToursAboveAndBelowTheGroundInAHeadset) {
     driver.tap("Btn_HmdMode");
 
     // A tour that was left half-way starts from its beginning.
-    pressByGaze(driver, "Btn_Place_1");
-    pressByGaze(driver, "Btn_Detail_0");
-    pressByGaze(driver, "Btn_Next_0");
+    dwellOn(driver, "Btn_Place_1");
+    dwellOn(driver, "Btn_Detail_0");
+    dwellOn(driver, "Btn_Next_0");
     driver.until("PopUp_1");
     driver.turn(0, -60);
     driver.wait(0.5f);
     driver.gaze("Btn_Home");
 
     for (int animal = 0; animal < 6; ++animal) {
-        if (animal % 3 == 0) pressByGaze(driver, "Btn_Place_" + toText(animal / 3 + 1));
-        pressByGaze(driver, "Btn_Detail_" + toText(animal));
-        pressByGaze(driver, "Btn_Next_" + toText(animal));
+        if (animal % 3 == 0) dwellOn(driver, "Btn_Place_" + toText(animal / 3 + 1));
+        dwellOn(driver, "Btn_Detail_" + toText(animal));
+        dwellOn(driver, "Btn_Next_" + toText(animal));
     }
     // Back at the menu, with the head still turned as it was for the last card's button, none of the menu's buttons
     // lies on the gaze.
@@ -101,10 +75,10 @@ TEST(E132001057, TheMenuAndAnAnimalsCardLieWithinEachEyeInAHeadset) {
     driver.wait(2.5f);  // past the fade
     for (const char* name : {"Menu/Title", "Place_1", "Place_2", "Btn_Finish"}) expectWithinEyes(name);
     for (const String& fault : onEyeMiddles(*driver.find("Menu"))) ADD_FAILURE() << fault;
-    pressByGaze(driver, "Btn_Place_1");
+    dwellOn(driver, "Btn_Place_1");
     driver.until("Btn_Detail_0");
     expectWithinEyes("PopUp_0/Card");
-    pressByGaze(driver, "Btn_Detail_0");
+    dwellOn(driver, "Btn_Detail_0");
     driver.until("Btn_Next_0");
     expectWithinEyes("PopUp_0/Card");
 }
