@@ -17,6 +17,14 @@ void untilSelection(Driver& driver) {
     driver.wait(0.2f);
 }
 
+/// Launches the lesson and takes the screen or the viewer, up to the choice of villages.
+void toSelection(Driver& driver, bool viewer = false) {
+    driver.launch("e131002056");
+    driver.until("3D로 보기", 10);
+    driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
+    untilSelection(driver);
+}
+
 class E131002056 : public testing::TestWithParam<bool> {};
 
 TEST_P(E131002056, RidesInEveryVillageAndComesBackToTheSelection) {
@@ -118,10 +126,7 @@ INSTANTIATE_TEST_SUITE_P(, E131002056, testing::Bool(),
 TEST_P(E131002056, TheArrowToTheBoatHidesNoneOfThePanelsWords) {
     const bool viewer = GetParam();
     Driver driver;
-    driver.launch("e131002056");
-    driver.until("3D로 보기", 10);
-    driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
-    untilSelection(driver);
+    toSelection(driver, viewer);
     Pupil pupil{driver, viewer};
     pupil.press("BtnFishingVillage");
     pupil.press("BtnTrafficFishingVillage");
@@ -157,10 +162,7 @@ TEST_P(E131002056, TheArrowToTheBoatHidesNoneOfThePanelsWords) {
 TEST_P(E131002056, NothingIsChosenWithoutALook) {
     const bool viewer = GetParam();
     Driver driver;
-    driver.launch("e131002056");
-    driver.until("3D로 보기", 10);
-    driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
-    untilSelection(driver);
+    toSelection(driver, viewer);
     driver.wait(4);
     EXPECT_EQ(driver.get<MainController>()->gameState, EGameState::eGAME_Select);
     EXPECT_TRUE(driver.find("MainPanel")->activeInHierarchy());
@@ -175,13 +177,6 @@ TEST_P(E131002056, NothingIsChosenWithoutALook) {
     driver.wait(3);
     EXPECT_TRUE(driver.find("RuralStep2")->activeInHierarchy()) << "the ride waits for a look at its button";
     EXPECT_FALSE(driver.find("BtnSpeedControl")->active());
-}
-
-void toSelection(Driver& driver) {
-    driver.launch("e131002056");
-    driver.until("3D로 보기", 10);
-    driver.tap("3D로 보기");
-    untilSelection(driver);
 }
 
 TEST(E131002056Screen, SoundAndCapture) {
