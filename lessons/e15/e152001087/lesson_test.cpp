@@ -93,6 +93,21 @@ TEST_P(E152001087Walk, TheFieldFillsStepByStepUpToTheFoodPyramid) {
 INSTANTIATE_TEST_SUITE_P(, E152001087Walk, testing::Values("Btn_Normal", "Btn_HMD"),
                          [](const testing::TestParamInfo<const char*>& info) { return String(info.param).substr(4); });
 
+// The title and the choice of mode are tapped: the gaze pointer, which stood on their texts in the middle of the
+// screen, comes with the field.
+TEST_P(E152001087Walk, TheGazePointerWaitsForTheField) {
+    Driver driver;
+    driver.launch("e152001087");
+    driver.until("Btn_Start");
+    EXPECT_FALSE(driver.isVisible("Img_Gaze")) << "over the title";
+    driver.tap("Btn_Start");
+    driver.until(GetParam());
+    EXPECT_FALSE(driver.isVisible("Img_Gaze")) << "over the choice";
+    driver.tap(GetParam());
+    driver.until("Btn_Menu", 60);
+    EXPECT_TRUE(driver.isVisible("Img_Gaze"));
+}
+
 // Until the sun is added the dark veil lies over the whole view, wherever the head turns at the mission's pose, and
 // the menu's names stand over it as they came: none is seen through it.
 TEST_P(E152001087Walk, TheVeilBeforeTheSunDarkensTheWholeViewAndNotTheMenu) {
