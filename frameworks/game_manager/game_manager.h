@@ -137,6 +137,9 @@ public:
     void Enter() override {
         const Ref<Node> title = ScreenCanvas::Instance()->UI_Title;
         title->show();
+        // The gaze pointer waits for the mode: in the middle of the screen it stood on the title's and the choice's
+        // texts, which are tapped.
+        if (const Ref<Node> pointer = VRControl::Instance()->gazePointer) pointer->hide();
         Btn_Start = title->findDescendant("Btn_Start")->get<Button>();
         Btn_Start->onClick.add([this] {
             playEffect("Sound_EF_Click");
@@ -169,6 +172,7 @@ public:
         Btn_3D->onClick.clear();
         Btn_HMD->onClick.clear();
         ScreenCanvas::Instance()->UI_Mode->hide();
+        if (const Ref<Node> pointer = VRControl::Instance()->gazePointer) pointer->show();
     }
 
 private:

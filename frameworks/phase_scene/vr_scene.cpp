@@ -58,12 +58,15 @@ Task<> VrScene::chooseMode() {
 
     hide(StartScene);
     show(HmdSelectionWindow);
+    // The pointer's dot and rings go with it, which would stand on the window's text in the middle of the screen.
     EyeRaycaster::Instance->setEnabled(false);
+    EyeRaycaster::Instance->node().hide();
     co_await PelzoRoot::Instance->FadeInAsync();
     while (HmdSelectionWindow->HmdMode == eHmdMode::None) co_await WaitForSeconds(1);
     co_await PelzoRoot::Instance->FadeOutAsync();
 
     hide(HmdSelectionWindow);
+    EyeRaycaster::Instance->node().show();
     EyeRaycaster::Instance->setEnabled(true);
     MainMenu->show();
 }

@@ -145,6 +145,22 @@ TEST(E151001043, ThePhaseMenuLeavesTheStoryWhileItPlaysOrAfter) {
     }
 }
 
+// While the pupil chooses how to look, the gaze pointer, which picks nothing yet, leaves the middle of the screen,
+// where it stood on the choice's text; it is back in either mode.
+TEST(E151001043, TheModeChoiceShowsNoGazePointerOverItsText) {
+    for (const char* mode : {"Btn_3DMode", "Btn_HmdMode"}) {
+        SCOPED_TRACE(mode);
+        Driver driver;
+        driver.launch("e151001043");
+        driver.until(mode);
+        for (const char* mark : {"GazeDot", "GazeRing", "GazeProgress"})
+            EXPECT_FALSE(driver.isVisible(mark)) << mark << " stands over the window";
+        driver.tap(mode);
+        driver.until("Btn_Start");
+        EXPECT_TRUE(driver.isVisible("GazeDot"));
+    }
+}
+
 /// On the screen, from 4:3 to 21:9, the film's caption above it lies clear of the tools at the top right, which at 4:3
 /// lay over its end.
 class E151001043OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq {
 namespace {
@@ -14,6 +17,20 @@ void untilTime(Driver& driver, const char* sphere, double seconds) {
 bool playing(Driver& driver, const char* screen) { return driver.get<VideoPlayer>(screen)->isPlaying(); }
 
 }  // namespace
+
+// In the viewer the welcome board, looked at, lies whole within each eye, on a 4:3 tablet too: wider than an eye sees,
+// its plate ran past both edges whichever way the head turned.
+TEST(E151001045, TheWelcomeBoardFitsEachEye) {
+    onEachScreen({{2048, 1536}, {1920, 1200}, {1280, 720}}, [](Driver& driver, int, int) {
+        driver.launch("e151001045");
+        driver.until("Btn_HmdMode");
+        driver.tap("Btn_HmdMode");
+        driver.until("Btn_Start");
+        driver.gaze("Welcome");
+        Sight::lookAgain();
+        EXPECT_EQ(join(outsideEachEye(*driver.find("Welcome")), "; "), "");
+    });
+}
 
 TEST(E151001045, WatchesTheScientistsWorkByGazeInTheHeadset) {
     Driver driver;

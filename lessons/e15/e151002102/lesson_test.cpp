@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
+#include "engine/ui/graphic.h"
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/e15/e151002102/lesson.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e151002102 {
 
@@ -108,6 +112,35 @@ TEST(E151002102Lobby, AFingerThatMovedUntilTheChoiceDoesNotChooseAgain) {
     InputFeed::release(0, finger);
     driver.holdStill(Driver::stillSeconds);
     EXPECT_EQ(GazeOnset::choices(), choices + 1);
+}
+
+/// Where an eye saw the description's card, without its soft shadow.
+std::optional<Rect> cardIn(Driver& driver, const char* description, Eye eye) {
+    for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Graphic>(description))) {
+        if (shape.eye == eye && shape.alpha > 0.05f) return shape.solid ? shape.fill : shape.area;
+    }
+    return std::nullopt;
+}
+
+// The descriptions of the west and the south coast, seen one after the other, stand side by side under their
+// buttons: in the viewer each eye sees both cards, apart, while the eyes rest between them.
+TEST(E151002102Lobby, TheDescriptionsOfTwoCoastsSeenStandApart) {
+    onEachScreen({{1920, 1200}, {2048, 1536}, {1280, 720}}, [](Driver& driver, int, int) {
+        video_lobby::startInMode(driver, "e151002102", true);
+        flyTo(driver, "west", "Pin_West", "e151002102_west.mp4");
+        watchToTheEnd(driver);
+        flyTo(driver, "south", "Pin_South", "e151002102_south.mp4");
+        watchToTheEnd(driver);
+        driver.gaze("Des_west");
+        driver.turn(16, 0);
+        Sight::lookAgain();
+        for (const Eye eye : {Eye::Left, Eye::Right}) {
+            const std::optional<Rect> west = cardIn(driver, "Des_west", eye), south = cardIn(driver, "Des_south", eye);
+            ASSERT_TRUE(west && south) << "an eye misses a card";
+            EXPECT_FALSE(west->overlaps(*south))
+                << "the west card ends at " << west->max().x << ", the south one starts at " << south->x;
+        }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(, E151002102, testing::Bool(),

@@ -2,6 +2,8 @@
 
 #include "lessons/e15/e152001008/car_safety.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e152001008 {
 namespace {
@@ -167,6 +169,27 @@ TEST_F(E152001008, ClosingTheContentPutsTheDriveAwayWhileTheMarkerIsSought) {
     driver.until("SetBeltBtn", 60);
     EXPECT_EQ(lesson().Score, 0);
     EXPECT_FALSE(lesson().SeatBeltcheck);
+}
+
+// The engine started during the introduction's subtitle: the belt warning's picture stands above the subtitle's box,
+// which stays until its line has been read, and clear of the warning badges' place below the step bar.
+TEST(E152001008Screens, TheBeltWarningStandsClearOfTheSubtitle) {
+    onEachScreen({{1280, 720}, {1920, 1200}, {2048, 1536}, {2520, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e152001008");
+        driver.until("Btn_Quit");
+        driver.marker("Car");
+        driver.until("Textarea", 60);
+        driver.tap("ActivateBtn");
+        driver.wait(0.6f);
+        ASSERT_TRUE(driver.isVisible("WarningPicture"));
+        ASSERT_TRUE(driver.isVisible("TextBox"));
+        const Rect picture = *Sight::screenArea(*driver.find("WarningPicture"));
+        const Rect subtitle = *Sight::screenArea(*driver.find("TextBox"));
+        EXPECT_GT(picture.y, subtitle.max().y) << "the picture reaches down over the subtitle";
+        const Rect bar = *Sight::screenArea(*driver.find("SequenceScroll"));
+        const float badgeFoot = bar.y - 90 * (bar.height / 22);  // a badge 172 below the top, grown by 1.3, ends by 236
+        EXPECT_LT(picture.max().y, badgeFoot) << "the picture reaches up into the warning badges' place";
+    });
 }
 
 }  // namespace

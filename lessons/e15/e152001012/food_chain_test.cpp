@@ -2,6 +2,9 @@
 
 #include "common/vr/menu_lesson_test.h"
 #include "lessons/e15/e152001012/food_chain.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e152001012 {
 namespace {
@@ -95,6 +98,31 @@ TEST_F(E152001012, EachAnimalRefusesWithItsOwnWordsAndTheMarksOutliveARestart) {
 
     dwellOn("ExitBtn");
     driver.untilScene("Main", 5);
+}
+
+// The eyes stand 1.6 above the ground, where the title menu is: in the viewer it lies whole within each eye, and on
+// the screen within it, as the eyes at the ground saw only the start button under the top edge.
+TEST(E152001012Title, StandsBeforeTheEyesInEitherView) {
+    onEachScreen({{2048, 1536}, {1280, 720}}, [](Driver& driver, int, int) {
+        driver.launch("e152001012");
+        driver.until("Btn_Viewer");
+        driver.tap("Btn_Viewer");
+        driver.until("StartBtn");
+        Sight::lookAgain();
+        EXPECT_EQ(join(outsideEachEye(*driver.find("TitleCard")), "; "), "");
+    });
+    onEachScreen({{2048, 1536}, {1280, 720}}, [](Driver& driver, int width, int height) {
+        driver.launch("e152001012");
+        driver.until("Btn_Screen");
+        driver.tap("Btn_Screen");
+        driver.until("StartBtn");
+        const std::optional<Rect> card = Sight::screenArea(*driver.find("TitleCard"));
+        ASSERT_TRUE(card) << "the title is out of sight";
+        EXPECT_GE(card->y, 0);
+        EXPECT_LE(card->max().y, float(height));
+        EXPECT_GE(card->x, 0);
+        EXPECT_LE(card->max().x, float(width));
+    });
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/text.h"
 #include "lessons/e15/e152001087/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e152001087 {
 
@@ -88,6 +92,44 @@ TEST_P(E152001087Walk, TheFieldFillsStepByStepUpToTheFoodPyramid) {
 
 INSTANTIATE_TEST_SUITE_P(, E152001087Walk, testing::Values("Btn_Normal", "Btn_HMD"),
                          [](const testing::TestParamInfo<const char*>& info) { return String(info.param).substr(4); });
+
+// The title and the choice of mode are tapped: the gaze pointer, which stood on their texts in the middle of the
+// screen, comes with the field.
+TEST_P(E152001087Walk, TheGazePointerWaitsForTheField) {
+    Driver driver;
+    driver.launch("e152001087");
+    driver.until("Btn_Start");
+    EXPECT_FALSE(driver.isVisible("Img_Gaze")) << "over the title";
+    driver.tap("Btn_Start");
+    driver.until(GetParam());
+    EXPECT_FALSE(driver.isVisible("Img_Gaze")) << "over the choice";
+    driver.tap(GetParam());
+    driver.until("Btn_Menu", 60);
+    EXPECT_TRUE(driver.isVisible("Img_Gaze"));
+}
+
+// Until the sun is added the dark veil lies over the whole view, wherever the head turns at the mission's pose, and
+// the menu's names stand over it as they came: none is seen through it.
+TEST_P(E152001087Walk, TheVeilBeforeTheSunDarkensTheWholeViewAndNotTheMenu) {
+    Driver driver;
+    openField(driver, GetParam());
+    for (const float yaw : {0.0f, 35.0f, -70.0f}) {  // by turns: ahead, to the right, to the left
+        SCOPED_TRACE(toText(yaw) + " degrees");
+        driver.turn(yaw, 0);
+        Sight::lookAgain();
+        const std::vector<DrawnShape> veil = DrawnRecord::of(*driver.get<MeshRenderer>("CamBlur"));
+        ASSERT_FALSE(veil.empty()) << "the veil is not drawn";
+        for (const DrawnShape& shape : veil) EXPECT_TRUE(shape.fillsPicture()) << "the veil's edge shows";
+        for (const Ref<Text>& name : driver.find("Btn_Menu")->getAllInChildren<Text>()) {
+            for (const DrawnShape& letters : DrawnRecord::of(*name)) {
+                for (const DrawnShape& shape : veil) {
+                    if (shape.eye == letters.eye && shape.area.overlaps(letters.area))
+                        EXPECT_LT(shape.order, letters.order) << name->node().path() << " lies under the veil";
+                }
+            }
+        }
+    }
+}
 
 TEST(E152001087, ACameraPointTakesTheRigThereAndOffersTheOthers) {
     Driver driver;

@@ -171,9 +171,11 @@ TEST_F(PrisonLesson, ThePrisonMarkerLeadsThroughTheMapItsFacilitiesAndTheVideo) 
     driver.until("Btn_LeaveMap");
     EXPECT_TRUE(driver.isVisible("FacilityButtons"));
 
-    // The poplar has no pictures: its slide stays empty while its narration plays, and it dims like the rest.
+    // The poplar's slide shows its picture while its narration plays, as every facility's does; it dims like the rest.
     driver.tap("Btn_Facility_9");
     driver.until("FacilitySlide");
+    ASSERT_TRUE(driver.get<Image>("FacilitySlide")->sprite()) << "the poplar's slide stands blank";
+    EXPECT_EQ(driver.get<Image>("FacilitySlide")->sprite()->name(), "Facility_9_0");
     EXPECT_FALSE(driver.isVisible("Btn_LeaveMap"));
     driver.untilHidden("FacilitySlide");
     driver.until("Btn_LeaveMap");

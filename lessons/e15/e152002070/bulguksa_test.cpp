@@ -89,11 +89,12 @@ TEST(E152002070, ToursTheTempleRebuildsTheTowerAndFindsTheScripture) {
     }
     untilShown(driver, "Comment_5", 60);           // the places without a video need no look
     EXPECT_TRUE(driver.find("Spot_4")->active());  // the last place is marked on the map beside
-    // It comes below the pupil's last look, at the map, and the pupil turns to it.
+    // It comes above the boards, away from the pupil's last look, at the map, and the pupil turns to it, and then
+    // back down to the menu.
     driver.waitFor([&] { return driver.find("Btn_Restart")->activeInHierarchy(); }, "the restart button", 120);
     pick(driver, "Btn_Restart");
 
-    driver.until("Btn_Build");
+    untilShown(driver, "Btn_Build", 60);
     pick(driver, "Btn_Build");
     driver.until("BuildStart");
     expectInView(driver, "BuildStart");
@@ -162,6 +163,48 @@ TEST(E152002070, AGameOfWrongPicksEndsWithTheRestart) {
     driver.key("back");  // does not quit
     driver.wait(1);
     EXPECT_FALSE(driver.hasQuit());
+}
+
+/// The span of yaw and of pitch that the corners of a stone's box take as the eyes see them.
+Span stoneSpan(Driver& driver, const char* name) {
+    const Vec3 eyes = Camera::main()->node().position();
+    const Bounds box = driver.get<MeshRenderer>(name)->bounds();
+    Span span;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 low = box.min(), high = box.max();
+        const Vec3 to =
+            Vec3(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z) - eyes;
+        const float yaw = std::atan2(to.x, to.z) * 57.29578f;
+        const float pitch = std::atan2(to.y, std::sqrt(to.x * to.x + to.z * to.z)) * 57.29578f;
+        span = {std::min(span.left, yaw), std::max(span.right, yaw), std::min(span.low, pitch),
+                std::max(span.high, pitch)};
+    }
+    return span;
+}
+
+// The game lost, the restart row stands 3 degrees or more clear of every stone that lies about: the eyes that chose
+// the last wrong stone rest there as the row comes, and a row reaching to the stone took them for its button.
+TEST(E152002070, TheRestartRowStandsClearOfTheStonesLyingAbout) {
+    Driver driver;
+    driver.launch("e152002070");
+    driver.until("Btn_HmdMode");
+    driver.tap("Btn_HmdMode");
+    driver.until("Btn_Build");
+    pick(driver, "Btn_Build");
+    untilShown(driver, "Hint_0", 60);
+    for (int life = 5; life > 0; --life) pick(driver, "Piece_2");
+    ASSERT_TRUE(driver.find("Btn_Restart")->activeInHierarchy());
+    for (const char* button : {"Btn_Restart", "Btn_Finish"}) {
+        const Span row = spanOf(driver, button);
+        for (const char* stone : {"Piece_1", "Piece_2", "Piece_3", "Piece_4", "Piece_5"}) {
+            const Span lying = stoneSpan(driver, stone);
+            const bool apart = row.right + 3 < lying.left || lying.right + 3 < row.left || row.high + 3 < lying.low ||
+                               lying.high + 3 < row.low;
+            EXPECT_TRUE(apart) << button << " at " << row.left << " to " << row.right << " and " << row.low << " to "
+                               << row.high << " meets " << stone << " at " << lying.left << " to " << lying.right
+                               << " and " << lying.low << " to " << lying.high;
+        }
+    }
 }
 
 /// The pupil chooses another phase while the opened box waits to lead to the scripture, by a touch within its wait
