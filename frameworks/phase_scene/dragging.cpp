@@ -127,6 +127,12 @@ List<Rect> controlsBeside(Node& item) {
             if (rect && part->activeInHierarchy()) places.add(screenRect(*rect));
         }
     }
+    // The other items, which it would hide in part where it lay on them.
+    for (const Ref<PelzoItemDragHandler>& other : findComponents<PelzoItemDragHandler>()) {
+        Node& node = other->node();
+        if (&node == &item || !node.activeInHierarchy()) continue;
+        if (const Ref<UiRect> rect = node.get<UiRect>()) places.add(screenRect(*rect));
+    }
     return places;
 }
 

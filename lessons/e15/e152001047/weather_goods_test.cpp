@@ -149,13 +149,19 @@ TEST(E152001047, AGoodsCardDraggedPastAnEdgeStaysOnTheScreen) {
     EXPECT_FALSE(driver.isVisible("Check2_1a")) << "the card is taken again from the edge";
 }
 
-/// A card let go on another lies over it, its caption read, whichever of the two came first in the row.
-TEST(E152001047, AGoodsCardLetGoOnAnotherLiesOverIt) {
+/// A card let go on another moves just clear of it, so that neither hides the other, whichever came first in the row;
+/// taken up, it is drawn over the others.
+TEST(E152001047, AGoodsCardLetGoOnAnotherMovesClearOfIt) {
     Driver driver;
     toTheRainGoods(driver);
     for (const auto& [dragged, under] : {std::pair("Umbrella", "Boots"), std::pair("Sunglasses", "Umbrella")}) {
+        SCOPED_TRACE(String(dragged) + " on " + under);
+        const Rect before = *Sight::screenArea(*driver.find(under));
         driver.drag(dragged, under);
-        EXPECT_EQ(Sight::whyHidden(*driver.find(String(dragged) + "/Caption")), "") << dragged << " on " << under;
+        const Rect card = *Sight::screenArea(*driver.find(dragged));
+        EXPECT_FALSE(card.overlaps(*Sight::screenArea(*driver.find(under))));
+        EXPECT_LT((card.center() - before.center()).length(), 400) << "it stays near where it was let go";
+        EXPECT_EQ(Sight::whyHidden(*driver.find(String(dragged) + "/Caption")), "");
     }
 }
 
