@@ -64,6 +64,20 @@ TEST_P(WeatherInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, WeatherInEachMode, testing::Values("Btn_2D", "Btn_VR"));
 
+// On a small tablet's screen the mark to look at the middle and the eyes beside the chosen button read clearly.
+class WeatherOnASmallTablet : public Weather {
+protected:
+    const ScreenSize screen{1024, 600};
+};
+
+TEST_F(WeatherOnASmallTablet, ReadsTheTutorialsMarksOnTheScreen) {
+    driver.checksLetterSizes = true;
+    begin("c000300002", "Btn_2D");
+    driver.until("centerPoint", 30);
+    choose("tutorialOKBtn");
+    driver.until("videoCanvas", 5);
+}
+
 }  // namespace vq::app::c000300002
 
 namespace vq::app::c000300002 {
