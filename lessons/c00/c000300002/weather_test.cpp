@@ -64,18 +64,23 @@ TEST_P(WeatherInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, WeatherInEachMode, testing::Values("Btn_2D", "Btn_VR"));
 
-// On a small tablet's screen the mark to look at the middle and the eyes beside the chosen button read clearly.
+// On a small tablet's screen the opening's marks and the capsule game's practice and level read clearly.
 class WeatherOnASmallTablet : public Weather {
 protected:
     const ScreenSize screen{1024, 600};
 };
 
-TEST_F(WeatherOnASmallTablet, ReadsTheTutorialsMarksOnTheScreen) {
+TEST_F(WeatherOnASmallTablet, ReadsTheOpeningAndTheCapsuleGameOnTheScreen) {
     driver.checksLetterSizes = true;
     begin("c000300002", "Btn_2D");
     driver.until("centerPoint", 30);
     choose("tutorialOKBtn");
-    driver.until("videoCanvas", 5);
+    driver.waitFor([&] { return armed("startBtn"); }, "startBtn to be armed", 60);
+    choose("startBtn");
+    driver.untilScene("Weather_Scene_2");
+    driver.until("tutorialCanvas", 60);
+    driver.until("LevelCaption", 30);
+    choose("tutorialCapsuleObj");
 }
 
 }  // namespace vq::app::c000300002
