@@ -149,5 +149,21 @@ TEST(EmergencyFirstAid, WithoutItsNineClipsNoToolCounts) {
 INSTANTIATE_TEST_SUITE_P(, EmergencyPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
+// On a small tablet's screen the missions and the score that the view carries are large enough to read.
+class EmergencyPupilOnASmallTablet : public ScenarioPupil {
+protected:
+    const ScreenSize screen{1024, 600};
+};
+
+TEST_P(EmergencyPupilOnASmallTablet, ReadsTheMissionsAndTheScore) {
+    driver.checksLetterSizes = true;
+    begin("c000300035", "HC02", 3);
+    driver.until("MissionInfo/Missions", 60);
+    driver.until("MissionInfo/Score/Caption", 10);
+    driver.wait(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EmergencyPupilOnASmallTablet, testing::Values(false), [](const auto&) { return "In3D"; });
+
 }  // namespace
 }  // namespace vq::app::c000300035
