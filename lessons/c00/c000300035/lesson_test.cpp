@@ -3,6 +3,8 @@
 #include "frameworks/scenario/pupil_test.h"
 #include "lessons/c00/c000300035/emergency.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c000300035 {
 namespace {
@@ -161,6 +163,18 @@ TEST_P(EmergencyPupilOnASmallTablet, ReadsTheMissionsAndTheScore) {
     driver.until("MissionInfo/Missions", 60);
     driver.until("MissionInfo/Score/Caption", 10);
     driver.wait(1);
+}
+
+// The first mission's quiz reads clearly there too; the drone's tag far away in the room is left out.
+TEST_P(EmergencyPupilOnASmallTablet, ReadsTheFirstQuiz) {
+    begin("c000300035", "HC02", 3);
+    driver.untilScene("HC02_2_2", 90);
+    for (const char* control : {"Medicalkit/Btn_Kit", "Drone/Body", "Map/Btn_Map", "Accidentmap/Btn_Site"})
+        press(control, true, 60);
+    driver.until("Quiz/Answers/Answer_1", 60);
+    driver.wait(1);
+    Sight::lookAgain();
+    for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "Quiz/")) << fault;
 }
 
 INSTANTIATE_TEST_SUITE_P(, EmergencyPupilOnASmallTablet, testing::Values(false), [](const auto&) { return "In3D"; });
