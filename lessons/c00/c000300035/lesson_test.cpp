@@ -165,16 +165,21 @@ TEST_P(EmergencyPupilOnASmallTablet, ReadsTheMissionsAndTheScore) {
     driver.wait(1);
 }
 
-// The first mission's quiz reads clearly there too; the drone's tag far away in the room is left out.
-TEST_P(EmergencyPupilOnASmallTablet, ReadsTheFirstQuiz) {
+// The first mission's panels and quiz read clearly there too; the drone's tag far away in the room is left out.
+TEST_P(EmergencyPupilOnASmallTablet, ReadsTheFirstMissionsPanelsAndQuiz) {
+    const auto readsClearly = [&](const char* part) {
+        driver.wait(1);
+        Sight::lookAgain();
+        for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, part)) << fault;
+    };
     begin("c000300035", "HC02", 3);
     driver.untilScene("HC02_2_2", 90);
+    driver.until("MedicalInfo/Text", 60);
+    readsClearly("MedicalInfo/");
     for (const char* control : {"Medicalkit/Btn_Kit", "Drone/Body", "Map/Btn_Map", "Accidentmap/Btn_Site"})
         press(control, true, 60);
     driver.until("Quiz/Answers/Answer_1", 60);
-    driver.wait(1);
-    Sight::lookAgain();
-    for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "Quiz/")) << fault;
+    readsClearly("Quiz/");
 }
 
 INSTANTIATE_TEST_SUITE_P(, EmergencyPupilOnASmallTablet, testing::Values(false), [](const auto&) { return "In3D"; });
