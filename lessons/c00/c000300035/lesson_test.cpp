@@ -165,6 +165,19 @@ TEST_P(EmergencyPupilOnASmallTablet, ReadsTheMissionsAndTheScore) {
     driver.wait(1);
 }
 
+// What the kit holds stands clear of the kit's own panel and of the missions that the view carries.
+TEST_P(EmergencyPupilOnASmallTablet, TheKitsContentsStandClearOfTheKitAndTheMissions) {
+    begin("c000300035", "HC02", 3);
+    driver.untilScene("HC02_2_2", 90);
+    driver.until("MedicalInfo/Text", 60);
+    driver.until("Medicalkit/Btn_Kit", 60);
+    driver.wait(1);
+    Sight::lookAgain();
+    const Rect contents = Sight::screenArea(*driver.find("MedicalInfo")).value();
+    for (const char* other : {"Medicalkit", "MissionInfo"})
+        EXPECT_FALSE(contents.overlaps(Sight::screenArea(*driver.find(other)).value())) << other;
+}
+
 // The first mission's panels and quiz read clearly there too; the drone's tag far away in the room is left out.
 TEST_P(EmergencyPupilOnASmallTablet, ReadsTheFirstMissionsPanelsAndQuiz) {
     const auto readsClearly = [&](const char* part) {
