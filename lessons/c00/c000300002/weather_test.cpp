@@ -3,6 +3,8 @@
 #include "frameworks/future_tech/frame.h"
 #include "frameworks/future_tech/pupil_test.h"
 #include "frameworks/future_tech/score_board.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c000300002 {
 
@@ -81,6 +83,15 @@ TEST_F(WeatherOnASmallTablet, ReadsTheOpeningAndTheCapsuleGameOnTheScreen) {
     driver.until("tutorialCanvas", 60);
     driver.until("LevelCaption", 30);
     choose("tutorialCapsuleObj");
+}
+
+TEST_F(WeatherOnASmallTablet, NamesTheWayOutLargeEnoughWhereThePupilLooksAtIt) {
+    begin("c000300002", "Btn_2D");
+    driver.gaze("Exit");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "Exit/")) << fault;
+    EXPECT_FALSE(driver.get<c00030000_ExitBtn>()->isClicked) << "a look shorter than the dwell";
 }
 
 }  // namespace vq::app::c000300002
