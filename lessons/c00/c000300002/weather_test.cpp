@@ -66,7 +66,7 @@ TEST_P(WeatherInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, WeatherInEachMode, testing::Values("Btn_2D", "Btn_VR"));
 
-// On a small tablet's screen the opening's marks and the capsule game's practice and level read clearly.
+// On a small tablet's screen the opening's marks and the capsule game's practice, level and score read clearly.
 class WeatherOnASmallTablet : public Weather {
 protected:
     const ScreenSize screen{1024, 600};
@@ -83,6 +83,12 @@ TEST_F(WeatherOnASmallTablet, ReadsTheOpeningAndTheCapsuleGameOnTheScreen) {
     driver.until("tutorialCanvas", 60);
     driver.until("LevelCaption", 30);
     choose("tutorialCapsuleObj");
+    // The capsules then fly in from afar, small until they come near; the score beside them reads at once.
+    driver.checksLetterSizes = false;
+    driver.until("scoreCanvas/Caption", 30);
+    driver.wait(1);
+    Sight::lookAgain();
+    for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "scoreCanvas/")) << fault;
 }
 
 TEST_F(WeatherOnASmallTablet, NamesTheWayOutLargeEnoughWhereThePupilLooksAtIt) {
