@@ -4,6 +4,7 @@
 
 #include "frameworks/video_sequence/video_sequence.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::video_sequence {
@@ -85,6 +86,26 @@ inline void playSequenceLesson(const SequenceLesson& lesson, bool isViewer) {
     EXPECT_FALSE(Stereo::isActive()) << "the catalogue is seen whole again";
 }
 
+/// On a small tablet's screen, the menus of the intro and of the contents name their buttons large enough to read.
+inline void readMenusOnASmallTablet(const String& code) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    const auto readsClearly = [&](const char* menu) {
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, menu)) << fault;
+    };
+    launchToChoice(driver, code);
+    driver.tap("Btn_3D");
+    driver.untilScene(code + "_Main", 5);
+    driver.until("Btn_Contents", 10);
+    driver.holdStill(Driver::stillSeconds);
+    readsClearly("IntroMenu/");
+    select(driver, "Btn_Contents");
+    driver.until("Btn_Home", 2);
+    readsClearly("ContentMenu/");
+}
+
 /// The ways out before the menu: the exit of the choice of view, and the back key there and in the intro.
 inline void leaveBeforeTheMenu(const String& code) {
     for (const char* way : {"the choice's exit", "the back key at the choice", "the back key in the intro"}) {
@@ -112,4 +133,5 @@ inline void leaveBeforeTheMenu(const String& code) {
 #define VQ_SEQUENCE_LESSON_TESTS(CODE, ...)                                                               \
     TEST(CODE, PlaysOnTheScreen) { ::vq::app::video_sequence::playSequenceLesson({__VA_ARGS__}, false); } \
     TEST(CODE, PlaysInTheViewer) { ::vq::app::video_sequence::playSequenceLesson({__VA_ARGS__}, true); }  \
-    TEST(CODE, LeavesBeforeTheMenu) { ::vq::app::video_sequence::leaveBeforeTheMenu(#CODE); }
+    TEST(CODE, LeavesBeforeTheMenu) { ::vq::app::video_sequence::leaveBeforeTheMenu(#CODE); }             \
+    TEST(CODE, NamesItsMenusOnASmallTablet) { ::vq::app::video_sequence::readMenusOnASmallTablet(#CODE); }

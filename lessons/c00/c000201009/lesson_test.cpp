@@ -1,3 +1,4 @@
+#include "engine/core/files.h"
 #include "frameworks/virtual_lab/labs/phase_lab_test.h"
 
 namespace vq::app::c000201009 {
@@ -15,5 +16,43 @@ TEST_P(PhaseLab00, PlaysFromTheChoiceToTheCatalogue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PhaseLab00, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
+
+// On a small tablet's screen the board's words, the tags and the read-out stay large enough to read at every step.
+class PhaseLab00Small : public PhaseLabPupil {
+protected:
+    const ScreenSize screen{1024, 600};
+};
+
+TEST_P(PhaseLab00Small, ReadsEveryStepOnASmallScreen) {
+    driver.checksLetterSizes = true;
+    begin("c000201009");
+    playPhases(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PhaseLab00Small, testing::Values(LabMode::Screen), labModeName);
+
+// On a small tablet's screen each lab's first words (its start panel, the board above the bench, the labels and
+// read-outs on it) are large enough to read from where the pupil stands.
+TEST(LabLetters, EveryLabReadsOnASmallTabletsScreen) {
+    const String packages = Storage::installDirectory() + "/site/360vr/KessaAssetBundle/android/";
+    const ScreenSize screen(1024, 600);
+    int played = 0;
+    for (const char* code : {"c000201009", "c010201003", "c010201004", "c010201007", "c010201008", "c020201001",
+                             "c020201005", "c020201006", "c030201002", "c220001009", "c221001003", "c221001004",
+                             "c221001007", "c221001008", "c222001001", "c222001005", "c223001002"}) {
+        if (!Files::exists(packages + code + "/" + code)) continue;  // not built here
+        SCOPED_TRACE(code);
+        Driver driver;
+        driver.checksLetterSizes = true;
+        EXPECT_NO_THROW({
+            driver.launch(code);
+            driver.wait(3);
+            if (driver.isVisible("Btn_3D")) driver.tap("Btn_3D");
+            driver.wait(8);
+        });
+        ++played;
+    }
+    EXPECT_GT(played, 0);
+}
 
 }  // namespace vq::app::c000201009

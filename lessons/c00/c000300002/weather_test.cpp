@@ -3,6 +3,8 @@
 #include "frameworks/future_tech/frame.h"
 #include "frameworks/future_tech/pupil_test.h"
 #include "frameworks/future_tech/score_board.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c000300002 {
 
@@ -63,6 +65,40 @@ TEST_P(WeatherInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, WeatherInEachMode, testing::Values("Btn_2D", "Btn_VR"));
+
+// On a small tablet's screen the opening's marks and the capsule game's practice, level and score read clearly.
+class WeatherOnASmallTablet : public Weather {
+protected:
+    const ScreenSize screen{1024, 600};
+};
+
+TEST_F(WeatherOnASmallTablet, ReadsTheOpeningAndTheCapsuleGameOnTheScreen) {
+    driver.checksLetterSizes = true;
+    begin("c000300002", "Btn_2D");
+    driver.until("centerPoint", 30);
+    choose("tutorialOKBtn");
+    driver.waitFor([&] { return armed("startBtn"); }, "startBtn to be armed", 60);
+    choose("startBtn");
+    driver.untilScene("Weather_Scene_2");
+    driver.until("tutorialCanvas", 60);
+    driver.until("LevelCaption", 30);
+    choose("tutorialCapsuleObj");
+    // The capsules then fly in from afar, small until they come near; the score beside them reads at once.
+    driver.checksLetterSizes = false;
+    driver.until("scoreCanvas/Caption", 30);
+    driver.wait(1);
+    Sight::lookAgain();
+    for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "scoreCanvas/")) << fault;
+}
+
+TEST_F(WeatherOnASmallTablet, NamesTheWayOutLargeEnoughWhereThePupilLooksAtIt) {
+    begin("c000300002", "Btn_2D");
+    driver.gaze("Exit");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "Exit/")) << fault;
+    EXPECT_FALSE(driver.get<c00030000_ExitBtn>()->isClicked) << "a look shorter than the dwell";
+}
 
 }  // namespace vq::app::c000300002
 

@@ -3,6 +3,8 @@
 #include "frameworks/scenario/pupil_test.h"
 #include "lessons/c00/c000300035/emergency.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c000300035 {
 namespace {
@@ -148,6 +150,52 @@ TEST(EmergencyFirstAid, WithoutItsNineClipsNoToolCounts) {
 
 INSTANTIATE_TEST_SUITE_P(, EmergencyPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
+
+// On a small tablet's screen the missions and the score that the view carries are large enough to read.
+class EmergencyPupilOnASmallTablet : public ScenarioPupil {
+protected:
+    const ScreenSize screen{1024, 600};
+};
+
+TEST_P(EmergencyPupilOnASmallTablet, ReadsTheMissionsAndTheScore) {
+    driver.checksLetterSizes = true;
+    begin("c000300035", "HC02", 3);
+    driver.until("MissionInfo/Missions", 60);
+    driver.until("MissionInfo/Score/Caption", 10);
+    driver.wait(1);
+}
+
+// What the kit holds stands clear of the kit's own panel and of the missions that the view carries.
+TEST_P(EmergencyPupilOnASmallTablet, TheKitsContentsStandClearOfTheKitAndTheMissions) {
+    begin("c000300035", "HC02", 3);
+    driver.untilScene("HC02_2_2", 90);
+    driver.until("MedicalInfo/Text", 60);
+    driver.until("Medicalkit/Btn_Kit", 60);
+    driver.wait(1);
+    Sight::lookAgain();
+    const Rect contents = Sight::screenArea(*driver.find("MedicalInfo")).value();
+    for (const char* other : {"Medicalkit", "MissionInfo"})
+        EXPECT_FALSE(contents.overlaps(Sight::screenArea(*driver.find(other)).value())) << other;
+}
+
+// The first mission's panels and quiz read clearly there too; the drone's tag far away in the room is left out.
+TEST_P(EmergencyPupilOnASmallTablet, ReadsTheFirstMissionsPanelsAndQuiz) {
+    const auto readsClearly = [&](const char* part) {
+        driver.wait(1);
+        Sight::lookAgain();
+        for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, part)) << fault;
+    };
+    begin("c000300035", "HC02", 3);
+    driver.untilScene("HC02_2_2", 90);
+    driver.until("MedicalInfo/Text", 60);
+    readsClearly("MedicalInfo/");
+    for (const char* control : {"Medicalkit/Btn_Kit", "Drone/Body", "Map/Btn_Map", "Accidentmap/Btn_Site"})
+        press(control, true, 60);
+    driver.until("Quiz/Answers/Answer_1", 60);
+    readsClearly("Quiz/");
+}
+
+INSTANTIATE_TEST_SUITE_P(, EmergencyPupilOnASmallTablet, testing::Values(false), [](const auto&) { return "In3D"; });
 
 }  // namespace
 }  // namespace vq::app::c000300035

@@ -187,5 +187,18 @@ TEST(HologramPhoto, ThePhotoIsThePupilsAvatarOrNone) {
 INSTANTIATE_TEST_SUITE_P(, HologramPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
+// On a small tablet's screen the avatars' long names read clearly on their two lines.
+class HologramPupilOnASmallTablet : public ScenarioPupil {
+protected:
+    const ScreenSize screen{1024, 600};
+};
+
+TEST_P(HologramPupilOnASmallTablet, ReadsTheAvatarsNames) {
+    driver.checksLetterSizes = true;
+    begin("c000300039", "MV02", 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(, HologramPupilOnASmallTablet, testing::Values(false), [](const auto&) { return "In3D"; });
+
 }  // namespace
 }  // namespace vq::app::c000300039

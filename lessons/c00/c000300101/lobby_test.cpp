@@ -21,6 +21,20 @@ List<String> shownLevels(Driver& driver, const String& visitor) {
     return shown;
 }
 
+/// The screen of a small tablet, there before the lesson starts.
+struct SmallTablet {
+    const ScreenSize screen{1024, 600};
+};
+
+class C000300101OnASmallTablet : public SmallTablet, public C000300101 {};
+
+TEST_F(C000300101OnASmallTablet, NamesTheJobsOfTheBoardLargeEnoughToRead) {
+    driver.checksLetterSizes = true;
+    driver.until("Btn_Energy", 20);
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("Board/Jobs/Btn_Fashion/Caption"));
+}
+
 TEST_F(C000300101, FindsTheLobbyInTheLastFileWithoutComplaint) {
     EXPECT_EQ(Log::count("loadScenePath : "), 1);
     EXPECT_EQ(Log::count("Scene Not Found"), 0);

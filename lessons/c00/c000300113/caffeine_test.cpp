@@ -195,6 +195,21 @@ TEST_F(CaffeinePupil, PlaysEveryStepOnTheTabletAndLeavesByTheExit) {
     leave();
 }
 
+// On a small tablet's screen every step's words read clearly, the weighing's question and choices among them.
+class CaffeinePupilOnASmallTablet : public CaffeinePupil {
+protected:
+    const ScreenSize screen{1024, 600};
+};
+
+TEST_F(CaffeinePupilOnASmallTablet, ReadsEveryStepOnTheTablet) {
+    driver.checksLetterSizes = true;
+    enterStore(false);
+    playStore();
+    playAnatomy();
+    playLabel();
+    playCalc();
+}
+
 TEST_F(CaffeinePupil, PlaysEveryStepInTheViewerByAStillThenMovingGaze) {
     enterStore(true);
     EXPECT_TRUE(Stereo::enabled());

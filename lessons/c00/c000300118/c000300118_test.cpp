@@ -199,6 +199,17 @@ TEST_F(C000300118, VisitsTheGalleryOnTheScreenTurningByTouchAndLeavesByTheBackKe
 namespace vq::app::c000300118 {
 namespace {
 
+// On a small tablet's screen the three ways in are named large enough to read.
+TEST(C000300118Choice, NamesTheWaysInLargeEnoughOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksLetterSizes = true;
+    driver.launch("c000300118");
+    driver.until("Btn_Flat", 30);
+    driver.wait(1);
+    for (const char* way : {"VR로 관람하기", "화면으로 관람하기", "끝내기"}) EXPECT_TRUE(driver.isVisible(way)) << way;
+}
+
 TEST(C000300118Photo, IsNamedByItsMomentWithoutLeadingZeros) {
     EXPECT_EQ(SR_RenderCamera::fileName({2020, 3, 5, 9, 7, 2}), "2020_3_5_9_7_2.png");
     EXPECT_EQ(SR_RenderCamera::fileName({2026, 12, 28, 16, 40, 59}), "2026_12_28_16_40_59.png");

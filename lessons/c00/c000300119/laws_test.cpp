@@ -180,6 +180,16 @@ INSTANTIATE_TEST_SUITE_P(Screens, C000300119OnEachScreen,
                          testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(2400, 1080),
                                          std::pair(2520, 1080)));
 
+// On a small tablet's screen the narration's words that the head carries are large enough to read.
+TEST(C000300119OnASmallTablet, TheNarrationReadsInTheHandheldView) {
+    ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksLetterSizes = true;
+    launch(driver, false);
+    driver.until("panelDialogue/Text", 10);
+    driver.wait(1);
+}
+
 /// Up to the search of the first road space, in the 3D view.
 void toFirstSearch(Driver& driver) {
     launch(driver, false);

@@ -15,4 +15,17 @@ TEST_P(FreeFallLab02, PlaysFromTheChoiceToTheCatalogueThroughTheFirstScene) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, FreeFallLab02, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
+// On a small tablet's screen every step's words read clearly, the pump's warning above the chamber among them.
+class FreeFallLab02OnASmallTablet : public FreeFallLabPupil {
+protected:
+    const ScreenSize screen{1024, 600};
+};
+
+TEST_P(FreeFallLab02OnASmallTablet, ReadsEveryStep) {
+    driver.checksLetterSizes = true;
+    playToTheEnd("c020201001");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FreeFallLab02OnASmallTablet, testing::Values(LabMode::Screen), labModeName);
+
 }  // namespace vq::app::c020201001

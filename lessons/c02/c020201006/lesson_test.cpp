@@ -1,5 +1,7 @@
 #include "frameworks/virtual_lab/lab_pupil_test.h"
 #include "frameworks/virtual_lab/labs/procedure_lab.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c020201006 {
 
@@ -78,5 +80,27 @@ TEST_P(IndicatorLab, SkipsToThePupilsNextTaskAndJumpsToTheWaterTube) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, IndicatorLab, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
+
+}  // namespace vq::app::c020201006
+
+namespace vq::app::c020201006 {
+
+// The droppers above the tubes stand clear of the start panel and of its button, on a wide screen and a small one.
+TEST(IndicatorLabPanels, TheDroppersStandClearOfTheStartPanel) {
+    onEachScreen({{1280, 720}, {1024, 600}, {2400, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("c020201006");
+        driver.until("Btn_3D", 30);
+        driver.tap("Btn_3D");
+        driver.until("StartPanel", 10);
+        driver.wait(1);
+        Sight::lookAgain();
+        const Rect panel = Sight::screenArea(*driver.find("StartPanel")).value();
+        for (const char* tube : {"V", "S", "W"}) {
+            const std::optional<Rect> dropper = Sight::screenArea(*driver.find(String("Dropper") + tube + "/Bulb"));
+            ASSERT_TRUE(dropper) << tube;
+            EXPECT_FALSE(dropper->overlaps(panel)) << tube << " lies over the panel";
+        }
+    });
+}
 
 }  // namespace vq::app::c020201006
