@@ -112,8 +112,8 @@ int main(int count, char** arguments) {
         ->type_name("WIDTHxHEIGHT");
     program.add_flag("--check-screen", options.checkScreen,
                      "Check the screen after every step: texts and buttons inside the screen and each eye, no texts "
-                     "on each other, no button or text half under a panel, no button over the edge of one, no "
-                     "letters too small to read. Known faults of the lesson pass.");
+                     "on each other, no button or text half under a panel, no button over the edge of one. Known "
+                     "faults of the lesson pass. (The letters' size is checked by the tests that ask for it.)");
     program
         .add_option("--allow-screen-fault", options.allowedFaults, "A part of a screen fault's sentence to let pass")
         ->type_name("TEXT")
