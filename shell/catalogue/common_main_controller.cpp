@@ -232,6 +232,7 @@ void Common_MainController::addLessonCell(const sEduJsonData& record, int index)
     (isSecondPublisher ? m_PELLIC_Common_GridCell : m_L_Common_GridCell).add(cell);
     if (!isOpen) {
         cell->SetDataInfoView(eInstallState::OpenDDay);
+        cell->deleteHidden = !PackageStore::isInstalled(code);  // its download is offered only with a selection
     } else if (code == PartnerArEntry::code) {
         INSTALL_CONTENTS_ID.add(code);
         cell->deleteHidden = true;
@@ -256,6 +257,9 @@ void Common_MainController::FileCheck(String code, bool isDownload) {
     const Shared<GridCard> cell = mainCellOf(code);
     if (cell && cell->m_eInstallState != eInstallState::OpenDDay) {
         cell->SetDataInfoView(isDownload ? eInstallState::None : eInstallState::Installed);
+    } else if (cell) {
+        cell->deleteHidden = !isDownload;
+        ++cell->version;
     }
     OnGridListBoxRefresh();
 }

@@ -102,4 +102,25 @@ TEST_F(CatalogueLessons, DownloadsAndDeletesOneOrMany) {
     EXPECT_FALSE(PackageStore::isInstalled("e131001001"));
 }
 
+// A lesson that is not open yet has its download offered nowhere, so its card has nothing to delete until the
+// selection has downloaded it.
+TEST_F(CatalogueLessons, ALessonNotOpenYetOffersToDeleteOnlyWhatWasDownloaded) {
+    publish("m221001006");
+    openCatalogue();
+    EXPECT_FALSE(driver.isVisible(partOf("갯벌", "btn_delete")));
+
+    driver.tap(partOf("갯벌", "toggle"));
+    driver.tap("Btn_DownloadSelected");
+    driver.waitFor([] { return PackageStore::isInstalled("m221001006"); }, "the download");
+    driver.untilHidden("DownloadPanel");
+    EXPECT_TRUE(driver.isVisible(partOf("갯벌", "btn_delete")));
+
+    driver.tap(partOf("갯벌", "btn_delete"));
+    driver.until("DeletePanel");
+    driver.untilHidden("DeletePanel");
+    EXPECT_FALSE(PackageStore::isInstalled("m221001006"));
+    EXPECT_FALSE(driver.isVisible(partOf("갯벌", "btn_delete")));
+    EXPECT_TRUE(cardSays("갯벌", "오픈 준비중"));
+}
+
 }  // namespace vq::app
