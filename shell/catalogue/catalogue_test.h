@@ -132,6 +132,16 @@ protected:
         waitForGrid();
         return edition;
     }
+    /// Plays the magnets lesson's first edition, publishes a second and shows the catalogue's offer to update it.
+    void offerTheMagnetsUpdate() {
+        publish("e131001001");
+        openCatalogue();
+        start("자석");
+        playAndReturn();
+        publish("e131001001", "둘째 판");
+        pickFromMenu("Menu_Updates");
+        driver.waitFor([&] { return cardSays("자석", "업데이트"); }, "the update mark");
+    }
 
     Driver driver;
 };

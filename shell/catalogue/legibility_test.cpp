@@ -46,13 +46,7 @@ TEST_F(CatalogueLetters, TheCardsAndTheFavouritesReadOnASmallTablet) {
 
 TEST_F(CatalogueLetters, TheUpdateMarkReadsOnASmallTablet) {
     const ScreenSize screen(1024, 600);
-    publish("e131001001");
-    openCatalogue();
-    start("자석");
-    playAndReturn();
-    publish("e131001001", "둘째 판");
-    pickFromMenu("Menu_Updates");
-    driver.waitFor([&] { return cardSays("자석", "업데이트"); }, "the update mark");
+    offerTheMagnetsUpdate();
     std::set<String> read;
     EXPECT_EQ(tooSmall("Grid", read), "");
     EXPECT_TRUE(read.contains("img_new"));

@@ -48,13 +48,7 @@ TEST_F(CatalogueLessons, ALessonStartedFromTheFavouritesReturnsToAWorkingGrid) {
 }
 
 TEST_F(CatalogueLessons, OffersAnUpdateAndPlaysEitherEdition) {
-    publish("e131001001");
-    openCatalogue();
-    start("자석");
-    playAndReturn();
-    publish("e131001001", "둘째 판");
-    pickFromMenu("Menu_Updates");
-    driver.waitFor([&] { return cardSays("자석", "업데이트"); }, "the update badge");
+    offerTheMagnetsUpdate();
     start("자석");
     driver.tap("Btn_UpdateNo");
     EXPECT_EQ(playAndReturn(), "첫째 판");
