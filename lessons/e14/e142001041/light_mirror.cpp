@@ -299,8 +299,10 @@ void MainController::update() {
         showAll({turretLaser, stage, mirror}, true);
         contentShown_ = true;
         panelMarker->hide();
-    } else if (!panelMarker->active()) {
-        panelMarker->show();
+    } else {
+        // The warning pages' tall box stands where the hint is, which waits until they are over.
+        const bool room = !narration->fillsTheMiddle();
+        if (panelMarker->active() != room) panelMarker->setActive(room);
     }
 }
 
@@ -469,6 +471,10 @@ void AudioTextController::PlayVoiceAndText(int id) {
     if (id < 0 || id >= audioClipsVoice.size()) return;
     audioSourceVoice->setClip(audioClipsVoice[id]);
     audioSourceVoice->play();
+}
+
+bool AudioTextController::fillsTheMiddle() const {
+    return currentAudioVoice == eNA_14_01_04 && canvasDialogue && canvasDialogue->active();
 }
 
 // The warning pages follow one another by time, whatever the length of the line.

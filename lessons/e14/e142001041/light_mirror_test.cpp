@@ -2,6 +2,7 @@
 
 #include "lessons/e14/e142001041/light_mirror.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::e142001041 {
 namespace {
@@ -321,6 +322,37 @@ TEST(E142001041, AfterTheSearchIsSkippedTheHintStaysUntilTheSheetsAreSeen) {
         EXPECT_TRUE(driver.isVisible("TurretLaser"));
         EXPECT_FALSE(driver.isVisible("PanelMarker"));
     }
+}
+
+// The warning pages' tall box stands where the hint of a skipped search is: the hint waits under them until they are
+// over, and is back for page 5, whose one line leaves it room. It lay half under the box from 1024 x 600 to 4:3.
+TEST(E142001041, TheHintOfASkippedSearchWaitsUntilTheWarningPagesAreOver) {
+    onEachScreen({{1024, 600}, {1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.launch("e142001041");
+        driver.until("PanelMarker", 10);
+        driver.tap("ButtonHome");
+        const Ref<MainController> game = driver.get<MainController>();
+        while (game->gameState != Game::eGAME_TUTORIAL_5) {
+            driver.until("ButtonNext", 5);
+            driver.tap("ButtonNext");
+            driver.wait(1.5f);
+        }
+        driver.until("TextStage", 5);
+        EXPECT_EQ(driver.text("TextStage"), "4 / 5");
+        driver.until("CanvasDialogue/Text", 5);
+        EXPECT_FALSE(driver.isVisible("PanelMarker"));
+        driver.wait(AudioTextController::alertTimes[0] + 1);
+        EXPECT_TRUE(driver.text("CanvasDialogue/Text").find("1. ") != String::npos);
+        EXPECT_FALSE(driver.isVisible("PanelMarker"));
+        driver.wait(AudioTextController::alertTimes[1] + AudioTextController::alertTimes[2]);
+        EXPECT_FALSE(driver.isVisible("CanvasDialogue"));
+        EXPECT_TRUE(driver.isVisible("PanelMarker")) << "the warnings are over";
+        driver.tap("ButtonNext");
+        driver.waitFor([&] { return game->gameState == Game::eGAME_TUTORIAL_6; }, "page 5", 5);
+        driver.until("CanvasDialogue/Text", 5);
+        driver.until("PanelMarker", 2);
+    });
 }
 
 }  // namespace
