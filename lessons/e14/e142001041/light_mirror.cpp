@@ -272,6 +272,7 @@ void MainController::stageStart(int state) {
     hideResults();
     balloonSpawnController->RemoveSpawnedBalloon();
     narration->HideDialogue();
+    narration->textStage->setText("");  // the pages' number, which stayed through the stages
     resetTurret();
     stageMenuController->ChangeStageMenu(state - eGAME_EASY + 1);
     if (state == eGAME_EASY) {

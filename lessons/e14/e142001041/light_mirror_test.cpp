@@ -94,6 +94,7 @@ TEST(E142001041, PlaysTheTutorialAndWinsTheFirstStage) {
     driver.waitFor([&] { return game->gameState == Game::eGAME_EASY; }, "stage 1", 5);
     driver.wait(1);
     EXPECT_TRUE(shows(driver, "GameEasy"));
+    EXPECT_FALSE(driver.isVisible("TextStage")) << "the number of page 5 stays with the pages";
     for (int i = 0; i < 16 && burst(driver) < 7; ++i) {
         driver.wait(2.5f);
         aimUntilABurst(driver, 0, 150);
@@ -308,6 +309,7 @@ TEST(E142001041, AfterTheSearchIsSkippedTheHintStaysUntilTheSheetsAreSeen) {
         driver.waitFor([&] { return game->gameState == Game::eGAME_EASY; }, "stage 1", 5);
         driver.until("PanelMarker", 5);  // once the fade clears
         EXPECT_FALSE(driver.isVisible("TurretLaser"));
+        EXPECT_FALSE(driver.isVisible("TextStage")) << "the number of page 1 stays with the pages";
         driver.marker("Laser", -0.6f, 0);
         driver.wait(0.5f);
         EXPECT_TRUE(driver.isVisible("PanelMarker")) << "one sheet is not enough";
