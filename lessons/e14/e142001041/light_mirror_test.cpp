@@ -3,6 +3,7 @@
 #include "lessons/e14/e142001041/light_mirror.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e142001041 {
 namespace {
@@ -310,6 +311,9 @@ TEST(E142001041, AfterTheSearchIsSkippedTheHintStaysUntilTheSheetsAreSeen) {
         driver.until("PanelMarker", 5);  // once the fade clears
         EXPECT_FALSE(driver.isVisible("TurretLaser"));
         EXPECT_FALSE(driver.isVisible("TextStage")) << "the number of page 1 stays with the pages";
+        EXPECT_FALSE(Sight::screenArea(*driver.find("Hud/Timer"))
+                         ->overlaps(*Sight::screenArea(*driver.find("PanelMarker/Frame"))))
+            << "the clock's badge stands clear of the search frame";
         driver.marker("Laser", -0.6f, 0);
         driver.wait(0.5f);
         EXPECT_TRUE(driver.isVisible("PanelMarker")) << "one sheet is not enough";
