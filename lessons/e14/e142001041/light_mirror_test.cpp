@@ -44,6 +44,16 @@ bool aimUntilABurst(Driver& driver, float from, float to) {
     return false;
 }
 
+// The angle shown on the mirror is large enough to read on a 1024 x 600 tablet, where its letters were 5 px high.
+TEST(E142001041, TheMirrorsAngleCanBeReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksLetterSizes = true;
+    findBoth(driver);
+    driver.until("AngleText", 2);
+    driver.wait(0.5f);
+}
+
 // The beam leaves the mirror at the angle it came in, within the laser sheet's plane, and the number shown on the
 // mirror is the angle between the two beams.
 TEST(E142001041, TheBeamReflectsAtTheAngleShown) {
