@@ -80,6 +80,15 @@ TEST(E142002064, InThe3DViewTheWardsButtonsAreInFrontToBeTouched) {
     driver.untilQuit();
 }
 
+// The menu below the eyes goes along into the ward, where it had stayed behind at home, out of sight and reach.
+TEST(E142002064, TheMenuGoesAlongIntoTheWard) {
+    Driver driver;
+    enterTheVillageIn3D(driver);
+    driver.until("bracelet", 90);
+    driver.tap("Btn_Home");
+    driver.until("Btn_Past", 5);
+}
+
 TEST(E142002064, LeavingTheVillageEarlyLeadsNowhere) {
     Driver driver;
     enterTheVillageIn3D(driver);
