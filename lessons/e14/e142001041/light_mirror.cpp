@@ -304,6 +304,8 @@ void MainController::update() {
         // The warning pages' tall box stands where the hint is, which waits until they are over.
         const bool room = !narration->fillsTheMiddle();
         if (panelMarker->active() != room) panelMarker->setActive(room);
+        // Its hint to aim at both sheets says what the mirror's guide would, which lay over the top of its frame.
+        if (room && mirrorGuide->active()) mirrorGuide->hide();
     }
 }
 

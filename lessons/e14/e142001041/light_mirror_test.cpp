@@ -341,7 +341,8 @@ TEST(E142001041, AfterTheSearchIsSkippedTheHintStaysUntilTheSheetsAreSeen) {
 }
 
 // The warning pages' tall box stands where the hint of a skipped search is: the hint waits under them until they are
-// over, and is back for page 5, whose one line leaves it room. It lay half under the box from 1024 x 600 to 4:3.
+// over, and is back for page 5, whose one line leaves it room. It lay half under the box from 1024 x 600 to 4:3. In
+// the first hands-on step the hint stands for the mirror's guide, which lay over the top of the search frame.
 TEST(E142001041, TheHintOfASkippedSearchWaitsUntilTheWarningPagesAreOver) {
     onEachScreen({{1024, 600}, {1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
         driver.checksScreen = Driver::ScreenChecks::Always;
@@ -353,6 +354,13 @@ TEST(E142001041, TheHintOfASkippedSearchWaitsUntilTheWarningPagesAreOver) {
             driver.until("ButtonNext", 5);
             driver.tap("ButtonNext");
             driver.wait(1.5f);
+            if (game->gameState != Game::eGAME_TUTORIAL_3_PLAY1) continue;
+            // The hint says what the mirror's guide of the first hands-on step would, over the top of its frame.
+            driver.wait(1);
+            const Ref<Node> guide = driver.find("MirrorGuide");
+            EXPECT_FALSE(driver.isVisible(guide) &&
+                         Sight::screenArea(*guide)->overlaps(*Sight::screenArea(*driver.find("PanelMarker/Frame"))))
+                << "the mirror's guide lies over the search frame";
         }
         driver.until("TextStage", 5);
         EXPECT_EQ(driver.text("TextStage"), "4 / 5");
