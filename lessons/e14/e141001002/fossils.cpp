@@ -116,6 +116,14 @@ void ButtonManager_e141001002::ShowInfoDetail() {
     if (hasInfo(playMgr->pmIndex)) showResource(observer_infoDetail, infoPath(playMgr->pmIndex, true));
 }
 
+// A page found while the information stays open brings its own: the earlier fossil's stood beside the new one.
+void ButtonManager_e141001002::FollowInfo() {
+    const int k = playMgr->pmIndex;
+    if (!hasInfo(k)) return;
+    if (observer_info->active()) showResource(observer_info, infoPath(k, false));
+    if (observer_infoDetail->active()) showResource(observer_infoDetail, infoPath(k, true));
+}
+
 Routine ButtonManager_e141001002::Play_Show_Title(Ref<AudioSource> audio) {
     hide(observer_title, observer_titleButton);
     co_await seconds(3);
@@ -281,6 +289,7 @@ void BrannokTrackableEventHandler_Fossil_e141001002::OnTrackingFound() {
     logInfo("Trackable {0} found", trackableName());
     playMgr->pmIndex = index;
     markFound();
+    static_cast<ButtonManager_e141001002&>(*btnMgr).FollowInfo();
     for (int k = 1; k <= fossils; ++k) {
         if (trackableName() != "SC41_004_mark" + std::to_string(k)) continue;
         btnMgr->setPicture(imageText, titles[k - 1]);

@@ -24,6 +24,8 @@ public:
     void ShowMode(bool flag) { marker_kit::setActiveIfSet(mode, flag); }
     void ShowInfo();
     void ShowInfoDetail();
+    /// The information and its detail, where shown, of the fossil now found.
+    void FollowInfo();
     /// The trilobite's narration with its titles, on `audio`; run on the animation manager.
     Routine Play_Show_Title(Ref<AudioSource> audio);
 

@@ -48,6 +48,24 @@ TEST(E141001002, PlaysTheTrilobitesNarrationAndReturnsByATap) {
     driver.untilScene("Main");
 }
 
+// The information and its detail, left open, follow the page shown next: they told of the trilobite beside the eggs.
+TEST(E141001002, TheOpenInformationFollowsTheNextFossil) {
+    Driver driver;
+    driver.launch("e141001002");
+    driver.marker("SC41_004_mark1");
+    driver.until("Fossil_1");
+    driver.tap("Btn_Info");
+    driver.tap("observer_infoDetailButton");
+    EXPECT_TRUE(showsPicture(driver, "observer_info", "images/SC31_001_2_7_a"));
+    EXPECT_TRUE(showsPicture(driver, "observer_infoDetail", "images/SC31_001_2_7_b"));
+    driver.marker("-");
+    driver.marker("SC41_004_mark6");
+    driver.until("Fossil_6");
+    ASSERT_TRUE(driver.isVisible("observer_info"));
+    EXPECT_TRUE(showsPicture(driver, "observer_info", "images/SC31_001_2_5_a"));
+    EXPECT_TRUE(showsPicture(driver, "observer_infoDetail", "images/SC31_001_2_5_b"));
+}
+
 TEST(E141001002, FormationLoopsAfterItsWaitUnlessLeftBefore) {
     Driver driver;
     driver.launch("e141001002");

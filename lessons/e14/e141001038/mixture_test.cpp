@@ -162,6 +162,22 @@ TEST(E141001038, AWrongToolRunsAndThenAsksAgain) {
     EXPECT_EQ(pupil.game()->toolUseCount, 0);
 }
 
+// The filter's two hints over the table are large enough to read on a 1024 x 600 tablet, where their letters were 9 px
+// high; a wrong tool shows them as the right one does.
+TEST(E141001038, TheFiltersHintsCanBeReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    Pupil pupil{driver};
+    pupil.startWithoutTheMarker();
+    driver.checksLetterSizes = true;
+    pupil.choose("ButtonMenuToolFilteringBoiling");
+    driver.until("CanvasIndicateStick", 3);
+    driver.wait(0.5f);
+    driver.hold("Stick", 4);
+    driver.until("CanvasIndicateBeaker", 3);
+    driver.wait(0.5f);
+}
+
 // The stage chosen again or home in the middle of a tool's work put the tool away, and its hint with it, which lay on
 // the tools once they showed again.
 TEST(E141001038, AToolsHintGoesWithTheToolWhenTheWorkStartsAgain) {

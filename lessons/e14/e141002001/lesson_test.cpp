@@ -115,4 +115,24 @@ TEST(E141002001, NarratesTheOldMapAndDrivesThroughTheModernOne) {
     driver.untilScene("Main");
 }
 
+// The old map's end button, tapped as soon as it shows, ends its narration too: the clay activity shown next keeps its
+// own hint, which the old map's pictures took over until the narration's end.
+TEST(E141002001, TheOldMapsNarrationEndsWithTheMap) {
+    Driver driver;
+    driver.launch("e141002001");
+    driver.marker("SO41_001_mark2");
+    driver.until("DaeDong");
+    driver.until("endButton", 20);
+    driver.marker("-");
+    driver.tap("endButton");
+    driver.marker("SO41_001_mark1");
+    driver.until("ClayRoot");
+    driver.tap("clayEventBtn");
+    const auto hint = [&] { return driver.get<Image>("observer_info")->sprite(); };
+    ASSERT_TRUE(hint() == Assets::find<Texture>("Sprite_11"));
+    driver.wait(40);
+    EXPECT_TRUE(driver.isVisible("observer_info"));
+    EXPECT_TRUE(hint() == Assets::find<Texture>("Sprite_11")) << "the clay activity's first hint stays";
+}
+
 }  // namespace vq::app::e141002001

@@ -53,11 +53,15 @@ void UIManager_e141002001::SetGuidImage(int state) {
     run(ShowInfoAuto());
 }
 
+// The old map's narration ends with the map: run on after its end button, it put the old map's pictures over the
+// clay activity's hints and closed the title of the content shown next. A narration started anew takes over.
 Routine UIManager_e141002001::ShowInfoAuto() {
+    const int run = ++narrations;
     constexpr std::pair<int, float> steps[] = {{6, 15}, {7, 7}, {8, 14}, {9, 16}};
     for (const auto& [sprite, hold] : steps) {
         showTexture(observer_info, entryOf(m_Sprites, sprite));
         co_await seconds(hold);
+        if (run != narrations || play().GetPMIndex() != 1) co_return;
     }
     showTexture(observer_info, entryOf(m_Sprites, 10));
     titleSprite(3);

@@ -144,6 +144,33 @@ TEST(E141002063, TheRideBoardsLeaveTheCarsTagsClear) {
     }
 }
 
+// The website's laptop and the petition's paper keep their name tags clear of the caption above them, which lay over
+// them, from 1024 x 600 to 21:9.
+TEST(E141002063, TheCaptionLeavesTheTagOfTheWaysThingClear) {
+    for (const auto [width, height] : {std::pair(1024, 600), std::pair(1280, 720), std::pair(2400, 1080)}) {
+        for (const auto& [way, thing] : {std::pair(3, "Laptop"), std::pair(4, "Board")}) {
+            const ScreenSize screen(width, height);
+            Driver driver;
+            driver.launch("e141002063");
+            driver.until("Btn_3DMode");
+            driver.tap("Btn_3DMode");
+            driver.until("Btn_Ways", 50);
+            driver.wait(6);
+            driver.tap("Btn_Ways");
+            driver.until("Btn_Way_" + toText(way), 5);
+            driver.tap("Btn_Way_" + toText(way));
+            const String phase = "Phase" + toText(way + 1);
+            driver.until(phase + "/Stage/ActionBar", 30);
+            const Ref<Camera> camera = driver.get<Camera>("Main Camera");
+            const Rect covered = *Sight::screenArea(*driver.find(phase + "/Stage/Caption"));
+            const Bounds box = driver.get<Renderer>(phase + "/" + thing)->bounds();
+            const Vec3 foot = Vec3(box.center.x, box.max().y, box.center.z);
+            const float top = camera->worldToScreen(foot + Vec3::up * box.size.length() * 0.14f).y;
+            EXPECT_GE(covered.y, top) << "the caption lies over " << thing << "'s tag at " << width << " x " << height;
+        }
+    }
+}
+
 // From 4:3 to 21:9 the opening film's sound button leaves the film's time readout in its top right corner whole in
 // sight: it stood on its end. The readout is the dark plate that the frame carries there.
 TEST(E141002063, TheFilmsSoundButtonLeavesItsTimeInSight) {

@@ -272,6 +272,7 @@ void MainController::stageStart(int state) {
     hideResults();
     balloonSpawnController->RemoveSpawnedBalloon();
     narration->HideDialogue();
+    narration->textStage->setText("");  // the pages' number, which stayed through the stages
     resetTurret();
     stageMenuController->ChangeStageMenu(state - eGAME_EASY + 1);
     if (state == eGAME_EASY) {
@@ -299,8 +300,12 @@ void MainController::update() {
         showAll({turretLaser, stage, mirror}, true);
         contentShown_ = true;
         panelMarker->hide();
-    } else if (!panelMarker->active()) {
-        panelMarker->show();
+    } else {
+        // The warning pages' tall box stands where the hint is, which waits until they are over.
+        const bool room = !narration->fillsTheMiddle();
+        if (panelMarker->active() != room) panelMarker->setActive(room);
+        // Its hint to aim at both sheets says what the mirror's guide would, which lay over the top of its frame.
+        if (room && mirrorGuide->active()) mirrorGuide->hide();
     }
 }
 
@@ -469,6 +474,10 @@ void AudioTextController::PlayVoiceAndText(int id) {
     if (id < 0 || id >= audioClipsVoice.size()) return;
     audioSourceVoice->setClip(audioClipsVoice[id]);
     audioSourceVoice->play();
+}
+
+bool AudioTextController::fillsTheMiddle() const {
+    return currentAudioVoice == eNA_14_01_04 && canvasDialogue && canvasDialogue->active();
 }
 
 // The warning pages follow one another by time, whatever the length of the line.

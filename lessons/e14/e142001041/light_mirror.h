@@ -266,6 +266,8 @@ public:
     void HideDialogue();
     void VolumeDown();
     void VolumeRestore();
+    /// Whether the warning pages' tall box stands over the middle of the screen.
+    bool fillsTheMiddle() const;
 
 private:
     void start() override;

@@ -2,6 +2,8 @@
 
 #include "lessons/e14/e142001041/light_mirror.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e142001041 {
 namespace {
@@ -40,6 +42,16 @@ bool aimUntilABurst(Driver& driver, float from, float to) {
         }
     }
     return false;
+}
+
+// The angle shown on the mirror is large enough to read on a 1024 x 600 tablet, where its letters were 5 px high.
+TEST(E142001041, TheMirrorsAngleCanBeReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksLetterSizes = true;
+    findBoth(driver);
+    driver.until("AngleText", 2);
+    driver.wait(0.5f);
 }
 
 // The beam leaves the mirror at the angle it came in, within the laser sheet's plane, and the number shown on the
@@ -93,6 +105,7 @@ TEST(E142001041, PlaysTheTutorialAndWinsTheFirstStage) {
     driver.waitFor([&] { return game->gameState == Game::eGAME_EASY; }, "stage 1", 5);
     driver.wait(1);
     EXPECT_TRUE(shows(driver, "GameEasy"));
+    EXPECT_FALSE(driver.isVisible("TextStage")) << "the number of page 5 stays with the pages";
     for (int i = 0; i < 16 && burst(driver) < 7; ++i) {
         driver.wait(2.5f);
         aimUntilABurst(driver, 0, 150);
@@ -307,6 +320,10 @@ TEST(E142001041, AfterTheSearchIsSkippedTheHintStaysUntilTheSheetsAreSeen) {
         driver.waitFor([&] { return game->gameState == Game::eGAME_EASY; }, "stage 1", 5);
         driver.until("PanelMarker", 5);  // once the fade clears
         EXPECT_FALSE(driver.isVisible("TurretLaser"));
+        EXPECT_FALSE(driver.isVisible("TextStage")) << "the number of page 1 stays with the pages";
+        EXPECT_FALSE(Sight::screenArea(*driver.find("Hud/Timer"))
+                         ->overlaps(*Sight::screenArea(*driver.find("PanelMarker/Frame"))))
+            << "the clock's badge stands clear of the search frame";
         driver.marker("Laser", -0.6f, 0);
         driver.wait(0.5f);
         EXPECT_TRUE(driver.isVisible("PanelMarker")) << "one sheet is not enough";
@@ -321,6 +338,45 @@ TEST(E142001041, AfterTheSearchIsSkippedTheHintStaysUntilTheSheetsAreSeen) {
         EXPECT_TRUE(driver.isVisible("TurretLaser"));
         EXPECT_FALSE(driver.isVisible("PanelMarker"));
     }
+}
+
+// The warning pages' tall box stands where the hint of a skipped search is: the hint waits under them until they are
+// over, and is back for page 5, whose one line leaves it room. It lay half under the box from 1024 x 600 to 4:3. In
+// the first hands-on step the hint stands for the mirror's guide, which lay over the top of the search frame.
+TEST(E142001041, TheHintOfASkippedSearchWaitsUntilTheWarningPagesAreOver) {
+    onEachScreen({{1024, 600}, {1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.launch("e142001041");
+        driver.until("PanelMarker", 10);
+        driver.tap("ButtonHome");
+        const Ref<MainController> game = driver.get<MainController>();
+        while (game->gameState != Game::eGAME_TUTORIAL_5) {
+            driver.until("ButtonNext", 5);
+            driver.tap("ButtonNext");
+            driver.wait(1.5f);
+            if (game->gameState != Game::eGAME_TUTORIAL_3_PLAY1) continue;
+            // The hint says what the mirror's guide of the first hands-on step would, over the top of its frame.
+            driver.wait(1);
+            const Ref<Node> guide = driver.find("MirrorGuide");
+            EXPECT_FALSE(driver.isVisible(guide) &&
+                         Sight::screenArea(*guide)->overlaps(*Sight::screenArea(*driver.find("PanelMarker/Frame"))))
+                << "the mirror's guide lies over the search frame";
+        }
+        driver.until("TextStage", 5);
+        EXPECT_EQ(driver.text("TextStage"), "4 / 5");
+        driver.until("CanvasDialogue/Text", 5);
+        EXPECT_FALSE(driver.isVisible("PanelMarker"));
+        driver.wait(AudioTextController::alertTimes[0] + 1);
+        EXPECT_TRUE(driver.text("CanvasDialogue/Text").find("1. ") != String::npos);
+        EXPECT_FALSE(driver.isVisible("PanelMarker"));
+        driver.wait(AudioTextController::alertTimes[1] + AudioTextController::alertTimes[2]);
+        EXPECT_FALSE(driver.isVisible("CanvasDialogue"));
+        EXPECT_TRUE(driver.isVisible("PanelMarker")) << "the warnings are over";
+        driver.tap("ButtonNext");
+        driver.waitFor([&] { return game->gameState == Game::eGAME_TUTORIAL_6; }, "page 5", 5);
+        driver.until("CanvasDialogue/Text", 5);
+        driver.until("PanelMarker", 2);
+    });
 }
 
 }  // namespace

@@ -7,6 +7,14 @@ void placeCameraRig(Ref<e142002064> scene, Vec3 position, Vec3 euler) {
     const Ref<Node> rig = scene->Common->MainCam->node().parent();
     rig->setLocalPosition(position);
     rig->setLocalEuler(euler);
+    // The menu below the eyes goes along, as it stayed at home, far off and out of reach, while the pupil was in the
+    // ward.
+    const Ref<Node> menu = rig->parent() ? rig->parent()->find("MainMenu") : Ref<Node>();
+    if (!menu) return;
+    static const std::pair<Vec3, Quat> home{menu->localPosition(), menu->localRotation()};
+    const Quat turn = Quat::euler(euler);
+    menu->setLocalPosition(position + turn * home.first);
+    menu->setLocalRotation(turn * home.second);
 }
 
 void click() { JSoundManager::Instance->PlayEffect("ButtonClick1"); }

@@ -80,6 +80,43 @@ TEST(E142002064, InThe3DViewTheWardsButtonsAreInFrontToBeTouched) {
     driver.untilQuit();
 }
 
+// In the crowded classroom only the front row's name tags show, none on another: those of the rows behind lay piled on
+// them.
+TEST(E142002064, TheClassroomsNameTagsLieNotOnEachOther) {
+    Driver driver;
+    driver.launch("e142002064");
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.until("Btn_Past", 20);
+    driver.tap("Btn_Past");
+    driver.until("Classroom", 10);
+    driver.wait(2);
+    const Ref<Camera> camera = Camera::main();
+    std::vector<Rect> tags;
+    for (const Ref<SkinnedMeshRenderer>& kid : driver.find("Class")->getAllInChildren<SkinnedMeshRenderer>()) {
+        if (kid->model()->caption.empty() || !kid->captionShown()) continue;
+        // A stand-in's name tag stands on the top of its box, its plate a seventh as high as the box is across.
+        const Bounds box = kid->bounds();
+        const Vec3 low = camera->worldToScreen(Vec3(box.min().x, box.max().y, box.center.z));
+        const Vec3 high =
+            camera->worldToScreen(Vec3(box.max().x, box.max().y + box.size.length() * 0.14f, box.center.z));
+        tags.push_back(Rect(low.x, low.y, high.x - low.x, high.y - low.y));
+    }
+    ASSERT_FALSE(tags.empty());
+    for (size_t i = 0; i < tags.size(); ++i) {
+        for (size_t j = i + 1; j < tags.size(); ++j) EXPECT_FALSE(tags[i].overlaps(tags[j])) << i << " and " << j;
+    }
+}
+
+// The menu below the eyes goes along into the ward, where it had stayed behind at home, out of sight and reach.
+TEST(E142002064, TheMenuGoesAlongIntoTheWard) {
+    Driver driver;
+    enterTheVillageIn3D(driver);
+    driver.until("bracelet", 90);
+    driver.tap("Btn_Home");
+    driver.until("Btn_Past", 5);
+}
+
 TEST(E142002064, LeavingTheVillageEarlyLeadsNowhere) {
     Driver driver;
     enterTheVillageIn3D(driver);
