@@ -110,30 +110,43 @@ TEST(E141002063, LeavesTheWaysWithoutAPaperForTheMenu) {
     }
 }
 
+namespace {
+
+/// In the 3D view, from the first screen to the way of taking part numbered `way`.
+void toWay(Driver& driver, int way) {
+    driver.launch("e141002063");
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.until("Btn_Ways", 50);
+    driver.wait(6);
+    driver.tap("Btn_Ways");
+    driver.until("Btn_Way_" + toText(way), 5);
+    driver.tap("Btn_Way_" + toText(way));
+}
+
+/// Where on the screen the top of a stand-in's name tag lies: the tag stands on the top of its box, its plate a
+/// seventh as high as the box is across.
+float tagTop(Driver& driver, const String& thing) {
+    const Bounds box = driver.get<Renderer>(thing)->bounds();
+    const Vec3 foot = Vec3(box.center.x, box.max().y, box.center.z);
+    return driver.get<Camera>("Main Camera")->worldToScreen(foot + Vec3::up * box.size.length() * 0.14f).y;
+}
+
+}  // namespace
+
 // The cars' name tags stand above them, below the ride's title and then its description: neither board covers a tag,
 // from 4:3 to 21:9.
 TEST(E141002063, TheRideBoardsLeaveTheCarsTagsClear) {
     for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2560, 1080)}) {
         const ScreenSize screen(width, height);
         Driver driver;
-        driver.launch("e141002063");
-        driver.until("Btn_3DMode");
-        driver.tap("Btn_3DMode");
-        driver.until("Btn_Ways", 50);
-        driver.wait(6);
-        driver.tap("Btn_Ways");
-        driver.until("Btn_Way_2", 5);
-        driver.tap("Btn_Way_2");
+        toWay(driver, 2);
         driver.until("Button_goschool", 30);
-        const Ref<Camera> camera = driver.get<Camera>("Main Camera");
         const auto seeClear = [&](const char* board) {
             const Rect covered = *Sight::screenArea(*driver.find(board));
             for (const char* car : {"Car_1", "Car_2", "Car_3"}) {
-                // A stand-in's name tag stands on the top of its box, its plate a seventh as high as the box is across.
-                const Bounds box = driver.get<Renderer>(car)->bounds();
-                const Vec3 foot = Vec3(box.center.x, box.max().y, box.center.z);
-                const float top = camera->worldToScreen(foot + Vec3::up * box.size.length() * 0.14f).y;
-                EXPECT_GE(covered.y, top) << board << " lies over " << car << "'s tag at " << width << " x " << height;
+                EXPECT_GE(covered.y, tagTop(driver, car))
+                    << board << " lies over " << car << "'s tag at " << width << " x " << height;
             }
         };
         ASSERT_TRUE(driver.isVisible("RideTitle"));
@@ -151,22 +164,12 @@ TEST(E141002063, TheCaptionLeavesTheTagOfTheWaysThingClear) {
         for (const auto& [way, thing] : {std::pair(3, "Laptop"), std::pair(4, "Board")}) {
             const ScreenSize screen(width, height);
             Driver driver;
-            driver.launch("e141002063");
-            driver.until("Btn_3DMode");
-            driver.tap("Btn_3DMode");
-            driver.until("Btn_Ways", 50);
-            driver.wait(6);
-            driver.tap("Btn_Ways");
-            driver.until("Btn_Way_" + toText(way), 5);
-            driver.tap("Btn_Way_" + toText(way));
+            toWay(driver, way);
             const String phase = "Phase" + toText(way + 1);
             driver.until(phase + "/Stage/ActionBar", 30);
-            const Ref<Camera> camera = driver.get<Camera>("Main Camera");
             const Rect covered = *Sight::screenArea(*driver.find(phase + "/Stage/Caption"));
-            const Bounds box = driver.get<Renderer>(phase + "/" + thing)->bounds();
-            const Vec3 foot = Vec3(box.center.x, box.max().y, box.center.z);
-            const float top = camera->worldToScreen(foot + Vec3::up * box.size.length() * 0.14f).y;
-            EXPECT_GE(covered.y, top) << "the caption lies over " << thing << "'s tag at " << width << " x " << height;
+            EXPECT_GE(covered.y, tagTop(driver, phase + "/" + thing))
+                << "the caption lies over " << thing << "'s tag at " << width << " x " << height;
         }
     }
 }
