@@ -1,5 +1,10 @@
 #include "frameworks/lobby_videos/video_lesson_test.h"
 
+#include <chrono>
+#include <thread>
+
+#include "engine/media/video_stream.h"
+
 namespace vq::app::lobby_videos {
 namespace {
 
@@ -90,6 +95,67 @@ TEST(VideoLesson, ARefusedVideoStopsAtTheErrorPanelUntilTheRetryFetchesIt) {
     driver.until("btn_Start", 30);
     EXPECT_GT(Files::size(MediaDownloadManager::Instance()->GetMediaPath(normal)), 0);
     Settings::set("content_address", "");
+}
+
+// The picture that stands in for a video the server lacks here paints its compass and its landmarks' names where the
+// words of the buttons below the view, which turn with it, never lie: "처음으로" read over "대장경 경판" in the room.
+TEST(VideoLesson, TheButtonsBelowTheViewLieOverNoWordsOfTheStandIn) {
+    for (const auto& [lesson, video] : {std::pair{"c000300023", "c000300023_janggyeong_normal.mp4"},
+                                        std::pair{"c000300013", "c000300013_hantangang_normal.mp4"}}) {
+        Driver driver;
+        driver.launch(lesson);
+        driver.until("UI_Quality", 10);
+        driver.tap("btn_Low");
+        driver.until("btn_Start", 30);
+        driver.tap("btn_Start");
+        driver.tap("btn_HMD");  // in the viewer the buttons turn with the head
+        const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Video");
+        driver.waitFor([&] { return player->isPlaying(); }, "the video to play", 5);
+
+        VideoStream stream({.address = MediaDownloadManager::Instance()->GetMediaPath(video)}, false);
+        VideoPicture picture;
+        while (!(picture = stream.pictureAt(0)) && stream.error().empty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(picture) << stream.error();
+        // A caption's plate or a compass letter: near white and grey, which the painted floors and fields are not.
+        const auto isWords = [&](float yaw, float pitch) {
+            const int x = std::clamp(int((yaw / 360 + 0.5f) * float(picture.width)), 0, picture.width - 1);
+            const int y = std::clamp(int((0.5f - pitch / 180) * float(picture.height)), 0, picture.height - 1);
+            const int grey = picture.planes[0][y * picture.strides[0] + x];
+            const int u = picture.planes[1][y / 2 * picture.strides[1] + x / 2] - 128;
+            const int v = picture.planes[2][y / 2 * picture.strides[2] + x / 2] - 128;
+            return grey >= (picture.fullRange ? 240 : 226) && std::abs(u) <= 4 && std::abs(v) <= 4;
+        };
+        const Vec3 eye = driver.find("Video")->position();
+        for (int heading = 0; heading < 360; heading += 10) {
+            for (const char* button : {"Btn_GoFirst", "Btn_Exit", "Btn_GoBefore"}) {
+                const Ref<Node> node = driver.find(String("GlobalButtons/") + button + "/Button/Caption");
+                ASSERT_TRUE(node->activeInHierarchy()) << button;
+                // The button's words as the eye sees them on the sphere, in radians from north and the horizon.
+                float left = 1e9f, right = -1e9f, low = 90, high = -90;
+                const float ahead = std::atan2(node->position().x - eye.x, node->position().z - eye.z);
+                for (const Vec3& corner : node->get<UiRect>()->worldCorners()) {
+                    const Vec3 to = corner - eye;
+                    const float yaw = std::remainder(std::atan2(to.x, to.z) - ahead, 2 * pi) + ahead;
+                    const float pitch = std::atan2(to.y, std::hypot(to.x, to.z));
+                    left = std::min(left, yaw), right = std::max(right, yaw);
+                    low = std::min(low, pitch), high = std::max(high, pitch);
+                }
+                int words = 0;
+                for (float pitch = low; pitch <= high; pitch += 0.002f) {
+                    for (float yaw = left; yaw <= right; yaw += 0.002f) {
+                        words += isWords(std::remainder(yaw, 2 * pi) * 180 / pi, pitch * 180 / pi);
+                    }
+                }
+                EXPECT_EQ(words, 0) << lesson << " " << button << " looking " << heading << " degrees right of north, "
+                                    << high * 180 / pi << " degrees up at its top";
+            }
+            driver.turn(10, 0);
+            driver.wait(0.1f);
+        }
+        driver.key("back");
+        driver.untilScene("Main", 2);
+    }
 }
 
 }  // namespace

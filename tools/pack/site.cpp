@@ -133,10 +133,12 @@ std::string Site::stampOf(const std::vector<std::string>& folders) {
         const auto [digest, isNew] = folderDigests_.try_emplace(folder);
         if (isNew) {
             std::string text = signaturesIn(folder, root_);
-            const bool isPacker = folder.ends_with("tools/pack");
+            // The packer's own code, and the painter of the pictures that stand in for missing files, which the
+            // packer encodes into the stand-ins of videos, change what is packed.
+            const bool codeCounts = folder.ends_with("tools/pack") || folder.ends_with("engine/render/stand_in");
             for (const Path& file : filesBelow(folder)) {
                 const bool isCode = file.extension() == ".h" || file.extension() == ".cpp";
-                if (isCode && !isPacker) continue;
+                if (isCode && !codeCounts) continue;
                 text += file.string() + sha256Of(contentOf(file));
             }
             digest->second = sha256Of(text);
@@ -149,6 +151,7 @@ std::string Site::stampOf(const std::vector<std::string>& folders) {
 std::string Site::stampOf(const PackedLesson& lesson) {
     std::vector<std::string> folders = lesson.folders.storage();
     folders.push_back(root_ / "tools/pack");
+    folders.push_back(root_ / "engine/render/stand_in");
     return stampOf(folders);
 }
 

@@ -201,6 +201,11 @@ TEST_F(PackedSite, PacksOnlyWhatChangedAndAlwaysTheSameBytes) {
     EXPECT_EQ(progress.str(), "[1/1] e131002001\nPacked 1 of 2 lessons\n");
     EXPECT_NE(Files::readText(served("e131002001/e131002001.manifest")), manifest);
 
+    // The stand-ins of videos are painted by the engine's painter, whose code the packer encodes into them.
+    repository.write("engine/render/stand_in/panorama.cpp", "// painted otherwise");
+    ASSERT_TRUE(build());
+    EXPECT_EQ(progress.str(), "[1/2] e131002001\n[2/2] m211001001\nPacked 2 of 2 lessons\n");
+
     Files::remove(repository.root / "lessons/m21");
     ASSERT_TRUE(build());
     EXPECT_FALSE(Files::directoryExists(served("m211001001")));

@@ -81,7 +81,8 @@ public:
         if (!picture_.draw.empty()) sphere_.stamp(PictureStandIn{.draw = picture_.draw}.paint(), 0, 1, 44);
         if (!picture_.emoji.empty()) landmark({.emoji = picture_.emoji, .size = 22});
         for (const Landmark& each : picture_.landmarks) landmark(each);
-        if (!picture_.caption.empty()) label(picture_.caption, 0, 22, 3.4f, faded(darker(sky_, 0.72f), 0.8f), paper);
+        // Over the caption of a landmark ahead, which stands over its picture.
+        if (!picture_.caption.empty()) label(picture_.caption, 0, 26, 3.4f, faded(darker(sky_, 0.72f), 0.8f), paper);
     }
 
 private:
@@ -499,8 +500,10 @@ private:
         sphere_.stamp(tag, yaw, pitch, size * height / em);
     }
 
+    /// High in the sky or on the ceiling: below the horizon lie the buttons that lessons keep below the view, and
+    /// turn with it, which read over a letter there.
     void compass() {
-        const float pitch = picture_.horizon == Horizon::Indoor ? -33 : -25;
+        constexpr float pitch = 40;
         constexpr const char* names[] = {"북", "동", "남", "서"};
         for (int yaw = 0; yaw < 360; yaw += 10) {
             if (yaw % 90 == 0) {
@@ -524,8 +527,9 @@ private:
         const float pixels = std::clamp(size * sphere_.pixelsPerDegree(), 8.0f, 512.0f);
         const Vec2 shape = TextLayout::measure(mark.emoji, {.size = pixels / 1.15f});
         if (shape.x >= 1) sphere_.stamp(PictureStandIn{.emoji = mark.emoji, .size = shape}.paint(), yaw, pitch, size);
-        const float below = mark.emoji.empty() ? pitch : foot - 2.4f;
-        if (!mark.caption.empty()) label(mark.caption, yaw, below, 2.2f, faded(paper, 0.92f), ink);
+        // Over its picture, clear of the buttons below the view, which come up to some 12 degrees below the horizon.
+        const float above = mark.emoji.empty() ? pitch : std::min(pitch + size / 2 + 2.4f, 86.0f);
+        if (!mark.caption.empty()) label(mark.caption, yaw, above, 2.2f, faded(paper, 0.92f), ink);
     }
 
     const PictureStandIn& picture_;

@@ -278,4 +278,34 @@ TEST(M210001004, TheViewFromBehindComesWithTheMirror) {
     EXPECT_TRUE(driver.isVisible("MirrorView"));
 }
 
+// With the card away the slider shows on the screen under the diagram; from 4:3 to 21:9 each mirror's explanation
+// stands between them, clear of both and of the buttons at the sides, where it covered the slider.
+TEST(M210001004, TheExplanationLeavesTheScreensSliderAndTheDiagramFree) {
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 800), std::pair(1280, 720), std::pair(2520, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.launch("m210001004");
+        driver.tap("Btn_Act2");
+        driver.wait(0.5f);
+        ASSERT_TRUE(driver.isVisible("ScreenSlider"));
+        for (int mirror = 0; mirror < 3; ++mirror) {
+            driver.tap(formatText("Btn_D_{0}", std::array{"Concave", "Plane", "Convex"}[mirror]));
+            driver.wait(1);
+            driver.tap("Btn_Explain");
+            const String panel = formatText("Explain_{0}", mirror);
+            ASSERT_TRUE(driver.isVisible(panel));
+            const Rect area = *Sight::screenArea(*driver.find(panel));
+            for (const char* other : {"ScreenSlider", "DiagramScreen", "Switches", "DiagramMirrors", "CurvatureUI"}) {
+                if (!driver.isVisible(other)) continue;
+                EXPECT_FALSE(Sight::screenArea(*driver.find(other))->overlaps(area))
+                    << panel << " over " << other << " at " << width << " x " << height;
+            }
+            driver.tap(formatText("Btn_Explain{0}Close", mirror));
+            EXPECT_FALSE(driver.isVisible(panel));
+        }
+    }
+}
+
 }  // namespace vq::app::m210001004

@@ -51,7 +51,8 @@ TEST(M210001018, EachBarPullsItsLayerForwardAndTheResetPutsThemAllBack) {
 }
 
 /// Each layer's label stands on the screen clear of the others' stems and of the discs, so that its text reads whole,
-/// from 4:3 to 21:9, with the card before the camera and without it.
+/// from 4:3 to 21:9, with the card before the camera and without it; and no higher than the crust, so that a card that
+/// shows the discs clear of the hint at the top shows the labels clear of it too, where the crust's label lay under it.
 TEST(M210001018, EachLabelReadsWholeBesideTheDiscs) {
     for (const auto [width, height] :
          {std::pair(1024, 768), std::pair(1280, 720), std::pair(2000, 1200), std::pair(2520, 1080)}) {
@@ -73,6 +74,7 @@ TEST(M210001018, EachLabelReadsWholeBesideTheDiscs) {
                 const Rect area = *Sight::screenArea(*driver.find(plate));
                 EXPECT_GE(area.x, crust.max().x) << plate << " at " << width << " x " << height;
                 EXPECT_LE(area.max().x, width) << plate << " at " << width << " x " << height;
+                EXPECT_LE(area.max().y, crust.max().y) << plate << " at " << width << " x " << height;
                 for (int other = 0; other < 4; ++other) {
                     if (other == index) continue;
                     const String stem = formatText("Tag_{0}/Stem", other);

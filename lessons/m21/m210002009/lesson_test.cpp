@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/engine.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::m210002009 {
 
@@ -49,6 +51,44 @@ TEST(M210002009, EachSiteIsSeenFromItsViewpointAndTheSummaryComesAfterAll) {
     driver.tap("Summary/Window/Btn_Close");
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// From each site whatever of the view lies below the horizon is sea or land out to the camera's far end: the island's
+// sea, a metre across, ended in a sharp edge against the sky at the top left of the view from 백록담.
+TEST(M210002009, FromEachSiteTheSeaRunsOutToTheHorizon) {
+    onEachScreen({{1024, 768}, {1280, 800}, {1280, 720}, {2520, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("m210002009");
+        driver.tap("시작하기");
+        driver.marker("JejuCard");
+        driver.wait(0.5f);
+        for (const char* site : {"🏔️ 백록담", "🌅 성산 일출봉", "🪨 주상 절리대"}) {
+            SCOPED_TRACE(site);
+            driver.tap(site);
+            driver.wait(0.5f);
+            const Ref<Camera> camera = driver.get<Camera>("ViewCamera");
+            const Ref<Node> sea = driver.find("Sea");
+            const Vec3 up = sea->up(), level = sea->position();
+            int uncovered = 0;
+            for (int i = 0; i <= 20; ++i) {
+                for (int j = 0; j <= 20; ++j) {
+                    const Ray ray = camera->viewportRay({float(i) / 20, float(j) / 20});
+                    const float down = -dot(ray.direction, up);
+                    if (down <= 0) continue;  // the sky
+                    const float reach = dot(ray.origin - level, up) / down;
+                    if (reach > camera->farClip) continue;
+                    const Vec3 at = ray.origin + ray.direction * reach;
+                    bool covered = false;
+                    for (const Ref<MeshRenderer>& water : driver.find("Island")->getAllInChildren<MeshRenderer>()) {
+                        const Bounds bounds = water->bounds();
+                        covered = covered || (water->node().activeInHierarchy() && bounds.contains(at));
+                    }
+                    uncovered += !covered;
+                }
+            }
+            EXPECT_EQ(uncovered, 0) << "points of the view that look past the sea's edge";
+            driver.tap("↩️ 제주도 전체 보기");
+        }
+    });
 }
 
 }  // namespace vq::app::m210002009

@@ -362,6 +362,47 @@ TEST_P(M210002050OnEachScreen, APanelOpenedFromARegionsListHidesTheListBehindIt)
     }
 }
 
+// Each region's card on the map holds its name, gauge, dots and mark clear of its edges, on both maps and once the
+// region is complete: 제주's, 56 pixels high, had its name and its dot on its edges.
+TEST_P(M210002050OnEachScreen, EachMapCardHoldsItsWordsClearOfItsEdges) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    driver.launch("m210002050");
+    StampTour tour(driver);
+    tour.start("가나");
+    const auto expectRoom = [&](const char* when) {
+        for (int region = 0; region < 6; ++region) {
+            const Ref<Node> card = driver.find(formatText("Card_{0}", region));
+            const auto local = [&](const Ref<Node>& node) {
+                float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
+                for (const Vec3& corner : node->get<UiRect>()->worldCorners()) {
+                    const Vec3 at = card->toLocalPoint(corner);
+                    left = std::min(left, at.x), right = std::max(right, at.x);
+                    bottom = std::min(bottom, at.y), top = std::max(top, at.y);
+                }
+                return Rect::between({left, bottom}, {right, top});
+            };
+            const Rect edges = local(card);
+            for (const char* part : {"FName", "FBar1", "Dots", "FTotal1", "IName", "IBar1", "ITotal1"}) {
+                const Ref<Node> node = driver.find(formatText("{0}_{1}", part, region));
+                if (!node->activeInHierarchy()) continue;
+                const Rect at = local(node);
+                const float room =
+                    std::min({at.x - edges.x, edges.max().x - at.max().x, at.y - edges.y, edges.max().y - at.max().y});
+                EXPECT_GE(room, 5) << part << "_" << region << " " << when;
+            }
+        }
+    };
+    expectRoom("at first");
+    driver.tap("FestLayer_5");
+    driver.tap("Spot_5_0");
+    tour.stamp("StampBtn_i_24", false, 24);
+    expectRoom("with 제주's festival stamped");
+    if (driver.isVisible("RegionList_F_5")) driver.tap("RegionList_F_5/Window/Btn_Close");
+    driver.tap("Btn_TabItem");
+    expectRoom("on the map of special products");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, M210002050OnEachScreen,
                          testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(2400, 1080)),
                          [](const auto& info) { return toText(info.param.first) + "x" + toText(info.param.second); });

@@ -129,6 +129,47 @@ TEST(M210002060Pieces, ASecondCharacterActionCancelsTheFirstsPopup) {
     EXPECT_EQ(driver.get<SkeletonAnimation>("Merchant")->current(), "s01_jang_main_idle2");
 }
 
+// The map's five places and its way back stand clear of its panel's edges, with no empty half under them, and the eyes
+// that rest where they opened it choose none: in one row they ran to the edges over an empty half of the panel.
+TEST_P(M210002060, TheMapsButtonsStandWithinItsPanel) {
+    driver.launch("m210002060");
+    driver.tap("시작하기");
+    driver.tap(viewer() ? "🥽 VR 기기로 보기" : "📱 화면으로 보기");
+    driver.waitFor([&] { return shown("Start"); }, "the start popup", 10);
+    holdStill();
+    choose("출발");
+    choose("🏮 장터로 가기");
+    choose("Btn_Map");
+    driver.waitFor([&] { return shown("Map"); }, "the map", 5);
+    holdStill();  // in the viewer: the still eyes choose nothing
+    EXPECT_TRUE(shown("Map"));
+
+    const Ref<Node> panel = driver.find("Map/Panel");
+    const auto local = [&](const Ref<Node>& node) {
+        Vec2 low(1e9f, 1e9f), high(-1e9f, -1e9f);
+        for (const Vec3& corner : node->get<UiRect>()->worldCorners()) {
+            const Vec3 at = panel->toLocalPoint(corner);
+            low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
+            high = Vec2(std::max(high.x, at.x), std::max(high.y, at.y));
+        }
+        return Rect::between(low, high);
+    };
+    const Rect edges = local(panel);
+    float lowest = 1e9f;
+    for (const char* button :
+         {"Btn_Map_Area1", "Btn_Map_Area2", "Btn_Map_Area3", "Btn_Map_Area4", "Btn_Map_Area5", "Btn_MapClose"}) {
+        const Rect at = local(driver.find(button));
+        EXPECT_GE(at.x - edges.x, 40) << button;
+        EXPECT_GE(edges.max().x - at.max().x, 40) << button;
+        EXPECT_GE(edges.max().y - at.max().y, 40) << button;
+        lowest = std::min(lowest, at.y);
+    }
+    EXPECT_GE(lowest - edges.y, 24) << "room under the buttons";
+    EXPECT_LE(lowest - edges.y, 80) << "no empty half under the buttons";
+    choose("Btn_MapClose");
+    EXPECT_FALSE(shown("Map"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, M210002060, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Touch"; });
 
