@@ -101,7 +101,8 @@ void addStandInVideos(FileMap& package) {
 
 }  // namespace
 
-PackedLesson packLesson(Lesson& lesson, bool selfContained, const Map<String, String>& present, FileMap& files) {
+PackedLesson packLesson(Lesson& lesson, bool selfContained, const Map<String, String>& present, FileMap& files,
+                        const std::string& painter) {
     PackedLesson packed{.open = lesson.open, .openInTests = lesson.openInTests};
     Compiler compiler(*lesson.scope);
     for (const MarkerSource& marker : lesson.markers) {
@@ -130,7 +131,8 @@ PackedLesson packLesson(Lesson& lesson, bool selfContained, const Map<String, St
     for (size_t index = 0; index < clips.size(); ++index) {
         const VideoSource& video = lesson.videos[index];
         std::string bytes = video.file.empty() ? "" : contentOf(video.file);
-        const std::string digest = sha256Of(bytes + Json::write(compiler.fieldsOf(clipType, video.standIn)));
+        const std::string digest =
+            sha256Of(bytes + Json::write(compiler.fieldsOf(clipType, video.standIn)) + (bytes.empty() ? painter : ""));
         for (const std::string& folder : video.folders) {
             const std::string path = (Path(lesson.code) / folder / video.name).lexically_normal().string();
             packed.outputs.set(path, digest);

@@ -53,8 +53,10 @@ struct PackedLesson {
 constexpr const char* markerFolder = "markers";
 
 /// Compiles a lesson and adds its packages, manifests, videos and markers to `files`, by their paths below the package
-/// directory. Videos that `present` lists with the same digest are not made again. If there are mistakes, it adds none.
-PackedLesson packLesson(Lesson& lesson, bool selfContained, const Map<String, String>& present, FileMap& files);
+/// directory. Videos that `present` lists with the same digest are not made again; a stand-in video's digest takes in
+/// `painter`, the version of the code that paints it. If there are mistakes, it adds none.
+PackedLesson packLesson(Lesson& lesson, bool selfContained, const Map<String, String>& present, FileMap& files,
+                        const std::string& painter = "");
 
 /// The files of the lessons' marker datasets, by their paths below the streaming-assets directory.
 FileMap datasetsOf(const std::vector<PackedLesson>& lessons);

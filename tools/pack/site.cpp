@@ -216,7 +216,8 @@ std::string Site::packOne(const Path& folder) {
         }
         Lesson lesson(root_, folder, problems);
         FileMap files;
-        PackedLesson packed = packLesson(lesson, false, present, files);
+        // A stand-in video already there is painted again once its painter has changed.
+        PackedLesson packed = packLesson(lesson, false, present, files, stampOf({root_ / "engine/render/stand_in"}));
         if (!problems.empty()) return problems.text();
         fs::remove(notes);  // they would vouch for files that are half replaced
         for (const auto& [path, bytes] : files) write(directory + path, bytes);

@@ -201,10 +201,19 @@ TEST_F(PackedSite, PacksOnlyWhatChangedAndAlwaysTheSameBytes) {
     EXPECT_EQ(progress.str(), "[1/1] e131002001\nPacked 1 of 2 lessons\n");
     EXPECT_NE(Files::readText(served("e131002001/e131002001.manifest")), manifest);
 
-    // The stand-ins of videos are painted by the engine's painter, whose code the packer encodes into them.
+    // The stand-ins of videos are painted by the engine's painter, whose code the packer encodes into them: a video
+    // already there is painted again, as the digest that the notes keep of it tells.
+    const auto videoDigest = [] {
+        const String notes = built("pack_notes/m211001001.json");
+        const size_t at = notes.find("intro.mp4\"");
+        return at == String::npos ? String() : notes.substr(at, 80);  // the name and the digest after it
+    };
+    const String before = videoDigest();
+    ASSERT_FALSE(before.empty());
     repository.write("engine/render/stand_in/panorama.cpp", "// painted otherwise");
     ASSERT_TRUE(build());
     EXPECT_EQ(progress.str(), "[1/2] e131002001\n[2/2] m211001001\nPacked 2 of 2 lessons\n");
+    EXPECT_NE(videoDigest(), before) << "the video is the old painter's";
 
     Files::remove(repository.root / "lessons/m21");
     ASSERT_TRUE(build());
