@@ -143,6 +143,24 @@ TEST(E142001041, ABalloonAtTheLineLosesTheStage) {
     EXPECT_EQ(game->gameState, Game::eGAME_NORMAL);
 }
 
+// The restart button above the home button starts the same stage again, and wears a sign of its own: with the home
+// sign the pupil saw two ways home.
+TEST(E142001041, TheRestartButtonDoesNotLookLikeTheWayHome) {
+    Driver driver;
+    findBoth(driver);
+    const Ref<MainController> game = driver.get<MainController>();
+    driver.tap(driver.get<StageMenu>("Bar")->listStageButton[1]->node());
+    driver.waitFor([&] { return game->gameState == Game::eGAME_NORMAL; }, "stage 2", 5);
+    driver.until("ButtonRestart");
+    const auto sign = [&](const char* button) { return driver.get<Image>(String(button) + "/Icon")->sprite(); };
+    EXPECT_TRUE(sign("ButtonRestart") != sign("ButtonHome"));
+    EXPECT_TRUE(sign("ButtonRestart") == Assets::find<Texture>("icon_replay"));
+    driver.tap("다시 시작");
+    driver.wait(1);
+    EXPECT_EQ(game->gameState, Game::eGAME_NORMAL);
+    EXPECT_TRUE(driver.isVisible("ButtonHome"));
+}
+
 // On the car the heat rises five times faster than it falls; leaving the car hotter than the start locks the turret
 // for the heat's value in seconds, and then it fires again by itself.
 TEST(E142001041, TheCarOverheatsTheLaser) {
