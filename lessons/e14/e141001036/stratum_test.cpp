@@ -200,4 +200,34 @@ TEST(E141001036, TheGalleryStandsAboveTheCaption) {
     }
 }
 
+// The windows of the weathering and stream experiments hang on leader lines as wide as their card: the line along the
+// card's top ran through the foot of the title's letters and, like the one along its foot, far past the card.
+TEST(E141001036, TheExperimentWindowsLinesStayClearOfTheTitleAndEndWithTheCard) {
+    for (const auto [width, height] : {std::pair(1280, 800), std::pair(2560, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e141001036");
+        driver.until("Btn_Markerless(Clone)");
+        driver.tap("Btn_Markerless(Clone)");
+        for (const auto [entry, window] :
+             {std::pair("Entry_1", "WeatherWindow"), std::pair("Entry_2", "StreamWindow")}) {
+            driver.until(entry);
+            driver.wait(2);
+            driver.tap(entry);
+            driver.until(String(window) + "/TitleText");
+            driver.wait(2);
+            const auto area = [&](const char* part) {
+                return *Sight::screenArea(*driver.find(String(window) + "/" + part));
+            };
+            const Rect card = area("BorderRoot"), title = area("TitleText");
+            for (const char* line : {"Line3", "Line4"}) {
+                EXPECT_FALSE(area(line).overlaps(title)) << window << " " << line << " at " << width << " x " << height;
+                EXPECT_LE(area(line).max().x, card.max().x + 2)
+                    << window << " " << line << " at " << width << " x " << height;
+            }
+            driver.tap("실험 고르기");
+        }
+    }
+}
+
 }  // namespace vq::app::e141001036
