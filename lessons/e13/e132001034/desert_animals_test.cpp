@@ -2,6 +2,7 @@
 
 #include "lessons/e13/e132001034/desert_animals.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e132001034 {
 namespace {
@@ -209,6 +210,32 @@ TEST_F(Desert, PanelsExplainAndShowBothCamelsAndTheQuitPanelFollowsItsButtonsAnd
     driver.untilScene("Main", 3);
     EXPECT_EQ(Time::scale(), 1);
     EXPECT_FALSE(Device::isScreenKeptOn()) << "and may sleep in the catalogue again";
+}
+
+// The hint over the beetle stands clear of its back, which the camera sees over the marker: there it hid the hint's
+// first word.
+TEST(DesertAnimals, TheBeetlesHintStandsClearOfItsBack) {
+    for (const auto [width, height] :
+         {std::pair(1280, 720), std::pair(1280, 800), std::pair(1024, 768), std::pair(2560, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e132001034");
+        driver.marker("Desert");
+        driver.until("어떤 동물을 볼까요?", 8);
+        driver.wait(3);
+        driver.tap("buttonDialogExit");
+        driver.tap("Stage/Camel");
+        driver.tap("StageMenu3");
+        driver.wait(1);
+        ASSERT_TRUE(driver.isVisible("BeetleTouchCanvas/Hint"));
+        const std::optional<Rect> words = Sight::screenArea(*driver.find("BeetleTouchCanvas/Hint/Plate")),
+                                  back = Sight::screenArea(*driver.find("Beetle_Idle"));
+        ASSERT_TRUE(words && back);
+        EXPECT_FALSE(words->overlaps(*back))
+            << "the hint at " << words->x << ", " << words->y << " " << words->width << " x " << words->height
+            << "; the beetle at " << back->x << ", " << back->y << " " << back->width << " x " << back->height;
+    }
 }
 
 // A marker laid while the intro still shows brings the desert at once; the marker screen that the intro's end shows
