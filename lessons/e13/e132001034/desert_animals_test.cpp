@@ -212,9 +212,9 @@ TEST_F(Desert, PanelsExplainAndShowBothCamelsAndTheQuitPanelFollowsItsButtonsAnd
     EXPECT_FALSE(Device::isScreenKeptOn()) << "and may sleep in the catalogue again";
 }
 
-// The hint over the beetle stands clear of its back, which the camera sees over the marker: there it hid the hint's
-// first word.
-TEST(DesertAnimals, TheBeetlesHintStandsClearOfItsBack) {
+// The hints over the camel, the beetle and the lizard stand clear of them as the camera sees them over the marker: the
+// camel's head and the beetle's back hid the first words of theirs. (The fox's lies flat on the sand before it.)
+TEST(DesertAnimals, TheTouchHintsStandClearOfTheirAnimals) {
     for (const auto [width, height] :
          {std::pair(1280, 720), std::pair(1280, 800), std::pair(1024, 768), std::pair(2560, 1080)}) {
         SCOPED_TRACE(formatText("{0} x {1}", width, height));
@@ -226,15 +226,21 @@ TEST(DesertAnimals, TheBeetlesHintStandsClearOfItsBack) {
         driver.wait(3);
         driver.tap("buttonDialogExit");
         driver.tap("Stage/Camel");
-        driver.tap("StageMenu3");
-        driver.wait(1);
-        ASSERT_TRUE(driver.isVisible("BeetleTouchCanvas/Hint"));
-        const std::optional<Rect> words = Sight::screenArea(*driver.find("BeetleTouchCanvas/Hint/Plate")),
-                                  back = Sight::screenArea(*driver.find("Beetle_Idle"));
-        ASSERT_TRUE(words && back);
-        EXPECT_FALSE(words->overlaps(*back))
-            << "the hint at " << words->x << ", " << words->y << " " << words->width << " x " << words->height
-            << "; the beetle at " << back->x << ", " << back->y << " " << back->width << " x " << back->height;
+        for (const auto [tab, hint, model] : {std::tuple("StageMenu1", "CamelTouchCanvas", "CamelModel"),
+                                              std::tuple("StageMenu3", "BeetleTouchCanvas", "Beetle_Idle"),
+                                              std::tuple("StageMenu4", "LizardTouchCanvas", "LizardModel")}) {
+            driver.tap(tab);
+            driver.wait(1);
+            ASSERT_TRUE(driver.isVisible(String(hint) + "/Hint"));
+            const std::optional<Rect> words = Sight::screenArea(*driver.find(String(hint) + "/Hint/Plate")),
+                                      animal = Sight::screenArea(*driver.find(model));
+            ASSERT_TRUE(words && animal);
+            EXPECT_FALSE(words->overlaps(*animal))
+                << tab << ": "
+                << "the hint at " << words->x << ", " << words->y << " " << words->width << " x " << words->height
+                << "; the animal at " << animal->x << ", " << animal->y << " " << animal->width << " x "
+                << animal->height;
+        }
     }
 }
 
