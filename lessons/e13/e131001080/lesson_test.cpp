@@ -201,6 +201,29 @@ TEST_P(E131001080, TheWayUpShowsOnlyUnderTheGround) {
     EXPECT_FALSE(wayUp->activeInHierarchy());
 }
 
+/// The adult beetle's words belong to its place on the log: a menu's place chosen on the way there or while they show,
+/// in the tree or under the ground, where the pupa lies, takes them away, and they do not come after it.
+TEST_P(E131001080, TheAdultBeetlesWordsStayAtItsPlace) {
+    for (const auto [item, place] : {std::pair("GazingMenuBeetlePupa", "BeetleUnderGround_Start"),
+                                     std::pair("GagingMenuBeetleEgg", "BeetleTreeIn_Start")}) {
+        for (float delay = 0; delay < 6; delay += 1) {
+            SCOPED_TRACE(formatText("{0} after {1} s", item, delay));
+            Driver driver;
+            startBeetleMission(driver, GetParam());
+            const Ref<Node> rig = driver.find("ARCamRig");
+            select(driver, "PosHintBeetleAdult");
+            driver.wait(delay);
+            select(driver, item);
+            driver.waitFor([&] { return distance(rig->position(), driver.find(place)->position()) < 0.01f; }, place,
+                           10);
+            for (int half = 0; half < 10; ++half) {
+                driver.wait(0.5f);
+                EXPECT_FALSE(driver.isVisible("UI_MissionDes_B_Adult")) << "after " << half * 0.5f << " s";
+            }
+        }
+    }
+}
+
 /// The 2D exit leaves the mission choice for its introduction, while the rig glides back for the choice or once the
 /// choice's words show and its buttons glide away: the words neither come nor stay over the introduction, which stays
 /// when the glides end.

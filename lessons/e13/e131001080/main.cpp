@@ -197,12 +197,14 @@ void VRControl::MoveInsideCamera_Beetle_Adult() {
 }
 
 void VRControl::MoveInsideCamera_Beetle_Tree_In() {
+    hide(canvas().UI_MissionDes_B_Adult);  // the adult beetle's words stay on the log, not in the tree
     showBeetleMenu(true);
     video_lobby::rig_moves::move(ARCamRig, CamTrackPoints::Instance()->BeetleTreeIn_Start->position(), 1);
     startTimer(1, [] { vr().PlayGomokOpen(); });
 }
 
 void VRControl::MoveInsideCamera_Beetle_Under_Ground() {
+    hide(canvas().UI_MissionDes_B_Adult);  // nor under the ground, beside the pupa
     PlayGomokClose();
     showBeetleMenu(false);
     video_lobby::rig_moves::move(ARCamRig, CamTrackPoints::Instance()->BeetleUnderGround_PreStart->position(), 1);

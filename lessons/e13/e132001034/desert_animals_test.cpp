@@ -2,6 +2,7 @@
 
 #include "lessons/e13/e132001034/desert_animals.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e132001034 {
 namespace {
@@ -209,6 +210,38 @@ TEST_F(Desert, PanelsExplainAndShowBothCamelsAndTheQuitPanelFollowsItsButtonsAnd
     driver.untilScene("Main", 3);
     EXPECT_EQ(Time::scale(), 1);
     EXPECT_FALSE(Device::isScreenKeptOn()) << "and may sleep in the catalogue again";
+}
+
+// The hints over the camel, the beetle and the lizard stand clear of them as the camera sees them over the marker: the
+// camel's head and the beetle's back hid the first words of theirs. (The fox's lies flat on the sand before it.)
+TEST(DesertAnimals, TheTouchHintsStandClearOfTheirAnimals) {
+    for (const auto [width, height] :
+         {std::pair(1280, 720), std::pair(1280, 800), std::pair(1024, 768), std::pair(2560, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e132001034");
+        driver.marker("Desert");
+        driver.until("어떤 동물을 볼까요?", 8);
+        driver.wait(3);
+        driver.tap("buttonDialogExit");
+        driver.tap("Stage/Camel");
+        for (const auto [tab, hint, model] : {std::tuple("StageMenu1", "CamelTouchCanvas", "CamelModel"),
+                                              std::tuple("StageMenu3", "BeetleTouchCanvas", "Beetle_Idle"),
+                                              std::tuple("StageMenu4", "LizardTouchCanvas", "LizardModel")}) {
+            driver.tap(tab);
+            driver.wait(1);
+            ASSERT_TRUE(driver.isVisible(String(hint) + "/Hint"));
+            const std::optional<Rect> words = Sight::screenArea(*driver.find(String(hint) + "/Hint/Plate")),
+                                      animal = Sight::screenArea(*driver.find(model));
+            ASSERT_TRUE(words && animal);
+            EXPECT_FALSE(words->overlaps(*animal))
+                << tab << ": "
+                << "the hint at " << words->x << ", " << words->y << " " << words->width << " x " << words->height
+                << "; the animal at " << animal->x << ", " << animal->y << " " << animal->width << " x "
+                << animal->height;
+        }
+    }
 }
 
 // A marker laid while the intro still shows brings the desert at once; the marker screen that the intro's end shows
