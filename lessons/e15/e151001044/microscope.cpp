@@ -452,6 +452,13 @@ void NPhase3::blinkClose() {
         if (const Ref<Image> close = JUtil::FindTransformComponent<Image>(window, "Close")) {
             _current_button_tween.add(
                 tween::color(close, Color(1, 0, 0, 1), 1).ease(Ease::Linear).loops(Tween::forever, Loop::Yoyo));
+            // A dark word on a pale face would sink into the red: it darkens with it, in step, and reads throughout.
+            const Ref<Text> word = close->node().getInChildren<Text>();
+            if (word && word->color.r + word->color.g + word->color.b < 1.5f) {
+                _current_button_tween.add(tween::color(word, Color(0, 0, 0, word->color.a), 1)
+                                              .ease(Ease::Linear)
+                                              .loops(Tween::forever, Loop::Yoyo));
+            }
         }
     }
 }

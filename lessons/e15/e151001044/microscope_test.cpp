@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
 
 namespace vq {
@@ -217,6 +218,20 @@ TEST(E151001044, TheUsageComesBackAtItsFirstStepWithNothingLeftOfTheStepItWasLef
     driver.tap("4. 초점 맞추기");
     driver.until("Hud2D_6", 1);
     EXPECT_FALSE(driver.isVisible("Todo_1"));
+}
+
+// The step's confirm button blinks red once its narration has been told; its word reads at the red end of the blink as
+// on its pale face.
+TEST(E151001044, TheBlinkingConfirmButtonKeepsItsWordReadable) {
+    Driver driver;
+    openUsage(driver);
+    driver.tap("4. 초점 맞추기");
+    driver.until("Hud2D_6/Close", 40);
+    const Ref<Text> word = driver.get<Text>("Hud2D_6/Close");
+    EXPECT_GE(letterContrast(*word), 4.5f);
+    const Ref<Image> face = driver.get<Image>("Hud2D_6/Close");
+    driver.waitFor([&] { return face->color.g < 0.05f && face->color.r > 0.95f; }, "the button at its reddest", 40);
+    EXPECT_GE(letterContrast(*word), 4.5f);
 }
 
 }  // namespace vq

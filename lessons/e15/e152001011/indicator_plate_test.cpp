@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/display.h"
+#include "engine/render/effects/text_3d.h"
 #include "lessons/e15/e152001011/indicator_plate.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
@@ -26,6 +28,23 @@ protected:
         driver.wait(2);
     }
 };
+
+// The names over the indicator and the solution on show read on their white plates: dark letters, not white ones.
+TEST_F(E152001011, TheNamesOverTheBeakerAndTheBottleShowTheirWords) {
+    for (const char* label : {"BeakerLabel_1", "LiquidLabel_1"}) {
+        ASSERT_TRUE(driver.isVisible(label)) << label;
+        const Rect plate = driver.get<Text3D>(label)->screenArea(*Camera::main());
+        const Bitmap shot = Display::screenshot();
+        int ink = 0, all = 0;
+        for (int y = int(plate.y); y < int(plate.max().y); ++y) {
+            for (int x = int(plate.x); x < int(plate.max().x); ++x, ++all) {
+                const Color pixel = shot.pixel(x, y);
+                ink += std::max({pixel.r, pixel.g, pixel.b}) < 0.4f;
+            }
+        }
+        EXPECT_GT(ink, all / 40) << label << ": " << ink << " dark pixels of " << all;
+    }
+}
 
 TEST_F(E152001011, WellsTakeTheTableColourOfTheirIndicatorAndSolution) {
     EXPECT_EQ(driver.get<Text>("Message")->text(), manager().Textarray[0]);
