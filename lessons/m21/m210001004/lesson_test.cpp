@@ -95,6 +95,34 @@ TEST(M210001004, EachMirrorChangesThenTheSliderMovesTheCharacterAndItsImage) {
     driver.untilScene("Main");
 }
 
+TEST(M210001004, BackToTheTitleDuringAChangeOfMirrorLeavesTheMirrorScreenWholeForTheReturn) {
+    Driver driver;
+    start(driver, "Btn_Act1");
+    const struct {
+        const char* button;
+        const char* lens;
+        const char* otherLens;
+    } changes[] = {{"Btn_Concave", "CurveLens", "PlaneLens"},
+                   {"Btn_Plane", "PlaneLens", "CurveLens"},
+                   {"Btn_Convex", "CurveLens", "PlaneLens"}};
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.button);
+        driver.tap(change.button);
+        driver.wait(0.2f);
+        driver.tap("Btn_Home1");
+        driver.wait(1);
+        driver.tap("Btn_Act1");
+        driver.wait(1);
+        EXPECT_TRUE(driver.isVisible("DistanceSlider"));
+        EXPECT_TRUE(driver.isVisible("Stage1/MirrorRig/Walker/Character"));
+        EXPECT_TRUE(driver.isVisible(change.lens));
+        EXPECT_FALSE(driver.isVisible(change.otherLens));
+        EXPECT_NEAR(driver.find(change.lens)->localScale().y, 1, 1e-4f);
+        EXPECT_TRUE(touchable(driver, "Btn_Concave"));
+        slideTo(driver, "DistanceSlider", 0.5f);
+    }
+}
+
 TEST(M210001004, ThePlaneDemonstrationsRevealTheirPicturesAndACurvedMirrorStopsThem) {
     Driver driver;
     start(driver, "Btn_Act1");
