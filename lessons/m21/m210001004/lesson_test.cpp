@@ -163,6 +163,25 @@ TEST(M210001004, ThePlaneDemonstrationsRevealTheirPicturesAndACurvedMirrorStopsT
     EXPECT_FALSE(driver.isVisible("PlanePopup"));
 }
 
+TEST(M210001004, BackToTheTitleWhileADiagramsMirrorComesInShowsThatDiagramOnTheReturn) {
+    Driver driver;
+    start(driver, "Btn_Act2");
+    const char* buttons[] = {"Btn_D_Concave", "Btn_D_Plane", "Btn_D_Convex"};
+    for (int mirror = 0; mirror < 3; ++mirror) {
+        SCOPED_TRACE(buttons[mirror]);
+        driver.tap(buttons[mirror]);
+        driver.wait(0.2f);
+        driver.tap("Btn_Home2");
+        driver.wait(1);
+        driver.tap("Btn_Act2");
+        driver.wait(1);
+        const String index = formatText("{0}", mirror);
+        EXPECT_TRUE(driver.find("View_" + index)->active());
+        EXPECT_TRUE(driver.isVisible("Picture_" + index));
+        EXPECT_TRUE(driver.isVisible("DiagramTexture"));
+    }
+}
+
 TEST(M210001004, TheRayDiagramsFollowTheSliderAndTheirSwitches) {
     Driver driver;
     start(driver, "Btn_Act2");

@@ -416,6 +416,12 @@ void Manager2_m210001004::CloseExplainPopup() {
     ExplainPress->hide();
 }
 
+void Manager2_m210001004::ReturnToDiagrams() {
+    // The pupil went back to the title while a mirror was still coming in: without it the diagram stays blank, and
+    // its button, already the chosen one, does nothing.
+    if (current_mirror >= 0 && !is_showing_mirror) EventMirror();
+}
+
 void Manager2_m210001004::ShowCamera() {
     if (current_mirror >= 0) Cameras[current_mirror]->show();
 }

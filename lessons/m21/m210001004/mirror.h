@@ -120,6 +120,8 @@ public:
     void ClickExplainButton();
     void CloseExplainPopup();
     void ShowCamera();
+    /// Back from the title: plays again the change of mirror that the stage's animator forgot as it went away.
+    void ReturnToDiagrams();
     void OnSliderUIChangedValue(float value) { Slider->setValue(value); }
     void OnSliderValueChange(float) {}
     void SetCurvatureButton();
@@ -164,8 +166,8 @@ private:
               DotParentB, DotLine, DotLineBMat, Line0, LineR, CurvatureUI, CurvatureUpDim, CurvatureDownDim, BottomLine,
               ExplainPress, NarrationSound, DotLineGap, DotLineNum, ClickConcave, ClickPlane, ClickConvex,
               FinishConcaveAni, FinishConvexAni, FinishPlaneAni, ClickLineOn, ClickLineOff, ClickIllusionOn,
-              ClickIllusionOff, ClickExplainButton, CloseExplainPopup, ShowCamera, OnSliderUIChangedValue,
-              OnSliderValueChange)
+              ClickIllusionOff, ClickExplainButton, CloseExplainPopup, ShowCamera, ReturnToDiagrams,
+              OnSliderUIChangedValue, OnSliderValueChange)
 };
 
 /// On the mirror's animated node: passes the entrance clips' end events to the diagram.
