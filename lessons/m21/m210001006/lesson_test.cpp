@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <utility>
-
-#include "engine/render/stand_in/picture.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "lessons/m21/m210001006/temperature.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::m210001006 {
 
@@ -21,28 +18,6 @@ void start(Driver& driver) {
 }
 
 Vec2 onScreen(Driver& driver, const char* name) { return driver.find(name)->position().xy(); }
-
-/// Where each text of a drawing leaves its ink, each painted alone on a clear picture of the drawing's size.
-List<std::pair<String, Rect>> inkOfTexts(const PictureStandIn& drawing) {
-    List<std::pair<String, Rect>> inks;
-    for (const Figure& figure : drawing.draw) {
-        if (figure.text.empty()) continue;
-        PictureStandIn alone;
-        alone.size = drawing.paintedSize();
-        alone.draw = {figure};
-        const Bitmap painted = alone.paint();
-        int left = painted.width(), right = -1, bottom = painted.height(), top = -1;
-        for (int y = 0; y < painted.height(); ++y)
-            for (int x = 0; x < painted.width(); ++x)
-                if (painted.pixel(x, y).a > 0.1f) {
-                    left = std::min(left, x), right = std::max(right, x);
-                    bottom = std::min(bottom, y), top = std::max(top, y);
-                }
-        if (right >= 0)
-            inks.add({figure.text, Rect{float(left), float(bottom), float(right - left + 1), float(top - bottom + 1)}});
-    }
-    return inks;
-}
 
 }  // namespace
 
@@ -120,7 +95,7 @@ TEST(M210001006, TheGraphsLabelsStandApart) {
     ASSERT_TRUE(driver.isVisible("GraphPicture"));
     Shared<Texture> picture = driver.get<Image>("GraphPicture")->sprite();
     if (picture->atlas) picture = picture->atlas;
-    const auto inks = inkOfTexts(*picture);
+    const auto inks = paintedTexts(*picture);
     ASSERT_EQ(inks.size(), 6);  // the two axes' names and four temperatures
     for (int i = 0; i < inks.size(); ++i)
         for (int k = i + 1; k < inks.size(); ++k)
