@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/render/display.h"
 #include "engine/render/drawn_record.h"
+#include "engine/render/stand_in/picture.h"
 #include "engine/ui/text.h"
 #include "tools/drive/sight.h"
 
@@ -55,6 +57,30 @@ inline int rowsWithoutADarkPixel(int left, int right) {
         rows += !dark;
     }
     return rows;
+}
+
+/// Where each text of a drawing leaves its ink, in the drawing's pixels from its bottom left: each is painted alone on
+/// a clear picture of the drawing's size. A text that leaves none is left out.
+inline List<std::pair<String, Rect>> paintedTexts(const PictureStandIn& drawing) {
+    List<std::pair<String, Rect>> inks;
+    for (const Figure& figure : drawing.draw) {
+        if (figure.text.empty()) continue;
+        PictureStandIn alone;
+        alone.size = drawing.paintedSize();
+        alone.draw = {figure};
+        const Bitmap painted = alone.paint();
+        int left = painted.width(), right = -1, bottom = painted.height(), top = -1;
+        for (int y = 0; y < painted.height(); ++y) {
+            for (int x = 0; x < painted.width(); ++x) {
+                if (painted.pixel(x, y).a <= 0.1f) continue;
+                left = std::min(left, x), right = std::max(right, x);
+                bottom = std::min(bottom, y), top = std::max(top, y);
+            }
+        }
+        if (right >= 0)
+            inks.add({figure.text, Rect{float(left), float(bottom), float(right - left + 1), float(top - bottom + 1)}});
+    }
+    return inks;
 }
 
 }  // namespace vq

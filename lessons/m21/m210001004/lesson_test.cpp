@@ -95,6 +95,34 @@ TEST(M210001004, EachMirrorChangesThenTheSliderMovesTheCharacterAndItsImage) {
     driver.untilScene("Main");
 }
 
+TEST(M210001004, BackToTheTitleDuringAChangeOfMirrorLeavesTheMirrorScreenWholeForTheReturn) {
+    Driver driver;
+    start(driver, "Btn_Act1");
+    const struct {
+        const char* button;
+        const char* lens;
+        const char* otherLens;
+    } changes[] = {{"Btn_Concave", "CurveLens", "PlaneLens"},
+                   {"Btn_Plane", "PlaneLens", "CurveLens"},
+                   {"Btn_Convex", "CurveLens", "PlaneLens"}};
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.button);
+        driver.tap(change.button);
+        driver.wait(0.2f);
+        driver.tap("Btn_Home1");
+        driver.wait(1);
+        driver.tap("Btn_Act1");
+        driver.wait(1);
+        EXPECT_TRUE(driver.isVisible("DistanceSlider"));
+        EXPECT_TRUE(driver.isVisible("Stage1/MirrorRig/Walker/Character"));
+        EXPECT_TRUE(driver.isVisible(change.lens));
+        EXPECT_FALSE(driver.isVisible(change.otherLens));
+        EXPECT_NEAR(driver.find(change.lens)->localScale().y, 1, 1e-4f);
+        EXPECT_TRUE(touchable(driver, "Btn_Concave"));
+        slideTo(driver, "DistanceSlider", 0.5f);
+    }
+}
+
 TEST(M210001004, ThePlaneDemonstrationsRevealTheirPicturesAndACurvedMirrorStopsThem) {
     Driver driver;
     start(driver, "Btn_Act1");
@@ -133,6 +161,25 @@ TEST(M210001004, ThePlaneDemonstrationsRevealTheirPicturesAndACurvedMirrorStopsT
     EXPECT_FALSE(driver.isVisible("PositionImg_0"));
     driver.tap("Btn_PlaneClose");
     EXPECT_FALSE(driver.isVisible("PlanePopup"));
+}
+
+TEST(M210001004, BackToTheTitleWhileADiagramsMirrorComesInShowsThatDiagramOnTheReturn) {
+    Driver driver;
+    start(driver, "Btn_Act2");
+    const char* buttons[] = {"Btn_D_Concave", "Btn_D_Plane", "Btn_D_Convex"};
+    for (int mirror = 0; mirror < 3; ++mirror) {
+        SCOPED_TRACE(buttons[mirror]);
+        driver.tap(buttons[mirror]);
+        driver.wait(0.2f);
+        driver.tap("Btn_Home2");
+        driver.wait(1);
+        driver.tap("Btn_Act2");
+        driver.wait(1);
+        const String index = formatText("{0}", mirror);
+        EXPECT_TRUE(driver.find("View_" + index)->active());
+        EXPECT_TRUE(driver.isVisible("Picture_" + index));
+        EXPECT_TRUE(driver.isVisible("DiagramTexture"));
+    }
 }
 
 TEST(M210001004, TheRayDiagramsFollowTheSliderAndTheirSwitches) {

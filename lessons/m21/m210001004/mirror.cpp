@@ -44,6 +44,7 @@ void Manager_m210001004::changeMirror(int mirror, const String& trigger) {
     CharacterPositionSlider->node().hide();
     ConcavePopup->hide();
     ConvexPopup->hide();
+    changing = true;
     MirrorAnimator->setTrigger(trigger);
     const float y = Camera1->localPosition().y;
     if (mirror == 2) {
@@ -61,6 +62,7 @@ void Manager_m210001004::ClickPlaneMirror() { changeMirror(1, "normal"); }
 void Manager_m210001004::ClickConvexMirror() { changeMirror(2, "convex"); }
 
 void Manager_m210001004::FinishMirrorAni() {
+    changing = false;
     Guide2Event->node().show();
     CharacterPositionSlider->setValueSilently(0);
     OnSliderValueChange(0);
@@ -130,6 +132,16 @@ void Manager_m210001004::OpenPlanePopup() {
     enableDemonstrations(true);
     PlanePopup->show();
     PlanePopupButtonGroup->show();
+}
+
+void Manager_m210001004::LeaveMirrors() {
+    ClosePlanePopup();
+    // Switched off with the stage, the animator starts afresh when the pupil comes back and never ends the change
+    // it had begun: the mirror screen would come back without the character and the slider, its buttons dead.
+    if (!changing) return;
+    CurveLens->setLocalScale(Vec3(1, 1, 1));
+    PlaneLens->setLocalScale(Vec3(1, 1, 1));
+    FinishMirrorAni();
 }
 
 void Manager_m210001004::ClosePlanePopup() {
@@ -402,6 +414,12 @@ void Manager2_m210001004::CloseExplainPopup() {
     StopNarrationSound();
     explain_on = false;
     ExplainPress->hide();
+}
+
+void Manager2_m210001004::ReturnToDiagrams() {
+    // The pupil went back to the title while a mirror was still coming in: without it the diagram stays blank, and
+    // its button, already the chosen one, does nothing.
+    if (current_mirror >= 0 && !is_showing_mirror) EventMirror();
 }
 
 void Manager2_m210001004::ShowCamera() {

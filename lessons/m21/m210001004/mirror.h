@@ -40,6 +40,8 @@ public:
     void TouchScroll();
     void OpenPlanePopup();
     void ClosePlanePopup();
+    /// Back to the title: also ends a change of mirror under way, which the stage's animator forgets as it goes.
+    void LeaveMirrors();
     void ClickShowPlaneScale() { showPlane(ScaleImgs); }
     void ClickShowPlanePosition() { showPlane(PositionImgs); }
     void HideGuides();
@@ -61,13 +63,14 @@ private:
 
     int current_mirror = 1;
     bool is_scrollling = false;
+    bool changing = false;  ///< from a mirror button until its clip ends
 
     VQ_EXPOSE(Manager_m210001004, Camera1, CurveLens, PlaneLens, Character, ConcaveCharacter, ConcavePopup, ConvexPopup,
               ConcaveScale1, ConcaveScale2, PlanePopup, PlanePopupButtonGroup, ScaleImgs, PositionImgs, MirrorButtons,
               SizeButton, PositionButton, ScrollGuide, CharacterPositionSlider, MirrorAnimator, Guide1CloseEvent,
               Guide2Event, ScrollGuideCloseEvent, Effect2, Effect3, MinPositionZ, MaxPositionZ, ClickConcaveMirror,
               ClickPlaneMirror, ClickConvexMirror, FinishMirrorAni, OnSliderValueChange, TouchScroll, OpenPlanePopup,
-              ClosePlanePopup, ClickShowPlaneScale, ClickShowPlanePosition, HideGuides, HideBottomPopup,
+              ClosePlanePopup, LeaveMirrors, ClickShowPlaneScale, ClickShowPlanePosition, HideGuides, HideBottomPopup,
               MirrorButtonEnable)
 };
 
@@ -117,6 +120,8 @@ public:
     void ClickExplainButton();
     void CloseExplainPopup();
     void ShowCamera();
+    /// Back from the title: plays again the change of mirror that the stage's animator forgot as it went away.
+    void ReturnToDiagrams();
     void OnSliderUIChangedValue(float value) { Slider->setValue(value); }
     void OnSliderValueChange(float) {}
     void SetCurvatureButton();
@@ -161,8 +166,8 @@ private:
               DotParentB, DotLine, DotLineBMat, Line0, LineR, CurvatureUI, CurvatureUpDim, CurvatureDownDim, BottomLine,
               ExplainPress, NarrationSound, DotLineGap, DotLineNum, ClickConcave, ClickPlane, ClickConvex,
               FinishConcaveAni, FinishConvexAni, FinishPlaneAni, ClickLineOn, ClickLineOff, ClickIllusionOn,
-              ClickIllusionOff, ClickExplainButton, CloseExplainPopup, ShowCamera, OnSliderUIChangedValue,
-              OnSliderValueChange)
+              ClickIllusionOff, ClickExplainButton, CloseExplainPopup, ShowCamera, ReturnToDiagrams,
+              OnSliderUIChangedValue, OnSliderValueChange)
 };
 
 /// On the mirror's animated node: passes the entrance clips' end events to the diagram.

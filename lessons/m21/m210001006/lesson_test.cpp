@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
 #include "lessons/m21/m210001006/temperature.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::m210001006 {
 
@@ -79,6 +82,24 @@ TEST(M210001006, EachStepMovesTheMercuryTheDialAndTheParticlesAndLabelsTheTemper
 
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+TEST(M210001006, TheGraphsLabelsStandApart) {
+    Driver driver;
+    start(driver);
+    for (int step = 0; step < 3; ++step) {
+        driver.tap("Btn_Up");
+        driver.wait(1.2f);
+    }
+    driver.tap("그래프 보기");
+    ASSERT_TRUE(driver.isVisible("GraphPicture"));
+    Shared<Texture> picture = driver.get<Image>("GraphPicture")->sprite();
+    if (picture->atlas) picture = picture->atlas;
+    const auto inks = paintedTexts(*picture);
+    ASSERT_EQ(inks.size(), 6);  // the two axes' names and four temperatures
+    for (int i = 0; i < inks.size(); ++i)
+        for (int k = i + 1; k < inks.size(); ++k)
+            EXPECT_FALSE(inks[i].second.overlaps(inks[k].second)) << inks[i].first << " on " << inks[k].first;
 }
 
 TEST(M210001006, TheVideoPlaysPausesStopsAndSaysWhenItHasEnded) {

@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m210001008/pressure.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m210001008 {
@@ -99,6 +100,42 @@ TEST(M210001008, TheExplanationLeavesTheGaugesInSight) {
         }
         driver.tap("닫기");
         EXPECT_FALSE(driver.isVisible("ExplainText"));
+    }
+}
+
+/// The volume and pressure painted on each gauge read at 12 pixels or more, each clear of the other, at every
+/// temperature, from a 4:3 tablet to a wide phone.
+TEST(M210001008, TheGaugesWordsAreLargeEnoughToRead) {
+    for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2400, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("m210001008");
+        driver.tap("시작하기");
+        driver.marker("GasCard");
+        driver.wait(0.5f);
+        for (const char* temperature : {"Btn_T20", "Btn_T40", "Btn_T60"}) {
+            driver.tap(temperature);
+            driver.wait(0.7f);
+            for (const char* name : {"Gauge_10", "Gauge_30", "Gauge_60"}) {
+                SCOPED_TRACE(formatText("{0} at {1} on {2} x {3}", name, temperature, width, height));
+                ASSERT_TRUE(driver.isVisible(name));
+                const Shared<Texture> face = driver.get<Image>(name)->sprite();
+                const float scale = Sight::screenArea(*driver.find(name))->height / face->height();
+                int texts = 0;
+                for (const Figure& figure : face->draw) {
+                    if (figure.text.empty()) continue;
+                    ++texts;
+                    EXPECT_GE(figure.size * scale, 12) << figure.text;
+                }
+                EXPECT_EQ(texts, 2);
+                const auto inks = paintedTexts(*face);
+                ASSERT_EQ(inks.size(), 2);
+                EXPECT_FALSE(inks[0].second.overlaps(inks[1].second));
+                for (const auto& [text, ink] : inks)
+                    EXPECT_TRUE(ink.y > 0 && ink.max().y < face->height() && ink.x > 0 && ink.max().x < face->width())
+                        << text << " reaches the gauge's edge";
+            }
+        }
     }
 }
 

@@ -134,4 +134,33 @@ TEST(M210001009, StepsRunFromTheColdestSolidToTheHottestGasAndStopAtBothEnds) {
     EXPECT_FALSE(driver.isVisible("HeatCaption_4"));
 }
 
+/// Each activity's model and reading are where the pupil left them after a visit to the other one, whose tab puts
+/// the model away.
+TEST(M210001009, EachActivityKeepsItsTemperatureAcrossAVisitToTheOther) {
+    Driver driver;
+    start(driver);
+    driver.tap("Btn_Heat");
+    driver.wait(9);
+    ASSERT_EQ(driver.text("TempValue"), "0");
+    const Vec3 ice = driver.find("C_IceBlock")->localScale();
+    driver.tap("Btn_TabStep");
+    for (int step = 0; step < 4; ++step) {
+        driver.tap("Btn_StepHeat");
+        driver.wait(0.1f);
+    }
+    ASSERT_EQ(driver.text("StepTempValue"), "36");
+    const Vec3 water = driver.find("S_Water")->localScale();
+
+    driver.tap("Btn_TabCont");
+    driver.wait(0.5f);
+    EXPECT_EQ(driver.text("TempValue"), "0");
+    EXPECT_TRUE(driver.isVisible("View_Melting"));
+    EXPECT_LT((driver.find("C_IceBlock")->localScale() - ice).length(), 1e-3f);
+    driver.tap("Btn_TabStep");
+    driver.wait(0.5f);
+    EXPECT_EQ(driver.text("StepTempValue"), "36");
+    EXPECT_TRUE(driver.isVisible("StepMark_4"));
+    EXPECT_LT((driver.find("S_Water")->localScale() - water).length(), 1e-3f);
+}
+
 }  // namespace vq::app::m210001009

@@ -149,6 +149,11 @@ void SelectState2_m210001009::Cooling() {
     m_labelTemp->setText(toText(m_iTemp));
 }
 
+void SelectState2_m210001009::Resume() {
+    for (int i = 0; i < m_anim.size(); ++i)
+        if (m_anim[i]) scrub(*m_anim[i], m_strName[i], m_fSetPos[m_iSelect]);
+}
+
 void SelectState2_m210001009::show(bool heating) {
     setAllActive(m_objHeating, true);
     setAllActive(m_objCooling, false);

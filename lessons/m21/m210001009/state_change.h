@@ -64,6 +64,9 @@ public:
 
     void Heating();
     void Cooling();
+    /// Puts the animators back on the step shown, as the model comes back from the other activity: switched off, they
+    /// started again from the coldest step.
+    void Resume();
 
 private:
     void start() override;
@@ -73,7 +76,7 @@ private:
     void show(bool heating);
 
     VQ_EXPOSE(SelectState2_m210001009, m_anim, m_strName, m_objSetState, m_objSetStateText, m_fSetPos, m_objCooling,
-              m_objHeating, m_iSelect, m_labelTemp, m_iTemp, Heating, Cooling)
+              m_objHeating, m_iSelect, m_labelTemp, m_iTemp, Heating, Cooling, Resume)
 };
 
 /// Hands the temperature that a clip writes to the activity.

@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m210001012/items.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::m210001012 {
 
@@ -12,6 +13,14 @@ void start(Driver& driver) {
     driver.tap("시작하기");
     driver.marker("CellCard");
     driver.wait(1);
+}
+
+/// The captions of the button that the pupil sees, at least one.
+List<Ref<Text>> shownCaptions(Driver& driver, const char* button) {
+    List<Ref<Text>> shown;
+    for (const Ref<Text>& text : driver.find(button)->getAllInChildren<Text>())
+        if (driver.isVisible(text->node())) shown.add(text);
+    return shown;
 }
 
 }  // namespace
@@ -125,6 +134,27 @@ TEST(M210001012, ARightAnswerOpensTheNextQuestionAndTheLastBringsAllTheAnswers) 
     EXPECT_FALSE(driver.isVisible("Question_0_2"));
     driver.tap("Yes_0_0");  // its buttons answer again
     EXPECT_TRUE(driver.isVisible("CorrectPopup"));
+}
+
+/// A step button stays readable once pressed, when its face turns to the primary colour.
+TEST(M210001012, APressedStepButtonsCaptionStandsOutOnItsFace) {
+    const ScreenSize screen(1024, 768);
+    Driver driver;
+    start(driver);
+    const struct {
+        const char* item;
+        List<const char*> steps;
+    } items[] = {{"Btn_Item_0", {"Btn_Step1", "Btn_Step2_0", "Btn_Step3"}}, {"Btn_Other_1", {"Btn_Step2_1"}}};
+    for (const auto& item : items) {
+        driver.tap(item.item);
+        for (const char* step : item.steps) {
+            driver.tap(step);
+            driver.wait(0.5f);
+            const List<Ref<Text>> captions = shownCaptions(driver, step);
+            ASSERT_EQ(captions.size(), 1) << step;
+            EXPECT_GE(letterContrast(*captions[0]), 4.5f) << step;
+        }
+    }
 }
 
 }  // namespace vq::app::m210001012
