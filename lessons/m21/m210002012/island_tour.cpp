@@ -146,6 +146,14 @@ void Manager_m210002012::Hide360() {
     Rotate360Touch->hide();
     MarkerFree->setEnabled(true);
     MarkerFree->RePosition();
+    run(repositionOnceBackInAr());
+}
+
+// The camera takes its place in the AR view again only as the view's mode changes back, a frame or two later: the
+// anchor read at once lay where the panoramas had it, and a map with its marker lost floated there, above the screen.
+Routine Manager_m210002012::repositionOnceBackInAr() {
+    for (int frame = 0; frame < 3; ++frame) co_await nextFrame();
+    MarkerFree->RePosition();
 }
 
 void Manager_m210002012::stopSources() {

@@ -154,6 +154,7 @@ private:
     void showOnlyModel(int site);
     void hideCameraSpots();
     Routine WaitAndShowInduce(float wait_time);
+    Routine repositionOnceBackInAr();
     static void PlayOn(AudioSource& source, Shared<AudioClip> clip) {
         if (clip) source.playClip(clip);
     }

@@ -156,6 +156,20 @@ TEST(M210002012, ASiteOpensInItsPanoramasAndShowsItsModelPhotographsAndVideo) {
     driver.untilScene("Main");
 }
 
+// The way back to the map from a site, with the card out of sight, brings the map before the camera, its pins in view:
+// it floated above the screen where the panoramas had left the anchor.
+TEST(M210002012, TheMapComesBeforeTheCameraWithTheCardAway) {
+    Tour tour;
+    auto& driver = tour.driver;
+    tour.open(1);
+    driver.wait(1);
+    driver.marker("-");
+    driver.wait(1);
+    driver.tap("🗺️ 지도로");
+    driver.wait(3);
+    for (int pin = 1; pin <= 7; ++pin) EXPECT_TRUE(driver.isVisible(formatText("Pin_{0}", pin))) << pin;
+}
+
 TEST(M210002012, AVideoOpenedFromThePanoramasReturnsToThemAndTheSummitShowsItsArrow) {
     Tour tour;
     auto& driver = tour.driver;
