@@ -128,6 +128,32 @@ TEST(E151001001Screens, TheTitleScreenStandsClearOfTheHeadPanel) {
     }
 }
 
+// The infrared thermometer held before the pupil lies clear of the row of buttons below the view, whose captions and
+// exit button it lay across, as the eyes look down to each of them, on the screen and in the viewer.
+class E151001001Held : public E151001001, public testing::WithParamInterface<const char*> {};
+
+TEST_P(E151001001Held, TheThermometerLeavesTheButtonsBelowTheViewClear) {
+    enter(GetParam());
+    dwell("Btn_Normal");
+    driver.waitFor([&] { return driver.find("Point_N4")->active(); }, "the plain house's points", 50);
+    dwell("Point_N4/Btn");
+    ASSERT_TRUE(driver.find("Thermometer")->active());
+    for (const char* button : {"Btn_End", "Btn_CloseObj", "Btn_Back", "Btn_ToInsulation"}) {
+        if (!driver.find(button)->activeInHierarchy()) continue;
+        driver.gaze(button);
+        driver.step();
+        for (const char* part : {"Thermometer/Gun", "Integer", "Decimal"}) {
+            const auto held = Sight::screenArea(*driver.find(part));
+            const auto under = Sight::screenArea(*driver.find(button));
+            ASSERT_TRUE(under) << button;
+            EXPECT_FALSE(held && held->overlaps(*under)) << part << " lies over " << button;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, E151001001Held, testing::Values("3D로 보기", "VR로 보기"),
+                         [](const auto& test) { return test.index == 0 ? "OnTheScreen" : "InTheViewer"; });
+
 TEST(E151001001Thermometer, ReadsTheTemperatureInTwoParts) {
     Driver driver;
     driver.scene("- Camera: {tag: MainCamera, Camera: {}}");
