@@ -120,6 +120,20 @@ TEST(M210001015, TheMovementVideoFollowsItsSegmentsAndTurnsToTheGlobe) {
     EXPECT_TRUE(driver.isVisible("Map"));
 }
 
+// The four segment buttons name their times in letters of one size: the longest, "2억 5천만 년 전", was shrunk to fit.
+TEST(M210001015, TheSegmentButtonsNameTheirTimesInLettersOfOneSize) {
+    Map map;
+    auto& driver = map.driver;
+    driver.tap("대륙의 이동");
+    driver.wait(1.2f);
+    const float first = driver.get<Text>("Btn_Segment_1/Text")->layout().fontSize();
+    for (int index = 0; index < 4; ++index) {
+        const Ref<Text> name = driver.get<Text>(formatText("Btn_Segment_{0}/Text", index));
+        EXPECT_EQ(name->layout().fontSize(), first) << name->text();
+        EXPECT_EQ(name->layout().lines().size(), 1u) << name->text();
+    }
+}
+
 TEST(M210001015, BackToTheMenuMapLeavesNoMovementVideoToFinishOrStart) {
     Map map;
     auto& driver = map.driver;
