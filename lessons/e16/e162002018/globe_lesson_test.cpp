@@ -2,6 +2,7 @@
 
 #include "lessons/e16/e162002018/globe_lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e162002018 {
 namespace {
@@ -87,6 +88,32 @@ TEST_F(E162002018, TheLatitudeActivityBlinksTheEquatorShowsTheHemispheresAndFlip
     EXPECT_TRUE(shown("WedoMapLine_0"));
     EXPECT_FALSE(shown("Btn_Left"));
     EXPECT_TRUE(shown("Btn_Right"));
+}
+
+// The five names of the parallels stand at the map's edge 30 degrees apart: each is read on its own, whether the
+// marker holds the map or the pupil looks on it freely.
+TEST_F(E162002018, TheNamesOfTheParallelsOnTheMapLieClearOfEachOther) {
+    driver.tap("Btn_Wedo");
+    driver.waitFor([&] { return shown("WedoMapLine_3"); }, "the last line", 10);
+    driver.wait(1);
+    const std::vector<String> names = {"LatLabel_0", "LatLabel_1", "WedoMapLine_4", "LatLabel_2", "LatLabel_3"};
+    for (const bool onMarker : {false, true}) {
+        if (onMarker) {
+            driver.marker("WorldGlobe");
+            driver.wait(0.5f);
+        }
+        Sight::lookAgain();
+        std::vector<Rect> plates;
+        for (const String& name : names) {
+            const Ref<Node> plate = driver.find(name + "/Plate");
+            ASSERT_TRUE(Sight::isVisible(*plate)) << name << (onMarker ? " on the marker" : "");
+            plates.push_back(*Sight::screenArea(*plate));
+        }
+        for (size_t a = 0; a < plates.size(); ++a)
+            for (size_t b = a + 1; b < plates.size(); ++b)
+                EXPECT_FALSE(plates[a].overlaps(plates[b]))
+                    << names[a] << " and " << names[b] << (onMarker ? " on the marker" : " in the free view");
+    }
 }
 
 TEST_F(E162002018, HomeDuringAnIntroStopsItAndTakesTheActivityDown) {

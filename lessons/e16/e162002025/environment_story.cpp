@@ -415,6 +415,10 @@ void StroyManager::OnClickReturn() {
 
 void StroyManager::update() {
     logInfo("currentAniIndex : {0}", _currentAniIndex);
+    if (_popupLayer) {
+        const Ref<ArMarkerBasicMsgWindowGroupUI> hint = ArMarkerBasicMsgWindowGroupUI::find();
+        _popupLayer->setAlpha(hint && hint->canvasGroup && hint->canvasGroup->alpha() > 0 ? 0 : 1);
+    }
     const Ref<ArLearningWindowGroupUI> window = ArLearningWindowGroupUI::Instance();
     if (_currentAniIndex != 1 && _currentAniIndex != 3) {
         _daltaTime = 0;

@@ -139,6 +139,25 @@ TEST_F(E162002025OnA16To10Tablet, TheLearningWindowGivesWayToTheMarkerHint) {
     EXPECT_FALSE(driver.isVisible("MarkerGuide"));
 }
 
+// The plankton's popup along the top would lie under the hint's frame once the content is closed: it steps aside while
+// the hint asks for the card and comes back with it.
+TEST_F(E162002025OnA16To10Tablet, ThePopupGivesWayToTheMarkerHint) {
+    toTheSea();
+    driver.tap("Btn_Microplastics");
+    driver.until("Btn_Right", 60);
+    driver.tap("Btn_Right");
+    driver.until("InducePoint", 13);
+    driver.tap("TouchObj_03_Plankton");
+    driver.until("PopupText", 2);
+    driver.tap("Btn_CloseContent");
+    driver.marker("-");
+    driver.until("MarkerGuide/Hint", 2);
+    EXPECT_FALSE(driver.isVisible("PopupText"));
+    driver.marker("Environment");
+    driver.untilHidden("MarkerGuide", 2);
+    driver.until("PopupText", 1);
+}
+
 TEST_F(E162002025, FromTheFishToTheTableAndBack) {
     toTheSea();
     driver.tap("Btn_Microplastics");
