@@ -45,6 +45,15 @@ protected:
         EXPECT_FALSE(driver.isVisible("Btn_CloseFilm"));
     }
 
+    /// On from the sea into the deep sea's second page, up to the plankton, once the learning window over it has gone.
+    void toThePlankton() {
+        toTheSea();
+        driver.tap("Btn_Microplastics");
+        driver.until("Btn_Right", 60);
+        driver.tap("Btn_Right");
+        driver.until("InducePoint", 13);
+    }
+
     Driver driver;
     Ref<StroyManager> manager;
 };
@@ -95,11 +104,7 @@ TEST_F(E162002025, FromTheHouseThroughTheDeepSeaToTheSeaFilm) {
 // The way back, taken as the plankton's popup fades in, takes the popup with it: it stayed over the two choices and
 // under the next film.
 TEST_F(E162002025, TheWayBackTakesAPopupThatStillFadesIn) {
-    toTheSea();
-    driver.tap("Btn_Microplastics");
-    driver.until("Btn_Right", 60);
-    driver.tap("Btn_Right");
-    driver.until("InducePoint", 13);
+    toThePlankton();
     driver.tap("TouchObj_03_Plankton");
     const Ref<CanvasGroup> popup = driver.get<CanvasGroup>("CustomPopup");
     ASSERT_GT(popup->alpha(), 0);
@@ -142,11 +147,7 @@ TEST_F(E162002025OnA16To10Tablet, TheLearningWindowGivesWayToTheMarkerHint) {
 // The plankton's popup along the top would lie under the hint's frame once the content is closed: it steps aside while
 // the hint asks for the card and comes back with it.
 TEST_F(E162002025OnA16To10Tablet, ThePopupGivesWayToTheMarkerHint) {
-    toTheSea();
-    driver.tap("Btn_Microplastics");
-    driver.until("Btn_Right", 60);
-    driver.tap("Btn_Right");
-    driver.until("InducePoint", 13);
+    toThePlankton();
     driver.tap("TouchObj_03_Plankton");
     driver.until("PopupText", 2);
     driver.tap("Btn_CloseContent");
