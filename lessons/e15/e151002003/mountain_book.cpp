@@ -386,6 +386,11 @@ bool PagePlayDetail::showsMark(Button& mark, const Node& point) const {
     if (const Ref<Canvas> canvas = Canvas::of(node());
         canvas && !liesClear(mark.node(), canvas->root().node(), {&btnLeft->node(), &btnRight->node()}))
         return false;
+    // Nor on the step's words at the top of the screen, where the moved model carried them.
+    for (const Ref<Node>& words : {goMessageBoxFirst, goMessageBoxLast}) {
+        if (words && words->activeInHierarchy() && CanvasGroup::alphaAt(*words) > 0 && meet(box, UiRect::of(*words)))
+            return false;
+    }
     return !publicPanel || !publicPanel->node().activeInHierarchy() || !meet(box, *publicPanel);
 }
 

@@ -209,6 +209,29 @@ TEST_F(E151002003, TheEndsOfTheCutLineKeepOffTheCutButtonWhereverTheModelIsMoved
     EXPECT_FALSE(driver.isVisible("Btn_Cut")) << "the cut button takes the touch";
 }
 
+// Random play moved the model up until A and B lay on the step's words at the top of the screen: each waits there.
+TEST_F(E151002003, AAndBKeepOffTheStepsWordsWhereverTheModelIsMoved) {
+    driver.tap("Btn_Detail");
+    driver.until("FirstMessage", 4);
+    driver.wait(3);
+    driver.marker("-");
+    driver.wait(2);
+    bool metTheWords = false;
+    for (int move = 0; move < 14; ++move) {
+        driver.pan(Vec2(0, move < 7 ? 600 : -600));
+        driver.wait(1);
+        const auto words = Sight::screenArea(*driver.find("FirstMessage"));
+        ASSERT_TRUE(words);
+        for (const char* end : {"Btn_A", "Btn_B"}) {
+            const auto mark = Sight::screenArea(*driver.find(end));
+            if (!mark || !mark->overlaps(*words)) continue;
+            metTheWords = true;
+            EXPECT_FALSE(driver.isVisible(end)) << end << " lies on the step's words after move " << move;
+        }
+    }
+    EXPECT_TRUE(metTheWords) << "the moves bring an end onto the words";
+}
+
 // Random play that moved the model until the scissors on the cut line ran past the right edge of the screen.
 TEST(E151002003Play, TheScissorsOnTheCutLineShowOnlyWhollyOnTheScreen) {
     Driver driver;
