@@ -60,6 +60,13 @@ void Action_Dialog::openWindow() {
     const Ref<Node> place = posTarget.resolve();
     const Ref<Node> original = windowTemplate();
     if (!original) return;
+    // A line opened where another event's line stands takes its place, which went on under it until its own end.
+    if (place) {
+        for (const Ref<DialogCanvas>& shown : findComponents<DialogCanvas>()) {
+            const Ref<Action_Dialog> other = shown->dialog();
+            if (other && other.pointer() != this && other->posTarget.resolve() == place) other->closeWindow();
+        }
+    }
     const Ref<Node> window = original->clone(setPosTargetParent ? place : Ref<Node>());
     if (place) window->setPosition(place->position());
     if (place && setPosTargetParent) window->setLocalEuler(Vec3::zero);

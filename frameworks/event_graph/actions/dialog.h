@@ -66,6 +66,7 @@ public:
     Ref<Image> backGround;
 
     void SettingDialog(const String& _name, const String& _text, bool _isShow, Ref<Action_Dialog> actionDialog);
+    Ref<Action_Dialog> dialog() const { return targetDialog; }
 
 private:
     void wake() override;

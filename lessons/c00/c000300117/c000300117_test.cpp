@@ -130,6 +130,20 @@ TEST_F(C000300117, PlaysFromHomeToTheLitTownAndLeavesByTheBackKey) {
     driver.untilScene("Main");
 }
 
+// The right generator chosen while the wrong one's line still stands brings its own line in that line's place, not
+// over it.
+TEST_F(C000300117, ALineOfTheGuideTakesThePlaceOfTheOneBefore) {
+    enterThePlant();
+    hear("발전소 제어실이에요");
+    choose("Item_Sun");
+    choose("Target_Wind");
+    driver.until("다른 에너지를 써요", 5);
+    driver.gaze("Target_Sun");  // at once, as the wrong one's line is told
+    driver.until("맞아요!", 5);
+    EXPECT_FALSE(driver.isVisible("다른 에너지를 써요"));
+    EXPECT_EQ(driver.find("DialogPoint")->childCount(), 1);
+}
+
 TEST_F(C000300117, TheViewerChoiceTurnsStereoOn) {
     choose("Btn_Viewer");
     driver.untilScene("Wyke_Main_Start");
