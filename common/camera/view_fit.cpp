@@ -71,12 +71,31 @@ void EyeWidthFit::lateUpdate() {
     const Ref<Node> parent = node().parent();
     const float parentScale = parent ? std::abs(parent->worldScale().x) : 1;
     const float width = rect->rect().width * std::abs(screenScale_->x) * parentScale;
+    const float height = rect->rect().height * std::abs(screenScale_->y) * parentScale;
     const float distance = (node().position() - camera->node().position()).length();
-    const float room = 2 * distance * std::tan(toRadians(drawnFieldOfView(*camera)) / 2) * camera->aspect() * share;
-    const float fit = width > room && width > 0 ? room / width : 1;
+    const float tall = 2 * distance * std::tan(toRadians(drawnFieldOfView(*camera)) / 2);
+    const float room = tall * camera->aspect() * share;
+    float fit = width > room && width > 0 ? room / width : 1;
+    if (const float lowest = letters > 0 && fit >= 1 ? smallestLetters() : 0; lowest > 0 && tall > 0) {
+        const float pixels = lowest * Stereo::eyeSize().y / tall;
+        float grow = std::max(1.0f, letters / pixels);
+        if (width > 0) grow = std::min(grow, room / width);
+        if (height > 0) grow = std::min(grow, tall * share / height);
+        fit = std::max(1.0f, grow);
+    }
     if (std::abs(fit - fitted_) < 1e-4f) return;
     fitted_ = fit;
     node().setLocalScale(*screenScale_ * fit);
+}
+
+float EyeWidthFit::smallestLetters() const {
+    float lowest = 0;
+    for (const Ref<Text>& text : node().getAllInChildren<Text>()) {
+        if (text->text().empty() || !text->enabled()) continue;
+        const float size = text->layout().fontSize() * std::abs(text->node().worldScale().y) / fitted_;
+        if (size > 0 && (lowest == 0 || size < lowest)) lowest = size;
+    }
+    return lowest;
 }
 
 }  // namespace vq::app

@@ -36,18 +36,24 @@ private:
 
 /// Keeps a board laid out for a wide screen, such as a row of buttons below the view, within one eye of the viewer:
 /// while the view is split and the board, faced from the main camera, is wider than `share` of an eye's width at its
-/// distance, it is scaled down evenly about its own place until it fits; on the screen it has its own scale.
+/// distance, it is scaled down evenly about its own place until it fits; on the screen it has its own scale. With
+/// `letters`, a board whose smallest letters an eye draws lower than that many pixels, as a small tablet's eyes draw
+/// a far board's, is scaled up until they reach it, as far as it still fits within `share` of the eye's width and
+/// height.
 class EyeWidthFit : public Component {
 public:
     float share = 0.96f;  ///< of an eye's width that the board may take
+    float letters = 0;    ///< pixels high in an eye that its smallest letters are brought to; 0 leaves them
 
 private:
     void lateUpdate() override;
+    /// Of the letters of the texts shown on the board, the lowest, in world units at the board's screen scale.
+    float smallestLetters() const;
 
     std::optional<Vec3> screenScale_;  // while the view is split
     float fitted_ = 1;
 
-    VQ_EXPOSE(EyeWidthFit, share)
+    VQ_EXPOSE(EyeWidthFit, share, letters)
 };
 
 }  // namespace vq::app

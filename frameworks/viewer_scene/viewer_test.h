@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "frameworks/viewer_scene/fade_manager.h"
 #include "tools/drive/facing.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::viewer_scene {
 
@@ -86,6 +87,20 @@ protected:
             EXPECT_GE(body.y, picture.y) << panel << " past the bottom edge";
             EXPECT_LE(body.y + body.height, picture.y + picture.height) << panel << " past the top edge";
         }
+    }
+
+    /// Of the texts shown on and below the panel, the lowest letters that the screen, or an eye of the viewer, draws,
+    /// in pixels high, measured as the screen check measures them.
+    float smallestLetters(const String& panel) {
+        Sight::lookAgain();
+        float lowest = INFINITY;
+        for (const Ref<Text>& text : driver.find(panel)->getAllInChildren<Text>()) {
+            const std::optional<Rect> seen = Sight::screenArea(text->node());
+            const float height = text->uiRect().rect().height;
+            if (!seen || height <= 0 || text->text().empty()) continue;
+            lowest = std::min(lowest, text->layout().fontSize() * seen->height / height);
+        }
+        return lowest;
     }
 
     Driver driver;

@@ -108,5 +108,21 @@ TEST(E141001007Ship, BobsWithinItsHeightAndRollsBackAndForth) {
 
 INSTANTIATE_TEST_SUITE_P(, E141001007, testing::Bool(), modeName);
 
+// On a small tablet's eyes in the viewer the letters of the title over the sea were drawn 10 to 11 px high: the board
+// is drawn larger there, as far as it fits an eye, and stays whole in each eye.
+class E141001007SmallViewer : public E141001007 {};
+
+TEST_P(E141001007SmallViewer, TheBoardCanBeReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enter("e141001007", "Loading");
+    dwell("Check_Btn");
+    driver.wait(1);
+    face("MainTitle/Title");
+    EXPECT_GE(smallestLetters("MainTitle/Title"), 12);
+    expectWholeInEachPicture("MainTitle/Title");
+}
+
+INSTANTIATE_TEST_SUITE_P(, E141001007SmallViewer, testing::Values(true), modeName);
+
 }  // namespace
 }  // namespace vq::app::e141001007

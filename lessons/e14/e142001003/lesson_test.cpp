@@ -57,5 +57,21 @@ TEST_P(E142001003, ShakesOnTheConfirmationAndGoesRoundTheThreeScenes) {
 
 INSTANTIATE_TEST_SUITE_P(, E142001003, testing::Bool(), modeName);
 
+// On a small tablet's eyes in the viewer the letters of the sign of the scenes were drawn 10 to 11 px high: the board
+// is drawn larger there, as far as it fits an eye, and stays whole in each eye.
+class E142001003SmallViewer : public E142001003 {};
+
+TEST_P(E142001003SmallViewer, TheBoardCanBeReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enter("e142001003", "VR_Btn");
+    dwell("Check_Btn");
+    driver.wait(1);
+    face("Sign");
+    EXPECT_GE(smallestLetters("Sign"), 12);
+    expectWholeInEachPicture("Sign");
+}
+
+INSTANTIATE_TEST_SUITE_P(, E142001003SmallViewer, testing::Values(true), modeName);
+
 }  // namespace
 }  // namespace vq::app::e142001003

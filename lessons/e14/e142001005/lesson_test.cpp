@@ -78,5 +78,22 @@ TEST_P(E142001005, TheBackKeyLeavesByTheExitRule) {
 
 INSTANTIATE_TEST_SUITE_P(, E142001005, testing::Bool(), modeName);
 
+// On a small tablet's eyes in the viewer the letters of a season's sign were drawn 10 to 11 px high: the board is drawn
+// larger there, as far as it fits an eye, and stays whole in each eye.
+class E142001005SmallViewer : public E142001005 {};
+
+TEST_P(E142001005SmallViewer, TheBoardCanBeReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enter("e142001005");
+    dwell("Check_Btn");
+    dwell("Season_01");
+    untilClear("Scene02");
+    face("Sign");
+    EXPECT_GE(smallestLetters("Sign"), 12);
+    expectWholeInEachPicture("Sign");
+}
+
+INSTANTIATE_TEST_SUITE_P(, E142001005SmallViewer, testing::Values(true), modeName);
+
 }  // namespace
 }  // namespace vq::app::e142001005

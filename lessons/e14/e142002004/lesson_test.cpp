@@ -60,5 +60,22 @@ TEST_P(E142002004, VisitsThePointsOfBothScenesAndLeaves) {
 
 INSTANTIATE_TEST_SUITE_P(, E142002004, testing::Bool(), modeName);
 
+// On a small tablet's eyes in the viewer the letters of a place's sign were drawn 10 to 11 px high: the board is drawn
+// larger there, as far as it fits an eye, and stays whole in each eye.
+class E142002004SmallViewer : public E142002004 {};
+
+TEST_P(E142002004SmallViewer, TheBoardCanBeReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enter("e142002004");
+    dwell("CheckButton");
+    dwell("SceneA_Btn");
+    untilClear("SceneA");
+    face("Sign");
+    EXPECT_GE(smallestLetters("Sign"), 12);
+    expectWholeInEachPicture("Sign");
+}
+
+INSTANTIATE_TEST_SUITE_P(, E142002004SmallViewer, testing::Values(true), modeName);
+
 }  // namespace
 }  // namespace vq::app::e142002004
