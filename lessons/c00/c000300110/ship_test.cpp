@@ -4,7 +4,9 @@
 #include "engine/xr/gaze_onset.h"
 #include "lessons/c00/c000300110/scenario.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300110 {
 
@@ -425,6 +427,42 @@ TEST(ShipVideo, ThePausedVideosWayOutLeavesItsClockInSight) {
         const Rect clock{picture.x + picture.width * 0.775f, picture.y + picture.height * (1 - 0.133f),
                          picture.width * 0.2f, picture.height * 0.089f};
         EXPECT_FALSE(Sight::screenArea(*driver.find("Btn_VideoExit"))->overlaps(clock)) << width << " x " << height;
+    }
+}
+
+/// What of the node's pictures lies past the edge of the screen, or in the viewer of an eye, by more than two pixels.
+List<String> pastItsPicture(const Node& node) {
+    List<String> faults;
+    for (const Ref<Graphic>& graphic : node.getAllInChildren<Graphic>()) {
+        for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+            const Rect &picture = shape.picture, &whole = shape.whole;
+            if (shape.alpha > 0.05f && (whole.x < picture.x - 2 || whole.y < picture.y - 2 ||
+                                        whole.x + whole.width > picture.x + picture.width + 2 ||
+                                        whole.y + whole.height > picture.y + picture.height + 2))
+                faults.add(graphic->node().path() + " runs past the edge of its picture");
+        }
+    }
+    return faults;
+}
+
+// Random play at 1366 x 768 and 2160 x 1080 found the approach's skip control cut by the bottom of the screen: it
+// rides below the view, clear of the gaze at rest, yet wholly in sight, on the tablet and in each eye.
+TEST(ShipApproach, TheSkipControlLiesWholeBelowTheViewOnEachScreen) {
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "in the viewer" : "on the tablet");
+        onEachScreen({{1366, 768}, {2160, 1080}, {1024, 768}}, [&](Driver& driver, int, int) {
+            driver.launch("c000300110");
+            driver.untilScene("#00.Index 1");
+            driver.wait(1);
+            for (const char* button :
+                 {"Btn_Play", viewer ? "Btn_VR" : "Btn_Tablet", viewer ? "Btn_CardboardStart" : "Btn_TabletStart"})
+                driver.tap(button);
+            driver.untilScene(viewer ? "Ship_Start_VR" : "Ship_Start", 20);
+            driver.until("Btn_Skip", 10);
+            driver.wait(1);
+            EXPECT_EQ(pastItsPicture(*driver.find("Btn_Skip")), List<String>{});
+            if (viewer) EXPECT_EQ(onEyeMiddles(*driver.find("Skip_Board")), List<String>{});
+        });
     }
 }
 
