@@ -3,6 +3,8 @@
 
 #include "frameworks/job_activities/lobby_robot.h"
 #include "lessons/c00/c000300101/pupil_test.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c000300101 {
 namespace {
@@ -103,4 +105,38 @@ TEST_F(C000300101, TheMusicFollowsTheJobs) {
 }
 
 }  // namespace
+}  // namespace vq::app::c000300101
+namespace vq::app::c000300101 {
+
+// In the viewer on a small tablet the tiles' names came to 10 and 11 pixels in each eye, shrunk to fit or far out at
+// the board's side: each job's tiles are named large enough to read while the pupil follows the job.
+TEST_F(C000300101OnASmallTablet, InTheViewerEachJobNamesItsTilesLargeEnoughToRead) {
+    driver.checksScreen = Driver::ScreenChecks::Never;  // the letters are looked at here, as the job goes on
+    choose("Btn_Stereo", false);
+    driver.gaze("DialogPoint");
+    for (const char* job : {"Energy", "Car", "Doctor", "Fire", "Bio", "Chip", "Fashion", "Remote", "Learn", "Picture",
+                            "Recycle", "Eye"}) {
+        SCOPED_TRACE(job);
+        if (Scenes::activeName() != "LobbyScene_02") {
+            driver.key("back");
+            driver.untilScene("LobbyScene_02", 20);
+            driver.wait(3);
+            driver.gaze("DialogPoint");
+        }
+        driver.waitFor([&] { return driver.find(String("Btn_") + job)->activeInHierarchy(); }, job, 30);
+        driver.gaze(String("Btn_") + job);
+        driver.untilScene(String("Job_") + job, 20);
+        EXPECT_TRUE(Stereo::isActive());
+        std::set<String> small;
+        for (int look = 0; look < 60; ++look) {
+            driver.wait(0.5f);
+            Sight::lookAgain();
+            for (const String& fault : ScreenCheck::faults(true)) {
+                if (contains(fault, "/Caption are")) small.insert(fault);
+            }
+        }
+        EXPECT_EQ(small, std::set<String>{});
+    }
+}
+
 }  // namespace vq::app::c000300101
