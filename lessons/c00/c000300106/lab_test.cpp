@@ -66,6 +66,38 @@ protected:
         driver.waitFor([this] { return phase() >= 8; }, "the table", 30);
     }
 
+    /// In the viewer, from the title through the first chapter to its clear popup: the fire smothered with sand.
+    void gazeThroughTheFirstChapter() {
+        EXPECT_TRUE(Stereo::isActive());
+        driver.wait(6);  // a still gaze chooses nothing
+        EXPECT_EQ(phase(), 1);
+        dressAndGo("Btn_Chapter1");
+        use("Btn_Book_Start");
+        awaitShown("Quiz_Popup", 10);
+        driver.wait(6);
+        EXPECT_TRUE(driver.isVisible("Quiz_Popup")) << "no answer lies on the resting line of sight";
+        use("Answer_2");  // the book stays
+        EXPECT_TRUE(program()->isOnBook);
+        for (const auto& [object, after] : {std::pair{"Lamp", 18}, {"Match", 21}, {"Tongs", 26}, {"Tongs", 33}}) {
+            const Ref<InteractOBJ> target = driver.get<InteractOBJ>(object);
+            driver.waitFor([target] { return target->isInteraction; }, object, 30);
+            use(object);
+            driver.waitFor([this, after = after] { return phase() == after; }, object, 60);
+        }
+        EXPECT_TRUE(driver.isVisible("Book")) << "the book stayed by the lamp";
+        EXPECT_EQ(driver.text("Caption_Text"), "불을 끌 도구를 고르세요.");
+        // Out of reach, the first look walks the pupil up to the box; then it is chosen, set down and thrown.
+        const Ref<Interact_Antifire> sand = driver.get<Interact_Antifire>("Sand_Box");
+        while (sand->InterCount < 3) {
+            driver.waitFor([sand] { return sand->isInteraction; }, "the sand box", 30);
+            use("Sand_Box");
+        }
+        awaitShown("Clear_Popup", 30);
+        EXPECT_TRUE(program()->clearLog.chapters[0]);
+        driver.wait(6);
+        EXPECT_EQ(Scenes::activeName(), "Norvale Safety LAB_Universal") << "a still gaze leaves the clear popup alone";
+    }
+
     Driver driver;
     bool isViewer = false;
 };
@@ -154,34 +186,7 @@ TEST_F(LabPupil, MakesToothpasteWithoutGogglesRinsesTheEyesAndPoursTheWaste) {
 
 TEST_F(LabPupil, InTheViewerGazesThroughTheFirstChapterAndSmothersTheFireWithSand) {
     enterLab(true);
-    EXPECT_TRUE(Stereo::isActive());
-    driver.wait(6);  // a still gaze chooses nothing
-    EXPECT_EQ(phase(), 1);
-    dressAndGo("Btn_Chapter1");
-    use("Btn_Book_Start");
-    awaitShown("Quiz_Popup", 10);
-    driver.wait(6);
-    EXPECT_TRUE(driver.isVisible("Quiz_Popup")) << "no answer lies on the resting line of sight";
-    use("Answer_2");  // the book stays
-    EXPECT_TRUE(program()->isOnBook);
-    for (const auto& [object, after] : {std::pair{"Lamp", 18}, {"Match", 21}, {"Tongs", 26}, {"Tongs", 33}}) {
-        const Ref<InteractOBJ> target = driver.get<InteractOBJ>(object);
-        driver.waitFor([target] { return target->isInteraction; }, object, 30);
-        use(object);
-        driver.waitFor([this, after = after] { return phase() == after; }, object, 60);
-    }
-    EXPECT_TRUE(driver.isVisible("Book")) << "the book stayed by the lamp";
-    EXPECT_EQ(driver.text("Caption_Text"), "불을 끌 도구를 고르세요.");
-    // Out of reach, the first look walks the pupil up to the box; then it is chosen, set down and thrown.
-    const Ref<Interact_Antifire> sand = driver.get<Interact_Antifire>("Sand_Box");
-    while (sand->InterCount < 3) {
-        driver.waitFor([sand] { return sand->isInteraction; }, "the sand box", 30);
-        use("Sand_Box");
-    }
-    awaitShown("Clear_Popup", 30);
-    EXPECT_TRUE(program()->clearLog.chapters[0]);
-    driver.wait(6);
-    EXPECT_EQ(Scenes::activeName(), "Norvale Safety LAB_Universal") << "a still gaze leaves the clear popup alone";
+    gazeThroughTheFirstChapter();
     use("Btn_Clear_Exit");
     driver.untilScene("Cover", 20);
     EXPECT_FALSE(Stereo::isActive());
@@ -504,5 +509,19 @@ TEST_P(LabOnEachScreen, ThePausedFilmsHintReadsOnAPlateOfItsOwn) {
 INSTANTIATE_TEST_SUITE_P(Screens, LabOnEachScreen,
                          testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(2400, 1080)),
                          [](const auto& info) { return toText(info.param.first) + "x" + toText(info.param.second); });
+
+}  // namespace vq::app::c000300106
+
+namespace vq::app::c000300106 {
+
+// In the viewer on a small tablet the names over the goggles, the coat, the gloves and the sand box came to 9 to 11
+// pixels in each eye from where the pupil stands to use them: they are read there now.
+TEST_F(LabPupil, InTheViewerOnASmallTabletTheThingsToUseAreNamedLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.checksLetterSizes = true;
+    enterLab(true);
+    gazeThroughTheFirstChapter();
+}
 
 }  // namespace vq::app::c000300106
