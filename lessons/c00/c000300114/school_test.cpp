@@ -116,6 +116,29 @@ public:
         EXPECT_FALSE(room()->player_Nav_Con->isEvent);
     }
 
+    /// In the viewer, from the classroom's first quiz down the stairs to the end buttons on the ground.
+    void gazeToTheEnd() {
+        EXPECT_TRUE(Stereo::isActive());
+        driver.waitFor([&] { return driver.find("Answer_A")->activeInHierarchy(); }, "quiz 0", 30);
+        restTheGaze();
+        EXPECT_TRUE(driver.find("Answer_A")->activeInHierarchy()) << "a still gaze answers nothing";
+        answer("책상 아래로 들어간다");
+        answer("선생님 말씀을 듣고 기다린다", 60);
+        answer("가방으로 머리를 가린다", 20);
+        // The agent walks the pupil to the door, then along the safe way and down the stairs.
+        press("Way_Right", 30);
+        EXPECT_TRUE(driver.get<Animator>("Classroom_Door")->getBool("IsOpened")) << "the door opens as the pupil comes";
+        press("Take_Stairs", 40);
+        driver.untilScene("Norvale_SCHOOL_GROUND", 40);
+        driver.waitFor([&] { return driver.find("Ground_Right")->activeInHierarchy(); }, "quiz 5", 10);
+        restTheGaze();
+        EXPECT_EQ(Frax_Manager_SchoolGround::Inn()->nowPhase, 2) << "a still gaze answers nothing";
+        press("Ground_Right");
+        driver.waitFor([&] { return driver.find("End_Buttons")->activeInHierarchy(); }, "the end", 60);
+        restTheGaze();
+        EXPECT_EQ(Scenes::activeName(), "Norvale_SCHOOL_GROUND") << "a still gaze leaves the end buttons alone";
+    }
+
     Driver driver;
     bool viewer = false;
 };
@@ -273,25 +296,7 @@ TEST_F(SchoolPupil, TheWrongWayAndTheElevatorAreLivedThroughAndAskedAgain) {
 
 TEST_F(SchoolPupil, InTheViewerGazesAndIsWalkedFromTheClassroomToTheEnd) {
     enter(true);
-    EXPECT_TRUE(Stereo::isActive());
-    driver.waitFor([&] { return driver.find("Answer_A")->activeInHierarchy(); }, "quiz 0", 30);
-    restTheGaze();
-    EXPECT_TRUE(driver.find("Answer_A")->activeInHierarchy()) << "a still gaze answers nothing";
-    answer("책상 아래로 들어간다");
-    answer("선생님 말씀을 듣고 기다린다", 60);
-    answer("가방으로 머리를 가린다", 20);
-    // The agent walks the pupil to the door, then along the safe way and down the stairs.
-    press("Way_Right", 30);
-    EXPECT_TRUE(driver.get<Animator>("Classroom_Door")->getBool("IsOpened")) << "the door opens as the pupil comes";
-    press("Take_Stairs", 40);
-    driver.untilScene("Norvale_SCHOOL_GROUND", 40);
-    driver.waitFor([&] { return driver.find("Ground_Right")->activeInHierarchy(); }, "quiz 5", 10);
-    restTheGaze();
-    EXPECT_EQ(Frax_Manager_SchoolGround::Inn()->nowPhase, 2) << "a still gaze answers nothing";
-    press("Ground_Right");
-    driver.waitFor([&] { return driver.find("End_Buttons")->activeInHierarchy(); }, "the end", 60);
-    restTheGaze();
-    EXPECT_EQ(Scenes::activeName(), "Norvale_SCHOOL_GROUND") << "a still gaze leaves the end buttons alone";
+    gazeToTheEnd();
     press("Btn_Exit");
     driver.untilScene("Cover", 20);
     driver.key("Escape");
@@ -498,5 +503,26 @@ TEST_F(SchoolPupil, ChoosesHowToLookAroundAndThePictureQualityOnTheCover) {
     driver.tap("Btn_Start");
     driver.untilScene("#0_Scene_Index");
 }
+
+}  // namespace vq::app::c000300114
+
+namespace vq::app::c000300114 {
+
+/// The viewer on a small tablet, where the signs of the classroom, the corridor and the ground came to 8 to 11 pixels
+/// in each eye from where the pupil stands: each is read there now.
+class SchoolPupilOnASmallTablet : public SchoolPupil {
+public:
+    void SetUp() override {
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.checksLetterSizes = true;
+        enter(true);
+    }
+
+    const ScreenSize screen{1024, 600};
+};
+
+TEST_F(SchoolPupilOnASmallTablet, InTheViewerReadsTheSignsOnTheWayOut) { gazeToTheEnd(); }
+
+TEST_F(SchoolPupilOnASmallTablet, InTheViewerReadsTheBoardsTitleBackFromThePractice) { practise(*this); }
 
 }  // namespace vq::app::c000300114
