@@ -2,6 +2,7 @@
 
 #include "lessons/c00/c000300030/factory.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300030 {
 namespace {
@@ -175,6 +176,25 @@ TEST(C000300030, TheBackKeyLeavesOnlyInTheViewerAndTheExitSignAlways) {
         EXPECT_FALSE(VRControl::instance());
     }
 }
+
+// Random play in the viewer found the opening film wider than each eye at 1366 x 768, cut at both sides: from 4:3 to
+// 2:1 it is seen whole in each eye.
+class OpeningFilmOnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(OpeningFilmOnEachScreen, InTheViewerLiesWholeInEachEye) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    driver.launch("c000300030");
+    driver.until("Btn_VR", 60);
+    driver.tap("Btn_VR");
+    driver.until("VideoPanel/Picture", 30);
+    driver.wait(1);
+    EXPECT_EQ(outsideEachEye(*driver.find("VideoPanel")), List<String>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OpeningFilmOnEachScreen,
+                         testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(1366, 768),
+                                         std::pair(2160, 1080)));
 
 }  // namespace
 }  // namespace vq::app::c000300030
