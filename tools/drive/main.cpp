@@ -23,6 +23,7 @@ struct Options {
     bool ownsStorage = false;
     String firstCommand;
     bool checkScreen = false;
+    bool checkLetters = false;
     std::vector<String> allowedFaults;
     String screen;  ///< WIDTHxHEIGHT in pixels; none: the headless default
 };
@@ -63,7 +64,9 @@ void start(Driver& driver, const String& what) {
 /// Returns the command with which to go on after a restart, if any.
 String play(const Options& options) {
     Driver driver;
-    driver.checksScreen = options.checkScreen ? Driver::ScreenChecks::Always : Driver::ScreenChecks::Never;
+    driver.checksScreen =
+        options.checkScreen || options.checkLetters ? Driver::ScreenChecks::Always : Driver::ScreenChecks::Never;
+    driver.checksLetterSizes = options.checkLetters;
     for (const String& part : options.allowedFaults) driver.allowScreenFault(part, "allowed on the command line");
     Console console(driver, std::cout);
     start(driver, options.start);
@@ -85,6 +88,7 @@ String play(const Options& options) {
     List<String> words = {"velquin-drive", "--storage", options.storage, "--first", command};
     if (options.ownsStorage) words.add("--owns-storage");
     if (options.checkScreen) words.add("--check-screen");
+    if (options.checkLetters) words.add("--check-letters");
     if (!options.screen.empty()) words.addAll({"--screen", options.screen});
     for (const String& part : options.allowedFaults) words.addAll({"--allow-screen-fault", part});
     if (!options.settings.empty()) words.addAll({"--settings", options.settings});
@@ -114,6 +118,9 @@ int main(int count, char** arguments) {
                      "Check the screen after every step: texts and buttons inside the screen and each eye, no texts "
                      "on each other, no button or text half under a panel, no button over the edge of one. Known "
                      "faults of the lesson pass. (The letters' size is checked by the tests that ask for it.)");
+    program.add_flag("--check-letters", options.checkLetters,
+                     "Check the screen, and also that letters are at least 12 pixels high on the screen or in each "
+                     "eye");
     program
         .add_option("--allow-screen-fault", options.allowedFaults, "A part of a screen fault's sentence to let pass")
         ->type_name("TEXT")
