@@ -2,6 +2,8 @@
 
 #include "lessons/m22/m220001037/eclipse_steps.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m220001037 {
 
@@ -19,6 +21,14 @@ int shownStep(Driver& driver) {
 
 Vec3 moon(Driver& driver) { return driver.find("Moon")->localPosition(); }
 
+bool meet(const Rect& a, const Rect& b) { return a.overlaps(b); }
+
+Rect area(Driver& driver, const char* name) {
+    const std::optional<Rect> area = Sight::screenArea(*driver.find(name));
+    EXPECT_TRUE(area) << name << " is drawn nowhere";
+    return area.value_or(Rect());
+}
+
 }  // namespace
 
 TEST(M220001037, SixStepsMoveTheMoonThroughBothEclipses) {
@@ -33,7 +43,7 @@ TEST(M220001037, SixStepsMoveTheMoonThroughBothEclipses) {
     driver.tap("이전");
     driver.wait(1);
     EXPECT_EQ(shownStep(driver), 0);
-    EXPECT_LT(distance(moon(driver), Vec3(0, 0, 0.36f)), 0.01f);
+    EXPECT_LT(distance(moon(driver), Vec3(0.26f, 0, 0.25f)), 0.01f);
 
     // Two on: the total solar eclipse, the moon between the sun and the earth with its shadow.
     driver.tap("다음");
@@ -68,6 +78,30 @@ TEST(M220001037, SixStepsMoveTheMoonThroughBothEclipses) {
 
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// On a small phone and on a wide one the name plates of the sun, the earth and the moon stand apart at every step,
+// none over the moon or over the step's words at the side.
+TEST(M220001037, TheNamePlatesStandApartAtEveryStep) {
+    onEachScreen({{1024, 600}, {2400, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("m220001037");
+        driver.tap("시작하기");
+        driver.marker("Orbit");
+        for (int step = 0; step < 6; ++step) {
+            SCOPED_TRACE(formatText("step {0}", step + 1));
+            driver.tap(formatText("Btn_Step_{0}", step));
+            driver.wait(1);
+            const Rect sun = area(driver, "SunLabel/Plate");
+            const Rect earth = area(driver, "EarthLabel/Plate");
+            const Rect moon = area(driver, "MoonLabel/Plate");
+            const Rect info = area(driver, formatText("Info_{0}", step).c_str());
+            EXPECT_FALSE(meet(moon, earth)) << "the moon's plate is on the earth's";
+            EXPECT_FALSE(meet(moon, sun)) << "the moon's plate is on the sun's";
+            EXPECT_FALSE(meet(area(driver, "MoonBall"), earth)) << "the earth's plate hides the moon";
+            for (const Rect& plate : {sun, earth, moon})
+                EXPECT_FALSE(meet(plate, info)) << "a plate runs under the words";
+        }
+    });
 }
 
 // A step number beyond either end counts as the nearest step.
