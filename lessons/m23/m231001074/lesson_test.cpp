@@ -179,6 +179,32 @@ TEST(M231001074Screens, TheGraphWindowsLeaveTheScreenshotButtonClear) {
     }
 }
 
+/// The results' window, which the pupil opens from the graphs of sector B, lies below the screenshot button at the top
+/// right, on a small phone as on a tablet or a wide screen, the first time and after the lesson starts again.
+TEST(M231001074Screens, TheResultsWindowLeavesTheScreenshotButtonClear) {
+    for (const auto [width, height] :
+         {std::pair(1024, 600), std::pair(1024, 768), std::pair(1280, 720), std::pair(2520, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        openTheFactory(driver);
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(formatText("round {0}", round + 1));
+            driver.tap("Btn_Start_B");
+            photographAndDraw(driver, "sequenceB", "Group_Speed");
+            driver.tap("graphB/Buttons/Btn_Result");
+            driver.until("result");
+            ASSERT_TRUE(driver.isVisible("btn_capture"));
+            EXPECT_FALSE(Sight::screenArea(*driver.find("btn_capture"))
+                             ->overlaps(*Sight::screenArea(*driver.find("result/Img_BG"))));
+            driver.tap("result/Img_BG/Btn_Retry");
+            driver.until("mission");
+            driver.tap("미션 시작");
+            driver.until("selectMission");
+        }
+    }
+}
+
 /// The camera's blink, as it closes over the middle of the screen, is drawn over the corners' buttons, so that they do
 /// not stand half on its edge.
 TEST(M231001074Screens, TheShuttersBlinkCoversTheCornersButtons) {
