@@ -3,6 +3,8 @@
 #include "lessons/m22/m220001027/solubility.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/launcher.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m220001027 {
 
@@ -395,6 +397,20 @@ TEST(M220001027, TheComparisonComesBackFromSettingWhenThePilesAlreadyHoldTheMass
     EXPECT_EQ(manager->current, Phase2_m220001027::Waiting);
     EXPECT_TRUE(driver.isVisible("Btn_Melt"));
     EXPECT_FALSE(driver.find("SliderBlock")->active());
+}
+
+// As the comparison opens, its first guide picture stands clear of the frame that asks for the beakers' marker, on a
+// small phone and on a wide screen.
+TEST(M220001027, TheComparisonsFirstGuideKeepsClearOfTheMarkersFrame) {
+    onEachScreen({{1024, 600}, {1334, 750}, {2400, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("m220001027");
+        driver.tap("Btn_Compare");
+        driver.untilScene("1");
+        driver.until("IntroGuide");
+        ASSERT_TRUE(driver.isVisible("MarkerHint/Frame"));
+        EXPECT_FALSE(Sight::screenArea(*driver.find("IntroGuide"))
+                         ->overlaps(*Sight::screenArea(*driver.find("MarkerHint/Frame"))));
+    });
 }
 
 }  // namespace vq::app::m220001027
