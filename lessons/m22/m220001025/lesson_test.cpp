@@ -2,6 +2,8 @@
 
 #include "lessons/m22/m220001025/fireworks.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m220001025 {
 
@@ -134,6 +136,21 @@ TEST(M220001025, TheComposedRowsLaunchTheirFireworksAfterTheirDelays) {
 
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// The arrows above and below the two lists lie within the chooser's panel, the narrow list's too.
+TEST(M220001025, TheChoosersArrowsStayWithinItsPanel) {
+    onEachScreen({{1334, 750}, {2560, 1440}}, [](Driver& driver, int, int) {
+        driver.launch("m220001025");
+        driver.tap("시작하기");
+        driver.marker("NightSky");
+        driver.until("Chooser");
+        const Rect panel = *Sight::screenArea(*driver.find("Chooser"));
+        for (const char* arrow : {"Btn_LeftPrev", "Btn_LeftNext", "Btn_RightPrev", "Btn_RightNext"}) {
+            const Rect area = *Sight::screenArea(*driver.find(arrow));
+            EXPECT_EQ(panel.intersection(area), area) << arrow;
+        }
+    });
 }
 
 }  // namespace vq::app::m220001025
