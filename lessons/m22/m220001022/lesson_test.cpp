@@ -20,6 +20,29 @@ void solve(Driver& driver, const String& place) {
 
 }  // namespace
 
+// The next place chosen while the last one's praise is still open: its question comes alone, without the praise for
+// the other place over it, and its own praise sounds again.
+TEST(M220001022, ChoosingTheNextPlaceClosesTheLastOnesPraise) {
+    Driver driver;
+    driver.launch("m220001022");
+    driver.tap("시작하기");
+    driver.marker("House");
+    driver.wait(0.5f);
+    driver.tap("열이 새는 곳 찾기");
+    driver.tap("NarrStartClose");
+    driver.tap("Point_Window");
+    driver.tap("Answer_Window");
+    EXPECT_TRUE(driver.isVisible("Solved_Window"));
+    EXPECT_TRUE(driver.find("SuccessSound")->active());
+    driver.tap("Point_Door");
+    EXPECT_TRUE(driver.isVisible("Ask_Door"));
+    EXPECT_FALSE(driver.isVisible("Solved_Window"));
+    EXPECT_FALSE(driver.find("SuccessSound")->active());
+    driver.tap("Answer_Door");
+    EXPECT_TRUE(driver.isVisible("Solved_Door"));
+    EXPECT_TRUE(driver.find("SuccessSound")->active());
+}
+
 TEST(M220001022, TheRayViewShowsTheLeaksThatThePupilSealsAndTheRoomShowsWhereTheAirGoes) {
     Driver driver;
     driver.launch("m220001022");
