@@ -2,6 +2,8 @@
 
 #include "lessons/m22/m220001038/slider_zones.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m220001038 {
 
@@ -104,6 +106,30 @@ TEST(M220001038, HeatingThroughTheFiveZonesMovesTheParticlesAndLeadsOnToTheSpoon
 
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// Until the beaker is found, or the pupil goes on without its marker, the screen asks for the marker alone: the
+// heating step's words and controls come with the beaker, not over the marker's frame.
+TEST(M220001038, TheHeatingStepComesWithTheBeakerNotOverTheMarkersFrame) {
+    onEachScreen({{1024, 600}, {1334, 750}, {2560, 1440}}, [](Driver& driver, int, int) {
+        driver.launch("m220001038");
+        driver.tap("시작하기");
+        driver.wait(0.5f);
+        ASSERT_TRUE(driver.isVisible("MarkerHint/Frame"));
+        EXPECT_TRUE(driver.isVisible("마커 없이 보기"));
+        EXPECT_FALSE(driver.isVisible("ZoneBox"));
+        EXPECT_FALSE(driver.isVisible("Slider_Heat"));
+        driver.tap("마커 없이 보기");
+        EXPECT_TRUE(driver.isVisible("ZoneBox"));
+        EXPECT_TRUE(driver.isVisible("Slider_Heat"));
+    });
+    Driver driver;
+    driver.launch("m220001038");
+    driver.tap("시작하기");
+    driver.marker("Beaker");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("MarkerHint"));
+    EXPECT_TRUE(driver.isVisible("ZoneBox"));
 }
 
 }  // namespace vq::app::m220001038
