@@ -2,6 +2,8 @@
 
 #include "lessons/m22/m220001101/laboratory.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m220001101 {
 namespace {
@@ -258,6 +260,28 @@ TEST(M220001101OnTablets, EachArrowWaitsForItsStep) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, Laboratory, testing::Bool(),
                          [](const auto& info) { return info.param ? "Viewer" : "Screen"; });
+
+/// At the bottle's step its name plate stands on the bottle and its button above both: neither covers the other,
+/// and the button's caption stays clear of the bottle.
+TEST(M220001101, TheBottlesPlateAndButtonStandApart) {
+    onEachScreen({{1334, 750}, {2560, 1440}}, [](Driver& driver, int, int) {
+        driver.launch("m220001101");
+        driver.tap("Btn_Screen");
+        driver.wait(1.5f);
+        driver.tap("Btn_TitleStart");
+        driver.wait(1.5f);
+        driver.tap("Btn_Skip1");
+        ASSERT_TRUE(driver.isVisible("Btn_Bottle"));
+        ASSERT_TRUE(driver.isVisible("BottleTag/Plate"));
+        const Rect plate = *Sight::screenArea(*driver.find("BottleTag/Plate"));
+        const Rect button = *Sight::screenArea(*driver.find("Btn_Bottle"));
+        const Rect caption = *Sight::screenArea(*driver.find("Btn_Bottle/Caption"));
+        const Rect bottle = *Sight::screenArea(*driver.find("BottleModel"));
+        EXPECT_FALSE(plate.overlaps(button)) << "the button covers the bottle's name";
+        EXPECT_FALSE(plate.overlaps(caption)) << "the caption lies on the bottle's name";
+        EXPECT_FALSE(caption.overlaps(bottle)) << "the bottle stands over the caption";
+    });
+}
 
 /// The board's hand buttons each stand beside their label, on the board and clear of every label.
 TEST(M220001101Board, EachHandButtonStandsBesideItsLabel) {
