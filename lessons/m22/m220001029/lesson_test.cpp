@@ -127,6 +127,26 @@ TEST(M220001029, AResetDropsAPendingButtonAndTheTiltRatesFollowTheRoll) {
     }
 }
 
+// Starting again from the leaf: its caption goes with it, and the walk starts at the root without any caption of the
+// earlier parts until the root's button is pressed.
+TEST(M220001029, StartingAgainPutsAwayTheLastPartsCaption) {
+    Driver driver;
+    start(driver);
+    driver.until("RootButton", 5);
+    driver.tap("RootButton");
+    driver.until("CaptionText_2", 15);
+    driver.tap("처음부터");
+    const auto noCaption = [&] {
+        for (int k = 1; k <= 4; ++k) EXPECT_FALSE(driver.isVisible(formatText("CaptionText_{0}", k))) << k;
+    };
+    noCaption();
+    driver.tap("출발하기");
+    driver.until("RootButton", 5);
+    noCaption();
+    driver.tap("RootButton");
+    EXPECT_TRUE(driver.isVisible("CaptionText_1"));
+}
+
 /// The viewer: only the head moves, every choice is a steady look, and a look held still on the last choice picks
 /// nothing that comes up next.
 TEST(M220001029, TheViewerWalkIsPlayedByGazeFromTheTitleToItsExit) {
