@@ -1018,6 +1018,8 @@ void UIManager::ClickPants_AtStart() {
 
 void UIManager::Experience() {
     effect(0);
+    // A photo left enlarged would come back laid into its card at twice its size, past the edge of the screen.
+    shrinkPhoto();
     for (const Ref<Node>& each : NationObject) each->hide();
     WorldMapMovingCanvas->hide();
     NationObject[NationStageState]->show();
@@ -1042,6 +1044,18 @@ void UIManager::resetNation() {
             break;
         case COUNTRY_TYPE::KOREA: ResetKorea(); break;
     }
+}
+
+void UIManager::shrinkPhoto() {
+    if (!Maximize) return;
+    bool shown = false;
+    for (int k = 0; k < int(NationObjectLength); ++k) {
+        if (!BlueArrow[k]->active()) continue;
+        shown = true;
+        NationImage[k]->setPosition(initImagePos);
+        NationImage[k]->setLocalScale(Vec3(1, 1, 1));
+    }
+    if (shown) Maximize = false;
 }
 
 void UIManager::MaxmizePhoto() {

@@ -516,6 +516,8 @@ private:
     void start() override;
     void turnEngland(float degrees);
     void resetNation();
+    /// Puts an enlarged photo back in its card at its own size.
+    void shrinkPhoto();
 
     VQ_EXPOSE(UIManager, StartScene, WorldMapMovingCanvas, Picture, WorldMapEachImage, EnglandArrow, BlueArrow,
               GrayArrow, NationObject, NationImage, missionClearedImageFirstPos, missionClearedImage,

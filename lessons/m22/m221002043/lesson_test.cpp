@@ -313,6 +313,29 @@ TEST(M221002043, ThePhotoPressedBeforeTheCardComesBackIntoItsCard) {
     EXPECT_EQ(card.intersection(picture), picture);
 }
 
+// A photo left enlarged as the pupil goes into the nation's task is back in its card at its own size when the map
+// comes again, not laid into the card at twice its size past the screen's edge, under the card's words; and the next
+// press enlarges it again.
+TEST(M221002043, APhotoLeftEnlargedIsBackInItsCardAfterTheTask) {
+    Driver driver;
+    start(driver);
+    startTheTrousers(driver);
+    sewPockets(driver);
+    toNation(driver, "베냉", "Card_Benin");
+    const Ref<Node> photo = driver.find("Card_Benin/Card/Photo");
+    driver.tap("사진 크게 보기");
+    EXPECT_GT(photo->localScale().x, 1.5f) << "the photo is enlarged";
+    driver.tap("Btn_Experience");
+    driver.wait(1);
+    toNation(driver, "베냉", "Card_Benin");
+    EXPECT_NEAR(photo->localScale().x, 1, 1e-4f);
+    const Rect card = *Sight::screenArea(*driver.find("Card_Benin/Card"));
+    const Rect picture = *Sight::screenArea(*photo);
+    EXPECT_EQ(card.intersection(picture), picture);
+    driver.tap("사진 크게 보기");
+    EXPECT_GT(photo->localScale().x, 1.5f) << "the next press enlarges it";
+}
+
 /// From 4:3 to 21:9 the world map lies below the capture and exit buttons at the top and above the map's own
 /// buttons at the bottom, with the picture of the first nation on it.
 class M221002043OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
