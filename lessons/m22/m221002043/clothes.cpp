@@ -936,6 +936,7 @@ void UIManager::NationOnOffCtrlByButton(int NationNum) {
         for (int k = std::max(NationNum, 1); k <= 4; ++k) *flags[k] = false;
         const bool allowed = NationNum == 0 ? game->isEngland : *flags[NationNum - 1];
         if (!allowed) return;
+        shrinkPhoto();
         MapReset();
         WorldMapMovingCanvas->show();
         const bool korea = NationNum == 4;
@@ -1018,7 +1019,8 @@ void UIManager::ClickPants_AtStart() {
 
 void UIManager::Experience() {
     effect(0);
-    // A photo left enlarged would come back laid into its card at twice its size, past the edge of the screen.
+    // A photo left enlarged would come back laid into its card at twice its size, past the edge of the screen, as it
+    // would at a press of a nation.
     shrinkPhoto();
     for (const Ref<Node>& each : NationObject) each->hide();
     WorldMapMovingCanvas->hide();

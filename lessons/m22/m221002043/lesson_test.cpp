@@ -313,9 +313,9 @@ TEST(M221002043, ThePhotoPressedBeforeTheCardComesBackIntoItsCard) {
     EXPECT_EQ(card.intersection(picture), picture);
 }
 
-// A photo left enlarged as the pupil goes into the nation's task is back in its card at its own size when the map
-// comes again, not laid into the card at twice its size past the screen's edge, under the card's words; and the next
-// press enlarges it again.
+// A photo left enlarged as the pupil goes into the nation's task, or presses the nation again, is back in its card at
+// its own size when the map comes again, not laid into the card at twice its size past the screen's edge, under the
+// card's words; and the next press enlarges it again.
 TEST(M221002043, APhotoLeftEnlargedIsBackInItsCardAfterTheTask) {
     Driver driver;
     start(driver);
@@ -334,6 +334,11 @@ TEST(M221002043, APhotoLeftEnlargedIsBackInItsCardAfterTheTask) {
     EXPECT_EQ(card.intersection(picture), picture);
     driver.tap("사진 크게 보기");
     EXPECT_GT(photo->localScale().x, 1.5f) << "the next press enlarges it";
+
+    // So it is when the pupil presses the nation again.
+    toNation(driver, "베냉", "Card_Benin");
+    EXPECT_NEAR(photo->localScale().x, 1, 1e-4f);
+    EXPECT_EQ(card.intersection(*Sight::screenArea(*photo)), *Sight::screenArea(*photo));
 }
 
 /// From 4:3 to 21:9 the world map lies below the capture and exit buttons at the top and above the map's own
