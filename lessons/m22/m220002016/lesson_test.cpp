@@ -2,6 +2,7 @@
 
 #include "lessons/m22/m220002016/market.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m220002016 {
 
@@ -132,6 +133,28 @@ TEST(M220002016, TheHalvesMergeIntoOneGraphWithGuidesAndAxesAndPartAgain) {
 
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// As the halves slide together, neither board covers the other's name: both names stand above the boards.
+TEST(M220002016, TheCurvesNamesStayClearOfTheOtherBoardAsTheHalvesMeet) {
+    Driver driver;
+    driver.launch("m220002016");
+    driver.tap("시작하기");
+    driver.tap("그래프 합치기");
+    layCards(driver, 3);
+    driver.wait(0.5f);
+    layCards(driver, 1.4f);
+    for (int step = 0; step < 5; ++step) {
+        driver.wait(0.5f);
+        SCOPED_TRACE(formatText("{0} s into the slide", 0.5f * (step + 1)));
+        const Rect demand = *Sight::screenArea(*driver.find("DemandName/Plate"));
+        const Rect supply = *Sight::screenArea(*driver.find("SupplyName/Plate"));
+        EXPECT_FALSE(demand.overlaps(supply));
+        if (driver.isVisible("SupplyBoard"))
+            EXPECT_FALSE(demand.overlaps(*Sight::screenArea(*driver.find("SupplyBoard"))));
+        if (driver.isVisible("DemandBoard"))
+            EXPECT_FALSE(supply.overlaps(*Sight::screenArea(*driver.find("DemandBoard"))));
+    }
 }
 
 TEST(M220002016, TheQuizPagesStepWithinTheirEnds) {
