@@ -136,6 +136,20 @@ TEST(M210001012, ARightAnswerOpensTheNextQuestionAndTheLastBringsAllTheAnswers) 
     EXPECT_TRUE(driver.isVisible("CorrectPopup"));
 }
 
+/// The hint to zoom, on the screen, lies flat on it whichever way the camera looks, and reads in full over the card.
+TEST(M210001012, TheZoomHintReadsInFullOnTheScreen) {
+    Driver driver;
+    start(driver);
+    driver.tap("Btn_Item_0");
+    driver.wait(1);
+    const Ref<Text> hand = driver.get<Text>("Hand");
+    const std::optional<Rect> drawn = Sight::screenArea(hand->node());
+    ASSERT_TRUE(drawn);
+    EXPECT_GT(drawn->width, 0.9f * hand->layout().size().x);
+    EXPECT_NEAR(letterPixels(*hand), hand->fontSize(), 1);
+    EXPECT_GE(letterContrast(*hand), 4.5f);
+}
+
 /// A step button stays readable once pressed, when its face turns to the primary colour.
 TEST(M210001012, APressedStepButtonsCaptionStandsOutOnItsFace) {
     const ScreenSize screen(1024, 768);
