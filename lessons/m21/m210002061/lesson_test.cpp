@@ -662,6 +662,21 @@ TEST(M210002061, TheFirstGenerationDefendantAnswersAndQuestionsBothWitnesses) {
 }
 
 }  // namespace
+/// The tip opened on the trial's first page goes with it: the role page that follows shows whole, not under the tip.
+TEST(M210002061, TheFirstPagesTipClosesWithThePage) {
+    Driver driver;
+    Pupil pupil(driver, false);
+    driver.launch("m210002061");
+    driver.tap("Btn_Start");
+    driver.tap("Btn_Touch");
+    pupil.choose("Btn_FirstCivil", "TitlePage", "F_01");
+    driver.tap("Btn_F01Tip");
+    driver.until("F_TipImg");
+    pupil.choose("Btn_F01", "F_01", "F_02");
+    driver.until("Btn_F02Judge");
+    EXPECT_FALSE(driver.isVisible("F_TipImg"));
+}
+
 TEST(M210002061, TheHelpTipOfACounselsCourtKeepsClearOfItsButtonToHearAgain) {
     Driver driver;
     Pupil pupil(driver, false);
