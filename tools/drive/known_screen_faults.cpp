@@ -15,9 +15,8 @@ const std::vector<KnownScreenFault> known = {
      "corner and 325 below it at its middle, 161 x 482, so that its top reaches under the exit button's lower left "
      "corner"},
     {"m210002061", "the button Player/Screens/FirstCommon/F_TipImg lies over the edge of",
-     "the tip that the first page of the first-generation court opens stays, as the lesson has it, while the pupil "
-     "goes on to the choice of role and the pages after it, whose tops its picture at the top of the screens reaches "
-     "over"},
+     "the tip that the first page of the first-generation court opens lies, as the lesson places it at the top of "
+     "the screens, over that page's top edge until a touch closes it or the pupil goes on to the choice of role"},
     {"e161001019", "Book/Stars/",
      "the constellations and their names are drawn on the screen's canvas where the stars lie in the sky, so that "
      "turning brings them in, but the screen check takes them for what turns with the view"},
