@@ -3,6 +3,7 @@
 #include "lessons/m21/m210001010/virtual.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m210001010 {
 
@@ -248,6 +249,24 @@ TEST(M210001010, VirtualCreatureRulesColumnsRecordsAndRatings) {
     TablePopup_m210001010::LayOut(grid, 4, 9);
     EXPECT_EQ(grid.columns(), 0);
     EXPECT_EQ(grid.cellSize(), Vec2(310, 300));
+}
+
+/// Without the card, from a 4:3 tablet to a wide phone, the sun that the sun button lights over a plant shows whole,
+/// not behind its button, the hint above it or the questions.
+TEST(M210001010, TheSunShowsWholeBesideItsButton) {
+    onEachScreen({{1024, 768}, {1280, 960}, {1280, 720}, {1920, 1080}}, [](Driver& driver, int, int) {
+        openVirtual(driver);
+        driver.tap(creature(5));
+        driver.until("QuizPopup");
+        driver.tap("Btn_Sun");
+        driver.wait(0.5f);
+        ASSERT_TRUE(driver.isVisible("SunBall"));
+        for (const char* other : {"Btn_Sun", "TopGuide", "QuizPopup"}) {
+            const Rect both =
+                Sight::screenArea(*driver.find("SunBall"))->intersection(*Sight::screenArea(*driver.find(other)));
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "the sun meets " << other;
+        }
+    });
 }
 
 }  // namespace vq::app::m210001010
