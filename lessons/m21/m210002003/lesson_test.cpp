@@ -100,6 +100,22 @@ TEST(M210002003, ASituationPlaysItsConversationAndThenOffersItsLaw) {
     driver.untilScene("Main");
 }
 
+/// The request to show a card comes back whenever no card is in view, and goes again with the card.
+TEST(M210002003, TheCardRequestReturnsWhenTheCardIsTakenAway) {
+    Cards cards;
+    auto& driver = cards.driver;
+    EXPECT_TRUE(driver.isVisible("MarkerHint"));
+    for (const char* card : {"SchoolCard", "SchoolCard", "ShopCard"}) {
+        SCOPED_TRACE(card);
+        driver.marker(card);
+        driver.wait(0.5f);
+        EXPECT_FALSE(driver.isVisible("MarkerHint"));
+        driver.marker("-");
+        driver.wait(0.5f);
+        EXPECT_TRUE(driver.isVisible("MarkerHint"));
+    }
+}
+
 TEST(M210002003, ALostMarkerStopsAPendingPopupAndStartingAgainTurnsTheLightsOff) {
     Cards cards;
     auto& driver = cards.driver;
