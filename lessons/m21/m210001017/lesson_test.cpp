@@ -2,6 +2,8 @@
 
 #include "lessons/m21/m210001017/moon.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::m210001017 {
 
@@ -71,6 +73,20 @@ TEST(M210001017OnTablets, TheGazeButtonsFitTheScreen) {
         driver.tap("Btn_Exit");
         driver.untilScene("Main");
     }
+}
+
+/// The captions under the two gaze buttons read at the start, on a 4:3 tablet too, where the space is laid smaller to
+/// fit its width.
+TEST(M210001017, TheGazeButtonsCaptionsAreLargeEnoughToRead) {
+    onEachScreen({{1280, 960}, {1280, 720}, {1920, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("m210001017");
+        driver.tap("시작하기");
+        driver.wait(1);
+        for (const char* caption : {"Btn_MoveMoon/Caption/Text", "Btn_ResetMoon/Caption/Text"}) {
+            ASSERT_TRUE(driver.isVisible(caption)) << caption;
+            EXPECT_GE(letterPixels(*driver.get<Text>(caption)), 12) << caption;
+        }
+    });
 }
 
 }  // namespace vq::app::m210001017
