@@ -6,6 +6,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m210002005 {
 
@@ -178,26 +179,32 @@ TEST(M210002005, AngleRulesAtTheirEdges) {
     }
 }
 
-/// From a 4:3 tablet to a wide phone the small globe in the corner stays whole on the screen, and the guide's words
-/// in every view stand large enough to read.
+/// From a 4:3 tablet to a wide phone the small globe in the corner stays whole on the screen and clear of the title,
+/// and the guide's words in every view stand large enough to read.
 TEST(M210002005, TheSmallGlobeAndTheGuidesWordsFitEachScreen) {
-    onEachScreen({{1024, 600}, {1024, 768}, {1280, 960}, {1280, 1024}, {1920, 1080}},
-                 [](Driver& driver, int width, int) {
-                     start(driver);
-                     for (const char* entry : {"지구본 위치 읽기", "세계 지도 위치 읽기", "위선 그리기", "경선 그리기",
-                                               "위도 알아보기", "경도 알아보기"}) {
-                         SCOPED_TRACE(entry);
-                         choose(driver, entry);
-                         const Ref<Camera> camera = Camera::main();
-                         const Ref<Node> globe = driver.find("MiniEarth");
-                         const Vec3 side = camera->node().right() * (0.17f * globe->worldScale().x);
-                         EXPECT_GE(camera->worldToScreen(globe->position() - side).x, 0);
-                         EXPECT_LE(camera->worldToScreen(globe->position() + side).x, width);
-                         const Ref<Text> words = driver.get<Text>("GuideSay/Bubble/Plate/Text");
-                         ASSERT_TRUE(driver.isVisible(words->node()));
-                         EXPECT_GE(letterPixels(*words), 12);
-                     }
-                 });
+    onEachScreen(
+        {{1024, 600}, {1024, 768}, {1280, 960}, {1280, 1024}, {1920, 1080}}, [](Driver& driver, int width, int) {
+            driver.launch("m210002005");
+            driver.until("시작하기");
+            const Rect under =
+                Sight::screenArea(*driver.find("MiniEarth"))->intersection(*Sight::screenArea(*driver.find("Title")));
+            EXPECT_TRUE(under.width <= 0 || under.height <= 0) << "the small globe lies under the title";
+            driver.tap("시작하기");
+            driver.wait(1.5f);
+            for (const char* entry : {"지구본 위치 읽기", "세계 지도 위치 읽기", "위선 그리기", "경선 그리기",
+                                      "위도 알아보기", "경도 알아보기"}) {
+                SCOPED_TRACE(entry);
+                choose(driver, entry);
+                const Ref<Camera> camera = Camera::main();
+                const Ref<Node> globe = driver.find("MiniEarth");
+                const Vec3 side = camera->node().right() * (0.17f * globe->worldScale().x);
+                EXPECT_GE(camera->worldToScreen(globe->position() - side).x, 0);
+                EXPECT_LE(camera->worldToScreen(globe->position() + side).x, width);
+                const Ref<Text> words = driver.get<Text>("GuideSay/Bubble/Plate/Text");
+                ASSERT_TRUE(driver.isVisible(words->node()));
+                EXPECT_GE(letterPixels(*words), 12);
+            }
+        });
 }
 
 }  // namespace vq::app::m210002005
