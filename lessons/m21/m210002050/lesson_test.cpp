@@ -336,6 +336,20 @@ TEST_P(M210002050OnEachScreen, TheMapAndItsPanelLieWholeOnTheScreen) {
     }
 }
 
+// The stamp book's title stands apart from the two tabs beside it: they were 8 units apart, its last letter against
+// the first tab.
+TEST_P(M210002050OnEachScreen, TheStampBooksTitleStandsClearOfItsTabs) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    driver.launch("m210002050");
+    StampTour(driver).start("가나");
+    driver.tap("Btn_Book");
+    driver.until("BookName");
+    const Rect title = *Sight::screenArea(*driver.find("BookName"));
+    const Rect tab = *Sight::screenArea(*driver.find("Btn_BookFestival"));
+    EXPECT_GE(tab.x - title.max().x, 0.02f * Screen::size().y) << "the title touches its tabs";
+}
+
 // A festival's or an item's panel opened from a region's list hides that list and its dim while it stands in front,
 // and the list comes back when it closes: behind the narrower panel the list's edge and its close button peeked out
 // beside it, and the two dims darkened the page twice over.
