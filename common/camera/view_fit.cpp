@@ -74,18 +74,64 @@ void EyeWidthFit::lateUpdate() {
     const float height = rect->rect().height * std::abs(screenScale_->y) * parentScale;
     const float distance = (node().position() - camera->node().position()).length();
     const float tall = 2 * distance * std::tan(toRadians(drawnFieldOfView(*camera)) / 2);
-    const float room = tall * camera->aspect() * share;
-    float fit = width > room && width > 0 ? room / width : 1;
+    const Frame frame = frameOf(*camera, *rect);
+    float fit = frame.fits(1) ? 1 : frame.largest(0, 1);
     if (const float lowest = letters > 0 && fit >= 1 ? smallestLetters() : 0; lowest > 0 && tall > 0) {
         const float pixels = lowest * Stereo::eyeSize().y / tall;
         float grow = std::max(1.0f, letters / pixels);
-        if (width > 0) grow = std::min(grow, room / width);
         if (height > 0) grow = std::min(grow, tall * share / height);
+        if (grow > 1 && width > 0 && !frame.fits(grow)) grow = frame.largest(1, grow);
         fit = std::max(1.0f, grow);
     }
     if (std::abs(fit - fitted_) < 1e-4f) return;
     fitted_ = fit;
     node().setLocalScale(*screenScale_ * fit);
+}
+
+// Each corner, seen through each eye, must lie within `share` of the eye's width about its middle. The eyes stand
+// aside from the camera, so a board in the middle reaches further towards the inner edge of each; a board that leans
+// to the line of sight, or stands above or below it, reaches further with its nearer edge.
+bool EyeWidthFit::Frame::fits(float scale) const {
+    for (const View& view : views) {
+        for (const float aside : {-shift, shift}) {
+            const Vec3 eye = from + view.right * aside;
+            for (const Vec3& corner : corners) {
+                const Vec3 way = middle + corner * scale - eye;
+                const float depth = dot(way, view.ahead);
+                if (depth <= 0 || std::abs(dot(way, view.right)) > room * depth) return false;
+            }
+        }
+    }
+    return true;
+}
+
+float EyeWidthFit::Frame::largest(float low, float high) const {
+    for (int step = 0; step < 24; ++step) {
+        const float middleScale = (low + high) / 2;
+        (fits(middleScale) ? low : high) = middleScale;
+    }
+    return low;
+}
+
+// Faced from the camera, and turned to with the view level where the board then lies within the view's height.
+EyeWidthFit::Frame EyeWidthFit::frameOf(const Camera& camera, UiRect& rect) const {
+    Frame frame;
+    frame.from = camera.node().position();
+    frame.middle = node().position();
+    frame.shift = StereoView::eyeShift(camera);
+    const float halfHigh = toRadians(drawnFieldOfView(camera)) / 2;
+    frame.room = std::tan(halfHigh) * camera.aspect() * share;
+    const std::array<Vec3, 4> corners = rect.worldCorners();
+    for (int index = 0; index < 4; ++index) frame.corners[index] = (corners[index] - frame.middle) / fitted_;
+    const auto view = [](Vec3 ahead) { return View{ahead, cross(Vec3::up, ahead).normalized()}; };
+    const Vec3 way = frame.middle - frame.from;
+    if (way.length() < 1e-5f) return frame;
+    frame.views.add(view(way.normalized()));
+    const Vec3 level(way.x, 0, way.z);
+    if (level.length() > 1e-5f && std::atan2(std::abs(way.y), level.length()) < halfHigh) {
+        frame.views.add(view(level.normalized()));
+    }
+    return frame;
 }
 
 float EyeWidthFit::smallestLetters() const {

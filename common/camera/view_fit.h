@@ -36,7 +36,8 @@ private:
 
 /// Keeps a board laid out for a wide screen, such as a row of buttons below the view, within one eye of the viewer:
 /// while the view is split and the board, faced from the main camera, is wider than `share` of an eye's width at its
-/// distance, it is scaled down evenly about its own place until it fits; on the screen it has its own scale. With
+/// distance, it is scaled down evenly about its own place until it fits, its corners judged from each eye, faced and
+/// turned to with the view level; on the screen it has its own scale. With
 /// `letters`, a board whose smallest letters an eye draws lower than that many pixels, as a small tablet's eyes draw
 /// a far board's, is scaled up until they reach it, as far as it still fits within `share` of the eye's width and
 /// height.
@@ -49,6 +50,22 @@ private:
     void lateUpdate() override;
     /// Of the letters of the texts shown on the board, the lowest, in world units at the board's screen scale.
     float smallestLetters() const;
+
+    struct View {
+        Vec3 ahead, right;
+    };
+    /// The board's corners about its place at the screen's scale, and the views of it that must hold it whole.
+    struct Frame {
+        Vec3 from, middle;
+        std::array<Vec3, 4> corners;
+        List<View> views;
+        float shift = 0;  ///< of each eye aside from the camera
+        float room = 0;   ///< of the eye's width on either side of its middle, for each unit ahead
+        bool fits(float scale) const;
+        /// The largest scale between the two that fits, `low` fitting.
+        float largest(float low, float high) const;
+    };
+    Frame frameOf(const Camera& camera, UiRect& rect) const;
 
     std::optional<Vec3> screenScale_;  // while the view is split
     float fitted_ = 1;

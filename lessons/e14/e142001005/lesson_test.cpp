@@ -93,6 +93,16 @@ TEST_P(E142001005SmallViewer, TheBoardCanBeReadOnASmallTablet) {
     expectWholeInEachPicture("Sign");
 }
 
+// The main menu stands off the line of sight and leans to it: turned to with the view level, its row of buttons ran
+// past the inner edge of each eye of a small tablet.
+TEST_P(E142001005SmallViewer, TheMainMenuFitsEachEyeOfASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enter("e142001005");
+    dwell("Check_Btn");
+    driver.waitFor([&] { return driver.find("MainTitle")->activeInHierarchy(); }, "the main menu", 5);
+    expectWholeInEachPicture("MainTitle");
+}
+
 INSTANTIATE_TEST_SUITE_P(, E142001005SmallViewer, testing::Values(true), modeName);
 
 }  // namespace

@@ -406,6 +406,38 @@ TEST_P(E142001121OnEachScreen, TheGuideKeepsClearOfTheExitButton) {
     EXPECT_LT(guide.max().x, Screen::size().x);
 }
 
+/// The guide, drawn over the pages, keeps above the map quiz's columns of cards as each answer lays one out: on a
+/// 21:9 screen it stood on the corner of the first card of the right column.
+TEST_P(E142001121OnEachScreen, TheGuideKeepsClearOfTheMapQuizCards) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    playToTheMenu(driver);
+    driver.tap("Btn_Map");
+    const Ref<Node> quiz = driver.find("MapQuiz");
+    driver.until(quiz->find("Map/Pin_Bukhan"), 30);
+    driver.until("Hand2", 30);
+    driver.untilHidden("Hand2", 30);
+    const char* pins[] = {"Baekdu", "Halla", "Ulleung", "Jiri", "Seorak", "Taebaek", "Bukhan"};
+    for (int i = 0; i < 7; ++i) {
+        driver.tap(quiz->find(String("Map/Pin_") + pins[i]));
+        driver.until(quiz->find("Popup"));
+        driver.tap(quiz->find(i < 3 ? "Popup/R" : "Popup/L"));
+        driver.tap(quiz->find("Popup/X"));
+        driver.wait(1);
+        const Rect guide = *Sight::screenArea(*driver.find("Guide"));
+        for (const char* pin : pins) {
+            for (const char* part : {"Images/Picture_", "Bar/Bar_"}) {
+                const Ref<Node> card = quiz->find(String(part) + pin);
+                if (!driver.isVisible(card)) continue;
+                const Rect both = guide.intersection(*Sight::screenArea(*card));
+                EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "the guide meets " << part << pin;
+            }
+        }
+    }
+}
+
 /// The second volcano page's three buttons in the bottom row stand well apart: the lava's temperature, centred, came
 /// within 3 pixels of the back button on a 4:3 tablet.
 TEST_P(E142001121OnEachScreen, TheLavaButtonStandsApartFromTheBackButton) {

@@ -75,6 +75,16 @@ TEST_P(E142002004SmallViewer, TheBoardCanBeReadOnASmallTablet) {
     expectWholeInEachPicture("Sign");
 }
 
+// The main menu stands off the line of sight and leans to it: turned to with the view level, its row of buttons ran
+// past the inner edge of each eye of a small tablet.
+TEST_P(E142002004SmallViewer, TheMainMenuFitsEachEyeOfASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enter("e142002004");
+    dwell("CheckButton");
+    driver.waitFor([&] { return driver.find("MainTitle")->activeInHierarchy(); }, "the main menu", 5);
+    expectWholeInEachPicture("MainTitle");
+}
+
 INSTANTIATE_TEST_SUITE_P(, E142002004SmallViewer, testing::Values(true), modeName);
 
 }  // namespace
