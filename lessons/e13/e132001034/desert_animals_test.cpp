@@ -212,11 +212,12 @@ TEST_F(Desert, PanelsExplainAndShowBothCamelsAndTheQuitPanelFollowsItsButtonsAnd
     EXPECT_FALSE(Device::isScreenKeptOn()) << "and may sleep in the catalogue again";
 }
 
-// The hints over the camel, the beetle and the lizard stand clear of them as the camera sees them over the marker: the
-// camel's head and the beetle's back hid the first words of theirs. (The fox's lies flat on the sand before it.)
+// The hints over the four animals stand clear of them as the camera sees them over the marker: the camel's head and
+// the beetle's back hid the first words of theirs, and the fox's, pinned to the sand before it, lay across its legs
+// and body.
 TEST(DesertAnimals, TheTouchHintsStandClearOfTheirAnimals) {
-    for (const auto [width, height] :
-         {std::pair(1280, 720), std::pair(1280, 800), std::pair(1024, 768), std::pair(2560, 1080)}) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1280, 800), std::pair(1024, 768),
+                                       std::pair(1024, 600), std::pair(2400, 1080), std::pair(2560, 1080)}) {
         SCOPED_TRACE(formatText("{0} x {1}", width, height));
         const ScreenSize screen(width, height);
         Driver driver;
@@ -227,6 +228,7 @@ TEST(DesertAnimals, TheTouchHintsStandClearOfTheirAnimals) {
         driver.tap("buttonDialogExit");
         driver.tap("Stage/Camel");
         for (const auto [tab, hint, model] : {std::tuple("StageMenu1", "CamelTouchCanvas", "CamelModel"),
+                                              std::tuple("StageMenu2", "FoxTouchCanvas", "FoxModel"),
                                               std::tuple("StageMenu3", "BeetleTouchCanvas", "Beetle_Idle"),
                                               std::tuple("StageMenu4", "LizardTouchCanvas", "LizardModel")}) {
             driver.tap(tab);
