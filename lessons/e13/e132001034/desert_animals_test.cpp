@@ -2,6 +2,8 @@
 
 #include "lessons/e13/e132001034/desert_animals.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e132001034 {
@@ -212,9 +214,9 @@ TEST_F(Desert, PanelsExplainAndShowBothCamelsAndTheQuitPanelFollowsItsButtonsAnd
     EXPECT_FALSE(Device::isScreenKeptOn()) << "and may sleep in the catalogue again";
 }
 
-// The hints over the four animals stand clear of them as the camera sees them over the marker: the camel's head and
-// the beetle's back hid the first words of theirs, and the fox's, pinned to the sand before it, lay across its legs
-// and body.
+// The hints over the four animals stand clear of them as the camera sees them over the marker, in letters large
+// enough to read: the camel's head and the beetle's back hid the first words of theirs, the fox's, pinned to the sand
+// before it, lay across its legs and body, and the camel's, seen from further off, was too small on a small tablet.
 TEST(DesertAnimals, TheTouchHintsStandClearOfTheirAnimals) {
     for (const auto [width, height] : {std::pair(1280, 720), std::pair(1280, 800), std::pair(1024, 768),
                                        std::pair(1024, 600), std::pair(2400, 1080), std::pair(2560, 1080)}) {
@@ -242,6 +244,8 @@ TEST(DesertAnimals, TheTouchHintsStandClearOfTheirAnimals) {
                 << "the hint at " << words->x << ", " << words->y << " " << words->width << " x " << words->height
                 << "; the animal at " << animal->x << ", " << animal->y << " " << animal->width << " x "
                 << animal->height;
+            EXPECT_GE(letterPixels(*driver.get<Text>(String(hint) + "/Hint/Plate")), ScreenCheck::smallestLetters)
+                << tab;
         }
     }
 }
