@@ -3,6 +3,7 @@
 #include "frameworks/image_target/pictures_test.h"
 #include "lessons/e13/e131001004/insects.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e131001004 {
 
@@ -101,6 +102,32 @@ TEST(E131001004, ShowsEachInsectWithoutPages) {
     driver.tap("quizButton");
     driver.tap("observerButton");  // marker-free mode goes on with the first insect
     driver.until("Insect_1");
+}
+
+// From 4:3 to 21:9 the page's picture in the top right corner stands below the mode's title, in the observing mode and
+// in the quiz: on a screen of 16:9 or narrower its corner lay over the title's.
+TEST(E131001004, ThePagesPictureStandsClearOfTheTitle) {
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 720), std::pair(1600, 900), std::pair(2340, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e131001004");
+        driver.until("progressView");
+        for (const auto [mode, page] :
+             {std::pair("observerButton", "SC31_003_mark3"), std::pair("quizButton", "SC31_003_mark1")}) {
+            driver.tap(mode);
+            showOnly(driver, page);
+            driver.until("markerPicture");
+            const std::optional<Rect> picture = Sight::screenArea(*driver.find("markerPicture")),
+                                      title = Sight::screenArea(*driver.find("observer_title"));
+            ASSERT_TRUE(picture && title) << mode;
+            EXPECT_FALSE(picture->overlaps(*title))
+                << mode << ": the picture at " << picture->x << ", " << picture->y << " " << picture->width << " x "
+                << picture->height << "; the title at " << title->x << ", " << title->y << " " << title->width << " x "
+                << title->height;
+        }
+    }
 }
 
 }  // namespace vq::app::e131001004
