@@ -269,5 +269,37 @@ TEST(E131001080Screens, TheExitStandsWithinEachEyeInTheViewer) {
     }
 }
 
+/// The way home in the top right corner waits under the title and the choice of a view: a finger there on either went
+/// to the forest without a view chosen, whose view then turned neither with the device nor with a finger, so that the
+/// pupil could not look to the insects to choose one.
+TEST(E131001080Screens, TheWayHomeWaitsForAViewToBeChosen) {
+    Driver driver;
+    driver.launch("e131001080");
+    driver.until("btn_Start");
+    const Ref<Node> home = driver.find("btn_Exit");
+    const auto touchHome = [&] {
+        const std::optional<Rect> area = Sight::screenArea(*home);
+        ASSERT_TRUE(area);
+        driver.tapAt(area->center());
+        driver.wait(0.5f);
+    };
+    touchHome();
+    EXPECT_EQ(currentState(), ContentStates::INTRO);
+    driver.tap("btn_Start");
+    touchHome();
+    EXPECT_EQ(currentState(), ContentStates::INTRO);
+    driver.tap("btn_Normal");
+    untilState(driver, ContentStates::MISSION_INTRO);
+    driver.wait(1.5f);  // the device's sensor warms up
+    const Ref<Node> eye = driver.find("Main Camera");
+    const float yaw = eye->rotation().eulerAngles().y;
+    driver.turn(40, 0);
+    driver.wait(1);
+    EXPECT_GT(std::abs(eye->rotation().eulerAngles().y - yaw), 20) << "the view turns with the device";
+    untilState(driver, ContentStates::MISSION_SELECT);
+    driver.tap("btn_Exit");
+    EXPECT_EQ(currentState(), ContentStates::MISSION_INTRO) << "and the way home is open once a view is chosen";
+}
+
 }  // namespace
 }  // namespace vq::app::e131001080
