@@ -250,6 +250,29 @@ TEST(DesertAnimals, TheTouchHintsStandClearOfTheirAnimals) {
     }
 }
 
+// Without the marker, the hint that a finger turns the desert stands below the desert's ring, whole: it lay over the
+// ring's near side and the animals walking there.
+TEST(DesertAnimals, TheTurningHintStandsBelowTheDesert) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(1024, 600),
+                                       std::pair(1600, 900), std::pair(2340, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e132001034");
+        driver.until("마커 없이 보기", 6);
+        driver.tap("마커 없이 보기");
+        driver.wait(3);
+        ASSERT_TRUE(driver.isVisible("Rotation/Label"));
+        const std::optional<Rect> words = Sight::screenArea(*driver.find("Rotation/Label/Plate")),
+                                  desert = Sight::screenArea(*driver.find("Rotation/Ring"));
+        ASSERT_TRUE(words && desert);
+        EXPECT_FALSE(words->overlaps(*desert))
+            << "the hint at " << words->x << ", " << words->y << " " << words->width << " x " << words->height
+            << "; the ring at " << desert->x << ", " << desert->y << " " << desert->width << " x " << desert->height;
+        EXPECT_GE(words->y, 0) << "and within the screen";
+    }
+}
+
 // A marker laid while the intro still shows brings the desert at once; the marker screen that the intro's end shows
 // stays away, with its "no marker" button over the menu's bottom row.
 TEST(DesertAnimals, AMarkerLaidDuringTheIntroLeavesTheMarkerScreenAway) {
