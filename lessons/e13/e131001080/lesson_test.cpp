@@ -4,6 +4,7 @@
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/e13/e131001080/lesson.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::e131001080 {
@@ -245,6 +246,23 @@ TEST_P(E131001080, LeavingTheMissionChoiceTakesItsWordsAlong) {
             EXPECT_TRUE(driver.isVisible("UI_MissionIntro"));
             driver.wait(0.5f);
         }
+    }
+}
+
+/// The way out of the forest names itself in letters large enough to read: its board stood so small and far that
+/// "나가기" came 11 pixels high on a 1024 x 600 screen.
+TEST(E131001080Screens, TheWayOutReadsClearly) {
+    for (const auto [width, height] : {std::pair(1024, 600), std::pair(1280, 720), std::pair(2340, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e131001080");
+        driver.until("btn_Start");
+        driver.tap("btn_Start");
+        driver.tap("btn_Normal");
+        untilState(driver, ContentStates::MISSION_SELECT);
+        driver.until("Btn_Exit_WhenSelect");
+        EXPECT_GE(letterPixels(*driver.get<Text>("Btn_Exit_WhenSelect/Title")), ScreenCheck::smallestLetters);
     }
 }
 
