@@ -214,38 +214,53 @@ TEST_F(Desert, PanelsExplainAndShowBothCamelsAndTheQuitPanelFollowsItsButtonsAnd
     EXPECT_FALSE(Device::isScreenKeptOn()) << "and may sleep in the catalogue again";
 }
 
-// The hints over the four animals stand clear of them as the camera sees them over the marker, in letters large
-// enough to read: the camel's head and the beetle's back hid the first words of theirs, the fox's, pinned to the sand
-// before it, lay across its legs and body, and the camel's, seen from further off, was too small on a small tablet.
+// The hints over the four animals stand clear of them and of the stage bar, on the marker and without it, in letters
+// large enough to read: the camel's head and the beetle's back hid the first words of theirs, the fox's, pinned to the
+// sand before it, lay across its legs and body, the camel's, seen from further off, was too small on a small tablet,
+// and without the marker, where the camera stands nearer, the beetle's rose under the stage bar.
 TEST(DesertAnimals, TheTouchHintsStandClearOfTheirAnimals) {
-    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1280, 800), std::pair(1024, 768),
-                                       std::pair(1024, 600), std::pair(2400, 1080), std::pair(2560, 1080)}) {
-        SCOPED_TRACE(formatText("{0} x {1}", width, height));
-        const ScreenSize screen(width, height);
-        Driver driver;
-        driver.launch("e132001034");
-        driver.marker("Desert");
-        driver.until("어떤 동물을 볼까요?", 8);
-        driver.wait(3);
-        driver.tap("buttonDialogExit");
-        driver.tap("Stage/Camel");
-        for (const auto [tab, hint, model] : {std::tuple("StageMenu1", "CamelTouchCanvas", "CamelModel"),
-                                              std::tuple("StageMenu2", "FoxTouchCanvas", "FoxModel"),
-                                              std::tuple("StageMenu3", "BeetleTouchCanvas", "Beetle_Idle"),
-                                              std::tuple("StageMenu4", "LizardTouchCanvas", "LizardModel")}) {
-            driver.tap(tab);
-            driver.wait(1);
-            ASSERT_TRUE(driver.isVisible(String(hint) + "/Hint"));
-            const std::optional<Rect> words = Sight::screenArea(*driver.find(String(hint) + "/Hint/Plate")),
-                                      animal = Sight::screenArea(*driver.find(model));
-            ASSERT_TRUE(words && animal);
-            EXPECT_FALSE(words->overlaps(*animal))
-                << tab << ": "
-                << "the hint at " << words->x << ", " << words->y << " " << words->width << " x " << words->height
-                << "; the animal at " << animal->x << ", " << animal->y << " " << animal->width << " x "
-                << animal->height;
-            EXPECT_GE(letterPixels(*driver.get<Text>(String(hint) + "/Hint/Plate")), ScreenCheck::smallestLetters)
-                << tab;
+    for (const bool onMarker : {true, false}) {
+        for (const auto [width, height] :
+             {std::pair(1280, 720), std::pair(1280, 800), std::pair(1024, 768), std::pair(1024, 600),
+              std::pair(1600, 900), std::pair(2340, 1080), std::pair(2400, 1080), std::pair(2560, 1080)}) {
+            SCOPED_TRACE(formatText("{0} x {1}{2}", width, height, onMarker ? "" : ", without the marker"));
+            const ScreenSize screen(width, height);
+            Driver driver;
+            driver.launch("e132001034");
+            if (onMarker) {
+                driver.marker("Desert");
+                driver.until("어떤 동물을 볼까요?", 8);
+                driver.wait(3);
+                driver.tap("buttonDialogExit");
+            } else {
+                driver.marker("-");
+                driver.until("마커 없이 보기", 6);
+                driver.tap("마커 없이 보기");
+                driver.wait(3);
+            }
+            driver.tap("Stage/Camel");
+            for (const auto [tab, hint, model] : {std::tuple("StageMenu1", "CamelTouchCanvas", "CamelModel"),
+                                                  std::tuple("StageMenu2", "FoxTouchCanvas", "FoxModel"),
+                                                  std::tuple("StageMenu3", "BeetleTouchCanvas", "Beetle_Idle"),
+                                                  std::tuple("StageMenu4", "LizardTouchCanvas", "LizardModel")}) {
+                driver.tap(tab);
+                driver.wait(1);
+                ASSERT_TRUE(driver.isVisible(String(hint) + "/Hint")) << tab;
+                const std::optional<Rect> words = Sight::screenArea(*driver.find(String(hint) + "/Hint/Plate")),
+                                          animal = Sight::screenArea(*driver.find(model)),
+                                          bar = Sight::screenArea(*driver.find("Bar"));
+                ASSERT_TRUE(words && animal && bar) << tab;
+                EXPECT_FALSE(words->overlaps(*animal))
+                    << tab << ": the hint at " << words->x << ", " << words->y << " " << words->width << " x "
+                    << words->height << "; the animal at " << animal->x << ", " << animal->y << " " << animal->width
+                    << " x " << animal->height;
+                EXPECT_FALSE(words->overlaps(*bar))
+                    << tab << ": the hint at " << words->x << ", " << words->y << " " << words->width << " x "
+                    << words->height << "; the stage bar at " << bar->x << ", " << bar->y << " " << bar->width << " x "
+                    << bar->height;
+                EXPECT_GE(letterPixels(*driver.get<Text>(String(hint) + "/Hint/Plate")), ScreenCheck::smallestLetters)
+                    << tab;
+            }
         }
     }
 }
