@@ -1,5 +1,6 @@
 #include "frameworks/page_book/page_parts.h"
 
+#include <array>
 #include <optional>
 
 #include "common/ar/cam_zoom_rotation.h"
@@ -79,6 +80,43 @@ float ImgBox::keepClear() {
     const auto onCanvas = [&](Rect box) {
         return box.x >= area.x && box.y >= area.y && box.max().x <= area.max().x && box.max().y <= area.max().y;
     };
+    const auto waysPast = [](const Rect& panel, const Rect& box) {
+        return std::array<Vec2, 4>{Vec2(panel.max().x + gap - box.x, 0), Vec2(panel.x - gap - box.max().x, 0),
+                                   Vec2(0, panel.y - gap - box.max().y), Vec2(0, panel.max().y + gap - box.y)};
+    };
+    const auto moved = [](const Rect& box, Vec2 by) { return Rect(box.x + by.x, box.y + by.y, box.width, box.height); };
+    // The shortest way onto free canvas, past the panels that it meets on the way, one after another: a way past one
+    // panel may end on another, as past an answer beside the buttons at the top.
+    const Rect start = rectIn(*parent, UiRect::of(node()));
+    if (!onAny(start)) return 0;
+    std::optional<Vec2> clearWay;
+    List<Vec2> ends = {Vec2()};
+    for (int panelsPassed = 0; panelsPassed < 3 && !clearWay; ++panelsPassed) {
+        List<Vec2> further;
+        for (const Vec2 end : ends) {
+            const Rect box = moved(start, end);
+            for (const Rect& panel : panels) {
+                if (!box.overlaps(panel)) continue;
+                for (const Vec2 way : waysPast(panel, box)) {
+                    const Vec2 to = end + way;
+                    const Rect there = moved(start, to);
+                    if (!onCanvas(there)) continue;
+                    if (onAny(there)) {
+                        further.add(to);
+                    } else if (!clearWay || to.length() < clearWay->length()) {
+                        clearWay = to;
+                    }
+                }
+            }
+        }
+        ends = std::move(further);
+    }
+    if (clearWay) {
+        const Vec3 at = node().localPosition();
+        node().setLocalPosition({at.x + clearWay->x, at.y + clearWay->y, at.z});
+        return clearWay->x;
+    }
+    // No free place: past each panel in turn, onto the canvas.
     float went = 0;
     for (const Rect& panel : panels) {
         const Rect box = rectIn(*parent, UiRect::of(node()));
