@@ -28,6 +28,64 @@ void setVisible(const Ref<Node>& node, bool shown) {
 
 // The board.
 
+void LabelsApart::lateUpdate() {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return;
+    constexpr float gap = 4;        // pixels between two names
+    constexpr float longest = 240;  // the most that a stem grows, in units of its canvas
+    struct Name {
+        UiRect* stem;
+        float own;
+        Rect plate;           // on the screen, as it would stand on its own stem
+        float pixelsPerUnit;  // up its canvas, on the screen
+    };
+    List<Name> names;
+    for (int index = 0; index < node().childCount(); ++index) {
+        const Ref<Node> country = node().child(index);
+        const Ref<Node> stem = country->find("Canvas/Stem"), plate = country->find("Canvas/Plate");
+        if (!country->activeInHierarchy() || !stem || !plate) continue;
+        UiRect* const stemRect = &UiRect::of(*stem);
+        const float now = stemRect->size().y;
+        const float own = ownStems.valueOr(stem, now);
+        ownStems.set(stem, own);
+        const auto onScreen = [&](UiRect& rect) {
+            const std::array<Vec3, 4> corners = rect.worldCorners();
+            const Vec3 first = camera->worldToScreen(corners[0]);
+            Vec2 low(first.x, first.y), high = low;
+            for (const Vec3& corner : corners) {
+                const Vec3 at = camera->worldToScreen(corner);
+                low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
+                high = Vec2(std::max(high.x, at.x), std::max(high.y, at.y));
+            }
+            return Rect::between(low, high);
+        };
+        const float pixelsPerUnit = now > 0 ? onScreen(*stemRect).height / now : 0;
+        Rect standing = onScreen(UiRect::of(*plate));
+        standing.y -= (now - own) * pixelsPerUnit;
+        names.add({stemRect, own, standing, pixelsPerUnit});
+    }
+    // From the name standing lowest up, each goes up past those placed below it.
+    names.sort([](const Name& a, const Name& b) { return a.plate.y < b.plate.y; });
+    List<Rect> placed;
+    for (Name& name : names) {
+        float lift = 0;
+        for (bool moved = true; moved && name.pixelsPerUnit > 0;) {
+            moved = false;
+            const Rect at(name.plate.x, name.plate.y + lift, name.plate.width, name.plate.height);
+            for (const Rect& below : placed) {
+                if (!at.overlaps(below)) continue;
+                lift = below.max().y + gap - name.plate.y;
+                moved = lift < longest * name.pixelsPerUnit;
+                break;
+            }
+        }
+        lift = std::min(lift, longest * name.pixelsPerUnit);
+        placed.add(Rect(name.plate.x, name.plate.y + lift, name.plate.width, name.plate.height));
+        const float length = name.own + (name.pixelsPerUnit > 0 ? lift / name.pixelsPerUnit : 0);
+        if (std::abs(name.stem->size().y - length) > 0.01f) name.stem->setSize({name.stem->size().x, length});
+    }
+}
+
 void ImageTargetControllerCustom::onFoundContent() {
     if (node().childCount() == 0) return;
     if (ac1) ac1->setLocalPosition(Vec3());

@@ -33,6 +33,18 @@ enum EAUDIO_VOICE {
     S25_02_10,
 };
 
+/// Keeps the names of a group's countries from lying on each other however the map is turned under them. Each name
+/// stands upright over its country on a stem; where it comes onto a name standing lower on the screen, its stem grows
+/// until it stands clear above that one.
+class LabelsApart : public Component {
+private:
+    void lateUpdate() override;
+
+    Map<Ref<Node>, float> ownStems;  ///< each stem's length as the scene gives it
+
+    VQ_EXPOSE(LabelsApart)
+};
+
 /// The world-map board: it follows the marker, eased against jitter, and stays in front of the camera at half size
 /// when the marker goes, with its two activity groups where they read best without the page.
 class ImageTargetControllerCustom : public stage_menu::ImageTargetControllerCustom {

@@ -2,6 +2,8 @@
 
 #include "lessons/e16/e162002074/country_shapes.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e162002074 {
 namespace {
@@ -184,6 +186,46 @@ TEST_F(CountryShapes, TheStageBarRestartsEitherActivityAndGesturesTurnOnlyABoard
     driver.until("예", 2);
     driver.tap("예");
     driver.untilScene("Main", 3);
+}
+
+/// However the map is turned on the table, no two of the twelve names lie on each other, in their places and at the
+/// equator, on a wide screen and a narrow one.
+TEST(CountryShapesScreens, TheNamesStayApartAsTheMapTurns) {
+    const auto sizes = {std::pair(1280, 720), std::pair(1152, 720), std::pair(1024, 768)};
+    onEachScreen(sizes, [&](Driver& driver, int, int) {
+        driver.checksScreen = Driver::ScreenChecks::Never;  // the names are asked below
+        driver.launch("e162002074");
+        driver.until("마커 없이 시작", 10);
+        driver.marker("WorldMap");
+        driver.until("ButtonCountryCompare", 5);
+        driver.tap("ButtonCountryCompare");
+        driver.until("SwfKorea", 6);
+        driver.wait(0.2f);
+        driver.tap("SwfKorea");
+        driver.until("SwfChina", 4);
+        driver.tap("SwfChina");
+        driver.until("Country_russia", 10);
+        const auto apart = [&](const char* group, const String& after) {
+            Sight::lookAgain();
+            List<std::pair<String, Rect>> names;
+            for (const Ref<Node>& country : driver.find(group)->children()) {
+                const Ref<Node> text = country->find("Canvas/Plate/Text");
+                if (!text || !driver.isVisible(text)) continue;
+                const std::optional<Rect> area = Sight::screenArea(*text);
+                if (!area) continue;
+                for (const auto& [other, its] : names) {
+                    EXPECT_FALSE(area->overlaps(its)) << country->name() << " on " << other << after;
+                }
+                names.add({country->name(), *area});
+            }
+        };
+        for (int angle = 0; angle < 360; angle += 20) {
+            driver.marker("WorldMap", 0, 0, float(angle));
+            driver.wait(0.6f);
+            apart("Active1", " with the map turned by " + toText(angle));
+        }
+        driver.marker("-");
+    });
 }
 
 }  // namespace
