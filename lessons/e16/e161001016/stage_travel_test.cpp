@@ -1,5 +1,7 @@
 #include "lessons/e16/e161001016/stage_travel.h"
 #include "common/vr/menu_lesson_test.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e161001016 {
 namespace {
@@ -127,6 +129,34 @@ TEST_F(E161001016, TheSeabedIsFoggedAndItsStopHaltsTheFlight) {
     EXPECT_EQ(camera->clear, CameraClear::Sky);
     EXPECT_EQ(Environment::current()->fog, Fog::Off);
     EXPECT_FALSE(driver.isVisible("ArrowTarget_1"));
+}
+
+class E161001016OnASmallTablet : public E161001016Base {
+protected:
+    const ScreenSize screen{1024, 600};
+
+    /// No letters too small to read, with the eyes resting on the object, or where they are for one that turns with
+    /// the view.
+    void readsAt(const String& name, bool look = true) {
+        if (look) driver.gaze(name);
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        for (const String& fault : ScreenCheck::faults(true)) {
+            EXPECT_FALSE(contains(fault, "letters")) << fault << ", looking at " << name;
+        }
+    }
+};
+
+// In the viewer on a small tablet, the start's menu and its buttons, the narration, the buttons home and out and the
+// levels' buttons of the sky are named in letters large enough to read where the pupil looks at them.
+TEST_F(E161001016OnASmallTablet, NamesItsButtonsAndNarrationLargeEnoughInTheViewer) {
+    begin("VR로 보기");
+    ASSERT_TRUE(Stereo::isActive());
+    for (const char* name : {"MenuText", "Btn_Sky", "Btn_Sea", "HomeBtn", "ExitBtn"}) readsAt(name);
+    explore(0);
+    driver.until("NarrationText", 10);
+    readsAt("NarrationText", false);
+    for (const char* name : {"DepthBtn_0_0", "DepthBtn_0_1", "DepthBtn_0_2"}) readsAt(name);
 }
 
 TEST(E161001016Screen, AFingerTurnsTheViewOnATallScreen) {
