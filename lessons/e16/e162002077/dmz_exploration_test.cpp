@@ -2,7 +2,9 @@
 
 #include "engine/engine.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e162002077 {
 
@@ -172,6 +174,22 @@ TEST(E162002077, TheCardsAndTheMovieLeaveTheButtonsClear) {
     driver.gaze("AnimalPopup_2/Btn_Close");
     driver.untilHidden("AnimalPopup_2");
     driver.until("Phase2_2/Onward/Btn_Onward");
+}
+
+/// In the viewer, the opening's heading and its three ways on lie whole within each eye as the pupil looks ahead, on a
+/// phone of 16:10 and a tablet of 4:3 as on a wide phone.
+TEST(E162002077Screens, TheOpeningsWaysOnLieWithinEachEye) {
+    const auto sizes = {std::pair(1152, 720), std::pair(1024, 768), std::pair(2960, 1440)};
+    onEachScreen(sizes, [&](Driver& driver, int, int) {
+        driver.launch("e162002077");
+        driver.until("Btn_HmdMode");
+        driver.tap("Btn_HmdMode");
+        driver.until("Btn_About");
+        driver.wait(1);
+        Sight::lookAgain();
+        for (const char* part : {"Phase0/Choice", "Phase0/Board"})
+            for (const String& fault : outsideEachEye(*driver.find(part))) ADD_FAILURE() << fault;
+    });
 }
 
 }  // namespace vq::app::e162002077
