@@ -2,6 +2,8 @@
 
 #include "lessons/e16/e161001017/seed_story.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e161001017 {
 namespace {
@@ -91,6 +93,30 @@ TEST_F(E161001017, AReplayAskedForDuringAWalkIsCarriedOutWhenTheWalkEnds) {
     driver.waitFor([&] { return fade->color.a > 0.9f; }, "the teleport's fade", 3);
     untilShown("PlayPoint_2", 10);
     EXPECT_NEAR((playerAt() - driver.find("SeedPlace_2")->position()).length(), 0, 0.05f);
+}
+
+// In the viewer on a small tablet, the start button and the buttons back, home and out below the view are named in
+// letters large enough to read where the pupil looks at them.
+TEST(E161001017OnASmallTablet, NamesTheTitleMenusButtonsLargeEnoughInTheViewer) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("e161001017");
+    driver.untilHidden("BackPanel");
+    driver.tap("Btn_Viewer");
+    driver.untilHidden("Loading");
+    const auto readsAt = [&](const char* button) {
+        driver.gaze(button);
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        for (const String& fault : ScreenCheck::faults(true)) {
+            if (contains(fault, "TitleMenu/")) ADD_FAILURE() << fault << ", looking at " << button;
+        }
+    };
+    readsAt("StartBtn");
+    driver.until("Board", 5);
+    for (const char* button : {"PreviousMenu", "HomeBtn", "ExitBtn"}) {
+        if (driver.find(button)->activeInHierarchy()) readsAt(button);
+    }
 }
 
 }  // namespace
