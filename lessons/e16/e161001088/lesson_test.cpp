@@ -2,6 +2,8 @@
 
 #include "lessons/e16/e161001088/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e161001088 {
 
@@ -92,6 +94,28 @@ TEST(E161001088, TheMoonLookedAtShowsTheDaysPictureInTheViewer) {
     for (int picture = 0; picture < 8; ++picture) EXPECT_FALSE(driver.isVisible(formatText("Img_Moon_{0}", picture)));
     driver.holdStill(Driver::stillSeconds);
     EXPECT_TRUE(driver.isVisible("UI_Zoom"));
+}
+
+// In the viewer on a small tablet, the days and hours of the board are named in letters large enough to read where
+// the pupil looks at them.
+TEST(E161001088OnASmallTablet, NamesTheDaysAndHoursLargeEnoughInTheViewer) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    openBoard(driver, "Btn_HMD");
+    const auto readsAt = [&](const String& part) {
+        driver.gaze(part);
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        for (const String& fault : ScreenCheck::faults(true)) {
+            if (contains(fault, "letters")) ADD_FAILURE() << fault << ", looking at " << part;
+        }
+    };
+    driver.holdStill(Driver::stillSeconds);
+    for (const char* day : {"Btn_Date_0", "Btn_Date_4", "Btn_Date_7"}) readsAt(day);
+    driver.gaze("Btn_Date_3");
+    driver.wait(2.2f);
+    driver.holdStill(Driver::stillSeconds);
+    readsAt("Date_Time_Menu_3");
 }
 
 }  // namespace vq::app::e161001088
