@@ -1,6 +1,8 @@
 #include "lessons/e16/e161001015/archery.h"
 
 #include "common/vr/menu_lesson_test.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e161001015 {
 namespace {
@@ -155,6 +157,26 @@ TEST_F(E161001015, InTheStereoViewerAShotHitsAndTheExitLeaves) {
     EXPECT_TRUE(marked("OrientalMelon1"));
     dwellOn("ExitBtn");
     driver.untilScene("Main", 10);
+}
+
+class E161001015OnASmallTablet : public E161001015 {
+protected:
+    const ScreenSize screen{1024, 600};
+};
+
+// In the viewer on a small tablet the captions of the narration, one line or two, are large enough to read.
+TEST_F(E161001015OnASmallTablet, ItsCaptionsReadInTheViewer) {
+    startGame("VR로 보기");
+    const auto reads = [&] {
+        Sight::lookAgain();
+        for (const String& fault : ScreenCheck::faults(true)) {
+            if (contains(fault, "CaptionBack/")) ADD_FAILURE() << fault;
+        }
+    };
+    driver.until("Caption_1", 15);
+    reads();
+    readyToShoot();
+    reads();
 }
 
 TEST_F(E161001015, WithoutAGyroscopeAFingerAimsAtTheMenu) {
