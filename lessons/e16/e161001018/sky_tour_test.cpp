@@ -1,5 +1,7 @@
 #include "lessons/e16/e161001018/sky_tour.h"
 #include "common/vr/menu_lesson_test.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e161001018 {
 namespace {
@@ -154,6 +156,22 @@ TEST_F(E161001018, WithoutAGyroscopeAFingerBringsTheButtonsAndPointsUnderTheReti
     driver.wait(1);
     EXPECT_EQ(mover().curPlayerPos, CameraMoveController::PlayerPos::Sun);
     EXPECT_LT(distance(driver.find("Player")->position(), driver.find("SunStand")->position()), 0.01f);
+}
+
+class E161001018OnASmallTablet : public E161001018 {
+protected:
+    const ScreenSize screen{1024, 600};
+};
+
+// In the viewer on a small tablet the opening narration's lines are large enough to read, and stay within their glass.
+TEST_F(E161001018OnASmallTablet, ItsNarrationReadsInTheViewer) {
+    enter("e161001018", "VR로 보기");
+    driver.until("NarrationText", 10);
+    driver.wait(1);
+    Sight::lookAgain();
+    for (const String& fault : ScreenCheck::faults(true)) {
+        if (contains(fault, "Narration")) ADD_FAILURE() << fault;
+    }
 }
 
 }  // namespace
