@@ -11,6 +11,12 @@ protected:
     E151001003() : KitLessonTest("e151001003", "StartBtn", 15, 2.5f) {}
 
     Ref<FlowManager> flow() { return FlowManager::Instance(); }
+
+    /// How far the camera rig stands from a room's spot, on the floor.
+    float fromSpot(int room) {
+        const Vec3 rig = flow()->CamTrans()->position(), spot = driver.find(formatText("Spot_{0}", room))->position();
+        return Vec2(rig.x - spot.x, rig.z - spot.z).length();
+    }
 };
 
 TEST_F(E151001003, ThePupilWalksThroughTheHouseAndFindsEveryMould) {
@@ -27,6 +33,7 @@ TEST_F(E151001003, ThePupilWalksThroughTheHouseAndFindsEveryMould) {
         if (where != room) {
             dwell(formatText("Move_{0}/Btn", where));
             driver.wait(6);
+            EXPECT_LT(fromSpot(where), 0.05f) << "the walk ends in room " << where;
             room = where;
         }
         const String look = formatText("Look_{0}/Btn", mould);
