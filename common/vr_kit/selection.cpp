@@ -65,6 +65,8 @@ void SelectionSlider::onEnable() {
 }
 
 void SelectionSlider::onDisable() {
+    // Hidden, it has no gaze on it: its item's gaze-out no longer reaches it, and shown again it waits for a new one.
+    _isGazeOver = false;
     if (!_interactiveItem) return;
     _interactiveItem->onOver.removeAll(this);
     _interactiveItem->onOut.removeAll(this);

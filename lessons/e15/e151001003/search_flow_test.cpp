@@ -66,6 +66,25 @@ TEST_F(E151001003, AMoveEndingAfterAnotherLeavesOneRoomButton) {
     EXPECT_NE(driver.isVisible("ToBathroom"), driver.isVisible("ToLivingRoom"));
 }
 
+// A move point that goes while the eyes are on it, as a room's does when the walk there ends, keeps no gaze: shown
+// again by the next walk, it does not fire with the next button that the pupil chooses.
+TEST_F(E151001003, APointGoneUnderTheGazeDoesNotFireWhenItComesBack) {
+    enter("3D로 보기");
+    dwell("PlayRoomBtn");
+    dwell("Move_3/Btn");
+    driver.turn(90, 0);
+    driver.wait(3.5f);
+    driver.gaze("Move_3/Btn");
+    driver.wait(2);
+    ASSERT_LT(fromSpot(3), 0.05f) << "the walk ends in the bedroom";
+    dwell("Move_1/Btn");
+    driver.wait(6);
+    dwell("Look_1/Btn");
+    EXPECT_TRUE(driver.isVisible("MouldPopup_0"));
+    driver.wait(6);
+    EXPECT_LT(fromSpot(1), 0.05f) << "the pupil stays in the living room";
+}
+
 TEST_F(E151001003, OnTheMountainEachSpotShowsItsPhotoAndItsMushroom) {
     enter("VR로 보기");
     EXPECT_TRUE(Stereo::isActive());
