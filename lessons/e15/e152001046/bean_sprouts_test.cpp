@@ -174,7 +174,8 @@ TEST(E152001046OnEachScreen, ThePhotosSizeButtonCoversNothingOfThePicture) {
     }
 }
 
-/// Looking at one jar, its label and the day's title above it lie apart, on screens from 4:3 to 21:9.
+/// Looking at one jar, its label lies apart from the day's title above the jar and below the jar's glass, on screens
+/// from 4:3 to 21:9.
 TEST(E152001046OnEachScreen, AJarsLabelLiesClearOfTheDaysTitle) {
     for (const auto& [width, height] : {std::pair(2732, 2048), std::pair(1280, 720), std::pair(2520, 1080)}) {
         const ScreenSize screen(width, height);
@@ -189,9 +190,13 @@ TEST(E152001046OnEachScreen, AJarsLabelLiesClearOfTheDaysTitle) {
         driver.until("Sprout_2_2");
         driver.wait(1);
         ASSERT_TRUE(driver.isVisible("Sprout_2_2/Label")) << width << " x " << height;
-        const Rect both = Sight::screenArea(*driver.find("Sprout_2_2/Label"))
-                              ->intersection(*Sight::screenArea(*driver.find("DayTitle_2")));
+        const Rect label = *Sight::screenArea(*driver.find("Sprout_2_2/Label"));
+        const Rect both = label.intersection(*Sight::screenArea(*driver.find("DayTitle_2")));
         EXPECT_TRUE(both.width <= 0 || both.height <= 0) << width << " x " << height;
+        // Nor does the foot of the jar's glass, drawn over it, cut its letters.
+        const Rect plate = driver.get<Text3D>("Sprout_2_2/Label")->screenArea(*Camera::main());
+        const Rect glass = *Sight::screenArea(*driver.find("Sprout_2_2/Jar/Glass"));
+        EXPECT_LE(plate.y + plate.height, glass.y) << width << " x " << height;
     }
 }
 
