@@ -4,6 +4,8 @@
 #include "lessons/e15/e151001002/heat_colour.h"
 #include "lessons/e15/e151001002/prop_drag.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e151001002 {
 namespace {
@@ -158,6 +160,32 @@ TEST_F(E151001002, HeatRunsRoundTheRingAlongItsBonesAndOverTheSeamAndFades) {
     driver.tap("Btn_CandleOff");
     driver.wait(60);
     EXPECT_GT(heat(ring->mesh).first, 0.95f) << "and fades";
+}
+
+// The warning over the flame stands clear of the column of items at the left, from 4:3 to 21:9.
+TEST(E151001002OnEachScreen, TheHandlesWarningLeavesTheItemsUncovered) {
+    onEachScreen({{1440, 900}, {2732, 2048}, {1280, 720}, {2520, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e151001002");
+        driver.until("Btn_Quit");
+        driver.wait(1);
+        driver.marker("HeatPan");
+        driver.until("StoryNarrationText");
+        driver.tap("Btn_Pan");
+        driver.tap("Btn_CandleOn");
+        driver.tap("Btn_CandleOff");
+        driver.tap("Btn_Move");
+        const Vec3 before = driver.find("MoveRoot")->position();
+        for (int i = 0; i < 12 && driver.find("MoveRoot")->position().x > before.x - 3.7f; ++i)
+            driver.stroke("PanPlate", {Vec2(-40, 0), Vec2(-40, 0)});
+        driver.tap("Btn_MoveDone");
+        driver.tap("Btn_CandleOn");
+        driver.until("WarningText", 5);
+        const Rect warning = *Sight::screenArea(*driver.find("Warning"));
+        for (const char* item : {"Btn_Pan", "Btn_Rod", "Btn_BentRod", "Btn_Ring", "Btn_Move"}) {
+            const Rect both = warning.intersection(*Sight::screenArea(*driver.find(item)));
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0) << item;
+        }
+    });
 }
 
 }  // namespace
