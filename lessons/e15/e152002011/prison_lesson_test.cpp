@@ -2,6 +2,8 @@
 
 #include "lessons/e15/e152002011/prison_lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e152002011 {
 namespace {
@@ -155,6 +157,28 @@ TEST(PrisonLessonScreens, TheHintThatTheHelpLeavesStandsClearOfThePrisonsButtons
         ASSERT_TRUE(driver.isVisible("ShowVideoButton")) << where;
         EXPECT_NO_THROW(driver.checkScreen()) << where;
     }
+}
+
+// The help's picture, asked for beside the prison's content kept open, stands between the prison's buttons and the
+// people's, from 4:3 to 21:9: it lay over the left ends of the prison's buttons.
+TEST(PrisonLessonScreens, TheHelpsPictureLeavesThePrisonsButtonsUncovered) {
+    onEachScreen({{2732, 2048}, {1440, 900}, {1280, 720}, {2520, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e152002011");
+        driver.until("Btn_Quit");
+        driver.untilHidden("ImgBtnPanel");
+        driver.marker("Prison");
+        driver.until("ShowVideoButton", 60);
+        driver.wait(3.5f);
+        driver.marker("-");
+        driver.tap("Btn_StartHelp");
+        driver.until("StartPicture");
+        const Rect help = *Sight::screenArea(*driver.find("StartPanel"));
+        for (const char* button : {"SeoButton", "ShowMapButton", "ShowVideoButton", "Btn_StartHelp"}) {
+            ASSERT_TRUE(driver.isVisible(button)) << button;
+            const Rect both = help.intersection(*Sight::screenArea(*driver.find(button)));
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0) << button;
+        }
+    });
 }
 
 TEST_F(PrisonLesson, ThePrisonMarkerLeadsThroughTheMapItsFacilitiesAndTheVideo) {
