@@ -174,6 +174,32 @@ TEST(E152001046OnEachScreen, ThePhotosSizeButtonCoversNothingOfThePicture) {
     }
 }
 
+/// On a day, with the view drawn nearer, the four jars' labels lie clear of the day's title at the top of the screen,
+/// on screens from 4:3 to 21:9: above the jars they went under it.
+TEST(E152001046OnEachScreen, TheJarsLabelsOfADayLieClearOfItsTitle) {
+    for (const auto& [width, height] : {std::pair(1440, 900), std::pair(2732, 2048), std::pair(2520, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e152001046");
+        driver.until("Btn_Markerless(Clone)");
+        driver.marker("BeanSprouts");
+        driver.until("Btn_Phase_3");
+        driver.tap("Btn_Phase_3");
+        driver.until("Day_2");
+        for (const float nearer : {1.0f, 1.5f}) {
+            driver.pinch(nearer);
+            driver.wait(0.5f);
+            const Rect title = *Sight::screenArea(*driver.find("DayTag_2"));
+            for (const char* tag : {"Tag_SunlightWater_2", "Tag_Sunlight_2", "Tag_Water_2", "Tag_None_2"}) {
+                ASSERT_TRUE(driver.isVisible(tag)) << tag << " at " << width << " x " << height;
+                const Rect both = driver.get<Text3D>(tag)->screenArea(*Camera::main()).intersection(title);
+                EXPECT_TRUE(both.width <= 0 || both.height <= 0)
+                    << tag << " nearer by " << nearer << " at " << width << " x " << height;
+            }
+        }
+    }
+}
+
 /// Looking at one jar, its label lies apart from the day's title above the jar and below the jar's glass, on screens
 /// from 4:3 to 21:9.
 TEST(E152001046OnEachScreen, AJarsLabelLiesClearOfTheDaysTitle) {
