@@ -256,4 +256,31 @@ TEST(E152001046OnEachScreen, TheFilmsWindowHoldsTheButtonThatStartsIt) {
     }
 }
 
+/// In the result the jars' labels stand wholly clear of the film's window or wholly behind it, and clear of the tabs,
+/// from 4:3 to 21:9: they stood half under the window's top edge.
+TEST(E152001046OnEachScreen, TheResultsJarLabelsAreNotCutByTheFilmsWindow) {
+    for (const auto& [width, height] :
+         {std::pair(1440, 900), std::pair(2732, 2048), std::pair(1280, 720), std::pair(2520, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e152001046");
+        driver.until("Btn_Markerless(Clone)");
+        driver.marker("BeanSprouts");
+        driver.until("Btn_Phase_6");
+        driver.tap("Btn_Phase_6");
+        driver.until("Btn_Movie", 30);
+        const Rect window = *Sight::screenArea(*driver.find("WindowMovie"));
+        for (const char* jar : {"Final_SunlightWater", "Final_Sunlight", "Final_Water", "Final_None"}) {
+            const Rect plate = driver.get<Text3D>(String(jar) + "/Label")->screenArea(*Camera::main());
+            const Rect both = plate.intersection(window);
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0 || both == plate)
+                << jar << " at " << width << " x " << height;
+            for (const char* tab : {"Btn_Result_0", "Btn_Result_1", "Btn_Result_2"}) {
+                const Rect under = plate.intersection(*Sight::screenArea(*driver.find(tab)));
+                EXPECT_TRUE(under.width <= 0 || under.height <= 0) << jar << " under " << tab << " at " << width;
+            }
+        }
+    }
+}
+
 }  // namespace vq
