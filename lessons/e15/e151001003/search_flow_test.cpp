@@ -2,6 +2,7 @@
 
 #include "common/vr_kit/kit_lesson_test.h"
 #include "lessons/e15/e151001003/search_flow.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::e151001003 {
 namespace {
@@ -83,6 +84,23 @@ TEST_F(E151001003, APointGoneUnderTheGazeDoesNotFireWhenItComesBack) {
     EXPECT_TRUE(driver.isVisible("MouldPopup_0"));
     driver.wait(6);
     EXPECT_LT(fromSpot(1), 0.05f) << "the pupil stays in the living room";
+}
+
+// The rooms' move points read from the middle of the house and from a room, as far as the one across the house: their
+// names stood 5 to 9 pixels high.
+TEST_F(E151001003, TheRoomsMovePointsReadFromTheMiddleAndFromEachRoom) {
+    const auto lettersOf = [&](int room) {
+        driver.gaze(formatText("Move_{0}/Btn", room));
+        driver.wait(0.2f);
+        return letterPixels(*driver.get<Text>(formatText("Move_{0}/Btn/Caption", room)));
+    };
+    enter("3D로 보기");
+    dwell("PlayRoomBtn");
+    driver.waitFor([&] { return driver.find("Move_1")->activeInHierarchy(); }, "the move points", 20);
+    for (const int room : {1, 2, 3, 4}) EXPECT_GE(lettersOf(room), 12) << "from the middle to room " << room;
+    dwell("Move_1/Btn");
+    driver.wait(6);
+    for (const int room : {2, 3, 4}) EXPECT_GE(lettersOf(room), 12) << "from the living room to room " << room;
 }
 
 TEST_F(E151001003, OnTheMountainEachSpotShowsItsPhotoAndItsMushroom) {
