@@ -103,6 +103,17 @@ TEST_F(E151001003, TheRoomsMovePointsReadFromTheMiddleAndFromEachRoom) {
     for (const int room : {2, 3, 4}) EXPECT_GE(lettersOf(room), 12) << "from the living room to room " << room;
 }
 
+// The mission card that comes up as a play starts reads in the viewer of a 16:10 screen, its buttons' names too.
+TEST_F(E151001003, TheMissionCardReadsInTheViewer) {
+    const ScreenSize screen(1440, 900);
+    driver.checksLetterSizes = true;
+    enter("VR로 보기");
+    dwell("PlayMountBtn");
+    driver.wait(2);
+    ASSERT_TRUE(driver.isVisible("MushroomCard"));
+    EXPECT_NO_THROW(driver.checkScreen());
+}
+
 TEST_F(E151001003, OnTheMountainEachSpotShowsItsPhotoAndItsMushroom) {
     enter("VR로 보기");
     EXPECT_TRUE(Stereo::isActive());
