@@ -140,6 +140,17 @@ void playToTheEnd(Driver& driver) {
     pressThrough(driver, {{"Btn_EndNext", "24_Restart"}});
 }
 
+// The school's name reads from the street where the lesson starts, on a 16:10 screen.
+TEST(E152002123, TheSchoolsNameReadsFromTheStreet) {
+    const ScreenSize screen(1440, 900);
+    Driver driver;
+    startIn3D(driver);
+    driver.checksLetterSizes = true;
+    driver.wait(0.5f);
+    ASSERT_TRUE(driver.isVisible("SchoolHouse/Name"));
+    EXPECT_NO_THROW(driver.checkScreen());
+}
+
 TEST(E152002123, PlaysTheStreetAndTheClassroomByTouchAndQuits) {
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;  // no text or button cut or covered at any step
