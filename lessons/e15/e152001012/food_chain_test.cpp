@@ -102,6 +102,32 @@ TEST_F(E152001012, EachAnimalRefusesWithItsOwnWordsAndTheMarksOutliveARestart) {
 
 // The eyes stand 1.6 above the ground, where the title menu is: in the viewer it lies whole within each eye, and on
 // the screen within it, as the eyes at the ground saw only the start button under the top edge.
+// The animals to choose and the raccoon's foods read by their names, on a 16:10 screen and a 4:3 tablet.
+TEST(E152001012Names, TheAnimalsAndTheFoodsRead) {
+    onEachScreen({{1440, 900}, {2732, 2048}}, [](Driver& driver, int, int) {
+        driver.launch("e152001012");
+        driver.untilHidden("BackPanel");
+        driver.tap("3D로 보기");
+        driver.untilHidden("Loading");
+        driver.holdStill(Driver::stillSeconds);
+        driver.gaze("StartBtn");
+        driver.wait(2);
+        driver.until("Select_0", 5);
+        driver.checksLetterSizes = true;
+        EXPECT_NO_THROW(driver.checkScreen()) << "the animals";
+        driver.checksLetterSizes = false;
+        driver.holdStill(Driver::stillSeconds);
+        driver.gaze("Select_0");
+        driver.wait(2);
+        driver.waitFor([&] { return !driver.get<PlayerController>()->isMove; }, "the arrival", 5);
+        driver.until("FoodPanel_0", 5);
+        driver.gaze("FoodPanel_0");
+        driver.wait(0.2f);
+        driver.checksLetterSizes = true;
+        EXPECT_NO_THROW(driver.checkScreen()) << "the foods";
+    });
+}
+
 TEST(E152001012Title, StandsBeforeTheEyesInEitherView) {
     onEachScreen({{2048, 1536}, {1280, 720}}, [](Driver& driver, int, int) {
         driver.launch("e152001012");
