@@ -110,6 +110,21 @@ TEST_F(E151001006, TheStereoViewerLeadsToTheSameLessonAndItsExit) {
     EXPECT_FALSE(Stereo::isActive());
 }
 
+/// In the viewer of a 16:10 screen the controls under the view read by their names, the way out among them.
+TEST(E151001006OnEachScreen, TheControlsNamesReadInTheViewer) {
+    const ScreenSize screen(1440, 900);
+    Driver driver;
+    driver.launch("e151001006");
+    driver.until("Btn_Screen");
+    driver.wait(1);
+    driver.tap("VR로 보기");
+    driver.waitFor([&] { return driver.find("Btn_Leave")->activeInHierarchy(); }, "the controls", 30);
+    driver.gaze("Btn_Leave");
+    driver.wait(0.3f);
+    driver.checksLetterSizes = true;
+    EXPECT_NO_THROW(driver.checkScreen());
+}
+
 /// At the first step, on screens from 4:3 to 21:9, the title board keeps clear of Mercury's name plate below it and of
 /// the narration's caption above it.
 TEST(E151001006OnEachScreen, TheTitleBoardKeepsClearOfTheNamePlatesAndTheCaption) {
