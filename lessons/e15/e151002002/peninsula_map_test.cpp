@@ -29,6 +29,23 @@ protected:
     String video() { return driver.get<VideoPlayer>("Video")->url(); }
 };
 
+// The four kinds of land beside the map read by their names in the viewer of a 16:10 screen.
+TEST(E151002002Names, TheKindsOfLandReadInTheViewer) {
+    const ScreenSize screen(1440, 900);
+    Driver driver;
+    driver.launch("e151002002");
+    driver.untilHidden("BackPanel");
+    driver.tap("VR로 보기");
+    driver.untilHidden("Loading");
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze("StartBtn");
+    driver.wait(2);
+    driver.until("Item_MOUNTAINOUS");
+    driver.wait(0.5f);
+    driver.checksLetterSizes = true;
+    EXPECT_NO_THROW(driver.checkScreen());
+}
+
 TEST_F(E151002002, ARegionFliesInWithItsVideoAndNarrationAndBackAndHomeLeadOut) {
     enter("3D로 보기");
     EXPECT_EQ(data().Depth, 1);
