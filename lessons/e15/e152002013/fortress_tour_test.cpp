@@ -21,6 +21,23 @@ protected:
     void untilModel() { driver.until("GateChoice"); }
 };
 
+// The gates' names on the model read in the viewer of a 16:10 screen.
+TEST(E152002013Names, TheGatesNamesReadInTheViewer) {
+    const ScreenSize screen(1440, 900);
+    Driver driver;
+    driver.launch("e152002013");
+    driver.untilHidden("BackPanel");
+    driver.tap("VR로 보기");
+    driver.untilHidden("Loading");
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze("StartBtn");
+    driver.wait(2);
+    driver.until("GateChoice");
+    driver.wait(0.5f);
+    driver.checksLetterSizes = true;
+    EXPECT_NO_THROW(driver.checkScreen());
+}
+
 TEST_F(E152002013, TheExplanationTheGatesTheirViewsAndTheWayBack) {
     enter("e152002013");
     untilModel();
