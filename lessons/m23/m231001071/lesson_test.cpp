@@ -4,6 +4,9 @@
 #include "frameworks/program_kit/rig.h"
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/m23/m231001071/lesson.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::m231001071 {
@@ -219,6 +222,25 @@ INSTANTIATE_TEST_SUITE_P(Sizes, M231001071Screens,
                              return String(std::get<0>(info.param) ? "Viewer" : "Handheld") + toText(int(size.x)) +
                                     "x" + toText(int(size.y));
                          });
+
+// The index's card is read in the viewer before the climb: its words stood 11 pixels high in each eye of a small
+// tablet.
+TEST(M231001071Index, TheIndexCardReadsInEachEyeOfTheViewer) {
+    onEachScreen({{1024, 600}, {2400, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("m231001071");
+        // Launched again in one run, the lesson opens on the choice of view.
+        driver.waitFor([&] { return driver.isVisible("시작하기") || driver.isVisible("Btn_VR"); }, "the title", 30);
+        if (driver.isVisible("시작하기")) driver.tap("시작하기");
+        driver.tap("Btn_VR");
+        driver.until("Btn_Next", 5);
+        driver.gaze("MainUI/Card/Text");
+        driver.wait(0.5f);
+        for (const char* text : {"Heading", "Text", "Btn_Next/Text"})
+            EXPECT_GE(letterPixels(*driver.get<Text>(String("MainUI/Card/") + text)), ScreenCheck::smallestLetters)
+                << text;
+        EXPECT_EQ(outsideEachEye(*driver.find("MainUI/Card")), List<String>{});
+    });
+}
 
 }  // namespace
 
