@@ -2,6 +2,9 @@
 
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/m23/m231001073/lesson.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m231001073 {
@@ -204,6 +207,20 @@ TEST(M231001073Screens, TheExitAndRetryStandClearOfTheBoards) {
             driver.find(String("UI_Canvas/") + board)->hide();
         }
     }
+}
+
+// The captions under the board's gaze buttons read from the overview: the start's and the way out's stood 10 to 11
+// pixels high on a small tablet.
+TEST(M231001073Screens, TheGazeButtonsCaptionsAreLargeEnoughToRead) {
+    onEachScreen({{1024, 600}, {2400, 1080}}, [](Driver& driver, int, int) {
+        start(driver, false);
+        for (const String button : {"Btn_Step1_Start", "Btn_Exit"}) {
+            driver.gaze(button);
+            const String caption = button + "/Caption/Text";
+            ASSERT_TRUE(driver.isVisible(caption)) << caption;
+            EXPECT_GE(letterPixels(*driver.get<Text>(caption)), ScreenCheck::smallestLetters) << caption;
+        }
+    });
 }
 
 /// A narration calls back a second after its clip's whole seconds; one cut short by the next never calls back.
