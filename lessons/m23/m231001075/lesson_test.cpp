@@ -3,6 +3,9 @@
 #include "engine/render/drawn_record.h"
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/m23/m231001075/lesson.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m231001075 {
@@ -191,6 +194,31 @@ INSTANTIATE_TEST_SUITE_P(Screens, M231001075OnEachScreen,
                          testing::Values(std::tuple(1024, 768, false), std::tuple(1280, 720, false),
                                          std::tuple(2340, 1080, false), std::tuple(2520, 1080, false),
                                          std::tuple(2340, 1080, true)));
+
+// The gaze buttons' captions read on a small tablet and in each eye of the viewer: the mission's start stood 11 pixels
+// high.
+TEST(M231001075Captions, TheGazeButtonsCaptionsAreLargeEnoughToRead) {
+    for (const bool isHMD : {false, true}) {
+        SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+        onEachScreen({{1024, 600}, {2400, 1080}}, [&](Driver& driver, int, int) {
+            const auto readable = [&](const String& button) {
+                const String caption = button + "/Caption/Text";
+                driver.gaze(caption);
+                ASSERT_TRUE(driver.isVisible(caption)) << caption;
+                EXPECT_GE(letterPixels(*driver.get<Text>(caption)), ScreenCheck::smallestLetters) << caption;
+            };
+            driver.launch("m231001075");
+            driver.until("Btn_Start", 30);
+            driver.tap("Btn_Start");
+            driver.tap(isHMD ? "Btn_HMD" : "Btn_3D");
+            untilState(driver, ContentStates::MAIN_1_02, "the mission");
+            readable("Btn_Start_Text/Btn_Start");
+            selectByGaze(driver, "Btn_Start_Text/Btn_Start");
+            for (const char* button : {"UI_MenuButtons_Group/Btn_Quit", "UI_MenuButtons_Group/Btn_Storage"})
+                readable(button);
+        });
+    }
+}
 
 TEST(M231001075Scripts, TheWarningBlinksAndTheImageHidesTwoSecondsAfterEachShow) {
     Driver driver;
