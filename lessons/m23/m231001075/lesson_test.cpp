@@ -7,6 +7,7 @@
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::m231001075 {
 namespace {
@@ -216,6 +217,22 @@ TEST(M231001075Captions, TheGazeButtonsCaptionsAreLargeEnoughToRead) {
             selectByGaze(driver, "Btn_Start_Text/Btn_Start");
             for (const char* button : {"UI_MenuButtons_Group/Btn_Quit", "UI_MenuButtons_Group/Btn_Storage"})
                 readable(button);
+        });
+    }
+}
+
+// The robot's speed on the head-up panel reads on a small tablet and in each eye of the viewer: its name and unit
+// stood 10 pixels high.
+TEST(M231001075Captions, TheRobotsSpeedIsLargeEnoughToRead) {
+    for (const bool isHMD : {false, true}) {
+        SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+        onEachScreen({{1024, 600}, {2400, 1080}}, [&](Driver& driver, int, int) {
+            start(driver, isHMD);
+            for (const char* text : {"Txt_Speed/Caption", "Txt_Speed/Unit", "Txt_Speed/Txt_SpeedValue"}) {
+                ASSERT_TRUE(driver.isVisible(text)) << text;
+                EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+            }
+            if (isHMD) EXPECT_EQ(outsideEachEye(*driver.find("Txt_Speed")), List<String>{});
         });
     }
 }
