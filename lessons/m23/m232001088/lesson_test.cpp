@@ -2,6 +2,9 @@
 
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/m23/m232001088/lesson.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::m232001088 {
 namespace {
@@ -192,6 +195,22 @@ TEST(M232001088Stars, NoStarIsPickedUntilTheClosingPanelIsConfirmed) {
     EXPECT_FALSE(driver.get<VizoObjectRayReceiver>("Big_Dipper/Megrez")->interactable);
     selectByGaze(driver, "UI_StarCheck/Btn_Confirm");
     EXPECT_TRUE(driver.get<VizoObjectRayReceiver>("Big_Dipper/Megrez")->interactable);
+}
+
+// The two contents' captions read on a small tablet and in each eye of the viewer: they stood 11 pixels high.
+TEST(M232001088Captions, TheContentsCaptionsAreLargeEnoughToRead) {
+    for (const bool isHMD : {false, true}) {
+        SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+        onEachScreen({{1024, 600}, {2400, 1080}}, [&](Driver& driver, int, int) {
+            start(driver, isHMD);
+            for (const String button : {"Btn_Content01", "Btn_Content02", "Btn_Exit"}) {
+                const String caption = button + "/Caption/Text";
+                driver.gaze(caption);
+                ASSERT_TRUE(driver.isVisible(caption)) << caption;
+                EXPECT_GE(letterPixels(*driver.get<Text>(caption)), ScreenCheck::smallestLetters) << caption;
+            }
+        });
+    }
 }
 
 TEST(M232001088Handheld, ADragTurnsTheView) {
