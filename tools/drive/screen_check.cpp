@@ -603,6 +603,16 @@ String eyeSizeFault(const Seen& seen, const std::vector<Seen>& all) {
                       pictureName(seen.shape));
 }
 
+/// Whether a text that lies in the world stands far from the middle of the picture, seen slanted at its side: the
+/// pupil turns to face what they read, and its letters are judged as they look then. What turns with the view, or is
+/// carried along before the eyes, is read where it stands and judged there.
+bool isReadAside(const Seen& seen) {
+    if (seen.headLocked || !seen.plane || seen.followsSideways || seen.followsUpAndDown) return false;
+    const Rect& eye = seen.shape.picture;
+    const Vec2 off = seen.shape.whole.center() - eye.center();
+    return std::abs(off.x) > eye.width / 4 || std::abs(off.y) > eye.height / 4;
+}
+
 float letterPixels(const Seen& seen) {
     const Ref<Text> text = seen.shape.owner.as<Text>();
     if (!text) return INFINITY;
@@ -1159,7 +1169,7 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
         if (!isOnItsWay(*seen->node)) tell(edgeFault(*seen));
         tell(wrapFault(*seen));
         if (!withLetterSizes) continue;
-        if (const float pixels = letterPixels(*seen); pixels < smallestLetters)
+        if (const float pixels = letterPixels(*seen); pixels < smallestLetters && !isReadAside(*seen))
             tell(formatText("the letters of {0} are {1:F0} px high", seen->node->path(), pixels));
     }
     for (const Seen* seen : buttons) {

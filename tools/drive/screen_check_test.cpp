@@ -585,6 +585,41 @@ TEST(ScreenCheck, TextsWhoseBoxesShareAnEdgeOnTheirCanvasDoNotMeet) {
     EXPECT_THAT(faults(), IsEmpty());
 }
 
+// A sign in the world is read facing it: at the middle of the view its small letters are a fault, at the side of the
+// view, seen slanted, they are judged when the pupil turns to it. What turns with the view is read where it stands.
+TEST(ScreenCheck, SmallLettersInTheWorldCountWhereThePupilFacesThemAndOnAHeadUpPanelAnywhere) {
+    Driver driver;
+    driver.scene(R"(
+- Camera:
+    tag: MainCamera
+    position: [300, 1.6, 0]
+    Camera: {}
+    children:
+      - Hud:
+          Canvas: {mode: World}
+          size: [300, 80]
+          scale: 0.001
+          position: [0, 0, 2]
+          active: false
+          children: [{Note: {use: theme/label, text: 남은 시간, fontSize: 30, anchor: fill}}]
+- Sign:
+    Canvas: {mode: World}
+    size: [300, 80]
+    scale: 0.001
+    position: [300, 1.6, 2]
+    children: [{Name: {use: theme/label, text: 연습 코스, fontSize: 24, anchor: fill}}]
+)");
+    EXPECT_THAT(faults(), HasSubstr("the letters of Sign/Name are"));
+
+    driver.find("Camera")->setRotation(Quat::euler(0, 32, 0));
+    ASSERT_TRUE(driver.isVisible("Sign/Name")) << "at the side of the view";
+    EXPECT_THAT(faults(), Not(HasSubstr("the letters of")));
+
+    driver.find("Camera/Hud")->show();
+    driver.find("Camera/Hud")->setLocalPosition(Vec3(1.3f, 0, 2));
+    EXPECT_THAT(faults(), HasSubstr("the letters of Camera/Hud/Note are"));
+}
+
 // The food chain's arrow stands where the box of the link before it ends, clear of its letters, which the box fills
 // little of; seen with the head to one side, the boxes round the letters on the screen meet.
 TEST(ScreenCheck, TextsWhoseBoxesMeetOnTheirCanvasAreApartWhileTheirLettersAre) {
