@@ -12,6 +12,7 @@
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/m23/m232001089/test_clips.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
@@ -401,6 +402,38 @@ TEST(M232001089Mars, APageGivingWayToTheNextLiesOnItAtNoCheckOfTheScreen) {
         }
     }
 }
+
+// On Mars the head-up panel's hint and captions read on a small tablet and in each eye of the viewer: the exit's
+// caption stood 10 pixels high and the hint 11.
+class M232001089MarsCaptions : public testing::TestWithParam<std::tuple<bool, int, int>> {};
+
+TEST_P(M232001089MarsCaptions, TheHeadUpPanelsCaptionsAreLargeEnoughToRead) {
+    const auto [isHMD, width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    driver.launch("m232001089");
+    driver.until("Btn_Start", 30);
+    driver.tap("Btn_Start");
+    driver.tap(isHMD ? "Btn_Cardboard" : "Btn_Gyro");
+    driver.untilScene("m232001089_01");
+    driver.wait(0.5f);
+    driver.gaze("HUD/InfoText");
+    EXPECT_GE(letterPixels(*driver.get<Text>("HUD/InfoText/Text")), ScreenCheck::smallestLetters) << "the hint";
+    for (const String button : {"HUD/Btn_Rover", "HUD/Btn_Insight", "HUD/Btn_MRO", "HUD/Btn_Exit"}) {
+        const String caption = button + "/Caption/Text";
+        driver.gaze(caption);
+        ASSERT_TRUE(driver.isVisible(caption)) << caption;
+        EXPECT_GE(letterPixels(*driver.get<Text>(caption)), ScreenCheck::smallestLetters) << caption;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, M232001089MarsCaptions,
+                         testing::Values(std::tuple(false, 1024, 600), std::tuple(true, 1024, 600),
+                                         std::tuple(false, 2400, 1080), std::tuple(true, 2400, 1080)),
+                         [](const testing::TestParamInfo<std::tuple<bool, int, int>>& info) {
+                             return String(std::get<0>(info.param) ? "Viewer" : "Handheld") +
+                                    toText(std::get<1>(info.param)) + "x" + toText(std::get<2>(info.param));
+                         });
 
 // In the viewer the text's close button and the lesson's exit are both crosses in the panel's corner: in each eye the
 // gap between the two buttons is wider than the close button itself, so that eyes resting on one never choose the
