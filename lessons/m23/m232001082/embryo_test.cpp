@@ -5,6 +5,8 @@
 #include "engine/render/drawn_record.h"
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/m23/m232001082/embryo_stages.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m232001082 {
@@ -229,6 +231,32 @@ TEST(EmbryoLesson, TheOpenMenuPutsTheDetailPanelOutOfSightUntilItCloses) {
 
 // The menu opens in the middle of the view below its button: in the viewer, its eyes still on the button, the panel
 // leaves the button's caption uncovered in each eye.
+// The captions of the ways out, on and to the menu read on a small tablet and in each eye of the viewer: the menu's
+// stood 10 pixels high.
+class EmbryoCaptions : public testing::TestWithParam<std::tuple<bool, int, int>> {};
+
+TEST_P(EmbryoCaptions, TheBottomAndMenuButtonsCaptionsAreLargeEnoughToRead) {
+    const auto [isViewer, width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    enter(driver, isViewer);
+    driver.until("Btn_Next", 20);
+    for (const char* button : {"Btn_Menu", "Btn_Quit", "Btn_Next"}) {
+        const String caption = String(button) + "/Caption/Text";
+        driver.gaze(caption);
+        ASSERT_TRUE(driver.isVisible(caption)) << caption;
+        EXPECT_GE(letterPixels(*driver.get<Text>(caption)), ScreenCheck::smallestLetters) << caption;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, EmbryoCaptions,
+                         testing::Values(std::tuple(false, 1024, 600), std::tuple(true, 1024, 600),
+                                         std::tuple(false, 2400, 1080), std::tuple(true, 2400, 1080)),
+                         [](const testing::TestParamInfo<std::tuple<bool, int, int>>& info) {
+                             return String(std::get<0>(info.param) ? "Viewer" : "Handheld") +
+                                    toText(std::get<1>(info.param)) + "x" + toText(std::get<2>(info.param));
+                         });
+
 TEST(EmbryoLesson, TheOpenMenuLeavesItsButtonsCaptionClear) {
     Driver driver;
     enter(driver, true);
