@@ -233,9 +233,9 @@ TEST(EmbryoLesson, TheOpenMenuPutsTheDetailPanelOutOfSightUntilItCloses) {
 // leaves the button's caption uncovered in each eye.
 // The captions of the ways out, on and to the menu read on a small tablet and in each eye of the viewer: the menu's
 // stood 10 pixels high.
-class EmbryoCaptions : public testing::TestWithParam<std::tuple<bool, int, int>> {};
+class M232001082Captions : public testing::TestWithParam<std::tuple<bool, int, int>> {};
 
-TEST_P(EmbryoCaptions, TheBottomAndMenuButtonsCaptionsAreLargeEnoughToRead) {
+TEST_P(M232001082Captions, TheBottomAndMenuButtonsCaptionsAreLargeEnoughToRead) {
     const auto [isViewer, width, height] = GetParam();
     const ScreenSize screen(width, height);
     Driver driver;
@@ -249,7 +249,29 @@ TEST_P(EmbryoCaptions, TheBottomAndMenuButtonsCaptionsAreLargeEnoughToRead) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, EmbryoCaptions,
+// The menu's stage names and the week's caption read likewise: they stood 9 and 11 pixels high.
+TEST_P(M232001082Captions, TheMenusStagesAndTheWeeksCaptionAreLargeEnoughToRead) {
+    const auto [isViewer, width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    enter(driver, isViewer);
+    selectByGaze(driver, "Btn_Menu");
+    ASSERT_TRUE(driver.isVisible(ui + "UI_MenusPanel"));
+    for (int stage = 0; stage < NavBarScript::buttonCount; ++stage) {
+        const String caption = "NavBar/Btn_Stage_" + toText(stage) + "/Caption/Text";
+        driver.gaze(caption);
+        ASSERT_TRUE(driver.isVisible(caption)) << caption;
+        EXPECT_GE(letterPixels(*driver.get<Text>(caption)), ScreenCheck::smallestLetters) << caption;
+    }
+    selectByGaze(driver, "NavBar/Btn_Stage_5");
+    driver.waitFor([&] { return shown(driver, ui + "Txt_WeekNumber/Caption"); }, "the week", 20);
+    for (const char* text : {"Txt_WeekNumber/Caption", "Txt_WeekNumber/Unit"}) {
+        driver.gaze(ui + text);
+        EXPECT_GE(letterPixels(*driver.get<Text>(ui + text)), ScreenCheck::smallestLetters) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, M232001082Captions,
                          testing::Values(std::tuple(false, 1024, 600), std::tuple(true, 1024, 600),
                                          std::tuple(false, 2400, 1080), std::tuple(true, 2400, 1080)),
                          [](const testing::TestParamInfo<std::tuple<bool, int, int>>& info) {
