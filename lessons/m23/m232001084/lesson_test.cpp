@@ -3,6 +3,9 @@
 #include "engine/ui/canvas.h"
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/m23/m232001084/lesson.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::m232001084 {
 namespace {
@@ -170,6 +173,47 @@ INSTANTIATE_TEST_SUITE_P(, M232001084, testing::Bool(),
 
 // No course has 12 m at A: the cart rolls back before A, as before any hill above the lift, and the verdict never
 // comes.
+// The title, the choice and the design panel read on a small tablet and in each eye of the viewer: the title's words
+// stood 11 pixels high and the start's caption 9, the intro's panel so small before the eyes.
+class M232001084Letters : public testing::TestWithParam<std::tuple<bool, int, int>> {};
+
+TEST_P(M232001084Letters, TheIntrosPanelsAreLargeEnoughToRead) {
+    const auto [isHMD, width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    const auto readable = [&](const String& text) {
+        driver.gaze(text);
+        ASSERT_TRUE(driver.isVisible(text)) << text;
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+    };
+    driver.launch("m232001084");
+    driver.until("Btn_HMD", 30);
+    driver.tap(isHMD ? "Btn_HMD" : "Btn_3D");
+    driver.waitFor([] { return state() == ContentStates::MAIN_01; }, "the title", 5);
+    driver.wait(1);
+    for (const char* text : {"UI_Title/Notice/Title", "UI_Title/Notice/Text", "UI_Title/Btn_Start/Caption/Text"})
+        readable(text);
+    if (isHMD) {
+        driver.gaze("UI_Title/Notice");
+        driver.wait(0.2f);
+        EXPECT_EQ(outsideEachEye(*driver.find("UI_Title/Notice")), List<String>{});
+    }
+    selectByGaze(driver, "UI_Title/Btn_Start");
+    for (const char* text : {"UI_Select/Notice/Text", "Btn_Experience/Caption/Text", "Btn_Design/Caption/Text",
+                             "UI_Select/Btn_Exit/Caption/Text"})
+        readable(text);
+    selectByGaze(driver, "Btn_Design");
+    for (const char* text : {"Group_BottomPanel/Caption", "Txt_PositionA_01", "Txt_PositionA_02"}) readable(text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, M232001084Letters,
+                         testing::Values(std::tuple(false, 1024, 600), std::tuple(true, 1024, 600),
+                                         std::tuple(false, 2400, 1080), std::tuple(true, 2400, 1080)),
+                         [](const testing::TestParamInfo<std::tuple<bool, int, int>>& info) {
+                             return String(std::get<0>(info.param) ? "Viewer" : "Handheld") +
+                                    toText(std::get<1>(info.param)) + "x" + toText(std::get<2>(info.param));
+                         });
+
 TEST(M232001084Handheld, TwelveMetresAtAFailBeforeTheFirstHill) {
     Driver driver;
     start(driver, false);
