@@ -3,6 +3,9 @@
 #include "lessons/m23/m231001072/lifting.h"
 #include "lessons/m23/m231001072/principle.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::m231001072 {
 
@@ -220,6 +223,17 @@ TEST(M231001072, FrontalLiftingPlaysTheWarmFrontThenTheColdFront) {
     driver.tap("FrontalCanvas/Btn_Main");
     driver.until("ConditionMenu");
     EXPECT_FALSE(driver.find("ColdRain")->get<AudioSource>()->isPlaying());
+}
+
+// The low's name over the convergence model reads on a small tablet: it stood 10 pixels high.
+TEST(M231001072, TheLowsNameOverTheConvergenceModelIsLargeEnoughToRead) {
+    onEachScreen({{1024, 600}, {2400, 1080}}, [](Driver& driver, int, int) {
+        openTheLesson(driver);
+        openCondition(driver, "Btn_Convergence");
+        driver.until("Notice");
+        driver.until("LowPressure/Plate/Text");
+        EXPECT_GE(letterPixels(*driver.get<Text>("LowPressure/Plate/Text")), ScreenCheck::smallestLetters);
+    });
 }
 
 TEST(M231001072, ConvergenceAddsItsArrowGroupsAndLeavesByTheExit) {
