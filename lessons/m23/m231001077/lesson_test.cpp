@@ -6,6 +6,9 @@
 
 #include "lessons/m23/m231001077/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::m231001077 {
 namespace {
@@ -122,6 +125,25 @@ void placeAll(Driver& driver, const std::array<int, 5>& levels) {
 }
 
 }  // namespace
+
+// The bricks' weights and the wall's heights, which the pupil multiplies, read on a small tablet once the mission
+// starts: they stood 9 to 11 pixels high.
+TEST(M231001077, TheBricksWeightsAndTheWallsHeightsAreLargeEnoughToRead) {
+    onEachScreen({{1024, 600}, {2400, 1080}}, [](Driver& driver, int, int) {
+        openBriefing(driver);
+        startMission(driver);
+        for (const int weight : {10, 20, 30, 40, 50}) {
+            const String label = "Bricks/Brick_" + toText(weight) + "/Weight/Plate/Text";
+            ASSERT_TRUE(driver.isVisible(label)) << label;
+            EXPECT_GE(letterPixels(*driver.get<Text>(label)), ScreenCheck::smallestLetters) << label;
+        }
+        for (int height = 1; height <= 5; ++height) {
+            const String label = "Wall/Ruler/Mark_" + toText(height) + "/Label/Plate/Text";
+            ASSERT_TRUE(driver.isVisible(label)) << label;
+            EXPECT_GE(letterPixels(*driver.get<Text>(label)), ScreenCheck::smallestLetters) << label;
+        }
+    });
+}
 
 TEST(M231001077, EveryTargetOfTheMissionTableCanBeStoredExactly) {
     for (const int target : {350, 360, 380, 410, 450, 490, 520, 540, 550}) {
