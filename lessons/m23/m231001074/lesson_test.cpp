@@ -3,6 +3,9 @@
 #include "engine/render/drawn_record.h"
 #include "lessons/m23/m231001074/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m231001074 {
@@ -70,6 +73,23 @@ void photographAndDraw(Driver& driver, const String& panel, const String& group)
 }
 
 }  // namespace
+
+// The sectors' signs on the factory's walls read on a small tablet from where sector B is watched: they stood 11 to
+// 12 pixels high.
+TEST(M231001074, TheSectorsSignsAreLargeEnoughToRead) {
+    onEachScreen({{1024, 600}, {2400, 1080}}, [&](Driver& driver, int, int) {
+        openTheFactory(driver);
+        driver.tap("Btn_Start_B");
+        driver.wait(1);
+        int seen = 0;
+        for (const char* sign : {"Sign_A/Plate/Text", "Sign_B/Plate/Text"}) {
+            if (!driver.isVisible(sign)) continue;
+            ++seen;
+            EXPECT_GE(letterPixels(*driver.get<Text>(sign)), ScreenCheck::smallestLetters) << sign;
+        }
+        EXPECT_GT(seen, 0) << "a sign in sight";
+    });
+}
 
 TEST(M231001074, PlaysBothSectorsToTheFinalResultAndLeavesByItsExit) {
     Driver driver;
