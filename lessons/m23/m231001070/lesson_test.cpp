@@ -2,7 +2,11 @@
 
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/m23/m231001070/lesson.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::m231001070 {
 
@@ -257,6 +261,32 @@ TEST_P(M231001070OnEachScreen, EachPacksStartNoticeKeepsClearOfTheExitButton) {
 INSTANTIATE_TEST_SUITE_P(Screens, M231001070OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
                                          std::pair(2520, 1080)));
+
+// The choice of pack is read from the back of the room, on the screen and in each eye of the viewer: its notice
+// stood 8 pixels high on a small tablet and the packs' names 7, so far off on the wall.
+TEST(M231001070Subjects, TheChoiceOfPackIsLargeEnoughToReadFromTheBackOfTheRoom) {
+    for (const bool inViewer : {false, true}) {
+        SCOPED_TRACE(inViewer ? "in the viewer" : "on the screen");
+        onEachScreen({{1024, 600}, {2400, 1080}}, [&](Driver& driver, int, int) {
+            start(driver, inViewer);
+            for (const char* text : {"Notice/Title", "Notice/Text", "Toggle_Group/Btn_Select_1/Caption/Text",
+                                     "Toggle_Group/Btn_Select_2/Caption/Text"}) {
+                const String path = String("UI_SubjectSelect/") + text;
+                driver.gaze(path);
+                ASSERT_TRUE(driver.isVisible(path)) << path;
+                EXPECT_GE(letterPixels(*driver.get<Text>(path)), ScreenCheck::smallestLetters) << path;
+            }
+            if (inViewer) {
+                for (const char* part : {"Notice", "Toggle_Group/Btn_Select_1", "Toggle_Group/Btn_Select_2"}) {
+                    const String path = String("UI_SubjectSelect/") + part;
+                    driver.gaze(path);
+                    driver.wait(0.2f);
+                    EXPECT_EQ(outsideEachEye(*driver.find(path)), List<String>{});
+                }
+            }
+        });
+    }
+}
 
 }  // namespace
 }  // namespace vq::app::m231001070
