@@ -206,6 +206,29 @@ TEST_P(M232001084Letters, TheIntrosPanelsAreLargeEnoughToRead) {
     for (const char* text : {"Group_BottomPanel/Caption", "Txt_PositionA_01", "Txt_PositionA_02"}) readable(text);
 }
 
+// On the ride, the way to start reads likewise: its words stood 11 pixels high and its buttons' captions 9 to 11.
+TEST_P(M232001084Letters, TheRidesStartIsLargeEnoughToRead) {
+    const auto [isHMD, width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    start(driver, isHMD);
+    selectByGaze(driver, "Btn_Experience");
+    ASSERT_EQ(state(), ContentStates::EXP_START);
+    for (const char* text : {"UI_Start/Notice/Title", "UI_Start/Notice/Text", "UI_Start/Btn_Start/Caption/Text",
+                             "UI_ExpOnOff/Btn_Toggle/Caption/Text"}) {
+        driver.gaze(text);
+        ASSERT_TRUE(driver.isVisible(text)) << text;
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+    }
+    if (isHMD) {
+        for (const char* part : {"UI_Start/Notice", "UI_Start/Btn_Start", "UI_ExpOnOff"}) {
+            driver.gaze(part);
+            driver.wait(0.2f);
+            EXPECT_EQ(outsideEachEye(*driver.find(part)), List<String>{}) << part;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, M232001084Letters,
                          testing::Values(std::tuple(false, 1024, 600), std::tuple(true, 1024, 600),
                                          std::tuple(false, 2400, 1080), std::tuple(true, 2400, 1080)),
