@@ -231,8 +231,8 @@ TEST(EmbryoLesson, TheOpenMenuPutsTheDetailPanelOutOfSightUntilItCloses) {
 
 // The menu opens in the middle of the view below its button: in the viewer, its eyes still on the button, the panel
 // leaves the button's caption uncovered in each eye.
-// The captions of the ways out, on and to the menu read on a small tablet and in each eye of the viewer: the menu's
-// stood 10 pixels high.
+// The captions of the ways out, on, to the menu and to the microscope read on a small tablet and in each eye of the
+// viewer: the menu's and the microscope's stood 10 pixels high.
 class M232001082Captions : public testing::TestWithParam<std::tuple<bool, int, int>> {};
 
 TEST_P(M232001082Captions, TheBottomAndMenuButtonsCaptionsAreLargeEnoughToRead) {
@@ -241,7 +241,7 @@ TEST_P(M232001082Captions, TheBottomAndMenuButtonsCaptionsAreLargeEnoughToRead) 
     Driver driver;
     enter(driver, isViewer);
     driver.until("Btn_Next", 20);
-    for (const char* button : {"Btn_Menu", "Btn_Quit", "Btn_Next"}) {
+    for (const char* button : {"Btn_Menu", "Btn_Quit", "Btn_Next", "Btn_Microscope"}) {
         const String caption = String(button) + "/Caption/Text";
         driver.gaze(caption);
         ASSERT_TRUE(driver.isVisible(caption)) << caption;
