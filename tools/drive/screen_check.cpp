@@ -1169,7 +1169,9 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
         if (!isOnItsWay(*seen->node)) tell(edgeFault(*seen));
         tell(wrapFault(*seen));
         if (!withLetterSizes) continue;
-        if (const float pixels = letterPixels(*seen); pixels < smallestLetters && !isReadAside(*seen))
+        // Letters drawn less than a pixel high are not seen at all, as an icon that a tween grows from nothing: they
+        // are judged once they have grown.
+        if (const float pixels = letterPixels(*seen); pixels >= 1 && pixels < smallestLetters && !isReadAside(*seen))
             tell(formatText("the letters of {0} are {1:F0} px high", seen->node->path(), pixels));
     }
     for (const Seen* seen : buttons) {

@@ -620,6 +620,27 @@ TEST(ScreenCheck, SmallLettersInTheWorldCountWhereThePupilFacesThemAndOnAHeadUpP
     EXPECT_THAT(faults(), HasSubstr("the letters of Camera/Hud/Note are"));
 }
 
+// An icon that a tween grows from nothing is not seen while its letters are drawn less than a pixel high; once grown,
+// too small still, it is.
+TEST(ScreenCheck, LettersDrawnLessThanAPixelHighAreNotYetSeen) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Badge:
+          anchor: center
+          size: [200, 60]
+          scale: 0.05
+          children: [{Icon: {use: theme/label, text: 📦, fontSize: 8, anchor: fill}}]
+)");
+    EXPECT_THAT(faults(), Not(HasSubstr("the letters of")));
+
+    driver.find("UI/Badge")->setLocalScale(Vec3::one);
+    EXPECT_THAT(faults(), HasSubstr("the letters of UI/Badge/Icon are 8 px high"));
+}
+
 // The food chain's arrow stands where the box of the link before it ends, clear of its letters, which the box fills
 // little of; seen with the head to one side, the boxes round the letters on the screen meet.
 TEST(ScreenCheck, TextsWhoseBoxesMeetOnTheirCanvasAreApartWhileTheirLettersAre) {
