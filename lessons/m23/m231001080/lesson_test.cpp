@@ -3,6 +3,9 @@
 #include "engine/render/drawn_record.h"
 #include "lessons/m23/m231001080/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m231001080 {
@@ -70,6 +73,22 @@ void answer(Driver& driver, bool right) {
 String logText(Driver& driver) { return driver.get<Text>("Txt_Log")->text(); }
 
 }  // namespace
+
+// The practice course's sign beside the track reads on a small tablet from the tutorial's start: it stood 9 pixels
+// high.
+TEST(M231001080, ThePracticeCoursesSignIsLargeEnoughToRead) {
+    onEachScreen({{1024, 600}, {2400, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("m231001080");
+        driver.tap("UI_Title/Content/Buttons/Btn_Start");
+        driver.until("UI_NotificationPanel");
+        driver.marker("Homeostasis");
+        driver.until("UI_Tutorial");
+        driver.marker("-");
+        const char* sign = "Sign_Tutorial/Board/Text";
+        ASSERT_TRUE(driver.isVisible(sign));
+        EXPECT_GE(letterPixels(*driver.get<Text>(sign)), ScreenCheck::smallestLetters);
+    });
+}
 
 TEST(M231001080, RunsThroughTheZonesKeepsTheBodyTemperatureAndReplaysTheRun) {
     Driver driver;
