@@ -2,6 +2,7 @@
 
 #include "lessons/c00/c000300030/factory.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300030 {
@@ -175,6 +176,18 @@ TEST(C000300030, TheBackKeyLeavesOnlyInTheViewerAndTheExitSignAlways) {
         driver.untilScene("Main", 10);
         EXPECT_FALSE(VRControl::instance());
     }
+}
+
+// On a small tablet the line under the title that asks how to play stood at 12 pixels high faced and under that in
+// each eye of the viewer: every text of the mode choice reads there now, with the line written larger.
+TEST(C000300030, OnASmallTabletTheModeChoiceReads) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("c000300030");
+    driver.until("Btn_3D", 60);
+    for (const char* name : {"ModePanel/Title", "ModePanel/Hint", "Btn_VR/Text", "Btn_3D/Text"})
+        EXPECT_GE(letterPixels(*driver.get<Text>(name)), 12) << name;
+    EXPECT_GE(letterPixels(*driver.get<Text>("ModePanel/Hint")), 14) << "the hint keeps a margin for an eye";
 }
 
 // Random play in the viewer found the opening film wider than each eye at 1366 x 768, cut at both sides: from 4:3 to
