@@ -3,6 +3,7 @@
 #include "frameworks/future_tech/frame.h"
 #include "frameworks/future_tech/pupil_test.h"
 #include "frameworks/future_tech/score_board.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
@@ -80,6 +81,11 @@ TEST_F(WeatherOnASmallTablet, ReadsTheOpeningAndTheCapsuleGameOnTheScreen) {
     driver.waitFor([&] { return armed("startBtn"); }, "startBtn to be armed", 60);
     choose("startBtn");
     driver.untilScene("Weather_Scene_2");
+    // The game's title board, read only while it shows, was 9 to 12 pixels high before the practice.
+    driver.until("titleCanvas/Face/Text", 30);
+    driver.wait(1.2f);
+    for (const char* name : {"titleCanvas/Face/Title", "titleCanvas/Face/Text"})
+        EXPECT_GE(letterPixels(*driver.get<Text>(name)), 12) << name;
     driver.until("tutorialCanvas", 60);
     driver.until("LevelCaption", 30);
     choose("tutorialCapsuleObj");
