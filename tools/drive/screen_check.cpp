@@ -622,6 +622,16 @@ float letterPixels(const Seen& seen) {
     return text->layout().fontSize() * onScreen->height / height;
 }
 
+/// A text at rest in the world that lies farther than `farOff` and comes to a few pixels there: a sign across the
+/// valley or down the road, or a lab's boards seen from the far place where the pupil chooses how to look, which the
+/// pupil goes to, or turns away from, and does not read from where they stand. Nearer, or drawn larger, it is judged.
+bool isSeenFromAfar(const Seen& seen, float letterPixels) {
+    constexpr float farOff = 20;  // metres
+    constexpr float aSpeck = 5;   // pixels of a letter's height, which no text made to be read from there comes to
+    return seen.plane && !seen.headLocked && !seen.followsSideways && !seen.followsUpAndDown &&
+           seen.shape.nearest > farOff && letterPixels < aSpeck;
+}
+
 /// How each text was drawn when the screen was last checked: its opacity, whether that had fallen, and since when.
 struct Drawn {
     Ref<Node> node;
@@ -1171,7 +1181,8 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
         if (!withLetterSizes) continue;
         // Letters drawn less than a pixel high are not seen at all, as an icon that a tween grows from nothing: they
         // are judged once they have grown.
-        if (const float pixels = letterPixels(*seen); pixels >= 1 && pixels < smallestLetters && !isReadAside(*seen))
+        if (const float pixels = letterPixels(*seen);
+            pixels >= 1 && pixels < smallestLetters && !isReadAside(*seen) && !isSeenFromAfar(*seen, pixels))
             tell(formatText("the letters of {0} are {1:F0} px high", seen->node->path(), pixels));
     }
     for (const Seen* seen : buttons) {

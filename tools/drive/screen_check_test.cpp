@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/render/drawn_record.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
 
 namespace vq {
@@ -231,6 +232,44 @@ TEST(ScreenCheck, FindsTextsAndButtonsCutOnTopOfEachOtherOrHalfHidden) {
                                 HasSubstr("the button UI/Go lies half under More/Card"),
                                 HasSubstr("the letters of More/Tiny are 8 px high"),
                                 HasSubstr("the text More/Cut runs past the right edge of the screen")));
+}
+
+// Down the road a sign's letters come to a speck, which is no fault: the pupil goes nearer to read it. A sign as far
+// whose letters are drawn large enough to make out from there is judged, and so is a speck of a text close by.
+TEST(ScreenCheck, LettersOfASpeckFarDownTheRoadAreNotJudgedButThoseMadeToBeReadFromThereAndANearSpeckAre) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, position: [0, 1.6, 0], Camera: {farClip: 400}}
+- Far:
+    use: theme/world_canvas
+    position: [-4, 1.6, 30]
+    size: [400, 60]
+    scale: 0.005
+    children:
+      - Text: {use: theme/label, text: 오른쪽 길, anchor: fill}
+- Large:
+    use: theme/world_canvas
+    position: [4, 1.6, 30]
+    size: [400, 60]
+    scale: 0.013
+    active: false
+    children:
+      - Text: {use: theme/label, text: 왼쪽 길, anchor: fill}
+- Near:
+    use: theme/world_canvas
+    position: [0, 1.2, 3]
+    size: [400, 30]
+    scale: 0.001
+    active: false
+    children:
+      - Text: {use: theme/label, text: 작은 글씨, fontSize: 10, anchor: fill}
+)");
+    ASSERT_GT(letterPixels(*driver.get<Text>("Far/Text")), 0) << "the far sign is in sight";
+    EXPECT_THAT(faults(), IsEmpty());
+    driver.find("Large")->show();
+    driver.find("Near")->show();
+    EXPECT_THAT(faults(), AllOf(HasSubstr("the letters of Large/Text are 8 px high"),
+                                HasSubstr("the letters of Near/Text are 2 px high"), Not(HasSubstr("Far/Text"))));
 }
 
 // A picture set over the corner of a menu hides the start of its title, and a panel drawn later over half of its text
