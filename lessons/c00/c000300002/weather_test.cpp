@@ -81,14 +81,19 @@ TEST_F(WeatherOnASmallTablet, ReadsTheOpeningAndTheCapsuleGameOnTheScreen) {
     driver.waitFor([&] { return armed("startBtn"); }, "startBtn to be armed", 60);
     choose("startBtn");
     driver.untilScene("Weather_Scene_2");
-    // The game's title board, read only while it shows, was 9 to 12 pixels high before the practice.
-    driver.until("titleCanvas/Face/Text", 30);
-    driver.wait(1.2f);
-    for (const char* name : {"titleCanvas/Face/Title", "titleCanvas/Face/Text"})
-        EXPECT_GE(letterPixels(*driver.get<Text>(name)), 12) << name;
+    // The game's boards, the title before the practice and the first level's card after it, each read only while it
+    // shows, were 9 to 12 pixels high.
+    const auto readsTheBoard = [&](const String& board) {
+        driver.until(board + "/Face/Text", 30);
+        driver.wait(1.2f);
+        for (const char* part : {"/Face/Title", "/Face/Text"})
+            EXPECT_GE(letterPixels(*driver.get<Text>(board + part)), 12) << board << part;
+    };
+    readsTheBoard("titleCanvas");
     driver.until("tutorialCanvas", 60);
     driver.until("LevelCaption", 30);
     choose("tutorialCapsuleObj");
+    readsTheBoard("level1Canvas");
     // The capsules then fly in from afar, small until they come near; the score beside them reads at once.
     driver.checksLetterSizes = false;
     driver.until("scoreCanvas/Caption", 30);
