@@ -100,6 +100,16 @@ TEST_F(WeatherOnASmallTablet, ReadsTheOpeningAndTheCapsuleGameOnTheScreen) {
     driver.wait(1);
     Sight::lookAgain();
     for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "scoreCanvas/")) << fault;
+    // Come near, each capsule shows what it holds on its tag, where the sign stood 6 pixels high.
+    driver.wait(4);
+    int tags = 0;
+    for (const char* id : {"10", "11", "12", "13"}) {
+        const String tag = String("Capsule") + id + "/Body" + id + "/Tag/Plate/Text";
+        if (!driver.isVisible(tag)) continue;
+        ++tags;
+        EXPECT_GE(letterPixels(*driver.get<Text>(tag)), 12) << tag;
+    }
+    EXPECT_GT(tags, 0) << "the capsules are in sight";
 }
 
 TEST_F(WeatherOnASmallTablet, NamesTheWayOutLargeEnoughWhereThePupilLooksAtIt) {
