@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/render/drawn_record.h"
 #include "engine/xr/gaze_onset.h"
 #include "lessons/c00/c000300110/scenario.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
@@ -244,6 +247,26 @@ TEST_F(ShipPupil, InTheViewerTheGoalsLabelGivesWayOverThePupilsHeadAndReturnsBeh
     EXPECT_TRUE(driver.find("Cabin_Arrow")->activeInHierarchy());
     EXPECT_EQ(CanvasGroup::alphaAt(*driver.find("Cabin_Arrow/Plate/Text")), 1)
         << "the label left behind is whole again";
+}
+
+// In the viewer of a small tablet the top view's caption and the names of its places stood under 12 pixels high in
+// each eye: they read there now, as the top view shows the way.
+TEST_F(ShipPupil, InTheViewerOfASmallTabletTheTopViewsNamesRead) {
+    const ScreenSize screen(1024, 600);
+    board(true);
+    driver.until("Top_Image/Top_Caption/Text", 30);
+    std::map<String, float> smallest;  // of each name, while the top view shows
+    while (driver.find("Top_Image")->activeInHierarchy()) {
+        for (const char* name : {"Top_Caption", "Icon_Cabin", "Icon_Dining", "Icon_Locker", "Icon_Exit"}) {
+            const String text = String("Top_Image/") + name + "/Text";
+            if (!driver.isVisible(text)) continue;
+            const float pixels = letterPixels(*driver.get<Text>(text));
+            smallest[text] = smallest.contains(text) ? std::min(smallest[text], pixels) : pixels;
+        }
+        driver.wait(0.5f);
+    }
+    EXPECT_GE(smallest.size(), 4) << "the names were seen";
+    for (const auto& [text, pixels] : smallest) EXPECT_GE(pixels, 12) << text;
 }
 
 /// On a 4:3 tablet each eye's picture stands upright, and the boards before the eyes keep the width they have at
