@@ -3,6 +3,7 @@
 #include "engine/render/drawn_record.h"
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/c00/c000300119/laws.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::c000300119 {
 namespace {
@@ -188,6 +189,25 @@ TEST(C000300119OnASmallTablet, TheNarrationReadsInTheHandheldView) {
     launch(driver, false);
     driver.until("panelDialogue/Text", 10);
     driver.wait(1);
+}
+
+// In the viewer of a small tablet the names over the playground's things stood under 12 pixels high in each eye as
+// the pupil looked at them to search: each reads there now, in both of the playground's spaces.
+TEST(C000300119OnASmallTablet, InTheViewerThePlaygroundsThingsAreNamedLargeEnough) {
+    ScreenSize screen(1024, 600);
+    Driver driver;
+    launch(driver, true);
+    Pupil pupil{driver, true};
+    pupil.press("buttonChildLaw");
+    waitState(driver, State::eACTIVITY_CHILD_LAW_START, 1);
+    pupil.press("buttonChildParkDisable");
+    waitState(driver, State::eACTIVITY_CHILD_LAW_1, 1);
+    driver.until("Timer", 15);
+    for (const char* thing : {"Toy", "Snack", "Swing"}) {
+        const String label = String("spaceChild_1/") + thing + "/Label/Plate/Text";
+        driver.gaze(label);
+        EXPECT_GE(letterPixels(*driver.get<Text>(label)), 12) << label;
+    }
 }
 
 /// Up to the search of the first road space, in the 3D view.
