@@ -3,6 +3,7 @@
 #include "engine/xr/gaze_onset.h"
 #include "lessons/c00/c000300115/dust.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::c000300115 {
 
@@ -232,6 +233,21 @@ TEST_F(DustPupil, TheRidesTwoTalkBubblesFitInEachEyeOfTheViewer) {
     driver.wait(0.5f);
     EXPECT_TRUE(driver.isVisible("Bubble_0"));
     EXPECT_TRUE(driver.isVisible("Bubble_1"));
+}
+
+// On a small tablet the street's sign of today's fine dust stood 9 pixels high in each eye of the viewer as the pupil
+// looked at it from the pavement: it reads there now, and on the tablet's screen.
+TEST_F(DustPupil, OnASmallTabletTheStreetsDustSignReads) {
+    const ScreenSize screen(1024, 600);
+    for (const bool inViewer : {true, false}) {
+        SCOPED_TRACE(inViewer ? "in the viewer" : "on the tablet");
+        enter(inViewer);
+        driver.wait(1);
+        driver.gaze("Sign_Dust/Plate/Text");
+        EXPECT_GE(letterPixels(*driver.get<Text>("Sign_Dust/Plate/Text")), 12);
+        driver.key("back");
+        driver.untilScene("#01.New Index", 10);
+    }
 }
 
 TEST_F(DustPupil, TheBackKeyInAStepLeavesForAFreshIndex) {
