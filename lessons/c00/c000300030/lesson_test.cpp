@@ -119,6 +119,27 @@ TEST_P(FactoryPupil, PlaysFromTheTitleToTheEndAndLeaves) {
 INSTANTIATE_TEST_SUITE_P(, FactoryPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
+// On a small tablet the avatar choice's hint and the names under its three pictures stood under 12 pixels high, in 3D
+// and in each eye of the viewer: they read there now, as the pupil chooses.
+class FactoryOnASmallTablet : public FactoryPupil {
+protected:
+    const ScreenSize screen{1024, 600};
+};
+
+TEST_P(FactoryOnASmallTablet, ReadsTheAvatarChoice) {
+    begin();
+    driver.untilScene("SP01_1_0_1", 60);
+    press("DockingButton");
+    driver.untilScene("SP01_1_1", 30);
+    driver.waitFor([&] { return driver.find("Row/Avatar_3")->activeInHierarchy(); }, "the avatar choice", 30);
+    driver.wait(1);
+    for (const char* name : {"AvatarList/Title", "AvatarList/Hint", "Avatar_1/Name", "Avatar_2/Name", "Avatar_3/Name"})
+        EXPECT_GE(letterPixels(*driver.get<Text>(name)), 12) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(, FactoryOnASmallTablet, testing::Values(false, true),
+                         [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
+
 TEST(C000300030, AViewDraggedWhileTheLessonOpensFacesTheModeChoice) {
     Driver driver;
     driver.launch("c000300030");
