@@ -269,6 +269,18 @@ TEST_F(ShipPupil, InTheViewerOfASmallTabletTheTopViewsNamesRead) {
     for (const auto& [text, pixels] : smallest) EXPECT_GE(pixels, 12) << text;
 }
 
+// In the viewer of a small tablet the places named on the small map in the corner stood 11 pixels high in each eye:
+// they read there now.
+TEST_F(ShipPupil, InTheViewerOfASmallTabletTheSmallMapsPlacesRead) {
+    const ScreenSize screen(1024, 600);
+    board(true);
+    driver.waitFor([&] { return driver.isVisible("Mini_Map/Map_Cabin"); }, "the small map", 90);
+    for (const char* place : {"Map_Cabin", "Map_Dining", "Map_Locker"}) {
+        const String text = String("Mini_Map/") + place;
+        if (driver.find(text)->activeInHierarchy()) EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
+    }
+}
+
 /// On a 4:3 tablet each eye's picture stands upright, and the boards before the eyes keep the width they have at
 /// 16:9: the approach's board is read whole in each eye.
 class ShipOnA4To3Tablet : public ShipPupil {
