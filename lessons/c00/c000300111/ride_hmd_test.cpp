@@ -4,6 +4,7 @@
 #include "frameworks/safety_kit/program.h"
 #include "lessons/c00/c000300111/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::c000300111 {
 
@@ -113,6 +114,27 @@ TEST_F(ViewerRide, TheBackKeyLeadsToTheIndexSeenFlat) {
     driver.tap("VR 모드");
     driver.untilScene("#3_SCENE_BicycleExperience HMD", 20);
     driver.waitFor([] { return Stereo::isActive(); }, "the viewer again");
+}
+
+// In the viewer of a small tablet the guide that rides along before the pupil, its title and what the test asks,
+// stood 10 and 11 pixels high in each eye: they read there now.
+class ViewerRideOnASmallTablet : public testing::Test {
+protected:
+    const ScreenSize screen{1024, 600};
+    Driver driver;
+};
+
+TEST_F(ViewerRideOnASmallTablet, ReadsTheGuide) {
+    driver.launch("c000300111");
+    driver.untilScene("#01.Index");
+    driver.until("체험하기");
+    driver.tap("체험하기");
+    driver.tap("VR 모드");
+    driver.untilScene("#3_SCENE_BicycleExperience HMD", 20);
+    driver.waitFor([&] { return driver.find("Btn_GuideStart")->activeInHierarchy(); }, "the guide", 40);
+    driver.gaze("Guide/Guide_Text");
+    for (const char* name : {"Guide/Guide_Title", "Guide/Guide_Text"})
+        EXPECT_GE(letterPixels(*driver.get<Text>(name)), 12) << name;
 }
 
 }  // namespace vq::app::c000300111
