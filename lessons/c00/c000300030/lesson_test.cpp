@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(, FactoryPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
 // On a small tablet the avatar choice's hint and the names under its three pictures stood under 12 pixels high, in 3D
-// and in each eye of the viewer: they read there now, as the pupil chooses.
+// and in each eye of the viewer, and so did the mission board's mission and score caption: they read there now.
 class FactoryOnASmallTablet : public FactoryPupil {
 protected:
     const ScreenSize screen{1024, 600};
@@ -135,6 +135,21 @@ TEST_P(FactoryOnASmallTablet, ReadsTheAvatarChoice) {
     driver.wait(1);
     for (const char* name : {"AvatarList/Title", "AvatarList/Hint", "Avatar_1/Name", "Avatar_2/Name", "Avatar_3/Name"})
         EXPECT_GE(letterPixels(*driver.get<Text>(name)), 12) << name;
+    // The mission board that rides along below the view in the viewer then names the mission and the score as large.
+    if (!vr()) return;
+    press("Row/Avatar_3");
+    press("Btn_Ok");
+    driver.untilScene("SP01_2_1", 30);
+    driver.waitFor([&] { return driver.find("MissionInfo")->activeInHierarchy(); }, "the mission board", 30);
+    driver.gaze("MissionInfo/Score/Caption");  // the pupil looks down to it
+    driver.wait(1);
+    int missions = 0;
+    for (const Ref<Text>& text : driver.find("MissionInfo")->getAllInChildren<Text>()) {
+        if (!driver.isVisible(text->node())) continue;
+        ++missions;
+        EXPECT_GE(letterPixels(*text), 12) << text->node().path();
+    }
+    EXPECT_GE(missions, 3) << "a mission, the score's caption and its value";
 }
 
 INSTANTIATE_TEST_SUITE_P(, FactoryOnASmallTablet, testing::Values(false, true),
