@@ -3,6 +3,7 @@
 #include "lessons/m22/m220001027/solubility.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/launcher.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -410,6 +411,29 @@ TEST(M220001027, TheComparisonsFirstGuideKeepsClearOfTheMarkersFrame) {
         ASSERT_TRUE(driver.isVisible("MarkerHint/Frame"));
         EXPECT_FALSE(Sight::screenArea(*driver.find("IntroGuide"))
                          ->overlaps(*Sight::screenArea(*driver.find("MarkerHint/Frame"))));
+    });
+}
+
+/// The stepper's arrows and the matter's arrows read at their own size on a small tablet, not squeezed to a dot by
+/// the padding of a wide button.
+TEST(M220001027, TheArrowsOfTheSteppersReadOnASmallTablet) {
+    onEachScreen({{1024, 600}, {2400, 1080}}, [](Driver& driver, int, int height) {
+        driver.launch("m220001027");
+        driver.tap("시작하기");
+        driver.marker("HotPlate");
+        driver.wait(0.5f);
+        const float least = 12.0f * height / 600;
+        const auto readable = [&](const char* button) {
+            const Ref<Text> arrow = driver.get<Text>(String(button) + "/Text");
+            EXPECT_GE(letterPixels(*arrow), least) << button;
+        };
+        readable("TemperatureStepper/Btn_Down");
+        readable("TemperatureStepper/Btn_Up");
+        fetchMatter(driver, 1.5f);
+        readable("Btn_MatterLeft");
+        readable("Btn_MatterRight");
+        readable("MassStepper/Btn_Down");
+        readable("MassStepper/Btn_Up");
     });
 }
 
