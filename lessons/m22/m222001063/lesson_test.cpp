@@ -8,6 +8,7 @@
 #include "lessons/m22/m222001063/currents.h"
 #include "lessons/m22/m222001063/tidal_flat.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::m222001063 {
 namespace {
@@ -181,6 +182,21 @@ protected:
         EXPECT_TRUE(shown("Btn_Quit"));
     }
 };
+
+// On a small tablet and in each eye of its viewer the menu's buttons read, those of the tide guide's page too.
+TEST_P(M222001063, TheMenusButtonsReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enterMenu();
+    const auto readable = [&](const char* button) {
+        if (viewer) driver.gaze(String(button) + "/Text");
+        EXPECT_GE(letterPixels(*driver.get<Text>(String(button) + "/Text")), 12) << button;
+    };
+    for (const char* button : {"Btn_MarineCurrents", "Btn_Tide", "Btn_GuideTide", "Btn_Quit"}) readable(button);
+    holdStill();
+    press("Btn_GuideTide");
+    driver.waitFor([&] { return shown("GuideTide_1"); }, "the guide's second page", 60);
+    for (const char* button : {"Btn_TideGo", "Btn_TidalFlat"}) readable(button);
+}
 
 // The follow panel stands only behind buttons to choose: not during the opening narration, nor once the chosen button
 // has flown off while the duck rides, nor in the delivery game.
