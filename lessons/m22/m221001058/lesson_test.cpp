@@ -10,6 +10,7 @@
 #include "frameworks/program_kit/sound_manager.h"
 #include "lessons/m22/m221001058/zodiac.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m221001058 {
@@ -246,6 +247,22 @@ TEST_P(M221001058, FollowsTheGuidesAnswersTheQuizVisitsTheThreePlacesAndLeaves) 
     EXPECT_FALSE(findComponent<Frax_ProgramManager>(Inactive::Include));
     EXPECT_FALSE(findComponent<Frax_SoundManager>(Inactive::Include));
     EXPECT_FALSE(Package::find("m221001058"));
+}
+
+// On a small tablet, and in each eye of its viewer, the step menu's words read.
+TEST_P(M221001058, TheStepMenusWordsReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enterPlay();
+    holdStill();
+    ASSERT_TRUE(shown("StepMenu"));
+    const auto readable = [&] {
+        for (const char* button : {"Step (0)", "Step (1)", "Btn_Quit"})
+            EXPECT_GE(letterPixels(*driver.get<Text>(String(button) + "/Text")), 12) << button;
+    };
+    readable();
+    dwell("Step (1)");
+    until("MonthPanel", 10);
+    readable();
 }
 
 // The step menu's way to the places leaves the first answer's words shown above the view, where the guides of the
