@@ -189,7 +189,7 @@ TEST_P(M220002051Viewer, TheLineBetweenTheEyesRunsTheScreensWholeHeight) {
 }
 
 /// In the viewer the title's board lies whole in each eye of the resting head, with its start button and caption on
-/// it.
+/// it, and its words read.
 TEST_P(M220002051Viewer, TheTitleLiesWholeInEachEye) {
     const ScreenSize screen(GetParam().first, GetParam().second);
     Driver driver;
@@ -210,13 +210,15 @@ TEST_P(M220002051Viewer, TheTitleLiesWholeInEachEye) {
         }
     }
     EXPECT_EQ(seen, 2) << "one caption on one board in each eye";
+    for (const char* text : {"TitlePanel/Heading", "TitlePanel/Sub", "TitlePanel/Btn_Start/Caption/Text"})
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
     choose(driver, "Btn_Start");
     EXPECT_EQ(manager(driver)->SceneState, State::Intro);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, M220002051Viewer,
-                         testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(1366, 768),
-                                         std::pair(2000, 1200), std::pair(2520, 1080)),
+                         testing::Values(std::pair(1024, 600), std::pair(1024, 768), std::pair(1280, 720),
+                                         std::pair(1366, 768), std::pair(2000, 1200), std::pair(2520, 1080)),
                          [](const auto& info) {
                              return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });
