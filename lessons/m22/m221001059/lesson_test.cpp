@@ -2,6 +2,7 @@
 
 #include "frameworks/manager_kit/walk_test.h"
 #include "lessons/m22/m221001059/scenes.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m221001059 {
@@ -240,6 +241,17 @@ TEST_P(M221001059, TheEclipseThenTheComparisonThenOut) {
     driver.wait(0.5f);
     EXPECT_FALSE(Frax_Manager_Program::Inn());
     EXPECT_FALSE(Stereo::isActive()) << "the catalogue is flat again";
+}
+
+/// On a small tablet, and in each eye of its viewer, the first window's speaker and words read.
+TEST_P(M221001059, TheFirstWindowReadsOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    driver.launch("m221001059");
+    chooseMode();
+    untilWindow("NarrBox_0", 20);
+    driver.wait(1);
+    for (const char* text : {"NarrBox_0/Window/Name/Text", "NarrBox_0/Window/Text"})
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
 }
 
 /// Launches the lesson and takes the screen's mode, up to the universe.
