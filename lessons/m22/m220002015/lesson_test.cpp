@@ -3,6 +3,7 @@
 #include "engine/render/drawn_record.h"
 #include "lessons/m22/m220002015/choice.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m220002015 {
@@ -514,7 +515,7 @@ std::string cutByAnEye(Driver& driver, const std::vector<const char*>& names) {
 class M220002015Viewer : public testing::TestWithParam<std::pair<int, int>> {};
 
 /// In the viewer the first question, its choices, the teacher's name and the way out lie whole in each eye of the
-/// resting head.
+/// resting head, and their words read.
 TEST_P(M220002015Viewer, TheFirstQuestionAndTheWayOutAreInSightOfTheRestingHead) {
     const ScreenSize screen(GetParam().first, GetParam().second);
     Driver driver;
@@ -525,12 +526,15 @@ TEST_P(M220002015Viewer, TheFirstQuestionAndTheWayOutAreInSightOfTheRestingHead)
     ASSERT_TRUE(driver.isVisible("V_Btn_Exit") && driver.isVisible("V_NameTag_0"));
     EXPECT_EQ(cutByAnEye(driver, {"V_Text_4", "V_Text_5", "V_Choice_0", "V_Choice_1", "V_NameTag_0", "V_Btn_Exit"}),
               "");
+    for (const char* text : {"V_Text_4/Text", "V_Text_5/Text", "V_Choice_0/Caption/Text", "V_Choice_1/Caption/Text",
+                             "V_NameTag_0/Text", "V_Btn_Exit/Caption/Text"})
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
     driver.holdStill(6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, M220002015Viewer,
-                         testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(2000, 1200),
-                                         std::pair(2400, 1080), std::pair(2732, 2048)),
+                         testing::Values(std::pair(1024, 600), std::pair(1024, 768), std::pair(1280, 720),
+                                         std::pair(2000, 1200), std::pair(2400, 1080), std::pair(2732, 2048)),
                          [](const auto& info) {
                              return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });
