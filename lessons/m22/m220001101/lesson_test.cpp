@@ -2,6 +2,7 @@
 
 #include "lessons/m22/m220001101/laboratory.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -255,6 +256,22 @@ TEST(M220001101OnTablets, EachArrowWaitsForItsStep) {
         EXPECT_TRUE(driver.find("Arrow_Bottle")->activeInHierarchy()) << width;
         driver.tap("Btn_Leave");
         driver.untilScene("Main");
+    }
+}
+
+/// The title board's words read on a small tablet, on its screen and in each eye of its viewer.
+TEST(M220001101OnTablets, TheTitleBoardReadsOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    for (const char* mode : {"Btn_Screen", "Btn_Viewer"}) {
+        SCOPED_TRACE(mode);
+        Driver driver;
+        driver.launch("m220001101");
+        driver.wait(0.5f);
+        driver.tap(mode);
+        driver.wait(1.5f);
+        const char* how = String(mode) == "Btn_Viewer" ? "ContentHMD" : "Content3D";
+        for (const char* text : {"TitleHeading", how, "Btn_TitleStart/Caption/Text", "Btn_TitleQuit/Caption/Text"})
+            EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
     }
 }
 
