@@ -2,6 +2,7 @@
 
 #include "lessons/m22/m220001037/eclipse_steps.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -81,7 +82,7 @@ TEST(M220001037, SixStepsMoveTheMoonThroughBothEclipses) {
 }
 
 // On a small phone and on a wide one the name plates of the sun, the earth and the moon stand apart at every step,
-// none over the moon or over the step's words at the side.
+// none over the moon or over the step's words at the side, and read.
 TEST(M220001037, TheNamePlatesStandApartAtEveryStep) {
     onEachScreen({{1024, 600}, {2400, 1080}}, [](Driver& driver, int, int) {
         driver.launch("m220001037");
@@ -100,6 +101,8 @@ TEST(M220001037, TheNamePlatesStandApartAtEveryStep) {
             EXPECT_FALSE(meet(area(driver, "MoonBall"), earth)) << "the earth's plate hides the moon";
             for (const Rect& plate : {sun, earth, moon})
                 EXPECT_FALSE(meet(plate, info)) << "a plate runs under the words";
+            for (const char* label : {"SunLabel", "EarthLabel", "MoonLabel"})
+                EXPECT_GE(letterPixels(*driver.get<Text>(String(label) + "/Plate/Text")), 12) << label;
         }
     });
 }
