@@ -2,6 +2,7 @@
 
 #include "lessons/m22/m220001102/habitats.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::m220001102 {
 
@@ -199,6 +200,19 @@ List<int> inHand(Driver& driver) {
 // While a species is in hand, no other can be picked: not by a tap on its button, nor by a look at the stepping
 // buttons or the one back to the search, which would show another species beside the one held, so that setting it
 // down let go of the other and kept the first in hand, under the next one taken.
+// On a small tablet the species' names under their buttons read as the pupil turns to them.
+TEST(M220001102, TheSpeciesNamesReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("m220001102");
+    driver.tap("시작하기");
+    findAll(driver, 3);
+    enterHabitats(driver);
+    driver.gaze("Picker");
+    for (int i = 0; i < speciesCount; ++i)
+        EXPECT_GE(letterPixels(*driver.get<Text>(at("Btn_Species_", i) + "/Caption/Text")), 12) << i;
+}
+
 TEST(M220001102, TheSpeciesButtonsStayShutWhileOneIsInHand) {
     Driver driver;
     driver.launch("m220001102");
