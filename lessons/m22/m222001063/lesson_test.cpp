@@ -183,7 +183,8 @@ protected:
     }
 };
 
-// On a small tablet and in each eye of its viewer the menu's buttons read, those of the tide guide's page too.
+// On a small tablet and in each eye of its viewer the menu's heading and buttons read, those of the tide guide's
+// page too.
 TEST_P(M222001063, TheMenusButtonsReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     enterMenu();
@@ -192,6 +193,9 @@ TEST_P(M222001063, TheMenusButtonsReadOnASmallTablet) {
         EXPECT_GE(letterPixels(*driver.get<Text>(String(button) + "/Text")), 12) << button;
     };
     for (const char* button : {"Btn_MarineCurrents", "Btn_Tide", "Btn_GuideTide", "Btn_Quit"}) readable(button);
+    // The heading as the pupil looks up to it from the buttons.
+    driver.gaze("Menu/Heading");
+    EXPECT_GE(letterPixels(*driver.get<Text>("Menu/Heading")), 12);
     holdStill();
     press("Btn_GuideTide");
     driver.waitFor([&] { return shown("GuideTide_1"); }, "the guide's second page", 60);
