@@ -5,6 +5,7 @@
 #include "frameworks/event_task/tour_test.h"
 #include "frameworks/task_runner/videos.h"
 #include "lessons/m22/m222002042/meeting.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::m222002042 {
 
@@ -96,6 +97,14 @@ TEST_P(Delegate, HearsBothNationsSeesTheThreeWaysAndApplaudsTheAgreement) {
     choose("Btn_Finish");
     driver.untilScene("Main");
     EXPECT_FALSE(Stereo::isActive());
+}
+
+/// On a small tablet, on its screen and in each eye of its viewer, the intro's words and its start button read.
+TEST_P(Delegate, TheIntroReadsOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    open("m222002042", inViewer());
+    for (const char* text : {"Group_Intro/Title/Content/Subtitle", "Group_Intro/Title/Content/Title", "Btn_Start/Text"})
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Delegate, testing::Values(false, true),
