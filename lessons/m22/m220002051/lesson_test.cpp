@@ -216,6 +216,21 @@ TEST_P(M220002051Viewer, TheTitleLiesWholeInEachEye) {
     EXPECT_EQ(manager(driver)->SceneState, State::Intro);
 }
 
+/// On a small tablet, on its screen and in each eye of its viewer, the friends' names under their faces read.
+TEST(M220002051, TheFriendsNamesReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    for (const char* mode : {"Btn_Screen", "Btn_Viewer"}) {
+        SCOPED_TRACE(mode);
+        Driver driver;
+        startIn(driver, mode);
+        afterIntro(driver);
+        for (int i = 0; i < 4; ++i) {
+            const String caption = named("Btn_Character_", "", i) + "/Caption/Text";
+            EXPECT_GE(letterPixels(*driver.get<Text>(caption)), 12) << caption;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, M220002051Viewer,
                          testing::Values(std::pair(1024, 600), std::pair(1024, 768), std::pair(1280, 720),
                                          std::pair(1366, 768), std::pair(2000, 1200), std::pair(2520, 1080)),
