@@ -216,13 +216,16 @@ TEST_P(M220002051Viewer, TheTitleLiesWholeInEachEye) {
     EXPECT_EQ(manager(driver)->SceneState, State::Intro);
 }
 
-/// On a small tablet, on its screen and in each eye of its viewer, the friends' names under their faces read.
-TEST(M220002051, TheFriendsNamesReadOnASmallTablet) {
+/// On a small tablet, on its screen and in each eye of its viewer, the speaker's name on the dialogue and the friends'
+/// names under their faces read.
+TEST(M220002051, TheIntrosNamesReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     for (const char* mode : {"Btn_Screen", "Btn_Viewer"}) {
         SCOPED_TRACE(mode);
         Driver driver;
         startIn(driver, mode);
+        driver.until("SpeakerName", 10);
+        EXPECT_GE(letterPixels(*driver.get<Text>("SpeakerName/Text")), 12);
         afterIntro(driver);
         for (int i = 0; i < 4; ++i) {
             const String caption = named("Btn_Character_", "", i) + "/Caption/Text";
