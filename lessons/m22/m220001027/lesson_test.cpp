@@ -414,6 +414,31 @@ TEST(M220001027, TheComparisonsFirstGuideKeepsClearOfTheMarkersFrame) {
     });
 }
 
+/// On a small tablet the graph's title, its scales and its curves' names read.
+TEST(M220001027, TheGraphsWordsReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("m220001027");
+    driver.tap("시작하기");
+    driver.marker("HotPlate");
+    driver.wait(0.5f);
+    // Sodium chloride at 20 ℃ dissolves 35 g: the 10 g first proposed and five steps of 5 g.
+    fetchMatter(driver, 1.5f);
+    driver.tap("Btn_MatterRight");
+    driver.wait(1);
+    stepTo(driver, "MassStepper", 5, 0.4f);
+    backToPlate(driver);
+    pourAndStir(driver);
+    ASSERT_TRUE(driver.isVisible("Result_Exact"));
+    driver.tap("Btn_Graph");
+    driver.tap("Btn_ShowLine");
+    ASSERT_TRUE(driver.isVisible("Curves"));
+    List<String> texts = {"GraphTitle", "CurveName_0", "CurveName_1"};
+    for (const char* mass : {"Mass_0", "Mass_40", "Mass_80", "Mass_120", "Mass_160"}) texts.add(mass);
+    for (const char* tick : {"Tick_20", "Tick_40", "Tick_60", "Tick_80"}) texts.add(tick);
+    for (const String& text : texts) EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
+}
+
 /// The stepper's arrows and the matter's arrows read at their own size on a small tablet, not squeezed to a dot by
 /// the padding of a wide button.
 TEST(M220001027, TheArrowsOfTheSteppersReadOnASmallTablet) {
