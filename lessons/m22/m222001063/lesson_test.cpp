@@ -260,6 +260,30 @@ TEST_P(M222001063, FollowsTheThreeCurrentsDeliversThreeRequestsAndLeaves) {
     EXPECT_FALSE(Package::find("m222001063"));
 }
 
+// On a small tablet and in each eye of its viewer the tide's clock, its guide, its time buttons and its hours read.
+TEST_P(M222001063, TheTidesClockGuideAndButtonsReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    const auto readable = [&](const String& text) {
+        if (viewer) driver.gaze(text);
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
+    };
+    choosesOnce = true;
+    enterMenu();
+    holdStill();
+    press("Btn_Tide");
+    driver.untilScene("m222001063_Tide", 30);
+    const Ref<VideoPlayer> video = driver.get<VideoPlayer>("Screen/Picture");
+    driver.waitFor([&] { return video->isPlaying() && !shown("Cover"); }, "the day's video", 5);
+    readable("Clock/Text");
+    readable("Guide_0/Text");
+    holdStill();
+    driver.waitFor([&] { return shown("Controller"); }, "the time controller after the guides", 90);
+    for (const char* button : {"Btn_Left", "Btn_Clock", "Btn_Right"}) readable(String(button) + "/Text");
+    holdStill();
+    press("Btn_Clock");
+    for (const char* hour : {"Btn_Hour_0", "Btn_Hour_11"}) readable(String(hour) + "/Text");
+}
+
 TEST_P(M222001063, HearsTheTideGuideFindsTheLowAndTheHighTideAndLeaves) {
     choosesOnce = true;
     enterMenu();
