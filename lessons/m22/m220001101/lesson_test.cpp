@@ -275,6 +275,26 @@ TEST(M220001101OnTablets, TheTitleBoardReadsOnASmallTablet) {
     }
 }
 
+/// In the first room, on a small tablet's screen and in each eye of its viewer, the welcome's skip button, the door's
+/// button and the sign above the door read from the bench.
+TEST(M220001101OnTablets, TheFirstRoomsSignsAndButtonsReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    for (const char* mode : {"Btn_Screen", "Btn_Viewer"}) {
+        SCOPED_TRACE(mode);
+        Driver driver;
+        driver.launch("m220001101");
+        driver.wait(0.5f);
+        driver.tap(mode);
+        driver.wait(1.5f);
+        driver.tap("Btn_TitleStart");
+        driver.until("GuideNext", 30);
+        for (const char* text : {"Btn_Skip1/Caption/Text", "GuideNext/Plate/Text", "Btn_Door/Caption/Text"}) {
+            driver.gaze(driver.find(text)->parent()->parent());
+            EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, Laboratory, testing::Bool(),
                          [](const auto& info) { return info.param ? "Viewer" : "Screen"; });
 
