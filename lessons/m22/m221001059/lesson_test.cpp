@@ -254,6 +254,16 @@ TEST_P(M221001059, TheFirstWindowReadsOnASmallTablet) {
         EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
 }
 
+/// On a small tablet, and in each eye of its viewer, the name of the cinema's video reads.
+TEST_P(M221001059, TheCinemasVideoNameReadsOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    driver.launch("m221001059");
+    chooseMode();
+    driver.waitFor([&] { return driver.find("Rules")->activeInHierarchy(); }, "the video's name", 120);
+    driver.gaze("Rules");
+    EXPECT_GE(letterPixels(*driver.get<Text>("Rules/Scale")), 12);
+}
+
 /// Launches the lesson and takes the screen's mode, up to the universe.
 void launchOnScreen(Driver& driver) {
     driver.launch("m221001059");
