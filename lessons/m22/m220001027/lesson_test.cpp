@@ -414,7 +414,7 @@ TEST(M220001027, TheComparisonsFirstGuideKeepsClearOfTheMarkersFrame) {
     });
 }
 
-/// On a small tablet the graph's title, its scales and its curves' names read.
+/// On a small tablet the graphs' titles, their scales and their curves' names read.
 TEST(M220001027, TheGraphsWordsReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     Driver driver;
@@ -437,6 +437,20 @@ TEST(M220001027, TheGraphsWordsReadOnASmallTablet) {
     for (const char* mass : {"Mass_0", "Mass_40", "Mass_80", "Mass_120", "Mass_160"}) texts.add(mass);
     for (const char* tick : {"Tick_20", "Tick_40", "Tick_60", "Tick_80"}) texts.add(tick);
     for (const String& text : texts) EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
+
+    // The comparison's graph, once one step has melted.
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+    driver.launch("m220001027");
+    driver.tap("Btn_Compare");
+    driver.untilScene("1");
+    driver.marker("Beakers");
+    driver.wait(2);
+    meltAll(driver);
+    driver.tap("Btn_ShowGraph");
+    for (const char* text : {"GraphPanel/GraphTitle", "GraphPanel/Plot/Mass_0", "GraphPanel/Plot/Mass_40",
+                             "GraphPanel/Plot/Mass_80", "GraphPanel/Plot/Mass_120", "GraphPanel/Plot/Tick_20"})
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
 }
 
 /// The stepper's arrows and the matter's arrows read at their own size on a small tablet, not squeezed to a dot by
