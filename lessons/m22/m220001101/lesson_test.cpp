@@ -276,7 +276,7 @@ TEST(M220001101OnTablets, TheTitleBoardReadsOnASmallTablet) {
 }
 
 /// In the first room, on a small tablet's screen and in each eye of its viewer, the welcome's skip button, the door's
-/// button and the sign above the door read from the bench.
+/// button, the sign above the door and what the door says before the experiment is done read from the bench.
 TEST(M220001101OnTablets, TheFirstRoomsSignsAndButtonsReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     for (const char* mode : {"Btn_Screen", "Btn_Viewer"}) {
@@ -292,6 +292,13 @@ TEST(M220001101OnTablets, TheFirstRoomsSignsAndButtonsReadOnASmallTablet) {
             driver.gaze(driver.find(text)->parent()->parent());
             EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
         }
+        // The door before the first experiment is done asks to finish it first.
+        driver.holdStill(6);
+        driver.gaze("Btn_Door");
+        driver.wait(2.1f);
+        driver.until("FinishFirst", 5);
+        for (const char* text : {"FinishText", "Btn_FinishClose/Caption/Text"})
+            EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
     }
 }
 
