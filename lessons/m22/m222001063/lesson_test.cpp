@@ -183,8 +183,8 @@ protected:
     }
 };
 
-// On a small tablet and in each eye of its viewer the menu's heading and buttons read, those of the tide guide's
-// page too.
+// On a small tablet and in each eye of its viewer the menu's heading and buttons read, the tide guide's pages and
+// buttons too.
 TEST_P(M222001063, TheMenusButtonsReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     enterMenu();
@@ -198,7 +198,12 @@ TEST_P(M222001063, TheMenusButtonsReadOnASmallTablet) {
     EXPECT_GE(letterPixels(*driver.get<Text>("Menu/Heading")), 12);
     holdStill();
     press("Btn_GuideTide");
+    driver.waitFor([&] { return shown("GuideTide_0"); }, "the guide's first page", 10);
+    driver.gaze("GuideTide_0/Text");
+    EXPECT_GE(letterPixels(*driver.get<Text>("GuideTide_0/Text")), 12);
     driver.waitFor([&] { return shown("GuideTide_1"); }, "the guide's second page", 60);
+    driver.gaze("GuideTide_1/Text");
+    EXPECT_GE(letterPixels(*driver.get<Text>("GuideTide_1/Text")), 12);
     for (const char* button : {"Btn_TideGo", "Btn_TidalFlat"}) readable(button);
 }
 
