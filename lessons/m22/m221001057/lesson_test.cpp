@@ -7,6 +7,7 @@
 #include "frameworks/program_kit/program_manager.h"
 #include "lessons/m22/m221001057/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m221001057 {
@@ -244,6 +245,19 @@ protected:
         press("Lever");
     }
 };
+
+/// The bench on a small tablet.
+class M221001057SmallBench : public testing::Test, public PlaysTheBench {
+protected:
+    const ScreenSize screen{1024, 600};
+};
+
+// On a small tablet the power supply's plus and minus signs read from the pupil's place.
+TEST_F(M221001057SmallBench, ThePowerSuppliesSignsRead) {
+    enterPlay();
+    for (const char* sign : {"PowerSupply/Plus/Label/Text", "PowerSupply/Minus/Label/Text"})
+        EXPECT_GE(letterPixels(*driver.get<Text>(sign)), 12) << sign;
+}
 
 TEST_F(M221001057Bench, TheVoltagePanelsCloseButtonKeepsClearOfItsVoltages) {
     driver.checksScreen = Driver::ScreenChecks::Always;
