@@ -78,7 +78,7 @@ TEST(M210001017OnTablets, TheGazeButtonsFitTheScreen) {
 /// The captions under the two gaze buttons read at the start, on a 4:3 tablet too, where the space is laid smaller to
 /// fit its width.
 TEST(M210001017, TheGazeButtonsCaptionsAreLargeEnoughToRead) {
-    onEachScreen({{1280, 960}, {1280, 720}, {1920, 1080}}, [](Driver& driver, int, int) {
+    onEachScreen({{1024, 600}, {1280, 960}, {1280, 720}, {1920, 1080}}, [](Driver& driver, int, int) {
         driver.launch("m210001017");
         driver.tap("시작하기");
         driver.wait(1);
