@@ -7,6 +7,7 @@
 #include "lessons/m21/m212001054/quiz.h"
 #include "shell/core/package_store.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::m212001054 {
 namespace {
@@ -140,6 +141,18 @@ TEST_P(M212001054, VisitsTheThreeStatesAnswersTheQuizAndReplays) {
     driver.waitFor([&] { return shown("SolidMenu") && isClear(); }, "the solid view again", 20);
     dwell("Btn_SolidClose (1)");
     driver.waitFor([&] { return shown("Tag_Desk"); }, "the classroom again", 20);
+}
+
+// On a small tablet the board that explains the start came to 11 pixels, its words shrunk to fit: they are read there
+// now.
+TEST_P(M212001054, OnASmallTabletTheStartBoardIsLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m212001054");
+    enterPlay();
+    ASSERT_TRUE(shown("Btn_Begin"));
+    for (const char* words : {"StartGuide/Intro/Column/Title", "StartGuide/Intro/Column/Text"})
+        EXPECT_GE(letterPixels(*driver.get<Text>(words)), 12) << words;
 }
 
 TEST_P(M212001054, QuitsFromTheEndToTheCatalogue) {
