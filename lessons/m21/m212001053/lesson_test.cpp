@@ -477,6 +477,25 @@ TEST_P(M212001053, OnASmallTabletTheSignsToChooseByAreLargeEnoughToRead) {
     readable("UpButton2");
 }
 
+// On a small tablet the tags over the two air bubbles that the pupil picks under water came to 9 pixels once the
+// bubbles floated: they are read there now.
+TEST_P(M212001053, OnASmallTabletTheBubblesTagsAreLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m212001053");
+    chooseMode();
+    dwell(downScene);
+    driver.untilScene(downScene, 30);
+    for (const char* side : {"Left", "Right"}) {
+        const Ref<Node> bubble = driver.find(formatText("Bubble{0}", side));
+        driver.waitFor([&] { return bubble->get<Animator>()->state().isName("Float"); }, "a floating bubble", 40);
+        driver.gaze(bubble);  // as the pupil turns to it, before the dwell picks it
+        const Ref<Text> tag = driver.get<Text>(formatText("Tag{0}/Plate/Text", side));
+        ASSERT_TRUE(driver.isVisible(tag->node())) << side;
+        EXPECT_GE(letterPixels(*tag), 12) << side;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, M212001053, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Viewer" : "Gyro"; });
 
