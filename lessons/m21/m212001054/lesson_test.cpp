@@ -155,6 +155,22 @@ TEST_P(M212001054, OnASmallTabletTheStartBoardIsLargeEnoughToRead) {
         EXPECT_GE(letterPixels(*driver.get<Text>(words)), 12) << words;
 }
 
+// On a small tablet the names over the desk, the milk and the curtain came to 10 pixels from where the pupil stands
+// to choose one: each is read there now, as the pupil turns to it.
+TEST_P(M212001054, OnASmallTabletTheClassroomsNamesAreLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m212001054");
+    enterPlay();
+    dwell("Btn_Begin");
+    for (const char* tag : {"Tag_Desk", "Tag_Milk", "Tag_Curtain"}) {
+        driver.gaze(tag);
+        const Ref<Text> words = driver.find(tag)->find("Plate/Text")->get<Text>();
+        ASSERT_TRUE(driver.isVisible(words->node())) << tag;
+        EXPECT_GE(letterPixels(*words), 12) << tag;
+    }
+}
+
 TEST_P(M212001054, QuitsFromTheEndToTheCatalogue) {
     driver.launch("m212001054");
     enterPlay();
