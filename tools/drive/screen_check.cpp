@@ -1162,21 +1162,6 @@ std::unordered_map<String, HalfHidden>& lastHalfHidden() {
     return found;
 }
 
-/// How high a text's letters stood when first found under the smallest size, and when: a zoom that opens or closes a
-/// popup by a routine of its own passes through small sizes on its way, so letters are judged once they hold their
-/// size between two checks.
-struct SmallLetters {
-    float pixels;
-    double since;
-};
-
-std::unordered_map<const Node*, SmallLetters>& lastSmallLetters() {
-    static std::unordered_map<const Node*, SmallLetters> found;
-    return found;
-}
-
-bool sameSize(float a, float b) { return std::abs(a - b) <= 0.05f * std::max(a, b); }
-
 bool samePlace(Rect a, Rect b) {
     return std::abs(a.x - b.x) <= ScreenCheck::slack && std::abs(a.y - b.y) <= ScreenCheck::slack &&
            std::abs(a.width - b.width) <= ScreenCheck::slack && std::abs(a.height - b.height) <= ScreenCheck::slack;
@@ -1213,24 +1198,16 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
     const auto tell = [&](const String& fault) {
         if (!fault.empty() && told.insert(fault).second) found.add(fault);
     };
-    std::unordered_map<const Node*, SmallLetters> smallLetters;
     for (const Seen* seen : texts) {
         if (!isOnItsWay(*seen->node)) tell(edgeFault(*seen));
         tell(wrapFault(*seen));
         if (!withLetterSizes || isDrawnMarksOnly(seen->words)) continue;
         // Letters drawn less than a pixel high are not seen at all, as an icon that a tween grows from nothing: they
         // are judged once they have grown.
-        const float pixels = letterPixels(*seen);
-        if (pixels < 1 || pixels >= smallestLetters || isReadAside(*seen) || isSeenFromAfar(*seen, pixels)) continue;
-        SmallLetters small{pixels, Time::unscaledNow()};
-        if (const auto last = lastSmallLetters().find(seen->node.pointer());
-            last != lastSmallLetters().end() && sameSize(last->second.pixels, pixels))
-            small.since = last->second.since;
-        if (small.since < Time::unscaledNow())
+        if (const float pixels = letterPixels(*seen);
+            pixels >= 1 && pixels < smallestLetters && !isReadAside(*seen) && !isSeenFromAfar(*seen, pixels))
             tell(formatText("the letters of {0} are {1:F0} px high", seen->node->path(), pixels));
-        smallLetters.emplace(seen->node.pointer(), small);
     }
-    if (withLetterSizes) lastSmallLetters() = std::move(smallLetters);
     for (const Seen* seen : buttons) {
         tell(edgeFault(*seen));
     }

@@ -228,8 +228,6 @@ TEST(ScreenCheck, FindsTextsAndButtonsCutOnTopOfEachOtherOrHalfHidden) {
 )");
     EXPECT_THAT(faults(), IsEmpty());
     driver.find("More")->show();
-    faults();  // letters are judged once they hold their size between two checks
-    driver.wait(0.1f);
     EXPECT_THAT(faults(), AllOf(HasSubstr("the texts UI/Title and More/Note lie on each other"),
                                 HasSubstr("the button UI/Go lies half under More/Card"),
                                 HasSubstr("the letters of More/Tiny are 8 px high"),
@@ -270,35 +268,8 @@ TEST(ScreenCheck, LettersOfASpeckFarDownTheRoadAreNotJudgedButThoseMadeToBeReadF
     EXPECT_THAT(faults(), IsEmpty());
     driver.find("Large")->show();
     driver.find("Near")->show();
-    faults();  // letters are judged once they hold their size between two checks
-    driver.wait(0.05f);
     EXPECT_THAT(faults(), AllOf(HasSubstr("the letters of Large/Text are 8 px high"),
                                 HasSubstr("the letters of Near/Text are 2 px high"), Not(HasSubstr("Far/Text"))));
-}
-
-// A popup that opens by a zoom of its own, as a tip or a card that grows out of its button, passes through small
-// letters on its way, and one that closes so shrinks them: letters are judged once they hold their size between two
-// checks, and those left small at rest are found.
-TEST(ScreenCheck, LettersAreJudgedOnceTheyHoldTheirSizeBetweenTwoChecks) {
-    Driver driver;
-    driver.scene(R"(
-- UI:
-    Canvas: {}
-    CanvasScaler: {referenceResolution: [1280, 720]}
-    children:
-      - Popup:
-          anchor: center
-          size: [600, 200]
-          children:
-            - Words: {use: theme/label, text: 학습을 마칠까요?, fontSize: 32, anchor: fill}
-)");
-    const Ref<Node> popup = driver.find("Popup");
-    for (const float scale : {0.2f, 0.5f, 0.8f, 1.0f, 0.6f, 0.3f}) {
-        popup->setLocalScale(Vec3(scale, scale, 1));
-        EXPECT_THAT(faults(), Not(HasSubstr("the letters of"))) << scale;
-        driver.wait(0.05f);
-    }
-    EXPECT_THAT(faults(), HasSubstr("the letters of UI/Popup/Words are 10 px high")) << "left small at rest";
 }
 
 // The head of an arrow drawn to grow with a force is a part of the drawing, not letters; an emoji icon and words,
@@ -316,8 +287,6 @@ TEST(ScreenCheck, MarksWithoutLettersAreNotJudgedForTheirSize) {
       - Value: {use: theme/label, text: ▲ 2 N, fontSize: 6, anchor: right, size: [120, 20]}
       - Name: {use: theme/label, text: 부력, fontSize: 6, anchor: bottom, size: [120, 20]}
 )");
-    faults();
-    driver.wait(0.05f);
     const String found = faults();
     EXPECT_THAT(found, Not(HasSubstr("the letters of UI/Head ")));
     EXPECT_THAT(found, Not(HasSubstr("the letters of UI/Back ")));
@@ -701,8 +670,6 @@ TEST(ScreenCheck, SmallLettersInTheWorldCountWhereThePupilFacesThemAndOnAHeadUpP
     position: [300, 1.6, 2]
     children: [{Name: {use: theme/label, text: 연습 코스, fontSize: 24, anchor: fill}}]
 )");
-    faults();  // letters are judged once they hold their size between two checks
-    driver.wait(0.05f);
     EXPECT_THAT(faults(), HasSubstr("the letters of Sign/Name are"));
 
     driver.find("Camera")->setRotation(Quat::euler(0, 32, 0));
@@ -711,8 +678,6 @@ TEST(ScreenCheck, SmallLettersInTheWorldCountWhereThePupilFacesThemAndOnAHeadUpP
 
     driver.find("Camera/Hud")->show();
     driver.find("Camera/Hud")->setLocalPosition(Vec3(1.3f, 0, 2));
-    faults();
-    driver.wait(0.05f);
     EXPECT_THAT(faults(), HasSubstr("the letters of Camera/Hud/Note are"));
 }
 
@@ -734,8 +699,6 @@ TEST(ScreenCheck, LettersDrawnLessThanAPixelHighAreNotYetSeen) {
     EXPECT_THAT(faults(), Not(HasSubstr("the letters of")));
 
     driver.find("UI/Badge")->setLocalScale(Vec3::one);
-    faults();  // grown, and held so at the next check
-    driver.wait(0.05f);
     EXPECT_THAT(faults(), HasSubstr("the letters of UI/Badge/Icon are 8 px high"));
 }
 
