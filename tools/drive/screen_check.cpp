@@ -613,6 +613,29 @@ bool isReadAside(const Seen& seen) {
     return std::abs(off.x) > eye.width / 4 || std::abs(off.y) > eye.height / 4;
 }
 
+/// Whether the words are drawn marks alone, as the head of an arrow drawn with a triangle: arrows of U+2190 to U+21FF
+/// and shapes of U+25A0 to U+25FF, with spaces between. They are a part of a drawing, not letters to read.
+bool isDrawnMarksOnly(const String& words) {
+    bool any = false;
+    for (size_t i = 0; i < words.size();) {
+        if (words[i] == ' ') {
+            ++i;
+            continue;
+        }
+        if (words.compare(i, 3, "\xef\xb8\x8f") == 0) {  // an emoji's presentation after a mark
+            i += 3;
+            continue;
+        }
+        const auto lead = static_cast<unsigned char>(words[i]);
+        const auto next = i + 1 < words.size() ? static_cast<unsigned char>(words[i + 1]) : 0;
+        if (lead != 0xe2 || !(next == 0x86 || next == 0x87 || next == 0x96 || next == 0x97) || i + 2 >= words.size())
+            return false;
+        any = true;
+        i += 3;
+    }
+    return any;
+}
+
 float letterPixels(const Seen& seen) {
     const Ref<Text> text = seen.shape.owner.as<Text>();
     if (!text) return INFINITY;
@@ -1178,7 +1201,7 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
     for (const Seen* seen : texts) {
         if (!isOnItsWay(*seen->node)) tell(edgeFault(*seen));
         tell(wrapFault(*seen));
-        if (!withLetterSizes) continue;
+        if (!withLetterSizes || isDrawnMarksOnly(seen->words)) continue;
         // Letters drawn less than a pixel high are not seen at all, as an icon that a tween grows from nothing: they
         // are judged once they have grown.
         if (const float pixels = letterPixels(*seen);

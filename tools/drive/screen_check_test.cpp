@@ -272,6 +272,28 @@ TEST(ScreenCheck, LettersOfASpeckFarDownTheRoadAreNotJudgedButThoseMadeToBeReadF
                                 HasSubstr("the letters of Near/Text are 2 px high"), Not(HasSubstr("Far/Text"))));
 }
 
+// The head of an arrow drawn to grow with a force is a part of the drawing, not letters; an emoji icon and words,
+// with or without such a mark, are judged for their letters' size.
+TEST(ScreenCheck, MarksWithoutLettersAreNotJudgedForTheirSize) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Head: {use: theme/label, text: ▲, fontSize: 6, anchor: top, size: [60, 20]}
+      - Back: {use: theme/label, text: ↩️, fontSize: 6, anchor: top-left, size: [60, 20]}
+      - Icon: {use: theme/label, text: 🔍, fontSize: 6, anchor: left, size: [60, 20]}
+      - Value: {use: theme/label, text: ▲ 2 N, fontSize: 6, anchor: right, size: [120, 20]}
+      - Name: {use: theme/label, text: 부력, fontSize: 6, anchor: bottom, size: [120, 20]}
+)");
+    const String found = faults();
+    EXPECT_THAT(found, Not(HasSubstr("the letters of UI/Head ")));
+    EXPECT_THAT(found, Not(HasSubstr("the letters of UI/Back ")));
+    EXPECT_THAT(found, AllOf(HasSubstr("the letters of UI/Icon "), HasSubstr("the letters of UI/Value "),
+                             HasSubstr("the letters of UI/Name ")));
+}
+
 // A picture set over the corner of a menu hides the start of its title, and a panel drawn later over half of its text
 // cuts its lines: once they lie so at two checks, the pupil reads both cut. Under a panel whole, a text is not seen; a
 // mark smaller than the text lies on it and leaves it read; a panel on its way in, or moved since the last check, as an

@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m210001002/matching.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::m210001002 {
 
@@ -115,6 +116,23 @@ TEST_F(M210001002OnATablet, TheButtonsAndTheShelfFitTheScreen) {
     EXPECT_LT(distanceBetween(driver, "Head", "NearPoint"), 0.001f);
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// On a small tablet the captions under the view buttons came to 11 pixels as the pupil turned to them to choose one:
+// they are read there now, through all three.
+TEST(M210001002OnASmallTablet, TheViewButtonsCaptionsAreLargeEnoughToReadAsThePupilChoosesThem) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.checksLetterSizes = true;
+    driver.launch("m210001002");
+    driver.tap("시작하기");
+    driver.holdStill(6);
+    for (const char* button : {"Btn_Near", "Btn_Far", "Btn_Straight"}) {
+        dwell(driver, button);
+        EXPECT_GE(letterPixels(*driver.get<Text>(formatText("{0}/Caption/Text", button))), 12) << button;
+        driver.wait(3.2f);
+    }
 }
 
 }  // namespace vq::app::m210001002

@@ -78,7 +78,7 @@ TEST(M210001017OnTablets, TheGazeButtonsFitTheScreen) {
 /// The captions under the two gaze buttons read at the start, on a 4:3 tablet too, where the space is laid smaller to
 /// fit its width.
 TEST(M210001017, TheGazeButtonsCaptionsAreLargeEnoughToRead) {
-    onEachScreen({{1280, 960}, {1280, 720}, {1920, 1080}}, [](Driver& driver, int, int) {
+    onEachScreen({{1024, 600}, {1280, 960}, {1280, 720}, {1920, 1080}}, [](Driver& driver, int, int) {
         driver.launch("m210001017");
         driver.tap("시작하기");
         driver.wait(1);
@@ -87,6 +87,25 @@ TEST(M210001017, TheGazeButtonsCaptionsAreLargeEnoughToRead) {
             EXPECT_GE(letterPixels(*driver.get<Text>(caption)), 12) << caption;
         }
     });
+}
+
+// On a small tablet the phase named at a place of the orbit came to 11 pixels as the gaze rested on it: each is read
+// there now.
+TEST(M210001017OnASmallTablet, EachPhasesNameIsLargeEnoughToReadWhereTheGazeRests) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.checksLetterSizes = true;
+    driver.launch("m210001017");
+    driver.tap("시작하기");
+    driver.holdStill(6);
+    for (int phase = 0; phase < 6; ++phase) {
+        driver.gaze(formatText("Phase_{0}", phase));
+        driver.wait(0.2f);
+        const String tag = formatText("PhaseTag_{0}/Plate/Text", phase);
+        ASSERT_TRUE(driver.isVisible(tag)) << tag;
+        EXPECT_GE(letterPixels(*driver.get<Text>(tag)), 12) << tag;
+    }
 }
 
 }  // namespace vq::app::m210001017

@@ -312,6 +312,22 @@ TEST_F(M210001120Pieces, TheHintVideosAlsoStreamFromTheLessonsVideoFolder) {
     EXPECT_EQ(closed, 1);
 }
 
+// On a small tablet the clue list's names and buttons came to under 12 pixels: they are read there now, from the
+// entrance into the first area.
+TEST_P(M210001120, OnASmallTabletTheClueListIsLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.checksLetterSizes = true;
+    driver.launch("m210001120");
+    driver.tap("시작하기");
+    driver.tap(viewer() ? "🥽 VR 기기로 보기" : "📱 화면으로 보기");
+    driver.waitFor([&] { return shown("Provisos"); }, "the clue list", 90);
+    holdStill();
+    choose("Proviso 1/Go");
+    driver.waitFor([&] { return shown("Areas/Area1"); }, "area 1", 10);
+    choose("Next_1");
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, M210001120, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Touch"; });
 

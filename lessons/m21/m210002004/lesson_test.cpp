@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::m210002004 {
 
@@ -40,6 +41,24 @@ TEST(M210002004, TheGlobeUnfoldsIntoAMapWhereGreenlandLooksLargerThanAustralia) 
     driver.tap("Summary/Window/Btn_Close");
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// On a small tablet the name under the globe came to 10 pixels over the card.
+TEST(M210002004OnASmallTablet, TheGlobesNameIsLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.checksLetterSizes = true;
+    driver.launch("m210002004");
+    driver.tap("시작하기");
+    driver.marker("GlobeCard");
+    driver.wait(0.5f);
+    for (const char* label : {"Label_Globe/Plate/Text"}) {
+        ASSERT_TRUE(driver.isVisible(label)) << label;
+        EXPECT_GE(letterPixels(*driver.get<Text>(label)), 12) << label;
+    }
+    driver.tap("🗺️ 세계 지도로 펼치기");
+    driver.wait(3);
 }
 
 }  // namespace vq::app::m210002004

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
 
 namespace vq::app::m210002009 {
@@ -89,6 +90,22 @@ TEST(M210002009, FromEachSiteTheSeaRunsOutToTheHorizon) {
             driver.tap("↩️ 제주도 전체 보기");
         }
     });
+}
+
+// On a small tablet the names over Hallasan, Seongsan and the columnar joints came to 9 and 10 pixels over the card.
+TEST(M210002009OnASmallTablet, TheNamesOfTheThreeSitesAreLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.checksLetterSizes = true;
+    driver.launch("m210002009");
+    driver.tap("시작하기");
+    driver.marker("JejuCard");
+    driver.wait(0.5f);
+    for (const char* label : {"Label_Halla/Plate/Text", "Label_Seongsan/Plate/Text", "Label_Jusang/Plate/Text"}) {
+        ASSERT_TRUE(driver.isVisible(label)) << label;
+        EXPECT_GE(letterPixels(*driver.get<Text>(label)), 12) << label;
+    }
 }
 
 }  // namespace vq::app::m210002009

@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m210002050/stamp_map.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m210002050 {
@@ -415,6 +416,25 @@ TEST_P(M210002050OnEachScreen, EachMapCardHoldsItsWordsClearOfItsEdges) {
     if (driver.isVisible("RegionList_F_5")) driver.tap("RegionList_F_5/Window/Btn_Close");
     driver.tap("Btn_TabItem");
     expectRoom("on the map of special products");
+}
+
+// On a small tablet the names in the stamp book's slots came to under 12 pixels, those of the specialties smallest:
+// both pages are read there now.
+TEST(M210002050OnASmallTablet, TheStampBooksSlotsAreLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.checksLetterSizes = true;
+    driver.launch("m210002050");
+    StampTour(driver).start("가나");
+    driver.tap("Btn_Book");
+    driver.until("BookName");
+    driver.wait(1);
+    driver.tap("Btn_BookItem");
+    driver.wait(1);
+    EXPECT_GE(letterPixels(*driver.get<Text>("IOffText_6")), 12);
+    driver.tap("Btn_BookFestival");
+    driver.wait(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, M210002050OnEachScreen,

@@ -170,6 +170,26 @@ TEST_P(M210002060, TheMapsButtonsStandWithinItsPanel) {
     EXPECT_FALSE(shown("Map"));
 }
 
+// On a small tablet the popups' words and buttons came to under 12 pixels: they are read there now, from the start
+// popup through the first character's popup to the map.
+TEST_P(M210002060, OnASmallTabletThePopupsAreLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.checksLetterSizes = true;
+    driver.launch("m210002060");
+    driver.tap("시작하기");
+    driver.tap(viewer() ? "🥽 VR 기기로 보기" : "📱 화면으로 보기");
+    driver.waitFor([&] { return shown("Start"); }, "the start popup", 10);
+    holdStill();
+    choose("출발");
+    choose("🏮 장터로 가기");
+    act("Btn_1_1", "Area1_Popup1");
+    choose("Btn_Map");
+    driver.waitFor([&] { return shown("Map"); }, "the map", 5);
+    holdStill();
+    choose("Btn_MapClose");
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, M210002060, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Touch"; });
 

@@ -10,6 +10,7 @@
 #include "lessons/m21/m211001051/timing.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/launcher.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::m211001051 {
 namespace {
@@ -485,6 +486,22 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
     driver.wait(0.5f);
     EXPECT_FALSE(findComponent<Frax_ProgramManager>(Inactive::Include)) << "the program manager went with the lesson";
     EXPECT_FALSE(Stereo::isActive());
+}
+
+// On a small tablet the captions of the step buttons at the pupil's side came to 10 and 11 pixels as the pupil turned
+// to them: they are read there now.
+TEST_P(M211001051, OnASmallTabletTheStepButtonsAreLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m211001051");
+    enterStep1();
+    driver.waitFor([&] { return driver.isVisible("StepButtons"); }, "the step buttons", 10);
+    for (const char* button : {"Btn_Step1", "Btn_Step2", "Btn_Exit"}) {
+        driver.gaze(button);  // before the dwell could choose it
+        const Ref<Text> caption = driver.get<Text>(formatText("StepButtons/Column/{0}/Text", button));
+        ASSERT_TRUE(driver.isVisible(caption->node())) << button;
+        EXPECT_GE(letterPixels(*caption), 12) << button;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, M211001051, testing::Bool(),

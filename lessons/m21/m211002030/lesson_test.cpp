@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m211002030/bank_site.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::m211002030 {
 
@@ -121,6 +122,24 @@ TEST(M211002030, PlaysFromItsMarkerThroughTheFiveStepsToItsExit) {
     driver.until("Btn_Finish", 60);
     driver.tap("Btn_Finish");
     driver.untilScene("Main");
+}
+
+// On a small tablet the names of the four sites in their cells came to 4 pixels over the card, where the pupil is to
+// find the site named (라), and the values on the cubes to 4 pixels: they are read there now, through to the bank that
+// stands on the site.
+TEST(M211002030OnASmallTablet, TheSitesNamesAreLargeEnoughToReadThroughToTheChoice) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.checksLetterSizes = true;
+    driver.allowScreenFault("S4_Bank/Sign/Text", "the sign over the bank's door is the building's own, as on a model");
+    start(driver);
+    listenToTheBriefing(driver);
+    for (const char* site : {"Site_7", "Site_8", "Site_12", "Site_13"})
+        EXPECT_GE(letterPixels(*driver.get<Text>(formatText("{0}/Text", site))), 12) << site;
+    chooseTheIncome(driver);
+    chooseTheRent(driver);
+    chooseTheSite(driver);
 }
 
 TEST(M211002030, TheTipSlidesOutOfItsButtonWithoutTakingTouchesAndComesToRestEachTime) {

@@ -4,6 +4,7 @@
 #include "lessons/m21/m212001053/air_pressure.h"
 #include "lessons/m21/m212001053/linked_set.h"
 #include "lessons/m21/m212001053/zoom.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::m212001053 {
 namespace {
@@ -451,6 +452,48 @@ TEST(M212001053Parts, TheLinkedSetKeepsTheOrderOfArrival) {
     letters.Add('a');
     EXPECT_FALSE(letters.Add('A'));
     EXPECT_EQ(letters.AddOrMoveToEnd('A'), decltype(letters)::AddType::NO_CHANGE);
+}
+
+// On a small tablet the signs over the two chapters and the two steps up came to 10 pixels from where the pupil stands
+// to choose them: they are read there now.
+TEST_P(M212001053, OnASmallTabletTheSignsToChooseByAreLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.checksLetterSizes = true;
+    driver.launch("m212001053");
+    chooseMode();
+    // Each is read as the pupil turns to it, before the gaze has dwelt long enough to choose it.
+    const auto readable = [&](const String& sign) {
+        const Ref<Text> text = driver.find(sign)->find("Sign/Plate/Text")->get<Text>();
+        driver.waitFor([&] { return driver.find(sign)->localScale().x > 0.99f; }, sign, 30);
+        driver.gaze(sign);
+        ASSERT_TRUE(driver.isVisible(text->node())) << sign;
+        EXPECT_GE(letterPixels(*text), 12) << sign;
+    };
+    readable(upScene);
+    readable(downScene);
+    dwell(upScene);
+    driver.untilScene(upScene, 30);
+    readable("UpButton2");
+}
+
+// On a small tablet the tags over the two air bubbles that the pupil picks under water came to 9 pixels once the
+// bubbles floated: they are read there now.
+TEST_P(M212001053, OnASmallTabletTheBubblesTagsAreLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m212001053");
+    chooseMode();
+    dwell(downScene);
+    driver.untilScene(downScene, 30);
+    for (const char* side : {"Left", "Right"}) {
+        const Ref<Node> bubble = driver.find(formatText("Bubble{0}", side));
+        driver.waitFor([&] { return bubble->get<Animator>()->state().isName("Float"); }, "a floating bubble", 40);
+        driver.gaze(bubble);  // as the pupil turns to it, before the dwell picks it
+        const Ref<Text> tag = driver.get<Text>(formatText("Tag{0}/Plate/Text", side));
+        ASSERT_TRUE(driver.isVisible(tag->node())) << side;
+        EXPECT_GE(letterPixels(*tag), 12) << side;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, M212001053, testing::Values(false, true),

@@ -7,6 +7,7 @@
 #include "lessons/m21/m212001054/quiz.h"
 #include "shell/core/package_store.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::m212001054 {
 namespace {
@@ -140,6 +141,34 @@ TEST_P(M212001054, VisitsTheThreeStatesAnswersTheQuizAndReplays) {
     driver.waitFor([&] { return shown("SolidMenu") && isClear(); }, "the solid view again", 20);
     dwell("Btn_SolidClose (1)");
     driver.waitFor([&] { return shown("Tag_Desk"); }, "the classroom again", 20);
+}
+
+// On a small tablet the board that explains the start came to 11 pixels, its words shrunk to fit: they are read there
+// now.
+TEST_P(M212001054, OnASmallTabletTheStartBoardIsLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m212001054");
+    enterPlay();
+    ASSERT_TRUE(shown("Btn_Begin"));
+    for (const char* words : {"StartGuide/Intro/Column/Title", "StartGuide/Intro/Column/Text"})
+        EXPECT_GE(letterPixels(*driver.get<Text>(words)), 12) << words;
+}
+
+// On a small tablet the names over the desk, the milk and the curtain came to 10 pixels from where the pupil stands
+// to choose one: each is read there now, as the pupil turns to it.
+TEST_P(M212001054, OnASmallTabletTheClassroomsNamesAreLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m212001054");
+    enterPlay();
+    dwell("Btn_Begin");
+    for (const char* tag : {"Tag_Desk", "Tag_Milk", "Tag_Curtain"}) {
+        driver.gaze(tag);
+        const Ref<Text> words = driver.find(tag)->find("Plate/Text")->get<Text>();
+        ASSERT_TRUE(driver.isVisible(words->node())) << tag;
+        EXPECT_GE(letterPixels(*words), 12) << tag;
+    }
 }
 
 TEST_P(M212001054, QuitsFromTheEndToTheCatalogue) {

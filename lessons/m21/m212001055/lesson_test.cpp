@@ -4,6 +4,7 @@
 #include "frameworks/manager_kit/walk_test.h"
 #include "lessons/m21/m212001055/heat.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::m212001055 {
 namespace {
@@ -196,6 +197,23 @@ TEST_P(M212001055, TheSixExperimentsInTurnThenTheQuiz) {
     EXPECT_EQ(comparisons, expected);
     EXPECT_EQ(seenComparisons, expected);
     quiz();
+}
+
+// On a small tablet the names over the things in the house came to 7 and 8 pixels from where the pupil stands to
+// choose them: they are read there now, through the freezer and the meat taken out of it.
+TEST_P(M212001055, OnASmallTabletTheThingsNamesAreLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    start();
+    const auto readable = [&](const char* label) {
+        const Ref<Text> text = driver.find(label)->find("Plate/Text")->get<Text>();
+        driver.gaze(label);  // as the pupil turns to the name, before a dwell could choose what lies behind it
+        ASSERT_TRUE(driver.isVisible(text->node())) << label;
+        EXPECT_GE(letterPixels(*text), 12) << label;
+    };
+    for (const char* label : {"FreezerSign", "ButterLabel", "CandleLabel", "CakeLabel"}) readable(label);
+    fridgeAndMeat();
+    readable("MeatLabel");
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, M212001055, testing::Values(false, true),

@@ -2,6 +2,7 @@
 
 #include "frameworks/event_task/tour_test.h"
 #include "lessons/m21/m212002035/issues.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::m212002035 {
 
@@ -79,6 +80,21 @@ TEST_P(Resident, VisitsBothPlacesReadsEveryTopicAndLeavesFromTheSquare) {
     choose("Btn_CloseYes");
     driver.untilScene("Main");
     EXPECT_FALSE(Stereo::isActive());
+}
+
+// On a small tablet the board that names the place came to 10 pixels from where the pupil stands: it is read there
+// now, as the pupil turns to it.
+TEST_P(Resident, OnASmallTabletTheBoardNamingThePlaceIsLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    const auto readable = [&](const char* board) {
+        driver.gaze(board);
+        ASSERT_TRUE(driver.isVisible(board)) << board;
+        EXPECT_GE(letterPixels(*driver.get<Text>(board)), 12) << board;
+    };
+    begin();
+    driver.until("Btn_StartSin2/Btn", 60);
+    readable("Lesson/Scene01/Board/Text");
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Resident, testing::Values(false, true),
