@@ -155,8 +155,8 @@ TEST_P(E151001001Held, TheThermometerLeavesTheButtonsBelowTheViewClear) {
 INSTANTIATE_TEST_SUITE_P(, E151001001Held, testing::Values("3D로 보기", "VR로 보기"),
                          [](const auto& test) { return test.index == 0 ? "OnTheScreen" : "InTheViewer"; });
 
-// In the viewer on a small tablet, the buttons of the head's panel are named in letters large enough to read as the
-// eyes rest on each of them: the two houses' and, inside one, the row below the view.
+// In the viewer on a small tablet, the buttons of the head's panel and the house's points are named in letters large
+// enough to read as the eyes rest on each of them: the two houses', inside one its points, and the row below the view.
 TEST_F(E151001001, NamesTheHeadPanelsButtonsLargeEnoughInTheViewerOfASmallTablet) {
     const ScreenSize screen(1024, 600);
     const auto readsAt = [&](const char* button) {
@@ -165,7 +165,8 @@ TEST_F(E151001001, NamesTheHeadPanelsButtonsLargeEnoughInTheViewerOfASmallTablet
         driver.step();
         Sight::lookAgain();
         for (const String& fault : ScreenCheck::faults(true)) {
-            if (contains(fault, "HeadUI/Panel/")) ADD_FAILURE() << fault << ", looking at " << button;
+            if (contains(fault, "HeadUI/Panel/") || contains(fault, "Points/"))
+                ADD_FAILURE() << fault << ", looking at " << button;
         }
     };
     enter("VR로 보기");
@@ -173,6 +174,7 @@ TEST_F(E151001001, NamesTheHeadPanelsButtonsLargeEnoughInTheViewerOfASmallTablet
     readsAt("Btn_Normal");
     dwell("Btn_Normal");
     driver.waitFor([&] { return driver.find("Point_N4")->active(); }, "the plain house's points", 50);
+    for (const char* point : {"Point_N1/Btn", "Point_N2/Btn", "Point_N3/Btn"}) readsAt(point);
     dwell("Point_N4/Btn");
     for (const char* button : {"Btn_Back", "Btn_ToInsulation", "Btn_CloseObj", "Btn_End"}) readsAt(button);
 }
