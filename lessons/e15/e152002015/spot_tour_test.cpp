@@ -1,5 +1,7 @@
 #include "lessons/e15/e152002015/spot_tour.h"
 #include "common/vr/menu_lesson_test.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e152002015 {
 namespace {
@@ -60,6 +62,22 @@ TEST_F(E152002015, TheMenuLeadsToAMainSpotWhosePointsOpenSpotsAndBackReturnsToIt
 
     dwellOn("ExitBtn");
     driver.untilScene("Main", 5);
+}
+
+// In each eye of the viewer on a small tablet, the main spots of the menu are named in letters large enough to read as
+// the eyes rest on each of them.
+TEST_F(E152002015, NamesTheMenusMainSpotsLargeEnoughInTheViewerOfASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enter("e152002015", "VR로 보기");
+    driver.until("Menu_0");
+    for (const char* entry : {"Menu_0", "Menu_1", "Menu_2", "Menu_3"}) {
+        driver.gaze(entry);
+        driver.step();
+        Sight::lookAgain();
+        for (const String& fault : ScreenCheck::faults(true)) {
+            if (contains(fault, "MainSpotMenu/")) ADD_FAILURE() << fault << ", looking at " << entry;
+        }
+    }
 }
 
 TEST_F(E152002015, TheSubTourOfTheStonePagodaReturnsToItsSpotWithoutItsNarration) {
