@@ -80,6 +80,24 @@ TEST_F(E152002015, NamesTheMenusMainSpotsLargeEnoughInTheViewerOfASmallTablet) {
     }
 }
 
+// In each eye of the viewer on a small tablet, at a main spot, the buttons below the view and the badge naming the
+// spot are in letters large enough to read as the eyes look down to them.
+TEST_F(E152002015, NamesTheButtonsAndTheSpotBelowTheViewLargeEnoughInTheViewerOfASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enter("e152002015", "VR로 보기");
+    dwellOn("Menu_1");
+    driver.until("Selected_1");
+    for (const char* button : {"Selected_1", "GoFirstBtn", "BackBtn", "ExitBtn"}) {
+        if (!driver.find(button)->activeInHierarchy()) continue;
+        driver.gaze(button);
+        driver.step();
+        Sight::lookAgain();
+        for (const String& fault : ScreenCheck::faults(true)) {
+            if (contains(fault, "TitleMenu/")) ADD_FAILURE() << fault << ", looking at " << button;
+        }
+    }
+}
+
 TEST_F(E152002015, TheSubTourOfTheStonePagodaReturnsToItsSpotWithoutItsNarration) {
     enter("e152002015", "VR로 보기");
     EXPECT_TRUE(Stereo::isActive());
