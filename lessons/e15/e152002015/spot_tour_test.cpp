@@ -80,6 +80,23 @@ TEST_F(E152002015, NamesTheMenusMainSpotsLargeEnoughInTheViewerOfASmallTablet) {
     }
 }
 
+// In each eye of the viewer on a small tablet the narration's words read, each line of the tour whole on its box.
+TEST_F(E152002015, TheNarrationReadsInTheViewerOfASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enter("e152002015", "VR로 보기");
+    dwellOn("Menu_0");
+    driver.until("NarText", 30);
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "NarBox/")) << fault;
+    const Ref<Text> words = driver.get<Text>("NarText");
+    const float room = driver.get<UiRect>("NarText")->height();
+    for (int spot = 0; spot < 8; ++spot) {
+        words->setText(spotText(spot));
+        EXPECT_LE(words->preferredHeight(), room) << spotText(spot);
+    }
+}
+
 // In each eye of the viewer on a small tablet, at a main spot, the buttons below the view and the badge naming the
 // spot are in letters large enough to read as the eyes look down to them.
 TEST_F(E152002015, NamesTheButtonsAndTheSpotBelowTheViewLargeEnoughInTheViewerOfASmallTablet) {
