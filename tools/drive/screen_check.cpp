@@ -613,9 +613,21 @@ bool isReadAside(const Seen& seen) {
     return std::abs(off.x) > eye.width / 4 || std::abs(off.y) > eye.height / 4;
 }
 
+/// Whether part of the text's box lies behind the camera that shows it, as a sign does that the eye looks down past
+/// to its far end: the part before the eye shows its letters cut and slanted, and the pupil reads it turned to it.
+bool reachesBehindTheEye(Text& text) {
+    const Ref<Canvas> canvas = Canvas::of(text.node());
+    const Ref<Camera> camera = canvas ? canvas->eventCamera() : Ref<Camera>();
+    if (!camera) return false;
+    for (const Vec3& corner : text.uiRect().worldCorners()) {
+        if (camera->worldToScreen(corner).z <= 0) return true;
+    }
+    return false;
+}
+
 float letterPixels(const Seen& seen) {
     const Ref<Text> text = seen.shape.owner.as<Text>();
-    if (!text) return INFINITY;
+    if (!text || reachesBehindTheEye(*text)) return INFINITY;
     const float height = text->uiRect().rect().height;
     const std::optional<Rect> onScreen = Sight::screenArea(*seen.node);
     if (!onScreen || height <= 0) return INFINITY;
