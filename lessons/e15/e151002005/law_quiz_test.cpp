@@ -3,6 +3,7 @@
 #include "common/vr/menu_lesson_test.h"
 #include "engine/core/settings.h"
 #include "lessons/e15/e151002005/law_quiz.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/scripted_server.h"
 #include "tools/drive/sight.h"
 
@@ -98,6 +99,30 @@ TEST_F(E151002005, ThePupilTakesASeatAnswersByBuzzerAndScoresOncePerQuiz) {
     EXPECT_FALSE(driver.find("Btn01")->active());
     EXPECT_EQ(points(0), "0");
 }
+
+// On a small tablet, on the screen and in each eye of the viewer, the buzzers before the pupil's seat are numbered in
+// letters large enough to read as the eyes look down to each of them.
+class E151002005OnASmallTablet : public VrMenuLessonTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(E151002005OnASmallTablet, NumbersTheBuzzersLargeEnough) {
+    const ScreenSize screen(1024, 600);
+    enter("e151002005", GetParam());
+    driver.until("Pick_0");
+    dwellOn("Pick_1/Gauge");
+    dwellOn("StartQuiz/Gauge");
+    driver.waitFor([&] { return driver.isVisible("Buzzer002/Label/Sign"); }, "the buzzers", 60);
+    for (const char* buzzer : {"Buzzer001", "Buzzer002", "Buzzer003", "Buzzer004"}) {
+        driver.gaze(buzzer);
+        driver.step();
+        Sight::lookAgain();
+        for (const String& fault : ScreenCheck::faults(true)) {
+            if (contains(fault, "/Label/Sign/")) ADD_FAILURE() << fault << ", looking at " << buzzer;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, E151002005OnASmallTablet, testing::Values("3D로 보기", "VR로 보기"),
+                         [](const auto& test) { return test.index == 0 ? "OnTheScreen" : "InTheViewer"; });
 
 TEST_F(E151002005, HomeAfterTheChoiceOfSeatTakesTheStartAwayUntilTheNextChoice) {
     dwellOn("Pick_1/Gauge");
