@@ -100,25 +100,31 @@ TEST_F(E151002005, ThePupilTakesASeatAnswersByBuzzerAndScoresOncePerQuiz) {
     EXPECT_EQ(points(0), "0");
 }
 
-// On a small tablet, on the screen and in each eye of the viewer, the buzzers before the pupil's seat are numbered in
-// letters large enough to read as the eyes look down to each of them.
-class E151002005OnASmallTablet : public VrMenuLessonTest, public testing::WithParamInterface<const char*> {};
-
-TEST_P(E151002005OnASmallTablet, NumbersTheBuzzersLargeEnough) {
-    const ScreenSize screen(1024, 600);
-    enter("e151002005", GetParam());
-    driver.until("Pick_0");
-    dwellOn("Pick_1/Gauge");
-    dwellOn("StartQuiz/Gauge");
-    driver.waitFor([&] { return driver.isVisible("Buzzer002/Label/Sign"); }, "the buzzers", 60);
-    for (const char* buzzer : {"Buzzer001", "Buzzer002", "Buzzer003", "Buzzer004"}) {
-        driver.gaze(buzzer);
+// On a small tablet, on the screen and in each eye of the viewer, the friends to choose, the start of the quiz and the
+// buzzers before the pupil's seat are named in letters large enough to read as the eyes rest on each of them.
+class E151002005OnASmallTablet : public VrMenuLessonTest, public testing::WithParamInterface<const char*> {
+protected:
+    void readsAt(const char* target, const char* part) {
+        driver.gaze(target);
         driver.step();
         Sight::lookAgain();
         for (const String& fault : ScreenCheck::faults(true)) {
-            if (contains(fault, "/Label/Sign/")) ADD_FAILURE() << fault << ", looking at " << buzzer;
+            if (contains(fault, part)) ADD_FAILURE() << fault << ", looking at " << target;
         }
     }
+};
+
+TEST_P(E151002005OnASmallTablet, NamesTheChoicesAndTheBuzzersLargeEnough) {
+    const ScreenSize screen(1024, 600);
+    enter("e151002005", GetParam());
+    driver.until("Pick_0");
+    for (const char* pick : {"Pick_0", "Pick_1", "Pick_2", "Pick_3"}) readsAt(pick, "CharacterSelect/");
+    dwellOn("Pick_1/Gauge");
+    driver.until("StartQuiz");
+    readsAt("StartQuiz", "QuizStart/");
+    dwellOn("StartQuiz/Gauge");
+    driver.waitFor([&] { return driver.isVisible("Buzzer002/Label/Sign"); }, "the buzzers", 60);
+    for (const char* buzzer : {"Buzzer001", "Buzzer002", "Buzzer003", "Buzzer004"}) readsAt(buzzer, "/Label/Sign/");
 }
 
 INSTANTIATE_TEST_SUITE_P(, E151002005OnASmallTablet, testing::Values("3D로 보기", "VR로 보기"),
