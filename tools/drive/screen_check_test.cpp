@@ -625,6 +625,30 @@ TEST(ScreenCheck, SmallLettersOfATextThatReachesBehindTheEyeAreNotJudged) {
     EXPECT_THAT(faults(), AllOf(Not(HasSubstr("the letters of Path/Name")), HasSubstr("the letters of Sign/Name are")));
 }
 
+// Letters are measured as they stand in their box: in a view turned on its side a narrow sign's letters keep their
+// height, and small ones stay a fault.
+TEST(ScreenCheck, LettersInAViewTurnedOnItsSideAreMeasuredAlongTheirOwnHeight) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}, rotation: [0, 0, 90]}
+- Sign:
+    Canvas: {mode: World}
+    size: [60, 100]
+    scale: 0.001
+    position: [0.15, 0, 2]
+    children: [{Name: {use: theme/label, text: 가, fontSize: 48, anchor: fill}}]
+- Small:
+    Canvas: {mode: World}
+    size: [60, 100]
+    scale: 0.001
+    position: [-0.15, 0, 2]
+    children: [{Name: {use: theme/label, text: 가, fontSize: 24, anchor: fill}}]
+)");
+    ASSERT_TRUE(driver.isVisible("Sign/Name"));
+    EXPECT_THAT(faults(),
+                AllOf(Not(HasSubstr("the letters of Sign/Name")), HasSubstr("the letters of Small/Name are")));
+}
+
 TEST(ScreenCheck, TextsWhoseBoxesShareAnEdgeOnTheirCanvasDoNotMeet) {
     Driver driver;
     driver.scene(R"(
