@@ -71,6 +71,24 @@ TEST_P(E142001003SmallViewer, TheBoardCanBeReadOnASmallTablet) {
     expectWholeInEachPicture("Sign");
 }
 
+// So is each scene's sign, on the screen too, with the way on below it whole.
+TEST_P(E142001003SmallViewer, EachScenesBoardCanBeReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enter("e142001003", "VR_Btn");
+    dwell("Check_Btn");
+    dwell("ConePoint_01");
+    for (const char* scene : {"02_SceneA", "02_SceneB"}) {
+        SCOPED_TRACE(scene);
+        untilClear(scene);
+        driver.until("Front_Btn", 10);
+        face("Sign");
+        EXPECT_GE(smallestLetters("Sign"), 12);
+        expectWholeInEachPicture("Sign");
+        expectWholeInEachPicture("Menu");
+        dwell("Front_Btn");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, E142001003SmallViewer, testing::Bool(), modeName);
 
 }  // namespace
