@@ -636,13 +636,38 @@ bool isDrawnMarksOnly(const String& words) {
     return any;
 }
 
+/// Whether part of the text's box lies behind the camera that shows it, as a sign does that the eye looks down past
+/// to its far end: the part before the eye shows its letters cut and slanted, and the pupil reads it turned to it.
+bool reachesBehindTheEye(Text& text) {
+    const Ref<Canvas> canvas = Canvas::of(text.node());
+    const Ref<Camera> camera = canvas ? canvas->eventCamera() : Ref<Camera>();
+    if (!camera) return false;
+    for (const Vec3& corner : text.uiRect().worldCorners()) {
+        if (camera->worldToScreen(corner).z <= 0) return true;
+    }
+    return false;
+}
+
+/// How high the text's box stands on the screen along its own sides: the longer of its left and right edges. In a view
+/// turned on its side, as a device held on its edge turns it, the letters are measured so as they stand, not across.
+float standingHeight(Text& text) {
+    const Ref<Canvas> canvas = Canvas::of(text.node());
+    const Ref<Camera> camera = canvas ? canvas->eventCamera() : Ref<Camera>();
+    std::array<Vec3, 4> corners = text.uiRect().worldCorners();
+    for (Vec3& corner : corners) {
+        if (camera) corner = camera->worldToScreen(corner);
+    }
+    const auto along = [](Vec3 from, Vec3 to) { return Vec2(to.x - from.x, to.y - from.y).length(); };
+    return std::max(along(corners[0], corners[1]), along(corners[3], corners[2]));
+}
+
 float letterPixels(const Seen& seen) {
     const Ref<Text> text = seen.shape.owner.as<Text>();
-    if (!text) return INFINITY;
+    if (!text || reachesBehindTheEye(*text)) return INFINITY;
     const float height = text->uiRect().rect().height;
     const std::optional<Rect> onScreen = Sight::screenArea(*seen.node);
     if (!onScreen || height <= 0) return INFINITY;
-    return text->layout().fontSize() * onScreen->height / height;
+    return text->layout().fontSize() * std::max(onScreen->height, standingHeight(*text)) / height;
 }
 
 /// A text at rest in the world that lies farther than `farOff` and comes to a few pixels there: a sign across the

@@ -623,6 +623,54 @@ TEST(ScreenCheck, TextsApartOnASlantedCanvasDoNotMeetThoughTheirBoxesOnTheScreen
 
 // Two boxes that only share an edge on their canvas do not meet, whatever its place in the world rounds that edge
 // to, though seen with the head to one side their boxes on the screen do.
+// A sign that reaches behind the eye, seen from above its far end as the head tilts away, is not read there: its
+// letters are judged once the pupil turns to it. One wholly before the eye keeps its small letters a fault.
+TEST(ScreenCheck, SmallLettersOfATextThatReachesBehindTheEyeAreNotJudged) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Path:
+    Canvas: {mode: World}
+    size: [80, 600]
+    scale: 0.002
+    position: [0, -0.1, 0.3]
+    rotation: [90, 0, 0]
+    children: [{Name: {use: theme/label, text: 연습 코스, fontSize: 24, anchor: fill}}]
+- Sign:
+    Canvas: {mode: World}
+    size: [300, 80]
+    scale: 0.001
+    position: [0, 0.1, 2]
+    children: [{Name: {use: theme/label, text: 연습 코스, fontSize: 24, anchor: fill}}]
+)");
+    ASSERT_TRUE(driver.isVisible("Path/Name"));
+    EXPECT_THAT(faults(), AllOf(Not(HasSubstr("the letters of Path/Name")), HasSubstr("the letters of Sign/Name are")));
+}
+
+// Letters are measured as they stand in their box: in a view turned on its side a narrow sign's letters keep their
+// height, and small ones stay a fault.
+TEST(ScreenCheck, LettersInAViewTurnedOnItsSideAreMeasuredAlongTheirOwnHeight) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}, rotation: [0, 0, 90]}
+- Sign:
+    Canvas: {mode: World}
+    size: [60, 100]
+    scale: 0.001
+    position: [0.15, 0, 2]
+    children: [{Name: {use: theme/label, text: 가, fontSize: 48, anchor: fill}}]
+- Small:
+    Canvas: {mode: World}
+    size: [60, 100]
+    scale: 0.001
+    position: [-0.15, 0, 2]
+    children: [{Name: {use: theme/label, text: 가, fontSize: 24, anchor: fill}}]
+)");
+    ASSERT_TRUE(driver.isVisible("Sign/Name"));
+    EXPECT_THAT(faults(),
+                AllOf(Not(HasSubstr("the letters of Sign/Name")), HasSubstr("the letters of Small/Name are")));
+}
+
 TEST(ScreenCheck, TextsWhoseBoxesShareAnEdgeOnTheirCanvasDoNotMeet) {
     Driver driver;
     driver.scene(R"(

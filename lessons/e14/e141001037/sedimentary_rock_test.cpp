@@ -6,6 +6,8 @@
 #include "engine/ui/ui_rect.h"
 #include "lessons/e14/e141001037/sedimentary_rock.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e141001037 {
 
@@ -92,6 +94,27 @@ TEST(E141001037, EyesThatSlideDownOffASamplesButtonAndRestChooseNoMenuButton) {
         while (std::asin(Camera::main()->node().forward().y) * 180 / pi > edge - gap) driver.turn(0, -0.5f);
         driver.holdStill(Driver::stillSeconds);
         EXPECT_TRUE(driver.isVisible("Phase2_1")) << look << ": the eyes stay with the samples";
+    }
+}
+
+// In each eye of the viewer on a small tablet, the opening's two ways on are named in letters large enough to read as
+// the eyes rest on each of them.
+TEST(E141001037, NamesTheOpeningsChoicesLargeEnoughInTheViewerOfASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("e141001037");
+    driver.until("Btn_HmdMode");
+    driver.tap("Btn_HmdMode");
+    driver.until("Btn_Films", 20);
+    driver.holdStill(Driver::stillSeconds);
+    for (const char* choice : {"", "Btn_Films", "Btn_Samples"}) {
+        if (*choice) driver.gaze(choice);
+        driver.step();
+        Sight::lookAgain();
+        for (const String& fault : ScreenCheck::faults(true)) {
+            if (contains(fault, "Choice/"))
+                ADD_FAILURE() << fault << ", looking at " << (*choice ? choice : "the title");
+        }
     }
 }
 

@@ -57,8 +57,8 @@ TEST_P(E142001003, ShakesOnTheConfirmationAndGoesRoundTheThreeScenes) {
 
 INSTANTIATE_TEST_SUITE_P(, E142001003, testing::Bool(), modeName);
 
-// On a small tablet's eyes in the viewer the letters of the sign of the scenes were drawn 10 to 11 px high: the board
-// is drawn larger there, as far as it fits an eye, and stays whole in each eye.
+// On a small tablet's eyes in the viewer the letters of the sign of the scenes were drawn 10 to 11 px high, and on its
+// screen 11: the board is drawn larger there, in the viewer as far as it fits an eye, and stays whole in each eye.
 class E142001003SmallViewer : public E142001003 {};
 
 TEST_P(E142001003SmallViewer, TheBoardCanBeReadOnASmallTablet) {
@@ -71,7 +71,25 @@ TEST_P(E142001003SmallViewer, TheBoardCanBeReadOnASmallTablet) {
     expectWholeInEachPicture("Sign");
 }
 
-INSTANTIATE_TEST_SUITE_P(, E142001003SmallViewer, testing::Values(true), modeName);
+// So is each scene's sign, on the screen too, with the way on below it whole.
+TEST_P(E142001003SmallViewer, EachScenesBoardCanBeReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enter("e142001003", "VR_Btn");
+    dwell("Check_Btn");
+    dwell("ConePoint_01");
+    for (const char* scene : {"02_SceneA", "02_SceneB"}) {
+        SCOPED_TRACE(scene);
+        untilClear(scene);
+        driver.until("Front_Btn", 10);
+        face("Sign");
+        EXPECT_GE(smallestLetters("Sign"), 12);
+        expectWholeInEachPicture("Sign");
+        expectWholeInEachPicture("Menu");
+        dwell("Front_Btn");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, E142001003SmallViewer, testing::Bool(), modeName);
 
 }  // namespace
 }  // namespace vq::app::e142001003

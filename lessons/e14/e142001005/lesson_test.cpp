@@ -78,8 +78,8 @@ TEST_P(E142001005, TheBackKeyLeavesByTheExitRule) {
 
 INSTANTIATE_TEST_SUITE_P(, E142001005, testing::Bool(), modeName);
 
-// On a small tablet's eyes in the viewer the letters of a season's sign were drawn 10 to 11 px high: the board is drawn
-// larger there, as far as it fits an eye, and stays whole in each eye.
+// On a small tablet's eyes in the viewer the letters of a season's sign were drawn 10 to 11 px high, and on its screen
+// 11: the board is drawn larger there, in the viewer as far as it fits an eye, and stays whole in each eye.
 class E142001005SmallViewer : public E142001005 {};
 
 TEST_P(E142001005SmallViewer, TheBoardCanBeReadOnASmallTablet) {
@@ -103,7 +103,7 @@ TEST_P(E142001005SmallViewer, TheMainMenuFitsEachEyeOfASmallTablet) {
     expectWholeInEachPicture("MainTitle");
 }
 
-INSTANTIATE_TEST_SUITE_P(, E142001005SmallViewer, testing::Values(true), modeName);
+INSTANTIATE_TEST_SUITE_P(, E142001005SmallViewer, testing::Bool(), modeName);
 
 }  // namespace
 }  // namespace vq::app::e142001005

@@ -60,8 +60,8 @@ TEST_P(E142002004, VisitsThePointsOfBothScenesAndLeaves) {
 
 INSTANTIATE_TEST_SUITE_P(, E142002004, testing::Bool(), modeName);
 
-// On a small tablet's eyes in the viewer the letters of a place's sign were drawn 10 to 11 px high: the board is drawn
-// larger there, as far as it fits an eye, and stays whole in each eye.
+// On a small tablet's eyes in the viewer the letters of a place's sign were drawn 10 to 11 px high, and on its screen
+// 11: the board is drawn larger there, in the viewer as far as it fits an eye, and stays whole in each eye.
 class E142002004SmallViewer : public E142002004 {};
 
 TEST_P(E142002004SmallViewer, TheBoardCanBeReadOnASmallTablet) {
@@ -85,7 +85,7 @@ TEST_P(E142002004SmallViewer, TheMainMenuFitsEachEyeOfASmallTablet) {
     expectWholeInEachPicture("MainTitle");
 }
 
-INSTANTIATE_TEST_SUITE_P(, E142002004SmallViewer, testing::Values(true), modeName);
+INSTANTIATE_TEST_SUITE_P(, E142002004SmallViewer, testing::Bool(), modeName);
 
 }  // namespace
 }  // namespace vq::app::e142002004

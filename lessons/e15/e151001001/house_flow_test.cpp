@@ -2,6 +2,7 @@
 
 #include "common/vr_kit/kit_lesson_test.h"
 #include "lessons/e15/e151001001/house_flow.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e151001001 {
@@ -153,6 +154,30 @@ TEST_P(E151001001Held, TheThermometerLeavesTheButtonsBelowTheViewClear) {
 
 INSTANTIATE_TEST_SUITE_P(, E151001001Held, testing::Values("3D로 보기", "VR로 보기"),
                          [](const auto& test) { return test.index == 0 ? "OnTheScreen" : "InTheViewer"; });
+
+// In the viewer on a small tablet, the buttons of the head's panel and the house's points are named in letters large
+// enough to read as the eyes rest on each of them: the two houses', inside one its points, and the row below the view.
+TEST_F(E151001001, NamesTheHeadPanelsButtonsLargeEnoughInTheViewerOfASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    const auto readsAt = [&](const char* button) {
+        if (!driver.find(button)->activeInHierarchy()) return;
+        driver.gaze(button);
+        driver.step();
+        Sight::lookAgain();
+        for (const String& fault : ScreenCheck::faults(true)) {
+            if (contains(fault, "HeadUI/Panel/") || contains(fault, "Points/"))
+                ADD_FAILURE() << fault << ", looking at " << button;
+        }
+    };
+    enter("VR로 보기");
+    readsAt("Btn_Insulation");
+    readsAt("Btn_Normal");
+    dwell("Btn_Normal");
+    driver.waitFor([&] { return driver.find("Point_N4")->active(); }, "the plain house's points", 50);
+    for (const char* point : {"Point_N1/Btn", "Point_N2/Btn", "Point_N3/Btn"}) readsAt(point);
+    dwell("Point_N4/Btn");
+    for (const char* button : {"Btn_Back", "Btn_ToInsulation", "Btn_CloseObj", "Btn_End"}) readsAt(button);
+}
 
 TEST(E151001001Thermometer, ReadsTheTemperatureInTwoParts) {
     Driver driver;

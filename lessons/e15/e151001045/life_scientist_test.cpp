@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/drive/driver.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
@@ -30,6 +31,28 @@ TEST(E151001045, TheWelcomeBoardFitsEachEye) {
         Sight::lookAgain();
         EXPECT_EQ(join(outsideEachEye(*driver.find("Welcome")), "; "), "");
     });
+}
+
+// On a small tablet, on the screen and in each eye of the viewer, the menu at the feet names every phase in letters
+// large enough to read as the eyes look down to each of its buttons.
+TEST(E151001045, NamesTheMenusPhasesLargeEnoughOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    for (const char* mode : {"Btn_3DMode", "Btn_HmdMode"}) {
+        SCOPED_TRACE(mode);
+        Driver driver;
+        driver.launch("e151001045");
+        driver.until(mode);
+        driver.tap(mode);
+        driver.until("Btn_Start");
+        for (const char* button : {"Btn_Home", "Btn_Phase_1", "Btn_Phase_2", "Btn_Phase_3", "Btn_End"}) {
+            driver.gaze(button);
+            driver.step();
+            Sight::lookAgain();
+            for (const String& fault : ScreenCheck::faults(true)) {
+                if (contains(fault, "MainMenu/")) ADD_FAILURE() << fault << ", looking at " << button;
+            }
+        }
+    }
 }
 
 TEST(E151001045, WatchesTheScientistsWorkByGazeInTheHeadset) {

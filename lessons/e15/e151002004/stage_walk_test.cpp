@@ -2,6 +2,8 @@
 
 #include "common/vr/menu_lesson_test.h"
 #include "lessons/e15/e151002004/stage_walk.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e151002004 {
 namespace {
@@ -25,6 +27,24 @@ protected:
     }
     bool inHall() { return driver.find("Hall")->active() && !player().isMove; }
 };
+
+// On a small tablet the hall's two tours are named in letters large enough to read from where the pupil stands, looking
+// ahead and at each of them.
+class E151002004OnASmallTablet : public VrMenuLessonTest {};
+
+TEST_F(E151002004OnASmallTablet, NamesTheHallsToursLargeEnough) {
+    const ScreenSize screen(1024, 600);
+    enter("e151002004");
+    driver.until("Tour1");
+    for (const char* tour : {"", "Tour1", "Tour2"}) {
+        if (*tour) driver.gaze(tour);
+        driver.step();
+        Sight::lookAgain();
+        for (const String& fault : ScreenCheck::faults(true)) {
+            if (contains(fault, "Tours/")) ADD_FAILURE() << fault << ", looking at " << (*tour ? tour : "the hall");
+        }
+    }
+}
 
 TEST_F(E151002004, TheTyphoonTourLeadsAlongTheSafeStreetAndShutsTheWindow) {
     dwellOn("Tour1/Gauge");

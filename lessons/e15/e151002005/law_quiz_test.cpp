@@ -3,6 +3,7 @@
 #include "common/vr/menu_lesson_test.h"
 #include "engine/core/settings.h"
 #include "lessons/e15/e151002005/law_quiz.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/scripted_server.h"
 #include "tools/drive/sight.h"
 
@@ -98,6 +99,36 @@ TEST_F(E151002005, ThePupilTakesASeatAnswersByBuzzerAndScoresOncePerQuiz) {
     EXPECT_FALSE(driver.find("Btn01")->active());
     EXPECT_EQ(points(0), "0");
 }
+
+// On a small tablet, on the screen and in each eye of the viewer, the friends to choose, the start of the quiz and the
+// buzzers before the pupil's seat are named in letters large enough to read as the eyes rest on each of them.
+class E151002005OnASmallTablet : public VrMenuLessonTest, public testing::WithParamInterface<const char*> {
+protected:
+    void readsAt(const char* target, const char* part) {
+        driver.gaze(target);
+        driver.step();
+        Sight::lookAgain();
+        for (const String& fault : ScreenCheck::faults(true)) {
+            if (contains(fault, part)) ADD_FAILURE() << fault << ", looking at " << target;
+        }
+    }
+};
+
+TEST_P(E151002005OnASmallTablet, NamesTheChoicesAndTheBuzzersLargeEnough) {
+    const ScreenSize screen(1024, 600);
+    enter("e151002005", GetParam());
+    driver.until("Pick_0");
+    for (const char* pick : {"Pick_0", "Pick_1", "Pick_2", "Pick_3"}) readsAt(pick, "CharacterSelect/");
+    dwellOn("Pick_1/Gauge");
+    driver.until("StartQuiz");
+    readsAt("StartQuiz", "QuizStart/");
+    dwellOn("StartQuiz/Gauge");
+    driver.waitFor([&] { return driver.isVisible("Buzzer002/Label/Sign"); }, "the buzzers", 60);
+    for (const char* buzzer : {"Buzzer001", "Buzzer002", "Buzzer003", "Buzzer004"}) readsAt(buzzer, "/Label/Sign/");
+}
+
+INSTANTIATE_TEST_SUITE_P(, E151002005OnASmallTablet, testing::Values("3D로 보기", "VR로 보기"),
+                         [](const auto& test) { return test.index == 0 ? "OnTheScreen" : "InTheViewer"; });
 
 TEST_F(E151002005, HomeAfterTheChoiceOfSeatTakesTheStartAwayUntilTheNextChoice) {
     dwellOn("Pick_1/Gauge");

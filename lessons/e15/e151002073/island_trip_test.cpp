@@ -2,6 +2,7 @@
 
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e15/e151002073/island_trip.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e151002073 {
@@ -239,6 +240,18 @@ INSTANTIATE_TEST_SUITE_P(Screens, E151002073OnEachScreen,
 TEST(E151002073Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
     stage_menu::expectGazeShowsOverInTheViewer("e151002073",
                                                {"ModeCommon/ButtonMenuHome", "ModeCommon/ButtonMenuExit"});
+}
+
+// In each eye of the viewer on a small tablet, the first line's words along the bottom of the view are large enough
+// to read.
+TEST(E151002073Viewer, TheDialoguesWordsReadInEachEyeOfASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    launch(driver, true);
+    driver.waitFor([&] { return driver.isVisible("PanelDialogue/Board/Text"); }, "the first line", 10);
+    driver.wait(1);
+    Sight::lookAgain();
+    for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "PanelDialogue/")) << fault;
 }
 
 }  // namespace

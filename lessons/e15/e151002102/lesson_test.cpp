@@ -4,6 +4,7 @@
 #include "engine/ui/graphic.h"
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/e15/e151002102/lesson.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -141,6 +142,26 @@ TEST(E151002102Lobby, TheDescriptionsOfTwoCoastsSeenStandApart) {
                 << "the west card ends at " << west->max().x << ", the south one starts at " << south->x;
         }
     });
+}
+
+// On a small tablet, on the screen and in each eye of the viewer, the buttons below the view during a video are named
+// in letters large enough to read as the eyes look down to each of them: the farthest's name was under 12 pixels.
+TEST_P(E151002102, NamesTheButtonsBelowTheVideoLargeEnoughOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    video_lobby::startInMode(driver, "e151002102", GetParam());
+
+    select(driver, "Lobby/east");
+    driver.waitFor([&] { return driver.get<VideoPlayer>("Video")->isPlaying(); }, "the video", 5);
+    for (const char* button : {"GlobalButtons/Btn_GoFirst", "GlobalButtons/Btn_Exit", "GlobalButtons/Btn_GoBefore"}) {
+        if (!driver.find(button)->activeInHierarchy()) continue;
+        driver.gaze(button);
+        driver.step();
+        Sight::lookAgain();
+        for (const String& fault : ScreenCheck::faults(true)) {
+            if (contains(fault, "GlobalButtons/")) ADD_FAILURE() << fault << ", looking at " << button;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, E151002102, testing::Bool(),

@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "lessons/e15/e152001087/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e152001087 {
@@ -129,6 +130,21 @@ TEST_P(E152001087Walk, TheVeilBeforeTheSunDarkensTheWholeViewAndNotTheMenu) {
             }
         }
     }
+}
+
+// On a small tablet, on the screen and in each eye of the viewer, the gauge of the field's life names itself in letters
+// large enough to read, clear of its bar.
+TEST_P(E152001087Walk, TheGaugesNameReadsOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    openField(driver, GetParam());
+    gazeAt(driver, "Btn_Ground");
+    driver.until("UI_Gauge/Gauge_Label/Text", 30);
+    Sight::lookAgain();
+    for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "UI_Gauge/")) << fault;
+    const Rect name = *Sight::screenArea(*driver.find("UI_Gauge/Gauge_Label"));
+    const Rect bar = *Sight::screenArea(*driver.find("UI_Gauge/Bar"));
+    EXPECT_LE(name.max().x, bar.x) << "the name runs onto the bar";
 }
 
 TEST(E152001087, ACameraPointTakesTheRigThereAndOffersTheOthers) {

@@ -1,5 +1,7 @@
 #include "lessons/e15/e152002015/spot_tour.h"
 #include "common/vr/menu_lesson_test.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e152002015 {
 namespace {
@@ -60,6 +62,57 @@ TEST_F(E152002015, TheMenuLeadsToAMainSpotWhosePointsOpenSpotsAndBackReturnsToIt
 
     dwellOn("ExitBtn");
     driver.untilScene("Main", 5);
+}
+
+// In each eye of the viewer on a small tablet, the main spots of the menu are named in letters large enough to read as
+// the eyes rest on each of them.
+TEST_F(E152002015, NamesTheMenusMainSpotsLargeEnoughInTheViewerOfASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enter("e152002015", "VR로 보기");
+    driver.until("Menu_0");
+    for (const char* entry : {"Menu_0", "Menu_1", "Menu_2", "Menu_3"}) {
+        driver.gaze(entry);
+        driver.step();
+        Sight::lookAgain();
+        for (const String& fault : ScreenCheck::faults(true)) {
+            if (contains(fault, "MainSpotMenu/")) ADD_FAILURE() << fault << ", looking at " << entry;
+        }
+    }
+}
+
+// In each eye of the viewer on a small tablet the narration's words read, each line of the tour whole on its box.
+TEST_F(E152002015, TheNarrationReadsInTheViewerOfASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enter("e152002015", "VR로 보기");
+    dwellOn("Menu_0");
+    driver.until("NarText", 30);
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "NarBox/")) << fault;
+    const Ref<Text> words = driver.get<Text>("NarText");
+    const float room = driver.get<UiRect>("NarText")->height();
+    for (int spot = 0; spot < 8; ++spot) {
+        words->setText(spotText(spot));
+        EXPECT_LE(words->preferredHeight(), room) << spotText(spot);
+    }
+}
+
+// In each eye of the viewer on a small tablet, at a main spot, the buttons below the view and the badge naming the
+// spot are in letters large enough to read as the eyes look down to them.
+TEST_F(E152002015, NamesTheButtonsAndTheSpotBelowTheViewLargeEnoughInTheViewerOfASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enter("e152002015", "VR로 보기");
+    dwellOn("Menu_1");
+    driver.until("Selected_1");
+    for (const char* button : {"Selected_1", "GoFirstBtn", "BackBtn", "ExitBtn"}) {
+        if (!driver.find(button)->activeInHierarchy()) continue;
+        driver.gaze(button);
+        driver.step();
+        Sight::lookAgain();
+        for (const String& fault : ScreenCheck::faults(true)) {
+            if (contains(fault, "TitleMenu/")) ADD_FAILURE() << fault << ", looking at " << button;
+        }
+    }
 }
 
 TEST_F(E152002015, TheSubTourOfTheStonePagodaReturnsToItsSpotWithoutItsNarration) {

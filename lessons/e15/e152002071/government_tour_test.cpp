@@ -2,6 +2,7 @@
 
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e15/e152002071/government_tour.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e152002071 {
@@ -115,6 +116,23 @@ INSTANTIATE_TEST_SUITE_P(Modes, E152002071, testing::Values(false, true),
 TEST(E152002071Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
     stage_menu::expectGazeShowsOverInTheViewer("e152002071",
                                                {"ModeCommon/ButtonMenuHome", "ModeCommon/ButtonMenuExit"});
+}
+
+// In each eye of the viewer on a small tablet, the first line's words along the bottom of the view are large enough
+// to read.
+TEST(E152002071Viewer, TheDialoguesWordsReadInEachEyeOfASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("e152002071");
+    driver.until("3D로 보기", 10);
+    driver.tap("VR 기기로 보기");
+    driver.waitFor([&] { return driver.isVisible("PanelDialogue/Board/Text"); }, "the first line", 10);
+    driver.wait(1);
+    Sight::lookAgain();
+    EXPECT_LE(driver.get<Text>("PanelDialogue/Board/Text")->preferredHeight(),
+              driver.get<UiRect>("PanelDialogue/Board/Text")->height())
+        << "the words fit their board";
+    for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "PanelDialogue/")) << fault;
 }
 
 }  // namespace
