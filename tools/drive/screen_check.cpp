@@ -613,9 +613,21 @@ bool isReadAside(const Seen& seen) {
     return std::abs(off.x) > eye.width / 4 || std::abs(off.y) > eye.height / 4;
 }
 
+/// Whether some corner of the text's box lies at or behind the plane of the eyes of the camera that shows its canvas,
+/// as a board in the world does that the pupil has turned from until it reaches past them.
+bool reachesBehindTheEyes(Text& text) {
+    const Ref<Canvas> canvas = Canvas::of(text.node());
+    const Ref<Camera> camera = canvas ? canvas->eventCamera() : Ref<Camera>();
+    if (!camera || canvas->root().mode() != CanvasMode::World) return false;
+    return std::ranges::any_of(text.uiRect().worldCorners(),
+                               [&](Vec3 corner) { return camera->worldToScreen(corner).z <= 0; });
+}
+
+/// How high the text's letters stand on the screen; a text that reaches behind the eyes is seen only in part, its
+/// letters stretched, and is not measured.
 float letterPixels(const Seen& seen) {
     const Ref<Text> text = seen.shape.owner.as<Text>();
-    if (!text) return INFINITY;
+    if (!text || reachesBehindTheEyes(*text)) return INFINITY;
     const float height = text->uiRect().rect().height;
     const std::optional<Rect> onScreen = Sight::screenArea(*seen.node);
     if (!onScreen || height <= 0) return INFINITY;

@@ -272,6 +272,31 @@ TEST(ScreenCheck, LettersOfASpeckFarDownTheRoadAreNotJudgedButThoseMadeToBeReadF
                                 HasSubstr("the letters of Near/Text are 2 px high"), Not(HasSubstr("Far/Text"))));
 }
 
+// A board in the world that the pupil, head tilted, has turned from until it reaches past them, behind the eyes,
+// shows its letters large and stretched at the edge of the screen; only its far end lies before the eyes to be
+// measured, and that is no measure of its letters. Wholly before the eyes, the same board's small letters are found.
+TEST(ScreenCheck, LettersOfABoardReachingBehindTheEyesAreNotMeasured) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}, rotation: [0, 0, 80]}
+- Board:
+    Canvas: {mode: World}
+    size: [1600, 200]
+    scale: 0.005
+    position: [1.5, 0.8, 1]
+    rotation: [0, 70, 0]
+    children: [{Heading: {use: theme/heading, text: 옛날과 오늘날의 교통수단, fontSize: 60, anchor: fill}}]
+)");
+    ASSERT_TRUE(driver.isVisible("Board/Heading"));
+    EXPECT_THAT(faults(), Not(HasSubstr("the letters of Board/Heading")));
+
+    driver.find("Camera")->setLocalEuler(Vec3(0, 0, 0));
+    driver.find("Board")->setLocalPosition(Vec3(0, 0, 6));
+    driver.find("Board")->setLocalEuler(Vec3(0, 0, 0));
+    driver.find("Board")->setLocalScale(Vec3(0.0008f, 0.0008f, 0.0008f));
+    EXPECT_THAT(faults(), HasSubstr("the letters of Board/Heading are"));
+}
+
 // A picture set over the corner of a menu hides the start of its title, and a panel drawn later over half of its text
 // cuts its lines: once they lie so at two checks, the pupil reads both cut. Under a panel whole, a text is not seen; a
 // mark smaller than the text lies on it and leaves it read; a panel on its way in, or moved since the last check, as an
