@@ -115,13 +115,16 @@ TEST(E131002096InTheViewer, TheDescriptionsCloseButtonKeepsClearOfTheHomeButton)
     openAndClose(driver, "ZoomBtn_Wood_Oj", "Des_Oj");
 }
 
-/// Looked down to on a small tablet, the ways back to the map and out below the view are named in letters that read, on
-/// the screen and in each eye of the viewer, where they stood under 12 pixels high.
-TEST_P(E131002096, TheButtonsBelowTheViewReadOnASmallTablet) {
+/// On a small tablet the map's title at the top of the view reads, and, looked down to, so do the names of the ways
+/// back to the map and out below the view, on the screen and in each eye of the viewer, where they stood under 12
+/// pixels high.
+TEST_P(E131002096, TheMapsTitleAndTheButtonsBelowTheViewReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     Driver driver;
     video_lobby::startInMode(driver, "e131002096", GetParam());
     untilState(driver, ContentStates::MAP);
+    driver.until("UI_Map_Title");
+    EXPECT_GE(letterPixels(*driver.get<Text>("UI_Map_Title/Text")), ScreenCheck::smallestLetters);
     select(driver, "Map/ZoomBtn_Ojh");
     untilState(driver, ContentStates::PLAY_OJH);
     for (const char* button : {"GlobalButtons/Btn_GoFirst", "GlobalButtons/Btn_Exit"}) {
