@@ -127,7 +127,7 @@ TEST_P(E131002096, TheMapsTitleAndTheButtonsBelowTheViewReadOnASmallTablet) {
     EXPECT_GE(letterPixels(*driver.get<Text>("UI_Map_Title/Text")), ScreenCheck::smallestLetters);
     select(driver, "Map/ZoomBtn_Ojh");
     untilState(driver, ContentStates::PLAY_OJH);
-    for (const char* button : {"GlobalButtons/Btn_GoFirst", "GlobalButtons/Btn_Exit"}) {
+    for (const char* button : {"Play_Ojh/Btn_GoFirst", "GlobalButtons/Btn_GoFirst", "GlobalButtons/Btn_Exit"}) {
         driver.gaze(button);
         EXPECT_GE(letterPixels(*driver.get<Text>(String(button) + "/Button/Caption/Text")),
                   ScreenCheck::smallestLetters)
