@@ -214,4 +214,33 @@ TEST(E162002077Screens, TheSignOfTheZoneReadsOnASmallTablet) {
     EXPECT_GE(letterPixels(*driver.get<Text>("World/Sign/Plate/Text")), ScreenCheck::smallestLetters);
 }
 
+// In the viewer on a small tablet a topic's card, its words squeezed into their box, was written 11 pixels high in each
+// eye and its close button too: every card now reads there and lies whole within each eye.
+TEST(E162002077Screens, TheTopicsCardsReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("e162002077");
+    driver.until("Btn_HmdMode");
+    driver.tap("Btn_HmdMode");
+    driver.until("Btn_About");
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze("Btn_About");
+    for (int topic = 1; topic <= 4; ++topic) {
+        const String button = "Btn_Topic_" + toText(topic), card = "TopicPopup_" + toText(topic - 1);
+        driver.until(button, 30);
+        driver.holdStill(Driver::stillSeconds);
+        driver.gaze(button);
+        driver.until(card, 10);
+        driver.wait(1);
+        driver.gaze(card + "/Text");
+        driver.wait(0.3f);
+        for (const String& text : {card + "/Text", card + "/Btn_Close/Text"})
+            EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+        EXPECT_EQ(outsideEachEye(*driver.find(card)), List<String>{}) << card;
+        driver.holdStill(Driver::stillSeconds);
+        driver.gaze(card + "/Btn_Close");
+        driver.untilHidden(card, 10);
+    }
+}
+
 }  // namespace vq::app::e162002077
