@@ -597,6 +597,8 @@ TEST(ScreenCheck, AButtonOnTheEdgeOfItsMinimapLiesOverNoEdgeOfTheMaskedMap) {
     EXPECT_TRUE(meet(area("Show"), area("Map"), ScreenCheck::slack));
 }
 
+// Two boxes that only share an edge on their canvas do not meet, whatever its place in the world rounds that edge
+// to, though seen with the head to one side their boxes on the screen do.
 TEST(ScreenCheck, TextsApartOnASlantedCanvasDoNotMeetThoughTheirBoxesOnTheScreenDo) {
     Driver driver;
     driver.scene(R"(
@@ -621,8 +623,6 @@ TEST(ScreenCheck, TextsApartOnASlantedCanvasDoNotMeetThoughTheirBoxesOnTheScreen
     EXPECT_THAT(faults(), HasSubstr("the texts Board/Title and Board/Over lie on each other"));
 }
 
-// Two boxes that only share an edge on their canvas do not meet, whatever its place in the world rounds that edge
-// to, though seen with the head to one side their boxes on the screen do.
 // A sign that reaches behind the eye, seen from above its far end as the head tilts away, is not read there: its
 // letters are judged once the pupil turns to it. One wholly before the eye keeps its small letters a fault.
 TEST(ScreenCheck, SmallLettersOfATextThatReachesBehindTheEyeAreNotJudged) {

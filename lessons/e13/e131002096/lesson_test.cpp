@@ -3,6 +3,8 @@
 #include "frameworks/video_lobby/gaze_test.h"
 #include "frameworks/video_lobby/motion.h"
 #include "lessons/e13/e131002096/lesson.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 
 namespace vq::app::e131002096 {
 
@@ -111,6 +113,26 @@ TEST(E131002096InTheViewer, TheDescriptionsCloseButtonKeepsClearOfTheHomeButton)
     ASSERT_TRUE(driver.find("GlobalButtons/Btn_GoFirst")->active());
     openAndClose(driver, "ZoomBtn_Room_Ojh", "Des_Ojh");
     openAndClose(driver, "ZoomBtn_Wood_Oj", "Des_Oj");
+}
+
+/// On a small tablet the map's title at the top of the view reads, and, looked down to, so do the names of the ways
+/// back to the map and out below the view, on the screen and in each eye of the viewer, where they stood under 12
+/// pixels high.
+TEST_P(E131002096, TheMapsTitleAndTheButtonsBelowTheViewReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    video_lobby::startInMode(driver, "e131002096", GetParam());
+    untilState(driver, ContentStates::MAP);
+    driver.until("UI_Map_Title");
+    EXPECT_GE(letterPixels(*driver.get<Text>("UI_Map_Title/Text")), ScreenCheck::smallestLetters);
+    select(driver, "Map/ZoomBtn_Ojh");
+    untilState(driver, ContentStates::PLAY_OJH);
+    for (const char* button : {"Play_Ojh/Btn_GoFirst", "GlobalButtons/Btn_GoFirst", "GlobalButtons/Btn_Exit"}) {
+        driver.gaze(button);
+        EXPECT_GE(letterPixels(*driver.get<Text>(String(button) + "/Button/Caption/Text")),
+                  ScreenCheck::smallestLetters)
+            << button;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, E131002096, testing::Bool(),

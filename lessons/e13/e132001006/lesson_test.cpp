@@ -1,6 +1,7 @@
 #include "lessons/e13/e132001006/lesson.h"
 #include "engine/render/effects/text_3d.h"
 #include "frameworks/viewer_scene/viewer_test.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e132001006 {
@@ -92,6 +93,18 @@ TEST_P(E132001006, TheThumpsInTheBedroomStandClearOfTheBoard) {
             }
         }
     }
+}
+
+// On a small tablet the places' buttons and the way out of the choice of a place were named 11 px high, in each eye
+// of the viewer, where the board already stands as wide as an eye lets it.
+TEST_P(E132001006, TheChoiceOfAPlaceReadsOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enter("e132001006");
+    dwell("CheckBtn");
+    driver.until("Title/Buttons");
+    driver.wait(1);
+    EXPECT_GE(smallestLetters("/Title"), ScreenCheck::smallestLetters);
+    expectWholeInEachPicture("/Title");
 }
 
 INSTANTIATE_TEST_SUITE_P(, E132001006, testing::Bool(), modeName);

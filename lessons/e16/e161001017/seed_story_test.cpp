@@ -2,6 +2,7 @@
 
 #include "lessons/e16/e161001017/seed_story.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
@@ -116,6 +117,26 @@ TEST(E161001017OnASmallTablet, NamesTheTitleMenusButtonsLargeEnoughInTheViewer) 
     driver.until("Board", 5);
     for (const char* button : {"PreviousMenu", "HomeBtn", "ExitBtn"}) {
         if (driver.find(button)->activeInHierarchy()) readsAt(button);
+    }
+}
+
+// In the viewer on a small tablet the names of the seeds under their buttons on the board, looked at, stood 11 pixels
+// high.
+TEST(E161001017OnASmallTablet, NamesTheSeedsLargeEnoughInTheViewer) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("e161001017");
+    driver.untilHidden("BackPanel");
+    driver.tap("Btn_Viewer");
+    driver.untilHidden("Loading");
+    driver.gaze("StartBtn");
+    driver.until("Board", 5);
+    driver.wait(2);
+    driver.turn(0, 0);
+    driver.wait(0.3f);
+    for (int seed = 0; seed < 5; ++seed) {
+        const String name = "Btn_Seed_" + toText(seed) + "/Caption/Text";
+        EXPECT_GE(letterPixels(*driver.get<Text>(name)), ScreenCheck::smallestLetters) << name;
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e16/e161001050/balsam_journey.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/test_names.h"
 #include "tools/drive/within_eyes.h"
@@ -302,6 +305,19 @@ TEST(E161001050Course, WithoutAGyroscopeAFingerTurnsTheView) {
 TEST(E161001050Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
     stage_menu::expectGazeShowsOverInTheViewer("e161001050",
                                                {"ModeCommon/ButtonMenuHome", "ModeCommon/ButtonMenuExit"});
+}
+
+// The words of the narration at the bottom of the view read on a small tablet, on the screen and in each eye of the
+// viewer, where they stood 11 pixels high.
+TEST(E161001050Narration, ItsWordsReadOnASmallTablet) {
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "in the viewer" : "on the screen");
+        onEachScreen({{1024, 600}}, [&](Driver& driver, int, int) {
+            start(driver, viewer);
+            ASSERT_TRUE(shows(driver, "Words0"));
+            EXPECT_GE(letterPixels(*driver.get<Text>("Words0/Text")), ScreenCheck::smallestLetters);
+        });
+    }
 }
 
 }  // namespace

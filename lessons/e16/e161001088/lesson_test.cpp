@@ -2,6 +2,7 @@
 
 #include "lessons/e16/e161001088/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
@@ -116,6 +117,25 @@ TEST(E161001088OnASmallTablet, NamesTheDaysAndHoursLargeEnoughInTheViewer) {
     driver.wait(2.2f);
     driver.holdStill(Driver::stillSeconds);
     readsAt("Date_Time_Menu_3");
+}
+
+// On a small tablet the words of the panel about the moon's shapes read, on the screen and in each eye of the viewer,
+// where they stood 11 pixels high.
+TEST(E161001088OnASmallTablet, TheMoonsPanelReads) {
+    for (const char* mode : {"Btn_Normal", "Btn_HMD"}) {
+        SCOPED_TRACE(mode);
+        const ScreenSize screen(1024, 600);
+        Driver driver;
+        openBoard(driver, mode);
+        driver.holdStill(Driver::stillSeconds);
+        driver.gaze("Btn_MoonInfo");
+        driver.waitFor([&] { return driver.find("UI_MoonInfo")->activeInHierarchy(); }, "the moon's panel", 10);
+        driver.wait(1);
+        driver.gaze("Info_Text");
+        driver.wait(0.3f);
+        for (const char* text : {"Info_Title", "Info_Text"})
+            EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+    }
 }
 
 }  // namespace vq::app::e161001088

@@ -6,6 +6,9 @@
 #include "lessons/e16/e161002013/gaze.h"
 #include "lessons/e16/e161002013/intro.h"
 #include "lessons/e16/e161002013/screens.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/scripted_server.h"
 
 namespace vq::app::e161002013 {
@@ -243,6 +246,24 @@ TEST_F(E161002013Menu, ATextbooksLessonQuits) {
     Node::create("OnHollinPlay");
     driver.tap("나가기");
     driver.untilQuit(5);
+}
+
+/// The title's line under the heading and its start button's name read on a small tablet, in the full screen and in
+/// each eye of the viewer, where they stood 11 and 10 pixels high.
+TEST(E161002013Title, ItsLineAndTheStartButtonsNameReadOnASmallTablet) {
+    for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+        SCOPED_TRACE(mode);
+        onEachScreen({{1024, 600}}, [&](Driver& driver, int, int) {
+            driver.launch("e161002013");
+            driver.untilHidden("BackPanel", 60);
+            driver.tap(mode);
+            driver.untilScene("e161002013", 30);
+            driver.until("Start");
+            driver.wait(1);
+            for (const char* text : {"TitleChapter/TitleSub", "Start/Caption/Text"})
+                EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+        });
+    }
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include "common/vr/menu_lesson_test.h"
 #include "engine/core/settings.h"
 #include "lessons/e16/e161002015/exhibits.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/scripted_server.h"
 
 namespace vq::app::e161002015 {
@@ -335,6 +338,22 @@ TEST(E161002015Transition, AForwardTransitionTurnsToTheViewerVrPastTwoThirdsAndI
     EXPECT_FALSE(transition.isPlaying());
     EXPECT_EQ(transition.mTransitionCursor, 1);
     EXPECT_EQ(mask.cover(), 0);
+}
+
+// On a small tablet the hint on the museum's start card, that resting the eyes on a button chooses it, reads on the
+// screen and in each eye of the viewer, where it stood 11 pixels high.
+TEST(E161002015OnASmallTablet, TheStartCardsHintReads) {
+    for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+        SCOPED_TRACE(mode);
+        onEachScreen({{1024, 600}}, [&](Driver& driver, int, int) {
+            driver.launch("e161002015");
+            driver.untilHidden("BackPanel");
+            driver.tap(mode);
+            driver.until("StartBtn");
+            driver.wait(1);
+            EXPECT_GE(letterPixels(*driver.get<Text>("StartCard/Hint")), ScreenCheck::smallestLetters);
+        });
+    }
 }
 
 }  // namespace

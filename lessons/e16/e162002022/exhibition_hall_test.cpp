@@ -2,6 +2,8 @@
 
 #include "common/vr/menu_lesson_test.h"
 #include "common/vr/player_controller.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 
 namespace vq::app::e162002022 {
 namespace {
@@ -271,6 +273,23 @@ TEST_F(E162002022, TheViewerWalksTheHallByGazeInBothEyes) {
     dwellOn("FilmPoint_5/Btn");
     untilAt(8);
     driver.waitFor([&] { return media().video[5]->isPlaying(); }, "film 5", 3);
+}
+
+// In the viewer on a small tablet the caption along the bottom of the view, and the photo booths' hint at the top,
+// stood 9 and 8 pixels high in each eye.
+TEST_F(E162002022, TheCaptionReadsInEachEyeOfTheViewerOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enter("e162002022", "VR로 보기");
+    driver.waitFor([&] { return driver.get<CanvasGroup>("TextPanel")->alpha() == 1; }, "the caption", 10);
+    EXPECT_GE(letterPixels(*driver.get<Text>("HallCaption")), ScreenCheck::smallestLetters);
+    driver.waitFor([&] { return on("PhotoHallPoint"); }, "the hall points", 12);
+    dwellOn("PhotoHallPoint/Btn");
+    untilAt(2);
+    driver.waitFor([&] { return on("PhotoPoints"); }, "the booth points", 12);
+    dwellOn("PhotoPoint_Sports/Btn");
+    untilAt(9);
+    driver.waitFor([&] { return driver.get<CanvasGroup>("PhotoTextPanel")->alpha() == 1; }, "the booths' hint", 10);
+    EXPECT_GE(letterPixels(*driver.get<Text>("PhotoHint")), ScreenCheck::smallestLetters);
 }
 
 TEST_F(E162002022, WithoutAGyroscopeAFingerBringsEachPointUnderTheReticle) {

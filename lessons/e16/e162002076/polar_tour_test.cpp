@@ -2,6 +2,8 @@
 
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e16/e162002076/polar_tour.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 
 namespace vq::app::e162002076 {
 namespace {
@@ -129,6 +131,24 @@ INSTANTIATE_TEST_SUITE_P(Modes, E162002076, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Viewer" : "Handheld"; });
 
 // The start plays its three lines one after another; a building pressed while a line plays drops the rest.
+// In the viewer on a small tablet the sign over the Arctic's ice that asks the pupil to find its animals stood 11
+// pixels high in each eye.
+TEST(E162002076Viewer, TheSignOverTheIceReadsOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("e162002076");
+    driver.until("3D로 보기", 10);
+    driver.tap("VR 기기로 보기");
+    untilState(driver, eGAME_START);
+    Pupil pupil{driver, true};
+    pupil.press("ButtonSelectNorth");
+    untilState(driver, eGAME_NORTH, 6);
+    driver.waitFor([&] { return shows(driver, "NorthAnimal"); }, "the Arctic's animals", 3);
+    driver.gaze("NorthSign/Board");
+    driver.wait(0.3f);
+    EXPECT_GE(letterPixels(*driver.get<Text>("NorthSign/Board/Text")), ScreenCheck::smallestLetters);
+}
+
 TEST(E162002076Narration, TheStartsLinesFollowInTurnAndABuildingCutsThemShort) {
     Driver driver;
     driver.launch("e162002076");

@@ -2,6 +2,8 @@
 
 #include "engine/engine.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
@@ -190,6 +192,55 @@ TEST(E162002077Screens, TheOpeningsWaysOnLieWithinEachEye) {
         for (const char* part : {"Phase0/Choice", "Phase0/Board"})
             for (const String& fault : outsideEachEye(*driver.find(part))) ADD_FAILURE() << fault;
     });
+}
+
+// In the viewer on a small tablet the sign that names the demilitarised zone by its fence stood 7 pixels high in each
+// eye, looked at from where the pupil stands.
+TEST(E162002077Screens, TheSignOfTheZoneReadsOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("e162002077");
+    driver.until("Btn_HmdMode");
+    driver.tap("Btn_HmdMode");
+    driver.until("Btn_About");
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze("Btn_About");
+    driver.until("Btn_ToSearch", 60);
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze("Btn_ToSearch");
+    driver.until("Plant3", 30);
+    driver.gaze("World/Sign");
+    driver.wait(0.3f);
+    EXPECT_GE(letterPixels(*driver.get<Text>("World/Sign/Plate/Text")), ScreenCheck::smallestLetters);
+}
+
+// In the viewer on a small tablet a topic's card, its words squeezed into their box, was written 11 pixels high in each
+// eye and its close button too: every card now reads there and lies whole within each eye.
+TEST(E162002077Screens, TheTopicsCardsReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("e162002077");
+    driver.until("Btn_HmdMode");
+    driver.tap("Btn_HmdMode");
+    driver.until("Btn_About");
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze("Btn_About");
+    for (int topic = 1; topic <= 4; ++topic) {
+        const String button = "Btn_Topic_" + toText(topic), card = "TopicPopup_" + toText(topic - 1);
+        driver.until(button, 30);
+        driver.holdStill(Driver::stillSeconds);
+        driver.gaze(button);
+        driver.until(card, 10);
+        driver.wait(1);
+        driver.gaze(card + "/Text");
+        driver.wait(0.3f);
+        for (const String& text : {card + "/Text", card + "/Btn_Close/Text"})
+            EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+        EXPECT_EQ(outsideEachEye(*driver.find(card)), List<String>{}) << card;
+        driver.holdStill(Driver::stillSeconds);
+        driver.gaze(card + "/Btn_Close");
+        driver.untilHidden(card, 10);
+    }
 }
 
 }  // namespace vq::app::e162002077
