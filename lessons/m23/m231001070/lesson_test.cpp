@@ -288,5 +288,85 @@ TEST(M231001070Subjects, TheChoiceOfPackIsLargeEnoughToReadFromTheBackOfTheRoom)
     }
 }
 
+/// Looks at each text of a board in turn, as the pupil reads it, and measures its letters.
+void expectReadable(Driver& driver, const String& board, std::initializer_list<const char*> texts) {
+    for (const char* text : texts) {
+        const String path = board + "/" + text;
+        driver.gaze(path);
+        ASSERT_TRUE(driver.isVisible(path)) << path;
+        EXPECT_GE(letterPixels(*driver.get<Text>(path)), ScreenCheck::smallestLetters) << path;
+    }
+}
+
+void expectMetersReadable(Driver& driver, const String& panel) {
+    for (const char* meter : {"Before_ThermoMeter", "After_ThermoMeter"})
+        expectReadable(driver, panel + "/UI_ThermoMeter/" + meter, {"Txt_Title", "Txt_Max", "Unit", "Txt_Min"});
+}
+
+// After the choice of pack every board stood 7 to 11 pixels high on a small tablet: the start panels and the exit on
+// the wall at the back of the room, and the close views' prompts, readings and buttons behind the pack.
+TEST(M231001070Boards, EveryBoardAfterTheChoiceOfPackReadsOnASmallTabletAndInEachEye) {
+    for (const bool inViewer : {false, true}) {
+        SCOPED_TRACE(inViewer ? "in the viewer" : "on the screen");
+        onEachScreen({{1024, 600}, {2400, 1080}}, [&](Driver& driver, int, int) {
+            start(driver, inViewer);
+
+            // The hot pack, from its start panel to its inside view.
+            selectByGaze(driver, "Btn_Select_1");
+            expectReadable(
+                driver, "UI_Canvas",
+                {"UI_HotPackStart/Notice/Title", "UI_HotPackStart/Notice/Text", "UI_HotPackStart/Btn_On/Caption/Text",
+                 "Btn_Close/Caption/Text", "UI_BottomBututon_Group/CenterButton_Group/Btn_IcePack/Caption/Text"});
+            selectByGaze(driver, "UI_HotPackStart/Btn_On");
+            expectReadable(driver, "UI_Canvas_HotPack",
+                           {"UI_HotPackShake/Notice/Title", "UI_HotPackShake/Notice/Text",
+                            "UI_ThermoMeter/After_ThermoMeter/Txt_Max", "UI_ThermoMeter/After_ThermoMeter/Unit"});
+            untilState(driver, ContentStates::TEST_A_3, "the shakes' state", 5);
+            for (int shake = 0; shake < 3; ++shake) {
+                driver.shake();
+                driver.wait(0.2f);
+            }
+            untilState(driver, ContentStates::TEST_A_4, "the hot pack's reaction");
+            driver.waitFor([&] { return driver.find("UI_Canvas_Sub/UI_CheckChanged")->activeInHierarchy(); },
+                           "the check prompt", 3);
+            expectReadable(driver, "UI_Canvas_Sub",
+                           {"UI_CheckChanged/Notice/Title", "UI_CheckChanged/Notice/Text",
+                            "UI_CheckChanged/Btn_On/Caption/Text", "Btn_Close/Caption/Text"});
+            selectAtOnce(driver, "UI_Canvas_Sub/UI_CheckChanged/Btn_On");
+            untilState(driver, ContentStates::TEST_A_5, "the readings", 3);
+            expectMetersReadable(driver, "UI_Canvas_HotPack");
+            expectReadable(driver, "UI_Canvas_Sub/UI_BottomBututon_Group",
+                           {"Btn_Retry/Caption/Text", "Btn_InSide/Caption/Text", "Btn_Other1/Caption/Text"});
+            selectByGaze(driver, "Btn_InSide");
+            expectReadable(driver, "UI_Canvas_InSide", {"UI_Result_Hot/Title", "UI_Result_Hot/Text"});
+
+            // Back at the wall, the close view's exit is still shown and read from the back of the room.
+            selectByGaze(driver, "UI_Canvas_Sub/UI_BottomBututon_Group/Btn_Other1");
+            untilState(driver, ContentStates::MAIN_01, "the subject panel", 3);
+            expectReadable(driver, "UI_Canvas_Sub", {"Btn_Close/Caption/Text"});
+
+            // The ice pack.
+            selectByGaze(driver, "Btn_Select_2");
+            expectReadable(
+                driver, "UI_Canvas",
+                {"UI_IcePackStart/Notice/Title", "UI_IcePackStart/Notice/Text", "UI_IcePackStart/Btn_On/Caption/Text",
+                 "UI_BottomBututon_Group/CenterButton_Group/Btn_HotPack/Caption/Text"});
+            selectByGaze(driver, "UI_IcePackStart/Btn_On");
+            expectReadable(driver, "UI_Canvas_IcePack",
+                           {"UI_IcePackShake/Notice/Title", "UI_IcePackShake/Notice/Text"});
+            untilState(driver, ContentStates::TEST_B_3, "the strike's state", 5);
+            expectReadable(driver, "UI_Canvas_Sub", {"Btn_IceSelect/Caption/Text"});
+            selectByGaze(driver, "Btn_IceSelect");
+            untilState(driver, ContentStates::TEST_B_4, "the ice pack's reaction");
+            checkAndCompare(driver);
+            untilState(driver, ContentStates::TEST_B_5, "the readings", 3);
+            expectMetersReadable(driver, "UI_Canvas_IcePack");
+            expectReadable(driver, "UI_Canvas_Sub/UI_BottomBututon_Group", {"Btn_Other2/Caption/Text"});
+            selectByGaze(driver, "Btn_InSide");
+            expectReadable(driver, "UI_Canvas_InSide", {"UI_Result_Ice/Title", "UI_Result_Ice/Text"});
+        });
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::m231001070
