@@ -209,18 +209,22 @@ TEST(M231001073Screens, TheExitAndRetryStandClearOfTheBoards) {
     }
 }
 
-// The captions under the board's gaze buttons read from the overview: the start's and the way out's stood 10 to 11
-// pixels high on a small tablet.
-TEST(M231001073Screens, TheGazeButtonsCaptionsAreLargeEnoughToRead) {
-    onEachScreen({{1024, 600}, {2400, 1080}}, [](Driver& driver, int, int) {
-        start(driver, false);
-        for (const String button : {"Btn_Step1_Start", "Btn_Exit"}) {
-            driver.gaze(button);
-            const String caption = button + "/Caption/Text";
-            ASSERT_TRUE(driver.isVisible(caption)) << caption;
-            EXPECT_GE(letterPixels(*driver.get<Text>(caption)), ScreenCheck::smallestLetters) << caption;
-        }
-    });
+// The first step's board and the captions under the gaze buttons read from the overview, on the screen and in each
+// eye of the viewer: the start's and the way out's stood 10 to 11 pixels high on a small tablet, and in the viewer the
+// board's words 10 and the way out's 11 on a 4:3 one.
+TEST(M231001073Screens, TheFirstBoardAndTheGazeButtonsCaptionsAreLargeEnoughToRead) {
+    for (const bool inViewer : {false, true}) {
+        SCOPED_TRACE(inViewer ? "in the viewer" : "on the screen");
+        onEachScreen({{1024, 600}, {1024, 768}, {2400, 1080}}, [&](Driver& driver, int, int) {
+            start(driver, inViewer);
+            for (const String text : {"UI_Step1_Start/Board/Title", "UI_Step1_Start/Board/Text",
+                                      "Btn_Step1_Start/Caption/Text", "Btn_Exit/Caption/Text"}) {
+                driver.gaze(text);
+                ASSERT_TRUE(driver.isVisible(text)) << text;
+                EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+            }
+        });
+    }
 }
 
 /// A narration calls back a second after its clip's whole seconds; one cut short by the next never calls back.
