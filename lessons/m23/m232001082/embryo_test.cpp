@@ -271,6 +271,41 @@ TEST_P(M232001082Captions, TheMenusStagesAndTheWeeksCaptionAreLargeEnoughToRead)
     }
 }
 
+// The stages' detail panels beside the embryo read likewise: the stage's and the week's captions, the womb's labels and
+// the foetus's response stood 8 to 11 pixels high.
+TEST_P(M232001082Captions, TheDetailPanelsAndTheClosingPanelAreLargeEnoughToRead) {
+    const auto [isViewer, width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    enter(driver, isViewer);
+    driver.until(ui + "UI_DetailPanel_Phase1", 20);
+    for (const char* text : {"Caption", "Txt_DetailTitle", "Txt_DetailTitle/Img_Map/Label_Oviduct",
+                             "Txt_DetailTitle/Img_Map/Label_Uterus"}) {
+        const String path = ui + "UI_DetailPanel_Phase1/" + text;
+        driver.gaze(path);
+        ASSERT_TRUE(driver.isVisible(path)) << path;
+        EXPECT_GE(letterPixels(*driver.get<Text>(path)), ScreenCheck::smallestLetters) << path;
+    }
+    selectByGaze(driver, "Btn_Menu");
+    selectByGaze(driver, "NavBar/Btn_Stage_3");
+    driver.until(ui + "UI_DetailPanel_Phase2", 20);
+    for (const char* text : {"Caption", "Txt_Week", "Reflex_Caption", "Txt_ReflexDetail"}) {
+        const String path = ui + "UI_DetailPanel_Phase2/" + text;
+        driver.gaze(path);
+        ASSERT_TRUE(driver.isVisible(path)) << path;
+        EXPECT_GE(letterPixels(*driver.get<Text>(path)), ScreenCheck::smallestLetters) << path;
+    }
+    // The last stage ends on the closing panel, whose words stood 11 pixels high.
+    selectByGaze(driver, "Btn_Menu");
+    selectByGaze(driver, "NavBar/Btn_Stage_" + toText(NavBarScript::buttonCount - 1));
+    driver.until(ui + "UI_End_Panel", 120);
+    for (const char* text : {"Title", "Text"}) {
+        const String path = ui + "UI_End_Panel/" + text;
+        driver.gaze(path);
+        EXPECT_GE(letterPixels(*driver.get<Text>(path)), ScreenCheck::smallestLetters) << path;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, M232001082Captions,
                          testing::Values(std::tuple(false, 1024, 600), std::tuple(true, 1024, 600),
                                          std::tuple(false, 2400, 1080), std::tuple(true, 2400, 1080)),
