@@ -462,6 +462,10 @@ void btnctrl2::backbtn() {
     capitalreset();
     selectcharacter();
     textCanvas->child(2)->hide();
+    // The way to another country and Seoul's prompt belong to the topic left: the next country's first topic
+    // would show them again with its panels.
+    previousbtn->hide();
+    for (const Ref<Node>& prompt : capitalclick) prompt->hide();
     hide(geoimage, capitalimage);
     for (int i = 0; i < capitalimage->childCount(); ++i) capitalimage->child(i)->hide();
     characterreset();

@@ -247,6 +247,22 @@ TEST_F(E162002021, RussiasSecondLandformPictureAndKoreasCapital) {
     EXPECT_FALSE(driver.isVisible("CapitalPin_Korea"));
 }
 
+TEST_F(E162002021, TheNextCountryShowsNoneOfKoreasCapitalControls) {
+    for (const char* way : {"Btn_Back", "Btn_OtherCountry"}) {
+        SCOPED_TRACE(way);
+        choose("Korea");
+        while (lesson().state != "capital") driver.tap("Btn_Next");
+        EXPECT_TRUE(driver.isVisible("CapitalPrompt_Korea"));
+        EXPECT_TRUE(driver.isVisible("Btn_OtherCountry"));
+        driver.tap(way);
+        choose("China");
+        EXPECT_EQ(lesson().state, "climate");
+        EXPECT_FALSE(driver.isVisible("CapitalPrompt_Korea"));
+        EXPECT_FALSE(driver.isVisible("Btn_OtherCountry"));
+        driver.tap("Btn_Back");
+    }
+}
+
 TEST_F(E162002021, QuitAsksAndLeavesByTheReturnRule) {
     choose("China");
     driver.tap("Btn_Quit");
