@@ -280,6 +280,8 @@ void MainController::OnStageChanged(int StageNum) {
         director->stop();
     }
     unlock();
+    // A stage chosen in the second after the choice of view stops the way to the menu: the title goes with it.
+    hide({canvasSelectMode});
     if (StageNum == 2) {
         enter(eGame_ACTIVITY2);
     } else if (StageNum == 1) {

@@ -265,6 +265,19 @@ TEST(E151002067Course, TheStageBarEndsATripOnTheWay) {
     EXPECT_FALSE(driver.get<Button>("buttonYeosuBusTerminal")->interactable);
 }
 
+// The stage bar comes with the choice of 3D, a second before the menu: a stage chosen then takes the title away.
+TEST(E151002067Course, AStageChosenRightAfterTheViewTakesTheTitleAway) {
+    Driver driver;
+    driver.launch("e151002067");
+    driver.until("button3D", 10);
+    driver.tap("button3D");
+    driver.tap(driver.get<StageMenu>("Bar")->listStageButton[0]->node());
+    waitState(driver, State::eGame_ACTIVITY1, 2);
+    driver.wait(2);
+    EXPECT_FALSE(driver.isVisible("modeSelectAnd3D"));
+    EXPECT_TRUE(driver.isVisible("button1980"));
+}
+
 // Without a gyroscope the viewer's choice stays flat: no stereo, the viewer's own menu a second later, and a finger
 // that turns the view and presses what the reticle rests on.
 TEST(E151002067Course, WithoutAGyroscopeAFingerTurnsTheViewAndPresses) {
