@@ -45,6 +45,19 @@ protected:
     Driver driver;
 };
 
+// The prison's map opened while the introduction still shows its pictures covers them.
+TEST(PrisonLessonIntro, AMapOpenedDuringTheIntroductionCoversItsPictures) {
+    Driver driver;
+    driver.launch("e152002011");
+    driver.until("StoryPicture", 10);
+    driver.marker("Prison");
+    driver.tap("SeoButton");
+    driver.until("InfoMapPanel");
+    EXPECT_TRUE(driver.find("StoryPicture")->activeInHierarchy()) << "the introduction still tells";
+    EXPECT_FALSE(driver.isVisible("StoryPicture"));
+    EXPECT_FALSE(driver.isVisible("CoverTitle"));
+}
+
 // A person's first line taken away as its band comes, by the content closed, takes the band away with it, which stayed
 // empty along the foot of the screen.
 TEST_F(PrisonLesson, ALineTakenAwayAsItsBandComesLeavesNoEmptyBand) {
