@@ -55,6 +55,13 @@ void armyctrl::teleport(int point, const char* trace) {
     PlayerController::Instance()->CharacterTeleport({this, [trace] { logInfo("{0}", trace); }}, movepoints[point]);
 }
 
+// The mover ignores a teleport while one is under way: the way back to the map, pressed as a base's teleport fades,
+// waits for it to end, or the pupil would stay at the base under a black sky.
+Routine armyctrl::teleportOnceStill(int point, const char* trace) {
+    while (PlayerController::Instance()->isMove) co_await nextFrame();
+    teleport(point, trace);
+}
+
 void armyctrl::darken() {
     vucam->clear = CameraClear::Color;
     show(blacksky);
@@ -177,7 +184,10 @@ void armyctrl::intro() {
     hide(previousbtn);
     darken();
     mediastop();
-    teleport(2, traceMap);
+    if (PlayerController::Instance()->isMove)
+        run(teleportOnceStill(2, traceMap));
+    else
+        teleport(2, traceMap);
     allbtnOff();
     mapOn();
     hidetextcanvas();

@@ -89,6 +89,7 @@ private:
 
     /// Through the shared player mover, with a completion that only leaves a trace.
     void teleport(int point, const char* trace);
+    Routine teleportOnceStill(int point, const char* trace);
     /// The camera clears to a plain colour behind the black backdrop.
     void darken();
     void enterBase(bool dongmyeong);

@@ -79,6 +79,16 @@ TEST_F(E162002023, TheTalkLeadsToTheMapAndAMarkerToItsBase) {
 }
 
 // The screen is checked at every step, as the goodbye fades in over the question.
+TEST_F(E162002023, HomePressedAsABasesTeleportFadesStillBringsTheMap) {
+    driver.tap("Btn_ToMap");
+    driver.tap("Btn_Dongmyeong");
+    driver.tap("Btn_Home");
+    driver.wait(0.5f);
+    untilAt("MovePoint_Map");
+    EXPECT_TRUE(driver.isVisible("Point_Dongmyeong"));
+    EXPECT_TRUE(driver.isVisible("Point_Hanbit"));
+}
+
 TEST_F(E162002023, TheQuitQuestionGivesWayToTheGoodbyeAndTheLessonEnds) {
     driver.tap("Btn_Exit");
     driver.until("Btn_Yes", 1);
