@@ -45,6 +45,20 @@ void start(Driver& driver, bool isHMD) {
     driver.wait(1);  // the lobby hides its buttons until its clouds have parted
 }
 
+TEST(E132002097, TheHomeButtonInTheDwellingLeavesNoBalloonInTheLobby) {
+    Driver driver;
+    driver.launch("e132002097");
+    driver.until("btn_Start", 10);
+    driver.tap("btn_Start");
+    driver.tap("btn_Normal");
+    driver.until("우리 가족은 이런 음식을 먹어요", 30);
+    driver.tap("btn_Exit");
+    untilState(driver, ContentStates::LOBBY);
+    driver.until("Btn_HUNTING", 30);
+    driver.wait(5);
+    EXPECT_FALSE(driver.isVisible("Balloon")) << driver.tree();
+}
+
 TEST(E132002097, TheBalloonsFoodsSlideInWithoutCrossingEachOther) {
     Driver driver;
     driver.launch("e132002097");

@@ -58,6 +58,11 @@ class ENTRY : public State {
         logStep(CS::ENTRY, "Exit");
         stopSound();
         hide(lobby().Btn_Exit_Entry);
+        // Left early by the home button, the dwelling closes its balloon, or the lobby would show it half told.
+        if (const Ref<SpeechsBallonCtrl> balloon = animations().SpeechsBallonCtrl) {
+            balloon->Reset();
+            hide(balloon);
+        }
         lobby().HideDoguDlgAndGlobalButtons();
     }
 };
