@@ -7,6 +7,7 @@
 #include "lessons/m21/m210001120/areas.h"
 #include "lessons/m21/m210001120/pieces.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m210001120 {
@@ -326,6 +327,14 @@ TEST_P(M210001120, OnASmallTabletTheClueListIsLargeEnoughToRead) {
     choose("Proviso 1/Go");
     driver.waitFor([&] { return shown("Areas/Area1"); }, "area 1", 10);
     choose("Next_1");
+    // The map's counts of the hints found, above its drawing.
+    holdStill();
+    choose("🗺️ 지도");
+    driver.until("Go_1_2", 10);
+    for (int n = 1; n <= 3; ++n) {
+        for (const String& name : {formatText("Counts/Count_{0}", n), formatText("Area{0}_Map_Text", n)})
+            EXPECT_GE(letterPixels(*driver.get<Text>(name)), 12) << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, M210001120, testing::Values(false, true),
