@@ -407,6 +407,15 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
     driver.gaze("CrossbowPanel");
     driver.shot(formatText("/tmp/m211001051_crossbow_{0}.png", inViewer() ? "viewer" : "screen"));
     holdStill();
+    {
+        // On a small tablet the names of the objects on the answer panel read from where the pupil stands.
+        const ScreenSize small(1024, 600);
+        driver.gaze("ChoiceCanvas");
+        for (int i = 0; i < 6; ++i) {
+            const Ref<Text> name = driver.get<Text>(formatText("ChoiceCanvas/Pick_{0}/Text", i));
+            EXPECT_GE(letterPixels(*name), 12) << name->text();
+        }
+    }
     // The answer panel fills its slots from the last to the first, each at its object's size; a fourth pick finds
     // no empty slot.
     const auto answer = [&](int slot) { return driver.get<Image>(formatText("Answer_{0}", slot)); };
