@@ -97,6 +97,26 @@ TEST_P(Resident, OnASmallTabletTheBoardNamingThePlaceIsLargeEnoughToRead) {
     readable("Lesson/Scene01/Board/Text");
 }
 
+// On a small tablet the names on the buttons of the square and of the high street came to 10 or 11 pixels from where
+// the pupil stands, the lower button in front the smallest, seen from above.
+TEST_P(Resident, OnASmallTabletTheTourButtonsAreLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    const auto readable = [&](const List<String>& buttons) {
+        for (const String& button : buttons) {
+            driver.gaze(button + "/Btn");
+            ASSERT_TRUE(driver.isVisible(button + "/Btn/Text")) << button;
+            EXPECT_GE(letterPixels(*driver.get<Text>(button + "/Btn/Text")), 12) << button;
+        }
+    };
+    begin();
+    driver.until("Btn_StartSin2/Btn", 60);
+    readable({"Btn_StartSin2", "Btn_StartSin3"});
+    choose("Btn_StartSin2/Btn");
+    driver.until("Btn_Sin2_Poster/Btn", 30);
+    readable({"Btn_Sin2_BusManager", "Btn_Sin2_Poster", "Btn_Sin2_Redevelopment"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, Resident, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "ByGaze" : "ByTouch"; });
 
