@@ -2,6 +2,7 @@
 
 #include "frameworks/event_task/tour_test.h"
 #include "lessons/m21/m212002034/elections.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::m212002034 {
 
@@ -106,6 +107,18 @@ TEST_P(Voter, GoesThroughTheCheckStampsTheBallotAndPutsItIntoTheBox) {
     choose("Btn_Finish");
     driver.untilScene("Main");
     EXPECT_FALSE(Stereo::isActive());
+}
+
+// On a small tablet the board over the polling station came to 9 pixels at the first stop, where the pupil sees the
+// station before the opening popups come.
+TEST_P(Voter, OnASmallTabletTheBoardOverTheStationIsLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    begin();
+    const Ref<Text> board = driver.get<Text>("Scene1/Station/Board/Text");
+    driver.waitFor([&] { return driver.isVisible(board->node()); }, "the station's board", 20);
+    EXPECT_TRUE(atPoint("Cam0"));
+    EXPECT_GE(letterPixels(*board), 12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Voter, testing::Values(false, true),
