@@ -7,6 +7,7 @@
 #include "lessons/m21/m211001052/sound.h"
 #include "shell/core/package_store.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m211001052 {
@@ -177,6 +178,19 @@ TEST_P(M211001052OnATablet, TheGuideStandsClearOfTheButtonsBelowTheWorldCanvas) 
     driver.waitFor([&] { return driver.isVisible("GuidePopup") && driver.isVisible("Btn_Return"); }, "the guide", 10);
     EXPECT_EQ(UiRect::of(*driver.find("WorldCanvas")).size(), Vec2(1280, 720));
     driver.waitFor([&] { return driver.find("ExperienceBtn")->activeInHierarchy(); }, "the experience button", 30);
+}
+
+// On a small tablet the button that starts the catching came to 11 pixels from where the pupil stands.
+TEST_P(M211001052, OnASmallTabletTheStartOfTheCatchingIsLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m211001052");
+    enterPlay();
+    driver.gaze("ExperienceBtn");
+    const Ref<Text> caption = driver.get<Text>("ExperienceBtn/Text");
+    ASSERT_TRUE(driver.isVisible(caption->node()));
+    EXPECT_GE(letterPixels(*caption), 12);
+    driver.shot(formatText("/tmp/m211001052_start_{0}.png", inViewer() ? "viewer" : "screen"));
 }
 
 /// The play map on the screen, its timed play begun, for the parts that a test reaches directly.
