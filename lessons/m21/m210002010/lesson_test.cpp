@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m210002010/wave_erosion.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::m210002010 {
 
@@ -106,6 +107,30 @@ TEST(M210002010, FourStagesOfWavesCutACaveAnArchAndAStack) {
 
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// On a small tablet the names of the cliff, the platform, the arch and the stack came to 6 pixels on the card as the
+// camera sees it: the pupil reads them there now.
+TEST(M210002010, OnASmallTabletTheNamesOfTheLandformsAreLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    Coast coast;
+    auto& driver = coast.driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    const auto readable = [&](const List<String>& labels) {
+        for (const String& label : labels) {
+            const Ref<Text> name = driver.get<Text>(label + "/Plate/Text");
+            ASSERT_TRUE(driver.isVisible(name->node())) << label;
+            EXPECT_GE(letterPixels(*name), 12) << label;
+        }
+    };
+    driver.tap("▶ 파도 침식 시작하기");
+    coast.sendWaves();
+    coast.sendWaves();
+    driver.until("Label_Arch", 10);
+    readable({"Label_Cliff", "Label_Platform", "Label_Arch"});
+    coast.sendWaves();
+    driver.until("Label_Stack", 10);
+    readable({"Label_Stack"});
 }
 
 TEST(M210002010, ThePhotoViewerPausesTheCoastAndPagesThroughThePhotographs) {
