@@ -5,6 +5,8 @@
 #include "lessons/c00/c000300118/hands.h"
 #include "lessons/c00/c000300118/sound.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 
 namespace vq::app::c000300118 {
 namespace {
@@ -199,7 +201,8 @@ TEST_F(C000300118, VisitsTheGalleryOnTheScreenTurningByTouchAndLeavesByTheBackKe
 namespace vq::app::c000300118 {
 namespace {
 
-// On a small tablet's screen the three ways in are named large enough to read.
+// On a small tablet's screen the three ways in are named large enough to read, and so is the hint on how to choose,
+// which stood under 12 pixels high as the head rose a little.
 TEST(C000300118Choice, NamesTheWaysInLargeEnoughOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     Driver driver;
@@ -208,6 +211,12 @@ TEST(C000300118Choice, NamesTheWaysInLargeEnoughOnASmallTablet) {
     driver.until("Btn_Flat", 30);
     driver.wait(1);
     for (const char* way : {"VR로 관람하기", "화면으로 관람하기", "끝내기"}) EXPECT_TRUE(driver.isVisible(way)) << way;
+    // The hint beneath the title reads too with the head raised a little, or lowered.
+    for (const float pitch : {10.f, -20.f}) {
+        driver.turn(0, pitch);
+        driver.wait(0.3f);
+        EXPECT_GE(letterPixels(*driver.get<Text>("Board/Hint")), ScreenCheck::smallestLetters) << pitch;
+    }
 }
 
 TEST(C000300118Photo, IsNamedByItsMomentWithoutLeadingZeros) {
