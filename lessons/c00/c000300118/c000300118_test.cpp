@@ -219,6 +219,25 @@ TEST(C000300118Choice, NamesTheWaysInLargeEnoughOnASmallTablet) {
     }
 }
 
+// On a small tablet the caption of the control beside the sea picture that brings it up close stood 6 to 9 pixels
+// high: it reads now, on the screen and in each eye of the viewer.
+TEST(C000300118Zoom, TheControlBesideTheSeaReadsOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    for (const char* mode : {"Btn_Flat", "Btn_Stereo"}) {
+        Driver driver;
+        driver.launch("c000300118");
+        driver.waitFor([&] { return driver.find(mode)->activeInHierarchy(); }, mode, 60);
+        driver.gaze(mode);
+        driver.wait(2.3f);
+        driver.untilScene("SoundGallery");
+        driver.until("Picture_Forest", 30);
+        driver.gaze("Picture_Sea/Btn_Zoom");
+        driver.wait(0.5f);
+        EXPECT_GE(letterPixels(*driver.get<Text>("Picture_Sea/Btn_Zoom/Caption")), ScreenCheck::smallestLetters)
+            << mode;
+    }
+}
+
 TEST(C000300118Photo, IsNamedByItsMomentWithoutLeadingZeros) {
     EXPECT_EQ(SR_RenderCamera::fileName({2020, 3, 5, 9, 7, 2}), "2020_3_5_9_7_2.png");
     EXPECT_EQ(SR_RenderCamera::fileName({2026, 12, 28, 16, 40, 59}), "2026_12_28_16_40_59.png");
