@@ -220,7 +220,7 @@ TEST(C000300118Choice, NamesTheWaysInLargeEnoughOnASmallTablet) {
 }
 
 // On a small tablet the caption of the control beside the sea picture that brings it up close stood 6 to 9 pixels
-// high: it reads now, on the screen and in each eye of the viewer.
+// high, and the sea's description up close 10: they read now, on the screen and in each eye of the viewer.
 TEST(C000300118Zoom, TheControlBesideTheSeaReadsOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     for (const char* mode : {"Btn_Flat", "Btn_Stereo"}) {
@@ -234,6 +234,12 @@ TEST(C000300118Zoom, TheControlBesideTheSeaReadsOnASmallTablet) {
         driver.gaze("Picture_Sea/Btn_Zoom");
         driver.wait(0.5f);
         EXPECT_GE(letterPixels(*driver.get<Text>("Picture_Sea/Btn_Zoom/Caption")), ScreenCheck::smallestLetters)
+            << mode;
+        // Up close, alone on black, the sea's description reads too.
+        driver.wait(2);
+        ASSERT_TRUE(driver.isVisible("Picture_Sea/Description/Words")) << mode;
+        driver.wait(0.5f);
+        EXPECT_GE(letterPixels(*driver.get<Text>("Picture_Sea/Description/Words")), ScreenCheck::smallestLetters)
             << mode;
     }
 }
