@@ -195,6 +195,30 @@ TEST_F(C000300118, VisitsTheGalleryOnTheScreenTurningByTouchAndLeavesByTheBackKe
     driver.untilScene("Main");
 }
 
+// On a small tablet the empty places on the left wall were named 11 pixels high, on the screen and in each eye: as
+// the pupil is asked to look at one, they read.
+TEST_F(C000300118, OnASmallTabletTheWallsEmptyPlacesRead) {
+    const ScreenSize screen(1024, 600);
+    for (const char* mode : {"Btn_Flat", "Btn_Stereo"}) {
+        enter(mode);
+        driver.until("Picture_Forest", 30);
+        zoom();
+        driver.until("세 그림을 차례로", 30);
+        driver.gaze("Arrange/ArrangePoint");
+        driver.until("왼쪽 벽에 그림을", 30);
+        driver.untilHidden("왼쪽 벽에 그림을", 30);
+        choose("Pick_Moon/Card");
+        driver.gaze("Arrange/ArrangePoint");
+        driver.until("빈 자리를 바라보세요", 30);
+        for (const char* spot : {"Spot_1", "Spot_2"}) {
+            driver.gaze(spot);
+            driver.wait(0.3f);
+            EXPECT_GE(letterPixels(*driver.get<Text>(String(spot) + "/Hint")), ScreenCheck::smallestLetters)
+                << mode << " " << spot;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::c000300118
 
