@@ -195,9 +195,9 @@ TEST_F(C000300118, VisitsTheGalleryOnTheScreenTurningByTouchAndLeavesByTheBackKe
     driver.untilScene("Main");
 }
 
-// On a small tablet the empty places on the left wall were named 11 pixels high, on the screen and in each eye: as
-// the pupil is asked to look at one, they read.
-TEST_F(C000300118, OnASmallTabletTheWallsEmptyPlacesRead) {
+// On a small tablet the empty places on the left wall were named 11 pixels high, on the screen and in each eye, and so
+// were the buttons that turn the picture hung there: as the pupil is asked to look at them, they read.
+TEST_F(C000300118, OnASmallTabletTheWallsEmptyPlacesAndTheButtonsBeneathRead) {
     const ScreenSize screen(1024, 600);
     for (const char* mode : {"Btn_Flat", "Btn_Stereo"}) {
         enter(mode);
@@ -215,6 +215,19 @@ TEST_F(C000300118, OnASmallTabletTheWallsEmptyPlacesRead) {
             driver.wait(0.3f);
             EXPECT_GE(letterPixels(*driver.get<Text>(String(spot) + "/Hint")), ScreenCheck::smallestLetters)
                 << mode << " " << spot;
+        }
+        // Hung there, the picture is turned, turned back or accepted by the buttons beneath, named as large.
+        driver.untilHidden("빈 자리를 바라보세요", 30);
+        choose("Spot_1");
+        driver.gaze("Arrange/ArrangePoint");
+        driver.until("다 되었으면 확인을", 30);
+        driver.untilHidden("다 되었으면 확인을", 30);
+        for (const char* button : {"Btn_Turn", "Btn_Undo", "Btn_Confirm"}) {
+            driver.gaze(String("Buttons/") + button);
+            driver.wait(0.3f);
+            EXPECT_GE(letterPixels(*driver.get<Text>(String("Buttons/") + button + "/Caption")),
+                      ScreenCheck::smallestLetters)
+                << mode << " " << button;
         }
     }
 }
