@@ -195,12 +195,24 @@ TEST_F(C000300118, VisitsTheGalleryOnTheScreenTurningByTouchAndLeavesByTheBackKe
     driver.untilScene("Main");
 }
 
-// On a small tablet the empty places on the left wall were named 11 pixels high, on the screen and in each eye, and so
-// were the buttons that turn the picture hung there: as the pupil is asked to look at them, they read.
-TEST_F(C000300118, OnASmallTabletTheWallsEmptyPlacesAndTheButtonsBeneathRead) {
+// On a small tablet the curator's name and lines stood 9 to 12 pixels high, on the screen and in each eye, the empty
+// places on the left wall were named 11 pixels high, and so were the buttons that turn the picture hung there: as the
+// pupil is asked to look at them, they read.
+TEST_F(C000300118, OnASmallTabletTheCuratorTheWallsEmptyPlacesAndTheButtonsBeneathRead) {
     const ScreenSize screen(1024, 600);
+    const auto curatorReads = [&](const String& point, const char* mode) {
+        for (const char* part : {"Speaker", "Line"}) {
+            EXPECT_GE(letterPixels(*driver.get<Text>(point + "/dialog_canvas(Clone)/" + part)),
+                      ScreenCheck::smallestLetters)
+                << mode << " " << point << " " << part;
+        }
+    };
     for (const char* mode : {"Btn_Flat", "Btn_Stereo"}) {
         enter(mode);
+        driver.until("소리 미술관에 온 것을 환영해요!", 10);
+        driver.gaze("DialogPoint");
+        driver.wait(0.3f);
+        curatorReads("DialogPoint", mode);
         driver.until("Picture_Forest", 30);
         zoom();
         driver.until("세 그림을 차례로", 30);
@@ -210,6 +222,8 @@ TEST_F(C000300118, OnASmallTabletTheWallsEmptyPlacesAndTheButtonsBeneathRead) {
         choose("Pick_Moon/Card");
         driver.gaze("Arrange/ArrangePoint");
         driver.until("빈 자리를 바라보세요", 30);
+        driver.wait(0.3f);
+        curatorReads("ArrangePoint", mode);
         for (const char* spot : {"Spot_1", "Spot_2"}) {
             driver.gaze(spot);
             driver.wait(0.3f);
