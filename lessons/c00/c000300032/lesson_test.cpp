@@ -3,6 +3,9 @@
 #include "frameworks/scenario/pupil_test.h"
 #include "lessons/c00/c000300032/roads.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::c000300032 {
 namespace {
@@ -54,6 +57,22 @@ TEST_P(RoadsPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     EXPECT_EQ(score(), 690);
 
     end(690, true);
+}
+
+// On a small tablet the roadside unit of the simulation and the signs of the data the cars send were drawn 8 and 9
+// pixels high, on the screen and in each eye: as the simulation runs, they read.
+TEST_P(RoadsPupil, OnASmallTabletTheSimulationsNamesRead) {
+    const ScreenSize screen(1024, 600);
+    begin("c000300032", "LF01", 3);
+    press("Closed/Btn_Open");
+    press("CITS_simul/Btn");
+    driver.until("CITS_Set", 30);
+    for (const char* text :
+         {"Detector/Tag/Plate/Text", "Car_1/Signal/Plate/Text", "Car_2/Signal/Plate/Text", "Car_3/Signal/Plate/Text"}) {
+        driver.gaze(text);
+        driver.wait(0.3f);
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, RoadsPupil, testing::Values(false, true),

@@ -3,6 +3,7 @@
 #include "frameworks/scenario/pupil_test.h"
 #include "lessons/c00/c000300035/emergency.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
@@ -193,6 +194,17 @@ TEST_P(EmergencyPupilOnASmallTablet, ReadsTheFirstMissionsPanelsAndQuiz) {
         press(control, true, 60);
     driver.until("Quiz/Answers/Answer_1", 60);
     readsClearly("Quiz/");
+}
+
+// The medical drone that the pupil is to send, next, stood named 11 pixels high there as the pupil turns to it: its
+// name reads now.
+TEST_P(EmergencyPupilOnASmallTablet, TheDronesNameReads) {
+    begin("c000300035", "HC02", 3);
+    driver.untilScene("HC02_2_2", 90);
+    press("Medicalkit/Btn_Kit", true, 60);
+    driver.gaze("Drone/Tag/Plate/Text");
+    driver.wait(0.3f);
+    EXPECT_GE(letterPixels(*driver.get<Text>("Drone/Tag/Plate/Text")), ScreenCheck::smallestLetters);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EmergencyPupilOnASmallTablet, testing::Values(false), [](const auto&) { return "In3D"; });

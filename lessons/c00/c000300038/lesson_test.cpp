@@ -4,7 +4,9 @@
 #include "frameworks/scenario/pupil_test.h"
 #include "lessons/c00/c000300038/metaverse.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::c000300038 {
 
@@ -55,6 +57,21 @@ protected:
         return cuts;
     }
 };
+
+// On a small tablet the name over the future avatar that greets the pupil before the choice stood 9 pixels high, on
+// the screen and in each eye: once it has grown to its size, it reads.
+TEST_P(MetaversePupil, OnASmallTabletTheFutureAvatarsNameReads) {
+    const ScreenSize screen(1024, 600);
+    driver.launch("c000300038");
+    driver.until("Btn_3D", 60);
+    driver.tap(vr() ? "Btn_VR" : "Btn_3D");
+    driver.untilScene("MV01_1_1", 60);
+    const Ref<Node> avatar = driver.find("FutureAvatar");
+    driver.waitFor([&] { return avatar->activeInHierarchy() && avatar->localScale().x > 0.99f; }, "the avatar", 60);
+    driver.gaze("FutureAvatar/Tag/Plate/Text");
+    driver.wait(0.3f);
+    EXPECT_GE(letterPixels(*driver.get<Text>("FutureAvatar/Tag/Plate/Text")), ScreenCheck::smallestLetters);
+}
 
 TEST_P(MetaversePupil, PlaysFromTheTitleToTheEndAndLeaves) {
     begin("c000300038", "MV01", 2);

@@ -3,6 +3,9 @@
 #include "frameworks/scenario/pupil_test.h"
 #include "lessons/c00/c000300039/hologram.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::c000300039 {
 
@@ -37,6 +40,19 @@ private:
 namespace {
 
 class HologramPupil : public ScenarioPupil {};
+
+// On a small tablet the name over the hologram camera that the pupil is to press stood 10 pixels high, on the screen
+// and in each eye: it reads now as the camera comes.
+TEST_P(HologramPupil, OnASmallTabletTheCamerasNameReads) {
+    const ScreenSize screen(1024, 600);
+    begin("c000300039", "MV02", 3);
+    press("CloseSet/Whatis/Btn", true, 60);
+    press("CloseSet/Principle/Btn", true, 60);
+    driver.waitFor([&] { return driver.find("CameraObject/Rig/Body")->activeInHierarchy(); }, "the camera", 90);
+    driver.gaze("CameraObject/Rig/Tag/Plate/Text");
+    driver.wait(0.3f);
+    EXPECT_GE(letterPixels(*driver.get<Text>("CameraObject/Rig/Tag/Plate/Text")), ScreenCheck::smallestLetters);
+}
 
 TEST_P(HologramPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     begin("c000300039", "MV02", 3);

@@ -3,11 +3,34 @@
 #include "frameworks/scenario/pupil_test.h"
 #include "lessons/c00/c000300041/delivery.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::c000300041 {
 namespace {
 
 class DeliveryPupil : public ScenarioPupil {};
+
+// On a small tablet the names of the door's switch and of the lift's button that the pupil is to press stood 7 to 10
+// pixels high, on the screen and in each eye: as each comes to be pressed, it reads.
+TEST_P(DeliveryPupil, OnASmallTabletTheDoorsAndTheLiftsButtonsRead) {
+    const ScreenSize screen(1024, 600);
+    begin("c000300041", "DM02", 3);
+    untilChapter("DM02_2_1");
+    press("Shelf/Btn_Load1", true, 60);
+    press("Shelf/Btn_Load2", true, 30);
+    untilChapter("DM02_2_3", 90);
+    press("Card/Btn", true, 60);
+    for (const char* button : {"Building/Door/Switch", "Building02/Lift/Up"}) {
+        driver.waitFor([&] { return driver.find(button)->get<Button>()->isUsable(); }, button, 60);
+        driver.gaze(String(button) + "/Tag/Plate/Text");
+        driver.wait(0.5f);
+        EXPECT_GE(letterPixels(*driver.get<Text>(String(button) + "/Tag/Plate/Text")), ScreenCheck::smallestLetters)
+            << button;
+        press(button, true, 60);
+    }
+}
 
 TEST_P(DeliveryPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     driver.checksScreen = Driver::ScreenChecks::Always;  // no text or button cut, covered or too small at any step

@@ -3,6 +3,7 @@
 
 #include "frameworks/job_activities/lobby_robot.h"
 #include "lessons/c00/c000300101/pupil_test.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
@@ -35,6 +36,19 @@ TEST_F(C000300101OnASmallTablet, NamesTheJobsOfTheBoardLargeEnoughToRead) {
     driver.until("Btn_Energy", 20);
     driver.wait(1);
     EXPECT_TRUE(driver.isVisible("Board/Jobs/Btn_Fashion/Caption"));
+}
+
+// On a small tablet the heading over each outfit that the designer's AI puts on the avatar, from the first to the
+// last, stood under 12 pixels high: it reads now.
+TEST_F(C000300101OnASmallTablet, TheFashionAdvicesHeadingsRead) {
+    enter("Fashion", "스마트 의류는");
+    for (int turn = 0; turn < 3; ++turn) {
+        if (turn > 0) choose("Next_" + std::to_string(turn - 1));
+        const String heading = "Advice/Pick_" + std::to_string(turn) + "/Turn";
+        driver.until(heading, 10);
+        EXPECT_GE(letterPixels(*driver.get<Text>(heading)), ScreenCheck::smallestLetters) << heading;
+        hear(std::array{"전기가 흘러", "센서로", "스스로 빛나요"}[turn]);
+    }
 }
 
 TEST_F(C000300101, FindsTheLobbyInTheLastFileWithoutComplaint) {

@@ -5,6 +5,8 @@
 #include "lessons/c00/c000300118/hands.h"
 #include "lessons/c00/c000300118/sound.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 
 namespace vq::app::c000300118 {
 namespace {
@@ -193,13 +195,65 @@ TEST_F(C000300118, VisitsTheGalleryOnTheScreenTurningByTouchAndLeavesByTheBackKe
     driver.untilScene("Main");
 }
 
+// On a small tablet the curator's name and lines stood 9 to 12 pixels high, on the screen and in each eye, the empty
+// places on the left wall were named 11 pixels high, and so were the buttons that turn the picture hung there: as the
+// pupil is asked to look at them, they read.
+TEST_F(C000300118, OnASmallTabletTheCuratorTheWallsEmptyPlacesAndTheButtonsBeneathRead) {
+    const ScreenSize screen(1024, 600);
+    const auto curatorReads = [&](const String& point, const char* mode) {
+        for (const char* part : {"Speaker", "Line"}) {
+            EXPECT_GE(letterPixels(*driver.get<Text>(point + "/dialog_canvas(Clone)/" + part)),
+                      ScreenCheck::smallestLetters)
+                << mode << " " << point << " " << part;
+        }
+    };
+    for (const char* mode : {"Btn_Flat", "Btn_Stereo"}) {
+        enter(mode);
+        driver.until("소리 미술관에 온 것을 환영해요!", 10);
+        driver.gaze("DialogPoint");
+        driver.wait(0.3f);
+        curatorReads("DialogPoint", mode);
+        driver.until("Picture_Forest", 30);
+        zoom();
+        driver.until("세 그림을 차례로", 30);
+        driver.gaze("Arrange/ArrangePoint");
+        driver.until("왼쪽 벽에 그림을", 30);
+        driver.untilHidden("왼쪽 벽에 그림을", 30);
+        choose("Pick_Moon/Card");
+        driver.gaze("Arrange/ArrangePoint");
+        driver.until("빈 자리를 바라보세요", 30);
+        driver.wait(0.3f);
+        curatorReads("ArrangePoint", mode);
+        for (const char* spot : {"Spot_1", "Spot_2"}) {
+            driver.gaze(spot);
+            driver.wait(0.3f);
+            EXPECT_GE(letterPixels(*driver.get<Text>(String(spot) + "/Hint")), ScreenCheck::smallestLetters)
+                << mode << " " << spot;
+        }
+        // Hung there, the picture is turned, turned back or accepted by the buttons beneath, named as large.
+        driver.untilHidden("빈 자리를 바라보세요", 30);
+        choose("Spot_1");
+        driver.gaze("Arrange/ArrangePoint");
+        driver.until("다 되었으면 확인을", 30);
+        driver.untilHidden("다 되었으면 확인을", 30);
+        for (const char* button : {"Btn_Turn", "Btn_Undo", "Btn_Confirm"}) {
+            driver.gaze(String("Buttons/") + button);
+            driver.wait(0.3f);
+            EXPECT_GE(letterPixels(*driver.get<Text>(String("Buttons/") + button + "/Caption")),
+                      ScreenCheck::smallestLetters)
+                << mode << " " << button;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::c000300118
 
 namespace vq::app::c000300118 {
 namespace {
 
-// On a small tablet's screen the three ways in are named large enough to read.
+// On a small tablet's screen the three ways in are named large enough to read, and so is the hint on how to choose,
+// which stood under 12 pixels high as the head rose a little.
 TEST(C000300118Choice, NamesTheWaysInLargeEnoughOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     Driver driver;
@@ -208,6 +262,37 @@ TEST(C000300118Choice, NamesTheWaysInLargeEnoughOnASmallTablet) {
     driver.until("Btn_Flat", 30);
     driver.wait(1);
     for (const char* way : {"VR로 관람하기", "화면으로 관람하기", "끝내기"}) EXPECT_TRUE(driver.isVisible(way)) << way;
+    // The hint beneath the title reads too with the head raised a little, or lowered.
+    for (const float pitch : {10.f, -20.f}) {
+        driver.turn(0, pitch);
+        driver.wait(0.3f);
+        EXPECT_GE(letterPixels(*driver.get<Text>("Board/Hint")), ScreenCheck::smallestLetters) << pitch;
+    }
+}
+
+// On a small tablet the caption of the control beside the sea picture that brings it up close stood 6 to 9 pixels
+// high, and the sea's description up close 10: they read now, on the screen and in each eye of the viewer.
+TEST(C000300118Zoom, TheControlBesideTheSeaReadsOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    for (const char* mode : {"Btn_Flat", "Btn_Stereo"}) {
+        Driver driver;
+        driver.launch("c000300118");
+        driver.waitFor([&] { return driver.find(mode)->activeInHierarchy(); }, mode, 60);
+        driver.gaze(mode);
+        driver.wait(2.3f);
+        driver.untilScene("SoundGallery");
+        driver.until("Picture_Forest", 30);
+        driver.gaze("Picture_Sea/Btn_Zoom");
+        driver.wait(0.5f);
+        EXPECT_GE(letterPixels(*driver.get<Text>("Picture_Sea/Btn_Zoom/Caption")), ScreenCheck::smallestLetters)
+            << mode;
+        // Up close, alone on black, the sea's description reads too.
+        driver.wait(2);
+        ASSERT_TRUE(driver.isVisible("Picture_Sea/Description/Words")) << mode;
+        driver.wait(0.5f);
+        EXPECT_GE(letterPixels(*driver.get<Text>("Picture_Sea/Description/Words")), ScreenCheck::smallestLetters)
+            << mode;
+    }
 }
 
 TEST(C000300118Photo, IsNamedByItsMomentWithoutLeadingZeros) {

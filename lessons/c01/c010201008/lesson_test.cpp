@@ -1,4 +1,7 @@
 #include "frameworks/virtual_lab/labs/conduction_lab_test.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::c010201008 {
 
@@ -19,6 +22,21 @@ TEST_P(ConductionLab01, SkipsToTheAtomsFromAnyStep) {
     EXPECT_TRUE(driver.find("Grid")->activeInHierarchy());
     EXPECT_FALSE(Camera::main()->cullingMask.contains(Layers::named("GroupA")))
         << "the lab copy hides its layer from the rig's cameras";
+}
+
+// On a small tablet the caption over the atom model stood under 12 pixels high, on the screen and in each eye of the
+// viewer: it reads there now, once the skip has brought the atoms.
+TEST_P(ConductionLab01, OnASmallTabletTheAtomModelsCaptionReads) {
+    const ScreenSize screen(1024, 600);
+    begin("c010201008");
+    use("Btn_Skip");
+    driver.waitFor([&] { return stepName(4) == "[CONRUNNING] Atoms_TTS"; }, "the atoms", 5);
+    // In the middle of the view, where its letters come out smallest.
+    face("GridCaption");
+    driver.gaze("GridCaption/Plate");
+    driver.wait(1);
+    ASSERT_TRUE(driver.isVisible("GridCaption/Plate/Text"));
+    EXPECT_GE(letterPixels(*driver.get<Text>("GridCaption/Plate/Text")), ScreenCheck::smallestLetters);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ConductionLab01, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
