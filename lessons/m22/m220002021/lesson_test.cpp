@@ -2,6 +2,8 @@
 
 #include "lessons/m22/m220002021/baseline_drawing.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::m220002021 {
 
@@ -98,6 +100,20 @@ TEST(M220002021, WithoutTheMarkerTheMapIsDrawnTheSame) {
     EXPECT_EQ(driver.get<lineCtrl_m220002021>()->iStart, 2);
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// The names of the first and the last island of the baseline, where the line starts and ends, read on a small phone
+// and on a wide one.
+TEST(M220002021, TheEndIslandsNamesRead) {
+    onEachScreen({{1024, 600}, {2400, 1080}}, [](Driver& driver, int, int) {
+        openMap(driver);
+        driver.wait(2);
+        const int last = driver.get<lineCtrl_m220002021>()->m_colPoint.size() - 1;
+        for (const int index : {0, last}) {
+            const String name = formatText("Name_{0}/Plate/Text", index);
+            EXPECT_GE(letterPixels(*driver.get<Text>(name)), 12) << name;
+        }
+    });
 }
 
 }  // namespace vq::app::m220002021
