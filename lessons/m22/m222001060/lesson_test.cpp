@@ -266,35 +266,49 @@ TEST(M222001060Parts, ADigestiveNameTagFoldsTheCutOpenIntestines) {
     EXPECT_NEAR(driver.find("Colon_Half")->localScale().x, 0, 1e-3);
 }
 
-// In the viewer the buttons under the body read from the rig, on a small phone and on a wide one, and lie apart,
-// within each eye.
+// In the viewer the buttons under the body read from the rig in both steps, on a small phone and on a wide one, and
+// lie apart, within each eye.
 class M222001060Screens : public testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(M222001060Screens, TheViewersButtonsUnderTheBodyRead) {
     const ScreenSize screen(GetParam().first, GetParam().second);
     Driver driver;
+    const auto choose = [&](const char* name) {
+        driver.waitFor([&] { return driver.isVisible(name); }, name, 60);
+        const int64_t before = GazeOnset::choices();
+        driver.gaze(name);
+        driver.waitFor([&] { return GazeOnset::choices() > before; }, String(name) + " chosen", 5);
+    };
+    const auto read = [&](const char* board, std::initializer_list<const char*> buttons) {
+        SCOPED_TRACE(board);
+        driver.gaze("Torso");
+        EXPECT_EQ(outsideEachEye(*driver.find(board)), List<String>());
+        for (const char* button : buttons) {
+            const Ref<Node> node = driver.find(button);
+            EXPECT_GE(letterPixels(*node->getInChildren<Text>()), 12) << button;
+            for (const char* other : buttons) {
+                if (other != button)
+                    EXPECT_FALSE(Sight::screenArea(*node)->overlaps(*Sight::screenArea(*driver.find(other))))
+                        << button << " on " << other;
+            }
+        }
+    };
     driver.launch("m222001060");
     driver.tap("시작하기");
     driver.untilScene(indexScene, 30);
     driver.tap("보는 방법 고르기");
     driver.tap("🥽 VR 기기로 보기");
     driver.untilScene(viewerStep1, 30);
-    driver.until("Btn_Show", 30);
-    const int64_t before = GazeOnset::choices();
-    driver.gaze("Btn_Show");
-    driver.waitFor([&] { return GazeOnset::choices() > before; }, "Btn_Show chosen", 5);
-    driver.until("Btn_Zoom");
-    driver.gaze("Btn_Rotate");
-    EXPECT_EQ(outsideEachEye(*driver.find("MainBtns")), List<String>());
-    const char* const buttons[] = {"Btn_Zoom", "Btn_Rotate", "Btn_Reset", "Btn_Next", "Btn_Close"};
-    for (const char* button : buttons) {
-        EXPECT_GE(letterPixels(*driver.get<Text>(String(button) + "/Text")), 12) << button;
-        for (const char* other : buttons) {
-            if (other != button)
-                EXPECT_FALSE(Sight::screenArea(*driver.find(button))->overlaps(*Sight::screenArea(*driver.find(other))))
-                    << button << " on " << other;
-        }
-    }
+    choose("Btn_Show");
+    read("MainBtns", {"Btn_Zoom", "Btn_Rotate", "Btn_Reset", "Btn_Next", "Btn_Close"});
+    choose("Btn_Next");
+    driver.untilScene(viewerStep2, 30);
+    driver.until("IntroPopup");
+    driver.wait(6);
+    choose("MuscleCell");
+    driver.waitFor([&] { return driver.isVisible("MainButton"); }, "the body view", 60);
+    read("MainButton",
+         {"Btn_Digestive", "Btn_Respiratory", "Btn_Circulatory", "Btn_Excrement", "Btn_Return", "Btn_Close"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, M222001060Screens, testing::Values(std::pair(1024, 600), std::pair(2400, 1080)),
