@@ -215,6 +215,31 @@ INSTANTIATE_TEST_SUITE_P(Sizes, M220001028Sight,
                                     std::to_string(size.first) + "x" + std::to_string(size.second);
                          });
 
+/// The number on each electron reads from where the pupil stands, on the screen and in each eye of the viewer, on a
+/// small phone and on a wide one.
+class M220001028Tags : public testing::TestWithParam<std::tuple<bool, std::pair<int, int>>> {};
+
+TEST_P(M220001028Tags, TheElectronsNumbersRead) {
+    const auto [inViewer, size] = GetParam();
+    const ScreenSize screen(size.first, size.second);
+    Driver driver;
+    toTheAim(driver, inViewer);
+    for (int i = 0; i < 6; ++i) {
+        const String tag = formatText("Electron_{0}/Tag/Plate/Text", i);
+        if (!driver.isVisible(tag)) continue;
+        EXPECT_GE(letterPixels(*driver.get<Text>(tag)), 12) << tag;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, M220001028Tags,
+                         testing::Combine(testing::Values(false, true),
+                                          testing::Values(std::pair(1024, 600), std::pair(2400, 1080))),
+                         [](const auto& info) {
+                             const auto size = std::get<1>(info.param);
+                             return std::string(std::get<0>(info.param) ? "Viewer" : "Screen") +
+                                    std::to_string(size.first) + "x" + std::to_string(size.second);
+                         });
+
 /// Looked away from, up and aside, the hints stay whole over the gun that the head carries below and to the right,
 /// as each eye sees them.
 TEST_P(M220001028Sight, TheGunNeverHidesAHint) {
