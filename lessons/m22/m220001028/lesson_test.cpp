@@ -215,20 +215,47 @@ INSTANTIATE_TEST_SUITE_P(Sizes, M220001028Sight,
                                     std::to_string(size.first) + "x" + std::to_string(size.second);
                          });
 
-/// The number on each electron reads from where the pupil stands, on the screen and in each eye of the viewer, on a
-/// small phone and on a wide one.
+/// The number on each electron, the name of each atom, what an atom shows when shot and the words of the buttons at the
+/// side read from where the pupil stands, on the screen and in each eye of the viewer, on a small phone and on a wide
+/// one.
 class M220001028Tags : public testing::TestWithParam<std::tuple<bool, std::pair<int, int>>> {};
 
-TEST_P(M220001028Tags, TheElectronsNumbersRead) {
+TEST_P(M220001028Tags, TheNumbersNamesAndButtonsRead) {
     const auto [inViewer, size] = GetParam();
     const ScreenSize screen(size.first, size.second);
     Driver driver;
     toTheAim(driver, inViewer);
-    for (int i = 0; i < 6; ++i) {
-        const String tag = formatText("Electron_{0}/Tag/Plate/Text", i);
-        if (!driver.isVisible(tag)) continue;
-        EXPECT_GE(letterPixels(*driver.get<Text>(tag)), 12) << tag;
+    List<String> texts = {"Hydrogen/Name/Plate/Text", "Carbon/Name/Plate/Text", "Oxygen/Name/Plate/Text"};
+    for (int i = 0; i < 6; ++i) texts.add(formatText("Electron_{0}/Tag/Plate/Text", i));
+    for (const char* button : {"Btn_ReStart", "Btn_Leave"}) texts.add(String(button) + "/Caption/Text");
+    for (const String& text : texts) {
+        if (!driver.isVisible(text)) continue;
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
     }
+    // Turned to the side, the buttons there.
+    driver.turn(-40, 10);
+    driver.wait(0.5f);
+    for (const char* button : {"Btn_ReStart", "Btn_Leave"}) {
+        const String caption = String(button) + "/Caption/Text";
+        ASSERT_TRUE(driver.isVisible(caption)) << caption;
+        EXPECT_GE(letterPixels(*driver.get<Text>(caption)), 12) << caption << " turned to the side";
+    }
+    // What an atom shows when shot: with the electrons it needs, and with too few.
+    const auto reads = [&](const char* label) {
+        ASSERT_TRUE(driver.isVisible(label)) << label;
+        EXPECT_GE(letterPixels(*driver.get<Text>(String(label) + "/Plate/Text")), 12) << label;
+    };
+    driver.turn(0, 0);
+    driver.gaze("Electron_0");
+    driver.wait(2.4f);
+    driver.gaze("Hydrogen");
+    driver.wait(2.4f);
+    for (const char* label : {"Correct_Hydrogen", "Molecule_Hydrogen", "Count_Hydrogen"}) reads(label);
+    driver.gaze("Electron_2");
+    driver.wait(2.4f);
+    driver.gaze("Carbon");
+    driver.wait(2.2f);
+    reads("Wrong_Carbon");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, M220001028Tags,
