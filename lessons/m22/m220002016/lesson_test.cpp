@@ -2,6 +2,8 @@
 
 #include "lessons/m22/m220002016/market.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m220002016 {
@@ -208,6 +210,26 @@ TEST(M220002016, AQuizWithoutPagesLogsAStep) {
     quiz->SetCount(1);
     EXPECT_EQ(quiz->m_iCount, 0);
     EXPECT_EQ(Log::count("no quiz pages"), 1);
+}
+
+// With the cards laid close, as the customers walk, the names of the shops on the market read on a small phone and on
+// a wide one, apart from each other.
+TEST(M220002016, TheShopsNamesReadWithTheCardsClose) {
+    onEachScreen({{1024, 600}, {2400, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("m220002016");
+        driver.tap("시작하기");
+        layCards(driver, 1.4f);
+        driver.wait(1);
+        for (int i = 0; i < 3; ++i) {
+            const String name = formatText("ShopName_{0}", i);
+            ASSERT_TRUE(driver.isVisible(name)) << name;
+            EXPECT_GE(letterPixels(*driver.get<Text>(name + "/Plate/Text")), 12) << name;
+            const Rect plate = *Sight::screenArea(*driver.find(name + "/Plate"));
+            for (int j = i + 1; j < 3; ++j)
+                EXPECT_FALSE(plate.overlaps(*Sight::screenArea(*driver.find(formatText("ShopName_{0}/Plate", j)))))
+                    << name << " on the next";
+        }
+    });
 }
 
 }  // namespace vq::app::m220002016
