@@ -613,8 +613,9 @@ bool isReadAside(const Seen& seen) {
     return std::abs(off.x) > eye.width / 4 || std::abs(off.y) > eye.height / 4;
 }
 
-/// Whether the words are drawn marks alone, as the head of an arrow drawn with a triangle: arrows of U+2190 to U+21FF
-/// and shapes of U+25A0 to U+25FF, with spaces between. They are a part of a drawing, not letters to read.
+/// Whether the words are drawn marks alone, as the head of an arrow drawn with a triangle: arrows of U+2190 to U+21FF,
+/// the arrow emoji ➡ (U+27A1) and ⬅ ⬆ ⬇ (U+2B05 to U+2B07), and shapes of U+25A0 to U+25FF, with spaces between. They
+/// are a part of a drawing, not letters to read.
 bool isDrawnMarksOnly(const String& words) {
     bool any = false;
     for (size_t i = 0; i < words.size();) {
@@ -628,7 +629,10 @@ bool isDrawnMarksOnly(const String& words) {
         }
         const auto lead = static_cast<unsigned char>(words[i]);
         const auto next = i + 1 < words.size() ? static_cast<unsigned char>(words[i + 1]) : 0;
-        if (lead != 0xe2 || !(next == 0x86 || next == 0x87 || next == 0x96 || next == 0x97) || i + 2 >= words.size())
+        const auto last = i + 2 < words.size() ? static_cast<unsigned char>(words[i + 2]) : 0;
+        const bool arrowEmoji = (next == 0x9e && last == 0xa1) || (next == 0xac && last >= 0x85 && last <= 0x87);
+        if (lead != 0xe2 || !(next == 0x86 || next == 0x87 || next == 0x96 || next == 0x97 || arrowEmoji) ||
+            i + 2 >= words.size())
             return false;
         any = true;
         i += 3;

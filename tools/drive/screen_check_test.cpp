@@ -272,8 +272,8 @@ TEST(ScreenCheck, LettersOfASpeckFarDownTheRoadAreNotJudgedButThoseMadeToBeReadF
                                 HasSubstr("the letters of Near/Text are 2 px high"), Not(HasSubstr("Far/Text"))));
 }
 
-// The head of an arrow drawn to grow with a force is a part of the drawing, not letters; an emoji icon and words,
-// with or without such a mark, are judged for their letters' size.
+// The head of an arrow drawn to grow with a force, or an arrow emoji that shows which way a field runs, is a part of
+// the drawing, not letters; an emoji icon and words, with or without such a mark, are judged for their letters' size.
 TEST(ScreenCheck, MarksWithoutLettersAreNotJudgedForTheirSize) {
     Driver driver;
     driver.scene(R"(
@@ -283,6 +283,9 @@ TEST(ScreenCheck, MarksWithoutLettersAreNotJudgedForTheirSize) {
     children:
       - Head: {use: theme/label, text: ▲, fontSize: 6, anchor: top, size: [60, 20]}
       - Back: {use: theme/label, text: ↩️, fontSize: 6, anchor: top-left, size: [60, 20]}
+      - Along: {use: theme/label, text: ➡️, fontSize: 6, anchor: top-right, size: [60, 20]}
+      - Up: {use: theme/label, text: ⬆️, fontSize: 6, anchor: bottom-left, size: [60, 20]}
+      - Current: {use: theme/label, text: ⬆️ 전류, fontSize: 6, anchor: bottom-right, size: [120, 20]}
       - Icon: {use: theme/label, text: 🔍, fontSize: 6, anchor: left, size: [60, 20]}
       - Value: {use: theme/label, text: ▲ 2 N, fontSize: 6, anchor: right, size: [120, 20]}
       - Name: {use: theme/label, text: 부력, fontSize: 6, anchor: bottom, size: [120, 20]}
@@ -290,8 +293,10 @@ TEST(ScreenCheck, MarksWithoutLettersAreNotJudgedForTheirSize) {
     const String found = faults();
     EXPECT_THAT(found, Not(HasSubstr("the letters of UI/Head ")));
     EXPECT_THAT(found, Not(HasSubstr("the letters of UI/Back ")));
+    EXPECT_THAT(found, Not(HasSubstr("the letters of UI/Along ")));
+    EXPECT_THAT(found, Not(HasSubstr("the letters of UI/Up ")));
     EXPECT_THAT(found, AllOf(HasSubstr("the letters of UI/Icon "), HasSubstr("the letters of UI/Value "),
-                             HasSubstr("the letters of UI/Name ")));
+                             HasSubstr("the letters of UI/Name "), HasSubstr("the letters of UI/Current ")));
 }
 
 // A picture set over the corner of a menu hides the start of its title, and a panel drawn later over half of its text
