@@ -61,6 +61,20 @@ TEST_P(E132002004, ChoosesAnAreaOnTheGlobeWalksIntoTheHouseAndGoesRound) {
     driver.untilScene("Main");
 }
 
+// On a small tablet, the globe's choice of areas, in two rows, lies whole on the screen and in each eye of the viewer,
+// and its names and heading are large enough to read there.
+TEST_P(E132002004, TheGlobesChoiceOfAreasReadsWholeOnASmallTablet) {
+    const ScreenSize tablet(1024, 600);
+    enter("e132002004");
+    dwell("CheckButton");
+    driver.waitFor([&] { return isOpen("/Title"); }, "the choice of areas", 5);
+    driver.wait(1);  // as it has come into view
+    expectWholeInEachPicture("/Title");
+    EXPECT_GE(smallestLetters("/Title"), 12);
+    dwell("AreaD_Btn");
+    untilClear("SceneD01");
+}
+
 // A move point chosen while the area's popup is still open walks the pupil past where the popup stands: the popup
 // is put away, as its button would, so that the pupil does not walk through it.
 TEST_P(E132002004, AMovePointChosenWhileThePopupIsOpenPutsThePopupAway) {
