@@ -274,6 +274,28 @@ TEST_F(E161002015, InTheViewerEveryTvAndCarIsReachedByStepping) {
     }
 }
 
+// On a small tablet, in each eye of the viewer, the name over each exhibit reads from the middle of its room, where
+// the pupil chooses among them once the room's video has played.
+TEST_F(E161002015, InTheViewerOnASmallTabletTheExhibitsNamesReadFromTheMiddle) {
+    const ScreenSize tablet(1024, 600);
+    open("VR로 보기");
+    for (const char* key : {"Phone", "TV", "Car"}) {
+        SCOPED_TRACE(key);
+        enterRoom(key);
+        watchVideo(key);
+        for (int n = 1; n <= 6; ++n) {
+            const String label = String(key) + "Obj_" + toText(n) + "/Label_" + key + toText(n);
+            driver.gaze(label);
+            driver.step();
+            Sight::lookAgain();
+            EXPECT_GE(letterPixels(*driver.get<Text>(label + "/Plate/Text")), ScreenCheck::smallestLetters) << label;
+        }
+        dwell(String(key) + "Room/LobbyBtnObj");
+        const String next = String(key == String("Phone") ? "TV" : "Car") + "EnterBtnObj";
+        driver.waitFor([&] { return selectable(next); }, "back in the lobby", 20);
+    }
+}
+
 TEST_F(E161002015, WithoutAGyroscopeAFingerBringsDoorScreenAndPhoneUnderTheReticle) {
     Device::profile().gyroscope = false;
     driver.launch("e161002015");
