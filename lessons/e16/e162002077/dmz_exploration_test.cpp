@@ -15,8 +15,15 @@ namespace {
 /// Whether the narration of that name sounds now.
 /// Whether both are on the screen and overlap there.
 bool overlap(Driver& driver, const String& a, const String& b) {
-    const auto one = Sight::screenArea(*driver.find(a)), other = Sight::screenArea(*driver.find(b));
-    return one && other && one->overlaps(*other);
+    // Of what lies past the screen's edges, only the part on the screen counts: two things turned away from both lie
+    // off it, where their areas may meet.
+    const Rect screen(0, 0, float(Screen::width()), float(Screen::height()));
+    const auto seen = [&](const String& name) {
+        const std::optional<Rect> area = Sight::screenArea(*driver.find(name));
+        return area ? area->intersection(screen) : Rect{};
+    };
+    const Rect one = seen(a), other = seen(b);
+    return one.width > 0 && one.height > 0 && other.width > 0 && other.height > 0 && one.overlaps(other);
 }
 
 bool says(const String& narration) {
@@ -241,6 +248,50 @@ TEST(E162002077Screens, TheTopicsCardsReadOnASmallTablet) {
         driver.gaze(card + "/Btn_Close");
         driver.untilHidden(card, 10);
     }
+}
+
+}  // namespace vq::app::e162002077
+
+namespace vq::app::e162002077 {
+
+// In the viewer on a small tablet the cards of the plants and the animals, looked at, read in each eye, their words and
+// close button, lie whole within each eye and keep clear of the menu at the feet.
+TEST(E162002077Screens, ThePlantsAndAnimalsCardsReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("e162002077");
+    driver.until("Btn_HmdMode");
+    driver.tap("Btn_HmdMode");
+    driver.until("Btn_Search");
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze("Btn_Search");
+    const auto readEach = [&](const String& kind, const auto& living) {
+        for (int number = 1; number <= 5; ++number) {
+            SCOPED_TRACE(kind + toText(number));
+            const String card = kind + "Popup_" + toText(number);
+            const String name = living(number);
+            driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, 30);
+            driver.holdStill(Driver::stillSeconds);
+            driver.gaze(living(number));
+            driver.until(card, 10);
+            driver.wait(1);
+            driver.gaze(card + "/Text");
+            driver.wait(0.3f);
+            for (const String& text : {card + "/Heading", card + "/Text", card + "/Btn_Close/Text"})
+                EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+            EXPECT_EQ(outsideEachEye(*driver.find(card)), List<String>{}) << card;
+            for (const char* button : {"Btn_Home", "Btn_Phase_1", "Btn_Phase_2", "Btn_End"})
+                EXPECT_FALSE(overlap(driver, card, button)) << card << " over " << button;
+            driver.holdStill(Driver::stillSeconds);
+            driver.gaze(card + "/Btn_Close");
+            driver.untilHidden(card, 10);
+        }
+    };
+    readEach("Plant", [](int number) { return "Plant" + toText(number); });
+    driver.waitFor([&] { return driver.find("Phase2_1/Onward/Btn_Onward")->activeInHierarchy(); }, "the way on", 10);
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze("Phase2_1/Onward/Btn_Onward");
+    readEach("Animal", [](int number) { return "Animal0" + toText(number); });
 }
 
 }  // namespace vq::app::e162002077
