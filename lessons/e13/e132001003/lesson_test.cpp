@@ -65,6 +65,42 @@ TEST_P(E132001003, JumpsBetweenThePlacesAndQuitsByTheBackKey) {
     EXPECT_TRUE(driver.hasQuit()) << "the back key quits even after a catalogue launch";
 }
 
+// On a small tablet each place's popups, opened from their cones, lie whole on the screen and in each eye of the
+// viewer, their words large enough to read there.
+TEST_P(E132001003, ThePlacesPopupsReadOnASmallTablet) {
+    const ScreenSize tablet(1024, 600);
+    const struct {
+        const char* scene;
+        List<std::pair<String, String>> popups;  // the popup, its check button
+    } places[] = {
+        {"Scene02_Up",
+         {{"Popup_Top_Top", "CheckButton_Top"},
+          {"Popup_Top_Top2", "CheckButton_Top2"},
+          {"Popup_Top_Rock", "CheckButton_Rock"}}},
+        {"Scene03_Down",
+         {{"Popup_Bottom_Bottom", "CheckButton_Bottom"},
+          {"Popup_Bottom_Bottom2", "CheckButton_Bottom2"},
+          {"Popup_Bottom_Sand", "CheckButton_Sand"}}},
+    };
+    enter("e132001003");
+    dwell("CheckButton");
+    dwell("PF_ConePoint01");
+    for (const auto& [scene, popups] : places) {
+        SCOPED_TRACE(scene);
+        untilClear(scene);
+        int cone = 0;
+        for (const auto& [popup, check] : popups) {
+            dwell("ConePoint_0" + toText(++cone));
+            ASSERT_TRUE(isOpen(popup));
+            driver.wait(1);  // as it has come into view
+            expectWholeInEachPicture(popup);
+            EXPECT_GE(smallestLetters(popup), 12) << popup;
+            dwell(check);
+        }
+        if (String(scene) == "Scene02_Up") dwell("Front_Btn");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, E132001003, testing::Bool(), modeName);
 
 }  // namespace
