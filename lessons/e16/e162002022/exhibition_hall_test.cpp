@@ -4,6 +4,7 @@
 #include "common/vr/player_controller.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e162002022 {
 namespace {
@@ -290,6 +291,30 @@ TEST_F(E162002022, TheCaptionReadsInEachEyeOfTheViewerOnASmallTablet) {
     untilAt(9);
     driver.waitFor([&] { return driver.get<CanvasGroup>("PhotoTextPanel")->alpha() == 1; }, "the booths' hint", 10);
     EXPECT_GE(letterPixels(*driver.get<Text>("PhotoHint")), ScreenCheck::smallestLetters);
+}
+
+// In the viewer on a small tablet the words under a film's controls, its pause, jumps and replay, read in each eye from
+// where the pupil stands in the booth, and the bar lies whole within each eye.
+TEST_F(E162002022, TheFilmsControlsReadInEachEyeOfTheViewerOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enter("e162002022", "VR로 보기");
+    driver.waitFor([&] { return on("FilmHallPoint"); }, "the hall points", 12);
+    dwellOn("FilmHallPoint/Btn");
+    untilAt(1);
+    driver.waitFor([&] { return on("FilmPoints"); }, "the booth points", 8);
+    dwellOn("FilmPoint_1/Btn");
+    untilAt(4);
+    driver.waitFor([&] { return on("FilmBar_1"); }, "the film's bar", 3);
+    for (const char* control : {"PauseBtn_1", "Jump_1_20", "Jump_1_40", "Jump_1_60", "Jump_1_80", "Replay_1"}) {
+        driver.gaze(String(control) + "/Caption");
+        driver.step();
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(String(control) + "/Caption/Text")), ScreenCheck::smallestLetters)
+            << control;
+    }
+    driver.gaze("Screen_1");
+    driver.step();
+    EXPECT_EQ(outsideEachEye(*driver.find("FilmBar_1")), List<String>{});
 }
 
 TEST_F(E162002022, WithoutAGyroscopeAFingerBringsEachPointUnderTheReticle) {
