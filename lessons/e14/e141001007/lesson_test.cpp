@@ -108,8 +108,9 @@ TEST(E141001007Ship, BobsWithinItsHeightAndRollsBackAndForth) {
 
 INSTANTIATE_TEST_SUITE_P(, E141001007, testing::Bool(), modeName);
 
-// On a small tablet's eyes in the viewer the letters of the title over the sea were drawn 10 to 11 px high: the board
-// is drawn larger there, as far as it fits an eye, and stays whole in each eye.
+// On a small tablet's eyes in the viewer the letters of the title over the sea were drawn 10 to 11 px high, and on its
+// screen its hint 11 px: the board is drawn larger there, as far as it fits an eye, and stays whole on the screen and
+// in each eye.
 class E141001007SmallViewer : public E141001007 {};
 
 TEST_P(E141001007SmallViewer, TheBoardCanBeReadOnASmallTablet) {
@@ -122,7 +123,7 @@ TEST_P(E141001007SmallViewer, TheBoardCanBeReadOnASmallTablet) {
     expectWholeInEachPicture("MainTitle/Title");
 }
 
-INSTANTIATE_TEST_SUITE_P(, E141001007SmallViewer, testing::Values(true), modeName);
+INSTANTIATE_TEST_SUITE_P(, E141001007SmallViewer, testing::Bool(), modeName);
 
 }  // namespace
 }  // namespace vq::app::e141001007
