@@ -6,6 +6,8 @@
 #include "frameworks/video_lobby/media_download_manager.h"
 #include "frameworks/video_lobby/motion.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/scripted_server.h"
 
 namespace vq::app::video_lobby {
@@ -36,6 +38,29 @@ inline void startInMode(Driver& driver, const String& code, bool isHMD, const St
     driver.tap(isHMD ? "btn_HMD" : "btn_Normal");
     EXPECT_EQ(Stereo::isActive(), isHMD);
     EXPECT_EQ(driver.find(rig)->getAll<GyroController>().size(), isHMD ? 0 : 1);
+}
+
+/// In the viewer and on the screen, from a small tablet to a wide phone, the map's title over the view can be read at
+/// the map and lies beside the navigation map where that shows, each drawing of it within its eye.
+inline void expectTheMapTitleCanBeRead(const String& code) {
+    for (const bool isHMD : {true, false}) {
+        SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+        onEachScreen({{1024, 600}, {1280, 720}, {2400, 1080}, {2560, 1440}}, [&](Driver& driver, int, int) {
+            startInMode(driver, code, isHMD);
+            driver.waitFor([&] { return driver.isVisible("UI_Map_Title"); }, "the map's title", 30);
+            driver.wait(0.5f);
+            Sight::lookAgain();
+            EXPECT_GE(letterPixels(*driver.get<Text>("UI_Map_Title/Text")), 12);
+            const std::vector<DrawnShape> titles = DrawnRecord::of(*driver.get<Image>("UI_Map_Title"));
+            const std::vector<DrawnShape> maps = DrawnRecord::of(*driver.get<Image>("UI_Navi"));
+            ASSERT_EQ(titles.size(), isHMD ? 2u : 1u);
+            for (size_t eye = 0; eye < titles.size(); ++eye) {
+                const Rect& title = titles[eye].whole;
+                EXPECT_LE(title.max().x, titles[eye].picture.max().x) << "the title runs past the eye's right edge";
+                if (eye < maps.size()) EXPECT_GE(title.x, maps[eye].whole.max().x) << "it runs over the navigation map";
+            }
+        });
+    }
 }
 
 /// Launches a lesson whose server refuses one of its videos: the lesson stops at the error panel with nothing saved,

@@ -139,6 +139,9 @@ TEST(E141002098Download, ARefusedVideoIsFetchedAgainByTheRetry) {
         "e141002098_018_2d.mp4");
 }
 
+// At the map on a small tablet the letters of its title were drawn under 12 px high in each eye of the viewer.
+TEST(E141002098Map, TheMapTitleCanBeRead) { video_lobby::expectTheMapTitleCanBeRead("e141002098"); }
+
 INSTANTIATE_TEST_SUITE_P(, E141002098, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 

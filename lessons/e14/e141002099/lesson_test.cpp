@@ -146,6 +146,9 @@ TEST_P(E141002099, VisitsTheEightStopsByGazeAndTurnsTheNoteOver) {
     driver.untilScene("Main");
 }
 
+// At the map on a small tablet the letters of its title were drawn under 12 px high in each eye of the viewer.
+TEST(E141002099Map, TheMapTitleCanBeRead) { video_lobby::expectTheMapTitleCanBeRead("e141002099"); }
+
 INSTANTIATE_TEST_SUITE_P(, E141002099, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
