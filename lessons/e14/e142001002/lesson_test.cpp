@@ -1,6 +1,7 @@
 #include "lessons/e14/e142001002/lesson.h"
 #include "engine/render/drawn_record.h"
 #include "frameworks/viewer_scene/viewer_test.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e142001002 {
@@ -104,7 +105,8 @@ float pastTheEyes(const Node& node) {
 }
 
 // The way to the other areas lies below the view, a row of buttons as wide as a wide screen's: in the viewer a pupil
-// who looks down to it sees the whole row in each eye, from a wide screen's eyes to a 4:3 tablet's.
+// who looks down to it sees the whole row in each eye, from a wide screen's eyes to a 4:3 tablet's, in letters large
+// enough to read.
 class E142001002Viewer : public E142001002 {
 protected:
     void seeTheRowBelowTheView() {
@@ -117,6 +119,8 @@ protected:
         driver.wait(0.5f);
         EXPECT_TRUE(driver.isVisible("Back_Btn"));
         EXPECT_EQ(pastTheEyes(*driver.find("Menu/Buttons")), 0);
+        for (const Ref<Text>& text : driver.find("Menu")->getAllInChildren<Text>())
+            EXPECT_GE(letterPixels(*text), 12) << text->text();
     }
 };
 
@@ -127,6 +131,12 @@ TEST_P(E142001002Viewer, TheRowBelowTheViewFitsEachEyeAt16By9) {
 
 TEST_P(E142001002Viewer, TheRowBelowTheViewFitsEachEyeAt4By3) {
     const ScreenSize screen(2048, 1536);
+    seeTheRowBelowTheView();
+}
+
+// On a small tablet's eyes the row's names were drawn 11 px high.
+TEST_P(E142001002Viewer, TheRowBelowTheViewFitsEachEyeAndCanBeReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
     seeTheRowBelowTheView();
 }
 
