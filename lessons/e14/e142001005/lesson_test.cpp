@@ -1,5 +1,7 @@
 #include "lessons/e14/e142001005/lesson.h"
+#include "engine/render/drawn_record.h"
 #include "frameworks/viewer_scene/viewer_test.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::e142001005 {
 namespace {
@@ -101,6 +103,24 @@ TEST_P(E142001005SmallViewer, TheMainMenuFitsEachEyeOfASmallTablet) {
     dwell("Check_Btn");
     driver.waitFor([&] { return driver.find("MainTitle")->activeInHierarchy(); }, "the main menu", 5);
     expectWholeInEachPicture("MainTitle");
+}
+
+TEST_P(E142001005SmallViewer, TheWaysOnBelowTheViewCanBeReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enter("e142001005");
+    dwell("Check_Btn");
+    dwell("Season_01");
+    untilClear("Scene02");
+    face("Menu/Title");
+    driver.gaze("Menu/Title");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    for (const Ref<Text>& text : driver.find("Menu")->getAllInChildren<Text>())
+        EXPECT_GE(letterPixels(*text), 12) << text->text();
+    for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Image>("Menu"))) {
+        EXPECT_GE(shape.whole.x, shape.picture.x) << "past the left edge";
+        EXPECT_LE(shape.whole.max().x, shape.picture.max().x) << "past the right edge";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, E142001005SmallViewer, testing::Bool(), modeName);
