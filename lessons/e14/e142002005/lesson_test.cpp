@@ -119,6 +119,17 @@ TEST_P(E142002005, TheBackKeyLeavesDuringTheBusSequence) {
     driver.untilScene("Main");
 }
 
+// On a small tablet the letters of the heading over the street were drawn 11 px high.
+TEST_P(E142002005, TheHeadingCanBeReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enter("e142002005");
+    dwell("Check_Btn");
+    driver.wait(1);
+    face("Heading");
+    EXPECT_GE(smallestLetters("Heading"), 12);
+    expectWholeInEachPicture("Heading");
+}
+
 INSTANTIATE_TEST_SUITE_P(, E142002005, testing::Bool(), modeName);
 
 }  // namespace
