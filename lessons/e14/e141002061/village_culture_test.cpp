@@ -2,6 +2,7 @@
 
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e14/e141002061/village_culture.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e141002061 {
@@ -303,6 +304,30 @@ INSTANTIATE_TEST_SUITE_P(Modes, E141002061, testing::Values(false, true),
 TEST(E141002061Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
     stage_menu::expectGazeShowsOverInTheViewer("e141002061",
                                                {"ModeCommon/ButtonMenuHome", "ModeCommon/ButtonMenuExit"});
+}
+
+}  // namespace
+}  // namespace vq::app::e141002061
+
+namespace vq::app::e141002061 {
+namespace {
+
+// On a small tablet the names under the culture doors were drawn 11 px high; larger, each keeps within its door.
+TEST(E141002061Doors, TheirNamesCanBeReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "in the viewer" : "on the screen");
+        Lesson lesson(viewer);
+        lesson.driver.gaze("PanelSelectMenu/Board/Hint");
+        lesson.driver.wait(0.5f);
+        Sight::lookAgain();
+        for (const char* door : {"ButtonSelectPansori", "ButtonSelectByeolshinGut", "ButtonSelectMangGeonJang"}) {
+            const Ref<Text> region = lesson.driver.get<Text>(String(door) + "/Region");
+            EXPECT_GE(letterPixels(*region), 12) << door;
+            EXPECT_LE(region->preferredWidth(), region->uiRect().rect().width) << door;
+        }
+        Stereo::loadDevice("None");
+    }
 }
 
 }  // namespace
