@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/e15/e151002103/lesson.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
@@ -83,6 +85,22 @@ TEST_P(E151002103, NamesTheButtonsBelowTheVideoLargeEnoughOnASmallTablet) {
         for (const String& fault : ScreenCheck::faults(true)) {
             if (contains(fault, "GlobalButtons/")) ADD_FAILURE() << fault << ", looking at " << button;
         }
+    }
+}
+
+// On a small tablet the words over the map that say what to do were drawn 11 px high.
+TEST_P(E151002103, TheGuideOverTheMapCanBeReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    video_lobby::startInMode(driver, "e151002103", GetParam());
+    untilMap(driver);
+    driver.gaze("Lobby/Gdo/Guide/Banner");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    EXPECT_GE(letterPixels(*driver.get<Text>("Lobby/Gdo/Guide/Banner/Text")), 12);
+    for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Image>("Lobby/Gdo/Guide/Banner"))) {
+        EXPECT_GE(shape.whole.x, shape.picture.x) << "past the left edge";
+        EXPECT_LE(shape.whole.max().x, shape.picture.max().x) << "past the right edge";
     }
 }
 
