@@ -2,6 +2,7 @@
 #include <set>
 
 #include "common/vr/menu_lesson_test.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::e152002006 {
 namespace {
@@ -266,6 +267,19 @@ TEST_F(E152002006, ThePagodaPanelReplaysItsEndedVideoAndItsNextPressPauses) {
     dwellOn("PagodaPauseBtn");
     EXPECT_FALSE(audio()->video[1]->isPlaying());
     EXPECT_TRUE(on("PagodaPlayBtn"));
+}
+
+// In each eye of a small tablet in the viewer the narration's caption was drawn 9 px high.
+TEST_F(E152002006, TheNarrationsCaptionCanBeReadInEachEyeOfASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enterLesson("VR로 보기");
+    untilSitesShown();
+    dwellOn("TombPoint");
+    const Ref<Text> caption = driver.get<Text>("ShortCaption");
+    driver.waitFor([&] { return driver.isVisible("ShortBox") && caption->text() != " "; }, "the caption", 20);
+    driver.wait(1);
+    Sight::lookAgain();
+    EXPECT_GE(letterPixels(*caption), 12);
 }
 
 }  // namespace
