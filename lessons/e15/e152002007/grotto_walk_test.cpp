@@ -2,6 +2,7 @@
 
 #include "common/vr/menu_lesson_test.h"
 #include "lessons/e15/e152002007/grotto_walk.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::e152002007 {
 namespace {
@@ -253,6 +254,22 @@ TEST_F(E152002007InTheViewer, TheOpenMapGivesWayBesideThePupilAndReturnsFurtherO
     dwellOn("MapPoint_1_1");
     driver.waitFor([&] { return driver.get<CanvasGroup>("MiniMap_2")->alpha() == 1; }, "the second map", 5);
     EXPECT_EQ(CanvasGroup::alphaAt(*driver.find("MapTitle_2")), 1) << "seen from where it opens, the map is whole";
+}
+
+// In each eye of a small tablet the words at the grotto's entry were drawn under 12 px high.
+class E152002007OnASmallTablet : public E152002007InTheViewer {
+protected:
+    const ScreenSize screen{1024, 600};
+};
+
+TEST_F(E152002007OnASmallTablet, TheEntrysWordsCanBeReadInEachEye) {
+    driver.waitFor([&] { return driver.get<CanvasGroup>("StartNarration")->alpha() == 1; }, "the entry panel", 60);
+    Sight::lookAgain();
+    EXPECT_GE(letterPixels(*driver.get<Text>("StartNarrationText")), 12);
+    untilEntry();
+    driver.waitFor([&] { return driver.get<CanvasGroup>("GrottoNarration")->alpha() == 1; }, "the narration", 60);
+    Sight::lookAgain();
+    EXPECT_GE(letterPixels(*driver.get<Text>("GrottoNarrationText")), 12);
 }
 
 }  // namespace
