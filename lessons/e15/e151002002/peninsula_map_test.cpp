@@ -2,6 +2,7 @@
 
 #include "common/vr/menu_lesson_test.h"
 #include "lessons/e15/e151002002/peninsula_map.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e151002002 {
@@ -29,21 +30,15 @@ protected:
     String video() { return driver.get<VideoPlayer>("Video")->url(); }
 };
 
-// The four kinds of land beside the map read by their names in the viewer of a 16:10 screen.
-TEST(E151002002Names, TheKindsOfLandReadInTheViewer) {
-    const ScreenSize screen(1440, 900);
-    Driver driver;
-    driver.launch("e151002002");
-    driver.untilHidden("BackPanel");
-    driver.tap("VR로 보기");
-    driver.untilHidden("Loading");
-    driver.holdStill(Driver::stillSeconds);
-    driver.gaze("StartBtn");
-    driver.wait(2);
-    driver.until("Item_MOUNTAINOUS");
-    driver.wait(0.5f);
-    driver.checksLetterSizes = true;
-    EXPECT_NO_THROW(driver.checkScreen());
+// The four kinds of land beside the map read by their names, each as the pupil turns to it, in the viewer of a small
+// tablet.
+TEST_F(E151002002, TheKindsOfLandReadInTheViewer) {
+    const ScreenSize screen(1024, 600);
+    enter("VR로 보기");
+    for (const char* kind : {"MOUNTAINOUS", "PLAIN", "COAST", "OTHER"}) {
+        driver.gaze(formatText("Item_{0}", kind));
+        EXPECT_GE(letterPixels(*driver.get<Text>(formatText("Item_{0}/Label/Name/Text", kind))), 12) << kind;
+    }
 }
 
 TEST_F(E151002002, ARegionFliesInWithItsVideoAndNarrationAndBackAndHomeLeadOut) {

@@ -22,17 +22,10 @@ protected:
 };
 
 // The gates' names on the model read in the viewer of a 16:10 screen.
-TEST(E152002013Names, TheGatesNamesReadInTheViewer) {
+TEST_F(E152002013, TheGatesNamesReadInTheViewer) {
     const ScreenSize screen(1440, 900);
-    Driver driver;
-    driver.launch("e152002013");
-    driver.untilHidden("BackPanel");
-    driver.tap("VR로 보기");
-    driver.untilHidden("Loading");
-    driver.holdStill(Driver::stillSeconds);
-    driver.gaze("StartBtn");
-    driver.wait(2);
-    driver.until("GateChoice");
+    enter("e152002013", "VR로 보기");
+    untilModel();
     driver.wait(0.5f);
     driver.checksLetterSizes = true;
     EXPECT_NO_THROW(driver.checkScreen());
