@@ -205,6 +205,36 @@ TEST(E151001044, LeavingDuringTheRewardTakesItAwayAndTheMenuJumpsToAStep) {
     EXPECT_FALSE(driver.isVisible("Slide_OnStage"));
 }
 
+// The step window counts by the step list at the foot, so the pupil sees one number for where they are.
+TEST(E151001044, TheStepWindowNumbersItsStepAsTheStepListDoes) {
+    Driver driver;
+    openUsage(driver);
+    const struct {
+        const char* item;
+        const char* window;
+        const char* words;
+    } steps[] = {{"2. 빛 조절", "Hud2D_2", "2단계: "},
+                 {"3. 프레파라트", "Hud2D_4", "3단계: "},
+                 {"4. 초점 맞추기", "Hud2D_6", "4단계: "},
+                 {"5. 관찰하기", "Hud2D_8", "5단계: "}};
+    for (const auto& step : steps) {
+        driver.tap(step.item);
+        driver.until(step.window, 1);
+        EXPECT_TRUE(driver.text(step.window).starts_with(step.words)) << step.item << ": " << driver.text(step.window);
+    }
+    // The next step of the same part of the list keeps its number.
+    driver.tap("3. 프레파라트");
+    closeWindow(driver, "Hud_4");
+    driver.drag("Slide", "StageSpot");
+    closeWindow(driver, "SampleHud");
+    driver.tap("Clip");
+    driver.until("Btn_Next_4", 1);
+    driver.wait(1);
+    driver.tap("Btn_Next_4");
+    driver.until("Hud2D_5", 1);
+    EXPECT_TRUE(driver.text("Hud2D_5").starts_with("3단계: ")) << driver.text("Hud2D_5");
+}
+
 TEST(E151001044, TheUsageComesBackAtItsFirstStepWithNothingLeftOfTheStepItWasLeftAt) {
     Driver driver;
     openUsage(driver);

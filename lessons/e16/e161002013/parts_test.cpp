@@ -266,5 +266,54 @@ TEST(E161002013Title, ItsLineAndTheStartButtonsNameReadOnASmallTablet) {
     }
 }
 
+/// The share of the node's screen rectangle that shows a brown of the room's wood: the sofa, or the floor.
+float woodShare(Node& node) {
+    const Bitmap shot = Display::screenshot();
+    const Rect area = *Sight::screenArea(node);
+    const float scale = shot.height() / Screen::size().y;
+    int wood = 0, all = 0;
+    for (int y = int(area.y * scale) + 1; y < int(area.max().y * scale) - 1; ++y) {
+        for (int x = int(area.x * scale) + 1; x < int(area.max().x * scale) - 1; ++x) {
+            const Color seen = shot.pixel(x, y);
+            wood += seen.r > seen.b + 0.1f;
+            ++all;
+        }
+    }
+    return all ? float(wood) / all : 0;
+}
+
+// In the room the pupil sits on the sofa: looking down for the way out, until it lies in the middle of the view, the
+// hint about it stays clear of the quit panel's buttons, and the seat hides no part of them.
+TEST(E161002013Quit, FromTheSofaTheQuitPanelShowsWholeAndItsHintStandsClearOfIt) {
+    for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+        SCOPED_TRACE(mode);
+        onEachScreen({{1600, 1200}, {1280, 720}}, [&](Driver& driver, int, int) {
+            driver.launch("e161002013");
+            driver.untilHidden("BackPanel", 60);
+            driver.tap(mode);
+            driver.untilScene("e161002013", 30);
+            driver.until("Start");
+            driver.holdStill(Driver::stillSeconds);
+            driver.gaze("Start");
+            driver.waitFor([&] { return driver.find("QuitHint")->activeInHierarchy(); }, "the quit hint", 5);
+            int seen = 0;
+            for (int degrees = 6; degrees <= 54 && driver.isVisible("QuitHint"); degrees += 6) {
+                driver.turn(0, -6);
+                const Rect hint = *Sight::screenArea(*driver.find("QuitHint"));
+                for (const char* button : {"QuitPanel/Reset", "QuitPanel/Exit"}) {
+                    if (!driver.isVisible(button)) continue;
+                    ++seen;
+                    EXPECT_FALSE(hint.overlaps(*Sight::screenArea(*driver.find(button))))
+                        << button << ", " << degrees << " degrees down";
+                }
+            }
+            EXPECT_GT(seen, 0) << "the panel came into view";
+            driver.gaze("QuitPanel");
+            for (const char* caption : {"QuitPanel/Reset/Caption", "QuitPanel/Exit/Caption"})
+                EXPECT_LT(woodShare(*driver.find(caption)), 0.25f) << caption;
+        });
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::e161002013

@@ -374,6 +374,9 @@ void Models::Play_Step1_Low() { tour(true); }
 void Models::Play_Step1_High() { tour(false); }
 
 void Models::tour(bool isLow) {
+    // A tour taken again keeps the way to step 2 until it is back at the overview, where the button comes on again:
+    // chosen as the view flew past, it would start step 2 under a tour that then shows its button beside the stages'.
+    world().Btn_Detail_Low->node().hide();
     if (isLow) Obj_Step1_Cloud->show();
     (isLow ? Obj_Step1_Air_Up : Obj_Step1_Air_Down)->show();
     fly(isLow ? lowCloseUp : highCloseUp, std::nullopt, 1,

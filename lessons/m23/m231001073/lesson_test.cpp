@@ -95,12 +95,19 @@ TEST_P(M231001073, ToursThePressuresStepsThroughTheFrontsAndEndsTheQuizInTheSumm
     tour(driver, "Btn_Step1_Low", ContentsDes::Des_Step1_Low, "Obj_Step1_Air_Up", models().isComplete_Step1_Low);
     EXPECT_FALSE(shows(driver, "Btn_Detail_Low")) << "one tour is not enough";
     tour(driver, "Btn_Step1_High", ContentsDes::Des_Step1_High, "Obj_Step1_Air_Down", models().isComplete_Step1_High);
+    EXPECT_TRUE(shows(driver, "Btn_Detail_Low"));
+    // A tour taken again: the way to step 2 is not there to be chosen while the view flies, and is back after.
+    selectByGaze(driver, "Btn_Step1_Low");
+    untilShown(driver, "UI_Des", 5);
+    EXPECT_FALSE(shows(driver, "Btn_Detail_Low"));
+    driver.waitFor([&] { return shows(driver, "Btn_Step1_Low"); }, "the low toured again", 60);
     selectByGaze(driver, "Btn_Detail_Low");
     selectByGaze(driver, "Btn_Step2_Start");
     EXPECT_FALSE(shows(driver, "Obj_Giap_Step1"));
 
     // Step 2: four stages, then the final view with the points.
     expectStage(driver, 1, true, true, false);
+    EXPECT_FALSE(shows(driver, "Btn_Detail_Low"));
     selectByGaze(driver, "UI_Step2/Btn_Next");
     expectStage(driver, 2, false, true, false);
     selectByGaze(driver, "UI_Step2/Btn_Next");
