@@ -4,6 +4,8 @@
 #include "lessons/e15/e152002123/school_zone.h"
 #include "lessons/e15/e152002123/street_steps.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e152002123 {
@@ -140,15 +142,14 @@ void playToTheEnd(Driver& driver) {
     pressThrough(driver, {{"Btn_EndNext", "24_Restart"}});
 }
 
-// The school's name reads from the street where the lesson starts, on a 16:10 screen.
+// The school's name reads from the street where the lesson starts, on a 16:10 screen and a small tablet.
 TEST(E152002123, TheSchoolsNameReadsFromTheStreet) {
-    const ScreenSize screen(1440, 900);
-    Driver driver;
-    startIn3D(driver);
-    driver.checksLetterSizes = true;
-    driver.wait(0.5f);
-    ASSERT_TRUE(driver.isVisible("SchoolHouse/Name"));
-    EXPECT_NO_THROW(driver.checkScreen());
+    onEachScreen({{1440, 900}, {1024, 600}}, [](Driver& driver, int width, int height) {
+        startIn3D(driver);
+        driver.wait(0.5f);
+        ASSERT_TRUE(driver.isVisible("SchoolHouse/Name"));
+        EXPECT_GE(letterPixels(*driver.get<Text>("SchoolHouse/Name/Plate/Text")), 12) << width << " x " << height;
+    });
 }
 
 TEST(E152002123, PlaysTheStreetAndTheClassroomByTouchAndQuits) {
