@@ -5,6 +5,8 @@
 #include "frameworks/safety_kit/settings.h"
 #include "lessons/c00/c000300114/controls.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::c000300114 {
@@ -523,6 +525,10 @@ public:
 
 TEST_F(SchoolPupilOnASmallTablet, InTheViewerReadsTheSignsOnTheWayOut) { gazeToTheEnd(); }
 
-TEST_F(SchoolPupilOnASmallTablet, InTheViewerReadsTheBoardsTitleBackFromThePractice) { practise(*this); }
+TEST_F(SchoolPupilOnASmallTablet, InTheViewerReadsTheBoardsTitleBackFromThePractice) {
+    practise(*this);
+    driver.gaze("Board_Text");
+    EXPECT_GE(letterPixels(*driver.get<Text>("Board_Text/Plate/Text")), ScreenCheck::smallestLetters);
+}
 
 }  // namespace vq::app::c000300114
