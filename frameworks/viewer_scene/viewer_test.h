@@ -103,6 +103,30 @@ protected:
         return lowest;
     }
 
+    /// On a small tablet, past the title's button and into a scene by its button: the scene's sign reads, 12 px or
+    /// more, and lies whole in each picture.
+    void expectTheSignReadsOnASmallTablet(const String& code, const String& title, const String& way,
+                                          const String& scene) {
+        const ScreenSize screen(1024, 600);
+        enter(code);
+        dwell(title);
+        dwell(way);
+        untilClear(scene);
+        face("Sign");
+        EXPECT_GE(smallestLetters("Sign"), 12);
+        expectWholeInEachPicture("Sign");
+    }
+
+    /// On a small tablet, past the title's button: the main menu, off the line of sight and leaning to it, lies whole
+    /// in each picture turned to with the view level.
+    void expectTheMainMenuFitsASmallTablet(const String& code, const String& title) {
+        const ScreenSize screen(1024, 600);
+        enter(code);
+        dwell(title);
+        driver.waitFor([&] { return driver.find("MainTitle")->activeInHierarchy(); }, "the main menu", 5);
+        expectWholeInEachPicture("MainTitle");
+    }
+
     Driver driver;
 };
 

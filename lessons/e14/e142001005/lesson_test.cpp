@@ -85,24 +85,13 @@ INSTANTIATE_TEST_SUITE_P(, E142001005, testing::Bool(), modeName);
 class E142001005SmallViewer : public E142001005 {};
 
 TEST_P(E142001005SmallViewer, TheBoardCanBeReadOnASmallTablet) {
-    const ScreenSize screen(1024, 600);
-    enter("e142001005");
-    dwell("Check_Btn");
-    dwell("Season_01");
-    untilClear("Scene02");
-    face("Sign");
-    EXPECT_GE(smallestLetters("Sign"), 12);
-    expectWholeInEachPicture("Sign");
+    expectTheSignReadsOnASmallTablet("e142001005", "Check_Btn", "Season_01", "Scene02");
 }
 
 // The main menu stands off the line of sight and leans to it: turned to with the view level, its row of buttons ran
 // past the inner edge of each eye of a small tablet.
 TEST_P(E142001005SmallViewer, TheMainMenuFitsEachEyeOfASmallTablet) {
-    const ScreenSize screen(1024, 600);
-    enter("e142001005");
-    dwell("Check_Btn");
-    driver.waitFor([&] { return driver.find("MainTitle")->activeInHierarchy(); }, "the main menu", 5);
-    expectWholeInEachPicture("MainTitle");
+    expectTheMainMenuFitsASmallTablet("e142001005", "Check_Btn");
 }
 
 TEST_P(E142001005SmallViewer, TheWaysOnBelowTheViewCanBeReadOnASmallTablet) {

@@ -65,24 +65,13 @@ INSTANTIATE_TEST_SUITE_P(, E142002004, testing::Bool(), modeName);
 class E142002004SmallViewer : public E142002004 {};
 
 TEST_P(E142002004SmallViewer, TheBoardCanBeReadOnASmallTablet) {
-    const ScreenSize screen(1024, 600);
-    enter("e142002004");
-    dwell("CheckButton");
-    dwell("SceneA_Btn");
-    untilClear("SceneA");
-    face("Sign");
-    EXPECT_GE(smallestLetters("Sign"), 12);
-    expectWholeInEachPicture("Sign");
+    expectTheSignReadsOnASmallTablet("e142002004", "CheckButton", "SceneA_Btn", "SceneA");
 }
 
 // The main menu stands off the line of sight and leans to it: turned to with the view level, its row of buttons ran
 // past the inner edge of each eye of a small tablet.
 TEST_P(E142002004SmallViewer, TheMainMenuFitsEachEyeOfASmallTablet) {
-    const ScreenSize screen(1024, 600);
-    enter("e142002004");
-    dwell("CheckButton");
-    driver.waitFor([&] { return driver.find("MainTitle")->activeInHierarchy(); }, "the main menu", 5);
-    expectWholeInEachPicture("MainTitle");
+    expectTheMainMenuFitsASmallTablet("e142002004", "CheckButton");
 }
 
 INSTANTIATE_TEST_SUITE_P(, E142002004SmallViewer, testing::Bool(), modeName);
