@@ -7,8 +7,10 @@
 #include "frameworks/video_lobby/motion.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/scripted_server.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::video_lobby {
 
@@ -105,6 +107,20 @@ inline void expectADragCountsTheDeviceOnce(Driver& driver, const String& rig, co
         EXPECT_LT(apart(heading(), headingBefore), 0.5f) << "in the viewer only the head turns the view";
     } else {
         EXPECT_GT(apart(heading(), headingBefore), 10) << "the drag turns the view";
+    }
+}
+
+/// While a video plays, the buttons below the view are named in letters large enough to read, and lie whole, as the
+/// eyes look down to each of them.
+inline void expectTheButtonsBelowTheVideoRead(Driver& driver) {
+    for (const char* button : {"GlobalButtons/Btn_GoFirst", "GlobalButtons/Btn_Exit", "GlobalButtons/Btn_GoBefore"}) {
+        if (!driver.find(button)->activeInHierarchy()) continue;
+        driver.gaze(button);
+        driver.step();
+        Sight::lookAgain();
+        for (const String& fault : ScreenCheck::faults(true)) {
+            if (contains(fault, "GlobalButtons/")) ADD_FAILURE() << fault << ", looking at " << button;
+        }
     }
 }
 

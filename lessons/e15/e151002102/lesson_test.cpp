@@ -153,15 +153,7 @@ TEST_P(E151002102, NamesTheButtonsBelowTheVideoLargeEnoughOnASmallTablet) {
 
     select(driver, "Lobby/east");
     driver.waitFor([&] { return driver.get<VideoPlayer>("Video")->isPlaying(); }, "the video", 5);
-    for (const char* button : {"GlobalButtons/Btn_GoFirst", "GlobalButtons/Btn_Exit", "GlobalButtons/Btn_GoBefore"}) {
-        if (!driver.find(button)->activeInHierarchy()) continue;
-        driver.gaze(button);
-        driver.step();
-        Sight::lookAgain();
-        for (const String& fault : ScreenCheck::faults(true)) {
-            if (contains(fault, "GlobalButtons/")) ADD_FAILURE() << fault << ", looking at " << button;
-        }
-    }
+    video_lobby::expectTheButtonsBelowTheVideoRead(driver);
 }
 
 INSTANTIATE_TEST_SUITE_P(, E151002102, testing::Bool(),

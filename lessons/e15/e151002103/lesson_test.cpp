@@ -77,15 +77,7 @@ TEST_P(E151002103, NamesTheButtonsBelowTheVideoLargeEnoughOnASmallTablet) {
     untilMap(driver);
     select(driver, "Lobby/han");
     driver.waitFor([&] { return driver.get<VideoPlayer>("Video")->isPlaying(); }, "the video", 5);
-    for (const char* button : {"GlobalButtons/Btn_GoFirst", "GlobalButtons/Btn_Exit", "GlobalButtons/Btn_GoBefore"}) {
-        if (!driver.find(button)->activeInHierarchy()) continue;
-        driver.gaze(button);
-        driver.step();
-        Sight::lookAgain();
-        for (const String& fault : ScreenCheck::faults(true)) {
-            if (contains(fault, "GlobalButtons/")) ADD_FAILURE() << fault << ", looking at " << button;
-        }
-    }
+    video_lobby::expectTheButtonsBelowTheVideoRead(driver);
 }
 
 // On a small tablet the words over the map that say what to do were drawn 11 px high.
