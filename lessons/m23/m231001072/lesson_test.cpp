@@ -6,6 +6,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m231001072 {
 
@@ -159,6 +160,38 @@ TEST(M231001072, OrographicLiftingExplainsBothWrongAnswersAndPagesItsFollowUp) {
     driver.tap("OrographicCanvas/Btn_Main");
     driver.until("ConditionMenu");
     EXPECT_FALSE(driver.isVisible("AirAreaBox"));
+}
+
+// The hint to press "다음" comes on when the opening's narration ends, even after the pupil has gone on to the quiz;
+// it kept its place above the button, where the follow-up panel of a small tablet covered half of it.
+TEST(M231001072, TheNextButtonsHintLiesUnderNoPanelOfTheOrographicStep) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2400, 1080}}, [](Driver& driver, int, int) {
+        openTheLesson(driver);
+        openCondition(driver, "Btn_Orographic");
+        driver.until("OrographicCanvas/Btn_Next");
+        driver.tap("OrographicCanvas/Btn_Next");
+        driver.until("NextGuide", 30);
+        auto liesClear = [&](const char* panel) {
+            driver.until(panel);
+            ASSERT_TRUE(driver.isVisible("NextGuide"));
+            EXPECT_FALSE(
+                Sight::screenArea(*driver.find("NextGuide"))->overlaps(*Sight::screenArea(*driver.find(panel))))
+                << "the hint lies on " << panel;
+        };
+        liesClear("OrographicCanvas/Quiz1");
+        driver.tap("OrographicCanvas/Quiz1/Answers/Btn_Wrong");
+        liesClear("OrographicCanvas/Quiz1Explain");
+        driver.tap("OrographicCanvas/Quiz1Explain/Btn_Confirm");
+        liesClear("OrographicCanvas/Quiz2");
+        driver.tap("OrographicCanvas/Quiz2/Answers/Btn_Wrong");
+        liesClear("OrographicCanvas/Quiz2Explain");
+        driver.tap("OrographicCanvas/Quiz2Explain/Btn_Confirm");
+        liesClear("OrographicCanvas/Result");
+        driver.tap("Btn_FollowUp");
+        liesClear("OrographicCanvas/FollowUp");
+        driver.tap("Pager/Btn_Next");
+        liesClear("OrographicCanvas/FollowUp");
+    });
 }
 
 TEST(M231001072, ConvectionalLiftingRaisesTheHeatedAirIntoACloud) {
