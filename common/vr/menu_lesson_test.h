@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/render/drawn_record.h"
+#include "engine/ui/image.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app {
 
@@ -54,6 +61,57 @@ protected:
         }
         ASSERT_LE(offset().length(), 8) << "a finger does not bring " << name << " to the middle of the view";
         driver.wait(2);
+    }
+
+    /// What each eye draws of the node's pictures, each without its soft shadow.
+    std::vector<DrawnShape> drawnByEachEye(const String& name) {
+        std::vector<DrawnShape> shapes;
+        for (const Ref<Image>& image : driver.find(name)->getAllInChildren<Image>()) {
+            for (DrawnShape shape : DrawnRecord::of(*image)) {
+                if (shape.alpha <= 0) continue;
+                const float shadow =
+                    image->shadow * shape.whole.width / (image->uiRect().rect().width + 2 * image->shadow);
+                shape.whole = Rect(shape.whole.x + shadow, shape.whole.y + shadow, shape.whole.width - 2 * shadow,
+                                   shape.whole.height - 2 * shadow);
+                shapes.push_back(shape);
+            }
+        }
+        return shapes;
+    }
+
+    /// Looking at the middle of the menu that the player carries: each of these lies whole in each eye of the viewer.
+    void expectWholeInEachEye(const List<String>& names) {
+        driver.gaze(driver.find("TitleMenu"));
+        driver.wait(0.2f);
+        Sight::lookAgain();
+        for (const String& name : names) {
+            const std::vector<DrawnShape> shapes = drawnByEachEye(name);
+            const auto in = [&](Eye eye) {
+                return std::count_if(shapes.begin(), shapes.end(), [&](const DrawnShape& s) { return s.eye == eye; });
+            };
+            EXPECT_GT(in(Eye::Left), 0) << name;
+            EXPECT_EQ(in(Eye::Left), in(Eye::Right)) << name << " is drawn whole by one eye only";
+            for (const DrawnShape& shape : shapes) {
+                const Rect& eye = shape.picture;
+                const float slack = ScreenCheck::slack;
+                EXPECT_GE(shape.whole.x, eye.x - slack) << name << " past the left edge";
+                EXPECT_LE(shape.whole.x + shape.whole.width, eye.x + eye.width + slack)
+                    << name << " past the right edge";
+                EXPECT_GE(shape.whole.y, eye.y - slack) << name << " past the bottom edge";
+                EXPECT_LE(shape.whole.y + shape.whole.height, eye.y + eye.height + slack)
+                    << name << " past the top edge";
+            }
+        }
+    }
+
+    /// As each eye sees them, nothing of the one lies on the other.
+    void expectApartInEachEye(const String& one, const String& other) {
+        for (const DrawnShape& part : drawnByEachEye(one)) {
+            for (const DrawnShape& beside : drawnByEachEye(other)) {
+                EXPECT_FALSE(part.eye == beside.eye && part.whole.overlaps(beside.whole))
+                    << one << " lies on " << other;
+            }
+        }
     }
 
     Driver driver;

@@ -282,5 +282,50 @@ TEST_F(E152002006, TheNarrationsCaptionCanBeReadInEachEyeOfASmallTablet) {
     EXPECT_GE(letterPixels(*caption), 12);
 }
 
+// The buttons along the top of the menu hung so far out that the viewer's eyes cut them at their edges, on a small
+// tablet and on a wide phone: from the title through the opening to the tomb's first chamber, each that is shown lies
+// whole in each eye, and the exit apart from the title.
+class E152002006MenuInTheViewer : public E152002006 {
+protected:
+    void expectTheMenuWholeInEachEye(int width, int height) {
+        const ScreenSize screen(width, height);
+        driver.launch("e152002006");
+        driver.untilHidden("BackPanel", 60);
+        driver.tap("VR로 보기");
+        driver.untilHidden("Loading");
+        driver.until("TitleCard");
+        expectWholeInEachEye({"TitleCard", "StartBtn", "ExitBtn"});
+        expectApartInEachEye("ExitBtn", "TitleCard");
+
+        dwellOn("StartBtn");
+        untilSitesShown();
+        expectWholeInEachEye(shown());
+        dwellOn("TombPoint");
+        driver.waitFor([&] { return on("IntroSkip"); }, "the skip", 20);
+        expectWholeInEachEye(shown());
+        dwellOn("IntroSkip");
+        driver.waitFor([&] { return on("TombPanel"); }, "the tomb video", 40);
+        dwellOn("TombPanel/CloseVideo");
+        untilAt(4);
+        driver.waitFor([&] { return driver.get<Outline>("Coins")->enabled(); }, "the outlines");
+        dwellOn("Coins");
+        EXPECT_GE(shown().size(), 4) << "in a chamber the way back, the skip, the start and the exit are shown";
+        expectWholeInEachEye(shown());
+    }
+
+    /// The menu's buttons that are switched on.
+    List<String> shown() {
+        List<String> names;
+        for (const String& name :
+             {"GoFirst", "StageBack", "IntroSkip", "ObjSkip", "ObjSkip2", "PagodaSkip", "ExitBtn"}) {
+            if (on(name)) names.add(name);
+        }
+        return names;
+    }
+};
+
+TEST_F(E152002006MenuInTheViewer, OnASmallTablet) { expectTheMenuWholeInEachEye(1024, 600); }
+TEST_F(E152002006MenuInTheViewer, OnAWidePhone) { expectTheMenuWholeInEachEye(2400, 1080); }
+
 }  // namespace
 }  // namespace vq::app::e152002006

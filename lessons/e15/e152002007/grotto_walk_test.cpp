@@ -285,62 +285,14 @@ protected:
         driver.untilHidden("Loading");
     }
 
-    /// What each eye draws of the node's pictures, each without its soft shadow.
-    std::vector<DrawnShape> seen(const String& name) {
-        std::vector<DrawnShape> shapes;
-        for (const Ref<Image>& image : driver.find(name)->getAllInChildren<Image>()) {
-            for (DrawnShape shape : DrawnRecord::of(*image)) {
-                if (shape.alpha <= 0) continue;
-                const float shadow =
-                    image->shadow * shape.whole.width / (image->uiRect().rect().width + 2 * image->shadow);
-                shape.whole = Rect(shape.whole.x + shadow, shape.whole.y + shadow, shape.whole.width - 2 * shadow,
-                                   shape.whole.height - 2 * shadow);
-                shapes.push_back(shape);
-            }
-        }
-        return shapes;
-    }
-
-    /// Looking at the middle of the menu, which the lesson carries with the pupil: each of these lies whole in each
-    /// eye.
-    void expectWholeInEachEye(const List<String>& names) {
-        driver.gaze(driver.find("TitleMenu"));
-        driver.wait(0.2f);
-        Sight::lookAgain();
-        for (const String& name : names) {
-            const std::vector<DrawnShape> shapes = seen(name);
-            const auto in = [&](Eye eye) {
-                return std::count_if(shapes.begin(), shapes.end(), [&](const DrawnShape& s) { return s.eye == eye; });
-            };
-            EXPECT_GT(in(Eye::Left), 0) << name;
-            EXPECT_EQ(in(Eye::Left), in(Eye::Right)) << name << " is drawn whole by one eye only";
-            for (const DrawnShape& shape : shapes) {
-                const Rect& eye = shape.picture;
-                const float slack = ScreenCheck::slack;
-                EXPECT_GE(shape.whole.x, eye.x - slack) << name << " past the left edge";
-                EXPECT_LE(shape.whole.x + shape.whole.width, eye.x + eye.width + slack)
-                    << name << " past the right edge";
-                EXPECT_GE(shape.whole.y, eye.y - slack) << name << " past the bottom edge";
-                EXPECT_LE(shape.whole.y + shape.whole.height, eye.y + eye.height + slack)
-                    << name << " past the top edge";
-            }
-        }
-    }
-
     const ScreenSize screen{1024, 600};
 };
 
 TEST_F(E152002007MenuOnASmallTablet, TheTitleAndTheMenusButtonsLieWholeInEachEye) {
     driver.until("TitleCard");
     expectWholeInEachEye({"TitleCard", "StartBtn", "PreviousMenu", "HomeBtn", "ExitBtn"});
-    for (const String& button : {"HomeBtn", "ExitBtn"}) {
-        for (const DrawnShape& part : seen(button)) {
-            for (const DrawnShape& title : seen("TitleCard")) {
-                EXPECT_FALSE(part.eye == title.eye && part.whole.overlaps(title.whole))
-                    << button << " lies on the title";
-            }
-        }
-    }
+    expectApartInEachEye("HomeBtn", "TitleCard");
+    expectApartInEachEye("ExitBtn", "TitleCard");
 
     dwellOn("StartBtn");
     driver.waitFor([&] { return driver.find("JumpOver")->activeInHierarchy(); }, "the skip", 10);
