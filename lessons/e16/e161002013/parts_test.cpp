@@ -282,8 +282,9 @@ float woodShare(Node& node) {
     return all ? float(wood) / all : 0;
 }
 
-// In the room the pupil sits on the sofa: looking down for the way out, until it lies in the middle of the view, the
-// hint about it stays clear of the quit panel's buttons, and the seat hides no part of them.
+// In the room the pupil sits on the sofa: looking down for the way out, until it lies in the middle of the view and on
+// past it as far as the head will bend, the hint about it stays clear of the quit panel's buttons, where the panel
+// came up under it; and the seat hides no part of them.
 TEST(E161002013Quit, FromTheSofaTheQuitPanelShowsWholeAndItsHintStandsClearOfIt) {
     for (const char* mode : {"3D로 보기", "VR로 보기"}) {
         SCOPED_TRACE(mode);
@@ -296,18 +297,21 @@ TEST(E161002013Quit, FromTheSofaTheQuitPanelShowsWholeAndItsHintStandsClearOfIt)
             driver.holdStill(Driver::stillSeconds);
             driver.gaze("Start");
             driver.waitFor([&] { return driver.find("QuitHint")->activeInHierarchy(); }, "the quit hint", 5);
-            int seen = 0;
-            for (int degrees = 6; degrees <= 54 && driver.isVisible("QuitHint"); degrees += 6) {
+            int seen = 0, degrees = 0;
+            for (; degrees < 84 && driver.find("QuitHint")->activeInHierarchy(); degrees += 6) {
                 driver.turn(0, -6);
+                if (!driver.isVisible("QuitHint")) continue;
                 const Rect hint = *Sight::screenArea(*driver.find("QuitHint"));
                 for (const char* button : {"QuitPanel/Reset", "QuitPanel/Exit"}) {
                     if (!driver.isVisible(button)) continue;
                     ++seen;
                     EXPECT_FALSE(hint.overlaps(*Sight::screenArea(*driver.find(button))))
-                        << button << ", " << degrees << " degrees down";
+                        << button << ", " << degrees + 6 << " degrees down";
                 }
             }
+            EXPECT_EQ(degrees, 84) << "the hint was still up";
             EXPECT_GT(seen, 0) << "the panel came into view";
+            driver.turn(0, 84);
             driver.gaze("QuitPanel");
             for (const char* caption : {"QuitPanel/Reset/Caption", "QuitPanel/Exit/Caption"})
                 EXPECT_LT(woodShare(*driver.find(caption)), 0.25f) << caption;

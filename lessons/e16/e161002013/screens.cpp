@@ -165,4 +165,13 @@ Routine AutoImageHide::showAWhile() {
     panelObject->hide();
 }
 
+void LookDownFade::lateUpdate() {
+    const Ref<CanvasGroup> group = node().get<CanvasGroup>();
+    if (!group || !view) return;
+    const Quat level = body ? body->rotation() : Quat::identity;
+    const Vec3 ahead = level.inverse() * view->forward();
+    const float down = toDegrees(std::asin(clamp(-ahead.y, -1, 1)));
+    group->setAlpha((fadesTo - down) / (fadesTo - fadesFrom));
+}
+
 }  // namespace vq::app::e161002013

@@ -100,4 +100,18 @@ private:
     VQ_EXPOSE(AutoImageHide, panelObject)
 };
 
+/// A hint at the top of the view about something that lies below it: it gives way as the view looks down past
+/// `fadesFrom` degrees below the level of `body`, and is gone at `fadesTo`, before what it points to comes up under it.
+class LookDownFade : public Component {
+public:
+    Ref<Node> view, body;
+    float fadesFrom = 40, fadesTo = 50;
+
+private:
+    void onEnable() override { lateUpdate(); }
+    void lateUpdate() override;
+
+    VQ_EXPOSE(LookDownFade, view, body, fadesFrom, fadesTo)
+};
+
 }  // namespace vq::app::e161002013
