@@ -96,7 +96,10 @@ TEST_P(M211001052, CatchesWithTheRodByHandAndWithTheNetReadsTheBookAndSeesTheCha
     EXPECT_FALSE(driver.find("Announce/Text")->activeInHierarchy()) << "and so does the announcement";
     dwell("CloseBtn");
     EXPECT_FALSE(driver.find("Book")->activeInHierarchy());
+    // The close button lies at the foot of the book, which the viewer brings near: the pupil looks up again.
+    driver.gaze("Seconds");
     EXPECT_TRUE(driver.isVisible("Seconds")) << "the clock is back once the book is shut";
+    driver.gaze("Announce/Text");
     EXPECT_TRUE(driver.isVisible("Announce/Text"));
     holdStill();
 
@@ -191,6 +194,34 @@ TEST_P(M211001052, OnASmallTabletTheStartOfTheCatchingIsLargeEnoughToRead) {
     ASSERT_TRUE(driver.isVisible(caption->node()));
     EXPECT_GE(letterPixels(*caption), 12);
     driver.shot(formatText("/tmp/m211001052_start_{0}.png", inViewer() ? "viewer" : "screen"));
+}
+
+// On a small tablet the names under the book's fifteen places stood 4 to 11 pixels high, and its title, legend and
+// close button under 12 in the viewer: the book's pages come nearer the eyes there, and the name of the place that
+// the view rests on reads in one line under the list.
+TEST_P(M211001052, OnASmallTabletTheBookNamesThePlaceLookedAtLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    driver.launch("m211001052");
+    enterPlay();
+    dwell("ExperienceBtn");
+    dwell("Icon");
+    driver.waitFor([&] { return driver.isVisible("CloseBtn") && driver.isVisible("LeftInfo"); }, "the open book", 10);
+    const Ref<Text> caption = driver.get<Text>("LeftInfo/SlotCaption");
+    for (const auto& [slot, name] :
+         {std::pair{"Slot_0", "민무늬좀사마귀"}, {"Slot_7", "얼룩새코미꾸리"}, {"Slot_13", "붉은귀거북"}}) {
+        SCOPED_TRACE(slot);
+        driver.gaze(slot);
+        driver.wait(0.2f);
+        EXPECT_EQ(caption->text(), name);
+        ASSERT_TRUE(driver.isVisible(caption->node()));
+        EXPECT_GE(letterPixels(*caption), 12);
+    }
+    for (const char* const text : {"LeftInfo/Title", "LeftInfo/Legend", "Slot_4/Unknown", "CloseBtn/Text"}) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(driver.isVisible(text));
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12);
+    }
+    driver.shot(formatText("/tmp/m211001052_book_{0}.png", inViewer() ? "viewer" : "screen"));
 }
 
 /// The play map on the screen, its timed play begun, for the parts that a test reaches directly.

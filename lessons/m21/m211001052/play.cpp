@@ -274,6 +274,34 @@ void IllustratedBookAni::physicsStep() {
     }
 }
 
+void BookCaption::update() {
+    if (!caption) return;
+    if (closeButton && !closeButton->activeInHierarchy()) {
+        if (!caption->text().empty()) caption->setText("");
+        return;
+    }
+    const Ref<Camera> camera = Camera::main();
+    const Ref<Node> slot = camera ? slotOnRay(Ray(camera->node().position(), camera->node().forward())) : Ref<Node>();
+    const Ref<Biology> record = slot ? slot->getInChildren<Biology>(Inactive::Include) : Ref<Biology>();
+    const String shown = record ? record->Name : hint;
+    if (caption->text() != shown) caption->setText(shown);
+}
+
+Ref<Node> BookCaption::slotOnRay(Ray ray) const {
+    for (const Ref<Node>& slot : slots) {
+        if (!slot || !slot->activeInHierarchy()) continue;
+        // Where the ray crosses the place's own plane, in its own units.
+        const Vec3 from = slot->toLocalPoint(ray.origin), to = slot->toLocalPoint(ray.origin + ray.direction);
+        const float along = to.z - from.z;
+        if (std::abs(along) < 1e-6f) continue;
+        const float t = -from.z / along;
+        if (t <= 0) continue;
+        const Vec3 met = from + (to - from) * t;
+        if (UiRect::of(*slot).rect().contains(Vec2(met.x, met.y))) return slot;
+    }
+    return {};
+}
+
 // Timer.
 
 void Timer::Func_TimerStart() {

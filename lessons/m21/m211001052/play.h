@@ -190,6 +190,26 @@ private:
     VQ_EXPOSE(IllustratedBookAni)
 };
 
+/// The name of the creature whose place on the book's list the middle of the view rests on, in one line under the
+/// list: fifteen names under their places would be too small to read, in the viewer above all.
+class BookCaption : public Component {
+public:
+    Ref<Text> caption;
+    List<Ref<Node>> slots;
+    String hint;  ///< while the view rests on no place
+    /// Up once the pupil has opened the book. The opening's book goes by, over its guide, before a name could be read:
+    /// the line stays empty meanwhile.
+    Ref<Node> closeButton;
+
+private:
+    void onEnable() override { update(); }
+    void update() override;
+    /// The place of the list that the ray meets, if any.
+    Ref<Node> slotOnRay(Ray ray) const;
+
+    VQ_EXPOSE(BookCaption, caption, slots, hint, closeButton)
+};
+
 /// Holds references of the play scene that nothing reads.
 class PlayUI : public Component {
 public:
