@@ -196,6 +196,21 @@ TEST_P(M211001052, OnASmallTabletTheStartOfTheCatchingIsLargeEnoughToRead) {
     driver.shot(formatText("/tmp/m211001052_start_{0}.png", inViewer() ? "viewer" : "screen"));
 }
 
+// On a small tablet the opening's guide stood 8 to 11 pixels high at the foot of the world canvas, where the opening
+// book then grew over it: it reads above the book, from the first moment to the open book.
+TEST_P(M211001052, OnASmallTabletTheOpeningsGuideReadsAboveTheBook) {
+    const ScreenSize screen(1024, 600);
+    driver.launch("m211001052");
+    enterPlay(false);
+    const Ref<Text> guide = driver.get<Text>("GuidePopup/Text");
+    driver.waitFor([&] { return driver.isVisible(guide->node()); }, "the guide", 10);
+    EXPECT_GE(letterPixels(*guide), 12);
+    driver.waitFor([&] { return driver.isVisible("LeftInfo"); }, "the open book", 10);
+    EXPECT_TRUE(driver.isVisible(guide->node())) << "under the open book";
+    EXPECT_GE(letterPixels(*guide), 12);
+    driver.shot(formatText("/tmp/m211001052_guide_{0}.png", inViewer() ? "viewer" : "screen"));
+}
+
 // On a small tablet the names under the book's fifteen places stood 4 to 11 pixels high, and its title, legend and
 // close button under 12 in the viewer: the book's pages come nearer the eyes there, and the name of the place that
 // the view rests on reads in one line under the list.
