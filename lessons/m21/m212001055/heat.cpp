@@ -426,6 +426,8 @@ void Frax_Manager_TodayList::Set_ListLeftTop(Callback<> _callback) {
         if (_callback) sequence.onComplete(_callback);
         return;
     }
+    // On its way to the door and there its writing would be too small to read: the note shows its face.
+    showWriting(false);
     Tween sequence = tween::sequence();
     if (_callback) {
         sequence.insert(0, tween::scale(Ref<Node>(node()), Vec3(2.3f, 2.3f, 1), 2).ease(Ease::OutQuint));
@@ -450,10 +452,17 @@ void Frax_Manager_TodayList::Set_ListVRView() {
         tween::move(refriCanv, listViewPosi->position(), 1);
         tween::rotateTo(refriCanv, listViewPosi->rotation(), 1);
     }
+    // Its writing shows once it has come up close.
+    tween::after(1, Callback<>(Owner(this), [this] { showWriting(true); }));
     tween::after(5, Callback<>(Owner(this), [this] { Set_ListLeftTop(); }));
     tween::after(7, Callback<>(Owner(this), [] {
                      if (const Ref<Frax_Manager_Main> manager = main()) manager->Set_MainOBJInteract(true, false);
                  }));
+}
+
+void Frax_Manager_TodayList::showWriting(bool shown) {
+    if (writing) writing->setActive(shown);
+    if (doorFace) doorFace->setActive(!shown);
 }
 
 void Frax_Manager_TodayList::Set_UIMatarial(bool overlay) {

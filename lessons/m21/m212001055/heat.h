@@ -194,6 +194,10 @@ public:
     Ref<Node> refriDoor;
     Ref<Node> listViewPosi;
     Ref<Frax_ListInteraction> myInteract;
+    /// The title and the tasks, and the note's face that stands for them on the refrigerator's door in the viewer,
+    /// where they are too small to read.
+    Ref<Node> writing;
+    Ref<Node> doorFace;
 
     void Set_List(bool _isOn, bool _isCenter);
     /// The list's own open and close controls: opened in the middle, closed back to its corner.
@@ -213,10 +217,12 @@ private:
     void start() override;
     Routine Set_ListTransform();
     static bool isViewer();
+    /// The writing, or the note's face that stands for it on the door.
+    void showWriting(bool shown);
 
     VQ_EXPOSE(Frax_Manager_TodayList, todayList, todayToggle, listCallButton, listQuitButton, listPosi_LeftTop,
-              listPosi_Refri, leftTop_Anchor, trackingCanv, refriCanv, startButton, refriDoor, listViewPosi, Set_List,
-              Set_ListOpen, Set_EndState)
+              listPosi_Refri, leftTop_Anchor, trackingCanv, refriCanv, startButton, refriDoor, listViewPosi, writing,
+              doorFace, Set_List, Set_ListOpen, Set_EndState)
 };
 
 /// Opens the list on the tablet when the refrigerator's note is touched.

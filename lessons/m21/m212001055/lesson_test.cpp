@@ -216,6 +216,48 @@ TEST_P(M212001055, OnASmallTabletTheThingsNamesAreLargeEnoughToRead) {
     readable("MeatLabel");
 }
 
+// On a small tablet the today list's title and tasks stood 9 to 11 pixels high where it first shows, 7 in the screen's
+// corner and 2 on the refrigerator's door it shrinks to, and as small where it came up close in the viewer, across the
+// room: written larger in two columns, they read before the pupil, in the corner and up close before the eyes.
+TEST_P(M212001055, OnASmallTabletTheTodayListReadsWhereverItStands) {
+    const ScreenSize screen(1024, 600);
+    const auto readable = [&](const String& where) {
+        for (const char* name : {"ListTitle", "Task_1/Label", "Task_3/Label"}) {
+            const Ref<Text> text = driver.get<Text>(name);
+            ASSERT_TRUE(driver.isVisible(text->node())) << where << ": " << name;
+            EXPECT_GE(letterPixels(*text), 12) << where << ": " << name;
+        }
+    };
+    driver.launch("m212001055");
+    chooseMode();
+    driver.waitFor([&] { return isClear(); }, "the fade-in", 10);
+    holdStill();
+    if (inViewer()) {
+        dwell("StartButton");
+    } else {
+        untilUsable("StartButton");
+        driver.tap("StartButton");
+    }
+    driver.waitFor([&] { return driver.isVisible("ListTitle"); }, "the list", 10);
+    driver.wait(1);
+    if (inViewer()) driver.gaze("ListTitle");
+    readable("shown");
+    driver.waitFor([&] { return manager()->mainOBJ[1]->isInteraction; }, "the experiments", 40);
+    if (!inViewer()) {
+        driver.waitFor([&] { return driver.isVisible("ListTitle"); }, "the list in its corner", 5);
+        readable("in the corner");
+        return driver.shot("/tmp/m212001055_list_in_the_corner.png");
+    }
+    // On the door, across the room, the note shows what it is; looked at, it comes up close with its writing.
+    driver.gaze("TodayList");
+    EXPECT_TRUE(driver.isVisible("DoorFace"));
+    EXPECT_FALSE(driver.isVisible("ListTitle"));
+    dwell("TodayList");
+    driver.wait(1);
+    readable("up close");
+    driver.shot("/tmp/m212001055_list_up_close.png");
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, M212001055, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& mode) { return mode.param ? "Viewer" : "Handheld"; });
 
