@@ -232,7 +232,12 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
     for (int stop = 0; stop < 12; ++stop) {
         // On the screen the first stop is outside the zone and the next inside; the viewer's dwell falls where it may.
         if (inViewer()) {
-            dwell("Btn_Stop");
+            // One choice, then the eyes leave the button, so that the dwell does not choose it again meanwhile.
+            const int stops = Log::count("파워정답");
+            driver.waitFor([&] { return driver.find("Btn_Stop")->activeInHierarchy(); }, "Btn_Stop", 60);
+            driver.gaze("Btn_Stop");
+            driver.waitFor([&] { return Log::count("파워정답") > stops; }, "the stop", 10);
+            driver.gaze("TimerLabel");
         } else {
             // After a miss the zone feels nothing until the next stop, so the place is read off the bar.
             const Ref<Node> zone = driver.find("Zone");
@@ -257,7 +262,9 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
     driver.wait(1.2f);
     EXPECT_FALSE(driver.isVisible("ShotBar")) << "the bar goes after a hit";
     dwell("Btn_Ready");
-    EXPECT_TRUE(driver.isVisible("Marker"));
+    // In the viewer the eyes rest on the button at the bar's left, and the sliding mark may be past the eye's edge.
+    EXPECT_TRUE(driver.isVisible("ShotBar"));
+    EXPECT_TRUE(driver.find("Marker")->activeInHierarchy());
     EXPECT_GT(mark->speed_Final, firstSpeed) << "each bar slides faster";
     driver.waitFor([&] { return driver.isVisible("Arch_Explain"); }, "the time-out", 60);
     EXPECT_EQ(driver.text("Arch_Explain/Column/Text"), "총 1개의 풍선을 맞췄습니다.");
@@ -511,6 +518,28 @@ TEST_P(M211001051, OnASmallTabletTheStepButtonsAreLargeEnoughToRead) {
         ASSERT_TRUE(driver.isVisible(caption->node())) << button;
         EXPECT_GE(letterPixels(*caption), 12) << button;
     }
+}
+
+// On a small tablet the names on the board of the objects found stood 5 to 7 pixels high, six to a row under their
+// slots, and its guide 7: in two rows of three, each name beside its slot, they read from the room's middle.
+TEST_P(M211001051, OnASmallTabletTheBoardOfTheObjectsFoundReads) {
+    const ScreenSize screen(1024, 600);
+    driver.launch("m211001051");
+    driver.until("Btn_Start", 20);
+    driver.tap("Btn_Start");
+    driver.tap(inViewer() ? "Btn_VR" : "Btn_Tablet");
+    driver.untilScene(inViewer() ? "m211001051_#02.VR_Step1" : "m211001051_#02.Tablet_Step1", 20);
+    dwell("Btn_Step2");
+    driver.untilScene(inViewer() ? "m211001051_#02.VR_Step2" : "m211001051_#02.Tablet_Step2", 20);
+    driver.waitFor([&] { return driver.isVisible("NewIconGroup"); }, "the board", 30);
+    driver.gaze("NewIconGroup");
+    for (const char* name : {"Cell_0/Name", "Cell_1/Name", "Cell_2/Name", "Cell_3/Name", "Cell_4/Name", "Cell_5/Name",
+                             "BoardCanvas/Guide/Text"}) {
+        const Ref<Text> text = driver.get<Text>(name);
+        ASSERT_TRUE(driver.isVisible(text->node())) << name;
+        EXPECT_GE(letterPixels(*text), 12) << text->text();
+    }
+    driver.shot(formatText("/tmp/m211001051_board_{0}.png", inViewer() ? "viewer" : "screen"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, M211001051, testing::Bool(),
