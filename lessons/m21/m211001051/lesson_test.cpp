@@ -542,6 +542,29 @@ TEST_P(M211001051, OnASmallTabletTheBoardOfTheObjectsFoundReads) {
     driver.shot(formatText("/tmp/m211001051_board_{0}.png", inViewer() ? "viewer" : "screen"));
 }
 
+// On a small tablet the names on the answer panel at the room's side came to 9 and 10 pixels from the desk across the
+// room, where the pupil examines the stapler, three to a row: in rows of two they read from there too.
+TEST_P(M211001051, OnASmallTabletTheAnswerPanelReadsFromWhereAnObjectIsExamined) {
+    const ScreenSize screen(1024, 600);
+    driver.launch("m211001051");
+    driver.until("Btn_Start", 20);
+    driver.tap("Btn_Start");
+    driver.tap(inViewer() ? "Btn_VR" : "Btn_Tablet");
+    driver.untilScene(inViewer() ? "m211001051_#02.VR_Step1" : "m211001051_#02.Tablet_Step1", 20);
+    dwell("Btn_Step2");
+    driver.untilScene(inViewer() ? "m211001051_#02.VR_Step2" : "m211001051_#02.Tablet_Step2", 20);
+    driver.waitFor([&] { return driver.isVisible("NewIconGroup"); }, "the board", 30);
+    dwell("Stapler");
+    driver.waitFor([&] { return driver.get<Collider>("Stapler_Point")->enabled(); }, "the close view", 10);
+    driver.gaze("ChoiceCanvas");
+    for (int i = 0; i < 6; ++i) {
+        const Ref<Text> name = driver.get<Text>(formatText("ChoiceCanvas/Pick_{0}/Text", i));
+        ASSERT_TRUE(driver.isVisible(name->node())) << name->text();
+        EXPECT_GE(letterPixels(*name), 12) << name->text();
+    }
+    driver.shot(formatText("/tmp/m211001051_answers_from_afar_{0}.png", inViewer() ? "viewer" : "screen"));
+}
+
 INSTANTIATE_TEST_SUITE_P(, M211001051, testing::Bool(),
                          [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
 
