@@ -70,6 +70,22 @@ TEST_P(E131001002, StaysOnTheSceneWhenThePackageIsGone) {
     driver.waitFor([&] { return isClear(); }, "the scene shown again", 10);
 }
 
+// Seen from the seaside, where the viewer draws the far signs larger to keep their words readable, the mountains' and
+// the fields' signs still stand whole above the ground.
+TEST_P(E131001002, AFarSignStandsWholeAboveTheGround) {
+    enter("e131001002");
+    dwell("Check_Btn");
+    dwell("C_Zone");
+    untilClear("03_MainMenu");
+    for (const char* sign : {"Sign_A", "Sign_B"}) {
+        face(sign);
+        driver.turn(yawTo(sign), 0);
+        driver.wait(0.5f);
+        for (const Vec3& corner : driver.get<UiRect>(sign)->worldCorners())
+            EXPECT_GT(corner.y, 0.3f) << sign << " sinks into the ground";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, E131001002, testing::Bool(), modeName);
 
 }  // namespace

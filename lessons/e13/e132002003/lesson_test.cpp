@@ -66,6 +66,27 @@ TEST(E132002003, MarkerFreeToolsStayAtTheCamera) {
     EXPECT_EQ(driver.get<AudioSource>("UIManager")->clip(), Assets::find<AudioClip>("Event_Pound"));
 }
 
+// The detail picture of a started tool goes with it: another card's start page shows no words of the tool before.
+TEST(E132002003, AnotherCardsStartPageClosesTheDetailOfTheToolBefore) {
+    Driver driver;
+    driver.launch("e132002003");
+    driver.marker("SO32_003_mark4");
+    driver.until("startPage");
+    driver.tap("startButton");
+    driver.tap("infoDetatilBtn");
+    driver.until("infoDetailImg");
+    driver.marker("-");
+    driver.marker("SO32_003_mark2");
+    driver.until("startPage");
+    EXPECT_FALSE(driver.isVisible("infoDetailImg"));
+    driver.tap("startButton");
+    driver.until("Content_1");
+    EXPECT_FALSE(driver.isVisible("infoDetailImg"));
+    driver.tap("infoDetatilBtn");
+    driver.until("infoDetailImg");
+    EXPECT_EQ(driver.get<RawImage>("infoDetailImg")->texture, Assets::find<Texture>("Detail_1"));
+}
+
 // On a tool's screen the back key leaves the lesson, as its exit button does.
 TEST(E132002003, TheBackKeyLeavesFromAToolsScreen) {
     Driver driver;
