@@ -3,6 +3,9 @@
 #include "frameworks/marker_kit/events/checks.h"
 #include "lessons/m22/m220001029/plant_path.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::m220001029 {
 
@@ -148,64 +151,80 @@ TEST(M220001029, StartingAgainPutsAwayTheLastPartsCaption) {
 }
 
 /// The viewer: only the head moves, every choice is a steady look, and a look held still on the last choice picks
-/// nothing that comes up next.
+/// nothing that comes up next. On a small tablet, whose eyes are half its width, and on a wide phone, whose eyes are
+/// short, the board's letters read and its texts and buttons lie within the eye that looks at its middle.
 TEST(M220001029, TheViewerWalkIsPlayedByGazeFromTheTitleToItsExit) {
-    Driver driver;
-    driver.launch("m220001029");
-    driver.tap("Btn_Viewer");
-    driver.wait(1);
-    EXPECT_EQ(Ar::mode(), ViewMode::ViewerVr);
-    const auto walk = driver.get<GuardCellAni_m220001029>("Manager");
-    const Ref<Animator> main = walk->Ani;
-    const auto choose = [&](const char* name) {
-        driver.gaze(name);
-        driver.wait(2.1f);
+    onEachScreen({{1024, 600}, {2400, 1080}}, [](Driver& driver, int, int) {
+        driver.checksLetterSizes = true;
+        driver.launch("m220001029");
+        driver.tap("Btn_Viewer");
+        driver.wait(1);
+        EXPECT_EQ(Ar::mode(), ViewMode::ViewerVr);
+        const auto walk = driver.get<GuardCellAni_m220001029>("Manager");
+        const Ref<Animator> main = walk->Ani;
+        const auto choose = [&](const char* name) {
+            driver.gaze(name);
+            driver.wait(2.1f);
+            driver.holdStill(6);
+            driver.gaze("Viewer");  // back to the board's middle, where the pupil reads
+        };
+        const auto reads = [&](std::initializer_list<const char*> texts) {
+            for (const char* text : texts) {
+                EXPECT_TRUE(driver.isVisible(text)) << text;
+                EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+            }
+        };
+        EXPECT_TRUE(driver.isVisible("V_FirstPopup"));
+        driver.gaze("Viewer");
+        reads({"V_FirstTitle", "V_FirstText", "V_Btn_Go/Caption/Text", "V_Btn_Exit/Caption/Text"});
         driver.holdStill(6);
-    };
-    EXPECT_TRUE(driver.isVisible("V_FirstPopup"));
-    driver.holdStill(6);
-    choose("V_Btn_Go");
-    EXPECT_FALSE(driver.isVisible("V_FirstPopup"));
+        choose("V_Btn_Go");
+        EXPECT_FALSE(driver.isVisible("V_FirstPopup"));
 
-    EXPECT_TRUE(driver.isVisible("V_RootButton"));  // the walk reached the root while the look stood still
-    EXPECT_EQ(main->speed, 0);
-    choose("V_RootButton");
-    driver.until("V_Guide_7", 5);
-    EXPECT_TRUE(driver.isVisible("V_CaptionText_2"));
-    driver.until("V_LeafButton", 10);
-    choose("V_LeafButton");
-    EXPECT_TRUE(driver.isVisible("V_TiltHint"));
-    EXPECT_TRUE(driver.isVisible("TiltHintWorld"));
-    driver.turn(0, 0, -30);  // leaning the head turns the tubes
-    const float before = driver.find("Tubes")->localEuler().y;
-    driver.wait(1);
-    EXPECT_NE(driver.find("Tubes")->localEuler().y, before);
-    driver.turn(0, 0, 30);
-    driver.until("V_Guide_0", 6);
-    driver.until("V_TrachealTubeButton", 6);
-    choose("V_TrachealTubeButton");
-    driver.until("V_SieveTubeButton", 7);
-    choose("V_SieveTubeButton");
-    driver.until("V_Guide_10", 8);
-    driver.until("V_GuardCellButton", 14);
-    choose("V_GuardCellButton");
-    EXPECT_TRUE(driver.isVisible("V_GuardCellPanel"));
-    driver.until("V_StomaButton", 3);
-    choose("V_StomaButton");
-    EXPECT_TRUE(driver.isVisible("V_StomaPanel"));
-    EXPECT_TRUE(driver.isVisible("V_OtherPanel"));
-    EXPECT_TRUE(driver.isVisible("V_GoInsideLeafButton"));
-    choose("V_GoInsideLeafButton");
-    EXPECT_FALSE(driver.isVisible("V_StomaPanel"));
-    driver.until("V_Goto4Button", 5);
-    EXPECT_TRUE(driver.isVisible("CellGroup_1"));
-    choose("V_Goto4Button");
-    EXPECT_EQ(walk->CellAni->speed, 0);
-    driver.until("V_GuardCellButton", 14);
+        EXPECT_TRUE(driver.isVisible("V_RootButton"));  // the walk reached the root while the look stood still
+        EXPECT_EQ(main->speed, 0);
+        choose("V_RootButton");
+        driver.until("V_Guide_7", 5);
+        EXPECT_TRUE(driver.isVisible("V_CaptionText_2"));
+        reads({"V_Guide_7/Text", "V_CaptionText_2/Text", "V_Btn_Reset/Caption/Text"});
+        driver.until("V_LeafButton", 10);
+        choose("V_LeafButton");
+        EXPECT_TRUE(driver.isVisible("V_TiltHint"));
+        EXPECT_TRUE(driver.isVisible("TiltHintWorld"));
+        driver.turn(0, 0, -30);  // leaning the head turns the tubes
+        const float before = driver.find("Tubes")->localEuler().y;
+        driver.wait(1);
+        EXPECT_NE(driver.find("Tubes")->localEuler().y, before);
+        driver.turn(0, 0, 30);
+        driver.until("V_Guide_0", 6);
+        driver.until("V_TrachealTubeButton", 6);
+        reads({"V_Guide_0/Text", "V_TiltHint/Text", "V_TrachealTubeButton/Caption/Text"});
+        choose("V_TrachealTubeButton");
+        driver.until("V_SieveTubeButton", 7);
+        choose("V_SieveTubeButton");
+        driver.until("V_Guide_10", 8);
+        driver.until("V_GuardCellButton", 14);
+        choose("V_GuardCellButton");
+        EXPECT_TRUE(driver.isVisible("V_GuardCellPanel"));
+        driver.until("V_StomaButton", 3);
+        choose("V_StomaButton");
+        EXPECT_TRUE(driver.isVisible("V_StomaPanel"));
+        EXPECT_TRUE(driver.isVisible("V_OtherPanel"));
+        EXPECT_TRUE(driver.isVisible("V_GoInsideLeafButton"));
+        reads({"V_GuardCellTitle", "V_GuardCellText", "V_StomaText", "V_OtherTitle", "V_OtherText", "V_Guide_10/Text",
+               "V_GoInsideLeafButton/Caption/Text"});
+        choose("V_GoInsideLeafButton");
+        EXPECT_FALSE(driver.isVisible("V_StomaPanel"));
+        driver.until("V_Goto4Button", 5);
+        EXPECT_TRUE(driver.isVisible("CellGroup_1"));
+        choose("V_Goto4Button");
+        EXPECT_EQ(walk->CellAni->speed, 0);
+        driver.until("V_GuardCellButton", 14);
 
-    driver.gaze("V_Btn_Exit");
-    driver.untilScene("Main");
-    EXPECT_NE(Ar::mode(), ViewMode::ViewerVr);  // the catalogue is on the handheld screen again
+        driver.gaze("V_Btn_Exit");
+        driver.untilScene("Main");
+        EXPECT_NE(Ar::mode(), ViewMode::ViewerVr);  // the catalogue is on the handheld screen again
+    });
 }
 
 }  // namespace vq::app::m220001029
