@@ -270,7 +270,6 @@ void ArCamera::onDestroy() {
 void ArCamera::showView(bool cameraRuns) {
     Camera& view = *camera();
     view.background = cameraRuns && Ar::videoBackground() ? MarkerCamera::picture() : Shared<Texture>();
-    if (view.background) view.fieldOfView = MarkerCamera::fieldOfView(view.aspect());
     Stereo::setHeadTracking(camera(), Ar::isVr());
 
     if (std::exchange(inVr_, Ar::isVr()) != Ar::isVr()) {
@@ -279,6 +278,8 @@ void ArCamera::showView(bool cameraRuns) {
         view.fieldOfView = homeFieldOfView_;
         if (inVr_) Stereo::recenter();
     }
+    // After the way back from VR, so that its first frame already sees as the camera does.
+    if (view.background) view.fieldOfView = MarkerCamera::fieldOfView(view.aspect());
     if (inVr_) node().setLocalRotation(Stereo::headRotation());
 }
 

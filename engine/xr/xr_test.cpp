@@ -160,6 +160,23 @@ TEST_F(Xr, TheTransitionGoesToTheViewerAndTheScenesEndUndoesIt) {
     EXPECT_EQ(Ar::state(), ArState::Uninitialized);
 }
 
+// Back from VR the first frame already sees through the camera's lens, not the wider one of the scene's camera, which
+// showed the marker's content smaller for a frame.
+TEST_F(Xr, TheFirstFrameBackFromVrSeesAsTheCameraDoes) {
+    addTarget("A");
+    hand.marker("A");
+    runXrFrames(2);
+    const float lens = camera->fieldOfView;
+    ASSERT_NE(lens, Camera().fieldOfView);
+    Ar::setMode(ViewMode::HandheldVr);
+    runXrFrames(3);
+    EXPECT_FALSE(camera->background);
+    Ar::setMode(ViewMode::HandheldAr);
+    runXrFrames(1);
+    EXPECT_TRUE(camera->background);
+    EXPECT_EQ(camera->fieldOfView, lens);
+}
+
 TEST_F(Xr, APictureTargetMovesBeforeTheStillCamera) {
     camera->node().add<TrackingSession>();
     const Ref<PictureTargetController> card = Node::create("Card")->add<PictureTargetController>();
