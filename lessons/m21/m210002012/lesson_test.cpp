@@ -3,6 +3,8 @@
 #include "frameworks/marker_kit/view/transition.h"
 #include "lessons/m21/m210002012/island_tour.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m210002012 {
@@ -13,7 +15,8 @@ struct Tour {
     Driver driver;
     Ref<Manager_m210002012> manager;
 
-    Tour() {
+    explicit Tour(bool checksLetters = false) {
+        driver.checksLetterSizes = checksLetters;
         driver.launch("m210002012");
         driver.tap("시작하기");
         driver.marker("JejuCard");
@@ -158,6 +161,45 @@ TEST(M210002012, ASiteOpensInItsPanoramasAndShowsItsModelPhotographsAndVideo) {
 
 // The way back to the map from a site, with the card out of sight, brings the map before the camera, its pins in view:
 // it floated above the screen where the panoramas had left the anchor.
+// On a small tablet the map's seven pins read: each carries its number, and the board behind the island names each
+// number, where the names over the pins stood 7 and 8 pixels high and would have lain on each other any larger. They
+// read with the map's details spread open, on the way back from a site, and with the card taken away, where the map
+// stands farther off; the button that enters a chosen site reads too.
+TEST(M210002012, ThePinsAndTheirNamesReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Tour tour(true);
+    auto& driver = tour.driver;
+    const char* names[] = {"성산 일출봉", "만장굴", "주상 절리대", "산방산", "용머리 해안", "오름", "한라산 백록담"};
+    const auto reads = [&] {
+        for (int pin = 1; pin <= 7; ++pin) {
+            for (const String& text : {formatText("Pin_{0}/Label_{0}/Plate/Text", pin),
+                                       formatText("LegendName_{0}", pin), formatText("LegendNumber_{0}/Text", pin)}) {
+                EXPECT_TRUE(driver.isVisible(text)) << text;
+                EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+            }
+            EXPECT_EQ(driver.text(formatText("Label_{0}", pin)), toText(pin));
+            EXPECT_EQ(driver.text(formatText("Legend_{0}", pin)), toText(pin) + "\n" + names[pin - 1]);
+        }
+    };
+    reads();
+    driver.pinch(1.6f);
+    driver.wait(0.5f);
+    for (const char* detail : {"Detail_Halla/Plate/Text", "Detail_Coast/Plate/Text"})
+        EXPECT_GE(letterPixels(*driver.get<Text>(detail)), ScreenCheck::smallestLetters) << detail;
+    driver.tap("Pin_7");
+    driver.wait(0.4f);
+    EXPECT_GE(letterPixels(*driver.get<Text>("Btn_Enter_7/Text")), ScreenCheck::smallestLetters);
+    driver.tap("Btn_Enter_7");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("TopName_7"));
+    driver.tap("Btn_GoMain");  // the screen is checked on the first frame back
+    driver.wait(1);
+    reads();
+    driver.marker("-");
+    driver.wait(4);
+    reads();
+}
+
 TEST(M210002012, TheMapComesBeforeTheCameraWithTheCardAway) {
     Tour tour;
     auto& driver = tour.driver;
