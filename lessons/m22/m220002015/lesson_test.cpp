@@ -4,6 +4,7 @@
 #include "lessons/m22/m220002015/choice.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m220002015 {
@@ -15,15 +16,16 @@ float beamAngle(Driver& driver) {
     return z > 180 ? z - 360 : z;
 }
 
-/// The shelves' labels whose plates, without their soft shadows, meet on the screen as one eye or the screen shows
-/// them, a pair a line.
+/// The shelves' labels (the screen's or the viewer's) whose plates, without their soft shadows, meet on the screen as
+/// one eye or the screen shows them, a pair a line.
 std::string labelsThatMeet(Driver& driver) {
     Sight::lookAgain();
     std::vector<std::pair<std::string, Rect>> plates;
-    for (int item = 0; item < 10; ++item) {
-        const Ref<Node> tag = driver.find(formatText("Tag_{0}", item));
+    for (int item = 0; item < 20; ++item) {  // the screen's labels, then the viewer's
+        const char* kind = item < 10 ? "Tag" : "VTag";
+        const Ref<Node> tag = driver.find(formatText("{0}_{1}", kind, item % 10));
         if (!Sight::isVisible(*tag)) continue;
-        const Ref<Image> plate = driver.get<Image>(formatText("Tag_{0}/Plate", item));
+        const Ref<Image> plate = driver.get<Image>(formatText("{0}_{1}/Plate", kind, item % 10));
         const float shadow = plate->shadow, width = plate->uiRect().rect().width;
         for (const DrawnShape& shape : DrawnRecord::of(*plate)) {
             const float side = shadow * shape.whole.width / (width + 2 * shadow);
@@ -283,7 +285,9 @@ TEST(M220002015, TheLastNarrationRequestWinsOneFrameLater) {
 /// The viewer: only the head moves, every choice is a steady look, and a look held still on the last choice picks
 /// nothing that comes up next.
 TEST(M220002015, TheViewerIsPlayedByGazeFromTheTitleToItsExit) {
+    const ScreenSize screen(1024, 600);  // the viewer's eyes at their narrowest, where every letter is checked
     Driver driver;
+    driver.checksLetterSizes = true;
     driver.launch("m220002015");
     driver.tap("Btn_Viewer");
     driver.wait(1);
@@ -328,6 +332,15 @@ TEST(M220002015, TheViewerIsPlayedByGazeFromTheTitleToItsExit) {
     EXPECT_TRUE(driver.isVisible("V_Success_0"));
     choose("V_Btn_ToScores_0");
     EXPECT_TRUE(driver.isVisible("V_ScoreTitle"));
+    const auto reads = [&](std::initializer_list<const char*> texts) {
+        for (const char* text : texts) {
+            EXPECT_TRUE(driver.isVisible(text)) << text;
+            EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+        }
+    };
+    // The score table and its hint, where the items' names, the scores and the hint stood 9 to 11 pixels high.
+    driver.gaze("V_ScoreStage");
+    reads({"V_ItemName_0", "V_ScoreLabel_0", "V_Cell_0_10/Text", "V_Cell_2_1/Text", "V_ItemName_5", "V_Help_1/Text"});
 
     // Scores 100 to 50 by look; a level that is taken is refused.
     for (int item = 0; item < 6; ++item) {
@@ -342,6 +355,8 @@ TEST(M220002015, TheViewerIsPlayedByGazeFromTheTitleToItsExit) {
     EXPECT_FALSE(driver.isVisible("V_LevelUsed"));
     choose("V_Btn_ScoresNext");
     EXPECT_TRUE(driver.isVisible("V_PickStage"));
+    driver.gaze("V_Btn_Compare");
+    reads({"V_RoundName_1", "V_Pick1_0/Text", "V_Pick2_5/Text", "V_FirstCaption"});
     choose("V_Pick1_0");
     EXPECT_TRUE(driver.isVisible("V_Picked_0"));
     choose("V_Pick2_1");
@@ -356,7 +371,7 @@ TEST(M220002015, TheViewerIsPlayedByGazeFromTheTitleToItsExit) {
 }
 
 /// The labels of the things on both shelves lie apart, on a wide screen and a tablet's and in the viewer as the head
-/// turns to each, however long their names.
+/// turns to each, however long their names; in the viewer of a small tablet they read.
 TEST(M220002015, TheShelvesLabelsLieApartOnEveryScreenAndInTheViewer) {
     for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 768)}) {
         SCOPED_TRACE(formatText("{0} x {1}", width, height));
@@ -373,6 +388,7 @@ TEST(M220002015, TheShelvesLabelsLieApartOnEveryScreenAndInTheViewer) {
         EXPECT_EQ(labelsThatMeet(driver), "");
     }
 
+    const ScreenSize small(1024, 600);  // the viewer's eyes at their narrowest
     Driver driver;
     driver.launch("m220002015");
     driver.tap("Btn_Viewer");
@@ -385,8 +401,13 @@ TEST(M220002015, TheShelvesLabelsLieApartOnEveryScreenAndInTheViewer) {
         driver.holdStill(6);
     };
     choose("V_Choice_1");
-    for (const char* look : {"Tag_0", "Tag_2", "Tag_5", "Obj_3", "Obj_4", "Obj_5", "V_Btn_Q2_1", "Tag_6", "Tag_9"})
+    for (const char* look :
+         {"VTag_0", "VTag_2", "VTag_5", "Obj_3", "Obj_4", "Obj_5", "V_Btn_Q2_1", "VTag_6", "VTag_8", "VTag_9"}) {
         choose(look);
+        if (String(look).starts_with("VTag"))  // larger in the viewer, where the screen's stood 9 and 10 pixels high
+            EXPECT_GE(letterPixels(*driver.get<Text>(String(look) + "/Plate/Text")), ScreenCheck::smallestLetters)
+                << look;
+    }
     EXPECT_TRUE(driver.isVisible("V_Text_3"));
     EXPECT_EQ(meeting, "");
 }
@@ -420,7 +441,7 @@ TEST(M220002015, TheUpperShelfLeavesTheThingsBelowItWhole) {
         driver.holdStill(6);
     }
     driver.gaze("Board2");
-    EXPECT_TRUE(driver.isVisible("Obj_3") && driver.isVisible("Obj_4") && driver.isVisible("Tag_9"));
+    EXPECT_TRUE(driver.isVisible("Obj_3") && driver.isVisible("Obj_4") && driver.isVisible("VTag_9"));
     EXPECT_EQ(lowerThingsHidden(driver), "");
 }
 
