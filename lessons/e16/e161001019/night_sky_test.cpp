@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/page_book/book_viewer_test.h"
 #include "lessons/e16/e161001019/night_sky.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -24,7 +25,8 @@ protected:
     }
     /// Until the season's night has been narrated and its controls are up.
     void untilNight() {
-        driver.until("NightCaption", 45);
+        // In the viewer the narration stands at the top of the wide screen, perhaps out of sight of the eyes.
+        driver.waitFor([&] { return driver.find("NightCaption")->activeInHierarchy(); }, "the night's narration", 45);
         driver.until("GroundUI", 20);
     }
     Ref<StarItem> star(const String& name) { return StarManager::Instance()->FindStar(name); }
@@ -105,7 +107,8 @@ TEST_F(E161001019, InTheViewerTheWinterSkyIsReachedThroughTheEarthAndDrawnByTheG
     driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_ToEarth");
     driver.wait(2);
-    driver.until("EarthCaption/Winter", 3);
+    // The caption stands at the top of the wide screen, out of sight of the eyes still down at the button.
+    driver.waitFor([&] { return driver.find("EarthCaption/Winter")->activeInHierarchy(); }, "the winter Earth", 3);
     driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_ToGround");
     driver.wait(2);
@@ -122,6 +125,30 @@ TEST_F(E161001019, InTheViewerTheWinterSkyIsReachedThroughTheEarthAndDrawnByTheG
     driver.gaze("GroundTitle");
     driver.waitFor([&] { return !orion->GetUI(0)->isSelect; }, "Orion undrawn", 2);
     EXPECT_TRUE(driver.find("Reticle")->active());
+}
+
+// In the viewer of a small tablet the book stands as a wide screen that the pupil turns to read: on each page every
+// text reads in each eye and every control lies whole within it. On a screen as wide as one eye the words stood 6 to 8
+// pixels high.
+TEST_F(E161001019, InTheViewerOfASmallTabletEveryPageReadsInEachEye) {
+    const ScreenSize screen(1024, 600);
+    launch("VR로 보기");
+    EXPECT_EQ(unreadOnTheBook(driver), List<String>{}) << "the orbit";
+    driver.gaze("Btn_Winter");
+    driver.wait(2);
+    driver.gaze("Btn_ToEarth");
+    driver.wait(2);
+    driver.waitFor([&] { return driver.find("EarthCaption/Winter")->activeInHierarchy(); }, "the winter Earth", 3);
+    driver.wait(1);
+    EXPECT_EQ(unreadOnTheBook(driver), List<String>{}) << "the Earth";
+    driver.gaze("Btn_ToGround");
+    driver.wait(2);
+    driver.waitFor([&] { return driver.find("NightCaption")->activeInHierarchy(); }, "the night's narration", 45);
+    driver.wait(1);
+    EXPECT_EQ(unreadOnTheBook(driver), List<String>{}) << "the narration";
+    driver.waitFor([&] { return driver.find("GroundUI")->activeInHierarchy(); }, "the night's controls", 20);
+    driver.wait(1);
+    EXPECT_EQ(unreadOnTheBook(driver), List<String>{}) << "the night's controls";
 }
 
 // The names of the four places on the orbit read at the size of the smallest letters anywhere, the far ones drawn

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/page_book/book_viewer_test.h"
 #include "lessons/e16/e162001025/seasons.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -134,10 +135,33 @@ TEST(E162001025Viewer, InTheViewerTheGazeSendsTheEarthPicksItAndRunsTheWinterDay
     driver.holdStill(Driver::stillSeconds);
     driver.waitFor([&] { return driver.isVisible("Btn_Play"); }, "sunset", 40);
     driver.holdStill(Driver::stillSeconds);  // the way on comes back under the eyes at sunset
+    driver.gaze("DayLength");                // on the wide screen the pupil turns to read it
     const String atSunset = driver.text("DayLength");
     EXPECT_EQ(atSunset, "낮의 길이 : 9시간 36분");
     driver.gaze("Btn_Quit");
     driver.untilScene("Main");
+}
+
+// In the viewer of a small tablet the book stands as a wide screen that the pupil turns to read: on the orbit, the
+// Earth and the ground every text reads in each eye and every control lies whole within it. On a screen as wide as one
+// eye the words stood 6 to 8 pixels high.
+TEST(E162001025Viewer, InTheViewerOfASmallTabletEveryPageReadsInEachEye) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("e162001025");
+    driver.tap("VR로 보기");
+    driver.until("Btn_Winter", 5);
+    EXPECT_EQ(unreadOnTheBook(driver), List<String>{}) << "the orbit";
+    driver.gaze("Btn_Winter");
+    driver.waitFor([&] { return driver.find("Btn_EarthClose")->active(); }, "the Earth to rest in winter", 10);
+    driver.gaze("Btn_EarthClose");
+    driver.until("EarthCaption/Winter", 5);
+    EXPECT_EQ(unreadOnTheBook(driver), List<String>{}) << "the Earth";
+    driver.waitFor([&] { return driver.isVisible("Btn_Start"); }, "the ground", 30);
+    EXPECT_EQ(unreadOnTheBook(driver), List<String>{}) << "the ground";
+    driver.gaze("Btn_Start");
+    driver.waitFor([&] { return driver.isVisible("Btn_Play"); }, "noon", 30);
+    EXPECT_EQ(unreadOnTheBook(driver), List<String>{}) << "noon";
 }
 
 TEST(E162001025Day, TheDayLengthsOfTheSeasons) {
