@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/page_book/book_viewer_test.h"
 #include "lessons/e15/e151001007/boat_game.h"
 #include "lessons/e15/e151001007/find_star.h"
 #include "lessons/e15/e151001007/north_star.h"
@@ -161,6 +162,29 @@ TEST(E151001007Viewer, TheBookIsAScreenInTheViewerAndTheGazeFindsTheNorthStarOnI
     driver.holdStill(Driver::stillSeconds);
     EXPECT_NE(&*sky->targetTexture, first);
     EXPECT_EQ(driver.get<RawImage>("SkyPicture")->texture, sky->targetTexture);
+}
+
+// In the viewer of a small tablet the book stands as a wide screen that the pupil turns to read: the menu's words and
+// ways, the search's and the second menu's read in each eye and each control lies whole within it. On a screen as wide
+// as one eye the menu's words stood 7 to 8 pixels high.
+TEST(E151001007Viewer, InTheViewerOfASmallTabletTheMenusAndTheSearchReadInEachEye) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("e151001007");
+    driver.tap("Btn_Viewer");
+    driver.until("Btn_Urja");
+    driver.until("MenuCaption", 5);
+    EXPECT_EQ(unreadOnTheBook(driver), List<String>{}) << "the menu";
+    driver.gaze("Btn_Urja");
+    driver.wait(2);
+    driver.until("StartUrsa", 3);
+    const Ref<PageFindStar> page = driver.get<PageFindStar>("FindStar");
+    driver.waitFor([&] { return page->timer.has_value(); }, "the search", 20);
+    EXPECT_EQ(unreadOnTheBook(driver), List<String>{}) << "the search";
+    driver.gaze("/Book/Stars/UrsaMajor/TouchArea");
+    driver.wait(2);
+    driver.until("SecondText", 30);
+    EXPECT_EQ(unreadOnTheBook(driver), List<String>{}) << "the second menu";
 }
 
 }  // namespace
