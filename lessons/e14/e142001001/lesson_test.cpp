@@ -1,5 +1,6 @@
 #include "lessons/e14/e142001001/lesson.h"
 #include "frameworks/viewer_scene/viewer_test.h"
+#include "tools/drive/screen_check.h"
 
 namespace vq::app::e142001001 {
 namespace {
@@ -53,6 +54,20 @@ TEST_P(E142001001, OpensAPlantOfEachHabitatAndGoesRoundThem) {
     EXPECT_TRUE(active("MainTitle"));
     dwell("Exit_Btn");
     driver.untilScene("Main");
+}
+
+// On a small tablet the choice of habitats and the exit, in two rows, lies whole on the screen and in each eye of the
+// viewer, and its names read there: in one row the viewer's fit drew them under 12 pixels high.
+TEST_P(E142001001, TheChoiceOfHabitatsReadsWholeOnASmallTablet) {
+    const ScreenSize tablet(1024, 600);
+    enter("e142001001");
+    dwell("Check_Btn");
+    driver.waitFor([&] { return active("MainTitle"); }, "the choice of habitats", 5);
+    driver.wait(1);  // as it has come into view
+    expectWholeInEachPicture("MainTitle");
+    EXPECT_GE(smallestLetters("MainTitle"), ScreenCheck::smallestLetters);
+    dwell("Go_To_Scene_05", 0);  // straight on from where the eyes read the board
+    untilClear("05_Plant_SternInWater");
 }
 
 TEST_P(E142001001, TheBackKeyQuits) {
