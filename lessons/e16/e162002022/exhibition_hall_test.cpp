@@ -42,6 +42,29 @@ protected:
         driver.step();
         dwellOn(name);
     }
+    /// Into the film hall's entrance, and then into the last booth, where the pupil turns to each booth's point in
+    /// turn: its name reads there, the farthest some 30 m away.
+    void expectTheFilmPointsNamesRead(const String& mode) {
+        enter("e162002022", mode);
+        driver.waitFor([&] { return on("FilmHallPoint"); }, "the hall points", 12);
+        dwellOn("FilmHallPoint/Btn");
+        untilAt(1);
+        driver.waitFor([&] { return on("FilmPoints"); }, "the booth points", 8);
+        const auto expectTheNamesRead = [&](int points, const char* where) {
+            for (int k = 0; k < points; ++k) {
+                const String caption = "FilmPoint_" + toText(k) + "/Btn/Caption";
+                driver.gaze(caption);
+                driver.step();
+                Sight::lookAgain();
+                EXPECT_GE(letterPixels(*driver.get<Text>(caption + "/Text")), ScreenCheck::smallestLetters)
+                    << where << ' ' << caption;
+            }
+        };
+        expectTheNamesRead(6, "from the entrance");
+        dwellOn("FilmPoint_5/Btn");
+        untilAt(8);
+        expectTheNamesRead(5, "from the last booth");
+    }
     bool sharedAimOn() { return driver.get<AimController>("Aim")->enabled(); }
     bool quizAimOn() { return driver.get<CustomAimController>("QuizAim")->enabled(); }
 };
@@ -291,6 +314,18 @@ TEST_F(E162002022, TheCaptionReadsInEachEyeOfTheViewerOnASmallTablet) {
     untilAt(9);
     driver.waitFor([&] { return driver.get<CanvasGroup>("PhotoTextPanel")->alpha() == 1; }, "the booths' hint", 10);
     EXPECT_GE(letterPixels(*driver.get<Text>("PhotoHint")), ScreenCheck::smallestLetters);
+}
+
+// On a small tablet, on the screen and in each eye of the viewer, the name under each booth's point in the film hall
+// reads from the hall's entrance and from a booth, as the pupil turns to it: they stood 6 pixels high and less.
+TEST_F(E162002022, TheFilmPointsNamesReadFromTheEntranceAndABoothOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    expectTheFilmPointsNamesRead("3D로 보기");
+}
+
+TEST_F(E162002022, TheFilmPointsNamesReadFromTheEntranceAndABoothInTheViewerOfASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    expectTheFilmPointsNamesRead("VR로 보기");
 }
 
 // In the viewer on a small tablet the words under a film's controls, its pause, jumps and replay, read in each eye from
