@@ -42,28 +42,51 @@ protected:
         driver.step();
         dwellOn(name);
     }
-    /// Into the film hall's entrance, and then into the last booth, where the pupil turns to each booth's point in
-    /// turn: its name reads there, the farthest some 30 m away.
-    void expectTheFilmPointsNamesRead(const String& mode) {
-        enter("e162002022", mode);
-        driver.waitFor([&] { return on("FilmHallPoint"); }, "the hall points", 12);
-        dwellOn("FilmHallPoint/Btn");
-        untilAt(1);
-        driver.waitFor([&] { return on("FilmPoints"); }, "the booth points", 8);
-        const auto expectTheNamesRead = [&](int points, const char* where) {
-            for (int k = 0; k < points; ++k) {
-                const String caption = "FilmPoint_" + toText(k) + "/Btn/Caption";
-                driver.gaze(caption);
-                driver.step();
-                Sight::lookAgain();
-                EXPECT_GE(letterPixels(*driver.get<Text>(caption + "/Text")), ScreenCheck::smallestLetters)
-                    << where << ' ' << caption;
-            }
+    /// Into each hall's entrance, and then into its last booth, where the pupil turns to each booth's point in turn:
+    /// its name reads there, the farthest some 30 m away.
+    void expectTheBoothPointsNamesRead(const String& mode) {
+        struct Hall {
+            const char* point;
+            int place;
+            const char* points;
+            List<String> booths;
+            int lastBooth;
         };
-        expectTheNamesRead(6, "from the entrance");
-        dwellOn("FilmPoint_5/Btn");
-        untilAt(8);
-        expectTheNamesRead(5, "from the last booth");
+        const Hall halls[] = {
+            {"FilmHallPoint",
+             1,
+             "FilmPoints",
+             {"FilmPoint_0", "FilmPoint_1", "FilmPoint_2", "FilmPoint_3", "FilmPoint_4", "FilmPoint_5"},
+             8},
+            {"PhotoHallPoint",
+             2,
+             "PhotoPoints",
+             {"PhotoPoint_Sports", "PhotoPoint_Economy", "PhotoPoint_Culture", "PhotoPoint_Family"},
+             12},
+        };
+        enter("e162002022", mode);
+        for (const Hall& hall : halls) {
+            driver.waitFor([&] { return on(hall.point); }, "the hall points", 12);
+            dwellOn(String(hall.point) + "/Btn");
+            untilAt(hall.place);
+            driver.waitFor([&] { return on(hall.points); }, "the booth points", 12);
+            const auto expectTheNamesRead = [&](int points, const char* where) {
+                for (int k = 0; k < points; ++k) {
+                    const String caption = hall.booths[k] + "/Btn/Caption";
+                    driver.gaze(caption);
+                    driver.step();
+                    Sight::lookAgain();
+                    EXPECT_GE(letterPixels(*driver.get<Text>(caption + "/Text")), ScreenCheck::smallestLetters)
+                        << where << ' ' << caption;
+                }
+            };
+            expectTheNamesRead(hall.booths.size(), "from the entrance");
+            dwellOn(hall.booths[hall.booths.size() - 1] + "/Btn");
+            untilAt(hall.lastBooth);
+            expectTheNamesRead(hall.booths.size() - 1, "from the last booth");
+            dwellOn("GoFirstBtn");
+            untilAt(0);
+        }
     }
     bool sharedAimOn() { return driver.get<AimController>("Aim")->enabled(); }
     bool quizAimOn() { return driver.get<CustomAimController>("QuizAim")->enabled(); }
@@ -317,15 +340,16 @@ TEST_F(E162002022, TheCaptionReadsInEachEyeOfTheViewerOnASmallTablet) {
 }
 
 // On a small tablet, on the screen and in each eye of the viewer, the name under each booth's point in the film hall
-// reads from the hall's entrance and from a booth, as the pupil turns to it: they stood 6 pixels high and less.
-TEST_F(E162002022, TheFilmPointsNamesReadFromTheEntranceAndABoothOnASmallTablet) {
+// and the photo hall reads from the hall's entrance and from a booth, as the pupil turns to it: they stood 6 to 9
+// pixels high and less.
+TEST_F(E162002022, TheBoothPointsNamesReadFromTheEntranceAndABoothOnASmallTablet) {
     const ScreenSize screen(1024, 600);
-    expectTheFilmPointsNamesRead("3D로 보기");
+    expectTheBoothPointsNamesRead("3D로 보기");
 }
 
-TEST_F(E162002022, TheFilmPointsNamesReadFromTheEntranceAndABoothInTheViewerOfASmallTablet) {
+TEST_F(E162002022, TheBoothPointsNamesReadFromTheEntranceAndABoothInTheViewerOfASmallTablet) {
     const ScreenSize screen(1024, 600);
-    expectTheFilmPointsNamesRead("VR로 보기");
+    expectTheBoothPointsNamesRead("VR로 보기");
 }
 
 // In the viewer on a small tablet the words under a film's controls, its pause, jumps and replay, read in each eye from
