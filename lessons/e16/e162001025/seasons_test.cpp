@@ -164,6 +164,29 @@ TEST(E162001025Viewer, InTheViewerOfASmallTabletEveryPageReadsInEachEye) {
     EXPECT_EQ(unreadOnTheBook(driver), List<String>{}) << "noon";
 }
 
+// On the ground the compass marks read on each screen, on a small tablet too, where south stood 7 pixels high and east
+// and west 10; the day's name stands above the south mark, which it hid until the sun started.
+TEST(E162001025Ground, TheCompassMarksAreLargeEnoughToRead) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2400, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e162001025");
+        driver.tap("Btn_Screen");
+        driver.until("Btn_Winter");
+        driver.tap("Btn_Winter");
+        driver.wait(3.2f);
+        driver.tap("Earth");
+        driver.waitFor([&] { return driver.isVisible("Btn_Start"); }, "the ground", 30);
+        for (const char* mark : {"South", "East", "West"}) {
+            const Ref<Text> name = driver.get<Text>(String(mark) + "/Plate/Text");
+            ASSERT_TRUE(driver.isVisible(name->node())) << mark;
+            EXPECT_GE(letterPixels(*name), ScreenCheck::smallestLetters) << mark;
+        }
+        const std::optional<Rect> title = Sight::screenArea(*driver.find("DayWinter"));
+        const std::optional<Rect> south = Sight::screenArea(*driver.find("South/Plate"));
+        ASSERT_TRUE(title && south);
+        EXPECT_FALSE(title->overlaps(*south)) << "the day's name stands clear of the south mark";
+    });
+}
+
 TEST(E162001025Day, TheDayLengthsOfTheSeasons) {
     const std::tuple<int, bool, int> cases[] = {{SPRING, false, 731}, {SUMMER, false, 887}, {FALL, false, 729},
                                                 {WINTER, false, 576}, {WINTER, true, 721},  {7, false, 721}};
