@@ -181,6 +181,9 @@ TEST(E151001007Viewer, InTheViewerOfASmallTabletTheMenusAndTheSearchReadInEachEy
     const Ref<PageFindStar> page = driver.get<PageFindStar>("FindStar");
     driver.waitFor([&] { return page->timer.has_value(); }, "the search", 20);
     EXPECT_EQ(unreadOnTheBook(driver), List<String>{}) << "the search";
+    driver.gaze("/Book/Stars/Cassiopeia/TouchArea");
+    driver.waitFor([&] { return driver.find("WrongUrsa")->activeInHierarchy(); }, "the wrong pick's answer", 3);
+    EXPECT_EQ(unreadOnTheBook(driver), List<String>{}) << "a wrong pick";
     driver.gaze("/Book/Stars/UrsaMajor/TouchArea");
     driver.wait(2);
     driver.until("SecondText", 30);
