@@ -1,6 +1,7 @@
 #include "lessons/e14/e142001001/lesson.h"
 #include "frameworks/viewer_scene/viewer_test.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e142001001 {
 namespace {
@@ -68,6 +69,32 @@ TEST_P(E142001001, TheChoiceOfHabitatsReadsWholeOnASmallTablet) {
     EXPECT_GE(smallestLetters("MainTitle"), ScreenCheck::smallestLetters);
     dwell("Go_To_Scene_05", 0);  // straight on from where the eyes read the board
     untilClear("05_Plant_SternInWater");
+}
+
+// On a small tablet each habitat's way on below the view lies whole on the screen and in each eye of the viewer, and
+// its words read there: the viewer's fit to one eye drew them 10 to 12 pixels high.
+TEST_P(E142001001, EachHabitatsWayOnReadsWholeOnASmallTablet) {
+    const ScreenSize tablet(1024, 600);
+    enter("e142001001");
+    dwell("Check_Btn");
+    dwell("Go_To_Scene_03");
+    const char* const next[] = {"04_Plant_RootInWater", "05_Plant_SternInWater", "06_Plant_TallOutWater"};
+    untilClear("03_Plant_UnderWater");
+    for (const char* scene : next) {
+        driver.gaze("Menu");  // below the line of sight
+        driver.step();
+        if (inViewer()) {
+            EXPECT_EQ(outsideEachEye(*driver.find("Menu/Buttons")), List<String>{});
+        } else {
+            const std::optional<Rect> seen = Sight::screenArea(*driver.find("Menu/Buttons"));
+            ASSERT_TRUE(seen);
+            EXPECT_TRUE(seen->x >= 0 && seen->y >= 0 && seen->max().x <= 1024 && seen->max().y <= 600)
+                << "the way on lies whole on the screen";
+        }
+        EXPECT_GE(smallestLetters("Menu"), ScreenCheck::smallestLetters) << driver.text("Menu/Title");
+        dwell("Front_Btn");
+        untilClear(scene);
+    }
 }
 
 TEST_P(E142001001, TheBackKeyQuits) {
