@@ -352,6 +352,24 @@ TEST_F(E162002022, TheBoothPointsNamesReadFromTheEntranceAndABoothInTheViewerOfA
     expectTheBoothPointsNamesRead("VR로 보기");
 }
 
+// On a small tablet, in each eye of the viewer, the film hall's name reads from the start and from the hall's entrance,
+// where it stood 7 to 10 pixels high.
+TEST_F(E162002022, TheFilmHallsNameReadsInEachEyeOfTheViewerOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enter("e162002022", "VR로 보기");
+    driver.waitFor([&] { return on("FilmHallPoint"); }, "the hall points", 12);
+    const auto expectTheNameReads = [&](const char* where) {
+        driver.gaze("FilmHallSign/Badge");
+        driver.step();
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>("FilmHallSign/Badge/Text")), ScreenCheck::smallestLetters) << where;
+    };
+    expectTheNameReads("from the start");
+    dwellOn("FilmHallPoint/Btn");
+    untilAt(1);
+    expectTheNameReads("from the hall's entrance");
+}
+
 // In the viewer on a small tablet the words under a film's controls, its pause, jumps and replay, read in each eye from
 // where the pupil stands in the booth, and the bar lies whole within each eye.
 TEST_F(E162002022, TheFilmsControlsReadInEachEyeOfTheViewerOnASmallTablet) {
