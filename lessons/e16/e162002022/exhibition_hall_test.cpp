@@ -323,7 +323,7 @@ TEST_F(E162002022, TheViewerWalksTheHallByGazeInBothEyes) {
 }
 
 // In the viewer on a small tablet the caption along the bottom of the view, and the photo booths' hint at the top,
-// stood 9 and 8 pixels high in each eye.
+// stood 9 and 8 pixels high in each eye, and the word of a booth's arrow 8.
 TEST_F(E162002022, TheCaptionReadsInEachEyeOfTheViewerOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     enter("e162002022", "VR로 보기");
@@ -337,6 +337,11 @@ TEST_F(E162002022, TheCaptionReadsInEachEyeOfTheViewerOnASmallTablet) {
     untilAt(9);
     driver.waitFor([&] { return driver.get<CanvasGroup>("PhotoTextPanel")->alpha() == 1; }, "the booths' hint", 10);
     EXPECT_GE(letterPixels(*driver.get<Text>("PhotoHint")), ScreenCheck::smallestLetters);
+    // The arrow to the next photo.
+    driver.gaze("Next_Sports/Caption");
+    driver.step();
+    Sight::lookAgain();
+    EXPECT_GE(letterPixels(*driver.get<Text>("Next_Sports/Caption/Text")), ScreenCheck::smallestLetters);
 }
 
 // On a small tablet, on the screen and in each eye of the viewer, the name under each booth's point in the film hall
