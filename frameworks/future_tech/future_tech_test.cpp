@@ -6,6 +6,8 @@
 #include "frameworks/future_tech/scene_manager.h"
 #include "frameworks/future_tech/score_board.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/test_names.h"
 #include "tools/drive/within_eyes.h"
@@ -149,6 +151,58 @@ INSTANTIATE_TEST_SUITE_P(Screens, FutureOnEachScreen,
                                                                            std::pair(2400, 1080))),
                          [](const auto& info) {
                              return modeAndScreenName(std::get<0>(info.param), std::get<1>(info.param), "Screen");
+                         });
+
+/// A lesson of the series by its code and its capsule game's scene, on a small tablet, in the viewer or not.
+class FutureCapsuleBoardOnASmallTablet
+    : public FuturePupil,
+      public testing::WithParamInterface<std::tuple<std::pair<const char*, const char*>, bool>> {
+protected:
+    const char* code = std::get<0>(GetParam()).first;
+    const bool viewer = std::get<1>(GetParam());
+    const ScreenSize screen{1024, 600};
+};
+
+// Each capsule shot lights a picture on its stage's board with its caption, which stood 7 to 8 pixels high on a small
+// tablet's screen and in the viewer's eyes. The pupil looks at each caption while the capsules still fly: it reads,
+// and the board lies whole before the eyes.
+TEST_P(FutureCapsuleBoardOnASmallTablet, EachLitCaptionReadsWhereThePupilLooksAtIt) {
+    begin(code, viewer ? "Btn_VR" : "Btn_2D");
+    choose("tutorialOKBtn");
+    driver.waitFor([&] { return armed("startBtn"); }, "startBtn to be armed", 60);
+    choose("startBtn");
+    driver.untilScene(std::get<0>(GetParam()).second);
+    choose("tutorialCapsuleObj");
+    const int counts[] = {4, 4, 3};
+    for (int stage = 1; stage <= 3; ++stage) {
+        const String board = "capsule" + toText(stage) + "BG";
+        EXPECT_GT(shootCapsules(stage, counts[stage - 1]), 0);
+        int read = 0;
+        for (int i = 0; i < counts[stage - 1]; ++i) {
+            const String caption = board + "/Face/Row/Image_" + toText(i) + "/Caption";
+            if (!driver.find(caption)->activeInHierarchy()) continue;
+            driver.gaze(caption);
+            driver.wait(0.6f);
+            Sight::lookAgain();
+            ++read;
+            EXPECT_GE(letterPixels(*driver.get<Text>(caption)), ScreenCheck::smallestLetters) << caption;
+            if (viewer) EXPECT_EQ(outsideEachEye(*driver.find(board + "/Face")), List<String>()) << caption;
+        }
+        EXPECT_GT(read, 0) << board;
+        choose("level" + toText(stage) + "Btn", 40);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, FutureCapsuleBoardOnASmallTablet,
+                         testing::Combine(testing::Values(std::pair("c000300002", "Weather_Scene_2"),
+                                                          std::pair("c000300003", "Space_Scene_2"),
+                                                          std::pair("c000300004", "Disaster_Scene_2"),
+                                                          std::pair("c000300005", "Personal_Scene_2"),
+                                                          std::pair("c000300006", "Aicare_Scene_2")),
+                                          testing::Bool()),
+                         [](const auto& info) {
+                             return String(std::get<0>(info.param).first) +
+                                    (std::get<1>(info.param) ? "InTheViewer" : "OnTheScreen");
                          });
 
 }  // namespace vq::app::future_tech
