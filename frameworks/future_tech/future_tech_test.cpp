@@ -153,12 +153,20 @@ INSTANTIATE_TEST_SUITE_P(Screens, FutureOnEachScreen,
                              return modeAndScreenName(std::get<0>(info.param), std::get<1>(info.param), "Screen");
                          });
 
-/// A lesson of the series by its code and its capsule game's scene, on a small tablet, in the viewer or not.
-class FutureCapsuleBoardOnASmallTablet
-    : public FuturePupil,
-      public testing::WithParamInterface<std::tuple<std::pair<const char*, const char*>, bool>> {
+/// A lesson of the series: its code, its capsule game's scene, and the targets that its opening asks the pupil to
+/// look into before its start button (`targets` of them, named `prefix` and a number from 0).
+struct CapsuleLesson {
+    const char* code;
+    const char* scene;
+    const char* prefix = "";
+    int targets = 0;
+};
+
+/// On a small tablet, in the viewer or not.
+class FutureCapsuleBoardOnASmallTablet : public FuturePupil,
+                                         public testing::WithParamInterface<std::tuple<CapsuleLesson, bool>> {
 protected:
-    const char* code = std::get<0>(GetParam()).first;
+    const CapsuleLesson lesson = std::get<0>(GetParam());
     const bool viewer = std::get<1>(GetParam());
     const ScreenSize screen{1024, 600};
 };
@@ -167,11 +175,12 @@ protected:
 // tablet's screen and in the viewer's eyes. The pupil looks at each caption while the capsules still fly: it reads,
 // and the board lies whole before the eyes.
 TEST_P(FutureCapsuleBoardOnASmallTablet, EachLitCaptionReadsWhereThePupilLooksAtIt) {
-    begin(code, viewer ? "Btn_VR" : "Btn_2D");
+    begin(lesson.code, viewer ? "Btn_VR" : "Btn_2D");
     choose("tutorialOKBtn");
+    for (int i = 0; i < lesson.targets; ++i) choose(lesson.prefix + toText(i), 60);
     driver.waitFor([&] { return armed("startBtn"); }, "startBtn to be armed", 60);
     choose("startBtn");
-    driver.untilScene(std::get<0>(GetParam()).second);
+    driver.untilScene(lesson.scene);
     choose("tutorialCapsuleObj");
     const int counts[] = {4, 4, 3};
     for (int stage = 1; stage <= 3; ++stage) {
@@ -194,14 +203,15 @@ TEST_P(FutureCapsuleBoardOnASmallTablet, EachLitCaptionReadsWhereThePupilLooksAt
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, FutureCapsuleBoardOnASmallTablet,
-                         testing::Combine(testing::Values(std::pair("c000300002", "Weather_Scene_2"),
-                                                          std::pair("c000300003", "Space_Scene_2"),
-                                                          std::pair("c000300004", "Disaster_Scene_2"),
-                                                          std::pair("c000300005", "Personal_Scene_2"),
-                                                          std::pair("c000300006", "Aicare_Scene_2")),
+                         testing::Combine(testing::Values(CapsuleLesson{"c000300001", "Flu_Scene_2", "Virus_", 4},
+                                                          CapsuleLesson{"c000300002", "Weather_Scene_2"},
+                                                          CapsuleLesson{"c000300003", "Space_Scene_2"},
+                                                          CapsuleLesson{"c000300004", "Disaster_Scene_2"},
+                                                          CapsuleLesson{"c000300005", "Personal_Scene_2"},
+                                                          CapsuleLesson{"c000300006", "Aicare_Scene_2"}),
                                           testing::Bool()),
                          [](const auto& info) {
-                             return String(std::get<0>(info.param).first) +
+                             return String(std::get<0>(info.param).code) +
                                     (std::get<1>(info.param) ? "InTheViewer" : "OnTheScreen");
                          });
 
