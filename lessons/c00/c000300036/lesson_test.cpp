@@ -3,6 +3,10 @@
 #include "frameworks/scenario/pupil_test.h"
 #include "lessons/c00/c000300036/reactor.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300036 {
 
@@ -223,6 +227,31 @@ TEST(ReactorUFO, AfterTheTimeOutTheFightersLeftStillScoreAndTheScriptGoesOnOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(, ReactorPupil, testing::Values(false, true),
+                         [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
+
+class ReactorPupilOnASmallTablet : public ScenarioPupil {
+protected:
+    const ScreenSize screen{1024, 600};
+};
+
+// The small reactor's tag stood 8 to 10 pixels high on a small tablet and in its viewer. The pupil looks at it: it
+// reads, clear of the project's board beside it, and lies whole in each eye.
+TEST_P(ReactorPupilOnASmallTablet, ReadsTheSmallReactorsTagBesideItsBoard) {
+    begin("c000300036", "EG01", 2);
+    press("Card_1/Closed/Btn_Open", true, 60);
+    press("Card_3/Closed/Btn_Open", true, 60);
+    driver.until("PopInfo02/Text", 60);
+    driver.waitFor([&] { return driver.find("MicroNuclearReactor2")->activeInHierarchy(); }, "the small reactor", 5);
+    lookAt("MicroNuclearReactor2/Tag");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    EXPECT_GE(letterPixels(*driver.get<Text>("MicroNuclearReactor2/Tag/Plate/Text")), ScreenCheck::smallestLetters);
+    const Rect tag = *Sight::screenArea(*driver.find("MicroNuclearReactor2/Tag/Plate"));
+    EXPECT_FALSE(tag.overlaps(*Sight::screenArea(*driver.find("PopInfo02"))));
+    if (vr()) EXPECT_EQ(outsideEachEye(*driver.find("MicroNuclearReactor2/Tag")), List<String>());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReactorPupilOnASmallTablet, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
 }  // namespace
