@@ -7,7 +7,10 @@
 #include "frameworks/scenario/pupil_test.h"
 #include "lessons/c00/c000300040/blockchain.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300040 {
 
@@ -284,6 +287,51 @@ TEST(BlockchainHeap, TheShuffleSwapsPairsOncePerElement) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BlockchainPupil, testing::Values(false, true),
+                         [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
+
+class BlockchainPupilOnASmallTablet : public BlockchainPupil {
+protected:
+    const ScreenSize screen{1024, 600};
+};
+
+// The blocks' tags, block B's and those of the heap that it brings, stood 7 pixels high on a small tablet and in its
+// viewer. The pupil looks at each: it reads and lies whole in each eye; and no tag of the heap meets another.
+TEST_P(BlockchainPupilOnASmallTablet, ReadsEachBlocksTagClearOfTheOthers) {
+    begin("c000300040", "DM01", 2);
+    untilChapter("DM01_2_1");
+    for (int n = 1; n <= 3; ++n) press("Info_" + toText(n) + "/Closed/Btn_Open", true, 60);
+    untilChapter("DM01_2_2", 60);
+    const auto reads = [&](const String& block) {
+        lookAt(block + "/Tag");
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(block + "/Tag/Plate/Text")), ScreenCheck::smallestLetters) << block;
+        if (vr()) EXPECT_EQ(outsideEachEye(*driver.find(block + "/Tag")), List<String>()) << block;
+    };
+    driver.waitFor([&] { return driver.find("StartBlock")->activeInHierarchy(); }, "block B", 60);
+    reads("StartBlock");
+    press("StartBlock", true, 60);
+    List<String> heap;
+    for (int n = 1; n <= 9; ++n) heap.add("Heap/Main_" + toText(n));
+    for (int n = 1; n <= 3; ++n)
+        heap.add("Heap/BlockL/Wrong_L" + toText(n)), heap.add("Heap/BlockK/Wrong_K" + toText(n));
+    driver.waitFor([&] { return driver.find("Heap/Main_1")->get<Button>()->isUsable(); }, "the heap", 30);
+    for (const String& block : heap) reads(block);
+    heap.add("StartBlock");
+    lookAt("Heap/Main_2");
+    driver.wait(0.3f);
+    Sight::lookAgain();
+    for (int i = 0; i < heap.size(); ++i) {
+        const std::map<Eye, Rect> tag = areaInEachEye(*driver.find(heap[i] + "/Tag/Plate"));
+        for (int j = i + 1; j < heap.size(); ++j) {
+            for (const auto& [eye, other] : areaInEachEye(*driver.find(heap[j] + "/Tag/Plate"))) {
+                if (tag.contains(eye)) EXPECT_FALSE(tag.at(eye).overlaps(other)) << heap[i] << " meets " << heap[j];
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, BlockchainPupilOnASmallTablet, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
 }  // namespace
