@@ -294,8 +294,9 @@ protected:
     const ScreenSize screen{1024, 600};
 };
 
-// The blocks' tags, block B's and those of the heap that it brings, stood 7 pixels high on a small tablet and in its
-// viewer. The pupil looks at each: it reads and lies whole in each eye; and no tag of the heap meets another.
+// The blocks' tags, block B's, those of the heap that it brings and those of the blocks that the hacker shoots, stood
+// 7 pixels high on a small tablet and in its viewer. The pupil looks at each: it reads and lies whole in each eye; no
+// tag meets another, nor the sign over a block being mended its tag.
 TEST_P(BlockchainPupilOnASmallTablet, ReadsEachBlocksTagClearOfTheOthers) {
     begin("c000300040", "DM01", 2);
     untilChapter("DM01_2_1");
@@ -318,15 +319,50 @@ TEST_P(BlockchainPupilOnASmallTablet, ReadsEachBlocksTagClearOfTheOthers) {
     driver.waitFor([&] { return driver.find("Heap/Main_1")->get<Button>()->isUsable(); }, "the heap", 30);
     for (const String& block : heap) reads(block);
     heap.add("StartBlock");
-    lookAt("Heap/Main_2");
-    driver.wait(0.3f);
-    Sight::lookAgain();
-    for (int i = 0; i < heap.size(); ++i) {
-        const std::map<Eye, Rect> tag = areaInEachEye(*driver.find(heap[i] + "/Tag/Plate"));
-        for (int j = i + 1; j < heap.size(); ++j) {
-            for (const auto& [eye, other] : areaInEachEye(*driver.find(heap[j] + "/Tag/Plate"))) {
-                if (tag.contains(eye)) EXPECT_FALSE(tag.at(eye).overlaps(other)) << heap[i] << " meets " << heap[j];
+    const auto clearOfEachOther = [&](const List<String>& tags, const String& middle) {
+        lookAt(middle);
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        for (int i = 0; i < tags.size(); ++i) {
+            const std::map<Eye, Rect> tag = areaInEachEye(*driver.find(tags[i] + "/Plate"));
+            for (int j = i + 1; j < tags.size(); ++j) {
+                for (const auto& [eye, other] : areaInEachEye(*driver.find(tags[j] + "/Plate"))) {
+                    if (tag.contains(eye)) EXPECT_FALSE(tag.at(eye).overlaps(other)) << tags[i] << " meets " << tags[j];
+                }
             }
+        }
+    };
+    List<String> tags;
+    for (const String& block : heap) tags.add(block + "/Tag");
+    clearOfEachOther(tags, "Heap/Main_2");
+    for (int n = 1; n <= 9; ++n) {
+        // In 3D a drag of the view that begins on a block may have picked it already.
+        const String block = "Heap/Main_" + toText(n);
+        if (driver.find(block)->get<Button>()->isUsable()) press(block, false, 30);
+    }
+
+    // The five blocks that the hacker shoots, and the sign over each while it is mended.
+    untilChapter("DM01_2_4", 90);
+    driver.waitFor([&] { return driver.find("Blocks/Block_1")->get<Button>()->isUsable(); }, "the blocks", 60);
+    tags.clear();
+    for (int n = 1; n <= 5; ++n) {
+        reads("Blocks/Block_" + toText(n));
+        tags.add("Blocks/Block_" + toText(n) + "/Tag");
+    }
+    clearOfEachOther(tags, "Blocks/Block_3");
+    for (int n = 1; n <= 5; ++n) press("Blocks/Block_" + toText(n), false, 10);
+    driver.waitFor([&] { return !driver.find("Blocks/Chain")->active(); }, "the hacked chain breaks", 5);
+    for (int n = 1; n <= 5; ++n) {
+        const String block = "Blocks/Block_" + toText(n);
+        press(block, n == 1, 60);
+        driver.until(block + "/Repair", 2);
+        lookAt(block + "/Repair");
+        driver.wait(0.2f);
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(block + "/Repair/Plate/Text")), ScreenCheck::smallestLetters) << n;
+        const std::map<Eye, Rect> sign = areaInEachEye(*driver.find(block + "/Repair/Plate"));
+        for (const auto& [eye, tag] : areaInEachEye(*driver.find(block + "/Tag/Plate"))) {
+            if (sign.contains(eye)) EXPECT_FALSE(sign.at(eye).overlaps(tag)) << "the sign over block " << n;
         }
     }
 }
