@@ -349,8 +349,16 @@ TEST_P(BlockchainPupilOnASmallTablet, ReadsEachBlocksTagClearOfTheOthers) {
         reads("Blocks/Block_" + toText(n));
         tags.add("Blocks/Block_" + toText(n) + "/Tag");
     }
-    clearOfEachOther(tags, "Blocks/Block_3");
-    for (int n = 1; n <= 5; ++n) press("Blocks/Block_" + toText(n), false, 10);
+    clearOfEachOther(tags, "Blocks/Chain/Link_2");  // between two blocks, where a look chooses none
+    // The countdown that the first shot starts stands clear of the missions, which the view carries on the screen.
+    press("Blocks/Block_1", false, 10);
+    driver.until("TimeText/Value", 3);
+    Sight::lookAgain();
+    const std::map<Eye, Rect> missions = areaInEachEye(*driver.find("MissionInfo"));
+    for (const auto& [eye, countdown] : areaInEachEye(*driver.find("TimeText")))
+        EXPECT_FALSE(missions.contains(eye) && missions.at(eye).overlaps(countdown))
+            << "the countdown meets the missions";
+    for (int n = 2; n <= 5; ++n) press("Blocks/Block_" + toText(n), false, 10);
     driver.waitFor([&] { return !driver.find("Blocks/Chain")->active(); }, "the hacked chain breaks", 5);
     for (int n = 1; n <= 5; ++n) {
         const String block = "Blocks/Block_" + toText(n);
