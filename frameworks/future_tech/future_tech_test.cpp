@@ -173,8 +173,8 @@ protected:
 
 // Each capsule shot lights a picture on its stage's board with its caption, which stood 7 to 8 pixels high on a small
 // tablet's screen and in the viewer's eyes. The pupil looks at each caption while the capsules still fly: it reads,
-// and the board lies whole before the eyes.
-TEST_P(FutureCapsuleBoardOnASmallTablet, EachLitCaptionReadsWhereThePupilLooksAtIt) {
+// and the board lies whole before the eyes. So does the mark ahead at the stage's end, which stood 11 pixels high.
+TEST_P(FutureCapsuleBoardOnASmallTablet, EachLitCaptionAndTheMarkAheadReadWhereThePupilLooksAtThem) {
     begin(lesson.code, viewer ? "Btn_VR" : "Btn_2D");
     choose("tutorialOKBtn");
     for (int i = 0; i < lesson.targets; ++i) choose(lesson.prefix + toText(i), 60);
@@ -198,6 +198,12 @@ TEST_P(FutureCapsuleBoardOnASmallTablet, EachLitCaptionReadsWhereThePupilLooksAt
             if (viewer) EXPECT_EQ(outsideEachEye(*driver.find(board + "/Face")), List<String>()) << caption;
         }
         EXPECT_GT(read, 0) << board;
+        // When the stage's time is up, the mark ahead shows where to look next.
+        driver.until("centerTarget/Mark", 30);
+        driver.gaze("centerTarget/Mark");
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>("centerTarget/Mark/Plate/Text")), ScreenCheck::smallestLetters);
         choose("level" + toText(stage) + "Btn", 40);
     }
 }
