@@ -173,8 +173,9 @@ protected:
 
 // Each capsule shot lights a picture on its stage's board with its caption, which stood 7 to 8 pixels high on a small
 // tablet's screen and in the viewer's eyes. The pupil looks at each caption while the capsules still fly: it reads,
-// and the board lies whole before the eyes. So does the mark ahead at the stage's end, which stood 11 pixels high.
-TEST_P(FutureCapsuleBoardOnASmallTablet, EachLitCaptionAndTheMarkAheadReadWhereThePupilLooksAtThem) {
+// and the board lies whole before the eyes. So does the mark ahead at the stage's end, which stood 11 pixels high, and
+// so does each capsule's tag as long as it shows.
+TEST_P(FutureCapsuleBoardOnASmallTablet, WhatTheGameWritesReadsWhereThePupilLooksAtIt) {
     begin(lesson.code, viewer ? "Btn_VR" : "Btn_2D");
     choose("tutorialOKBtn");
     for (int i = 0; i < lesson.targets; ++i) choose(lesson.prefix + toText(i), 60);
@@ -185,7 +186,25 @@ TEST_P(FutureCapsuleBoardOnASmallTablet, EachLitCaptionAndTheMarkAheadReadWhereT
     const int counts[] = {4, 4, 3};
     for (int stage = 1; stage <= 3; ++stage) {
         const String board = "capsule" + toText(stage) + "BG";
-        EXPECT_GT(shootCapsules(stage, counts[stage - 1]), 0);
+        // Each capsule shot goes at once with its tag, which shrank with the capsule's body through 8 to 11 pixels.
+        driver.until("Capsule" + toText(stage) + "0", 30);
+        int shot = 0;
+        for (int i = 0; i < counts[stage - 1]; ++i) {
+            const String capsule = "Capsule" + toText(stage) + toText(i);
+            if (!driver.find(capsule)->activeInHierarchy()) continue;
+            driver.waitFor([&] { return armed(capsule); }, capsule + " to be armed", 5);
+            driver.gaze(capsule);
+            for (int frame = 0; frame < 30; ++frame) {
+                driver.step();
+                Sight::lookAgain();
+                for (const Ref<Text>& tag : driver.find(capsule)->getAllInChildren<Text>()) {
+                    if (driver.isVisible(tag->node()))
+                        EXPECT_GE(letterPixels(*tag), ScreenCheck::smallestLetters) << capsule << " at frame " << frame;
+                }
+            }
+            ++shot;
+        }
+        EXPECT_GT(shot, 0);
         int read = 0;
         for (int i = 0; i < counts[stage - 1]; ++i) {
             const String caption = board + "/Face/Row/Image_" + toText(i) + "/Caption";
