@@ -251,6 +251,45 @@ TEST_P(ReactorPupilOnASmallTablet, ReadsTheSmallReactorsTagBesideItsBoard) {
     if (vr()) EXPECT_EQ(outsideEachEye(*driver.find("MicroNuclearReactor2/Tag")), List<String>());
 }
 
+// The chain reaction's nucleus, the neutrons that fly out of its split and the nuclei that they split in turn were
+// named 7 pixels high: the pupil looks at each and reads it, clear of the other names beside it.
+TEST_P(ReactorPupilOnASmallTablet, ReadsTheNamesInTheChainReaction) {
+    begin("c000300036", "EG01", 2);
+    press("Card_1/Closed/Btn_Open", true, 60);
+    press("Card_3/Closed/Btn_Open", true, 60);
+    untilChapter("EG01_2_2", 90);
+    const Ref<Node> field = driver.find("FirstUrianiumSet");
+    const auto reads = [&](const Ref<Node>& thing) {
+        const Ref<Node> tag = thing->findDescendant("Tag");
+        lookAt(tag->path());
+        driver.wait(0.2f);
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*tag->getInChildren<Text>()), ScreenCheck::smallestLetters) << thing->path();
+        if (vr()) EXPECT_EQ(outsideEachEye(*tag), List<String>()) << thing->path();
+        for (const Ref<Node>& other : field->descendants()) {
+            if (other->name() != "Plate" || other->parent() == tag || !driver.isVisible(other)) continue;
+            EXPECT_FALSE(Sight::screenArea(*tag->findDescendant("Plate"))->overlaps(*Sight::screenArea(*other)))
+                << thing->path() << " meets " << other->path();
+        }
+    };
+    driver.waitFor([&] { return driver.find("EG01_Uranium_A_Appear")->activeInHierarchy(); }, "the nucleus", 60);
+    reads(driver.find("EG01_Uranium_A_Appear"));
+    press("EG01_Uranium_A_Appear", true, 60);
+    driver.wait(1);
+    for (const char* name : {"Proton_B_G01", "Proton_B_G02"}) {
+        const Ref<Node> neutron = field->findDescendant(name);
+        ASSERT_TRUE(neutron) << name;
+        reads(neutron);
+    }
+    press(field->findDescendant("Proton_B_G01"), false, 10);
+    driver.wait(1);
+    for (const char* name : {"Uranium_C_G01", "Uranium_C_G02"}) {
+        const Ref<Node> nucleus = field->findDescendant(name);
+        ASSERT_TRUE(nucleus) << name;
+        reads(nucleus);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, ReactorPupilOnASmallTablet, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
