@@ -252,8 +252,9 @@ TEST_P(ReactorPupilOnASmallTablet, ReadsTheSmallReactorsTagBesideItsBoard) {
 }
 
 // The chain reaction's nucleus, the neutrons that fly out of its split and the nuclei that they split in turn were
-// named 7 pixels high: the pupil looks at each and reads it, clear of the other names beside it.
-TEST_P(ReactorPupilOnASmallTablet, ReadsTheNamesInTheChainReaction) {
+// named 7 pixels high: the pupil looks at each and reads it, clear of the other names beside it; and so the quiz's
+// answers after them.
+TEST_P(ReactorPupilOnASmallTablet, ReadsTheNamesInTheChainReactionAndTheQuizAfterIt) {
     begin("c000300036", "EG01", 2);
     press("Card_1/Closed/Btn_Open", true, 60);
     press("Card_3/Closed/Btn_Open", true, 60);
@@ -287,6 +288,20 @@ TEST_P(ReactorPupilOnASmallTablet, ReadsTheNamesInTheChainReaction) {
         const Ref<Node> nucleus = field->findDescendant(name);
         ASSERT_TRUE(nucleus) << name;
         reads(nucleus);
+    }
+
+    // Then the quiz's two answers, whose marks stood 10 pixels high.
+    press(field->findDescendant("Proton_B_G02"), false, 10);
+    driver.wait(0.7f);
+    press(field->findDescendant("Uranium_C_G01"), false, 10);
+    driver.waitFor([&] { return driver.find("OXQuiz/Answer_O")->activeInHierarchy(); }, "the quiz", 60);
+    driver.until("OXQuiz/Question", 10);
+    for (const char* answer : {"OXQuiz/Answer_O", "OXQuiz/Answer_X"}) {
+        const String mark = String(answer) + "/Mark";
+        lookAt(mark);
+        driver.wait(0.2f);
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(mark + "/Plate/Text")), ScreenCheck::smallestLetters) << answer;
     }
 }
 
