@@ -305,6 +305,45 @@ TEST_P(ReactorPupilOnASmallTablet, ReadsTheNamesInTheChainReactionAndTheQuizAfte
     }
 }
 
+// Laid, the heat pipe names the reactor and the cooler at its ends, which stood 8 and 9 pixels high: the pupil looks at
+// each name and reads it, clear of the other and of both ends.
+TEST_P(ReactorPupilOnASmallTablet, ReadsTheEndsOfTheLaidPipe) {
+    begin("c000300036", "EG01", 2);
+    press("Card_1/Closed/Btn_Open", true, 60);
+    press("Card_3/Closed/Btn_Open", true, 60);
+    untilChapter("EG01_2_2", 90);
+    press("EG01_Uranium_A_Appear", true, 60);
+    driver.wait(1);
+    const Ref<Node> field = driver.find("FirstUrianiumSet");
+    for (const char* name : {"Proton_B_G01", "Proton_B_G02"}) {
+        press(field->findDescendant(name), false, 10);
+        driver.wait(0.7f);
+    }
+    press(field->findDescendant("Uranium_C_G01"), false, 10);
+    press("OXQuiz/Answer_O", true, 60);
+    untilChapter("EG01_3_2", 150);
+    for (int n = 1; n <= 8; ++n) {
+        press("Targets/Pipe_" + toText(n), n == 1, 60);
+        driver.wait(0.3f);
+    }
+    driver.until("Complete/Pipe_8", 10);
+    const char* ends[] = {"Complete/Start", "Complete/End"};
+    for (const char* end : ends) {
+        const String tag = String(end) + "/Tag";
+        lookAt(tag);
+        driver.wait(0.2f);
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(tag + "/Plate/Text")), ScreenCheck::smallestLetters) << end;
+        if (vr()) EXPECT_EQ(outsideEachEye(*driver.find(tag)), List<String>()) << end;
+        const Rect plate = *Sight::screenArea(*driver.find(tag + "/Plate"));
+        for (const char* other :
+             {"Complete/Start/Core", "Complete/End/Cooler", "Complete/Start/Tag/Plate", "Complete/End/Tag/Plate"}) {
+            if (String(other).starts_with(tag)) continue;
+            EXPECT_FALSE(plate.overlaps(*Sight::screenArea(*driver.find(other)))) << end << " meets " << other;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, ReactorPupilOnASmallTablet, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
