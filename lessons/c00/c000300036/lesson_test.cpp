@@ -305,9 +305,10 @@ TEST_P(ReactorPupilOnASmallTablet, ReadsTheNamesInTheChainReactionAndTheQuizAfte
     }
 }
 
-// Laid, the heat pipe names the reactor and the cooler at its ends, which stood 8 and 9 pixels high: the pupil looks at
-// each name and reads it, clear of the other and of both ends.
-TEST_P(ReactorPupilOnASmallTablet, ReadsTheEndsOfTheLaidPipe) {
+// The heat pipe's game names the reactor and the cooler at the pipe's ends, which stood 8 and 9 pixels high: the
+// pupil looks at each name and reads it, clear of the other and of both ends, also once the arrow has turned the pipe
+// some three quarters round, which carries the reactor's end furthest off.
+TEST_P(ReactorPupilOnASmallTablet, ReadsThePipesEndsAlsoTurned) {
     begin("c000300036", "EG01", 2);
     press("Card_1/Closed/Btn_Open", true, 60);
     press("Card_3/Closed/Btn_Open", true, 60);
@@ -322,26 +323,31 @@ TEST_P(ReactorPupilOnASmallTablet, ReadsTheEndsOfTheLaidPipe) {
     press(field->findDescendant("Uranium_C_G01"), false, 10);
     press("OXQuiz/Answer_O", true, 60);
     untilChapter("EG01_3_2", 150);
-    for (int n = 1; n <= 8; ++n) {
-        press("Targets/Pipe_" + toText(n), n == 1, 60);
-        driver.wait(0.3f);
-    }
-    driver.until("Complete/Pipe_8", 10);
-    const char* ends[] = {"Complete/Start", "Complete/End"};
-    for (const char* end : ends) {
-        const String tag = String(end) + "/Tag";
-        lookAt(tag);
-        driver.wait(0.2f);
-        Sight::lookAgain();
-        EXPECT_GE(letterPixels(*driver.get<Text>(tag + "/Plate/Text")), ScreenCheck::smallestLetters) << end;
-        if (vr()) EXPECT_EQ(outsideEachEye(*driver.find(tag)), List<String>()) << end;
-        const Rect plate = *Sight::screenArea(*driver.find(tag + "/Plate"));
-        for (const char* other :
-             {"Complete/Start/Core", "Complete/End/Cooler", "Complete/Start/Tag/Plate", "Complete/End/Tag/Plate"}) {
-            if (String(other).starts_with(tag)) continue;
-            EXPECT_FALSE(plate.overlaps(*Sight::screenArea(*driver.find(other)))) << end << " meets " << other;
+    const auto readsTheEnds = [&](bool turned) {
+        for (const char* end : {"Complete/Start", "Complete/End"}) {
+            const String tag = String(end) + "/Tag";
+            lookAt(tag);
+            driver.wait(0.2f);
+            Sight::lookAgain();
+            EXPECT_GE(letterPixels(*driver.get<Text>(tag + "/Plate/Text")), ScreenCheck::smallestLetters)
+                << end << (turned ? ", turned" : "");
+            if (vr()) EXPECT_EQ(outsideEachEye(*driver.find(tag)), List<String>()) << end;
+            if (turned) continue;  // seen from the side, what lies in the pipe's plane lines up
+            const Rect plate = *Sight::screenArea(*driver.find(tag + "/Plate"));
+            for (const char* other :
+                 {"Complete/Start/Core", "Complete/End/Cooler", "Complete/Start/Tag/Plate", "Complete/End/Tag/Plate"}) {
+                if (String(other).starts_with(tag)) continue;
+                EXPECT_FALSE(plate.overlaps(*Sight::screenArea(*driver.find(other)))) << end << " meets " << other;
+            }
         }
+    };
+    driver.waitFor([&] { return driver.find("ArrowUI/Btn")->get<Button>()->isUsable(); }, "the game", 60);
+    readsTheEnds(false);
+    for (int turn = 0; turn < 5; ++turn) {
+        press("ArrowUI/Btn", turn == 0, 10);
+        driver.wait(3);  // the turn slows to a stop
     }
+    readsTheEnds(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ReactorPupilOnASmallTablet, testing::Values(false, true),
