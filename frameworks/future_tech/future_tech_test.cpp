@@ -6,6 +6,8 @@
 #include "frameworks/future_tech/scene_manager.h"
 #include "frameworks/future_tech/score_board.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/test_names.h"
 #include "tools/drive/within_eyes.h"
@@ -149,6 +151,93 @@ INSTANTIATE_TEST_SUITE_P(Screens, FutureOnEachScreen,
                                                                            std::pair(2400, 1080))),
                          [](const auto& info) {
                              return modeAndScreenName(std::get<0>(info.param), std::get<1>(info.param), "Screen");
+                         });
+
+/// A lesson of the series: its code, its capsule game's scene, and the targets that its opening asks the pupil to
+/// look into before its start button (`targets` of them, named `prefix` and a number from 0).
+struct CapsuleLesson {
+    const char* code;
+    const char* scene;
+    const char* prefix = "";
+    int targets = 0;
+};
+
+/// On a small tablet, in the viewer or not.
+class FutureCapsuleBoardOnASmallTablet : public FuturePupil,
+                                         public testing::WithParamInterface<std::tuple<CapsuleLesson, bool>> {
+protected:
+    const CapsuleLesson lesson = std::get<0>(GetParam());
+    const bool viewer = std::get<1>(GetParam());
+    const ScreenSize screen{1024, 600};
+};
+
+// Each capsule shot lights a picture on its stage's board with its caption, which stood 7 to 8 pixels high on a small
+// tablet's screen and in the viewer's eyes. The pupil looks at each caption while the capsules still fly: it reads,
+// and the board lies whole before the eyes. So does the mark ahead at the stage's end, which stood 11 pixels high, and
+// so does each capsule's tag as long as it shows.
+TEST_P(FutureCapsuleBoardOnASmallTablet, WhatTheGameWritesReadsWhereThePupilLooksAtIt) {
+    begin(lesson.code, viewer ? "Btn_VR" : "Btn_2D");
+    choose("tutorialOKBtn");
+    for (int i = 0; i < lesson.targets; ++i) choose(lesson.prefix + toText(i), 60);
+    driver.waitFor([&] { return armed("startBtn"); }, "startBtn to be armed", 60);
+    choose("startBtn");
+    driver.untilScene(lesson.scene);
+    choose("tutorialCapsuleObj");
+    const int counts[] = {4, 4, 3};
+    for (int stage = 1; stage <= 3; ++stage) {
+        const String board = "capsule" + toText(stage) + "BG";
+        // Each capsule shot goes at once with its tag, which shrank with the capsule's body through 8 to 11 pixels.
+        driver.until("Capsule" + toText(stage) + "0", 30);
+        int shot = 0;
+        for (int i = 0; i < counts[stage - 1]; ++i) {
+            const String capsule = "Capsule" + toText(stage) + toText(i);
+            if (!driver.find(capsule)->activeInHierarchy()) continue;
+            driver.waitFor([&] { return armed(capsule); }, capsule + " to be armed", 5);
+            driver.gaze(capsule);
+            for (int frame = 0; frame < 30; ++frame) {
+                driver.step();
+                Sight::lookAgain();
+                for (const Ref<Text>& tag : driver.find(capsule)->getAllInChildren<Text>()) {
+                    if (driver.isVisible(tag->node()))
+                        EXPECT_GE(letterPixels(*tag), ScreenCheck::smallestLetters) << capsule << " at frame " << frame;
+                }
+            }
+            ++shot;
+        }
+        EXPECT_GT(shot, 0);
+        int read = 0;
+        for (int i = 0; i < counts[stage - 1]; ++i) {
+            const String caption = board + "/Face/Row/Image_" + toText(i) + "/Caption";
+            if (!driver.find(caption)->activeInHierarchy()) continue;
+            driver.gaze(caption);
+            driver.wait(0.6f);
+            Sight::lookAgain();
+            ++read;
+            EXPECT_GE(letterPixels(*driver.get<Text>(caption)), ScreenCheck::smallestLetters) << caption;
+            if (viewer) EXPECT_EQ(outsideEachEye(*driver.find(board + "/Face")), List<String>()) << caption;
+        }
+        EXPECT_GT(read, 0) << board;
+        // When the stage's time is up, the mark ahead shows where to look next.
+        driver.until("centerTarget/Mark", 30);
+        driver.gaze("centerTarget/Mark");
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>("centerTarget/Mark/Plate/Text")), ScreenCheck::smallestLetters);
+        choose("level" + toText(stage) + "Btn", 40);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, FutureCapsuleBoardOnASmallTablet,
+                         testing::Combine(testing::Values(CapsuleLesson{"c000300001", "Flu_Scene_2", "Virus_", 4},
+                                                          CapsuleLesson{"c000300002", "Weather_Scene_2"},
+                                                          CapsuleLesson{"c000300003", "Space_Scene_2"},
+                                                          CapsuleLesson{"c000300004", "Disaster_Scene_2"},
+                                                          CapsuleLesson{"c000300005", "Personal_Scene_2"},
+                                                          CapsuleLesson{"c000300006", "Aicare_Scene_2"}),
+                                          testing::Bool()),
+                         [](const auto& info) {
+                             return String(std::get<0>(info.param).code) +
+                                    (std::get<1>(info.param) ? "InTheViewer" : "OnTheScreen");
                          });
 
 }  // namespace vq::app::future_tech

@@ -1,5 +1,8 @@
 #include "lessons/c00/c000300001/flu.h"
 #include "frameworks/future_tech/pupil_test.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c000300001 {
 
@@ -96,5 +99,52 @@ TEST_F(FluVaccines, AVaccineTheSceneLacksCountsAsWrongAndTheChoiceGoesOn) {
     EXPECT_EQ(common()->Scene3Score(), before + 125);
     driver.untilScene("Flu_Scene_5", 15);
 }
+
+}  // namespace vq::app::c000300001
+
+namespace vq::app::c000300001 {
+
+/// On a small tablet, in the viewer or not.
+class FluVirusNamesOnASmallTablet : public FuturePupil, public testing::WithParamInterface<bool> {
+protected:
+    const ScreenSize screen{1024, 600};
+};
+
+// The four viruses' names, and the marks of those looked into, stood 7 pixels high on a small tablet and in its
+// viewer: the pupil looks at each, it reads and keeps clear of its neighbours' names and of the hint
+// to look ahead.
+TEST_P(FluVirusNamesOnASmallTablet, EachNameReadsWhereThePupilLooksAtItBesideTheOthers) {
+    begin("c000300001", GetParam() ? "Btn_VR" : "Btn_2D");
+    choose("tutorialOKBtn");
+    driver.until("Virus_0", 60);
+    const auto readsBesideTheOthers = [&](const char* object, const char* label) {
+        for (int i = 0; i < 4; ++i) {
+            const String name = object + toText(i) + label;
+            driver.gaze(name);
+            driver.wait(0.3f);
+            Sight::lookAgain();
+            EXPECT_GE(letterPixels(*driver.get<Text>(name + "/Plate/Text")), ScreenCheck::smallestLetters) << name;
+            const Rect plate = *Sight::screenArea(*driver.find(name + "/Plate"));
+            List<String> others = {"centerPoint/Mark/Plate"};  // the hint to look ahead, between the middle two
+            for (int j : {i - 1, i + 1}) {
+                if (j >= 0 && j <= 3) others.add(object + toText(j) + label + "/Plate");
+            }
+            for (const String& other : others) {
+                if (!driver.isVisible(other)) continue;
+                EXPECT_FALSE(plate.overlaps(*Sight::screenArea(*driver.find(other)))) << name << " meets " << other;
+            }
+        }
+    };
+    readsBesideTheOthers("Virus_", "/Name");
+    for (int i = 0; i < 4; ++i) {
+        choose("Virus_" + toText(i), 60);
+        driver.until("Info_" + toText(i), 8);
+    }
+    driver.until("Shown_3", 20);
+    readsBesideTheOthers("Shown_", "/Mark");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FluVirusNamesOnASmallTablet, testing::Bool(),
+                         [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
 
 }  // namespace vq::app::c000300001

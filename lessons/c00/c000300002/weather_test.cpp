@@ -104,7 +104,7 @@ TEST_F(WeatherOnASmallTablet, ReadsTheOpeningAndTheCapsuleGameOnTheScreen) {
     driver.wait(4);
     int tags = 0;
     for (const char* id : {"10", "11", "12", "13"}) {
-        const String tag = String("Capsule") + id + "/Body" + id + "/Tag/Plate/Text";
+        const String tag = String("Capsule") + id + "/Tag/Plate/Text";
         if (!driver.isVisible(tag)) continue;
         ++tags;
         EXPECT_GE(letterPixels(*driver.get<Text>(tag)), 12) << tag;

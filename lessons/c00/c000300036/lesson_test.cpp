@@ -3,6 +3,10 @@
 #include "frameworks/scenario/pupil_test.h"
 #include "lessons/c00/c000300036/reactor.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300036 {
 
@@ -223,6 +227,130 @@ TEST(ReactorUFO, AfterTheTimeOutTheFightersLeftStillScoreAndTheScriptGoesOnOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(, ReactorPupil, testing::Values(false, true),
+                         [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
+
+class ReactorPupilOnASmallTablet : public ScenarioPupil {
+protected:
+    const ScreenSize screen{1024, 600};
+};
+
+// The small reactor's tag stood 8 to 10 pixels high on a small tablet and in its viewer. The pupil looks at it: it
+// reads, clear of the project's board beside it, and lies whole in each eye.
+TEST_P(ReactorPupilOnASmallTablet, ReadsTheSmallReactorsTagBesideItsBoard) {
+    begin("c000300036", "EG01", 2);
+    press("Card_1/Closed/Btn_Open", true, 60);
+    press("Card_3/Closed/Btn_Open", true, 60);
+    driver.until("PopInfo02/Text", 60);
+    driver.waitFor([&] { return driver.find("MicroNuclearReactor2")->activeInHierarchy(); }, "the small reactor", 5);
+    lookAt("MicroNuclearReactor2/Tag");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    EXPECT_GE(letterPixels(*driver.get<Text>("MicroNuclearReactor2/Tag/Plate/Text")), ScreenCheck::smallestLetters);
+    const Rect tag = *Sight::screenArea(*driver.find("MicroNuclearReactor2/Tag/Plate"));
+    EXPECT_FALSE(tag.overlaps(*Sight::screenArea(*driver.find("PopInfo02"))));
+    if (vr()) EXPECT_EQ(outsideEachEye(*driver.find("MicroNuclearReactor2/Tag")), List<String>());
+}
+
+// The chain reaction's nucleus, the neutrons that fly out of its split and the nuclei that they split in turn were
+// named 7 pixels high: the pupil looks at each and reads it, clear of the other names beside it; and so the quiz's
+// answers after them.
+TEST_P(ReactorPupilOnASmallTablet, ReadsTheNamesInTheChainReactionAndTheQuizAfterIt) {
+    begin("c000300036", "EG01", 2);
+    press("Card_1/Closed/Btn_Open", true, 60);
+    press("Card_3/Closed/Btn_Open", true, 60);
+    untilChapter("EG01_2_2", 90);
+    const Ref<Node> field = driver.find("FirstUrianiumSet");
+    const auto reads = [&](const Ref<Node>& thing) {
+        const Ref<Node> tag = thing->findDescendant("Tag");
+        lookAt(tag->path());
+        driver.wait(0.2f);
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*tag->getInChildren<Text>()), ScreenCheck::smallestLetters) << thing->path();
+        if (vr()) EXPECT_EQ(outsideEachEye(*tag), List<String>()) << thing->path();
+        for (const Ref<Node>& other : field->descendants()) {
+            if (other->name() != "Plate" || other->parent() == tag || !driver.isVisible(other)) continue;
+            EXPECT_FALSE(Sight::screenArea(*tag->findDescendant("Plate"))->overlaps(*Sight::screenArea(*other)))
+                << thing->path() << " meets " << other->path();
+        }
+    };
+    driver.waitFor([&] { return driver.find("EG01_Uranium_A_Appear")->activeInHierarchy(); }, "the nucleus", 60);
+    reads(driver.find("EG01_Uranium_A_Appear"));
+    press("EG01_Uranium_A_Appear", true, 60);
+    driver.wait(1);
+    for (const char* name : {"Proton_B_G01", "Proton_B_G02"}) {
+        const Ref<Node> neutron = field->findDescendant(name);
+        ASSERT_TRUE(neutron) << name;
+        reads(neutron);
+    }
+    press(field->findDescendant("Proton_B_G01"), false, 10);
+    driver.wait(1);
+    for (const char* name : {"Uranium_C_G01", "Uranium_C_G02"}) {
+        const Ref<Node> nucleus = field->findDescendant(name);
+        ASSERT_TRUE(nucleus) << name;
+        reads(nucleus);
+    }
+
+    // Then the quiz's two answers, whose marks stood 10 pixels high.
+    press(field->findDescendant("Proton_B_G02"), false, 10);
+    driver.wait(0.7f);
+    press(field->findDescendant("Uranium_C_G01"), false, 10);
+    driver.waitFor([&] { return driver.find("OXQuiz/Answer_O")->activeInHierarchy(); }, "the quiz", 60);
+    driver.until("OXQuiz/Question", 10);
+    for (const char* answer : {"OXQuiz/Answer_O", "OXQuiz/Answer_X"}) {
+        const String mark = String(answer) + "/Mark";
+        lookAt(mark);
+        driver.wait(0.2f);
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(mark + "/Plate/Text")), ScreenCheck::smallestLetters) << answer;
+    }
+}
+
+// The heat pipe's game names the reactor and the cooler at the pipe's ends, which stood 8 and 9 pixels high: the
+// pupil looks at each name and reads it, clear of the other and of both ends, also once the arrow has turned the pipe
+// some three quarters round, which carries the reactor's end furthest off.
+TEST_P(ReactorPupilOnASmallTablet, ReadsThePipesEndsAlsoTurned) {
+    begin("c000300036", "EG01", 2);
+    press("Card_1/Closed/Btn_Open", true, 60);
+    press("Card_3/Closed/Btn_Open", true, 60);
+    untilChapter("EG01_2_2", 90);
+    press("EG01_Uranium_A_Appear", true, 60);
+    driver.wait(1);
+    const Ref<Node> field = driver.find("FirstUrianiumSet");
+    for (const char* name : {"Proton_B_G01", "Proton_B_G02"}) {
+        press(field->findDescendant(name), false, 10);
+        driver.wait(0.7f);
+    }
+    press(field->findDescendant("Uranium_C_G01"), false, 10);
+    press("OXQuiz/Answer_O", true, 60);
+    untilChapter("EG01_3_2", 150);
+    const auto readsTheEnds = [&](bool turned) {
+        for (const char* end : {"Complete/Start", "Complete/End"}) {
+            const String tag = String(end) + "/Tag";
+            lookAt(tag);
+            driver.wait(0.2f);
+            Sight::lookAgain();
+            EXPECT_GE(letterPixels(*driver.get<Text>(tag + "/Plate/Text")), ScreenCheck::smallestLetters)
+                << end << (turned ? ", turned" : "");
+            if (vr()) EXPECT_EQ(outsideEachEye(*driver.find(tag)), List<String>()) << end;
+            if (turned) continue;  // seen from the side, what lies in the pipe's plane lines up
+            const Rect plate = *Sight::screenArea(*driver.find(tag + "/Plate"));
+            for (const char* other :
+                 {"Complete/Start/Core", "Complete/End/Cooler", "Complete/Start/Tag/Plate", "Complete/End/Tag/Plate"}) {
+                if (String(other).starts_with(tag)) continue;
+                EXPECT_FALSE(plate.overlaps(*Sight::screenArea(*driver.find(other)))) << end << " meets " << other;
+            }
+        }
+    };
+    driver.waitFor([&] { return driver.find("ArrowUI/Btn")->get<Button>()->isUsable(); }, "the game", 60);
+    readsTheEnds(false);
+    for (int turn = 0; turn < 5; ++turn) {
+        press("ArrowUI/Btn", turn == 0, 10);
+        driver.wait(3);  // the turn slows to a stop
+    }
+    readsTheEnds(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReactorPupilOnASmallTablet, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
 }  // namespace

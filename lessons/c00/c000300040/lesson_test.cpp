@@ -7,7 +7,10 @@
 #include "frameworks/scenario/pupil_test.h"
 #include "lessons/c00/c000300040/blockchain.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300040 {
 
@@ -284,6 +287,95 @@ TEST(BlockchainHeap, TheShuffleSwapsPairsOncePerElement) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BlockchainPupil, testing::Values(false, true),
+                         [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
+
+class BlockchainPupilOnASmallTablet : public BlockchainPupil {
+protected:
+    const ScreenSize screen{1024, 600};
+};
+
+// The blocks' tags, block B's, those of the heap that it brings and those of the blocks that the hacker shoots, stood
+// 7 pixels high on a small tablet and in its viewer. The pupil looks at each: it reads and lies whole in each eye; no
+// tag meets another, nor the sign over a block being mended its tag.
+TEST_P(BlockchainPupilOnASmallTablet, ReadsEachBlocksTagClearOfTheOthers) {
+    begin("c000300040", "DM01", 2);
+    untilChapter("DM01_2_1");
+    for (int n = 1; n <= 3; ++n) press("Info_" + toText(n) + "/Closed/Btn_Open", true, 60);
+    untilChapter("DM01_2_2", 60);
+    const auto reads = [&](const String& block) {
+        lookAt(block + "/Tag");
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(block + "/Tag/Plate/Text")), ScreenCheck::smallestLetters) << block;
+        if (vr()) EXPECT_EQ(outsideEachEye(*driver.find(block + "/Tag")), List<String>()) << block;
+    };
+    driver.waitFor([&] { return driver.find("StartBlock")->activeInHierarchy(); }, "block B", 60);
+    reads("StartBlock");
+    press("StartBlock", true, 60);
+    List<String> heap;
+    for (int n = 1; n <= 9; ++n) heap.add("Heap/Main_" + toText(n));
+    for (int n = 1; n <= 3; ++n)
+        heap.add("Heap/BlockL/Wrong_L" + toText(n)), heap.add("Heap/BlockK/Wrong_K" + toText(n));
+    driver.waitFor([&] { return driver.find("Heap/Main_1")->get<Button>()->isUsable(); }, "the heap", 30);
+    for (const String& block : heap) reads(block);
+    heap.add("StartBlock");
+    const auto clearOfEachOther = [&](const List<String>& tags, const String& middle) {
+        lookAt(middle);
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        for (int i = 0; i < tags.size(); ++i) {
+            const std::map<Eye, Rect> tag = areaInEachEye(*driver.find(tags[i] + "/Plate"));
+            for (int j = i + 1; j < tags.size(); ++j) {
+                for (const auto& [eye, other] : areaInEachEye(*driver.find(tags[j] + "/Plate"))) {
+                    if (tag.contains(eye)) EXPECT_FALSE(tag.at(eye).overlaps(other)) << tags[i] << " meets " << tags[j];
+                }
+            }
+        }
+    };
+    List<String> tags;
+    for (const String& block : heap) tags.add(block + "/Tag");
+    clearOfEachOther(tags, "Heap/Main_2");
+    for (int n = 1; n <= 9; ++n) {
+        // In 3D a drag of the view that begins on a block may have picked it already.
+        const String block = "Heap/Main_" + toText(n);
+        if (driver.find(block)->get<Button>()->isUsable()) press(block, false, 30);
+    }
+
+    // The five blocks that the hacker shoots, and the sign over each while it is mended.
+    untilChapter("DM01_2_4", 90);
+    driver.waitFor([&] { return driver.find("Blocks/Block_1")->get<Button>()->isUsable(); }, "the blocks", 60);
+    tags.clear();
+    for (int n = 1; n <= 5; ++n) {
+        reads("Blocks/Block_" + toText(n));
+        tags.add("Blocks/Block_" + toText(n) + "/Tag");
+    }
+    clearOfEachOther(tags, "Blocks/Chain/Link_2");  // between two blocks, where a look chooses none
+    // The countdown that the first shot starts stands clear of the missions, which the view carries on the screen.
+    press("Blocks/Block_1", false, 10);
+    driver.until("TimeText/Value", 3);
+    Sight::lookAgain();
+    const std::map<Eye, Rect> missions = areaInEachEye(*driver.find("MissionInfo"));
+    for (const auto& [eye, countdown] : areaInEachEye(*driver.find("TimeText")))
+        EXPECT_FALSE(missions.contains(eye) && missions.at(eye).overlaps(countdown))
+            << "the countdown meets the missions";
+    for (int n = 2; n <= 5; ++n) press("Blocks/Block_" + toText(n), false, 10);
+    driver.waitFor([&] { return !driver.find("Blocks/Chain")->active(); }, "the hacked chain breaks", 5);
+    for (int n = 1; n <= 5; ++n) {
+        const String block = "Blocks/Block_" + toText(n);
+        press(block, n == 1, 60);
+        driver.until(block + "/Repair", 2);
+        lookAt(block + "/Repair");
+        driver.wait(0.2f);
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(block + "/Repair/Plate/Text")), ScreenCheck::smallestLetters) << n;
+        const std::map<Eye, Rect> sign = areaInEachEye(*driver.find(block + "/Repair/Plate"));
+        for (const auto& [eye, tag] : areaInEachEye(*driver.find(block + "/Tag/Plate"))) {
+            if (sign.contains(eye)) EXPECT_FALSE(sign.at(eye).overlaps(tag)) << "the sign over block " << n;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, BlockchainPupilOnASmallTablet, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
 }  // namespace
