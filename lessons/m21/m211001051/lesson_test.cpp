@@ -42,6 +42,18 @@ protected:
         EXPECT_EQ(Log::count("Gaze choice: "), choices) << "a still gaze chose something: " << lastChoice();
     }
 
+    /// Launched, from the index through the mode choice and step 1's menu into step 2, to its board of objects found.
+    void enterStep2ToItsBoard() {
+        driver.launch("m211001051");
+        driver.until("Btn_Start", 20);
+        driver.tap("Btn_Start");
+        driver.tap(inViewer() ? "Btn_VR" : "Btn_Tablet");
+        driver.untilScene(inViewer() ? "m211001051_#02.VR_Step1" : "m211001051_#02.Tablet_Step1", 20);
+        dwell("Btn_Step2");
+        driver.untilScene(inViewer() ? "m211001051_#02.VR_Step2" : "m211001051_#02.Tablet_Step2", 20);
+        driver.waitFor([&] { return driver.isVisible("NewIconGroup"); }, "the board", 30);
+    }
+
     /// From the index through the mode choice into step 1, to the target hint.
     void enterStep1() {
         driver.until("Btn_Start", 20);
@@ -524,14 +536,7 @@ TEST_P(M211001051, OnASmallTabletTheStepButtonsAreLargeEnoughToRead) {
 // slots, and its guide 7: in two rows of three, each name beside its slot, they read from the room's middle.
 TEST_P(M211001051, OnASmallTabletTheBoardOfTheObjectsFoundReads) {
     const ScreenSize screen(1024, 600);
-    driver.launch("m211001051");
-    driver.until("Btn_Start", 20);
-    driver.tap("Btn_Start");
-    driver.tap(inViewer() ? "Btn_VR" : "Btn_Tablet");
-    driver.untilScene(inViewer() ? "m211001051_#02.VR_Step1" : "m211001051_#02.Tablet_Step1", 20);
-    dwell("Btn_Step2");
-    driver.untilScene(inViewer() ? "m211001051_#02.VR_Step2" : "m211001051_#02.Tablet_Step2", 20);
-    driver.waitFor([&] { return driver.isVisible("NewIconGroup"); }, "the board", 30);
+    enterStep2ToItsBoard();
     driver.gaze("NewIconGroup");
     for (const char* name : {"Cell_0/Name", "Cell_1/Name", "Cell_2/Name", "Cell_3/Name", "Cell_4/Name", "Cell_5/Name",
                              "BoardCanvas/Guide/Text"}) {
@@ -546,14 +551,7 @@ TEST_P(M211001051, OnASmallTabletTheBoardOfTheObjectsFoundReads) {
 // room, where the pupil examines the stapler, three to a row: in rows of two they read from there too.
 TEST_P(M211001051, OnASmallTabletTheAnswerPanelReadsFromWhereAnObjectIsExamined) {
     const ScreenSize screen(1024, 600);
-    driver.launch("m211001051");
-    driver.until("Btn_Start", 20);
-    driver.tap("Btn_Start");
-    driver.tap(inViewer() ? "Btn_VR" : "Btn_Tablet");
-    driver.untilScene(inViewer() ? "m211001051_#02.VR_Step1" : "m211001051_#02.Tablet_Step1", 20);
-    dwell("Btn_Step2");
-    driver.untilScene(inViewer() ? "m211001051_#02.VR_Step2" : "m211001051_#02.Tablet_Step2", 20);
-    driver.waitFor([&] { return driver.isVisible("NewIconGroup"); }, "the board", 30);
+    enterStep2ToItsBoard();
     dwell("Stapler");
     driver.waitFor([&] { return driver.get<Collider>("Stapler_Point")->enabled(); }, "the close view", 10);
     driver.gaze("ChoiceCanvas");

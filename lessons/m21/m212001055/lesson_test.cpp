@@ -35,6 +35,7 @@ protected:
         }
     }
     void start();
+    void pressStart();
     void runExperiment(const String& object, int task);
     void fridgeAndMeat();
     void butter();
@@ -58,6 +59,17 @@ void M212001055::runExperiment(const String& object, int task) {
     holdStill();
 }
 
+// With the eyes at rest first; on the handheld screen the start control lies on the screen itself and is touched.
+void M212001055::pressStart() {
+    holdStill();
+    if (inViewer()) {
+        dwell("StartButton");
+    } else {
+        untilUsable("StartButton");
+        driver.tap("StartButton");
+    }
+}
+
 void M212001055::start() {
     driver.launch("m212001055");
     chooseMode();
@@ -65,14 +77,7 @@ void M212001055::start() {
     EXPECT_TRUE(Files::exists(Storage::path("MediaData/Tutorial.mp4")))
         << "the tutorial lies in the media folder itself";
     shotIf("start");
-    holdStill();
-    // On the handheld screen the start control lies on the screen itself and is touched.
-    if (inViewer()) {
-        dwell("StartButton");
-    } else {
-        untilUsable("StartButton");
-        driver.tap("StartButton");
-    }
+    pressStart();
     driver.waitFor([&] { return manager()->mainOBJ[1]->isInteraction; }, "the experiments", 40);
     shotIf("list");
     holdStill();
@@ -231,13 +236,7 @@ TEST_P(M212001055, OnASmallTabletTheTodayListReadsWhereverItStands) {
     driver.launch("m212001055");
     chooseMode();
     driver.waitFor([&] { return isClear(); }, "the fade-in", 10);
-    holdStill();
-    if (inViewer()) {
-        dwell("StartButton");
-    } else {
-        untilUsable("StartButton");
-        driver.tap("StartButton");
-    }
+    pressStart();
     driver.waitFor([&] { return driver.isVisible("ListTitle"); }, "the list", 10);
     driver.wait(1);
     if (inViewer()) driver.gaze("ListTitle");
