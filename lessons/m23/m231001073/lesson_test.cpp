@@ -6,6 +6,7 @@
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::m231001073 {
 
@@ -232,6 +233,22 @@ TEST(M231001073Screens, TheFirstBoardAndTheGazeButtonsCaptionsAreLargeEnoughToRe
             }
         });
     }
+}
+
+// The description board before the eyes lies within each eye of the viewer as the low's tour tells of it, its words
+// large enough to read, on a 16:10 and a 4:3 tablet, where it ran past the eyes' inner edges.
+TEST(M231001073Screens, TheDescriptionBoardLiesWithinEachEyeOfTheViewer) {
+    onEachScreen({{1280, 800}, {1024, 768}, {2048, 1536}}, [](Driver& driver, int, int) {
+        start(driver, true);
+        selectByGaze(driver, "Btn_Step1_Start");
+        untilShown(driver, "Btn_Step1_Low", 5);
+        selectByGaze(driver, "Btn_Step1_Low");
+        untilShown(driver, "UI_Des", 5);
+        driver.wait(1);
+        ASSERT_TRUE(driver.isVisible("UI_Des/Txt_Des"));
+        EXPECT_EQ(outsideEachEye(*driver.find("UI_Des")), List<String>{});
+        EXPECT_GE(letterPixels(*driver.get<Text>("UI_Des/Txt_Des")), ScreenCheck::smallestLetters);
+    });
 }
 
 /// A narration calls back a second after its clip's whole seconds; one cut short by the next never calls back.
