@@ -9,6 +9,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m231001077 {
 namespace {
@@ -141,6 +142,29 @@ TEST(M231001077, TheBricksWeightsAndTheWallsHeightsAreLargeEnoughToRead) {
             const String label = "Wall/Ruler/Mark_" + toText(height) + "/Label/Plate/Text";
             ASSERT_TRUE(driver.isVisible(label)) << label;
             EXPECT_GE(letterPixels(*driver.get<Text>(label)), ScreenCheck::smallestLetters) << label;
+        }
+    });
+}
+
+// The wall's heights beside the ruler read apart from each other and from the bricks' weights as the mission starts,
+// from 4:3 to 21:9: the labels of the neighbouring marks lay on each other.
+TEST(M231001077, TheWallsHeightsLieApart) {
+    onEachScreen({{1024, 600}, {1280, 800}, {2048, 1536}, {2400, 1080}}, [](Driver& driver, int, int) {
+        openBriefing(driver);
+        startMission(driver);
+        List<Rect> plates;
+        for (int height = 1; height <= 5; ++height) {
+            const String plate = "Wall/Ruler/Mark_" + toText(height) + "/Label/Plate";
+            ASSERT_TRUE(driver.isVisible(plate)) << plate;
+            plates.add(*Sight::screenArea(*driver.find(plate)));
+        }
+        for (int a = 0; a < plates.size(); ++a) {
+            for (int b = a + 1; b < plates.size(); ++b)
+                EXPECT_FALSE(plates[a].overlaps(plates[b])) << a + 1 << " m and " << b + 1 << " m";
+            for (const int weight : {10, 20, 30, 40, 50}) {
+                const Rect brick = *Sight::screenArea(*driver.find("Bricks/Brick_" + toText(weight) + "/Weight/Plate"));
+                EXPECT_FALSE(plates[a].overlaps(brick)) << a + 1 << " m and " << weight << " N";
+            }
         }
     });
 }
