@@ -91,6 +91,18 @@ TEST(M231001074, TheSectorsSignsAreLargeEnoughToRead) {
     });
 }
 
+// The current sector's badge stands whole below the top of the screen, from 4:3 to 21:9: half of it lay above it.
+TEST(M231001074, TheSectorsBadgeLiesWithinTheScreen) {
+    onEachScreen({{1024, 768}, {1280, 800}, {2400, 1080}}, [](Driver& driver, int, int height) {
+        openTheFactory(driver);
+        driver.tap("Btn_Start_A");
+        ASSERT_TRUE(driver.isVisible("sectorName/Img_BG"));
+        const Rect badge = *Sight::screenArea(*driver.find("sectorName/Img_BG"));
+        EXPECT_GE(badge.y, 0);
+        EXPECT_LE(badge.y + badge.height, float(height));
+    });
+}
+
 TEST(M231001074, PlaysBothSectorsToTheFinalResultAndLeavesByItsExit) {
     Driver driver;
     openTheFactory(driver);
