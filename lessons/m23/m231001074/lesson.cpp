@@ -89,6 +89,8 @@ void Logic::SetVelocity() {
 
 void Logic::SetCameraZoom(int type) {
     const Ref<Node> camera = Camera::main()->node();
+    // A move still running gives way to this one, so that its end cannot stop this one's tweens with its own.
+    if (type >= 0 && type <= 2) tween::kill(camera);
     const auto done = [camera] { tween::kill(camera); };
     switch (type) {
         case 0:

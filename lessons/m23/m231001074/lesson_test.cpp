@@ -103,6 +103,19 @@ TEST(M231001074, TheSectorsBadgeLiesWithinTheScreen) {
     });
 }
 
+// A sector chosen at once, while the view still turns to the overview, is watched: the overview's turn, ending,
+// stopped the turn to sector A, which left the view on a bare wall.
+TEST(M231001074, ASectorChosenAtOnceIsWatched) {
+    for (const char* sector : {"A", "B"}) {
+        SCOPED_TRACE(sector);
+        Driver driver;
+        openTheFactory(driver);
+        driver.tap(String("Btn_Start_") + sector);
+        driver.wait(1.5f);
+        EXPECT_TRUE(driver.isVisible(String("Sign_") + sector + "/Plate/Text"));
+    }
+}
+
 TEST(M231001074, PlaysBothSectorsToTheFinalResultAndLeavesByItsExit) {
     Driver driver;
     openTheFactory(driver);
