@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "frameworks/phase_scene/vr_menu_test.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
 
@@ -38,7 +39,7 @@ TEST(E131002055, TravelsInThePastAndTodayByGaze) {
         driver.wait(2);
         if (leg.hasMovie) EXPECT_TRUE(findComponent<VideoPlayer>()->isPlaying()) << leg.button;
     }
-    EXPECT_TRUE(driver.isVisible("Mark_2"));
+    EXPECT_TRUE(driver.find("MainMenu/Btn_Phase_2/Mark_2")->activeInHierarchy());
     EXPECT_EQ(Quality::shadowDistance, 20);
     driver.until("Btn_Finish");
     driver.holdStill(Driver::stillSeconds);
@@ -68,3 +69,13 @@ TEST(E131002055, TheFirstPlacesBoardStandsBelowTheCornersButtons) {
 }
 
 }  // namespace vq::app::e131002055
+
+namespace vq {
+
+// The words of the main menu at the feet read in each eye of the viewer on a small tablet, the menu whole within each
+// eye as the pupil looks down at it and off the middle of the view while the head rests.
+TEST(E131002055Menu, TheViewersMainMenuReadsOnASmallTablet) {
+    app::phase_scene::expectTheViewersMenuReadsOnEachScreen("e131002055");
+}
+
+}  // namespace vq

@@ -4,6 +4,7 @@
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
 #include "frameworks/ground_animals/ground_animals_test.h"
+#include "frameworks/phase_scene/vr_menu_test.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -259,6 +260,16 @@ TEST(E132001033, LeavingTheAntsEarlyKeepsTheMenuInPlaceAndLit) {
     EXPECT_NEAR(Camera::main()->node().forward().y, 0, 0.01f);
     EXPECT_FALSE(driver.find("Below")->active());
     EXPECT_FALSE(driver.isVisible("FadeImage"));
+}
+
+}  // namespace vq
+
+namespace vq {
+
+// The words of the main menu at the feet read in each eye of the viewer on a small tablet, the menu whole within each
+// eye as the pupil looks down at it and off the middle of the view while the head rests.
+TEST(E132001033Menu, TheViewersMainMenuReadsOnASmallTablet) {
+    app::phase_scene::expectTheViewersMenuReadsOnEachScreen("e132001033");
 }
 
 }  // namespace vq

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "frameworks/phase_scene/vr_menu_test.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::e132002059 {
@@ -59,3 +60,13 @@ TEST(E132002059, AQuizHoldsTheStoryAndANewRunBeginsWithTheFirstQuiz) {
 }
 
 }  // namespace vq::app::e132002059
+
+namespace vq {
+
+// The words of the main menu at the feet read in each eye of the viewer on a small tablet, the menu whole within each
+// eye as the pupil looks down at it and off the middle of the view while the head rests.
+TEST(E132002059Menu, TheViewersMainMenuReadsOnASmallTablet) {
+    app::phase_scene::expectTheViewersMenuReadsOnEachScreen("e132002059");
+}
+
+}  // namespace vq

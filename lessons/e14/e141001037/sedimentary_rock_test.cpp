@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/ui/ui_rect.h"
+#include "frameworks/phase_scene/vr_menu_test.h"
 #include "lessons/e14/e141001037/sedimentary_rock.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screen_check.h"
@@ -119,3 +120,13 @@ TEST(E141001037, NamesTheOpeningsChoicesLargeEnoughInTheViewerOfASmallTablet) {
 }
 
 }  // namespace vq::app::e141001037
+
+namespace vq {
+
+// The words of the main menu at the feet read in each eye of the viewer on a small tablet, the menu whole within each
+// eye as the pupil looks down at it and off the middle of the view while the head rests.
+TEST(E141001037Menu, TheViewersMainMenuReadsOnASmallTablet) {
+    app::phase_scene::expectTheViewersMenuReadsOnEachScreen("e141001037");
+}
+
+}  // namespace vq

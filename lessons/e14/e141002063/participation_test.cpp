@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/phase_scene/vr_menu_test.h"
 #include "lessons/e14/e141002063/participation.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
@@ -205,3 +206,13 @@ TEST(E141002063, TheFilmsSoundButtonLeavesItsTimeInSight) {
 }
 
 }  // namespace vq::app::e141002063
+
+namespace vq {
+
+// The words of the main menu at the feet read in each eye of the viewer on a small tablet, the menu whole within each
+// eye as the pupil looks down at it and off the middle of the view while the head rests.
+TEST(E141002063Menu, TheViewersMainMenuReadsOnASmallTablet) {
+    app::phase_scene::expectTheViewersMenuReadsOnEachScreen("e141002063");
+}
+
+}  // namespace vq

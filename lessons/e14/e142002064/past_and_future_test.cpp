@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/phase_scene/vr_menu_test.h"
 #include "lessons/e14/e142002064/past_and_future.h"
 #include "tools/drive/driver.h"
 
@@ -129,3 +130,13 @@ TEST(E142002064, LeavingTheVillageEarlyLeadsNowhere) {
 }
 
 }  // namespace vq::app::e142002064
+
+namespace vq {
+
+// The words of the main menu at the feet read in each eye of the viewer on a small tablet, the menu whole within each
+// eye as the pupil looks down at it and off the middle of the view while the head rests.
+TEST(E142002064Menu, TheViewersMainMenuReadsOnASmallTablet) {
+    app::phase_scene::expectTheViewersMenuReadsOnEachScreen("e142002064");
+}
+
+}  // namespace vq

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/phase_scene/vr_menu_test.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
 
@@ -186,5 +187,15 @@ TEST_P(E151001043OnEachScreen, TheFilmsCaptionKeepsClearOfTheTools) {
 INSTANTIATE_TEST_SUITE_P(Screens, E151001043OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
                                          std::pair(2560, 1080)));
+
+}  // namespace vq
+
+namespace vq {
+
+// The words of the main menu at the feet read in each eye of the viewer on a small tablet, the menu whole within each
+// eye as the pupil looks down at it and off the middle of the view while the head rests.
+TEST(E151001043Menu, TheViewersMainMenuReadsOnASmallTablet) {
+    app::phase_scene::expectTheViewersMenuReadsOnEachScreen("e151001043");
+}
 
 }  // namespace vq

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/phase_scene/vr_menu_test.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
@@ -129,6 +130,16 @@ TEST(E151001045, StartsTheInterviewAfreshAndMutesBothSounds) {
     driver.gaze("Btn_Mute");
     driver.wait(3);
     EXPECT_FALSE(timeline->mute || movie->mute);
+}
+
+}  // namespace vq
+
+namespace vq {
+
+// The words of the main menu at the feet read in each eye of the viewer on a small tablet, the menu whole within each
+// eye as the pupil looks down at it and off the middle of the view while the head rests.
+TEST(E151001045Menu, TheViewersMainMenuReadsOnASmallTablet) {
+    app::phase_scene::expectTheViewersMenuReadsOnEachScreen("e151001045");
 }
 
 }  // namespace vq

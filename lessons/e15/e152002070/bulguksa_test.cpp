@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/phase_scene/vr_menu_test.h"
 #include "tools/drive/driver.h"
 
 namespace vq {
@@ -239,6 +240,16 @@ TEST(E152002070, AMenuChoiceAfterTheTreasureBoxLeavesTheScriptureOut) {
         }
         EXPECT_TRUE(driver.find("Piece_1")->activeInHierarchy());
     }
+}
+
+}  // namespace vq
+
+namespace vq {
+
+// The words of the main menu at the feet read in each eye of the viewer on a small tablet, the menu whole within each
+// eye as the pupil looks down at it and off the middle of the view while the head rests.
+TEST(E152002070Menu, TheViewersMainMenuReadsOnASmallTablet) {
+    app::phase_scene::expectTheViewersMenuReadsOnEachScreen("e152002070");
 }
 
 }  // namespace vq

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "frameworks/phase_scene/vr_menu_test.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::e161001048 {
@@ -125,3 +126,13 @@ TEST(E161001048, TheMenuStartsEachSectionAtItsPlaceAndLeavingStopsTheMovie) {
 }
 
 }  // namespace vq::app::e161001048
+
+namespace vq {
+
+// The words of the main menu at the feet read in each eye of the viewer on a small tablet, the menu whole within each
+// eye as the pupil looks down at it and off the middle of the view while the head rests.
+TEST(E161001048Menu, TheViewersMainMenuReadsOnASmallTablet) {
+    app::phase_scene::expectTheViewersMenuReadsOnEachScreen("e161001048");
+}
+
+}  // namespace vq

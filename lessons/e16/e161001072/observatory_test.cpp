@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "frameworks/phase_scene/vr_menu_test.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::e161001072 {
@@ -66,7 +67,9 @@ TEST(E161001072, TheMenuPutsTheMovieAtEachSectionAndLeavingASectionStopsIt) {
     driver.until("Phase3/Mute/Btn_Mute");
     driver.wait(0.5f);
     EXPECT_NEAR(movieTime(driver), 51, 0.1);
+    driver.turn(0, -12);  // down to the menu's second row
     driver.tap("Btn_Phase_3");
+    driver.turn(0, 12);
     driver.until("Phase4/Mute/Btn_Mute");
     EXPECT_FALSE(driver.get<VideoPlayer>("MovieSphere")->isPlaying());
     driver.wait(0.5f);
@@ -85,3 +88,13 @@ TEST(E161001072, TheMenuPutsTheMovieAtEachSectionAndLeavingASectionStopsIt) {
 }
 
 }  // namespace vq::app::e161001072
+
+namespace vq {
+
+// The words of the main menu at the feet read in each eye of the viewer on a small tablet, the menu whole within each
+// eye as the pupil looks down at it and off the middle of the view while the head rests.
+TEST(E161001072Menu, TheViewersMainMenuReadsOnASmallTablet) {
+    app::phase_scene::expectTheViewersMenuReadsOnEachScreen("e161001072");
+}
+
+}  // namespace vq

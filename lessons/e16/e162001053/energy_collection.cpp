@@ -339,10 +339,26 @@ void NPhase::InitChecks(int count) {
 void NPhase::FindObject(Ref<Node> go) { Common()->OnFoundObject(go, Checks); }
 
 void NPhase::PlaceMainMenu() {
-    // Degrees under the rest, and metres from the eyes: in the viewer far enough for the whole row to fit one eye.
-    const float below = Stereo::isActive() ? 32.0f : 25.0f;  // on the flat screen whole above its lower edge
-    const float away = Stereo::isActive() ? 2.8f : 2.0f;
+    // Degrees under the rest, and metres from the eyes: in the viewer a little farther, so that the menu's three rows
+    // lie whole within one eye, and near enough for their words to read on a small tablet. The flat screen is wider
+    // than an eye but low: there its eight buttons stand in two rows of four, under the phase's own buttons and whole
+    // above the screen's lower edge.
+    const bool viewer = Stereo::isActive();
+    const float below = viewer ? 32.0f : 18.0f;
+    const float away = viewer ? 2.3f : 2.0f;
     const Ref<Node> menu = Scene->MainMenu;
+    if (const Ref<GridLayout> grid = menu->get<GridLayout>()) {
+        int buttons = 0;
+        for (const Ref<Node>& child : menu->children()) buttons += child->active() && child->get<Button>();
+        const int columns = viewer ? 3 : 4, rows = (buttons + columns - 1) / columns;
+        const Vec2 cell = grid->cellSize(), gap = grid->spacing();
+        const Vec2 size(columns * (cell.x + gap.x) - gap.x, rows * (cell.y + gap.y) - gap.y);
+        grid->setColumns(columns);
+        UiRect& rect = UiRect::of(*menu);
+        // As the template does: the first row's top stays where a single row's would.
+        rect.setPivot({0.5f, 1 - 40 / size.y});
+        rect.setSize(size);
+    }
     const Ref<NCommon> common = Common();
     menu->setEuler({common->Camera->euler().x + below, common->CameraObject->euler().y, 0});
     menu->setPosition(common->Camera->position() + menu->forward() * away);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "frameworks/phase_scene/vr_menu_test.h"
 #include "lessons/e16/e162001053/energy_collection.h"
 #include "tools/drive/driver.h"
 
@@ -13,7 +14,7 @@ namespace {
 /// Looks away from what was picked before, waits until the thing can be picked, and rests the eyes on it until the
 /// pick.
 void pick(Driver& driver, const String& thing) {
-    driver.turn(0, -40);
+    driver.turn(0, 40);  // off everything, the menu's rows at the feet too
     driver.wait(0.1f);
     const auto setting = driver.get<PelzoSceneScience28_ObjSetting>(thing);
     driver.waitFor([&] { return setting->Collider->enabled(); }, thing + " to be pickable", 40);
@@ -209,3 +210,13 @@ INSTANTIATE_TEST_SUITE_P(Modes, PhaseMenu, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "ByGaze" : "ByTouch"; });
 
 }  // namespace vq::app::e162001053
+
+namespace vq {
+
+// The words of the main menu at the feet read in each eye of the viewer on a small tablet, the menu whole within each
+// eye as the pupil looks down at it and off the middle of the view while the head rests.
+TEST(E162001053Menu, TheViewersMainMenuReadsOnASmallTablet) {
+    app::phase_scene::expectTheViewersMenuReadsOnEachScreen("e162001053");
+}
+
+}  // namespace vq
