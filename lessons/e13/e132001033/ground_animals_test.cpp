@@ -6,6 +6,7 @@
 #include "frameworks/ground_animals/ground_animals_test.h"
 #include "frameworks/phase_scene/vr_menu_test.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
@@ -232,6 +233,21 @@ TEST(E132001033Viewer, TheMenusTitleLiesWhollyAboveThePlaces) {
                     EXPECT_FALSE(card.body().overlaps(line)) << place << "'s card lies over the title";
             }
         }
+    });
+}
+
+// In the viewer of a small tablet, where an eye's narrow view shrinks the cards of places, the names on their buttons
+// still read, 12 px high or more, with the cards whole within each eye.
+TEST(E132001033Viewer, ThePlacesNamesReadOnASmallTablet) {
+    onEachScreen({{1024, 600}, {2400, 1080}}, [](Driver& driver, int, int) {
+        openAnimalMenu(driver, "Btn_HmdMode");
+        driver.until("Btn_Place_1");
+        driver.wait(2.5f);  // past the fade
+        Stereo::recenter();
+        driver.wait(0.2f);
+        EXPECT_EQ(outsideEachEye(*driver.find("Places")), List<String>());
+        for (const char* button : {"Btn_Place_1", "Btn_Place_2", "Btn_Place_3"})
+            EXPECT_GE(letterPixels(*driver.get<Text>(String(button) + "/Text")), 12) << button;
     });
 }
 
