@@ -10,11 +10,16 @@ void FootMenu::lateUpdate() {
     const Node& eye = camera->node();
     const bool looksDown = eye.forward().y < -0.7f;
     if (!looksDown) node().setEuler({menuPitch, eye.euler().y, 0});
-    node().setPosition(eye.position() + node().forward());
-    fit(*camera);
+    // A unit away in a view of 60 degrees or more; a zoomed view sees it as far as makes it look as large, so that each
+    // eye, which stands aside, still sees the whole row in its narrow view at letters as large.
+    constexpr float usualHalfView = 30;
+    const float away =
+        std::max(1.0f, std::tan(toRadians(usualHalfView)) / std::tan(toRadians(camera->fieldOfView / 2)));
+    node().setPosition(eye.position() + node().forward() * away);
+    fit(*camera, away);
 }
 
-void FootMenu::fit(const Camera& camera) {
+void FootMenu::fit(const Camera& camera, float away) {
     if (sceneScale_ <= 0) sceneScale_ = node().localScale().x;
     const Vec2 view = StereoView::eyeSize();
     if (view.y <= 0 || sceneScale_ <= 0) return;
@@ -27,15 +32,15 @@ void FootMenu::fit(const Camera& camera) {
             reach = std::max(reach, std::abs(node().toLocalPoint(corner).x));
     }
     if (reach <= 0) return;
-    // At a unit before the eyes, looked at, each eye sees as far to either side of the menu as half its view, less
+    // At `away` before the eyes, looked at, each eye sees as far to either side of the menu as half its view, less
     // the step that it stands aside; a margin keeps the row off the edges.
     constexpr float kept = 0.92f;
-    const float half = std::tan(toRadians(camera.fieldOfView / 2)) * view.x / view.y;
+    const float half = std::tan(toRadians(camera.fieldOfView / 2)) * view.x / view.y * away;
     const float seen = (half - StereoView::eyeShift(camera)) * kept;
     const Node* parent = node().parentPointer();
     const float outer = parent ? std::abs(parent->worldScale().x) : 1;
     if (seen <= 0 || outer <= 0) return;
-    const float scale = std::min(sceneScale_, seen / reach / outer);
+    const float scale = std::min(sceneScale_ * away, seen / reach / outer);
     if (std::abs(node().localScale().x - scale) > scale * 1e-4f) node().setLocalScale(Vec3::one * scale);
 }
 

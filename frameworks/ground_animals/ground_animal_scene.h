@@ -51,10 +51,11 @@ public:
 inline constexpr const char* menuNarration = "Science/05/na_05_01_01";
 
 /// Keeps a menu at the feet of a viewer who travels. It turns with the viewer, except while they look down at it. As
-/// large as the scene makes it, at most, and no larger than keeps its whole row within each eye as they look at it.
+/// large to the eye as the scene makes it in a usual view, at most, and no larger than keeps it whole within each eye
+/// as they look at it; a zoomed view sees it farther away.
 class FootMenu : public Component {
     void lateUpdate() override;
-    void fit(const Camera& camera);
+    void fit(const Camera& camera, float away);
 
     float sceneScale_ = 0;  ///< as the scene made it
 

@@ -262,6 +262,24 @@ TEST(E132001033Viewer, TheMenuAtTheFeetLiesWithinEachEye) {
     for (const String& fault : outsideEachEye(*driver.find("MainMenu"))) ADD_FAILURE() << fault;
 }
 
+// While the view is zoomed in on the ants, ten degrees high, the menu at the feet still lies whole within each eye on a
+// small tablet with words 12 px high or more: kept a unit away it shrank to 9 px to keep clear of the eyes' edges.
+TEST(E132001033Viewer, TheMenuAtTheFeetReadsWhileTheAntsAreZoomedIn) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    openAnimalMenu(driver, "Btn_HmdMode");
+    dwellOn(driver, "Btn_Place_2");
+    dwellOn(driver, "Btn_Ant");
+    driver.wait(2);
+    ASSERT_NEAR(Camera::main()->fieldOfView, 10, 0.5f);
+    const Ref<Node> menu = driver.find("MainMenu");
+    driver.gaze(menu);
+    driver.wait(0.5f);
+    EXPECT_EQ(outsideEachEye(*menu), List<String>());
+    for (const char* button : {"Btn_Home", "Btn_Phase_1", "Btn_Phase_2", "Btn_Phase_3", "Btn_End"})
+        EXPECT_GE(letterPixels(*driver.get<Text>(String("MainMenu/") + button + "/Text")), 12) << button;
+}
+
 TEST(E132001033, LeavingTheAntsEarlyKeepsTheMenuInPlaceAndLit) {
     Driver driver;
     openAnimalMenu(driver);
