@@ -289,11 +289,13 @@ void BrannokTrackableEventHandler_Fossil_e141001002::OnTrackingFound() {
     logInfo("Trackable {0} found", trackableName());
     playMgr->pmIndex = index;
     markFound();
-    static_cast<ButtonManager_e141001002&>(*btnMgr).FollowInfo();
+    auto& buttons = static_cast<ButtonManager_e141001002&>(*btnMgr);
+    buttons.FollowInfo();
+    marker_kit::setActiveIfSet(buttons.Btn_Info, true);
     for (int k = 1; k <= fossils; ++k) {
         if (trackableName() != "SC41_004_mark" + std::to_string(k)) continue;
         btnMgr->setPicture(imageText, titles[k - 1]);
-        static_cast<ButtonManager_e141001002&>(*btnMgr).ShowMode(k == 1);
+        buttons.ShowMode(k == 1);
     }
 }
 

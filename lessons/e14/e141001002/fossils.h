@@ -16,6 +16,7 @@ public:
     Ref<Node> Mode_Observer, Mode_FossilAnimation_root, watchingButton, stepButton;
     Ref<Node> observer_helpPopUpButton, observer_title, observer_titleButton;
     Ref<Node> observer_info, observer_infoDetailButton, observer_infoDetail;
+    Ref<Node> Btn_Info;  ///< opens the information; it comes with the first fossil found, as there is none before
     List<Shared<AudioClip>> m_ResourcesSounds;  ///< 1: the loop after the trilobite's narration
 
     void ObserverMode();
@@ -36,8 +37,8 @@ private:
 
     VQ_EXPOSE(ButtonManager_e141001002, Mode_Observer, Mode_FossilAnimation_root, watchingButton, stepButton,
               observer_helpPopUpButton, observer_title, observer_titleButton, observer_info, observer_infoDetailButton,
-              observer_infoDetail, m_ResourcesSounds, ObserverMode, FossilAnimation, ShowTitle, ShowMode, ShowInfo,
-              ShowInfoDetail)
+              observer_infoDetail, Btn_Info, m_ResourcesSounds, ObserverMode, FossilAnimation, ShowTitle, ShowMode,
+              ShowInfo, ShowInfoDetail)
 };
 
 class PlayManager_e141001002 : public PlayManager {

@@ -48,6 +48,22 @@ TEST(E141001002, PlaysTheTrilobitesNarrationAndReturnsByATap) {
     driver.untilScene("Main");
 }
 
+// While the guide asks for a card there is no fossil to tell of: the information, opened then, told of the trilobite
+// beside the guide's frame.
+TEST(E141001002, TheInformationComesWithTheFirstFossil) {
+    Driver driver;
+    driver.launch("e141001002");
+    driver.until("progressView");
+    EXPECT_FALSE(driver.isVisible("Btn_Info"));
+    EXPECT_TRUE(driver.isVisible("Btn_Classify"));
+    driver.marker("SC41_004_mark4");
+    driver.until("Fossil_4");
+    driver.tap("Btn_Info");
+    driver.until("observer_info");
+    EXPECT_TRUE(showsPicture(driver, "observer_info", "images/SC31_001_2_4_a"));
+    driver.tap("Btn_Exit");
+}
+
 // The information and its detail, left open, follow the page shown next: they told of the trilobite beside the eggs.
 TEST(E141001002, TheOpenInformationFollowsTheNextFossil) {
     Driver driver;

@@ -117,6 +117,30 @@ TEST(E141001083, EveryFruitsSeedIsMeasuredAndTheSixAreCompared) {
     for (int slot = 0; slot < 6; ++slot) EXPECT_TRUE(driver.isVisible(formatText("UI_Result_Slot_{0}", slot)));
 }
 
+// The avocado's seed is the tallest: the ruler stood to it reaches the bottom of the screen, where the button for the
+// width lay over its last centimetres.
+TEST(E141001083, TheWidthButtonLeavesTheStandingRulerClear) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1280, 800}, {1024, 768}, {2048, 1536}}) {
+        SCOPED_TRACE(formatText("{0}x{1}", width, height));
+        ScreenSize screen(width, height);
+        Driver driver;
+        openMenu(driver);
+        takeTheRuler(driver, "Btn_Avokado");
+        driver.wait(2);                   // until the ruler has come up from the bottom
+        const float up = height * 0.42f;  // the seed is as far up on every screen
+        driver.stroke("Obj_Ruler", {Vec2(0, up), Vec2(0, up)});
+        driver.until("Btn_Ruler_Width");
+        const Rect ruler = *Sight::screenArea(*driver.find("Obj_Ruler/Scale/Body"));
+        const Rect button = *Sight::screenArea(*driver.find("Btn_Ruler_Width"));
+        EXPECT_FALSE(button.overlaps(ruler))
+            << "the button's top at " << button.max().y << ", the ruler's left at " << ruler.x;
+        driver.tap("Btn_Ruler_Width");
+        driver.wait(1.1f);
+        driver.stroke("Obj_Ruler", {Vec2(up, 0), Vec2(up, 0)});
+        driver.waitFor([&] { return driver.isVisible("Size_Width"); }, "the width");
+    }
+}
+
 TEST(E141001083, LeavingAMeasurementLeavesNothingOfItOverTheMenu) {
     Driver driver;
     openMenu(driver);
