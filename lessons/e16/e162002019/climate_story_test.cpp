@@ -151,5 +151,26 @@ TEST_F(E162002019, TheContentClosedAsAClimateOpensFindsItsMarkerAgainOnTheClimat
     untilNarration(26, 8);
 }
 
+// Another climate chosen from the bar while a house is shown brings the map's button alone, at once: the house's
+// buttons, which stand in the same place, give way to it before the new climate's panel has opened.
+TEST_F(E162002019, AnotherClimateChosenAtAHouseLeavesOnlyTheMapsButton) {
+    untilOpeningEnds();
+    driver.tap("Btn_Climate_4");
+    untilNarration(0, 8);
+    for (int page = 1; page <= 5; ++page) driver.tap("Btn_PictureNext_4");
+    untilNarration(5, 8);
+    ASSERT_EQ(alpha("HouseGroup"), 1);
+    driver.tap("Btn_Climate_2");
+    driver.wait(0.3f);  // the groups' fades, while the climate's panel still opens
+    EXPECT_EQ(alpha("HouseGroup"), 0);
+    EXPECT_EQ(alpha("TempGroup"), 1);
+    untilNarration(14, 8);
+    EXPECT_EQ(alpha("HouseGroup"), 0);
+    EXPECT_FALSE(driver.get<CanvasGroup>("HouseGroup")->interactable);
+    EXPECT_EQ(alpha("TempGroup"), 1);
+    driver.tap("Btn_TempBack");
+    EXPECT_TRUE(driver.isVisible("ColourSurface"));
+}
+
 }  // namespace
 }  // namespace vq::app::e162002019
