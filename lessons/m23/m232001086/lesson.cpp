@@ -240,14 +240,25 @@ void Logic::start() {
 
 void Logic::SetTrackableHandlers() {
     triggered = List<bool>();
-    for (int i = 0; i < handlers.size(); ++i) triggered.add(false);
+    seen = List<bool>();
+    for (int i = 0; i < handlers.size(); ++i) {
+        triggered.add(false);
+        seen.add(false);
+    }
     watching = true;
 }
 
 void Logic::update() {
     if (!watching) return;
     for (int i = 0; i < handlers.size() && i < triggered.size(); ++i) {
-        if (triggered[i] || !handlers[i] || !handlers[i]->tracked) continue;
+        const bool tracked = handlers[i] && handlers[i]->tracked;
+        const bool laidAgain = tracked && !seen[i];
+        seen[i] = tracked;
+        if (!tracked) continue;
+        // A card counts once, but the home button leads back to the notice, whose only way on is a recognised
+        // card: there a card laid again is taken as on its first sighting, or the pupil could never reach the
+        // room. One left lying while home is pressed waits to be laid again.
+        if (triggered[i] && !(laidAgain && stateMachine->CurrentState() == ContentStates::MAIN)) continue;
         triggered[i] = true;
         Recognized();
     }

@@ -48,6 +48,7 @@ private:
 
     Shared<Machine> stateMachine;
     List<bool> triggered;
+    List<bool> seen;  // each card's tracked flag at the last frame
     bool watching = false;
 
     VQ_EXPOSE(Logic, month, handlers)

@@ -294,4 +294,32 @@ TEST(M232001086, AnEmptyRoomSharesNothing) {
     EXPECT_EQ(driver.find("Desc")->get<Text>()->text(), "조명은 전체 사용 전력의 0%를 차지합니다.");
 }
 
+TEST(M232001086, TheCardLaidAgainAfterHomeBringsTheRoomBack) {
+    Driver driver;
+    driver.launch("m232001086");
+    driver.tap("UI_Title/Content/Buttons/Btn_Start");
+    driver.until("Txt_Notification");
+    driver.marker("Home");
+    driver.until("UI_Mission", 3);
+    driver.tap("Btn_Home");
+    driver.until("Txt_Notification");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("Room"));  // the card left lying does not bounce the pupil back
+    EXPECT_EQ(state(), ContentStates::MAIN);
+    driver.marker("-");
+    driver.step();
+    driver.marker("Home");
+    driver.until("Room");
+    EXPECT_EQ(state(), ContentStates::MISSION);
+    EXPECT_FALSE(driver.isVisible("Txt_Notification"));
+    driver.until("UI_Mission", 3);
+    driver.tap("UI_Mission/Img_BG/Btn_Confirm");
+    driver.until("UI_Bottom");
+    driver.marker("-");
+    driver.step();
+    driver.marker("Home");
+    driver.wait(0.5f);
+    EXPECT_EQ(state(), ContentStates::BOTTOM);  // past the notice a card still counts once
+}
+
 }  // namespace vq::app::m232001086
