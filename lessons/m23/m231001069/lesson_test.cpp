@@ -2,6 +2,8 @@
 
 #include "lessons/m23/m231001069/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m231001069 {
 
@@ -114,6 +116,50 @@ TEST(M231001069, AVolumeBeyondTheMarksUsesTheModelsThereAre) {
     driver.waitFor([&] { return handler->btn_syringeH2->isArmed(); }, "the hydrogen syringe", 20);
     driver.tap("SyringeHydrogen/Syringe_Body");
     driver.waitFor([&] { return handler->btn_syringeO2->isArmed(); }, "the oxygen syringe", 10);
+}
+
+// The volume buttons and the volumes' badges stay clear of the selection syringes, which fill beneath them, and of the
+// lesson's other badges and buttons, on a 4:3 screen as on a wide one.
+TEST(M231001069, TheVolumeButtonsLeaveTheSelectionSyringesClear) {
+    onEachScreen({{1024, 600}, {1024, 768}, {1280, 800}, {1920, 1080}, {2048, 1536}, {2560, 1440}},
+                 [](Driver& driver, int, int) {
+                     const auto area = [&](const String& name) {
+                         const std::optional<Rect> area = Sight::screenArea(*driver.find(name));
+                         EXPECT_TRUE(area) << name << " is drawn nowhere";
+                         return area.value_or(Rect());
+                     };
+                     const auto expectApart = [&](const char* moment) {
+                         SCOPED_TRACE(moment);
+                         List<String> controls;
+                         for (const char* gas : {"hydrogen", "oxyzen"}) {
+                             controls.add(formatText("{0}_Rule", gas));
+                             for (int k = 0; k < 3; ++k) {
+                                 for (const char* part : {"button", "rule"}) {
+                                     const String name = formatText("{0}_{1}_{2}", gas, part, k);
+                                     if (driver.isVisible(name)) controls.add(name);
+                                 }
+                             }
+                         }
+                         List<String> others = {"SelectLeft", "SelectRight", "ui_obj_topPanel", "ui_obj_btn_close",
+                                                "ui_obj_btn_screenCapture"};
+                         for (const char* badge : {"ui_obj_selectH2", "ui_obj_selectO2"}) {
+                             if (driver.isVisible(badge)) others.add(badge);
+                         }
+                         for (const String& control : controls) {
+                             for (const String& other : others) {
+                                 EXPECT_FALSE(area(control).overlaps(area(other))) << control << " lies on " << other;
+                             }
+                         }
+                     };
+                     openTheApparatus(driver);
+                     driver.until("ui_obj_selectH2");
+                     expectApart("all the volumes offered");
+                     tapWhenArmed(driver, "hydrogen_button_2");
+                     driver.until("ui_obj_selectO2");
+                     tapWhenArmed(driver, "oxyzen_button_2");
+                     driver.wait(1);
+                     expectApart("both syringes filled to 30 mL");
+                 });
 }
 
 }  // namespace vq::app::m231001069
