@@ -361,4 +361,29 @@ TEST(M220002019, APlaceButtonWithoutItsAnimationLeavesTheButtonsOn) {
     EXPECT_TRUE(manager->explore_cities.empty());
 }
 
+// The guide waits for the globe card, so that it never covers the hint that asks for the card; the card lost and found
+// again goes on with the guide where it was.
+TEST(M220002019, TheJourneysGuideWaitsForTheGlobeCard) {
+    Driver driver;
+    driver.launch("m220002019");
+    driver.tap("지구본 세계 여행");
+    driver.wait(4);
+    EXPECT_TRUE(driver.isVisible("GlobeHint"));
+    EXPECT_FALSE(driver.isVisible("StartGuideGroup"));
+    driver.marker("Globe");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("GlobeHint"));
+    EXPECT_EQ(textureOf(driver, "StartGuideImage"), "guide_0");
+    driver.wait(7);
+    EXPECT_EQ(textureOf(driver, "StartGuideImage"), "guide_1");
+    driver.marker("-");
+    driver.wait(0.5f);
+    driver.marker("Globe");
+    driver.wait(0.5f);
+    EXPECT_EQ(textureOf(driver, "StartGuideImage"), "guide_1");  // not begun again
+    driver.wait(7);
+    EXPECT_FALSE(driver.isVisible("StartGuideGroup"));
+    EXPECT_TRUE(driver.isVisible("GlobeHand"));
+}
+
 }  // namespace vq::app::m220002019
