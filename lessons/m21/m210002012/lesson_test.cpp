@@ -15,11 +15,14 @@ struct Tour {
     Driver driver;
     Ref<Manager_m210002012> manager;
 
-    explicit Tour(bool checksLetters = false) {
+    explicit Tour(bool checksLetters = false, bool withCard = true) {
         driver.checksLetterSizes = checksLetters;
         driver.launch("m210002012");
         driver.tap("시작하기");
-        driver.marker("JejuCard");
+        if (withCard)
+            driver.marker("JejuCard");
+        else
+            driver.tap("마커 없이 보기");
         driver.wait(2.5f);  // the island rises
         manager = driver.get<Manager_m210002012>();
     }
@@ -30,6 +33,22 @@ struct Tour {
         driver.wait(0.4f);
         driver.tap(formatText("Btn_Enter_{0}", site));
         driver.wait(0.5f);
+    }
+
+    /// Each pin shows its number, and the board behind the island each number with its site's name, all large
+    /// enough to read.
+    void expectMapReads() {
+        const char* names[] = {"성산 일출봉", "만장굴", "주상 절리대",  "산방산",
+                               "용머리 해안", "오름",   "한라산 백록담"};
+        for (int pin = 1; pin <= 7; ++pin) {
+            for (const String& text : {formatText("Pin_{0}/Label_{0}/Plate/Text", pin),
+                                       formatText("LegendName_{0}", pin), formatText("LegendNumber_{0}/Text", pin)}) {
+                EXPECT_TRUE(driver.isVisible(text)) << text;
+                EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+            }
+            EXPECT_EQ(driver.text(formatText("Label_{0}", pin)), toText(pin));
+            EXPECT_EQ(driver.text(formatText("Legend_{0}", pin)), toText(pin) + "\n" + names[pin - 1]);
+        }
     }
 
     String shown(const char* image) { return driver.get<RawImage>(image)->texture->name(); }
@@ -169,19 +188,7 @@ TEST(M210002012, ThePinsAndTheirNamesReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     Tour tour(true);
     auto& driver = tour.driver;
-    const char* names[] = {"성산 일출봉", "만장굴", "주상 절리대", "산방산", "용머리 해안", "오름", "한라산 백록담"};
-    const auto reads = [&] {
-        for (int pin = 1; pin <= 7; ++pin) {
-            for (const String& text : {formatText("Pin_{0}/Label_{0}/Plate/Text", pin),
-                                       formatText("LegendName_{0}", pin), formatText("LegendNumber_{0}/Text", pin)}) {
-                EXPECT_TRUE(driver.isVisible(text)) << text;
-                EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
-            }
-            EXPECT_EQ(driver.text(formatText("Label_{0}", pin)), toText(pin));
-            EXPECT_EQ(driver.text(formatText("Legend_{0}", pin)), toText(pin) + "\n" + names[pin - 1]);
-        }
-    };
-    reads();
+    tour.expectMapReads();
     driver.pinch(1.6f);
     driver.wait(0.5f);
     for (const char* detail : {"Detail_Halla/Plate/Text", "Detail_Coast/Plate/Text"})
@@ -194,10 +201,10 @@ TEST(M210002012, ThePinsAndTheirNamesReadOnASmallTablet) {
     EXPECT_TRUE(driver.isVisible("TopName_7"));
     driver.tap("Btn_GoMain");  // the screen is checked on the first frame back
     driver.wait(1);
-    reads();
+    tour.expectMapReads();
     driver.marker("-");
     driver.wait(4);
-    reads();
+    tour.expectMapReads();
 }
 
 TEST(M210002012, TheMapComesBeforeTheCameraWithTheCardAway) {
@@ -210,6 +217,26 @@ TEST(M210002012, TheMapComesBeforeTheCameraWithTheCardAway) {
     driver.tap("🗺️ 지도로");
     driver.wait(3);
     for (int pin = 1; pin <= 7; ++pin) EXPECT_TRUE(driver.isVisible(formatText("Pin_{0}", pin))) << pin;
+}
+
+// With no card ever laid, "마커 없이 보기" brings the map before the camera, where the view stayed blank: the button
+// showed the title screen's own content instead of the map's.
+TEST(M210002012, WithoutTheCardTheMapStandsBeforeTheCameraAndItsSitesOpen) {
+    const ScreenSize screen(1024, 600);
+    Tour tour(true, false);
+    auto& driver = tour.driver;
+    EXPECT_TRUE(driver.isVisible("MainGroup"));
+    EXPECT_TRUE(driver.isVisible("Ocean"));
+    tour.expectMapReads();
+    tour.open(3);
+    EXPECT_TRUE(driver.isVisible("TopName_3"));
+    EXPECT_EQ(tour.sphere(), "pano_3_0");
+    driver.tap("🧊 3D 모형");
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("Site_3"));
+    driver.tap("🗺️ 지도로");
+    driver.wait(2);
+    tour.expectMapReads();
 }
 
 TEST(M210002012, AVideoOpenedFromThePanoramasReturnsToThemAndTheSummitShowsItsArrow) {
