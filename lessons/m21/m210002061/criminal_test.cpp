@@ -11,10 +11,14 @@ class Juror {
 public:
     Juror(Driver& driver, bool byGaze) : driver(driver), byGaze(byGaze) {
         driver.checksScreen = Driver::ScreenChecks::Always;
+        // In the viewer, on a small tablet's screen, whose eyes are the narrowest, the letters read.
+        if (byGaze) small.emplace(1024, 600);
+        driver.checksLetterSizes = byGaze;
     }
 
     Driver& driver;
     bool byGaze;
+    std::optional<ScreenSize> small;
 
     /// `still`: after the dwell the gaze rests where the button was for 6 s, and nothing may be chosen meanwhile.
     /// `pressed` runs as soon as the press is made.

@@ -5,6 +5,8 @@
 #include "lessons/m21/m210002061/first_generation.h"
 #include "lessons/m21/m210002061/judge_steps.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m210002061 {
@@ -25,11 +27,15 @@ Shared<AudioClip> clipOf(const CourseLine& line, const String& course) {
 class Pupil {
 public:
     Pupil(Driver& driver, bool byGaze) : driver(driver), byGaze(byGaze) {
-        driver.checksScreen = Driver::ScreenChecks::Always;  // in both eyes too
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        // In the viewer, on a small tablet's screen, whose eyes are the narrowest, the letters read.
+        if (byGaze) small.emplace(1024, 600);
+        driver.checksLetterSizes = byGaze;  // in both eyes too
     }
 
     Driver& driver;
     bool byGaze;
+    std::optional<ScreenSize> small;
 
     /// `still`: after the dwell the gaze rests where the button was for 6 s, and nothing may be chosen meanwhile.
     void press(const String& button, const String& away, bool still = false) {
@@ -694,6 +700,64 @@ TEST(M210002061, TheHelpTipOfACounselsCourtKeepsClearOfItsButtonToHearAgain) {
     EXPECT_TRUE(driver.isVisible("Btn_FAgain2"));
     driver.tap("F2_05/TipImgJudge");
     EXPECT_FALSE(driver.isVisible("F2_05/TipImgJudge"));
+}
+
+/// In the viewer of a small tablet, whose eyes are the narrowest, the screens are narrower and taller than on the
+/// screen: every page, step, menu and tip of both courts and of the first-generation court, shown in turn, keeps its
+/// texts and buttons within the screens and its panel, and its letters, the dialogue boxes' first lines too, read.
+/// They stood 10 px high on pages 1600 wide, and a long line in a dialogue box shrank to 6 px.
+TEST(M210002061, EveryPageFitsTheViewersScreensAndReadsInAnEyeOfASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Never;  // what it judges is seen below
+    driver.launch("m210002061");
+    driver.tap("Btn_Start");
+    driver.tap("Btn_VR");
+    driver.wait(1);
+    const Ref<Node> screens = driver.find("Screens");
+    for (Ref<Node> child : screens->children()) child->hide();
+    // Everything that is switched on by itself and holds a text.
+    List<Ref<Node>> pages;
+    for (Ref<Text> text : screens->getAllInChildren<Text>(Inactive::Include)) {
+        for (Ref<Node> at = text->node(); at && at != screens; at = at->parent()) {
+            if (!at->active() && !pages.contains(at)) pages.add(at);
+        }
+    }
+    EXPECT_GT(pages.size(), 150u);
+    // Where it lies on the screens, in their units.
+    const auto onScreens = [&](Node& node) {
+        Vec2 low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
+        for (const Vec3& corner : UiRect::of(node).worldCorners()) {
+            const Vec3 at = screens->toLocalPoint(corner);
+            low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
+            high = Vec2(std::max(high.x, at.x), std::max(high.y, at.y));
+        }
+        return Rect::between(low, high);
+    };
+    const auto inside = [](const Rect& outer, const Rect& inner) {
+        return inner.x >= outer.x - 1 && inner.max().x <= outer.max().x + 1 && inner.y >= outer.y - 1 &&
+               inner.max().y <= outer.max().y + 1;
+    };
+    const Rect whole = onScreens(*screens);
+    EXPECT_LE(whole.width, whole.height);
+    for (const Ref<Node>& page : pages) {
+        SCOPED_TRACE(page->path());
+        List<Ref<Node>> shown;
+        for (Ref<Node> at = page; at && at != screens; at = at->parent()) {
+            if (!at->active()) at->show(), shown.add(at);
+        }
+        driver.step();
+        const std::optional<Rect> panel = page->get<Image>() ? std::optional(onScreens(*page)) : std::nullopt;
+        for (Ref<Text> text : page->getAllInChildren<Text>()) {
+            if (trim(text->text()).empty() || !Sight::isVisible(text->node())) continue;
+            EXPECT_GE(letterPixels(*text), ScreenCheck::smallestLetters) << text->node().path();
+            const Ref<Button> button = text->node().getInParent<Button>();
+            const Rect area = onScreens(button ? button->node() : text->node());
+            EXPECT_TRUE(inside(whole, area)) << text->node().path() << " runs past the screens";
+            if (panel) EXPECT_TRUE(inside(*panel, area)) << text->node().path() << " runs past its page";
+        }
+        for (const Ref<Node>& each : shown) each->hide();
+    }
 }
 
 /// From 4:3 to 21:9 every page of a court's opening lies clear of the menu button in the top right corner, the case's
