@@ -239,6 +239,26 @@ TEST(M210002012, WithoutTheCardTheMapStandsBeforeTheCameraAndItsSitesOpen) {
     tour.expectMapReads();
 }
 
+// Back to the map from a site whose model was shown on the card, the card taken away since, the map comes at its
+// size, its letters read on a small tablet at once, and the model's guide is gone: the map grew slowly from the
+// model's smaller size, its pins' numbers 11 px high, under the guide left over the board of names.
+TEST(M210002012, TheMapComesBackWholeFromAModelWhoseCardWasTakenAway) {
+    const ScreenSize screen(1024, 600);
+    Tour tour(true);
+    auto& driver = tour.driver;
+    tour.open(5);
+    driver.tap("🧊 3D 모형");
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("Guide"));
+    driver.marker("-");
+    driver.wait(0.5f);
+    driver.tap("🌐 360° 사진");
+    driver.wait(1);
+    driver.tap("🗺️ 지도로");  // the screen, letters too, is checked on the first frame back
+    EXPECT_FALSE(driver.isVisible("Guide"));
+    tour.expectMapReads();
+}
+
 TEST(M210002012, AVideoOpenedFromThePanoramasReturnsToThemAndTheSummitShowsItsArrow) {
     Tour tour;
     auto& driver = tour.driver;
