@@ -704,15 +704,19 @@ TEST(M210002061, TheHelpTipOfACounselsCourtKeepsClearOfItsButtonToHearAgain) {
 
 /// In the viewer of a small tablet, whose eyes are the narrowest, the screens are narrower and taller than on the
 /// screen: every page, step, menu and tip of both courts and of the first-generation court, shown in turn, keeps its
-/// texts and buttons within the screens and its panel, and its letters, the dialogue boxes' first lines too, read.
-/// They stood 10 px high on pages 1600 wide, and a long line in a dialogue box shrank to 6 px.
-TEST(M210002061, EveryPageFitsTheViewersScreensAndReadsInAnEyeOfASmallTablet) {
+/// texts and buttons within the screens and its panel, and its panel clear of the buttons in the screens' corners, and
+/// its letters, the dialogue boxes' first lines too, read. They stood 10 px high on pages 1600 wide, and a long line in
+/// a dialogue box shrank to 6 px. On the screen each does so too.
+class M210002061Viewing : public testing::TestWithParam<bool> {};
+
+TEST_P(M210002061Viewing, EveryPageFitsTheScreensAndReadsOnASmallTablet) {
+    const bool inTheViewer = GetParam();
     const ScreenSize screen(1024, 600);
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Never;  // what it judges is seen below
     driver.launch("m210002061");
     driver.tap("Btn_Start");
-    driver.tap("Btn_VR");
+    driver.tap(inTheViewer ? "Btn_VR" : "Btn_Touch");
     driver.wait(1);
     const Ref<Node> screens = driver.find("Screens");
     for (Ref<Node> child : screens->children()) child->hide();
@@ -739,7 +743,7 @@ TEST(M210002061, EveryPageFitsTheViewersScreensAndReadsInAnEyeOfASmallTablet) {
                inner.max().y <= outer.max().y + 1;
     };
     const Rect whole = onScreens(*screens);
-    EXPECT_LE(whole.width, whole.height);
+    EXPECT_EQ(whole.width <= whole.height, inTheViewer);
     for (const Ref<Node>& page : pages) {
         SCOPED_TRACE(page->path());
         List<Ref<Node>> shown;
@@ -756,9 +760,29 @@ TEST(M210002061, EveryPageFitsTheViewersScreensAndReadsInAnEyeOfASmallTablet) {
             EXPECT_TRUE(inside(whole, area)) << text->node().path() << " runs past the screens";
             if (panel) EXPECT_TRUE(inside(*panel, area)) << text->node().path() << " runs past its page";
         }
+        // Nor does its panel, or a panel on the dim that it is, reach under a button beside it that stays, as the menu
+        // button in a corner of the screens.
+        List<Ref<Node>> panels;
+        if (!page->get<Button>()) panels.add(page);
+        for (Ref<ColumnLayout> column : page->getAllInChildren<ColumnLayout>())
+            if (column->node().get<Image>() && !column->node().get<Button>()) panels.add(column->node());
+        for (const Ref<Node>& each : panels) {
+            const Rect card = onScreens(*each);
+            if (!each->get<Image>() || card.width >= whole.width - 1) continue;  // a dim over all of the screens
+            for (Ref<Node> at = page; at != screens; at = at->parent()) {
+                for (Ref<Node> beside : at->parent()->children()) {
+                    if (beside == at || !beside->get<Button>() || !Sight::isVisible(*beside)) continue;
+                    const Rect both = card.intersection(onScreens(*beside));
+                    EXPECT_TRUE(both.width <= 0 || both.height <= 0) << beside->path() << " lies over " << each->path();
+                }
+            }
+        }
         for (const Ref<Node>& each : shown) each->hide();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, M210002061Viewing, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
 
 /// From 4:3 to 21:9 every page of a court's opening lies clear of the menu button in the top right corner, the case's
 /// details too, which open over the criminal court's first page.
