@@ -236,10 +236,10 @@ TEST(E132001033Viewer, TheMenusTitleLiesWhollyAboveThePlaces) {
     });
 }
 
-// In the viewer of a small tablet, where an eye's narrow view shrinks the cards of places, the names on their buttons
-// still read, 12 px high or more, with the cards whole within each eye.
+// In the viewer of a small tablet, where an eye's narrow view shrinks the cards of places (narrowest on a 4:3 one), the
+// names on their buttons still read, 12 px high or more, with the cards whole within each eye.
 TEST(E132001033Viewer, ThePlacesNamesReadOnASmallTablet) {
-    onEachScreen({{1024, 600}, {2400, 1080}}, [](Driver& driver, int, int) {
+    onEachScreen({{1024, 600}, {1024, 768}, {2400, 1080}}, [](Driver& driver, int, int) {
         openAnimalMenu(driver, "Btn_HmdMode");
         driver.until("Btn_Place_1");
         driver.wait(2.5f);  // past the fade
