@@ -34,7 +34,7 @@ void FootMenu::fit(const Camera& camera, float away) {
     if (reach <= 0) return;
     // At `away` before the eyes, looked at, each eye sees as far to either side of the menu as half its view, less
     // the step that it stands aside; a margin keeps the row off the edges.
-    constexpr float kept = 0.92f;
+    constexpr float kept = 0.96f;
     const float half = std::tan(toRadians(camera.fieldOfView / 2)) * view.x / view.y * away;
     const float seen = (half - StereoView::eyeShift(camera)) * kept;
     const Node* parent = node().parentPointer();

@@ -236,10 +236,10 @@ TEST(E132001033Viewer, TheMenusTitleLiesWhollyAboveThePlaces) {
     });
 }
 
-// In the viewer of a small tablet, where an eye's narrow view shrinks the cards of places, the names on their buttons
-// still read, 12 px high or more, with the cards whole within each eye.
+// In the viewer of a small tablet, where an eye's narrow view shrinks the cards of places (narrowest on a 4:3 one), the
+// names on their buttons still read, 12 px high or more, with the cards whole within each eye.
 TEST(E132001033Viewer, ThePlacesNamesReadOnASmallTablet) {
-    onEachScreen({{1024, 600}, {2400, 1080}}, [](Driver& driver, int, int) {
+    onEachScreen({{1024, 600}, {1024, 768}, {2400, 1080}}, [](Driver& driver, int, int) {
         openAnimalMenu(driver, "Btn_HmdMode");
         driver.until("Btn_Place_1");
         driver.wait(2.5f);  // past the fade
@@ -251,15 +251,19 @@ TEST(E132001033Viewer, ThePlacesNamesReadOnASmallTablet) {
     });
 }
 
-// The menu at the feet is made no larger than keeps its whole row within each eye as the pupil looks down at it.
+// The menu at the feet is made no larger than keeps its whole row within each eye as the pupil looks down at it, and
+// its words still read there, 12 px high or more, in the narrow eye of a 4:3 tablet too.
 TEST(E132001033Viewer, TheMenuAtTheFeetLiesWithinEachEye) {
-    Driver driver;
-    openAnimalMenu(driver, "Btn_HmdMode");
-    driver.until("Btn_Place_1");
-    driver.gaze("MainMenu");
-    driver.wait(0.5f);
-    ASSERT_TRUE(driver.isVisible("Btn_End"));
-    for (const String& fault : outsideEachEye(*driver.find("MainMenu"))) ADD_FAILURE() << fault;
+    onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2400, 1080}}, [](Driver& driver, int, int) {
+        openAnimalMenu(driver, "Btn_HmdMode");
+        driver.until("Btn_Place_1");
+        driver.gaze("MainMenu");
+        driver.wait(0.5f);
+        ASSERT_TRUE(driver.isVisible("Btn_End"));
+        for (const String& fault : outsideEachEye(*driver.find("MainMenu"))) ADD_FAILURE() << fault;
+        for (const char* button : {"Btn_Home", "Btn_Phase_1", "Btn_Phase_2", "Btn_Phase_3", "Btn_End"})
+            EXPECT_GE(letterPixels(*driver.get<Text>(String("MainMenu/") + button + "/Text")), 12) << button;
+    });
 }
 
 // While the view is zoomed in on the ants, ten degrees high, the menu at the feet still lies whole within each eye on a

@@ -2,6 +2,7 @@
 
 #include "frameworks/ground_animals/ground_animals_test.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
@@ -81,6 +82,23 @@ TEST(E132001057, TheMenuAndAnAnimalsCardLieWithinEachEyeInAHeadset) {
     dwellOn(driver, "Btn_Detail_0");
     driver.until("Btn_Next_0");
     expectWithinEyes("PopUp_0/Card");
+}
+
+// In the viewer of a small tablet, where an eye's narrow view shrinks the cards of places (narrowest on a 4:3 one), the
+// names on their buttons still read, 12 px high or more, with the cards whole within each eye.
+TEST(E132001057, ThePlacesNamesReadInAHeadsetOnASmallTablet) {
+    onEachScreen({{1024, 600}, {1024, 768}, {2400, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e132001057");
+        driver.until("Btn_HmdMode");
+        driver.tap("Btn_HmdMode");
+        driver.until("Btn_Place_1");
+        driver.wait(2.5f);  // past the fade
+        Stereo::recenter();
+        driver.wait(0.2f);
+        EXPECT_EQ(outsideEachEye(*driver.find("Places")), List<String>());
+        for (const char* button : {"Btn_Place_1", "Btn_Place_2"})
+            EXPECT_GE(letterPixels(*driver.get<Text>(String(button) + "/Text")), 12) << button;
+    });
 }
 
 }  // namespace vq

@@ -7,7 +7,9 @@
 #include "frameworks/phase_scene/vr_menu_test.h"
 #include "lessons/e14/e141001037/sedimentary_rock.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e141001037 {
@@ -64,6 +66,27 @@ TEST(E141001037, WatchesTheFilmsAndOpensEverySampleByGaze) {
     driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_End");
     driver.untilQuit();
+}
+
+// In the viewer the samples' popups read in each eye as the pupil looks at each, the side ones seen aslant too, from a
+// small tablet to a wide phone; they stand apart in one line.
+TEST(E141001037, TheSamplesPopupsReadInEachEye) {
+    onEachScreen({{1024, 600}, {2400, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e141001037");
+        driver.until("Btn_HmdMode");
+        driver.tap("Btn_HmdMode");
+        driver.until("Btn_Samples", 20);
+        driver.holdStill(Driver::stillSeconds);
+        driver.gaze("Btn_Samples");
+        driver.until(JUtil::FindTransform(driver.find("Sample_1"), "Popup"), 40);
+        for (const char* sample : {"Sample_1", "Sample_2", "Sample_3"}) {
+            const Ref<Node> popup = JUtil::FindTransform(driver.find(sample), "Popup");
+            driver.gaze(popup);
+            Text& text = *popup->getInChildren<Text>();
+            EXPECT_GE(letterPixels(text), 12) << sample;
+            EXPECT_EQ(text.layout().lines().size(), 1u) << sample;
+        }
+    });
 }
 
 /// Degrees above the eyes' level at which the eyes see a point.

@@ -3,6 +3,8 @@
 #include "frameworks/phase_scene/vr_menu_test.h"
 #include "lessons/e14/e141002063/participation.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e141002063 {
@@ -202,6 +204,37 @@ TEST(E141002063, TheFilmsSoundButtonLeavesItsTimeInSight) {
         }
         EXPECT_GT(readout, 20) << width << " x " << height;
         EXPECT_EQ(covered, 0) << width << " x " << height;
+    }
+}
+
+// In the viewer the buttons of the bars below the view read in each eye as the pupil looks down at them: the ride's
+// ticket, the website's action and the last film's finish, from a small tablet to a wide phone.
+TEST(E141002063, TheBarsButtonsReadInEachEye) {
+    struct Bar {
+        const char* way;  // the menu's button that leads there
+        const char* button;
+    };
+    for (const Bar bar :
+         {Bar{"Btn_Way_2", "Phase3/Bar/Btn_Ticket"}, Bar{"Btn_Way_3", "Phase4/Stage/ActionBar/Button_action"},
+          Bar{"Btn_Take", "Phase6/Phase6_Hmd/EndBar/Btn_Finish_Hmd"}}) {
+        SCOPED_TRACE(bar.button);
+        onEachScreen({{1024, 600}, {2400, 1080}}, [&](Driver& driver, int, int) {
+            driver.launch("e141002063");
+            driver.until("Btn_HmdMode");
+            driver.tap("Btn_HmdMode");
+            driver.until("Btn_Ways", 50);
+            driver.wait(6);
+            if (String(bar.way) != "Btn_Take") {
+                driver.gaze("Btn_Ways");
+                driver.until(bar.way, 5);
+                driver.wait(20);  // the menu's narrations
+            }
+            driver.gaze(bar.way);
+            const Ref<Node> button = driver.find(bar.button);
+            driver.until(button, 60);
+            driver.gaze(button);
+            EXPECT_GE(letterPixels(*button->getInChildren<Text>()), 12);
+        });
     }
 }
 

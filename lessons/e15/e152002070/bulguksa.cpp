@@ -228,6 +228,7 @@ Task<> NPhase2::Activate() {
     co_await NPhase::Activate();
     show(StartMessageBox, IconRoot);
     SuccessMessageBox->hide();
+    for (const Ref<Node>& hint : message) hint->hide();  // a hint left from a game the pupil walked out of
     SetLifeCount(5);
     putBack();
     for (int k = 0; k < TowerPieceIcons.size(); ++k) SetTowerPieceCollider(k, false);

@@ -166,6 +166,28 @@ TEST(E152002070, AGameOfWrongPicksEndsWithTheRestart) {
     EXPECT_FALSE(driver.hasQuit());
 }
 
+// The pupil leaves a game after a first stone, with its next hint shown, and comes back to a new game: only its first
+// hint stands below the view, not the last game's over it.
+TEST(E152002070, AGameComeBackToShowsOnlyItsFirstHint) {
+    Driver driver;
+    driver.launch("e152002070");
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.until("Btn_Build");
+    pick(driver, "Btn_Build");
+    untilShown(driver, "Hint_0", 60);
+    pick(driver, "Piece_1");
+    ASSERT_TRUE(driver.isVisible("Hint_1"));
+    pick(driver, "Btn_Phase_3");
+    driver.wait(2);
+    pick(driver, "Btn_Phase_2");
+    untilShown(driver, "Hint_0", 60);
+    driver.gaze("Hint_0");
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("Hint_0"));
+    EXPECT_FALSE(driver.find("Hint_1")->activeInHierarchy());
+}
+
 /// The span of yaw and of pitch that the corners of a stone's box take as the eyes see them.
 Span stoneSpan(Driver& driver, const char* name) {
     const Vec3 eyes = Camera::main()->node().position();
