@@ -164,6 +164,29 @@ TEST_F(E161002016, TheCardFoundAgainStartsOverWithoutTheLastReceipt) {
     for (int dish : {1, 3, 4}) EXPECT_TRUE(driver.isVisible("Receipt_" + std::to_string(dish)));
 }
 
+// The third video closed ends the dish a second later; the card closed and found again within that second starts the
+// lesson over, and the old dish's ending stays with the old run: it set the fresh opening's step to the dish's end,
+// where the opening's narration ran past the last clip and the menu never came (random play, seed 183, 900 s).
+TEST_F(E161002016, TheCardFoundAgainAsADishEndsStartsOverAtTheMenu) {
+    orderThree(0, 2, 4);
+    solve(kimchiStew);
+    watch(kimchiStew.flags[0]);
+    watch(kimchiStew.flags[1]);
+    driver.tap("VideoBtn_" + std::to_string(kimchiStew.flags[2]));
+    driver.until("Display", 5);
+    driver.tap("Btn_CloseVideo");
+    driver.tap("Btn_CloseContent");
+    driver.marker("-");
+    driver.marker("Restaurant");
+    ASSERT_TRUE(driver.find("Restaurant_Room")->activeInHierarchy());
+    driver.wait(2);
+    EXPECT_EQ(content->subtitleNum, 1) << "the opening's narration plays";
+    untilUsable("SubtitleGroup", 5);
+    driver.tap("Btn_CloseSubtitle");
+    untilUsable("MenuGroup", 30);
+    for (bool chosen : story->selectFood) EXPECT_FALSE(chosen);
+}
+
 TEST_F(E161002016, ThreeDishesTheMealAndTheStreetEndTheLesson) {
     orderThree(0, 2, 4);
     for (int dish : {0, 2, 4}) EXPECT_TRUE(driver.isVisible("Receipt_" + std::to_string(dish)));
