@@ -384,6 +384,35 @@ TEST_P(E161002016OnEachScreen, TheWorldMapKeepsClearOfTheReplayButton) {
     EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "the map's corner lies under the button";
 }
 
+// With the marker lost, the answers fly up along the screen on their way to the flags: they stay below its top and
+// clear of the buttons in its corner, under which the first one passed on a wide phone (random play, seed 190, 900 s).
+TEST_P(E161002016OnEachScreen, TheAnswersFlightsWithoutTheMarkerStayClearOfTheCornersButtons) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    E161002016::SetUp();
+    orderThree(0, 1, 3);
+    openQuiz(1);
+    for (int option : {2, 4, 6}) driver.tap("Option_" + std::to_string(option));
+    driver.marker("-");
+    driver.waitFor([&] { return driver.find("Flag_3")->activeInHierarchy(); }, "the stew's flags", 60);
+    Sight::lookAgain();
+    const Rect capture = *Sight::screenArea(*driver.find("Btn_Capture"));
+    int flown = 0;
+    for (int frame = 0; frame < 600 && !driver.find("PlayMark_4")->activeInHierarchy(); ++frame) {
+        driver.step();
+        for (int slot = 0; slot < 3; ++slot) {
+            const Ref<Node> picture = driver.find("AnswerSlot_" + std::to_string(slot));
+            if (!picture->activeInHierarchy()) continue;
+            ++flown;
+            const std::array<Vec3, 4> corners = UiRect::of(*picture).worldCorners();
+            const Rect area = Rect::between({corners[0].x, corners[0].y}, {corners[2].x, corners[2].y});
+            ASSERT_LE(area.max().y, float(Screen::height())) << "slot " << slot << " past the top";
+            ASSERT_FALSE(area.overlaps(capture)) << "slot " << slot << " under the capture button";
+        }
+    }
+    EXPECT_GT(flown, 30);
+    EXPECT_TRUE(driver.find("PlayMark_4")->activeInHierarchy());
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, E161002016OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
                                          std::pair(2520, 1080)));
