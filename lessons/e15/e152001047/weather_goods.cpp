@@ -103,6 +103,29 @@ int NPhase::PhaseIndex() const {
     return type < 19 ? 2 : 3;
 }
 
+namespace {
+Rect onScreen(Node& node) {
+    const std::array<Vec3, 4> corners = UiRect::of(node).worldCorners();
+    return Rect::between({std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y)},
+                         {std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y)});
+}
+}  // namespace
+
+bool GoodsCard::liesOnTheInstruction() {
+    return instruction && instruction->activeInHierarchy() && onScreen(node()).overlaps(onScreen(*instruction));
+}
+
+void GoodsCard::onEndDrag(PointerEvent& event) {
+    PelzoItemDragHandler::onEndDrag(event);
+    if (!liesOnTheInstruction()) return;
+    constexpr float room = 4;  // pixels between them
+    const float by = onScreen(*instruction).max().y + room - onScreen(node()).y;
+    node().setPosition(node().position() + Vec3(0, by, 0));
+    // Clear of the controls again, from there; if that brings it back, it goes home.
+    PelzoItemDragHandler::onEndDrag(event);
+    if (liesOnTheInstruction()) Reset();
+}
+
 void NPhase::Initialize(Ref<PhasedScene> scene) {
     SubscenePhase::Initialize(scene);
     Items.clear();

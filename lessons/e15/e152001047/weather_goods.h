@@ -39,6 +39,20 @@ public:
               playableDirectors, effect, ShowMenuDetail)
 };
 
+/// A goods card. Let go on its step's line of instruction, it moves up just clear of it, as it does of a button or a
+/// place, so that the line stays whole; where nothing is free there, it goes back to where it started.
+class GoodsCard : public PelzoItemDragHandler {
+public:
+    Ref<Node> instruction;
+
+    void onEndDrag(PointerEvent& event) override;
+
+private:
+    bool liesOnTheInstruction();
+
+    VQ_EXPOSE(GoodsCard, instruction)
+};
+
 /// A phase of the lesson: it knows its activity, and puts its drag items back whenever it starts.
 class NPhase : public SubscenePhase<PelzoSceneAR<Lesson>::NPhaseBase, eSubscene> {
 public:

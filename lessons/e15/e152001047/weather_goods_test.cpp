@@ -165,6 +165,27 @@ TEST(E152001047, AGoodsCardLetGoOnAnotherMovesClearOfIt) {
     }
 }
 
+/// A card let go on the step's line of instruction moves up just clear of it, which it hid in part, from 4:3 to 21:9
+/// (random play, seed 184, 900 s).
+TEST(E152001047, AGoodsCardLetGoOnTheInstructionLeavesItWhole) {
+    const auto sizes = {std::pair(1024, 768), std::pair(1280, 800), std::pair(1280, 720), std::pair(2520, 1080)};
+    onEachScreen(sizes, [&](Driver& driver, int, int) {
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        toTheRainGoods(driver);
+        for (const char* card : {"Boots", "Sunglasses"}) {
+            SCOPED_TRACE(card);
+            const Rect line = *Sight::screenArea(*driver.find("Drag2_1_UI/Caption"));
+            driver.drag(card, "Drag2_1_UI/Caption");
+            const Rect area = *Sight::screenArea(*driver.find(card));
+            EXPECT_FALSE(area.overlaps(line));
+            EXPECT_LT((area.center() - line.center()).length(), 400) << "it stays near where it was let go";
+            EXPECT_EQ(Sight::whyHidden(*driver.find("DragLine2_1")), "");
+        }
+        driver.drag("Boots", "Feet_2_1");
+        EXPECT_FALSE(driver.isVisible("Check2_1b")) << "the card is taken again";
+    });
+}
+
 /// A card let go on a button of the menu or of the tools moves just clear of them, so that the pupil can press each
 /// button and take the card again.
 TEST(E152001047, AGoodsCardDroppedOnAButtonLeavesItFree) {

@@ -21,12 +21,15 @@ constexpr int foodCount = 5;
 
 // ----- sounds
 
+// A number without a clip plays nothing.
 void SoundManager::SoundEffectPlay(int number) {
+    if (!soundEffects.hasIndex(number)) return;
     audioSourceForEftSound->setClip(soundEffects[number]);
     audioSourceForEftSound->play();
 }
 
 void SoundManager::NarrationPlay(int number) {
+    if (!narrations.hasIndex(number)) return;
     audioSourceForNarration->setClip(narrations[number]);
     audioSourceForNarration->play();
 }
@@ -547,7 +550,6 @@ void WorldMapManager::Reset() {
     worldMapRoot->hide();
     watchedVideoNums.clear();
     currentCoroutine.stop();
-    currentCoroutine = {};
 }
 
 void WorldMapManager::TargetFlagInfoSet() {

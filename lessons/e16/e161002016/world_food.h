@@ -293,10 +293,10 @@ public:
     List<Ref<Button>> curFlagVideoBtns;
     List<int> watchedVideoNums;
 
-    void WorldMapStart() { currentCoroutine = run(WorldMapCoroutine()); }
+    void WorldMapStart() { currentCoroutine.start(*this, WorldMapCoroutine()); }
     void TargetFlagInfoSet();
     void WatchedVideoCheck(int number);
-    void AllVideoFin() { currentCoroutine = run(AllVideoFinCoroutine()); }
+    void AllVideoFin() { currentCoroutine.start(*this, AllVideoFinCoroutine()); }
     void Reset();
 
 private:
@@ -304,7 +304,8 @@ private:
     Routine WorldMapCoroutine();
     Routine AllVideoFinCoroutine();
 
-    RoutineHandle currentCoroutine;
+    // One at a time: a routine started anew stops the last, so the reset that stops the current one leaves none behind.
+    SequenceSlot currentCoroutine;
 
     VQ_EXPOSE(WorldMapManager, worldMapRoot, quizSetting, flagSetting, imgMoveSpeed, WorldMapStart, AllVideoFin)
 };

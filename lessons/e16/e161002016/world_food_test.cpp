@@ -164,6 +164,29 @@ TEST_F(E161002016, TheCardFoundAgainStartsOverWithoutTheLastReceipt) {
     for (int dish : {1, 3, 4}) EXPECT_TRUE(driver.isVisible("Receipt_" + std::to_string(dish)));
 }
 
+// The third video closed ends the dish a second later; the card closed and found again within that second starts the
+// lesson over, and the old dish's ending stays with the old run: it set the fresh opening's step to the dish's end,
+// where the opening's narration ran past the last clip and the menu never came (random play, seed 183, 900 s).
+TEST_F(E161002016, TheCardFoundAgainAsADishEndsStartsOverAtTheMenu) {
+    orderThree(0, 2, 4);
+    solve(kimchiStew);
+    watch(kimchiStew.flags[0]);
+    watch(kimchiStew.flags[1]);
+    driver.tap("VideoBtn_" + std::to_string(kimchiStew.flags[2]));
+    driver.until("Display", 5);
+    driver.tap("Btn_CloseVideo");
+    driver.tap("Btn_CloseContent");
+    driver.marker("-");
+    driver.marker("Restaurant");
+    ASSERT_TRUE(driver.find("Restaurant_Room")->activeInHierarchy());
+    driver.wait(2);
+    EXPECT_EQ(content->subtitleNum, 1) << "the opening's narration plays";
+    untilUsable("SubtitleGroup", 5);
+    driver.tap("Btn_CloseSubtitle");
+    untilUsable("MenuGroup", 30);
+    for (bool chosen : story->selectFood) EXPECT_FALSE(chosen);
+}
+
 TEST_F(E161002016, ThreeDishesTheMealAndTheStreetEndTheLesson) {
     orderThree(0, 2, 4);
     for (int dish : {0, 2, 4}) EXPECT_TRUE(driver.isVisible("Receipt_" + std::to_string(dish)));
@@ -359,6 +382,35 @@ TEST_P(E161002016OnEachScreen, TheWorldMapKeepsClearOfTheReplayButton) {
     const Rect both =
         Sight::screenArea(*driver.find("WorldMap"))->intersection(*Sight::screenArea(*driver.find("Btn_CloseContent")));
     EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "the map's corner lies under the button";
+}
+
+// With the marker lost, the answers fly up along the screen on their way to the flags: they stay below its top and
+// clear of the buttons in its corner, under which the first one passed on a wide phone (random play, seed 190, 900 s).
+TEST_P(E161002016OnEachScreen, TheAnswersFlightsWithoutTheMarkerStayClearOfTheCornersButtons) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    E161002016::SetUp();
+    orderThree(0, 1, 3);
+    openQuiz(1);
+    for (int option : {2, 4, 6}) driver.tap("Option_" + std::to_string(option));
+    driver.marker("-");
+    driver.waitFor([&] { return driver.find("Flag_3")->activeInHierarchy(); }, "the stew's flags", 60);
+    Sight::lookAgain();
+    const Rect capture = *Sight::screenArea(*driver.find("Btn_Capture"));
+    int flown = 0;
+    for (int frame = 0; frame < 600 && !driver.find("PlayMark_4")->activeInHierarchy(); ++frame) {
+        driver.step();
+        for (int slot = 0; slot < 3; ++slot) {
+            const Ref<Node> picture = driver.find("AnswerSlot_" + std::to_string(slot));
+            if (!picture->activeInHierarchy()) continue;
+            ++flown;
+            const std::array<Vec3, 4> corners = UiRect::of(*picture).worldCorners();
+            const Rect area = Rect::between({corners[0].x, corners[0].y}, {corners[2].x, corners[2].y});
+            ASSERT_LE(area.max().y, float(Screen::height())) << "slot " << slot << " past the top";
+            ASSERT_FALSE(area.overlaps(capture)) << "slot " << slot << " under the capture button";
+        }
+    }
+    EXPECT_GT(flown, 30);
+    EXPECT_TRUE(driver.find("PlayMark_4")->activeInHierarchy());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, E161002016OnEachScreen,

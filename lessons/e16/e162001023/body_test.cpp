@@ -188,31 +188,46 @@ TEST(E162001023Screens, ThePulseBoxesKeepClearOfTheCards) {
 }
 
 /// Off the marker, with the figure moved and scaled, the breath box keeps clear of the buttons at the top right, on the
-/// first step and with the answer shown beside them on the second.
+/// first step and with the answer shown beside them on the second, and, with the figure turned round so that its lungs'
+/// point lies left of it, of the replay button at the top left.
 TEST(E162001023Screens, TheBreathBoxKeepsClearOfTheButtons) {
     const auto sizes = {std::pair(1024, 768),  std::pair(1280, 800), std::pair(1280, 720),
                         std::pair(2520, 1080), std::pair(1152, 720), std::pair(1024, 600)};
-    onEachScreen(sizes, [&](Driver& driver, int, int) {
+    onEachScreen(sizes, [&](Driver& driver, int width, int height) {
         driver.checksScreen = Driver::ScreenChecks::Never;  // the box is asked below
         openOnTheMarker(driver, "Btn_Breath");
         driver.marker("-");
         driver.wait(2);
+        const auto clearOfTheButtons = [&](const String& after) {
+            driver.wait(0.5f);
+            Sight::lookAgain();
+            const Rect box = *Sight::screenArea(*driver.find("BreathBox"));
+            for (const char* button :
+                 {"Btn_Home", "Btn_View", "Btn_Again", "Btn_Quit", "Btn_Capture", "Btn_CloseContent"}) {
+                EXPECT_FALSE(box.overlaps(*Sight::screenArea(*driver.find(button)))) << button << after;
+            }
+        };
         const auto moveAbout = [&](const String& step) {
             driver.tap("Btn_View");
             driver.wait(1);
             driver.pinch(2.5f);
             for (const Vec2 move : {Vec2(100, 100), Vec2(100, 100), Vec2(60, 60), Vec2(-80, 40), Vec2(160, 0)}) {
                 driver.pan(move);
-                driver.wait(0.5f);
-                Sight::lookAgain();
-                const Rect box = *Sight::screenArea(*driver.find("BreathBox"));
-                for (const char* button : {"Btn_Home", "Btn_View", "Btn_Again", "Btn_Quit", "Btn_Capture"}) {
-                    EXPECT_FALSE(box.overlaps(*Sight::screenArea(*driver.find(button))))
-                        << button << " after a move by " << move.x << ", " << move.y << step;
-                }
+                clearOfTheButtons(" after a move by " + toText(move.x) + ", " + toText(move.y) + step);
             }
         };
         moveAbout(" on the first step");
+        driver.tap("Btn_View");
+        driver.wait(1);
+        driver.pinch(2.5f);
+        for (int turn = 0; turn < 7; ++turn) {
+            driver.strokeAt(Vec2(float(width) / 2, float(height) / 2), {Vec2(200, 0)});
+            clearOfTheButtons(" after " + toText(turn + 1) + " turns");
+        }
+        for (int move = 0; move < 3; ++move) {
+            driver.pan(Vec2(-100, 0));
+            clearOfTheButtons(" turned round and moved left");
+        }
         driver.tap("Btn_View");
         driver.wait(1);
         driver.tap("Btn_BreathNext");

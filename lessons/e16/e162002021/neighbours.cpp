@@ -534,7 +534,8 @@ void characterctrl::choose(int country) {
     characterclick();
     btnsc2->states = country;
     allcolOff();
-    hideintrocanvas();
+    // The intro goes also while it still fades in, which its hiding leaves be: it stayed over the country's topic.
+    putPanelAway(_introCanvas, fadeSeconds);
     logInfo(countries[country - 1].name);
     run(countrymatCo());
 }

@@ -289,6 +289,24 @@ TEST(E162002021Title, AMapInViewFromTheStartOpensTheIntroOnlyOnceTheTitleHasGone
     driver.waitFor([&] { return driver.get<CanvasGroup>("IntroPanel")->alpha() == 1; }, "the intro", 3);
 }
 
+// A friend chosen as the intro fades in takes the intro away: it stayed over the country's topic, under the home
+// buttons (random play, seed 185, 900 s).
+TEST(E162002021Title, AFriendChosenAsTheIntroFadesInTakesItAway) {
+    Driver driver;
+    driver.launch("e162002021");
+    driver.marker("NeighbourMap");  // the intro comes as the title goes
+    const Ref<CanvasGroup> intro = driver.get<CanvasGroup>("IntroPanel");
+    for (int frame = 0; frame < 1200 && intro->alpha() == 0; ++frame) driver.step();
+    ASSERT_GT(intro->alpha(), 0);
+    ASSERT_LT(intro->alpha(), 1);
+    driver.tap("Friend_Japan");
+    driver.waitFor([&] { return driver.isVisible("Country_Japan"); }, "Japan's topic", 5);
+    driver.wait(0.5f);
+    EXPECT_EQ(intro->alpha(), 0);
+    EXPECT_FALSE(driver.isVisible("IntroPanel"));
+    EXPECT_TRUE(driver.isVisible("Btn_Back"));
+}
+
 // Home, or the way back, taken as a topic's panels fade in, takes them away with the topic.
 TEST_F(E162002021, HomeOrBackAsTheTopicComesTakeItsPanelsAway) {
     for (const char* leave : {"Btn_Home", "Btn_Back"}) {

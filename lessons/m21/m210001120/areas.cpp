@@ -300,13 +300,21 @@ void Area3::remembered(const String& name) {
     startRoutine(name);
 }
 
-void Area3::restart(const String& name) {
+void Area3::stopEveryRoutine() {
     stopAllRoutines();
+    // What a routine cut short showed while its narration played goes with it, or it stayed for good, over the next
+    // narration's sign where that one shows.
+    hide(skipObj, skipObj2);
+    for (int hint = 1; hint <= hints; ++hint) narrationObject(hint)->hide();
+}
+
+void Area3::restart(const String& name) {
+    stopEveryRoutine();
     startRoutine(name);
 }
 
 void Area3::Hint2_Close() {
-    stopAllRoutines();
+    stopEveryRoutine();
     audioSource->stop();
     selectPopup("");
 }
@@ -326,7 +334,7 @@ Routine Area3::Narration() {
 Routine Area3::FindProvisos() {
     if (std::exchange(mainController->ResetArea3, false)) std::fill(std::begin(success), std::end(success), false);
     co_await endOfFrame();
-    stopAllRoutines();
+    stopEveryRoutine();
     play(popupSound);
     if (const int hint = hintHere()) {
         if (success[hint - 1]) {

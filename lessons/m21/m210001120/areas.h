@@ -166,6 +166,8 @@ private:
     void setSuccess(int hint, bool found);
     void remembered(const String& name);
     void restart(const String& name);
+    /// Stops every routine of the area, and puts away the signs and skips that their narrations showed.
+    void stopEveryRoutine();
     void clear(int hint);
     void zoomKeepingSkip(bool in);
     /// The hint whose spot is the current one: 1 to 6, or 0.

@@ -281,6 +281,31 @@ TEST_F(M210001120Pieces, TheFifthHintOfAreaThreeNeedsBothRightChoicesAndTheirAns
     EXPECT_EQ(main()->provisos->area3(), false) << "the answer sets the flag without the area's success";
 }
 
+// A hint's button pressed as the spot's narration plays cuts the narration short, and its sign goes with it: it stayed
+// on through the area, and lay on the last hint's sign at the last spot (random play, seed 181, 900 s).
+TEST_F(M210001120Pieces, AHintPressedDuringTheSpotsNarrationTakesItsSignAway) {
+    driver.until("Proviso 1/Go", 90);
+    driver.tap("Proviso 3/Go");
+    const Ref<Area3> area = driver.get<Area3>("Areas/Area3");
+    for (int spot = 1; spot <= 4; ++spot) {
+        driver.tap("Next_3");
+        driver.waitFor([&] { return area->currentSpot() == spot; }, "the next spot", 20);
+    }
+    driver.until("이곳에서 단서를 찾아볼까요?", 30);
+    driver.tap("네");
+    driver.until("Say_2", 5);
+    EXPECT_TRUE(driver.isVisible("Skip"));
+    driver.tap("Icon_Stonetop");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("Say_2")) << "the narration's sign goes with it";
+    EXPECT_FALSE(driver.isVisible("Skip")) << "and so does its skip";
+    EXPECT_FALSE(area->hint2Success()) << "the narration cut short completes no hint";
+    driver.tap("Next_3");
+    driver.waitFor([&] { return area->currentSpot() == 5; }, "the next spot", 20);
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("Say_2"));
+}
+
 TEST_F(M210001120Pieces, ResetReturnsToTheTitleButKeepsTheTutorialAndTheMissionCount) {
     driver.until("🧭 둘러보기 안내", 60);
     driver.tap("🧭 둘러보기 안내");
