@@ -3,6 +3,7 @@
 #include "common/ar/cam_zoom_rotation.h"
 #include "lessons/e16/e161002017/trade_game.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e161002017 {
 namespace {
@@ -188,6 +189,29 @@ TEST(E161002017Prices, TheTablesGiveTheBestPricesInFourCountriesAndNothingOutsid
     EXPECT_EQ(trade::pointOf(7), 0);
     EXPECT_EQ(trade::pointOf(0), 7);
     EXPECT_EQ(trade::exportGood(5), 0);
+}
+
+// The countries' names on the map read on a phone and on tablets, where they stood 10 and 11 pixels high; the three
+// close together in the east of Asia stand clear of each other.
+TEST(E161002017Screens, TheCountriesNamesReadAndStandApart) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1280, 800), std::pair(1024, 768)}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.checksLetterSizes = true;
+        driver.launch("e161002017");
+        driver.until("Btn_Quit", 60);
+        driver.marker("Trade");
+        driver.waitFor([&] { return driver.isVisible("FlagA_3/Cloth/Plate/Text"); }, "the flags", 30);
+        driver.wait(5);
+        List<Rect> names;
+        for (const char* flag : {"FlagA_1", "FlagA_3", "FlagA_2"}) {
+            ASSERT_TRUE(driver.isVisible(String(flag) + "/Cloth/Plate/Text")) << flag;
+            names.add(*Sight::screenArea(*driver.find(String(flag) + "/Cloth/Plate")));
+        }
+        for (int a = 0; a < names.size(); ++a)
+            for (int b = a + 1; b < names.size(); ++b) EXPECT_FALSE(names[a].overlaps(names[b])) << a << " and " << b;
+    }
 }
 
 }  // namespace

@@ -99,5 +99,23 @@ TEST_F(E162001021, WithoutAirThePaperAndTheWoodCharAndTheHomeButtonMakesThemNewF
     EXPECT_FALSE(driver.isVisible("Btn_FireLeft"));
 }
 
+// The names on the two gas bottles read on a phone and on tablets once the choices come, where they stood 8 pixels
+// high.
+TEST(E162001021Screens, TheGasBottlesNamesRead) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1280, 800), std::pair(1024, 768)}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.checksLetterSizes = true;
+        driver.launch("e162001021");
+        driver.until("Btn_Quit");
+        driver.marker("Fire");
+        driver.until("Btn_Air_1", 12);
+        EXPECT_TRUE(driver.isVisible("OxygenLabel"));
+        EXPECT_TRUE(driver.isVisible("CarbonDioxideLabel"));
+        driver.wait(5);
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::e162001021

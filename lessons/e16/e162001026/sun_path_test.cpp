@@ -163,5 +163,22 @@ TEST_F(E162001026, TheGaugeShowsSettingsThenTurnsWithTheSliders) {
     EXPECT_NEAR(driver.find("TurnDial")->localEuler().y, value * 160, 1) << "the gauge stays as it was";
 }
 
+// The four directions round each marker's ground read on a phone and on a tablet as the marker is laid, where they
+// came to 10 pixels high on a 16:10 tablet.
+TEST(E162001026Screens, TheDirectionsReadOnEachMarker) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1280, 800), std::pair(1024, 768)}) {
+        const ScreenSize screen(width, height);
+        for (const char* marker : {"SunDay", "SunSeason", "SunMeasure"}) {
+            SCOPED_TRACE(testing::Message() << marker << " on " << width << " x " << height);
+            Driver driver;
+            driver.checksLetterSizes = true;
+            driver.launch("e162001026");
+            driver.until("Btn_Quit");
+            driver.marker(marker);
+            driver.wait(5);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::e162001026

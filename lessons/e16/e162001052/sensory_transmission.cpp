@@ -13,6 +13,13 @@ void showIf(Ref<Node> node, bool shown) {
     if (node) node->setActive(shown);
 }
 
+/// The popup cards lie on the screen's canvas, outside the view: a window that was never opened keeps its card shown
+/// past its own deactivation.
+void hidePopups(const List<Ref<JWindowDisplayEffect>>& windows) {
+    for (const auto& window : windows)
+        if (window && window->ClickPopup) window->ClickPopup->hide();
+}
+
 List<bool> unseen(int views) {
     List<bool> checks;
     for (int view = 0; view < views; ++view) checks.add(false);
@@ -34,6 +41,7 @@ void NPhase::Initialize(Ref<Node>) {
 
 void NPhase::Reset() {
     Base::Reset();
+    for (const auto& windows : HudEffects) hidePopups(windows);
     for (const auto& view : Subscenes) showIf(view, false);
     showIf(MenuSubsceneRoot, false);
 }
@@ -70,6 +78,7 @@ void NPhase::ActivateHuds(int subscene) {
 Task<> NPhase::DeactivateHuds(int subscene, bool smooth) {
     if (subscene < 0 || HudEffects.empty() || !HudEffects.hasIndex(subscene)) co_return;
     const auto windows = HudEffects[subscene];
+    hidePopups(windows);
     for (const auto& window : windows)
         if (window) window->Deactivate(false, smooth);
     while (anyShown(windows)) co_await nextFrame();

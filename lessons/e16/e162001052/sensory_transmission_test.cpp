@@ -183,4 +183,49 @@ TEST(E162001052, EachPhotoShowsItsNameBelowItsPictureOnTheCard) {
     }
 }
 
+// An organ's popup card lies on the screen's canvas, outside the organ's view: leaving the organ by the photo menu or
+// by the phases' menu takes it along, whether or not the organ's structure was opened, so that it does not stay over
+// the next organ or the nerves.
+TEST(E162001052, AnOrgansPopupCardLeavesWithTheOrgan) {
+    struct Case {
+        const char *photo, *view, *detail, *plain, *item, *popup, *leave;
+    };
+    const List<Case> cases = {
+        {"Photo_Nose", "NoseView", nullptr, nullptr, "Btn_Air", "AirPopup", "Btn_Photos"},
+        {"Photo_Tongue", "TongueView", nullptr, nullptr, "Btn_Taste", "TastePopup", "Btn_Photos"},
+        {"Photo_Nose", "NoseView", "Btn_NoseDetail", "Btn_NoseOne", "Btn_Smell", "SmellPopup", "Btn_Photos"},
+        {"Photo_Tongue", "TongueView", nullptr, nullptr, "Btn_Saliva", "SalivaPopup", "Btn_Phase_3"},
+        {"Photo_Nose", "NoseView", "Btn_NoseDetail", nullptr, "Btn_Air", "AirPopup", "Btn_Phase_3"}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.item << " left by " << each.leave);
+        Driver driver;
+        driver.launch("e162001052");
+        driver.until("Btn_Start");
+        driver.tap("Btn_Start");
+        driver.until("TransmissionLine");
+        driver.tap("Btn_Phase_2");
+        driver.until(each.photo);
+        driver.tap(each.photo);
+        driver.until(each.view);
+        if (each.detail) {
+            driver.tap(each.detail);
+            driver.wait(1.5f);
+        }
+        if (each.plain) driver.tap(each.plain);
+        driver.tap(each.item);
+        ASSERT_TRUE(driver.isVisible(each.popup));
+        driver.tap(each.leave);
+        driver.wait(1.5f);
+        EXPECT_FALSE(driver.isVisible(each.popup));
+        if (String(each.leave) == "Btn_Photos") {
+            driver.until("Photo_Eye");
+            driver.tap("Photo_Eye");
+            driver.until("EyeView");
+            EXPECT_FALSE(driver.isVisible(each.popup)) << "over the eye";
+        } else {
+            driver.until("Btn_Central");
+        }
+    }
+}
+
 }  // namespace vq::app::e162001052
