@@ -2,6 +2,8 @@
 
 #include "lessons/e16/e162001021/fire_lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e162001021 {
 namespace {
@@ -115,6 +117,23 @@ TEST(E162001021Screens, TheGasBottlesNamesRead) {
         EXPECT_TRUE(driver.isVisible("CarbonDioxideLabel"));
         driver.wait(5);
     }
+}
+
+// The opening message stands clear of the buttons in the top-left corner, where its top edge lay under "화면 원위치".
+TEST(E162001021Screens, TheOpeningMessageLeavesTheCornersButtonsClear) {
+    onEachScreen({{1280, 720}, {2560, 1440}, {1024, 600}, {1024, 768}, {2400, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e162001021");
+        driver.until("Btn_Quit");
+        driver.marker("Fire");
+        driver.until("MsgText", 3);
+        driver.wait(1);
+        const auto message = Sight::screenArea(*driver.find("MsgPanel"));
+        ASSERT_TRUE(message);
+        for (const char* button : {"Btn_Home", "Btn_CamHome"}) {
+            ASSERT_TRUE(driver.isVisible(button)) << button;
+            EXPECT_FALSE(message->overlaps(*Sight::screenArea(*driver.find(button)))) << button;
+        }
+    });
 }
 
 }  // namespace
