@@ -54,6 +54,10 @@ void Models::wake() {
 
 void Models::onClickPoint(String name) {
     const Ref<Node> rig = VRControl::Instance()->CameraRig;
+    // From the first move on the field's canvas goes with the rig, where it stood before the start's pose: from every
+    // pose it reads as from the start, where across the field it had stood ten metres off.
+    if (const Ref<UI_Canvas> canvas = UI_Canvas::Instance(); canvas && !canvas->node().isInside(rig))
+        canvas->node().setParent(rig);
     if (name == ZoomPos1->name()) {
         click();
         ZoomPos1->hide();

@@ -171,6 +171,25 @@ TEST(E152001087, ACameraPointTakesTheRigThereAndOffersTheOthers) {
     for (const char* other : {"CamPoint1", "CamPoint2", "CamPoint4"}) EXPECT_TRUE(driver.isVisible(other)) << other;
 }
 
+// From a camera point across the field, in each eye of the viewer on a 16:10 tablet, the field's canvas stands as near
+// as from the start and names what it offers in letters large enough to read.
+TEST(E152001087, TheCanvasReadsFromACameraPointInTheViewer) {
+    const ScreenSize screen(1280, 800);
+    Driver driver;
+    openField(driver, "Btn_HMD");
+    for (const char* step : {"Btn_Ground", "Btn_Sun", "Btn_Wind", "Btn_Rain", "Btn_Temp", "Btn_Quiz2"}) {
+        gazeAt(driver, step);
+    }
+    driver.until("CamPoint3", 60);
+    gazeAt(driver, "CamPoint3");
+    driver.wait(2.2f);
+    driver.until("Btn_Water", 30);
+    driver.gaze("Btn_Water");
+    driver.step();
+    Sight::lookAgain();
+    for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "UI_Canvas/")) << fault;
+}
+
 /// A step's buttons come back a second after its narration, counted to the clip's exact end.
 TEST(E152001087, AStepGoesOnASecondAfterItsNarrationEnds) {
     Driver driver;
