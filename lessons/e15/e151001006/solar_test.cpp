@@ -2,6 +2,7 @@
 
 #include "lessons/e15/e151001006/solar_flow.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e151001006 {
@@ -123,6 +124,21 @@ TEST(E151001006OnEachScreen, TheControlsNamesReadInTheViewer) {
     driver.wait(0.3f);
     driver.checksLetterSizes = true;
     EXPECT_NO_THROW(driver.checkScreen());
+}
+
+/// In the viewer of a 16:10 tablet the planets' names, sixty metres away at the first step, are large enough to read.
+TEST(E151001006OnEachScreen, ThePlanetsNamesReadInTheViewer) {
+    onEachScreen({{1280, 800}, {2048, 1536}}, [](Driver& driver, int, int) {
+        driver.launch("e151001006");
+        driver.until("Btn_Screen");
+        driver.wait(1);
+        driver.tap("VR로 보기");
+        driver.until("C1_Mercury/Label/Name", 10);
+        driver.wait(1);
+        ASSERT_TRUE(driver.isVisible("C1_Earth/Label/Name"));
+        driver.checksLetterSizes = true;
+        EXPECT_NO_THROW(driver.checkScreen());
+    });
 }
 
 /// At the first step, on screens from 4:3 to 21:9, the title board keeps clear of Mercury's name plate below it and of

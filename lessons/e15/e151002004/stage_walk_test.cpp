@@ -46,6 +46,18 @@ TEST_F(E151002004OnASmallTablet, NamesTheHallsToursLargeEnough) {
     }
 }
 
+// In each eye of the viewer on a 16:10 tablet the narration's words are large enough to read.
+TEST_F(E151002004OnASmallTablet, TheNarrationReadsInTheViewer) {
+    const ScreenSize screen(1280, 800);
+    enter("e151002004", "VR로 보기");
+    driver.until("Tour1");
+    dwellOn("Tour1/Gauge");
+    const Ref<CanvasGroup> panel = driver.get<CanvasGroup>("Narration");
+    driver.waitFor([&] { return panel->alpha() == 1; }, "the narration", 10);
+    Sight::lookAgain();
+    for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "NarrationUI/")) << fault;
+}
+
 TEST_F(E151002004, TheTyphoonTourLeadsAlongTheSafeStreetAndShutsTheWindow) {
     dwellOn("Tour1/Gauge");
     driver.until("Arrow_0", 5);

@@ -24,6 +24,31 @@ TEST(E152001009Menu, TheRideControlsWaitForTheStart) {
     EXPECT_EQ(driver.get<CanvasGroup>("MainPanel")->alpha(), 0) << "no ride's words before the start";
 }
 
+// In each eye of the viewer on a 16:10 tablet the opening's words, and then a ride's, are large enough to read.
+TEST(E152001009Viewer, TheWordsReadOnA16To10Tablet) {
+    const ScreenSize screen(1280, 800);
+    Driver driver;
+    driver.launch("e152001009");
+    driver.untilHidden("BackPanel");
+    driver.tap("VR로 보기");
+    driver.untilHidden("Loading");
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze("StartBtn");
+    driver.wait(2);
+    const Ref<CanvasGroup> panel = driver.get<CanvasGroup>("MainPanel");
+    driver.waitFor([&] { return panel->alpha() == 1; }, "the opening", 5);
+    driver.checksLetterSizes = true;
+    EXPECT_NO_THROW(driver.checkScreen()) << "the opening";
+    driver.checksLetterSizes = false;
+    driver.waitFor([&] { return panel->alpha() == 0; }, "the end of the opening", 30);
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze("GyroDropRide");
+    driver.wait(2);
+    driver.waitFor([&] { return panel->alpha() == 1; }, "what to watch for", 5);
+    driver.checksLetterSizes = true;
+    EXPECT_NO_THROW(driver.checkScreen()) << "the ride";
+}
+
 TEST_F(E152001009, TheOpeningThenADropTowerRideThatCarriesThePupilUpAndHome) {
     driver.waitFor([&] { return panel() == 1; }, "the opening", 5);
     EXPECT_EQ(

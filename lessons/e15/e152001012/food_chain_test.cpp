@@ -128,6 +128,44 @@ TEST(E152001012Names, TheAnimalsAndTheFoodsRead) {
     });
 }
 
+// In each eye of the viewer on a 16:10 tablet, the animals to choose, the places to walk to from where an animal
+// lives, and its foods read by their names.
+TEST(E152001012Names, TheAnimalsThePlacesAndTheFoodsReadInTheViewer) {
+    for (const int animal : {0, 1}) {
+        SCOPED_TRACE(animal);
+        const ScreenSize screen(1280, 800);
+        Driver driver;
+        driver.launch("e152001012");
+        driver.until("Btn_Viewer");
+        driver.tap("Btn_Viewer");
+        driver.until("StartBtn");
+        driver.holdStill(Driver::stillSeconds);
+        driver.gaze("StartBtn");
+        driver.wait(2);
+        driver.until("Select_0", 5);
+        driver.gaze("Select_1");
+        driver.wait(0.2f);
+        driver.checksLetterSizes = true;
+        EXPECT_NO_THROW(driver.checkScreen()) << "the animals";
+        driver.checksLetterSizes = false;
+        driver.holdStill(Driver::stillSeconds);
+        const String chosen = "Select_" + toText(animal);
+        driver.gaze(chosen);
+        driver.wait(2);
+        driver.waitFor([&] { return !driver.get<PlayerController>()->isMove; }, "the arrival", 5);
+        driver.wait(1);
+        driver.checksLetterSizes = true;
+        EXPECT_NO_THROW(driver.checkScreen()) << "the places";
+        driver.checksLetterSizes = false;
+        const String foods = "FoodPanel_" + toText(animal);
+        driver.until(foods, 5);
+        driver.gaze(foods);
+        driver.wait(0.2f);
+        driver.checksLetterSizes = true;
+        EXPECT_NO_THROW(driver.checkScreen()) << "the foods";
+    }
+}
+
 TEST(E152001012Title, StandsBeforeTheEyesInEitherView) {
     onEachScreen({{2048, 1536}, {1280, 720}}, [](Driver& driver, int, int) {
         driver.launch("e152001012");

@@ -1,5 +1,7 @@
 #include "lessons/e15/e152001087/lesson.h"
 
+#include <utility>
+
 namespace vq::app::e152001087 {
 
 namespace {
@@ -55,6 +57,7 @@ void Models::wake() {
 void Models::onClickPoint(String name) {
     const Ref<Node> rig = VRControl::Instance()->CameraRig;
     if (name == ZoomPos1->name()) {
+        carryCanvas(false);
         click();
         ZoomPos1->hide();
         ZoomCheck = true;
@@ -65,12 +68,33 @@ void Models::onClickPoint(String name) {
     for (int n = 0; n < 4; ++n) {
         const Ref<Node> point = points()[n];
         if (name != point->name()) continue;
+        carryCanvas(true);
         click();
         point->hide();
         ZoomCheck = false;
         camState = CamPos(n);
         tween::moveLocal(rig, targets[n]->position(), 2).onComplete([this] { SetCamPoint(camState); });
         tween::rotateLocal(rig, targets[n]->localRotation().eulerAngles(), 2);
+    }
+}
+
+// From a camera pose across the field the canvas where it stands at the start lies ten metres off: it goes with the rig
+// from pose to pose, where it stood before the start's pose, also after the close look. The close look at the field's
+// edge, ahead and below which it would sink into the field, leaves it where it stood.
+void Models::carryCanvas(bool withRig) {
+    const Ref<UI_Canvas> canvas = UI_Canvas::Instance();
+    if (!canvas) return;
+    const Ref<Node> rig = VRControl::Instance()->CameraRig;
+    Node& node = canvas->node();
+    if (!std::exchange(canvasKnown_, true)) {
+        canvasHome_ = node.parent();
+        canvasAt_ = CamPos1->toLocalPoint(node.position());
+    }
+    if (withRig && !node.isInside(rig)) {
+        node.attachTo(rig);
+        node.setLocalPosition(canvasAt_);
+    } else if (!withRig && node.isInside(rig)) {
+        node.setParent(canvasHome_);
     }
 }
 

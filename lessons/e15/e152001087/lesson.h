@@ -63,6 +63,12 @@ private:
     void wake() override;
     List<Ref<Node>> points() const { return {CamPoint1, CamPoint2, CamPoint3, CamPoint4}; }
     List<Ref<Node>> poses() const { return {CamPos1, CamPos2, CamPos3, CamPos4}; }
+    /// Carries the field's canvas with the rig to a camera pose, or leaves it where it stands for the close look.
+    void carryCanvas(bool withRig);
+
+    Ref<Node> canvasHome_;  ///< the canvas's parent in the scene
+    bool canvasKnown_ = false;
+    Vec3 canvasAt_;  ///< where the canvas stands from the start's pose, in that pose's own axes
 
     VQ_EXPOSE(Models, Block, WaterBlocks, TreeBlocks, GrassBlocks, FlowerBlocks, Frog, Hopper, Snake, Eagle, Sun, Wind,
               Rain, CamBlur, CamPoint1, CamPoint2, CamPoint3, CamPoint4, ZoomPos1, CamPos1, CamPos2, CamPos3, CamPos4)

@@ -147,6 +147,16 @@ TEST_P(E152001087Walk, TheGaugesNameReadsOnASmallTablet) {
     EXPECT_LE(name.max().x, bar.x) << "the name runs onto the bar";
 }
 
+// In each eye of the viewer on a 16:10 tablet, the field's menu names its choices in letters large enough to read.
+TEST(E152001087, TheFieldsMenuReadsInTheViewerOfA16To10Tablet) {
+    const ScreenSize screen(1280, 800);
+    Driver driver;
+    openField(driver, "Btn_HMD");
+    ASSERT_TRUE(driver.isVisible("Btn_Ground"));
+    Sight::lookAgain();
+    for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "Btn_Menu/")) << fault;
+}
+
 TEST(E152001087, ACameraPointTakesTheRigThereAndOffersTheOthers) {
     Driver driver;
     openField(driver);
@@ -159,6 +169,36 @@ TEST(E152001087, ACameraPointTakesTheRigThereAndOffersTheOthers) {
     EXPECT_LT(distance(VRControl::Instance()->CameraRig->localPosition(), models().CamPos3->position()), 0.01f);
     EXPECT_FALSE(driver.isVisible("CamPoint3"));
     for (const char* other : {"CamPoint1", "CamPoint2", "CamPoint4"}) EXPECT_TRUE(driver.isVisible(other)) << other;
+}
+
+// From a camera point across the field, also after the close look, in each eye of the viewer on a 16:10 tablet, the
+// field's canvas stands as near as from the start and names what it offers in letters large enough to read.
+TEST(E152001087, TheCanvasReadsFromACameraPointInTheViewer) {
+    const ScreenSize screen(1280, 800);
+    Driver driver;
+    openField(driver, "Btn_HMD");
+    const Ref<Node> canvas = driver.find("UI_Canvas");
+    const Vec3 fromStart = models().CamPos1->toLocalPoint(canvas->position());
+    for (const char* step : {"Btn_Ground", "Btn_Sun", "Btn_Wind", "Btn_Rain", "Btn_Temp", "Btn_Quiz2"}) {
+        gazeAt(driver, step);
+    }
+    const auto readsFrom = [&](const char* point) {
+        SCOPED_TRACE(point);
+        driver.until(point, 60);
+        gazeAt(driver, point);
+        driver.wait(2.2f);
+        const Ref<Node> rig = VRControl::Instance()->CameraRig;
+        EXPECT_LT(distance(rig->toLocalPoint(canvas->position()), fromStart), 0.01f);
+        driver.waitFor([&] { return driver.find("Btn_Water")->activeInHierarchy(); }, "the water's button", 30);
+        driver.gaze("Btn_Water");
+        driver.step();
+        Sight::lookAgain();
+        for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "UI_Canvas/")) << fault;
+    };
+    readsFrom("CamPoint3");
+    gazeAt(driver, "ZoomPos1");
+    driver.wait(2.2f);
+    readsFrom("CamPoint2");
 }
 
 /// A step's buttons come back a second after its narration, counted to the clip's exact end.

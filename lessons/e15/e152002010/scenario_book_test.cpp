@@ -193,5 +193,17 @@ TEST_F(E152002010, TheBeaconViewerStaysWithinItsPicturesAndTheTowerOpens) {
     EXPECT_EQ(driver.get<CanvasGroup>("ImagePanel")->alpha(), 0);
 }
 
+// The book's title before it, tilted to the camera, reads upright and from left to right on the marker.
+TEST_F(E152002010, TheTitleBeforeTheBookReadsUpright) {
+    driver.wait(1);
+    const Ref<Node> board = driver.find("TitleBoard/Board");
+    ASSERT_TRUE(driver.isVisible("TitleBoard/Board"));
+    const Ref<Camera> camera = Camera::main();
+    const auto seen = [&](Vec3 local) { return camera->worldToScreen(board->toWorldPoint(local)); };
+    const Vec3 middle = seen(Vec3::zero), above = seen(Vec3(0, 0.2f, 0)), right = seen(Vec3(0.2f, 0, 0));
+    EXPECT_GT(above.y, middle.y) << "upside down";
+    EXPECT_GT(right.x, middle.x) << "mirrored";
+}
+
 }  // namespace
 }  // namespace vq::app::e152002010

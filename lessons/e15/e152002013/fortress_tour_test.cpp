@@ -1,5 +1,6 @@
 #include "lessons/e15/e152002013/fortress_tour.h"
 #include "common/vr/menu_lesson_test.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::e152002013 {
 namespace {
@@ -21,14 +22,21 @@ protected:
     void untilModel() { driver.until("GateChoice"); }
 };
 
-// The gates' names on the model read in the viewer of a 16:10 screen.
-TEST_F(E152002013, TheGatesNamesReadInTheViewer) {
-    const ScreenSize screen(1440, 900);
-    enter("e152002013", "VR로 보기");
-    untilModel();
-    driver.wait(0.5f);
-    driver.checksLetterSizes = true;
-    EXPECT_NO_THROW(driver.checkScreen());
+// The gates' names on the model read in the viewer of a 16:10 screen, and of a 16:10 tablet.
+TEST(E152002013OnEachScreen, TheGatesNamesReadInTheViewer) {
+    onEachScreen({{1440, 900}, {1280, 800}}, [](Driver& driver, int, int) {
+        driver.launch("e152002013");
+        driver.untilHidden("BackPanel");
+        driver.tap("VR로 보기");
+        driver.untilHidden("Loading");
+        driver.holdStill(Driver::stillSeconds);
+        driver.gaze("StartBtn");
+        driver.wait(2);
+        driver.until("GateChoice");
+        driver.wait(0.5f);
+        driver.checksLetterSizes = true;
+        EXPECT_NO_THROW(driver.checkScreen());
+    });
 }
 
 TEST_F(E152002013, TheExplanationTheGatesTheirViewsAndTheWayBack) {

@@ -119,17 +119,21 @@ TEST(E152002104Hall, TheEntranceMarkBringsTheViewBackAndTheDoorLeaves) {
     driver.untilScene("Main");
 }
 
-// From the middle of the hall the way out's name reads on a 16:10 screen.
+// From the middle of the hall the way out's name reads on a 16:10 screen and a 16:10 tablet, on the screen and in the
+// viewer.
 TEST(E152002104Hall, TheWayOutsNameReadsFromTheMiddleOfTheHall) {
-    const ScreenSize screen(1440, 900);
-    Driver driver;
-    enterHall(driver, false);
-    walkTo(driver, "PosPin_1");
-    expectRigAt(driver, "PosPin_1");
-    driver.checksLetterSizes = true;
-    driver.gaze("Lobby/Btn_Exit");
-    driver.wait(0.3f);
-    EXPECT_NO_THROW(driver.checkScreen());
+    for (const bool isHMD : {false, true}) {
+        onEachScreen({{1440, 900}, {1280, 800}}, [isHMD](Driver& driver, int, int) {
+            SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+            enterHall(driver, isHMD);
+            walkTo(driver, "PosPin_1");
+            expectRigAt(driver, "PosPin_1");
+            driver.checksLetterSizes = true;
+            driver.gaze("Lobby/Btn_Exit");
+            driver.wait(0.3f);
+            EXPECT_NO_THROW(driver.checkScreen());
+        });
+    }
 }
 
 /// The first pin waits for the whole entrance narration, and comes as it ends.
