@@ -19,6 +19,16 @@ void untilShown(Driver& driver, const char* name, float seconds) {
     driver.waitFor([&] { return node->activeInHierarchy(); }, name, seconds);
 }
 
+/// From the mode choice `mode` into the tower game, to its first hint.
+void enterTheGame(Driver& driver, const char* mode) {
+    driver.launch("e152002070");
+    driver.until(mode);
+    driver.tap(mode);
+    driver.until("Btn_Build");
+    pick(driver, "Btn_Build");
+    untilShown(driver, "Hint_0", 60);
+}
+
 /// Every corner of it lies within the eye's view.
 void expectInView(Driver& driver, const char* name) {
     for (const Vec3 corner : driver.get<UiRect>(name)->worldCorners()) {
@@ -150,12 +160,7 @@ TEST(E152002070, TheTourListLiesClearOfTheCaptions) {
 
 TEST(E152002070, AGameOfWrongPicksEndsWithTheRestart) {
     Driver driver;
-    driver.launch("e152002070");
-    driver.until("Btn_3DMode");
-    driver.tap("Btn_3DMode");
-    driver.until("Btn_Build");
-    pick(driver, "Btn_Build");
-    untilShown(driver, "Hint_0", 60);
+    enterTheGame(driver, "Btn_3DMode");
     for (int wrong = 0; wrong < 5; ++wrong) pick(driver, "Piece_2");
     EXPECT_EQ(livesShown(driver), 0);
     EXPECT_TRUE(driver.find("Btn_Restart")->activeInHierarchy());
@@ -170,12 +175,7 @@ TEST(E152002070, AGameOfWrongPicksEndsWithTheRestart) {
 // hint stands below the view, not the last game's over it.
 TEST(E152002070, AGameComeBackToShowsOnlyItsFirstHint) {
     Driver driver;
-    driver.launch("e152002070");
-    driver.until("Btn_3DMode");
-    driver.tap("Btn_3DMode");
-    driver.until("Btn_Build");
-    pick(driver, "Btn_Build");
-    untilShown(driver, "Hint_0", 60);
+    enterTheGame(driver, "Btn_3DMode");
     pick(driver, "Piece_1");
     ASSERT_TRUE(driver.isVisible("Hint_1"));
     pick(driver, "Btn_Phase_3");
@@ -209,12 +209,7 @@ Span stoneSpan(Driver& driver, const char* name) {
 // the last wrong stone rest there as the row comes, and a row reaching to the stone took them for its button.
 TEST(E152002070, TheRestartRowStandsClearOfTheStonesLyingAbout) {
     Driver driver;
-    driver.launch("e152002070");
-    driver.until("Btn_HmdMode");
-    driver.tap("Btn_HmdMode");
-    driver.until("Btn_Build");
-    pick(driver, "Btn_Build");
-    untilShown(driver, "Hint_0", 60);
+    enterTheGame(driver, "Btn_HmdMode");
     for (int life = 5; life > 0; --life) pick(driver, "Piece_2");
     ASSERT_TRUE(driver.find("Btn_Restart")->activeInHierarchy());
     for (const char* button : {"Btn_Restart", "Btn_Finish"}) {
