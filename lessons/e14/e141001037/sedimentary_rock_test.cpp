@@ -14,6 +14,20 @@
 
 namespace vq::app::e141001037 {
 
+namespace {
+
+/// Into the viewer, the eyes at rest first, and on to the samples' button, which the gaze then chooses.
+void lookAtTheSamplesInTheViewer(Driver& driver) {
+    driver.launch("e141001037");
+    driver.until("Btn_HmdMode");
+    driver.tap("Btn_HmdMode");
+    driver.until("Btn_Samples", 20);
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze("Btn_Samples");
+}
+
+}  // namespace
+
 TEST(E141001037, WatchesTheFilmsAndOpensEverySampleByGaze) {
     Driver driver;
     driver.launch("e141001037");
@@ -72,12 +86,7 @@ TEST(E141001037, WatchesTheFilmsAndOpensEverySampleByGaze) {
 // small tablet to a wide phone; they stand apart in one line.
 TEST(E141001037, TheSamplesPopupsReadInEachEye) {
     onEachScreen({{1024, 600}, {2400, 1080}}, [](Driver& driver, int, int) {
-        driver.launch("e141001037");
-        driver.until("Btn_HmdMode");
-        driver.tap("Btn_HmdMode");
-        driver.until("Btn_Samples", 20);
-        driver.holdStill(Driver::stillSeconds);
-        driver.gaze("Btn_Samples");
+        lookAtTheSamplesInTheViewer(driver);
         driver.until(JUtil::FindTransform(driver.find("Sample_1"), "Popup"), 40);
         for (const char* sample : {"Sample_1", "Sample_2", "Sample_3"}) {
             const Ref<Node> popup = JUtil::FindTransform(driver.find(sample), "Popup");
@@ -100,12 +109,7 @@ float pitchOf(Vec3 point) {
 TEST(E141001037, EyesThatSlideDownOffASamplesButtonAndRestChooseNoMenuButton) {
     constexpr float gap = 2;  // degrees: the ring round the gaze's dot, and a little room
     Driver driver;
-    driver.launch("e141001037");
-    driver.until("Btn_HmdMode");
-    driver.tap("Btn_HmdMode");
-    driver.until("Btn_Samples", 20);
-    driver.holdStill(Driver::stillSeconds);
-    driver.gaze("Btn_Samples");
+    lookAtTheSamplesInTheViewer(driver);
     driver.until("Btn_Look_0", 10);
     driver.until(JUtil::FindTransform(driver.find("Sample_1"), "Popup"), 40);
     driver.holdStill(Driver::stillSeconds);
