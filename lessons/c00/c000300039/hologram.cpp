@@ -567,10 +567,15 @@ void c000300039_SceneFrame_MV02_2_1::ScenarioData() {
     uc->__SchedulePause();
     uc->__ScheduleGroup("step03");
     uc->Wait(3);
+    // The camera stands between the pupil and the video's board: it steps aside while its video plays, so that it
+    // hides neither the picture nor its caption.
+    const Ref<Node> camera = CameraObject ? Ref<Node>(&CameraObject->node()) : Ref<Node>();
+    uc->HideObject(camera);
     uc->ShowObject(VideoPanel());
     uc->VideoPlayHideStart(true, false, VideoPanel(), "MV02_2-2_Movie_c000300039.mp4");
     uc->Wait(0.1f);
     uc->HideObject(VideoPanel());
+    uc->ShowObject(camera);
     uc->Wait(1);
     uc->AudioPlay(false, false, FutureRobot, clip("MV02_2-2-2_레코딩을"));
     uc->ShowUI(Ref<UiPanel>(RecordCamera));

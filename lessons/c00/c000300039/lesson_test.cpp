@@ -54,6 +54,23 @@ TEST_P(HologramPupil, OnASmallTabletTheCamerasNameReads) {
     EXPECT_GE(letterPixels(*driver.get<Text>("CameraObject/Rig/Tag/Plate/Text")), ScreenCheck::smallestLetters);
 }
 
+// The camera that the pupil presses stood before the board of the video that it starts, and its body and name covered
+// the video's caption: it steps aside while the video plays and comes back for the recording.
+TEST_P(HologramPupil, TheCameraLeavesTheVideosCaptionClear) {
+    begin("c000300039", "MV02", 3);
+    press("CloseSet/Whatis/Btn", true, 60);
+    press("CloseSet/Principle/Btn", true, 60);
+    press("CameraObject/Rig/Body", true, 90);
+    const Ref<Node> board = Main::instance().vrControl->VideoPanel;
+    driver.waitFor([&] { return board->activeInHierarchy(); }, "the camera's video", 10);
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible(board));
+    for (const char* part : {"CameraObject/Rig/Body", "CameraObject/Rig/Tag/Plate/Text"})
+        EXPECT_FALSE(driver.isVisible(part)) << part << " before the video";
+    driver.until("RecordCamera/Btn", 30);
+    EXPECT_TRUE(driver.isVisible("CameraObject/Rig/Body")) << "the camera is back to record";
+}
+
 TEST_P(HologramPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     begin("c000300039", "MV02", 3);
 
