@@ -137,4 +137,25 @@ TEST_F(ViewerRideOnASmallTablet, ReadsTheGuide) {
         EXPECT_GE(letterPixels(*driver.get<Text>(name)), 12) << name;
 }
 
+// The message of a broken rule on the same board, its title and what the pupil did wrong, stood 11 and 8 pixels high
+// in each eye of a small tablet, and 10 on a 16:10 one.
+TEST_F(ViewerRideOnASmallTablet, ReadsABrokenRulesMessage) {
+    driver.launch("c000300111");
+    driver.untilScene("#01.Index");
+    driver.until("체험하기");
+    driver.tap("체험하기");
+    driver.tap("VR 모드");
+    driver.untilScene("#3_SCENE_BicycleExperience HMD", 20);
+    for (const char* button : {"Btn_GuideStart", "Btn_NoBell"}) {
+        driver.waitFor([&] { return driver.find(button)->activeInHierarchy(); }, button, 40);
+        driver.gaze(button);
+        driver.waitFor([&] { return GazeOnset::lastChoice().ends_with(button); }, button, 3);
+    }
+    driver.waitFor([&] { return driver.find("Fail/Fail_2")->activeInHierarchy(); }, "the broken rule", 20);
+    driver.gaze("Fail/Fail_2");
+    driver.wait(0.3f);
+    for (const char* name : {"Fail/Fail_Title", "Fail/Fail_2"})
+        EXPECT_GE(letterPixels(*driver.get<Text>(name)), 12) << name;
+}
+
 }  // namespace vq::app::c000300111
