@@ -5,6 +5,7 @@
 #include "lessons/c00/c000300111/lesson.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c000300111 {
 
@@ -156,6 +157,12 @@ TEST_F(ViewerRideOnASmallTablet, ReadsABrokenRulesMessage) {
     driver.wait(0.3f);
     for (const char* name : {"Fail/Fail_Title", "Fail/Fail_2"})
         EXPECT_GE(letterPixels(*driver.get<Text>(name)), 12) << name;
+    // Its two ways on stand within the card, as they stood out past its sides.
+    const Rect card = *Sight::screenArea(*driver.find("Fail"));
+    for (const char* button : {"Fail/Fail_Buttons/Btn_Continue", "Fail/Fail_Buttons/Btn_Restart"}) {
+        const Rect drawn = *Sight::screenArea(*driver.find(button));
+        EXPECT_EQ(card.intersection(drawn), drawn) << button;
+    }
 }
 
 }  // namespace vq::app::c000300111
