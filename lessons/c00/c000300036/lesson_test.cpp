@@ -229,6 +229,20 @@ TEST(ReactorUFO, AfterTheTimeOutTheFightersLeftStillScoreAndTheScriptGoesOnOnce)
 INSTANTIATE_TEST_SUITE_P(, ReactorPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
+/// Whether the named node's pictures meet the mission board's as a frame drew them, on the screen or in either eye.
+bool meetsTheMissionBoard(Driver& driver, const String& name) {
+    for (const Ref<Graphic>& graphic : driver.find(name)->getAllInChildren<Graphic>()) {
+        for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+            for (const Ref<Graphic>& board : driver.find("MissionInfo")->getAllInChildren<Graphic>()) {
+                for (const DrawnShape& other : DrawnRecord::of(*board))
+                    if (other.eye == shape.eye && other.alpha > 0.05f && other.body().overlaps(shape.body()))
+                        return true;
+            }
+        }
+    }
+    return false;
+}
+
 class ReactorPupilOnASmallTablet : public ScenarioPupil {
 protected:
     const ScreenSize screen{1024, 600};
@@ -348,6 +362,33 @@ TEST_P(ReactorPupilOnASmallTablet, ReadsThePipesEndsAlsoTurned) {
         driver.wait(3);  // the turn slows to a stop
     }
     readsTheEnds(true);
+}
+
+// The mission board rests in the world above the view, where the heat pipe's hint stood under it: the pupil who looks
+// at the hint reads it whole, clear of the board, in each eye.
+TEST_P(ReactorPupilOnASmallTablet, ReadsThePipesHintClearOfTheMissionBoard) {
+    begin("c000300036", "EG01", 2);
+    press("Card_1/Closed/Btn_Open", true, 60);
+    press("Card_3/Closed/Btn_Open", true, 60);
+    untilChapter("EG01_2_2", 90);
+    press("EG01_Uranium_A_Appear", true, 60);
+    driver.wait(1);
+    const Ref<Node> field = driver.find("FirstUrianiumSet");
+    for (const char* name : {"Proton_B_G01", "Proton_B_G02"}) {
+        press(field->findDescendant(name), false, 10);
+        driver.wait(0.7f);
+    }
+    press(field->findDescendant("Uranium_C_G01"), false, 10);
+    press("OXQuiz/Answer_O", true, 60);
+    untilChapter("EG01_3_2", 150);
+    driver.waitFor([&] { return driver.find("ArrowUI/Btn")->get<Button>()->isUsable(); }, "the game", 60);
+    lookAt("PipeSet/Caption");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    ASSERT_TRUE(driver.isVisible("MissionInfo"));
+    EXPECT_FALSE(meetsTheMissionBoard(driver, "PipeSet/Caption/Plate"));
+    EXPECT_GE(letterPixels(*driver.get<Text>("PipeSet/Caption/Plate/Text")), ScreenCheck::smallestLetters);
+    if (vr()) EXPECT_EQ(outsideEachEye(*driver.find("PipeSet/Caption")), List<String>());
 }
 
 INSTANTIATE_TEST_SUITE_P(, ReactorPupilOnASmallTablet, testing::Values(false, true),
