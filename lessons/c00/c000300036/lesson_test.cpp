@@ -267,7 +267,7 @@ TEST_P(ReactorPupilOnASmallTablet, ReadsTheSmallReactorsTagBesideItsBoard) {
 
 // The chain reaction's nucleus, the neutrons that fly out of its split and the nuclei that they split in turn were
 // named 7 pixels high: the pupil looks at each and reads it, clear of the other names beside it; and so the quiz's
-// answers after them.
+// answers and its badge after them.
 TEST_P(ReactorPupilOnASmallTablet, ReadsTheNamesInTheChainReactionAndTheQuizAfterIt) {
     begin("c000300036", "EG01", 2);
     press("Card_1/Closed/Btn_Open", true, 60);
@@ -317,6 +317,12 @@ TEST_P(ReactorPupilOnASmallTablet, ReadsTheNamesInTheChainReactionAndTheQuizAfte
         Sight::lookAgain();
         EXPECT_GE(letterPixels(*driver.get<Text>(mark + "/Plate/Text")), ScreenCheck::smallestLetters) << answer;
     }
+    // And its badge over the question, which stood just under 12 pixels high.
+    lookAt("OXQuiz/Badge");
+    driver.wait(0.2f);
+    Sight::lookAgain();
+    EXPECT_GE(letterPixels(*driver.get<Text>("OXQuiz/Badge/Text")), ScreenCheck::smallestLetters);
+    if (vr()) EXPECT_EQ(outsideEachEye(*driver.find("OXQuiz")), List<String>());
 }
 
 // The heat pipe's game names the reactor and the cooler at the pipe's ends, which stood 8 and 9 pixels high: the
