@@ -375,6 +375,32 @@ TEST_P(BlockchainPupilOnASmallTablet, ReadsEachBlocksTagClearOfTheOthers) {
     }
 }
 
+// The first board's buttons and the third entry's text, once open, stood just under 12 pixels high on a small tablet
+// and in its viewer. The pupil looks at each button and at each opened entry's text: they read, lie whole in each eye,
+// and the board keeps clear of the mission panel.
+TEST_P(BlockchainPupilOnASmallTablet, ReadsTheFirstBoardsButtonsAndEntries) {
+    begin("c000300040", "DM01", 2);
+    untilChapter("DM01_2_1");
+    const auto reads = [&](const String& name) {
+        lookAt(name);
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(name)), ScreenCheck::smallestLetters) << name;
+        if (vr()) EXPECT_EQ(outsideEachEye(*driver.find(name)), List<String>()) << name;
+        const std::map<Eye, Rect> board = areaInEachEye(*driver.find("MissionInfo"));
+        for (const auto& [eye, area] : areaInEachEye(*driver.find(name)))
+            if (board.contains(eye)) EXPECT_FALSE(board.at(eye).overlaps(area)) << name << " meets the mission panel";
+    };
+    for (int n = 1; n <= 3; ++n) {
+        const String entry = "Info_" + toText(n);
+        driver.until(entry + "/Closed/Btn_Open", 60);
+        reads(entry + "/Closed/Btn_Open/Text");
+        press(entry + "/Closed/Btn_Open", true, 60);
+        driver.until(entry + "/Open/Detail", 10);
+        reads(entry + "/Open/Detail");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, BlockchainPupilOnASmallTablet, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
