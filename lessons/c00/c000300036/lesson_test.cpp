@@ -265,6 +265,32 @@ TEST_P(ReactorPupilOnASmallTablet, ReadsTheSmallReactorsTagBesideItsBoard) {
     if (vr()) EXPECT_EQ(outsideEachEye(*driver.find("MicroNuclearReactor2/Tag")), List<String>());
 }
 
+// An opened card of the board about reactors wrote its text 11 pixels high on a small tablet and in its viewer: the
+// pupil opens two and looks at each one's text, which reads and lies whole in each eye.
+TEST_P(ReactorPupilOnASmallTablet, ReadsTheOpenedCardsOfTheReactorBoard) {
+    begin("c000300036", "EG01", 2);
+    for (const char* card : {"Card_1", "Card_3"}) {
+        const String detail = String(card) + "/Open/Detail";
+        press(String(card) + "/Closed/Btn_Open", true, 60);
+        driver.until(detail, 10);
+        lookAt(detail);
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(detail)), ScreenCheck::smallestLetters) << card;
+        if (vr()) EXPECT_EQ(outsideEachEye(*driver.find(String(card) + "/Open")), List<String>()) << card;
+    }
+}
+
+// A random play in the viewer that opened the first card found its text 11 pixels high there.
+TEST(ReactorRandomPlay, ReadsTheFirstCardOfTheReactorBoard) {
+    const ScreenSize screen{1024, 600};
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.checksLetterSizes = true;
+    driver.launch("c000300036");
+    driver.monkey(1357218, 116.13f);
+}
+
 // The chain reaction's nucleus, the neutrons that fly out of its split and the nuclei that they split in turn were
 // named 7 pixels high: the pupil looks at each and reads it, clear of the other names beside it; and so the quiz's
 // answers and its badge after them.
