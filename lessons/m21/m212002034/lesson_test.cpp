@@ -3,6 +3,7 @@
 #include "frameworks/event_task/tour_test.h"
 #include "lessons/m21/m212002034/elections.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::m212002034 {
 
@@ -119,6 +120,21 @@ TEST_P(Voter, OnASmallTabletTheBoardOverTheStationIsLargeEnoughToRead) {
     driver.waitFor([&] { return driver.isVisible(board->node()); }, "the station's board", 20);
     EXPECT_TRUE(atPoint("Cam0"));
     EXPECT_GE(letterPixels(*board), 12);
+}
+
+// On a small tablet the intro's line over the title and its start button came to 11 pixels, on the plain screen and in
+// each eye of the viewer. The pupil reads them where they rest before the view, whole in each eye, and starts.
+TEST_P(Voter, OnASmallTabletTheIntroIsLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    open("m212002034", inViewer());
+    driver.until("Btn_Start", 30);
+    Sight::lookAgain();
+    for (const char* name : {"Group_Intro/Title/Content/Subtitle", "Btn_Start/Text"})
+        EXPECT_GE(letterPixels(*driver.get<Text>(name)), 12) << name;
+    if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find("Group_Intro/Title/Content")), List<String>());
+    choose("Btn_Start");
+    driver.untilHidden("Group_Intro", 30);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Voter, testing::Values(false, true),
