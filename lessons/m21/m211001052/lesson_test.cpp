@@ -196,6 +196,36 @@ TEST_P(M211001052, OnASmallTabletTheStartOfTheCatchingIsLargeEnoughToRead) {
     driver.shot(formatText("/tmp/m211001052_start_{0}.png", inViewer() ? "viewer" : "screen"));
 }
 
+// On a small tablet the mode screen's line under its title and the opening's notice over the play map came just under
+// 12 pixels: the pupil reads the one before choosing, the other as the map opens.
+TEST_P(M211001052, OnASmallTabletTheModeScreenAndTheOpeningsNoticeAreLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m211001052");
+    driver.until("Btn_Start");
+    driver.tap("Btn_Start");
+    driver.untilScene("m211001052_#_2.Mode", 20);
+    driver.waitFor([&] { return !loading(); }, "the mode screen", 10);
+    Sight::lookAgain();
+    EXPECT_GE(letterPixels(*driver.get<Text>("ModeScreen/Column/Text")), 12);
+    driver.tap(inViewer() ? "Btn_VR" : "Btn_Tablet");
+    driver.untilScene(inViewer() ? "m211001052_#_4.VR_Play" : "m211001052_#_4.Tablet_Play", 80);
+    const Ref<Text> notice = driver.get<Text>("WorldCanvas/NotifyText");
+    driver.waitFor([&] { return !loading() && driver.isVisible(notice->node()); }, "the notice", 10);
+    EXPECT_GE(letterPixels(*notice), 12);
+    EXPECT_EQ(notice->layout().lines().size(), 1u) << "in one line";
+}
+
+// Random touches on the mode screen of a small tablet found its line under the title under 12 pixels high.
+TEST(M211001052RandomPlay, OnASmallTabletTheModeScreenReads) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.checksLetterSizes = true;
+    driver.launch("m211001052");
+    driver.monkey(132, 3);
+}
+
 // On a small tablet the opening's guide stood 8 to 11 pixels high at the foot of the world canvas, where the opening
 // book then grew over it: it reads above the book, from the first moment to the open book.
 TEST_P(M211001052, OnASmallTabletTheOpeningsGuideReadsAboveTheBook) {
