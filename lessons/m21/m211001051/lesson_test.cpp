@@ -563,6 +563,18 @@ TEST_P(M211001051, OnASmallTabletTheAnswerPanelReadsFromWhereAnObjectIsExamined)
     driver.shot(formatText("/tmp/m211001051_answers_from_afar_{0}.png", inViewer() ? "viewer" : "screen"));
 }
 
+// On a small tablet the crossbow's sign came to 11 pixels from the room's middle, where the pupil turns to it: it reads
+// there now.
+TEST_P(M211001051, OnASmallTabletTheCrossbowsSignReadsFromTheRoomsMiddle) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    enterStep2ToItsBoard();
+    driver.gaze("CrossbowSign");
+    const Ref<Text> sign = driver.get<Text>("CrossbowSign/Plate/Text");
+    ASSERT_TRUE(driver.isVisible(sign->node()));
+    EXPECT_GE(letterPixels(*sign), 12);
+}
+
 INSTANTIATE_TEST_SUITE_P(, M211001051, testing::Bool(),
                          [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
 
