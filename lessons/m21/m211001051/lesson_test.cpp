@@ -11,6 +11,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/launcher.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::m211001051 {
 namespace {
@@ -573,6 +574,27 @@ TEST_P(M211001051, OnASmallTabletTheCrossbowsSignReadsFromTheRoomsMiddle) {
     const Ref<Text> sign = driver.get<Text>("CrossbowSign/Plate/Text");
     ASSERT_TRUE(driver.isVisible(sign->node()));
     EXPECT_GE(letterPixels(*sign), 12);
+}
+
+// On a small tablet the first explanation of the room stood just under 12 pixels before the pupil: turned to, it reads
+// now, whole in each eye.
+TEST_P(M211001051, OnASmallTabletTheRoomsFirstExplanationReads) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m211001051");
+    driver.until("Btn_Start", 20);
+    driver.tap("Btn_Start");
+    driver.tap(inViewer() ? "Btn_VR" : "Btn_Tablet");
+    driver.untilScene(inViewer() ? "m211001051_#02.VR_Step1" : "m211001051_#02.Tablet_Step1", 20);
+    dwell("Btn_Step2");
+    driver.untilScene(inViewer() ? "m211001051_#02.VR_Step2" : "m211001051_#02.Tablet_Step2", 20);
+    const Ref<Text> text = driver.get<Text>("InfoCanvas/Explain_0/Column/Text");
+    driver.waitFor([&] { return driver.isVisible(text->node()); }, "the first explanation", 20);
+    driver.gaze("InfoCanvas/Explain_0");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    EXPECT_GE(letterPixels(*text), 12);
+    if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find("InfoCanvas/Explain_0")), List<String>());
 }
 
 INSTANTIATE_TEST_SUITE_P(, M211001051, testing::Bool(),
