@@ -597,6 +597,27 @@ TEST_P(M211001051, OnASmallTabletTheRoomsFirstExplanationReads) {
     if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find("InfoCanvas/Explain_0")), List<String>());
 }
 
+// On a small tablet the distances marked on the flat picture of a shot stood 8 to 9 pixels high, and its caption 10:
+// the pupil turns to the picture as the arrow flies and reads them, the picture whole in each eye.
+TEST_P(M211001051, OnASmallTabletTheShotsPictureNamesItsDistances) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m211001051");
+    enterStep1();
+    dwell("Target_100");
+    driver.waitFor([&] { return driver.find("GaugeGroup")->activeInHierarchy(); }, "the pull gauge", 10);
+    driver.wait(0.2f);
+    dwell("Stage_4");
+    driver.waitFor([&] { return driver.isVisible("Diagram"); }, "the flat picture", 10);
+    driver.gaze("Diagram");
+    Sight::lookAgain();
+    for (const char* mark : {"Caption", "FlatTarget_0/Label", "FlatTarget_1/Label", "Mark75", "FlatTarget_3/Label"}) {
+        const Ref<Text> text = driver.get<Text>(String("Diagram/") + mark);
+        EXPECT_GE(letterPixels(*text), 12) << mark;
+    }
+    if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find("Diagram")), List<String>());
+}
+
 INSTANTIATE_TEST_SUITE_P(, M211001051, testing::Bool(),
                          [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
 
