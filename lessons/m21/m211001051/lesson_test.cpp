@@ -618,6 +618,23 @@ TEST_P(M211001051, OnASmallTabletTheShotsPictureNamesItsDistances) {
     if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find("Diagram")), List<String>());
 }
 
+// On a small tablet the names of the room's things and the door's sign came to 7 to 11 pixels from the room's middle,
+// where the pupil turns to each to choose it: they read there now.
+TEST_P(M211001051, OnASmallTabletTheRoomsNamesReadFromItsMiddle) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    enterStep2ToItsBoard();
+    for (const char* label : {"Stapler_Label", "Pen_Label", "Bed_Label", "Gymball_Label", "Door/Sign"}) {
+        driver.gaze(label);
+        driver.wait(0.2f);
+        Sight::lookAgain();
+        const Ref<Text> text = driver.get<Text>(String(label) + "/Plate/Text");
+        ASSERT_TRUE(driver.isVisible(text->node())) << label;
+        EXPECT_GE(letterPixels(*text), 12) << label;
+        if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find(label)), List<String>()) << label;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, M211001051, testing::Bool(),
                          [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
 
