@@ -401,6 +401,32 @@ TEST_P(BlockchainPupilOnASmallTablet, ReadsTheFirstBoardsButtonsAndEntries) {
     }
 }
 
+// The chain's tag and the sign of the finished chain, once the ninth block links it, lay over the mission panel: in
+// 3D the panel is carried above the view, which rests where the last block was picked, and in the viewer it rests
+// up to the left. Each stays clear of it for as long as it shows.
+TEST_P(BlockchainPupilOnASmallTablet, TheLinkedChainsSignsStandClearOfTheMissionPanel) {
+    begin("c000300040", "DM01", 2);
+    untilChapter("DM01_2_1");
+    for (int n = 1; n <= 3; ++n) press("Info_" + toText(n) + "/Closed/Btn_Open", true, 60);
+    untilChapter("DM01_2_2", 60);
+    press("StartBlock", true, 60);
+    for (int n = 1; n <= 9; ++n) press("Heap/Main_" + toText(n), false, 30);
+    for (const char* sign : {"Chain/Tag", "ChainClear"}) {
+        driver.waitFor([&] { return driver.find(sign)->activeInHierarchy(); }, sign, 30);
+        if (vr()) lookAt(sign);  // above the heap where the last pick left the eyes
+        driver.waitFor([&] { return driver.isVisible(sign); }, sign, 5);
+        int met = 0;
+        for (int frame = 0; frame < 60 && driver.isVisible(sign); ++frame) {
+            Sight::lookAgain();
+            const std::map<Eye, Rect> board = areaInEachEye(*driver.find("MissionInfo"));
+            for (const auto& [eye, area] : areaInEachEye(*driver.find(String(sign) + "/Plate")))
+                if (board.contains(eye) && board.at(eye).overlaps(area)) ++met;
+            driver.wait(0.05f);
+        }
+        EXPECT_EQ(met, 0) << sign << " meets the mission panel";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, BlockchainPupilOnASmallTablet, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
