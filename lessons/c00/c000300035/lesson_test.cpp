@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
+#include "engine/ui/graphic.h"
 #include "frameworks/scenario/pupil_test.h"
 #include "lessons/c00/c000300035/emergency.h"
 #include "tools/drive/driver.h"
@@ -11,6 +13,20 @@ namespace vq::app::c000300035 {
 namespace {
 
 class EmergencyPupil : public ScenarioPupil {};
+
+/// Whether the sign's pictures and the mission panel's meet as the last frame drew them, on the screen or in an eye.
+bool meetsTheMissionPanel(const Node& sign, const Node& panel) {
+    for (const Ref<Graphic>& graphic : sign.getAllInChildren<Graphic>()) {
+        for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+            for (const Ref<Graphic>& board : panel.getAllInChildren<Graphic>()) {
+                for (const DrawnShape& other : DrawnRecord::of(*board))
+                    if (other.eye == shape.eye && other.alpha > 0.05f && other.body().overlaps(shape.body()))
+                        return true;
+            }
+        }
+    }
+    return false;
+}
 
 TEST_P(EmergencyPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     driver.checksScreen = Driver::ScreenChecks::Always;  // no text or button cut, covered or too small at any step
@@ -73,6 +89,11 @@ TEST_P(EmergencyPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     press("RemoteOp/Btn_Stent", true, 60);
     driver.waitFor([&] { return !driver.find("Vessel/Fat")->active(); }, "the stent clears the fat", 10);
     EXPECT_TRUE(driver.isVisible("Vessel/BigStent"));
+    // The operation's success shows over its panel, clear of the mission panel up to the left.
+    driver.waitFor([&] { return driver.isVisible("MissionClear"); }, "the success", 10);
+    Sight::lookAgain();
+    ASSERT_TRUE(driver.isVisible("MissionInfo"));
+    EXPECT_FALSE(meetsTheMissionPanel(*driver.find("MissionClear/Plate"), *driver.find("MissionInfo")));
     press("Quiz/Answers/Answer_1", true, 90);
     driver.untilScene("HC02_5_1", 60);
     EXPECT_EQ(score(), 660);
