@@ -216,6 +216,31 @@ TEST_P(M211001052, OnASmallTabletTheModeScreenAndTheOpeningsNoticeAreLargeEnough
     EXPECT_EQ(notice->layout().lines().size(), 1u) << "in one line";
 }
 
+// On a small tablet the buttons under the play map, back to the start and out, came to 11 pixels as the pupil turned
+// to them: they read there now.
+TEST_P(M211001052, OnASmallTabletTheButtonsUnderTheMapAreLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m211001052");
+    enterPlay();
+    for (const char* button : {"DownBtn/Btn_Return", "DownBtn/Btn_Exit"}) {
+        driver.gaze(button);  // before the dwell could choose it
+        const Ref<Text> caption = driver.get<Text>(String(button) + "/Text");
+        ASSERT_TRUE(driver.isVisible(caption->node())) << button;
+        EXPECT_GE(letterPixels(*caption), 12) << button;
+    }
+}
+
+// Random play in the viewer of a small tablet found them 11 pixels high with the eyes on the map above them.
+TEST(M211001052RandomPlay, OnASmallTabletTheButtonsUnderTheMapRead) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.checksLetterSizes = true;
+    driver.launch("m211001052");
+    driver.monkey(130, 200);
+}
+
 // Random touches on the mode screen of a small tablet found its line under the title under 12 pixels high.
 TEST(M211001052RandomPlay, OnASmallTabletTheModeScreenReads) {
     const ScreenSize screen(1024, 600);
