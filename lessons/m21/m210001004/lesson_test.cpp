@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/xr/desk.h"
 #include "lessons/m21/m210001004/mirror.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
@@ -352,6 +353,25 @@ TEST(M210001004, TheExplanationLeavesTheScreensSliderAndTheDiagramFree) {
             driver.tap(formatText("Btn_Explain{0}Close", mirror));
             EXPECT_FALSE(driver.isVisible(panel));
         }
+    }
+}
+
+// With the card away the slider under the diagram stands on the screen whole, its handle above the strip of number
+// keys that the desktop lays along the foot of the picture, where the handle lay half over its words and all but
+// touched the screen's lower edge.
+TEST(M210001004, TheScreensSliderStandsAboveTheFootOfTheScreen) {
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 800), std::pair(1280, 720), std::pair(2520, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("m210001004");
+        driver.tap("Btn_Act2");
+        driver.wait(0.5f);
+        ASSERT_TRUE(driver.isVisible("ScreenSlider"));
+        ASSERT_FALSE(Desk::hint().empty());
+        slideTo(driver, "ScreenSlider", 0.5f);
+        const Rect handle = *Sight::screenArea(*driver.find("ScreenSlider/Handle Slide Area/Handle"));  // y up
+        EXPECT_GT(handle.y, Desk::hintHeight(float(height))) << width << " x " << height;
     }
 }
 
