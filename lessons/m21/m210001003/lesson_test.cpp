@@ -215,4 +215,34 @@ TEST(M210001003OnAWidePhone, TheCardsHintStandsAboveEachPagesControls) {
     }
 }
 
+// The instruments on the card belong to the ensemble activity: in the sound activity, whether the card lies before
+// the camera or was taken away in the ensemble, no instrument stands behind its wave screen, tabs and staff, where a
+// piano left floating before the camera showed between them.
+TEST(M210001003, TheCardsInstrumentsStayOutOfTheSoundActivity) {
+    for (const bool cardStays : {false, true}) {
+        Driver driver;
+        openActivity(driver, "악기 카드로 합주하기");
+        driver.tap("Btn_Next");
+        driver.marker("InstrumentCard");
+        driver.wait(0.5f);
+        ASSERT_TRUE(driver.isVisible("Piano3D"));
+        if (!cardStays) driver.marker("-");
+        driver.wait(0.5f);
+        driver.tap("Btn_Home2");
+        driver.tap("소리 내어 보기");
+        driver.tap("Tab_Desk");
+        driver.wait(0.5f);
+        for (const char* instrument : {"Drum3D", "Piano3D", "Violin3D", "EnsemblePiano"}) {
+            EXPECT_FALSE(driver.isVisible(instrument))
+                << instrument << (cardStays ? " over the card" : " left before the camera");
+        }
+        driver.tap("Btn_Home1");
+        driver.tap("악기 카드로 합주하기");
+        driver.wait(0.5f);
+        if (!cardStays) driver.marker("InstrumentCard");
+        driver.wait(0.5f);
+        EXPECT_TRUE(driver.isVisible("Page3D_0") || driver.isVisible("Page3D_1")) << "back on the card in the ensemble";
+    }
+}
+
 }  // namespace vq::app::m210001003
