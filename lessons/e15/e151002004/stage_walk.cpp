@@ -189,6 +189,9 @@ void StoryManager::GoStage01Stage() {
     for (int i = 0; i < quiz01_X.size(); ++i)
         for (const auto* marks : {&quiz01_X, &quiz02_X, &quiz03_X})
             if (marks->hasIndex(i)) (*marks)[i]->setAlpha(0);
+    // A quiz of the earthquake tour left open by the menu's home neither shows nor answers on this tour.
+    stage03_QuizGroup_01->setAlpha(0);
+    setAnswers(stage03Quiz01Collider, false);
     teleport(stage01_StartPos, streetScene, {this, [this] {
                                                  currentPoint = 0;
                                                  ArrowPointShow({0, 4});
@@ -432,6 +435,11 @@ void StoryManager::GoStage03() {
     for (int i = 0; i < quiz01_X.size(); ++i)
         for (const auto* marks : {&quiz01_X, &quiz02_X, &quiz03_X})
             if (marks->hasIndex(i)) (*marks)[i]->setAlpha(0);
+    // Nor do the typhoon tour's quizzes on this one, in the same house: one answered would walk the pupil on that tour.
+    stage02_QuizGroup_01->setAlpha(0);
+    stage02_QuizGroup_02->setAlpha(0);
+    setAnswers(stage02Quiz01Collider, false);
+    setAnswers(stage02Quiz02Collider, false);
     teleport(stage03_StartPos, houseScene, {this, [this] { CoroutinStopAndPlay(stage03()); }});
     hide(stage04ArrowPointArray, stage05ArrowPointArray);
     windParticle->hide();

@@ -58,6 +58,44 @@ TEST_F(E151002004OnASmallTablet, TheNarrationReadsInTheViewer) {
     for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "NarrationUI/")) << fault;
 }
 
+// A quiz left open by the menu's home, and the tour begun again with the other tour, neither shows nor answers there:
+// the typhoon's window quiz, answered from the earthquake's spot, walked the pupil on the typhoon's way through the
+// earthquake's quiz.
+TEST_F(E151002004, AQuizLeftOpenByHomeIsClosedOnTheOtherTour) {
+    // The typhoon tour as far as its first quiz, by the safe arrows.
+    const auto typhoonQuiz = [&] {
+        dwellOn("Tour1/Gauge");
+        for (const char* arrow : {"Arrow_4", "Arrow_1", "Arrow_6", "Arrow_7"}) {
+            driver.waitFor([&] { return driver.find(arrow)->activeInHierarchy() && !player().isMove; }, arrow, 90);
+            dwellOn(arrow);
+        }
+        driver.waitFor([&] { return story().stage02Quiz01Collider[0]->enabled(); }, "the window's answers", 120);
+    };
+    const auto earthquakeQuiz = [&] {
+        dwellOn("Tour2/Gauge");
+        driver.waitFor([&] { return story().stage03Quiz01Collider[0]->enabled(); }, "the earthquake's answers", 90);
+    };
+    const auto home = [&] {
+        dwellOn("HomeBtn");
+        driver.until("StartBtn", 10);
+        dwellOn("StartBtn");
+        driver.waitFor([&] { return inHall(); }, "the hall", 30);
+    };
+    typhoonQuiz();
+    home();
+    earthquakeQuiz();
+    for (const char* answer : {"Q1_0", "Q1_1", "Q1_2"}) EXPECT_FALSE(driver.isVisible(answer)) << answer;
+    for (const auto& answers : {story().stage02Quiz01Collider, story().stage02Quiz02Collider})
+        for (const Ref<Collider>& answer : answers) EXPECT_FALSE(answer->enabled()) << answer->node().path();
+    EXPECT_TRUE(driver.isVisible("Q3_1")) << "its own quiz is asked";
+
+    home();
+    typhoonQuiz();
+    for (const char* answer : {"Q3_0", "Q3_1", "Q3_2"}) EXPECT_FALSE(driver.isVisible(answer)) << answer;
+    for (const Ref<Collider>& answer : story().stage03Quiz01Collider)
+        EXPECT_FALSE(answer->enabled()) << answer->node().path();
+}
+
 TEST_F(E151002004, TheTyphoonTourLeadsAlongTheSafeStreetAndShutsTheWindow) {
     dwellOn("Tour1/Gauge");
     driver.until("Arrow_0", 5);
