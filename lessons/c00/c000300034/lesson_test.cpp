@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "engine/render/drawn_record.h"
+#include "engine/ui/graphic.h"
 #include "frameworks/scenario/pupil_test.h"
 #include "lessons/c00/c000300034/health.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c000300034 {
 namespace {
@@ -122,6 +127,46 @@ TEST(HealthWords, AShortFirstTryCostsFiftyAndTheRetryEndsWithAHundred) {
     EXPECT_TRUE(right->get<Collider>()->enabled()) << "the picked word is back";
     driver.waitFor([&] { return score() == 50; }, "the hundred at the end", 15);
     EXPECT_EQ(game->RetryCount, 0);
+}
+
+/// Where the node's graphics lie on the screen, in each eye on its own while the view is split.
+std::map<Eye, Rect> areaInEachEye(const Node& node) {
+    std::map<Eye, Rect> areas;
+    for (const Ref<Graphic>& graphic : node.getAllInChildren<Graphic>()) {
+        for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+            if (shape.alpha <= 0.05f) continue;
+            const auto [at, fresh] = areas.try_emplace(shape.eye, shape.area);
+            if (fresh) continue;
+            Rect& union_ = at->second;
+            const float left = std::min(union_.x, shape.area.x), bottom = std::min(union_.y, shape.area.y);
+            union_ = {left, bottom, std::max(union_.max().x, shape.area.max().x) - left,
+                      std::max(union_.max().y, shape.area.max().y) - bottom};
+        }
+    }
+    return areas;
+}
+
+// While the pupil reads the watch's signs the customer's name tag stays clear of the mission board, which rides above
+// the view up to the left in 3D and rests there in the viewer: looking at the customer, at each row, its sign and its
+// button, and at the send button.
+TEST_P(HealthPupil, TheCustomersNameTagStandsClearOfTheMissionBoard) {
+    const ScreenSize screen(1280, 800);
+    begin("c000300034", "HC01", 2);
+    press("HealthCheck/Btn_Check");
+    press("CliengInfo/Btn", true, 60);
+    driver.untilScene("HC01_2_2", 60);
+    driver.waitFor([&] { return driver.isVisible("Rows/Row_1/Btn") && driver.isVisible("Mission_1"); },
+                   "the rows and the mission", 60);
+    for (const char* look : {"Man/Head", "Man/Body", "Title", "Rows/Row_1", "Rows/Row_2", "Rows/Row_3", "Rows/Row_4",
+                             "Rows/Row_1/Label", "Rows/Row_4/Label", "Rows/Row_1/Btn", "Rows/Row_4/Btn", "Btn_Send"}) {
+        lookAt(look);
+        driver.step();
+        Sight::lookAgain();
+        const std::map<Eye, Rect> board = areaInEachEye(*driver.find("MissionInfo"));
+        for (const auto& [eye, area] : areaInEachEye(*driver.find("Man/Tag/Plate"))) {
+            EXPECT_FALSE(board.contains(eye) && board.at(eye).overlaps(area)) << "looking at " << look;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, HealthPupil, testing::Values(false, true),
