@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/render/drawn_record.h"
@@ -8,6 +10,23 @@
 #include "engine/ui/selectable.h"
 
 namespace vq {
+
+/// Where the node's graphics lie on the screen, in each eye on its own while the view is split.
+inline std::map<Eye, Rect> areaInEachEye(const Node& node) {
+    std::map<Eye, Rect> areas;
+    for (const Ref<Graphic>& graphic : node.getAllInChildren<Graphic>()) {
+        for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+            if (shape.alpha <= 0.05f) continue;
+            const auto [at, fresh] = areas.try_emplace(shape.eye, shape.area);
+            if (fresh) continue;
+            Rect& union_ = at->second;
+            const float left = std::min(union_.x, shape.area.x), bottom = std::min(union_.y, shape.area.y);
+            union_ = {left, bottom, std::max(union_.max().x, shape.area.max().x) - left,
+                      std::max(union_.max().y, shape.area.max().y) - bottom};
+        }
+    }
+    return areas;
+}
 
 /// What of the node's pictures, as the viewer last drew them, lies past an eye's edge (by more than two pixels), and
 /// whether both eyes drew it: one sentence for each fault, none when it lies whole within each eye.

@@ -8,6 +8,7 @@
 #include "lessons/c00/c000300034/health.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300034 {
 namespace {
@@ -127,23 +128,6 @@ TEST(HealthWords, AShortFirstTryCostsFiftyAndTheRetryEndsWithAHundred) {
     EXPECT_TRUE(right->get<Collider>()->enabled()) << "the picked word is back";
     driver.waitFor([&] { return score() == 50; }, "the hundred at the end", 15);
     EXPECT_EQ(game->RetryCount, 0);
-}
-
-/// Where the node's graphics lie on the screen, in each eye on its own while the view is split.
-std::map<Eye, Rect> areaInEachEye(const Node& node) {
-    std::map<Eye, Rect> areas;
-    for (const Ref<Graphic>& graphic : node.getAllInChildren<Graphic>()) {
-        for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
-            if (shape.alpha <= 0.05f) continue;
-            const auto [at, fresh] = areas.try_emplace(shape.eye, shape.area);
-            if (fresh) continue;
-            Rect& union_ = at->second;
-            const float left = std::min(union_.x, shape.area.x), bottom = std::min(union_.y, shape.area.y);
-            union_ = {left, bottom, std::max(union_.max().x, shape.area.max().x) - left,
-                      std::max(union_.max().y, shape.area.max().y) - bottom};
-        }
-    }
-    return areas;
 }
 
 // While the pupil reads the watch's signs the customer's name tag stays clear of the mission board, which rides above

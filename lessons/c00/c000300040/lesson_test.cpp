@@ -104,23 +104,6 @@ TEST_P(BlockchainPupil, PlaysFromTheTitleToTheEndAndLeaves) {
 
 // A time-out before block B starts the game by itself under the same limit; block B then counts once among the picks;
 // a time-out in the picks links the chain with no points, and a pick that lands after it neither scores nor links.
-/// Where the node's graphics lie on the screen, in each eye on its own while the view is split.
-std::map<Eye, Rect> areaInEachEye(const Node& node) {
-    std::map<Eye, Rect> areas;
-    for (const Ref<Graphic>& graphic : node.getAllInChildren<Graphic>()) {
-        for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
-            if (shape.alpha <= 0.05f) continue;
-            const auto [at, fresh] = areas.try_emplace(shape.eye, shape.area);
-            if (fresh) continue;
-            Rect& union_ = at->second;
-            const float left = std::min(union_.x, shape.area.x), bottom = std::min(union_.y, shape.area.y);
-            union_ = {left, bottom, std::max(union_.max().x, shape.area.max().x) - left,
-                      std::max(union_.max().y, shape.area.max().y) - bottom};
-        }
-    }
-    return areas;
-}
-
 /// The first board's heading stands clear of the mission panel and its score and of the board's first entry, in the
 /// viewer as each eye sees it and on the screen, from 4:3 to 21:9.
 TEST_P(BlockchainPupil, TheFirstBoardsHeadingStandsClear) {
