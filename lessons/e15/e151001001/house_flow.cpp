@@ -54,6 +54,7 @@ void FlowManager::Init() {
     if (!_startContent || !_playContent) return;
     _startContent->show();
     _playContent->hide();
+    hide(playControls);
     if (!_startInitCamPos) return;
     place(_startInitCamPos);
     _eGameState = eGameState::Init;
@@ -74,7 +75,7 @@ void FlowManager::GoStart() {
     _desPopup->node().hide();
     HideNarraitionPopup();
     _startContent->hide();
-    show(_playContent, _btnReset, _btnEnd, _normalBtn, _insulationBtn);
+    show(_playContent, playControls, _btnReset, _btnEnd, _normalBtn, _insulationBtn);
     NormalPointController(false);
     InsulationPointController(false);
     hide(_thermometer, _moveNormalHouseBtn, _moveInsulationHouseBtn);

@@ -43,6 +43,10 @@ public:
     List<Ref<MovePoint>> _movePointArray;
     Ref<Node> _theramlBurnObj, _normalObj, _thermometer;
     Ref<Node> buttonCanvas;  ///< the gaze canvas, carried with the camera rig
+    /// The head panel's controls of the play (the house choice, the walks and the closes), which stand on the panel
+    /// carried with the rig and so show with the play group only: on the title screen a house chosen walked the pupil
+    /// into a house not shown, far from the start.
+    Ref<Node> playControls;
     const List<String> NotSupportedDevices = {"Galaxy Tab A(2016)", "SM-P600"};
     eModeType _eModeType = eModeType::Normal;
     eObjectType _eCurretnObjType = eObjectType::None;
@@ -93,7 +97,7 @@ private:
               _normalStudyStringList, _insulationStudyStringList, _normalDescString, _insulationDescString, _btnReset,
               _btnEnd, _normalBtn, _insulationBtn, _moveNormalHouseBtn, _moveInsulationHouseBtn, _doorObjArray,
               _normalMovePointArray, _insulationMovePointArray, _normalPointArray, _InsulationPointArray,
-              _movePointArray, _theramlBurnObj, _normalObj, _thermometer, buttonCanvas, ButtonEvent)
+              _movePointArray, _theramlBurnObj, _normalObj, _thermometer, buttonCanvas, playControls, ButtonEvent)
 };
 
 /// A point in a house: a marker, a narration with its popup text, and one action by its type.

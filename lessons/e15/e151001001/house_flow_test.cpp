@@ -108,7 +108,9 @@ TEST_F(E151001001, TheStereoViewerLeadsToTheHousesAndOut) {
 
 /// On the title screen, from 4:3 to 21:9, the head panel's buttons stand clear of the title and of the start button's
 /// name: the close button beside the title card, the bottom row with its dwell bars below the name.
-TEST(E151001001Screens, TheTitleScreenStandsClearOfTheHeadPanel) {
+// The title screen offers the start and the way out only: a house chosen there walked the pupil into a house not
+// shown, far behind the start, with no way back to it. The way out stands clear of the title and the start.
+TEST(E151001001Screens, TheTitleScreenOffersTheStartAndTheWayOutOnly) {
     for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2520, 1080)}) {
         SCOPED_TRACE(formatText("{0} x {1}", width, height));
         const ScreenSize screen(width, height);
@@ -118,14 +120,20 @@ TEST(E151001001Screens, TheTitleScreenStandsClearOfTheHeadPanel) {
         driver.wait(1);
         driver.tap("3D로 보기");
         driver.until("Start/Btn");
+        for (const char* name : {"Btn_Normal", "Btn_Insulation", "Btn_ClosePopup", "Btn_CloseObj", "Btn_Back",
+                                 "Btn_ToNormal", "Btn_ToInsulation"})
+            EXPECT_FALSE(driver.isVisible(name)) << name;
         const auto area = [&](const char* name) {
             EXPECT_TRUE(driver.isVisible(name)) << name;
             return Sight::screenArea(*driver.find(name)).value_or(Rect());
         };
         const Rect title = area("TitleCard"), start = area("Start/Btn/Caption");
-        for (const char* name : {"Btn_ClosePopup", "Btn_ClosePopup/Caption", "Btn_ClosePopup/Bar"})
-            EXPECT_FALSE(title.overlaps(area(name))) << name;
-        for (const char* name : {"Btn_CloseObj", "Btn_CloseObj/Bar"}) EXPECT_FALSE(start.overlaps(area(name))) << name;
+        for (const char* name : {"Btn_End", "Btn_End/Caption", "Btn_End/Bar"})
+            EXPECT_FALSE(title.overlaps(area(name)) || start.overlaps(area(name))) << name;
+        // Started, the pupil has the house choice.
+        driver.gaze("Start/Btn");
+        driver.wait(2.8f);
+        driver.until("Btn_Normal", 5);
     }
 }
 

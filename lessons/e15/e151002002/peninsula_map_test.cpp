@@ -147,6 +147,53 @@ TEST_F(E151002002, TheGazeMovedStraightOntoAnotherItemStillFiresIt) {
     EXPECT_TRUE(driver.isVisible("Item_HANGANG"));
 }
 
+/// In the viewer of a small and a middling tablet, the places of each page of the map read by their names, each as the
+/// pupil turns to it, and no name lies over another or over a place: over the map they stood 8 to 11 pixels high, and
+/// the tidal flat's ball lay over the west coast's name.
+class E151002002PlacesOnEachScreen : public VrMenuLessonTest,
+                                     public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(E151002002PlacesOnEachScreen, ThePlacesOfEachPageReadApart) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    enter("e151002002", "VR로 보기");
+    driver.until("Item_MOUNTAINOUS");
+    const std::pair<const char*, std::vector<const char*>> pages[] = {
+        {"MOUNTAINOUS", {"JILISAN", "SEOLAGSAN"}},
+        {"PLAIN", {"GEUMGANG", "HANGANG"}},
+        {"COAST",
+         {"SEOHAEAN", "BYEONSANBANDO", "HOMIGOJ", "DONGHAEAN", "NAMHAEAN", "SUNCHEONMAN", "GAESBEOL", "MOLAESAJANG"}},
+        {"OTHER", {"HANLASAN", "SEONGINBONG", "UILIMJI", "ISLAND"}}};
+    for (const auto& [category, places] : pages) {
+        SCOPED_TRACE(category);
+        dwellOn(formatText("Item_{0}", category));
+        driver.waitFor([&] { return driver.isVisible(formatText("Item_{0}", places[0])); }, "the page", 10);
+        driver.gaze("Board");
+        driver.step();
+        std::vector<std::pair<String, Rect>> drawn;
+        for (const char* place : places) {
+            for (const char* part : {"Label/Name", "Ball"}) {
+                const String name = formatText("Item_{0}/{1}", place, part);
+                const std::optional<Rect> area = Sight::screenArea(*driver.find(name));
+                ASSERT_TRUE(area) << name;
+                for (const auto& [other, there] : drawn)
+                    EXPECT_FALSE(area->overlaps(there)) << name << " lies over " << other;
+                drawn.push_back({name, *area});
+            }
+        }
+        for (const char* place : places) {
+            driver.gaze(formatText("Item_{0}/Label", place));
+            driver.step();
+            EXPECT_GE(letterPixels(*driver.get<Text>(formatText("Item_{0}/Label/Name/Text", place))), 12) << place;
+        }
+        dwellOn("HomeBtn");
+        driver.until("Item_COAST");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, E151002002PlacesOnEachScreen,
+                         testing::Values(std::pair(1024, 600), std::pair(1280, 800)));
+
 /// On screens from 4:3 to 21:9 and in the viewer, a region's page on the map ends above the previous, home and exit
 /// buttons below the view, where the buttons lay over the map's bottom.
 class E151002002OnEachScreen : public VrMenuLessonTest,

@@ -126,7 +126,10 @@ void StroyManager::AudioStop() {
 }
 
 void StroyManager::Init() {
+    // The help cut short by a control still gives back the markers that it keeps from opening content.
+    const bool helping = _startCanvasGroup && _startCanvasGroup->alpha() > 0;
     stopAllRoutines();
+    if (helping) endStartContent();
     HidePopup();
     AudioStop();
     setGroup(_startCanvasGroup, 0);
@@ -159,6 +162,11 @@ Routine StroyManager::coStartContent() {
         co_await coAudioPlayer(_startAudioClipArray[i], 0);
         HidePopup();
     }
+    endStartContent();
+    effect(EftSound::Complete);
+}
+
+void StroyManager::endStartContent() {
     setGroup(_startCanvasGroup, 0);
     if (const auto window = ArMarkerBasicMsgWindowGroupUI::Instance()) {
         window->node().show();
@@ -168,7 +176,6 @@ Routine StroyManager::coStartContent() {
         target->node().show();
         target->setEnabled(true);
     }
-    effect(EftSound::Complete);
 }
 
 Routine StroyManager::coAudioPlayer(Shared<AudioClip> clip, float length) {
@@ -575,13 +582,22 @@ void SceneManagerSeo::onEnable() {
             if (const Ref<Image> image = each->get<Image>()) image->color = unviewed;
 }
 
-// Put away, the sequence takes its map and video with it.
+// Put away, the sequence takes its map and video with it, and its narration text, and gives back the prison's
+// controls that its map had put away.
 void SceneManagerSeo::onDisable() {
     running_.stop();
     setOn(infoMapPanel, false);
     setOn(videoPanel, false);
     setOn(buttonPanel, false);
     setOn(selectSceneBtn, false);
+    if (telling_ && contentUIPanel) contentUIPanel->TextHidePanel();
+    telling_ = false;
+    if (tookControls_) {
+        setOn(_SeoButton, true);
+        setOn(_ShowVideoButton, true);
+        setOn(_ShowMapButton, true);
+    }
+    tookControls_ = false;
 }
 
 // Each sequence ends the one still running, which would otherwise bring back its controls over the next one's map.
@@ -600,14 +616,17 @@ Routine SceneManagerSeo::infoMap() {
     setOn(_SeoButton, false);
     setOn(_ShowVideoButton, false);
     setOn(_ShowMapButton, false);
+    tookControls_ = true;
     effect(EftSound::PopUp);
     co_await seconds(0.5f);
     setOn(infoMapPanel, true);
     sayOn(audioSource, mapInfoNarration);
     if (contentUIPanel) contentUIPanel->TextShowPanel(mapInfo);
+    telling_ = true;
     co_await silence(audioSource);
     co_await seconds(0.5f);
     if (contentUIPanel) contentUIPanel->TextHidePanel();
+    telling_ = false;
     effect(EftSound::Complete);
     setOn(buttonPanel, true);
     setOn(selectSceneBtn, true);
@@ -619,11 +638,13 @@ Routine SceneManagerSeo::leaveMap() {
     setOn(infoMapPanel, false);
     co_await seconds(0.5f);
     if (contentUIPanel) contentUIPanel->TextHidePanel();
+    telling_ = false;
     setOn(buttonPanel, false);
     setOn(selectSceneBtn, false);
     setOn(_SeoButton, true);
     setOn(_ShowVideoButton, true);
     setOn(_ShowMapButton, true);
+    tookControls_ = false;
 }
 
 Routine SceneManagerSeo::facility(int facilityNum) {

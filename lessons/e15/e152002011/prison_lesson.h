@@ -97,6 +97,8 @@ private:
     void onDestroy() override;
 
     Routine coStartContent();
+    /// The markers given back, and the hint for the next one, as the help ends.
+    void endStartContent();
     Routine coAudioPlayer(Shared<AudioClip> clip, float length);
     Routine coShowPopup(String text, float waitTime);
     Routine coSlideImg(int index);
@@ -370,6 +372,8 @@ private:
     void replaceRunning(Routine sequence);
 
     RoutineHandle running_;
+    bool tookControls_ = false;  // the map has put the prison's three controls away
+    bool telling_ = false;       // the map's narration text shows
 
     VQ_EXPOSE(SceneManagerSeo, mediaPlayer, videoPanel, infoMapPanel, instructionPanel, buttonPanel, selectSceneBtn,
               mapImg, slideImg, mapInfo, prisonInfo, contentUIPanel, audioSource, mapInfoNarration, narrations, btnHome,

@@ -125,6 +125,70 @@ TEST_F(PrisonLesson, APrisonMapOpensClearOfAPersonsSceneControls) {
     }
 }
 
+// With both cards laid, one story tells at a time: a person's story, started beside a prison map left open, puts the
+// map away with its picture and narration, and the prison's buttons come back; a prison map opened while Serrin tells
+// ends her story, whose lines at the top stood over the map's at the foot.
+TEST_F(PrisonLesson, WithBothMarkersOneStoryTellsAtATime) {
+    struct Case {
+        const char *opener, *place, *picture, *person;
+    };
+    for (const auto& [opener, place, picture, person] :
+         {Case{"SeoButton", "Btn_Facility_5", "FacilitySlide", "Btn_Dorvo"},
+          Case{"ShowMapButton", "AreaButtons/0", "AreaSlide", "Btn_Serrin"}}) {
+        SCOPED_TRACE(opener);
+        driver.marker("Prison");
+        driver.until(opener, 60);
+        driver.tap(opener);
+        driver.until(place, 60);
+        driver.tap(place);
+        driver.until(picture, 5);
+        closeContent();
+        driver.marker("Person");
+        driver.until(person, 60);
+        driver.wait(3.5f);
+        driver.tap(person);
+        driver.wait(1);
+        EXPECT_FALSE(driver.isVisible(picture));
+        EXPECT_FALSE(driver.isVisible("InfoMapPanel") || driver.isVisible("AreaMapPanel"));
+        EXPECT_NE(narration(), "서대문 형무소 안내 지도예요. 알고 싶은 시설을 눌러 사진과 설명을 살펴보세요.");
+        for (const char* control : {"SeoButton", "ShowMapButton", "ShowVideoButton"})
+            EXPECT_TRUE(driver.isVisible(control)) << control;
+        closeContent();
+    }
+
+    // Serrin, started last, still tells when the prison marker comes.
+    driver.waitFor([&] { return popup().starts_with("1919년"); }, "Serrin's first line");
+    driver.marker("Prison");
+    driver.until("SeoButton", 60);
+    driver.wait(3.5f);
+    ASSERT_TRUE(driver.find("SerrinStory")->active());
+    driver.tap("SeoButton");
+    driver.waitFor([&] { return narration().starts_with("서대문 형무소 안내 지도예요."); }, "the map narration");
+    driver.wait(8);
+    EXPECT_FALSE(driver.isVisible("MarkerPopup")) << popup();
+    EXPECT_FALSE(driver.find("SerrinStory")->active());
+}
+
+// A prison map opened while the help still tells cuts the help short, and gives back the markers that it kept off;
+// the help asked for again puts the map away, whose pictures it would tell over.
+TEST_F(PrisonLesson, AMapOpenedDuringTheHelpGivesTheMarkersBack) {
+    driver.marker("Prison");
+    driver.until("ShowMapButton", 60);
+    driver.wait(3.5f);
+    driver.marker("-");
+    driver.tap("Btn_StartHelp");
+    driver.until("StartPicture");
+    driver.tap("ShowMapButton");
+    driver.until("AreaMapPanel");
+    EXPECT_FALSE(driver.isVisible("StartPicture"));
+    for (const char* marker : {"Prison", "Person"}) EXPECT_TRUE(driver.get<ImageTarget>(marker)->enabled()) << marker;
+
+    driver.tap("Btn_StartHelp");
+    driver.until("StartPicture");
+    EXPECT_FALSE(driver.isVisible("AreaMapPanel"));
+    EXPECT_TRUE(driver.isVisible("ShowMapButton"));
+}
+
 // The prison's buttons stay when the person marker comes, beside Serrin's story and its arrows.
 TEST_F(PrisonLesson, SerrinsArrowsComeClearOfThePrisonsButtons) {
     driver.marker("Prison");
