@@ -42,7 +42,9 @@ void LabelsApart::lateUpdate() {
     List<Name> names;
     for (int index = 0; index < node().childCount(); ++index) {
         const Ref<Node> country = node().child(index);
-        const Ref<Node> stem = country->find("Canvas/Stem"), plate = country->find("Canvas/Plate");
+        const Ref<Node> label = country->find("Canvas") ? country->find("Canvas") : country->find("Name");
+        const Ref<Node> stem = label ? label->find("Stem") : Ref<Node>(),
+                        plate = label ? label->find("Plate") : Ref<Node>();
         if (!country->activeInHierarchy() || !stem || !plate) continue;
         UiRect* const stemRect = &UiRect::of(*stem);
         const float now = stemRect->size().y;

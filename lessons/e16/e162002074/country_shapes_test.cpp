@@ -2,6 +2,7 @@
 
 #include "lessons/e16/e162002074/country_shapes.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -223,6 +224,53 @@ TEST(CountryShapesScreens, TheNamesStayApartAsTheMapTurns) {
             driver.marker("WorldMap", 0, 0, float(angle));
             driver.wait(0.6f);
             apart("Active1", " with the map turned by " + toText(angle));
+        }
+        driver.marker("-");
+    });
+}
+
+/// With the marker laid, the map names of each shape task read on a small tablet and none lies on another, not even in
+/// the crowd of north Africa, on a narrow screen and a wide one.
+TEST(CountryShapesScreens, TheShapeTaskNamesReadAndStayApartOnTheMarker) {
+    const auto sizes = {std::pair(1024, 600), std::pair(1280, 720), std::pair(1024, 768), std::pair(2400, 1080)};
+    const struct {
+        const char* group;
+        List<String> answers;  // tapped to move on to the next task
+    } tasks[] = {
+        {"Active2Part1", {"Task1_canada", "Task1_usa", "Task1_algeria", "Task1_libya", "Task1_egypt"}},
+        {"Active2Part2", {"Task2_iceland", "Task2_indonesia", "Task2_japan", "Task2_chile", "Task2_greenland"}},
+        {"Active2Part3", {"Task3_czech", "Task3_lesotho", "Task3_singapore"}},
+        {"Active2Part4", {"Task4_norway", "Task4_chile", "Task4_russia"}},
+        {"Active2Part5", {}},
+    };
+    onEachScreen(sizes, [&](Driver& driver, int width, int height) {
+        const String screen = " at " + toText(width) + "x" + toText(height);
+        driver.launch("e162002074");
+        driver.until("마커 없이 시작", 10);
+        const auto action = driver.get<ActionController>("Activities");
+        driver.marker("WorldMap");
+        driver.until("ButtonShapeCompare", 8);
+        driver.tap("ButtonShapeCompare");
+        for (const auto& task : tasks) {
+            const Ref<Node> group = driver.find(String(task.group) + "/Country");
+            driver.waitFor([&] { return driver.isVisible(group); }, String(task.group) + screen, 60);
+            driver.wait(0.5f);
+            Sight::lookAgain();
+            List<std::pair<String, Rect>> names;
+            for (const Ref<Node>& country : group->children()) {
+                const Ref<Node> text = country->find("Name/Plate/Text");
+                ASSERT_TRUE(text && driver.isVisible(text)) << country->name() << screen;
+                EXPECT_GE(letterPixels(*text->get<Text>()), 12) << country->name() << screen;
+                const std::optional<Rect> area = Sight::screenArea(*text);
+                ASSERT_TRUE(area) << country->name() << screen;
+                for (const auto& [other, its] : names)
+                    EXPECT_FALSE(area->overlaps(its)) << country->name() << " on " << other << screen;
+                names.add({country->name(), *area});
+            }
+            for (const String& answer : task.answers) {
+                driver.tap(answer);
+                driver.waitFor([&] { return !action->boSkipHit; }, "the end of " + answer + "'s animation", 10);
+            }
         }
         driver.marker("-");
     });
