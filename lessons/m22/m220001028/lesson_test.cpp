@@ -152,9 +152,10 @@ TEST(M220001028, TheGuideAndTheDriftTakeValuesOutsideTheirRange) {
 
 /// Where the gun or the bar of loaded electrons lies over an electron, its number or a hint, as the screen or an eye
 /// shows them, one a line.
-std::string hiddenByTheGun(Driver& driver) {
+std::string hiddenByTheGun(Driver& driver, const List<String>& by = {"GunModel", "HUD/Back"}) {
     DrawnRecord::survey();
-    const List<Ref<Node>> covers = {driver.find("GunModel"), driver.find("HUD/Back")};
+    List<Ref<Node>> covers;
+    for (const String& name : by) covers.add(driver.find(name));
     List<Ref<Node>> things = {driver.find("Tuto_0"), driver.find("Tuto_1")};
     for (int i = 0; i < 6; ++i) things.add(driver.find(formatText("Electron_{0}", i)));
     std::string hidden;
@@ -209,6 +210,35 @@ INSTANTIATE_TEST_SUITE_P(Sizes, M220001028Sight,
                          testing::Combine(testing::Values(false, true),
                                           testing::Values(std::pair(1024, 768), std::pair(1366, 768),
                                                           std::pair(2000, 1200), std::pair(2520, 1080))),
+                         [](const auto& info) {
+                             const auto size = std::get<1>(info.param);
+                             return std::string(std::get<0>(info.param) ? "Viewer" : "Screen") +
+                                    std::to_string(size.first) + "x" + std::to_string(size.second);
+                         });
+
+/// As the head looks up at each atom to aim, the bar of loaded electrons stays clear of the electrons and the hints
+/// below the atoms, on a small tablet and a wide phone, on the screen and in each eye.
+class M220001028Aim : public testing::TestWithParam<std::tuple<bool, std::pair<int, int>>> {};
+
+TEST_P(M220001028Aim, LookingUpAtAnAtomLeavesTheBarBelowTheElectronsAndHints) {
+    const auto [inViewer, size] = GetParam();
+    const ScreenSize screen(size.first, size.second);
+    Driver driver;
+    toTheAim(driver, inViewer);
+    driver.gaze("Electron_3");
+    driver.wait(2.4f);
+    ASSERT_TRUE(driver.isVisible("Tuto_1"));
+    for (const char* atom : {"Hydrogen", "Carbon", "Oxygen"}) {
+        driver.gaze(atom);
+        driver.wait(0.6f);
+        EXPECT_EQ(hiddenByTheGun(driver, {"HUD/Back"}), "") << "aiming at " << atom;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, M220001028Aim,
+                         testing::Combine(testing::Values(false, true),
+                                          testing::Values(std::pair(1024, 600), std::pair(1280, 800),
+                                                          std::pair(2400, 1080))),
                          [](const auto& info) {
                              const auto size = std::get<1>(info.param);
                              return std::string(std::get<0>(info.param) ? "Viewer" : "Screen") +
