@@ -276,5 +276,24 @@ TEST(CountryShapesScreens, TheShapeTaskNamesReadAndStayApartOnTheMarker) {
     });
 }
 
+/// Without the marker, on the board at half size before the camera, the names of the two tutorial countries read on a
+/// small tablet.
+TEST(CountryShapesScreens, TheTutorialNamesReadOnTheBoardWithoutTheMarker) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("e162002074");
+    driver.until("마커 없이 시작", 10);
+    driver.tap("마커 없이 시작");
+    driver.until("ButtonCountryCompare", 4);
+    driver.tap("ButtonCountryCompare");
+    driver.until("SwfKorea", 6);
+    driver.wait(0.2f);
+    EXPECT_GE(letterPixels(*driver.get<Text>("SwfKorea/Canvas/Plate/Text")), 12);
+    driver.tap("SwfKorea");
+    driver.until("SwfChina", 4);
+    driver.wait(0.2f);
+    EXPECT_GE(letterPixels(*driver.get<Text>("SwfChina/Canvas/Plate/Text")), 12);
+}
+
 }  // namespace
 }  // namespace vq::app::e162002074
