@@ -267,6 +267,7 @@ TEST(PhaseSceneVr, AFilmsEndCountsOnlyAtItsOwnEndWhileItsPhaseIsCurrent) {
     driver.tap("Btn_3DMode");
     driver.until("Phase0");
     driver.waitFor([] { return Time::scale() == 0.5f; }, "the script to slow the time");
+    driver.turn(0, -12);  // down to the menu's second row
     driver.tap("둘");
     driver.until("Phase1");
     EXPECT_EQ(Log::count("the film ended") + Log::count("the script saw the end"), 0) << "leaving stops the film";
