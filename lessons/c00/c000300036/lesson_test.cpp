@@ -246,6 +246,24 @@ bool meetsTheMissionBoard(Driver& driver, const String& name) {
 class ReactorPupilOnASmallTablet : public ScenarioPupil {
 protected:
     const ScreenSize screen{1024, 600};
+
+    /// From the reactor board's cards through the chain reaction and its quiz to the heat pipe's chapter.
+    void playToTheHeatPipe() {
+        begin("c000300036", "EG01", 2);
+        press("Card_1/Closed/Btn_Open", true, 60);
+        press("Card_3/Closed/Btn_Open", true, 60);
+        untilChapter("EG01_2_2", 90);
+        press("EG01_Uranium_A_Appear", true, 60);
+        driver.wait(1);
+        const Ref<Node> field = driver.find("FirstUrianiumSet");
+        for (const char* name : {"Proton_B_G01", "Proton_B_G02"}) {
+            press(field->findDescendant(name), false, 10);
+            driver.wait(0.7f);
+        }
+        press(field->findDescendant("Uranium_C_G01"), false, 10);
+        press("OXQuiz/Answer_O", true, 60);
+        untilChapter("EG01_3_2", 150);
+    }
 };
 
 // The small reactor's tag stood 8 to 10 pixels high on a small tablet and in its viewer. The pupil looks at it: it
@@ -355,20 +373,7 @@ TEST_P(ReactorPupilOnASmallTablet, ReadsTheNamesInTheChainReactionAndTheQuizAfte
 // pupil looks at each name and reads it, clear of the other and of both ends, also once the arrow has turned the pipe
 // some three quarters round, which carries the reactor's end furthest off.
 TEST_P(ReactorPupilOnASmallTablet, ReadsThePipesEndsAlsoTurned) {
-    begin("c000300036", "EG01", 2);
-    press("Card_1/Closed/Btn_Open", true, 60);
-    press("Card_3/Closed/Btn_Open", true, 60);
-    untilChapter("EG01_2_2", 90);
-    press("EG01_Uranium_A_Appear", true, 60);
-    driver.wait(1);
-    const Ref<Node> field = driver.find("FirstUrianiumSet");
-    for (const char* name : {"Proton_B_G01", "Proton_B_G02"}) {
-        press(field->findDescendant(name), false, 10);
-        driver.wait(0.7f);
-    }
-    press(field->findDescendant("Uranium_C_G01"), false, 10);
-    press("OXQuiz/Answer_O", true, 60);
-    untilChapter("EG01_3_2", 150);
+    playToTheHeatPipe();
     const auto readsTheEnds = [&](bool turned) {
         for (const char* end : {"Complete/Start", "Complete/End"}) {
             const String tag = String(end) + "/Tag";
@@ -399,20 +404,7 @@ TEST_P(ReactorPupilOnASmallTablet, ReadsThePipesEndsAlsoTurned) {
 // The mission board rests in the world above the view, where the heat pipe's hint stood under it: the pupil who looks
 // at the hint reads it whole, clear of the board, in each eye.
 TEST_P(ReactorPupilOnASmallTablet, ReadsThePipesHintClearOfTheMissionBoard) {
-    begin("c000300036", "EG01", 2);
-    press("Card_1/Closed/Btn_Open", true, 60);
-    press("Card_3/Closed/Btn_Open", true, 60);
-    untilChapter("EG01_2_2", 90);
-    press("EG01_Uranium_A_Appear", true, 60);
-    driver.wait(1);
-    const Ref<Node> field = driver.find("FirstUrianiumSet");
-    for (const char* name : {"Proton_B_G01", "Proton_B_G02"}) {
-        press(field->findDescendant(name), false, 10);
-        driver.wait(0.7f);
-    }
-    press(field->findDescendant("Uranium_C_G01"), false, 10);
-    press("OXQuiz/Answer_O", true, 60);
-    untilChapter("EG01_3_2", 150);
+    playToTheHeatPipe();
     driver.waitFor([&] { return driver.find("ArrowUI/Btn")->get<Button>()->isUsable(); }, "the game", 60);
     lookAt("PipeSet/Caption");
     driver.wait(0.5f);
