@@ -12,6 +12,11 @@ protected:
     ActiveManager& manager() { return *driver.get<ActiveManager>("Manager"); }
     Ref<Node> player() { return driver.find("Player"); }
     float panel() { return driver.get<CanvasGroup>("MainPanel")->alpha(); }
+    /// Where the object lies in the frame of the pupil's view.
+    Vec3 inView(Ref<Node> object) {
+        const Node& eye = Camera::main()->node();
+        return eye.rotation().inverse() * (object->position() - eye.position());
+    }
 };
 
 // The ride controls belong to the park: the mode menu, which the gaze reaches first, shows none of them.
@@ -121,6 +126,58 @@ TEST_F(E152001009, TheVikingShipSwingsItsLoopingSoundStopsAtHomeAndTheReplayRide
 
     dwellOn("ExitBtn");
     driver.untilScene("Main", 5);
+}
+
+// On each seat the ride controls, below the pupil's view, lie above the ride's car, ship, ring or horse, not in it, and
+// stay where they are in the view as the ride runs; the gaze takes the pupil home from there.
+TEST_F(E152001009, TheRideControlsLieAboveEachRidesCarAndStayInView) {
+    driver.waitFor([&] { return panel() == 0 && driver.find("Points")->active(); }, "the park", 40);
+    const Ref<Node> replay = driver.find("ReplayBtn");
+    for (const auto& [ride, car] : {std::pair{"GyroDropRide", "Ring"}, std::pair{"MerryGoroundRide", "Horse"},
+                                    std::pair{"RollerCosterRide", "Car"}, std::pair{"VikingRide", "Ship"}}) {
+        dwellOn(ride);
+        driver.waitFor([&] { return panel() == 1; }, "what to watch for", 8);
+        EXPECT_GT(replay->position().y, driver.get<Renderer>(car)->bounds().max().y + 0.05f) << ride;
+        const Vec3 boarded = inView(replay);
+        driver.wait(7);
+        EXPECT_LT(distance(inView(replay), boarded), 0.02f) << ride << " moves the controls in the view";
+        dwellOn("HouseBtn");
+        driver.wait(1);
+        ASSERT_TRUE(driver.find("Points")->active()) << ride;
+    }
+}
+
+// On the merry-go-round the pupil rides round with the platform while the view keeps its heading: the ride controls
+// stay where they are in the view, during the ride and once the platform has stopped, and the gaze chooses them.
+TEST_F(E152001009, TheMerryGoRoundsControlsStayInViewAndTheGazeChoosesThem) {
+    driver.waitFor([&] { return panel() == 0 && driver.find("Points")->active(); }, "the park", 40);
+    dwellOn("MerryGoroundRide");
+    driver.waitFor([&] { return panel() == 1; }, "what to watch for", 8);
+    const Ref<Node> replay = driver.find("ReplayBtn");
+    const Ref<Node> platform = driver.find("Platform");
+    const auto inView = [&] {
+        const Node& eye = Camera::main()->node();
+        return eye.rotation().inverse() * (replay->position() - eye.position());
+    };
+    const Vec3 boarded = inView();
+    driver.wait(6);
+    EXPECT_GT(std::abs(deltaAngle(0, platform->localEuler().y)), 45) << "the platform turns";
+    EXPECT_LT(distance(inView(), boarded), 0.02f) << "during the ride";
+    driver.wait(10);
+    EXPECT_FALSE(manager().EftSource->isPlaying()) << "the ride is over";
+    const float stopped = platform->localEuler().y;
+    driver.wait(2);
+    EXPECT_NEAR(deltaAngle(stopped, platform->localEuler().y), 0, 0.1f) << "the platform stops with the ride";
+    EXPECT_LT(distance(inView(), boarded), 0.02f) << "after the ride";
+
+    dwellOn("ReplayBtn");
+    driver.turn(0, 40);  // away, or the dwell rides again
+    driver.waitFor([&] { return panel() == 1; }, "the replay's words", 5);
+    EXPECT_EQ(player()->parent(), driver.find("MerryGoroundPoint"));
+    driver.wait(2);
+    dwellOn("HouseBtn");
+    driver.wait(1);
+    EXPECT_EQ(player()->parent(), driver.find("HomePoint"));
 }
 
 // The menu's home hides the park and shows the title: the pupil, taken home from a seat in the park, stays in view
