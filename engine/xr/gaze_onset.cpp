@@ -19,9 +19,6 @@ constexpr float fingerMovePixels = 2;  // a frame; less is a finger at rest
 struct Sample {
     double time;
     Quat pose;  // the whole rotation: lessons that add up rates turn the view even where the line of sight stays
-    /// The device's turns added up from its rate. A device held at its steepest reads no more turn up or down, yet its
-    /// rate, which those lessons follow, still turns their view.
-    Quat spun;
 };
 
 struct History {
@@ -35,7 +32,6 @@ struct History {
     /// which came before it.
     bool touchesBeforeChoice = false;
     List<String> chosen;
-    Quat spun;
 
     std::span<const Sample> recent() const { return std::span(samples).subspan(oldest); }
     void clear() {
@@ -52,10 +48,7 @@ History& history() {
 void sampleGaze() {
     History& kept = history();
     const double now = Time::unscaledNow();
-    // A camera's spin, as the rate's x and y are flipped for it.
-    const Vec3 rate = Gyroscope::rotationRate();
-    kept.spun = kept.spun * Quat::euler(Vec3(-rate.x, -rate.y, rate.z) * toDegrees(Time::unscaledDelta()));
-    kept.samples.push_back({now, Motion::orientation(), kept.spun});
+    kept.samples.push_back({now, Motion::orientation()});
     while (kept.samples.size() - kept.oldest > 2 && kept.samples[kept.oldest + 1].time < now - GazeOnset::recentSeconds)
         ++kept.oldest;
     if (kept.oldest >= kept.samples.size() - kept.oldest) {
@@ -79,10 +72,9 @@ bool GazeOnset::gazeMoved() {
     if (kept.lastFingerMove >= now - recentSeconds) return true;
     const std::span<const Sample> samples = kept.recent();
     if (samples.empty()) return false;
-    const Sample& latest = samples.back();
+    const Quat latest = samples.back().pose;
     for (const Sample& sample : samples) {
-        if (angleBetween(sample.pose, latest.pose) >= turnDegrees) return true;
-        if (angleBetween(sample.spun, latest.spun) >= turnDegrees) return true;
+        if (angleBetween(sample.pose, latest) >= turnDegrees) return true;
     }
     return false;
 }

@@ -266,27 +266,6 @@ TEST_F(Xr, AGazeRestsOnlyOnWhatItMovedOnto) {
     EXPECT_TRUE(restsOn(second)) << "a finger dragged the view";
 }
 
-// A lesson that follows the gyroscope's rate turns its view on as the device, held at its steepest, reads no more turn
-// down: the gaze moved there, onto what the view then shows.
-TEST_F(Xr, AGazeMovesOnWithTheRatePastTheDevicesSteepestPitch) {
-    Gyroscope::enabled = true;
-    const float level = Motion::pitch();
-    for (int frame = 0; frame < 20; ++frame) {
-        MotionFeed::turn(0, -10);
-        runXrFrames(1);
-    }
-    const Quat steepest = Motion::orientation();
-    runXrFrames(120);
-    EXPECT_FALSE(GazeOnset::gazeMoved());
-    MotionFeed::turn(0, -10);
-    runXrFrames(1);
-    EXPECT_LT(angleBetween(Motion::orientation(), steepest), 0.01f) << "the device stops short of straight down";
-    EXPECT_TRUE(GazeOnset::gazeMoved());
-    MotionFeed::turn(0, level - Motion::pitch());
-    runXrFrames(1);
-    Gyroscope::enabled = false;
-}
-
 TEST(MarkerDataset, KeepsPicturesAndRefusesTruncatedFiles) {
     const MarkerDataset written{{{.name = "A<", .caption = "저울", .aspect = 1.5f}, {.name = "B", .file = "bytes"}}};
     const std::string dat = written.dat();

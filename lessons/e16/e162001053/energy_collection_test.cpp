@@ -180,6 +180,9 @@ protected:
             return;
         }
         driver.holdStill(Driver::stillSeconds);
+        // The head lifts again after a choice: each phase levels the view, and a head that only ever bowed to the
+        // menu would reach the device's steepest pitch after three choices.
+        driver.turn(0, 30);
         driver.gaze(name);
         driver.wait(2.5f);
     }
