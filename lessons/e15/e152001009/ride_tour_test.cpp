@@ -2,6 +2,7 @@
 
 #include "common/vr/menu_lesson_test.h"
 #include "lessons/e15/e152001009/ride_tour.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e152001009 {
 namespace {
@@ -198,6 +199,36 @@ TEST_F(E152001009, TheMenusHomeDuringARideShowsTheTitleAndStartsAgain) {
     driver.wait(2);
     EXPECT_TRUE(driver.isVisible("GyroDropRide"));
 }
+
+// In the viewer on a small tablet and on a phone, once the drop tower's or the Viking ship's ride has ended, the pupil
+// looks down at either ride button and sees both whole in each eye.
+class E152001009RideEnd : public VrMenuLessonTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(E152001009RideEnd, BothButtonsLieInEachEyeWhicheverThePupilLooksAt) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    enter("e152001009", "VR로 보기");
+    const Ref<CanvasGroup> panel = driver.get<CanvasGroup>("MainPanel");
+    driver.waitFor([&] { return panel->alpha() == 0 && driver.find("Points")->active(); }, "the park", 40);
+    for (const auto& [ride, seconds] : {std::pair{"GyroDropRide", 38.0f}, std::pair{"VikingRide", 28.0f}}) {
+        dwellOn(ride);
+        driver.wait(seconds);
+        for (const char* looked : {"ReplayBtn", "HouseBtn"}) {
+            driver.gaze(looked);
+            driver.wait(0.2f);  // before the dwell chooses
+            Sight::lookAgain();
+            for (const char* button : {"ReplayBtn", "HouseBtn"})
+                EXPECT_EQ(outsideEachEye(*driver.find(button)), List<String>{}) << ride << ", looking at " << looked;
+            driver.checksLetterSizes = true;  // and their words still read there
+            EXPECT_NO_THROW(driver.checkScreen()) << ride << ", looking at " << looked;
+            driver.checksLetterSizes = false;
+        }
+        driver.wait(2);  // the eyes rest on the home button
+        ASSERT_TRUE(driver.find("Points")->active()) << ride;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, E152001009RideEnd, testing::Values(std::pair(1024, 600), std::pair(1280, 720)),
+                         [](const auto& info) { return formatText("W{0}x{1}", info.param.first, info.param.second); });
 
 }  // namespace
 }  // namespace vq::app::e152001009
