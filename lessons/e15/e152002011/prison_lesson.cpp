@@ -557,6 +557,11 @@ void SubtitleManager::SubtitleChange() {
     subtitleNum += 1;
 }
 
+void SubtitleManager::onDisable() {
+    if (!contentUIPanel || !contentUIPanel->narrationText || !subtitleList.hasIndex(subtitleNum - 1)) return;
+    if (contentUIPanel->narrationText->text() == subtitleList[subtitleNum - 1]) contentUIPanel->TextHidePanel();
+}
+
 void SubtitleManager::SubtitleFin() {
     if (contentUIPanel) contentUIPanel->TextHidePanel();
     subtitleNum = 0;

@@ -308,6 +308,8 @@ public:
 
 private:
     void onEnable() override { subtitleNum = 0; }
+    /// A person's story put away takes its line with it, unless the band has gone on to another text.
+    void onDisable() override;
 
     VQ_EXPOSE(SubtitleManager, contentUIPanel, subtitleNum, subtitleList, SubtitleChange, SubtitleFin,
               SubtitleManagerInit)

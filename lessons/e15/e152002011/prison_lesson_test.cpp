@@ -101,8 +101,9 @@ TEST_F(PrisonLesson, TheMapOpenedAsTheVideoClosesKeepsItsControlsAway) {
         EXPECT_FALSE(driver.isVisible(control)) << control;
 }
 
-// A person's story goes on when the prison marker comes, and its scene controls stay beside a prison map then opened.
-TEST_F(PrisonLesson, APrisonMapOpensClearOfAPersonsSceneControls) {
+// A person's story goes on when the prison marker comes; a prison map then opened ends it, told to its end: its scene
+// controls go with it, and the map stands alone.
+TEST_F(PrisonLesson, APrisonMapOpenedAfterAPersonsScenesTakesTheirControlsAway) {
     const std::pair<const char*, const char*> maps[] = {{"SeoButton", "Btn_LeaveMap"},
                                                         {"ShowMapButton", "Btn_CloseAreaMap"}};
     for (const auto& [opener, closer] : maps) {
@@ -118,7 +119,7 @@ TEST_F(PrisonLesson, APrisonMapOpensClearOfAPersonsSceneControls) {
         driver.until(opener, 60);
         driver.tap(opener);
         driver.until(closer, 60);
-        EXPECT_TRUE(driver.isVisible("Btn_FirstScene") && driver.isVisible("Btn_SceneSelect"));
+        EXPECT_FALSE(driver.isVisible("Btn_FirstScene") || driver.isVisible("Btn_SceneSelect"));
         driver.tap(closer);
         driver.until(opener, 5);
         closeContent();
@@ -429,6 +430,39 @@ TEST_F(PrisonLesson, EachPersonSequencePlaysItsTwoScenesInTurnAndLeadsBack) {
     const String shown = narration();
     subtitles->SubtitleChange();
     EXPECT_EQ(narration(), shown);
+}
+
+// A prison map or the video opened while a person's scene still tells ends that person's story, as it does Serrin's:
+// the person's next line came in the band at the foot over the map's narration, or beside the photo map.
+TEST_F(PrisonLesson, APrisonMapOpenedWhileAPersonTellsEndsTheirStory) {
+    driver.marker("Prison");
+    driver.until("ShowVideoButton", 60);
+    closeContent();
+    driver.marker("Person");
+    driver.until("Btn_Dorvo");
+    driver.wait(3.5f);
+    struct Case {
+        const char *person, *figure, *subtitles, *opener, *closer;
+    };
+    for (const auto& [person, figure, subtitles, opener, closer] :
+         {Case{"Btn_Dorvo", "DorvoFigure", "DorvoSubtitles_0", "SeoButton", "Btn_LeaveMap"},
+          Case{"Btn_Brelka", "BrelkaFigure", "BrelkaSubtitles_0", "ShowMapButton", "Btn_CloseAreaMap"},
+          Case{"Btn_Dorvo", "DorvoFigure", "DorvoSubtitles_0", "ShowVideoButton", "Btn_CloseVideo"}}) {
+        SCOPED_TRACE(String(person) + ", " + opener);
+        driver.tap(person);
+        driver.until(figure);
+        const List<String> lines = driver.get<SubtitleManager>(subtitles)->subtitleList;
+        driver.waitFor([&] { return narration() == lines[0]; }, "the first line");
+        driver.tap(opener);
+        driver.wait(5);  // past the time of the scene's next line
+        EXPECT_FALSE(driver.find(figure)->activeInHierarchy());
+        EXPECT_FALSE(lines.contains(narration())) << narration();
+        if (String(opener) == "SeoButton")
+            EXPECT_TRUE(narration().starts_with("서대문 형무소 안내 지도예요.")) << "the map's narration";
+        driver.until(closer, 60);
+        driver.tap(closer);
+        driver.until(opener, 5);
+    }
 }
 
 }  // namespace
