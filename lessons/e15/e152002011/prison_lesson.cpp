@@ -131,6 +131,13 @@ void StroyManager::Init() {
     stopAllRoutines();
     if (helping) endStartContent();
     HidePopup();
+    // A popup still fading in outlives the sequence stopped here that was to hide it: it goes as well.
+    if (_customPopupGroup && _customPopupGroup->interactable) {
+        tween::kill(_customPopupGroup);
+        tween::fade(_customPopupGroup, 0, fade);
+        _customPopupGroup->interactable = false;
+        _customPopupGroup->blocksRaycasts = false;
+    }
     AudioStop();
     setGroup(_startCanvasGroup, 0);
     setOn(_seodaemunStartBtnGroupObj, true);

@@ -465,5 +465,23 @@ TEST_F(PrisonLesson, APrisonMapOpenedWhileAPersonTellsEndsTheirStory) {
     }
 }
 
+// A prison button tapped as the marker's popup comes in takes the popup away with the rest: tapped in the popup's
+// fade, the popup stayed over the map for good.
+TEST_F(PrisonLesson, AMapOpenedAsTheMarkersPopupComesInTakesThePopupAway) {
+    const Ref<CanvasGroup> popup = driver.get<CanvasGroup>("MarkerPopup");
+    for (const auto& [opener, map] :
+         {std::pair{"SeoButton", "InfoMapPanel"}, std::pair{"ShowMapButton", "AreaMapPanel"}}) {
+        SCOPED_TRACE(opener);
+        driver.marker("Prison");
+        driver.waitFor([&] { return popup->alpha() > 0 && driver.isVisible(opener); }, "the popup coming in", 60);
+        ASSERT_LT(popup->alpha(), 1);
+        driver.tap(opener);
+        driver.until(map, 5);
+        driver.wait(4);
+        EXPECT_FALSE(driver.isVisible("MarkerPopup"));
+        closeContent();
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::e152002011
