@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
+
 #include "lessons/e16/e162002074/country_shapes.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -293,6 +295,62 @@ TEST(CountryShapesScreens, TheTutorialNamesReadOnTheBoardWithoutTheMarker) {
     driver.until("SwfChina", 4);
     driver.wait(0.2f);
     EXPECT_GE(letterPixels(*driver.get<Text>("SwfChina/Canvas/Plate/Text")), 12);
+}
+
+/// Without the marker, on the board at half size before the camera, the twelve names of the size comparison read as
+/// large as the tutorial's on a small tablet, stand apart and stay on the screen; on a large tablet and on a wide phone
+/// too, and there also once the map is laid and the board grows to its full size.
+TEST(CountryShapesScreens, TheComparisonNamesReadOnTheBoardWithoutTheMarker) {
+    const auto sizes = {std::pair(1024, 600), std::pair(2732, 2048), std::pair(2400, 1080)};
+    onEachScreen(sizes, [&](Driver& driver, int width, int height) {
+        const String screen = " at " + toText(width) + "x" + toText(height);
+        driver.launch("e162002074");
+        driver.until("마커 없이 시작", 10);
+        driver.tap("마커 없이 시작");
+        driver.until("ButtonCountryCompare", 4);
+        driver.tap("ButtonCountryCompare");
+        driver.until("SwfKorea", 6);
+        driver.wait(0.2f);
+        const float tutorial = letterPixels(*driver.get<Text>("SwfKorea/Canvas/Plate/Text"));
+        driver.tap("SwfKorea");
+        driver.until("SwfChina", 4);
+        driver.wait(0.2f);
+        driver.tap("SwfChina");
+        driver.until("Country_russia", 10);
+        const auto read = [&](const String& when, float least) {
+            driver.wait(0.5f);
+            Sight::lookAgain();
+            // What the common buttons and the stage bar draw over the board.
+            List<Rect> over;
+            for (const char* common : {"CanvasCommon/Bar", "CanvasCommon/Side", "ButtonGoFirst"}) {
+                const Ref<Node> root = driver.find(common);
+                for (const DrawnShape& shape : DrawnRecord::shapes()) {
+                    if (shape.owner && shape.owner->node().isInside(root)) over.add(shape.area);
+                }
+            }
+            ASSERT_FALSE(over.empty());
+            List<std::pair<String, Rect>> names;
+            for (const Ref<Node>& country : driver.find("Active1")->children()) {
+                const Ref<Node> text = country->find("Canvas/Plate/Text");
+                ASSERT_TRUE(text && driver.isVisible(text)) << country->name() << when << screen;
+                const float letters = letterPixels(*text->get<Text>());
+                EXPECT_GE(letters, least) << country->name() << when << screen;
+                const std::optional<Rect> area = Sight::screenArea(*text);
+                ASSERT_TRUE(area) << country->name() << when << screen;
+                EXPECT_TRUE(area->x >= 0 && area->y >= 0 && area->max().x <= width && area->max().y <= height)
+                    << country->name() << " off the screen" << when << screen;
+                for (const auto& [other, its] : names)
+                    EXPECT_FALSE(area->overlaps(its)) << country->name() << " on " << other << when << screen;
+                for (const Rect& common : over)
+                    EXPECT_FALSE(area->overlaps(common)) << country->name() << " under the buttons" << when << screen;
+                names.add({country->name(), *area});
+            }
+        };
+        read(" before the camera", std::max(12.0f, tutorial - 0.5f));
+        driver.marker("WorldMap");
+        read(" on the map", 12);
+        driver.marker("-");
+    });
 }
 
 }  // namespace
