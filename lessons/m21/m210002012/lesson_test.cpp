@@ -227,9 +227,11 @@ TEST(M210002012, WithoutTheCardTheMapStandsBeforeTheCameraAndItsSitesOpen) {
     auto& driver = tour.driver;
     EXPECT_TRUE(driver.isVisible("MainGroup"));
     EXPECT_TRUE(driver.isVisible("Ocean"));
+    EXPECT_TRUE(driver.isVisible("MainHint"));
     tour.expectMapReads();
     tour.open(3);
     EXPECT_TRUE(driver.isVisible("TopName_3"));
+    EXPECT_FALSE(driver.isVisible("MainHint"));
     EXPECT_EQ(tour.sphere(), "pano_3_0");
     driver.tap("🧊 3D 모형");
     driver.wait(1);
@@ -237,6 +239,8 @@ TEST(M210002012, WithoutTheCardTheMapStandsBeforeTheCameraAndItsSitesOpen) {
     driver.tap("🗺️ 지도로");
     driver.wait(2);
     tour.expectMapReads();
+    // Back on the map, its hint tells again how to open a site.
+    EXPECT_TRUE(driver.isVisible("MainHint"));
 }
 
 // Back to the map from a site whose model was shown on the card, the card taken away since, the map comes at its
