@@ -525,4 +525,10 @@ void SmoothFollowScript::lateUpdate() {
     node().lookAt(target->position());
 }
 
+void NearCaption::lateUpdate() {
+    const Ref<Camera> eyes = Camera::main();
+    if (!eyes || !caption) return;
+    caption->setActive(distance(eyes->node().position(), caption->position()) <= readsWithin);
+}
+
 }  // namespace vq::app::e151001001

@@ -154,6 +154,20 @@ private:
     VQ_EXPOSE(ButtonEvent, _eBtnType)
 };
 
+/// A point's name, shown only while the eyes are within `readsWithin` metres of it, where its letters stand large
+/// enough to read in each eye of a small tablet's viewer. Seen through the door on the walk in, or from the other
+/// house, once the points of both houses show, the names stood 5 to 10 pixels high.
+class NearCaption : public Component {
+public:
+    Ref<Node> caption;
+    float readsWithin = 5.25f;
+
+private:
+    void lateUpdate() override;
+
+    VQ_EXPOSE(NearCaption, caption, readsWithin)
+};
+
 /// Opens the scene from black along a curve of alpha over seconds.
 class FadeCamera : public Component {
 public:

@@ -187,6 +187,37 @@ TEST_F(E151001001, NamesTheHeadPanelsButtonsLargeEnoughInTheViewerOfASmallTablet
     for (const char* button : {"Btn_Back", "Btn_ToInsulation", "Btn_CloseObj", "Btn_End"}) readsAt(button);
 }
 
+// Once the points of both houses show, their names read in each eye of a small tablet's viewer wherever the pupil
+// sees them: on the walk in, where through the door they stood 7 pixels high, and from the other house.
+TEST_F(E151001001, ThePointsNamesReadWhereverThePupilSeesThemInTheViewerOfASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    const auto expectTheNamesRead = [&](const char* point, const char* where) {
+        driver.gaze(point);
+        driver.step();
+        Sight::lookAgain();
+        for (const String& fault : ScreenCheck::faults(true)) {
+            if (contains(fault, "Points/")) ADD_FAILURE() << fault << ", looking at " << point << " " << where;
+        }
+    };
+    enter("VR로 보기");
+    dwell("Btn_ClosePopup");
+    ASSERT_TRUE(driver.find("Point_N2")->active()) << "the points of both houses show";
+    dwell("Btn_Normal");
+    const char* points[] = {"Point_N1/Btn", "Point_N2/Btn", "Point_N3/Btn", "Point_N4/Btn"};
+    for (int i = 0; i < 20; ++i) {
+        expectTheNamesRead(points[i % 4], "on the walk in");
+        driver.wait(0.5f);
+    }
+    dwell("Btn_ToInsulation");
+    for (const char* point : points) expectTheNamesRead(point, "from the other house");
+    // In its house each point's name shows, and reads.
+    dwell("Btn_ToNormal");
+    for (const char* point : points) {
+        expectTheNamesRead(point, "in its house");
+        EXPECT_TRUE(driver.isVisible(formatText("{0}/Caption/Text", point))) << point;
+    }
+}
+
 TEST(E151001001Thermometer, ReadsTheTemperatureInTwoParts) {
     Driver driver;
     driver.scene("- Camera: {tag: MainCamera, Camera: {}}");
