@@ -576,6 +576,28 @@ TEST_P(M211001051, OnASmallTabletTheCrossbowsSignReadsFromTheRoomsMiddle) {
     EXPECT_GE(letterPixels(*sign), 12);
 }
 
+// On a small tablet the crossbow's sign came to 11 pixels from where the pupil examines the bed or the gym ball across
+// the room, and turns to it: it reads from each place where an object is examined.
+TEST_P(M211001051, OnASmallTabletTheCrossbowsSignReadsFromWhereEachObjectIsExamined) {
+    const ScreenSize screen(1024, 600);
+    enterStep2ToItsBoard();
+    const std::pair<const char*, int> objects[] = {{"Stapler", 2}, {"Pen", 0}, {"Bed", 1}, {"Gymball", 5}};
+    for (const auto& [kind, reset] : objects) {
+        SCOPED_TRACE(kind);
+        dwell(kind);
+        driver.waitFor([&] { return driver.get<Collider>(String(kind) + "_Point")->enabled(); }, "the close view", 10);
+        driver.gaze("CrossbowSign");
+        driver.step();
+        Sight::lookAgain();
+        const Ref<Text> sign = driver.get<Text>("CrossbowSign/Plate/Text");
+        ASSERT_TRUE(driver.isVisible(sign->node()));
+        EXPECT_GE(letterPixels(*sign), 12);
+        dwell(String(kind) + "_Point", 3.4f);
+        dwell(formatText("ResetBtn_{0}", reset), 3.4f);
+        driver.waitFor([&] { return driver.find("StepButtons")->activeInHierarchy(); }, "the room's middle", 10);
+    }
+}
+
 // On a small tablet the first explanation of the room stood just under 12 pixels before the pupil: turned to, it reads
 // now, whole in each eye.
 TEST_P(M211001051, OnASmallTabletTheRoomsFirstExplanationReads) {
