@@ -108,6 +108,8 @@ void NarrationManager::ExitBtnClick() {
 
 void NarrationManager::Reset() {
     stopCurrent();
+    waitCoroutine.stop();
+    waitCoroutine = {};
     SoundManager::Instance()->SoundTurnOff();
     isFromTheBeginning = true;
 }
@@ -120,7 +122,7 @@ void NarrationManager::PanelTypeSelectNShow() {
 
 void NarrationManager::PanelTypeSelectNShow(PanelPos position) {
     if (position == PanelPos::None) {
-        run(WaitCallBack());
+        waitCoroutine = run(WaitCallBack());
         return;
     }
     const Ref<ContentManager> manager = content();

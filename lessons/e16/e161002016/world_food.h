@@ -80,6 +80,9 @@ private:
     void stopCurrent();
 
     RoutineHandle currentCoroutine;
+    /// The second before a dispatch that no panel's close brings; a reset stops it with the run, or it would dispatch
+    /// the step of a lesson started over meanwhile.
+    RoutineHandle waitCoroutine;
 
     VQ_EXPOSE(NarrationManager, isFromTheBeginning, isOne, NarrationStart, NarrationStop, ExitBtnClick, SetIsOne)
 };

@@ -187,6 +187,33 @@ TEST_F(E161002016, TheCardFoundAgainAsADishEndsStartsOverAtTheMenu) {
     for (bool chosen : story->selectFood) EXPECT_FALSE(chosen);
 }
 
+// A later dish's solved quiz brings the map a second after its narration would start, without one; the card closed and
+// found again within that second starts the lesson over, and the old dish's map stays with the old run: it cut the
+// fresh opening's narration and started the story under the opening's window.
+TEST_F(E161002016, TheCardFoundAgainBeforeALaterDishsMapStartsOverWithTheOpeningsNarration) {
+    orderThree(0, 2, 4);
+    playDish(kimchiStew);
+    untilUsable("ReceiptGroup", 30);
+    openQuiz(pizza.number);
+    for (int option : pizza.presses) driver.tap("Option_" + std::to_string(option));
+    driver.wait(2.8f);  // the answers have gone to their slots, and the wait for the map has begun
+    ASSERT_EQ(content->subtitleNum, 4);
+    ASSERT_FALSE(driver.find("WorldMap")->activeInHierarchy());
+    driver.tap("Btn_CloseContent");
+    driver.marker("-");
+    driver.marker("Restaurant");
+    ASSERT_TRUE(driver.find("Restaurant_Room")->activeInHierarchy());
+    driver.wait(2);
+    EXPECT_EQ(content->subtitleNum, 1);
+    EXPECT_TRUE(sounds->isNarrating()) << "the opening's narration plays";
+    EXPECT_FALSE(driver.isVisible("WorldMap"));
+    EXPECT_FALSE(usable("MenuGroup")) << "the story waits for the opening's window";
+    untilUsable("SubtitleGroup", 5);
+    driver.tap("Btn_CloseSubtitle");
+    untilUsable("MenuGroup", 30);
+    for (bool chosen : story->selectFood) EXPECT_FALSE(chosen);
+}
+
 TEST_F(E161002016, ThreeDishesTheMealAndTheStreetEndTheLesson) {
     orderThree(0, 2, 4);
     for (int dish : {0, 2, 4}) EXPECT_TRUE(driver.isVisible("Receipt_" + std::to_string(dish)));
