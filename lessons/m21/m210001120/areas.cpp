@@ -304,6 +304,10 @@ void Area3::stopEveryRoutine() {
     stopAllRoutines();
     // What a routine cut short showed while its narration played goes with it, or it stayed for good, over the next
     // narration's sign where that one shows.
+    putAwayNarrationSigns();
+}
+
+void Area3::putAwayNarrationSigns() {
     hide(skipObj, skipObj2);
     for (int hint = 1; hint <= hints; ++hint) narrationObject(hint)->hide();
 }

@@ -168,6 +168,9 @@ private:
     void restart(const String& name);
     /// Stops every routine of the area, and puts away the signs and skips that their narrations showed.
     void stopEveryRoutine();
+    /// The skips and the hints' signs. A narration whose spot is left runs on until the sound falls silent, as the
+    /// spot change leaves the routines be, but its sign went on showing at the next spot, and its skip.
+    void putAwayNarrationSigns() override;
     void clear(int hint);
     void zoomKeepingSkip(bool in);
     /// The hint whose spot is the current one: 1 to 6, or 0.

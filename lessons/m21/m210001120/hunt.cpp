@@ -261,6 +261,7 @@ void Area::setFindProvisos(bool value) {
 Routine Area::ChangeSpot(int number) {
     co_await endOfFrame();
     audioSource->stop();
+    putAwayNarrationSigns();
     if (footsound) audioSource->playClip(footSound);
     hide(objs);
     objs.clear();

@@ -173,6 +173,8 @@ protected:
 
     /// The routine that a spot's `SpotMod` names, or none.
     virtual std::optional<Routine> spotRoutine(const String& name);
+    /// Takes away what the view showed while a narration of the spot played, as a spot change stops its sound.
+    virtual void putAwayNarrationSigns() {}
     void startRoutine(const String& name);
 
     Routine None();

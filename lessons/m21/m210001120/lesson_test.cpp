@@ -306,6 +306,34 @@ TEST_F(M210001120Pieces, AHintPressedDuringTheSpotsNarrationTakesItsSignAway) {
     EXPECT_FALSE(driver.isVisible("Say_2"));
 }
 
+// A hint's spot left by the map as its narration plays, for the area's entrance: the narration stops with the step
+// away, and its sign goes with it. It stayed on at the entrance through the entrance's own narration.
+TEST_F(M210001120Pieces, AHintsSpotLeftByTheMapDuringItsNarrationTakesItsSignAway) {
+    driver.until("Proviso 1/Go", 90);
+    driver.tap("Proviso 3/Go");
+    const Ref<Area3> area = driver.get<Area3>("Areas/Area3");
+    for (int spot = 1; spot <= 2; ++spot) {
+        driver.tap("Next_3");
+        driver.waitFor([&] { return area->currentSpot() == spot; }, "the next spot", 20);
+    }
+    driver.until("이곳에서 단서를 찾아볼까요?", 30);
+    driver.tap("네");
+    driver.until("Say_1", 5);
+    const Shared<AudioClip> narration = area->dataBase.SpotDatas[2].Narration;
+    ASSERT_EQ(main()->audioSource->clip(), narration);
+    driver.tap("Btn_Map");
+    driver.tap("Go_3_0");
+    driver.waitFor([&] { return area->currentSpot() == 0; }, "the area's entrance", 10);
+    for (int i = 0; i < 3; ++i) {
+        driver.wait(0.5f);
+        EXPECT_NE(main()->audioSource->clip(), narration) << "the spot's narration stops with the step away";
+        EXPECT_FALSE(driver.isVisible("Say_1")) << "the narration's sign goes with it";
+    }
+    // The entrance's own narration shows its skip, and the signs of no hint.
+    EXPECT_TRUE(driver.isVisible("Skip"));
+    for (int hint = 2; hint <= 6; ++hint) EXPECT_FALSE(driver.isVisible(formatText("Say_{0}", hint)));
+}
+
 TEST_F(M210001120Pieces, ResetReturnsToTheTitleButKeepsTheTutorialAndTheMissionCount) {
     driver.until("🧭 둘러보기 안내", 60);
     driver.tap("🧭 둘러보기 안내");
