@@ -218,6 +218,23 @@ TEST_F(E151001001, ThePointsNamesReadWhereverThePupilSeesThemInTheViewerOfASmall
     }
 }
 
+// The thermometer held before the pupil reads the wall it points at: the plain house's colder than the insulated one's.
+// The walls took no ray, and it showed its dashes wherever it pointed.
+TEST_F(E151001001, TheThermometerReadsTheWallsOfEachHouse) {
+    enter("3D로 보기");
+    dwell("Btn_Normal");
+    driver.waitFor([&] { return driver.find("Point_N4")->active(); }, "the plain house's points", 50);
+    dwell("Point_N4/Btn");
+    ASSERT_TRUE(driver.find("Thermometer")->active());
+    driver.wait(0.5f);
+    EXPECT_EQ(driver.get<Text3D>("Integer")->text, "12.");
+    EXPECT_EQ(driver.get<Text3D>("Decimal")->text, "5");
+    dwell("Btn_ToInsulation");
+    driver.wait(0.5f);
+    EXPECT_EQ(driver.get<Text3D>("Integer")->text, "20.");
+    EXPECT_EQ(driver.get<Text3D>("Decimal")->text, "5");
+}
+
 TEST(E151001001Thermometer, ReadsTheTemperatureInTwoParts) {
     Driver driver;
     driver.scene("- Camera: {tag: MainCamera, Camera: {}}");
