@@ -235,6 +235,20 @@ TEST_F(E151001001, TheThermometerReadsTheWallsOfEachHouse) {
     EXPECT_EQ(driver.get<Text3D>("Decimal")->text, "5");
 }
 
+// Once the points of both houses show, the eyes turned from inside one house to a point of the other, behind the walls,
+// choose nothing: they chose it through the walls, and its words and its window came up in the wrong house.
+TEST_F(E151001001, TheWallsKeepTheOtherHousesPointsFromTheGaze) {
+    enter("3D로 보기");
+    dwell("Btn_ClosePopup");
+    dwell("Btn_Normal");
+    driver.waitFor([&] { return driver.find("Btn_ToInsulation")->activeInHierarchy(); }, "the walk in", 20);
+    dwell("Point_I2/Btn");
+    driver.wait(1);
+    EXPECT_EQ(flow()->currentPoint(), Ref<MovePoint>());
+    EXPECT_FALSE(driver.find("StudyPopup03")->active());
+    EXPECT_NEAR(driver.find("Window_I2")->localScale().x, 1, 0.01f) << "the other house's window stays as it is";
+}
+
 TEST(E151001001Thermometer, ReadsTheTemperatureInTwoParts) {
     Driver driver;
     driver.scene("- Camera: {tag: MainCamera, Camera: {}}");
