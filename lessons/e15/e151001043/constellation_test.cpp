@@ -65,17 +65,13 @@ TEST(E151001043, FindsTheBigDipperByGazeAfterAWrongPickAndTracesItInFire) {
 TEST(E151001043, LeavingDuringATraceStopsItAfterItsBurst) {
     Driver driver;
     start(driver, "Btn_3DMode");
-    driver.gaze("Btn_Phase_3");
-    driver.wait(2.5f);
-    app::phase_scene::levelTheHead(driver);
+    driver.tap("Btn_Phase_3");
     driver.until("Phase3_Task", 10);
     untilPicking(driver, "LittleBear_Pick");
     driver.gaze("LittleBear_Pick");
     driver.wait(2.5f);
     EXPECT_TRUE(driver.find("LittleBear_Line_0")->active());
-    driver.gaze("Btn_Phase_1");
-    driver.wait(2.5f);
-    app::phase_scene::levelTheHead(driver);
+    driver.tap("Btn_Phase_1");
     driver.until("Film", 6);
     driver.wait(1.2f);
     EXPECT_FALSE(driver.find("LittleBear_Line_0")->active());
@@ -102,9 +98,7 @@ TEST(E151001043, OpensWithItsFilmAndTheSkyThenFindsTheFirstConstellation) {
 TEST(E151001043, TellsCassiopeiasStoryInFiveScenesAndEnds) {
     Driver driver;
     start(driver, "Btn_3DMode");
-    driver.gaze("Btn_Phase_4");
-    driver.wait(2.5f);
-    app::phase_scene::levelTheHead(driver);
+    driver.tap("Btn_Phase_4");
     driver.until("Phase4_1_Task", 10);
     untilPicking(driver, "Cassiopeia_Pick");
     driver.gaze("Cassiopeia_Pick");
