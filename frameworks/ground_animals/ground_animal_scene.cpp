@@ -8,6 +8,10 @@ void FootMenu::lateUpdate() {
     constexpr float menuPitch = 70;  // degrees below the horizon
     const Ref<Camera> camera = Camera::main();
     const Node& eye = camera->node();
+    if (modes_ && modes_->HmdMode == phase_scene::eHmdMode::Mode3D) {
+        phase_scene::placeInHandheldView(node(), *camera);
+        return;
+    }
     const bool looksDown = eye.forward().y < -0.7f;
     if (!looksDown) node().setEuler({menuPitch, eye.euler().y, 0});
     // A unit away in a view of 60 degrees or more; a zoomed view sees it as far as makes it look as large, so that each

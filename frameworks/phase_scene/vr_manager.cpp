@@ -1,5 +1,8 @@
 #include "frameworks/phase_scene/vr_manager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "frameworks/phase_scene/cache_transform.h"
 #include "frameworks/phase_scene/event_handler.h"
 #include "frameworks/phase_scene/pelzo_scene.h"
@@ -69,6 +72,13 @@ void GyroCamera::wake() {
 void GyroCamera::ResetCamera() {
     node().parent()->setRotation(Quat::identity);
     JCacheTransform::Reset(node());
+    // The gyroscope turns the view only by as much as the device turns. A view levelled under a bowed head would stay
+    // bowed from it, so that each choice at the menu below would ask a deeper bow and a level head would face the sky:
+    // the heading starts again ahead, and the tilt stays the head's.
+    if (Gyroscope::isSupported() && Gyroscope::enabled) {
+        const Vec3 gravity = Accelerometer::gravity().normalized();
+        node().rotate({-toDegrees(std::asin(std::clamp(gravity.z, -1.0f, 1.0f))), 0, 0});
+    }
 }
 
 void GyroCamera::update() {

@@ -2,14 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/device/sensors.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "engine/xr/gaze_onset.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::phase_scene {
+
+/// The head comes level again, as a pupil's does after a choice below the view to see what it brought (each phase
+/// starts with the view as bowed as the head), or before the device is handed on to play anew.
+inline void levelTheHead(Driver& driver) { driver.turn(0, -Motion::pitch()); }
 
 /// As the pupil of the lesson `code` chooses the viewer and looks down at the main menu once it has come: it lies off
 /// the middle of each eye while the head rests, then whole within each eye, every button's words 12 px high or more.
@@ -27,6 +35,44 @@ inline void expectTheViewersMenuReads(Driver& driver, const String& code) {
         if (!button->node().activeInHierarchy()) continue;
         EXPECT_GE(letterPixels(*button->node().getInChildren<Text>()), 12) << button->node().path();
     }
+    levelTheHead(driver);
+}
+
+/// Degrees above the horizon of the line of sight `forward`, and to the right of the lesson's ahead.
+inline Vec2 pitchAndHeading(Vec3 forward) {
+    return {toDegrees(std::atan2(forward.y, std::hypot(forward.x, forward.z))),
+            toDegrees(std::atan2(forward.x, forward.z))};
+}
+
+/// As the pupil of the lesson `code` in the viewer bows to the main menu, chooses the phases of `buttons` one after
+/// the other and keeps the head down meanwhile: each phase starts with the view ahead again and as bowed as the head,
+/// so that each choice asks the bow at which its button lies, and lifting the head levels the view.
+inline void expectEachChoiceAsksTheSameBow(const String& code, const List<String>& buttons) {
+    Driver driver;
+    driver.launch(code);
+    driver.until("Btn_HmdMode");
+    driver.tap("Btn_HmdMode");
+    const Ref<Node> menu = driver.find("Viewer/MainMenu");
+    driver.waitFor([&] { return menu->activeInHierarchy(); }, "the main menu", 60);
+    driver.wait(3);
+    for (const String& button : buttons) {
+        SCOPED_TRACE(button);
+        const Ref<Node> target = driver.find("Viewer/MainMenu/" + button);
+        driver.gaze(target);
+        const Vec3 eye = Camera::main()->node().position();
+        EXPECT_NEAR(Motion::pitch(), pitchAndHeading(target->position() - eye).x, 3) << "the head's bow to the menu";
+        driver.wait(2.5f);
+        EXPECT_TRUE(GazeOnset::lastChoice().ends_with(button)) << GazeOnset::lastChoice();
+        driver.wait(3);  // the phase fades out, starts and fades in, the head still down
+        const Vec2 view = pitchAndHeading(Camera::main()->node().forward());
+        EXPECT_NEAR(view.x, Motion::pitch(), 2) << "the view's tilt against the head's";
+        EXPECT_NEAR(view.y, 0, 2) << "the view's heading";
+    }
+    // The gyroscope's turn, read as degrees a frame, turns the view a twentieth more than the head.
+    const float bow = Motion::pitch();
+    driver.turn(0, -bow);
+    driver.wait(0.5f);
+    EXPECT_NEAR(pitchAndHeading(Camera::main()->node().forward()).x, 0, 1 - 0.06f * bow) << "the head lifted";
 }
 
 /// The same on a small tablet and on a wide phone.

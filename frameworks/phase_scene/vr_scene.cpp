@@ -1,10 +1,43 @@
 #include "frameworks/phase_scene/vr_scene.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "frameworks/phase_scene/eye_raycaster.h"
 #include "frameworks/phase_scene/root.h"
 #include "frameworks/phase_scene/sound_manager.h"
 
 namespace vq::app::phase_scene {
+
+void placeInHandheldView(Node& menu, const Camera& camera) {
+    constexpr float away = 1;               // metres before the eyes
+    constexpr float widthShare = 0.92f;     // of the screen, at most
+    constexpr float heightShare = 0.11f;    // of the screen, at most
+    constexpr float bottomMargin = 0.025f;  // of the screen's height
+    UiRect& rect = UiRect::of(menu);
+    if (const Ref<GridLayout> grid = menu.get<GridLayout>()) {
+        int buttons = 0;
+        for (const Ref<Node>& child : menu.children()) buttons += child->active() && child->get<Selectable>();
+        const Vec2 size(buttons * grid->cellSize().x + (buttons - 1) * grid->spacing().x, grid->cellSize().y);
+        if (buttons > 0 && rect.size() != size) {
+            grid->setColumns(buttons);
+            rect.setSize(size);
+        }
+    }
+    if (rect.pivot() != Vec2(0.5f, 0)) rect.setPivot({0.5f, 0});
+    if (rect.size().x <= 0 || rect.size().y <= 0) return;
+    const float height = 2 * std::tan(toRadians(camera.fieldOfView / 2)) * away;
+    const float width = height * camera.aspect();
+    const float scale = std::min(widthShare * width / rect.size().x, heightShare * height / rect.size().y);
+    const Node* parent = menu.parentPointer();
+    const float outer = parent ? std::abs(parent->worldScale().x) : 1;
+    if (outer <= 0) return;
+    if (std::abs(menu.localScale().x * outer - scale) > scale * 1e-4f) menu.setLocalScale(Vec3::one * (scale / outer));
+    const Node& eye = camera.node();
+    const Vec3 place = eye.position() + eye.rotation() * Vec3(0, -height * (0.5f - bottomMargin), away);
+    if (angleBetween(menu.rotation(), eye.rotation()) > 0.01f) menu.setRotation(eye.rotation());
+    if ((menu.position() - place).length() > 1e-4f) menu.setPosition(place);
+}
 
 Task<> VrPhase::Activate() {
     co_await Phase::Activate();
@@ -31,6 +64,13 @@ void VrScene::resetKeepingPhase() {
     const int startPhase = _learningPhase;
     Reset();
     if (canChangeTo(startPhase)) _learningPhase = startPhase;
+}
+
+void VrScene::lateUpdate() {
+    // At the feet in the headset, where the resting eyes leave it be; on the screen, whose view is no wider than the
+    // screen, along its lower edge, to be touched: once the view has turned or moved for the frame.
+    if (HmdSelectionWindow && HmdSelectionWindow->HmdMode == eHmdMode::Mode3D && MainMenu && SceneCamera)
+        placeInHandheldView(*MainMenu, *SceneCamera);
 }
 
 void VrScene::updatePhase() {

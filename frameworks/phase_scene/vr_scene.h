@@ -6,6 +6,11 @@
 
 namespace vq::app::phase_scene {
 
+/// Lays the main menu `menu` out for the screen, before the eyes of `camera`: its buttons in one row, flat to the
+/// screen along its lower edge, as large as leaves the row whole on it and low enough to keep clear of what the lesson
+/// shows ahead. Done every frame, it goes along as the view turns, moves or zooms.
+void placeInHandheldView(Node& menu, const Camera& camera);
+
 class VrPhase : public Phase {
 public:
     /// Also resets the gyro camera.
@@ -40,6 +45,8 @@ public:
 
 protected:
     void onEnable() override;
+    /// In 3D mode, lays the main menu along the screen's lower edge.
+    void lateUpdate() override;
     /// Also quits on the back key.
     void updatePhase() override;
     /// `Reset`, but a start phase from the scene data stays.

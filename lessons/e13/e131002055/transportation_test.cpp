@@ -35,6 +35,7 @@ TEST(E131002055, TravelsInThePastAndTodayByGaze) {
         for (int tenth = 0; tenth < 30 && driver.isVisible(leg.button); ++tenth) driver.wait(0.1f);
         if (driver.isVisible(leg.button)) driver.gaze(leg.button);
         driver.untilHidden(leg.button, 5);
+        app::phase_scene::levelTheHead(driver);
         for (const String& heading : leg.headings) driver.until(heading, 20);
         driver.wait(2);
         if (leg.hasMovie) EXPECT_TRUE(findComponent<VideoPlayer>()->isPlaying()) << leg.button;

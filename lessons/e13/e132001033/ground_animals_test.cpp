@@ -292,7 +292,7 @@ TEST(E132001033, LeavingTheAntsEarlyKeepsTheMenuInPlaceAndLit) {
     driver.waitFor([&] { return driver.get<Director>("AntsGoHome")->isPlaying(); }, "the ants to set off");
     driver.turn(0, -40);
     driver.wait(0.3f);
-    driver.gaze("Btn_Home");
+    driver.tap("Btn_Home");  // in 3D mode the menu lies along the lower edge of the screen
     driver.until("Btn_Place_1");
     driver.wait(4);
     EXPECT_NEAR(Camera::main()->node().forward().y, 0, 0.01f);

@@ -139,4 +139,10 @@ TEST(E142002064Menu, TheViewersMainMenuReadsOnASmallTablet) {
     app::phase_scene::expectTheViewersMenuReadsOnEachScreen("e142002064");
 }
 
+// A pupil in the viewer who bows to the main menu and keeps the head down finds each next phase ahead and the menu at
+// the same bow, and the lesson ahead, not the sky, as the head lifts.
+TEST(E142002064Menu, EachPhaseChosenInTheViewerStartsAsBowedAsTheHead) {
+    app::phase_scene::expectEachChoiceAsksTheSameBow("e142002064", {"Btn_Phase_2", "Btn_Phase_1", "Btn_Phase_2"});
+}
+
 }  // namespace vq

@@ -65,13 +65,13 @@ TEST(E151001043, FindsTheBigDipperByGazeAfterAWrongPickAndTracesItInFire) {
 TEST(E151001043, LeavingDuringATraceStopsItAfterItsBurst) {
     Driver driver;
     start(driver, "Btn_3DMode");
-    driver.gaze("Btn_Phase_3");
+    driver.tap("Btn_Phase_3");
     driver.until("Phase3_Task", 10);
     untilPicking(driver, "LittleBear_Pick");
     driver.gaze("LittleBear_Pick");
     driver.wait(2.5f);
     EXPECT_TRUE(driver.find("LittleBear_Line_0")->active());
-    driver.gaze("Btn_Phase_1");
+    driver.tap("Btn_Phase_1");
     driver.until("Film", 6);
     driver.wait(1.2f);
     EXPECT_FALSE(driver.find("LittleBear_Line_0")->active());
@@ -98,7 +98,7 @@ TEST(E151001043, OpensWithItsFilmAndTheSkyThenFindsTheFirstConstellation) {
 TEST(E151001043, TellsCassiopeiasStoryInFiveScenesAndEnds) {
     Driver driver;
     start(driver, "Btn_3DMode");
-    driver.gaze("Btn_Phase_4");
+    driver.tap("Btn_Phase_4");
     driver.until("Phase4_1_Task", 10);
     untilPicking(driver, "Cassiopeia_Pick");
     driver.gaze("Cassiopeia_Pick");
@@ -135,6 +135,7 @@ TEST(E151001043, ThePhaseMenuLeavesTheStoryWhileItPlaysOrAfter) {
         driver.until(afterTheEnd ? "Finish" : "Story_2", 60);
         driver.gaze("Btn_Phase_2");
         driver.wait(2.2f);
+        app::phase_scene::levelTheHead(driver);
         driver.until("Phase2_Task", 10);
         EXPECT_EQ(Camera::main()->farClip, far);
         for (int k = 1; k <= 5; ++k) EXPECT_FALSE(driver.find("Story_" + std::to_string(k))->activeInHierarchy()) << k;
@@ -143,6 +144,7 @@ TEST(E151001043, ThePhaseMenuLeavesTheStoryWhileItPlaysOrAfter) {
         driver.gaze("BigDipper_Pick");  // picking is on again
         driver.wait(2.2f);
         EXPECT_FALSE(driver.find("BigDipper_Pick")->active());
+        app::phase_scene::levelTheHead(driver);
     }
 }
 
@@ -196,6 +198,16 @@ namespace vq {
 // eye as the pupil looks down at it and off the middle of the view while the head rests.
 TEST(E151001043Menu, TheViewersMainMenuReadsOnASmallTablet) {
     app::phase_scene::expectTheViewersMenuReadsOnEachScreen("e151001043");
+}
+
+}  // namespace vq
+
+namespace vq {
+
+// A pupil in the viewer who bows to the main menu and keeps the head down finds each next phase ahead and the menu at
+// the same bow, and the sky ahead, not overhead, as the head lifts.
+TEST(E151001043Menu, EachPhaseChosenInTheViewerStartsAsBowedAsTheHead) {
+    app::phase_scene::expectEachChoiceAsksTheSameBow("e151001043", {"Btn_Phase_2", "Btn_Phase_3", "Btn_Phase_4"});
 }
 
 }  // namespace vq

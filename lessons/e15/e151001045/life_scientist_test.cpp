@@ -34,8 +34,8 @@ TEST(E151001045, TheWelcomeBoardFitsEachEye) {
     });
 }
 
-// On a small tablet, on the screen and in each eye of the viewer, the menu at the feet names every phase in letters
-// large enough to read as the eyes look down to each of its buttons.
+// On a small tablet, on the screen and in each eye of the viewer, the menu names every phase in letters large enough to
+// read: on the screen along its lower edge, in the viewer at the feet as the eyes look down to each of its buttons.
 TEST(E151001045, NamesTheMenusPhasesLargeEnoughOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     for (const char* mode : {"Btn_3DMode", "Btn_HmdMode"}) {
@@ -45,13 +45,21 @@ TEST(E151001045, NamesTheMenusPhasesLargeEnoughOnASmallTablet) {
         driver.until(mode);
         driver.tap(mode);
         driver.until("Btn_Start");
-        for (const char* button : {"Btn_Home", "Btn_Phase_1", "Btn_Phase_2", "Btn_Phase_3", "Btn_End"}) {
-            driver.gaze(button);
+        const auto check = [&](const char* where) {
             driver.step();
             Sight::lookAgain();
             for (const String& fault : ScreenCheck::faults(true)) {
-                if (contains(fault, "MainMenu/")) ADD_FAILURE() << fault << ", looking at " << button;
+                if (contains(fault, "MainMenu/")) ADD_FAILURE() << fault << ", " << where;
             }
+        };
+        // On the screen the menu lies along its lower edge, however the device is held.
+        if (String(mode) == "Btn_3DMode") {
+            check("at rest");
+            continue;
+        }
+        for (const char* button : {"Btn_Home", "Btn_Phase_1", "Btn_Phase_2", "Btn_Phase_3", "Btn_End"}) {
+            driver.gaze(button);
+            check(button);
         }
     }
 }
@@ -110,14 +118,14 @@ TEST(E151001045, StartsTheInterviewAfreshAndMutesBothSounds) {
     driver.until("Btn_Start");
     driver.tap("Btn_Start");
     driver.until("Btn_ToLab");
-    driver.tap("인터뷰");  // the menu lies below the start view
+    driver.tap("인터뷰");  // the menu lies along the screen's lower edge
     untilTime(driver, "Talk_Sphere", 3);
     EXPECT_TRUE(driver.isVisible("Talk_Back"));
-    driver.gaze("Btn_Phase_3");  // before the interview, behind the pupil
+    driver.tap("Btn_Phase_3");  // before the interview, behind the pupil
     untilTime(driver, "Work_Sphere", 1);
     EXPECT_FALSE(playing(driver, "Interview"));
     EXPECT_FALSE(driver.find("Talk_Back")->active());
-    driver.gaze("Btn_Phase_2");
+    driver.tap("Btn_Phase_2");
     untilTime(driver, "Talk_Sphere", 7);
     EXPECT_TRUE(playing(driver, "Interview"));
 

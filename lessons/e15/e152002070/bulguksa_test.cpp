@@ -178,9 +178,9 @@ TEST(E152002070, AGameComeBackToShowsOnlyItsFirstHint) {
     enterTheGame(driver, "Btn_3DMode");
     pick(driver, "Piece_1");
     ASSERT_TRUE(driver.isVisible("Hint_1"));
-    pick(driver, "Btn_Phase_3");
+    driver.tap("Btn_Phase_3");  // the menu lies along the screen's lower edge
     driver.wait(2);
-    pick(driver, "Btn_Phase_2");
+    driver.tap("Btn_Phase_2");
     untilShown(driver, "Hint_0", 60);
     driver.gaze("Hint_0");
     driver.wait(1);
@@ -225,15 +225,17 @@ TEST(E152002070, TheRestartRowStandsClearOfTheStonesLyingAbout) {
     }
 }
 
-/// The pupil chooses another phase while the opened box waits to lead to the scripture, by a touch within its wait
-/// or by a look that ends as the box's own change begins: the pupil's choice is where the lesson goes.
+/// The pupil chooses another phase while the opened box waits to lead to the scripture, by a touch on the screen within
+/// its wait or by a look in the viewer that ends as the box's own change begins: the pupil's choice is where the lesson
+/// goes.
 TEST(E152002070, AMenuChoiceAfterTheTreasureBoxLeavesTheScriptureOut) {
     for (const bool byTouch : {true, false}) {
         SCOPED_TRACE(byTouch ? "by touch" : "by gaze");
+        const char* mode = byTouch ? "Btn_3DMode" : "Btn_HmdMode";
         Driver driver;
         driver.launch("e152002070");
-        driver.until("Btn_3DMode");
-        driver.tap("Btn_3DMode");
+        driver.until(mode);
+        driver.tap(mode);
         driver.until("Btn_Treasure");
         pick(driver, "Btn_Treasure");
         driver.wait(1);
@@ -244,7 +246,6 @@ TEST(E152002070, AMenuChoiceAfterTheTreasureBoxLeavesTheScriptureOut) {
         driver.gaze("TresureBox");
         driver.waitFor([&] { return !driver.get<Collider>("TresureBox")->enabled(); }, "the box to open", 3);
         if (byTouch) {
-            driver.gaze("Btn_Phase_2");
             driver.wait(0.5f);
             driver.tap("Btn_Phase_2");
         } else {

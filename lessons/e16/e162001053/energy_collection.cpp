@@ -339,18 +339,17 @@ void NPhase::InitChecks(int count) {
 void NPhase::FindObject(Ref<Node> go) { Common()->OnFoundObject(go, Checks); }
 
 void NPhase::PlaceMainMenu() {
-    // Degrees under the rest, and metres from the eyes: in the viewer a little farther, so that the menu's three rows
-    // lie whole within one eye, and near enough for their words to read on a small tablet. The flat screen is wider
-    // than an eye but low: there its eight buttons stand in two rows of four, under the phase's own buttons and whole
-    // above the screen's lower edge.
-    const bool viewer = Stereo::isActive();
-    const float below = viewer ? 32.0f : 18.0f;
-    const float away = viewer ? 2.3f : 2.0f;
+    // Degrees under the rest, and metres from the eyes: a little farther than the framework's, so that the menu's
+    // three rows lie whole within one eye, and near enough for their words to read on a small tablet. The flat screen
+    // has the framework's row along its lower edge.
+    if (!Stereo::isActive()) return;
+    const float below = 32.0f;
+    const float away = 2.3f;
     const Ref<Node> menu = Scene->MainMenu;
     if (const Ref<GridLayout> grid = menu->get<GridLayout>()) {
         int buttons = 0;
         for (const Ref<Node>& child : menu->children()) buttons += child->active() && child->get<Button>();
-        const int columns = viewer ? 3 : 4, rows = (buttons + columns - 1) / columns;
+        const int columns = 3, rows = (buttons + columns - 1) / columns;
         const Vec2 cell = grid->cellSize(), gap = grid->spacing();
         const Vec2 size(columns * (cell.x + gap.x) - gap.x, rows * (cell.y + gap.y) - gap.y);
         grid->setColumns(columns);

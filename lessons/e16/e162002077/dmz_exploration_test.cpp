@@ -168,6 +168,7 @@ TEST(E162002077, TheCardsAndTheMovieLeaveTheButtonsClear) {
     driver.tap("Btn_Home");
     driver.until("Btn_Search");
     driver.tap("Btn_Search");
+    app::phase_scene::levelTheHead(driver);
     driver.until("Phase2_1/Onward/Btn_Onward");
     driver.tap("Phase2_1/Onward/Btn_Onward");
     driver.until("Animal02");
@@ -303,6 +304,12 @@ namespace vq {
 // eye as the pupil looks down at it and off the middle of the view while the head rests.
 TEST(E162002077Menu, TheViewersMainMenuReadsOnASmallTablet) {
     app::phase_scene::expectTheViewersMenuReadsOnEachScreen("e162002077");
+}
+
+// A pupil in the viewer who bows to the main menu and keeps the head down finds each next phase ahead and the menu at
+// the same bow, and the lesson ahead, not the sky, as the head lifts.
+TEST(E162002077Menu, EachPhaseChosenInTheViewerStartsAsBowedAsTheHead) {
+    app::phase_scene::expectEachChoiceAsksTheSameBow("e162002077", {"Btn_Phase_2", "Btn_Phase_1", "Btn_Phase_2"});
 }
 
 }  // namespace vq

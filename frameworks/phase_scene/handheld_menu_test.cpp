@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/sight.h"
+
+namespace vq {
+namespace {
+
+/// The phase lessons seen in 3D mode or in the viewer, each with the rig's main menu.
+const char* const viewLessons[] = {"e131002055", "e132001033", "e132001057", "e132002059", "e141001037",
+                                   "e141002063", "e142002064", "e151001043", "e151001045", "e152002070",
+                                   "e161001048", "e161001072", "e162001053", "e162002077"};
+
+class PhaseLessonsInThreeDMode : public testing::TestWithParam<const char*> {};
+
+// With the device held level, as it rests, the main menu of 3D mode lies whole on a small tablet's screen and on a wide
+// phone's, every word of it large enough to read, clear of what the lesson shows, and within reach of a touch.
+TEST_P(PhaseLessonsInThreeDMode, TheMainMenuShowsOnTheScreenAtRest) {
+    const String code = GetParam();
+    if (!Files::exists(Storage::installDirectory() + "/site/360vr/KessaAssetBundle/android/" + code + "/" + code))
+        GTEST_SKIP() << code << " is not in this build";
+    for (const auto [width, height] : {std::pair(1024, 600), std::pair(2400, 1080)}) {
+        SCOPED_TRACE(toText(width) + " x " + toText(height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch(code);
+        driver.until("Btn_3DMode");
+        driver.tap("Btn_3DMode");
+        const Ref<Node> menu = driver.find("Viewer/MainMenu");
+        driver.waitFor([&] { return menu->activeInHierarchy(); }, "the main menu", 60);
+        driver.wait(3);  // the first phase fades in
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.wait(0.5f);
+        Ref<Node> first;
+        for (const Ref<Button>& button : menu->getAllInChildren<Button>()) {
+            const Ref<Node> shown = button->node();
+            Node& node = *shown;
+            if (!node.activeInHierarchy()) continue;
+            if (!first) first = shown;
+            EXPECT_TRUE(driver.isVisible(shown)) << node.path();
+            const std::optional<Rect> area = Sight::screenArea(node);
+            ASSERT_TRUE(area) << node.path();
+            EXPECT_GE(area->x, 0) << node.path();
+            EXPECT_GE(area->y, 0) << node.path();
+            EXPECT_LE(area->max().x, width) << node.path();
+            EXPECT_LE(area->max().y, height) << node.path();
+            EXPECT_GE(letterPixels(*node.getInChildren<Text>()), 12) << node.path();
+        }
+        ASSERT_TRUE(first);
+        driver.tap(first);  // the first phase again, the menu still on the screen
+        driver.wait(3);
+        EXPECT_TRUE(driver.isVisible(first));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, PhaseLessonsInThreeDMode, testing::ValuesIn(viewLessons));
+
+}  // namespace
+}  // namespace vq
