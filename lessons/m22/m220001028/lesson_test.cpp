@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/drawn_record.h"
 
 #include "lessons/m22/m220001028/electron_gun.h"
@@ -165,6 +167,7 @@ std::string hiddenByTheGun(Driver& driver, const List<String>& by = {"GunModel",
             if (!cover.owner->node().isInside(by)) continue;
             for (const DrawnShape& shape : DrawnRecord::shapes()) {
                 if (!shape.owner || shape.eye != cover.eye || shape.nearest <= cover.nearest) continue;
+                if (shape.overDepth) continue;  // the hints draw over the gun
                 for (const Ref<Node>& thing : things) {
                     if (shape.owner->node().isInside(thing) && shape.area.overlaps(cover.area))
                         hidden += formatText("{0} over {1} ({2}) in eye {3}\n", by->name(), thing->name(),
@@ -174,6 +177,104 @@ std::string hiddenByTheGun(Driver& driver, const List<String>& by = {"GunModel",
         }
     }
     return hidden;
+}
+
+/// Where the number of one electron lies on another's or on a hint, as the screen or an eye shows them, one a line. A
+/// plate counts without its soft shadow.
+std::string tagsOnEachOther(Driver& driver) {
+    DrawnRecord::survey();
+    List<Ref<Node>> tags = {driver.find("Tuto_0"), driver.find("Tuto_1")};
+    for (int i = 0; i < 6; ++i) tags.add(driver.find(formatText("Electron_{0}/Tag", i)));
+    std::string met;
+    const std::vector<DrawnShape>& shapes = DrawnRecord::shapes();
+    for (int a = 0; a < tags.size(); ++a) {
+        for (int b = a + 1; b < tags.size(); ++b) {
+            if (!tags[a]->activeInHierarchy() || !tags[b]->activeInHierarchy()) continue;
+            bool meet = false;
+            for (const DrawnShape& one : shapes) {
+                if (!one.owner || !one.owner->node().isInside(tags[a])) continue;
+                for (const DrawnShape& other : shapes) {
+                    meet = meet || (other.owner && other.eye == one.eye && other.owner->node().isInside(tags[b]) &&
+                                    one.body().overlaps(other.body()));
+                }
+            }
+            if (meet) met += formatText("{0} on {1}\n", tags[a]->path(), tags[b]->path());
+        }
+    }
+    return met;
+}
+
+/// "on the screen", or which eye.
+const char* where(Eye eye) {
+    return eye == Eye::Left ? "in the left eye" : eye == Eye::Right ? "in the right eye" : "on the screen";
+}
+
+/// Where something of the nodes lies on something of the others, as the screen or each eye last showed them: a line
+/// for each pair that meets, of two of the same list if both are one. A plate counts without its soft shadow.
+std::string meetings(const List<Ref<Node>>& things, const List<Ref<Node>>& others, const char* how) {
+    std::string met;
+    const std::vector<DrawnShape>& shapes = DrawnRecord::shapes();
+    const auto meet = [&](const Ref<Node>& one, const Ref<Node>& other, Eye eye) {
+        for (const DrawnShape& a : shapes) {
+            if (!a.owner || a.eye != eye || a.alpha <= 0.05f || !a.owner->node().isInside(one)) continue;
+            for (const DrawnShape& b : shapes) {
+                if (b.owner && b.eye == eye && b.alpha > 0.05f && b.owner->node().isInside(other) &&
+                    a.body().overlaps(b.body()))
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (int a = 0; a < things.size(); ++a) {
+        for (int b = &things == &others ? a + 1 : 0; b < others.size(); ++b) {
+            for (const Eye eye : {Eye::None, Eye::Left, Eye::Right}) {
+                if (meet(things[a], others[b], eye))
+                    met += formatText("{0} {1} {2} {3}\n", things[a]->name(), how, others[b]->name(), where(eye));
+            }
+        }
+    }
+    return met;
+}
+
+/// What is wrong with the view before the resting head, on the screen or in each eye, a line each: an atom without
+/// its name or an electron without its number, or either cut by the edge, or lying on another, or under a hint, a
+/// button, the bar of loaded electrons or the gun.
+std::string restFaults(Driver& driver, bool inViewer) {
+    DrawnRecord::survey();
+    List<Ref<Node>> things, parts;
+    for (const char* atom : {"Hydrogen", "Carbon", "Oxygen"}) {
+        things.add(driver.find(atom));
+        for (const char* part : {"/Orbit", "/Name/Plate/Text"}) parts.add(driver.find(String(atom) + part));
+    }
+    for (int i = 0; i < 6; ++i) {
+        things.add(driver.find(formatText("Electron_{0}", i)));
+        for (const char* part : {"/Ball", "/Tag/Plate/Text"})
+            parts.add(driver.find(formatText("Electron_{0}", i) + part));
+    }
+    std::string faults;
+    for (const Eye eye : inViewer ? List<Eye>{Eye::Left, Eye::Right} : List<Eye>{Eye::None}) {
+        for (const Ref<Node>& part : parts) {
+            const bool seen = std::ranges::any_of(DrawnRecord::shapes(), [&](const DrawnShape& shape) {
+                return shape.owner && shape.eye == eye && shape.alpha > 0.05f && shape.owner->node().isInside(part);
+            });
+            if (!seen) faults += formatText("{0} is not seen {1}\n", part->path(), where(eye));
+        }
+        for (const DrawnShape& shape : DrawnRecord::shapes()) {
+            if (!shape.owner || shape.eye != eye || shape.alpha <= 0.05f) continue;
+            if (std::ranges::none_of(things,
+                                     [&](const Ref<Node>& thing) { return shape.owner->node().isInside(thing); }))
+                continue;
+            const Rect &whole = shape.whole, &picture = shape.picture;
+            if (whole.x < picture.x - 2 || whole.y < picture.y - 2 || whole.max().x > picture.max().x + 2 ||
+                whole.max().y > picture.max().y + 2)
+                faults += formatText("{0} runs past the edge {1}\n", shape.owner->node().path(), where(eye));
+        }
+    }
+    faults += meetings(things, things, "on");
+    List<Ref<Node>> covers = {driver.find("HUD"), driver.find("GunModel"), driver.find("Btn_Exit")};
+    for (const char* cover : {"Tuto_0", "Tuto_1", "Btn_ReStart", "Btn_Leave"}) covers.add(driver.find(cover));
+    faults += meetings(things, covers, "under");
+    return faults;
 }
 
 /// Launches on the screen or in the viewer and waits until the gun is ready to aim.
@@ -216,29 +317,42 @@ INSTANTIATE_TEST_SUITE_P(Sizes, M220001028Sight,
                                     std::to_string(size.first) + "x" + std::to_string(size.second);
                          });
 
-/// As the head looks up at each atom to aim, the bar of loaded electrons stays clear of the electrons and the hints
-/// below the atoms, on a small tablet and a wide phone, on the screen and in each eye.
+/// Before the resting head every atom with its name and every electron with its number lies whole within the screen,
+/// apart from the others and clear of the hints, the buttons, the bar of loaded electrons and the gun; and as the head
+/// turns to each atom to aim, before and after the first electron is loaded, neither the gun nor the bar comes over an
+/// electron, its number or a hint, and no number lies on another or on a hint: on a small tablet, a wide phone, a 4:3
+/// tablet and the screens between, on the screen and in each eye.
 class M220001028Aim : public testing::TestWithParam<std::tuple<bool, std::pair<int, int>>> {};
 
-TEST_P(M220001028Aim, LookingUpAtAnAtomLeavesTheBarBelowTheElectronsAndHints) {
+TEST_P(M220001028Aim, EveryAtomAndElectronLiesWholeAtRestAndTheGunCoversNoneWhileAiming) {
     const auto [inViewer, size] = GetParam();
     const ScreenSize screen(size.first, size.second);
     Driver driver;
     toTheAim(driver, inViewer);
-    driver.gaze("Electron_3");
-    driver.wait(2.4f);
-    ASSERT_TRUE(driver.isVisible("Tuto_1"));
-    for (const char* atom : {"Hydrogen", "Carbon", "Oxygen"}) {
-        driver.gaze(atom);
-        driver.wait(0.6f);
-        EXPECT_EQ(hiddenByTheGun(driver, {"HUD/Back"}), "") << "aiming at " << atom;
+    EXPECT_EQ(restFaults(driver, inViewer), "") << "at rest";
+    List<Ref<Node>> clear = {driver.find("Tuto_0"), driver.find("Tuto_1")};
+    for (int i = 0; i < 6; ++i) clear.add(driver.find(formatText("Electron_{0}", i)));
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) {  // then with the second hint, which the first electron loaded shows
+            driver.gaze("Electron_0");
+            driver.wait(2.4f);
+            ASSERT_TRUE(driver.find("Tuto_1")->activeInHierarchy());
+        }
+        for (const char* atom : {"Hydrogen", "Carbon", "Oxygen"}) {
+            driver.gaze(atom);
+            driver.wait(0.6f);
+            EXPECT_EQ(tagsOnEachOther(driver), "") << "aiming at " << atom;
+            EXPECT_EQ(meetings({driver.find("GunModel"), driver.find("HUD")}, clear, "over"), "")
+                << "aiming at " << atom;
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, M220001028Aim,
                          testing::Combine(testing::Values(false, true),
-                                          testing::Values(std::pair(1024, 600), std::pair(1280, 800),
-                                                          std::pair(2400, 1080))),
+                                          testing::Values(std::pair(1024, 600), std::pair(1280, 720),
+                                                          std::pair(1280, 800), std::pair(2400, 1080),
+                                                          std::pair(2048, 1536))),
                          [](const auto& info) {
                              const auto size = std::get<1>(info.param);
                              return std::string(std::get<0>(info.param) ? "Viewer" : "Screen") +
