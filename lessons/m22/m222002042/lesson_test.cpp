@@ -107,6 +107,19 @@ TEST_P(Delegate, TheIntroReadsOnASmallTablet) {
         EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
 }
 
+/// From the seat that shows the whole room, where the meeting opens, the banner's two lines and the three name plates
+/// read on a 16:10 tablet and on a large one.
+TEST_P(Delegate, TheBannerAndTheNamePlatesReadFromTheBackOfTheRoom) {
+    for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{2732, 2048}}) {
+        const ScreenSize screen(width, height);
+        begin();
+        driver.waitFor([&] { return atPoint("Cam1"); }, "the seat at the back of the room", 10);
+        for (const char* text :
+             {"Banner/Line1", "Banner/Line2", "Chairperson/Plate/Text", "NationA/Plate/Text", "NationB/Plate/Text"})
+            EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text << " at " << width << "x" << height;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, Delegate, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "ByGaze" : "ByTouch"; });
 
