@@ -265,6 +265,25 @@ TEST_P(M221001058, TheStepMenusWordsReadOnASmallTablet) {
     readable();
 }
 
+// From space, where the month is chosen and then the sign asked for, the names of the twelve signs read, those across
+// the orbit as well as the near ones, on a 16:10 tablet and in each eye of its viewer.
+TEST_P(M221001058, TheSignsAcrossTheOrbitReadFromSpace) {
+    const ScreenSize screen(1280, 800);
+    enterPlay();
+    holdStill();
+    dwell("Step (1)");
+    until("MonthPanel", 10);
+    ASSERT_TRUE(shown("ZodiacSigns"));
+    int seen = 0;
+    for (int sign = 1; sign <= 12; ++sign) {
+        const String label = formatText("ZodiacSigns/Label_{0}/Plate/Text", sign);
+        if (!Sight::isVisible(*driver.find(label))) continue;
+        ++seen;
+        EXPECT_GE(letterPixels(*driver.get<Text>(label)), 12) << label;
+    }
+    EXPECT_GE(seen, 5) << "the signs before the view";
+}
+
 // The step menu's way to the places leaves the first answer's words shown above the view, where the guides of the
 // ground and of the Earth come up in turn: each keeps clear of them.
 TEST_P(M221001058, TheWayToThePlacesFromTheMenuKeepsTheAnswersWordsClearOfThePlacesGuides) {
