@@ -265,6 +265,27 @@ TEST_P(M221001058, TheStepMenusWordsReadOnASmallTablet) {
     readable();
 }
 
+class M221001058Menu : public testing::Test, public PlaysTheSky {};
+
+// The tutorial grows each button of the step menu in turn: the grown one keeps clear of its neighbours, its words and
+// theirs whole.
+TEST_F(M221001058Menu, AGrownButtonKeepsClearOfItsNeighbours) {
+    enterPlay();
+    const char* buttons[] = {"Step (0)", "Step (1)", "Btn_Quit"};
+    for (const char* next : {"Btn_Tut_0", "Btn_Tut_1", "Btn_Tut_2", "Btn_Tut_3"}) {
+        driver.wait(1.5f);
+        Sight::lookAgain();
+        for (int left = 0; left < 2; ++left) {
+            const std::optional<Rect> one = Sight::screenArea(*driver.find(buttons[left]));
+            const std::optional<Rect> other = Sight::screenArea(*driver.find(buttons[left + 1]));
+            ASSERT_TRUE(one && other) << next;
+            EXPECT_LE(one->max().x, other->x)
+                << buttons[left] << " runs onto " << buttons[left + 1] << " before " << next;
+        }
+        dwell(next);
+    }
+}
+
 // From space, where the month is chosen and then the sign asked for, the names of the twelve signs read, those across
 // the orbit as well as the near ones, on a 16:10 tablet and in each eye of its viewer.
 TEST_P(M221001058, TheSignsAcrossTheOrbitReadFromSpace) {
