@@ -246,6 +246,23 @@ protected:
     }
 };
 
+// With the power on, the supply's display of its voltage reads from the pupil's place on a 16:10 tablet and in each
+// eye of its viewer.
+TEST_P(M221001057, TheSuppliesVoltageReadsFromThePupilsPlace) {
+    const ScreenSize screen(1280, 800);
+    enterPlay();
+    holdStill();
+    part(0);
+    part(1);
+    buildBulbCircuit();
+    press("Knob");
+    press("Btn_Volt_6");
+    driver.wait(2.2f);
+    press("MainSwitch");
+    ASSERT_EQ(driver.text("VoltText"), "6V");
+    EXPECT_GE(letterPixels(*driver.get<Text>("VoltText")), 12);
+}
+
 /// The bench on a small tablet.
 class M221001057SmallBench : public testing::Test, public PlaysTheBench {
 protected:
