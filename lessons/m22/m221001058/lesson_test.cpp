@@ -287,7 +287,7 @@ TEST_F(M221001058Menu, AGrownButtonKeepsClearOfItsNeighbours) {
 }
 
 // From space, where the month is chosen and then the sign asked for, the names of the twelve signs read, those across
-// the orbit as well as the near ones, and so does the arrow's word over the chosen month's Earth, on a 16:10 tablet
+// the orbit as well as the near ones, and so do the arrow's words over each month's Earth, on a 16:10 tablet
 // and in each eye of its viewer.
 TEST_P(M221001058, TheSignsAcrossTheOrbitAndTheArrowReadFromSpace) {
     const ScreenSize screen(1280, 800);
@@ -304,13 +304,18 @@ TEST_P(M221001058, TheSignsAcrossTheOrbitAndTheArrowReadFromSpace) {
         EXPECT_GE(letterPixels(*driver.get<Text>(label)), 12) << label;
     }
     EXPECT_GE(seen, 5) << "the signs before the view";
-    dwell("Month (3)");
-    until("Arrow", 10);
-    driver.gaze("ArrowLabel");
-    driver.wait(0.5f);
-    Sight::lookAgain();
-    ASSERT_TRUE(Sight::isVisible(*driver.find("ArrowLabel/Plate/Text")));
-    EXPECT_GE(letterPixels(*driver.get<Text>("ArrowLabel/Plate/Text")), 12);
+    // Each month's Earth, the far ones across the orbit as well.
+    for (int month = 1; month <= 12; ++month) {
+        if (month > 1) dwell("Btn_MonthAgain");
+        until("MonthPanel", 10);
+        dwell(formatText("Month ({0})", month));
+        until("Arrow", 10);
+        driver.gaze("ArrowLabel");
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        ASSERT_TRUE(Sight::isVisible(*driver.find("ArrowLabel/Plate/Text"))) << month;
+        EXPECT_GE(letterPixels(*driver.get<Text>("ArrowLabel/Plate/Text")), 12) << month;
+    }
 }
 
 // The step menu's way to the places leaves the first answer's words shown above the view, where the guides of the
