@@ -216,6 +216,18 @@ TEST_P(M220002051Viewer, TheTitleLiesWholeInEachEye) {
     EXPECT_EQ(manager(driver)->SceneState, State::Intro);
 }
 
+/// The pupil's own line after a friend's takes the dialogue alone: the friend's face and name go with the friend's
+/// line, and leave nothing under the pupil's words.
+TEST(M220002051, ThePupilsLineLeavesNoFriendsFaceUnderIt) {
+    Driver driver;
+    startIn(driver, "Btn_Screen");
+    driver.waitFor([&] { return driver.isVisible("SpeakerFace") && label(driver, "SpeakerName/Text") == "소피아"; },
+                   "the last friend's line", 60);
+    driver.waitFor([&] { return driver.isVisible("UserLine"); }, "the pupil's line", 20);
+    for (const char* friends : {"SpeakerFace", "SpeakerFaceName", "SpeakerName"})
+        EXPECT_FALSE(driver.isVisible(friends)) << friends << " stays under the pupil's line";
+}
+
 /// On a small tablet, on its screen and in each eye of its viewer, the speaker's name on the dialogue and the friends'
 /// names under their faces read.
 TEST(M220002051, TheIntrosNamesReadOnASmallTablet) {
