@@ -410,6 +410,19 @@ TEST_P(M222001063, NoItemIsChosenThroughTheFormOrTheSailingShipsBarrier) {
 }
 
 /// The currents on the tablet, for the cases off the main path.
+/// The names of the two seas on the currents' map read from where the pupil stands before it, on a 16:10 tablet and in
+/// each eye of its viewer.
+TEST_P(M222001063, TheSeasNamesOnTheCurrentsMapRead) {
+    const ScreenSize screen(1280, 800);
+    enterCurrents();
+    driver.wait(2);
+    for (const char* sea : {"Label_YellowSea/Plate/Text", "Label_EastSea/Plate/Text"}) {
+        driver.gaze(sea);
+        driver.wait(0.3f);
+        EXPECT_GE(letterPixels(*driver.get<Text>(sea)), 12) << sea;
+    }
+}
+
 class M222001063Currents : public M222001063 {};
 
 TEST_P(M222001063Currents, GazingAtTheDuckDuringTheColdCurrentEndsTheRideAndItsNarrationOnce) {
