@@ -410,9 +410,9 @@ TEST_P(M222001063, NoItemIsChosenThroughTheFormOrTheSailingShipsBarrier) {
 }
 
 /// The currents on the tablet, for the cases off the main path.
-/// The names of the two seas on the currents' map read from where the pupil stands before it, on a 16:10 tablet and in
-/// each eye of its viewer.
-TEST_P(M222001063, TheSeasNamesOnTheCurrentsMapRead) {
+/// The names of the two seas on the currents' map, and the captions beside it that come with the rides, read from where
+/// the pupil stands before it, on a 16:10 tablet and in each eye of its viewer.
+TEST_P(M222001063, TheSeasNamesAndTheCaptionsByTheCurrentsMapRead) {
     const ScreenSize screen(1280, 800);
     enterCurrents();
     driver.wait(2);
@@ -421,6 +421,25 @@ TEST_P(M222001063, TheSeasNamesOnTheCurrentsMapRead) {
         driver.wait(0.3f);
         EXPECT_GE(letterPixels(*driver.get<Text>(sea)), 12) << sea;
     }
+    std::set<int> read;
+    for (const char* current : {"Btn_YellowSea", "Btn_Kuroshio", "Btn_EastKorea"}) {
+        SCOPED_TRACE(current);
+        holdStill();
+        look(current);
+        driver.waitFor([&] { return !shown("Btn_YellowSea"); }, "the buttons standing aside", 3);
+        for (float waited = 0; waited < 120 && !shown("Btn_YellowSea") && !shown("QuestUI"); waited += 0.5f) {
+            driver.wait(0.5f);
+            Sight::lookAgain();
+            for (int caption = 0; caption < 5; ++caption) {
+                const String text = formatText("Caption_{0}/Plate/Text", caption);
+                if (read.contains(caption) || !Sight::isVisible(*driver.find(text))) continue;
+                driver.wait(0.5f);  // fully in
+                EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
+                read.insert(caption);
+            }
+        }
+    }
+    EXPECT_GE(read.size(), 2u) << "the captions that came with the rides";
 }
 
 class M222001063Currents : public M222001063 {};
