@@ -191,6 +191,34 @@ TEST_P(M222001060, FromTheTitleThroughBothStepsAndTheQuizToTheEnd) {
     EXPECT_FALSE(Frax_SceneManager::Instance());
 }
 
+// Beside the body, the words under the lungs' and the heart's videos read on a 16:10 tablet and in each eye of its
+// viewer.
+TEST_P(M222001060, TheWordsUnderTheOrganVideosRead) {
+    const ScreenSize screen(1280, 800);
+    driver.launch("m222001060");
+    chooseMode();
+    driver.until("GuidePopup");
+    holdStill();
+    use("Btn_Show");
+    driver.until("MainBody");
+    use("Btn_Next");
+    driver.untilScene(inViewer() ? viewerStep2 : tabletStep2, 30);
+    driver.until("IntroPopup");
+    holdStill();
+    use(inViewer() ? "MuscleCell" : "Btn_Cell");
+    driver.waitFor([&] { return driver.isVisible("MainButton"); }, "the body view", 60);
+    holdStill();
+    for (const auto& [button, words] :
+         {std::pair("Btn_Respiratory", "LungDesText"), std::pair("Btn_Circulatory", "BloodDesText")}) {
+        use(button);
+        driver.until(words);
+        driver.gaze(words);
+        driver.wait(0.5f);
+        EXPECT_GE(letterPixels(*driver.get<Text>(String(words) + "/Text")), 12) << words;
+        lookAtBody();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, M222001060, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Tablet"; });
 
