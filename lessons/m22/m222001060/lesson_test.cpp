@@ -191,8 +191,8 @@ TEST_P(M222001060, FromTheTitleThroughBothStepsAndTheQuizToTheEnd) {
     EXPECT_FALSE(Frax_SceneManager::Instance());
 }
 
-// Beside the body, the words under the lungs' and the heart's videos read on a 16:10 tablet and in each eye of its
-// viewer.
+// Beside the body, the words under the lungs' and the heart's videos, and the key to the gases, read on a 16:10 tablet
+// and in each eye of its viewer.
 TEST_P(M222001060, TheWordsUnderTheOrganVideosRead) {
     const ScreenSize screen(1280, 800);
     driver.launch("m222001060");
@@ -215,6 +215,10 @@ TEST_P(M222001060, TheWordsUnderTheOrganVideosRead) {
         driver.gaze(words);
         driver.wait(0.5f);
         EXPECT_GE(letterPixels(*driver.get<Text>(String(words) + "/Text")), 12) << words;
+        if (words == String("LungDesText")) {
+            for (const char* key : {"CO2Key/Text", "O2Key/Text"})
+                EXPECT_GE(letterPixels(*driver.get<Text>(key)), 12) << key;
+        }
         lookAtBody();
     }
 }
