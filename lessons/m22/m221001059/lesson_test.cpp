@@ -244,6 +244,23 @@ TEST_P(M221001059, TheEclipseThenTheComparisonThenOut) {
 }
 
 /// On a small tablet, and in each eye of its viewer, the first window's speaker and words read.
+/// As the eclipse begins, the Sun's and the Moon's names read on a 16:10 tablet and in each eye of its viewer.
+TEST_P(M221001059, TheSunsAndTheMoonsNamesReadAsTheEclipseBegins) {
+    const ScreenSize screen(1280, 800);
+    driver.launch("m221001059");
+    chooseMode();
+    playUniverse();
+    enterSunMain();
+    dwell("Loc_Chromosphere");
+    driver.untilScene(focusScene, 30);
+    driver.until("NameTags", 10);
+    for (const char* name : {"SunName/Plate/Text", "MoonName/Plate/Text"}) {
+        driver.gaze(name);
+        driver.wait(0.3f);
+        EXPECT_GE(letterPixels(*driver.get<Text>(name)), 12) << name;
+    }
+}
+
 TEST_P(M221001059, TheFirstWindowReadsOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     driver.launch("m221001059");
