@@ -442,6 +442,26 @@ TEST_P(M222001063, TheSeasNamesAndTheCaptionsByTheCurrentsMapRead) {
     EXPECT_GE(read.size(), 2u) << "the captions that came with the rides";
 }
 
+/// The delivery panel reads from where the pupil stands, on a 16:10 tablet and in each eye of its viewer: the open
+/// request, then the items to load and the help.
+TEST_P(M222001063, TheDeliveryPanelReads) {
+    const ScreenSize screen(1280, 800);
+    reachDeliveryGame();
+    driver.waitFor([&] { return shown("FormBarrier"); }, "the request", 10);
+    driver.wait(1.1f);  // the form opens
+    const auto reads = [&](std::initializer_list<const char*> texts) {
+        for (const char* text : texts) {
+            driver.gaze(text);
+            driver.wait(0.2f);
+            EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
+        }
+    };
+    reads({"RequestForm/Title", "RequestForm/Item", "RequestForm/Point", "Btn_Fold/Text"});
+    look("Btn_Fold");
+    driver.wait(1.1f);  // the form folds away
+    reads({"Btn_Item_0/Text", "Btn_Item_4/Text", "Btn_Help/Text", "QuestUI/Count"});
+}
+
 class M222001063Currents : public M222001063 {};
 
 TEST_P(M222001063Currents, GazingAtTheDuckDuringTheColdCurrentEndsTheRideAndItsNarrationOnce) {
