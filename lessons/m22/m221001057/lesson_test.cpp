@@ -298,6 +298,18 @@ TEST_F(M221001057Bench, TheQuizPutsAwayTheVoltagePanelLeftOpen) {
     EXPECT_TRUE(shown("QuizPopup"));
 }
 
+// On a 16:10 tablet the meters' terminals read by their ranges from the pupil's place, where the wires are plugged.
+TEST_F(M221001057Bench, TheMetersRangesReadFromThePupilsPlace) {
+    const ScreenSize screen(1280, 800);
+    part(2);
+    part(3);
+    driver.wait(1);
+    for (const char* range : {"Ammeter/AmP/Label/Text", "Ammeter/Am50/Label/Text", "Ammeter/Am500/Label/Text",
+                              "Ammeter/Am5A/Label/Text", "Voltmeter/VmP/Label/Text", "Voltmeter/Vm3/Label/Text",
+                              "Voltmeter/Vm15/Label/Text", "Voltmeter/Vm30/Label/Text"})
+        EXPECT_GE(letterPixels(*driver.get<Text>(range)), 12) << range;
+}
+
 TEST_F(M221001057Bench, AWireFromPlusToItsOwnMinusIsNoCircuit) {
     press("Plus");
     plug("Wire_Plus", "Minus");
