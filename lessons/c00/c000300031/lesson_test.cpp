@@ -3,6 +3,9 @@
 #include "frameworks/scenario/pupil_test.h"
 #include "lessons/c00/c000300031/communication.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c000300031 {
 namespace {
@@ -60,6 +63,36 @@ TEST_P(CommunicationPupil, PlaysFromTheTitleToTheEndAndLeaves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, CommunicationPupil, testing::Values(false, true),
+                         [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
+
+// On a small tablet's screen and in its viewer the planets' names in the game of linking them stood 7 to 10 pixels
+// high: each reads now where the pupil looks at it, and the screen check finds nothing while the game is played.
+class CommunicationPupilOnASmallTablet : public ScenarioPupil {
+protected:
+    const ScreenSize screen{1024, 600};
+};
+
+TEST_P(CommunicationPupilOnASmallTablet, ReadsThePlanetsNames) {
+    begin("c000300031", "SP02", 2);
+    press("Card_1/Closed/Btn_Open");
+    press("Card_2/Closed/Btn_Open");
+    press("CommButtons/Answers/Answer_2");
+    driver.untilScene("SP02_2_2", 60);
+    driver.until("Planet_Earth", 60);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.checksLetterSizes = true;
+    for (const char* planet : {"Earth", "Moon", "Mars", "Venus", "Jupiter"}) {
+        const String tag = String("Planet_") + planet + "/Tag/Plate/Text";
+        lookAt(tag);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(tag)), ScreenCheck::smallestLetters) << tag;
+    }
+    for (const char* planet : {"Planet_Earth", "Planet_Moon", "Planet_Mars"}) press(planet, true, 60);
+    driver.until("Quiz/Answers/Answer_2", 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(, CommunicationPupilOnASmallTablet, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
 }  // namespace
