@@ -6,6 +6,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300031 {
 namespace {
@@ -90,6 +91,26 @@ TEST_P(CommunicationPupilOnASmallTablet, ReadsThePlanetsNames) {
     }
     for (const char* planet : {"Planet_Earth", "Planet_Moon", "Planet_Mars"}) press(planet, true, 60);
     driver.until("Quiz/Answers/Answer_2", 60);
+}
+
+// The heading over the cards of the ways of communicating lay under the mission board's score, which rests above the
+// view, as the pupil looked at the first card's button to open it. It stands clear of the board while each card is
+// opened.
+TEST_P(CommunicationPupilOnASmallTablet, TheCardsHeadingStandsClearOfTheMissionBoard) {
+    begin("c000300031", "SP02", 2);
+    for (const char* card : {"Card_1", "Card_2"}) {
+        const String button = String(card) + "/Closed/Btn_Open";
+        driver.waitFor([&] { return driver.isVisible(button); }, button, 60);
+        lookAt(button);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        const std::map<Eye, Rect> board = areaInEachEye(*driver.find("MissionInfo"));
+        int met = 0;
+        for (const auto& [eye, area] : areaInEachEye(*driver.find("CommInfo/Heading/Plate")))
+            if (board.contains(eye) && board.at(eye).overlaps(area)) ++met;
+        EXPECT_EQ(met, 0) << "the heading meets the mission board as the pupil looks at " << card;
+        press(button);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, CommunicationPupilOnASmallTablet, testing::Values(false, true),
