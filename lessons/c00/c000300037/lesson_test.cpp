@@ -3,6 +3,8 @@
 #include "frameworks/scenario/pupil_test.h"
 #include "lessons/c00/c000300037/hydrogen.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::c000300037 {
@@ -107,13 +109,15 @@ TEST_P(HydrogenPupil, PlaysFromTheTitleToTheEndAndLeaves) {
 
 // The bus's name stood just before its windows and turned to face the pupil, who looks down on it from the stop, so
 // that its plate leant back into the body and only its stem showed. Wherever the bus stands, the plate lies wholly
-// before the body's side.
-TEST_P(HydrogenPupil, TheBussNameStandsBeforeItsSide) {
+// before the body's side, and on a small tablet its letters read, where they came to 11 pixels.
+TEST_P(HydrogenPupil, TheBussNameStandsBeforeItsSideAndReads) {
+    const ScreenSize screen{1024, 600};
     const auto expectBefore = [&](const char* where) {
         driver.waitFor([&] { return driver.isVisible("Bus/Label/Plate"); }, "the bus's name", 60);
         driver.wait(0.5f);
         Sight::lookAgain();
         const float side = driver.find("Bus/Body")->position().z - 0.5f;
+        EXPECT_GE(letterPixels(*driver.get<Text>("Bus/Label/Plate/Text")), ScreenCheck::smallestLetters) << where;
         for (const Vec3& corner : driver.get<UiRect>("Bus/Label/Plate")->worldCorners())
             EXPECT_LT(corner.z, side - 0.02f) << where;
     };
