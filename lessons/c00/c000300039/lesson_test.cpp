@@ -74,7 +74,7 @@ TEST_P(HologramPupil, TheCameraLeavesTheVideosCaptionClear) {
 
 // In the gallery the visitors' names stood 6 to 8 pixels high on a small tablet, over their heads, where those of
 // the visitors behind the row of pictures lay behind the pictures' lower edges. Each is a badge on its visitor's
-// chest now, before the pictures, and reads where the pupil looks at it.
+// chest now, before the pictures, and reads where the pupil looks at it; so do those of the painter's room.
 TEST_P(HologramPupil, OnASmallTabletTheVisitorsNamesReadBeforeThePictures) {
     const ScreenSize screen(1024, 600);
     begin("c000300039", "MV02", 3);
@@ -98,6 +98,19 @@ TEST_P(HologramPupil, OnASmallTabletTheVisitorsNamesReadBeforeThePictures) {
         for (const Vec3& corner : driver.get<UiRect>(label)->worldCorners())
             EXPECT_LT(corner.z, wall - 0.05f) << visitor;
     }
+    // So do the names in the next room, where the painter hides among the visitors, and his own once he is found.
+    press("Venus/Statue", true, 60);
+    driver.untilScene("MV02_3_2", 60);
+    const auto reads = [&](const String& label) {
+        driver.waitFor([&] { return driver.isVisible(label); }, label, 60);
+        driver.gaze(label);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(label)), ScreenCheck::smallestLetters) << label;
+    };
+    for (const char* label : {"DruskQ_holo/Plate/Text", "Photographer_holo/Plate/Text"}) reads(label);
+    press("MV02_Drusk_01/Body", true, 90);
+    reads("DruskMain_holo/Plate/Text");
 }
 
 TEST_P(HologramPupil, PlaysFromTheTitleToTheEndAndLeaves) {
