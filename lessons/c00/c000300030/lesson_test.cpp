@@ -3,6 +3,7 @@
 #include "lessons/c00/c000300030/factory.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300030 {
@@ -150,6 +151,36 @@ TEST_P(FactoryOnASmallTablet, ReadsTheAvatarChoice) {
         EXPECT_GE(letterPixels(*text), 12) << text->node().path();
     }
     EXPECT_GE(missions, 3) << "a mission, the score's caption and its value";
+}
+
+// In the search for the broken parts the six parts' names stood 7 to 9 pixels high there: each reads where the pupil
+// looks at it, and none lies on a neighbour's.
+TEST_P(FactoryOnASmallTablet, ReadsThePartsNames) {
+    begin();
+    driver.untilScene("SP01_1_0_1", 60);
+    press("DockingButton");
+    driver.untilScene("SP01_1_1", 30);
+    press("Row/Avatar_3");
+    press("Btn_Ok");
+    driver.untilScene("SP01_2_1", 30);
+    press("Card_1/Closed/Btn_Open");
+    press("Card_3/Closed/Btn_Open");
+    press("Quiz/Answers/Answer_2");
+    driver.untilScene("SP01_3_1", 150);
+    driver.until("Part_1", 60);
+    for (int n = 1; n <= 6; ++n) {
+        const String tag = "Part_" + toText(n) + "/Tag/Plate/Text";
+        driver.gaze(tag);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(tag)), 12) << tag;
+        const std::map<Eye, Rect> mine = areaInEachEye(*driver.find("Part_" + toText(n) + "/Tag/Plate"));
+        for (int other = 1; other <= 6; ++other) {
+            if (other == n) continue;
+            for (const auto& [eye, area] : areaInEachEye(*driver.find("Part_" + toText(other) + "/Tag/Plate")))
+                EXPECT_FALSE(mine.contains(eye) && mine.at(eye).overlaps(area)) << tag << " meets Part_" << other;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, FactoryOnASmallTablet, testing::Values(false, true),

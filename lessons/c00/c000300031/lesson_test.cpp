@@ -3,6 +3,10 @@
 #include "frameworks/scenario/pupil_test.h"
 #include "lessons/c00/c000300031/communication.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300031 {
 namespace {
@@ -60,6 +64,56 @@ TEST_P(CommunicationPupil, PlaysFromTheTitleToTheEndAndLeaves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, CommunicationPupil, testing::Values(false, true),
+                         [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
+
+// On a small tablet's screen and in its viewer the planets' names in the game of linking them stood 7 to 10 pixels
+// high: each reads now where the pupil looks at it, and the screen check finds nothing while the game is played.
+class CommunicationPupilOnASmallTablet : public ScenarioPupil {
+protected:
+    const ScreenSize screen{1024, 600};
+};
+
+TEST_P(CommunicationPupilOnASmallTablet, ReadsThePlanetsNames) {
+    begin("c000300031", "SP02", 2);
+    press("Card_1/Closed/Btn_Open");
+    press("Card_2/Closed/Btn_Open");
+    press("CommButtons/Answers/Answer_2");
+    driver.untilScene("SP02_2_2", 60);
+    driver.until("Planet_Earth", 60);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.checksLetterSizes = true;
+    for (const char* planet : {"Earth", "Moon", "Mars", "Venus", "Jupiter"}) {
+        const String tag = String("Planet_") + planet + "/Tag/Plate/Text";
+        lookAt(tag);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(tag)), ScreenCheck::smallestLetters) << tag;
+    }
+    for (const char* planet : {"Planet_Earth", "Planet_Moon", "Planet_Mars"}) press(planet, true, 60);
+    driver.until("Quiz/Answers/Answer_2", 60);
+}
+
+// The heading over the cards of the ways of communicating lay under the mission board's score, which rests above the
+// view, as the pupil looked at the first card's button to open it. It stands clear of the board while each card is
+// opened.
+TEST_P(CommunicationPupilOnASmallTablet, TheCardsHeadingStandsClearOfTheMissionBoard) {
+    begin("c000300031", "SP02", 2);
+    for (const char* card : {"Card_1", "Card_2"}) {
+        const String button = String(card) + "/Closed/Btn_Open";
+        driver.waitFor([&] { return driver.isVisible(button); }, button, 60);
+        lookAt(button);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        const std::map<Eye, Rect> board = areaInEachEye(*driver.find("MissionInfo"));
+        int met = 0;
+        for (const auto& [eye, area] : areaInEachEye(*driver.find("CommInfo/Heading/Plate")))
+            if (board.contains(eye) && board.at(eye).overlaps(area)) ++met;
+        EXPECT_EQ(met, 0) << "the heading meets the mission board as the pupil looks at " << card;
+        press(button);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, CommunicationPupilOnASmallTablet, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
 }  // namespace

@@ -75,6 +75,25 @@ TEST_P(RoadsPupil, OnASmallTabletTheSimulationsNamesRead) {
     }
 }
 
+// There too, in the game of the detector and the cars, the detector camera's name stood 9 pixels high: it reads where
+// the pupil looks at it, and so do the names of the cars, the motorbikes and the ambulance.
+TEST_P(RoadsPupil, OnASmallTabletTheDetectorGamesNamesRead) {
+    const ScreenSize screen(1024, 600);
+    begin("c000300032", "LF01", 3);
+    press("Closed/Btn_Open");
+    press("CITS_simul/Btn");
+    driver.until("CITS_Set", 30);
+    press("Quiz/Answers/Answer_2");
+    driver.untilScene("LF01_3_1", 60);
+    driver.until("Detector/Lens", 30);
+    for (const char* text : {"Detector/Lens/Tag/Plate/Text", "Car_1/Body/Tag/Plate/Text", "Cars/Group/Tag/Plate/Text",
+                             "Ambulance/Body/Tag/Plate/Text"}) {
+        driver.gaze(text);
+        driver.wait(0.3f);
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, RoadsPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 

@@ -3,6 +3,9 @@
 #include "frameworks/scenario/pupil_test.h"
 #include "lessons/c00/c000300037/hydrogen.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c000300037 {
 namespace {
@@ -102,6 +105,38 @@ TEST_P(HydrogenPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     chapter("EG02_5_1");
     EXPECT_EQ(score(), 650);
     end(650, vr());
+}
+
+// The bus's name stood just before its windows and turned to face the pupil, who looks down on it from the stop, so
+// that its plate leant back into the body and only its stem showed. Wherever the bus stands, the plate lies wholly
+// before the body's side, and on a small tablet its letters read, where they came to 11 pixels.
+TEST_P(HydrogenPupil, TheBussNameStandsBeforeItsSideAndReads) {
+    const ScreenSize screen{1024, 600};
+    const auto expectBefore = [&](const char* where) {
+        driver.waitFor([&] { return driver.isVisible("Bus/Label/Plate"); }, "the bus's name", 60);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        const float side = driver.find("Bus/Body")->position().z - 0.5f;
+        EXPECT_GE(letterPixels(*driver.get<Text>("Bus/Label/Plate/Text")), ScreenCheck::smallestLetters) << where;
+        for (const Vec3& corner : driver.get<UiRect>("Bus/Label/Plate")->worldCorners())
+            EXPECT_LT(corner.z, side - 0.02f) << where;
+    };
+    driver.launch("c000300037");
+    driver.until("Btn_3D", 60);
+    driver.tap(vr() ? "Btn_VR" : "Btn_3D");
+    chapter("EG02_1_1");
+    press("OnBoad/Btn");
+    expectBefore("at the stop");
+    press("Row/Avatar_2", true, 60);
+    press("Btn_Ok");
+    chapter("EG02_1_2", 30);
+    expectBefore("on the ride");
+    chapter("EG02_2_1");
+    press("TankFrame/Select/Btn");
+    press("BatteryButton/Panel/Btn", true, 60);
+    press("UiSelectCatalyst/Answers/Answer_1", true, 60);
+    chapter("EG02_2_2");
+    expectBefore("at the charger");
 }
 
 INSTANTIATE_TEST_SUITE_P(, HydrogenPupil, testing::Values(false, true),

@@ -6,6 +6,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c000300039 {
 
@@ -69,6 +70,47 @@ TEST_P(HologramPupil, TheCameraLeavesTheVideosCaptionClear) {
         EXPECT_FALSE(driver.isVisible(part)) << part << " before the video";
     driver.until("RecordCamera/Btn", 30);
     EXPECT_TRUE(driver.isVisible("CameraObject/Rig/Body")) << "the camera is back to record";
+}
+
+// In the gallery the visitors' names stood 6 to 8 pixels high on a small tablet, over their heads, where those of
+// the visitors behind the row of pictures lay behind the pictures' lower edges. Each is a badge on its visitor's
+// chest now, before the pictures, and reads where the pupil looks at it; so do those of the painter's room.
+TEST_P(HologramPupil, OnASmallTabletTheVisitorsNamesReadBeforeThePictures) {
+    const ScreenSize screen(1024, 600);
+    begin("c000300039", "MV02", 3);
+    press("CloseSet/Whatis/Btn", true, 60);
+    press("CloseSet/Principle/Btn", true, 60);
+    press("CameraObject/Rig/Body", true, 90);
+    press("RecordCamera/Btn", true, 90);
+    press("StopCamera/Btn", true, 60);
+    press("Play/Btn", true, 90);
+    press("Quiz/Answers/Answer_1", true, 90);
+    driver.untilScene("MV02_3_1", 60);
+    press("HoloOn/Btn", true, 60);
+    driver.until("Venus/Statue", 10);
+    const float wall = driver.find("Pictures/Wave")->position().z;
+    for (const char* visitor : {"Visitor_1", "Visitor_2", "Visitor_3"}) {
+        const String label = String("Label_") + visitor + "/Plate";
+        driver.gaze(label + "/Text");
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(label + "/Text")), ScreenCheck::smallestLetters) << visitor;
+        for (const Vec3& corner : driver.get<UiRect>(label)->worldCorners())
+            EXPECT_LT(corner.z, wall - 0.05f) << visitor;
+    }
+    // So do the names in the next room, where the painter hides among the visitors, and his own once he is found.
+    press("Venus/Statue", true, 60);
+    driver.untilScene("MV02_3_2", 60);
+    const auto reads = [&](const String& label) {
+        driver.waitFor([&] { return driver.isVisible(label); }, label, 60);
+        driver.gaze(label);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(label)), ScreenCheck::smallestLetters) << label;
+    };
+    for (const char* label : {"DruskQ_holo/Plate/Text", "Photographer_holo/Plate/Text"}) reads(label);
+    press("MV02_Drusk_01/Body", true, 90);
+    reads("DruskMain_holo/Plate/Text");
 }
 
 TEST_P(HologramPupil, PlaysFromTheTitleToTheEndAndLeaves) {

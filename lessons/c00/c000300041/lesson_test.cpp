@@ -32,6 +32,22 @@ TEST_P(DeliveryPupil, OnASmallTabletTheDoorsAndTheLiftsButtonsRead) {
     }
 }
 
+// There too the delivery robot's name stood 10 pixels high as it waited before the door for the pupil to open it: it
+// reads there now, before it rolls away through the door.
+TEST_P(DeliveryPupil, OnASmallTabletTheRobotsNameReadsAtTheDoor) {
+    const ScreenSize screen(1024, 600);
+    begin("c000300041", "DM02", 3);
+    untilChapter("DM02_2_1");
+    press("Shelf/Btn_Load1", true, 60);
+    press("Shelf/Btn_Load2", true, 30);
+    untilChapter("DM02_2_3", 90);
+    press("Card/Btn", true, 60);
+    const String tag = "Building/DRobot/Tag/Plate/Text";
+    driver.gaze(tag);
+    driver.wait(0.5f);
+    EXPECT_GE(letterPixels(*driver.get<Text>(tag)), ScreenCheck::smallestLetters);
+}
+
 TEST_P(DeliveryPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     driver.checksScreen = Driver::ScreenChecks::Always;  // no text or button cut, covered or too small at any step
     begin("c000300041", "DM02", 3);

@@ -4,6 +4,7 @@
 
 #include "lessons/c00/c000300108/rescue.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c000300108 {
 namespace {
@@ -164,6 +165,39 @@ TEST(WaterRiverside, APupilOnTheTabletTriesTheThreeAreasThrowsTheBuoyAndLeaves) 
     driver.until("Praise_End", 20);
     driver.tap("Btn_End");
     driver.untilScene("#00.Index", 10);
+}
+
+// Each area's sign stood on the line from the bank to its marker's tag, a little further and higher, so that the two
+// names lay on each other: at the start, and more as the pupil walked to the chosen marker. They stand apart now.
+TEST(WaterRiverside, EachAreasSignStandsClearOfItsMarkersTag) {
+    Driver driver;
+    startOnTheTablet(driver);
+    driver.until("AquaShoes", 25);
+    driver.tap("AquaShoes");
+    driver.hold("Btn_Walk", 1.5f);
+    driver.until("Popup_Stumble", 8);
+    driver.tap("Btn_Stumble_Ok");
+    const auto expectApart = [&](const String& area, const String& when) {
+        Sight::lookAgain();
+        const std::optional<Rect> tag = Sight::screenArea(*driver.find(area + "_Tag/Plate"));
+        const std::optional<Rect> sign = Sight::screenArea(*driver.find(area + "_Sign/Plate"));
+        if (tag && sign) EXPECT_FALSE(tag->overlaps(*sign)) << area << " " << when;
+    };
+    driver.wait(1);
+    for (const char* area : {"Deep", "Safe", "Fall"}) expectApart(area, "on the bank");
+    for (const auto& [area, yaw, page, done] :
+         {std::tuple{"Deep", -35.f, "Deep_UI", "Btn_Deep_Ok"}, std::tuple{"Safe", 0.f, "Safe_UI", "Btn_Safe_Ok"},
+          std::tuple{"Fall", 35.f, "Fall_UI", "Btn_Fall_Ok"}}) {
+        driver.tap(String(area) + "_Marker");
+        driver.wait(6.5f);
+        if (yaw != 0) driver.turn(yaw, 0), driver.wait(1);
+        for (int step = 0; step < 16 && !driver.isVisible(page) && driver.isVisible("Btn_Walk"); ++step) {
+            driver.hold("Btn_Walk", 0.5f);
+            expectApart(area, "on the walk, step " + toText(step));
+        }
+        driver.until(page, 15);
+        driver.tap(done);
+    }
 }
 
 }  // namespace vq::app::c000300108

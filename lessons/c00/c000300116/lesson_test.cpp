@@ -85,6 +85,37 @@ TEST_F(RiverMorning, OnTheScreenTheSameWalkWorksAndTheBackKeyReturnsToTheChoice)
     driver.untilScene("Main", 10);
 }
 
+// Back from the viewer to the choice, by the menu's first entry or the back key, the screen stayed blank: the viewer
+// went on and did not draw the choice's title. The title shows, and the pupil chooses again.
+class RiverMorningBackToTheChoice : public RiverMorning, public testing::WithParamInterface<bool> {};
+
+TEST_P(RiverMorningBackToTheChoice, ShowsTheChoiceOnTheScreen) {
+    begin("Btn_VR");
+    if (GetParam()) {
+        driver.turn(0, -60);
+        driver.until("Btn_Restart", 5);
+        driver.gaze("Btn_Restart");
+        driver.wait(2.5f);
+    } else {
+        driver.key("back");
+    }
+    driver.untilScene("SelectVRMode", 10);
+    driver.until("Btn_Screen", 5);
+    EXPECT_FALSE(Stereo::isActive());
+    EXPECT_TRUE(driver.isVisible("강마을의 아침"));
+    driver.tap("Btn_Screen");
+    driver.untilScene("Main_Start");
+    driver.wait(1);
+    EXPECT_FALSE(Stereo::isActive());
+    driver.key("back");
+    driver.untilScene("SelectVRMode", 5);
+    driver.key("back");
+    driver.untilScene("Main", 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RiverMorningBackToTheChoice, testing::Values(true, false),
+                         [](const auto& way) { return way.param ? "ByTheMenu" : "ByTheBackKey"; });
+
 /// A node with a component of its own.
 template <class T>
 static Ref<T> spawn(const char* name, bool active = true) {

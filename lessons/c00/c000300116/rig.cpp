@@ -4,8 +4,12 @@
 
 namespace vq::app::c000300116 {
 
+/// Leaving the river for the choice or the catalogue ends the viewer too: the choice's title lies on the screen, which
+/// the viewer does not draw.
 static void leaveViewer() {
     if (const auto controller = CalderController::Instance()) controller->SetVR(false);
+    Stereo::loadDevice("None");
+    Stereo::setEnabled(false);
 }
 
 /// Every object of every loaded scene, kept-alive ones too, but the spared.
