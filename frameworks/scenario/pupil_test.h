@@ -8,6 +8,8 @@
 #include "frameworks/scenario/core.h"
 #include "frameworks/scenario/vr_control.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::scenario {
 
@@ -62,6 +64,23 @@ protected:
             driver.strokeAt(Vec2(Screen::size().x * 0.04f, Screen::size().y * 0.5f), {move * 0.5f, move * 0.5f});
         }
         FAIL() << "the view did not come to rest on " << name;
+    }
+
+    /// Opens the cards by their buttons, in turn, each once the pupil's view rests on it: the cards' `heading` stays
+    /// clear of the mission board, which rests above the view, in each eye.
+    void openCardsClearOfTheMissionBoard(std::initializer_list<String> buttons, const String& heading) {
+        for (const String& button : buttons) {
+            driver.waitFor([&] { return driver.isVisible(button); }, button, 60);
+            lookAt(button);
+            driver.wait(0.5f);
+            Sight::lookAgain();
+            const std::map<Eye, Rect> board = areaInEachEye(*driver.find("MissionInfo"));
+            int met = 0;
+            for (const auto& [eye, area] : areaInEachEye(*driver.find(heading)))
+                if (board.contains(eye) && board.at(eye).overlaps(area)) ++met;
+            EXPECT_EQ(met, 0) << "the heading meets the mission board as the pupil looks at " << button;
+            press(button);
+        }
     }
 
     /// Launches the lesson, takes the mode, watches the opening film and chooses the avatar numbered `avatar` in the

@@ -98,19 +98,7 @@ TEST_P(CommunicationPupilOnASmallTablet, ReadsThePlanetsNames) {
 // opened.
 TEST_P(CommunicationPupilOnASmallTablet, TheCardsHeadingStandsClearOfTheMissionBoard) {
     begin("c000300031", "SP02", 2);
-    for (const char* card : {"Card_1", "Card_2"}) {
-        const String button = String(card) + "/Closed/Btn_Open";
-        driver.waitFor([&] { return driver.isVisible(button); }, button, 60);
-        lookAt(button);
-        driver.wait(0.5f);
-        Sight::lookAgain();
-        const std::map<Eye, Rect> board = areaInEachEye(*driver.find("MissionInfo"));
-        int met = 0;
-        for (const auto& [eye, area] : areaInEachEye(*driver.find("CommInfo/Heading/Plate")))
-            if (board.contains(eye) && board.at(eye).overlaps(area)) ++met;
-        EXPECT_EQ(met, 0) << "the heading meets the mission board as the pupil looks at " << card;
-        press(button);
-    }
+    openCardsClearOfTheMissionBoard({"Card_1/Closed/Btn_Open", "Card_2/Closed/Btn_Open"}, "CommInfo/Heading/Plate");
 }
 
 INSTANTIATE_TEST_SUITE_P(, CommunicationPupilOnASmallTablet, testing::Values(false, true),

@@ -3,8 +3,6 @@
 #include "frameworks/scenario/pupil_test.h"
 #include "lessons/c00/c000300033/food.h"
 #include "tools/drive/driver.h"
-#include "tools/drive/sight.h"
-#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300033 {
 namespace {
@@ -114,19 +112,9 @@ protected:
 
 TEST_P(FoodPupilOnAWideTablet, TheCardsHeadingStandsClearOfTheMissionBoard) {
     begin("c000300033", "LF02", 2);
-    for (int n : {5, 1, 3, 2}) {
-        const String button = "Food_" + toText(n) + "/Closed/Btn_Open";
-        driver.waitFor([&] { return driver.isVisible(button); }, button, 60);
-        lookAt(button);
-        driver.wait(0.5f);
-        Sight::lookAgain();
-        const std::map<Eye, Rect> board = areaInEachEye(*driver.find("MissionInfo"));
-        int met = 0;
-        for (const auto& [eye, area] : areaInEachEye(*driver.find("Foods_info/Heading/Plate")))
-            if (board.contains(eye) && board.at(eye).overlaps(area)) ++met;
-        EXPECT_EQ(met, 0) << "the heading meets the mission board as the pupil looks at " << button;
-        press(button);
-    }
+    openCardsClearOfTheMissionBoard(
+        {"Food_5/Closed/Btn_Open", "Food_1/Closed/Btn_Open", "Food_3/Closed/Btn_Open", "Food_2/Closed/Btn_Open"},
+        "Foods_info/Heading/Plate");
 }
 
 INSTANTIATE_TEST_SUITE_P(, FoodPupilOnAWideTablet, testing::Values(true), [](const auto&) { return "InTheViewer"; });
