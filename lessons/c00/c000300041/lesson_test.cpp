@@ -10,18 +10,24 @@
 namespace vq::app::c000300041 {
 namespace {
 
-class DeliveryPupil : public ScenarioPupil {};
+class DeliveryPupil : public ScenarioPupil {
+protected:
+    /// Loads the two parcels and takes the card: the robot then rolls to the building's door.
+    void toTheDoor() {
+        begin("c000300041", "DM02", 3);
+        untilChapter("DM02_2_1");
+        press("Shelf/Btn_Load1", true, 60);
+        press("Shelf/Btn_Load2", true, 30);
+        untilChapter("DM02_2_3", 90);
+        press("Card/Btn", true, 60);
+    }
+};
 
 // On a small tablet the names of the door's switch and of the lift's button that the pupil is to press stood 7 to 10
 // pixels high, on the screen and in each eye: as each comes to be pressed, it reads.
 TEST_P(DeliveryPupil, OnASmallTabletTheDoorsAndTheLiftsButtonsRead) {
     const ScreenSize screen(1024, 600);
-    begin("c000300041", "DM02", 3);
-    untilChapter("DM02_2_1");
-    press("Shelf/Btn_Load1", true, 60);
-    press("Shelf/Btn_Load2", true, 30);
-    untilChapter("DM02_2_3", 90);
-    press("Card/Btn", true, 60);
+    toTheDoor();
     for (const char* button : {"Building/Door/Switch", "Building02/Lift/Up"}) {
         driver.waitFor([&] { return driver.find(button)->get<Button>()->isUsable(); }, button, 60);
         driver.gaze(String(button) + "/Tag/Plate/Text");
@@ -36,12 +42,7 @@ TEST_P(DeliveryPupil, OnASmallTabletTheDoorsAndTheLiftsButtonsRead) {
 // reads there now, before it rolls away through the door.
 TEST_P(DeliveryPupil, OnASmallTabletTheRobotsNameReadsAtTheDoor) {
     const ScreenSize screen(1024, 600);
-    begin("c000300041", "DM02", 3);
-    untilChapter("DM02_2_1");
-    press("Shelf/Btn_Load1", true, 60);
-    press("Shelf/Btn_Load2", true, 30);
-    untilChapter("DM02_2_3", 90);
-    press("Card/Btn", true, 60);
+    toTheDoor();
     const String tag = "Building/DRobot/Tag/Plate/Text";
     driver.gaze(tag);
     driver.wait(0.5f);

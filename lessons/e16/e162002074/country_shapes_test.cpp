@@ -11,6 +11,28 @@
 namespace vq::app::e162002074 {
 namespace {
 
+/// Starts the size comparison, on the world map's marker or without it, and goes through its tutorial's Korea and
+/// China; returns how high the tutorial's name of Korea stands, in pixels.
+float toTheComparison(Driver& driver, bool onTheMarker) {
+    driver.launch("e162002074");
+    driver.until("마커 없이 시작", 10);
+    if (onTheMarker)
+        driver.marker("WorldMap");
+    else
+        driver.tap("마커 없이 시작");
+    driver.until("ButtonCountryCompare", 5);
+    driver.tap("ButtonCountryCompare");
+    driver.until("SwfKorea", 6);
+    driver.wait(0.2f);
+    const float tutorial = letterPixels(*driver.get<Text>("SwfKorea/Canvas/Plate/Text"));
+    driver.tap("SwfKorea");
+    driver.until("SwfChina", 4);
+    driver.wait(0.2f);
+    driver.tap("SwfChina");
+    driver.until("Country_russia", 10);
+    return tutorial;
+}
+
 void expectNear(Vec3 actual, Vec3 expected, const char* why) {
     EXPECT_NEAR(distance(actual, expected), 0, 1e-3f)
         << why << ": " << actual.x << ", " << actual.y << ", " << actual.z;
@@ -197,17 +219,7 @@ TEST(CountryShapesScreens, TheNamesStayApartAsTheMapTurns) {
     const auto sizes = {std::pair(1280, 720), std::pair(1152, 720), std::pair(1024, 768)};
     onEachScreen(sizes, [&](Driver& driver, int, int) {
         driver.checksScreen = Driver::ScreenChecks::Never;  // the names are asked below
-        driver.launch("e162002074");
-        driver.until("마커 없이 시작", 10);
-        driver.marker("WorldMap");
-        driver.until("ButtonCountryCompare", 5);
-        driver.tap("ButtonCountryCompare");
-        driver.until("SwfKorea", 6);
-        driver.wait(0.2f);
-        driver.tap("SwfKorea");
-        driver.until("SwfChina", 4);
-        driver.tap("SwfChina");
-        driver.until("Country_russia", 10);
+        toTheComparison(driver, true);
         const auto apart = [&](const char* group, const String& after) {
             Sight::lookAgain();
             List<std::pair<String, Rect>> names;
@@ -304,19 +316,7 @@ TEST(CountryShapesScreens, TheComparisonNamesReadOnTheBoardWithoutTheMarker) {
     const auto sizes = {std::pair(1024, 600), std::pair(2732, 2048), std::pair(2400, 1080)};
     onEachScreen(sizes, [&](Driver& driver, int width, int height) {
         const String screen = " at " + toText(width) + "x" + toText(height);
-        driver.launch("e162002074");
-        driver.until("마커 없이 시작", 10);
-        driver.tap("마커 없이 시작");
-        driver.until("ButtonCountryCompare", 4);
-        driver.tap("ButtonCountryCompare");
-        driver.until("SwfKorea", 6);
-        driver.wait(0.2f);
-        const float tutorial = letterPixels(*driver.get<Text>("SwfKorea/Canvas/Plate/Text"));
-        driver.tap("SwfKorea");
-        driver.until("SwfChina", 4);
-        driver.wait(0.2f);
-        driver.tap("SwfChina");
-        driver.until("Country_russia", 10);
+        const float tutorial = toTheComparison(driver, false);
         const auto read = [&](const String& when, float least) {
             driver.wait(0.5f);
             Sight::lookAgain();
