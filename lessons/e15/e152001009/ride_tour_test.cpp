@@ -55,6 +55,29 @@ TEST(E152001009Viewer, TheWordsReadOnA16To10Tablet) {
     EXPECT_NO_THROW(driver.checkScreen()) << "the ride";
 }
 
+// In each eye of the viewer on a small tablet the ride points' names read as the gaze first goes to each ride.
+TEST(E152001009Viewer, TheRideNamesReadAtTheFirstGazeOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("e152001009");
+    driver.untilHidden("BackPanel");
+    driver.tap("VR로 보기");
+    driver.untilHidden("Loading");
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze("StartBtn");
+    driver.wait(2);
+    const Ref<CanvasGroup> panel = driver.get<CanvasGroup>("MainPanel");
+    driver.waitFor([&] { return panel->alpha() == 1; }, "the opening", 5);
+    driver.waitFor([&] { return panel->alpha() == 0; }, "the end of the opening", 30);
+    driver.holdStill(Driver::stillSeconds);
+    driver.checksLetterSizes = true;
+    for (const char* ride : {"GyroDropRide", "VikingRide", "MerryGoroundRide", "RollerCosterRide"}) {
+        driver.gaze(ride);
+        driver.wait(0.2f);  // before the dwell chooses
+        EXPECT_NO_THROW(driver.checkScreen()) << ride;
+    }
+}
+
 TEST_F(E152001009, TheOpeningThenADropTowerRideThatCarriesThePupilUpAndHome) {
     driver.waitFor([&] { return panel() == 1; }, "the opening", 5);
     EXPECT_EQ(
