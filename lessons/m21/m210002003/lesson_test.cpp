@@ -100,6 +100,41 @@ TEST(M210002003, ASituationPlaysItsConversationAndThenOffersItsLaw) {
     driver.untilScene("Main");
 }
 
+// Each conversation is spoken by the two people on its card, in the order in which they talk: the first speaker's
+// name is the one over the figure that talks first.
+TEST(M210002003, EachConversationIsSpokenByTheTwoPeopleOnItsCard) {
+    Cards cards;
+    auto& driver = cards.driver;
+    const struct {
+        const char* card;
+        int chapter;
+        List<String> people;
+    } cardsPeople[] = {
+        {"SchoolCard", 0, {"민수", "지현"}}, {"StreetCard", 1, {"할머니", "학생"}}, {"ShopCard", 2, {"점원", "손님"}}};
+    for (const auto& [card, chapter, people] : cardsPeople) {
+        driver.marker("-");
+        driver.marker(card);
+        driver.wait(0.5f);
+        for (int topic = 0; topic < 3; ++topic) {
+            const String sign = formatText("Sign_{0}_{1}", chapter, topic);
+            SCOPED_TRACE(sign);
+            driver.until(sign, 10);
+            driver.tap(sign);
+            driver.wait(1.5f);  // the delayed situation starts its sound after a second
+            ASSERT_TRUE(driver.isVisible("Caption"));
+            // Each line starts with its speaker's name and a colon.
+            const List<String> parts = split(driver.text("Caption"), ": ");
+            List<String> speakers;
+            for (int k = 0; k + 1 < static_cast<int>(parts.size()); ++k) {
+                const auto space = parts[k].rfind(' ');
+                speakers.add(space == String::npos ? parts[k] : parts[k].substr(space + 1));
+            }
+            EXPECT_EQ(speakers, people) << driver.text("Caption");
+            driver.wait(4.5f);
+        }
+    }
+}
+
 /// The request to show a card comes back whenever no card is in view, and goes again with the card.
 TEST(M210002003, TheCardRequestReturnsWhenTheCardIsTakenAway) {
     Cards cards;
