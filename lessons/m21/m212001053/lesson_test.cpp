@@ -478,7 +478,8 @@ TEST_P(M212001053, OnASmallTabletTheSignsToChooseByAreLargeEnoughToRead) {
 }
 
 // On a small tablet the tags over the two air bubbles that the pupil picks under water came to 9 pixels once the
-// bubbles floated: they are read there now.
+// bubbles floated, and to a quarter of their size while each breath sent its bubble up again: they are read there
+// now, as the bubble floats and as it rises.
 TEST_P(M212001053, OnASmallTabletTheBubblesTagsAreLargeEnoughToRead) {
     const ScreenSize screen(1024, 600);
     driver.checksScreen = Driver::ScreenChecks::Always;
@@ -486,13 +487,17 @@ TEST_P(M212001053, OnASmallTabletTheBubblesTagsAreLargeEnoughToRead) {
     chooseMode();
     dwell(downScene);
     driver.untilScene(downScene, 30);
-    for (const char* side : {"Left", "Right"}) {
-        const Ref<Node> bubble = driver.find(formatText("Bubble{0}", side));
-        driver.waitFor([&] { return bubble->get<Animator>()->state().isName("Float"); }, "a floating bubble", 40);
-        driver.gaze(bubble);  // as the pupil turns to it, before the dwell picks it
-        const Ref<Text> tag = driver.get<Text>(formatText("Tag{0}/Plate/Text", side));
-        ASSERT_TRUE(driver.isVisible(tag->node())) << side;
-        EXPECT_GE(letterPixels(*tag), 12) << side;
+    for (const char* state : {"Float", "SetExt"}) {
+        for (const char* side : {"Left", "Right"}) {
+            SCOPED_TRACE(formatText("{0}, {1}", state, side));
+            const Ref<Node> bubble = driver.find(formatText("Bubble{0}", side));
+            driver.waitFor([&] { return bubble->get<Animator>()->state().isName(state); }, state, 40);
+            driver.wait(0.2f);
+            driver.gaze(bubble);  // as the pupil turns to it, before the dwell picks it
+            const Ref<Text> tag = driver.get<Text>(formatText("Tag{0}/Plate/Text", side));
+            ASSERT_TRUE(driver.isVisible(tag->node()));
+            EXPECT_GE(letterPixels(*tag), 12);
+        }
     }
 }
 
