@@ -16,7 +16,8 @@ protected:
 
     Ref<Frax_Manager_Program> program() { return Frax_Manager_Program::Inn(); }
 
-    void goUp(bool withExperiment) {
+    /// Up to the airplane that circles the balloon, once the climb, the molecules and the comparison are done.
+    void toTheAirplane(bool withExperiment) {
         dwell(upScene);
         driver.untilScene(upScene, 30);
         dwell("UpButton2");
@@ -49,6 +50,10 @@ protected:
         EXPECT_FALSE(driver.isVisible("ExpPopup"));
         dwell("UpButton");
         driver.waitFor([&] { return driver.isVisible("Airplane") && isClear(); }, "the airplane", 30);
+    }
+
+    void goUp(bool withExperiment) {
+        toTheAirplane(withExperiment);
         holdStill();
         dwell("Airplane");
         driver.untilScene("m212001053_#05.Main_Airplain", 30);
@@ -499,6 +504,19 @@ TEST_P(M212001053, OnASmallTabletTheBubblesTagsAreLargeEnoughToRead) {
             EXPECT_GE(letterPixels(*tag), 12);
         }
     }
+}
+
+// On a small tablet the name over the airplane that circles the balloon, far off, came to 5 pixels where the pupil
+// turns to choose it: it is read there now.
+TEST_P(M212001053, OnASmallTabletTheAirplanesNameIsLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    driver.launch("m212001053");
+    chooseMode();
+    toTheAirplane(true);
+    driver.gaze("Airplane");  // as the pupil turns to it, before the dwell chooses it
+    const Ref<Text> name = driver.get<Text>("Airplane/Label/Plate/Text");
+    ASSERT_TRUE(driver.isVisible(name->node()));
+    EXPECT_GE(letterPixels(*name), 12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, M212001053, testing::Values(false, true),
