@@ -114,6 +114,25 @@ TEST_F(E151001003, TheMissionCardReadsInTheViewer) {
     EXPECT_NO_THROW(driver.checkScreen());
 }
 
+// A mushroom's photo window, which comes up before the pupil on the mountain, reads in the viewer of a 4:3 tablet, its
+// buttons' names too: they stood 11 pixels high.
+TEST_F(E151001003, TheMushroomsPhotoWindowReadsInTheViewerOfATablet) {
+    const ScreenSize screen(1024, 768);
+    enter("VR로 보기");
+    dwell("PlayMountBtn");
+    driver.wait(12);
+    dwell("Fly_1/Btn");
+    driver.wait(6);
+    dwell("Mushroom_11/Btn");
+    driver.until("MushroomPopup_0/Close");
+    for (const char* button : {"Close", "Prev", "Next"}) {
+        const String caption = formatText("MushroomPopup_0/{0}/Caption/Text", button);
+        driver.gaze(formatText("MushroomPopup_0/{0}", button));
+        driver.wait(0.2f);
+        EXPECT_GE(letterPixels(*driver.get<Text>(caption)), 12) << caption;
+    }
+}
+
 TEST_F(E151001003, OnTheMountainEachSpotShowsItsPhotoAndItsMushroom) {
     enter("VR로 보기");
     EXPECT_TRUE(Stereo::isActive());
