@@ -114,6 +114,27 @@ TEST_F(E151001003, TheMissionCardReadsInTheViewer) {
     EXPECT_NO_THROW(driver.checkScreen());
 }
 
+// The menu before the eyes reads in the viewer of a 4:3 tablet, from the start button to the room's buttons below:
+// their names stood 11 pixels high.
+TEST_F(E151001003, TheMenuReadsInTheViewerOfATablet) {
+    const ScreenSize screen(1024, 768);
+    const auto reads = [&](const char* button) {
+        const String caption = formatText("{0}/Caption/Text", button);
+        driver.waitFor([&] { return driver.find(button)->activeInHierarchy(); }, button, 20);
+        EXPECT_GE(letterPixels(*driver.get<Text>(caption)), 12) << caption;
+    };
+    driver.launch("e151001003");
+    driver.until("Btn_Screen");
+    driver.wait(1);
+    driver.tap("VR로 보기");
+    driver.wait(2);
+    reads("StartBtn");
+    dwell("StartBtn");
+    for (const char* button : {"PlayRoomBtn", "PlayMountBtn"}) reads(button);
+    dwell("PlayRoomBtn");
+    for (const char* button : {"HomeBtn", "MissionBtn", "EndBtn"}) reads(button);
+}
+
 // A mushroom's photo window, which comes up before the pupil on the mountain, reads in the viewer of a 4:3 tablet, its
 // buttons' names too: they stood 11 pixels high.
 TEST_F(E151001003, TheMushroomsPhotoWindowReadsInTheViewerOfATablet) {
