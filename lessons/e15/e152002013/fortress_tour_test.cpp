@@ -1,5 +1,6 @@
 #include "lessons/e15/e152002013/fortress_tour.h"
 #include "common/vr/menu_lesson_test.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
 
 namespace vq::app::e152002013 {
@@ -37,6 +38,17 @@ TEST(E152002013OnEachScreen, TheGatesNamesReadInTheViewer) {
         driver.checksLetterSizes = true;
         EXPECT_NO_THROW(driver.checkScreen());
     });
+}
+
+// The narration's words, at the foot of each eye, read in the viewer of a 4:3 tablet: they stood 11 pixels high.
+TEST_F(E152002013, TheNarrationReadsInTheViewerOfATablet) {
+    const ScreenSize screen(1024, 768);
+    enter("e152002013", "VR로 보기");
+    untilModel();
+    dwellOn("ExplainBtn");
+    untilSaid(manager()->narrationOf(driver.find("Namhansansung"))->NarText[0]);
+    driver.wait(0.5f);
+    EXPECT_GE(letterPixels(*driver.get<Text>("NarText")), 12);
 }
 
 TEST_F(E152002013, TheExplanationTheGatesTheirViewsAndTheWayBack) {
