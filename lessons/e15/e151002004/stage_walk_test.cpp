@@ -46,16 +46,20 @@ TEST_F(E151002004OnASmallTablet, NamesTheHallsToursLargeEnough) {
     }
 }
 
-// In each eye of the viewer on a 16:10 tablet the narration's words are large enough to read.
+// In each eye of the viewer on a 16:10 and a 4:3 tablet the narration's words are large enough to read: on the 4:3 one
+// they stood 11 pixels high.
 TEST_F(E151002004OnASmallTablet, TheNarrationReadsInTheViewer) {
-    const ScreenSize screen(1280, 800);
-    enter("e151002004", "VR로 보기");
-    driver.until("Tour1");
-    dwellOn("Tour1/Gauge");
-    const Ref<CanvasGroup> panel = driver.get<CanvasGroup>("Narration");
-    driver.waitFor([&] { return panel->alpha() == 1; }, "the narration", 10);
-    Sight::lookAgain();
-    for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "NarrationUI/")) << fault;
+    for (const auto& [width, height] : {std::pair(1280, 800), std::pair(1024, 768)}) {
+        const ScreenSize screen(width, height);
+        enter("e151002004", "VR로 보기");
+        driver.until("Tour1");
+        dwellOn("Tour1/Gauge");
+        const Ref<CanvasGroup> panel = driver.get<CanvasGroup>("Narration");
+        driver.waitFor([&] { return panel->alpha() == 1; }, "the narration", 10);
+        Sight::lookAgain();
+        for (const String& fault : ScreenCheck::faults(true))
+            EXPECT_FALSE(contains(fault, "NarrationUI/")) << width << " x " << height << ": " << fault;
+    }
 }
 
 // A quiz left open by the menu's home, and the tour begun again with the other tour, neither shows nor answers there:
