@@ -23,9 +23,9 @@ protected:
     void untilModel() { driver.until("GateChoice"); }
 };
 
-// The gates' names on the model read in the viewer of a 16:10 screen, and of a 16:10 tablet.
+// The gates' names on the model read in the viewer of a 16:10 screen, of a 16:10 tablet and of a 4:3 one.
 TEST(E152002013OnEachScreen, TheGatesNamesReadInTheViewer) {
-    onEachScreen({{1440, 900}, {1280, 800}}, [](Driver& driver, int, int) {
+    onEachScreen({{1440, 900}, {1280, 800}, {1024, 768}}, [](Driver& driver, int, int) {
         driver.launch("e152002013");
         driver.untilHidden("BackPanel");
         driver.tap("VR로 보기");
