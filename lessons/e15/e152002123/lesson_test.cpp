@@ -170,6 +170,25 @@ TEST(E152002123, RestartsFromItsEndPanel) {
     EXPECT_TRUE(driver.find("C_Ride")->get<Button>()->interactable);
 }
 
+// In each eye of a 4:3 tablet's viewer, the street's popups read, their buttons and the question's choices too: these
+// stood 11 pixels high.
+TEST(E152002123, TheStreetsPopupsReadInTheViewerOfATablet) {
+    const ScreenSize screen(1024, 768);
+    Driver driver;
+    driver.launch("e152002123");
+    gazeThrough(driver, {{"Btn_Start", "Mode"}, {"Btn_VR", "00_Start"}});
+    for (const auto& [press, next] :
+         Way{{"", "00_Start"}, {"Btn_Go", "01_Step1_1"}, {"Btn_Q1", "02_Step1_1_Choices"}}) {
+        if (*press) gazeThrough(driver, {{press, next}});
+        driver.wait(1);
+        driver.gaze(next);
+        driver.checksLetterSizes = true;
+        EXPECT_NO_THROW(driver.checkScreen()) << next;
+        driver.checksLetterSizes = false;
+        driver.holdStill(Driver::stillSeconds);
+    }
+}
+
 TEST(E152002123, PlaysInTheViewerByGaze) {
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;  // in both eyes too
