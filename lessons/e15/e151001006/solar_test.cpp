@@ -126,9 +126,10 @@ TEST(E151001006OnEachScreen, TheControlsNamesReadInTheViewer) {
     EXPECT_NO_THROW(driver.checkScreen());
 }
 
-/// In the viewer of a 16:10 tablet the planets' names, sixty metres away at the first step, are large enough to read.
+/// In the viewer of a 16:10 tablet and of a 4:3 one the planets' names, sixty metres away at the first step, are large
+/// enough to read.
 TEST(E151001006OnEachScreen, ThePlanetsNamesReadInTheViewer) {
-    onEachScreen({{1280, 800}, {2048, 1536}}, [](Driver& driver, int, int) {
+    onEachScreen({{1280, 800}, {2048, 1536}, {1024, 768}}, [](Driver& driver, int, int) {
         driver.launch("e151001006");
         driver.until("Btn_Screen");
         driver.wait(1);
