@@ -103,15 +103,24 @@ TEST_F(E151001003, TheRoomsMovePointsReadFromTheMiddleAndFromEachRoom) {
     for (const int room : {2, 3, 4}) EXPECT_GE(lettersOf(room), 12) << "from the living room to room " << room;
 }
 
-// The mission card that comes up as a play starts reads in the viewer of a 16:10 screen, its buttons' names too.
+// The mission card that comes up as a play starts reads in the viewer of a 16:10 screen and of a 4:3 tablet, its
+// buttons' names too, and so do the mountain's spots to fly to: on the tablet they stood 11 pixels high.
 TEST_F(E151001003, TheMissionCardReadsInTheViewer) {
-    const ScreenSize screen(1440, 900);
-    driver.checksLetterSizes = true;
-    enter("VR로 보기");
-    dwell("PlayMountBtn");
-    driver.wait(2);
-    ASSERT_TRUE(driver.isVisible("MushroomCard"));
-    EXPECT_NO_THROW(driver.checkScreen());
+    for (const auto& [width, height, play, card] :
+         {std::tuple(1440, 900, "PlayMountBtn", "MushroomCard"), std::tuple(1024, 768, "PlayMountBtn", "MushroomCard"),
+          std::tuple(1024, 768, "PlayRoomBtn", "MouldCard")}) {
+        const ScreenSize screen(width, height);
+        driver.checksLetterSizes = false;
+        enter("VR로 보기");
+        driver.checksLetterSizes = true;
+        dwell(play);
+        driver.wait(2);
+        ASSERT_TRUE(driver.isVisible(card));
+        EXPECT_NO_THROW(driver.checkScreen()) << card << " at " << width << " x " << height;
+        driver.gaze(formatText("{0}/Slots", card));  // down at its slots
+        driver.wait(0.3f);
+        EXPECT_NO_THROW(driver.checkScreen()) << card << "'s slots at " << width << " x " << height;
+    }
 }
 
 // The menu before the eyes reads in the viewer of a 4:3 tablet, from the start button to the room's buttons below:
