@@ -51,6 +51,21 @@ TEST_F(E152002013, TheNarrationReadsInTheViewerOfATablet) {
     EXPECT_GE(letterPixels(*driver.get<Text>("NarText")), 12);
 }
 
+// A gate's two places to go, on the model, name themselves large enough to read in the viewer of a 4:3 tablet: they
+// stood 11 pixels high.
+TEST_F(E152002013, TheGatesPlacesReadInTheViewerOfATablet) {
+    const ScreenSize screen(1024, 768);
+    enter("e152002013", "VR로 보기");
+    untilModel();
+    dwellOn("Gate_0");
+    driver.until("Loc_0_0");
+    for (const char* place : {"Loc_0_0", "Loc_0_1"}) {
+        driver.gaze(place);
+        driver.step();
+        EXPECT_GE(letterPixels(*driver.get<Text>(formatText("{0}/Caption/Text", place))), 12) << place;
+    }
+}
+
 TEST_F(E152002013, TheExplanationTheGatesTheirViewsAndTheWayBack) {
     enter("e152002013");
     untilModel();
