@@ -86,21 +86,25 @@ TEST_F(E151001003, APointGoneUnderTheGazeDoesNotFireWhenItComesBack) {
     EXPECT_LT(fromSpot(1), 0.05f) << "the pupil stays in the living room";
 }
 
-// The rooms' move points read from the middle of the house and from a room, as far as the one across the house: their
-// names stood 5 to 9 pixels high.
+// The rooms' move points read from the middle of the house and from a room, as far as the one across the house, on the
+// screen and in each eye of a 4:3 tablet's viewer: their names stood 5 to 9 pixels high, and 10 in the viewer.
 TEST_F(E151001003, TheRoomsMovePointsReadFromTheMiddleAndFromEachRoom) {
     const auto lettersOf = [&](int room) {
         driver.gaze(formatText("Move_{0}/Btn", room));
         driver.wait(0.2f);
         return letterPixels(*driver.get<Text>(formatText("Move_{0}/Btn/Caption", room)));
     };
-    enter("3D로 보기");
-    dwell("PlayRoomBtn");
-    driver.waitFor([&] { return driver.find("Move_1")->activeInHierarchy(); }, "the move points", 20);
-    for (const int room : {1, 2, 3, 4}) EXPECT_GE(lettersOf(room), 12) << "from the middle to room " << room;
-    dwell("Move_1/Btn");
-    driver.wait(6);
-    for (const int room : {2, 3, 4}) EXPECT_GE(lettersOf(room), 12) << "from the living room to room " << room;
+    for (const auto& [mode, width, height] : {std::tuple("3D로 보기", 1280, 720), std::tuple("VR로 보기", 1024, 768)}) {
+        SCOPED_TRACE(formatText("{0} at {1} x {2}", mode, width, height));
+        const ScreenSize screen(width, height);
+        enter(mode);
+        dwell("PlayRoomBtn");
+        driver.waitFor([&] { return driver.find("Move_1")->activeInHierarchy(); }, "the move points", 20);
+        for (const int room : {1, 2, 3, 4}) EXPECT_GE(lettersOf(room), 12) << "from the middle to room " << room;
+        dwell("Move_1/Btn");
+        driver.wait(6);
+        for (const int room : {2, 3, 4}) EXPECT_GE(lettersOf(room), 12) << "from the living room to room " << room;
+    }
 }
 
 // The mission card that comes up as a play starts reads in the viewer of a 16:10 screen and of a 4:3 tablet, its
