@@ -86,32 +86,85 @@ TEST_F(E151001003, APointGoneUnderTheGazeDoesNotFireWhenItComesBack) {
     EXPECT_LT(fromSpot(1), 0.05f) << "the pupil stays in the living room";
 }
 
-// The rooms' move points read from the middle of the house and from a room, as far as the one across the house: their
-// names stood 5 to 9 pixels high.
+// The rooms' move points read from the middle of the house and from a room, as far as the one across the house, on the
+// screen and in each eye of a 4:3 tablet's viewer: their names stood 5 to 9 pixels high, and 10 in the viewer.
 TEST_F(E151001003, TheRoomsMovePointsReadFromTheMiddleAndFromEachRoom) {
     const auto lettersOf = [&](int room) {
         driver.gaze(formatText("Move_{0}/Btn", room));
         driver.wait(0.2f);
         return letterPixels(*driver.get<Text>(formatText("Move_{0}/Btn/Caption", room)));
     };
-    enter("3D로 보기");
-    dwell("PlayRoomBtn");
-    driver.waitFor([&] { return driver.find("Move_1")->activeInHierarchy(); }, "the move points", 20);
-    for (const int room : {1, 2, 3, 4}) EXPECT_GE(lettersOf(room), 12) << "from the middle to room " << room;
-    dwell("Move_1/Btn");
-    driver.wait(6);
-    for (const int room : {2, 3, 4}) EXPECT_GE(lettersOf(room), 12) << "from the living room to room " << room;
+    for (const auto& [mode, width, height] : {std::tuple("3D로 보기", 1280, 720), std::tuple("VR로 보기", 1024, 768)}) {
+        SCOPED_TRACE(formatText("{0} at {1} x {2}", mode, width, height));
+        const ScreenSize screen(width, height);
+        enter(mode);
+        dwell("PlayRoomBtn");
+        driver.waitFor([&] { return driver.find("Move_1")->activeInHierarchy(); }, "the move points", 20);
+        for (const int room : {1, 2, 3, 4}) EXPECT_GE(lettersOf(room), 12) << "from the middle to room " << room;
+        dwell("Move_1/Btn");
+        driver.wait(6);
+        for (const int room : {2, 3, 4}) EXPECT_GE(lettersOf(room), 12) << "from the living room to room " << room;
+    }
 }
 
-// The mission card that comes up as a play starts reads in the viewer of a 16:10 screen, its buttons' names too.
+// The mission card that comes up as a play starts reads in the viewer of a 16:10 screen and of a 4:3 tablet, its
+// buttons' names too, and so do the mountain's spots to fly to: on the tablet they stood 11 pixels high.
 TEST_F(E151001003, TheMissionCardReadsInTheViewer) {
-    const ScreenSize screen(1440, 900);
-    driver.checksLetterSizes = true;
+    for (const auto& [width, height, play, card] :
+         {std::tuple(1440, 900, "PlayMountBtn", "MushroomCard"), std::tuple(1024, 768, "PlayMountBtn", "MushroomCard"),
+          std::tuple(1024, 768, "PlayRoomBtn", "MouldCard")}) {
+        const ScreenSize screen(width, height);
+        driver.checksLetterSizes = false;
+        enter("VR로 보기");
+        driver.checksLetterSizes = true;
+        dwell(play);
+        driver.wait(2);
+        ASSERT_TRUE(driver.isVisible(card));
+        EXPECT_NO_THROW(driver.checkScreen()) << card << " at " << width << " x " << height;
+        driver.gaze(formatText("{0}/Slots", card));  // down at its slots
+        driver.wait(0.3f);
+        EXPECT_NO_THROW(driver.checkScreen()) << card << "'s slots at " << width << " x " << height;
+    }
+}
+
+// The menu before the eyes reads in the viewer of a 4:3 tablet, from the start button to the room's buttons below:
+// their names stood 11 pixels high.
+TEST_F(E151001003, TheMenuReadsInTheViewerOfATablet) {
+    const ScreenSize screen(1024, 768);
+    const auto reads = [&](const char* button) {
+        const String caption = formatText("{0}/Caption/Text", button);
+        driver.waitFor([&] { return driver.find(button)->activeInHierarchy(); }, button, 20);
+        EXPECT_GE(letterPixels(*driver.get<Text>(caption)), 12) << caption;
+    };
+    driver.launch("e151001003");
+    driver.until("Btn_Screen");
+    driver.wait(1);
+    driver.tap("VR로 보기");
+    driver.wait(2);
+    reads("StartBtn");
+    dwell("StartBtn");
+    for (const char* button : {"PlayRoomBtn", "PlayMountBtn"}) reads(button);
+    dwell("PlayRoomBtn");
+    for (const char* button : {"HomeBtn", "MissionBtn", "EndBtn"}) reads(button);
+}
+
+// A mushroom's photo window, which comes up before the pupil on the mountain, reads in the viewer of a 4:3 tablet, its
+// buttons' names too: they stood 11 pixels high.
+TEST_F(E151001003, TheMushroomsPhotoWindowReadsInTheViewerOfATablet) {
+    const ScreenSize screen(1024, 768);
     enter("VR로 보기");
     dwell("PlayMountBtn");
-    driver.wait(2);
-    ASSERT_TRUE(driver.isVisible("MushroomCard"));
-    EXPECT_NO_THROW(driver.checkScreen());
+    driver.wait(12);
+    dwell("Fly_1/Btn");
+    driver.wait(6);
+    dwell("Mushroom_11/Btn");
+    driver.until("MushroomPopup_0/Close");
+    for (const char* button : {"Close", "Prev", "Next"}) {
+        const String caption = formatText("MushroomPopup_0/{0}/Caption/Text", button);
+        driver.gaze(formatText("MushroomPopup_0/{0}", button));
+        driver.wait(0.2f);
+        EXPECT_GE(letterPixels(*driver.get<Text>(caption)), 12) << caption;
+    }
 }
 
 TEST_F(E151001003, OnTheMountainEachSpotShowsItsPhotoAndItsMushroom) {

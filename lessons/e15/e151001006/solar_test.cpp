@@ -111,24 +111,26 @@ TEST_F(E151001006, TheStereoViewerLeadsToTheSameLessonAndItsExit) {
     EXPECT_FALSE(Stereo::isActive());
 }
 
-/// In the viewer of a 16:10 screen the controls under the view read by their names, the way out among them.
+/// In the viewer of a 16:10 screen and of a 4:3 tablet the controls under the view read by their names, the way out
+/// among them: on the tablet they stood 11 pixels high.
 TEST(E151001006OnEachScreen, TheControlsNamesReadInTheViewer) {
-    const ScreenSize screen(1440, 900);
-    Driver driver;
-    driver.launch("e151001006");
-    driver.until("Btn_Screen");
-    driver.wait(1);
-    driver.tap("VR로 보기");
-    driver.waitFor([&] { return driver.find("Btn_Leave")->activeInHierarchy(); }, "the controls", 30);
-    driver.gaze("Btn_Leave");
-    driver.wait(0.3f);
-    driver.checksLetterSizes = true;
-    EXPECT_NO_THROW(driver.checkScreen());
+    onEachScreen({{1440, 900}, {1024, 768}}, [](Driver& driver, int, int) {
+        driver.launch("e151001006");
+        driver.until("Btn_Screen");
+        driver.wait(1);
+        driver.tap("VR로 보기");
+        driver.waitFor([&] { return driver.find("Btn_Leave")->activeInHierarchy(); }, "the controls", 30);
+        driver.gaze("Btn_Leave");
+        driver.wait(0.3f);
+        driver.checksLetterSizes = true;
+        EXPECT_NO_THROW(driver.checkScreen());
+    });
 }
 
-/// In the viewer of a 16:10 tablet the planets' names, sixty metres away at the first step, are large enough to read.
+/// In the viewer of a 16:10 tablet and of a 4:3 one the planets' names, sixty metres away at the first step, are large
+/// enough to read.
 TEST(E151001006OnEachScreen, ThePlanetsNamesReadInTheViewer) {
-    onEachScreen({{1280, 800}, {2048, 1536}}, [](Driver& driver, int, int) {
+    onEachScreen({{1280, 800}, {2048, 1536}, {1024, 768}}, [](Driver& driver, int, int) {
         driver.launch("e151001006");
         driver.until("Btn_Screen");
         driver.wait(1);

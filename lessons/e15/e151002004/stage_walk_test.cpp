@@ -2,6 +2,7 @@
 
 #include "common/vr/menu_lesson_test.h"
 #include "lessons/e15/e151002004/stage_walk.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
@@ -46,16 +47,44 @@ TEST_F(E151002004OnASmallTablet, NamesTheHallsToursLargeEnough) {
     }
 }
 
-// In each eye of the viewer on a 16:10 tablet the narration's words are large enough to read.
+// In each eye of the viewer on a 16:10 and a 4:3 tablet the narration's words are large enough to read: on the 4:3 one
+// they stood 11 pixels high.
 TEST_F(E151002004OnASmallTablet, TheNarrationReadsInTheViewer) {
-    const ScreenSize screen(1280, 800);
+    for (const auto& [width, height] : {std::pair(1280, 800), std::pair(1024, 768)}) {
+        const ScreenSize screen(width, height);
+        enter("e151002004", "VR로 보기");
+        driver.until("Tour1");
+        dwellOn("Tour1/Gauge");
+        const Ref<CanvasGroup> panel = driver.get<CanvasGroup>("Narration");
+        driver.waitFor([&] { return panel->alpha() == 1; }, "the narration", 10);
+        Sight::lookAgain();
+        for (const String& fault : ScreenCheck::faults(true))
+            EXPECT_FALSE(contains(fault, "NarrationUI/")) << width << " x " << height << ": " << fault;
+    }
+}
+
+// In each eye of the viewer on a 4:3 tablet a quiz's answer buttons name their numbers large enough to read: they
+// stood 11 pixels high.
+TEST_F(E151002004OnASmallTablet, TheQuizsAnswersReadInTheViewer) {
+    const ScreenSize screen(1024, 768);
     enter("e151002004", "VR로 보기");
     driver.until("Tour1");
     dwellOn("Tour1/Gauge");
-    const Ref<CanvasGroup> panel = driver.get<CanvasGroup>("Narration");
-    driver.waitFor([&] { return panel->alpha() == 1; }, "the narration", 10);
-    Sight::lookAgain();
-    for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "NarrationUI/")) << fault;
+    const Ref<StoryManager> story = driver.get<StoryManager>();
+    const Ref<PlayerController> player = driver.get<PlayerController>();
+    for (const char* arrow : {"Arrow_4", "Arrow_1", "Arrow_6", "Arrow_7"}) {
+        driver.waitFor([&] { return driver.find(arrow)->activeInHierarchy() && !player->isMove; }, arrow, 60);
+        driver.wait(1);
+        dwellOn(arrow);
+    }
+    driver.waitFor([&] { return driver.find("House")->active(); }, "the house", 120);
+    driver.waitFor([&] { return story->stage02Quiz01Collider[0]->enabled(); }, "the answers", 120);
+    driver.waitFor([&] { return driver.get<CanvasGroup>("Quiz1")->alpha() == 1; }, "the quiz", 20);
+    for (const char* answer : {"Q1_0", "Q1_1", "Q1_2"}) {
+        driver.gaze(formatText("{0}/Answer", answer));
+        driver.step();
+        EXPECT_GE(letterPixels(*driver.get<Text>(formatText("{0}/Answer/Caption/Text", answer))), 12) << answer;
+    }
 }
 
 // A quiz left open by the menu's home, and the tour begun again with the other tour, neither shows nor answers there:

@@ -2,6 +2,7 @@
 
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e15/e151002073/island_trip.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
@@ -252,6 +253,21 @@ TEST(E151002073Viewer, TheDialoguesWordsReadInEachEyeOfASmallTablet) {
     driver.wait(1);
     Sight::lookAgain();
     for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "PanelDialogue/")) << fault;
+}
+
+// In each eye of the viewer on a 4:3 tablet the Dokdo menu's hint under its title is large enough to read: it stood
+// under 12 pixels high.
+TEST(E151002073Viewer, TheDokdoMenusHintReadsInEachEyeOfATablet) {
+    const ScreenSize screen(1024, 768);
+    Driver driver;
+    launch(driver, true);
+    Pupil pupil{driver, true};
+    pupil.press("ButtonSelectDokdo");
+    driver.waitFor([&] { return shows(driver, "PanelSelectDokdo"); }, "Dokdo", 150);
+    driver.wait(1);
+    driver.gaze("PanelSelectDokdo/Board/Hint");
+    driver.step();
+    EXPECT_GE(letterPixels(*driver.get<Text>("PanelSelectDokdo/Board/Hint")), 12);
 }
 
 }  // namespace

@@ -36,6 +36,18 @@ void untilMap(Driver& driver) {
     EXPECT_FALSE(driver.find("GlobalButtons/Btn_GoFirst")->activeInHierarchy());
 }
 
+// In each eye of a 4:3 tablet's viewer the place's mark on the corner map is large enough to make out: it stood under
+// 12 pixels high.
+TEST(E151002103Viewer, TheMapsMarkReadsInEachEyeOfATablet) {
+    const ScreenSize screen(1024, 768);
+    Driver driver;
+    video_lobby::startInMode(driver, "e151002103", true);
+    untilMap(driver);
+    flyTo(driver, "sumjin", 4, "e151002103_sumjingang.mp4");
+    driver.step();
+    EXPECT_GE(letterPixels(*driver.get<Text>("Pin_4")), 12);
+}
+
 class E151002103 : public testing::TestWithParam<bool> {};
 
 TEST_P(E151002103, WatchesPlacesOfTheMapByGazeAndMarksThoseSeenToTheEnd) {

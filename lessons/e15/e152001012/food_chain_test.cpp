@@ -128,12 +128,13 @@ TEST(E152001012Names, TheAnimalsAndTheFoodsRead) {
     });
 }
 
-// In each eye of the viewer on a 16:10 tablet, the animals to choose, the places to walk to from where an animal
-// lives, and its foods read by their names.
+// In each eye of the viewer on a 16:10 and a 4:3 tablet, the animals to choose, the places to walk to from where an
+// animal lives, and its foods read by their names.
 TEST(E152001012Names, TheAnimalsThePlacesAndTheFoodsReadInTheViewer) {
-    for (const int animal : {0, 1}) {
-        SCOPED_TRACE(animal);
-        const ScreenSize screen(1280, 800);
+    for (const auto& [animal, width, height] :
+         {std::tuple(0, 1280, 800), std::tuple(1, 1280, 800), std::tuple(0, 1024, 768), std::tuple(1, 1024, 768)}) {
+        SCOPED_TRACE(formatText("animal {0} at {1} x {2}", animal, width, height));
+        const ScreenSize screen(width, height);
         Driver driver;
         driver.launch("e152001012");
         driver.until("Btn_Viewer");

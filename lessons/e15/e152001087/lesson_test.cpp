@@ -147,14 +147,18 @@ TEST_P(E152001087Walk, TheGaugesNameReadsOnASmallTablet) {
     EXPECT_LE(name.max().x, bar.x) << "the name runs onto the bar";
 }
 
-// In each eye of the viewer on a 16:10 tablet, the field's menu names its choices in letters large enough to read.
-TEST(E152001087, TheFieldsMenuReadsInTheViewerOfA16To10Tablet) {
-    const ScreenSize screen(1280, 800);
-    Driver driver;
-    openField(driver, "Btn_HMD");
-    ASSERT_TRUE(driver.isVisible("Btn_Ground"));
-    Sight::lookAgain();
-    for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "Btn_Menu/")) << fault;
+// In each eye of the viewer on a 16:10 and a 4:3 tablet, the field's menu names its choices in letters large enough to
+// read: on the 4:3 one they stood 11 pixels high.
+TEST(E152001087, TheFieldsMenuReadsInTheViewerOfATablet) {
+    for (const auto& [width, height] : {std::pair(1280, 800), std::pair(1024, 768)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        openField(driver, "Btn_HMD");
+        ASSERT_TRUE(driver.isVisible("Btn_Ground"));
+        Sight::lookAgain();
+        for (const String& fault : ScreenCheck::faults(true))
+            EXPECT_FALSE(contains(fault, "Btn_Menu/")) << width << " x " << height << ": " << fault;
+    }
 }
 
 TEST(E152001087, ACameraPointTakesTheRigThereAndOffersTheOthers) {

@@ -249,6 +249,22 @@ TEST_F(E152002006, ThePagodaFromItsVideoThroughItsThreeStatesAndTheRelicsBackToT
     driver.untilScene("Main", 5);
 }
 
+// In each eye of a 4:3 tablet's viewer the pagoda video's controls name themselves large enough to read: they stood
+// under 12 pixels high.
+TEST_F(E152002006, ThePagodaVideosControlsReadInTheViewerOfATablet) {
+    const ScreenSize screen(1024, 768);
+    enterLesson("VR로 보기");
+    untilSitesShown();
+    dwellOn("PagodaPoint");
+    driver.waitFor([&] { return on("PagodaPanel") && audio()->video[1]->isPlaying(); }, "the pagoda video", 40);
+    driver.wait(1);
+    for (const char* control : {"PagodaPauseBtn", "maitra_10", "maitra_40", "PagodaPanel/CloseVideo"}) {
+        driver.gaze(control);
+        driver.step();
+        EXPECT_GE(letterPixels(*driver.get<Text>(formatText("{0}/Caption/Text", control))), 12) << control;
+    }
+}
+
 TEST_F(E152002006, ThePagodaPanelReplaysItsEndedVideoAndItsNextPressPauses) {
     enterLesson();
     untilSitesShown();

@@ -1,5 +1,6 @@
 #include "lessons/e15/e152002013/fortress_tour.h"
 #include "common/vr/menu_lesson_test.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
 
 namespace vq::app::e152002013 {
@@ -22,9 +23,9 @@ protected:
     void untilModel() { driver.until("GateChoice"); }
 };
 
-// The gates' names on the model read in the viewer of a 16:10 screen, and of a 16:10 tablet.
+// The gates' names on the model read in the viewer of a 16:10 screen, of a 16:10 tablet and of a 4:3 one.
 TEST(E152002013OnEachScreen, TheGatesNamesReadInTheViewer) {
-    onEachScreen({{1440, 900}, {1280, 800}}, [](Driver& driver, int, int) {
+    onEachScreen({{1440, 900}, {1280, 800}, {1024, 768}}, [](Driver& driver, int, int) {
         driver.launch("e152002013");
         driver.untilHidden("BackPanel");
         driver.tap("VR로 보기");
@@ -37,6 +38,32 @@ TEST(E152002013OnEachScreen, TheGatesNamesReadInTheViewer) {
         driver.checksLetterSizes = true;
         EXPECT_NO_THROW(driver.checkScreen());
     });
+}
+
+// The narration's words, at the foot of each eye, read in the viewer of a 4:3 tablet: they stood 11 pixels high.
+TEST_F(E152002013, TheNarrationReadsInTheViewerOfATablet) {
+    const ScreenSize screen(1024, 768);
+    enter("e152002013", "VR로 보기");
+    untilModel();
+    dwellOn("ExplainBtn");
+    untilSaid(manager()->narrationOf(driver.find("Namhansansung"))->NarText[0]);
+    driver.wait(0.5f);
+    EXPECT_GE(letterPixels(*driver.get<Text>("NarText")), 12);
+}
+
+// A gate's two places to go, on the model, name themselves large enough to read in the viewer of a 4:3 tablet: they
+// stood 11 pixels high.
+TEST_F(E152002013, TheGatesPlacesReadInTheViewerOfATablet) {
+    const ScreenSize screen(1024, 768);
+    enter("e152002013", "VR로 보기");
+    untilModel();
+    dwellOn("Gate_0");
+    driver.until("Loc_0_0");
+    for (const char* place : {"Loc_0_0", "Loc_0_1"}) {
+        driver.gaze(place);
+        driver.step();
+        EXPECT_GE(letterPixels(*driver.get<Text>(formatText("{0}/Caption/Text", place))), 12) << place;
+    }
 }
 
 TEST_F(E152002013, TheExplanationTheGatesTheirViewsAndTheWayBack) {

@@ -2,6 +2,7 @@
 
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/e15/e152002104/lesson.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::e152002104 {
 namespace {
@@ -32,6 +33,20 @@ void enterHall(Driver& driver, bool isHMD) {
 void walkTo(Driver& driver, const String& name) {
     select(driver, name);
     driver.wait(1.1f);
+}
+
+// Before a mural, its details' buttons name themselves large enough to read in each eye of a 4:3 tablet's viewer: they
+// stood 10 pixels high.
+TEST(E152002104Hall, AMuralsDetailsReadInTheViewerOfATablet) {
+    const ScreenSize screen(1024, 768);
+    Driver driver;
+    enterHall(driver, true);
+    walkTo(driver, "PosPin_1");
+    walkTo(driver, "Mural_Hunting/_muralGazeObject");
+    driver.waitFor([&] { return isShown(driver, "ZoomIn_Btn_Hunting_1"); }, "the details", 40);
+    driver.gaze("ZoomIn_Btn_Hunting_1/Face/Caption");
+    driver.step();
+    EXPECT_GE(letterPixels(*driver.get<Text>("ZoomIn_Btn_Hunting_1/Face/Caption/Text")), 12);
 }
 
 class E152002104 : public testing::TestWithParam<bool> {};

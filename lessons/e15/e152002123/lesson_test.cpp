@@ -89,10 +89,12 @@ void playToTheEnd(Driver& driver) {
     driver.until("00_Step1_Clear");
     EXPECT_FALSE(driver.get<AudioSource>("Bgm")->isPlaying());
     EXPECT_FALSE(driver.find("School")->activeInHierarchy());
-    pressThrough(driver, {{"Btn_Clear", "Btn_Teacher"},
-                          {"Btn_Teacher", "01_Step2_1"},
-                          {"Btn_Teacher_OK", "Btn_Board"},
-                          {"Btn_Board", "02_Step2_1_Narration"},
+    // The teacher's and the blackboard's buttons read from the pupil's seat: they stood 9 or 10 pixels high.
+    pressThrough(driver, {{"Btn_Clear", "Btn_Teacher"}});
+    EXPECT_GE(letterPixels(*driver.get<Text>("Btn_Teacher/Caption/Text")), 12);
+    pressThrough(driver, {{"Btn_Teacher", "01_Step2_1"}, {"Btn_Teacher_OK", "Btn_Board"}});
+    EXPECT_GE(letterPixels(*driver.get<Text>("Btn_Board/Caption/Text")), 12);
+    pressThrough(driver, {{"Btn_Board", "02_Step2_1_Narration"},
                           {"Btn_Quiz1_Ready", "03_Step2_1_QuizStart"},
                           {"Btn_Quiz1_Go", "04_Step2_1_Quiz"}});
     const Ref<AudioSource> voice = driver.get<AudioSource>("ClassRoom");
@@ -127,6 +129,10 @@ void playToTheEnd(Driver& driver) {
     const char* items[][2] = {{"Item_Poster0", "19_Step3_Poster_0"}, {"Item_Poster1", "20_Step3_Poster_1"},
                               {"Item_Poster2", "21_Step3_Poster_2"}, {"Item_Poster3", "22_Step3_Poster_3"},
                               {"Item_Video", "23_Step3_Video"},      {"Item_Letter", "24_Step3_Letter"}};
+    // The items' names read from the pupil's seat: they stood 7 to 10 pixels high.
+    for (const auto& [item, panel] : items) {
+        EXPECT_GE(letterPixels(*driver.get<Text>(formatText("{0}/Caption", item))), 12) << item;
+    }
     for (const auto& [item, panel] : items) {
         EXPECT_FALSE(driver.isVisible("GoHome"));
         driver.tap(item);
@@ -168,6 +174,25 @@ TEST(E152002123, RestartsFromItsEndPanel) {
     EXPECT_FALSE(driver.find("School")->activeInHierarchy());
     EXPECT_FALSE(driver.find("ClassRoom")->activeInHierarchy());
     EXPECT_TRUE(driver.find("C_Ride")->get<Button>()->interactable);
+}
+
+// In each eye of a 4:3 tablet's viewer, the street's popups read, their buttons and the question's choices too: these
+// stood 11 pixels high.
+TEST(E152002123, TheStreetsPopupsReadInTheViewerOfATablet) {
+    const ScreenSize screen(1024, 768);
+    Driver driver;
+    driver.launch("e152002123");
+    gazeThrough(driver, {{"Btn_Start", "Mode"}, {"Btn_VR", "00_Start"}});
+    for (const auto& [press, next] :
+         Way{{"", "00_Start"}, {"Btn_Go", "01_Step1_1"}, {"Btn_Q1", "02_Step1_1_Choices"}}) {
+        if (*press) gazeThrough(driver, {{press, next}});
+        driver.wait(1);
+        driver.gaze(next);
+        driver.checksLetterSizes = true;
+        EXPECT_NO_THROW(driver.checkScreen()) << next;
+        driver.checksLetterSizes = false;
+        driver.holdStill(Driver::stillSeconds);
+    }
 }
 
 TEST(E152002123, PlaysInTheViewerByGaze) {
