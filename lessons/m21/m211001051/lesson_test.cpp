@@ -657,6 +657,26 @@ TEST_P(M211001051, OnASmallTabletTheRoomsNamesReadFromItsMiddle) {
     }
 }
 
+// On a small tablet the names of the spring horse and the seesaw came to 10 and 11 pixels where the pupil arrives in
+// the playground and turns to each to choose it: they read there now.
+TEST_P(M211001051, OnASmallTabletThePlaygroundsNamesReadWhereThePupilArrives) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    enterStep2ToItsBoard();
+    dwell("Door");
+    driver.waitFor([&] { return driver.find("Rig")->position().x > 39; }, "the playground", 10);
+    driver.waitFor([&] { return driver.get<Collider>("Seesaw")->enabled(); }, "the arrival's narration", 10);
+    for (const char* label : {"Horse_Label", "Seesaw_Label"}) {
+        driver.gaze(label);
+        driver.wait(0.2f);
+        Sight::lookAgain();
+        const Ref<Text> text = driver.get<Text>(String(label) + "/Plate/Text");
+        ASSERT_TRUE(driver.isVisible(text->node())) << label;
+        EXPECT_GE(letterPixels(*text), 12) << label;
+        if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find(label)), List<String>()) << label;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, M211001051, testing::Bool(),
                          [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
 
