@@ -677,6 +677,44 @@ TEST_P(M211001051, OnASmallTabletThePlaygroundsNamesReadWhereThePupilArrives) {
     }
 }
 
+// On a small tablet the crossbow's drawing named its forces in letters of 8 to 11 pixels, seen from the room's middle
+// and from across the room, where the pupil examines the bed or the gym ball and may choose the yellow ball too: its
+// words read from each of those places now, whole in each eye.
+TEST_P(M211001051, OnASmallTabletTheCrossbowsDrawingReadsFromWhereItIsChosen) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    enterStep2ToItsBoard();
+    const auto read = [&](std::initializer_list<const char*> texts) {
+        for (const char* name : texts) {
+            const Ref<Text> text = driver.get<Text>(String("CrossbowPanel/") + name);
+            driver.gaze(text->node());
+            driver.step();
+            Sight::lookAgain();
+            ASSERT_TRUE(driver.isVisible(text->node())) << name;
+            EXPECT_GE(letterPixels(*text), 12) << name;
+        }
+        driver.gaze("CrossbowPanel");
+        driver.step();
+        if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find("CrossbowPanel")), List<String>());
+    };
+    const auto named = {"CrossbowTitle", "RedArrow", "NameTag_Pull/Text", "NameTag_Elastic/Text",
+                        "NameTag_Flight/Text"};
+    driver.gaze("CrossbowTrigger");
+    driver.waitFor([&] { return driver.isVisible("CrossbowPanel"); }, "the crossbow's drawing", 5);
+    read({"CrossbowTitle", "BlueArrow"});
+    driver.waitFor([&] { return driver.isVisible("RedArrow"); }, "the forces named", 5);
+    read(named);
+    for (const auto& [kind, reset] : {std::pair{"Bed", 1}, {"Gymball", 5}}) {
+        SCOPED_TRACE(kind);
+        dwell(kind);
+        driver.waitFor([&] { return driver.get<Collider>(String(kind) + "_Point")->enabled(); }, "the close view", 10);
+        read(named);
+        dwell(String(kind) + "_Point", 3.4f);
+        dwell(formatText("ResetBtn_{0}", reset), 3.4f);
+        driver.waitFor([&] { return driver.find("StepButtons")->activeInHierarchy(); }, "the room's middle", 10);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, M211001051, testing::Bool(),
                          [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
 
