@@ -640,6 +640,33 @@ TEST_P(M211001051, OnASmallTabletTheShotsPictureNamesItsDistances) {
     if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find("Diagram")), List<String>());
 }
 
+// On a small tablet the flat picture of a shot told a hit or a miss in letters of 9 to 11 pixels, seen from the bow
+// where the pupil watches the shot: they read there now, whole in each eye.
+TEST_P(M211001051, OnASmallTabletTheShotsPictureTellsAHitAndAMiss) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m211001051");
+    enterStep1();
+    const std::tuple<const char*, int, const char*> shots[] = {
+        {"Target_25", 0, "Hit_0"}, {"Target_50", 3, "Miss_3"}, {"Target_25", 2, "Miss_2"}, {"Target_50", 0, "Miss_0"}};
+    for (const auto& [target, stage, effect] : shots) {
+        SCOPED_TRACE(effect);
+        dwell(target);
+        driver.waitFor([&] { return driver.find("GaugeGroup")->activeInHierarchy(); }, "the pull gauge", 10);
+        driver.wait(0.2f);
+        dwell(formatText("Stage_{0}", stage));
+        driver.waitFor([&] { return driver.find(effect)->activeInHierarchy(); }, effect, 10);
+        driver.gaze("Diagram");
+        driver.step();
+        Sight::lookAgain();
+        const Ref<Text> text = driver.get<Text>(String("Diagram/") + effect + "/Text");
+        ASSERT_TRUE(driver.isVisible(text->node()));
+        EXPECT_GE(letterPixels(*text), 12);
+        if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find("Diagram")), List<String>());
+        driver.waitFor([&] { return !driver.isVisible("Diagram"); }, "the end of the shot", 20);
+    }
+}
+
 // On a small tablet the names of the room's things and the door's sign came to 7 to 11 pixels from the room's middle,
 // where the pupil turns to each to choose it: they read there now.
 TEST_P(M211001051, OnASmallTabletTheRoomsNamesReadFromItsMiddle) {
