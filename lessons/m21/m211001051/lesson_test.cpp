@@ -518,19 +518,28 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
 }
 
 // On a small tablet the captions of the step buttons at the pupil's side came to 10 and 11 pixels as the pupil turned
-// to them: they are read there now.
+// to them, and to 9 to 11 in each eye of the viewer from the bow, where the pupil stands to choose the pull and
+// watches the shot: they are read from both places now.
 TEST_P(M211001051, OnASmallTabletTheStepButtonsAreLargeEnoughToRead) {
     const ScreenSize screen(1024, 600);
     driver.checksScreen = Driver::ScreenChecks::Always;
     driver.launch("m211001051");
     enterStep1();
     driver.waitFor([&] { return driver.isVisible("StepButtons"); }, "the step buttons", 10);
-    for (const char* button : {"Btn_Step1", "Btn_Step2", "Btn_Exit"}) {
-        driver.gaze(button);  // before the dwell could choose it
-        const Ref<Text> caption = driver.get<Text>(formatText("StepButtons/Column/{0}/Text", button));
-        ASSERT_TRUE(driver.isVisible(caption->node())) << button;
-        EXPECT_GE(letterPixels(*caption), 12) << button;
-    }
+    const auto read = [&] {
+        for (const char* button : {"Btn_Step1", "Btn_Step2", "Btn_Exit"}) {
+            driver.gaze(button);  // before the dwell could choose it
+            const Ref<Text> caption = driver.get<Text>(formatText("StepButtons/Column/{0}/Text", button));
+            ASSERT_TRUE(driver.isVisible(caption->node())) << button;
+            EXPECT_GE(letterPixels(*caption), 12) << button;
+        }
+        if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find("StepButtons")), List<String>());
+    };
+    read();
+    dwell("Target_25");
+    driver.waitFor([&] { return driver.find("GaugeGroup")->activeInHierarchy(); }, "the bow", 10);
+    SCOPED_TRACE("at the bow");
+    read();
 }
 
 // On a small tablet the names on the board of the objects found stood 5 to 7 pixels high, six to a row under their
