@@ -676,6 +676,42 @@ TEST_P(M211001051, OnASmallTabletTheShotsPictureTellsAHitAndAMiss) {
     }
 }
 
+// On a small tablet the stages of the press on the basketball map's board stood 9 pixels high where the pupil stands
+// before it to choose one: the board's words read from there now, whole in each eye.
+TEST_P(M211001051, OnASmallTabletTheBasketballBoardReads) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m211001051");
+    enterStep1();
+    dwell("Target_25");
+    driver.waitFor([&] { return driver.find("GaugeGroup")->activeInHierarchy(); }, "the pull gauge", 10);
+    driver.wait(0.2f);
+    dwell("Stage_0");
+    dwell("AfterShot");
+    dwell("Btn_Right");
+    dwell("Btn_Next");
+    dwell("Choice_Basketball");
+    driver.waitFor([&] { return driver.isVisible("BasketballBoard"); }, "the basketball map", 10);
+    driver.gaze("Info");
+    driver.wait(1);
+    // Turned to the board, and to each of its words.
+    const List<Ref<Text>> texts = driver.find("BasketballBoard")->getAllInChildren<Text>();
+    List<Ref<Node>> places = {driver.find("BasketballBoard")};
+    for (const Ref<Text>& text : texts) places.add(Ref<Node>(&text->node()));
+    for (const Ref<Node>& at : places) {
+        driver.gaze(at);
+        driver.step();
+        Sight::lookAgain();
+        for (const Ref<Text>& text : texts) {
+            if (driver.isVisible(text->node()))
+                EXPECT_GE(letterPixels(*text), 12) << text->node().path() << " turned to " << at->name();
+        }
+    }
+    driver.gaze("BasketballBoard");
+    driver.step();
+    if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find("BasketballBoard")), List<String>());
+}
+
 // On a small tablet the names of the room's things and the door's sign came to 7 to 11 pixels from the room's middle,
 // where the pupil turns to each to choose it: they read there now.
 TEST_P(M211001051, OnASmallTabletTheRoomsNamesReadFromItsMiddle) {
