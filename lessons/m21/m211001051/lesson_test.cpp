@@ -640,12 +640,16 @@ TEST_P(M211001051, OnASmallTabletTheShotsPictureNamesItsDistances) {
     driver.wait(0.2f);
     dwell("Stage_4");
     driver.waitFor([&] { return driver.isVisible("Diagram"); }, "the flat picture", 10);
-    driver.gaze("Diagram");
-    Sight::lookAgain();
     for (const char* mark : {"Caption", "FlatTarget_0/Label", "FlatTarget_1/Label", "Mark75", "FlatTarget_3/Label"}) {
+        // Turned to each, where it stands smallest, as the far end's mark does at the side of the picture.
         const Ref<Text> text = driver.get<Text>(String("Diagram/") + mark);
+        driver.gaze(text->node());
+        driver.step();
+        Sight::lookAgain();
         EXPECT_GE(letterPixels(*text), 12) << mark;
     }
+    driver.gaze("Diagram");
+    driver.step();
     if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find("Diagram")), List<String>());
 }
 
@@ -665,12 +669,14 @@ TEST_P(M211001051, OnASmallTabletTheShotsPictureTellsAHitAndAMiss) {
         driver.wait(0.2f);
         dwell(formatText("Stage_{0}", stage));
         driver.waitFor([&] { return driver.find(effect)->activeInHierarchy(); }, effect, 10);
-        driver.gaze("Diagram");
+        const Ref<Text> text = driver.get<Text>(String("Diagram/") + effect + "/Text");
+        driver.gaze(text->node());
         driver.step();
         Sight::lookAgain();
-        const Ref<Text> text = driver.get<Text>(String("Diagram/") + effect + "/Text");
         ASSERT_TRUE(driver.isVisible(text->node()));
         EXPECT_GE(letterPixels(*text), 12);
+        driver.gaze("Diagram");
+        driver.step();
         if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find("Diagram")), List<String>());
         driver.waitFor([&] { return !driver.isVisible("Diagram"); }, "the end of the shot", 20);
     }
