@@ -653,6 +653,23 @@ TEST_P(M211001051, OnASmallTabletTheShotsPictureNamesItsDistances) {
     if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find("Diagram")), List<String>());
 }
 
+// On a small tablet the notice over the forest that asks to choose a target and draw the bow stood just under 12
+// pixels in each eye of the viewer, ahead of the pupil: it reads there now, turned to or not.
+TEST_P(M211001051, OnASmallTabletTheForestsNoticeReads) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m211001051");
+    enterStep1();
+    const Ref<Text> notice = driver.get<Text>("ExplainCanvas/Notice/Text");
+    for (const char* at : {"ExplainCanvas", "ExplainCanvas/Notice"}) {
+        driver.gaze(at);
+        driver.step();
+        Sight::lookAgain();
+        ASSERT_TRUE(driver.isVisible(notice->node())) << at;
+        EXPECT_GE(letterPixels(*notice), 12) << at;
+    }
+}
+
 // On a small tablet the flat picture of a shot told a hit or a miss in letters of 9 to 11 pixels, seen from the bow
 // where the pupil watches the shot: they read there now, whole in each eye.
 TEST_P(M211001051, OnASmallTabletTheShotsPictureTellsAHitAndAMiss) {
