@@ -670,6 +670,38 @@ TEST_P(M211001051, OnASmallTabletTheForestsNoticeReads) {
     }
 }
 
+// On a small tablet the summary's pages came to just under 12 pixels in each eye of the viewer when the pupil opened
+// them from the bow, where the summary button still stands in sight: they read there as from the forest's start.
+TEST_P(M211001051, OnASmallTabletTheSummaryReadsFromTheBow) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m211001051");
+    enterStep1();
+    dwell("Target_25");
+    driver.waitFor([&] { return driver.find("GaugeGroup")->activeInHierarchy(); }, "the pull gauge", 10);
+    driver.wait(0.2f);
+    dwell("Stage_0");
+    driver.waitFor([&] { return driver.isVisible("AfterShot"); }, "the summary button", 20);
+    dwell("Target_25");
+    driver.waitFor([&] { return driver.find("GaugeGroup")->activeInHierarchy(); }, "the bow", 10);
+    dwell("AfterShot");
+    for (const char* page : {"Page_0", "Page_1"}) {
+        SCOPED_TRACE(page);
+        driver.waitFor([&] { return driver.isVisible(page); }, page, 5);
+        for (const char* part : {"Title", "Text"}) {
+            const Ref<Text> text = driver.get<Text>(formatText("Summary/{0}/Column/{1}", page, part));
+            for (const Ref<Node>& at : {driver.find("Summary"), Ref<Node>(&text->node())}) {
+                driver.gaze(at);
+                driver.step();
+                Sight::lookAgain();
+                EXPECT_GE(letterPixels(*text), 12) << part << " turned to " << at->name();
+            }
+        }
+        if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find(page)), List<String>());
+        if (String(page) == "Page_0") dwell("Btn_Right");
+    }
+}
+
 // On a small tablet the flat picture of a shot told a hit or a miss in letters of 9 to 11 pixels, seen from the bow
 // where the pupil watches the shot: they read there now, whole in each eye.
 TEST_P(M211001051, OnASmallTabletTheShotsPictureTellsAHitAndAMiss) {
