@@ -110,6 +110,27 @@ TEST(E151001045, WatchesTheScientistsWorkByGazeInTheHeadset) {
     driver.untilQuit();
 }
 
+// In 3D mode, with the device held level, the sound button below and to the right in the room lies wholly off the
+// screen, a small tablet's or a wide phone's: a corner of it peeked out beside the end of the menu along the lower
+// edge.
+TEST(E151001045, TheSoundButtonStaysOffTheScreenAtRestIn3DMode) {
+    onEachScreen({{1024, 600}, {1600, 1200}, {2400, 1080}, {2960, 1440}}, [](Driver& driver, int width, int height) {
+        driver.launch("e151001045");
+        driver.until("Btn_3DMode");
+        driver.tap("Btn_3DMode");
+        driver.until("Btn_Start");
+        driver.wait(1);
+        const std::optional<Rect> area = Sight::screenArea(*driver.find("Btn_Mute"));
+        if (area) {
+            const bool apart = area->x >= width || area->y >= height || area->max().x <= 0 || area->max().y <= 0;
+            EXPECT_TRUE(apart) << area->x << ", " << area->y << " to " << area->max().x << ", " << area->max().y;
+        }
+        driver.tap("Btn_Start");  // the menu's phases start with the view level again
+        driver.until("Btn_ToLab");
+        EXPECT_FALSE(driver.isVisible("Btn_Mute"));
+    });
+}
+
 TEST(E151001045, StartsTheInterviewAfreshAndMutesBothSounds) {
     Driver driver;
     driver.launch("e151001045");
