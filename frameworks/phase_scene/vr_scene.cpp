@@ -12,22 +12,37 @@ namespace vq::app::phase_scene {
 void placeInHandheldView(Node& menu, const Camera& camera) {
     constexpr float away = 1;               // metres before the eyes
     constexpr float widthShare = 0.92f;     // of the screen, at most
-    constexpr float heightShare = 0.11f;    // of the screen, at most
+    constexpr float rowShare = 0.11f;       // of the screen's height, at most, for one row
+    constexpr float twoRowsShare = 0.2f;    // and for two
     constexpr float bottomMargin = 0.025f;  // of the screen's height
+    const float height = 2 * std::tan(toRadians(camera.fieldOfView / 2)) * away;
+    const float width = height * camera.aspect();
     UiRect& rect = UiRect::of(menu);
+    float heightShare = rowShare;
     if (const Ref<GridLayout> grid = menu.get<GridLayout>()) {
         int buttons = 0;
         for (const Ref<Node>& child : menu.children()) buttons += child->active() && child->get<Selectable>();
-        const Vec2 size(buttons * grid->cellSize().x + (buttons - 1) * grid->spacing().x, grid->cellSize().y);
+        const Vec2 cell = grid->cellSize(), gap = grid->spacing();
+        const auto sizeIn = [&](int rows) {
+            const int columns = (buttons + rows - 1) / rows;
+            return Vec2(columns * cell.x + (columns - 1) * gap.x, rows * cell.y + (rows - 1) * gap.y);
+        };
+        const auto scaleIn = [&](int rows, float share) {
+            const Vec2 size = sizeIn(rows);
+            return std::min(widthShare * width / size.x, share * height / size.y);
+        };
+        // One row, unless the screen is too narrow for it: where two rows let each button stand a third larger, as
+        // eight do on a small tablet, whose words one row left hardly large enough to read.
+        const int rows = buttons > 2 && scaleIn(2, twoRowsShare) >= scaleIn(1, rowShare) * 4 / 3 ? 2 : 1;
+        if (rows == 2) heightShare = twoRowsShare;
+        const Vec2 size = sizeIn(rows);
         if (buttons > 0 && rect.size() != size) {
-            grid->setColumns(buttons);
+            grid->setColumns((buttons + rows - 1) / rows);
             rect.setSize(size);
         }
     }
     if (rect.pivot() != Vec2(0.5f, 0)) rect.setPivot({0.5f, 0});
     if (rect.size().x <= 0 || rect.size().y <= 0) return;
-    const float height = 2 * std::tan(toRadians(camera.fieldOfView / 2)) * away;
-    const float width = height * camera.aspect();
     const float scale = std::min(widthShare * width / rect.size().x, heightShare * height / rect.size().y);
     const Node* parent = menu.parentPointer();
     const float outer = parent ? std::abs(parent->worldScale().x) : 1;

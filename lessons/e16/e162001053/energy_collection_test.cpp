@@ -6,6 +6,9 @@
 #include "frameworks/phase_scene/vr_menu_test.h"
 #include "lessons/e16/e162001053/energy_collection.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e162001053 {
 
@@ -220,6 +223,45 @@ namespace vq {
 // eye as the pupil looks down at it and off the middle of the view while the head rests.
 TEST(E162001053Menu, TheViewersMainMenuReadsOnASmallTablet) {
     app::phase_scene::expectTheViewersMenuReadsOnEachScreen("e162001053");
+}
+
+// In 3D mode on a small tablet or a 4:3 one the menu's eight buttons stand in two rows of four along the lower edge,
+// their words half as large again as in one row of eight, where they stood hardly above the least that reads; on a wide
+// phone one row has room enough. Either way the menu lies whole on the screen, clear of the phase's own buttons, and
+// leads on.
+TEST(E162001053Menu, TheMenuIn3DModeReadsOnASmallTablet) {
+    struct Case {
+        int width, height, columns;
+    };
+    for (const Case& screenCase : {Case{1024, 600, 4}, Case{1600, 1200, 4}, Case{2400, 1080, 8}}) {
+        const int width = screenCase.width, height = screenCase.height;
+        SCOPED_TRACE(toText(width) + " x " + toText(height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e162001053");
+        driver.until("Btn_3DMode");
+        driver.tap("Btn_3DMode");
+        driver.until("Btn_Choose");
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.wait(0.5f);
+        const Ref<Node> menu = driver.find("Viewer/MainMenu");
+        EXPECT_EQ(menu->get<GridLayout>()->columns(), screenCase.columns);
+        for (const Ref<Button>& button : menu->getAllInChildren<Button>()) {
+            const Ref<Node> shown = button->node();
+            Node& node = *shown;
+            if (!node.activeInHierarchy()) continue;
+            EXPECT_TRUE(driver.isVisible(shown)) << node.path();
+            const std::optional<Rect> area = Sight::screenArea(node);
+            ASSERT_TRUE(area) << node.path();
+            EXPECT_TRUE(area->x >= 0 && area->y >= 0 && area->max().x <= width && area->max().y <= height)
+                << node.path();
+            EXPECT_GE(letterPixels(*node.getInChildren<Text>()), 16) << node.path();
+        }
+        driver.tap("빛");
+        driver.waitFor([&] { return driver.find("MessageBox_4")->activeInHierarchy(); }, "the search for light", 10);
+        driver.wait(3);
+        EXPECT_TRUE(driver.isVisible("Btn_End"));
+    }
 }
 
 }  // namespace vq
