@@ -5,6 +5,8 @@
 #include "lessons/e16/e162002025/environment_story.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/held_video.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e162002025 {
 namespace {
@@ -237,6 +239,37 @@ TEST(E162002025Download, TheMarkerShownDuringTheDownloadStartsNothingUntilTheFil
     driver.until("VideoPanel", 10);
     driver.waitFor([&] { return player->isPlaying(); }, "the opening film", 10);
     EXPECT_TRUE(player->error().empty());
+}
+
+// The opening film plays on when the pupil closes the marker's content and the card is away, and the guide that comes
+// back then keeps to a small row in the lower left corner, clear of the film, its controls and the buttons below it: in
+// the middle it lay over the film's picture and its time, its words on the film's progress bar.
+TEST(E162002025Guide, TheMarkerGuideKeepsOffTheFilmWhileTheCardIsAway) {
+    onEachScreen({{1280, 720}, {1600, 1200}, {2960, 1440}}, [](Driver& driver, int width, int height) {
+        driver.launch("e162002025");
+        driver.until("Btn_Quit", 30);
+        driver.marker("Environment");
+        driver.until("VideoPanel", 5);
+        driver.tap("Btn_CloseContent");
+        driver.marker("-");
+        driver.until("MarkerGuide", 5);
+        driver.wait(1);
+        ASSERT_TRUE(driver.isVisible("VideoPanel"));
+        for (const char* part : {"MarkerGuide/Frame", "MarkerGuide/Hint"}) {
+            const std::optional<Rect> guide = Sight::screenArea(*driver.find(part));
+            ASSERT_TRUE(guide) << part;
+            EXPECT_TRUE(guide->x >= 0 && guide->y >= 0 && guide->max().x <= width && guide->max().y <= height) << part;
+            for (const char* other : {"VideoPanel", "Btn_CloseFilm", "Btn_Quit", "Btn_Capture"}) {
+                if (!driver.isVisible(other)) continue;
+                const std::optional<Rect> shown = Sight::screenArea(*driver.find(other));
+                ASSERT_TRUE(shown) << other;
+                EXPECT_FALSE(guide->overlaps(*shown)) << part << " on " << other;
+            }
+        }
+        driver.marker("Environment");  // the card again: the guide goes and the film is still there
+        driver.untilHidden("MarkerGuide", 3);
+        EXPECT_TRUE(driver.isVisible("VideoPanel"));
+    });
 }
 
 }  // namespace
