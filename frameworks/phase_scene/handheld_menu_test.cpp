@@ -17,13 +17,14 @@ const char* const viewLessons[] = {"e131002055", "e132001033", "e132001057", "e1
 
 class PhaseLessonsInThreeDMode : public testing::TestWithParam<const char*> {};
 
-// With the device held level, as it rests, the main menu of 3D mode lies whole on a small tablet's screen and on a wide
-// phone's, every word of it large enough to read, clear of what the lesson shows, and within reach of a touch.
+// With the device held level, as it rests, the main menu of 3D mode lies whole on a small tablet's screen, 16:9 or 4:3,
+// and on a wide phone's, every word of it large enough to read, clear of what the lesson shows and of the phase's own
+// buttons, and within reach of a touch.
 TEST_P(PhaseLessonsInThreeDMode, TheMainMenuShowsOnTheScreenAtRest) {
     const String code = GetParam();
     if (!Files::exists(Storage::installDirectory() + "/site/360vr/KessaAssetBundle/android/" + code + "/" + code))
         GTEST_SKIP() << code << " is not in this build";
-    for (const auto [width, height] : {std::pair(1024, 600), std::pair(2400, 1080)}) {
+    for (const auto [width, height] : {std::pair(1024, 600), std::pair(1024, 768), std::pair(2400, 1080)}) {
         SCOPED_TRACE(toText(width) + " x " + toText(height));
         const ScreenSize screen(width, height);
         Driver driver;
@@ -51,6 +52,18 @@ TEST_P(PhaseLessonsInThreeDMode, TheMainMenuShowsOnTheScreenAtRest) {
             EXPECT_GE(letterPixels(*node.getInChildren<Text>()), 12) << node.path();
         }
         ASSERT_TRUE(first);
+        for (const Ref<Button>& own : driver.find("Lesson")->getAllInChildren<Button>()) {
+            const Ref<Node> shown = own->node();
+            if (!shown->activeInHierarchy() || !driver.isVisible(shown)) continue;
+            const std::optional<Rect> area = Sight::screenArea(*shown);
+            if (!area) continue;
+            for (const Ref<Button>& button : menu->getAllInChildren<Button>()) {
+                const Ref<Node> item = button->node();
+                if (!item->activeInHierarchy()) continue;
+                const std::optional<Rect> place = Sight::screenArea(*item);
+                EXPECT_FALSE(place && place->overlaps(*area)) << item->path() << " on " << shown->path();
+            }
+        }
         driver.tap(first);  // the first phase again, the menu still on the screen
         driver.wait(3);
         EXPECT_TRUE(driver.isVisible(first));

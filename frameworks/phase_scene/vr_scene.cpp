@@ -31,9 +31,14 @@ void placeInHandheldView(Node& menu, const Camera& camera) {
             const Vec2 size = sizeIn(rows);
             return std::min(widthShare * width / size.x, share * height / size.y);
         };
-        // One row, unless the screen is too narrow for it: where two rows let each button stand a third larger, as
-        // eight do on a small tablet, whose words one row left hardly large enough to read.
-        const int rows = buttons > 2 && scaleIn(2, twoRowsShare) >= scaleIn(1, rowShare) * 4 / 3 ? 2 : 1;
+        // One row, unless it would stand so low on the screen that its words hardly read, as eight buttons do on a
+        // small tablet, and two rows let each button stand a third larger. A row that reads stays one: a second would
+        // rise over the phase's own buttons.
+        constexpr float leastRowPixels = 44;
+        const float rowPixels = scaleIn(1, rowShare) * cell.y / height * float(camera.pixelHeight());
+        const bool twoRows =
+            buttons > 2 && rowPixels < leastRowPixels && scaleIn(2, twoRowsShare) >= scaleIn(1, rowShare) * 4 / 3;
+        const int rows = twoRows ? 2 : 1;
         if (rows == 2) heightShare = twoRowsShare;
         const Vec2 size = sizeIn(rows);
         if (buttons > 0 && rect.size() != size) {

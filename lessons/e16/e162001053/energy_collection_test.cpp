@@ -225,7 +225,7 @@ TEST(E162001053Menu, TheViewersMainMenuReadsOnASmallTablet) {
     app::phase_scene::expectTheViewersMenuReadsOnEachScreen("e162001053");
 }
 
-// In 3D mode on a small tablet or a 4:3 one the menu's eight buttons stand in two rows of four along the lower edge,
+// In 3D mode on a small tablet, 16:9 or 4:3, the menu's eight buttons stand in two rows of four along the lower edge,
 // their words half as large again as in one row of eight, where they stood hardly above the least that reads; on a wide
 // phone one row has room enough. Either way the menu lies whole on the screen, clear of the phase's own buttons, and
 // leads on.
@@ -233,7 +233,7 @@ TEST(E162001053Menu, TheMenuIn3DModeReadsOnASmallTablet) {
     struct Case {
         int width, height, columns;
     };
-    for (const Case& screenCase : {Case{1024, 600, 4}, Case{1600, 1200, 4}, Case{2400, 1080, 8}}) {
+    for (const Case& screenCase : {Case{1024, 600, 4}, Case{1024, 768, 4}, Case{2400, 1080, 8}}) {
         const int width = screenCase.width, height = screenCase.height;
         SCOPED_TRACE(toText(width) + " x " + toText(height));
         const ScreenSize screen(width, height);
