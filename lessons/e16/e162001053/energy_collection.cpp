@@ -529,7 +529,9 @@ void e162001053_EnergyCollectionVR::OnEvent_3DPicking(Ref<Node> go) {
     // The village stands behind the start image and the question of how to view; nothing in it is judged until that
     // is answered.
     if (PelzoBase::StartScene && HmdSelectionWindow && HmdSelectionWindow->HmdMode == eHmdMode::None) return;
-    _phases[_learningPhase].as<NPhase>()->FindObject(go);
+    // Nor while the lesson goes on from that answer to its menu, the village still in view: only a search judges.
+    const Ref<NEnergyPhase> search = _phases[_learningPhase].as<NEnergyPhase>();
+    if (search) search->FindObject(go);
 }
 
 void e162001053_EnergyCollectionVR::OnObjectCol(int Index) {

@@ -113,6 +113,21 @@ TEST(E162001053, ASearchLeftEarlyLeavesNothingPickableAndItsBarDark) {
     driver.untilScene("Main");
 }
 
+// Eyes resting on the burner as the pupil chooses the viewer pick nothing while the lesson goes on to its menu: the
+// burner was judged found then, and "위치 에너지가 이용되는 곳을 잘 찾았습니다" came up over the potential search
+// later, with the burner's heat explained.
+TEST(E162001053, EyesOnTheVillageAsTheViewerComesPickNothing) {
+    Driver driver;
+    driver.launch("e162001053");
+    driver.until("Btn_HmdMode");
+    driver.gaze("GasFlame");
+    driver.tap("Btn_HmdMode");
+    driver.wait(4);
+    EXPECT_FALSE(driver.find("GasFlame/Mark_O")->active());
+    EXPECT_FALSE(driver.find("Right_MessageBox")->active());
+    EXPECT_EQ(barColor(driver, 1), Color(0, 0, 0, 1));
+}
+
 // The fade hangs on the camera's canvas, and each eye, standing aside from the camera, sees past the canvas's edge on
 // its own side: the fade reaches beyond it and darkens that strip too.
 TEST(E162001053, TheFadeBetweenPhasesDarkensAllOfEachEye) {
