@@ -305,7 +305,7 @@ TEST(E151002067Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
 
 // In the viewer on a 4:3 tablet the title above, the menu home and out at the feet and the way back to the start go
 // with the pupil to the 1980 bus stop and onto the bus, and read there: they stayed at the start, 20 m away, 2 to 7
-// pixels high.
+// pixels high. So does the watch's name in the corner of the view, under 12.
 TEST(E151002067Viewer, ItsTitleAndMenuGoWithThePupilToTheStopAndTheBus) {
     const ScreenSize screen(1024, 768);
     Driver driver;
@@ -322,6 +322,8 @@ TEST(E151002067Viewer, ItsTitleAndMenuGoWithThePupilToTheStopAndTheBus) {
             EXPECT_TRUE(driver.isVisible(name)) << name << " " << where;
             EXPECT_GE(letterPixels(*text), 12) << name << " " << where;
         }
+        // The watch in the corner of the view, wherever the eyes are.
+        EXPECT_GE(letterPixels(*driver.get<Text>("watchAll/Face/Caption")), 12) << "the watch " << where;
     };
     pupil.press("buttonAttendingBusanMeeting");
     waitState(driver, State::eGame_ACTIVITY1);
