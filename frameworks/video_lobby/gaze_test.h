@@ -31,6 +31,31 @@ inline void selectByGaze(Driver& driver, const String& name) { selectAfterStill(
 /// A choice made before a clip or a timer runs out.
 inline void selectAtOnce(Driver& driver, const String& name) { selectAfterStill(driver, name, 0); }
 
+/// From the choice of a place by gaze until the view has flown there, the buttons below the view are not left behind
+/// where the flight began, too small to read, as the pupil looks down to each of them; once there, they are below it
+/// again.
+inline void expectTheButtonsBelowTheViewKeptOffTheFlight(Driver& driver, const String& place) {
+    const Ref<Node> camera = driver.find("Main Camera");
+    driver.waitFor([&] { return driver.find(place)->activeInHierarchy(); }, place, 30);
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze(place);
+    driver.waitFor([&] { return camera->localPosition().length() > 1; }, "the flight", 5);
+    for (int look = 0; look < 15 && camera->localPosition() != Vec3(); ++look) {
+        for (const char* name : {"GlobalButtons/Btn_Exit", "GlobalButtons/Btn_GoBefore"}) {
+            if (!driver.find(name)->activeInHierarchy()) continue;
+            driver.gaze(name);
+            driver.step();
+            Sight::lookAgain();
+            if (driver.isVisible(name))
+                EXPECT_GE(letterPixels(*driver.get<Text>(String(name) + "/Button/Caption/Text")), 12)
+                    << name << " in the flight";
+        }
+        driver.wait(0.2f);
+    }
+    driver.waitFor([&] { return driver.get<VideoPlayer>("Video")->isPlaying(); }, "the video", 5);
+    EXPECT_TRUE(driver.find("GlobalButtons/Btn_Exit")->activeInHierarchy());
+}
+
 /// Launches a lesson with a title and a mode choice, waits through its download for the start button and picks the
 /// mode by touch: the viewer, or the handheld view in which the device turns `rig`.
 inline void startInMode(Driver& driver, const String& code, bool isHMD, const String& rig = "CamRig") {

@@ -141,6 +141,8 @@ void RegionLobby::ShowCloud(String /*name*/) {
     if (selectIndex != -1) selectObject = entry(btn_gazes, selectIndex, "btn_gazes");
     if (!selectObject) return;
     HideBt();
+    // The buttons below the view stay where the flight starts: away until it lands, where `HideIntro` brings them.
+    hide(UI_VR_Global_Buttons::Instance()->node());
     show(selectObject);
     if (preparesDuringFlight) VideoModels::Instance()->PrepareVideo(fileOf(selectIndex));
     const Ref<Node> camera = Camera::main()->node();

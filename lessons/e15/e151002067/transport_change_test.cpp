@@ -2,6 +2,7 @@
 
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e15/e151002067/transport_change.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::e151002067 {
 namespace {
@@ -300,6 +301,42 @@ TEST(E151002067Course, WithoutAGyroscopeAFingerTurnsTheViewAndPresses) {
 // In the viewer the gaze's dot and ring show over each button of the menu at the feet, from 4:3 to 21:9.
 TEST(E151002067Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
     stage_menu::expectGazeShowsOverInTheViewer("e151002067", {"HmdMenu/buttonMenuHome", "HmdMenu/buttonMenuExit"});
+}
+
+// In the viewer on a 4:3 tablet the title above, the menu home and out at the feet and the way back to the start go
+// with the pupil to the 1980 bus stop and onto the bus, and read there: they stayed at the start, 20 m away, 2 to 7
+// pixels high. So does the watch's name in the corner of the view, under 12.
+TEST(E151002067Viewer, ItsTitleAndMenuGoWithThePupilToTheStopAndTheBus) {
+    const ScreenSize screen(1024, 768);
+    Driver driver;
+    launch(driver, true);
+    Traveller pupil{driver, true};
+    const auto expectReadable = [&](const char* where) {
+        for (const char* name :
+             {"textTitle_HMD", "buttonMenuHome/Text", "buttonMenuExit/Text", "buttonReturnFirst/Text"}) {
+            const Ref<Text> text = driver.get<Text>(name);
+            if (!text->node().activeInHierarchy()) continue;
+            driver.gaze(name);
+            driver.wait(0.3f);
+            Sight::lookAgain();
+            EXPECT_TRUE(driver.isVisible(name)) << name << " " << where;
+            EXPECT_GE(letterPixels(*text), 12) << name << " " << where;
+        }
+        // The watch in the corner of the view, wherever the eyes are.
+        EXPECT_GE(letterPixels(*driver.get<Text>("watchAll/Face/Caption")), 12) << "the watch " << where;
+    };
+    pupil.press("buttonAttendingBusanMeeting");
+    waitState(driver, State::eGame_ACTIVITY1);
+    pupil.press("button1980");
+    pupil.press("buttonGotoBusStop");
+    waitState(driver, State::eGame_ACTIVITY1_1_1_Clone);
+    ASSERT_TRUE(shows(driver, "textTitle_HMD") && shows(driver, "buttonReturnFirst"));
+    expectReadable("at the stop");
+    pupil.press("buttonDonotGetOnBus");
+    waitState(driver, State::eGame_ACTIVITY1_1_1, 1);
+    pupil.press("buttonGetOnBus");
+    waitState(driver, State::eGame_ACTIVITY1_1_2, 8);
+    expectReadable("on the bus");
 }
 
 }  // namespace

@@ -156,6 +156,15 @@ TEST_P(E151002102, NamesTheButtonsBelowTheVideoLargeEnoughOnASmallTablet) {
     video_lobby::expectTheButtonsBelowTheVideoRead(driver);
 }
 
+// In the viewer on a 4:3 tablet the buttons below the view do not stay behind as the view flies to a coast, where they
+// shrank to 1 pixel before the video began.
+TEST(E151002102Viewer, TheButtonsBelowTheViewDoNotStayBehindInTheFlight) {
+    const ScreenSize screen(1024, 768);
+    Driver driver;
+    video_lobby::startInMode(driver, "e151002102", true);
+    video_lobby::expectTheButtonsBelowTheViewKeptOffTheFlight(driver, "Lobby/east");
+}
+
 INSTANTIATE_TEST_SUITE_P(, E151002102, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 

@@ -48,6 +48,16 @@ TEST(E151002103Viewer, TheMapsMarkReadsInEachEyeOfATablet) {
     EXPECT_GE(letterPixels(*driver.get<Text>("Pin_4")), 12);
 }
 
+// In the viewer on a 4:3 tablet the buttons below the view do not stay behind as the view flies to a place of the map,
+// where they shrank to a few pixels before the video began.
+TEST(E151002103Viewer, TheButtonsBelowTheViewDoNotStayBehindInTheFlight) {
+    const ScreenSize screen(1024, 768);
+    Driver driver;
+    video_lobby::startInMode(driver, "e151002103", true);
+    untilMap(driver);
+    video_lobby::expectTheButtonsBelowTheViewKeptOffTheFlight(driver, "Lobby/sumjin");
+}
+
 class E151002103 : public testing::TestWithParam<bool> {};
 
 TEST_P(E151002103, WatchesPlacesOfTheMapByGazeAndMarksThoseSeenToTheEnd) {
