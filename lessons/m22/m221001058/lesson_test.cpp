@@ -286,6 +286,27 @@ TEST_F(M221001058Menu, AGrownButtonKeepsClearOfItsNeighbours) {
     }
 }
 
+// In the viewer, the hint to look around that goes with the head leaves the month buttons in sight as the panel comes
+// up below the step menu, where the pupil chose it.
+TEST_F(M221001058Menu, TheLookAroundHintLeavesTheMonthButtonsInSight) {
+    const ScreenSize screen(1280, 800);
+    viewer = true;
+    enterPlay();
+    holdStill();
+    dwell("Step (1)");
+    until("MonthPanel", 10);
+    driver.wait(1.2f);
+    Sight::lookAgain();
+    const std::vector<DrawnShape> hint = DrawnRecord::of(*driver.get<Image>("Emul/Hint"));
+    for (int month = 1; month <= 12; ++month) {
+        const String button = formatText("Month ({0})", month);
+        for (const DrawnShape& face : DrawnRecord::of(*driver.get<Image>(button))) {
+            for (const DrawnShape& over : hint)
+                EXPECT_FALSE(over.eye == face.eye && over.area.overlaps(face.area)) << "the hint lies on " << button;
+        }
+    }
+}
+
 // From space, where the month is chosen and then the sign asked for, the names of the twelve signs read, those across
 // the orbit as well as the near ones, and so do the arrow's words over each month's Earth, on a 16:10 tablet
 // and in each eye of its viewer.
