@@ -115,6 +115,47 @@ protected:
         EXPECT_EQ(Log::count("Gaze choice: "), before + 1) << name << " was not chosen once";
     }
 
+    /// Follows the guides through the Earth's motions, the ecliptic and the signs, chooses March on the Earth and
+    /// rides with it; the check runs at the last guide in space, before the Earth is chosen.
+    void rideWithTheEarth(const std::function<void()>& check = {}) {
+        enterPlay();
+        holdStill();
+        for (const char* step : {"Btn_Tut_0", "Btn_Tut_1", "Btn_Tut_2", "Btn_Tut_3"}) dwell(step);
+        until("Tut_4");
+        dwell("Btn_Revolution");
+        until("EarthGuide_0");
+        dwell("Btn_EarthGuide_0");
+        dwell("Btn_Rotation");
+        until("EarthGuide_1");
+        dwell("Btn_EarthGuide_1");
+        until("Move_0", 15);
+        dwell("Btn_Move_Zodiac");
+        dwell("Btn_Ecliptic");
+        until("Zod_0", 5);
+        dwell("Btn_Zod_0");
+        dwell("Btn_Zodiac");
+        until("Zod_1", 5);
+        dwell("Btn_Zod_1");
+        until("Zod_2");
+        driver.wait(1);
+        if (check) check();
+        follow("Globe");
+        until("MonthPanel", 10);
+        dwell("Month (3)");
+        dwell("Btn_Ride");
+        until("Move_0", 10);
+    }
+
+    /// Turns the head until the point is in the middle of the view.
+    void lookAt(Vec3 point) {
+        const Node& eye = Camera::main()->node();
+        const Vec3 toPoint = eye.rotation().inverse() * (point - eye.position());
+        const float yaw = std::atan2(toPoint.x, toPoint.z) * 180 / std::numbers::pi_v<float>;
+        const float pitch =
+            std::atan2(toPoint.y, Vec2(toPoint.x, toPoint.z).length()) * 180 / std::numbers::pi_v<float>;
+        driver.turn(yaw, pitch);
+    }
+
     void holdStill() {
         const int choices = Log::count("Gaze choice: ");
         driver.wait(6);
@@ -359,35 +400,41 @@ TEST_P(M221001058, TheWayToThePlacesFromTheMenuKeepsTheAnswersWordsClearOfThePla
     EXPECT_TRUE(shown("AnsText_0") && shown("EarthPosGuide"));
 }
 
+// Riding with the Earth, the pupil goes round the sun on the Earth's orbit: looking along it, ahead or behind, the
+// pupil sees the sky, not the orbit's line filling the view from beside the eyes, on a 16:10 tablet and in its viewer.
+TEST_P(M221001058, RidingWithTheEarthTheOrbitDoesNotFillTheView) {
+    const ScreenSize screen(1280, 800);
+    rideWithTheEarth();
+    driver.wait(1.2f);  // the fade in
+    const Color line = driver.get<LineRenderer>("Orbit")->color;
+    for (int moment = 0; moment < 4; ++moment) {
+        driver.wait(0.7f);
+        // The corners of the orbit's line on either side of the Earth's place, a tenth of the circle apart.
+        const Vec3 eye = Camera::main()->node().position();
+        const float at = std::atan2(eye.z, eye.x) * 180 / std::numbers::pi_v<float>;
+        for (float corner : {std::floor(at / 10) * 10 - 10, std::ceil(at / 10) * 10 + 10}) {
+            const float radians = corner * std::numbers::pi_v<float> / 180;
+            lookAt(Vec3(40 * std::cos(radians), 0, 40 * std::sin(radians)));
+            const Bitmap shot = Display::screenshot();
+            int band = 0;
+            for (int y = 0; y < shot.height(); y += 2) {
+                for (int x = 0; x < shot.width(); x += 2) {
+                    const Color pixel = shot.pixel(x, y);
+                    if (std::abs(pixel.r - line.r) + std::abs(pixel.g - line.g) + std::abs(pixel.b - line.b) < 0.05f)
+                        ++band;
+                }
+            }
+            EXPECT_LT(band, shot.width() * shot.height() / 4 / 100)
+                << "the orbit's line covers the view toward its corner at " << corner << "°, the Earth at " << at
+                << "°";
+        }
+    }
+}
+
 /// The labels of the sky and the guides that hang before the eyes in space read clearly against it: light letters
 /// on a dark plate, on the screen and in the viewer.
 TEST_P(M221001058, TheLabelsInSpaceReadClearly) {
-    enterPlay();
-    holdStill();
-    for (const char* step : {"Btn_Tut_0", "Btn_Tut_1", "Btn_Tut_2", "Btn_Tut_3"}) dwell(step);
-    until("Tut_4");
-    dwell("Btn_Revolution");
-    until("EarthGuide_0");
-    dwell("Btn_EarthGuide_0");
-    dwell("Btn_Rotation");
-    until("EarthGuide_1");
-    dwell("Btn_EarthGuide_1");
-    until("Move_0", 15);
-    dwell("Btn_Move_Zodiac");
-    dwell("Btn_Ecliptic");
-    until("Zod_0", 5);
-    dwell("Btn_Zod_0");
-    dwell("Btn_Zodiac");
-    until("Zod_1", 5);
-    dwell("Btn_Zod_1");
-    until("Zod_2");
-    driver.wait(1);
-    EXPECT_EQ(faintLabels({"Zod_2"}, driver), "");
-    follow("Globe");
-    until("MonthPanel", 10);
-    dwell("Month (3)");
-    dwell("Btn_Ride");
-    until("Move_0", 10);
+    rideWithTheEarth([&] { EXPECT_EQ(faintLabels({"Zod_2"}, driver), ""); });
     dwell("Btn_Move_Space");
     until("Move_1", 10);
     driver.wait(1);

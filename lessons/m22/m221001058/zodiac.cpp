@@ -71,6 +71,7 @@ Routine Frax_Zodiac::Co_PlaySpace(bool isSpace, bool isReset) {
         arrow->setPosition(place->position());
         arrow->setRotation(place->rotation());
         arrow->setLocalEuler(arrow->localEuler() + Vec3(0, 180, 0));
+        if (orbit) orbit->show();
     } else {
         zodiacPlanet->setLocalPosition(Vec3(0, 0, 0));
         player->Func_SetTransform(place);
@@ -82,6 +83,8 @@ Routine Frax_Zodiac::Co_PlaySpace(bool isSpace, bool isReset) {
         zodiac->hide();
         earthRotation->Func_SetRotateSpeed(30);
         arrow->hide();
+        // The pupil stands on the orbit: its line would pass by the eyes and fill the view.
+        if (orbit) orbit->hide();
     }
     if (isReset) {
         buttonPlayerPos->hide();

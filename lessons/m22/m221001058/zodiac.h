@@ -27,6 +27,7 @@ public:
     Ref<Frax_Rotate> sunRotate;
     List<Ref<Node>> map;  ///< 0 the forest, 1 space
     Ref<Node> ecliptic, eclipticTrail, zodiac, constellation, constellationCollider, arrow;
+    Ref<Node> orbit;  ///< the Earth's orbit, drawn in space and not on the Earth, where it runs by the eyes
     Ref<Node> zodiacPlanet;
     Ref<Frax_Rotate> playerRev_Parent;
     Ref<Frax_Naration> naration;
@@ -130,7 +131,7 @@ private:
 
     VQ_EXPOSE(Frax_Zodiac, playerPosArr, constellationPosArr, playerSellectDate, earth, earthLine, earthPlayerPos,
               earthCollider, earthRotation, sunTr, sunLight, sunRotate, map, ecliptic, eclipticTrail, zodiac,
-              constellation, constellationCollider, arrow, zodiacPlanet, playerRev_Parent, naration, quizSign,
+              constellation, constellationCollider, arrow, orbit, zodiacPlanet, playerRev_Parent, naration, quizSign,
               forestColor, skyBox, compass, glowList, buttonSetSellect, buttonSellectMonth, buttonPlayerPos,
               buttonEarthRotation, buttonZodiac, buttonSellectTextArr, buttonEffect, panelArr, popup_Warning,
               playerPosButtonArr, playerPosButtonSpriteArr, stepUIArr, guideAlertArr, guideArr, guideGroundArr,
