@@ -30,9 +30,12 @@ TEST(E152001009Menu, TheRideControlsWaitForTheStart) {
     EXPECT_EQ(driver.get<CanvasGroup>("MainPanel")->alpha(), 0) << "no ride's words before the start";
 }
 
-// In each eye of the viewer on a 16:10 tablet the opening's words, and then a ride's, are large enough to read.
-TEST(E152001009Viewer, TheWordsReadOnA16To10Tablet) {
-    const ScreenSize screen(1280, 800);
+// In each eye of the viewer the opening's words, and then a ride's, are large enough to read: on a 16:10 tablet, and
+// on a small one, where they stood 11 pixels high.
+class E152001009Words : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(E152001009Words, TheOpeningsAndARidesWordsReadInEachEye) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
     Driver driver;
     driver.launch("e152001009");
     driver.untilHidden("BackPanel");
@@ -54,6 +57,9 @@ TEST(E152001009Viewer, TheWordsReadOnA16To10Tablet) {
     driver.checksLetterSizes = true;
     EXPECT_NO_THROW(driver.checkScreen()) << "the ride";
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, E152001009Words, testing::Values(std::pair(1280, 800), std::pair(1024, 600)),
+                         [](const auto& info) { return formatText("W{0}x{1}", info.param.first, info.param.second); });
 
 // In each eye of the viewer on a small tablet the ride points' names read as the gaze first goes to each ride.
 TEST(E152001009Viewer, TheRideNamesReadAtTheFirstGazeOnASmallTablet) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "frameworks/marker_kit/view/transition.h"
 #include "lessons/m21/m210002012/island_tour.h"
 #include "tools/drive/driver.h"
@@ -317,6 +318,61 @@ TEST(M210002012, AVideoShutByItsWindowsCornerTakesItsCloseButtonAwayOnTheWayToTh
     tour.open(2);
     EXPECT_FALSE(driver.isVisible("Btn_VideoClose"));
     EXPECT_TRUE(driver.isVisible("Btn_Principle"));
+}
+
+// The button that enters a chosen site stood over the pin and hid the numbers of the pins behind it: it stands on
+// the sea before its pin now, clear of every pin's number, of the map's notes and of the board of names, with the card
+// on the desk and away, on tablets and phones alike.
+TEST(M210002012, TheEnterButtonLeavesThePinsNumbersAndTheBoardInSight) {
+    const auto area = [](const Ref<Node>& node) {
+        Rect whole;
+        for (const DrawnShape& shape : DrawnRecord::shapes()) {
+            if (!shape.owner || !shape.owner->node().isInside(node)) continue;
+            const Rect body = shape.body();
+            whole =
+                whole.width <= 0
+                    ? body
+                    : Rect::between(Vec2(std::min(whole.x, body.x), std::min(whole.y, body.y)),
+                                    Vec2(std::max(whole.max().x, body.max().x), std::max(whole.max().y, body.max().y)));
+        }
+        return whole;
+    };
+    for (const auto [width, height] :
+         {std::pair(1024, 600), std::pair(1280, 960), std::pair(2048, 1536), std::pair(2400, 1080)}) {
+        SCOPED_TRACE(toText(width) + " x " + toText(height));
+        const ScreenSize screen(width, height);
+        Tour tour;
+        auto& driver = tour.driver;
+        driver.pinch(1.6f);  // with the map's details open
+        driver.wait(0.5f);
+        for (int site = 1; site <= 7; ++site) {
+            if (site == 5) {  // and with the card taken away, where the map stands before the camera
+                driver.marker("-");
+                driver.wait(4);
+            }
+            driver.tap(formatText("Pin_{0}", site));
+            driver.wait(0.4f);
+            DrawnRecord::survey();
+            const Rect button = area(driver.find(formatText("Btn_Enter_{0}", site)));
+            ASSERT_GT(button.width, 0) << site;
+            List<String> covered;
+            for (int pin = 1; pin <= 7; ++pin)
+                if (button.overlaps(area(driver.find(formatText("Label_{0}", pin))))) covered.add(toText(pin));
+            for (const char* other : {"MapLegend", "Detail_Halla", "Detail_Coast"})
+                if (button.overlaps(area(driver.find(other)))) covered.add(other);
+            EXPECT_EQ(covered, List<String>{}) << "site " << site;
+            // The map's notes lie clear of the pins' numbers too.
+            for (const char* note : {"Detail_Halla", "Detail_Coast"}) {
+                const Rect seen = area(driver.find(String(note) + "/Plate"));
+                ASSERT_GT(seen.width, 0) << note;
+                for (int pin = 1; pin <= 7; ++pin)
+                    EXPECT_FALSE(seen.overlaps(area(driver.find(formatText("Label_{0}/Plate", pin)))))
+                        << note << " on " << pin;
+            }
+            if (site == 4 || site == 7)
+                driver.shot(formatText("/tmp/m210002012_enter_{0}x{1}_{2}.png", width, height, site));
+        }
+    }
 }
 
 }  // namespace vq::app::m210002012

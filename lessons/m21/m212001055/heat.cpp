@@ -345,7 +345,14 @@ void Frax_Manager_TodayList::start() {
             node().setParent(trackingCanv);
             if (startButton) startButton->setParent(trackingCanv);
         }
-        run(Set_ListTransform());
+        // The list is hidden below, which would end a routine of its own: the scene's manager carries it, so that the
+        // list comes into the screen's plane, at its own size, before it is shown.
+        const Ref<Frax_Manager_Main> manager = main();
+        if (manager && manager->node().activeInHierarchy()) {
+            manager->run(Set_ListTransform());
+        } else {
+            run(Set_ListTransform());
+        }
     }
     node().hide();
 }
@@ -409,21 +416,73 @@ void Frax_Manager_TodayList::Set_EndState() {
     if (listQuitButton) listQuitButton->node().hide();
 }
 
+bool Frax_Manager_TodayList::cornerInRows() {
+    const Ref<Frax_Manager_Main> manager = main();
+    const Ref<Camera> eye = Camera::main();
+    const Vec2 screen = rectSize(trackingCanv);
+    if (!manager || !manager->canvas_Main || !manager->canvAnchor || !eye || !todayList || screen.x <= 0 ||
+        screen.y <= 0)
+        return true;
+    // The largest window that comes up before the pupil on the main canvas, as a share of the view's width and height.
+    Vec2 largest;
+    for (const Ref<Node>& child : manager->canvas_Main->children()) {
+        const Vec2 size = rectSize(child);
+        largest = Vec2(std::max(largest.x, size.x), std::max(largest.y, size.y));
+    }
+    const float distance = std::max(manager->canvAnchor->localPosition().length(), 0.1f);
+    const float metres = manager->canvas_Main->worldScale().x;
+    const float tangent = std::tan(eye->fieldOfView * std::numbers::pi_v<float> / 360);
+    const float shareY = largest.y * metres / 2 / distance / tangent;
+    const float shareX = largest.x * metres / 2 / distance / (tangent * screen.x / screen.y);
+    // The bands that it leaves free: above it, and at its side.
+    const float above = screen.y * (1 - shareY) / 2, beside = screen.x * (1 - shareX) / 2;
+    const float drawn = todayList->localScale().x * cornerScale;
+    return wideList.y * drawn + 2 * cornerEdge <= above || tallList.x * drawn + 2 * cornerEdge > beside;
+}
+
+void Frax_Manager_TodayList::layCorner(bool inRows) {
+    const Ref<UiRect> window = todayList ? todayList->get<UiRect>() : Ref<UiRect>();
+    const Ref<GridLayout> grid =
+        todayList ? todayList->getInChildren<GridLayout>(Inactive::Include) : Ref<GridLayout>();
+    const Vec2 screen = rectSize(trackingCanv);
+    if (!window || !grid || !listPosi_LeftTop || screen.x <= 0 || screen.y <= 0) return;
+    const Vec2 size = inRows ? wideList : tallList;
+    window->setSize(size);
+    grid->setColumns(inRows ? 2 : 1);
+    // Its top-left corner in the screen's, the panel scaled as it comes there.
+    const float drawn = todayList->localScale().x * cornerScale;
+    const Vec3 panel = node().localPosition();
+    const Vec2 middle(-screen.x / 2 + cornerEdge + size.x * drawn / 2, screen.y / 2 - cornerEdge - size.y * drawn / 2);
+    listPosi_LeftTop->setLocalPosition(Vec3((middle.x - panel.x) / cornerScale, (middle.y - panel.y) / cornerScale,
+                                            listPosi_LeftTop->localPosition().z));
+}
+
 void Frax_Manager_TodayList::Set_ListLeftTop(Callback<> _callback) {
     if (!isViewer()) {
         if (!todayList || !listPosi_LeftTop) {
             if (_callback) _callback();
             return;
         }
-        const Vec3 spot = listPosi_LeftTop->localPosition();
-        const Vec3 anchor = leftTop_Anchor ? leftTop_Anchor->localPosition() : Vec3();
-        const Vec3 scale = listPosi_LeftTop->localScale();
-        Tween sequence =
-            tween::sequence()
-                .insert(0, tween::moveLocal(todayList,
-                                            Vec3(spot.x + anchor.x * scale.x, spot.y + anchor.y * scale.y, 0), 1))
-                .insert(0, tween::scale(Ref<Node>(node()), 0.5f, 1));
-        if (_callback) sequence.onComplete(_callback);
+        // It moves in two columns, which keep within the screen on the way at any size, and takes its corner's
+        // layout once there.
+        const bool inRows = cornerInRows();
+        layCorner(true);
+        const auto corner = [this] {
+            const Vec3 spot = listPosi_LeftTop->localPosition();
+            const Vec3 anchor = leftTop_Anchor ? leftTop_Anchor->localPosition() : Vec3();
+            const Vec3 scale = listPosi_LeftTop->localScale();
+            return Vec3(spot.x + anchor.x * scale.x, spot.y + anchor.y * scale.y, 0);
+        };
+        Tween sequence = tween::sequence()
+                             .insert(0, tween::moveLocal(todayList, corner(), 1))
+                             .insert(0, tween::scale(Ref<Node>(node()), cornerScale, 1));
+        sequence.onComplete(Callback<>(Owner(this), [this, inRows, corner, _callback] {
+            if (!inRows) {
+                layCorner(false);
+                todayList->setLocalPosition(corner());
+            }
+            if (_callback) _callback();
+        }));
         return;
     }
     // On its way to the door and there its writing would be too small to read: the note shows its face.

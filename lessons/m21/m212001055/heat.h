@@ -217,6 +217,14 @@ private:
     void start() override;
     Routine Set_ListTransform();
     static bool isViewer();
+    /// On the handheld screen the corner lies clear of the windows that come up before the pupil: whether the list
+    /// fits there in two columns above them, else in one down their side.
+    bool cornerInRows();
+    /// The list's window laid in two columns or one, and its spot in the screen's top-left corner.
+    void layCorner(bool inRows);
+    /// The window's size in two columns and in one, the panel's scale in the corner and the room left to the edges.
+    static constexpr Vec2 wideList = Vec2(610, 250), tallList = Vec2(314, 485);
+    static constexpr float cornerScale = 0.5f, cornerEdge = 5;
     /// The writing, or the note's face that stands for it on the door.
     void showWriting(bool shown);
 

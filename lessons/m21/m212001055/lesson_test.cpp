@@ -40,6 +40,7 @@ protected:
     void fridgeAndMeat();
     void butter();
     void quiz();
+    void listKeepsClearOfTheBoards(int width, int height);
 
     List<String> comparisons, seenComparisons;  ///< shown, and seen by the pupil
 };
@@ -256,6 +257,57 @@ TEST_P(M212001055, OnASmallTabletTheTodayListReadsWhereverItStands) {
     readable("up close");
     driver.shot("/tmp/m212001055_list_up_close.png");
 }
+
+// On a 4:3 tablet the list in its corner stood a fifth of the way in, over the explanation board's first card and the
+// heat camera's tutorial: it keeps to the screen's top-left corner now, clear of both as the pupil looks at them, on
+// tablets and phones alike; in the viewer it stays on the refrigerator's door.
+void M212001055::listKeepsClearOfTheBoards(int width, int height) {
+    const ScreenSize screen(width, height);
+    // The boards that the list lies on, in the same eye. On the handheld screen the list is found where the camera
+    // sees its corners, wherever it stands in depth before the camera.
+    const auto met = [&](const String& other) {
+        DrawnRecord::survey();
+        const Ref<Node> list = driver.find("ListWindow"), board = driver.find(other);
+        List<std::pair<Rect, Eye>> areas;
+        if (inViewer()) {
+            for (const DrawnShape& mine : DrawnRecord::shapes())
+                if (mine.owner && mine.owner->node().isInside(list)) areas.add({mine.body(), mine.eye});
+        } else {
+            Vec2 low(1e9f, 1e9f), high(-1e9f, -1e9f);
+            for (const Vec3 corner : list->get<UiRect>()->worldCorners()) {
+                const Vec3 seen = Camera::main()->worldToScreen(corner);
+                low = Vec2(std::min(low.x, seen.x), std::min(low.y, seen.y));
+                high = Vec2(std::max(high.x, seen.x), std::max(high.y, seen.y));
+            }
+            areas.add({Rect::between(low, high), Eye::None});
+        }
+        List<String> boards;
+        for (const auto& [area, eye] : areas) {
+            for (const DrawnShape& theirs : DrawnRecord::shapes()) {
+                if (!theirs.owner || theirs.eye != eye || !theirs.owner->node().isInside(board)) continue;
+                const String seen = other + " in eye " + toText(int(eye));
+                if (area.overlaps(theirs.body()) && !boards.contains(seen)) boards.add(seen);
+            }
+        }
+        return boards;
+    };
+    start();
+    dwell("FridgeDoor");
+    driver.waitFor([&] { return driver.find("TutorialScreen")->activeInHierarchy(); }, "the tutorial", 30);
+    driver.gaze("TutorialVideo");
+    EXPECT_EQ(met("TutorialScreen"), List<String>{});
+    if (!inViewer()) EXPECT_TRUE(driver.isVisible("ListTitle"));
+    driver.waitFor([&] { return driver.isVisible("Board"); }, "the explanation", 120);
+    driver.wait(2);
+    EXPECT_EQ(met("Board"), List<String>{});
+    if (!inViewer()) EXPECT_TRUE(driver.isVisible("ListTitle"));
+    driver.shot(formatText("/tmp/m212001055_list_by_the_board_{0}x{1}{2}.png", width, height, inViewer() ? "_vr" : ""));
+}
+
+TEST_P(M212001055, OnASmallTabletTheTodayListKeepsClearOfTheBoards) { listKeepsClearOfTheBoards(1024, 600); }
+TEST_P(M212001055, OnA4By3TabletTheTodayListKeepsClearOfTheBoards) { listKeepsClearOfTheBoards(1280, 960); }
+TEST_P(M212001055, OnALargeTabletTheTodayListKeepsClearOfTheBoards) { listKeepsClearOfTheBoards(2048, 1536); }
+TEST_P(M212001055, OnAWidePhoneTheTodayListKeepsClearOfTheBoards) { listKeepsClearOfTheBoards(2400, 1080); }
 
 INSTANTIATE_TEST_SUITE_P(Modes, M212001055, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& mode) { return mode.param ? "Viewer" : "Handheld"; });
