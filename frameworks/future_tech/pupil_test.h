@@ -2,11 +2,86 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "frameworks/future_tech/frame.h"
 #include "frameworks/future_tech/gaze.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
+#include "tools/drive/test_names.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::future_tech {
+
+/// Where each armed button's hint lies, as the screen last showed it, at the height of its pulse: one sentence for
+/// each hint over the edge of its own plate (a badge wholly on it is none), on another button's plate or caption or
+/// on another hint, and for the hint of the button looked at past the edge of its eye or the screen.
+inline List<String> hintFaults(const Node& looked) {
+    struct Drawn {
+        Ref<RayButton> button;
+        Eye eye;
+        Rect area, picture;
+    };
+    List<Drawn> hints, plates, captions;
+    for (const Ref<RayButton>& button : findComponents<RayButton>()) {
+        if (button->plate && Sight::isVisible(button->plate->node())) {
+            for (const DrawnShape& shape : DrawnRecord::of(*button->plate))
+                if (shape.alpha > 0.05f) plates.add({button, shape.eye, shape.area, shape.picture});
+        }
+        if (button->initSprite && Sight::isVisible(*button->initSprite)) {
+            for (const Ref<Graphic>& text : button->initSprite->getAllInChildren<Graphic>()) {
+                for (const DrawnShape& shape : DrawnRecord::of(*text))
+                    if (shape.alpha > 0.05f) captions.add({button, shape.eye, shape.area, shape.picture});
+            }
+        }
+        const Ref<Node> fx = button->selectedFx;
+        if (!button->plate || !fx || !fx->activeInHierarchy() || !Sight::isVisible(*fx)) continue;
+        const Ref<c00030000_UISelectedFX> pulse = fx->get<c00030000_UISelectedFX>();
+        const float grow = pulse ? std::max(1.0f, pulse->scaleValue / std::max(fx->localScale().x, 0.01f)) : 1;
+        for (const Ref<Graphic>& graphic : fx->getAllInChildren<Graphic>()) {
+            for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+                if (shape.alpha <= 0.05f) continue;
+                const Vec2 middle = shape.whole.center();
+                const Vec2 half(shape.whole.width * grow / 2, shape.whole.height * grow / 2);
+                hints.add(
+                    {button, shape.eye, {middle.x - half.x, middle.y - half.y, half.x * 2, half.y * 2}, shape.picture});
+            }
+        }
+    }
+    const auto where = [](const Drawn& drawn) {
+        return drawn.eye == Eye::None ? String(" on the screen")
+                                      : String(drawn.eye == Eye::Left ? " in the left eye" : " in the right eye");
+    };
+    const auto meet = [](Rect a, Rect b) { return a.intersection(b).width > 1 && a.intersection(b).height > 1; };
+    std::set<String> faults;
+    for (const Drawn& hint : hints) {
+        const String name = hint.button->node().path() + "'s hint";
+        const auto within = [&](Rect outer) {
+            const Rect inside = hint.area.intersection(outer);
+            return inside.width >= hint.area.width - 2 && inside.height >= hint.area.height - 2;
+        };
+        if (&hint.button->node() == &looked && !within(hint.picture))
+            faults.insert(name + " runs past the edge" + where(hint));
+        for (const Drawn& plate : plates) {
+            if (plate.eye != hint.eye || !meet(hint.area, plate.area)) continue;
+            if (plate.button != hint.button)
+                faults.insert(name + " lies on " + plate.button->node().path() + where(hint));
+            else if (!within(plate.area))
+                faults.insert(name + " lies over the edge of its plate" + where(hint));
+        }
+        for (const Drawn& caption : captions) {
+            if (caption.button != hint.button && caption.eye == hint.eye && meet(hint.area, caption.area))
+                faults.insert(name + " lies on " + caption.button->node().path() + "'s caption" + where(hint));
+        }
+        for (const Drawn& other : hints) {
+            if (other.button != hint.button && other.eye == hint.eye && meet(hint.area, other.area))
+                faults.insert(name + " lies on " + other.button->node().path() + "'s hint" + where(hint));
+        }
+    }
+    List<String> told;
+    for (const String& fault : faults) told.add(fault);
+    return told;
+}
 
 /// A pupil of a future-technology lesson, who acts by gaze alone.
 class FuturePupil : public testing::Test {
@@ -28,6 +103,11 @@ protected:
         driver.waitFor([&] { return armed(name); }, name + " to be armed", timeout);
         if (still > 0) driver.holdStill(still);
         driver.gaze(name);
+        if (checksHints) {
+            driver.step();
+            Sight::lookAgain();
+            EXPECT_EQ(hintFaults(*driver.find(name)), List<String>()) << "looking at " << name;
+        }
         driver.wait(2.2f);
     }
 
@@ -77,6 +157,27 @@ protected:
     Ref<FutureCommon> common() { return FutureCommon::Instance(); }
 
     Driver driver;
+    /// Whether each choice first looks whether the hints of the armed buttons in sight stand clear.
+    bool checksHints = true;
 };
+
+/// A pupil of `Pupil`'s kind who plays in a way of viewing ("Btn_2D" or "Btn_VR") on a screen: a small tablet's, a
+/// laptop's or a wide phone's. Each choice looks whether the hints of the armed buttons in sight stand clear.
+template <class Pupil = FuturePupil>
+class FuturePlayOnEachScreen : public Pupil,
+                               public testing::WithParamInterface<std::tuple<const char*, std::pair<int, int>>> {
+protected:
+    const char* mode() const { return std::get<0>(this->GetParam()); }
+    const ScreenSize screen{std::get<1>(this->GetParam()).first, std::get<1>(this->GetParam()).second};
+};
+
+inline auto playsOnEachScreen() {
+    return testing::Combine(testing::Values("Btn_2D", "Btn_VR"),
+                            testing::Values(std::pair(1024, 600), std::pair(1366, 768), std::pair(2160, 1080)));
+}
+
+inline String playName(const testing::TestParamInfo<std::tuple<const char*, std::pair<int, int>>>& info) {
+    return modeAndScreenName(String(std::get<0>(info.param)) == "Btn_VR", std::get<1>(info.param));
+}
 
 }  // namespace vq::app::future_tech

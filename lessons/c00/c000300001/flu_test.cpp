@@ -6,7 +6,7 @@
 
 namespace vq::app::c000300001 {
 
-class FluInEachMode : public FuturePupil, public testing::WithParamInterface<const char*> {
+class FluInEachMode : public FuturePlayOnEachScreen<> {
 protected:
     /// The four viruses of scene 1, the bat's last.
     void lookIntoTheViruses() {
@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_P(FluInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
-    begin("c000300001", GetParam());
+    begin("c000300001", mode());
     EXPECT_EQ(common()->Scene3Score(), 0);
     playOpeningAndCapsules("Flu_Scene_2", "Flu_Scene_3", [this] { lookIntoTheViruses(); });
     const int capsules = common()->Scene2Score();
@@ -74,7 +74,7 @@ TEST_P(FluInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
     driver.untilScene("Main", 40);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, FluInEachMode, testing::Values("Btn_2D", "Btn_VR"));
+INSTANTIATE_TEST_SUITE_P(Modes, FluInEachMode, playsOnEachScreen(), playName);
 
 }  // namespace vq::app::c000300001
 

@@ -44,12 +44,12 @@ protected:
     }
 };
 
-class WeatherInEachMode : public Weather, public testing::WithParamInterface<const char*> {};
+class WeatherInEachMode : public FuturePlayOnEachScreen<Weather> {};
 
 TEST_P(WeatherInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
-    begin("c000300002", GetParam());
+    begin("c000300002", mode());
     driver.wait(0.2f);
-    EXPECT_EQ(Stereo::isActive(), String(GetParam()) == "Btn_VR");
+    EXPECT_EQ(Stereo::isActive(), String(mode()) == "Btn_VR");
     const int shot = playOpeningAndCapsules("Weather_Scene_2", "Weather_Scene_3");
     EXPECT_GT(shot, 0);
     const int capsules = common()->Scene2Score();
@@ -65,7 +65,7 @@ TEST_P(WeatherInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
     EXPECT_FALSE(Stereo::isActive());
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, WeatherInEachMode, testing::Values("Btn_2D", "Btn_VR"));
+INSTANTIATE_TEST_SUITE_P(Modes, WeatherInEachMode, playsOnEachScreen(), playName);
 
 // On a small tablet's screen the opening's marks and the capsule game's practice, level and score read clearly.
 class WeatherOnASmallTablet : public Weather {

@@ -10,7 +10,7 @@ static int soundingNow(const String& name) {
     return count;
 }
 
-class SpaceInEachMode : public FuturePupil, public testing::WithParamInterface<const char*> {
+class SpaceInEachMode : public FuturePlayOnEachScreen<> {
 protected:
     void trainTheCustomers() {
         for (int n = 1; n <= 3; ++n) {
@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_P(SpaceInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
-    begin("c000300003", GetParam());
+    begin("c000300003", mode());
     playOpeningAndCapsules("Space_Scene_2", "Space_Scene_3");
     const int capsules = common()->Scene2Score();
     trainTheCustomers();
@@ -66,7 +66,7 @@ TEST_P(SpaceInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
     driver.untilScene("Main", 15);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, SpaceInEachMode, testing::Values("Btn_2D", "Btn_VR"));
+INSTANTIATE_TEST_SUITE_P(Modes, SpaceInEachMode, playsOnEachScreen(), playName);
 
 }  // namespace vq::app::c000300003
 

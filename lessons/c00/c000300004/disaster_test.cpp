@@ -22,10 +22,10 @@ protected:
     }
 };
 
-class DisasterInEachMode : public DisasterPupil, public testing::WithParamInterface<const char*> {};
+class DisasterInEachMode : public FuturePlayOnEachScreen<DisasterPupil> {};
 
 TEST_P(DisasterInEachMode, PlaysByGazeFromTheChoiceToTheEnd) {
-    begin("c000300004", GetParam());
+    begin("c000300004", mode());
     playOpeningAndCapsules("Disaster_Scene_2", "Disaster_Scene_3");
     const int capsules = common()->Scene2Score();
     EXPECT_GT(capsules, 0);
@@ -87,7 +87,7 @@ TEST_P(DisasterInEachMode, PlaysByGazeFromTheChoiceToTheEnd) {
     driver.untilScene("Main", 40);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, DisasterInEachMode, testing::Values("Btn_2D", "Btn_VR"));
+INSTANTIATE_TEST_SUITE_P(Modes, DisasterInEachMode, playsOnEachScreen(), playName);
 
 TEST_F(DisasterPupil, DronesLeftAloneEndBySelfAndReachTheLastSceneThroughTheLoadingScene) {
     startAt("Disaster_Scene_7", 200);

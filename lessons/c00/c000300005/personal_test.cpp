@@ -3,7 +3,7 @@
 
 namespace vq::app::c000300005 {
 
-class PersonalInEachMode : public FuturePupil, public testing::WithParamInterface<const char*> {
+class PersonalInEachMode : public FuturePlayOnEachScreen<> {
 protected:
     int mission() { return common()->Scene3Score(); }
 
@@ -15,7 +15,7 @@ protected:
 };
 
 TEST_P(PersonalInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
-    begin("c000300005", GetParam());
+    begin("c000300005", mode());
     playOpeningAndCapsules("Personal_Scene_2", "Personal_Scene_3");
     const int capsules = common()->Scene2Score();
 
@@ -68,6 +68,6 @@ TEST_P(PersonalInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
     driver.untilScene("Main", 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, PersonalInEachMode, testing::Values("Btn_2D", "Btn_VR"));
+INSTANTIATE_TEST_SUITE_P(Modes, PersonalInEachMode, playsOnEachScreen(), playName);
 
 }  // namespace vq::app::c000300005

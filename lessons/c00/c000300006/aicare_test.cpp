@@ -3,7 +3,7 @@
 
 namespace vq::app::c000300006 {
 
-class AICareInEachMode : public FuturePupil, public testing::WithParamInterface<const char*> {
+class AICareInEachMode : public FuturePlayOnEachScreen<> {
 protected:
     int mission() { return common()->Scene3Score(); }
 
@@ -14,7 +14,7 @@ protected:
 };
 
 TEST_P(AICareInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
-    begin("c000300006", GetParam());
+    begin("c000300006", mode());
     playOpeningAndCapsules("Aicare_Scene_2", "Aicare_Scene_3");
     const int capsules = common()->Scene2Score();
 
@@ -56,7 +56,7 @@ TEST_P(AICareInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
     driver.untilScene("Main", 40);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, AICareInEachMode, testing::Values("Btn_2D", "Btn_VR"));
+INSTANTIATE_TEST_SUITE_P(Modes, AICareInEachMode, playsOnEachScreen(), playName);
 
 }  // namespace vq::app::c000300006
 
