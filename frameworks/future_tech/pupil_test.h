@@ -103,11 +103,10 @@ protected:
         driver.waitFor([&] { return armed(name); }, name + " to be armed", timeout);
         if (still > 0) driver.holdStill(still);
         driver.gaze(name);
-        if (checksHints) {
-            driver.step();
-            Sight::lookAgain();
-            EXPECT_EQ(hintFaults(*driver.find(name)), List<String>()) << "looking at " << name;
-        }
+        // The hints of the armed buttons in sight stand clear of each other and of the buttons.
+        driver.step();
+        Sight::lookAgain();
+        EXPECT_EQ(hintFaults(*driver.find(name)), List<String>()) << "looking at " << name;
         driver.wait(2.2f);
     }
 
@@ -157,8 +156,6 @@ protected:
     Ref<FutureCommon> common() { return FutureCommon::Instance(); }
 
     Driver driver;
-    /// Whether each choice first looks whether the hints of the armed buttons in sight stand clear.
-    bool checksHints = true;
 };
 
 /// A pupil of `Pupil`'s kind who plays in a way of viewing ("Btn_2D" or "Btn_VR") on a screen: a small tablet's, a
