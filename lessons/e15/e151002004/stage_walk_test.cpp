@@ -87,6 +87,35 @@ TEST_F(E151002004OnASmallTablet, TheQuizsAnswersReadInTheViewer) {
     }
 }
 
+// Looking straight ahead, on the screen and in each eye of the viewer, the narration's box keeps clear of the
+// carried home and exit buttons: it lay over the home button's icon.
+TEST_F(E151002004OnASmallTablet, TheNarrationKeepsClearOfTheMenusButtons) {
+    for (const auto& [width, height] :
+         {std::pair(1024, 600), std::pair(1024, 768), std::pair(2400, 1080), std::pair(2732, 2048)}) {
+        for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+            SCOPED_TRACE(formatText("{0} x {1}, {2}", width, height, mode));
+            const ScreenSize screen(width, height);
+            enter("e151002004", mode);
+            driver.until("Tour1");
+            dwellOn("Tour1/Gauge");
+            const Ref<CanvasGroup> panel = driver.get<CanvasGroup>("Narration");
+            driver.waitFor([&] { return panel->alpha() == 1; }, "the narration", 10);
+            // Level, whichever way a turn of the device tips the view.
+            const auto pitch = [] { return toDegrees(std::asin(Camera::main()->node().forward().y)); };
+            float way = 1;
+            for (int tries = 0; tries < 60 && std::abs(pitch()) > 0.5f; ++tries) {
+                const float before = pitch();
+                driver.turn(0, before > 0 ? -way : way);
+                if (std::abs(pitch()) > std::abs(before)) way = -way;
+            }
+            ASSERT_LE(std::abs(pitch()), 0.5f);
+            driver.step();
+            Sight::lookAgain();
+            for (const char* button : {"HomeBtn", "ExitBtn"}) expectApartInEachEye("Narration", button);
+        }
+    }
+}
+
 // A quiz left open by the menu's home, and the tour begun again with the other tour, neither shows nor answers there:
 // the typhoon's window quiz, answered from the earthquake's spot, walked the pupil on the typhoon's way through the
 // earthquake's quiz.
