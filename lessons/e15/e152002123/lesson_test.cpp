@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "lessons/e15/e152002123/classroom_steps.h"
 #include "lessons/e15/e152002123/school_zone.h"
 #include "lessons/e15/e152002123/street_steps.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -193,6 +195,72 @@ TEST(E152002123, TheStreetsPopupsReadInTheViewerOfATablet) {
         driver.checksLetterSizes = false;
         driver.holdStill(Driver::stillSeconds);
     }
+}
+
+// In each eye of the viewer the fifth question's four choices lie within their panel, each read on one line: the row
+// ran past the panel's sides, and "🚸 어린이 보호구역" broke onto two lines.
+TEST(E152002123, TheFifthQuestionsChoicesFitTheirPanelInTheViewer) {
+    const Way way{{"Btn_Start", "Mode"},
+                  {"Btn_VR", "00_Start"},
+                  {"Btn_Go", "01_Step1_1"},
+                  {"Btn_Q1", "02_Step1_1_Choices"},
+                  {"C_Fence", "04_Step1_1_Right"},
+                  {"Btn_Fence", "05_Step1_2"},
+                  {"Btn_Q2", "06_Step1_2_Choices"},
+                  {"C_Zone", "08_Step1_2_Right"},
+                  {"Btn_Paint", "06_Step1_2_Choices"},
+                  {"C_Pole", "09_Step1_2_Right"},
+                  {"Btn_Poles", "25_Step1_Help"},
+                  {"Btn_Q3", "26_Step1_Help_Choices"},
+                  {"C_Carpet", "28_Step1_Help_Right"},
+                  {"Btn_Carpet", "09_1_GreenLight"},
+                  {"Btn_Cross", "10_Step1_3"},
+                  {"Btn_Q4", "11_Step1_3_Choices"},
+                  {"C_Bump", "13_Step1_3_Right"},
+                  {"Btn_Bump", "11_Step1_3_Choices"},
+                  {"C_Marking", "14_Step1_3_Right"},
+                  {"Btn_Marking", "15_Step1_4"},
+                  {"Btn_Q5", "16_Step1_4_Choices"}};
+    onEachScreen({{1024, 768}, {1280, 800}, {2400, 1080}}, [&](Driver& driver, int, int) {
+        driver.launch("e152002123");
+        gazeThrough(driver, way);
+        driver.gaze("16_Step1_4_Choices");
+        driver.step();
+        // What each eye draws of a picture, without its soft shadow.
+        const auto drawn = [&](const String& name) {
+            const Ref<Image> image = driver.get<Image>(name);
+            std::vector<DrawnShape> shapes = DrawnRecord::of(*image);
+            for (DrawnShape& shape : shapes) {
+                const float shadow =
+                    image->shadow * shape.whole.width / (image->uiRect().rect().width + 2 * image->shadow);
+                shape.whole = Rect(shape.whole.x + shadow, shape.whole.y + shadow, shape.whole.width - 2 * shadow,
+                                   shape.whole.height - 2 * shadow);
+            }
+            return shapes;
+        };
+        const float slack = ScreenCheck::slack;
+        const auto within = [&](const Rect& inner, const Rect& outer) {
+            return inner.x >= outer.x - slack && inner.x + inner.width <= outer.x + outer.width + slack &&
+                   inner.y >= outer.y - slack && inner.y + inner.height <= outer.y + outer.height + slack;
+        };
+        const std::vector<DrawnShape> cards = drawn("16_Step1_4_Choices");
+        ASSERT_EQ(cards.size(), 2u) << "the panel in each eye";
+        for (const DrawnShape& card : cards) EXPECT_TRUE(within(card.whole, card.picture)) << "the panel past an eye";
+        for (const char* choice : {"C_Parking", "C_ZoneSign", "C_Bicycle", "C_Speed"}) {
+            const Ref<Text> text = driver.get<Text>(String(choice) + "/Text");
+            EXPECT_EQ(text->layout().lines().size(), 1u) << choice;
+            for (const DrawnShape& button : drawn(choice)) {
+                for (const DrawnShape& card : cards)
+                    if (card.eye == button.eye)
+                        EXPECT_TRUE(within(button.whole, card.whole)) << choice << " past the panel";
+            }
+        }
+        // The gaze that pressed a panel's button on the way back rests above the upper row, on either side.
+        gazeThrough(driver, {{"C_Bicycle", "18_Step1_4_Wrong"},
+                             {"Btn_Retry6", "16_Step1_4_Choices"},
+                             {"C_Speed", "20_Step1_4_Right"},
+                             {"Btn_SpeedSign", "16_Step1_4_Choices"}});
+    });
 }
 
 TEST(E152002123, PlaysInTheViewerByGaze) {
