@@ -34,6 +34,12 @@ void MarkerStory01::onEnable() {
     tween::fade(Sequenceselect, 1, 0.5f);
 }
 
+// Closing the content ends its story and silences its voice; the words go with them, or they would stay over the
+// scan guide.
+void MarkerStory01::onDisable() {
+    if (UIPanel) UIPanel->TextHidePanel();
+}
+
 void MarkerStory01::update() {
     const Ref<ArCamZoomRotation> camera = ArCamZoomRotation::Instance();
     if (!camera) return;

@@ -75,6 +75,7 @@ public:
 private:
     void start() override;
     void onEnable() override;
+    void onDisable() override;
     void update() override;
 
     void startSequence(Routine sequence) { CurrentSequence.start(*this, std::move(sequence)); }

@@ -87,6 +87,26 @@ TEST_F(E152002009, TheShipTourStepsBackAndForthAndAnotherShipStartsAgainAtItsFir
     EXPECT_TRUE(driver.find("Dot_0")->active()) << "dot 0 is lit for the next tour";
 }
 
+// Out of view the marker's content stays open and its narration reads on; closed in the middle of a narration, its
+// words go with it and leave the scan guide clear: they stayed over it.
+TEST_F(E152002009, ANarrationEndsWithTheContentNotWithTheMarker) {
+    driver.tap("Btn_Ship");
+    untilNarration(0, 5);
+    driver.marker("-");
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("StoryNarrationText")) << "the content stays open out of view";
+    EXPECT_FALSE(driver.isVisible("MarkerGuide"));
+
+    driver.marker("Hansan");
+    driver.wait(0.5f);
+    driver.tap("Btn_CloseContent");
+    driver.marker("-");
+    driver.until("MarkerGuide", 5);
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("StoryNarrationText"));
+    EXPECT_FALSE(driver.get<AudioSource>("Story")->isPlaying());
+}
+
 TEST_F(E152002009, TheBattleFormsTheCraneWingFiresChargesAndEndsAtTheHomeControl) {
     const auto fleet = driver.get<Animator>("Fleet");
     driver.tap("Btn_Battle");
