@@ -1,5 +1,6 @@
 #include "lessons/e13/e132001001/lesson.h"
 #include "frameworks/viewer_scene/viewer_test.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e132001001 {
@@ -98,6 +99,32 @@ TEST_P(E132001001, TheHintStandsBetweenTheIntroductionAndTheRing) {
             EXPECT_FALSE(Sight::screenArea(*driver.find(other))->overlaps(hint))
                 << other << " at " << width << " x " << height;
     }
+}
+
+// On a small tablet the hint to rest the eyes on an animal reads at each habitat, on the screen and in each eye of the
+// viewer, where its letters stood about 12 pixels high and fell under as the pupil looked about.
+TEST_P(E132001001, TheHintReadsOnASmallTablet) {
+    const ScreenSize tablet(1024, 600);
+    enter("e132001001");
+    dwell("CheckButton");
+    dwell("Lake_Select_Btn");
+    for (const char* scene : {"05_Lake", "04_Ocean", "03_Mudflat"}) {
+        untilClear(scene);
+        driver.until("Intro", 5);
+        ASSERT_TRUE(driver.isVisible("Hint")) << scene;
+        EXPECT_GE(smallestLetters("Hint"), ScreenCheck::smallestLetters) << scene;
+        dwell("CheckButton");
+        dwell(String(scene) == "05_Lake" ? "Back_Btn_Lake" : "Back_Btn");
+    }
+}
+
+// Looking about at the lake on a small tablet, the hint stays large enough to read.
+TEST(E132001001Play, TheHintReadsAsThePupilLooksAboutOnASmallTablet) {
+    const ScreenSize tablet(1024, 600);
+    Driver driver;
+    driver.checksLetterSizes = true;
+    driver.launch("e132001001");
+    driver.monkey(326, 300);
 }
 
 INSTANTIATE_TEST_SUITE_P(, E132001001, testing::Bool(), modeName);
