@@ -1,5 +1,6 @@
 #include "lessons/e13/e131001006/lesson.h"
 #include "frameworks/viewer_scene/viewer_test.h"
+#include "tools/drive/screen_check.h"
 
 namespace vq::app::e131001006 {
 namespace {
@@ -127,6 +128,29 @@ TEST_P(E131001006, ReachesTheOtherPlacesOfBothHubs) {
     dwell("Check_Btn");
     dwell("Front_Btn");
     untilClear("04_Moon_2_Crater");
+}
+
+// On the Moon the way on walks along with the pupil: after a walk to each side arrow its buttons stand as near as at
+// the start and read on a small tablet, where they had stayed behind, 10 pixels high from the arrow.
+TEST_P(E131001006, TheWayOnWalksAlongOnTheMoon) {
+    const ScreenSize tablet(1024, 600);
+    enter("e131001006");
+    dwell("Check_Btn");
+    dwell("Moon");
+    untilClear("04_Moon");
+    dwell("Check_Btn");
+    const float near = distance(driver.find("Main_Btn")->position(), rig());
+    for (const char* arrow : {"Arrow_UI01", "Arrow_UI03"}) {
+        dwell(arrow);
+        driver.waitFor([&] { return isOpen("Nav"); }, "the end of the walk", 15);
+        EXPECT_NEAR(distance(driver.find("Main_Btn")->position(), rig()), near, 0.01f) << arrow;
+        face("Main_Btn");
+        driver.turn(0, -15);  // down to the row below the view
+        driver.step();
+        ASSERT_TRUE(driver.isVisible("Nav")) << arrow;
+        EXPECT_GE(smallestLetters("Nav"), ScreenCheck::smallestLetters) << arrow;
+        driver.turn(0, 15);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, E131001006, testing::Bool(), modeName);
