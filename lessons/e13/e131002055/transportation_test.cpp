@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "frameworks/phase_scene/vr_menu_test.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e131002055 {
@@ -77,6 +78,20 @@ namespace vq {
 // eye as the pupil looks down at it and off the middle of the view while the head rests.
 TEST(E131002055Menu, TheViewersMainMenuReadsOnASmallTablet) {
     app::phase_scene::expectTheViewersMenuReadsOnEachScreen("e131002055");
+}
+
+// In the viewer of a small tablet the first place's heading, as its caption, reads in each eye as the pupil looks up
+// to the board, where it stood just under 12 pixels high.
+TEST(E131002055, TheFirstPlacesHeadingReadsInTheViewerOfASmallTablet) {
+    const ScreenSize tablet(1024, 600);
+    Driver driver;
+    driver.launch("e131002055");
+    driver.until("Btn_HmdMode");
+    driver.tap("Btn_HmdMode");
+    driver.until("Phase0/Board/Heading", 60);
+    driver.gaze("Phase0/Board");  // up to it, where it lies in the middle of each eye
+    for (const char* text : {"Phase0/Board/Heading", "Phase0/Board/Line"})
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
 }
 
 }  // namespace vq
