@@ -266,6 +266,27 @@ TEST(E131001080Screens, TheWayOutReadsClearly) {
     }
 }
 
+/// While the pupil chooses a mission the forest's observation points wait for it: resting the eyes on the beetle's or
+/// the dragonfly's flew the rig into the forest, behind the choice's cards, which the pupil then saw mirrored.
+TEST_P(E131001080, TheObservationPointsWaitForTheirMission) {
+    for (const char* point : {"gazing_b_out", "dragonfly_gaze_collider", "dragonfly_egg"}) {
+        SCOPED_TRACE(point);
+        Driver driver;
+        driver.launch("e131001080");
+        driver.until("btn_Start");
+        driver.tap("btn_Start");
+        driver.tap(GetParam() ? "btn_HMD" : "btn_Normal");
+        untilState(driver, ContentStates::MISSION_SELECT);
+        driver.wait(2.5f);  // the rig back at its first place, the choice's cards out
+        const Vec3 start = driver.find("ARCamRig")->position();
+        driver.gaze(point);
+        driver.wait(3);
+        EXPECT_EQ(currentState(), ContentStates::MISSION_SELECT);
+        EXPECT_LT(distance(driver.find("ARCamRig")->position(), start), 0.01f) << "the rig stays at the choice";
+        EXPECT_TRUE(driver.find(point)->activeInHierarchy()) << "the point waits";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, E131001080, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 

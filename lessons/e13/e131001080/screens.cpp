@@ -176,19 +176,21 @@ void UI_VR_Lobby::OnGazeButtonClicked(String name) {
         // nor while the menu of places is out, as on the way from under the ground, where it would stand over it.
         const bool menuOut = BeetleMenu && BeetleMenu->activeInHierarchy();
         if (vr().ARCamRig && vr().ARCamRig->position().y < 0 && !menuOut) SetActive_WayUp(true);
-    } else if (name == "gazing_b_out") {
+    } else if (name == "gazing_b_out" && inBeetle) {
+        // An insect's observation points answer in its own mission only: from the choice of missions, where the
+        // forest shows them, they flew the rig into the forest behind the choice's cards.
         if (observe(checked_B_model, name, &UI_VR_Lobby::CheckBeetelMissionEnd)) return;
         SetActive_B_Gaze_Collider(false, name);
         vr().MoveInsideCamera_Beetle_Adult();
-    } else if (name == "dragonfly_gaze_collider") {
+    } else if (name == "dragonfly_gaze_collider" && inDragonfly) {
         if (observe(checked_D_model, name, &UI_VR_Lobby::CheckDragonMissionEnd)) return;
         hidePoint(name);
         SetActive_D_Gaze_Collider(true, "Gazing_Dragon_Water");
         vr().MoveInsideCamera_Dragon_Outside();
-    } else if (isOneOf({"dragonfly_bug_gaze_collider", "dragonfly_egg"})) {
+    } else if (isOneOf({"dragonfly_bug_gaze_collider", "dragonfly_egg"}) && inDragonfly) {
         if (observe(checked_D_model, name, &UI_VR_Lobby::CheckDragonMissionEnd)) return;
         hidePoint(name);
-    } else if (name == "Gazing_Dragon_Water") {
+    } else if (name == "Gazing_Dragon_Water" && inDragonfly) {
         SetActive_D_Gaze_Collider(true, "dragonfly_gaze_collider");
         for (const char* point : {"dragonfly_bug_gaze_collider", "dragonfly_egg"}) {
             if (checked_D_model[point]) hidePoint(point);
