@@ -249,6 +249,26 @@ TEST_P(E131001080, LeavingTheMissionChoiceTakesItsWordsAlong) {
     }
 }
 
+/// Each mission shows its way out of the forest once the rig has flown to its start: the choice's buttons, as their
+/// glide away ended, stopped the timer that shows it, so that neither mission had one.
+TEST_P(E131001080, EachMissionShowsItsWayOut) {
+    for (const auto [mission, exit] : {std::pair("Btn_Select_Beetle", "Btn_Exit_WhenBeetle"),
+                                       std::pair("Btn_Select_Dragon", "Btn_Exit_WhenDragonfly")}) {
+        SCOPED_TRACE(mission);
+        Driver driver;
+        driver.launch("e131001080");
+        driver.until("btn_Start");
+        driver.tap("btn_Start");
+        driver.tap(GetParam() ? "btn_HMD" : "btn_Normal");
+        untilState(driver, ContentStates::MISSION_SELECT);
+        select(driver, mission);
+        driver.waitFor([&] { return currentState() != ContentStates::MISSION_SELECT; }, "the mission", 10);
+        driver.wait(3);
+        EXPECT_TRUE(driver.find(exit)->activeInHierarchy());
+        EXPECT_FALSE(driver.find("Btn_Exit_WhenSelect")->activeInHierarchy());
+    }
+}
+
 /// The way out of the forest names itself in letters large enough to read: its board stood so small and far that
 /// "나가기" came 11 pixels high on a 1024 x 600 screen.
 TEST(E131001080Screens, TheWayOutReadsClearly) {

@@ -79,11 +79,11 @@ class MISSION_SELECT : public State {
         stopSound();
         // The choice's words go with the choice, not a second later over the screen that follows it.
         hide(canvas().UI_MissionIntro, canvas().UI_MissionSelect);
-        main().HideSelectMissionButtons(1, [] {
-            hide(main().SelectMissionObject);
-            stopTimer();
-            hideGlobalButtons();
-        });
+        // The choice's timer and its way out go now: stopped as its buttons' glide ends, they took the timer that
+        // shows the next screen's way out, which then never came in a mission nor at the introduction.
+        stopTimer();
+        hideGlobalButtons();
+        main().HideSelectMissionButtons(1, [] { hide(main().SelectMissionObject); });
     }
 };
 
