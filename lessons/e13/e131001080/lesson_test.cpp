@@ -3,6 +3,7 @@
 #include "engine/render/effects/text_3d.h"
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/e13/e131001080/lesson.h"
+#include "tools/drive/facing.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/within_eyes.h"
@@ -269,20 +270,38 @@ TEST_P(E131001080, EachMissionShowsItsWayOut) {
     }
 }
 
-/// The way out of the forest names itself in letters large enough to read: its board stood so small and far that
-/// "나가기" came 11 pixels high on a 1024 x 600 screen.
+/// The way out of the forest names itself in letters large enough to read, also as the pupil looks at it, at the
+/// mission choice and at each mission's start: its board stood so small and far that "나가기" came 9 pixels high on a
+/// 1024 x 600 screen when the pupil turned to it.
 TEST(E131001080Screens, TheWayOutReadsClearly) {
+    struct Place {
+        const char* mission;  // the choice's card that leads there, none for the choice itself
+        const char* exit;
+    };
     for (const auto [width, height] : {std::pair(1024, 600), std::pair(1280, 720), std::pair(2340, 1080)}) {
-        SCOPED_TRACE(formatText("{0} x {1}", width, height));
-        const ScreenSize screen(width, height);
-        Driver driver;
-        driver.launch("e131001080");
-        driver.until("btn_Start");
-        driver.tap("btn_Start");
-        driver.tap("btn_Normal");
-        untilState(driver, ContentStates::MISSION_SELECT);
-        driver.until("Btn_Exit_WhenSelect");
-        EXPECT_GE(letterPixels(*driver.get<Text>("Btn_Exit_WhenSelect/Title")), ScreenCheck::smallestLetters);
+        for (const Place& place :
+             {Place{nullptr, "Btn_Exit_WhenSelect"}, Place{"Btn_Select_Beetle", "Btn_Exit_WhenBeetle"},
+              Place{"Btn_Select_Dragon", "Btn_Exit_WhenDragonfly"}}) {
+            SCOPED_TRACE(formatText("{0} x {1}, {2}", width, height, place.exit));
+            const ScreenSize screen(width, height);
+            Driver driver;
+            driver.launch("e131001080");
+            driver.until("btn_Start");
+            driver.tap("btn_Start");
+            driver.tap("btn_Normal");
+            untilState(driver, ContentStates::MISSION_SELECT);
+            if (place.mission) {
+                select(driver, place.mission);
+                driver.waitFor([&] { return currentState() != ContentStates::MISSION_SELECT; }, "the mission", 10);
+                driver.wait(2);  // the rig at the mission's start
+            }
+            const String title = String(place.exit) + "/Title";
+            driver.until(place.exit, 10);
+            EXPECT_GE(letterPixels(*driver.get<Text>(title)), ScreenCheck::smallestLetters);
+            faceRoughly(driver, place.exit, 3, 4, 60);
+            driver.step();
+            EXPECT_GE(letterPixels(*driver.get<Text>(title)), ScreenCheck::smallestLetters) << "looked at";
+        }
     }
 }
 
