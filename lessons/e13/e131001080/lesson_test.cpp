@@ -326,6 +326,25 @@ TEST_P(E131001080, TheObservationPointsWaitForTheirMission) {
     }
 }
 
+/// In the viewer of a small tablet the mission's name at the top left corner reads in each eye: it stood just under 12
+/// pixels high there.
+TEST(E131001080Screens, TheMissionsNameReadsInTheViewerOfASmallTablet) {
+    const ScreenSize tablet(1024, 600);
+    for (const auto [mission, name] : {std::pair("Btn_Select_Beetle", "UI_MissionResultSmall_B_Start"),
+                                       std::pair("Btn_Select_Dragon", "UI_MissionResultSmall_D_Start")}) {
+        SCOPED_TRACE(mission);
+        Driver driver;
+        driver.launch("e131001080");
+        driver.until("btn_Start");
+        driver.tap("btn_Start");
+        driver.tap("btn_HMD");
+        untilState(driver, ContentStates::MISSION_SELECT);
+        select(driver, mission);
+        driver.until(name, 10);
+        EXPECT_GE(letterPixels(*driver.get<Text>(String(name) + "/Text")), ScreenCheck::smallestLetters);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, E131001080, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
