@@ -1,6 +1,7 @@
 #include "lessons/e13/e131001002/lesson.h"
 #include "frameworks/viewer_scene/viewer_test.h"
 #include "shell/core/package_store.h"
+#include "tools/drive/screen_check.h"
 
 namespace vq::app::e131001002 {
 namespace {
@@ -83,6 +84,27 @@ TEST_P(E131001002, AFarSignStandsWholeAboveTheGround) {
         driver.wait(0.5f);
         for (const Vec3& corner : driver.get<UiRect>(sign)->worldCorners())
             EXPECT_GT(corner.y, 0.3f) << sign << " sinks into the ground";
+    }
+}
+
+// On a small tablet each zone's sign reads from where the walk starts in that zone, on the screen and in each eye of
+// the viewer: on the screen its words stood 10 pixels high there.
+TEST_P(E131001002, EachZonesSignReadsFromItsStartOnASmallTablet) {
+    const ScreenSize tablet(1024, 600);
+    enter("e131001002");
+    dwell("Check_Btn");
+    for (const auto [zone, sign] :
+         {std::pair("A_Zone", "Sign_A"), std::pair("B_Zone", "Sign_B"), std::pair("C_Zone", "Sign_C")}) {
+        SCOPED_TRACE(zone);
+        dwell(zone);
+        untilClear("03_MainMenu");
+        face(sign);
+        driver.turn(yawTo(sign), 0);
+        driver.wait(0.5f);
+        ASSERT_TRUE(driver.isVisible(sign));
+        EXPECT_GE(smallestLetters(sign), ScreenCheck::smallestLetters);
+        dwell("Main_Btn");
+        untilClear("02_Stage_Select");
     }
 }
 
