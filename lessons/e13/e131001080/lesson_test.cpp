@@ -345,6 +345,24 @@ TEST(E131001080Screens, TheMissionsNameReadsInTheViewerOfASmallTablet) {
     }
 }
 
+/// In the viewer of a small tablet the beetle's menu of places names its places in letters large enough to read in
+/// each eye as the pupil turns to it: they stood 11 pixels high.
+TEST(E131001080Screens, TheBeetlesPlacesReadInTheViewerOfASmallTablet) {
+    const ScreenSize tablet(1024, 600);
+    Driver driver;
+    startBeetleMission(driver, true);
+    driver.until("BeetleMenu", 10);
+    driver.wait(2);  // the rig at the mission's start
+    faceRoughly(driver, "BeetleMenu", 3, 4, 60);
+    driver.step();
+    for (const char* place :
+         {"GagingMenuBeetleEgg", "GazingMenuBeetleLarva", "GazingMenuBeetlePupa", "GazingMenuBeetleAdult"}) {
+        const String caption = String("BeetleMenu/Row/") + place + "/Caption/Text";
+        EXPECT_GE(letterPixels(*driver.get<Text>(caption)), ScreenCheck::smallestLetters) << place;
+    }
+    EXPECT_GE(letterPixels(*driver.get<Text>("BeetleMenu/Title")), ScreenCheck::smallestLetters);
+}
+
 INSTANTIATE_TEST_SUITE_P(, E131001080, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
