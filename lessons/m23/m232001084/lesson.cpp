@@ -1,6 +1,7 @@
 #include "lessons/m23/m232001084/lesson.h"
 
 #include "common/return_rule.h"
+#include "engine/render/camera.h"
 
 namespace vq::app::m232001084 {
 namespace {
@@ -572,6 +573,16 @@ void UI_Conception::SetPageActive(int index) {
     setShown(UI_Conception_page[index]);
     SoundManager::Stop();
     narration(9 + index);
+}
+
+void HillLabel::onEnable() { lateUpdate(); }
+
+void HillLabel::lateUpdate() {
+    const Ref<Camera> eye = Camera::main();
+    if (!eye) return;
+    const float distance = (node().position() - eye->node().position()).length();
+    const float scale = std::max(nearScale, scalePerMetre * distance);
+    node().setLocalScale(Vec3(scale, scale, scale));
 }
 
 void CloudAnimation::update() {

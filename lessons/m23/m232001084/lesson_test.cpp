@@ -173,8 +173,9 @@ INSTANTIATE_TEST_SUITE_P(, M232001084, testing::Bool(),
 
 // No course has 12 m at A: the cart rolls back before A, as before any hill above the lift, and the verdict never
 // comes.
-// The title, the choice and the design panel read on a small tablet and in each eye of the viewer: the title's words
-// stood 11 pixels high and the start's caption 9, the intro's panel so small before the eyes.
+// The title, the choice, the design panel and the hills' heights on the course read on a small tablet and in each eye
+// of the viewer: the title's words stood 11 pixels high and the start's caption 9, the intro's panel so small before
+// the eyes.
 class M232001084Letters : public testing::TestWithParam<std::tuple<bool, int, int>> {};
 
 TEST_P(M232001084Letters, TheIntrosPanelsAreLargeEnoughToRead) {
@@ -202,6 +203,9 @@ TEST_P(M232001084Letters, TheIntrosPanelsAreLargeEnoughToRead) {
     for (const char* text : {"UI_Select/Notice/Text", "Btn_Experience/Caption/Text", "Btn_Design/Caption/Text",
                              "UI_Select/Btn_Exit/Caption/Text"})
         readable(text);
+    // The hills' heights on the course, seen from the choice: they stood 3 to 8 pixels high, the farthest 50 m off.
+    // B's stands nearer than A's, behind the choice's notice.
+    for (const char* text : {"Label_A/Plate/Text", "Label_C/Plate/Text"}) readable(text);
     selectByGaze(driver, "Btn_Design");
     for (const char* text : {"Group_BottomPanel/Caption", "Txt_PositionA_01", "Txt_PositionA_02"}) readable(text);
 }
