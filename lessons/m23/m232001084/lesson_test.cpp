@@ -5,6 +5,7 @@
 #include "lessons/m23/m232001084/lesson.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::m232001084 {
@@ -240,6 +241,28 @@ INSTANTIATE_TEST_SUITE_P(Views, M232001084Letters,
                              return String(std::get<0>(info.param) ? "Viewer" : "Handheld") +
                                     toText(std::get<1>(info.param)) + "x" + toText(std::get<2>(info.param));
                          });
+
+// On the ride, the energy bars' names and legends read on a 4:3 tablet and a wide phone, before the eyes and in each
+// eye of the viewer: the legends stood 10 to 11 pixels high on the tablet.
+TEST(M232001084Ride, TheEnergyBarsAreLargeEnoughToRead) {
+    for (const bool isHMD : {false, true}) {
+        onEachScreen({{1600, 1200}, {2400, 1080}}, [&](Driver& driver, int, int) {
+            SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+            start(driver, isHMD);
+            selectByGaze(driver, "Btn_Experience");
+            selectByGaze(driver, "UI_ExpOnOff/Btn_Toggle");
+            selectByGaze(driver, "UI_Start/Btn_Start");
+            overTheTop(driver);
+            driver.until("UI_ExplainType2", 30);
+            for (const char* text : {"EnergySlideBar/Title", "EnergySlideBar/Legend", "EnergySlideBar_A/Title",
+                                     "EnergySlideBar_A/Legend"}) {
+                driver.gaze(text);
+                ASSERT_TRUE(driver.isVisible(text)) << text;
+                EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+            }
+        });
+    }
+}
 
 TEST(M232001084Handheld, TwelveMetresAtAFailBeforeTheFirstHill) {
     Driver driver;
