@@ -193,6 +193,29 @@ TEST(M231001073Retry, ARetryDuringAResultClearsTheQuiz) {
     EXPECT_FALSE(models().isResultA);
 }
 
+/// The way out stays in sight from the close-ups of the low and the high, and its caption reads from there on a 4:3
+/// tablet and a wide phone, before the eyes and in each eye of the viewer: it stood 9 to 12 pixels high.
+TEST(M231001073Screens, TheExitsCaptionReadsFromTheCloseUps) {
+    for (const bool inViewer : {false, true}) {
+        onEachScreen({{1600, 1200}, {2400, 1080}}, [&](Driver& driver, int, int) {
+            SCOPED_TRACE(inViewer ? "in the viewer" : "on the screen");
+            start(driver, inViewer);
+            selectByGaze(driver, "Btn_Step1_Start");
+            untilShown(driver, "Btn_Step1_Low", 5);
+            for (const char* choice : {"Btn_Step1_Low", "Btn_Step1_High"}) {
+                selectByGaze(driver, choice);
+                untilShown(driver, "UI_Des", 5);
+                driver.wait(3);
+                driver.gaze("Btn_Exit/Caption/Text");
+                ASSERT_TRUE(driver.isVisible("Btn_Exit/Caption/Text")) << choice;
+                EXPECT_GE(letterPixels(*driver.get<Text>("Btn_Exit/Caption/Text")), ScreenCheck::smallestLetters)
+                    << choice;
+                driver.waitFor([&] { return shows(driver, "Btn_Step1_Low"); }, "the overview again", 60);
+            }
+        });
+    }
+}
+
 /// The ways out and back to the start, in the bottom corners of the panel before the overview, stand clear of the
 /// quiz's board and of the summary's, as seen from the overview from 4:3 to 21:9.
 TEST(M231001073Screens, TheExitAndRetryStandClearOfTheBoards) {
