@@ -213,6 +213,38 @@ TEST(M232001088Captions, TheContentsCaptionsAreLargeEnoughToRead) {
     }
 }
 
+// The constellations' names, shown as each is found, read from the ground on a small tablet, a 4:3 one and a wide
+// phone, before the eyes and in each eye of the viewer: they stood 7 pixels high on the small tablet and 11 on the 4:3
+// one.
+class M232001088Names : public testing::TestWithParam<std::tuple<bool, int, int>> {};
+
+TEST_P(M232001088Names, TheConstellationsNamesAreLargeEnoughToRead) {
+    const auto [isHMD, width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    start(driver, isHMD);
+    selectByGaze(driver, "Btn_Content02");
+    driver.waitFor([] { return state() == ContentStates::DIPPER_FIND_STARS; }, "the constellations", 20);
+    for (const String constellation : {"Constellation/Big_Dipper", "Constellation/Casiopea"}) {
+        driver.waitFor([&] { return driver.get<VizoObjectRayReceiver>(constellation)->interactable; }, constellation,
+                       30);
+        selectByGaze(driver, constellation);
+        const String name = constellation + "/Title/Plate/Text";
+        driver.gaze(name);
+        ASSERT_TRUE(driver.isVisible(name)) << name;
+        EXPECT_GE(letterPixels(*driver.get<Text>(name)), ScreenCheck::smallestLetters) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, M232001088Names,
+                         testing::Values(std::tuple(false, 1024, 600), std::tuple(true, 1024, 600),
+                                         std::tuple(false, 1600, 1200), std::tuple(true, 1600, 1200),
+                                         std::tuple(false, 2400, 1080), std::tuple(true, 2400, 1080)),
+                         [](const testing::TestParamInfo<std::tuple<bool, int, int>>& info) {
+                             return String(std::get<0>(info.param) ? "Viewer" : "Handheld") +
+                                    toText(std::get<1>(info.param)) + "x" + toText(std::get<2>(info.param));
+                         });
+
 TEST(M232001088Handheld, ADragTurnsTheView) {
     Driver driver;
     start(driver, false);
