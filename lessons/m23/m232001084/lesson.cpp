@@ -581,7 +581,7 @@ void HillLabel::lateUpdate() {
     const Ref<Camera> eye = Camera::main();
     if (!eye) return;
     const float distance = (node().position() - eye->node().position()).length();
-    const float scale = std::max(nearScale, scalePerMetre * distance);
+    const float scale = distance > farthest ? 0 : std::max(nearScale, scalePerMetre * distance);
     node().setLocalScale(Vec3(scale, scale, scale));
 }
 

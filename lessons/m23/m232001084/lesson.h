@@ -242,18 +242,20 @@ private:
     VQ_EXPOSE(UI_Conception, SetPageActive)
 };
 
-/// A hill's height on the course, sized to its distance from the eye: it reads alike from where the pupil chooses,
-/// from the ride's start 100 m down the course and as the cart comes up to it, where it keeps its near size.
+/// A hill's height on the course, sized to its distance from the eye: it reads alike from where the pupil chooses and
+/// as the cart comes up to it, where it keeps its near size. Farther off it is put away, so that down the course the
+/// next hills' heights, in a line with the view, do not stand on each other.
 class HillLabel : public Component {
 public:
     float scalePerMetre = 0.00105f;
     float nearScale = 0.012f;
+    float farthest = 60;
 
 private:
     void onEnable() override;
     void lateUpdate() override;
 
-    VQ_EXPOSE(HillLabel, scalePerMetre, nearScale)
+    VQ_EXPOSE(HillLabel, scalePerMetre, nearScale, farthest)
 };
 
 /// Turns its cloud a fixed step each frame.

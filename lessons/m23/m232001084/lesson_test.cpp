@@ -252,6 +252,11 @@ TEST(M232001084Ride, TheEnergyBarsAreLargeEnoughToRead) {
             selectByGaze(driver, "Btn_Experience");
             selectByGaze(driver, "UI_ExpOnOff/Btn_Toggle");
             selectByGaze(driver, "UI_Start/Btn_Start");
+            // From the top, the hills' heights in a line down the course: the last one's, 84 m off, is put away,
+            // where it stood under B's and its pointer.
+            driver.until("UI_TopLevel", 30);
+            EXPECT_TRUE(driver.isVisible("Label_B/Plate/Text"));
+            EXPECT_FALSE(driver.isVisible("Label_C/Plate/Text"));
             overTheTop(driver);
             driver.until("UI_ExplainType2", 30);
             for (const char* text : {"EnergySlideBar/Title", "EnergySlideBar/Legend", "EnergySlideBar_A/Title",
