@@ -260,6 +260,43 @@ TEST_P(E142001039, NothingIsChosenWithoutALook) {
     if (!viewer) EXPECT_EQ(litStage(driver), 0);
 }
 
+// In the viewer, every plant's sign of every zone opens beside the open jump menu, none of its buttons on the sign's
+// button to close it, as the eyes see them from where the pupil stands.
+TEST(E142001039Viewer, EveryPlantsSignOpensBesideTheJumpMenu) {
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    launch(driver, true);
+    Pupil pupil{driver, true};
+    pupil.press("ButtonAdmission");
+    const char* buttons[] = {"BtnTropicalZone", "BtnDesert", "BtnMediterraneanSea", "BtnTemperateZone",
+                             "BtnPolarRegion"};
+    for (int zone = 0; zone < 5; ++zone) {
+        SCOPED_TRACE(buttons[zone]);
+        untilSelection(driver);
+        pupil.press(buttons[zone]);
+        driver.waitFor([&] { return shows(driver, "MainSign"); }, "the zone sign", 10);
+        pupil.press("BtnExitMainSign");
+        pupil.press("BtnJump");
+        const int plants = int(zones()[zone].plants.size());
+        for (int plant = 1; plant <= plants; ++plant) {
+            const String button = "BtnPlant" + toText(plant);
+            driver.waitFor([&] { return driver.get<Button>(button)->interactable; }, button, 5);
+            pupil.press(button);
+            // The marker times out soon after it comes: the eyes go straight to it.
+            driver.waitFor([&] { return shows(driver, "ImgViewDetail"); }, "the plant's marker", 10);
+            driver.gaze("BtnViewDetail");
+            driver.wait(1.7f);
+            driver.waitFor([&] { return shows(driver, "SubSign"); }, "the plant's sign", 3);
+            ASSERT_TRUE(shows(driver, "PlantGroup"));
+            driver.gaze("BtnExitSubSign");  // a glance, too short to close it
+            driver.gaze("TextContent");
+        }
+        pupil.press("ButtonMenuHome");
+        driver.waitFor([&] { return shows(driver, "PanelStart"); }, "the entrance", 5);
+        pupil.press("ButtonAdmission");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, E142001039, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 

@@ -359,7 +359,11 @@ void NPhase::PlaceMainMenu() {
         rect.setSize(size);
     }
     const Ref<NCommon> common = Common();
-    menu->setEuler({common->Camera->euler().x + below, common->CameraObject->euler().y, 0});
+    // Under a bowed view as far below as under a level one, but never above that: a head raised as the phase starts
+    // would lift the menu into the figures ahead, where a look at one chose a button behind it too.
+    float tilt = common->Camera->euler().x;  // downwards
+    if (tilt > 180) tilt -= 360;
+    menu->setEuler({std::max(tilt, 0.0f) + below, common->CameraObject->euler().y, 0});
     menu->setPosition(common->Camera->position() + menu->forward() * away);
 }
 

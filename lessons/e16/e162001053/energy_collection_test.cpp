@@ -227,6 +227,33 @@ TEST_P(PhaseMenu, LeadsToEverySearchBackToTheStartAndOut) {
     driver.untilQuit();
 }
 
+// In the viewer a search begun with the head raised keeps the menu below the level, under the figures: the pupil who
+// then looks ahead at the boy picks the boy alone, and neither a button of the menu behind the look nor its box over
+// the menu.
+TEST(E162001053Viewer, ASearchBegunWithTheHeadRaisedKeepsTheMenuBelowTheFigures) {
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("e162001053");
+    driver.until("Btn_HmdMode");
+    driver.tap("Btn_HmdMode");
+    driver.until("Btn_Start");
+    driver.holdStill(Driver::stillSeconds);
+    driver.turn(0, 30);
+    driver.gaze("Btn_Phase_2");
+    driver.wait(2.1f);
+    driver.turn(0, 33 - Motion::pitch());  // the head lifts above the level while the phase fades
+    const Ref<Node> search = driver.find("MessageBox_2");
+    driver.waitFor([&] { return search->activeInHierarchy(); }, "the chemical search", 10);
+    const auto boy = driver.get<PelzoSceneScience28_ObjSetting>("Boy");
+    driver.waitFor([&] { return boy->Collider->enabled(); }, "the boy to be pickable", 40);
+    const int phase = driver.get<phase_scene::VrScene>()->_learningPhase;
+    driver.gaze("Boy");
+    driver.waitFor([&] { return driver.find("Boy/Mark_O")->active(); }, "the boy to be picked", 8);
+    driver.wait(3);
+    EXPECT_EQ(driver.get<phase_scene::VrScene>()->_learningPhase, phase) << "still the chemical search";
+    EXPECT_TRUE(GazeOnset::lastChoice().ends_with("Boy")) << GazeOnset::lastChoice();
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, PhaseMenu, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "ByGaze" : "ByTouch"; });
 

@@ -48,7 +48,8 @@ void GISPopupController::SetTexts(const String& title, const String& description
 void GISCubeTrigger::wake() {
     m_MoveTweenRunner.Init(this);
     if (!m_Reander) m_Reander = node().get<Renderer>();
-    m_OriginalPosition = node().position();
+    // Its rest on its district, kept on the card: the card may lie elsewhere when its step comes again.
+    m_OriginalPosition = node().localPosition();
 }
 
 bool GISCubeTrigger::ButtonTrigger() const {
@@ -62,7 +63,7 @@ void GISCubeTrigger::SetButtonTrigger(bool value) {
 
 void GISCubeTrigger::Init() {
     if (m_Reander && m_Reander->material()) m_Reander->material()->setColor(Color);
-    node().setPosition(m_OriginalPosition);
+    node().setLocalPosition(m_OriginalPosition);
     for (const Ref<Node>& each : node().children()) each->show();
 }
 

@@ -43,7 +43,7 @@ class GISCubeTrigger : public Component, public MouseHandler {
 public:
     int ButtonID = 1;
     Color Color = vq::Color(1, 1, 1, 1);
-    Vec3 m_OriginalPosition;
+    Vec3 m_OriginalPosition;  // its place on the card, taken at wake
     Ref<Renderer> m_Reander;
     Ref<GISCubeController> m_Controller;
     EaseType m_EaseType = EaseType::EaseInOutBack;

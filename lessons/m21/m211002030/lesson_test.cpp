@@ -175,4 +175,24 @@ TEST(M211002030, AStepReachedCanBeChosenAgainOnTheStepMenu) {
     chooseTheIncome(driver);
 }
 
+// The card laid elsewhere before the income is chosen again on the step menu: its cubes drop onto their own districts
+// of the map where it lies now, not where it lay when they first came, off the map and on one another's values.
+TEST(M211002030, TheCubesOfAStepChosenAgainStandOnTheirDistrictsOfTheCardWhereverItLies) {
+    Driver driver;
+    start(driver);
+    listenToTheBriefing(driver);
+    chooseTheIncome(driver);
+    driver.waitFor([&] { return cubes(driver)->CurrentGameStepInProgress() == 3; }, "the rent cubes", 40);
+    driver.marker("BankCard", 0.6f, 0.4f, 35);
+    driver.tap("Step_2");
+    driver.waitFor([&] { return cubes(driver)->CurrentGameStepInProgress() == 2; }, "the income cubes again", 40);
+    driver.wait(1);  // the set's drop
+    const Ref<Node> map = driver.find("MapContainer");
+    for (int i = 1; i <= 25; ++i) {
+        const Vec3 at = map->toLocalPoint(driver.find(formatText("Cubes_Income/Button_{0}", i))->position());
+        EXPECT_NEAR(at.x, -0.2f + 0.1f * float((i - 1) % 5), 0.01f) << "Button_" << i;
+        EXPECT_NEAR(at.z, 0.2f - 0.1f * float((i - 1) / 5), 0.01f) << "Button_" << i;
+    }
+}
+
 }  // namespace vq::app::m211002030
