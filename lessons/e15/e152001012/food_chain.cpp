@@ -82,11 +82,17 @@ void MarkerStory01::OnClickPoint(int num) {
     player().CharacterTeleport({this, &MarkerStory01::TeleportComplete}, PointTransforms[num]);
     showOnly(NameObject, num);
     hideName[characterNum]->hide();
-    for (int i = 0; i < MovePointObject.size(); ++i) MovePointObject[i]->setActive(i != num);
+    // The button of the point left comes back once the pupil stands at the new one: shown at once, its label would
+    // stand round the pupil's head through the fade.
+    MovePointObject[num]->hide();
     foodChainCanvas->hide();
     hide(EatImage);
     MsgBoxObj->hide();
     if (num >= 0 && num < int(std::size(pointYaw))) rect->setLocalEuler({0, pointYaw[num], 0});
+}
+
+void MarkerStory01::TeleportComplete() {
+    for (int i = 0; i < MovePointObject.size(); ++i) MovePointObject[i]->setActive(i != pointNum);
 }
 
 void MarkerStory01::OnClickEat(int num) {

@@ -43,7 +43,8 @@ public:
     void NameShow() { showOnly(NameObject, pointNum); }
     void NameHIde() { hide(NameObject); }
     void EatImageHide() { hide(EatImage); }
-    void TeleportComplete() {}
+    /// Shows the buttons of the other points once the pupil stands at one.
+    void TeleportComplete();
     void CharacterSelectComplete();
     void EndingEvent(int num);
 

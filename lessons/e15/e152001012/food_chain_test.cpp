@@ -167,6 +167,41 @@ TEST(E152001012Names, TheAnimalsThePlacesAndTheFoodsReadInTheViewer) {
     }
 }
 
+// Leaving a point in the viewer of a 4:3 tablet, its place button comes back only once the pupil stands elsewhere:
+// shown at once, its label stood round the pupil's head through the fade, larger than either eye.
+TEST(E152001012Places, TheLabelOfThePlaceLeftDoesNotStandRoundThePupilsHead) {
+    const ScreenSize screen(1600, 1200);
+    Driver driver;
+    driver.launch("e152001012");
+    driver.until("Btn_Viewer");
+    driver.tap("Btn_Viewer");
+    driver.until("StartBtn");
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze("StartBtn");
+    driver.wait(2);
+    driver.until("Select_2", 5);
+    const auto walkTo = [&](int point) {
+        driver.holdStill(Driver::stillSeconds);
+        driver.gaze("MovePoint_" + toText(point));
+        driver.wait(2);
+    };
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze("Select_2");
+    driver.wait(2);
+    driver.waitFor([&] { return !driver.get<PlayerController>()->isMove; }, "the arrival", 5);
+    walkTo(3);
+    driver.waitFor([&] { return !driver.get<PlayerController>()->isMove; }, "the arrival", 5);
+    driver.holdStill(Driver::stillSeconds);
+    // With the device leant on its side and lowered, the pupil touches the pond's button and looks on where the
+    // pupil stood through the fade.
+    driver.gaze("MovePoint_0");
+    driver.turn(-23, -21, -86);
+    driver.tap("MovePoint_0");
+    driver.wait(3);
+    EXPECT_FALSE(driver.get<PlayerController>()->isMove);
+    EXPECT_TRUE(driver.find("MovePoint_3")->active()) << "back once the pupil stands at the pond";
+}
+
 TEST(E152001012Title, StandsBeforeTheEyesInEitherView) {
     onEachScreen({{2048, 1536}, {1280, 720}}, [](Driver& driver, int, int) {
         driver.launch("e152001012");
