@@ -202,6 +202,29 @@ TEST(E152001012Places, TheLabelOfThePlaceLeftDoesNotStandRoundThePupilsHead) {
     EXPECT_TRUE(driver.find("MovePoint_3")->active()) << "back once the pupil stands at the pond";
 }
 
+// Where an animal is chosen the pond's place stands a step and a half off: its label, large enough to read across the
+// forest, lies within each eye there when looked at, on a 4:3 tablet.
+TEST(E152001012Places, TheNearPlacesLabelLiesWithinEachEye) {
+    const ScreenSize screen(1600, 1200);
+    Driver driver;
+    driver.launch("e152001012");
+    driver.until("Btn_Viewer");
+    driver.tap("Btn_Viewer");
+    driver.until("StartBtn");
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze("StartBtn");
+    driver.wait(2);
+    driver.until("Select_0", 5);
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze("Select_0");
+    driver.wait(2);
+    driver.waitFor([&] { return !driver.get<PlayerController>()->isMove; }, "the arrival", 5);
+    driver.gaze("MoveLabel_0");
+    driver.wait(0.2f);
+    Sight::lookAgain();
+    EXPECT_EQ(join(outsideEachEye(*driver.find("MoveText_0")), "; "), "");
+}
+
 TEST(E152001012Title, StandsBeforeTheEyesInEitherView) {
     onEachScreen({{2048, 1536}, {1280, 720}}, [](Driver& driver, int, int) {
         driver.launch("e152001012");
