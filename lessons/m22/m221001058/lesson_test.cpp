@@ -400,6 +400,31 @@ TEST_P(M221001058, TheWayToThePlacesFromTheMenuKeepsTheAnswersWordsClearOfThePla
     EXPECT_TRUE(shown("AnsText_0") && shown("EarthPosGuide"));
 }
 
+// From the Earth view among the places the pupil may ride with the Earth into the question: the Earth view's guide
+// goes with the places, and does not stand on the south sky's guide over the answer.
+TEST_P(M221001058, RidingFromTheEarthViewAmongThePlacesLeavesItsGuideBehind) {
+    enterPlay();
+    holdStill();
+    dwell("Step (1)");
+    until("MonthPanel", 10);
+    dwell("Month (9)");
+    dwell("Btn_EarthPos");
+    until("EarthPosGuide", 10);
+    driver.gaze("EarthPosGuide");
+    until("Places", 30);
+    dwell("Btn_Ride");
+    until("Move_0", 15);
+    EXPECT_FALSE(shown("EarthPosGuide"));
+    dwell("Btn_Move_Space");
+    until("Move_1", 15);
+    dwell("Btn_Move_Quiz");
+    until("Choices");
+    dwell("Choice (3)");
+    until("Ans_0", 5);
+    until("MS_2", 15);
+    EXPECT_FALSE(shown("EarthPosGuide"));
+}
+
 // Riding with the Earth, the pupil goes round the sun on the Earth's orbit: looking along it, ahead or behind, the
 // pupil sees the sky, not the orbit's line filling the view from beside the eyes, on a 16:10 tablet and in its viewer.
 TEST_P(M221001058, RidingWithTheEarthTheOrbitDoesNotFillTheView) {

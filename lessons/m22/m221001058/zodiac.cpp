@@ -507,10 +507,12 @@ void Frax_Zodiac::Func_ClickEarth() {
 
 void Frax_Zodiac::Func_GoToEarth() {
     showAt(guideGroundArr, 0, false);
-    // The ride leads into the question: the places and their hint wait until the month is chosen again.
+    // The ride leads into the question: the places and their hint wait until the month is chosen again, and the
+    // Earth view's guide, chosen among the places, goes with them.
     buttonPlayerPos->hide();
     buttonSellectMonth->hide();
     showAt(guideMiddleSouthArr, 3, false);
+    guideEarthPosition->hide();
     next();
     ecliptic->hide();
     run(Co_PlaySpace(false, false));
