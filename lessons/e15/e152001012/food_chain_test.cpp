@@ -167,33 +167,39 @@ TEST(E152001012Names, TheAnimalsThePlacesAndTheFoodsReadInTheViewer) {
     }
 }
 
-// Leaving a point in the viewer of a 4:3 tablet, its place button comes back only once the pupil stands elsewhere:
-// shown at once, its label stood round the pupil's head through the fade, larger than either eye.
-TEST(E152001012Places, TheLabelOfThePlaceLeftDoesNotStandRoundThePupilsHead) {
-    const ScreenSize screen(1600, 1200);
-    Driver driver;
-    driver.launch("e152001012");
-    driver.until("Btn_Viewer");
-    driver.tap("Btn_Viewer");
-    driver.until("StartBtn");
-    driver.holdStill(Driver::stillSeconds);
-    driver.gaze("StartBtn");
-    driver.wait(2);
-    driver.until("Select_2", 5);
-    const auto walkTo = [&](int point) {
+/// In the viewer of a 4:3 tablet, where the eyes are the narrowest: chooses by gaze.
+class E152001012Viewer : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("e152001012");
+        driver.until("Btn_Viewer");
+        driver.tap("Btn_Viewer");
+        driver.until("StartBtn");
+        choose("StartBtn");
+        driver.until("Select_0", 5);
+    }
+    void choose(const String& name) {
         driver.holdStill(Driver::stillSeconds);
-        driver.gaze("MovePoint_" + toText(point));
+        driver.gaze(name);
         driver.wait(2);
-    };
+    }
+    void arrive() {
+        driver.waitFor([&] { return !driver.get<PlayerController>()->isMove; }, "the arrival", 5);
+    }
+
+    const ScreenSize screen{1600, 1200};
+    Driver driver;
+};
+
+// Leaving a point, its place button comes back only once the pupil stands elsewhere: shown at once, its label stood
+// round the pupil's head through the fade, larger than either eye.
+TEST_F(E152001012Viewer, TheLabelOfThePlaceLeftDoesNotStandRoundThePupilsHead) {
+    choose("Select_2");
+    arrive();
+    choose("MovePoint_3");
+    arrive();
+    // With the device leant on its side and lowered, the pupil touches the pond's button, looking on through the fade.
     driver.holdStill(Driver::stillSeconds);
-    driver.gaze("Select_2");
-    driver.wait(2);
-    driver.waitFor([&] { return !driver.get<PlayerController>()->isMove; }, "the arrival", 5);
-    walkTo(3);
-    driver.waitFor([&] { return !driver.get<PlayerController>()->isMove; }, "the arrival", 5);
-    driver.holdStill(Driver::stillSeconds);
-    // With the device leant on its side and lowered, the pupil touches the pond's button and looks on where the
-    // pupil stood through the fade.
     driver.gaze("MovePoint_0");
     driver.turn(-23, -21, -86);
     driver.tap("MovePoint_0");
@@ -203,22 +209,10 @@ TEST(E152001012Places, TheLabelOfThePlaceLeftDoesNotStandRoundThePupilsHead) {
 }
 
 // Where an animal is chosen the pond's place stands a step and a half off: its label, large enough to read across the
-// forest, lies within each eye there when looked at, on a 4:3 tablet.
-TEST(E152001012Places, TheNearPlacesLabelLiesWithinEachEye) {
-    const ScreenSize screen(1600, 1200);
-    Driver driver;
-    driver.launch("e152001012");
-    driver.until("Btn_Viewer");
-    driver.tap("Btn_Viewer");
-    driver.until("StartBtn");
-    driver.holdStill(Driver::stillSeconds);
-    driver.gaze("StartBtn");
-    driver.wait(2);
-    driver.until("Select_0", 5);
-    driver.holdStill(Driver::stillSeconds);
-    driver.gaze("Select_0");
-    driver.wait(2);
-    driver.waitFor([&] { return !driver.get<PlayerController>()->isMove; }, "the arrival", 5);
+// forest, lies within each eye there when looked at.
+TEST_F(E152001012Viewer, TheNearPlacesLabelLiesWithinEachEye) {
+    choose("Select_0");
+    arrive();
     driver.gaze("MoveLabel_0");
     driver.wait(0.2f);
     Sight::lookAgain();
