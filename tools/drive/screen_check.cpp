@@ -99,6 +99,14 @@ bool sharesPicture(const Seen& a, const Seen& b) {
     return a.shape.eye == b.shape.eye || a.shape.overlay || b.shape.overlay;
 }
 
+/// Whether the two are drawn into one picture: one camera's view, or over all cameras. A camera's inset over
+/// another's view, as a map in a corner, paints over what lies under it.
+bool samePicture(const Seen& a, const Seen& b) {
+    if (a.shape.overlay || b.shape.overlay) return true;
+    const Rect &p = a.shape.picture, &q = b.shape.picture;
+    return p.x == q.x && p.y == q.y && p.width == q.width && p.height == q.height;
+}
+
 /// Whether a plain fill painted later in the same picture covers all of it, be it a panel, a fade or a loading screen.
 /// `fills` are the record's plain fills on the screen, which are few.
 bool isPaintedOver(const DrawnShape& shape, const std::vector<const DrawnShape*>& fills) {
@@ -296,6 +304,66 @@ std::optional<float> shareOnTheirCanvas(const Seen& button, const Seen& panel) {
     const std::optional<Rect> box = onCanvas(button), over = onCanvas(panel, button.plane.pointer());
     if (!box || !over || areaOf(*box) <= 0) return {};
     return areaOf(box->intersection(*over)) / areaOf(*box);
+}
+
+/// The corners of a text's lines in the world, about its box as `onCanvas` takes them; none off a box.
+std::optional<std::array<Vec3, 4>> linesInWorld(const Seen& seen) {
+    const Ref<UiRect> box = seen.node->get<UiRect>();
+    const Ref<Text> text = seen.shape.owner.as<Text>();
+    if (!box || !text) return {};
+    const Rect own = linesOf(*text, box->rect());
+    const Mat4& toWorld = seen.node->worldMatrix();
+    return std::array<Vec3, 4>{toWorld.transformPoint(Vec3(own.x, own.y, 0)),
+                               toWorld.transformPoint(Vec3(own.x, own.y + own.height, 0)),
+                               toWorld.transformPoint(Vec3(own.x + own.width, own.y + own.height, 0)),
+                               toWorld.transformPoint(Vec3(own.x + own.width, own.y, 0))};
+}
+
+/// Whether two texts that lie neither on one canvas nor in one plane meet where the eye sees them, the pupil's view
+/// of the moment on a flat screen: the lines of one carried along their lines of sight into the plane of the other,
+/// as labels on atoms or planets, each turned to the camera, lie on each other where the eye sees them so. Off a box
+/// on a world canvas (a 3D text, or what turns with the view), where their letters lie on the screen.
+bool textsMeetAsSeen(const Seen& a, const Seen& b) {
+    const std::optional<std::array<Vec3, 4>> over = linesInWorld(b);
+    const std::optional<Rect> box = onCanvas(a);
+    const std::optional<Vec3> eye = eyeOf(a.shape);
+    if (!a.plane || !b.plane || !over || !box || !eye) return true;  // their areas on the screen meet
+    const Node& plane = *a.plane;
+    const Vec3 normal = plane.forward();
+    std::vector<Vec2> outline;
+    for (const Vec3 corner : *over) {
+        const Vec3 sight = corner - *eye;
+        const float along = dot(sight, normal);
+        if (std::abs(along) < 1e-6f) return false;
+        const float reach = dot(plane.position() - *eye, normal) / along;
+        if (reach <= 0) return false;  // partly behind the eye, seen cut: the pupil turns to it
+        const Vec3 at = plane.toLocalPoint(*eye + sight * reach);
+        outline.emplace_back(at.x, at.y);
+    }
+    const std::vector<Vec2> both = cutTo(std::move(outline), *box);
+    if (both.size() < 3) return false;
+    Vec2 low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
+    for (const Vec2 point : both) {
+        low = Vec2(std::min(low.x, point.x), std::min(low.y, point.y));
+        high = Vec2(std::max(high.x, point.x), std::max(high.y, point.y));
+    }
+    return high.x - low.x > 1 && high.y - low.y > 1;  // by more than rounding, as on one canvas
+}
+
+/// Whether an opaque part of something nearer the eye, or painted over any depth after it, covers all of the text's
+/// letters: a board before it, in whose depth it is lost.
+bool isHiddenNearer(const Seen& text) {
+    const DrawnShape& shape = text.shape;
+    const Rect& area = shape.area;
+    const Rect inner(area.x + 1, area.y + 1, std::max(area.width - 2, 0.0f), std::max(area.height - 2, 0.0f));
+    return std::ranges::any_of(DrawnRecord::shapes(), [&](const DrawnShape& other) {
+        if (other.inTexture || other.order == shape.order || (other.eye != shape.eye && !other.overlay)) return false;
+        if (other.opaque.width <= 0 || other.opaque.height <= 0) return false;
+        const Rect both = other.opaque.intersection(inner);
+        if (both.width * both.height < inner.width * inner.height * 0.999f) return false;
+        if (other.overDepth) return other.order > shape.order;
+        return !shape.overlay && !shape.overDepth && other.farthest > 0 && other.farthest < shape.nearest;
+    });
 }
 
 /// Whether a tween moves or fades the node or what it lies in, as a popup opens or closes.
@@ -1248,13 +1316,19 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
     }
     for (const auto [i, j] : meetingPairs(texts)) {
         const Seen &a = *texts[i], &b = *texts[j];
-        if (a.node == b.node || a.words == b.words || !(stayTogether(a, b) || lieInOnePlane(a, b))) continue;
+        if (a.node == b.node || a.words == b.words || !sharesPicture(a, b)) continue;
+        // Two that do not keep their places to each other meet as the pupil sees them now: unless one is lost
+        // behind something nearer, or a tween moves it on, the pupil reads them on each other.
+        const bool together = stayTogether(a, b) || lieInOnePlane(a, b);
+        if (!together && (!samePicture(a, b) || isInMotion(*a.node) || isInMotion(*b.node) || isHiddenNearer(a) ||
+                          isHiddenNearer(b)))
+            continue;
         if (isBelow(*a.node, *b.node) || isBelow(*b.node, *a.node)) continue;
         if (isOnPanelOver(a, b, all) || isOnPanelOver(b, a, all)) continue;
         if (isFadingOut(*a.node) || isFadingOut(*b.node)) continue;
         if (isGrowingFainter(a) || isGrowingFainter(b) || areFirstSeenMidFade(a, b)) continue;
         if (isCarriedOver(a, b) || isCarriedOver(b, a)) continue;
-        if (meetOnTheirCanvas(a, b))
+        if (together ? meetOnTheirCanvas(a, b) : textsMeetAsSeen(a, b) && textsMeetAsSeen(b, a))
             tell(formatText("the texts {0} and {1} lie on each other", a.node->path(), b.node->path()));
     }
     for (size_t i = 0; i < buttons.size(); ++i) {

@@ -778,7 +778,7 @@ TEST(ScreenCheck, TextsWhoseBoxesMeetOnTheirCanvasAreApartWhileTheirLettersAre) 
 
 // The labels of the things on one shelf, each on a canvas of its own, lie in one plane: seen with the head to one
 // side, the boxes round two apart meet on the screen, but only two that meet on the shelf lie on each other. A label
-// that stands out before the shelf meets the others differently as the pupil moves, and is not judged with them.
+// that stands out before the shelf lies on another where the eye sees it so.
 TEST(ScreenCheck, TextsOfCanvasesInOnePlaneMeetAsOnOneCanvas) {
     Driver driver;
     driver.scene(R"(
@@ -812,7 +812,55 @@ TEST(ScreenCheck, TextsOfCanvasesInOnePlaneMeetAsOnOneCanvas) {
 
     driver.find("Right")->setLocalPosition(Vec3(0.05f, 0, -0.2f));
     ASSERT_TRUE(meetOnTheScreen());
-    EXPECT_THAT(faults(), IsEmpty());
+    EXPECT_THAT(faults(), HasSubstr("the texts Shelf/Left/Name and Shelf/Right/Name lie on each other"));
+}
+
+// Tags that turn to face the camera, each on a canvas of its own at its own depth, as those on atoms or planets, lie on
+// each other where the pupil sees them so, and so does a note that turns with the view over one; apart, behind a board
+// nearer the eye, or on its way by a tween, a tag lies on none.
+TEST(ScreenCheck, TextsOfCanvasesAtDifferentDepthsMeetWhereTheEyeSeesThem) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Near:
+    Canvas: {mode: World, faceCamera: true}
+    size: [300, 80]
+    scale: 0.002
+    position: [0, 0, 3]
+    children: [{Tag: {use: theme/label, text: 전자 2개, fontSize: 50, anchor: fill}}]
+- Far:
+    Canvas: {mode: World, faceCamera: true}
+    size: [300, 80]
+    scale: 0.002
+    position: [0.2, 0.05, 4.5]
+    children: [{Tag: {use: theme/label, text: 전자 3개, fontSize: 50, anchor: fill}}]
+- Board:
+    Canvas: {mode: World}
+    size: [500, 300]
+    scale: 0.002
+    position: [0.2, 0.05, 4]
+    children: [{Card: {anchor: fill, Image: {color: "#20304a"}}}]
+- UI:
+    Canvas: {}
+    children: [{Note: {use: theme/label, text: 원자를 보세요, anchor: center, size: [400, 60], offset: [0, 300]}}]
+)");
+    const Ref<Node> far = driver.find("Far"), board = driver.find("Board");
+    board->hide();
+    EXPECT_THAT(faults(), HasSubstr("the texts Far/Tag and Near/Tag lie on each other"));
+    board->show();
+    EXPECT_THAT(faults(), IsEmpty()) << "the far one behind the board";
+    board->hide();
+    far->setPosition(Vec3(1.4f, 0, 4.5f));
+    EXPECT_THAT(faults(), IsEmpty()) << "apart";
+    const Tween by = tween::move(far, Vec3(0.2f, 0.05f, 4.5f), 2);
+    driver.wait(1.5f);
+    EXPECT_THAT(faults(), IsEmpty()) << "on its way past";
+    by.kill();
+    EXPECT_THAT(faults(), HasSubstr("the texts Far/Tag and Near/Tag lie on each other")) << "left there";
+
+    far->setPosition(Vec3(1.4f, 0, 4.5f));
+    driver.get<UiRect>("Note")->setAnchoredPosition(Vec2(0, 0));
+    EXPECT_THAT(faults(), HasSubstr("the texts Near/Tag and UI/Note lie on each other"));
 }
 
 // A glyph's quad keeps a soft edge round its letter where nothing shows, and a canvas drawn larger widens it past the
