@@ -13,6 +13,9 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/drawn_record.h"
 #include "engine/render/effects/text_3d.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/running_lesson.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
@@ -350,6 +353,93 @@ bool textsMeetAsSeen(const Seen& a, const Seen& b) {
     return high.x - low.x > 1 && high.y - low.y > 1;  // by more than rounding, as on one canvas
 }
 
+/// Where along the ray from `from` towards `to` it meets the triangle, as a share of the way; none if it misses.
+std::optional<float> meetsTriangle(Vec3 from, Vec3 to, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 way = to - from, ab = b - a, ac = c - a;
+    const Vec3 across = cross(way, ac);
+    const float det = dot(ab, across);
+    if (std::abs(det) < 1e-12f) return {};
+    const Vec3 off = from - a;
+    const float u = dot(off, across) / det;
+    if (u < 0 || u > 1) return {};
+    const Vec3 up = cross(off, ab);
+    const float v = dot(way, up) / det;
+    if (v < 0 || u + v > 1) return {};
+    return dot(ac, up) / det;
+}
+
+/// Whether opaque models nearer the eye hide all of the text: the middle of its lines and a point near each corner lie
+/// behind their faces, as a pin set behind a map board that a quad shows.
+bool isBehindModels(const Seen& text) {
+    const std::optional<Vec3> eye = eyeOf(text.shape);
+    if (!eye || text.shape.overlay || text.headLocked) return false;
+    std::array<Vec3, 4> corners;
+    if (const std::optional<std::array<Vec3, 4>> lines = linesInWorld(text)) {
+        corners = *lines;
+    } else if (const Ref<Text3D> text3d = text.shape.owner.as<Text3D>()) {
+        const Rect area = text3d->localArea();
+        const Ref<Camera> camera = Camera::main();
+        const Node& node = *text.node;
+        // A board turned to the camera is drawn so, whatever its node's turn.
+        const Mat4 toWorld = text3d->billboard && camera
+                                 ? Mat4::compose(node.position(), camera->node().rotation(), node.worldScale())
+                                 : node.worldMatrix();
+        corners = {toWorld.transformPoint(Vec3(area.x, area.y, 0)),
+                   toWorld.transformPoint(Vec3(area.x, area.y + area.height, 0)),
+                   toWorld.transformPoint(Vec3(area.x + area.width, area.y + area.height, 0)),
+                   toWorld.transformPoint(Vec3(area.x + area.width, area.y, 0))};
+    } else {
+        return false;
+    }
+    const Vec3 middle = (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
+    std::vector<Vec3> points{middle};
+    for (const Vec3 corner : corners) points.push_back(corner + (middle - corner) * 0.1f);
+    std::vector<const MeshRenderer*> models;
+    for (const DrawnShape& shape : DrawnRecord::shapes()) {
+        const Ref<MeshRenderer> model = shape.owner.as<MeshRenderer>();
+        if (!model || shape.inTexture || shape.eye != text.shape.eye || shape.nearest >= text.shape.farthest) continue;
+        if (areaOf(shape.area.intersection(text.shape.area)) <= 0) continue;
+        const Shared<Material> material = const_cast<MeshRenderer&>(*model).sharedMaterial();
+        if (!material || material->renderQueue() >= RenderQueue::cutout || !material->writesDepth()) continue;
+        models.push_back(model.pointer());
+    }
+    if (models.empty()) return false;
+    return std::ranges::all_of(points, [&](Vec3 point) {
+        return std::ranges::any_of(models, [&](const MeshRenderer* model) {
+            const Shared<Mesh> mesh = const_cast<MeshRenderer&>(*model).sharedMesh();
+            if (!mesh) return false;
+            const Mat4& toWorld = model->node().worldMatrix();
+            for (const List<int>& triangles : mesh->subMeshes) {
+                for (int i = 0; i + 2 < triangles.size(); i += 3) {
+                    const std::optional<float> at =
+                        meetsTriangle(*eye, point, toWorld.transformPoint(mesh->vertices[triangles[i]]),
+                                      toWorld.transformPoint(mesh->vertices[triangles[i + 1]]),
+                                      toWorld.transformPoint(mesh->vertices[triangles[i + 2]]));
+                    if (at && *at > 0 && *at < 0.999f) return true;
+                }
+            }
+            return false;
+        });
+    });
+}
+
+/// Whether the two keep their places to each other while the pupil looks on: both lie in the world, or one turns with
+/// the view and the other is carried along before the eyes. What turns with the view passes over what lies in the
+/// world as the pupil turns, and is kept apart from it.
+bool keepBeforeTheEyes(const Seen& a, const Seen& b) {
+    if (a.headLocked == b.headLocked) return true;
+    const Seen& inWorld = a.headLocked ? b : a;
+    return inWorld.followsSideways || inWorld.followsUpAndDown;
+}
+
+/// Whether the eye sees the text from behind, as the digits on the far side of a lock's wheel or the name on the back
+/// of a card: the thing they are on hides them.
+bool isSeenFromBehind(const Seen& text) {
+    const std::optional<Vec3> eye = eyeOf(text.shape);
+    if (!eye || !text.plane) return false;
+    return dot(text.node->forward(), *eye - text.node->position()) > 0;
+}
+
 /// Whether an opaque part of something nearer the eye, or painted over any depth after it, covers all of the text's
 /// letters: a board before it, in whose depth it is lost.
 bool isHiddenNearer(const Seen& text) {
@@ -433,6 +523,28 @@ Rect bodyOf(const Seen& panel) {
     const Rect body(whole.x + side * pixels, whole.y + below * pixels, whole.width - 2 * side * pixels,
                     whole.height - (below + above) * pixels);
     return body.intersection(panel.shape.area);
+}
+
+/// Whether a panel drawn between them, all but opaque, lies over all of the part where the first text meets the
+/// second: as a head-up title's plate over a tag in the world, it leaves too little of the letters under it to read
+/// on the other's. Off one canvas or plane, a plate no more see-through than a theme's glass will do.
+bool isScreenedFrom(const Seen& under, const Seen& top, const std::vector<Seen>& all) {
+    constexpr float screens = 0.85f;
+    const Rect shared = under.shape.area.intersection(top.shape.area);
+    // Drawn between them, or nearer the eye than the one under: an opaque plate is drawn first, nearest first.
+    const auto liesBetween = [&](const DrawnShape& panel) {
+        if (panel.order > under.shape.order && panel.order < top.shape.order) return true;
+        return !panel.overlay && !under.shape.overlay && !panel.overDepth && panel.farthest > 0 &&
+               panel.farthest < under.shape.nearest;
+    };
+    return std::ranges::any_of(all, [&](const Seen& panel) {
+        if (panel.kind != Kind::Panel || !liesBetween(panel.shape) || !sharesPicture(panel, under) ||
+            panel.shape.alpha < screens)
+            return false;
+        const Ref<Graphic> fill = panel.shape.owner.as<Graphic>();
+        return fill && fill->color.a >= screens &&
+               areaOf(bodyOf(panel).intersection(shared)) >= areaOf(shared) * 0.999f;
+    });
 }
 
 /// Whether `top` lies on a panel that is opaque at rest and covers all of `under`, as a popup's window covers what it
@@ -1320,8 +1432,10 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
         // Two that do not keep their places to each other meet as the pupil sees them now: unless one is lost
         // behind something nearer, or a tween moves it on, the pupil reads them on each other.
         const bool together = stayTogether(a, b) || lieInOnePlane(a, b);
-        if (!together && (!samePicture(a, b) || isInMotion(*a.node) || isInMotion(*b.node) || isHiddenNearer(a) ||
-                          isHiddenNearer(b)))
+        if (!together &&
+            (!samePicture(a, b) || !keepBeforeTheEyes(a, b) || isSeenFromBehind(a) || isSeenFromBehind(b) ||
+             isInMotion(*a.node) || isInMotion(*b.node) || isHiddenNearer(a) || isHiddenNearer(b) ||
+             isScreenedFrom(a, b, all) || isScreenedFrom(b, a, all) || isBehindModels(a) || isBehindModels(b)))
             continue;
         if (isBelow(*a.node, *b.node) || isBelow(*b.node, *a.node)) continue;
         if (isOnPanelOver(a, b, all) || isOnPanelOver(b, a, all)) continue;

@@ -816,8 +816,8 @@ TEST(ScreenCheck, TextsOfCanvasesInOnePlaneMeetAsOnOneCanvas) {
 }
 
 // Tags that turn to face the camera, each on a canvas of its own at its own depth, as those on atoms or planets, lie on
-// each other where the pupil sees them so, and so does a note that turns with the view over one; apart, behind a board
-// nearer the eye, or on its way by a tween, a tag lies on none.
+// each other where the pupil sees them so; apart, behind a board or a wall nearer the eye, on its way by a tween, or
+// seen from behind, a tag lies on none, and a note that turns with the view passes over them as the pupil turns.
 TEST(ScreenCheck, TextsOfCanvasesAtDifferentDepthsMeetWhereTheEyeSeesThem) {
     Driver driver;
     driver.scene(R"(
@@ -840,6 +840,7 @@ TEST(ScreenCheck, TextsOfCanvasesAtDifferentDepthsMeetWhereTheEyeSeesThem) {
     scale: 0.002
     position: [0.2, 0.05, 4]
     children: [{Card: {anchor: fill, Image: {color: "#20304a"}}}]
+- Wall: {shape: quad, size: [1, 0.6, 1], position: [0.2, 0.05, 4], color: "#20304a", active: false}
 - UI:
     Canvas: {}
     children: [{Note: {use: theme/label, text: 원자를 보세요, anchor: center, size: [400, 60], offset: [0, 300]}}]
@@ -850,6 +851,9 @@ TEST(ScreenCheck, TextsOfCanvasesAtDifferentDepthsMeetWhereTheEyeSeesThem) {
     board->show();
     EXPECT_THAT(faults(), IsEmpty()) << "the far one behind the board";
     board->hide();
+    driver.find("Wall")->show();
+    EXPECT_THAT(faults(), IsEmpty()) << "the far one behind a wall";
+    driver.find("Wall")->hide();
     far->setPosition(Vec3(1.4f, 0, 4.5f));
     EXPECT_THAT(faults(), IsEmpty()) << "apart";
     const Tween by = tween::move(far, Vec3(0.2f, 0.05f, 4.5f), 2);
@@ -860,7 +864,12 @@ TEST(ScreenCheck, TextsOfCanvasesAtDifferentDepthsMeetWhereTheEyeSeesThem) {
 
     far->setPosition(Vec3(1.4f, 0, 4.5f));
     driver.get<UiRect>("Note")->setAnchoredPosition(Vec2(0, 0));
-    EXPECT_THAT(faults(), HasSubstr("the texts Near/Tag and UI/Note lie on each other"));
+    EXPECT_THAT(faults(), IsEmpty()) << "the note turns with the view, over what lies in the world";
+    driver.get<Canvas>("Far")->faceCamera = false;
+    far->setPosition(Vec3(0.2f, 0.05f, 4.5f));
+    ASSERT_THAT(faults(), HasSubstr("the texts Far/Tag and Near/Tag lie on each other"));
+    far->setRotation(Quat::euler(0, 180, 0));
+    EXPECT_THAT(faults(), IsEmpty()) << "seen from behind";
 }
 
 // A glyph's quad keeps a soft edge round its letter where nothing shows, and a canvas drawn larger widens it past the

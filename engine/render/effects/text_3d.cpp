@@ -46,6 +46,12 @@ Bounds Text3D::localBounds() {
     return flatBounds({rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale}, billboard);
 }
 
+Rect Text3D::localArea() {
+    const Rect rect = area(layout());
+    const float scale = size / layoutSize;
+    return {rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale};
+}
+
 Rect Text3D::screenArea(const Camera& camera) {
     const Rect rect = area(layout());
     const Mat4 toWorld = (billboard ? Mat4::compose(node().position(), camera.node().rotation(), node().worldScale())

@@ -31,6 +31,8 @@ public:
     Rect screenArea(const Camera& camera);
     /// Where its plate, or its words without one, lie in its drawing's own units, which `size` scales to the scene's.
     Rect drawnArea() { return area(layout()); }
+    /// The same in the node's own units.
+    Rect localArea();
 
 private:
     Shared<Material> defaultMaterial() override;
