@@ -432,6 +432,10 @@ bool keepBeforeTheEyes(const Seen& a, const Seen& b) {
     return inWorld.followsSideways || inWorld.followsUpAndDown;
 }
 
+/// Whether less than half of the text lies within its picture, as a sign at the edge of the view that the pupil turns
+/// to before reading it.
+bool isMostlyOutOfSight(const Seen& text) { return areaOf(text.shape.area) < areaOf(text.shape.whole) / 2; }
+
 /// Whether the eye sees the text from behind, as the digits on the far side of a lock's wheel or the name on the back
 /// of a card: the thing they are on hides them.
 bool isSeenFromBehind(const Seen& text) {
@@ -1432,10 +1436,10 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
         // Two that do not keep their places to each other meet as the pupil sees them now: unless one is lost
         // behind something nearer, or a tween moves it on, the pupil reads them on each other.
         const bool together = stayTogether(a, b) || lieInOnePlane(a, b);
-        if (!together &&
-            (!samePicture(a, b) || !keepBeforeTheEyes(a, b) || isSeenFromBehind(a) || isSeenFromBehind(b) ||
-             isInMotion(*a.node) || isInMotion(*b.node) || isHiddenNearer(a) || isHiddenNearer(b) ||
-             isScreenedFrom(a, b, all) || isScreenedFrom(b, a, all) || isBehindModels(a) || isBehindModels(b)))
+        if (!together && (!samePicture(a, b) || !keepBeforeTheEyes(a, b) || isMostlyOutOfSight(a) ||
+                          isMostlyOutOfSight(b) || isSeenFromBehind(a) || isSeenFromBehind(b) || isInMotion(*a.node) ||
+                          isInMotion(*b.node) || isHiddenNearer(a) || isHiddenNearer(b) || isScreenedFrom(a, b, all) ||
+                          isScreenedFrom(b, a, all) || isBehindModels(a) || isBehindModels(b)))
             continue;
         if (isBelow(*a.node, *b.node) || isBelow(*b.node, *a.node)) continue;
         if (isOnPanelOver(a, b, all) || isOnPanelOver(b, a, all)) continue;
