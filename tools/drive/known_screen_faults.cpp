@@ -20,6 +20,69 @@ const std::vector<KnownScreenFault> known = {
     {"e161001019", "Book/Stars/",
      "the constellations and their names are drawn on the screen's canvas where the stars lie in the sky, so that "
      "turning brings them in, but the screen check takes them for what turns with the view"},
+    // Texts on canvases of their own that the pupil sees on each other on the screen, found once the check judged
+    // texts across canvases; not mended yet.
+    {"c000101002", "the texts Marker/content(Clone)/Model/Tag",
+     "the flower's name tags stand round the stem at heights close together: as the pupil turns the flower, a tag at "
+     "the back comes to lie on one at the front"},
+    {"c000300001", "the texts centerPoint/Mark/Plate/Text and emergencyCanvas/Text",
+     "the see-through emergency board stands before the centre's mark, whose words show through it under the "
+     "board's own"},
+    {"c000300113", "PlasticBag/DragDropBeverage/",
+     "the drinks' labels in the plastic bag lie on each other as the bag is seen from the tablet, on the counter and "
+     "in the pupil's hand"},
+    {"e131001002", "WayPoint_02/Board lie on each other",
+     "the near waypoint board stands before the far signs, whose texts it comes to lie on as the pupil turns"},
+    {"e131001006", "the texts Arrow_UI01/Label and Points/Point01/Caption",
+     "the arrow's label lies on the first point's caption, which stands behind it"},
+    {"e131001080", "the texts VR/BeetleMenu/Title and VR/gazing_b_out/Sign",
+     "the gaze sign of the place stands before the beetle menu's title and covers its words"},
+    {"e131001080", "the texts Forest/Obj_Gomok/Stump_Label and Models/Hints/",
+     "the larva's position hint stands before the stump's label"},
+    {"e131002096", "the texts Lobby/Pin and ",
+     "the pin that the parting clouds reveal is never hidden again, and stands behind the buttons of the places"},
+    {"e141002003", "the texts Town/Library/Sign and Town/PostOffice/Sign",
+     "the library's and the post office's signs, far apart in the town, come to lie on each other seen from the "
+     "road"},
+    {"e141002099", "the texts Flight/Pin and ",
+     "the pin of the flight is never hidden again, and stands behind the buttons of the stops"},
+    {"e141002003", "and MainTitle/Heading lie on each other",
+     "the title's buttons, each on a canvas of its own before the heading's, are found over the heading's lines "
+     "seen from the side; not yet looked into"},
+    {"e142002002", "and MainTitle/Heading lie on each other",
+     "the title's buttons, each on a canvas of its own before the heading's, are found over the heading's lines "
+     "seen from the side; not yet looked into"},
+    {"e142002005", "/Number and Shelter/Sign lie on each other",
+     "the buses' numbers pass before the shelter's sign as they stop"},
+    {"e142002005", "the texts ConePoint/Board and ",
+     "the cone's board stands before the children's name tags as they walk past it"},
+    {"e151001001", "Btn_ToInsulation/Caption/Text and Head/HeadUI/Thermometer/",
+     "the thermometer's readout lies on the insulation button's caption before the eyes"},
+    {"e152001013", "SnowFlake/FlakeShape and ", "the snowflake's shape lies on the label of the growing snow"},
+    {"e152002107", "the texts Models/Map/Point_Seodaemoon/Ask and ",
+     "the place's question mark stands before the palace's name on the map"},
+    {"e152002108", "the texts Models/Piece_",
+     "the puzzle's pieces lie heaped with their words on each other before they are laid"},
+    {"e152002123", "and ClassRig/Popups/ClassPopups/Timer/Clock",
+     "the timer's bar stands before the chat bubble of the classroom and lies on its words"},
+    {"e161001051", "LockRollGroup/LockRoll",
+     "the digits next to each other on a wheel of the lock lie on each other seen from above or below"},
+    {"e162002110", "the texts Dokdo_Anchor/Island_Space/Plane_Dokdo/",
+     "the island's name panels stand at different depths and come to lie on each other, and on the flag, as the "
+     "island is seen from aside"},
+    {"m210001015", "FoundMark and PangaeaCard/Content/Map/FossilButtons/",
+     "the mark of a found fossil lies on the pin of another one on the map"},
+    {"m211002030", "the texts BankCard/MapContainer/CubeController/",
+     "the income cubes' numbers stand up before the names of the sites under them"},
+    {"m220001101", "the texts Env_Mission0",
+     "the rooms' buttons and popups, each on a canvas of its own at its own depth, come to lie on each other's "
+     "captions and icons as the head turns: the welcome popup's skip button is left before the quiz"},
+    {"m221001057", "the texts Voltmeter/Dial/PinBase/Tick_0/Number/Text and Bulb/Name/Text",
+     "the bulb's name tag stands before the voltmeter's dial as the head looks down at the bench from its side"},
+    {"m222001062", "HouseSign and Player/Hud/StepGrid/",
+     "the house's sign lies on the exit button of the activity bar carried before the eyes"},
+    {"m232001087", "the texts starRating/SpareStars/",
+     "a spare star's label lies on a placed star's text on the rating board"},
 };
 
 }  // namespace
