@@ -309,26 +309,43 @@ std::optional<float> shareOnTheirCanvas(const Seen& button, const Seen& panel) {
     return areaOf(box->intersection(*over)) / areaOf(*box);
 }
 
-/// The corners of a text's lines in the world, about its box as `onCanvas` takes them; none off a box.
+/// The corners of a text's lines in the world, about its box as `onCanvas` takes them; of a 3D text, of its words or
+/// plate as it is drawn. None off a box.
 std::optional<std::array<Vec3, 4>> linesInWorld(const Seen& seen) {
-    const Ref<UiRect> box = seen.node->get<UiRect>();
-    const Ref<Text> text = seen.shape.owner.as<Text>();
-    if (!box || !text) return {};
-    const Rect own = linesOf(*text, box->rect());
-    const Mat4& toWorld = seen.node->worldMatrix();
+    Rect own;
+    Mat4 toWorld = seen.node->worldMatrix();
+    if (const Ref<Text3D> text3d = seen.shape.owner.as<Text3D>()) {
+        own = text3d->localArea();
+        // A board turned to the camera is drawn so, whatever its node's turn.
+        if (const Ref<Camera> camera = Camera::main(); text3d->billboard && camera)
+            toWorld = Mat4::compose(seen.node->position(), camera->node().rotation(), seen.node->worldScale());
+    } else {
+        const Ref<UiRect> box = seen.node->get<UiRect>();
+        const Ref<Text> text = seen.shape.owner.as<Text>();
+        if (!box || !text) return {};
+        own = linesOf(*text, box->rect());
+    }
     return std::array<Vec3, 4>{toWorld.transformPoint(Vec3(own.x, own.y, 0)),
                                toWorld.transformPoint(Vec3(own.x, own.y + own.height, 0)),
                                toWorld.transformPoint(Vec3(own.x + own.width, own.y + own.height, 0)),
                                toWorld.transformPoint(Vec3(own.x + own.width, own.y, 0))};
 }
 
+/// The box of a text in its own plane: of a 3D text not turned to the camera, its words or plate.
+std::optional<Rect> boxInOwnPlane(const Seen& seen) {
+    if (const Ref<Text3D> text3d = seen.shape.owner.as<Text3D>())
+        return text3d->billboard ? std::nullopt : std::optional<Rect>(text3d->localArea());
+    return onCanvas(seen);
+}
+
 /// Whether two texts that lie neither on one canvas nor in one plane meet where the eye sees them, the pupil's view
 /// of the moment on a flat screen: the lines of one carried along their lines of sight into the plane of the other,
-/// as labels on atoms or planets, each turned to the camera, lie on each other where the eye sees them so. Off a box
-/// on a world canvas (a 3D text, or what turns with the view), where their letters lie on the screen.
+/// as labels on atoms or planets, each turned to the camera, lie on each other where the eye sees them so. Where the
+/// first has no box in a plane of its own (a 3D text turned to the camera, or what turns with the view), where their
+/// letters lie on the screen.
 bool textsMeetAsSeen(const Seen& a, const Seen& b) {
     const std::optional<std::array<Vec3, 4>> over = linesInWorld(b);
-    const std::optional<Rect> box = onCanvas(a);
+    const std::optional<Rect> box = boxInOwnPlane(a);
     const std::optional<Vec3> eye = eyeOf(a.shape);
     if (!a.plane || !b.plane || !over || !box || !eye) return true;  // their areas on the screen meet
     const Node& plane = *a.plane;
@@ -350,7 +367,8 @@ bool textsMeetAsSeen(const Seen& a, const Seen& b) {
         low = Vec2(std::min(low.x, point.x), std::min(low.y, point.y));
         high = Vec2(std::max(high.x, point.x), std::max(high.y, point.y));
     }
-    return high.x - low.x > 1 && high.y - low.y > 1;  // by more than rounding, as on one canvas
+    const float rounding = std::min(1.0f, box->height * 0.02f);  // a unit of a canvas, or a hair of a 3D text's height
+    return high.x - low.x > rounding && high.y - low.y > rounding;
 }
 
 /// Where along the ray from `from` towards `to` it meets the triangle, as a share of the way; none if it misses.
@@ -373,24 +391,9 @@ std::optional<float> meetsTriangle(Vec3 from, Vec3 to, Vec3 a, Vec3 b, Vec3 c) {
 bool isBehindModels(const Seen& text) {
     const std::optional<Vec3> eye = eyeOf(text.shape);
     if (!eye || text.shape.overlay || text.headLocked) return false;
-    std::array<Vec3, 4> corners;
-    if (const std::optional<std::array<Vec3, 4>> lines = linesInWorld(text)) {
-        corners = *lines;
-    } else if (const Ref<Text3D> text3d = text.shape.owner.as<Text3D>()) {
-        const Rect area = text3d->localArea();
-        const Ref<Camera> camera = Camera::main();
-        const Node& node = *text.node;
-        // A board turned to the camera is drawn so, whatever its node's turn.
-        const Mat4 toWorld = text3d->billboard && camera
-                                 ? Mat4::compose(node.position(), camera->node().rotation(), node.worldScale())
-                                 : node.worldMatrix();
-        corners = {toWorld.transformPoint(Vec3(area.x, area.y, 0)),
-                   toWorld.transformPoint(Vec3(area.x, area.y + area.height, 0)),
-                   toWorld.transformPoint(Vec3(area.x + area.width, area.y + area.height, 0)),
-                   toWorld.transformPoint(Vec3(area.x + area.width, area.y, 0))};
-    } else {
-        return false;
-    }
+    const std::optional<std::array<Vec3, 4>> lines = linesInWorld(text);
+    if (!lines) return false;
+    const std::array<Vec3, 4>& corners = *lines;
     const Vec3 middle = (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
     std::vector<Vec3> points{middle};
     for (const Vec3 corner : corners) points.push_back(corner + (middle - corner) * 0.1f);

@@ -872,6 +872,27 @@ TEST(ScreenCheck, TextsOfCanvasesAtDifferentDepthsMeetWhereTheEyeSeesThem) {
     EXPECT_THAT(faults(), IsEmpty()) << "seen from behind";
 }
 
+// The lines of a card, each a 3D text of its own, seen at a slant: the boxes round their pictures on the screen meet,
+// but the lines lie apart on the card until one is set on the other.
+TEST(ScreenCheck, LinesOfACardSeenAtASlantMeetOnlyWhereTheyDoOnTheCard) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Card:
+    position: [0, 0, 0.6]
+    rotation: [-50, 0, 35]
+    children:
+      - Upper: {text3d: 돋보기를 찾아보세요!, size: 0.018, position: [0, 0.02, 0]}
+      - Lower: {text3d: 행운을 빌어요, size: 0.014, position: [0, -0.01, 0]}
+)");
+    Sight::lookAgain();
+    ASSERT_TRUE(meet(drawnArea<Text3D>("Upper"), drawnArea<Text3D>("Lower"), ScreenCheck::slack))
+        << "at a slant, their boxes meet";
+    EXPECT_THAT(faults(), IsEmpty());
+    driver.find("Lower")->setLocalPosition(Vec3(0, 0.015f, 0));
+    EXPECT_THAT(faults(), HasSubstr("the texts Card/Lower and Card/Upper lie on each other"));
+}
+
 // A glyph's quad keeps a soft edge round its letter where nothing shows, and a canvas drawn larger widens it past the
 // slack: texts set close side by side lie apart for as long as their letters do.
 TEST(ScreenCheck, TextsSetCloseSideBySideOnALargerCanvasMeetOnlyWhereTheirLettersDo) {
