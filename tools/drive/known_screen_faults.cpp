@@ -31,6 +31,8 @@ const std::vector<KnownScreenFault> known = {
     {"c000300113", "PlasticBag/DragDropBeverage/",
      "the drinks' labels in the plastic bag lie on each other as the bag is seen from the tablet, on the counter and "
      "in the pupil's hand"},
+    {"c000300113", "the texts BeverageSelect/",
+     "the drinks' labels of the viewer's choice lie on each other as the head turns along the shelf"},
     {"e131001002", "WayPoint_02/Board lie on each other",
      "the near waypoint board stands before the far signs, whose texts it comes to lie on as the pupil turns"},
     {"e131001006", "the texts Arrow_UI01/Label and Points/Point01/Caption",
@@ -41,6 +43,9 @@ const std::vector<KnownScreenFault> known = {
      "the larva's position hint stands before the stump's label"},
     {"e131002096", "the texts Lobby/Pin and ",
      "the pin that the parting clouds reveal is never hidden again, and stands behind the buttons of the places"},
+    {"e131002096", "/Treasure lie on each other", "a treasure stands before the caption of its picture in the hall"},
+    {"e132002097", "the texts Grinding/Grain and Grinding/GrindingMainModel/Hand",
+     "the hand that grinds passes before the grain's label"},
     {"e141002003", "the texts Town/Library/Sign and Town/PostOffice/Sign",
      "the library's and the post office's signs, far apart in the town, come to lie on each other seen from the "
      "road"},
