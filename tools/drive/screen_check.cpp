@@ -426,13 +426,14 @@ bool isBehindModels(const Seen& text) {
     });
 }
 
-/// Whether the two keep their places to each other while the pupil looks on: both lie in the world, or one turns with
-/// the view and the other is carried along before the eyes. What turns with the view passes over what lies in the
-/// world as the pupil turns, and is kept apart from it.
+/// Whether the two keep their places to each other while the pupil looks on: both lie at rest in the world, or both
+/// turn with the view, on a head-up canvas or on a board carried along before the eyes. What turns with the view
+/// passes over what lies in the world as the pupil turns, and is kept apart from it.
 bool keepBeforeTheEyes(const Seen& a, const Seen& b) {
-    if (a.headLocked == b.headLocked) return true;
-    const Seen& inWorld = a.headLocked ? b : a;
-    return inWorld.followsSideways || inWorld.followsUpAndDown;
+    const auto turnsWithTheView = [](const Seen& seen) {
+        return seen.headLocked || seen.followsSideways || seen.followsUpAndDown;
+    };
+    return turnsWithTheView(a) == turnsWithTheView(b);
 }
 
 /// Whether less than half of the text lies within its picture, as a sign at the edge of the view that the pupil turns
