@@ -46,6 +46,9 @@ const std::vector<KnownScreenFault> known = {
     {"e131002096", "/Treasure lie on each other", "a treasure stands before the caption of its picture in the hall"},
     {"e132002097", "the texts Grinding/Grain and Grinding/GrindingMainModel/Hand",
      "the hand that grinds passes before the grain's label"},
+    {"e132001033", "and Viewer/MainMenu/Btn_Phase_",
+     "in 3D mode the phase menu, which goes along with the view at the screen's lower edge, lies over the animal's "
+     "caption carried before the eyes"},
     {"e141002003", "the texts Town/Library/Sign and Town/PostOffice/Sign",
      "the library's and the post office's signs, far apart in the town, come to lie on each other seen from the "
      "road"},
@@ -63,6 +66,9 @@ const std::vector<KnownScreenFault> known = {
      "the cone's board stands before the children's name tags as they walk past it"},
     {"e151001001", "Btn_ToInsulation/Caption/Text and Head/HeadUI/Thermometer/",
      "the thermometer's readout lies on the insulation button's caption before the eyes"},
+    {"e151001001", "Thermometer/Readout/Decimal and Head/HeadUI/Thermometer/Readout/Integer",
+     "the thermometer's whole degrees and its tenths, two texts of its readout, are found on each other; not yet "
+     "looked into"},
     {"e152001013", "the texts ArObject_Cloud_Snow/Content/Snow",
      "the snowflake's shape and the label of the growing snow lie on each other"},
     {"e152002107", "the texts Models/Map/Point_Seodaemoon/Ask and ",
@@ -83,6 +89,8 @@ const std::vector<KnownScreenFault> known = {
     {"m220001101", "the texts Env_Mission0",
      "the rooms' buttons and popups, each on a canvas of its own at its own depth, come to lie on each other's "
      "captions and icons as the head turns: the welcome popup's skip button is left before the quiz"},
+    {"m220001028", "the texts Game/Play/Hydrogen/Molecule_Hydrogen/Plate/Text and GunCenter1/GunCenter2/HUD/Caption",
+     "the hydrogen molecule's tag lies on the gun's caption; the tags of this lesson are being mended apart"},
     {"m221001057", "the texts Voltmeter/Dial/PinBase/Tick_0/Number/Text and Bulb/Name/Text",
      "the bulb's name tag stands before the voltmeter's dial as the head looks down at the bench from its side"},
     {"m222001062", "HouseSign and Player/Hud/StepGrid/",
