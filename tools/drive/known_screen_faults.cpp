@@ -66,9 +66,6 @@ const std::vector<KnownScreenFault> known = {
      "the cone's board stands before the children's name tags as they walk past it"},
     {"e151001001", "Btn_ToInsulation/Caption/Text and Head/HeadUI/Thermometer/",
      "the thermometer's readout lies on the insulation button's caption before the eyes"},
-    {"e151001001", "Thermometer/Readout/Decimal and Head/HeadUI/Thermometer/Readout/Integer",
-     "the thermometer's whole degrees and its tenths, two texts of its readout, are found on each other; not yet "
-     "looked into"},
     {"e152001013", "the texts ArObject_Cloud_Snow/Content/Snow",
      "the snowflake's shape and the label of the growing snow lie on each other"},
     {"e152002107", "the texts Models/Map/Point_Seodaemoon/Ask and ",

@@ -309,13 +309,17 @@ std::optional<float> shareOnTheirCanvas(const Seen& button, const Seen& panel) {
     return areaOf(box->intersection(*over)) / areaOf(*box);
 }
 
+/// What of a text meets another's: all of it as drawn, or its words only, which of a 3D text on a plate lie within the
+/// plate's margin.
+enum class Part { Whole, Words };
+
 /// The corners of a text's lines in the world, about its box as `onCanvas` takes them; of a 3D text, of its words or
 /// plate as it is drawn. None off a box.
-std::optional<std::array<Vec3, 4>> linesInWorld(const Seen& seen) {
+std::optional<std::array<Vec3, 4>> linesInWorld(const Seen& seen, Part part = Part::Whole) {
     Rect own;
     Mat4 toWorld = seen.node->worldMatrix();
     if (const Ref<Text3D> text3d = seen.shape.owner.as<Text3D>()) {
-        own = text3d->localArea();
+        own = part == Part::Words ? text3d->localWordsArea() : text3d->localArea();
         // A board turned to the camera is drawn so, whatever its node's turn.
         if (const Ref<Camera> camera = Camera::main(); text3d->billboard && camera)
             toWorld = Mat4::compose(seen.node->position(), camera->node().rotation(), seen.node->worldScale());
@@ -332,20 +336,20 @@ std::optional<std::array<Vec3, 4>> linesInWorld(const Seen& seen) {
 }
 
 /// The box of a text in its own plane: of a 3D text not turned to the camera, its words or plate.
-std::optional<Rect> boxInOwnPlane(const Seen& seen) {
-    if (const Ref<Text3D> text3d = seen.shape.owner.as<Text3D>())
-        return text3d->billboard ? std::nullopt : std::optional<Rect>(text3d->localArea());
+std::optional<Rect> boxInOwnPlane(const Seen& seen, Part part) {
+    if (const Ref<Text3D> text3d = seen.shape.owner.as<Text3D>()) {
+        if (text3d->billboard) return std::nullopt;
+        return part == Part::Words ? text3d->localWordsArea() : text3d->localArea();
+    }
     return onCanvas(seen);
 }
 
-/// Whether two texts that lie neither on one canvas nor in one plane meet where the eye sees them, the pupil's view
-/// of the moment on a flat screen: the lines of one carried along their lines of sight into the plane of the other,
-/// as labels on atoms or planets, each turned to the camera, lie on each other where the eye sees them so. Where the
-/// first has no box in a plane of its own (a 3D text turned to the camera, or what turns with the view), where their
-/// letters lie on the screen.
-bool textsMeetAsSeen(const Seen& a, const Seen& b) {
-    const std::optional<std::array<Vec3, 4>> over = linesInWorld(b);
-    const std::optional<Rect> box = boxInOwnPlane(a);
+/// Whether the part of `a` and that of `b` meet where the eye sees them, the pupil's view of the moment on a flat
+/// screen: the lines of one carried along their lines of sight into the plane of the other. Where the first has no box
+/// in a plane of its own (a 3D text turned to the camera, or what turns with the view), where they lie on the screen.
+bool partsMeetAsSeen(const Seen& a, Part ofA, const Seen& b, Part ofB) {
+    const std::optional<std::array<Vec3, 4>> over = linesInWorld(b, ofB);
+    const std::optional<Rect> box = boxInOwnPlane(a, ofA);
     const std::optional<Vec3> eye = eyeOf(a.shape);
     if (!a.plane || !b.plane || !over || !box || !eye) return true;  // their areas on the screen meet
     const Node& plane = *a.plane;
@@ -369,6 +373,17 @@ bool textsMeetAsSeen(const Seen& a, const Seen& b) {
     }
     const float rounding = std::min(1.0f, box->height * 0.02f);  // a unit of a canvas, or a hair of a 3D text's height
     return high.x - low.x > rounding && high.y - low.y > rounding;
+}
+
+/// Whether two texts that lie neither on one canvas nor in one plane meet where the eye sees them, as labels on atoms
+/// or planets, each turned to the camera, lie on each other where the eye sees them so, in the plane of each. A 3D
+/// text's plate hides what of the other's words it lies on, but two plates that only touch at their margins, as the
+/// whole degrees and the tenths of a readout set side by side, leave both read.
+bool textsMeetAsSeen(const Seen& a, const Seen& b) {
+    const auto meet = [&](Part ofA, Part ofB) {
+        return partsMeetAsSeen(a, ofA, b, ofB) && partsMeetAsSeen(b, ofB, a, ofA);
+    };
+    return meet(Part::Whole, Part::Words) || meet(Part::Words, Part::Whole);
 }
 
 /// Where along the ray from `from` towards `to` it meets the triangle, as a share of the way; none if it misses.
@@ -1450,7 +1465,7 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
         if (isFadingOut(*a.node) || isFadingOut(*b.node)) continue;
         if (isGrowingFainter(a) || isGrowingFainter(b) || areFirstSeenMidFade(a, b)) continue;
         if (isCarriedOver(a, b) || isCarriedOver(b, a)) continue;
-        if (together ? meetOnTheirCanvas(a, b) : textsMeetAsSeen(a, b) && textsMeetAsSeen(b, a))
+        if (together ? meetOnTheirCanvas(a, b) : textsMeetAsSeen(a, b))
             tell(formatText("the texts {0} and {1} lie on each other", a.node->path(), b.node->path()));
     }
     for (size_t i = 0; i < buttons.size(); ++i) {

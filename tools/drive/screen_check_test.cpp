@@ -893,6 +893,26 @@ TEST(ScreenCheck, LinesOfACardSeenAtASlantMeetOnlyWhereTheyDoOnTheCard) {
     EXPECT_THAT(faults(), HasSubstr("the texts Card/Lower and Card/Upper lie on each other"));
 }
 
+// The whole degrees and the tenths of a readout, two 3D texts on plates of their own side by side, whose plates touch
+// at their margins: the pupil reads one number, and only a plate set on the other's words hides them.
+TEST(ScreenCheck, PlatesOf3DTextsThatTouchAtTheirMarginsLeaveTheWordsRead) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Readout:
+    position: [0.1, -0.2, 1.2]
+    rotation: [0, 15, 0]
+    children:
+      - Integer: {text3d: "12.", size: 0.1, position: [-0.09, 0, 0], color: "#22304a", plate: white}
+      - Decimal: {text3d: "5", size: 0.1, position: [0.12, 0, 0], color: "#22304a", plate: white}
+)");
+    const Rect whole = driver.get<Text3D>("Integer")->localArea(), part = driver.get<Text3D>("Decimal")->localArea();
+    ASSERT_GT(-0.09f + whole.x + whole.width, 0.12f + part.x + 0.002f) << "their plates overlap by a hair";
+    EXPECT_THAT(faults(), IsEmpty());
+    driver.find("Decimal")->setLocalPosition(Vec3(0.03f, 0, 0));
+    EXPECT_THAT(faults(), HasSubstr("the texts Readout/Integer and Readout/Decimal lie on each other"));
+}
+
 // A glyph's quad keeps a soft edge round its letter where nothing shows, and a canvas drawn larger widens it past the
 // slack: texts set close side by side lie apart for as long as their letters do.
 TEST(ScreenCheck, TextsSetCloseSideBySideOnALargerCanvasMeetOnlyWhereTheirLettersDo) {
