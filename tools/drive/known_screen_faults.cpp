@@ -54,12 +54,6 @@ const std::vector<KnownScreenFault> known = {
      "road"},
     {"e141002099", "the texts Flight/Pin and ",
      "the pin of the flight is never hidden again, and stands behind the buttons of the stops"},
-    {"e141002003", "and MainTitle/Heading lie on each other",
-     "the title's buttons, each on a canvas of its own before the heading's, are found over the heading's lines "
-     "seen from the side; not yet looked into"},
-    {"e142002002", "and MainTitle/Heading lie on each other",
-     "the title's buttons, each on a canvas of its own before the heading's, are found over the heading's lines "
-     "seen from the side; not yet looked into"},
     {"e142002005", "/Number and Shelter/Sign lie on each other",
      "the buses' numbers pass before the shelter's sign as they stop"},
     {"e142002005", "the texts ConePoint/Board and ",
