@@ -60,6 +60,9 @@ const std::vector<KnownScreenFault> known = {
      "the cone's board stands before the children's name tags as they walk past it"},
     {"e151001001", "Btn_ToInsulation/Caption/Text and Head/HeadUI/Thermometer/",
      "the thermometer's readout lies on the insulation button's caption before the eyes"},
+    {"e151001043", "the texts Lesson/SoundBar/Btn_Mute/Text and Viewer/MainMenu/Btn_",
+     "in 3D mode, as a phase starts with the view turned ahead and bowed, the sound bar low on the right lies under "
+     "the end button of the menu that goes along with the view at the screen's lower edge, until the pupil turns"},
     {"e152001013", "the texts ArObject_Cloud_Snow/Content/Snow",
      "the snowflake's shape and the label of the growing snow lie on each other"},
     {"e152002107", "the texts Models/Map/Point_Seodaemoon/Ask and ",
