@@ -25,9 +25,6 @@ const std::vector<KnownScreenFault> known = {
     {"c000101002", "the texts Marker/content(Clone)/Model/Tag",
      "the flower's name tags stand round the stem at heights close together: as the pupil turns the flower, a tag at "
      "the back comes to lie on one at the front"},
-    {"c000300001", "the texts centerPoint/Mark/Plate/Text and emergencyCanvas/Text",
-     "the see-through emergency board stands before the centre's mark, whose words show through it under the "
-     "board's own"},
     {"c000300113", "PlasticBag/DragDropBeverage/",
      "the drinks' labels in the plastic bag lie on each other as the bag is seen from the tablet, on the counter and "
      "in the pupil's hand"},
