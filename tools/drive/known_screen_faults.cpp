@@ -66,8 +66,6 @@ const std::vector<KnownScreenFault> known = {
      "the place's question mark stands before the palace's name on the map"},
     {"e152002108", "the texts Models/Piece_",
      "the puzzle's pieces lie heaped with their words on each other before they are laid"},
-    {"e152002123", "and ClassRig/Popups/ClassPopups/Timer/Clock",
-     "the timer's bar stands before the chat bubble of the classroom and lies on its words"},
     {"e161001051", "LockRollGroup/LockRoll",
      "the digits next to each other on a wheel of the lock lie on each other seen from above or below"},
     {"e162002110", "the texts Dokdo_Anchor/Island_Space/Plane_Dokdo/",
