@@ -34,8 +34,6 @@ const std::vector<KnownScreenFault> known = {
      "the near waypoint board stands before the far signs, whose texts it comes to lie on as the pupil turns"},
     {"e131001006", "the texts Arrow_UI01/Label and Points/Point01/Caption",
      "the arrow's label lies on the first point's caption, which stands behind it"},
-    {"e131001080", "the texts VR/BeetleMenu/Title and VR/gazing_b_out/Sign",
-     "the gaze sign of the place stands before the beetle menu's title and covers its words"},
     {"e131001080", "the texts Forest/Obj_Gomok/Stump_Label and Models/Hints/",
      "the larva's position hint stands before the stump's label"},
     {"e131002096", "the texts Lobby/Pin and ",
