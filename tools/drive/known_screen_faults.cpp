@@ -78,8 +78,6 @@ const std::vector<KnownScreenFault> known = {
      "captions and icons as the head turns: the welcome popup's skip button is left before the quiz"},
     {"m220001028", "the texts Game/Play/Hydrogen/Molecule_Hydrogen/Plate/Text and GunCenter1/GunCenter2/HUD/Caption",
      "the hydrogen molecule's tag lies on the gun's caption; the tags of this lesson are being mended apart"},
-    {"m221001057", "the texts Voltmeter/Dial/PinBase/Tick_0/Number/Text and Bulb/Name/Text",
-     "the bulb's name tag stands before the voltmeter's dial as the head looks down at the bench from its side"},
     {"m222001062", "HouseSign and Player/Hud/StepGrid/",
      "the house's sign lies on the exit button of the activity bar carried before the eyes"},
     {"m232001087", "the texts starRating/SpareStars/",
