@@ -20,6 +20,68 @@ const std::vector<KnownScreenFault> known = {
     {"e161001019", "Book/Stars/",
      "the constellations and their names are drawn on the screen's canvas where the stars lie in the sky, so that "
      "turning brings them in, but the screen check takes them for what turns with the view"},
+    // Texts on canvases of their own that the pupil sees on each other on the screen, found once the check judged
+    // texts across canvases; not mended yet.
+    {"c000101002", "the texts Marker/content(Clone)/Model/Tag",
+     "the flower's name tags stand round the stem at heights close together: as the pupil turns the flower, a tag at "
+     "the back comes to lie on one at the front"},
+    {"c000300113", "PlasticBag/DragDropBeverage/",
+     "the drinks' labels in the plastic bag lie on each other as the bag is seen from the tablet, on the counter and "
+     "in the pupil's hand"},
+    {"c000300113", "the texts BeverageSelect/",
+     "the drinks' labels of the viewer's choice lie on each other as the head turns along the shelf"},
+    {"e131001002", "WayPoint_02/Board lie on each other",
+     "the near waypoint board stands before the far signs, whose texts it comes to lie on as the pupil turns"},
+    {"e131001006", "the texts Arrow_UI01/Label and Points/Point01/Caption",
+     "the arrow's label lies on the first point's caption, which stands behind it"},
+    {"e131001080", "the texts Forest/Obj_Gomok/Stump_Label and Models/Hints/",
+     "the larva's position hint stands before the stump's label"},
+    {"e131002096", "the texts Lobby/Pin and ",
+     "the pin that the parting clouds reveal is never hidden again, and stands behind the buttons of the places"},
+    {"e131002096", "/Treasure lie on each other", "a treasure stands before the caption of its picture in the hall"},
+    {"e132002097", "the texts Grinding/Grain and Grinding/GrindingMainModel/Hand",
+     "the hand that grinds passes before the grain's label"},
+    {"e132001033", "and Viewer/MainMenu/Btn_Phase_",
+     "in 3D mode the phase menu, which goes along with the view at the screen's lower edge, lies over the animal's "
+     "caption carried before the eyes"},
+    {"e141002003", "the texts Town/Library/Sign and Town/PostOffice/Sign",
+     "the library's and the post office's signs, far apart in the town, come to lie on each other seen from the "
+     "road"},
+    {"e141002099", "the texts Flight/Pin and ",
+     "the pin of the flight is never hidden again, and stands behind the buttons of the stops"},
+    {"e142002005", "/Number and Shelter/Sign lie on each other",
+     "the buses' numbers pass before the shelter's sign as they stop"},
+    {"e142002005", "the texts ConePoint/Board and ",
+     "the cone's board stands before the children's name tags as they walk past it"},
+    {"e151001001", "Btn_ToInsulation/Caption/Text and Head/HeadUI/Thermometer/",
+     "the thermometer's readout lies on the insulation button's caption before the eyes"},
+    {"e151001043", "the texts Lesson/SoundBar/Btn_Mute/Text and Viewer/MainMenu/Btn_",
+     "in 3D mode, as a phase starts with the view turned ahead and bowed, the sound bar low on the right lies under "
+     "the end button of the menu that goes along with the view at the screen's lower edge, until the pupil turns"},
+    {"e152001013", "the texts ArObject_Cloud_Snow/Content/Snow",
+     "the snowflake's shape and the label of the growing snow lie on each other"},
+    {"e152002107", "the texts Models/Map/Point_Seodaemoon/Ask and ",
+     "the place's question mark stands before the palace's name on the map"},
+    {"e152002108", "the texts Models/Piece_",
+     "the puzzle's pieces lie heaped with their words on each other before they are laid"},
+    {"e161001051", "LockRollGroup/LockRoll",
+     "the digits next to each other on a wheel of the lock lie on each other seen from above or below"},
+    {"e162002110", "the texts Dokdo_Anchor/Island_Space/Plane_Dokdo/",
+     "the island's name panels stand at different depths and come to lie on each other, and on the flag, as the "
+     "island is seen from aside"},
+    {"m210001015", "FoundMark and PangaeaCard/Content/Map/FossilButtons/",
+     "the mark of a found fossil lies on the pin of another one on the map"},
+    {"m211002030", "the texts BankCard/MapContainer/CubeController/",
+     "the income cubes' numbers stand up before the names of the sites under them"},
+    {"m220001101", "the texts Env_Mission0",
+     "the rooms' buttons and popups, each on a canvas of its own at its own depth, come to lie on each other's "
+     "captions and icons as the head turns: the welcome popup's skip button is left before the quiz"},
+    {"m220001028", "the texts Game/Play/Hydrogen/Molecule_Hydrogen/Plate/Text and GunCenter1/GunCenter2/HUD/Caption",
+     "the hydrogen molecule's tag lies on the gun's caption; the tags of this lesson are being mended apart"},
+    {"m222001062", "HouseSign and Player/Hud/StepGrid/",
+     "the house's sign lies on the exit button of the activity bar carried before the eyes"},
+    {"m232001087", "the texts starRating/SpareStars/",
+     "a spare star's label lies on a placed star's text on the rating board"},
 };
 
 }  // namespace

@@ -13,6 +13,9 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/drawn_record.h"
 #include "engine/render/effects/text_3d.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/running_lesson.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
@@ -97,6 +100,14 @@ float areaOf(Rect rect) { return std::max(rect.width, 0.0f) * std::max(rect.heig
 
 bool sharesPicture(const Seen& a, const Seen& b) {
     return a.shape.eye == b.shape.eye || a.shape.overlay || b.shape.overlay;
+}
+
+/// Whether the two are drawn into one picture: one camera's view, or over all cameras. A camera's inset over
+/// another's view, as a map in a corner, paints over what lies under it.
+bool samePicture(const Seen& a, const Seen& b) {
+    if (a.shape.overlay || b.shape.overlay) return true;
+    const Rect &p = a.shape.picture, &q = b.shape.picture;
+    return p.x == q.x && p.y == q.y && p.width == q.width && p.height == q.height;
 }
 
 /// Whether a plain fill painted later in the same picture covers all of it, be it a panel, a fade or a loading screen.
@@ -298,6 +309,176 @@ std::optional<float> shareOnTheirCanvas(const Seen& button, const Seen& panel) {
     return areaOf(box->intersection(*over)) / areaOf(*box);
 }
 
+/// What of a text meets another's: all of it as drawn, or its words only, which of a 3D text on a plate lie within the
+/// plate's margin.
+enum class Part { Whole, Words };
+
+/// The corners of a text's lines in the world, about its box as `onCanvas` takes them; of a 3D text, of its words or
+/// plate as it is drawn. None off a box.
+std::optional<std::array<Vec3, 4>> linesInWorld(const Seen& seen, Part part = Part::Whole) {
+    Rect own;
+    Mat4 toWorld = seen.node->worldMatrix();
+    if (const Ref<Text3D> text3d = seen.shape.owner.as<Text3D>()) {
+        own = part == Part::Words ? text3d->localWordsArea() : text3d->localArea();
+        // A board turned to the camera is drawn so, whatever its node's turn.
+        if (const Ref<Camera> camera = Camera::main(); text3d->billboard && camera)
+            toWorld = Mat4::compose(seen.node->position(), camera->node().rotation(), seen.node->worldScale());
+    } else {
+        const Ref<UiRect> box = seen.node->get<UiRect>();
+        const Ref<Text> text = seen.shape.owner.as<Text>();
+        if (!box || !text) return {};
+        own = linesOf(*text, box->rect());
+    }
+    return std::array<Vec3, 4>{toWorld.transformPoint(Vec3(own.x, own.y, 0)),
+                               toWorld.transformPoint(Vec3(own.x, own.y + own.height, 0)),
+                               toWorld.transformPoint(Vec3(own.x + own.width, own.y + own.height, 0)),
+                               toWorld.transformPoint(Vec3(own.x + own.width, own.y, 0))};
+}
+
+/// The box of a text in its own plane: of a 3D text not turned to the camera, its words or plate.
+std::optional<Rect> boxInOwnPlane(const Seen& seen, Part part) {
+    if (const Ref<Text3D> text3d = seen.shape.owner.as<Text3D>()) {
+        if (text3d->billboard) return std::nullopt;
+        return part == Part::Words ? text3d->localWordsArea() : text3d->localArea();
+    }
+    return onCanvas(seen);
+}
+
+/// Whether the part of `a` and that of `b` meet where the eye sees them, the pupil's view of the moment on a flat
+/// screen: the lines of one carried along their lines of sight into the plane of the other. Where the first has no box
+/// in a plane of its own (a 3D text turned to the camera, or what turns with the view), where they lie on the screen.
+bool partsMeetAsSeen(const Seen& a, Part ofA, const Seen& b, Part ofB) {
+    const std::optional<std::array<Vec3, 4>> over = linesInWorld(b, ofB);
+    const std::optional<Rect> box = boxInOwnPlane(a, ofA);
+    const std::optional<Vec3> eye = eyeOf(a.shape);
+    if (!a.plane || !b.plane || !over || !box || !eye) return true;  // their areas on the screen meet
+    const Node& plane = *a.plane;
+    const Vec3 normal = plane.forward();
+    std::vector<Vec2> outline;
+    for (const Vec3 corner : *over) {
+        const Vec3 sight = corner - *eye;
+        const float along = dot(sight, normal);
+        if (std::abs(along) < 1e-6f) return false;
+        const float reach = dot(plane.position() - *eye, normal) / along;
+        if (reach <= 0) return false;  // partly behind the eye, seen cut: the pupil turns to it
+        const Vec3 at = plane.toLocalPoint(*eye + sight * reach);
+        outline.emplace_back(at.x, at.y);
+    }
+    const std::vector<Vec2> both = cutTo(std::move(outline), *box);
+    if (both.size() < 3) return false;
+    Vec2 low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
+    for (const Vec2 point : both) {
+        low = Vec2(std::min(low.x, point.x), std::min(low.y, point.y));
+        high = Vec2(std::max(high.x, point.x), std::max(high.y, point.y));
+    }
+    const float rounding = std::min(1.0f, box->height * 0.02f);  // a unit of a canvas, or a hair of a 3D text's height
+    return high.x - low.x > rounding && high.y - low.y > rounding;
+}
+
+/// Whether two texts that lie neither on one canvas nor in one plane meet where the eye sees them, as labels on atoms
+/// or planets, each turned to the camera, lie on each other where the eye sees them so, in the plane of each. A 3D
+/// text's plate hides what of the other's words it lies on, but two plates that only touch at their margins, as the
+/// whole degrees and the tenths of a readout set side by side, leave both read.
+bool textsMeetAsSeen(const Seen& a, const Seen& b) {
+    const auto meet = [&](Part ofA, Part ofB) {
+        return partsMeetAsSeen(a, ofA, b, ofB) && partsMeetAsSeen(b, ofB, a, ofA);
+    };
+    return meet(Part::Whole, Part::Words) || meet(Part::Words, Part::Whole);
+}
+
+/// Where along the ray from `from` towards `to` it meets the triangle, as a share of the way; none if it misses.
+std::optional<float> meetsTriangle(Vec3 from, Vec3 to, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 way = to - from, ab = b - a, ac = c - a;
+    const Vec3 across = cross(way, ac);
+    const float det = dot(ab, across);
+    if (std::abs(det) < 1e-12f) return {};
+    const Vec3 off = from - a;
+    const float u = dot(off, across) / det;
+    if (u < 0 || u > 1) return {};
+    const Vec3 up = cross(off, ab);
+    const float v = dot(way, up) / det;
+    if (v < 0 || u + v > 1) return {};
+    return dot(ac, up) / det;
+}
+
+/// Whether opaque models nearer the eye hide all of the text: the middle of its lines and a point near each corner lie
+/// behind their faces, as a pin set behind a map board that a quad shows.
+bool isBehindModels(const Seen& text) {
+    const std::optional<Vec3> eye = eyeOf(text.shape);
+    if (!eye || text.shape.overlay || text.headLocked) return false;
+    const std::optional<std::array<Vec3, 4>> lines = linesInWorld(text);
+    if (!lines) return false;
+    const std::array<Vec3, 4>& corners = *lines;
+    const Vec3 middle = (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
+    std::vector<Vec3> points{middle};
+    for (const Vec3 corner : corners) points.push_back(corner + (middle - corner) * 0.1f);
+    std::vector<const MeshRenderer*> models;
+    for (const DrawnShape& shape : DrawnRecord::shapes()) {
+        const Ref<MeshRenderer> model = shape.owner.as<MeshRenderer>();
+        if (!model || shape.inTexture || shape.eye != text.shape.eye || shape.nearest >= text.shape.farthest) continue;
+        if (areaOf(shape.area.intersection(text.shape.area)) <= 0) continue;
+        const Shared<Material> material = const_cast<MeshRenderer&>(*model).sharedMaterial();
+        if (!material || material->renderQueue() >= RenderQueue::cutout || !material->writesDepth()) continue;
+        models.push_back(model.pointer());
+    }
+    if (models.empty()) return false;
+    return std::ranges::all_of(points, [&](Vec3 point) {
+        return std::ranges::any_of(models, [&](const MeshRenderer* model) {
+            const Shared<Mesh> mesh = const_cast<MeshRenderer&>(*model).sharedMesh();
+            if (!mesh) return false;
+            const Mat4& toWorld = model->node().worldMatrix();
+            for (const List<int>& triangles : mesh->subMeshes) {
+                for (int i = 0; i + 2 < triangles.size(); i += 3) {
+                    const std::optional<float> at =
+                        meetsTriangle(*eye, point, toWorld.transformPoint(mesh->vertices[triangles[i]]),
+                                      toWorld.transformPoint(mesh->vertices[triangles[i + 1]]),
+                                      toWorld.transformPoint(mesh->vertices[triangles[i + 2]]));
+                    if (at && *at > 0 && *at < 0.999f) return true;
+                }
+            }
+            return false;
+        });
+    });
+}
+
+/// Whether the two keep their places to each other while the pupil looks on: both lie at rest in the world, or both
+/// turn with the view, on a head-up canvas or on a board carried along before the eyes. What turns with the view
+/// passes over what lies in the world as the pupil turns, and is kept apart from it.
+bool keepBeforeTheEyes(const Seen& a, const Seen& b) {
+    const auto turnsWithTheView = [](const Seen& seen) {
+        return seen.headLocked || seen.followsSideways || seen.followsUpAndDown;
+    };
+    return turnsWithTheView(a) == turnsWithTheView(b);
+}
+
+/// Whether less than half of the text lies within its picture, as a sign at the edge of the view that the pupil turns
+/// to before reading it.
+bool isMostlyOutOfSight(const Seen& text) { return areaOf(text.shape.area) < areaOf(text.shape.whole) / 2; }
+
+/// Whether the eye sees the text from behind, as the digits on the far side of a lock's wheel or the name on the back
+/// of a card: the thing they are on hides them.
+bool isSeenFromBehind(const Seen& text) {
+    const std::optional<Vec3> eye = eyeOf(text.shape);
+    if (!eye || !text.plane) return false;
+    return dot(text.node->forward(), *eye - text.node->position()) > 0;
+}
+
+/// Whether an opaque part of something nearer the eye, or painted over any depth after it, covers all of the text's
+/// letters: a board before it, in whose depth it is lost.
+bool isHiddenNearer(const Seen& text) {
+    const DrawnShape& shape = text.shape;
+    const Rect& area = shape.area;
+    const Rect inner(area.x + 1, area.y + 1, std::max(area.width - 2, 0.0f), std::max(area.height - 2, 0.0f));
+    return std::ranges::any_of(DrawnRecord::shapes(), [&](const DrawnShape& other) {
+        if (other.inTexture || other.order == shape.order || (other.eye != shape.eye && !other.overlay)) return false;
+        if (other.opaque.width <= 0 || other.opaque.height <= 0) return false;
+        const Rect both = other.opaque.intersection(inner);
+        if (both.width * both.height < inner.width * inner.height * 0.999f) return false;
+        if (other.overDepth) return other.order > shape.order;
+        return !shape.overlay && !shape.overDepth && other.farthest > 0 && other.farthest < shape.nearest;
+    });
+}
+
 /// Whether a tween moves or fades the node or what it lies in, as a popup opens or closes.
 bool isInMotion(const Node& node) {
     for (const Node* at = &node; at; at = at->parentPointer()) {
@@ -365,6 +546,28 @@ Rect bodyOf(const Seen& panel) {
     const Rect body(whole.x + side * pixels, whole.y + below * pixels, whole.width - 2 * side * pixels,
                     whole.height - (below + above) * pixels);
     return body.intersection(panel.shape.area);
+}
+
+/// Whether a panel drawn between them, all but opaque, lies over all of the part where the first text meets the
+/// second: as a head-up title's plate over a tag in the world, it leaves too little of the letters under it to read
+/// on the other's. Off one canvas or plane, a plate no more see-through than a theme's glass will do.
+bool isScreenedFrom(const Seen& under, const Seen& top, const std::vector<Seen>& all) {
+    constexpr float screens = 0.85f;
+    const Rect shared = under.shape.area.intersection(top.shape.area);
+    // Drawn between them, or nearer the eye than the one under: an opaque plate is drawn first, nearest first.
+    const auto liesBetween = [&](const DrawnShape& panel) {
+        if (panel.order > under.shape.order && panel.order < top.shape.order) return true;
+        return !panel.overlay && !under.shape.overlay && !panel.overDepth && panel.farthest > 0 &&
+               panel.farthest < under.shape.nearest;
+    };
+    return std::ranges::any_of(all, [&](const Seen& panel) {
+        if (panel.kind != Kind::Panel || !liesBetween(panel.shape) || !sharesPicture(panel, under) ||
+            panel.shape.alpha < screens)
+            return false;
+        const Ref<Graphic> fill = panel.shape.owner.as<Graphic>();
+        return fill && fill->color.a >= screens &&
+               areaOf(bodyOf(panel).intersection(shared)) >= areaOf(shared) * 0.999f;
+    });
 }
 
 /// Whether `top` lies on a panel that is opaque at rest and covers all of `under`, as a popup's window covers what it
@@ -1248,13 +1451,21 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
     }
     for (const auto [i, j] : meetingPairs(texts)) {
         const Seen &a = *texts[i], &b = *texts[j];
-        if (a.node == b.node || a.words == b.words || !(stayTogether(a, b) || lieInOnePlane(a, b))) continue;
+        if (a.node == b.node || a.words == b.words || !sharesPicture(a, b)) continue;
+        // Two that do not keep their places to each other meet as the pupil sees them now: unless one is lost
+        // behind something nearer, or a tween moves it on, the pupil reads them on each other.
+        const bool together = stayTogether(a, b) || lieInOnePlane(a, b);
+        if (!together && (!samePicture(a, b) || !keepBeforeTheEyes(a, b) || isMostlyOutOfSight(a) ||
+                          isMostlyOutOfSight(b) || isSeenFromBehind(a) || isSeenFromBehind(b) || isInMotion(*a.node) ||
+                          isInMotion(*b.node) || isHiddenNearer(a) || isHiddenNearer(b) || isScreenedFrom(a, b, all) ||
+                          isScreenedFrom(b, a, all) || isBehindModels(a) || isBehindModels(b)))
+            continue;
         if (isBelow(*a.node, *b.node) || isBelow(*b.node, *a.node)) continue;
         if (isOnPanelOver(a, b, all) || isOnPanelOver(b, a, all)) continue;
         if (isFadingOut(*a.node) || isFadingOut(*b.node)) continue;
         if (isGrowingFainter(a) || isGrowingFainter(b) || areFirstSeenMidFade(a, b)) continue;
         if (isCarriedOver(a, b) || isCarriedOver(b, a)) continue;
-        if (meetOnTheirCanvas(a, b))
+        if (together ? meetOnTheirCanvas(a, b) : textsMeetAsSeen(a, b))
             tell(formatText("the texts {0} and {1} lie on each other", a.node->path(), b.node->path()));
     }
     for (size_t i = 0; i < buttons.size(); ++i) {

@@ -778,7 +778,7 @@ TEST(ScreenCheck, TextsWhoseBoxesMeetOnTheirCanvasAreApartWhileTheirLettersAre) 
 
 // The labels of the things on one shelf, each on a canvas of its own, lie in one plane: seen with the head to one
 // side, the boxes round two apart meet on the screen, but only two that meet on the shelf lie on each other. A label
-// that stands out before the shelf meets the others differently as the pupil moves, and is not judged with them.
+// that stands out before the shelf lies on another where the eye sees it so.
 TEST(ScreenCheck, TextsOfCanvasesInOnePlaneMeetAsOnOneCanvas) {
     Driver driver;
     driver.scene(R"(
@@ -812,7 +812,105 @@ TEST(ScreenCheck, TextsOfCanvasesInOnePlaneMeetAsOnOneCanvas) {
 
     driver.find("Right")->setLocalPosition(Vec3(0.05f, 0, -0.2f));
     ASSERT_TRUE(meetOnTheScreen());
+    EXPECT_THAT(faults(), HasSubstr("the texts Shelf/Left/Name and Shelf/Right/Name lie on each other"));
+}
+
+// Tags that turn to face the camera, each on a canvas of its own at its own depth, as those on atoms or planets, lie on
+// each other where the pupil sees them so; apart, behind a board or a wall nearer the eye, on its way by a tween, or
+// seen from behind, a tag lies on none, and a note that turns with the view passes over them as the pupil turns.
+TEST(ScreenCheck, TextsOfCanvasesAtDifferentDepthsMeetWhereTheEyeSeesThem) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Near:
+    Canvas: {mode: World, faceCamera: true}
+    size: [300, 80]
+    scale: 0.002
+    position: [0, 0, 3]
+    children: [{Tag: {use: theme/label, text: 전자 2개, fontSize: 50, anchor: fill}}]
+- Far:
+    Canvas: {mode: World, faceCamera: true}
+    size: [300, 80]
+    scale: 0.002
+    position: [0.2, 0.05, 4.5]
+    children: [{Tag: {use: theme/label, text: 전자 3개, fontSize: 50, anchor: fill}}]
+- Board:
+    Canvas: {mode: World}
+    size: [500, 300]
+    scale: 0.002
+    position: [0.2, 0.05, 4]
+    children: [{Card: {anchor: fill, Image: {color: "#20304a"}}}]
+- Wall: {shape: quad, size: [1, 0.6, 1], position: [0.2, 0.05, 4], color: "#20304a", active: false}
+- UI:
+    Canvas: {}
+    children: [{Note: {use: theme/label, text: 원자를 보세요, anchor: center, size: [400, 60], offset: [0, 300]}}]
+)");
+    const Ref<Node> far = driver.find("Far"), board = driver.find("Board");
+    board->hide();
+    EXPECT_THAT(faults(), HasSubstr("the texts Far/Tag and Near/Tag lie on each other"));
+    board->show();
+    EXPECT_THAT(faults(), IsEmpty()) << "the far one behind the board";
+    board->hide();
+    driver.find("Wall")->show();
+    EXPECT_THAT(faults(), IsEmpty()) << "the far one behind a wall";
+    driver.find("Wall")->hide();
+    far->setPosition(Vec3(1.4f, 0, 4.5f));
+    EXPECT_THAT(faults(), IsEmpty()) << "apart";
+    const Tween by = tween::move(far, Vec3(0.2f, 0.05f, 4.5f), 2);
+    driver.wait(1.5f);
+    EXPECT_THAT(faults(), IsEmpty()) << "on its way past";
+    by.kill();
+    EXPECT_THAT(faults(), HasSubstr("the texts Far/Tag and Near/Tag lie on each other")) << "left there";
+
+    far->setPosition(Vec3(1.4f, 0, 4.5f));
+    driver.get<UiRect>("Note")->setAnchoredPosition(Vec2(0, 0));
+    EXPECT_THAT(faults(), IsEmpty()) << "the note turns with the view, over what lies in the world";
+    driver.get<Canvas>("Far")->faceCamera = false;
+    far->setPosition(Vec3(0.2f, 0.05f, 4.5f));
+    ASSERT_THAT(faults(), HasSubstr("the texts Far/Tag and Near/Tag lie on each other"));
+    far->setRotation(Quat::euler(0, 180, 0));
+    EXPECT_THAT(faults(), IsEmpty()) << "seen from behind";
+}
+
+// The lines of a card, each a 3D text of its own, seen at a slant: the boxes round their pictures on the screen meet,
+// but the lines lie apart on the card until one is set on the other.
+TEST(ScreenCheck, LinesOfACardSeenAtASlantMeetOnlyWhereTheyDoOnTheCard) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Card:
+    position: [0, 0, 0.6]
+    rotation: [-50, 0, 35]
+    children:
+      - Upper: {text3d: 돋보기를 찾아보세요!, size: 0.018, position: [0, 0.02, 0]}
+      - Lower: {text3d: 행운을 빌어요, size: 0.014, position: [0, -0.01, 0]}
+)");
+    Sight::lookAgain();
+    ASSERT_TRUE(meet(drawnArea<Text3D>("Upper"), drawnArea<Text3D>("Lower"), ScreenCheck::slack))
+        << "at a slant, their boxes meet";
     EXPECT_THAT(faults(), IsEmpty());
+    driver.find("Lower")->setLocalPosition(Vec3(0, 0.015f, 0));
+    EXPECT_THAT(faults(), HasSubstr("the texts Card/Lower and Card/Upper lie on each other"));
+}
+
+// The whole degrees and the tenths of a readout, two 3D texts on plates of their own side by side, whose plates touch
+// at their margins: the pupil reads one number, and only a plate set on the other's words hides them.
+TEST(ScreenCheck, PlatesOf3DTextsThatTouchAtTheirMarginsLeaveTheWordsRead) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Readout:
+    position: [0.1, -0.2, 1.2]
+    rotation: [0, 15, 0]
+    children:
+      - Integer: {text3d: "12.", size: 0.1, position: [-0.09, 0, 0], color: "#22304a", plate: white}
+      - Decimal: {text3d: "5", size: 0.1, position: [0.12, 0, 0], color: "#22304a", plate: white}
+)");
+    const Rect whole = driver.get<Text3D>("Integer")->localArea(), part = driver.get<Text3D>("Decimal")->localArea();
+    ASSERT_GT(-0.09f + whole.x + whole.width, 0.12f + part.x + 0.002f) << "their plates overlap by a hair";
+    EXPECT_THAT(faults(), IsEmpty());
+    driver.find("Decimal")->setLocalPosition(Vec3(0.03f, 0, 0));
+    EXPECT_THAT(faults(), HasSubstr("the texts Readout/Integer and Readout/Decimal lie on each other"));
 }
 
 // A glyph's quad keeps a soft edge round its letter where nothing shows, and a canvas drawn larger widens it past the

@@ -34,8 +34,8 @@ const TextLayout& Text3D::layout() {
     return laidOut_->second;
 }
 
-Rect Text3D::area(const TextLayout& layout) const {
-    const Vec2 extent = layout.size(), margin = plate.a > 0 ? Vec2(0.55f, 0.25f) * layoutSize : Vec2();
+Rect Text3D::area(const TextLayout& layout, bool withPlate) const {
+    const Vec2 extent = layout.size(), margin = withPlate && plate.a > 0 ? Vec2(0.55f, 0.25f) * layoutSize : Vec2();
     const float left = -extent.x * (static_cast<int>(align) % 3) / 2, top = layout.lines().front().top;
     return {left - margin.x, top - extent.y - margin.y, extent.x + 2 * margin.x, extent.y + 2 * margin.y};
 }
@@ -44,6 +44,18 @@ Bounds Text3D::localBounds() {
     const Rect rect = area(layout());
     const float scale = size / layoutSize;
     return flatBounds({rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale}, billboard);
+}
+
+Rect Text3D::localArea() {
+    const Rect rect = area(layout());
+    const float scale = size / layoutSize;
+    return {rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale};
+}
+
+Rect Text3D::localWordsArea() {
+    const Rect rect = area(layout(), false);
+    const float scale = size / layoutSize;
+    return {rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale};
 }
 
 Rect Text3D::screenArea(const Camera& camera) {

@@ -31,11 +31,15 @@ public:
     Rect screenArea(const Camera& camera);
     /// Where its plate, or its words without one, lie in its drawing's own units, which `size` scales to the scene's.
     Rect drawnArea() { return area(layout()); }
+    /// The same in the node's own units.
+    Rect localArea();
+    /// Where its words lie, without the plate's margin round them, in the node's own units.
+    Rect localWordsArea();
 
 private:
     Shared<Material> defaultMaterial() override;
     const TextLayout& layout();
-    Rect area(const TextLayout& layout) const;
+    Rect area(const TextLayout& layout, bool withPlate = true) const;
 
     DrawList list_;
     /// What the layout was made of: it is drawn and measured at every frame, and shaping costs more than comparing.

@@ -22,6 +22,24 @@ protected:
     }
 };
 
+// The alert over the laboratory blinks see-through: it stands above the centre's mark, whose words showed through it
+// under its own.
+TEST_P(FluInEachMode, TheAlertStandsClearOfTheCentresMark) {
+    begin("c000300001", mode());
+    choose("tutorialOKBtn");
+    driver.waitFor([&] { return driver.isVisible("emergencyCanvas/Text"); }, "the alert", 40);
+    driver.gaze("emergencyCanvas/Text");
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    for (int blink = 0; blink < 4; ++blink) {
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        const std::optional<Rect> alert = Sight::screenArea(*driver.find("emergencyCanvas/Text")),
+                                  mark = Sight::screenArea(*driver.find("centerPoint/Mark/Plate"));
+        ASSERT_TRUE(alert && mark && driver.isVisible("centerPoint/Mark/Plate"));
+        EXPECT_FALSE(alert->overlaps(*mark));
+    }
+}
+
 TEST_P(FluInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
     begin("c000300001", mode());
     EXPECT_EQ(common()->Scene3Score(), 0);

@@ -121,6 +121,28 @@ TEST_P(E131001080, FindsBothLifeCyclesByGazeAndAnswersTheQuiz) {
 }
 
 /// The glide to a stage's place takes its whole second.
+// At the adult beetle, reached by the menu of places, the point that leads there still shows: it stood on the way
+// from the pupil to the menu, before its title.
+TEST_P(E131001080, AtTheAdultBeetleThePointThatLeadsThereStandsClearOfTheMenu) {
+    Driver driver;
+    startBeetleMission(driver, GetParam());
+    select(driver, "GazingMenuBeetleAdult");
+    driver.waitFor(
+        [&] {
+            return distance(driver.find("ARCamRig")->position(), driver.find("BeetleAdult_Start")->position()) < 0.01f;
+        },
+        "the flight to the adult beetle", 10);
+    ASSERT_TRUE(driver.find("gazing_b_out")->activeInHierarchy());
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.gaze("BeetleMenu/Title");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    const std::optional<Rect> title = Sight::screenArea(*driver.find("BeetleMenu/Title")),
+                              point = Sight::screenArea(*driver.find("gazing_b_out/Sign"));
+    ASSERT_TRUE(title && point);
+    EXPECT_FALSE(title->overlaps(*point));
+}
+
 TEST_P(E131001080, TheGlideToAPlaceTakesASecond) {
     Driver driver;
     startBeetleMission(driver, GetParam());

@@ -168,6 +168,32 @@ TEST(E152002123, PlaysTheStreetAndTheClassroomByTouchAndQuits) {
     driver.untilQuit();
 }
 
+// The pupils' chat bubbles stay on through the first quiz: its timer stands below them, where its clock and bar lay
+// on their words.
+TEST(E152002123, TheFirstQuizsTimerStandsClearOfThePupilsChat) {
+    Driver driver;
+    startIn3D(driver);
+    walkTheStreet(driver);
+    driver.tap("Btn_ToClass");
+    driver.until("00_Step1_Clear");
+    pressThrough(driver, {{"Btn_Clear", "Btn_Teacher"},
+                          {"Btn_Teacher", "01_Step2_1"},
+                          {"Btn_Teacher_OK", "Btn_Board"},
+                          {"Btn_Board", "02_Step2_1_Narration"},
+                          {"Btn_Quiz1_Ready", "03_Step2_1_QuizStart"},
+                          {"Btn_Quiz1_Go", "04_Step2_1_Quiz"}});
+    driver.wait(1);
+    Sight::lookAgain();
+    for (const char* bubble : {"Bubble1/Plate", "Bubble2/Plate"}) {
+        ASSERT_TRUE(driver.isVisible(bubble));
+        for (const char* timer : {"Timer/Clock", "Timer/Bar"}) {
+            ASSERT_TRUE(driver.isVisible(timer));
+            EXPECT_FALSE(Sight::screenArea(*driver.find(bubble))->overlaps(*Sight::screenArea(*driver.find(timer))))
+                << timer << " over " << bubble;
+        }
+    }
+}
+
 TEST(E152002123, RestartsFromItsEndPanel) {
     Driver driver;
     playToTheEnd(driver);
