@@ -197,9 +197,28 @@ TEST_P(WarLessonOnEachScreen, TheVideosButtonsLieOnTheVideo) {
     }
 }
 
+// A story's end leaves the stage controls up after the content is closed; a story picked there then shows its pages
+// while the marker guide asks for a marker, and the guide keeps clear of the page's buttons.
+TEST_P(WarLessonOnEachScreen, TheMarkerGuideKeepsClearOfThePagesPickedWithTheContentClosed) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    WarLesson::SetUp();
+    toFirstStory();
+    driver.tap("Btn_VideoClose");
+    untilStage();
+    driver.marker("-");
+    driver.tap("Btn_CloseContent");
+    driver.wait(0.5f);
+    driver.tap("Btn_Story_0");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("MarkerGuide"));
+    EXPECT_TRUE(driver.isVisible("FirstPage_3"));
+    EXPECT_TRUE(driver.isVisible("Btn_VideoClose"));
+    EXPECT_NO_THROW(driver.checkScreen());
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, WarLessonOnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
-                                         std::pair(2520, 1080)));
+                                         std::pair(2520, 1080), std::pair(1024, 600)));
 
 }  // namespace
 }  // namespace vq::app::e152002012
