@@ -241,3 +241,40 @@ INSTANTIATE_TEST_SUITE_P(Lessons, FutureCapsuleBoardOnASmallTablet,
                          });
 
 }  // namespace vq::app::future_tech
+
+namespace vq::app::future_tech {
+
+class FutureLevelCaption : public FuturePlayOnEachScreen<> {};
+
+// The level caption stands fixed in the world beside the level button: while the pupil looks at that button, the
+// caption shows whole on the screen and in each eye of the viewer, where it ran past the eye's edge on a small tablet.
+TEST_P(FutureLevelCaption, ShowsWholeWhileThePupilLooksAtTheLevelButton) {
+    begin("c000300003", mode());
+    choose("tutorialOKBtn");
+    driver.waitFor([&] { return armed("startBtn"); }, "startBtn to be armed", 60);
+    choose("startBtn");
+    driver.untilScene("Space_Scene_2");
+    choose("tutorialCapsuleObj");
+    const int counts[] = {4, 4, 3};
+    for (int stage = 1; stage <= 3; ++stage) {
+        shootCapsules(stage, counts[stage - 1]);
+        const String button = "level" + toText(stage) + "Btn";
+        driver.waitFor([&] { return armed(button); }, button + " to be armed", 40);
+        driver.gaze(button);
+        driver.step();
+        Sight::lookAgain();
+        const Ref<Node> caption = driver.find("LevelCaption");
+        ASSERT_TRUE(driver.isVisible(*caption)) << "looking at " << button;
+        if (std::string_view(mode()) == "Btn_VR") {
+            EXPECT_EQ(outsideEachEye(*caption), List<String>()) << "looking at " << button;
+        } else {
+            const Rect area = *Sight::screenArea(*caption);
+            EXPECT_EQ(area.intersection({0, 0, Screen::size().x, Screen::size().y}), area) << "looking at " << button;
+        }
+        driver.wait(2.2f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FutureLevelCaption, playsOnEachScreen(), playName);
+
+}  // namespace vq::app::future_tech

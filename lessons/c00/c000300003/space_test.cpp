@@ -98,3 +98,39 @@ TEST_F(SpaceStones, TheEndingStartsOnceWhenTheClipEndsJustAfterTheLastHit) {
 }
 
 }  // namespace vq::app::c000300003
+
+namespace vq::app::c000300003 {
+
+class SpaceCustomers : public FuturePlayOnEachScreen<> {};
+
+/// The health graphs stay once shown, so the next customers' OK buttons stand over them: never over a title.
+TEST_P(SpaceCustomers, EachOkButtonStandsClearOfTheHealthGraphsTitle) {
+    begin("c000300003", mode());
+    Scenes::load("Space_Scene_3");
+    driver.untilScene("Space_Scene_3");
+    for (int n = 1; n <= 3; ++n) {
+        const String who = "customer" + toText(n);
+        choose(who + "InfoIcon");
+        const String ok = "OkBtn" + toText(n);
+        driver.waitFor([&] { return armed(ok); }, ok + " to be armed", 30);
+        driver.step();
+        Sight::lookAgain();
+        const Ref<RayButton> button = driver.get<RayButton>(ok);
+        for (int g = 1; g <= 3; ++g) {
+            const String graph = "customer" + toText(g) + "InfoGraph";
+            for (const Ref<Graphic>& title : driver.find(graph + "/Face/Title")->getAllInChildren<Graphic>()) {
+                for (const DrawnShape& words : DrawnRecord::of(*title)) {
+                    for (const DrawnShape& plate : DrawnRecord::of(*button->plate))
+                        EXPECT_FALSE(words.eye == plate.eye && words.alpha > 0.05f && plate.alpha > 0.05f &&
+                                     plate.area.overlaps(words.area))
+                            << ok << " lies on " << graph << "'s title";
+                }
+            }
+        }
+        choose(ok);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SpaceCustomers, playsOnEachScreen(), playName);
+
+}  // namespace vq::app::c000300003

@@ -88,3 +88,47 @@ TEST_F(AICareSearch, TimeRunsOutOnTheThingsNotFoundAndTheSecondQuestionStillCome
 }
 
 }  // namespace vq::app::c000300006
+
+namespace vq::app::c000300006 {
+
+class AICareFunctions : public FuturePlayOnEachScreen<> {
+protected:
+    /// Each function button's plate lies wholly on the face of its question's panel, clear of its rounded corners:
+    /// measured in the face's own plane, so that the slant of the view hides nothing.
+    void expectButtonsOnTheirPanel(const String& canvas, const String& prefix) {
+        driver.waitFor([&] { return armed(prefix + "2"); }, prefix + " buttons to be armed", 30);
+        driver.wait(0.6f);  // the buttons have grown to their size
+        const Ref<Node> face = driver.find(canvas + "/Face");
+        const Rect card = face->get<UiRect>()->rect();
+        const Mat4 toFace = face->worldMatrix().inverse();
+        const float inset = 32;  // the card's rounded corners
+        for (int i = 0; i < 3; ++i) {
+            const String name = prefix + toText(i);
+            const Ref<Renderer> plate = driver.get<RayButton>(name)->plate;
+            const Bounds bounds = plate->localBounds();
+            for (const float x : {bounds.min().x, bounds.max().x}) {
+                for (const float y : {bounds.min().y, bounds.max().y}) {
+                    const Vec3 corner = toFace.transformPoint(plate->node().toWorldPoint({x, y, 0}));
+                    EXPECT_TRUE(corner.x >= card.x + inset && corner.x <= card.x + card.width - inset &&
+                                corner.y >= card.y + inset && corner.y <= card.y + card.height - inset)
+                        << name << " hangs over the edge of " << canvas << ": a corner at " << corner.x << ", "
+                        << corner.y;
+                }
+            }
+        }
+    }
+};
+
+TEST_P(AICareFunctions, TheFunctionButtonsStandWithinTheirQuestionsPanel) {
+    begin("c000300006", mode());
+    Scenes::load("Aicare_Scene_4");
+    driver.untilScene("Aicare_Scene_4");
+    choose("robot_Trigger", 20);
+    expectButtonsOnTheirPanel("function1Canvas", "Function1_");
+    choose("Function1_0");
+    expectButtonsOnTheirPanel("function2Canvas", "Function2_");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, AICareFunctions, playsOnEachScreen(), playName);
+
+}  // namespace vq::app::c000300006
