@@ -20,6 +20,20 @@ protected:
     }
 };
 
+/// Into the viewer by touch and through the start by gaze, until the opening's words have come in; returns their panel.
+Ref<CanvasGroup> toTheOpeningInTheViewer(Driver& driver) {
+    driver.launch("e152001009");
+    driver.untilHidden("BackPanel");
+    driver.tap("VR로 보기");
+    driver.untilHidden("Loading");
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze("StartBtn");
+    driver.wait(2);
+    const Ref<CanvasGroup> panel = driver.get<CanvasGroup>("MainPanel");
+    driver.waitFor([&] { return panel->alpha() == 1; }, "the opening", 5);
+    return panel;
+}
+
 // The ride controls belong to the park: the mode menu, which the gaze reaches first, shows none of them.
 TEST(E152001009Menu, TheRideControlsWaitForTheStart) {
     Driver driver;
@@ -37,15 +51,7 @@ class E152001009Words : public testing::TestWithParam<std::pair<int, int>> {};
 TEST_P(E152001009Words, TheOpeningsAndARidesWordsReadInEachEye) {
     const ScreenSize screen(GetParam().first, GetParam().second);
     Driver driver;
-    driver.launch("e152001009");
-    driver.untilHidden("BackPanel");
-    driver.tap("VR로 보기");
-    driver.untilHidden("Loading");
-    driver.holdStill(Driver::stillSeconds);
-    driver.gaze("StartBtn");
-    driver.wait(2);
-    const Ref<CanvasGroup> panel = driver.get<CanvasGroup>("MainPanel");
-    driver.waitFor([&] { return panel->alpha() == 1; }, "the opening", 5);
+    const Ref<CanvasGroup> panel = toTheOpeningInTheViewer(driver);
     driver.checksLetterSizes = true;
     EXPECT_NO_THROW(driver.checkScreen()) << "the opening";
     driver.checksLetterSizes = false;
@@ -65,15 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, E152001009Words, testing::Values(std::pair(128
 TEST(E152001009Viewer, TheRideNamesReadAtTheFirstGazeOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     Driver driver;
-    driver.launch("e152001009");
-    driver.untilHidden("BackPanel");
-    driver.tap("VR로 보기");
-    driver.untilHidden("Loading");
-    driver.holdStill(Driver::stillSeconds);
-    driver.gaze("StartBtn");
-    driver.wait(2);
-    const Ref<CanvasGroup> panel = driver.get<CanvasGroup>("MainPanel");
-    driver.waitFor([&] { return panel->alpha() == 1; }, "the opening", 5);
+    const Ref<CanvasGroup> panel = toTheOpeningInTheViewer(driver);
     driver.waitFor([&] { return panel->alpha() == 0; }, "the end of the opening", 30);
     driver.holdStill(Driver::stillSeconds);
     driver.checksLetterSizes = true;

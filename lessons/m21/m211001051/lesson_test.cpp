@@ -43,6 +43,19 @@ protected:
         EXPECT_EQ(Log::count("Gaze choice: "), choices) << "a still gaze chose something: " << lastChoice();
     }
 
+    /// Turns to each label in turn: its words read, and in the viewer it lies whole in each eye.
+    void expectLabelsRead(std::initializer_list<const char*> labels) {
+        for (const char* label : labels) {
+            driver.gaze(label);
+            driver.wait(0.2f);
+            Sight::lookAgain();
+            const Ref<Text> text = driver.get<Text>(String(label) + "/Plate/Text");
+            ASSERT_TRUE(driver.isVisible(text->node())) << label;
+            EXPECT_GE(letterPixels(*text), 12) << label;
+            if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find(label)), List<String>()) << label;
+        }
+    }
+
     /// Launched, from the index through the mode choice and step 1's menu into step 2, to its board of objects found.
     void enterStep2ToItsBoard() {
         driver.launch("m211001051");
@@ -773,15 +786,7 @@ TEST_P(M211001051, OnASmallTabletTheRoomsNamesReadFromItsMiddle) {
     const ScreenSize screen(1024, 600);
     driver.checksScreen = Driver::ScreenChecks::Always;
     enterStep2ToItsBoard();
-    for (const char* label : {"Stapler_Label", "Pen_Label", "Bed_Label", "Gymball_Label", "Door/Sign"}) {
-        driver.gaze(label);
-        driver.wait(0.2f);
-        Sight::lookAgain();
-        const Ref<Text> text = driver.get<Text>(String(label) + "/Plate/Text");
-        ASSERT_TRUE(driver.isVisible(text->node())) << label;
-        EXPECT_GE(letterPixels(*text), 12) << label;
-        if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find(label)), List<String>()) << label;
-    }
+    expectLabelsRead({"Stapler_Label", "Pen_Label", "Bed_Label", "Gymball_Label", "Door/Sign"});
 }
 
 // On a small tablet the names of the spring horse and the seesaw came to 10 and 11 pixels where the pupil arrives in
@@ -793,15 +798,7 @@ TEST_P(M211001051, OnASmallTabletThePlaygroundsNamesReadWhereThePupilArrives) {
     dwell("Door");
     driver.waitFor([&] { return driver.find("Rig")->position().x > 39; }, "the playground", 10);
     driver.waitFor([&] { return driver.get<Collider>("Seesaw")->enabled(); }, "the arrival's narration", 10);
-    for (const char* label : {"Horse_Label", "Seesaw_Label"}) {
-        driver.gaze(label);
-        driver.wait(0.2f);
-        Sight::lookAgain();
-        const Ref<Text> text = driver.get<Text>(String(label) + "/Plate/Text");
-        ASSERT_TRUE(driver.isVisible(text->node())) << label;
-        EXPECT_GE(letterPixels(*text), 12) << label;
-        if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find(label)), List<String>()) << label;
-    }
+    expectLabelsRead({"Horse_Label", "Seesaw_Label"});
 }
 
 // On a small tablet the crossbow's drawing named its forces in letters of 8 to 11 pixels, seen from the room's middle
