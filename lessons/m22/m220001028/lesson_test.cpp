@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/device/sensors.h"
 #include "engine/render/drawn_record.h"
 
 #include "lessons/m22/m220001028/electron_gun.h"
@@ -298,11 +299,13 @@ TEST_P(M220001028Sight, TheGunAndItsBarLeaveTheElectronsAndHintsInSight) {
     ASSERT_TRUE(driver.isVisible("HUD/Back"));
     EXPECT_EQ(hiddenByTheGun(driver), "");
     for (const char* electron : {"Electron_3", "Electron_1"}) {
+        const float yaw = Motion::yaw(), pitch = Motion::pitch();
         driver.gaze(electron);
         driver.wait(2.4f);
         EXPECT_EQ(hiddenByTheGun(driver), "") << "at " << electron;
-        driver.turn(0, 0);
+        driver.turn(yaw - Motion::yaw(), pitch - Motion::pitch());
         driver.wait(0.5f);
+        EXPECT_NEAR(Motion::yaw(), yaw, 0.5f) << "the head turned back from " << electron;
         EXPECT_EQ(hiddenByTheGun(driver), "") << "back from " << electron;
     }
 }
