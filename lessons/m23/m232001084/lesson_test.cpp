@@ -242,30 +242,47 @@ INSTANTIATE_TEST_SUITE_P(Views, M232001084Letters,
                                     toText(std::get<1>(info.param)) + "x" + toText(std::get<2>(info.param));
                          });
 
-// On the ride, the energy bars' names and legends read on a 4:3 tablet and a wide phone, before the eyes and in each
-// eye of the viewer: the legends stood 10 to 11 pixels high on the tablet.
-TEST(M232001084Ride, TheEnergyBarsAreLargeEnoughToRead) {
+// On the ride, the top window's confirm button and the energy bars' names and legends read on a small tablet, a 4:3
+// one and a wide phone, before the eyes and in each eye of the viewer, and on the screen the six panels lie whole
+// within it as the pupil looks at the end's notice: the names stood 8 to 9 pixels high on the small tablet, the
+// legends 9 and the confirm button's caption 9.
+TEST(M232001084Ride, TheEnergyBarsAndTheConfirmAreLargeEnoughToRead) {
+    const auto readable = [](Driver& driver, const String& text) {
+        driver.gaze(text);
+        ASSERT_TRUE(driver.isVisible(text)) << text;
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+    };
+    static const char* const panels[] = {"EnergySlideBar_Start", "EnergySlideBar_A",   "EnergySlideBar_B",
+                                         "EnergySlideBar_C",     "EnergySlideBar_End", "EnergySlideBar"};
     for (const bool isHMD : {false, true}) {
-        onEachScreen({{1600, 1200}, {2400, 1080}}, [&](Driver& driver, int, int) {
-            SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
-            start(driver, isHMD);
-            selectByGaze(driver, "Btn_Experience");
-            selectByGaze(driver, "UI_ExpOnOff/Btn_Toggle");
-            selectByGaze(driver, "UI_Start/Btn_Start");
-            // From the top, the hills' heights in a line down the course: the last one's, 84 m off, is put away,
-            // where it stood under B's and its pointer.
-            driver.until("UI_TopLevel", 30);
-            EXPECT_TRUE(driver.isVisible("Label_B/Plate/Text"));
-            EXPECT_FALSE(driver.isVisible("Label_C/Plate/Text"));
-            overTheTop(driver);
-            driver.until("UI_ExplainType2", 30);
-            for (const char* text : {"EnergySlideBar/Title", "EnergySlideBar/Legend", "EnergySlideBar_A/Title",
-                                     "EnergySlideBar_A/Legend"}) {
-                driver.gaze(text);
-                ASSERT_TRUE(driver.isVisible(text)) << text;
-                EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
-            }
-        });
+        onEachScreen(
+            {{1024, 600}, {1600, 1200}, {2400, 1080}, {2732, 2048}}, [&](Driver& driver, int width, int height) {
+                SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+                start(driver, isHMD);
+                selectByGaze(driver, "Btn_Experience");
+                selectByGaze(driver, "UI_Start/Btn_Start");
+                // From the top, the hills' heights in a line down the course: the last one's, 84 m off, is put away,
+                // where it stood under B's and its pointer.
+                driver.until("UI_TopLevel", 30);
+                EXPECT_TRUE(driver.isVisible("Label_B/Plate/Text"));
+                EXPECT_FALSE(driver.isVisible("Label_C/Plate/Text"));
+                driver.until("UI_TopLevel/Img_BG/Btn_Yes", 10);
+                readable(driver, "UI_TopLevel/Img_BG/Btn_Yes/Caption/Text");
+                selectByGaze(driver, "UI_TopLevel/Img_BG/Btn_Yes");
+                untilState(driver, ContentStates::EXP_END, "the end of the ride");
+                if (!isHMD) {
+                    driver.gaze("UI_ExpEnd/Notice");
+                    driver.wait(0.2f);
+                    for (const char* panel : panels) {
+                        const Rect area = areaInEachEye(*driver.find(panel)).at(Eye::None);
+                        EXPECT_TRUE(area.x >= 0 && area.y >= 0 && area.max().x <= width && area.max().y <= height)
+                            << panel << " lies past the screen's edge";
+                    }
+                }
+                for (const char* panel : panels) {
+                    for (const char* text : {"/Title", "/Legend"}) readable(driver, panel + String(text));
+                }
+            });
     }
 }
 
