@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m210001040/panels.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::m210001040 {
 
@@ -64,6 +65,20 @@ TEST(M210001040, ATwoPanelGroupOnlyEnlargesAndSwitchingOffPutsItBack) {
 
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// Where the cards rest on the marker, each one's description reads on a small tablet and a large one, in both
+// groups, and no card lies on another: the descriptions stood 8 pixels high.
+TEST(M210001040, TheCardsDescriptionsReadWhereTheyRest) {
+    onEachScreen({{1024, 600}, {2732, 2048}}, [](Driver& driver, int, int) {
+        driver.checksLetterSizes = true;
+        start(driver);
+        for (const char* card : {"Mineral_0", "Mineral_1", "Mineral_2", "Mineral_3"})
+            EXPECT_TRUE(driver.isVisible(String(card) + "/Text")) << card;
+        driver.tap("화강암과 현무암");
+        driver.wait(0.5f);
+        for (const char* card : {"Rock_0", "Rock_1"}) EXPECT_TRUE(driver.isVisible(String(card) + "/Text")) << card;
+    });
 }
 
 }  // namespace vq::app::m210001040
