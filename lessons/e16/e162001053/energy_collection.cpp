@@ -345,7 +345,11 @@ void NPhase::PlaceMainMenu() {
     if (!Stereo::isActive()) return;
     const float below = 32.0f;
     const float away = 2.3f;
+    // The rig's size at the feet: the flat screen's way, touched just before the viewer's as the question went, left
+    // the menu at the size that it gives it along the screen's lower edge.
+    const float size = 0.002f;
     const Ref<Node> menu = Scene->MainMenu;
+    menu->setLocalScale(Vec3::one * size);
     if (const Ref<GridLayout> grid = menu->get<GridLayout>()) {
         int buttons = 0;
         for (const Ref<Node>& child : menu->children()) buttons += child->active() && child->get<Button>();

@@ -9,6 +9,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e162001053 {
 
@@ -304,6 +305,34 @@ TEST(E162001053Menu, TheMenuIn3DModeReadsOnASmallTablet) {
         driver.wait(3);
         EXPECT_TRUE(driver.isVisible("Btn_End"));
     }
+}
+
+// A pupil who touches the flat screen's way and then, before the question goes, the viewer's finds the menu at the
+// feet as large as when the viewer is chosen at once: its words read in each eye of a 4:3 tablet and a small one, both
+// as the head rests and as the pupil looks down at it, where they stood 7 to 9 pixels high, drawn at the flat screen's
+// size.
+TEST(E162001053Menu, TheViewerChosenJustAfterTheFlatScreenKeepsTheMenuLargeEnoughToRead) {
+    onEachScreen({{1600, 1200}, {1024, 600}}, [](Driver& driver, int, int) {
+        driver.launch("e162001053");
+        driver.until("Btn_HmdMode");
+        driver.tap("Btn_3DMode");
+        driver.wait(0.3f);
+        driver.tap("Btn_HmdMode");
+        const Ref<Node> menu = driver.find("Viewer/MainMenu");
+        driver.waitFor([&] { return menu->activeInHierarchy(); }, "the main menu", 60);
+        ASSERT_TRUE(Stereo::isActive());
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.checksLetterSizes = true;
+        driver.wait(3);  // the first phase fades in and sets its view
+        EXPECT_TRUE(driver.isVisible("Btn_Phase_1"));
+        EXPECT_EQ(onEyeMiddles(*menu), List<String>()) << "at rest";
+        driver.gaze(menu);
+        EXPECT_EQ(outsideEachEye(*menu), List<String>());
+        for (const Ref<Button>& button : menu->getAllInChildren<Button>()) {
+            if (!button->node().activeInHierarchy()) continue;
+            EXPECT_GE(letterPixels(*button->node().getInChildren<Text>()), 12) << button->node().path();
+        }
+    });
 }
 
 }  // namespace vq
