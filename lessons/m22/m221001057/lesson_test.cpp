@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/device/sensors.h"
 #include "engine/render/drawn_record.h"
 #include "frameworks/program_kit/holders.h"
 #include "frameworks/program_kit/program_manager.h"
 #include "lessons/m22/m221001057/lesson.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m221001057 {
@@ -224,6 +227,49 @@ TEST_P(M221001057, WiresTheBulbReadsBothMetersAnswersTheQuizAndLeaves) {
     EXPECT_FALSE(findComponent<Frax_AssetBundleManger>(Inactive::Include));
     EXPECT_FALSE(Package::find("m221001057"));
 }
+
+/// The viewer on a 16:9 phone, a 16:10 tablet and a wide phone.
+class M221001057ViewerBench : public testing::TestWithParam<std::pair<int, int>>, public PlaysTheBench {};
+
+// In the viewer the meters' terminals read by their ranges from the pupil's seat, as the head rests and as it turns to
+// each meter, with nothing on each other: they stood 10 to 11 pixels high in each eye of a 16:9 phone.
+TEST_P(M221001057ViewerBench, TheMetersRangesReadInEachEye) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    viewer = true;
+    enterPlay();
+    ASSERT_TRUE(Stereo::isActive());
+    // As the steps leave them: every element on offer.
+    for (const Ref<Node>& button : driver.get<Frax_EventManager>("Manager")->objPanalBtnArr) button->show();
+    holdStill();
+    const float restingYaw = Motion::yaw(), restingPitch = Motion::pitch();
+    part(2);
+    part(3);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    const auto readable = [&](const String& when) {
+        Sight::lookAgain();
+        for (const char* range : {"Ammeter/AmP", "Ammeter/Am50", "Ammeter/Am500", "Ammeter/Am5A", "Voltmeter/VmP",
+                                  "Voltmeter/Vm3", "Voltmeter/Vm15", "Voltmeter/Vm30"}) {
+            const String text = range + String("/Label/Text");
+            EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text << when;
+        }
+    };
+    // The head back where it rested before it turned to the element buttons.
+    const float yaw = std::remainder(Motion::yaw() - restingYaw, 360.0f);
+    driver.turn(-yaw, restingPitch - Motion::pitch());
+    driver.wait(1);
+    readable(" at rest");
+    for (const char* range : {"Ammeter/Am50", "Ammeter/Am5A", "Voltmeter/Vm3", "Voltmeter/Vm30"}) {
+        driver.gaze(String(range) + "/Label");
+        driver.wait(0.2f);
+        readable(String(" looking at ") + range);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, M221001057ViewerBench,
+                         testing::Values(std::pair(1280, 720), std::pair(1280, 800), std::pair(2400, 1080)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 /// The bench on the tablet, for the cases off the main path.
 class M221001057Bench : public testing::Test, public PlaysTheBench {
@@ -557,4 +603,5 @@ INSTANTIATE_TEST_SUITE_P(, M221001057, testing::Bool(),
                          [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
 
 }  // namespace
+
 }  // namespace vq::app::m221001057
