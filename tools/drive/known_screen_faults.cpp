@@ -41,9 +41,6 @@ const std::vector<KnownScreenFault> known = {
     {"e131002096", "/Treasure lie on each other", "a treasure stands before the caption of its picture in the hall"},
     {"e132002097", "the texts Grinding/Grain and Grinding/GrindingMainModel/Hand",
      "the hand that grinds passes before the grain's label"},
-    {"e132001033", "and Viewer/MainMenu/Btn_Phase_",
-     "in 3D mode the phase menu, which goes along with the view at the screen's lower edge, lies over the animal's "
-     "caption carried before the eyes"},
     {"e141002003", "the texts Town/Library/Sign and Town/PostOffice/Sign",
      "the library's and the post office's signs, far apart in the town, come to lie on each other seen from the "
      "road"},

@@ -310,4 +310,38 @@ TEST(E132001033Menu, TheViewersMainMenuReadsOnASmallTablet) {
     app::phase_scene::expectTheViewersMenuReadsOnEachScreen("e132001033");
 }
 
+// In 3D mode the menu lies along the screen's lower edge: the caption of each animal, close up or underground, stands
+// above it, where the menu hid the mole's words.
+TEST(E132001033, EachCaptionStandsAboveTheMenuOnTheScreen) {
+    onEachScreen({{1280, 720}, {1024, 768}, {2400, 1080}}, [](Driver& driver, int, int) {
+        openAnimalMenu(driver);
+        const auto expectAboveTheMenu = [&](const char* description) {
+            driver.until(description);
+            driver.wait(1);
+            Sight::lookAgain();
+            const std::optional<Rect> caption = Sight::screenArea(*driver.find(String(description) + "/Caption/Text"));
+            ASSERT_TRUE(caption) << description;
+            for (const char* button : {"Btn_Home", "Btn_Phase_1", "Btn_Phase_2", "Btn_Phase_3", "Btn_End"}) {
+                const Ref<Node> node = driver.find(String("MainMenu/") + button);
+                if (!node->activeInHierarchy()) continue;
+                const std::optional<Rect> area = Sight::screenArea(*node);
+                EXPECT_FALSE(area && area->overlaps(*caption)) << description << " under " << button;
+            }
+        };
+        dwellOn(driver, "Btn_Place_1");
+        dwellOn(driver, "EndSquirrel");
+        expectAboveTheMenu("SquirrelText");
+        for (const char* button : {"Btn_ToCow", "Btn_Cow"}) dwellOn(driver, button);
+        expectAboveTheMenu("CowText");
+        for (const char* button : {"Btn_CowDone", "Btn_Place_2", "Btn_Ant"}) dwellOn(driver, button);
+        expectAboveTheMenu("AntText");
+        dwellOn(driver, "Btn_ToSnake");
+        dwellOn(driver, "GroundUpSnakePlay");
+        expectAboveTheMenu("SnakeText");
+        dwellOn(driver, "Btn_SnakeDone");
+        dwellOn(driver, "Btn_Place_3");
+        expectAboveTheMenu("MoleText");
+    });
+}
+
 }  // namespace vq
