@@ -108,6 +108,25 @@ TEST_P(E131001002, EachZonesSignReadsFromItsStartOnASmallTablet) {
     }
 }
 
+// Where the walk rests, at each zone's start, the way points' boards keep off the zones' signs whichever way the pupil
+// looks: the middle board stood before the seaside's sign seen from the mountains.
+TEST_P(E131001002, TheBoardsKeepOffTheSignsAllRoundEachRest) {
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    enter("e131001002");
+    dwell("Check_Btn");
+    for (const char* zone : {"A_Zone", "B_Zone", "C_Zone"}) {
+        SCOPED_TRACE(zone);
+        dwell(zone);
+        untilClear("03_MainMenu");
+        for (const float pitch : {-10.0f, 0.0f, 8.0f, 16.0f}) {
+            driver.turn(0, pitch - std::remainder(-Camera::main()->node().euler().x, 360.0f));
+            for (int step = 0; step < 36; ++step) driver.turn(10, 0);
+        }
+        dwell("Main_Btn");
+        untilClear("02_Stage_Select");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, E131001002, testing::Bool(), modeName);
 
 }  // namespace
