@@ -153,6 +153,36 @@ TEST_P(E131001006, TheWayOnWalksAlongOnTheMoon) {
     }
 }
 
+// On the Moon a point's name shows while the eyes rest on it: from the start and from each arrow walked to, it keeps
+// off the arrows' labels as the eyes move about the point, where the sky's name lay on the near side arrow's label.
+TEST_P(E131001006, APointsNameKeepsOffTheArrowsLabelsOnTheMoon) {
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    enter("e131001006");
+    dwell("Check_Btn");
+    dwell("Moon");
+    untilClear("04_Moon");
+    dwell("Check_Btn");
+    const auto lookAboutEachPoint = [&](const char* where) {
+        for (const char* point : {"Point01", "Point02", "Point03"}) {
+            face(point);
+            driver.gaze(point);
+            driver.step();
+            EXPECT_TRUE(driver.isVisible(String(point) + "/Caption")) << point << " from " << where;
+            for (const auto [yaw, pitch] : {std::pair(3, 0), std::pair(-6, 0), std::pair(3, 3), std::pair(0, -6)})
+                driver.turn(float(yaw), float(pitch));
+        }
+        driver.turn(0, -20);  // away before the warp
+        driver.wait(0.5f);
+    };
+    lookAboutEachPoint("the start");
+    for (const char* arrow : {"Arrow_UI01", "Arrow_UI02", "Arrow_UI03"}) {
+        dwell(arrow);
+        driver.waitFor([&] { return isOpen("Nav"); }, "the end of the walk", 15);
+        lookAboutEachPoint(arrow);
+    }
+    EXPECT_EQ(Scenes::activeName(), "04_Moon");
+}
+
 INSTANTIATE_TEST_SUITE_P(, E131001006, testing::Bool(), modeName);
 
 // The intro's white fade leads to the main menu after 5.5 seconds, unless a mode chosen just before is on its way.
