@@ -34,7 +34,6 @@ const std::vector<KnownScreenFault> known = {
      "the larva's position hint stands before the stump's label"},
     {"e131002096", "the texts Lobby/Pin and ",
      "the pin that the parting clouds reveal is never hidden again, and stands behind the buttons of the places"},
-    {"e131002096", "/Treasure lie on each other", "a treasure stands before the caption of its picture in the hall"},
     {"e132002097", "the texts Grinding/Grain and Grinding/GrindingMainModel/Hand",
      "the hand that grinds passes before the grain's label"},
     {"e141002003", "the texts Town/Library/Sign and Town/PostOffice/Sign",

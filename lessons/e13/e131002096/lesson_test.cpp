@@ -135,6 +135,34 @@ TEST_P(E131002096, TheMapsTitleAndTheButtonsBelowTheViewReadOnASmallTablet) {
     }
 }
 
+/// In the hall each treasure turns above the caption that tells of it: as the eyes move about it, on the screen and in
+/// each eye of the viewer, the treasure keeps off the caption's words, where the inkstone's brush lay on them.
+TEST_P(E131002096, EachTreasureKeepsOffItsCaption) {
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    video_lobby::startInMode(driver, "e131002096", GetParam());
+    untilState(driver, ContentStates::MAP);
+    select(driver, "Map/ZoomBtn_Ccd");
+    untilState(driver, ContentStates::MAP_CCD_ULVO);
+    select(driver, "Map_Ccd_Ulvo/ZoomBtn_Ccd");
+    untilState(driver, ContentStates::PLAY_CCD);
+    for (const char* treasure : {"Ani_Ccd_1", "Ani_Ccd_2"}) {
+        SCOPED_TRACE(treasure);
+        driver.waitFor([&] { return driver.find(String("ZoomBtn_Ccd_") + treasure[8])->activeInHierarchy(); },
+                       "the treasure's button", 30);
+        select(driver, String("ZoomBtn_Ccd_") + treasure[8]);
+        ASSERT_TRUE(driver.find(treasure)->activeInHierarchy());
+        driver.gaze(String(treasure) + "/Caption");
+        // Round the caption and through a whole turn of the treasure, a quarter of a second a step.
+        for (const auto [yaw, pitch] : {std::pair(-12, 8), std::pair(12, 0), std::pair(12, 0), std::pair(0, -16),
+                                        std::pair(-12, 0), std::pair(-12, 0), std::pair(12, 8)}) {
+            driver.turn(float(yaw), float(pitch));
+            driver.wait(0.6f);
+        }
+        select(driver, String(treasure) + "/Btn_Close");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, E131002096, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
