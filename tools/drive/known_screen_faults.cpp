@@ -30,8 +30,6 @@ const std::vector<KnownScreenFault> known = {
      "in the pupil's hand"},
     {"c000300113", "the texts BeverageSelect/",
      "the drinks' labels of the viewer's choice lie on each other as the head turns along the shelf"},
-    {"e131001080", "the texts Forest/Obj_Gomok/Stump_Label and Models/Hints/",
-     "the larva's position hint stands before the stump's label"},
     {"e131002096", "the texts Lobby/Pin and ",
      "the pin that the parting clouds reveal is never hidden again, and stands behind the buttons of the places"},
     {"e132002097", "the texts Grinding/Grain and Grinding/GrindingMainModel/Hand",

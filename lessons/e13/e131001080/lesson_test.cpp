@@ -184,6 +184,42 @@ TEST_P(E131001080, TheRottenTreesNameReadsClearlyAgainstTheSky) {
     }
 }
 
+/// The rotten tree's name keeps off the hints of the stages left to find as the eyes move about it, from the mission's
+/// start, from each stage's place and on the glides there and back: from beside the adult beetle's place the larva's
+/// hint stood before it.
+TEST_P(E131001080, TheRottenTreesNameKeepsOffTheHints) {
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    startBeetleMission(driver, GetParam());
+    const Ref<Node> rig = driver.find("ARCamRig");
+    const auto lookAboutTheName = [&] {
+        driver.gaze("Stump_Label");
+        for (const auto [yaw, pitch] : {std::pair(-10, 6), std::pair(10, 0), std::pair(10, 0), std::pair(0, -12),
+                                        std::pair(-10, 0), std::pair(-10, 0), std::pair(10, 6)})
+            driver.turn(float(yaw), float(pitch));
+    };
+    driver.wait(1.5f);  // the flight to the mission's start
+    lookAboutTheName();
+    for (const auto& [hint, place, model] : {std::array{"PosHintBeetleAdult", "CamPosBeetleAdult", "Stagbeetle@idle"},
+                                             std::array{"PosHintBeetleEgg", "CamPosBeetleEgg", "SasumBug_Egg"},
+                                             std::array{"PosHintBeetleLarva", "CamPosBeetleLarva", "SasumBug_Larva"}}) {
+        SCOPED_TRACE(place);
+        select(driver, hint);
+        const auto arrived = [&] { return distance(rig->position(), driver.find(place)->position()) < 0.01f; };
+        for (float waited = 0; !arrived() && waited < 10; waited += 0.1f) {
+            lookAboutTheName();
+            driver.wait(0.1f);
+        }
+        ASSERT_TRUE(arrived());
+        lookAboutTheName();
+        select(driver, model);
+        for (float waited = 0; waited < 5.6f; waited += 0.4f) {
+            lookAboutTheName();
+            driver.wait(0.4f);
+        }
+    }
+}
+
 /// Under the ground the beetle's menu of places would stand in the earth, unseen, with its buttons under the way back
 /// up and still taking the gaze: it goes with the way down and comes back with the way up.
 TEST_P(E131001080, TheMenuOfPlacesStaysAboveTheGround) {
