@@ -32,8 +32,6 @@ const std::vector<KnownScreenFault> known = {
      "the drinks' labels of the viewer's choice lie on each other as the head turns along the shelf"},
     {"e131002096", "the texts Lobby/Pin and ",
      "the pin that the parting clouds reveal is never hidden again, and stands behind the buttons of the places"},
-    {"e132002097", "the texts Grinding/Grain and Grinding/GrindingMainModel/Hand",
-     "the hand that grinds passes before the grain's label"},
     {"e141002003", "the texts Town/Library/Sign and Town/PostOffice/Sign",
      "the library's and the post office's signs, far apart in the town, come to lie on each other seen from the "
      "road"},

@@ -185,3 +185,30 @@ TEST(E132002097, TheCornerButtonsStandWithinEachEyeInTheViewer) {
 
 }  // namespace
 }  // namespace vq::app::e132002097
+namespace vq::app::e132002097 {
+
+// While the hand rubs the stone to and fro on the slab, the grain lies clear of it, seen whole in each eye: it lay
+// under the stone, where the hand passed before it.
+TEST(E132002097, TheGrindingHandKeepsOffTheGrain) {
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    start(driver, true);
+    const String dialog = "GRINDING_DlgObject/";
+    select(driver, "Btn_GRINDING");
+    untilState(driver, ContentStates::GRINDING);
+    select(driver, dialog + "Tools/BtnExam_GRINDING");
+    select(driver, dialog + "Btn_Start");
+    select(driver, "GazeTarget_GRINDING");
+    const Ref<Node> hand = driver.find("GrindingMainModel/Hand");
+    ASSERT_TRUE(hand->activeInHierarchy());
+    float left = INFINITY, right = -INFINITY;
+    for (int step = 0; step < 12 && hand->activeInHierarchy(); ++step) {
+        EXPECT_TRUE(driver.isVisible("Grinding/Grain"));
+        left = std::min(left, hand->position().x);
+        right = std::max(right, hand->position().x);
+        driver.wait(0.1f);
+    }
+    EXPECT_GT(right - left, 0.2f) << "the hand went to and fro";
+}
+
+}  // namespace vq::app::e132002097
