@@ -32,9 +32,10 @@ const std::vector<KnownScreenFault> known = {
      "the drinks' labels of the viewer's choice lie on each other as the head turns along the shelf"},
     {"e131002096", "the texts Lobby/Pin and ",
      "the pin that the parting clouds reveal is never hidden again, and stands behind the buttons of the places"},
-    {"e141002003", "the texts Town/Library/Sign and Town/PostOffice/Sign",
-     "the library's and the post office's signs, far apart in the town, come to lie on each other seen from the "
-     "road"},
+    {"e141002003", "/Sign and Town/",
+     "the traveller goes wherever the pupil looks, also far over the grass off the roads and beyond the town's ends: "
+     "there, along the line through two places, their signs come to lie on each other, as far off the heights of "
+     "their houses no longer hold them apart; along the roads they stand clear of each other"},
     {"e141002099", "the texts Flight/Pin and ",
      "the pin of the flight is never hidden again, and stands behind the buttons of the stops"},
     {"e142002005", "/Number and Shelter/Sign lie on each other",

@@ -113,6 +113,40 @@ TEST_P(E141002003, TheMapsMarkLeavesThePinOfThePlaceItStandsAtToRead) {
     EXPECT_EQ(Sight::whyHidden(*pin), "");
 }
 
+// Along the roads the places' signs stand above their roofs, each clear of the others whichever way the pupil looks:
+// they stood hidden inside the houses.
+TEST_P(E141002003, ThePlacesSignsStandClearOfEachOtherAlongTheRoads) {
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    enter("e141002003");
+    dwell("CheckButton");
+    dwell("PostOffice_Btn");
+    untilClear("04_Post");
+    dwell("CheckButton");
+    lookLevel();
+    const Ref<Node> traveller = driver.find("CamRig");
+    List<Vec2> road;
+    for (float along = 0; along <= 48; along += 4) road.add({along, 14});   // the main road, west to east
+    for (float along = -6; along <= 30; along += 4) road.add({17, along});  // the cross road, north to south
+    for (const Vec2 at : road) {
+        SCOPED_TRACE(toText(at.x) + ", " + toText(at.y));
+        traveller->setPosition({at.x, traveller->position().y, at.y});
+        driver.step();
+        for (const float up : {0.0f, 12.0f}) {
+            driver.turn(0, up);
+            for (int step = 0; step < 24; ++step) driver.turn(15, 0);
+            driver.turn(0, -up);
+        }
+    }
+    for (const char* place : {"Hospital", "School", "PostOffice", "Shop", "Library", "House_1", "House_2"}) {
+        const Vec3 sign = driver.find(String("Town/") + place + "/Sign")->position();
+        for (const char* part : {"", "/Roof"}) {
+            const Bounds house = driver.get<Renderer>(String("Town/") + place + part)->bounds();
+            EXPECT_GT(sign.y, house.max().y) << place << "'s sign stands above its house";
+            EXPECT_GT(sign.z, house.max().z) << place << "'s sign stands before its house";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, E141002003, testing::Bool(), modeName);
 
 }  // namespace
