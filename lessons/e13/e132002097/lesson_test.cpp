@@ -212,3 +212,16 @@ TEST(E132002097, TheGrindingHandKeepsOffTheGrain) {
 }
 
 }  // namespace vq::app::e132002097
+
+namespace vq::app::e132002097 {
+
+// Random play opened the pottery wall's lines and went on, so that the wall's mark showed again beside them: seen
+// aslant from the way between the lobby and the fishing place, the mark's sign lay on the second line.
+TEST(E132002097Play, TheWallsMarkKeepsOffItsLinesSeenAslant) {
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("e132002097");
+    driver.monkey(48, 200);
+}
+
+}  // namespace vq::app::e132002097
