@@ -286,6 +286,57 @@ TEST(M232001084Ride, TheEnergyBarsAndTheConfirmAreLargeEnoughToRead) {
     }
 }
 
+// With the explanations on, the points' explanations and the concept pages that close the ride, and with them off the
+// end's notice, read with the buttons' captions on a small tablet and a wide phone, before the eyes and in each eye of
+// the viewer: the texts stood 11 pixels high on the small tablet and the captions 9.
+TEST(M232001084Ride, TheExplanationsAndTheEndsPagesAreLargeEnoughToRead) {
+    const auto readable = [](Driver& driver, const String& text) {
+        driver.gaze(text);
+        ASSERT_TRUE(driver.isVisible(text)) << text;
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+    };
+    for (const bool isHMD : {false, true}) {
+        onEachScreen({{1024, 600}, {2400, 1080}}, [&](Driver& driver, int, int) {
+            SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+            start(driver, isHMD);
+            selectByGaze(driver, "Btn_Experience");
+            selectByGaze(driver, "UI_ExpOnOff/Btn_Toggle");
+            ASSERT_TRUE(driver.isVisible("UI_ExpOnOff/Btn_Toggle/Img_BG/ON"));
+            selectByGaze(driver, "UI_Start/Btn_Start");
+            overTheTop(driver);
+            // A 5 m, B 9 m, C 3 m.
+            for (const char* explanation : {"UI_ExplainType2", "UI_ExplainType1", "UI_ExplainType3"}) {
+                driver.until(explanation, 30);
+                for (const char* text : {"/Title", "/Text"}) readable(driver, explanation + String(text));
+            }
+            untilState(driver, ContentStates::EXP_END, "the end of the ride");
+            for (int page = 1; page <= 4; ++page) {
+                const String shown = formatText("Img_Conception_Panel_{0}", page);
+                driver.until(shown, 5);
+                for (const char* text : {"/Card/Title", "/Card/Text"}) readable(driver, shown + text);
+                if (page > 1) readable(driver, shown + "/Btn_Prev/Caption/Text");
+                for (const char* button : {"Btn_Retry", "Btn_OtherMission"})
+                    readable(driver, "UI_Conception/HorizontalAlign/" + String(button) + "/Caption/Text");
+                if (page < 4) {
+                    readable(driver, shown + "/Btn_Next/Caption/Text");
+                    selectByGaze(driver, shown + "/Btn_Next");
+                }
+            }
+            selectByGaze(driver, "UI_Conception/HorizontalAlign/Btn_OtherMission");
+            ASSERT_EQ(state(), ContentStates::MAIN_03);
+            selectByGaze(driver, "Btn_Experience");
+            if (driver.isVisible("UI_ExpOnOff/Btn_Toggle/Img_BG/ON")) selectByGaze(driver, "UI_ExpOnOff/Btn_Toggle");
+            selectByGaze(driver, "UI_Start/Btn_Start");
+            overTheTop(driver);
+            untilState(driver, ContentStates::EXP_END, "the end of the second ride");
+            for (const char* text :
+                 {"UI_ExpEnd/Notice/Title", "UI_ExpEnd/Notice/Text", "UI_ExpEnd/HorizontalAlign/Btn_Retry/Caption/Text",
+                  "UI_ExpEnd/HorizontalAlign/Btn_OtherMission/Caption/Text"})
+                readable(driver, text);
+        });
+    }
+}
+
 TEST(M232001084Handheld, TwelveMetresAtAFailBeforeTheFirstHill) {
     Driver driver;
     start(driver, false);
