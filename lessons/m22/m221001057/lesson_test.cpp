@@ -228,11 +228,12 @@ TEST_P(M221001057, WiresTheBulbReadsBothMetersAnswersTheQuizAndLeaves) {
     EXPECT_FALSE(Package::find("m221001057"));
 }
 
-/// The viewer on a 16:9 phone, a 16:10 tablet and a wide phone.
+/// The viewer on a 16:9 phone, a 16:10 tablet, a 4:3 tablet and a wide phone.
 class M221001057ViewerBench : public testing::TestWithParam<std::pair<int, int>>, public PlaysTheBench {};
 
 // In the viewer the meters' terminals read by their ranges from the pupil's seat, as the head rests and as it turns to
-// each meter, with nothing on each other: they stood 10 to 11 pixels high in each eye of a 16:9 phone.
+// each meter, with nothing on each other: they stood 10 to 11 pixels high in each eye of a 16:9 phone, and 10 to 11
+// of a 4:3 tablet.
 TEST_P(M221001057ViewerBench, TheMetersRangesReadInEachEye) {
     const ScreenSize screen(GetParam().first, GetParam().second);
     viewer = true;
@@ -266,7 +267,8 @@ TEST_P(M221001057ViewerBench, TheMetersRangesReadInEachEye) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, M221001057ViewerBench,
-                         testing::Values(std::pair(1280, 720), std::pair(1280, 800), std::pair(2400, 1080)),
+                         testing::Values(std::pair(1280, 720), std::pair(1280, 800), std::pair(1024, 768),
+                                         std::pair(2400, 1080)),
                          [](const auto& info) {
                              return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });
@@ -601,6 +603,16 @@ TEST(M221001057Parts, ASoundStartedByItsOperationName) {
 
 INSTANTIATE_TEST_SUITE_P(, M221001057, testing::Bool(),
                          [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
+
+// Random play on a wide phone that pinched the seat near the ammeter and looked at it from the side: its 50mA and
+// 500mA ranges, turned to the camera, lay on each other there.
+TEST(M221001057RandomPlay, TheAmmetersRangesKeepApartSeenFromTheSide) {
+    const ScreenSize screen(2220, 1080);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m221001057");
+    driver.monkey(242, 90);
+}
 
 }  // namespace
 
