@@ -266,6 +266,31 @@ TEST_P(M221001057ViewerBench, TheMetersRangesReadInEachEye) {
     }
 }
 
+// In the viewer the lesson's buttons below the bench, the supply's signs and the tip's caption read in each eye as the
+// head rests and as it turns to them: on a 4:3 tablet the buttons stood 11 pixels high, the signs 11 and the caption
+// 10.
+TEST_P(M221001057ViewerBench, TheButtonsSignsAndTipReadInEachEye) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    viewer = true;
+    enterPlay();
+    ASSERT_TRUE(Stereo::isActive());
+    holdStill();
+    const auto readable = [&](const String& part, const String& text) {
+        driver.gaze(part);
+        driver.wait(0.2f);
+        Sight::lookAgain();
+        ASSERT_TRUE(driver.isVisible(text)) << text;
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+    };
+    for (const char* button : {"Btn_Tip", "Btn_Reset", "Btn_Experiment", "Btn_QuizAgain", "Btn_Restart", "Btn_Exit"})
+        readable(String("EventPanel/") + button, String("EventPanel/") + button + "/Text");
+    for (const char* sign : {"PowerSupply/Plus", "PowerSupply/Minus"}) readable(sign, String(sign) + "/Label/Text");
+    press("Btn_Tip");
+    driver.until("TipCaption", 10);
+    readable("TipCaption", "TipCaption/Text");
+    readable("Btn_TipClose", "Btn_TipClose/Text");
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, M221001057ViewerBench,
                          testing::Values(std::pair(1280, 720), std::pair(1280, 800), std::pair(1024, 768),
                                          std::pair(2400, 1080)),
