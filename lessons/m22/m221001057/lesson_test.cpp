@@ -12,6 +12,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::m221001057 {
 namespace {
@@ -289,6 +290,32 @@ TEST_P(M221001057ViewerBench, TheButtonsSignsAndTipReadInEachEye) {
     driver.until("TipCaption", 10);
     readable("TipCaption", "TipCaption/Text");
     readable("Btn_TipClose", "Btn_TipClose/Text");
+}
+
+// In the viewer the column of element buttons stands in sight from the resting head, clear of both meters' faces with
+// every element on the bench: it stood over the voltmeter's face and its 15V.
+TEST_P(M221001057ViewerBench, TheElementButtonsStandClearOfTheMeters) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    viewer = true;
+    enterPlay();
+    for (const Ref<Node>& button : driver.get<Frax_EventManager>("Manager")->objPanalBtnArr) button->show();
+    holdStill();
+    const float restingYaw = Motion::yaw(), restingPitch = Motion::pitch();
+    for (int n = 0; n < 4; ++n) part(n);
+    const float yaw = std::remainder(Motion::yaw() - restingYaw, 360.0f);
+    driver.turn(-yaw, restingPitch - Motion::pitch());
+    driver.wait(1);
+    Sight::lookAgain();
+    const Ref<Node> column = driver.find("PartPanel");
+    EXPECT_EQ(outsideEachEye(*column), List<String>{});
+    const std::map<Eye, Rect> buttons = areaInEachEye(*column);
+    for (const char* face : {"Ammeter/FaceBoard", "Voltmeter/FaceBoard"}) {
+        for (const DrawnShape& shape : DrawnRecord::of(*driver.find(face)->get<Renderer>())) {
+            ASSERT_TRUE(buttons.contains(shape.eye)) << "the column is not drawn in an eye";
+            const Rect both = buttons.at(shape.eye).intersection(shape.area);
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "the column stands over " << face;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, M221001057ViewerBench,
