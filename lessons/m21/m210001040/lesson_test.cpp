@@ -3,6 +3,7 @@
 #include "lessons/m21/m210001040/panels.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m210001040 {
 
@@ -68,16 +69,22 @@ TEST(M210001040, ATwoPanelGroupOnlyEnlargesAndSwitchingOffPutsItBack) {
 }
 
 // Where the cards rest on the marker, each one's description reads on a small tablet and a large one, in both
-// groups, and no card lies on another: the descriptions stood 8 pixels high.
+// groups, and no card lies on another, and every card lies whole within the screen, also of a 4:3 tablet: the
+// descriptions stood 8 pixels high, and on a large 4:3 tablet the outer minerals ran past the screen's sides.
 TEST(M210001040, TheCardsDescriptionsReadWhereTheyRest) {
-    onEachScreen({{1024, 600}, {2732, 2048}}, [](Driver& driver, int, int) {
+    onEachScreen({{1024, 600}, {1024, 768}, {2732, 2048}}, [](Driver& driver, int width, int height) {
         driver.checksLetterSizes = true;
         start(driver);
-        for (const char* card : {"Mineral_0", "Mineral_1", "Mineral_2", "Mineral_3"})
+        const auto seen = [&](const char* card) {
             EXPECT_TRUE(driver.isVisible(String(card) + "/Text")) << card;
+            const Rect area = *Sight::screenArea(*driver.find(card));
+            EXPECT_TRUE(area.x >= 0 && area.y >= 0 && area.max().x <= width && area.max().y <= height)
+                << card << " runs past the screen's edge, from " << area.x << " to " << area.max().x;
+        };
+        for (const char* card : {"Mineral_0", "Mineral_1", "Mineral_2", "Mineral_3"}) seen(card);
         driver.tap("화강암과 현무암");
         driver.wait(0.5f);
-        for (const char* card : {"Rock_0", "Rock_1"}) EXPECT_TRUE(driver.isVisible(String(card) + "/Text")) << card;
+        for (const char* card : {"Rock_0", "Rock_1"}) seen(card);
     });
 }
 
