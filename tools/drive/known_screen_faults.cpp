@@ -47,8 +47,6 @@ const std::vector<KnownScreenFault> known = {
     {"e151001043", "the texts Lesson/SoundBar/Btn_Mute/Text and Viewer/MainMenu/Btn_",
      "in 3D mode, as a phase starts with the view turned ahead and bowed, the sound bar low on the right lies under "
      "the end button of the menu that goes along with the view at the screen's lower edge, until the pupil turns"},
-    {"e152001013", "the texts ArObject_Cloud_Snow/Content/Snow",
-     "the snowflake's shape and the label of the growing snow lie on each other"},
     {"e152002107", "the texts Models/Map/Point_Seodaemoon/Ask and ",
      "the place's question mark stands before the palace's name on the map"},
     {"e152002108", "the texts Models/Piece_",

@@ -89,6 +89,22 @@ TEST_F(E152001013, HomeDuringTheRainSequenceKeepsTheSkyDry) {
     EXPECT_FALSE(driver.find("Puddle")->active());
 }
 
+// The grown snowflake's label stood level above it and came down before it as the card was seen from higher up.
+TEST_F(E152001013, TheGrownFlakesLabelStaysAboveItAsTheViewTurns) {
+    show("Cloud_Normal");
+    show("Cloud_Snow");
+    driver.tap("SnowZoom");
+    driver.wait(1);
+    ASSERT_TRUE(driver.isVisible("SnowExpansionLabel"));
+    driver.marker("-");  // lost, the card is turned by a finger: over it, round it and low beside it
+    driver.wait(1);
+    for (const Vec2 move : {Vec2(0, -300), Vec2(400, 0), Vec2(0, 500), Vec2(-600, 0)}) {
+        driver.stroke("SnowUI", {move});
+        driver.wait(1);
+    }
+    EXPECT_TRUE(driver.isVisible("SnowExpansionLabel"));
+}
+
 TEST_F(E152001013, TheCloudRisesLevelByLevelToTheTopAndHomeBringsItDown) {
     show("Cloud_Normal");
     const float start = driver.find("CamDummy")->localPosition().y;
