@@ -105,6 +105,33 @@ TEST_P(E142002005, WalksToTheStopWatchesTheBusesAndLeaves) {
     driver.untilScene("Main");
 }
 
+// Seen from the pavement as the buses come in, each bus's number passes below the shelter's sign and halts below it:
+// with the sign at the roof's height, the numbers came onto its words.
+TEST_P(E142002005, TheBusesNumbersPassBelowTheSheltersSign) {
+    enter("e142002005");
+    dwell("Check_Btn");
+    dwell("ConePoint");
+    untilClear("Scene02");
+    dwell("Check_Btn");
+    dwell("ConePoint");
+    untilClear("Scene03");
+    dwell("Check_Btn");
+    face("Shelter/Sign");
+    int checks = 0;
+    for (const char* bus : {"Bus1", "Bus2", "LowBus"}) {
+        driver.waitFor([&] { return shown(bus); }, bus, 40);
+        const float until = Time::now() + 20;
+        while (shown(bus) && Time::now() < until) {
+            driver.step();
+            if (driver.isVisible(String(bus) + "/Number") && driver.isVisible("Shelter/Sign")) {
+                driver.checkScreen();
+                ++checks;
+            }
+        }
+    }
+    EXPECT_GT(checks, 100);
+}
+
 TEST_P(E142002005, TheBackKeyLeavesDuringTheBusSequence) {
     enter("e142002005");
     dwell("Check_Btn");
