@@ -38,8 +38,6 @@ const std::vector<KnownScreenFault> known = {
      "their houses no longer hold them apart; along the roads they stand clear of each other"},
     {"e141002099", "the texts Flight/Pin and ",
      "the pin of the flight is never hidden again, and stands behind the buttons of the stops"},
-    {"e142002005", "the texts ConePoint/Board and ",
-     "the cone's board stands before the children's name tags as they walk past it"},
     {"e151001001", "Btn_ToInsulation/Caption/Text and Head/HeadUI/Thermometer/",
      "the thermometer's readout lies on the insulation button's caption before the eyes"},
     {"e151001043", "the texts Lesson/SoundBar/Btn_Mute/Text and Viewer/MainMenu/Btn_",

@@ -91,7 +91,7 @@ TEST_P(E142002005, WalksToTheStopWatchesTheBusesAndLeaves) {
     untilClear("Scene04");
     dwell("Check_Btn");
     const float boarding = x("Minji");
-    dwell("ConePoint");
+    dwell("ConePoint");  // its board, looked at, lies clear of the two friends' name tags
     EXPECT_FALSE(shown("Menu"));
     EXPECT_LT(x("Minji"), boarding);
     untilClear("Scene05");
