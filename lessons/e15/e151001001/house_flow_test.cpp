@@ -138,7 +138,8 @@ TEST(E151001001Screens, TheTitleScreenOffersTheStartAndTheWayOutOnly) {
 }
 
 // The infrared thermometer held before the pupil lies clear of the row of buttons below the view, whose captions and
-// exit button it lay across, as the eyes look down to each of them, on the screen and in the viewer.
+// exit button it lay across, as the eyes look down to each of them, on the screen and in the viewer; its readout's
+// plates touched the caption of the way to the insulated house above them.
 class E151001001Held : public E151001001, public testing::WithParamInterface<const char*> {};
 
 TEST_P(E151001001Held, TheThermometerLeavesTheButtonsBelowTheViewClear) {
@@ -151,11 +152,13 @@ TEST_P(E151001001Held, TheThermometerLeavesTheButtonsBelowTheViewClear) {
         if (!driver.find(button)->activeInHierarchy()) continue;
         driver.gaze(button);
         driver.step();
-        for (const char* part : {"Thermometer/Gun", "Integer", "Decimal"}) {
-            const auto held = Sight::screenArea(*driver.find(part));
-            const auto under = Sight::screenArea(*driver.find(button));
-            ASSERT_TRUE(under) << button;
-            EXPECT_FALSE(held && held->overlaps(*under)) << part << " lies over " << button;
+        for (const String& under : {String(button), String(button) + "/Caption"}) {
+            const auto area = Sight::screenArea(*driver.find(under));
+            ASSERT_TRUE(area) << under;
+            for (const char* part : {"Thermometer/Gun", "Integer", "Decimal"}) {
+                const auto held = Sight::screenArea(*driver.find(part));
+                EXPECT_FALSE(held && held->overlaps(*area)) << part << " lies over " << under;
+            }
         }
     }
 }
