@@ -41,15 +41,23 @@ const std::vector<KnownScreenFault> known = {
     {"e151001043", "the texts Lesson/SoundBar/Btn_Mute/Text and Viewer/MainMenu/Btn_",
      "in 3D mode, as a phase starts with the view turned ahead and bowed, the sound bar low on the right lies under "
      "the end button of the menu that goes along with the view at the screen's lower edge, until the pupil turns"},
-    {"e152002107", "the texts Models/Map/Point_Seodaemoon/Ask and ",
-     "the place's question mark stands before the palace's name on the map"},
+    {"e152002107", "the texts Models/Map/Point_",
+     "an icon let go on the map away from its place waits there for 0.3 s before it goes back to the tray, as the "
+     "lesson's drag has it, and its name then lies on the question mark of a place that it was dropped by"},
+    {"e152002107", "the texts Models/Icon_",
+     "an icon let go in the tray beside another one waits there for 0.3 s before it goes back to its own spot, as "
+     "the lesson's drag has it, its name on the other icon's name"},
     {"e152002108", "the texts Models/Piece_",
-     "the puzzle's pieces lie heaped with their words on each other before they are laid"},
+     "the pupil lets each piece of the puzzle go where the finger leaves it, and the guide lines snap pieces onto "
+     "the same line: pieces laid on each other hide each other's words until the pupil moves them apart"},
     {"e161001051", "LockRollGroup/LockRoll",
-     "the digits next to each other on a wheel of the lock lie on each other seen from above or below"},
+     "the room stands on the card, which the pupil sees from any side: from above or below, the digits next to each "
+     "other round a wheel of the lock lie on each other, and from beyond the treasure box the question mark that "
+     "floats over it during the tag's question comes before the wheels"},
     {"e162002110", "the texts Dokdo_Anchor/Island_Space/Plane_Dokdo/",
-     "the island's name panels stand at different depths and come to lie on each other, and on the flag, as the "
-     "island is seen from aside"},
+     "the sites' name panels stand over their rocks at different depths and turn to the lesson's camera, which the "
+     "free view lets the pupil turn the island under: seen from aside, they come to lie on each other and on the "
+     "flag"},
     {"m210001015", "FoundMark and PangaeaCard/Content/Map/FossilButtons/",
      "the mark of a found fossil lies on the pin of another one on the map"},
     {"m211002030", "the texts BankCard/MapContainer/CubeController/",
