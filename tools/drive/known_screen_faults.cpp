@@ -55,9 +55,9 @@ const std::vector<KnownScreenFault> known = {
      "other round a wheel of the lock lie on each other, and from beyond the treasure box the question mark that "
      "floats over it during the tag's question comes before the wheels"},
     {"e162002110", "the texts Dokdo_Anchor/Island_Space/Plane_Dokdo/",
-     "the sites' name panels stand over their rocks at different depths and turn to the lesson's camera, which the "
-     "free view lets the pupil turn the island under: seen from aside, they come to lie on each other and on the "
-     "flag"},
+     "the sites' name panels stand over their rocks at different depths and turn to the lesson's camera: in the free "
+     "view, where the pupil turns the island, and for a moment as the camera flies between the overview and a site, "
+     "they come to lie on each other and on the flag"},
     {"m210001015", "FoundMark and PangaeaCard/Content/Map/FossilButtons/",
      "the mark of a found fossil lies on the pin of another one on the map"},
     {"m211002030", "the texts BankCard/MapContainer/CubeController/",

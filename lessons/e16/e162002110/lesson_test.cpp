@@ -2,6 +2,7 @@
 
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e16/e162002110/island.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e162002110 {
@@ -110,6 +111,28 @@ TEST(E162002110, APlacedIslandLeadsThroughFiveDocumentsAndTheDebate) {
 
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// At each site's view the other sites' signs and the flag stand clear of each other and of the site's own sign, from
+// 4:3 to 21:9: at the gate rock the flag and the peninsula rock's sign lay on its sign.
+TEST(E162002110, AtEachSiteTheSignsAndTheFlagStandApart) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(2400, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        enterMission(driver);
+        for (int n = 1; n <= 5; ++n) {
+            driver.wait(1.2f);  // the camera's flight to the overview
+            driver.tap(formatText("Panel_{0}", n));
+            driver.wait(1.5f);  // and to the site
+            for (const String& fault : ScreenCheck::faults()) EXPECT_FALSE(contains(fault, "Plane_Dokdo/")) << fault;
+            const String document = formatText("QuizItem_{0}", n);
+            driver.until(document, 40);
+            driver.waitFor([&] { return driver.get<ObjectTouch>(document)->isButtonEnabled; }, document);
+            driver.tap(document);
+            next(driver);
+        }
+    }
 }
 
 TEST(E162002110, TheFreeViewGivesEverySiteStillToDoItsTouchBack) {
