@@ -38,6 +38,9 @@ const std::vector<KnownScreenFault> known = {
      "their houses no longer hold them apart; along the roads they stand clear of each other"},
     {"e141002099", "the texts Flight/Pin and ",
      "the pin of the flight is never hidden again, and stands behind the buttons of the stops"},
+    {"e151001001", "/Btn/Caption/Text and Head/HeadUI/Thermometer/Readout/",
+     "the infrared thermometer is held low before the pupil and goes along as a finger turns the view: a view "
+     "turned up brings its readout over the names of the points in the house, which stand at the eyes' height"},
     {"e151001043", "the texts Lesson/SoundBar/Btn_Mute/Text and Viewer/MainMenu/Btn_",
      "in 3D mode, as a phase starts with the view turned ahead and bowed, the sound bar low on the right lies under "
      "the end button of the menu that goes along with the view at the screen's lower edge, until the pupil turns"},
