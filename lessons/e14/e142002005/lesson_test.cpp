@@ -132,6 +132,27 @@ TEST_P(E142002005, TheBusesNumbersPassBelowTheSheltersSign) {
     EXPECT_GT(checks, 100);
 }
 
+// The marker's board shows with its cone at the confirmation and goes with it at the gaze, as the friend walks past
+// where it stood: it showed before the confirmation and stayed, and her name tag passed over it.
+TEST_P(E142002005, TheMarkersBoardComesAndGoesWithItsCone) {
+    enter("e142002005");
+    face("ConePoint");
+    EXPECT_FALSE(driver.isVisible("ConePoint/Board"));
+    dwell("Check_Btn");
+    dwell("ConePoint");
+    untilClear("Scene02");
+    dwell("Check_Btn");
+    face("ConePoint");
+    EXPECT_TRUE(driver.isVisible("ConePoint/Board"));
+    driver.gaze("ConePoint");
+    driver.waitFor([&] { return x("Minji") < 2.4f; }, "Minji walking", 5);
+    while (x("Minji") > 0) {
+        driver.step();
+        ASSERT_FALSE(driver.isVisible("ConePoint/Board"));
+        driver.checkScreen();
+    }
+}
+
 TEST_P(E142002005, TheBackKeyLeavesDuringTheBusSequence) {
     enter("e142002005");
     dwell("Check_Btn");
