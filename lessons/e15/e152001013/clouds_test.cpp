@@ -2,6 +2,7 @@
 
 #include "lessons/e15/e152001013/clouds.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::e152001013 {
 namespace {
@@ -101,6 +102,21 @@ TEST_F(E152001013, TheGrownFlakesLabelStaysAboveItAsTheViewTurns) {
     for (const Vec2 move : {Vec2(0, -300), Vec2(400, 0), Vec2(0, 500), Vec2(-600, 0)}) {
         driver.stroke("SnowUI", {move});
         driver.wait(1);
+    }
+    EXPECT_TRUE(driver.isVisible("SnowExpansionLabel"));
+}
+
+// The names on the cards of the air and of the grown snowflake stand out from their white cards: white on white, they
+// showed as blank cards.
+TEST_F(E152001013, TheLabelsWordsStandOutFromTheirCards) {
+    show("Cloud_Normal");
+    show("Cloud_Snow");
+    driver.tap("SnowZoom");
+    driver.wait(1);
+    for (const char* label : {"AirLabel", "SnowExpansionLabel"}) {
+        const Text3D& text = *driver.get<Text3D>(label);
+        const float words = relativeLuminance(text.color), card = relativeLuminance(text.plate);
+        EXPECT_GE((std::max(words, card) + 0.05f) / (std::min(words, card) + 0.05f), 4.5f) << label;
     }
     EXPECT_TRUE(driver.isVisible("SnowExpansionLabel"));
 }
