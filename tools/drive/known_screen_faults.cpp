@@ -58,8 +58,6 @@ const std::vector<KnownScreenFault> known = {
     {"e162002110", "the texts Dokdo_Anchor/Island_Space/Plane_Dokdo/",
      "the island's name panels stand at different depths and come to lie on each other, and on the flag, as the "
      "island is seen from aside"},
-    {"m210001015", "FoundMark and PangaeaCard/Content/Map/FossilButtons/",
-     "the mark of a found fossil lies on the pin of another one on the map"},
     {"m211002030", "the texts BankCard/MapContainer/CubeController/",
      "the income cubes' numbers stand up before the names of the sites under them"},
     {"m220001101", "the texts Env_Mission0",

@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m210001015/continents.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::m210001015 {
 
@@ -72,6 +73,25 @@ TEST(M210001015, FossilsFoundOnBothSidesOpenTheVideoThatPlaysForwardAndBack) {
 
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// Each fossil found shows its two marks beside the pins still to be tapped, none on a pin's question mark or on
+// another mark, on a phone's and a tablet's screen.
+TEST(M210001015, FoundFossilsMarksLieApartFromThePins) {
+    onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.launch("m210001015");
+        driver.tap("시작하기");
+        driver.marker("PangaeaCard");
+        driver.wait(0.5f);
+        driver.tap("화석");
+        for (int pin = 0; pin < 4; ++pin) {
+            driver.tap(formatText("FossilPin_{0}", pin));
+            EXPECT_TRUE(driver.isVisible(formatText("Found_{0}_0/FoundMark", pin)));
+            EXPECT_TRUE(driver.isVisible(formatText("Found_{0}_1/FoundMark", pin)));
+        }
+        driver.wait(1);
+    });
 }
 
 TEST(M210001015, TheMovementVideoFollowsItsSegmentsAndTurnsToTheGlobe) {
