@@ -67,8 +67,6 @@ const std::vector<KnownScreenFault> known = {
      "the hydrogen molecule's tag lies on the gun's caption; the tags of this lesson are being mended apart"},
     {"m222001062", "HouseSign and Player/Hud/StepGrid/",
      "the house's sign lies on the exit button of the activity bar carried before the eyes"},
-    {"m232001087", "the texts starRating/SpareStars/",
-     "a spare star's label lies on a placed star's text on the rating board"},
 };
 
 }  // namespace
