@@ -65,8 +65,6 @@ const std::vector<KnownScreenFault> known = {
      "captions and icons as the head turns: the welcome popup's skip button is left before the quiz"},
     {"m220001028", "the texts Game/Play/Hydrogen/Molecule_Hydrogen/Plate/Text and GunCenter1/GunCenter2/HUD/Caption",
      "the hydrogen molecule's tag lies on the gun's caption; the tags of this lesson are being mended apart"},
-    {"m222001062", "HouseSign and Player/Hud/StepGrid/",
-     "the house's sign lies on the exit button of the activity bar carried before the eyes"},
 };
 
 }  // namespace
