@@ -60,8 +60,6 @@ const std::vector<KnownScreenFault> known = {
      "island is seen from aside"},
     {"m211002030", "the texts BankCard/MapContainer/CubeController/",
      "the income cubes' numbers stand up before the names of the sites under them"},
-    {"m220001028", "the texts Game/Play/Hydrogen/Molecule_Hydrogen/Plate/Text and GunCenter1/GunCenter2/HUD/Caption",
-     "the hydrogen molecule's tag lies on the gun's caption; the tags of this lesson are being mended apart"},
 };
 
 }  // namespace
