@@ -515,6 +515,7 @@ void Lab::ClearMission01() {
     Mission01DropTableLabelGroup->hide();
     Mission01DropTableTubeLabel->hide();
     Mission01DropTableGlassButton->hide();
+    Mission01ZoomTestTubeButton->hide();
     Mission01AnalysisTableLabelGroup->hide();
     // The labels' quiz and the analysis go too, or a fresh first room would open with the last one's quiz up.
     Mission01PostItQuizPopup->hide();

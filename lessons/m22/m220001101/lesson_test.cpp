@@ -235,6 +235,30 @@ TEST(M220001101, ByTouchWithoutAGyroscopeTheBottleLeadsStraightToTheBag) {
     driver.untilScene("Main");
 }
 
+// Home touched while the tubes' zoom is offered: the fresh first room offers no zoom, which would bring the labels'
+// quiz up at its bottle step, behind the welcome and its skip button.
+TEST(M220001101, HomeWhileTheZoomIsOfferedLeavesNoZoomInTheFreshRoom) {
+    Driver driver;
+    driver.launch("m220001101");
+    driver.tap("Btn_Screen");
+    driver.wait(1.5f);
+    driver.tap("Btn_TitleStart");
+    driver.wait(1.5f);
+    driver.tap("Btn_Skip1");
+    for (const char* step : {"Btn_Bottle", "Btn_WaterDone", "Btn_Bag", "Btn_Pipette"}) {
+        driver.until(step, 10);
+        driver.tap(step);
+    }
+    driver.until("Btn_Zoom", 10);
+    driver.tap("Btn_Home");
+    driver.wait(3);
+    EXPECT_TRUE(driver.isVisible("Btn_Skip1")) << "a fresh first room";
+    EXPECT_FALSE(driver.find("Btn_Zoom")->activeInHierarchy());
+    driver.until("Btn_Bottle", 10);
+    EXPECT_FALSE(driver.find("Btn_Zoom")->activeInHierarchy());
+    EXPECT_FALSE(driver.find("QuizPopup")->activeInHierarchy());
+}
+
 TEST(M220001101, TheArrowHidesForWhatIsInViewAndSitsAtTheEdgeForWhatIsNot) {
     Indicator_m220001101 arrow;
     arrow.Offset = 0.1f;
