@@ -94,6 +94,7 @@ constexpr FaultedPlay faultedPlays[] = {
     {"m232001089", 327, 1200, 0, true},  // two result pages at once, as with seed 319
     {"m210001010", 328, 1200, 0, true},  // the target's label, carried into the close look, ran past the top of it
     {"e162002020", 1, 1200, 0, true},    // the marker guide back over a country's screen lay on its quiz's answers
+    {"c000300113", 62, 900, 0, true},    // the basket carried at the shelf's left end put its tag on the shelf's sign
 };
 
 // In a program of its own, which starts again when the lesson ends. The screen is checked after every act, and the

@@ -22,14 +22,18 @@ const std::vector<KnownScreenFault> known = {
      "turning brings them in, but the screen check takes them for what turns with the view"},
     // Texts on canvases of their own that the pupil sees on each other on the screen, found once the check judged
     // texts across canvases; not mended yet.
-    {"c000101002", "the texts Marker/content(Clone)/Model/Tag",
-     "the flower's name tags stand round the stem at heights close together: as the pupil turns the flower, a tag at "
-     "the back comes to lie on one at the front"},
+    {"c000101002", "/Model/Tag",
+     "the flower's name tags stand round the stem at its parts, at heights close together, and the pupil turns the "
+     "flower freely: at some turns a tag at the back comes to lie on one at the front, and no heights keep them apart "
+     "at every turn"},
     {"c000300113", "PlasticBag/DragDropBeverage/",
-     "the drinks' labels in the plastic bag lie on each other as the bag is seen from the tablet, on the counter and "
-     "in the pupil's hand"},
+     "each drink lies in the basket at its own point of the basket's placement table, a few centimetres from the "
+     "others: their labels lie on each other as the basket is seen from the tablet, on the counter and in the "
+     "pupil's hand"},
     {"c000300113", "the texts BeverageSelect/",
-     "the drinks' labels of the viewer's choice lie on each other as the head turns along the shelf"},
+     "in the viewer a chosen drink goes into the basket keeping the shelf as its parent, at its point of the "
+     "basket's placement table a few centimetres from the others: its label lies on those of the drinks chosen "
+     "before"},
     {"e131002096", "the texts Lobby/Pin and ",
      "the pin that the parting clouds reveal is never hidden again, and stands behind the buttons of the places"},
     {"e141002003", "/Sign and Town/",
@@ -61,19 +65,10 @@ const std::vector<KnownScreenFault> known = {
      "the sites' name panels stand over their rocks at different depths and turn to the lesson's camera: in the free "
      "view, where the pupil turns the island, and for a moment as the camera flies between the overview and a site, "
      "they come to lie on each other and on the flag"},
-    {"m210001015", "FoundMark and PangaeaCard/Content/Map/FossilButtons/",
-     "the mark of a found fossil lies on the pin of another one on the map"},
     {"m211002030", "the texts BankCard/MapContainer/CubeController/",
-     "the income cubes' numbers stand up before the names of the sites under them"},
-    {"m220001101", "the texts Env_Mission0",
-     "the rooms' buttons and popups, each on a canvas of its own at its own depth, come to lie on each other's "
-     "captions and icons as the head turns: the welcome popup's skip button is left before the quiz"},
-    {"m220001028", "the texts Game/Play/Hydrogen/Molecule_Hydrogen/Plate/Text and GunCenter1/GunCenter2/HUD/Caption",
-     "the hydrogen molecule's tag lies on the gun's caption; the tags of this lesson are being mended apart"},
-    {"m222001062", "HouseSign and Player/Hud/StepGrid/",
-     "the house's sign lies on the exit button of the activity bar carried before the eyes"},
-    {"m232001087", "the texts starRating/SpareStars/",
-     "a spare star's label lies on a placed star's text on the rating board"},
+     "the sites' names lie flat on the map under the cubes of their districts, which hide them but for slivers "
+     "between the cubes, and the numbers standing over the cubes in front lie on those slivers: no name is read "
+     "while the cubes stand, and each reads again once they have gone"},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m210001015/continents.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::m210001015 {
 
@@ -72,6 +73,30 @@ TEST(M210001015, FossilsFoundOnBothSidesOpenTheVideoThatPlaysForwardAndBack) {
 
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// Each fossil found shows its two marks beside the pins still to be tapped, none on a pin's question mark or on
+// another mark, on a phone's and a tablet's screen, with the card laid before the tablet, further off and turned
+// either way.
+TEST(M210001015, FoundFossilsMarksLieApartFromThePins) {
+    for (const auto [x, y, angle] :
+         {std::tuple{0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 10.0f}, {0.5f, 0.5f, 20.0f}, {0.0f, 0.0f, -30.0f}}) {
+        SCOPED_TRACE(formatText("the card at {0}, {1}, turned {2}", x, y, angle));
+        onEachScreen({{1280, 720}, {2048, 1536}}, [&](Driver& driver, int, int) {
+            driver.checksScreen = Driver::ScreenChecks::Always;
+            driver.launch("m210001015");
+            driver.tap("시작하기");
+            driver.marker("PangaeaCard", x, y, angle);
+            driver.wait(0.5f);
+            driver.tap("화석");
+            for (int pin = 0; pin < 4; ++pin) {
+                driver.tap(formatText("FossilPin_{0}", pin));
+                EXPECT_TRUE(driver.isVisible(formatText("Found_{0}_0/FoundMark", pin)));
+                EXPECT_TRUE(driver.isVisible(formatText("Found_{0}_1/FoundMark", pin)));
+            }
+            driver.wait(1);
+        });
+    }
 }
 
 TEST(M210001015, TheMovementVideoFollowsItsSegmentsAndTurnsToTheGlobe) {

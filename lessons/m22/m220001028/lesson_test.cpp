@@ -106,6 +106,22 @@ TEST_P(ElectronGun, AtomsShotWithTheElectronsTheyNeedMakeTheirMolecules) {
     driver.untilScene("Main");
 }
 
+// What a shot shows stands over its atom, clear of the bar of loaded electrons at the foot of the view: shot by a
+// touch while the pupil looks ahead, and as the pupil then looks at the atoms and up at the electrons.
+TEST_P(ElectronGun, WhatAShotShowsStandsClearOfTheBarOfLoadedElectrons) {
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.tap("Electron_0");
+    driver.wait(2.4f);
+    driver.tap("Hydrogen");
+    driver.wait(2.4f);
+    ASSERT_TRUE(driver.isVisible("Molecule_Hydrogen"));
+    ASSERT_TRUE(driver.isVisible("HUD/Caption"));
+    for (const char* from : {"Carbon", "Oxygen", "Electron_1"}) {
+        driver.gaze(from);
+        driver.wait(0.5f);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, ElectronGun, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& mode) { return mode.param ? "Viewer" : "Screen"; });
 

@@ -515,7 +515,15 @@ void Lab::ClearMission01() {
     Mission01DropTableLabelGroup->hide();
     Mission01DropTableTubeLabel->hide();
     Mission01DropTableGlassButton->hide();
+    Mission01ZoomTestTubeButton->hide();
     Mission01AnalysisTableLabelGroup->hide();
+    // The labels' quiz and the analysis go too, or a fresh first room would open with the last one's quiz up.
+    Mission01PostItQuizPopup->hide();
+    Mission01QuizPopupTitle->hide();
+    Mission01QuizCorrectPopup->hide();
+    Mission01QuizWrongPopup->hide();
+    Mission01QuizNotAllPopup->hide();
+    Mission01AnalysisPopup->hide();
     for (int i = 0; i < missionSolutionNum; ++i) {
         Mission01BoardPostIts[i]->show();
         Mission01BoardPostItButtons[i]->hide();

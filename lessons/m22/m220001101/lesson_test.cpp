@@ -9,6 +9,49 @@
 namespace vq::app::m220001101 {
 namespace {
 
+/// Looks at it until the ring has filled.
+void choose(Driver& driver, const String& name) {
+    driver.gaze(name);
+    driver.wait(2.1f);
+}
+
+/// From it, the head turns from side to side and up and down by steps, and back; the screen is checked at each.
+void lookAround(Driver& driver, const String& from) {
+    driver.gaze(from);
+    for (int pitch = -20; pitch <= 20; pitch += 10) {
+        for (int yaw = -30; yaw <= 30; yaw += 10) {
+            driver.turn(float(yaw), float(pitch));
+            driver.checkScreen();
+            driver.turn(float(-yaw), float(-pitch));
+        }
+    }
+}
+
+/// The first room from the bottle to the zoomed tubes, whose labels the quiz asks for.
+void playToTheLabels(Driver& driver) {
+    EXPECT_TRUE(driver.find("Btn_Bottle")->activeInHierarchy());
+    choose(driver, "Btn_Bottle");
+    EXPECT_TRUE(driver.find("Btn_WaterDone")->activeInHierarchy());  // with a gyroscope the water step waits
+    choose(driver, "Btn_WaterDone");
+    EXPECT_TRUE(driver.find("Btn_Bag")->activeInHierarchy());
+    driver.turn(160, 0);  // the bag behind: the arrow at the edge points to it
+    driver.wait(0.2f);
+    EXPECT_TRUE(driver.isVisible("Tip_Bag"));
+    driver.turn(-160, 0);
+    driver.holdStill(6);
+    choose(driver, "Btn_Bag");
+    driver.wait(1.5f);
+    EXPECT_TRUE(driver.find("DropLabels")->activeInHierarchy());
+    driver.holdStill(6);
+    choose(driver, "Btn_Pipette");
+    driver.wait(1.5f);
+    driver.holdStill(6);
+    choose(driver, "Btn_Zoom");
+    driver.wait(1.5f);
+    EXPECT_EQ(driver.find("Tube_1")->layer(), 9);
+    driver.holdStill(6);
+}
+
 /// Plays the laboratory by gaze, on the screen or in the viewer.
 class Laboratory : public testing::TestWithParam<bool> {
 protected:
@@ -29,37 +72,13 @@ protected:
     bool viewer() const { return GetParam(); }
     Manager_m220001101& lab() { return *driver.get<Manager_m220001101>(); }
 
-    /// Looks at it until the ring has filled.
-    void choose(const String& name) {
-        driver.gaze(name);
-        driver.wait(2.1f);
-    }
+    void choose(const String& name) { m220001101::choose(driver, name); }
 
     void shown(const String& name) { EXPECT_TRUE(driver.find(name)->activeInHierarchy()) << name; }
 
     /// The first room from the bottle to the open door.
     void playFirstRoom() {
-        shown("Btn_Bottle");
-        choose("Btn_Bottle");
-        shown("Btn_WaterDone");  // the tablet has a gyroscope: the water step waits for the pupil
-        choose("Btn_WaterDone");
-        shown("Btn_Bag");
-        driver.turn(160, 0);  // the bag behind: the arrow at the edge points to it
-        driver.wait(0.2f);
-        EXPECT_TRUE(driver.isVisible("Tip_Bag"));
-        driver.turn(-160, 0);
-        driver.holdStill(6);
-        choose("Btn_Bag");
-        driver.wait(1.5f);
-        EXPECT_TRUE(driver.find("DropLabels")->activeInHierarchy());
-        driver.holdStill(6);
-        choose("Btn_Pipette");
-        driver.wait(1.5f);
-        driver.holdStill(6);
-        choose("Btn_Zoom");
-        driver.wait(1.5f);
-        EXPECT_EQ(driver.find("Tube_1")->layer(), 9);
-        driver.holdStill(6);
+        playToTheLabels(driver);
         // A sideways tilt over the tubes leans them, and a level head sets them straight.
         driver.turn(0, -20, 30);
         driver.wait(2);
@@ -75,6 +94,8 @@ protected:
         for (const auto [postIt, place] : {std::pair{0, 0}, {1, 1}, {2, 2}}) {
             choose(formatText("Btn_PostIt_{0}", postIt));
             shown(formatText("Pointer_{0}", postIt));
+            // The door's button stands clear of the tubes' places before it.
+            if (postIt == 0) lookAround(driver, "Btn_Place_1");
             choose(formatText("Btn_Place_{0}", place));
         }
         EXPECT_EQ(lab().mission01GlassTopAttachedPostItIndexs, (List<int>{0, 1, 2}));
@@ -123,6 +144,7 @@ TEST_P(Laboratory, BothRoomsArePlayedToTheirEndAndLeadBackToAFreshFirstRoom) {
     driver.holdStill(6);
     choose("Btn_Bottle2");
     shown("WaterLabel");
+    lookAround(driver, "Btn_Glass_1");  // the door's button stands clear of the glasses' before it
     choose("Btn_Glass_2");
     shown("Solution_1");
     driver.wait(1.5f);
@@ -213,6 +235,30 @@ TEST(M220001101, ByTouchWithoutAGyroscopeTheBottleLeadsStraightToTheBag) {
     driver.untilScene("Main");
 }
 
+// Home touched while the tubes' zoom is offered: the fresh first room offers no zoom, which would bring the labels'
+// quiz up at its bottle step, behind the welcome and its skip button.
+TEST(M220001101, HomeWhileTheZoomIsOfferedLeavesNoZoomInTheFreshRoom) {
+    Driver driver;
+    driver.launch("m220001101");
+    driver.tap("Btn_Screen");
+    driver.wait(1.5f);
+    driver.tap("Btn_TitleStart");
+    driver.wait(1.5f);
+    driver.tap("Btn_Skip1");
+    for (const char* step : {"Btn_Bottle", "Btn_WaterDone", "Btn_Bag", "Btn_Pipette"}) {
+        driver.until(step, 10);
+        driver.tap(step);
+    }
+    driver.until("Btn_Zoom", 10);
+    driver.tap("Btn_Home");
+    driver.wait(3);
+    EXPECT_TRUE(driver.isVisible("Btn_Skip1")) << "a fresh first room";
+    EXPECT_FALSE(driver.find("Btn_Zoom")->activeInHierarchy());
+    driver.until("Btn_Bottle", 10);
+    EXPECT_FALSE(driver.find("Btn_Zoom")->activeInHierarchy());
+    EXPECT_FALSE(driver.find("QuizPopup")->activeInHierarchy());
+}
+
 TEST(M220001101, TheArrowHidesForWhatIsInViewAndSitsAtTheEdgeForWhatIsNot) {
     Indicator_m220001101 arrow;
     arrow.Offset = 0.1f;
@@ -300,6 +346,37 @@ TEST(M220001101OnTablets, TheFirstRoomsSignsAndButtonsReadOnASmallTablet) {
         for (const char* text : {"FinishText", "Btn_FinishClose/Caption/Text"})
             EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
     }
+}
+
+/// In the viewer on a wide phone, the welcome's skip button goes once the welcome is read out, and does not stand
+/// before the labels' quiz at the side; Home leads to a fresh first room without that quiz.
+TEST(M220001101Viewer, TheQuizStandsClearOfTheWelcomeAndGoesWithHome) {
+    const ScreenSize screen(2400, 1080);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m220001101");
+    driver.tap("Btn_Viewer");
+    driver.wait(1.5f);
+    driver.holdStill(6);
+    choose(driver, "Btn_TitleStart");
+    driver.wait(1.5f);
+    EXPECT_TRUE(driver.isVisible("Btn_Skip1"));
+    driver.holdStill(6);  // the welcome is read out
+    EXPECT_FALSE(driver.isVisible("Btn_Skip1"));
+    EXPECT_TRUE(driver.isVisible("Popup_Welcome"));
+    playToTheLabels(driver);
+    driver.until("QuizTitle", 10);
+    for (const char* part : {"QuizTitle", "Btn_Check", "Intro1Text"}) driver.gaze(part);
+
+    driver.holdStill(6);
+    choose(driver, "Btn_Home");
+    driver.wait(3);
+    EXPECT_EQ(driver.get<Manager_m220001101>()->SceneState, Scene_State_m220001101::Mission01);
+    EXPECT_FALSE(driver.find("QuizPopup")->activeInHierarchy());
+    EXPECT_TRUE(driver.isVisible("Btn_Skip1"));
+    driver.turn(60, 0);  // where the quiz stood
+    driver.holdStill(6);
+    EXPECT_FALSE(driver.find("Btn_Skip1")->activeInHierarchy());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Laboratory, testing::Bool(),

@@ -232,6 +232,25 @@ TEST_P(M222001062, GoesOnWithoutTheVideosThatCannotBeOpened) {
     driver.waitFor([&] { return shown("EndPopup"); }, "the end popup", 40);
 }
 
+// The house's sign stands on its front over the door, below the activity bar that rests in the world before the
+// pupil: looked at past each of the bar's buttons and from above, none lies on it.
+TEST_P(M222001062, TheHousesSignStaysClearOfTheActivityBar) {
+    enterStep2("Btn_UseFreshwater");
+    holdStill();
+    pressWhenReady("Area_1");
+    driver.wait(0.6f);
+    press("Option_1_2");
+    driver.waitFor([&] { return driver.isVisible("HouseBuilding(Clone)/HouseModel/HouseSign"); }, "the house", 10);
+    driver.wait(2);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    for (const char* button : {"Btn_Phase_0", "Btn_Phase_1", "Btn_Phase_2", "Btn_Exit"}) {
+        driver.gaze(formatText("StepGrid/ActivityBar/{0}", button));
+        for (int step = 0; step < 3; ++step) driver.turn(0, -8);
+    }
+    driver.gaze("HouseBuilding(Clone)/HouseModel/HouseSign");
+    EXPECT_TRUE(driver.isVisible("HouseBuilding(Clone)/HouseModel/HouseSign"));
+}
+
 INSTANTIATE_TEST_SUITE_P(, M222001062, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& mode) { return mode.param ? "Viewer" : "Tablet"; });
 

@@ -2,6 +2,7 @@
 
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/m23/m232001087/lesson.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::m232001087 {
 namespace {
@@ -298,6 +299,30 @@ TEST(M232001087Skips, TheHomeButtonsCaptionStandsClearOfTheTenParsecNotice) {
         EXPECT_NO_THROW(driver.checkScreen()) << where;
         driver.turn(20, -10);
     }
+}
+
+TEST(M232001087Stars, EachStarBroughtToTenParsecsKeepsItsLabelClearOfTheStarsStillInSpace) {
+    // Each double flies to 10 pc while the stars not chosen yet stand in space with their labels: the pupil watches it
+    // fly, then looks at the labels beside it. On a phone and on a wide screen no label comes over another.
+    onEachScreen({{1024, 600}, {2400, 1080}}, [](Driver& driver, int, int) {
+        start(driver, false);
+        changeState(ContentStates::MAIN_05);
+        nameTheStars(driver, false);
+        choose(driver, "Btn_AbsoluteView", false);
+        shown(driver, "Btn_10pc", 10);
+        for (const String& star : starNames) {
+            choose(driver, "Star/" + star, false);
+            driver.gaze("SpareStars/" + star + "/Label");
+            for (const double end = Time::preciseNow() + animationLength("10pc") + 0.5; Time::preciseNow() < end;) {
+                driver.step();
+                ASSERT_NO_THROW(driver.checkScreen()) << star;
+            }
+            for (const String& other : starNames) {
+                driver.gaze(driver.find("Star/" + other)->active() ? "Star/" + other : "SpareStars/" + other);
+                ASSERT_NO_THROW(driver.checkScreen()) << star << " then " << other;
+            }
+        }
+    });
 }
 
 TEST(M232001087Viewer, TheTitlesStartButtonStandsClearOfTheLightMetersClose) {
