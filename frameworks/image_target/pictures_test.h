@@ -41,4 +41,19 @@ inline int onBoardPanels(Driver& driver, const char* name) {
     return count;
 }
 
+/// Pinches the model on a marker's page as small as the fingers let it: it keeps about half its size and stays in
+/// sight.
+inline void expectPinchedToAboutHalf(Driver& driver, const char* marker, const char* root) {
+    driver.marker(marker);
+    driver.wait(2);
+    const Ref<Node> model = driver.find(root);
+    const float start = model->localScale().x;
+    for (float before = start + 1; model->localScale().x < before - 0.001f;) {
+        before = model->localScale().x;
+        driver.pinch(0.5f);
+    }
+    EXPECT_GE(model->localScale().x, start * 0.45f) << root << " shrinks to nothing";  // the last step may pass half
+    EXPECT_TRUE(driver.isVisible(root)) << root;
+}
+
 }  // namespace vq::app::image_target

@@ -176,4 +176,10 @@ TEST(E131001001, TheButtonsAndTheHintLieClearOfTheBoardsRowAndPanels) {
     }
 }
 
+TEST(E131001001, APinchShrinksTheModelToHalfNotToNothing) {
+    Driver driver;
+    driver.launch("e131001001");
+    image_target::expectPinchedToAboutHalf(driver, "SC31_001_mark1", "Root_1");
+}
+
 }  // namespace vq::app::e131001001

@@ -163,4 +163,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, E131001003OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
                                          std::pair(2560, 1080)));
 
+TEST(E131001003, APinchShrinksTheModelToHalfNotToNothing) {
+    Driver driver;
+    driver.launch("e131001003");
+    image_target::expectPinchedToAboutHalf(driver, "SC31_004_mark1", "Root_1");
+}
+
 }  // namespace vq::app::e131001003

@@ -130,4 +130,10 @@ TEST(E131001004, ThePagesPictureStandsClearOfTheTitle) {
     }
 }
 
+TEST(E131001004, APinchShrinksTheModelToHalfNotToNothing) {
+    Driver driver;
+    driver.launch("e131001004");
+    image_target::expectPinchedToAboutHalf(driver, "SC31_003_mark1", "Root_1");
+}
+
 }  // namespace vq::app::e131001004

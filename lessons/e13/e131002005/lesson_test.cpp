@@ -80,4 +80,10 @@ TEST(E131002005, ShowsTheBellAndTheLetterWithoutPages) {
     driver.untilScene("Main");
 }
 
+TEST(E131002005, APinchShrinksTheModelToHalfNotToNothing) {
+    Driver driver;
+    driver.launch("e131002005");
+    image_target::expectPinchedToAboutHalf(driver, "SO31_006_mark1", "Root_1");
+}
+
 }  // namespace vq::app::e131002005

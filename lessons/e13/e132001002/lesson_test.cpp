@@ -69,4 +69,10 @@ TEST(E132001002, TheResetButtonGoesToTheApplicationsFirstScene) {
     driver.untilScene("Start");
 }
 
+TEST(E132001002, APinchShrinksTheModelToHalfNotToNothing) {
+    Driver driver;
+    driver.launch("e132001002");
+    image_target::expectPinchedToAboutHalf(driver, "SC42_002_mark1", "Root_1");
+}
+
 }  // namespace vq::app::e132001002

@@ -3,6 +3,8 @@
 #include "frameworks/image_target/pictures_test.h"
 #include "lessons/e13/e132001005/instruments.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e132001005 {
 
@@ -86,6 +88,20 @@ TEST(E132001005, MarkerFreeModeHoldsTheModelAtTheCamera) {
     driver.step();
     EXPECT_LT(distance(driver.find("Model_1")->position(), driver.find("TargetPos")->position()), 0.01f);
     EXPECT_FALSE(driver.isVisible("Content_0"));
+}
+
+// The strings open with their picture and the guide beside each other, whatever the screen.
+TEST(E132001005, TheStringsPictureAndTheGuideLieApart) {
+    onEachScreen({{1280, 720}, {1334, 750}, {1024, 768}}, [](Driver& driver, int, int) {
+        driver.launch("e132001005");
+        driver.marker("SC42_005_mark3");
+        driver.until("info2");
+        ASSERT_TRUE(driver.isVisible("guidImg"));
+        const std::optional<Rect> strings = Sight::screenArea(*driver.find("info2"));
+        const std::optional<Rect> guide = Sight::screenArea(*driver.find("guidImg"));
+        ASSERT_TRUE(strings && guide);
+        EXPECT_FALSE(strings->overlaps(*guide)) << "the guide lies on the strings' caption";
+    });
 }
 
 }  // namespace vq::app::e132001005

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e132001082 {
 
@@ -86,6 +88,49 @@ TEST(E132001082, TheDeerIsNoInsectAndAnEarlyRetryStartsAfresh) {
     driver.wait(10);  // past the end of the try-again narration
     showCard(driver, pair[0]);
     EXPECT_TRUE(driver.isVisible("UI_Popup_QuizSuccess"));
+}
+
+namespace {
+
+/// Pinches until the stage grows no more.
+void growAll(Driver& driver) {
+    const Ref<Node> stage = driver.find("Models/Animal");
+    for (float before = 0; stage->localScale().x > before + 0.001f;) {
+        before = stage->localScale().x;
+        driver.pinch(1.5f);
+    }
+    EXPECT_GT(stage->localScale().x, 1.2f) << "the animals grow";
+}
+
+void expectBelow(Driver& driver, const char* animal, const char* panel) {
+    const std::optional<Rect> tag = Sight::screenArea(*driver.find(String("Herd/") + animal + "/Tag/Plate"));
+    ASSERT_TRUE(tag) << animal;
+    EXPECT_FALSE(tag->overlaps(*Sight::screenArea(*driver.find(panel))))
+        << "the name of the " << animal << " lies under " << panel;
+}
+
+}  // namespace
+
+// Grown as far as the fingers let them, the animals keep their names in sight below the quiz's question and below
+// the observing hint.
+TEST(E132001082, TheAnimalsNamesStayBelowTheTopPanelsWhenGrown) {
+    onEachScreen({{1280, 720}, {1334, 750}, {1024, 768}, {2400, 1080}}, [](Driver& driver, int, int) {
+        openMenu(driver);
+        driver.tap("Bt_Menu_Right");
+        driver.tap("Bt_QuizIntro");
+        showCard(driver, "Eagle");
+        showCard(driver, "Sparrow");
+        growAll(driver);
+        for (const char* animal : {"Eagle", "Sparrow"}) expectBelow(driver, animal, "Question");
+
+        openMenu(driver);
+        driver.tap("Bt_Menu_Left");
+        driver.marker("Marker_Stag");
+        driver.until("Bt_Observe_State");
+        driver.marker("-");
+        growAll(driver);
+        expectBelow(driver, "Stag", "UI_Observe_Rotate");
+    });
 }
 
 }  // namespace vq::app::e132001082
