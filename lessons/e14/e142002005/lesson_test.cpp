@@ -10,6 +10,18 @@ protected:
     float x(const String& name) { return driver.find(name)->position().x; }
     bool shown(const String& name) { return driver.find(name)->activeInHierarchy(); }
 
+    /// Through the first two scenes by their confirmations and markers to the stop, where the buses start coming in.
+    void toTheBuses() {
+        enter("e142002005");
+        dwell("Check_Btn");
+        dwell("ConePoint");
+        untilClear("Scene02");
+        dwell("Check_Btn");
+        dwell("ConePoint");
+        untilClear("Scene03");
+        dwell("Check_Btn");
+    }
+
     /// From the grandmother's scene: its confirmation sets her walking and the marker shows later; the marker leads
     /// to the closing narration, which goes on to the last scene by itself.
     void toTheEnd() {
@@ -108,14 +120,7 @@ TEST_P(E142002005, WalksToTheStopWatchesTheBusesAndLeaves) {
 // Seen from the pavement as the buses come in, each bus's number passes below the shelter's sign and halts below it:
 // with the sign at the roof's height, the numbers came onto its words.
 TEST_P(E142002005, TheBusesNumbersPassBelowTheSheltersSign) {
-    enter("e142002005");
-    dwell("Check_Btn");
-    dwell("ConePoint");
-    untilClear("Scene02");
-    dwell("Check_Btn");
-    dwell("ConePoint");
-    untilClear("Scene03");
-    dwell("Check_Btn");
+    toTheBuses();
     face("Shelter/Sign");
     int checks = 0;
     for (const char* bus : {"Bus1", "Bus2", "LowBus"}) {
@@ -154,14 +159,7 @@ TEST_P(E142002005, TheMarkersBoardComesAndGoesWithItsCone) {
 }
 
 TEST_P(E142002005, TheBackKeyLeavesDuringTheBusSequence) {
-    enter("e142002005");
-    dwell("Check_Btn");
-    dwell("ConePoint");
-    untilClear("Scene02");
-    dwell("Check_Btn");
-    dwell("ConePoint");
-    untilClear("Scene03");
-    dwell("Check_Btn");
+    toTheBuses();
     driver.wait(5);
     driver.key("Escape");
     driver.untilScene("Main");

@@ -15,6 +15,15 @@ void choose(Driver& driver, const String& name) {
     driver.wait(2.1f);
 }
 
+/// On the screen, from the mode choice past the title to the first room, the welcome skipped.
+void skipTheWelcomeOnTheScreen(Driver& driver) {
+    driver.tap("Btn_Screen");
+    driver.wait(1.5f);
+    driver.tap("Btn_TitleStart");
+    driver.wait(1.5f);
+    driver.tap("Btn_Skip1");
+}
+
 /// From it, the head turns from side to side and up and down by steps, and back; the screen is checked at each.
 void lookAround(Driver& driver, const String& from) {
     driver.gaze(from);
@@ -204,11 +213,7 @@ TEST(M220001101, ByTouchWithoutAGyroscopeTheBottleLeadsStraightToTheBag) {
     Driver driver;
     Device::profile().gyroscope = false;
     driver.launch("m220001101");
-    driver.tap("Btn_Screen");
-    driver.wait(1.5f);
-    driver.tap("Btn_TitleStart");
-    driver.wait(1.5f);
-    driver.tap("Btn_Skip1");
+    skipTheWelcomeOnTheScreen(driver);
     EXPECT_TRUE(driver.isVisible("Btn_Bottle"));
     EXPECT_FALSE(driver.isVisible("ArrowGroup_Bottle"));  // the bottle is in view
 
@@ -240,11 +245,7 @@ TEST(M220001101, ByTouchWithoutAGyroscopeTheBottleLeadsStraightToTheBag) {
 TEST(M220001101, HomeWhileTheZoomIsOfferedLeavesNoZoomInTheFreshRoom) {
     Driver driver;
     driver.launch("m220001101");
-    driver.tap("Btn_Screen");
-    driver.wait(1.5f);
-    driver.tap("Btn_TitleStart");
-    driver.wait(1.5f);
-    driver.tap("Btn_Skip1");
+    skipTheWelcomeOnTheScreen(driver);
     for (const char* step : {"Btn_Bottle", "Btn_WaterDone", "Btn_Bag", "Btn_Pipette"}) {
         driver.until(step, 10);
         driver.tap(step);
@@ -291,11 +292,7 @@ TEST(M220001101OnTablets, EachArrowWaitsForItsStep) {
         driver.checksScreen = Driver::ScreenChecks::Always;
         driver.launch("m220001101");
         driver.wait(0.5f);
-        driver.tap("Btn_Screen");
-        driver.wait(1.5f);
-        driver.tap("Btn_TitleStart");
-        driver.wait(1.5f);
-        driver.tap("Btn_Skip1");
+        skipTheWelcomeOnTheScreen(driver);
         for (const char* arrow : {"Arrow_Bag", "Arrow_PostIt", "Arrow_Door"}) {
             EXPECT_FALSE(driver.find(arrow)->activeInHierarchy()) << arrow << " at " << width;
         }
@@ -387,11 +384,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, Laboratory, testing::Bool(),
 TEST(M220001101, TheBottlesPlateAndButtonStandApart) {
     onEachScreen({{1334, 750}, {2560, 1440}}, [](Driver& driver, int, int) {
         driver.launch("m220001101");
-        driver.tap("Btn_Screen");
-        driver.wait(1.5f);
-        driver.tap("Btn_TitleStart");
-        driver.wait(1.5f);
-        driver.tap("Btn_Skip1");
+        skipTheWelcomeOnTheScreen(driver);
         ASSERT_TRUE(driver.isVisible("Btn_Bottle"));
         ASSERT_TRUE(driver.isVisible("BottleTag/Plate"));
         const Rect plate = *Sight::screenArea(*driver.find("BottleTag/Plate"));
