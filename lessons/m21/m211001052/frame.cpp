@@ -47,6 +47,9 @@ Routine Frax_SceneControl::Co_ObjectSet(Ref<Node> obj, bool isEnable, float dela
 // Scene loader.
 
 void Frax_SceneLoader::Func_LoadScene(const String& sceneName) {
+    // The last change's fade-out would switch the loader off under this one, and its load with it: a choice made
+    // while the loading screen still fades away.
+    fadeOut.stop();
     node().show();
     Scenes::loaded += {this, &Frax_SceneLoader::LoadSceneEnd};
     loadSceneName = sceneName;
@@ -109,7 +112,7 @@ Routine Frax_SceneLoader::Fade(bool isFadeIn) {
 
 void Frax_SceneLoader::LoadSceneEnd(const String& scene) {
     if (scene != loadSceneName) return;
-    run(Fade(false));
+    fadeOut = run(Fade(false));
     Scenes::loaded -= {this, &Frax_SceneLoader::LoadSceneEnd};
 }
 

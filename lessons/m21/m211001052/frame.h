@@ -40,6 +40,8 @@ private:
     void LoadSceneEnd(const String& scene);
     void ExitSceneActivated(const String& previous, const String& next);
 
+    RoutineHandle fadeOut;  ///< the loading screen's fade-out after a change, until it has switched the loader off
+
     VQ_EXPOSE(Frax_SceneLoader, sceneLoaderCanvasGroup, progressBar, IsTrellbin, Func_LoadScene)
 };
 

@@ -372,6 +372,22 @@ TEST(M211001052Loader, PutsTheLoadingScreenAwayWhenTheSceneCannotBeLoaded) {
     EXPECT_FALSE(driver.find("Loader")->activeInHierarchy()) << "the title is seen again";
 }
 
+// A choice made while the loading screen still fades away opens the chosen intro, rather than leaving the mode
+// screen up for good.
+TEST_P(M211001052, AChoiceAsTheModeScreenFadesInOpensItsIntro) {
+    driver.launch("m211001052");
+    driver.until("Btn_Start");
+    driver.tap("Btn_Start");
+    driver.untilScene("m211001052_#_2.Mode", 20);
+    driver.waitFor(
+        [&] { return driver.find("Loader")->activeInHierarchy() && driver.get<CanvasGroup>("Loader")->alpha() < 1; },
+        "the loading screen fading away", 10);
+    driver.tap(inViewer() ? "Btn_VR" : "Btn_Tablet");
+    driver.untilScene(inViewer() ? "m211001052_#_3.VR_Intro" : "m211001052_#_3.Tablet_Intro", 20);
+    EXPECT_EQ(Stereo::isActive(), inViewer());
+    driver.waitFor([&] { return !loading(); }, "the loading screen put away", 10);
+}
+
 TEST(M211001052Sound, AClipOutsideItsListStillCallsBack) {
     Driver driver;
     driver.scene("- Holder\n- assets: {AudioClip: {Click: {effect: Click}}}", {"program_kit"});
