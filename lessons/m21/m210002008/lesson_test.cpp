@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::m210002008 {
 
@@ -74,6 +75,30 @@ TEST(M210002008, BothSitesAreSeenFromTheirPointsLookedAboutAndApproached) {
     driver.tap("Summary/Window/Btn_Close");
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// The two sites' names over the model read on a small tablet and on a phone, with the card or without it.
+TEST(M210002008, TheSitesNamesOverTheModelReadOnATabletAndAPhone) {
+    for (const auto& [width, height] : {std::pair(1180, 820), std::pair(1280, 720)}) {
+        for (const bool withCard : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << width << "x" << height << (withCard ? " on the card" : " without the card"));
+            ScreenSize screen(width, height);
+            Driver driver;
+            driver.launch("m210002008");
+            driver.tap("시작하기");
+            if (withCard) {
+                driver.marker("LandscapeCard");
+            } else {
+                driver.tap("마커 없이 보기");
+            }
+            driver.wait(0.5f);
+            for (const char* label : {"Label_Desert/Plate/Text", "Label_Tundra/Plate/Text"}) {
+                ASSERT_TRUE(driver.isVisible(label)) << label;
+                EXPECT_GE(letterPixels(*driver.get<Text>(label)), 12) << label;
+            }
+        }
+    }
 }
 
 }  // namespace vq::app::m210002008
