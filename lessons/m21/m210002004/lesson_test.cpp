@@ -43,8 +43,8 @@ TEST(M210002004, TheGlobeUnfoldsIntoAMapWhereGreenlandLooksLargerThanAustralia) 
     driver.untilScene("Main");
 }
 
-// On a small tablet the name under the globe came to 10 pixels over the card.
-TEST(M210002004OnASmallTablet, TheGlobesNameIsLargeEnoughToRead) {
+// On a small tablet the name under the globe came to 10 pixels over the card, and the names on the unfolded map to 11.
+TEST(M210002004OnASmallTablet, TheGlobesAndTheMapsNamesAreLargeEnoughToRead) {
     const ScreenSize screen(1024, 600);
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;
@@ -59,6 +59,12 @@ TEST(M210002004OnASmallTablet, TheGlobesNameIsLargeEnoughToRead) {
     }
     driver.tap("🗺️ 세계 지도로 펼치기");
     driver.wait(3);
+    driver.tap("📏 크기 비교하기");
+    driver.wait(1.5f);
+    for (const char* label : {"Label_Map/Plate/Text", "Label_Greenland/Plate/Text", "Label_Australia/Plate/Text"}) {
+        ASSERT_TRUE(driver.isVisible(label)) << label;
+        EXPECT_GE(letterPixels(*driver.get<Text>(label)), 12) << label;
+    }
 }
 
 }  // namespace vq::app::m210002004
