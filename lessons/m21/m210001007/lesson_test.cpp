@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::m210001007 {
 
@@ -63,6 +64,31 @@ TEST(M210001007, WithoutTheCardTheRoomFloatsBeforeTheCamera) {
     driver.tap("🌸 향수 뚜껑 열기");
     driver.wait(5.2f);
     EXPECT_TRUE(driver.isVisible("Btn_Water"));
+}
+
+// The perfume's and the water's names under the room read on a phone and on a small tablet, with the card or
+// without it.
+TEST(M210001007, TheNamesUnderTheRoomReadOnAPhoneAndASmallTablet) {
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 600)}) {
+        for (const bool withCard : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << width << "x" << height << (withCard ? " on the card" : " without the card"));
+            ScreenSize screen(width, height);
+            Driver driver;
+            driver.launch("m210001007");
+            driver.tap("시작하기");
+            if (withCard) {
+                driver.marker("ParticleCard");
+            } else {
+                driver.tap("마커 없이 보기");
+            }
+            driver.wait(0.5f);
+            for (const char* label : {"Label_Perfume/Plate/Text", "Label_Water/Plate/Text"}) {
+                ASSERT_TRUE(driver.isVisible(label)) << label;
+                EXPECT_GE(letterPixels(*driver.get<Text>(label)), 12) << label;
+            }
+        }
+    }
 }
 
 }  // namespace vq::app::m210001007
