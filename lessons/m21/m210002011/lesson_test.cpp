@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m210002011/time_slider.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::m210002011 {
 
@@ -39,6 +40,30 @@ TEST(M210002011, TheAnimationDrivesTheTimeBarAndEndsWithTheFinishedCave) {
     EXPECT_FALSE(driver.isVisible("Result"));
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// The names of the finished cave read on a small tablet, with the card or without it.
+TEST(M210002011, TheFinishedCavesNamesReadOnASmallTablet) {
+    for (const bool withCard : {true, false}) {
+        SCOPED_TRACE(withCard ? "on the card" : "without the card");
+        ScreenSize screen(1024, 600);
+        Driver driver;
+        driver.launch("m210002011");
+        driver.tap("시작하기");
+        if (withCard) {
+            driver.marker("KarstCard");
+        } else {
+            driver.tap("마커 없이 보기");
+        }
+        driver.wait(0.5f);
+        driver.tap("▶ 시간 흐르게 하기");
+        driver.until("Result", 30);
+        for (const char* label :
+             {"Label_Stalactite/Plate/Text", "Label_Stalagmite/Plate/Text", "Label_Column/Plate/Text"}) {
+            ASSERT_TRUE(driver.isVisible(label)) << label;
+            EXPECT_GE(letterPixels(*driver.get<Text>(label)), 12) << label;
+        }
+    }
 }
 
 }  // namespace vq::app::m210002011
