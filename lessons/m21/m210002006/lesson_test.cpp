@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::m210002006 {
 
@@ -48,6 +49,25 @@ TEST(M210002006, TheSameBeamLightsMoreGroundTowardsThePoleAndEachBandNamesItsCli
     driver.tap("Summary/Window/Btn_Close");
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// The sun's name reads on a small tablet, with the card or without it.
+TEST(M210002006, TheSunsNameReadsOnASmallTablet) {
+    for (const bool withCard : {true, false}) {
+        SCOPED_TRACE(withCard ? "on the card" : "without the card");
+        ScreenSize screen(1024, 600);
+        Driver driver;
+        driver.launch("m210002006");
+        driver.tap("시작하기");
+        if (withCard) {
+            driver.marker("SunlightCard");
+        } else {
+            driver.tap("마커 없이 보기");
+        }
+        driver.wait(0.5f);
+        ASSERT_TRUE(driver.isVisible("Label_Sun/Plate/Text"));
+        EXPECT_GE(letterPixels(*driver.get<Text>("Label_Sun/Plate/Text")), 12);
+    }
 }
 
 }  // namespace vq::app::m210002006
