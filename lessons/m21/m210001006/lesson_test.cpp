@@ -127,21 +127,31 @@ TEST(M210001006, TheVideoPlaysPausesStopsAndSaysWhenItHasEnded) {
     EXPECT_FALSE(driver.isVisible("VideoPopup"));
 }
 
-// On a small tablet the temperatures marked beside the thermometer came to 11 pixels over the card: they are read
-// there now, all four standing apart as the temperature rises.
+// On a small tablet the temperatures marked beside the thermometer came to 11 pixels, over the card and without
+// it: they are read there now, all four standing apart as the temperature rises.
 TEST(M210001006OnASmallTablet, TheTemperaturesBesideTheThermometerAreLargeEnoughToRead) {
-    const ScreenSize screen(1024, 600);
-    Driver driver;
-    driver.checksScreen = Driver::ScreenChecks::Always;
-    driver.checksLetterSizes = true;
-    start(driver);
-    for (const char* value : {"Value_40", "Value_60", "Value_80"}) {
-        driver.tap("Btn_Up");
-        driver.wait(1.2f);
-        EXPECT_TRUE(driver.isVisible(value));
+    for (const bool withCard : {true, false}) {
+        SCOPED_TRACE(withCard ? "on the card" : "without the card");
+        const ScreenSize screen(1024, 600);
+        Driver driver;
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.checksLetterSizes = true;
+        if (withCard) {
+            start(driver);
+        } else {
+            driver.launch("m210001006");
+            driver.tap("시작하기");
+            driver.tap("마커 없이 보기");
+            driver.wait(1.2f);
+        }
+        for (const char* value : {"Value_40", "Value_60", "Value_80"}) {
+            driver.tap("Btn_Up");
+            driver.wait(1.2f);
+            EXPECT_TRUE(driver.isVisible(value));
+        }
+        for (const char* value : {"Value_20", "Value_40", "Value_60", "Value_80"})
+            EXPECT_GE(letterPixels(*driver.get<Text>(formatText("{0}/Plate/Text", value))), 12) << value;
     }
-    for (const char* value : {"Value_20", "Value_40", "Value_60", "Value_80"})
-        EXPECT_GE(letterPixels(*driver.get<Text>(formatText("{0}/Plate/Text", value))), 12) << value;
 }
 
 }  // namespace vq::app::m210001006
