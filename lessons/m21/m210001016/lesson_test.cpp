@@ -128,6 +128,25 @@ TEST(M210001016, TheNavigatorsSignsReadOnItsPanel) {
     }
 }
 
+// The ground's name over the surface reads on a small tablet, with the card or without it.
+TEST(M210001016, TheSurfacesNameReadsOnASmallTablet) {
+    for (const bool withCard : {true, false}) {
+        SCOPED_TRACE(withCard ? "on the card" : "without the card");
+        const ScreenSize screen(1024, 600);
+        Driver driver;
+        driver.launch("m210001016");
+        driver.tap("시작하기");
+        if (withCard) {
+            driver.marker("EarthCard");
+        } else {
+            driver.tap("마커 없이 보기");
+        }
+        driver.wait(0.5f);
+        ASSERT_TRUE(driver.isVisible("Label_Surface/Plate/Text"));
+        EXPECT_GE(letterPixels(*driver.get<Text>("Label_Surface/Plate/Text")), 12);
+    }
+}
+
 // Passing through the inner core, the tunnel's glowing walls keep their shading, as they showed one flat bright yellow
 // where their colour and glow together ran past full brightness.
 TEST(M210001016, TheInnerCoresWallsKeepTheirShading) {
