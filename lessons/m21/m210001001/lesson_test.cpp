@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m210001001/weight_mass.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m210001001 {
 
@@ -124,6 +125,32 @@ TEST(M210001001, TheAstronautJumpsHigherAndTheScalesStretchLessOnTheMoon) {
     driver.tap("바로 지구로");
     EXPECT_TRUE(driver.isVisible("AstroEBody"));
     EXPECT_TRUE(driver.isVisible("달로 가기"));
+}
+
+// The names of the two loads stand whole on the ground beside their scales, on Earth and on the Moon, as they sank
+// half into it; and the rice bag, let down on Earth, keeps clear of its name.
+TEST(M210001001, TheLoadsNamesStandWholeOnTheGroundBesideTheirScales) {
+    Driver driver;
+    driver.launch("m210001001");
+    driver.tap("시작하기");
+    const auto standWhole = [&](const char* ground) {
+        const float top = driver.find(ground)->position().y + 0.15f * driver.find(ground)->worldScale().y;
+        for (const char* tag : {"BigTag/Plate", "SmallTag/Plate"}) {
+            ASSERT_TRUE(driver.isVisible(tag)) << tag;
+            for (const Vec3 corner : driver.find(tag)->get<UiRect>()->worldCorners())
+                EXPECT_GT(corner.y, top) << tag << " on " << ground;
+        }
+    };
+    standWhole("TripEarth");
+    driver.tap("BigButton_0");
+    driver.untilHidden("Block_0", 10);
+    const std::optional<Rect> bag = Sight::screenArea(*driver.find("BigLoad"));
+    const std::optional<Rect> name = Sight::screenArea(*driver.find("BigTag/Plate"));
+    ASSERT_TRUE(bag && name);
+    EXPECT_FALSE(bag->overlaps(*name)) << "the rice bag let down lies on its name";
+    driver.tap("달로 가기");
+    driver.untilHidden("Block_0", 10);
+    standWhole("TripMoon");
 }
 
 TEST(M210001001, RefusedWeightsAndAnEmptyPanLeaveNoBlockBehind) {
