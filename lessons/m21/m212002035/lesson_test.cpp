@@ -97,6 +97,19 @@ TEST_P(Resident, OnASmallTabletTheBoardNamingThePlaceIsLargeEnoughToRead) {
     readable("Lesson/Scene01/Board/Text");
 }
 
+// On a small tablet the title's line under its name came to 11 pixels, and its start button's word to under 12 in each
+// eye of the viewer.
+TEST_P(Resident, OnASmallTabletTheTitleIsLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    open("m212002035", inViewer());
+    driver.until("Btn_Start", 10);
+    for (const char* text : {"Group_Intro/Title/Content/Subtitle", "Btn_Start/Text"}) {
+        ASSERT_TRUE(driver.isVisible(text)) << text;
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
+    }
+}
+
 // On a small tablet the names on the buttons of the square and of the high street came to 10 or 11 pixels from where
 // the pupil stands, the lower button in front the smallest, seen from above.
 TEST_P(Resident, OnASmallTabletTheTourButtonsAreLargeEnoughToRead) {
