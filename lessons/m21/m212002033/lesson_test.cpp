@@ -109,27 +109,30 @@ TEST_P(Pupil, WatchesTheSixScenesAndRevealsTheFivePropertiesOneByOne) {
 INSTANTIATE_TEST_SUITE_P(Modes, Pupil, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "ByGaze" : "ByTouch"; });
 
-// In the viewer on a small tablet the title's line under its name and the question before leaving came to 11
-// pixels in each eye.
-TEST(M212002033InTheViewer, TheTitleAndTheQuestionBeforeLeavingReadOnASmallTablet) {
-    const ScreenSize screen(1180, 820);
-    Driver driver;
-    driver.checksScreen = Driver::ScreenChecks::Always;
-    driver.checksLetterSizes = true;
-    driver.launch("m212002033");
-    driver.until("Point_1", 30);
-    for (const char* point : {"Point_1", "Point_2", "Point_3"}) driver.tap(point);
-    driver.until("Btn_VR", 5);
-    driver.tap("Btn_VR");
-    driver.until("Btn_Start", 5);
-    for (const char* text : {"Group_Intro/Title/Content/Subtitle", "Btn_Start/Text"})
-        EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
-    driver.gaze("Btn_Start");
-    driver.wait(2.3f);
-    driver.key("back");
-    driver.until("Group_PopupClose/Window/Text", 5);
-    for (const char* text : {"Group_PopupClose/Window/Text", "Btn_CloseNo/Text", "Btn_CloseYes/Text"})
-        EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
+// In the viewer on small tablets the title's line under its name and the question before leaving came to 11 pixels
+// in each eye.
+TEST(M212002033InTheViewer, TheTitleAndTheQuestionBeforeLeavingReadOnSmallTablets) {
+    for (const auto& [width, height] : {std::pair(1180, 820), std::pair(1024, 600)}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.checksLetterSizes = true;
+        driver.launch("m212002033");
+        driver.until("Point_1", 30);
+        for (const char* point : {"Point_1", "Point_2", "Point_3"}) driver.tap(point);
+        driver.until("Btn_VR", 5);
+        driver.tap("Btn_VR");
+        driver.until("Btn_Start", 5);
+        for (const char* text : {"Group_Intro/Title/Content/Subtitle", "Btn_Start/Text"})
+            EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
+        driver.gaze("Btn_Start");
+        driver.wait(2.3f);
+        driver.key("back");
+        driver.until("Group_PopupClose/Window/Text", 5);
+        for (const char* text : {"Group_PopupClose/Window/Text", "Btn_CloseNo/Text", "Btn_CloseYes/Text"})
+            EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
+    }
 }
 
 TEST(M212002033, ANameShowsByItselfAfterTenSecondsAndTheLastItemHoldsTheLessonAtLeastTenAndAHalf) {
