@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
+
 #include "lessons/m21/m212002033/culture.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m212002033 {
 
@@ -132,6 +135,32 @@ TEST(M212002033InTheViewer, TheTitleAndTheQuestionBeforeLeavingReadOnSmallTablet
         driver.until("Group_PopupClose/Window/Text", 5);
         for (const char* text : {"Group_PopupClose/Window/Text", "Btn_CloseNo/Text", "Btn_CloseYes/Text"})
             EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
+    }
+}
+
+// The title's round decorations keep within its board, as they stood out past its edges in the air.
+TEST(M212002033, TheTitlesDecorationsKeepWithinItsBoard) {
+    Driver driver;
+    driver.launch("m212002033");
+    driver.until("Point_1", 30);
+    for (const char* point : {"Point_1", "Point_2", "Point_3"}) driver.tap(point);
+    driver.until("Btn_3D", 5);
+    driver.tap("Btn_3D");
+    driver.until("Btn_Start", 5);
+    Sight::lookAgain();
+    const std::vector<DrawnShape> boards = DrawnRecord::of(*driver.get<Image>("Group_Intro/Title"));
+    ASSERT_FALSE(boards.empty());
+    const Rect board = boards.front().area;
+    for (int bubble = 1; bubble <= 4; ++bubble) {
+        const String name = formatText("Group_Intro/Title/Bubble_{0}", bubble);
+        const std::vector<DrawnShape> drawn = DrawnRecord::of(*driver.get<Image>(name));
+        ASSERT_FALSE(drawn.empty()) << name;
+        for (const DrawnShape& shape : drawn) {
+            EXPECT_GE(shape.area.x, board.x - 1) << name;
+            EXPECT_GE(shape.area.y, board.y - 1) << name;
+            EXPECT_LE(shape.area.max().x, board.max().x + 1) << name;
+            EXPECT_LE(shape.area.max().y, board.max().y + 1) << name;
+        }
     }
 }
 
