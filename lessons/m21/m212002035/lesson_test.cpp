@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/render/drawn_record.h"
 #include "frameworks/event_task/tour_test.h"
 #include "lessons/m21/m212002035/issues.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m212002035 {
 
@@ -128,6 +132,26 @@ TEST_P(Resident, OnASmallTabletTheTourButtonsAreLargeEnoughToRead) {
     choose("Btn_StartSin2/Btn");
     driver.until("Btn_Sin2_Poster/Btn", 30);
     readable({"Btn_Sin2_BusManager", "Btn_Sin2_Poster", "Btn_Sin2_Redevelopment"});
+}
+
+// The title's round decorations keep within its board, as they stood out past its edges in the air.
+TEST_P(Resident, TheTitlesDecorationsKeepWithinItsBoard) {
+    open("m212002035", inViewer());
+    Sight::lookAgain();
+    const std::vector<DrawnShape> boards = DrawnRecord::of(*driver.get<Image>("Group_Intro/Title"));
+    ASSERT_FALSE(boards.empty());
+    const auto onABoard = [&](Rect area) {  // in the viewer each eye draws the board
+        return std::any_of(boards.begin(), boards.end(), [&](const DrawnShape& board) {
+            return area.x >= board.area.x - 1 && area.y >= board.area.y - 1 && area.max().x <= board.area.max().x + 1 &&
+                   area.max().y <= board.area.max().y + 1;
+        });
+    };
+    for (int bubble = 1; bubble <= 4; ++bubble) {
+        const String name = formatText("Group_Intro/Title/Bubble_{0}", bubble);
+        const std::vector<DrawnShape> drawn = DrawnRecord::of(*driver.get<Image>(name));
+        ASSERT_FALSE(drawn.empty()) << name;
+        for (const DrawnShape& shape : drawn) EXPECT_TRUE(onABoard(shape.area)) << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Resident, testing::Values(false, true),
