@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/drawn_record.h"
+#include <algorithm>
 
+#include "engine/render/drawn_record.h"
 #include "lessons/m21/m212002033/culture.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -150,17 +151,17 @@ TEST(M212002033, TheTitlesDecorationsKeepWithinItsBoard) {
     Sight::lookAgain();
     const std::vector<DrawnShape> boards = DrawnRecord::of(*driver.get<Image>("Group_Intro/Title"));
     ASSERT_FALSE(boards.empty());
-    const Rect board = boards.front().area;
+    const auto onABoard = [&](Rect area) {  // in the viewer each eye draws the board
+        return std::any_of(boards.begin(), boards.end(), [&](const DrawnShape& board) {
+            return area.x >= board.area.x - 1 && area.y >= board.area.y - 1 && area.max().x <= board.area.max().x + 1 &&
+                   area.max().y <= board.area.max().y + 1;
+        });
+    };
     for (int bubble = 1; bubble <= 4; ++bubble) {
         const String name = formatText("Group_Intro/Title/Bubble_{0}", bubble);
         const std::vector<DrawnShape> drawn = DrawnRecord::of(*driver.get<Image>(name));
         ASSERT_FALSE(drawn.empty()) << name;
-        for (const DrawnShape& shape : drawn) {
-            EXPECT_GE(shape.area.x, board.x - 1) << name;
-            EXPECT_GE(shape.area.y, board.y - 1) << name;
-            EXPECT_LE(shape.area.max().x, board.max().x + 1) << name;
-            EXPECT_LE(shape.area.max().y, board.max().y + 1) << name;
-        }
+        for (const DrawnShape& shape : drawn) EXPECT_TRUE(onABoard(shape.area)) << name;
     }
 }
 
