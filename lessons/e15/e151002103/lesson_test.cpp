@@ -90,6 +90,19 @@ TEST_P(E151002103, WatchesPlacesOfTheMapByGazeAndMarksThoseSeenToTheEnd) {
     driver.untilScene("Main");
 }
 
+// The mark of the Han River, watched to its end, leaves the name of the Hantan River's pin above it to be read: the
+// screen check after each step found it on its last letters.
+TEST_P(E151002103, TheMarkOfAWatchedPlaceLiesOnNoNameOfTheMap) {
+    Driver driver;
+    video_lobby::startInMode(driver, "e151002103", GetParam());
+    untilMap(driver);
+    flyTo(driver, "han", 1, "e151002103_hangang.mp4");
+    untilMap(driver);
+    driver.gaze("Lobby/han");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("Success_han"));
+}
+
 // On a small tablet, on the screen and in each eye of the viewer, the buttons below the view during a video are named
 // in letters large enough to read as the eyes look down to each of them: the farthest's name was under 12 pixels.
 TEST_P(E151002103, NamesTheButtonsBelowTheVideoLargeEnoughOnASmallTablet) {
