@@ -22,6 +22,11 @@ const std::vector<KnownScreenFault> known = {
      "turning brings them in, but the screen check takes them for what turns with the view"},
     // Texts on canvases of their own that the pupil sees on each other on the screen, found once the check judged
     // texts across canvases; not mended yet.
+    {"c000101001", "the texts Marker/content(Clone)/Model/Tag",
+     "the volcano's name tags stand round it at three heights, over the crater and low on its flanks: as the pupil "
+     "turns the volcano and looks at it from above, a tag low at the back comes to lie on the one over the crater, "
+     "and any two tags lie on each other seen along the line between them, which a camera held over the marker "
+     "reaches whatever their spacing"},
     {"c000101002", "/Model/Tag",
      "the flower's name tags stand round the stem at its parts, at heights close together, and the pupil turns the "
      "flower freely: at some turns a tag at the back comes to lie on one at the front, and no heights keep them apart "
