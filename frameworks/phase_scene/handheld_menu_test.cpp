@@ -72,5 +72,50 @@ TEST_P(PhaseLessonsInThreeDMode, TheMainMenuShowsOnTheScreenAtRest) {
 
 INSTANTIATE_TEST_SUITE_P(Lessons, PhaseLessonsInThreeDMode, testing::ValuesIn(viewLessons));
 
+/// A phase started from the menu, a tilt of the device up that brings its narration to where the menu goes, and the
+/// narration.
+struct TiltToTheMenu {
+    const char* code;
+    const char* button;  ///< of the menu
+    float up;            ///< degrees up from the rest
+    const char* line;
+};
+
+// In 3D mode, where the device's tilt up brings a phase's narration to the menu, it is put away, as it lay under the
+// menu's buttons with its words under theirs, and shows once the device is lowered and it lies clear of the menu.
+TEST(PhaseLessonsInThreeDMode, ANarrationTiltedUnderTheMenuWaitsUntilTheDeviceIsLowered) {
+    const TiltToTheMenu tilts[] = {
+        {"e151001043", "Btn_Home", 20, "Lesson/Phase0/Menu/Welcome/Line"},
+        {"e151001045", "Btn_Home", 30, "Lesson/Phase0/Welcome/Line"},
+        {"e161001072", "Btn_Phase_3", 25, "Lesson/Phase4/Subtitle/Line"},
+    };
+    for (const TiltToTheMenu& tilt : tilts) {
+        SCOPED_TRACE(tilt.code);
+        if (!Files::exists(Storage::installDirectory() + "/site/360vr/KessaAssetBundle/android/" + tilt.code + "/" +
+                           tilt.code))
+            continue;
+        const ScreenSize screen(1920, 1080);
+        Driver driver;
+        driver.launch(tilt.code);
+        driver.until("Btn_3DMode");
+        driver.tap("Btn_3DMode");
+        const Ref<Node> menu = driver.find("Viewer/MainMenu");
+        driver.waitFor([&] { return menu->activeInHierarchy(); }, "the main menu", 60);
+        driver.wait(3);
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.tap(tilt.button);
+        driver.wait(4);
+        driver.turn(0, tilt.up);
+        driver.wait(0.5f);
+        EXPECT_FALSE(driver.isVisible(tilt.line));
+        driver.turn(0, -tilt.up);
+        driver.wait(0.5f);
+        EXPECT_TRUE(driver.isVisible(tilt.line));
+        const std::optional<Rect> line = Sight::screenArea(*driver.find(tilt.line)), band = Sight::screenArea(*menu);
+        ASSERT_TRUE(line && band);
+        EXPECT_FALSE(line->overlaps(*band));
+    }
+}
+
 }  // namespace
 }  // namespace vq

@@ -6,6 +6,7 @@
 #include "frameworks/phase_scene/lesson_steps.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/scripted_server.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::phase_scene {
 
@@ -215,6 +216,39 @@ TEST(PhaseSceneVr, IsPlayedByGazeInTheHeadset) {
     driver.holdStill(Driver::stillSeconds);  // picked once: the gaze moves onto it again before a second pick
     driver.key("back");
     driver.untilQuit();
+}
+
+// In 3D mode a board that the lesson shows in the world is put away while the device's tilt brings it under the menu
+// along the screen's lower edge, where its words lay under the menu's, and comes back once it lies clear of it: also
+// as a phase starts with the device tilted so.
+TEST(PhaseSceneVr, ABoardKeepsOutFromUnderTheMenuInThreeDMode) {
+    Driver driver;
+    std::string scene = sampleVrScene;
+    scene += "    - Board: {use: phase_scene/vr_board, title: 안내, text: 앞을 보세요.}\n";
+    driver.scene(scene, {"phase_scene"});
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.until("Step_0");
+    driver.wait(3);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    const Ref<Node> menu = driver.find("Viewer/MainMenu");
+    const auto clearOfTheMenu = [&] {
+        const std::optional<Rect> board = Sight::screenArea(*driver.find("Board")), band = Sight::screenArea(*menu);
+        return board && band && !board->overlaps(*band);
+    };
+    EXPECT_TRUE(clearOfTheMenu());
+    for (int step = 0; step < 6; ++step) {
+        driver.turn(0, 5);
+        if (driver.isVisible("Board/Line")) EXPECT_TRUE(clearOfTheMenu()) << step;
+    }
+    EXPECT_FALSE(driver.isVisible("Board/Line"));
+    driver.tap("Btn_Home");  // the first phase again, the device still tilted up
+    driver.wait(4);
+    EXPECT_FALSE(driver.isVisible("Board/Line"));
+    driver.turn(0, -30);
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("Board/Line"));
+    EXPECT_TRUE(clearOfTheMenu());
 }
 
 TEST(PhaseSceneVr, KeepsTheStartPhaseOfItsSceneData) {

@@ -1,7 +1,10 @@
 #include "frameworks/phase_scene/vr_scene.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "frameworks/phase_scene/eye_raycaster.h"
 #include "frameworks/phase_scene/root.h"
@@ -59,6 +62,76 @@ void placeInHandheldView(Node& menu, const Camera& camera) {
     if ((menu.position() - place).length() > 1e-4f) menu.setPosition(place);
 }
 
+namespace {
+
+/// Where the part of the rectangle before the eye lies on the camera's screen, in pixels; nothing if none of it does.
+/// A long row that reaches round beside the eye is cut where it passes the eye's plane.
+std::optional<Rect> screenArea(UiRect& rect, const Camera& camera) {
+    constexpr float nearest = 0.05f;  // before the eye
+    const std::array<Vec3, 4> corners = rect.worldCorners();
+    std::array<float, 4> depth{};
+    for (int i = 0; i < 4; ++i) depth[i] = camera.worldToScreen(corners[i]).z;
+    constexpr float far = std::numeric_limits<float>::max();
+    Vec2 low(far, far), high(-far, -far);
+    bool seen = false;
+    const auto include = [&](Vec3 point) {
+        const Vec3 at = camera.worldToScreen(point);
+        low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
+        high = Vec2(std::max(high.x, at.x), std::max(high.y, at.y));
+        seen = true;
+    };
+    for (int i = 0; i < 4; ++i) {
+        const int next = (i + 1) % 4;
+        if (depth[i] >= nearest) include(corners[i]);
+        if ((depth[i] < nearest) != (depth[next] < nearest)) {
+            const float share = (nearest - depth[i]) / (depth[next] - depth[i]);
+            include(corners[i] + (corners[next] - corners[i]) * share);
+        }
+    }
+    if (!seen) return std::nullopt;
+    return Rect::between(low, high);
+}
+
+}  // namespace
+
+void VrScene::showWhatTheMenuHid() {
+    for (const Ref<Canvas>& canvas : _underMenu) {
+        if (canvas) canvas->setEnabled(true);
+    }
+    _underMenu.clear();
+}
+
+void VrScene::keepClearOfHandheldMenu() {
+    if (!MainMenu->activeInHierarchy()) return showWhatTheMenuHid();
+    const std::optional<Rect> band = screenArea(UiRect::of(*MainMenu), *SceneCamera);
+    if (!band) return showWhatTheMenuHid();
+    // A board that the middle of the view lies on is what the pupil looks at, or what the lesson shows the view
+    // through, not one that the view passes.
+    const Vec2 middle = SceneCamera->pixelRect().center();
+    const auto under = [&](Canvas& canvas) {
+        if (canvas.mode() != CanvasMode::World || !canvas.node().activeInHierarchy()) return false;
+        if (!canvas.node().getInChildren<Text>()) return false;  // a film: no words to lie under the menu's
+        const std::optional<Rect> area = screenArea(UiRect::of(canvas.node()), *SceneCamera);
+        return area && !area->contains(middle) && area->overlaps(*band);
+    };
+    List<Ref<Canvas>> still;
+    for (const Ref<Canvas>& canvas : _underMenu) {
+        if (!canvas) continue;
+        if (under(*canvas))
+            still.add(canvas);
+        else
+            canvas->setEnabled(true);
+    }
+    _underMenu = std::move(still);
+    for (const Ref<Canvas>& canvas : node().getAllInChildren<Canvas>()) {
+        if (!canvas->enabled() || (canvas->node().parentPointer() && canvas->node().parent()->getInParent<Canvas>()))
+            continue;
+        if (!under(*canvas)) continue;
+        canvas->setEnabled(false);
+        _underMenu.add(canvas);
+    }
+}
+
 Task<> VrPhase::Activate() {
     co_await Phase::Activate();
     GyroCamera::Instance->SetEnabled(true);
@@ -89,8 +162,16 @@ void VrScene::resetKeepingPhase() {
 void VrScene::lateUpdate() {
     // At the feet in the headset, where the resting eyes leave it be; on the screen, whose view is no wider than the
     // screen, along its lower edge, to be touched: once the view has turned or moved for the frame.
-    if (HmdSelectionWindow && HmdSelectionWindow->HmdMode == eHmdMode::Mode3D && MainMenu && SceneCamera)
+    // What the lesson shows in the world, a phase's narration or a row of its buttons, never lies under the menu: a
+    // board that the view's tilt brings down to the menu is put away until it lies clear of it again, as a phase may
+    // start with the device tilted up so.
+    if (!HmdSelectionWindow || !MainMenu || !SceneCamera) return;
+    if (HmdSelectionWindow->HmdMode == eHmdMode::Mode3D) {
         placeInHandheldView(*MainMenu, *SceneCamera);
+        keepClearOfHandheldMenu();
+        return;
+    }
+    showWhatTheMenuHid();
 }
 
 void VrScene::updatePhase() {

@@ -55,6 +55,12 @@ protected:
 private:
     Task<> runStartSequence(Ref<VideoPlayer> videoPlayer);
     Task<> chooseMode();
+    /// In 3D mode, puts away the lesson's world canvases with words that lie under the main menu, unless the middle of
+    /// the view lies on one, and brings them back once they lie clear of it.
+    void keepClearOfHandheldMenu();
+    void showWhatTheMenuHid();
+
+    List<Ref<Canvas>> _underMenu;  ///< put away by `keepClearOfHandheldMenu`
 
     VQ_EXPOSE(VrScene, CameraOriginYRot, HmdSelectionWindow, MessageBoxRoot, MessageBoxTitle, MessageBoxText,
               OnClick_MainMenu)

@@ -50,9 +50,6 @@ const std::vector<KnownScreenFault> known = {
     {"e151001001", "/Btn/Caption/Text and Head/HeadUI/Thermometer/Readout/",
      "the infrared thermometer is held low before the pupil and goes along as a finger turns the view: a view "
      "turned up brings its readout over the names of the points in the house, which stand at the eyes' height"},
-    {"e151001043", "the texts Lesson/SoundBar/Btn_Mute/Text and Viewer/MainMenu/Btn_",
-     "in 3D mode, as a phase starts with the view turned ahead and bowed, the sound bar low on the right lies under "
-     "the end button of the menu that goes along with the view at the screen's lower edge, until the pupil turns"},
     {"e152002107", "the texts Models/Map/Point_",
      "an icon let go on the map away from its place waits there for 0.3 s before it goes back to the tray, as the "
      "lesson's drag has it, and its name then lies on the question mark of a place that it was dropped by"},
