@@ -72,6 +72,30 @@ TEST_P(PhaseLessonsInThreeDMode, TheMainMenuShowsOnTheScreenAtRest) {
 
 INSTANTIATE_TEST_SUITE_P(Lessons, PhaseLessonsInThreeDMode, testing::ValuesIn(viewLessons));
 
+// The viewer chosen just after 3D mode, before the window of views has gone, finds the menu at the feet where the scene
+// put it: it stayed as 3D mode had laid it out for the screen, in one row before the eyes, on the welcome board's
+// words.
+TEST(PhaseLessonsInThreeDMode, TheViewerChosenJustAfterFindsTheMenuAtTheFeet) {
+    if (!Files::exists(Storage::installDirectory() + "/site/360vr/KessaAssetBundle/android/e151001045/e151001045"))
+        GTEST_SKIP() << "e151001045 is not in this build";
+    Driver driver;
+    driver.launch("e151001045");
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.tap("Btn_HmdMode");
+    driver.until("Lesson/Phase0/Welcome/Line");
+    driver.wait(2);
+    ASSERT_TRUE(Stereo::isActive());
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.gaze("Lesson/Phase0/Welcome");
+    driver.wait(1);
+    const Ref<Node> menu = driver.find("Viewer/MainMenu");
+    EXPECT_EQ(menu->localPosition(), Vec3(0, -1.25f, 1.05f));
+    EXPECT_EQ(menu->get<GridLayout>()->columns(), 3);
+    driver.gaze(menu);
+    driver.wait(1);
+}
+
 /// A phase started from the menu, a tilt of the device up that brings its narration to where the menu goes, and the
 /// narration.
 struct TiltToTheMenu {

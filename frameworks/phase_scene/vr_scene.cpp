@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "frameworks/phase_scene/eye_raycaster.h"
 #include "frameworks/phase_scene/root.h"
@@ -94,6 +95,23 @@ std::optional<Rect> screenArea(UiRect& rect, const Camera& camera) {
 
 }  // namespace
 
+VrScene::MenuLayout VrScene::MenuLayout::of(Node& menu) {
+    UiRect& rect = UiRect::of(menu);
+    const Ref<GridLayout> grid = menu.get<GridLayout>();
+    return {menu.localPosition(), menu.localRotation(), menu.localScale(),
+            rect.size(),          rect.pivot(),         grid ? grid->columns() : 0};
+}
+
+void VrScene::MenuLayout::restore(Node& menu) const {
+    UiRect& rect = UiRect::of(menu);
+    if (const Ref<GridLayout> grid = menu.get<GridLayout>()) grid->setColumns(columns);
+    rect.setPivot(pivot);
+    rect.setSize(size);
+    menu.setLocalScale(scale);
+    menu.setLocalRotation(rotation);
+    menu.setLocalPosition(position);
+}
+
 void VrScene::showWhatTheMenuHid() {
     for (const Ref<Canvas>& canvas : _underMenu) {
         if (canvas) canvas->setEnabled(true);
@@ -167,11 +185,14 @@ void VrScene::lateUpdate() {
     // start with the device tilted up so.
     if (!HmdSelectionWindow || !MainMenu || !SceneCamera) return;
     if (HmdSelectionWindow->HmdMode == eHmdMode::Mode3D) {
+        if (!_menuAsPlaced) _menuAsPlaced = MenuLayout::of(*MainMenu);
         placeInHandheldView(*MainMenu, *SceneCamera);
         keepClearOfHandheldMenu();
         return;
     }
+    // The headset chosen just after 3D mode, before the window of views went, finds the menu where the scene put it.
     showWhatTheMenuHid();
+    if (_menuAsPlaced) std::exchange(_menuAsPlaced, std::nullopt)->restore(*MainMenu);
 }
 
 void VrScene::updatePhase() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "frameworks/phase_scene/event_handler.h"
 #include "frameworks/phase_scene/phased_scene.h"
 #include "frameworks/phase_scene/vr_manager.h"
@@ -60,7 +62,19 @@ private:
     void keepClearOfHandheldMenu();
     void showWhatTheMenuHid();
 
-    List<Ref<Canvas>> _underMenu;  ///< put away by `keepClearOfHandheldMenu`
+    /// Where and how large the scene put the main menu, with its columns.
+    struct MenuLayout {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+        Vec2 size, pivot;
+        int columns = 0;
+
+        static MenuLayout of(Node& menu);
+        void restore(Node& menu) const;
+    };
+    std::optional<MenuLayout> _menuAsPlaced;  ///< while 3D mode lays the menu out for the screen
+    List<Ref<Canvas>> _underMenu;             ///< put away by `keepClearOfHandheldMenu`
 
     VQ_EXPOSE(VrScene, CameraOriginYRot, HmdSelectionWindow, MessageBoxRoot, MessageBoxTitle, MessageBoxText,
               OnClick_MainMenu)
