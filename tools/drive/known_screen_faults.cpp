@@ -50,6 +50,13 @@ const std::vector<KnownScreenFault> known = {
     {"e151001001", "/Btn/Caption/Text and Head/HeadUI/Thermometer/Readout/",
      "the infrared thermometer is held low before the pupil and goes along as a finger turns the view: a view "
      "turned up brings its readout over the names of the points in the house, which stand at the eyes' height"},
+    {"e152001046", "the texts Lesson/First_Pos/Pivot/ContentRoot/Phase2_1/Tag_",
+     "the four jars' condition tags stand in a row at the jars' feet, 0.6 apart: with the row turned far round and the "
+     "marker seen from low over the table, a tag comes to lie on the next one behind it, as any two do seen along "
+     "the row"},
+    {"e152001046", "Phase3/FinalJars/Final_",
+     "the labels of the four jars of the result stand in a row at their feet, closer still, and so come to lie on "
+     "each other as the day's tags do"},
     {"e152002107", "the texts Models/Map/Point_",
      "an icon let go on the map away from its place waits there for 0.3 s before it goes back to the tray, as the "
      "lesson's drag has it, and its name then lies on the question mark of a place that it was dropped by"},
