@@ -12,6 +12,8 @@ public:
     bool Active = false;  ///< only stored
 
     void ChangeRenderCamera(Ref<Camera> camera);
+    /// Whether the gaze rests on a control, dwelling or just clicked.
+    bool restsOnControl() const { return m_currentSelectable || m_excluded; }
 
 private:
     void wake() override { Instance = this; }

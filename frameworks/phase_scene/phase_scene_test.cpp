@@ -251,6 +251,23 @@ TEST(PhaseSceneVr, ABoardKeepsOutFromUnderTheMenuInThreeDMode) {
     EXPECT_TRUE(clearOfTheMenu());
 }
 
+// The gaze that rests on a button of the menu at the feet picks nothing of the lesson behind it: the box on its line
+// beyond the menu was picked as well, a moment after the button took the pupil to its phase.
+TEST(PhaseSceneVr, AButtonGazedAtPicksNothingBehindIt) {
+    Driver driver;
+    std::string scene = sampleVrScene;
+    scene += "    - Behind: {shape: cube, collider: box, position: [0, -0.36, 4]}\n";
+    driver.scene(scene, {"phase_scene"});
+    driver.until("Btn_HmdMode");
+    driver.tap("Btn_HmdMode");
+    driver.until("Step_0");
+    driver.wait(2);
+    driver.gaze("하나");
+    driver.until("Mark_1", 6);
+    driver.wait(3);
+    EXPECT_FALSE(driver.get<SampleVrLesson>()->picked);
+}
+
 TEST(PhaseSceneVr, KeepsTheStartPhaseOfItsSceneData) {
     Driver driver;
     std::string scene = sampleVrScene;

@@ -5,6 +5,7 @@
 
 #include "frameworks/phase_scene/cache_transform.h"
 #include "frameworks/phase_scene/event_handler.h"
+#include "frameworks/phase_scene/eye_raycaster.h"
 #include "frameworks/phase_scene/pelzo_scene.h"
 #include "frameworks/phase_scene/sound_manager.h"
 
@@ -26,9 +27,16 @@ Routine PelzoVRManager::LoadDevice(String newDevice, bool enable) {
 
 void PelzoVRManager::update() {
     if (!Enable3DPicking || !Camera::main()) return;
-    const RayHit hit = Physics::raycast(Camera::main()->viewportRay({0.5f, 0.5f}), 9999, ~LayerMask::only(Layers::ui));
+    // What lies behind a control of the interface that the gaze rests on, as the ground behind the menu at the feet,
+    // is not picked along with the control.
+    Ref<Node> seen;
+    if (!EyeRaycaster::Instance || !EyeRaycaster::Instance->restsOnControl()) {
+        const RayHit hit =
+            Physics::raycast(Camera::main()->viewportRay({0.5f, 0.5f}), 9999, ~LayerMask::only(Layers::ui));
+        if (hit) seen = hit.owner;
+    }
     // Each object takes its own full dwell, counted from the frame the gaze moved onto it.
-    const Ref<Node> target = onset.rest(hit ? hit.owner : Ref<Node>());
+    const Ref<Node> target = onset.rest(seen);
     if (std::exchange(_pickTarget, target) != target) _3dPickTimer = 0;
     _3dPickTimer = target ? clamp01(_3dPickTimer + 0.5f * Time::delta()) : 0;
     GazeProgress->setFillAmount(_3dPickTimer);
