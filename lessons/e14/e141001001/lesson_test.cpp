@@ -121,4 +121,10 @@ TEST(E141001001, TheButtonsAndTheHintLieClearOfTheBoardsRowAndPanels) {
     }
 }
 
+TEST(E141001001, APinchShrinksTheModelToHalfNotToNothing) {
+    Driver driver;
+    driver.launch("e141001001");
+    image_target::expectPinchedToAboutHalf(driver, "SC41_002_mark1", "Root_1");
+}
+
 }  // namespace vq::app::e141001001

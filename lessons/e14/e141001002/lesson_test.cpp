@@ -139,4 +139,10 @@ TEST(E141001002, SortsAnimalAndPlantFossils) {
     EXPECT_EQ(driver.get<Graphic>("Item_0")->material, Assets::find<Material>("Mat_Default"));
 }
 
+TEST(E141001002, APinchShrinksTheModelToHalfNotToNothing) {
+    Driver driver;
+    driver.launch("e141001002");
+    image_target::expectPinchedToAboutHalf(driver, "SC41_004_mark1", "Root_1");
+}
+
 }  // namespace vq::app::e141001002
