@@ -225,6 +225,28 @@ TEST(E152002070, TheRestartRowStandsClearOfTheStonesLyingAbout) {
     }
 }
 
+// The pupil first chooses the screen and then, before the window goes, the viewer: the menu lies at the feet again, as
+// for the viewer alone, not where the screen's view had laid it out on a 4:3 tablet, straight ahead and low, where its
+// home button lay on the line of sight to the top of a stone lying before the tower.
+TEST(E152002070, TheViewerChosenAfterTheScreenLeavesTheMenuAtTheFeet) {
+    ScreenSize screen(1024, 768);
+    Driver driver;
+    driver.launch("e152002070");
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.wait(0.2f);
+    driver.tap("Btn_HmdMode");
+    driver.until("Btn_Build");
+    pick(driver, "Btn_Build");
+    untilShown(driver, "Hint_0", 60);
+    driver.gaze("Piece_3");  // not the next one
+    driver.turn(2, 2.5f);    // on its top, nearer the eyes
+    driver.wait(2.5f);
+    driver.holdStill(Driver::stillSeconds);
+    EXPECT_EQ(GazeOnset::lastChoice(), "Lesson/Phase2/Building/Site/Piece_3");
+    EXPECT_EQ(livesShown(driver), 4);
+}
+
 /// The pupil chooses another phase while the opened box waits to lead to the scripture, by a touch on the screen within
 /// its wait or by a look in the viewer that ends as the box's own change begins: the pupil's choice is where the lesson
 /// goes.
