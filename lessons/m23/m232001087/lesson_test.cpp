@@ -325,6 +325,27 @@ TEST(M232001087Stars, EachStarBroughtToTenParsecsKeepsItsLabelClearOfTheStarsSti
     });
 }
 
+TEST(M232001087Stars, TheCaptionKeepsClearOfTheStarsLabelsInTheFlightToTheSkyAndBack) {
+    // Seen from the Earth, the pupil chooses the sky and watches the stars go down the view as the canvas rises with
+    // the view, and then the way back: on a phone and on a wide screen no star's label comes over the caption.
+    onEachScreen({{1024, 600}, {1280, 720}, {2400, 1080}}, [](Driver& driver, int, int) {
+        start(driver, false);
+        changeState(ContentStates::MAIN_05);
+        changeState(ContentStates::MAIN_08);
+        choose(driver, "Btn_10pc", false);
+        choose(driver, "Btn_Earth", false);
+        shown(driver, "Btn_ToSky", 20);
+        for (const char* way : {"to the sky", "back"}) {
+            choose(driver, "Btn_ToSky", false);
+            for (const double end = Time::preciseNow() + 4.5; Time::preciseNow() < end;) {
+                driver.step();
+                ASSERT_NO_THROW(driver.checkScreen()) << way;
+            }
+            EXPECT_TRUE(driver.isVisible("UI_Canvas/CNE")) << way;
+        }
+    });
+}
+
 TEST(M232001087Viewer, TheTitlesStartButtonStandsClearOfTheLightMetersClose) {
     // Both stand in the world before the eyes while the title is up: the meter's close button, further off, showed past
     // the start button's edge, and a dwell on their meeting chose either.
