@@ -325,25 +325,36 @@ TEST(M232001087Stars, EachStarBroughtToTenParsecsKeepsItsLabelClearOfTheStarsSti
     });
 }
 
-TEST(M232001087Stars, TheCaptionKeepsClearOfTheStarsLabelsInTheFlightToTheSkyAndBack) {
+TEST(M232001087Stars, TheStarsLabelsKeepClearOfTheCanvasInTheFlightToTheSkyAndBack) {
     // Seen from the Earth, the pupil chooses the sky and watches the stars go down the view as the canvas rises with
-    // the view, and then the way back: on a phone and on a wide screen no star's label comes over the caption.
-    onEachScreen({{1024, 600}, {1280, 720}, {2400, 1080}}, [](Driver& driver, int, int) {
-        start(driver, false);
-        changeState(ContentStates::MAIN_05);
-        changeState(ContentStates::MAIN_08);
-        choose(driver, "Btn_10pc", false);
-        choose(driver, "Btn_Earth", false);
-        shown(driver, "Btn_ToSky", 20);
-        for (const char* way : {"to the sky", "back"}) {
-            choose(driver, "Btn_ToSky", false);
-            for (const double end = Time::preciseNow() + 4.5; Time::preciseNow() < end;) {
-                driver.step();
-                ASSERT_NO_THROW(driver.checkScreen()) << way;
+    // the view, and then the way back: on a phone and on a wide screen no star's label comes over the caption, nor
+    // over the Earth button, which comes back after the Earth view when the pupil moved the stars one by one and then
+    // took the ten-parsec step before it came.
+    for (const bool oneByOne : {false, true}) {
+        SCOPED_TRACE(oneByOne ? "one by one" : "all at once");
+        onEachScreen({{1024, 600}, {1280, 720}, {2400, 1080}}, [&](Driver& driver, int, int) {
+            start(driver, false);
+            changeState(ContentStates::MAIN_05);
+            changeState(ContentStates::MAIN_07);
+            changeState(ContentStates::MAIN_08);
+            if (oneByOne) {
+                shown(driver, "Btn_10pc", 10);
+                for (const String& star : starNames) choose(driver, "Star/" + star, false);
             }
-            EXPECT_TRUE(driver.isVisible("UI_Canvas/CNE")) << way;
-        }
-    });
+            choose(driver, "Btn_10pc", false);
+            choose(driver, "Btn_Earth", false);
+            shown(driver, "Btn_ToSky", 20);
+            EXPECT_EQ(driver.isVisible("Btn_Earth"), oneByOne);
+            for (const char* way : {"to the sky", "back"}) {
+                choose(driver, "Btn_ToSky", false);
+                for (const double end = Time::preciseNow() + 4.5; Time::preciseNow() < end;) {
+                    driver.step();
+                    ASSERT_NO_THROW(driver.checkScreen()) << way;
+                }
+                EXPECT_TRUE(driver.isVisible("UI_Canvas/CNE")) << way;
+            }
+        });
+    }
 }
 
 TEST(M232001087Viewer, TheTitlesStartButtonStandsClearOfTheLightMetersClose) {
