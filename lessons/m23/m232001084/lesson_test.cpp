@@ -337,6 +337,66 @@ TEST(M232001084Ride, TheExplanationsAndTheEndsPagesAreLargeEnoughToRead) {
     }
 }
 
+// The mission's result reads on a small tablet and a wide phone, before the eyes and in each eye of the viewer, its two
+// windows clear of the six bar panels beside them and of the buttons below: its texts stood 7.5 to 11 pixels high on
+// the small tablet.
+TEST(M232001084Ride, TheMissionsResultIsLargeEnoughToReadBesideTheBars) {
+    static const char* const panels[] = {"EnergySlideBar_Start",
+                                         "EnergySlideBar_A",
+                                         "EnergySlideBar_B",
+                                         "EnergySlideBar_C",
+                                         "EnergySlideBar_End",
+                                         "EnergySlideBar",
+                                         "UI_MissionResult/Btn_Retry",
+                                         "UI_MissionResult/Btn_Conception",
+                                         "UI_MissionResult/Btn_OtherMission"};
+    for (const bool isHMD : {false, true}) {
+        onEachScreen({{1024, 600}, {2400, 1080}}, [&](Driver& driver, int, int) {
+            SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+            start(driver, isHMD);
+            selectByGaze(driver, "Btn_Design");
+            static const char* const answer[] = {"5m", "9m", "3m"};
+            std::array<const char*, 3> heights{};
+            for (int i = 0; i < 3; ++i) heights[i] = answer[UI_MissionControl::Instance()->MissionCase(i)];
+            design(driver, heights);
+            selectByGaze(driver, "UI_MissionStart/Img_BG/Btn_Start");
+            overTheTop(driver);
+            untilState(driver, ContentStates::DES_05, "the mission's result");
+            driver.until("UI_MissionResult", 5);
+            driver.gaze("UI_MissionResult");
+            driver.wait(0.2f);
+            for (const char* window : {"Img_MissionPanel", "Img_ResultPanel"}) {
+                for (const auto& [eye, area] : areaInEachEye(*driver.find(window))) {
+                    for (const char* panel : panels) {
+                        if (!driver.isVisible(panel)) continue;
+                        const auto beside = areaInEachEye(*driver.find(panel));
+                        const auto seen = beside.find(eye);
+                        EXPECT_TRUE(seen == beside.end() || !area.overlaps(seen->second))
+                            << window << " meets " << panel;
+                    }
+                }
+            }
+            List<String> texts = {"Img_MissionPanel/Title", "Img_ResultTag/Txt_Result"};
+            for (const String letter : {"A", "B", "C"}) {
+                const String mission = "Img_MissionPanel/Group_Position" + letter + "/Txt_Position" + letter;
+                const String result = "Img_ResultPanel/Group_Position" + letter + "/";
+                texts.add(mission + "_01");
+                texts.add(mission + "_02");
+                texts.add("UI_EnergyStatus_" + letter + "_result/OX");
+                for (const char* text : {"Txt_Letter", "Txt_LocationEnergyTitle", "Txt_LocationEnergyValue",
+                                         "Txt_MovementEnergyTitle", "Txt_MovementEnergyValue"})
+                    texts.add(result + text);
+                texts.add(result + "Txt_ResultMsg" + letter);
+            }
+            for (const String& text : texts) {
+                driver.gaze(text);
+                ASSERT_TRUE(driver.isVisible(text)) << text;
+                EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+            }
+        });
+    }
+}
+
 TEST(M232001084Handheld, TwelveMetresAtAFailBeforeTheFirstHill) {
     Driver driver;
     start(driver, false);
