@@ -4,6 +4,8 @@
 
 #include "frameworks/video_lobby/gaze_test.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 
 namespace vq::app::m232001089 {
 namespace {
@@ -18,6 +20,7 @@ void startAtTheRollerCoaster(Driver& driver, bool isHMD) {
     driver.launch("m232001089");
     driver.until("Btn_Start", 30);
     driver.tap("Btn_Start");
+    driver.until(isHMD ? "Btn_Cardboard" : "Btn_Gyro", 5);
     driver.tap(isHMD ? "Btn_Cardboard" : "Btn_Gyro");
     driver.untilScene("m232001089_01");
     DravikHotfix::Instance->LoadScene(3);
@@ -65,6 +68,61 @@ TEST(M232001089RollerCoaster, EachOrderOfTheThreeHeightsRidesItsOwnCourseAndOthe
     EXPECT_EQ(logic.selectedAreaPreset, AreaPreset::H_10_3_5);
     EXPECT_EQ(course(), "Course_5_10-3-5");
 }
+
+// The buttons of the title, the choice, the mission and the ride, and of the ride's end and the design's result, read
+// their captions on a small tablet and a wide phone, before the eyes and in each eye of the viewer: they stood about 9
+// pixels high on the small tablet.
+class M232001089RideCaptions : public testing::TestWithParam<std::tuple<bool, int, int>> {};
+
+TEST_P(M232001089RideCaptions, TheButtonsCaptionsAreLargeEnoughToRead) {
+    using video_lobby::selectByGaze;
+    const auto [isHMD, width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    const auto readable = [&](const String& button) {
+        const String text = button + "/Caption/Text";
+        // The eyes may rest on another button beside, with this one past the edge of their view.
+        driver.waitFor([&] { return driver.find(button)->activeInHierarchy(); }, button, 10);
+        driver.gaze(text);
+        driver.until(button, 5);
+        ASSERT_TRUE(driver.isVisible(text)) << text;
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+        Sight::lookAgain();
+        const List<String> faults = ScreenCheck::faults();
+        EXPECT_TRUE(faults.empty()) << text << ": " << join(faults, "; ");
+    };
+    startAtTheRollerCoaster(driver, isHMD);
+    readable("UI_Title/Btn_Start");
+    selectByGaze(driver, "UI_Title/Btn_Start");
+    for (const char* button : {"Btn_Experience", "Btn_Design", "UI_Select/Btn_Exit"}) readable(button);
+    selectByGaze(driver, "Btn_Experience");
+    readable("UI_Start/Btn_Start");
+    selectByGaze(driver, "UI_Start/Btn_Start");
+    driver.waitFor([] { return state() == ContentStates::EXP_END; }, "the end of the ride", 40);
+    for (const char* button : {"UI_Retry/Btn_Retry", "UI_Retry/Btn_OtherMission"}) readable(button);
+    selectByGaze(driver, "UI_Retry/Btn_OtherMission");
+    driver.until("Btn_Design", 5);
+    selectByGaze(driver, "Btn_Design");
+    readable("Img_BG/Btn_MissionStart");
+    selectByGaze(driver, "Img_BG/Btn_MissionStart");
+    for (const char* toggle : {"Group_Toggle_PositionA/Btn_Toggle_10m", "Group_Toggle_PositionB/Btn_Toggle_3m",
+                               "Group_Toggle_PositionC/Btn_Toggle_5m"}) {
+        driver.until(toggle, 5);
+        selectByGaze(driver, toggle + String("/Img_BG"));
+    }
+    readable("UI_MissionStart/Img_BG/Btn_Start");
+    selectByGaze(driver, "UI_MissionStart/Img_BG/Btn_Start");
+    driver.waitFor([] { return state() == ContentStates::DES_05; }, "the design's result", 40);
+    for (const char* button : {"UI_MissionResult/Btn_Retry", "UI_MissionResult/Btn_OtherMission"}) readable(button);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, M232001089RideCaptions,
+                         testing::Values(std::tuple(false, 1024, 600), std::tuple(true, 1024, 600),
+                                         std::tuple(false, 2400, 1080), std::tuple(true, 2400, 1080)),
+                         [](const testing::TestParamInfo<std::tuple<bool, int, int>>& info) {
+                             return String(std::get<0>(info.param) ? "Viewer" : "Handheld") +
+                                    toText(std::get<1>(info.param)) + "x" + toText(std::get<2>(info.param));
+                         });
 
 }  // namespace
 }  // namespace vq::app::m232001089
