@@ -223,6 +223,52 @@ INSTANTIATE_TEST_SUITE_P(Sizes, M231001071Screens,
                                     "x" + toText(int(size.y));
                          });
 
+// On the climb, the buttons' captions read on a small tablet and a wide phone, before the eyes and in each eye of the
+// viewer: the mission's confirm stood just under 12 pixels high on the small tablet, like the other buttons of the
+// canvas before the eyes.
+class M231001071Captions : public testing::TestWithParam<std::tuple<bool, int, int>> {};
+
+TEST_P(M231001071Captions, TheButtonsCaptionsAreLargeEnoughToRead) {
+    const auto [inViewer, width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    const auto readable = [&](const String& button) {
+        const String text = button + "/Caption/Text";
+        // Out of sight where the eyes rest, below the view to the right, as the way out stands.
+        driver.waitFor([&] { return driver.find(button)->activeInHierarchy(); }, button, 60);
+        driver.gaze(text);
+        driver.until(button, 5);
+        ASSERT_TRUE(driver.isVisible(text)) << text;
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+    };
+    start(driver, inViewer);
+    readable("UI_Mission/Img_BG/Btn_Confirm");
+    selectByGaze(driver, "UI_Mission/Img_BG/Btn_Confirm");
+    readable("Btn_Quit_Player");
+    readable("UI_Start/Btn_Start");
+    selectByGaze(driver, "UI_Start/Btn_Start");
+    const std::pair<const char*, ContentStates> panels[] = {
+        {"UI_Cloud", ContentStates::TROPO_1_01_2}, {"UI_Plane", ContentStates::STRATO_1_01_2},
+        {"UI_Ozone", ContentStates::STRATO_1_02},  {"UI_Balloon", ContentStates::STRATO_1_03},
+        {"UI_Meteor", ContentStates::MESO_1_01_2}, {"UI_Aurora", ContentStates::THERMO_1_02_2}};
+    for (const auto& [panel, next] : panels) {
+        readable(panel + String("/Btn_OzoneCheck"));
+        check(driver, panel, next);
+    }
+    untilState(driver, ContentStates::END_1_01, "the space station", 200);
+    readable("UI_MissionComplete/Img_BG/Btn_Graph");
+    selectByGaze(driver, "UI_MissionComplete/Img_BG/Btn_Graph");
+    for (const char* button : {"UI_EndGraph/Img_BG/Btn_Retry", "UI_EndGraph/Img_BG/Btn_Quit"}) readable(button);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, M231001071Captions,
+                         testing::Values(std::tuple(false, 1024, 600), std::tuple(true, 1024, 600),
+                                         std::tuple(false, 2400, 1080), std::tuple(true, 2400, 1080)),
+                         [](const testing::TestParamInfo<std::tuple<bool, int, int>>& info) {
+                             return String(std::get<0>(info.param) ? "Viewer" : "Handheld") +
+                                    toText(std::get<1>(info.param)) + "x" + toText(std::get<2>(info.param));
+                         });
+
 // The index's card is read in the viewer before the climb: its words stood 11 pixels high in each eye of a small
 // tablet.
 TEST(M231001071Index, TheIndexCardReadsInEachEyeOfTheViewer) {
