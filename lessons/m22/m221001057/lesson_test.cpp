@@ -410,6 +410,33 @@ TEST_F(M221001057Bench, TheMetersRangesReadFromThePupilsPlace) {
         EXPECT_GE(letterPixels(*driver.get<Text>(range)), 12) << range;
 }
 
+// On a 4:3 tablet, in the close view of the ammeter read in series with the voltmeter on the bench beside, the bulb's
+// name and the voltmeter's plus at the view's right edge keep apart: from there the plus lay over the name, which stood
+// above the bulb.
+TEST_F(M221001057Bench, InTheAmmetersCloseViewTheBulbsNameKeepsClearOfTheVoltmeter) {
+    const ScreenSize screen(1024, 768);
+    buildBulbCircuit();
+    switchOn();
+    ASSERT_TRUE(lit());
+    press("Btn_AmStart");
+    press("Lever");
+    press("MainSwitch");
+    part(2);
+    part(3);
+    press("Am500");
+    plug("Wire_SwL", "AmP", {Vec3(0.4, 1.5, 0.75), Vec3(-0.8, 1.5, 0.85)});
+    plug("Wire_Am500", "LpR");
+    press("MainSwitch");
+    press("Lever");
+    ASSERT_TRUE(lit());
+    press("Btn_AmZoom");
+    driver.waitFor([&] { return shown("AmScale_1"); }, "the ammeter's scale", 15);
+    for (const char* text : {"Bulb/Name/Text", "Voltmeter/VmP/Label/Text"}) ASSERT_TRUE(driver.isVisible(text)) << text;
+    Sight::lookAgain();
+    const List<String> faults = ScreenCheck::faults();
+    EXPECT_TRUE(faults.empty()) << join(faults, "; ");
+}
+
 TEST_F(M221001057Bench, AWireFromPlusToItsOwnMinusIsNoCircuit) {
     press("Plus");
     plug("Wire_Plus", "Minus");
