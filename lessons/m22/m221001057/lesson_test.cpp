@@ -437,6 +437,31 @@ TEST_F(M221001057Bench, InTheAmmetersCloseViewTheBulbsNameKeepsClearOfTheVoltmet
     EXPECT_TRUE(faults.empty()) << join(faults, "; ");
 }
 
+// A terminal joins two plugs, and either, pulled out, leaves it to be plugged elsewhere, the other still held there:
+// the one that came first, pulled out from under the other, went back to its rest still counted at the terminal, and no
+// other terminal would take it.
+TEST_F(M221001057Bench, APlugPulledOutOfATerminalWithTwoLeavesIt) {
+    const auto end = [&](const char* wire) {
+        const Ref<Frax_ElecticObjAnchor> anchor = driver.get<Frax_WireInfo>(wire)->endConnectedAnchor;
+        return anchor ? anchor->node().name() : "nothing";
+    };
+    press("Plus");
+    plug("Wire_Plus", "SwR");
+    press("SwL");
+    plug("Wire_SwL", "SwR");
+    // The two plugs stand at one place over the terminal: the hand takes one of them.
+    driver.drag("Wire_Plus/Plug", "Minus");
+    driver.wait(0.3f);
+    const bool firstTaken = end("Wire_Plus") == "Minus";
+    const char* const taken = firstTaken ? "Wire_Plus" : "Wire_SwL";
+    const char* const staying = firstTaken ? "Wire_SwL" : "Wire_Plus";
+    EXPECT_EQ(end(taken), "Minus");
+    EXPECT_EQ(end(staying), "SwR");
+    EXPECT_EQ(driver.get<Frax_ElecticObjAnchor>("SwR")->otherAnchorWire, driver.get<Frax_WireInfo>(staying));
+    plug(staying, "LpR");
+    EXPECT_FALSE(driver.get<Frax_ElecticObjAnchor>("SwR")->otherAnchorWire);
+}
+
 TEST_F(M221001057Bench, AWireFromPlusToItsOwnMinusIsNoCircuit) {
     press("Plus");
     plug("Wire_Plus", "Minus");

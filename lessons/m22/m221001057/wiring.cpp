@@ -349,16 +349,24 @@ void Frax_ElecticObjAnchor::Func_RotateAnchor(Ref<Node> _wireTr) {
 }
 
 void Frax_ElecticObjAnchor::onTriggerExit(Ref<Collider> other) {
-    if (!otherAnchorWire) return;
+    // Any plug that sits here leaves, not only the last one to come: a terminal joins several wires, as the voltmeter's
+    // two across the bulb's, and one pulled out under another would have gone back to its rest still joined here.
     const Ref<Node> root = other->node().parent();
-    if (!root || &*root != &otherAnchorWire->node()) return;
-    const Ref<Frax_WireInfo> wire = otherAnchorWire;
+    const Ref<Frax_WireInfo> wire = root ? root->get<Frax_WireInfo>() : Ref<Frax_WireInfo>();
+    if (!wire || !wire->endConnectedAnchor || &*wire->endConnectedAnchor != this) return;
     if (const Ref<Frax_ElecticObjAnchor> start = wire->startConnectedAnchor) {
         start->thisAnchorElectricObj->Func_RemoveList(wire->thisDrag, start->isRight);
     }
     thisAnchorElectricObj->Func_RemoveList(wire->thisDrag, isRight);
     wire->endConnectedAnchor = {};
-    otherAnchorWire = {};
+    if (otherAnchorWire == wire) {
+        // Another plug that still sits here becomes the one this terminal holds.
+        otherAnchorWire = {};
+        for (const Ref<Frax_WireInfo>& staying : thisAnchorElectricObj->side(isRight)) {
+            if (staying && staying->endConnectedAnchor && &*staying->endConnectedAnchor == this)
+                otherAnchorWire = staying;
+        }
+    }
     Func_CapCheck();
 }
 
