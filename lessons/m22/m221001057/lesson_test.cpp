@@ -462,6 +462,26 @@ TEST_F(M221001057Bench, APlugPulledOutOfATerminalWithTwoLeavesIt) {
     EXPECT_FALSE(driver.get<Frax_ElecticObjAnchor>("SwR")->otherAnchorWire);
 }
 
+// Opening another range of the ammeter closes the open one and puts its wire away: the wire leaves the terminal it was
+// plugged into, and no current runs through it. It stayed joined there, hidden, and the bulb lit through it.
+TEST_F(M221001057Bench, ARangeClosedByAnotherLetsGoOfWhereItsWireWasPlugged) {
+    part(2);
+    press("Plus");
+    plug("Wire_Plus", "SwR");
+    press("SwL");
+    plug("Wire_SwL", "AmP", {Vec3(0.4, 1.5, 0.75), Vec3(-0.8, 1.5, 0.85)});
+    press("Am50");
+    plug("Wire_Am50", "LpR");
+    press("LpL");
+    plug("Wire_LpL", "Minus", {Vec3(1.95, 1.5, -0.75), Vec3(-2.75, 1.5, -0.75), Vec3(-2.75, 1.5, 0.4)});
+    press("Am500");
+    EXPECT_FALSE(shown("Wire_Am50"));
+    EXPECT_FALSE(driver.get<Frax_WireInfo>("Wire_Am50")->endConnectedAnchor);
+    EXPECT_FALSE(driver.get<Frax_ElecticObjAnchor>("LpR")->otherAnchorWire);
+    switchOn();
+    EXPECT_FALSE(lit()) << "no path by the hidden wire";
+}
+
 TEST_F(M221001057Bench, AWireFromPlusToItsOwnMinusIsNoCircuit) {
     press("Plus");
     plug("Wire_Plus", "Minus");

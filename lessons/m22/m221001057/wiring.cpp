@@ -241,10 +241,21 @@ void Frax_ElecticObjAnchor::Func_WireAnchorReset() {
     if (!thisAnchorWire) return;
     const Ref<Frax_ElecticObjAnchor> plugged = thisAnchorWire->endConnectedAnchor;
     if (!plugged) return;
-    plugged->thisAnchorElectricObj->Func_RemoveList(thisAnchorWire->thisDrag, plugged->isRight);
-    thisAnchorElectricObj->Func_RemoveList(thisAnchorWire->thisDrag, isRight);
-    plugged->otherAnchorWire = {};
-    thisAnchorWire->endConnectedAnchor = {};
+    plugged->letGo(thisAnchorWire);
+}
+
+void Frax_ElecticObjAnchor::letGo(const Ref<Frax_WireInfo>& wire) {
+    if (const Ref<Frax_ElecticObjAnchor> start = wire->startConnectedAnchor) {
+        start->thisAnchorElectricObj->Func_RemoveList(wire->thisDrag, start->isRight);
+    }
+    thisAnchorElectricObj->Func_RemoveList(wire->thisDrag, isRight);
+    wire->endConnectedAnchor = {};
+    if (otherAnchorWire != wire) return;
+    // Another plug that still sits here becomes the one this terminal holds.
+    otherAnchorWire = {};
+    for (const Ref<Frax_WireInfo>& staying : thisAnchorElectricObj->side(isRight)) {
+        if (staying && staying->endConnectedAnchor && &*staying->endConnectedAnchor == this) otherAnchorWire = staying;
+    }
 }
 
 void Frax_ElecticObjAnchor::Func_LinkWireReset() {
@@ -270,7 +281,11 @@ void Frax_ElecticObjAnchor::Func_LinkWireReset() {
                 }
             }
         }
-        if (member->thisAnchorWire) member->thisAnchorWire->node().hide();
+        // Its own wire, put away, lets go of where it was plugged, as no current runs through a hidden wire.
+        if (member->thisAnchorWire) {
+            member->Func_WireAnchorReset();
+            member->thisAnchorWire->node().hide();
+        }
         member->isOpen = false;
     }
 }
@@ -354,19 +369,7 @@ void Frax_ElecticObjAnchor::onTriggerExit(Ref<Collider> other) {
     const Ref<Node> root = other->node().parent();
     const Ref<Frax_WireInfo> wire = root ? root->get<Frax_WireInfo>() : Ref<Frax_WireInfo>();
     if (!wire || !wire->endConnectedAnchor || &*wire->endConnectedAnchor != this) return;
-    if (const Ref<Frax_ElecticObjAnchor> start = wire->startConnectedAnchor) {
-        start->thisAnchorElectricObj->Func_RemoveList(wire->thisDrag, start->isRight);
-    }
-    thisAnchorElectricObj->Func_RemoveList(wire->thisDrag, isRight);
-    wire->endConnectedAnchor = {};
-    if (otherAnchorWire == wire) {
-        // Another plug that still sits here becomes the one this terminal holds.
-        otherAnchorWire = {};
-        for (const Ref<Frax_WireInfo>& staying : thisAnchorElectricObj->side(isRight)) {
-            if (staying && staying->endConnectedAnchor && &*staying->endConnectedAnchor == this)
-                otherAnchorWire = staying;
-        }
-    }
+    letGo(wire);
     Func_CapCheck();
 }
 

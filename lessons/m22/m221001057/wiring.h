@@ -134,6 +134,8 @@ private:
     void onTriggerExit(Ref<Collider> other) override;
     void onDisable() override;
     Routine Co_AnchoredWire(Ref<Node> _otherWire);
+    /// The plugged wire leaves this terminal and the lists of both its elements.
+    void letGo(const Ref<Frax_WireInfo>& wire);
     /// Whether the wire is this terminal's own or, for a range terminal, one of its group's.
     bool isOwnGroupWire(const Node& root) const;
 
