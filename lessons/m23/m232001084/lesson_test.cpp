@@ -209,6 +209,14 @@ TEST_P(M232001084Letters, TheIntrosPanelsAreLargeEnoughToRead) {
     for (const char* text : {"Label_A/Plate/Text", "Label_C/Plate/Text"}) readable(text);
     selectByGaze(driver, "Btn_Design");
     for (const char* text : {"Group_BottomPanel/Caption", "Txt_PositionA_01", "Txt_PositionA_02"}) readable(text);
+    // A height taken at B is marked taken at A and C, in letters as large as the toggles', also seen beside the eyes
+    // resting on the toggle taken: they stood 11 pixels high.
+    selectByGaze(driver, "Group_Toggle_PositionB/Btn_Toggle_12m/Img_BG");
+    driver.gaze("Group_Toggle_PositionB/Btn_Toggle_12m");
+    for (const char* text : {"Group_Toggle_PositionA/Disable_12m/Label", "Group_Toggle_PositionC/Disable_12m/Label"}) {
+        ASSERT_TRUE(driver.isVisible(text)) << text;
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+    }
 }
 
 // On the ride, the way to start reads likewise: its words stood 11 pixels high and its buttons' captions 9 to 11.
