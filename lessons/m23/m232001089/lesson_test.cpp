@@ -339,6 +339,25 @@ void takeTheFiveMeasurements(Driver& driver, const std::function<void(int)>& onR
     }
 }
 
+// On a small tablet the drone's five measurements and the way back to Earth read their captions: they stood 10 pixels
+// high.
+TEST(M232001089Mars, TheDronesButtonsCaptionsAreLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    const auto readable = [&](const String& button) {
+        const String text = button + "/Caption/Text";
+        driver.until(button, 20);
+        driver.gaze(text);
+        ASSERT_TRUE(driver.isVisible(text)) << text;
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+    };
+    reachTheDrone(driver);
+    for (int n = 1; n <= 5; ++n) readable("DronePanel/Btn_Measure_" + toText(n));
+    driver.gaze("DronePanel/Title");  // back to the middle, to take them in turn
+    takeTheFiveMeasurements(driver);
+    readable("Btn_SceneEnd");
+}
+
 // The way back to Earth comes when the fifth measurement's pages go, and may come while the last of them is still
 // fading: from 4:3 to 21:9 it and its caption stand clear of where a result page lies.
 class M232001089MarsScreens : public testing::TestWithParam<std::pair<int, int>> {};
