@@ -231,8 +231,8 @@ TEST(EmbryoLesson, TheOpenMenuPutsTheDetailPanelOutOfSightUntilItCloses) {
 
 // The menu opens in the middle of the view below its button: in the viewer, its eyes still on the button, the panel
 // leaves the button's caption uncovered in each eye.
-// The captions of the ways out, on, to the menu and to the microscope read on a small tablet and in each eye of the
-// viewer: the menu's and the microscope's stood 10 pixels high.
+// The captions of the ways out, on, to the menu and to the microscope, and the microscope's panel, read on a small
+// tablet and in each eye of the viewer: the menu's and the microscope's captions stood 10 pixels high.
 class M232001082Captions : public testing::TestWithParam<std::tuple<bool, int, int>> {};
 
 TEST_P(M232001082Captions, TheBottomAndMenuButtonsCaptionsAreLargeEnoughToRead) {
@@ -246,6 +246,14 @@ TEST_P(M232001082Captions, TheBottomAndMenuButtonsCaptionsAreLargeEnoughToRead) 
         driver.gaze(caption);
         ASSERT_TRUE(driver.isVisible(caption)) << caption;
         EXPECT_GE(letterPixels(*driver.get<Text>(caption)), ScreenCheck::smallestLetters) << caption;
+    }
+    // The microscope's panel, its words and its close: they stood 11 and 9 pixels high.
+    selectByGaze(driver, "Btn_Microscope");
+    for (const char* text :
+         {"UI_Microscope_Panel/Title", "UI_Microscope_Panel/Text", "UI_Microscope_Panel/Btn_Close/Caption/Text"}) {
+        driver.gaze(ui + text);
+        ASSERT_TRUE(driver.isVisible(ui + text)) << text;
+        EXPECT_GE(letterPixels(*driver.get<Text>(ui + text)), ScreenCheck::smallestLetters) << text;
     }
 }
 
