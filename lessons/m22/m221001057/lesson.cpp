@@ -111,6 +111,13 @@ void Frax_EventManager::moveCamera(const Ref<Node>& viewPoint) {
 
 void Frax_EventManager::zoomOnto(const Ref<Node>& viewPoint, const Ref<Node>& button, const List<Ref<Node>>& highlights,
                                  int range) {
+    // The tip's video and its close button hang farther off than the meter seen close: they would stand behind it.
+    if (tipManager && tipManager->video) {
+        if (const Ref<Node> panel = tipManager->video->node().parent(); panel && panel->active()) {
+            tipManager->Func_ShowTuto(false);
+            panel->hide();
+        }
+    }
     if (flowManager->isFlow) showAt(highlights, range);
     run(Co_HideAWhile(button));
     moveCamera(viewPoint);

@@ -85,7 +85,8 @@ private:
     void Func_ResetFillIng_2();
     void Func_SeeanRestart();
     void moveCamera(const Ref<Node>& viewPoint);
-    /// A meter's close view: its highlight when the power is on, and its zoom button away for a moment.
+    /// A meter's close view: its highlight when the power is on, and its zoom button away for a moment; an open tip
+    /// closes.
     void zoomOnto(const Ref<Node>& viewPoint, const Ref<Node>& button, const List<Ref<Node>>& highlights, int range);
     /// How a meter's scale is explained.
     struct ScaleLesson {

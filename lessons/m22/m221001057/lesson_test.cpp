@@ -412,8 +412,8 @@ TEST_F(M221001057Bench, TheMetersRangesReadFromThePupilsPlace) {
 
 // On a 4:3 tablet, in the close view of the ammeter read in series with the voltmeter on the bench beside, the bulb's
 // name and the voltmeter's plus at the view's right edge keep apart: from there the plus lay over the name, which stood
-// above the bulb.
-TEST_F(M221001057Bench, InTheAmmetersCloseViewTheBulbsNameKeepsClearOfTheVoltmeter) {
+// above the bulb. A tip left open closes: its video and close button stood behind the meter, under its ranges.
+TEST_F(M221001057Bench, InTheAmmetersCloseViewNoNameOrTipLiesUnderTheMeters) {
     const ScreenSize screen(1024, 768);
     buildBulbCircuit();
     switchOn();
@@ -429,8 +429,11 @@ TEST_F(M221001057Bench, InTheAmmetersCloseViewTheBulbsNameKeepsClearOfTheVoltmet
     press("MainSwitch");
     press("Lever");
     ASSERT_TRUE(lit());
+    press("Btn_Tip");
+    ASSERT_TRUE(shown("TipPanel"));
     press("Btn_AmZoom");
     driver.waitFor([&] { return shown("AmScale_1"); }, "the ammeter's scale", 15);
+    EXPECT_FALSE(shown("TipPanel"));
     for (const char* text : {"Bulb/Name/Text", "Voltmeter/VmP/Label/Text"}) ASSERT_TRUE(driver.isVisible(text)) << text;
     Sight::lookAgain();
     const List<String> faults = ScreenCheck::faults();
