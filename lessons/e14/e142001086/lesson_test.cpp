@@ -88,6 +88,18 @@ TEST(E142001086, TheQuizTakesTheObjectThatCastsEachShadow) {
     EXPECT_EQ(Quality::shadowDistance, catalogueShadows);
 }
 
+TEST(E142001086, TheQuizDoesNotKeepTheShadowPlaysTitle) {
+    Driver driver;
+    driver.launch("e142001086");
+    tapWhenEnabled(driver, "Btn_Start");
+    driver.until("Img_Title");
+    tapWhenEnabled(driver, "Btn_Mission2");
+    driver.until(MissionDes::Mission_2);
+    EXPECT_FALSE(driver.isVisible("Img_Title"));
+    driver.until("UI_Mission2");
+    EXPECT_FALSE(driver.isVisible("Img_Title"));
+}
+
 TEST(E142001086, TheBackButtonStartsTheShadowPlayAgain) {
     Driver driver;
     driver.launch("e142001086");

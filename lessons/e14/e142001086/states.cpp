@@ -48,6 +48,7 @@ class MISSION_1 : public State {
     void Exit() override {
         stopSound();
         models().StopTacking();
+        ui().Img_Title->hide();
     }
 };
 
