@@ -3,6 +3,7 @@
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e14/e141002060/drone_flight.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e141002060 {
 namespace {
@@ -264,6 +265,22 @@ INSTANTIATE_TEST_SUITE_P(, E141002060, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
 }  // namespace
+// In the viewer the menu of places, ahead and below the eyes, lies whole in each eye while the head rests, from a
+// phone's 16:9 to a wide one: 1300 wide it reached past both edges, its first and last places cut in half.
+class E141002060Viewer : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(E141002060Viewer, ThePlacesMenuLiesWholeInEachEye) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Flight flight{.viewer = true};
+    flight.launch();
+    flight.driver.wait(2);
+    EXPECT_EQ(outsideEachEye(*flight.driver.find("CanvasSelectMenu/Board")), List<String>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, E141002060Viewer,
+                         testing::Values(std::pair(1280, 720), std::pair(1334, 750), std::pair(2220, 1080)));
+
 /// From 4:3 to 21:9 the row of flight buttons along the bottom starts clear of the stick's pad in the bottom left
 /// corner.
 class E141002060OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
