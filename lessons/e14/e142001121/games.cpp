@@ -502,6 +502,9 @@ void MapEnableEvent::ImageShow(int index) {
 void MapEnableEvent::setSelectValue(int value) {
     SelectValue = value;
     if (value >= 0 && value < sprites.size()) popupImage->setSprite(sprites[value]);
+    // The hint to tap the map has been followed, and would stand over the question's top.
+    if (StaticClass::popupController && StaticClass::popupController->selectChild() == "Hand2")
+        selectOn(StaticClass::popupController, "");
     popup->show();
 }
 

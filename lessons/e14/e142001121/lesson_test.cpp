@@ -248,6 +248,18 @@ TEST_F(E142001121, MapQuizCountsSevenRightAnswersAndMovesOnToTheSummary) {
     driver.until("Btn_Volcano");
 }
 
+// A pin tapped while the hint to tap the map still shows opens its question without the hint standing over its top.
+TEST_F(E142001121, APinTappedAtOnceLeavesNoHintOverItsQuestion) {
+    driver.tap("Btn_Map");
+    const Ref<Node> quiz = driver.find("MapQuiz");
+    driver.until("Hand2", 30);
+    driver.tap(quiz->find("Map/Pin_Baekdu"));
+    driver.until(quiz->find("Popup"));
+    EXPECT_FALSE(driver.isVisible("Hand2"));
+    driver.wait(3);
+    EXPECT_FALSE(driver.isVisible("Hand2")) << "nor comes back while the question is open";
+}
+
 TEST_F(E142001121, ModelsTurnEruptAndAlternate) {
     driver.tap("Btn_Models");
     const Ref<Node> first = driver.find("Volcano_1");
