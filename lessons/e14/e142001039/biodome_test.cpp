@@ -3,6 +3,7 @@
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e14/e142001039/biodome.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e142001039 {
 namespace {
@@ -299,6 +300,30 @@ TEST(E142001039Viewer, EveryPlantsSignOpensBesideTheJumpMenu) {
 
 INSTANTIATE_TEST_SUITE_P(, E142001039, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
+
+// In the viewer the row below ahead, of the map, play and pause and the jump, lies whole in each eye as the pupil looks
+// at its middle, on a phone as on a small tablet: its end buttons reached past the eyes' edges there.
+class E142001039RowBelow : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(E142001039RowBelow, LiesWholeInEachEye) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    launch(driver, true);
+    Pupil pupil{driver, true};
+    pupil.press("ButtonAdmission");
+    untilSelection(driver);
+    pupil.press("BtnDesert");
+    driver.waitFor([&] { return shows(driver, "MainSign"); }, "the zone sign", 10);
+    pupil.press("BtnExitMainSign");
+    driver.waitFor([&] { return shows(driver, "BtnJump"); }, "the row below", 10);
+    driver.gaze("ModeCommon");
+    driver.step();
+    EXPECT_EQ(outsideEachEye(*driver.find("ModeCommon")), List<String>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, E142001039RowBelow,
+                         testing::Values(std::pair(1334, 750), std::pair(1024, 600), std::pair(2220, 1080)));
 
 // In the viewer the gaze's dot and ring show over each button of the menu at the feet, from 4:3 to 21:9.
 TEST(E142001039Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
