@@ -70,6 +70,13 @@ void stepMotion() {
 }
 
 const FrameHook motionHook(Stage::Input, stepMotion, -20);
+// A run that ends lets go of the device: the next finds it as a new process does, level, facing north and still.
+const FrameHook restMotion(Stage::Shutdown, [] {
+    fed = {};
+    held = Quat();
+    rate = ownAcceleration = Vec3();
+    locationStart.reset();
+});
 
 bool gyroscopeReads() { return Gyroscope::enabled && Gyroscope::isSupported(); }
 

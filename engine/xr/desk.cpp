@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/core/frame_hook.h"
 #include "engine/core/input.h"
 #include "engine/core/scalar.h"
 #include "engine/device/sensors.h"
@@ -42,6 +43,9 @@ struct DeskState {
 };
 
 DeskState desk;
+
+// A run that ends takes its markers off the desk.
+const FrameHook clearDesk(Stage::Shutdown, [] { desk = {}; });
 
 const Marker* markerNamed(const String& name) {
     const auto& markers = MarkerCamera::markers();

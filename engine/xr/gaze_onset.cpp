@@ -63,6 +63,13 @@ void sampleGaze() {
 
 // After the sensors, so that a turn fed for this frame counts in it.
 const FrameHook gazeHook(Stage::Input, sampleGaze, 10);
+// The next run's head starts anew, so a turn is read only from its own samples; the choices made stay told.
+const FrameHook forgetTurns(Stage::Shutdown, [] {
+    History& kept = history();
+    kept.clear();
+    kept.lastFingerMove = kept.lastAsked = -1e9;
+    kept.touchesBeforeChoice = false;
+});
 
 }  // namespace
 

@@ -50,6 +50,15 @@ void layScreen(bool inViewer) {
 // Before the lesson's steps, which cast gaze rays, and after them, in case one has turned the camera itself.
 const FrameHook turnEarly(Stage::Input, turnCameras, -10);
 const FrameHook turnLate(Stage::Layout, turnCameras, -10);
+// A run that ends takes the phone out of the viewer: the next starts with no viewer loaded, as a new process does. The
+// screen is left as it is, for whatever starts next to size.
+const FrameHook takeOut(Stage::Shutdown, [] {
+    loaded = noDevice;
+    switchedOn = turnedScreen = false;
+    StereoView::enabled = false;
+    forwardYaw = 0;
+    untracked.clear();
+});
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iostream>
 #include <optional>
+#include <utility>
 
 #include "engine/core/application.h"
 #include "engine/core/files.h"
@@ -39,6 +40,10 @@ StillGaze& stillGaze() {
     static StillGaze watch;
     return watch;
 }
+
+/// The drivers made in the process, and the number of the last that started anything.
+int64_t driversMade = 0;
+int64_t lastStarted = 0;
 
 /// Those of the faults that neither the caller allows nor the list of known faults has for the lesson. Each part that
 /// lets one pass is told once, with its reason.
@@ -103,21 +108,37 @@ String nameOf(const Target& target) {
 
 }  // namespace
 
+Driver::Driver() : number_(++driversMade) { checkedChoices_ = GazeOnset::choices(); }
+
+void Driver::beginStart() {
+    const int64_t before = std::exchange(lastStarted, number_);
+    if (before == 0 || before == number_) return;
+    // Another driver played here before: what it left goes as it would when its process ended.
+    if (!Application::isQuitting()) World::shutDown();
+    Application::setQuitState(false, false);
+    ScreenCheck::forget();
+    checkedChoices_ = GazeOnset::choices();
+}
+
 void Driver::scene(const String& text, const List<String>& frameworks) {
+    beginStart();
     Launcher::sceneText(text, frameworks);
     stillGaze().restart();
 }
 void Driver::launch(const String& code) {
+    beginStart();
     playsCatalogue_ = true;
     Launcher::lesson(code);
     stillGaze().restart();
 }
 void Driver::launchFixture(const String& folder) {
+    beginStart();
     Launcher::fixture(folder);
     stillGaze().restart();
 }
 
 void Driver::startApplication(const String& link) {
+    beginStart();
     playsCatalogue_ = true;
     if (!link.empty()) DeepLink::deliver(link);
     Launcher::application();

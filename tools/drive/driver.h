@@ -37,10 +37,13 @@ public:
     /// Seconds that a walk holds its gaze still at a menu before it chooses: long enough for any dwell to complete.
     static constexpr float stillSeconds = 6;
 
-    Driver() = default;
+    Driver();
     Driver(const Driver&) = delete;
 
-    // Starting. Each returns with its first scene started.
+    // Starting. Each returns with its first scene started. The first start of a driver after another driver's in the
+    // same process begins as a fresh launch would: the scenes and all that they kept are gone, the application no
+    // longer quits, the device lies as it first does, out of any viewer and with no markers, and the screen check knows
+    // nothing of earlier checks. Only the storage, the preferences and the settings stay, as on a device.
 
     /// Scene text, with the templates and assets of the theme, common and these frameworks.
     void scene(const String& text, const List<String>& frameworks = {});
@@ -182,6 +185,8 @@ private:
 
     /// After a step of play, if `checksScreen`.
     void checkedStep();
+    /// Before each start; see there.
+    void beginStart();
 
     struct AllowedFault {
         String part, reason;
@@ -189,6 +194,7 @@ private:
     List<AllowedFault> allowedFaults_;
     std::set<String> toldFaults_;
     bool playsCatalogue_ = false;  ///< a lesson of the catalogue, or the application
+    const int64_t number_;         ///< of the drivers made in the process, from 1
     Hand hand_{[this] { step(); }};
     DeviceHand device_{[this] { step(); }};
     String lastGazed_;            // the path of what the last gaze went onto

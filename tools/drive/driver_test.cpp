@@ -6,11 +6,14 @@
 
 #include "engine/engine.h"
 #include "tools/drive/console.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq {
 namespace {
 
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 struct DriveTally : Component {
     String notes;
@@ -543,6 +546,61 @@ TEST_F(DriverTest, ALineLongerThanItsFieldSlidesSoThatTheCaretStaysInTheField) {
     driver.step();
     EXPECT_EQ(lineStart(), start) << "an edit that ends shows the line from its start";
     EXPECT_EQ(driver.get<InputField>()->typedText(), "가1가1가1가1가1가1가1가1가1가1");
+}
+
+// A test that plays two screens in one case makes a driver for each. Whatever the first left, quit or not, the second
+// starts as a fresh launch would: nothing that the first kept across scenes, the device level and facing north out of
+// the viewer, and a screen check that has seen nothing yet, so that a text half under a panel is first seen, not found
+// where an earlier check saw it.
+TEST(Drivers, EachStartsAsAFreshLaunchWould) {
+    const String halfUnder = R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Menu:
+          use: theme/panel
+          anchor: [0, 0, 0.3, 1]
+          margin: [0, 150]
+          children: [{Title: {use: theme/heading, text: 물에 의한 풍화, anchor: [0.06, 0.82, 0.94, 0.96]}}]
+      - Inset: {use: theme/panel, anchor: [0, 1], size: [300, 160], offset: [175, -110]}
+)";
+    const auto faults = [] {
+        Sight::lookAgain();
+        return join(ScreenCheck::faults(), "\n");
+    };
+    for (const bool quits : {false, true}) {
+        SCOPED_TRACE(quits ? "the first quit" : "the first left its scene up");
+        {
+            Driver first;
+            first.scene(halfUnder);
+            faults();
+            first.step();
+            ASSERT_THAT(faults(), HasSubstr("the text UI/Menu/Title lies half under UI/Inset"));
+            Node::create("Kept")->keepAcrossScenes();
+            Stereo::loadDevice("Cardboard");
+            first.step();
+            Stereo::setEnabled(true);
+            first.turn(40, 15);
+            if (quits) {
+                Application::quit();
+                first.step();
+            }
+        }
+        Driver second;
+        second.scene(halfUnder);
+        EXPECT_FALSE(second.hasQuit());
+        EXPECT_FALSE(findNode("Kept"));
+        EXPECT_FALSE(Stereo::isActive());
+        EXPECT_NEAR(Motion::yaw(), 0, 0.01f);
+        EXPECT_NEAR(Motion::pitch(), 0, 0.01f);
+        EXPECT_THAT(faults(), IsEmpty()) << "first seen";
+        const double before = Time::unscaledNow();
+        second.wait(1);
+        EXPECT_GT(Time::unscaledNow(), before);
+        EXPECT_THAT(faults(), HasSubstr("the text UI/Menu/Title lies half under UI/Inset")) << "seen again";
+    }
 }
 
 }  // namespace

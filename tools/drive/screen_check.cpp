@@ -1401,6 +1401,12 @@ bool samePlace(Rect a, Rect b) {
 
 }  // namespace
 
+void ScreenCheck::forget() {
+    lastDrawn().clear();
+    lastPlaced().clear();
+    lastHalfHidden().clear();
+}
+
 List<String> ScreenCheck::faults(bool withLetterSizes) {
     if (RunningLesson::code().empty()) return {};  // the catalogue's own screens are not this check's
     std::vector<Seen> all;

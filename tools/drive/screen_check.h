@@ -19,6 +19,8 @@ struct ScreenCheck {
 
     /// One sentence for each fault, naming the objects by their paths. Letter sizes only if asked.
     static List<String> faults(bool withLetterSizes = false);
+    /// Forgets what the earlier checks saw, as a new process would not know it: for a run that starts afresh.
+    static void forget();
 };
 
 }  // namespace vq
