@@ -89,9 +89,25 @@ std::array<Vec3, 8> cornersOf(const Bounds& bounds) {
     return corners;
 }
 
-std::array<Vec3, 4> cornersOf(const DrawList::Area& area) {
-    return {Vec3(area.left, area.bottom, 0), Vec3(area.right, area.bottom, 0), Vec3(area.right, area.top, 0),
-            Vec3(area.left, area.top, 0)};
+/// The corners of a mark's area at the depths that its shapes span in the list's space: four where they lie flat in one
+/// plane, as most do, eight where they are tilted out of it.
+struct MarkCorners {
+    std::array<Vec3, 8> points;
+    size_t count = 4;
+    operator std::span<const Vec3>() const { return {points.data(), count}; }
+};
+
+MarkCorners cornersOf(const DrawList::Area& area, float lowZ = 0, float highZ = 0) {
+    MarkCorners corners;
+    corners.count = highZ > lowZ ? 8 : 4;
+    for (size_t at = 0; at < corners.count; at += 4) {
+        const float z = at == 0 ? lowZ : highZ;
+        corners.points[at] = Vec3(area.left, area.bottom, z);
+        corners.points[at + 1] = Vec3(area.right, area.bottom, z);
+        corners.points[at + 2] = Vec3(area.right, area.top, z);
+        corners.points[at + 3] = Vec3(area.left, area.top, z);
+    }
+    return corners;
 }
 
 /// How far before the eye the points lie, nearest and farthest; nothing nearer than 0.
@@ -133,18 +149,18 @@ struct Recorder {
     /// Each owner's shapes in a list; a list whose shapes have no owners as the list's owner's.
     void addMarks(const DrawList& list, const Mat4& toClip, const Component* owner, float opacity) const {
         for (const DrawList::Mark& mark : list.marks()) {
-            const auto corners = cornersOf(mark.area);
+            const auto at = [&](const DrawList::Area& area) { return cornersOf(area, mark.lowZ, mark.highZ); };
+            const auto corners = at(mark.area);
             // Only what lies wholly before the eye is known to be opaque where it shows.
-            const auto opaqueCorners = cornersOf(mark.opaque);
+            const auto opaqueCorners = at(mark.opaque);
             const bool opaque = opacity >= 1 && mark.opaque.left < mark.opaque.right &&
                                 (overlay || depthOf(opaqueCorners, toClip).first > 0);
             const bool fills = mark.solid && mark.fill.left < mark.fill.right;
             const ShapeExtra extra{opaque ? projected(opaqueCorners, toClip, picture) : Rect(),
-                                   fills ? projected(cornersOf(mark.fill), toClip, picture) : Rect(),
+                                   fills ? projected(at(mark.fill), toClip, picture) : Rect(),
                                    overlay ? std::pair(0.0f, 0.0f) : depthOf(corners, toClip), mark.onTop};
-            add(mark.owner, projected(corners, toClip, picture), projected(cornersOf(mark.whole), toClip, picture),
-                projected(cornersOf(mark.masked), toClip, picture), mark.alpha * opacity, mark.solid && opacity >= 1,
-                extra);
+            add(mark.owner, projected(corners, toClip, picture), projected(at(mark.whole), toClip, picture),
+                projected(at(mark.masked), toClip, picture), mark.alpha * opacity, mark.solid && opacity >= 1, extra);
         }
         if (!list.marks().empty() || list.empty()) return;
         const Bounds bounds = list.bounds();

@@ -400,6 +400,12 @@ void DrawList::commit(std::span<const uint32_t> indices, const Paint& paint, boo
     const Area clip = clips_.empty() ? everywhere : clips_.back();
     if (alpha <= 0 || (!clips_.empty() && !overlaps(area, clip))) return;
     if (owner_) {
+        float lowZ = INFINITY, highZ = -INFINITY;
+        for (const Vertex& vertex : pending_) {
+            lowZ = std::min(lowZ, vertex.position[2]);
+            highZ = std::max(highZ, vertex.position[2]);
+        }
+        if (lowZ > highZ) lowZ = highZ = 0;
         Area seen = shows.empty() ? area : nowhere;
         for (const Vec2 corner : shows) {
             const Vec3 at = transform_.transformPoint(Vec3(corner.x, corner.y, 0));
@@ -410,7 +416,7 @@ void DrawList::commit(std::span<const uint32_t> indices, const Paint& paint, boo
         const Area opaque = paintsOpaque(paint, rounded, leastAlpha) ? intersected(area, clip) : nowhere;
         if (clips_.empty() || overlaps(seen, clip)) {
             mark(intersected(seen, clip), seen, intersected(seen, masks), alpha,
-                 fillAlpha >= solidAlpha && !paint.texture, opaque);
+                 fillAlpha >= solidAlpha && !paint.texture, opaque, lowZ, highZ);
         }
     }
 
@@ -447,7 +453,7 @@ bool DrawList::paintsOpaque(const Paint& paint, bool rounded, float leastAlpha) 
            (material_->shader() == "UI/Default" && (!material_->has("_Color") || material_->getColor("_Color").a >= 1));
 }
 
-void DrawList::mark(Area area, Area whole, Area masked, float alpha, bool solid, Area opaque) {
+void DrawList::mark(Area area, Area whole, Area masked, float alpha, bool solid, Area opaque, float lowZ, float highZ) {
     const auto size = [](Area of) { return hasRoom(of) ? (of.right - of.left) * (of.top - of.bottom) : 0; };
     if (!marks_.empty() && marks_.back().owner == owner_) {
         Mark& last = marks_.back();
@@ -458,10 +464,12 @@ void DrawList::mark(Area area, Area whole, Area masked, float alpha, bool solid,
         last.solid |= solid;
         if (solid) last.fill = united(last.fill, area);
         if (size(opaque) > size(last.opaque)) last.opaque = opaque;
+        last.lowZ = std::min(last.lowZ, lowZ);
+        last.highZ = std::max(last.highZ, highZ);
         return;
     }
     const bool onTop = material_ && material_->getInt("_ZTest") == alwaysPasses;
-    marks_.push_back({owner_, area, whole, masked, alpha, solid, solid ? area : nowhere, opaque, onTop});
+    marks_.push_back({owner_, area, whole, masked, alpha, solid, solid ? area : nowhere, opaque, onTop, lowZ, highZ});
 }
 
 DrawList::Batch& DrawList::batchFor(const Paint& paint, bool rounded, bool solid, Area area) {

@@ -138,6 +138,9 @@ public:
         /// plain material. Empty if none does.
         Area opaque;
         bool onTop;  ///< drawn over whatever depth the scene has, as a canvas that is always on top
+        /// The depths that its shapes span in the list's space: a graphic set before or behind its canvas's plane, as
+        /// a panel that a lesson moves nearer the eye on a canvas that faces the camera, lies where they put it.
+        float lowZ = 0, highZ = 0;
     };
     std::span<const Mark> marks() const { return marks_; }
 
@@ -149,7 +152,7 @@ private:
     void keepInside();
     void addShadow(const RoundedRect& shape);
     void commit(std::span<const uint32_t> indices, const Paint& paint, bool rounded, std::span<const Vec2> shows = {});
-    void mark(Area area, Area whole, Area masked, float alpha, bool solid, Area opaque);
+    void mark(Area area, Area whole, Area masked, float alpha, bool solid, Area opaque, float lowZ, float highZ);
     bool paintsOpaque(const Paint& paint, bool rounded, float leastAlpha) const;
     Batch& batchFor(const Paint& paint, bool rounded, bool solid, Area area);
 

@@ -987,6 +987,36 @@ TEST(ScreenCheck, LabelsWhosePlatesTouchDoNotLieOnEachOther) {
     EXPECT_THAT(faults(), HasSubstr("the texts Camera/First and Camera/Second lie on each other"));
 }
 
+// Of a 3D text as of one on a canvas, its letters are what the pupil reads, without the soft edge that their quads keep
+// round them: two turned to the camera side by side, as a sign's mark below a menu's caption, lie apart for as long as
+// their letters do.
+TEST(ScreenCheck, ThreeDTextsSetCloseSideBySideMeetOnlyWhereTheirLettersDo) {
+    Driver driver;
+    driver.scene(R"(
+- Camera:
+    tag: MainCamera
+    Camera: {}
+    children:
+      - Hours: {text3d: "12", size: 1, billboard: true, position: [-2, 0, 5]}
+      - Minutes: {text3d: "34", size: 1, billboard: true, position: [2, 0, 5]}
+)");
+    const Ref<Camera> camera = driver.get<Camera>("Camera");
+    const Ref<Text3D> hours = driver.get<Text3D>("Hours"), minutes = driver.get<Text3D>("Minutes");
+    // Moves the minutes along, so that their box begins that many pixels after where that of the hours ends.
+    const auto place = [&](float gap) {
+        const Rect a = hours->screenArea(*camera), b = minutes->screenArea(*camera);
+        const float perUnit = camera->worldToScreen(Vec3(1, 0, 5)).x - camera->worldToScreen(Vec3(0, 0, 5)).x;
+        Node& node = minutes->node();
+        node.setLocalPosition(node.localPosition() + Vec3((a.x + a.width + gap - b.x) / perUnit, 0, 0));
+        driver.step();
+    };
+    // Their letters stand some 4 pixels apart.
+    place(-10);
+    EXPECT_THAT(faults(), IsEmpty());
+    place(-20);
+    EXPECT_THAT(faults(), HasSubstr("the texts Camera/Hours and Camera/Minutes lie on each other"));
+}
+
 TEST(ScreenCheck, AButtonBesideAPanelOnASlantedCanvasIsNotUnderItThoughTheirBoxesOnTheScreenMeet) {
     Driver driver;
     driver.scene(R"(
@@ -1340,6 +1370,41 @@ TEST(ScreenCheck, AButtonHalfUnderAPanelFadingOutIsNoFaultButUnderOneLeftShowing
     tween::kill(lists);
     EXPECT_THAT(faults(), HasSubstr("the button UI/Menu/Go lies half under UI/Lists/List"))
         << "lists left half faded still show";
+}
+
+// A canvas before the camera draws what it holds at the depth that each part's place gives it, as a list that a lesson
+// leaves far behind the canvas's plane: drawn there, nearer the middle of the view and smaller, the note lies over the
+// title, which it would pass by in the plane.
+TEST(ScreenCheck, WhatACanvasBeforeTheCameraHoldsLiesAtItsOwnDepth) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {fieldOfView: 60}}
+- Hud:
+    Canvas: {mode: Camera, planeDistance: 2}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Title: {use: theme/label, text: 열이 이동하는 방법, fontSize: 60, anchor: center, size: [600, 100], align: Center}
+      - Far:
+          anchor: center
+          size: [10, 10]
+          position: [0, 0, 625]
+          children:
+            - Note: {use: theme/label, text: 오늘 할 일, fontSize: 40, anchor: center, size: [300, 60], offset: [-300, 60], align: Center}
+)");
+    Sight::lookAgain();
+    const Ref<Node> note = driver.find("Note");
+    Vec2 low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
+    for (const Vec3 corner : note->get<UiRect>()->worldCorners()) {
+        const Vec3 seen = Camera::main()->worldToScreen(corner);
+        low = Vec2(std::min(low.x, seen.x), std::min(low.y, seen.y));
+        high = Vec2(std::max(high.x, seen.x), std::max(high.y, seen.y));
+    }
+    const Rect drawn = box("Note"), corners = Rect::between(low, high);
+    EXPECT_TRUE(meet(drawn, corners) && shareUnder(drawn, corners) > 0.99f)
+        << "drawn at " << drawn.x << ", " << drawn.y << " where its corners lie at " << corners.x << ", " << corners.y;
+    EXPECT_THAT(faults(), HasSubstr("the texts Hud/Title and Hud/Far/Note lie on each other"));
+    driver.find("Far")->setLocalPosition(Vec3());
+    EXPECT_THAT(faults(), Not(HasSubstr("lie on each other"))) << "in the canvas's plane";
 }
 
 TEST(ScreenCheck, KeepsWhatTheViewCarriesInsideEachEye) {

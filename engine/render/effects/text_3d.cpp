@@ -81,6 +81,9 @@ void Text3D::draw(DrawQueue& queue) {
     const TextLayout& words = layout();
     list_.clear();
     list_.setMaterial(sharedMaterial());
+    // Its marks in the record of the screen are its own: of its letters, the part that shows, without the soft edge
+    // that their quads keep round them, as for a text on a canvas.
+    list_.setOwner(this);
     if (plate.a > 0) list_.addRoundedRect({.rect = area(words), .radius = layoutSize * 0.5f, .color = plate});
     if (outline.a > 0) words.drawHalo(list_, {.color = outline, .width = layoutSize * 0.08f});
     words.draw(list_);
