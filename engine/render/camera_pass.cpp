@@ -127,6 +127,7 @@ struct ShapeExtra {
     Rect fill;
     std::pair<float, float> depth;
     bool overDepth = false;
+    bool shell = false;
 };
 
 /// Adds shapes of one picture to the `DrawnRecord`.
@@ -143,7 +144,7 @@ struct Recorder {
         DrawnRecord::add({Ref<Component>(const_cast<Component*>(owner)), shown, whole, picture, eye, alpha, 0, overlay,
                           solid, solid ? extra.fill.intersection(shown) : Rect(), inTexture, masked,
                           extra.opaque.intersection(picture), extra.depth.first, extra.depth.second,
-                          overlay || extra.overDepth});
+                          overlay || extra.overDepth, extra.shell});
     }
 
     /// Each owner's shapes in a list; a list whose shapes have no owners as the list's owner's.
@@ -171,23 +172,59 @@ struct Recorder {
     }
 };
 
-/// Whether a solid 360 picture round the eye hides every pixel that the sky would fill: one pass that writes colour
-/// and depth and drops no pixel, wholly between the near and far planes.
-bool hidesSky(const PlacedItem& placed, const Camera& camera, Vec3 eye) {
+/// Whether the mesh is a closed ball turned inside out, as a sphere made a screen: every corner on the ellipsoid that
+/// its box holds, and every face turned to the middle.
+bool isInsideOutBall(const Mesh& mesh) {
+    const Bounds box = mesh.bounds();
+    const Vec3 half = box.size / 2;
+    if (mesh.vertices.size() < 12 || half.x <= 0 || half.y <= 0 || half.z <= 0) return false;
+    for (const Vec3 corner : mesh.vertices) {
+        const Vec3 at = corner - box.center;
+        const float reach = Vec3(at.x / half.x, at.y / half.y, at.z / half.z).length();
+        if (reach < 0.9f || reach > 1.05f) return false;
+    }
+    int faces = 0;
+    for (const List<int>& triangles : mesh.subMeshes) {
+        for (int i = 0; i + 2 < triangles.size(); i += 3, ++faces) {
+            if (!mesh.vertices.hasIndex(triangles[i]) || !mesh.vertices.hasIndex(triangles[i + 1]) ||
+                !mesh.vertices.hasIndex(triangles[i + 2]))
+                return false;
+            const Vec3 a = mesh.vertices[triangles[i]], b = mesh.vertices[triangles[i + 1]],
+                       c = mesh.vertices[triangles[i + 2]];
+            // A face's front is where its corners turn counterclockwise.
+            if (dot(cross(b - a, c - a), (a + b + c) / 3 - box.center) >= 0) return false;
+        }
+    }
+    return faces >= 4;
+}
+
+/// How far from the eye the faces of a solid shell round it lie at most, and at least: a 360 picture, or an opaque ball
+/// turned inside out, in one pass that writes colour and depth and drops no pixel, the eye well inside it. None if the
+/// item is no such shell.
+std::optional<std::pair<float, float>> shellRoundEye(const PlacedItem& placed, const Camera& camera, Vec3 eye) {
     const DrawItem& item = *placed.item;
-    if (item.list || !item.isPanorama || placed.queue > RenderQueue::lastOpaque || camera.orthographic) return false;
+    if (item.list || placed.queue > RenderQueue::lastOpaque || camera.orthographic || !item.material) return {};
     const gl::ShaderCode& code = item.material->program().code();
-    if (code.hasSurface || code.movesVertices || code.passCount() != 1) return false;
+    if (code.hasSurface || code.movesVertices || code.passCount() != 1) return {};
     const gl::RenderState state = code.state(*item.material, 0);
     if (state.blends() || !state.depthWrite || !state.colorWrite || state.cutoff > 0 || state.cull == GL_FRONT ||
         state.stencil != gl::RenderState::Stencil::Off || (state.depthTest != GL_LEQUAL && state.depthTest != GL_LESS))
-        return false;
+        return {};
     // The sphere's faces lie within its box and beyond its inscribed ball, less a margin for the facets.
     const Bounds& box = placed.bounds;
     const float radius = std::min({box.size.x, box.size.y, box.size.z}) / 2;
     const float away = (eye - box.center).length();
-    const float farthest = (box.size / 2).length() + away;
-    return radius * 0.9f - away > camera.nearClip * 4 && farthest < camera.farClip * 0.999f;
+    if (radius * 0.9f - away <= camera.nearClip * 4) return {};
+    if (!item.isPanorama && !(item.mesh && item.subMesh == 0 && isInsideOutBall(*item.mesh))) return {};
+    return std::pair(radius * 0.9f - away, (box.size / 2).length() + away);
+}
+
+/// Whether a solid 360 picture round the eye hides every pixel that the sky would fill: one pass that writes colour
+/// and depth and drops no pixel, wholly between the near and far planes.
+bool hidesSky(const PlacedItem& placed, const Camera& camera, Vec3 eye) {
+    if (!placed.item->isPanorama) return false;
+    const auto reach = shellRoundEye(placed, camera, eye);
+    return reach && reach->second < camera.farClip * 0.999f;
 }
 
 /// Whether the parts, one or two side by side, fill the whole area.
@@ -484,6 +521,18 @@ void CameraPass::record(const PlacedItem& placed, const Mat4& worldToClip, gl::P
     const DrawItem& item = *placed.item;
     Recorder recorder{rectOf(area), eye, false, bool(camera_.targetTexture)};
     if (!item.list) {
+        // A shell round the eye hides whatever lies beyond it, in front of it in painting order or behind.
+        const Vec3 eyeAt =
+            camera_.node().position() + camera_.node().rotation() * Vec3::right *
+                                            ((eye == Eye::Left    ? -0.5f
+                                              : eye == Eye::Right ? 0.5f
+                                                                  : 0) *
+                                             StereoView::separation * std::abs(camera_.node().worldScale().x));
+        if (const auto reach = shellRoundEye(placed, camera_, eyeAt)) {
+            const Rect& picture = recorder.picture;
+            return recorder.add(item.owner, picture, picture, picture, alphaOf(item), false,
+                                {picture, Rect(), *reach, false, true});
+        }
         const auto corners = cornersOf(placed.bounds);
         const Rect box = projected(corners, worldToClip, recorder.picture);
         return recorder.add(item.owner, box, box, box, alphaOf(item), false,

@@ -110,7 +110,8 @@ const DrawnShape* DrawnRecord::opaqueCoverOf(const DrawnShape& shape) {
     if (shape.inTexture) return nullptr;
     for (const size_t at : index().fillingPicture) {
         const DrawnShape& other = recorded()[at];
-        if (other.inTexture || other.order <= shape.order || (other.eye != shape.eye && !other.overlay)) continue;
+        if (other.inTexture || (other.eye != shape.eye && !other.overlay)) continue;
+        if (other.order <= shape.order && !(other.shell && !shape.overDepth && &other != &shape)) continue;
         if (!other.fillsPicture() || !encloses(other.opaque, inner)) continue;
         if (other.overDepth || other.farthest <= shape.nearest * (1 + depthSlack)) return &other;
     }

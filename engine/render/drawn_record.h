@@ -24,6 +24,9 @@ struct DrawnShape {
     float nearest = 0;       ///< distance before the eye of its nearest and farthest corner; 0 over all cameras
     float farthest = 0;
     bool overDepth = false;  ///< painted over whatever the scene drew before, however near that is
+    /// A solid shell round the eye, a 360 picture or an opaque ball turned inside out: by depth it hides all that lies
+    /// beyond its farthest face, whether that was painted before it or after.
+    bool shell = false;
 
     /// Spans most of its picture, as a fade or a loading screen does.
     bool fillsPicture() const;
@@ -46,7 +49,8 @@ public:
     static const DrawnShape* coverOf(const DrawnShape& shape);
     /// The first shape drawn later in the same picture, or over the whole screen, that spans the picture, covers all
     /// of it with pixels that let nothing through, and lies nearer or is painted over any depth: a fade at its
-    /// darkest. Null if none does; a fade on its way in or out hides nothing.
+    /// darkest; or a solid shell round the eye, drawn before or after, that it lies beyond. Null if none does; a fade
+    /// on its way in or out hides nothing.
     static const DrawnShape* opaqueCoverOf(const DrawnShape& shape);
     /// Gathers and culls what every camera and overlay would draw now, and records it in place of the last record.
     static void survey();

@@ -1424,7 +1424,9 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
     const std::vector<Placed>& placed = findCarriedPlanes(all, boards);
     std::vector<const Seen*> texts, buttons;
     for (const Seen& seen : all) {
-        if (seen.shape.alpha < faintest || isPaintedOver(seen.shape, fills)) continue;
+        // What a fade at its darkest, or a solid shell round the eye that it lies beyond, hides is not seen at all.
+        if (seen.shape.alpha < faintest || isPaintedOver(seen.shape, fills) || DrawnRecord::opaqueCoverOf(seen.shape))
+            continue;
         if (seen.kind == Kind::Text) texts.push_back(&seen);
         if (seen.kind == Kind::Button) buttons.push_back(&seen);
     }

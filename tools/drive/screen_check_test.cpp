@@ -272,6 +272,51 @@ TEST(ScreenCheck, LettersOfASpeckFarDownTheRoadAreNotJudgedButThoseMadeToBeReadF
                                 HasSubstr("the letters of Near/Text are 2 px high"), Not(HasSubstr("Far/Text"))));
 }
 
+// A solid 360 picture round the eye, or an opaque ball turned inside out, hides what lies beyond it, as the hall of a
+// meeting past the room where its videos play: its small letters are not seen, and a sign within the ball still is.
+TEST(ScreenCheck, WhatLiesBeyondASolidShellRoundTheEyeIsNotSeen) {
+    for (const char* shell : {"{shape: panorama, size: 12, material: {shader: Unlit, color: '#203a4f'}}",
+                              "{shape: sphere, size: [12, 8, 12], material: {shader: Unlit, color: '#203a4f'}}"}) {
+        SCOPED_TRACE(shell);
+        Driver driver;
+        driver.scene(formatText(R"(
+- Camera: {{tag: MainCamera, position: [0, 1.6, 0], Camera: {{farClip: 400}}}
+- Room: {0}
+- Hall:
+    use: theme/world_canvas
+    position: [0, 1.6, 14]
+    size: [400, 60]
+    scale: 0.002
+    children:
+      - Text: {{use: theme/label, text: 의장, anchor: fill}}
+- Sign:
+    use: theme/world_canvas
+    position: [0, 1.6, 3]
+    size: [400, 30]
+    scale: 0.001
+    active: false
+    children:
+      - Text: {{use: theme/label, text: 작은 글씨, fontSize: 10, anchor: fill}}
+)",
+                                shell));
+        const Ref<Node> room = driver.find("Room");
+        room->setPosition(Vec3(0, 1.6f, 0));
+        const Shared<Mesh> ball = room->get<MeshRenderer>()->mesh();
+        room->hide();
+        EXPECT_THAT(faults(), HasSubstr("the letters of Hall/Text are")) << "without the room";
+        EXPECT_TRUE(driver.isVisible("Hall/Text"));
+        room->show();
+        if (room->get<MeshRenderer>()->shape() == Shape::Sphere) {
+            EXPECT_THAT(faults(), HasSubstr("the letters of Hall/Text are")) << "a ball seen from inside shows nothing";
+            ball->turnInsideOut();
+        }
+        EXPECT_THAT(faults(), IsEmpty());
+        EXPECT_FALSE(driver.isVisible("Hall/Text"));
+        driver.find("Sign")->show();
+        EXPECT_THAT(faults(), HasSubstr("the letters of Sign/Text are 2 px high"));
+    }
+}
+
 // The head of an arrow drawn to grow with a force, or an arrow emoji that shows which way a field runs, is a part of
 // the drawing, not letters; an emoji icon and words, with or without such a mark, are judged for their letters' size.
 TEST(ScreenCheck, MarksWithoutLettersAreNotJudgedForTheirSize) {
