@@ -78,6 +78,10 @@ const std::vector<KnownScreenFault> known = {
      "the sites' names lie flat on the map under the cubes of their districts, which hide them but for slivers "
      "between the cubes, and the numbers standing over the cubes in front lie on those slivers: no name is read "
      "while the cubes stand, and each reads again once they have gone"},
+    {"m232001084", "/Label_A/Plate/Text and IntroCamera/UI_Canvas/UI_MissionControl/Group_BottomPanel/Caption",
+     "in the viewer, at the mission's choice of heights, hill A's height label far down the course, drawn over the "
+     "panel, stands on the end of the panel's instruction to choose the heights, both at rest in the world, so that "
+     "no turn of the head parts them"},
 };
 
 }  // namespace
