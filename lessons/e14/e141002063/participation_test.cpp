@@ -230,9 +230,11 @@ TEST(E141002063, TheBarsButtonsReadInEachEye) {
                 driver.wait(20);  // the menu's narrations
             }
             driver.gaze(bar.way);
+            // A bar comes up below the view, where the pupil looks down to it once it is there.
             const Ref<Node> button = driver.find(bar.button);
-            driver.until(button, 60);
+            driver.waitFor([&] { return button->activeInHierarchy(); }, bar.button, 60);
             driver.gaze(button);
+            driver.until(button, 10);
             EXPECT_GE(letterPixels(*button->getInChildren<Text>()), 12);
         });
     }
