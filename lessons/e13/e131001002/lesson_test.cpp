@@ -2,6 +2,7 @@
 #include "frameworks/viewer_scene/viewer_test.h"
 #include "shell/core/package_store.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e131001002 {
 namespace {
@@ -109,7 +110,8 @@ TEST_P(E131001002, EachZonesSignReadsFromItsStartOnASmallTablet) {
 }
 
 // Where the walk rests, at each zone's start, the way points' boards keep off the zones' signs whichever way the pupil
-// looks: the middle board stood before the seaside's sign seen from the mountains.
+// looks: the middle board stood before the seaside's sign seen from the mountains. Nor does one zone's sign cover
+// another's in either eye: from the mountains' start the fields' and the seaside's lay on each other.
 TEST_P(E131001002, TheBoardsKeepOffTheSignsAllRoundEachRest) {
     driver.checksScreen = Driver::ScreenChecks::Always;
     enter("e131001002");
@@ -120,7 +122,21 @@ TEST_P(E131001002, TheBoardsKeepOffTheSignsAllRoundEachRest) {
         untilClear("03_MainMenu");
         for (const float pitch : {-10.0f, 0.0f, 8.0f, 16.0f}) {
             driver.turn(0, pitch - std::remainder(-Camera::main()->node().euler().x, 360.0f));
-            for (int step = 0; step < 36; ++step) driver.turn(10, 0);
+            for (int step = 0; step < 36; ++step) {
+                driver.turn(10, 0);
+                const std::map<Eye, Rect> one = areaInEachEye(*driver.find("Sign_A")),
+                                          two = areaInEachEye(*driver.find("Sign_B")),
+                                          three = areaInEachEye(*driver.find("Sign_C"));
+                for (const auto& [first, second] :
+                     {std::pair(&one, &two), std::pair(&two, &three), std::pair(&one, &three)}) {
+                    for (const auto& [eye, area] : *first) {
+                        const auto other = second->find(eye);
+                        EXPECT_FALSE(other != second->end() && area.overlaps(other->second))
+                            << "two zones' signs lie on each other at yaw " << Camera::main()->node().euler().y
+                            << " pitch " << pitch;
+                    }
+                }
+            }
         }
         dwell("Main_Btn");
         untilClear("02_Stage_Select");
