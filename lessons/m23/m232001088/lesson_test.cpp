@@ -213,6 +213,24 @@ TEST(M232001088Captions, TheContentsCaptionsAreLargeEnoughToRead) {
     }
 }
 
+// Once the stars are named, the Big Dipper's name keeps off the stars' labels however the pupil tilts the phone while
+// looking at the middle star, the first or the handle's: tilted by some 50 degrees, the name swung round onto Megrez's
+// label.
+TEST(M232001088Stars, TheConstellationsNameKeepsOffTheStarsLabelsAsThePhoneTilts) {
+    const ScreenSize phone(1334, 750);
+    Driver driver;
+    start(driver, false);
+    findConstellations(driver, true);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    for (const char* star : {"Megrez", "Dubhe", "Alioth"}) {
+        SCOPED_TRACE(star);
+        driver.gaze(String("Big_Dipper/") + star + "/" + star + "_Text/Name");
+        for (int step = 0; step < 6; ++step) driver.turn(0, 0, -15);
+        for (int step = 0; step < 12; ++step) driver.turn(0, 0, 15);
+        driver.turn(0, 0, -90);
+    }
+}
+
 // The constellations' names, shown as each is found, read from the ground on a small tablet, a 4:3 one and a wide
 // phone, before the eyes and in each eye of the viewer: they stood 7 pixels high on the small tablet and 11 on the 4:3
 // one.
