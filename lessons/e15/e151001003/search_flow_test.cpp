@@ -3,6 +3,7 @@
 #include "common/vr_kit/kit_lesson_test.h"
 #include "lessons/e15/e151001003/search_flow.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::e151001003 {
 namespace {
@@ -55,6 +56,26 @@ TEST_F(E151001003, ThePupilWalksThroughTheHouseAndFindsEveryMould) {
     dwell("HomeBtn");
     EXPECT_TRUE(driver.isVisible("PlayMountBtn"));
     EXPECT_EQ(flow()->found(), 0);
+}
+
+// Random play that looked up in a room, the phone tilted, as the pupil may: the room's sign, hung right over the spot,
+// swung round overhead under the head-up panel's words. Each play runs from where the fault came on a screen of its
+// size.
+TEST(E151001003Play, LookingUpInARoomKeepsThePanelsWordsOffTheSigns) {
+    struct Play {
+        int width, height;
+        unsigned seed;
+        float seconds;
+    };
+    for (const Play& play :
+         {Play{2220, 1080, 7509, 831.5f}, Play{1024, 600, 14822130, 535.46f}, Play{1280, 800, 2493399, 724.17f}}) {
+        SCOPED_TRACE(play.seed);
+        const ScreenSize screen(play.width, play.height);
+        Driver driver;
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.launch("e151001003");
+        EXPECT_NO_THROW(driver.monkey(play.seed, play.seconds));
+    }
 }
 
 // The two room buttons share a place: a jump to the bathroom during a walk to the living room leaves one of them.
