@@ -44,7 +44,9 @@ void FootMenu::fit(const Camera& camera, float away) {
     const Node* parent = node().parentPointer();
     const float outer = parent ? std::abs(parent->worldScale().x) : 1;
     if (seen <= 0 || outer <= 0) return;
-    const float scale = std::min(sceneScale_ * away, seen / reach / outer);
+    // Farther away at the size that the scene gave it, it looks as large on the screen as in a usual view: grown with
+    // the distance it stood twice as large in a zoomed view, over the buttons that stand low in that view.
+    const float scale = std::min(sceneScale_, seen / reach / outer);
     if (std::abs(node().localScale().x - scale) > scale * 1e-4f) node().setLocalScale(Vec3::one * scale);
 }
 

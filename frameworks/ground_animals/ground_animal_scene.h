@@ -51,8 +51,8 @@ public:
 inline constexpr const char* menuNarration = "Science/05/na_05_01_01";
 
 /// Keeps a menu at the feet of a viewer who travels. It turns with the viewer, except while they look down at it. As
-/// large to the eye as the scene makes it in a usual view, at most, and no larger than keeps it whole within each eye
-/// as they look at it; a zoomed view sees it farther away. On the screen it lies along the lower edge of the level
+/// large on the screen as the scene makes it in a usual view, at most, and no larger than keeps it whole within each
+/// eye as they look at it; a zoomed view sees it farther away. On the screen it lies along the lower edge of the level
 /// view instead, turning with the viewer.
 class FootMenu : public Component {
     void start() override { modes_ = findComponent<phase_scene::PelzoHmdModeSelection>(Inactive::Include); }

@@ -284,6 +284,17 @@ TEST(E132001033Viewer, TheMenuAtTheFeetReadsWhileTheAntsAreZoomedIn) {
         EXPECT_GE(letterPixels(*driver.get<Text>(String("MainMenu/") + button + "/Text")), 12) << button;
 }
 
+// Random play that looked steeply down at the menu at the feet while zoomed in on the ants, on a wide phone's viewer:
+// the menu, drawn twice as large as in a usual view, came over the ants' next-animal button, which stands low in the
+// view, with its buttons for the ground and for leaving. It runs from where the fault came.
+TEST(E132001033Viewer, TheMenuAtTheFeetKeepsOffTheAntsNextButtonWhileZoomedIn) {
+    const ScreenSize phone(2400, 1080);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("e132001033");
+    EXPECT_NO_THROW(driver.monkey(29715088, 312.66f));
+}
+
 TEST(E132001033, LeavingTheAntsEarlyKeepsTheMenuInPlaceAndLit) {
     Driver driver;
     openAnimalMenu(driver);
