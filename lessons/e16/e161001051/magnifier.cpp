@@ -311,7 +311,7 @@ Task<> MainController::enterState(int state) {
             audioTextController->StopVoice();
             hide(panelMarker, environment, panelDialogueTutorialStart);
             hide(videoButtons());
-            hide(panelDialogueBig, videoPlayer->node());
+            hide(panelDialogueBig, videoPlayer->node(), panelBackground);
             PlayBgm(false);
             stageMenuController->ChangeStageMenu(2);
             break;

@@ -104,6 +104,22 @@ TEST(E161001051, TheStageBarTakenAsAVideoOpensLeavesNoVideoOverTheStart) {
     EXPECT_EQ(lesson.game->gameState, Game::eGAME_TUTORIAL_START);
 }
 
+// The stage bar taken to the room while the four videos' choice stands leaves no empty choice panel over the room.
+TEST(E161001051, TheStageBarTakenAtTheVideoChoiceLeavesNoChoicePanelInTheRoom) {
+    Lesson lesson;
+    Driver& driver = lesson.driver;
+    driver.tap("마커 없이 시작하기");
+    lesson.reach(Game::eGAME_TUTORIAL_START, 3);
+    driver.tap("영상 보기");
+    driver.until("ButtonPhone", 20);
+    EXPECT_TRUE(lesson.shows("PanelBackground"));
+    driver.tap("볼록 렌즈로 보물 찾기");
+    lesson.reach(Game::eGAME_LENS_TUTORIAL_1, 5);
+    driver.wait(2);
+    EXPECT_FALSE(lesson.shows("PanelBackground"));
+    EXPECT_FALSE(lesson.shows("돋보기로 무엇을 볼까요?"));
+}
+
 // The stage bar from the intro video to the room, then the quiz: a wrong answer only sounds and speaks; the right one
 // explains, its exit blinks twice after 16 s, and the water drop then shows the invitation's first word enlarged.
 TEST(E161001051, TheQuizAndTheWaterDropThatEnlargesTheInvitation) {

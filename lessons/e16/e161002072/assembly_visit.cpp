@@ -373,9 +373,11 @@ void MainController::setActiveState(ActiveState state) {
             shown({CanvasEntryINIT, outline, StageMenuController->node(), CanvasGazeSlider, Dialogue->node(),
                    Button_HomeBg->node()},
                   true);
-            shown({CanvasActivity1_1, CanvasSelectActive, Office, Man, ImageUnderBg->node(),
-                   ButtonVoteABill_HMD->node(), CanvasActivity1_2, CanvasActivity1_4, CanvasActivity2,
-                   ButtonVoteResult_HMD->node(), Button_Start_HMD->node(), Button_SelectQuestion_HMD->node()},
+            // The hall's boards go too, as the home button can be taken in the hall.
+            shown({CanvasActivity1, CanvasActivity1_1, CanvasActivity1_3, CanvasSelectActive, Office, Man,
+                   ImageUnderBg->node(), ButtonVoteABill_HMD->node(), CanvasActivity1_2, CanvasActivity1_4,
+                   CanvasActivity2, ButtonVoteResult_HMD->node(), Button_Start_HMD->node(),
+                   Button_SelectQuestion_HMD->node()},
                   false);
             arrange(PrevFront, PrevConferenceEntrance, PrevMainHall);
             AudioTextController->PlayVoice(eAUDIO_VOICE_SO_19_01_01);
@@ -390,11 +392,12 @@ void MainController::setActiveState(ActiveState state) {
             shown({StageMenuController->node(), CanvasGazeSlider, CanvasSelectActive, ImageHomeBg->node(),
                    Dialogue->node()},
                   true);
-            shown({outline, ImageUnderBg->node(), CanvasIntro, ButtonVoteABill_HMD->node(),
-                   ButtonInterviewwithParliamentarians_HMD->node(), CanvasActivity1_1, CanvasActivity1_2,
-                   CanvasActivity1_3, CanvasActivity1_4, CanvasActivity2, ButtonVoteResult_HMD->node(),
-                   Button_Start_HMD->node(), Button_SelectQuestion_HMD->node(), Office, Man},
-                  false);
+            shown(
+                {outline, ImageUnderBg->node(), CanvasIntro, ButtonVoteABill_HMD->node(),
+                 ButtonInterviewwithParliamentarians_HMD->node(), CanvasActivity1, CanvasActivity1_1, CanvasActivity1_2,
+                 CanvasActivity1_3, CanvasActivity1_4, CanvasActivity2, ButtonVoteResult_HMD->node(),
+                 Button_Start_HMD->node(), Button_SelectQuestion_HMD->node(), Office, Man},
+                false);
             point(eCheckButtonArrowDirActive);
             viewpoint(2);
             off({ButtonVote1, ButtonVote2});

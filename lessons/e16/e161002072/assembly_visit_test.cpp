@@ -105,6 +105,38 @@ TEST_P(E161002072, VotesOnABillTalksWithAMemberAndLeaves) {
     EXPECT_EQ(Time::scale(), 1);
 }
 
+// The home button taken in the hall brings the front back without the hall's boards: neither the hall's board nor the
+// vote's board stays over the front or, once in, over the courses.
+TEST_P(E161002072, TheHomeButtonInTheHallLeavesNoHallBoardOverTheFront) {
+    driver.launch("e161002072");
+    driver.waitFor([&] { return shows(driver, "Button3D") && driver.get<Button>("Button3D")->interactable; },
+                   "the mode choice", 10);
+    driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
+    enter(ACTIVE_START);
+    press("ButtonFrontEntry");
+    enter(ACTIVE_SELECTMODE, 3);
+    press("ButtonVote1");
+    enter(ACTIVE_ACTIVITY1);
+    EXPECT_TRUE(shows(driver, "CanvasActivity1"));
+    press("Button_HomeBg");
+    enter(ACTIVE_START);
+    EXPECT_FALSE(shows(driver, "CanvasActivity1")) << "the hall's board over the front";
+    press("ButtonFrontEntry");
+    enter(ACTIVE_SELECTMODE, 3);
+    EXPECT_FALSE(shows(driver, "CanvasActivity1")) << "the hall's board over the courses";
+
+    press("ButtonVote1");
+    enter(ACTIVE_ACTIVITY1);
+    press("ButtonVoteABill_HMD");
+    enter(ACTIVE_ACTIVITY1_2, 90);
+    press("Button_Agree");
+    enter(ACTIVE_ACTIVITY1_3, 1);
+    EXPECT_TRUE(shows(driver, "CanvasActivity1_3"));
+    press("Button_HomeBg");
+    enter(ACTIVE_START);
+    EXPECT_FALSE(shows(driver, "CanvasActivity1_3")) << "the vote's board over the front";
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, E161002072, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Viewer" : "Handheld"; });
 

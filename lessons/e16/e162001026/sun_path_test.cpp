@@ -3,6 +3,7 @@
 #include "common/ar/cam_zoom_rotation.h"
 #include "lessons/e16/e162001026/sun_path.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e162001026 {
 namespace {
@@ -161,6 +162,27 @@ TEST_F(E162001026, TheGaugeShowsSettingsThenTurnsWithTheSliders) {
     driver.wait(0.2f);
     EXPECT_FALSE(shown("GaugeSliders"));
     EXPECT_NEAR(driver.find("TurnDial")->localEuler().y, value * 160, 1) << "the gauge stays as it was";
+}
+
+// The names of the sunrise and the sunset stand clear above the east and the west marks of the ground, where the
+// sunrise's name lay under the east's whichever way the pupil turned the ground.
+TEST_F(E162001026, TheSunrisesAndSunsetsNamesStandClearOfTheEastAndTheWest) {
+    driver.marker("SunDay");
+    waitShown("SeasonSelect");
+    const Vec2 middle = Screen::size() / 2;
+    for (const Vec2 turn : {Vec2(), Vec2(0, 160), Vec2(0, 160), Vec2(240, 0), Vec2(-480, 0), Vec2(0, -400)}) {
+        if (turn != Vec2()) driver.strokeAt(middle, {turn});
+        driver.wait(1);
+        Sight::lookAgain();
+        for (const auto& [name, direction] : {std::pair("SunNameLabel_0", "동"), std::pair("SunNameLabel_4", "서")}) {
+            const std::optional<Rect> label = Sight::screenArea(*driver.find(String(name) + "/Plate"));
+            const std::optional<Rect> mark =
+                Sight::screenArea(*driver.find(String("ArObject_SunDay/Content/Direction_") + direction + "/Plate"));
+            ASSERT_TRUE(label && mark) << name;
+            EXPECT_FALSE(label->overlaps(*mark))
+                << name << " on " << direction << " after the turn " << turn.x << ", " << turn.y;
+        }
+    }
 }
 
 // The four directions round each marker's ground read on a phone and on a tablet as the marker is laid, where they

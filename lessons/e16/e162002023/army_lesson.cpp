@@ -168,11 +168,19 @@ void armyctrl::aniclose() {
     hide(replaybtn, closebtn, introani);
     show(map, points, Homebtn);
     run(mapCo());
+    run(faceTheMap());
 }
 
 Routine armyctrl::mapCo() {
     showmainexcanvas();
     co_await narrate(0);
+}
+
+Routine armyctrl::faceTheMap() {
+    const Ref<PlayerController> player = PlayerController::Instance();
+    // Undone as the teleport sets the pupil down, while the screen is still dark.
+    while (distance(player->node().position(), movepoints[2]->position()) > 0.01f) co_await nextFrame();
+    player->x = player->y = 0;
 }
 
 void armyctrl::intro() {
@@ -189,6 +197,7 @@ void armyctrl::intro() {
     else
         teleport(2, traceMap);
     allbtnOff();
+    run(faceTheMap());
     mapOn();
     hidetextcanvas();
     show(points);

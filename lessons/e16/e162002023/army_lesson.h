@@ -102,6 +102,8 @@ private:
 
     Routine introCo();
     Routine mapCo();
+    /// Turns the view back to the map once the pupil stands before it, where a turn could leave only the dark.
+    Routine faceTheMap();
     Routine baseCo(int clip, int first);
     Routine watchCo();
     Routine taekwondoCo();

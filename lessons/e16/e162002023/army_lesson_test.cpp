@@ -89,6 +89,33 @@ TEST_F(E162002023, HomePressedAsABasesTeleportFadesStillBringsTheMap) {
     EXPECT_TRUE(driver.isVisible("Point_Hanbit"));
 }
 
+// A finger that turned the view into the dark round the map, at the map or during the talk, leaves the pupil before the
+// map again once the map comes: from the talk, and by the home button at the map or from a base.
+TEST_F(E162002023, TheMapComesBackIntoViewAfterTheViewWasTurnedAway) {
+    const auto turnAway = [&] {
+        driver.strokeAt(Screen::size() / 2, {{600, 0}});
+        driver.strokeAt(Screen::size() / 2, {{600, 0}});
+    };
+    driver.tap("Btn_Replay");
+    turnAway();
+    driver.tap("Btn_ToMap");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("Point_Dongmyeong")) << "from the talk";
+
+    turnAway();
+    ASSERT_FALSE(driver.isVisible("Map")) << "the view turned away";
+    driver.tap("Btn_Home");
+    untilAt("MovePoint_Map");
+    EXPECT_TRUE(driver.isVisible("Map") && driver.isVisible("Point_Hanbit")) << "home at the map";
+
+    driver.tap("Btn_Hanbit");
+    untilAt("MovePoint_Hanbit");
+    turnAway();
+    driver.tap("Btn_Home");
+    untilAt("MovePoint_Map");
+    EXPECT_TRUE(driver.isVisible("Map") && driver.isVisible("Point_Dongmyeong")) << "home from a base";
+}
+
 TEST_F(E162002023, TheQuitQuestionGivesWayToTheGoodbyeAndTheLessonEnds) {
     driver.tap("Btn_Exit");
     driver.until("Btn_Yes", 1);

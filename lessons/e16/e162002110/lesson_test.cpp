@@ -135,6 +135,34 @@ TEST(E162002110, AtEachSiteTheSignsAndTheFlagStandApart) {
     }
 }
 
+// At each site its own sign's name reads whole on the screen, below the mission's title at the top, where three of the
+// names ran past the screen's top edge under the title.
+TEST(E162002110, AtEachSiteItsOwnNameReadsBelowTheTitle) {
+    for (const auto [width, height] : {std::pair(1180, 820), std::pair(1024, 768), std::pair(2220, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        enterMission(driver);
+        for (int n = 1; n <= 5; ++n) {
+            driver.wait(1.2f);  // the camera's flight to the overview
+            driver.tap(formatText("Panel_{0}", n));
+            driver.wait(1.5f);  // and to the site
+            Sight::lookAgain();
+            const std::optional<Rect> name = Sight::screenArea(*driver.find(formatText("Panel_{0}/Label", n)));
+            const std::optional<Rect> title = Sight::screenArea(*driver.find("Title_Badge"));
+            ASSERT_TRUE(name && title) << n;
+            EXPECT_EQ(name->intersection(Rect{0, 0, float(width), float(height)}), *name)
+                << "site " << n << " on the screen";
+            EXPECT_FALSE(name->overlaps(*title)) << "site " << n << " under the title";
+            const String document = formatText("QuizItem_{0}", n);
+            driver.until(document, 40);
+            driver.waitFor([&] { return driver.get<ObjectTouch>(document)->isButtonEnabled; }, document);
+            driver.tap(document);
+            next(driver);
+        }
+    }
+}
+
 TEST(E162002110, TheFreeViewGivesEverySiteStillToDoItsTouchBack) {
     Driver driver;
     enterMission(driver);
