@@ -172,4 +172,28 @@ TEST(M220001021Screens, TheRowsOfButtonsStandClearOfTheMarkerGuidesHint) {
     }
 }
 
+/// The tutorial starts with the lesson, before the marker is found: its hint strip keeps off the marker guide's words,
+/// and comes with the coil once the marker is found.
+TEST(M220001021Screens, TheTutorialsHintStripLeavesTheMarkerGuidesWordsReadable) {
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 720), std::pair(1334, 750), std::pair(2220, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("m220001021");
+        driver.tap("시작하기");
+        driver.wait(2.5f);
+        ASSERT_EQ(driver.get<Manager_m220001021>("Manager")->tuto_step, 0);
+        ASSERT_TRUE(driver.isVisible("MarkerHint/Hint"));
+        if (driver.isVisible("BottomGuide")) {
+            EXPECT_FALSE(Sight::screenArea(*driver.find("MarkerHint/Hint"))
+                             ->overlaps(*Sight::screenArea(*driver.find("BottomGuide"))));
+        }
+        driver.marker("CoilMotor");
+        driver.wait(0.5f);
+        EXPECT_FALSE(driver.isVisible("MarkerHint/Hint"));
+        EXPECT_TRUE(driver.isVisible("BottomGuide"));
+    }
+}
+
 }  // namespace vq::app::m220001021

@@ -172,6 +172,20 @@ protected:
     Driver driver;
 };
 
+// The introduction starts before the house is found: its subtitle pictures keep clear of the marker guide's frame and
+// words, and of the buttons, until the house comes.
+TEST_P(M220001022OnEachScreen, TheIntroductionsPicturesLeaveTheMarkerGuideReadable) {
+    driver.launch("m220001022");
+    driver.tap("시작하기");
+    driver.wait(1);
+    ASSERT_TRUE(driver.isVisible("IntroPicture") && driver.isVisible("MarkerHint/Hint"));
+    const Rect picture = *Sight::screenArea(*driver.find("IntroPicture"));
+    for (const char* other : {"MarkerHint/Hint", "MarkerHint/Frame", "Btn_Replay", "Btn_ToHouse", "Btn_NoMarker"}) {
+        const Rect both = picture.intersection(*Sight::screenArea(*driver.find(other)));
+        EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "the picture meets " << other;
+    }
+}
+
 TEST_P(M220001022OnEachScreen, TheRayViewsHintKeepsClearOfTheWayOnToTheRoom) {
     toTheSearch();
     driver.tap("NarrStartClose");

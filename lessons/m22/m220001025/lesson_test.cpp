@@ -153,4 +153,32 @@ TEST(M220001025, TheChoosersArrowsStayWithinItsPanel) {
     });
 }
 
+// The composer's panels come with the night sky, by the marker or by the view without it: until then the marker
+// guide's frame and words lie clear of them, on a 4:3 screen as on a wide one.
+TEST(M220001025, TheComposerComesWithTheNightSkyAndLeavesTheMarkerGuideClear) {
+    onEachScreen({{1024, 768}, {1280, 720}, {1334, 750}}, [](Driver& driver, int, int) {
+        driver.launch("m220001025");
+        driver.tap("시작하기");
+        driver.wait(1);
+        ASSERT_TRUE(driver.isVisible("MarkerHint/Frame") && driver.isVisible("MarkerHint/Hint"));
+        for (const char* guide : {"MarkerHint/Frame", "MarkerHint/Hint"}) {
+            const Rect area = *Sight::screenArea(*driver.find(guide));
+            for (const char* panel : {"Controls", "Programme"}) {
+                if (driver.isVisible(panel))
+                    EXPECT_FALSE(area.overlaps(*Sight::screenArea(*driver.find(panel)))) << panel;
+            }
+        }
+        driver.marker("NightSky");
+        driver.until("Chooser");
+        EXPECT_TRUE(driver.isVisible("Programme"));
+        EXPECT_FALSE(driver.isVisible("MarkerHint"));
+    });
+    Driver driver;
+    driver.launch("m220001025");
+    driver.tap("시작하기");
+    driver.tap("마커 없이 보기");
+    driver.until("Chooser");
+    EXPECT_TRUE(driver.isVisible("Programme"));
+}
+
 }  // namespace vq::app::m220001025

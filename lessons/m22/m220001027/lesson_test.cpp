@@ -303,6 +303,30 @@ void meltAll(Driver& driver) {
 
 }  // namespace
 
+// The comparison opens on the marker guide: the bench with its labelled beakers comes with the marker, not under the
+// guide's frame and words, and stays before the camera once the marker is lost.
+TEST(M220001027, TheComparisonsBenchComesWithItsMarkerAndLeavesTheGuideClear) {
+    Driver driver;
+    driver.launch("m220001027");
+    driver.tap("Btn_Compare");
+    driver.untilScene("1");
+    driver.wait(3);
+    ASSERT_TRUE(driver.isVisible("MarkerHint/Frame") && driver.isVisible("MarkerHint/Hint"));
+    for (const char* guide : {"MarkerHint/Frame", "MarkerHint/Hint"}) {
+        if (driver.isVisible("Bench"))
+            EXPECT_FALSE(Sight::screenArea(*driver.find(guide))->overlaps(*Sight::screenArea(*driver.find("Bench"))))
+                << guide;
+    }
+    driver.marker("Beakers");
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("MarkerHint"));
+    EXPECT_TRUE(driver.isVisible("Bench"));
+    driver.marker("-");
+    driver.wait(2);
+    EXPECT_TRUE(driver.isVisible("Bench"));
+    EXPECT_FALSE(driver.isVisible("MarkerHint"));
+}
+
 TEST(M220001027, ThreeBeakersMeltAtEachStepLightTheirDotsAndTheLastStepOpensTheQuiz) {
     Driver driver;
     driver.launch("m220001027");
