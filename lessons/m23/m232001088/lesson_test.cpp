@@ -263,6 +263,40 @@ INSTANTIATE_TEST_SUITE_P(Views, M232001088Names,
                                     toText(std::get<1>(info.param)) + "x" + toText(std::get<2>(info.param));
                          });
 
+// The stars' names, shown once they are named, read from the telescope on a small tablet, before the eyes and in each
+// eye of the viewer, and on a wide screen, whether or not their distance has been measured: they stood 8 to 12 pixels
+// high on the small tablet.
+class M232001088StarNames : public testing::TestWithParam<std::tuple<bool, int, int>> {};
+
+TEST_P(M232001088StarNames, TheStarsNamesAreLargeEnoughToRead) {
+    const auto [isHMD, width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    start(driver, isHMD);
+    findConstellations(driver, isHMD);
+    const auto readAll = [&](const char* when) {
+        for (const char* star : stars) {
+            const String name = String("Big_Dipper/") + star + "/" + star + "_Text/Name";
+            driver.gaze(name);
+            ASSERT_TRUE(driver.isVisible(name)) << name;
+            EXPECT_GE(letterPixels(*driver.get<Text>(name)), ScreenCheck::smallestLetters) << name << " " << when;
+        }
+    };
+    readAll("named");
+    measure(driver, "Dubhe");
+    measure(driver, "Mizar");
+    selectByGaze(driver, "Btn_SkipDistance");
+    readAll("measured");
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, M232001088StarNames,
+                         testing::Values(std::tuple(false, 1024, 600), std::tuple(true, 1024, 600),
+                                         std::tuple(false, 1280, 720)),
+                         [](const testing::TestParamInfo<std::tuple<bool, int, int>>& info) {
+                             return String(std::get<0>(info.param) ? "Viewer" : "Handheld") +
+                                    toText(std::get<1>(info.param)) + "x" + toText(std::get<2>(info.param));
+                         });
+
 TEST(M232001088Handheld, ADragTurnsTheView) {
     Driver driver;
     start(driver, false);
