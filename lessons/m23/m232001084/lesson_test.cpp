@@ -209,6 +209,10 @@ TEST_P(M232001084Letters, TheIntrosPanelsAreLargeEnoughToRead) {
     for (const char* text : {"Label_A/Plate/Text", "Label_C/Plate/Text"}) readable(text);
     selectByGaze(driver, "Btn_Design");
     for (const char* text : {"Group_BottomPanel/Caption", "Txt_PositionA_01", "Txt_PositionA_02"}) readable(text);
+    // The course's hill labels do not show among the toggles, where A's stood over the 12 m ones.
+    driver.gaze("Group_Toggle_PositionA/Btn_Toggle_12m");
+    for (const char* label : {"Label_A/Plate/Text", "Label_B/Plate/Text", "Label_C/Plate/Text"})
+        EXPECT_FALSE(driver.isVisible(label)) << label;
     // A height taken at B is marked taken at A and C, in letters as large as the toggles', also seen beside the eyes
     // resting on the toggle taken: they stood 11 pixels high.
     selectByGaze(driver, "Group_Toggle_PositionB/Btn_Toggle_12m/Img_BG");
