@@ -274,6 +274,53 @@ TEST(M231001073Screens, TheDescriptionBoardLiesWithinEachEyeOfTheViewer) {
     });
 }
 
+/// Both tours of step 1 and the four stages of the fronts, to the final view with the points.
+void toTheFinalView(Driver& driver) {
+    selectByGaze(driver, "Btn_Step1_Start");
+    untilShown(driver, "Btn_Step1_Low", 5);
+    tour(driver, "Btn_Step1_Low", ContentsDes::Des_Step1_Low, "Obj_Step1_Air_Up", models().isComplete_Step1_Low);
+    tour(driver, "Btn_Step1_High", ContentsDes::Des_Step1_High, "Obj_Step1_Air_Down", models().isComplete_Step1_High);
+    selectByGaze(driver, "Btn_Detail_Low");
+    selectByGaze(driver, "Btn_Step2_Start");
+    for (int stage = 1; stage <= 4; ++stage) {
+        driver.waitFor([&] { return shows(driver, "UI_Step2/Btn_Next"); }, "the stage panel", 10);
+        selectByGaze(driver, "UI_Step2/Btn_Next");
+    }
+    untilShown(driver, "UI_Final", 10);
+}
+
+// From the final view, the front model's air masses and its low read on a small tablet, on the screen and in each eye
+// of the viewer, clear of each other and of the points' pins: the air masses' names stood 10 to 12 pixels high, and
+// the low's mark lay under the warm air's name.
+TEST(M231001073Screens, TheFrontModelsNamesReadFromTheFinalView) {
+    for (const bool inViewer : {false, true}) {
+        SCOPED_TRACE(inViewer ? "in the viewer" : "on the screen");
+        onEachScreen({{1024, 600}, {1280, 720}}, [&](Driver& driver, int, int) {
+            start(driver, inViewer);
+            toTheFinalView(driver);
+            const String names[] = {"Obj_Step2_Txt_Cold/Plate/Text", "Obj_Step2_Txt_Hot/Plate/Text",
+                                    "Centre/Plate/Text"};
+            for (const String& text : names) {
+                driver.gaze(text);
+                EXPECT_TRUE(driver.isVisible(text)) << text;
+                EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+            }
+            // Nor does any of them stand on another, or on the points' pins.
+            driver.gaze("Centre/Plate/Text");
+            const String plates[] = {"Obj_Step2_Txt_Cold/Plate", "Obj_Step2_Txt_Hot/Plate", "Centre/Plate",
+                                     "Obj_Step2_ABC/A/Plate",    "Obj_Step2_ABC/B/Plate",   "Obj_Step2_ABC/C/Plate"};
+            for (int i = 0; i < 6; ++i) {
+                for (int j = i + 1; j < 6; ++j) {
+                    const std::optional<Rect> one = Sight::screenArea(*driver.find(plates[i]));
+                    const std::optional<Rect> other = Sight::screenArea(*driver.find(plates[j]));
+                    ASSERT_TRUE(one && other) << plates[i] << " " << plates[j];
+                    EXPECT_FALSE(one->overlaps(*other)) << plates[i] << " on " << plates[j];
+                }
+            }
+        });
+    }
+}
+
 /// A narration calls back a second after its clip's whole seconds; one cut short by the next never calls back.
 TEST(M231001073Narration, CallsBackASecondAfterTheWholeSecondsAndNeverForACutOne) {
     Driver driver;
