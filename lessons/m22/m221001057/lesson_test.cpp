@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 #include <cmath>
 
@@ -324,6 +326,57 @@ INSTANTIATE_TEST_SUITE_P(Sizes, M221001057ViewerBench,
                          [](const auto& info) {
                              return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });
+
+/// A small tablet, on the screen and in the viewer.
+class M221001057SmallTablet : public testing::TestWithParam<bool>, public PlaysTheBench {
+protected:
+    const ScreenSize screen{1024, 600};
+};
+
+// On a small tablet the quiz's answers read, on the screen and in each eye of the viewer: they stood a little under 12
+// pixels high.
+TEST_P(M221001057SmallTablet, TheQuizsAnswersRead) {
+    viewer = GetParam();
+    enterPlay();
+    holdStill();
+    // Each quiz shows one of its two rows of answers: a few rounds show both.
+    std::set<String> rows;
+    for (int round = 0; round < 10 && rows.size() < 2; ++round) {
+        press("Btn_QuizAgain");
+        driver.waitFor([&] { return !shown("QuizIntro_1") && Touch::Instance()->isClickEnable; }, "the quiz", 15);
+        press("Btn_Answer");
+        ASSERT_TRUE(shown("QuizPopup"));
+        const String row = shown("Answers_0") ? "Answers_0" : "Answers_1";
+        rows.insert(row);
+        for (const Ref<Node>& answer : driver.find(row)->children()) {
+            const String text = row + "/" + answer->name() + "/Text";
+            if (viewer) driver.gaze(row + "/" + answer->name());
+            Sight::lookAgain();
+            ASSERT_TRUE(driver.isVisible(text)) << text;
+            EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+        }
+        press("Btn_Back");
+    }
+    EXPECT_EQ(rows.size(), 2u);
+}
+
+// On a small tablet the opening's signs on the bench, beside the choice of how to look, read: they stood 9 pixels
+// high.
+TEST(M221001057Opening, TheSignsReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("m221001057");
+    driver.until("Btn_Start", 30);
+    driver.tap("Btn_Start");
+    driver.until("ModePopup", 5);
+    for (const char* sign : {"Sign_전원 장치/Plate/Text", "Sign_전구/Plate/Text", "Sign_전류계/Plate/Text"}) {
+        ASSERT_TRUE(driver.isVisible(sign)) << sign;
+        EXPECT_GE(letterPixels(*driver.get<Text>(sign)), ScreenCheck::smallestLetters) << sign;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, M221001057SmallTablet, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Handheld"; });
 
 /// The bench on the tablet, for the cases off the main path.
 class M221001057Bench : public testing::Test, public PlaysTheBench {
