@@ -74,7 +74,8 @@ TEST_P(HologramPupil, TheCameraLeavesTheVideosCaptionClear) {
 
 // In the gallery the visitors' names stood 6 to 8 pixels high on a small tablet, over their heads, where those of
 // the visitors behind the row of pictures lay behind the pictures' lower edges. Each is a badge on its visitor's
-// chest now, before the pictures, and reads where the pupil looks at it; so do those of the painter's room.
+// chest now, before the pictures, and reads where the pupil looks at it; so do those of the pictures and the statue,
+// and those of the painter's room.
 TEST_P(HologramPupil, OnASmallTabletTheVisitorsNamesReadBeforeThePictures) {
     const ScreenSize screen(1024, 600);
     begin("c000300039", "MV02", 3);
@@ -97,6 +98,19 @@ TEST_P(HologramPupil, OnASmallTabletTheVisitorsNamesReadBeforeThePictures) {
         EXPECT_GE(letterPixels(*driver.get<Text>(label + "/Text")), ScreenCheck::smallestLetters) << visitor;
         for (const Vec3& corner : driver.get<UiRect>(label)->worldCorners())
             EXPECT_LT(corner.z, wall - 0.05f) << visitor;
+    }
+    // The names of the pictures and of the statue stood 8 pixels high: they read as the visitors' do.
+    for (const char* name : {"Sunflowers", "MonaLisa", "StarryNight", "Wave", "Scream", "Venus"}) {
+        const String label = String("Label_") + name + "/Plate/Text";
+        driver.waitFor(
+            [&] {
+                driver.gaze(label);
+                return driver.isVisible(label);
+            },
+            label, 30);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(label)), ScreenCheck::smallestLetters) << name;
     }
     // So do the names in the next room, where the painter hides among the visitors, and his own once he is found.
     press("Venus/Statue", true, 60);
