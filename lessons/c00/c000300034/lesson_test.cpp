@@ -7,6 +7,9 @@
 #include "frameworks/scenario/pupil_test.h"
 #include "lessons/c00/c000300034/health.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
@@ -150,6 +153,30 @@ TEST_P(HealthPupil, TheCustomersNameTagStandsClearOfTheMissionBoard) {
         for (const auto& [eye, area] : areaInEachEye(*driver.find("Man/Tag/Plate"))) {
             EXPECT_FALSE(board.contains(eye) && board.at(eye).overlaps(area)) << "looking at " << look;
         }
+    }
+}
+
+// On a tablet of 1180 x 820 the words of the game that the pupil sorts stood 11 to 12 pixels high: each reads now.
+TEST_P(HealthPupil, OnASmallTabletTheWordsToSortRead) {
+    const ScreenSize screen(1180, 820);
+    begin("c000300034", "HC01", 2);
+    press("HealthCheck/Btn_Check");
+    press("CliengInfo/Btn", true, 60);
+    driver.untilScene("HC01_2_2", 60);
+    for (int n = 1; n <= 4; ++n) press("Rows/Row_" + toText(n) + "/Btn", true, 60);
+    press("Btn_Send", false, 60);
+    driver.untilScene("HC01_2_3", 60);
+    press("Quiz/Answers/Answer_2");
+    driver.untilScene("HC01_3_1", 60);
+    press("ClientInfo/Btn", true, 60);
+    driver.untilScene("HC01_3_2", 60);
+    driver.until("Words/Word_2/Card/Word", 60);
+    for (const Ref<Node>& word : driver.find("Words")->children()) {
+        const String text = word->path() + "/Card/Word";
+        lookAt(text);
+        driver.step();
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
     }
 }
 
