@@ -139,6 +139,39 @@ TEST_P(HydrogenPupil, TheBussNameStandsBeforeItsSideAndReads) {
     expectBefore("at the charger");
 }
 
+// On a tablet of 1180 x 820 the names of the tank's water, battery, gases and catalyst stood under 12 pixels high:
+// each reads now where the pupil looks at it.
+TEST_P(HydrogenPupil, OnASmallTabletTheTanksNamesRead) {
+    const ScreenSize screen{1180, 820};
+    const auto reads = [&](const String& label) {
+        driver.waitFor([&] { return driver.find(label)->activeInHierarchy(); }, label, 60);
+        driver.waitFor(
+            [&] {
+                lookAt(label);
+                return driver.isVisible(label);
+            },
+            label, 60);
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(label)), ScreenCheck::smallestLetters) << label;
+    };
+    driver.launch("c000300037");
+    driver.until("Btn_3D", 60);
+    driver.tap(vr() ? "Btn_VR" : "Btn_3D");
+    chapter("EG02_1_1");
+    press("OnBoad/Btn");
+    press("Row/Avatar_2", true, 60);
+    press("Btn_Ok");
+    chapter("EG02_2_1");
+    press("TankFrame/Select/Btn");
+    reads("BatteryObject/Plus/Plate/Text");
+    reads("H2O/Label/Plate/Text");
+    press("BatteryButton/Panel/Btn", true, 60);
+    driver.waitFor([&] { return driver.isVisible("H2O/Bubbles_H"); }, "the water splitting", 10);
+    for (const char* label : {"Hydrogen/Tag/Plate/Text", "Oxygen/Tag/Plate/Text", "Catalyst/Tag/Plate/Text"})
+        reads(label);
+}
+
 INSTANTIATE_TEST_SUITE_P(, HydrogenPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
