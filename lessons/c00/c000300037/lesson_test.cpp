@@ -140,8 +140,8 @@ TEST_P(HydrogenPupil, TheBussNameStandsBeforeItsSideAndReads) {
 }
 
 // On a tablet of 1180 x 820 the names of the tank's water, battery, gases and catalyst stood under 12 pixels high:
-// each reads now where the pupil looks at it.
-TEST_P(HydrogenPupil, OnASmallTabletTheTanksNamesRead) {
+// each reads now where the pupil looks at it, and the gases' names stand before the electrodes.
+TEST_P(HydrogenPupil, OnASmallTabletTheTanksNamesReadBeforeItsParts) {
     const ScreenSize screen{1180, 820};
     const auto reads = [&](const String& label) {
         driver.waitFor([&] { return driver.find(label)->activeInHierarchy(); }, label, 60);
@@ -170,6 +170,15 @@ TEST_P(HydrogenPupil, OnASmallTabletTheTanksNamesRead) {
     driver.waitFor([&] { return driver.isVisible("H2O/Bubbles_H"); }, "the water splitting", 10);
     for (const char* label : {"Hydrogen/Tag/Plate/Text", "Oxygen/Tag/Plate/Text", "Catalyst/Tag/Plate/Text"})
         reads(label);
+    // The gases' names rise along the electrodes, which stood through their words: they go before them.
+    for (int look = 0; look < 6; ++look) {
+        driver.wait(0.25f);
+        for (const auto& [gas, electrode] : {std::pair{"Hydrogen", "Cathode"}, {"Oxygen", "Anode"}}) {
+            const float front = driver.find(String("H2O/") + electrode)->position().z - 0.03f;
+            for (const Vec3& corner : driver.get<UiRect>(String(gas) + "/Tag/Plate")->worldCorners())
+                EXPECT_LT(corner.z, front) << gas;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, HydrogenPupil, testing::Values(false, true),
