@@ -137,6 +137,11 @@ TEST_P(HydrogenPupil, TheBussNameStandsBeforeItsSideAndReads) {
     press("UiSelectCatalyst/Answers/Answer_1", true, 60);
     chapter("EG02_2_2");
     expectBefore("at the charger");
+    // So does the charger's name, where it stood 9 pixels high.
+    driver.gaze("Pump/Tag/Plate/Text");
+    driver.wait(0.3f);
+    Sight::lookAgain();
+    EXPECT_GE(letterPixels(*driver.get<Text>("Pump/Tag/Plate/Text")), ScreenCheck::smallestLetters);
 }
 
 // On a tablet of 1180 x 820 the names of the tank's water, battery, gases and catalyst stood under 12 pixels high:
