@@ -5,7 +5,9 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300037 {
 namespace {
@@ -188,6 +190,41 @@ TEST_P(HydrogenPupil, OnASmallTabletTheTanksNamesReadBeforeItsParts) {
 
 INSTANTIATE_TEST_SUITE_P(, HydrogenPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
+
+// The city's dust panel, carried before the eyes in the viewer, had its title 10 pixels high on a tablet of
+// 1180 x 820: it reads there, and stays whole within each eye.
+class HydrogenPupilOnASmallTablet : public HydrogenPupil {
+protected:
+    const ScreenSize screen{1180, 820};
+};
+
+TEST_P(HydrogenPupilOnASmallTablet, TheDustPanelReadsWithinEachEye) {
+    driver.launch("c000300037");
+    driver.until("Btn_3D", 60);
+    driver.tap(vr() ? "Btn_VR" : "Btn_3D");
+    chapter("EG02_1_1");
+    press("OnBoad/Btn");
+    press("Row/Avatar_2", true, 60);
+    press("Btn_Ok");
+    chapter("EG02_2_1");
+    press("TankFrame/Select/Btn");
+    press("BatteryButton/Panel/Btn", true, 60);
+    press("UiSelectCatalyst/Answers/Answer_1", true, 60);
+    chapter("EG02_2_2");
+    press("Btn_O2", true, 60);
+    press("Btn_Ignition", true, 30);
+    driver.until("Frame_5", 20);
+    press("QuizUI/Answers/Answer_2", true, 60);
+    chapter("EG02_3_1");
+    driver.until("UiPMInfo/Panel/Title", 60);
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    EXPECT_GE(letterPixels(*driver.get<Text>("UiPMInfo/Panel/Title")), ScreenCheck::smallestLetters);
+    EXPECT_EQ(outsideEachEye(*driver.find("UiPMInfo/Panel")), List<String>());
+}
+
+INSTANTIATE_TEST_SUITE_P(, HydrogenPupilOnASmallTablet, testing::Values(true),
+                         [](const auto&) { return "InTheViewer"; });
 
 // The games on small fixtures: each ends once, whether by the pupil or by the time limit.
 class HydrogenGames : public testing::Test {
