@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(, HydrogenPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
 // The city's dust panel, carried before the eyes in the viewer, had its title 10 pixels high on a tablet of
-// 1180 x 820: it reads there, and stays whole within each eye.
+// 1180 x 820: it reads there, and stays whole within each eye; the cheers of the vehicles that the pupil picks show.
 class HydrogenPupilOnASmallTablet : public HydrogenPupil {
 protected:
     const ScreenSize screen{1180, 820};
@@ -221,6 +221,17 @@ TEST_P(HydrogenPupilOnASmallTablet, TheDustPanelReadsWithinEachEye) {
     Sight::lookAgain();
     EXPECT_GE(letterPixels(*driver.get<Text>("UiPMInfo/Panel/Title")), ScreenCheck::smallestLetters);
     EXPECT_EQ(outsideEachEye(*driver.find("UiPMInfo/Panel")), List<String>());
+    // So do the cheers of the hydrogen vehicles once picked, which stood 10 pixels high under the water and the road.
+    for (const char* vehicle : {"City/EG02_City_H_Ship", "City/EG02_City_H_Vehicle", "City/EG02_City_H_Plane"}) {
+        press(vehicle, false);
+        const String done = String(vehicle) + "/Done/Plate/Text";
+        driver.waitFor([&] { return driver.find(done)->activeInHierarchy(); }, done, 10);
+        lookAt(done);
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        EXPECT_TRUE(driver.isVisible(done)) << done;
+        EXPECT_GE(letterPixels(*driver.get<Text>(done)), ScreenCheck::smallestLetters) << done;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, HydrogenPupilOnASmallTablet, testing::Values(true),
