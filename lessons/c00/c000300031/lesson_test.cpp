@@ -89,7 +89,18 @@ TEST_P(CommunicationPupilOnASmallTablet, ReadsThePlanetsNames) {
         Sight::lookAgain();
         EXPECT_GE(letterPixels(*driver.get<Text>(tag)), ScreenCheck::smallestLetters) << tag;
     }
-    for (const char* planet : {"Planet_Earth", "Planet_Moon", "Planet_Mars"}) press(planet, true, 60);
+    // So do the signal's and the link's words over each planet that the pupil links, where they came to 11 pixels.
+    for (const char* planet : {"Earth", "Moon", "Mars"}) {
+        press(String("Planet_") + planet, true, 60);
+        for (const char* word : {"Wifi_", "Popup_"}) {
+            const String text = String(word) + planet + "/Plate/Text";
+            driver.waitFor([&] { return driver.find(text)->activeInHierarchy(); }, text, 30);
+            lookAt(text);
+            driver.wait(0.3f);
+            Sight::lookAgain();
+            EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+        }
+    }
     driver.until("Quiz/Answers/Answer_2", 60);
 }
 
