@@ -105,6 +105,19 @@ TEST_F(ViewerRide, WrongAnswersFailWithRestartAndContinue) {
     EXPECT_EQ(ballsLost(), 0);
 }
 
+// A pupil who let the bell question go by without an answer saw the broken rule's message over the question, whose
+// answers stayed on the board under it: the question goes as the message comes.
+TEST_F(ViewerRide, AnUnansweredQuestionGoesWithTheBrokenRulesMessage) {
+    choose("Btn_GuideStart");
+    driver.waitFor([&] { return driver.find("Phase2_Options")->activeInHierarchy(); }, "the bell question", 20);
+    driver.waitFor([&] { return driver.find("Fail/Fail_2")->activeInHierarchy(); }, "the broken rule", 30);
+    driver.gaze("Fail/Fail_2");
+    driver.wait(0.3f);
+    EXPECT_TRUE(driver.isVisible("Fail/Fail_2"));
+    for (const char* name : {"Question", "Phase2_Options", "Btn_Bell", "Btn_NoBell"})
+        EXPECT_FALSE(driver.find(name)->activeInHierarchy()) << name;
+}
+
 TEST_F(ViewerRide, TheBackKeyLeadsToTheIndexSeenFlat) {
     driver.key("back");
     driver.untilScene("#01.Index", 20);
