@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "frameworks/content_phase/gaze.h"
 #include "frameworks/safety_kit/program.h"
 #include "lessons/c00/c000300111/lesson.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::c000300111 {
@@ -116,6 +120,36 @@ TEST_F(ViewerRide, AnUnansweredQuestionGoesWithTheBrokenRulesMessage) {
     EXPECT_TRUE(driver.isVisible("Fail/Fail_2"));
     for (const char* name : {"Question", "Phase2_Options", "Btn_Bell", "Btn_NoBell"})
         EXPECT_FALSE(driver.find(name)->activeInHierarchy()) << name;
+}
+
+// The line under the result, how many safety balls are left, stood 10 pixels high in each eye of a tablet of
+// 1180 x 820: it reads as the title over it does.
+class ViewerRideOnATablet : public ViewerRide {
+protected:
+    void SetUp() override {
+        screen.emplace(1180, 820);
+        ViewerRide::SetUp();
+    }
+    std::optional<ScreenSize> screen;
+};
+
+TEST_F(ViewerRideOnATablet, ReadsTheResultsBalls) {
+    choose("Btn_GuideStart");
+    // The bell question goes by; the pupil rides across the crosswalk and on past the stop line, going on after each
+    // broken rule, until three balls are lost.
+    driver.waitFor(
+        [&] {
+            for (const char* button : {"Btn_Continue", "Btn_RideAcross", "Btn_NoStop"}) {
+                if (driver.isVisible(button)) choose(button);
+            }
+            return bool(findNode("Btn_Failed_Home"));
+        },
+        "the result", 120);
+    driver.gaze("Failed_Balls");
+    driver.wait(0.3f);
+    Sight::lookAgain();
+    for (const char* name : {"Failed_Title", "Failed_Balls"})
+        EXPECT_GE(letterPixels(*driver.get<Text>(name)), ScreenCheck::smallestLetters) << name;
 }
 
 TEST_F(ViewerRide, TheBackKeyLeadsToTheIndexSeenFlat) {
