@@ -152,6 +152,17 @@ TEST_F(ViewerRideOnATablet, ReadsTheResultsBalls) {
         EXPECT_GE(letterPixels(*driver.get<Text>(name)), ScreenCheck::smallestLetters) << name;
 }
 
+// The safety balls on the board stayed five whatever rule the pupil broke: each broken rule takes one away.
+TEST_F(ViewerRide, ABrokenRuleTakesABallOffTheBoard) {
+    choose("Btn_GuideStart");
+    driver.waitFor([&] { return driver.find("Fail/Fail_2")->activeInHierarchy(); }, "the broken rule", 30);
+    driver.gaze("Lives");
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("Lives/Ball_1"));
+    for (const char* ball : {"Lives/Ball_2", "Lives/Ball_3", "Lives/Ball_4", "Lives/Ball_5"})
+        EXPECT_TRUE(driver.isVisible(ball)) << ball;
+}
+
 TEST_F(ViewerRide, TheBackKeyLeadsToTheIndexSeenFlat) {
     driver.key("back");
     driver.untilScene("#01.Index", 20);

@@ -116,6 +116,9 @@ TEST_F(TabletRide, BrokenRulesCostBallsWithRestartAndContinue) {
     rideTo(117);  // no hand signal before the turn
     expectFailure("왼쪽으로 가기 전에는 왼쪽 손신호를 해요.");
     EXPECT_EQ(ballsLost(), 1);
+    // The board's balls, which stayed five, show the loss.
+    EXPECT_FALSE(driver.isVisible("Lives/Ball_1"));
+    EXPECT_TRUE(driver.isVisible("Lives/Ball_2"));
     driver.tap("다시하기");
     EXPECT_TRUE(system->IsPlaying());
     driver.wait(0.1f);
