@@ -221,6 +221,15 @@ TEST_P(HydrogenPupilOnASmallTablet, TheDustPanelReadsWithinEachEye) {
     Sight::lookAgain();
     EXPECT_GE(letterPixels(*driver.get<Text>("UiPMInfo/Panel/Title")), ScreenCheck::smallestLetters);
     EXPECT_EQ(outsideEachEye(*driver.find("UiPMInfo/Panel")), List<String>());
+    // So do the vehicles' names that the pupil picks from, where they stood 10 pixels high.
+    for (const char* vehicle :
+         {"Bad_Ship", "Bad_Vehicle", "Bad_Plane", "EG02_City_H_Ship", "EG02_City_H_Vehicle", "EG02_City_H_Plane"}) {
+        const String tag = String("City/") + vehicle + "/Tag/Plate/Text";
+        lookAt(tag);
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(tag)), ScreenCheck::smallestLetters) << tag;
+    }
     // So do the cheers of the hydrogen vehicles once picked, which stood 10 pixels high under the water and the road.
     for (const char* vehicle : {"City/EG02_City_H_Ship", "City/EG02_City_H_Vehicle", "City/EG02_City_H_Plane"}) {
         press(vehicle, false);
