@@ -51,6 +51,26 @@ const List<Search> searches = {
 
 const Search& searchOf(eSubscene phase) { return searches[int(phase) - int(eSubscene::Phase1)]; }
 
+/// In the viewer, the deepest bow in degrees that the boards before the view follow, and how far below them the phase
+/// menu lies: a head bowed to the feet as a phase starts or a thing is picked leaves the boards over the menu, which
+/// stands then at most 60 degrees down, within a look down and upright.
+constexpr float deepestBoards = 28.0f;
+constexpr float menuUnderBoards = 32.0f;
+
+/// Degrees that the node's local pitch bows below the level (negative when raised).
+float bowOf(const Node& node) {
+    const float pitch = node.localEuler().x;
+    return pitch > 180 ? pitch - 360 : pitch;
+}
+
+/// Brings the boards in front of the view, as the rig stands now; in the viewer no deeper than `deepestBoards`.
+void placeBoards(PelzoSceneScience28_CameraMove& boards) {
+    boards.SetTransform();
+    Node& node = boards.node();
+    if (!Stereo::isActive() || bowOf(node) <= deepestBoards) return;
+    node.setLocalEuler({deepestBoards, node.localEuler().y, 0});
+}
+
 }  // namespace
 
 void PelzoSceneScience28_ObjSetting::setPickable(bool pickable) {
@@ -143,7 +163,7 @@ void NCommon::Reset() {
 }
 
 void NCommon::Setting_MessageBox(eSubscene Type) {
-    MessageBoxTM->SetTransform();
+    placeBoards(*MessageBoxTM);
     MessageBoxIndex = int(Type) - 2;
     showOnly(MessageBox, MessageBoxIndex);
     if (!foundTitles.hasIndex(MessageBoxIndex)) return;
@@ -275,7 +295,7 @@ void NCommon::OnFoundObject(Ref<Node> go, List<bool>& bchecks) {
     } else {
         return;
     }
-    MessageBoxTM->SetTransform();
+    placeBoards(*MessageBoxTM);
 }
 
 void NCommon::RightObject_MessageBox(int found) {
@@ -343,7 +363,6 @@ void NPhase::PlaceMainMenu() {
     // three rows lie whole within one eye, and near enough for their words to read on a small tablet. The flat screen
     // has the framework's row along its lower edge.
     if (!Stereo::isActive()) return;
-    const float below = 32.0f;
     const float away = 2.3f;
     // The rig's size at the feet: the flat screen's way, touched just before the viewer's as the question went, left
     // the menu at the size that it gives it along the screen's lower edge.
@@ -364,10 +383,11 @@ void NPhase::PlaceMainMenu() {
     }
     const Ref<NCommon> common = Common();
     // Under a bowed view as far below as under a level one, but never above that: a head raised as the phase starts
-    // would lift the menu into the figures ahead, where a look at one chose a button behind it too.
-    float tilt = common->Camera->euler().x;  // downwards
-    if (tilt > 180) tilt -= 360;
-    menu->setEuler({std::max(tilt, 0.0f) + below, common->CameraObject->euler().y, 0});
+    // would lift the menu into the figures ahead, where a look at one chose a button behind it too. Nor deeper than
+    // under the boards at their deepest: under a head bowed to the feet it lay behind them, its lower rows out of
+    // reach of any look down.
+    const float tilt = std::clamp(bowOf(*common->Camera), 0.0f, deepestBoards);
+    menu->setEuler({tilt + menuUnderBoards, common->CameraObject->euler().y, 0});
     menu->setPosition(common->Camera->position() + menu->forward() * away);
 }
 
@@ -389,7 +409,7 @@ Task<> NPhase_SubMenu::Activate() {
     co_await VrPhase::Activate();
     const auto common = Common();
     common->SelectedUI();
-    MessageBoxTM->SetTransform();
+    placeBoards(*MessageBoxTM);
     PlaceMainMenu();
     common->Robot->hide();
     if (!common->OneTime) {

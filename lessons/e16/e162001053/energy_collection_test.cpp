@@ -255,6 +255,44 @@ TEST(E162001053Viewer, ASearchBegunWithTheHeadRaisedKeepsTheMenuBelowTheFigures)
     EXPECT_TRUE(GazeOnset::lastChoice().ends_with("Boy")) << GazeOnset::lastChoice();
 }
 
+// A search begun with the head bowed to the feet keeps the phase menu below its board and within a look down: the
+// menu lay behind the feet then, its lower rows past the bottom of each eye however far the pupil looked down.
+TEST(E162001053Viewer, ASearchBegunWithTheHeadBowedToTheFeetKeepsTheMenuUnderItsBoardWithinALookDown) {
+    onEachScreen({{2048, 1536}, {1280, 800}}, [](Driver& driver, int, int) {
+        driver.launch("e162001053");
+        driver.until("Btn_HmdMode");
+        driver.tap("Btn_HmdMode");
+        driver.until("Btn_Start");
+        driver.holdStill(Driver::stillSeconds);
+        driver.turn(0, 30);
+        driver.gaze("Btn_Phase_3");
+        driver.wait(2.1f);
+        driver.turn(0, -86.8f - Motion::pitch());  // bowed straight down while the phase fades
+        const Ref<Node> board = driver.find("MessageBox_3");
+        driver.waitFor([&] { return board->activeInHierarchy(); }, "the electric search", 10);
+        driver.wait(1.5f);
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        const Ref<Node> menu = driver.find("Viewer/MainMenu");
+        const Vec3 eyes = driver.find("Main Camera")->position();
+        const float menuPitch = phase_scene::pitchAndHeading(menu->position() - eyes).x;
+        EXPECT_LT(menuPitch, phase_scene::pitchAndHeading(board->position() - eyes).x) << "the menu under the board";
+        EXPECT_GT(menu->up().y, 0) << "upright";
+        for (const Ref<Button>& button : menu->getAllInChildren<Button>()) {
+            const Ref<Node> shown = button->node();
+            if (!shown->activeInHierarchy()) continue;
+            SCOPED_TRACE(shown->path());
+            driver.gaze(shown);
+            EXPECT_EQ(outsideEachEye(*shown), List<String>());
+            const std::map<Eye, Rect> boardAreas = areaInEachEye(*board);
+            for (const auto& [eye, area] : areaInEachEye(*shown))
+                if (boardAreas.contains(eye)) EXPECT_FALSE(area.overlaps(boardAreas.at(eye))) << "under the board";
+        }
+        driver.gaze(board);
+        for (const char* words : {"Heading", "Line"})  // its card is as wide as an eye, its soft shadow past it
+            EXPECT_EQ(outsideEachEye(*board->find(words)), List<String>()) << "the board within a look up";
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, PhaseMenu, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "ByGaze" : "ByTouch"; });
 
