@@ -47,9 +47,6 @@ const std::vector<KnownScreenFault> known = {
      "their houses no longer hold them apart; along the roads they stand clear of each other"},
     {"e141002099", "the texts Flight/Pin and ",
      "the pin of the flight is never hidden again, and stands behind the buttons of the stops"},
-    {"e141002062", "the text WorldCanvasPlay/Step3/Step3Dialogue/Content is wider than the",
-     "in the viewer, the dialogue board of the visit's third step stands some 9 m wide 5.6 m before the eyes, wider "
-     "than each eye, so that its text is never seen whole"},
     {"e151001001", "/Btn/Caption/Text and Head/HeadUI/Thermometer/Readout/",
      "the infrared thermometer is held low before the pupil and goes along as a finger turns the view: a view "
      "turned up brings its readout over the names of the points in the house, which stand at the eyes' height"},
