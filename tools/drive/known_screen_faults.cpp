@@ -8,8 +8,10 @@ namespace {
 // Faults that the check finds in a lesson and that are not mended yet, each with its reason, until it is mended.
 const std::vector<KnownScreenFault> known = {
     {"c000300118", "a still gaze chose ",
-     "an event object that stays under the gaze executes again at each dwell: the turn button turns the picture step "
-     "by step so, the undo button takes back one sound after another, a track plays again"},
+     "the gallery's gaze objects stay enabled once executed and execute again each time the dwell of 2 seconds fills "
+     "while the gaze stays, which is how the pupil works them: the turn button turns the placed picture by 90 degrees "
+     "at each dwell and keeps up to five turns, which the undo button takes back one dwell at a time, and a track's "
+     "tile starts its track again, as the lesson means them to"},
     {"e132002005", "the button UI/Btn_Exit lies over the edge of UI/eventMode",
      "the panel of the three views keeps the place and size that the lesson sets it to, 70 left of the top right "
      "corner and 325 below it at its middle, 161 x 482, so that its top reaches under the exit button's lower left "
