@@ -12,10 +12,6 @@ const std::vector<KnownScreenFault> known = {
      "while the gaze stays, which is how the pupil works them: the turn button turns the placed picture by 90 degrees "
      "at each dwell and keeps up to five turns, which the undo button takes back one dwell at a time, and a track's "
      "tile starts its track again, as the lesson means them to"},
-    {"e132002005", "the button UI/Btn_Exit lies over the edge of UI/eventMode",
-     "the panel of the three views keeps the place and size that the lesson sets it to, 70 left of the top right "
-     "corner and 325 below it at its middle, 161 x 482, so that its top reaches under the exit button's lower left "
-     "corner"},
     {"m210002061", "the button Player/Screens/FirstCommon/F_TipImg lies over the edge of",
      "the tip that the first page of the first-generation court opens lies, as the lesson places it at the top of "
      "the screens, over that page's top edge until a touch closes it or the pupil goes on to the choice of role"},
