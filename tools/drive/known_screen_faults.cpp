@@ -12,9 +12,6 @@ const std::vector<KnownScreenFault> known = {
      "while the gaze stays, which is how the pupil works them: the turn button turns the placed picture by 90 degrees "
      "at each dwell and keeps up to five turns, which the undo button takes back one dwell at a time, and a track's "
      "tile starts its track again, as the lesson means them to"},
-    {"m210002061", "the button Player/Screens/FirstCommon/F_TipImg lies over the edge of",
-     "the tip that the first page of the first-generation court opens lies, as the lesson places it at the top of "
-     "the screens, over that page's top edge until a touch closes it or the pupil goes on to the choice of role"},
     {"e161001019", "Book/Stars/",
      "the constellations and their names are drawn on the screen's canvas where the stars lie in the sky, so that "
      "turning brings them in, but the screen check takes them for what turns with the view"},
