@@ -8,15 +8,10 @@ namespace {
 // Faults that the check finds in a lesson and that are not mended yet, each with its reason, until it is mended.
 const std::vector<KnownScreenFault> known = {
     {"c000300118", "a still gaze chose ",
-     "an event object that stays under the gaze executes again at each dwell: the turn button turns the picture step "
-     "by step so, the undo button takes back one sound after another, a track plays again"},
-    {"e132002005", "the button UI/Btn_Exit lies over the edge of UI/eventMode",
-     "the panel of the three views keeps the place and size that the lesson sets it to, 70 left of the top right "
-     "corner and 325 below it at its middle, 161 x 482, so that its top reaches under the exit button's lower left "
-     "corner"},
-    {"m210002061", "the button Player/Screens/FirstCommon/F_TipImg lies over the edge of",
-     "the tip that the first page of the first-generation court opens lies, as the lesson places it at the top of "
-     "the screens, over that page's top edge until a touch closes it or the pupil goes on to the choice of role"},
+     "the gallery's gaze objects stay enabled once executed and execute again each time the dwell of 2 seconds fills "
+     "while the gaze stays, which is how the pupil works them: the turn button turns the placed picture by 90 degrees "
+     "at each dwell and keeps up to five turns, which the undo button takes back one dwell at a time, and a track's "
+     "tile starts its track again, as the lesson means them to"},
     {"e161001019", "Book/Stars/",
      "the constellations and their names are drawn on the screen's canvas where the stars lie in the sky, so that "
      "turning brings them in, but the screen check takes them for what turns with the view"},
@@ -47,9 +42,6 @@ const std::vector<KnownScreenFault> known = {
      "their houses no longer hold them apart; along the roads they stand clear of each other"},
     {"e141002099", "the texts Flight/Pin and ",
      "the pin of the flight is never hidden again, and stands behind the buttons of the stops"},
-    {"e141002062", "the text WorldCanvasPlay/Step3/Step3Dialogue/Content is wider than the",
-     "in the viewer, the dialogue board of the visit's third step stands some 9 m wide 5.6 m before the eyes, wider "
-     "than each eye, so that its text is never seen whole"},
     {"e151001001", "/Btn/Caption/Text and Head/HeadUI/Thermometer/Readout/",
      "the infrared thermometer is held low before the pupil and goes along as a finger turns the view: a view "
      "turned up brings its readout over the names of the points in the house, which stand at the eyes' height"},

@@ -3,6 +3,7 @@
 #include "frameworks/image_target/pictures_test.h"
 #include "lessons/e13/e132002005/ages.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::e132002005 {
 
@@ -76,6 +77,19 @@ TEST(E132002005, ViewsHistoryAndObservation) {
     EXPECT_TRUE(driver.isVisible("guideImg"));
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// The exit button stands clear of the panel of three modes, which reaches high at the right, on every shape of screen.
+TEST(E132002005, TheExitStandsClearOfThePanelOfThreeModes) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1600, 1200}, {2400, 1080}}, [](Driver& driver, int, int) {
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.launch("e132002005");
+        driver.marker("SO32_005_mark4");
+        driver.until("Btn_Observe");
+        driver.tap("Btn_History");
+        driver.tap("Btn_Exit");
+        driver.untilScene("Main");
+    });
 }
 
 TEST(E132002005, ALostSubjectComesToTheCameraAndBack) {

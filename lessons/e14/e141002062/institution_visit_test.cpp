@@ -2,12 +2,13 @@
 
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e14/e141002062/institution_visit.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::e141002062 {
 namespace {
 
 struct Visit {
-    Driver driver;
+    Driver& driver;
     bool viewer;
     Pupil pupil{driver, viewer};
 
@@ -62,8 +63,8 @@ class E141002062 : public testing::TestWithParam<bool> {};
 // The office: the entrance and the way to the service centre played through, three panorama stops in one run, the
 // meeting, both questions answered, and the way to another place.
 TEST_P(E141002062, VisitsTheOfficeAndAsksBothQuestions) {
-    Visit visit{.viewer = GetParam()};
-    Driver& driver = visit.driver;
+    Driver driver;
+    Visit visit{driver, GetParam()};
     visit.launch();
     driver.wait(0.5f);
     expectPicturesOverNames(driver, {"ButtonCountyOffice", "ButtonCoastGuard"});
@@ -115,11 +116,35 @@ TEST(E141002062Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
                                                "ButtonHMD");
 }
 
+// In the viewer the boards of the office's answers stand whole in each eye, their letters large enough to read, from
+// 16:9 to 4:3 and 21:9.
+TEST(E141002062Viewer, TheAnswerBoardFitsEachEye) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1600, 1200}, {2400, 1080}}, [](Driver& driver, int, int) {
+        Visit visit{driver, true};
+        driver.checksScreen = Driver::ScreenChecks::Never;
+        visit.launch();
+        visit.press("ButtonCountyOffice");
+        visit.press("BtnEntry", 60);
+        driver.waitFor([&] { return visit.visits()->countyVideoState == 2; }, "the way to the service centre", 20);
+        visit.press("BtnEntry");
+        driver.waitFor([&] { return visit.visits()->countyVideoState == 3; }, "the service centre", 20);
+        visit.meetAndAsk("시·군·구청에서 하는 일은 무엇인가요?", "민원이 생기면 어떻게 해결하나요?");
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.checksLetterSizes = true;
+        visit.press("BtnWork1");
+        visit.press("BtnWork2", 90);
+        EXPECT_TRUE(driver.isVisible("Step3Dialogue/Content"));
+        driver.gaze("Step3Dialogue/Content");
+        driver.gaze("Step3Header");
+        visit.press("BtnOtherPlace", 30);
+    });
+}
+
 // The fire station on the screen: three stops, then the first question's fire, honeycomb and emergency exit, each
 // waiting for the pupil's hands, and the fire engines' slides.
 TEST(E141002062Screen, VisitsTheFireStationAndDoesItsWork) {
-    Visit visit{.viewer = false};
-    Driver& driver = visit.driver;
+    Driver driver;
+    Visit visit{driver, false};
     visit.launch();
     const Ref<VideoController> visits = visit.visits();
     const Ref<StageMenu> bar = driver.get<StageMenu>("Bar");

@@ -7,6 +7,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m210002061 {
@@ -668,19 +669,26 @@ TEST(M210002061, TheFirstGenerationDefendantAnswersAndQuestionsBothWitnesses) {
 }
 
 }  // namespace
-/// The tip opened on the trial's first page goes with it: the role page that follows shows whole, not under the tip.
-TEST(M210002061, TheFirstPagesTipClosesWithThePage) {
-    Driver driver;
-    Pupil pupil(driver, false);
-    driver.launch("m210002061");
-    driver.tap("Btn_Start");
-    driver.tap("Btn_Touch");
-    pupil.choose("Btn_FirstCivil", "TitlePage", "F_01");
-    driver.tap("Btn_F01Tip");
-    driver.until("F_TipImg");
-    pupil.choose("Btn_F01", "F_01", "F_02");
-    driver.until("Btn_F02Judge");
-    EXPECT_FALSE(driver.isVisible("F_TipImg"));
+/// The tip opened on the trial's first page stands clear of the page, on every shape of screen, and goes with it: the
+/// role page that follows shows whole, not under the tip.
+TEST(M210002061, TheFirstPagesTipStandsClearOfThePageAndClosesWithIt) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1600, 1200}, {2400, 1080}}, [](Driver& driver, int, int) {
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        Pupil pupil(driver, false);
+        driver.launch("m210002061");
+        driver.tap("Btn_Start");
+        driver.tap("Btn_Touch");
+        pupil.choose("Btn_FirstCivil", "TitlePage", "F_01");
+        driver.tap("Btn_F01Tip");
+        driver.until("F_TipImg");
+        driver.tap("F_TipImg");
+        EXPECT_FALSE(driver.isVisible("F_TipImg")) << "a touch closes it";
+        driver.tap("Btn_F01Tip");
+        driver.until("F_TipImg");
+        pupil.choose("Btn_F01", "F_01", "F_02");
+        driver.until("Btn_F02Judge");
+        EXPECT_FALSE(driver.isVisible("F_TipImg"));
+    });
 }
 
 TEST(M210002061, TheHelpTipOfACounselsCourtKeepsClearOfItsButtonToHearAgain) {
