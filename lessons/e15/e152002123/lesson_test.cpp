@@ -289,8 +289,9 @@ TEST(E152002123, TheFifthQuestionsChoicesFitTheirPanelInTheViewer) {
     });
 }
 
-TEST(E152002123, PlaysInTheViewerByGaze) {
-    Driver driver;
+/// Plays the street and the classroom in the viewer by gaze to the end. The board's items read by their names as the
+/// eyes rest on each.
+void playInTheViewerByGaze(Driver& driver) {
     driver.checksScreen = Driver::ScreenChecks::Always;  // in both eyes too
     driver.launch("e152002123");
     gazeThrough(driver, {{"Btn_Start", "Mode"}, {"Btn_VR", "00_Start"}});
@@ -361,6 +362,10 @@ TEST(E152002123, PlaysInTheViewerByGaze) {
                               {"Item_Poster2", "21_Step3_Poster_2"}, {"Item_Poster3", "22_Step3_Poster_3"},
                               {"Item_Video", "23_Step3_Video"},      {"Item_Letter", "24_Step3_Letter"}};
     for (const auto& [item, panel] : items) {
+        driver.gaze(item);
+        driver.step();
+        for (const auto& [name, opens] : items)
+            EXPECT_GE(letterPixels(*driver.get<Text>(formatText("{0}/Caption", name))), 12) << name << " from " << item;
         gazeThrough(driver, {{item, panel}});
         // It opens where the eyes look at the board, whole within one eye.
         const std::optional<Rect> seen = Sight::screenArea(*driver.find(panel));
@@ -373,6 +378,19 @@ TEST(E152002123, PlaysInTheViewerByGaze) {
     gazeThrough(driver, {{"GoHome", "25_To_School"}, {"Btn_ToStreet", "23_EndPopup"}, {"Btn_EndNext", "24_Restart"}});
     driver.gaze("Btn_Quit");
     driver.untilQuit();
+}
+
+TEST(E152002123, PlaysInTheViewerByGaze) {
+    Driver driver;
+    playInTheViewerByGaze(driver);
+}
+
+// In each eye of a small tablet's viewer the letter's name on the board stood under 12 pixels high, seen from the
+// fourth poster.
+TEST(E152002123, PlaysInTheViewerOfASmallTabletByGaze) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    playInTheViewerByGaze(driver);
 }
 
 TEST(E152002123, TheViewerChoiceLoadsTheDeviceOnlyWhenAnotherIsLoaded) {
