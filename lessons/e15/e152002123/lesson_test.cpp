@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/render/drawn_record.h"
 #include "lessons/e15/e152002123/classroom_steps.h"
 #include "lessons/e15/e152002123/school_zone.h"
@@ -25,11 +28,16 @@ void pressThrough(Driver& driver, Way way) {
     }
 }
 
-/// The same by gaze. A gaze that rests where it pressed must not press what shows next by itself.
-void gazeThrough(Driver& driver, Way way) {
+/// The same by gaze. A gaze that rests where it pressed must not press what shows next by itself. Of the gaze buttons
+/// named in `read`, the caption reads as the eyes rest on it.
+void gazeThrough(Driver& driver, Way way, std::initializer_list<std::string_view> read = {}) {
     for (const auto& [press, next] : way) {
         driver.waitFor([&] { return driver.find(press)->activeInHierarchy(); }, press);
         driver.gaze(press);
+        if (std::find(read.begin(), read.end(), press) != read.end()) {
+            driver.step();
+            EXPECT_GE(letterPixels(*driver.get<Text>(formatText("{0}/Caption/Text", press))), 12) << press;
+        }
         driver.waitFor([&] { return driver.find(next)->activeInHierarchy(); }, next);
         driver.holdStill(Driver::stillSeconds);
         EXPECT_TRUE(driver.find(next)->activeInHierarchy()) << next << " was passed by a resting gaze";
@@ -289,8 +297,8 @@ TEST(E152002123, TheFifthQuestionsChoicesFitTheirPanelInTheViewer) {
     });
 }
 
-/// Plays the street and the classroom in the viewer by gaze to the end. The board's items read by their names as the
-/// eyes rest on each.
+/// Plays the street and the classroom in the viewer by gaze to the end. The classroom's buttons to the teacher and the
+/// quizzes and the board's items read by their names as the eyes rest on each.
 void playInTheViewerByGaze(Driver& driver) {
     driver.checksScreen = Driver::ScreenChecks::Always;  // in both eyes too
     driver.launch("e152002123");
@@ -334,27 +342,29 @@ void playInTheViewerByGaze(Driver& driver) {
                          {"Btn_SpeedSign", "21_To_ClassRoom"},
                          {"Btn_ToClass", "00_Step1_Clear"}});
     EXPECT_TRUE(driver.find("ClassRig/HDM_Camera")->activeInHierarchy());
-    gazeThrough(driver, {{"Btn_Clear", "Btn_Teacher"},
-                         {"Btn_Teacher", "01_Step2_1"},
-                         {"Btn_Teacher_OK", "Btn_Board"},
-                         {"Btn_Board", "02_Step2_1_Narration"},
-                         {"Btn_Quiz1_Ready", "03_Step2_1_QuizStart"},
-                         {"Btn_Quiz1_Go", "04_Step2_1_Quiz"},
-                         {"Q1_No", "05_Step2_1_Answer"},
-                         {"Btn_Result1", "07_Step2_1_Result"},
-                         {"Btn_Next_Q2", "08_Step2_2_Narration"},
-                         {"Btn_Watch", "Btn_Quiz2"},
-                         {"Btn_Quiz2", "09_Step2_2_Quiz"},
-                         {"Q2_Yes", "11_Step2_2_Wrong"},
-                         {"Btn_Retry_Q2", "09_Step2_2_Quiz"},
-                         {"Q2_No", "10_Step2_2_Answer"},
-                         {"Btn_Result2", "12_Step2_2_Result"},
-                         {"Btn_Next_Q3", "Btn_Quiz3"},
-                         {"Btn_Quiz3", "13_Step2_3_Narration"},
-                         {"Btn_Quiz3_Go", "14_Step2_3_Quiz"},
-                         {"Q3_30", "15_Step2_3_Answer"},
-                         {"Btn_Result3", "17_Step2_3_Result"},
-                         {"Btn_ToBoard", "18_Step3_Board"}});
+    gazeThrough(driver,
+                {{"Btn_Clear", "Btn_Teacher"},
+                 {"Btn_Teacher", "01_Step2_1"},
+                 {"Btn_Teacher_OK", "Btn_Board"},
+                 {"Btn_Board", "02_Step2_1_Narration"},
+                 {"Btn_Quiz1_Ready", "03_Step2_1_QuizStart"},
+                 {"Btn_Quiz1_Go", "04_Step2_1_Quiz"},
+                 {"Q1_No", "05_Step2_1_Answer"},
+                 {"Btn_Result1", "07_Step2_1_Result"},
+                 {"Btn_Next_Q2", "08_Step2_2_Narration"},
+                 {"Btn_Watch", "Btn_Quiz2"},
+                 {"Btn_Quiz2", "09_Step2_2_Quiz"},
+                 {"Q2_Yes", "11_Step2_2_Wrong"},
+                 {"Btn_Retry_Q2", "09_Step2_2_Quiz"},
+                 {"Q2_No", "10_Step2_2_Answer"},
+                 {"Btn_Result2", "12_Step2_2_Result"},
+                 {"Btn_Next_Q3", "Btn_Quiz3"},
+                 {"Btn_Quiz3", "13_Step2_3_Narration"},
+                 {"Btn_Quiz3_Go", "14_Step2_3_Quiz"},
+                 {"Q3_30", "15_Step2_3_Answer"},
+                 {"Btn_Result3", "17_Step2_3_Result"},
+                 {"Btn_ToBoard", "18_Step3_Board"}},
+                {"Btn_Teacher", "Btn_Board", "Btn_Quiz2", "Btn_Quiz3"});
     driver.gaze("Btn_Board_Open");
     driver.untilHidden("18_Step3_Board");  // the board's items lie there all along
     driver.holdStill(Driver::stillSeconds);
@@ -386,7 +396,7 @@ TEST(E152002123, PlaysInTheViewerByGaze) {
 }
 
 // In each eye of a small tablet's viewer the letter's name on the board stood under 12 pixels high, seen from the
-// fourth poster.
+// fourth poster, and the quizzes' buttons' names 10.
 TEST(E152002123, PlaysInTheViewerOfASmallTabletByGaze) {
     const ScreenSize screen(1024, 600);
     Driver driver;
