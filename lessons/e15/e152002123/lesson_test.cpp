@@ -298,7 +298,7 @@ TEST(E152002123, TheFifthQuestionsChoicesFitTheirPanelInTheViewer) {
 }
 
 /// Plays the street and the classroom in the viewer by gaze to the end. The classroom's buttons to the teacher and the
-/// quizzes and the board's items read by their names as the eyes rest on each.
+/// quizzes, the pupils' chat and the board's items read as the eyes rest on each.
 void playInTheViewerByGaze(Driver& driver) {
     driver.checksScreen = Driver::ScreenChecks::Always;  // in both eyes too
     driver.launch("e152002123");
@@ -348,8 +348,16 @@ void playInTheViewerByGaze(Driver& driver) {
                  {"Btn_Teacher_OK", "Btn_Board"},
                  {"Btn_Board", "02_Step2_1_Narration"},
                  {"Btn_Quiz1_Ready", "03_Step2_1_QuizStart"},
-                 {"Btn_Quiz1_Go", "04_Step2_1_Quiz"},
-                 {"Q1_No", "05_Step2_1_Answer"},
+                 {"Btn_Quiz1_Go", "04_Step2_1_Quiz"}},
+                {"Btn_Teacher", "Btn_Board"});
+    // The pupils' chat beside the first quiz.
+    for (const char* bubble : {"Bubble1", "Bubble2"}) {
+        driver.gaze(bubble);
+        driver.step();
+        EXPECT_GE(letterPixels(*driver.get<Text>(formatText("{0}/Plate/Text", bubble))), 12) << bubble;
+    }
+    gazeThrough(driver,
+                {{"Q1_No", "05_Step2_1_Answer"},
                  {"Btn_Result1", "07_Step2_1_Result"},
                  {"Btn_Next_Q2", "08_Step2_2_Narration"},
                  {"Btn_Watch", "Btn_Quiz2"},
@@ -364,7 +372,7 @@ void playInTheViewerByGaze(Driver& driver) {
                  {"Q3_30", "15_Step2_3_Answer"},
                  {"Btn_Result3", "17_Step2_3_Result"},
                  {"Btn_ToBoard", "18_Step3_Board"}},
-                {"Btn_Teacher", "Btn_Board", "Btn_Quiz2", "Btn_Quiz3"});
+                {"Btn_Quiz2", "Btn_Quiz3"});
     driver.gaze("Btn_Board_Open");
     driver.untilHidden("18_Step3_Board");  // the board's items lie there all along
     driver.holdStill(Driver::stillSeconds);
@@ -396,7 +404,7 @@ TEST(E152002123, PlaysInTheViewerByGaze) {
 }
 
 // In each eye of a small tablet's viewer the letter's name on the board stood under 12 pixels high, seen from the
-// fourth poster, and the quizzes' buttons' names 10.
+// fourth poster, the quizzes' buttons' names 10 and the pupils' chat 8.
 TEST(E152002123, PlaysInTheViewerOfASmallTabletByGaze) {
     const ScreenSize screen(1024, 600);
     Driver driver;
