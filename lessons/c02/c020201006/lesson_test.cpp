@@ -85,20 +85,27 @@ INSTANTIATE_TEST_SUITE_P(Modes, IndicatorLab, testing::Values(LabMode::Viewer, L
 
 namespace vq::app::c020201006 {
 
-// The droppers above the tubes stand clear of the start panel and of its button, on a wide screen and a small one.
+// The droppers above the tubes stand clear of the start panel and of its button, and of the first step's panel, on a
+// wide screen and a small one.
 TEST(IndicatorLabPanels, TheDroppersStandClearOfTheStartPanel) {
     onEachScreen({{1280, 720}, {1024, 600}, {2400, 1080}}, [](Driver& driver, int, int) {
         driver.launch("c020201006");
         driver.until("Btn_3D", 30);
         driver.tap("Btn_3D");
         driver.until("StartPanel", 10);
-        driver.wait(1);
-        Sight::lookAgain();
-        const Rect panel = Sight::screenArea(*driver.find("StartPanel")).value();
-        for (const char* tube : {"V", "S", "W"}) {
-            const std::optional<Rect> dropper = Sight::screenArea(*driver.find(String("Dropper") + tube + "/Bulb"));
-            ASSERT_TRUE(dropper) << tube;
-            EXPECT_FALSE(dropper->overlaps(panel)) << tube << " lies over the panel";
+        for (const char* shown : {"StartPanel", "P_Intro"}) {
+            if (String(shown) == "P_Intro") {
+                driver.tap("Btn_Start");
+                driver.until(shown, 5);
+            }
+            driver.wait(1);
+            Sight::lookAgain();
+            const Rect panel = Sight::screenArea(*driver.find(shown)).value();
+            for (const char* tube : {"V", "S", "W"}) {
+                const std::optional<Rect> dropper = Sight::screenArea(*driver.find(String("Dropper") + tube + "/Bulb"));
+                ASSERT_TRUE(dropper) << tube;
+                EXPECT_FALSE(dropper->overlaps(panel)) << tube << " lies over " << shown;
+            }
         }
     });
 }

@@ -3,6 +3,7 @@
 #include "lessons/e15/e151002001/globe_lesson.h"
 #include "lessons/e15/e151002001/marker_objects.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e151002001 {
@@ -222,6 +223,28 @@ TEST_F(E151002001, EachRouteIsDrawnWithItsNarrationAndAllThreeOpenTheAsiaMap) {
     close();
     driver.marker("RouteMap");
     driver.waitFor([&] { return driver.find("Btn_Map_3")->localScale().x > 0.99f; }, "all four buttons", 30);
+}
+
+// On a small tablet, with the route map's card where the pupil lays it, the buttons on the map name their routes and
+// the ways to Asia large enough to read: the routes' stood 8 pixels high.
+TEST(E151002001OnASmallTablet, TheRouteMapsButtonsRead) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("e151002001");
+    driver.until("Btn_Quit");
+    driver.marker("RouteMap");
+    const auto grown = [&](const char* button) {
+        driver.waitFor([&] { return driver.find(button)->localScale().x > 0.99f; }, button, 60);
+        EXPECT_GE(letterPixels(*driver.get<Text>(formatText("{0}/Face/Btn/Text", button))), 12) << button;
+    };
+    for (const char* button : {"Btn_Map_0", "Btn_Map_1", "Btn_Map_2"}) {
+        grown(button);
+        driver.tap(formatText("{0}/Face/Btn", button));
+    }
+    grown("Btn_Map_3");
+    driver.tap("Btn_Map_3/Face/Btn");
+    driver.until("Btn_Asia", 5);
+    EXPECT_GE(letterPixels(*driver.get<Text>("Btn_Asia/Face/Btn/Text")), 12);
 }
 
 TEST_F(E151002001, TheMarkersStatesSwitchStoriesOnlyWhenOneAloneIsTracked) {

@@ -41,6 +41,17 @@ TEST_F(E151002002, TheKindsOfLandReadInTheViewer) {
     }
 }
 
+// In the viewer of a small tablet the previous button's word under a region's page reads as large as the home and exit
+// buttons' beside it, seen from the home button, where it stood 10 to 11 pixels high.
+TEST_F(E151002002, ThePreviousButtonsWordReadsInTheViewer) {
+    const ScreenSize screen(1024, 600);
+    enter("VR로 보기");
+    dwellOn("Item_MOUNTAINOUS");
+    driver.until("BackToMap/PreviousMenu", 10);
+    driver.gaze("HomeBtn");
+    EXPECT_GE(letterPixels(*driver.get<Text>("BackToMap/PreviousMenu/Caption/Text")), 12);
+}
+
 TEST_F(E151002002, ARegionFliesInWithItsVideoAndNarrationAndBackAndHomeLeadOut) {
     enter("3D로 보기");
     EXPECT_EQ(data().Depth, 1);

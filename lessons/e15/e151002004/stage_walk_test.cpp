@@ -87,6 +87,26 @@ TEST_F(E151002004OnASmallTablet, TheQuizsAnswersReadInTheViewer) {
     }
 }
 
+// In each eye of the viewer on a small tablet the earthquake quiz's answers and their buttons' numbers read as the
+// eyes rest on each: the numbers stood 10 to 12 pixels high.
+TEST_F(E151002004OnASmallTablet, TheEarthquakeQuizsAnswersReadInTheViewer) {
+    const ScreenSize screen(1024, 600);
+    enter("e151002004", "VR로 보기");
+    driver.until("Tour2");
+    dwellOn("Tour2/Gauge");
+    const Ref<StoryManager> story = driver.get<StoryManager>();
+    driver.waitFor([&] { return story->stage03Quiz01Collider[0]->enabled(); }, "the answers", 120);
+    driver.waitFor([&] { return driver.get<CanvasGroup>("Quiz3")->alpha() == 1; }, "the quiz", 20);
+    for (const char* answer : {"Q3_0", "Q3_1", "Q3_2"}) {
+        driver.gaze(formatText("{0}/Answer", answer));
+        driver.step();
+        for (const char* text : {"Answer/Caption/Text", "Text"}) {
+            EXPECT_GE(letterPixels(*driver.get<Text>(formatText("{0}/{1}", answer, text))), 12)
+                << answer << "/" << text;
+        }
+    }
+}
+
 // Looking straight ahead, on the screen and in each eye of the viewer, the narration's box keeps clear of the
 // carried home and exit buttons: it lay over the home button's icon.
 TEST_F(E151002004OnASmallTablet, TheNarrationKeepsClearOfTheMenusButtons) {

@@ -100,8 +100,9 @@ TEST_F(E151002005, ThePupilTakesASeatAnswersByBuzzerAndScoresOncePerQuiz) {
     EXPECT_EQ(points(0), "0");
 }
 
-// On a small tablet, on the screen and in each eye of the viewer, the friends to choose, the start of the quiz and the
-// buzzers before the pupil's seat are named in letters large enough to read as the eyes rest on each of them.
+// On a small tablet, on the screen and in each eye of the viewer, the friends to choose, the start of the quiz, the
+// buzzers before the pupil's seat and the right answer's mark are large enough to read as the eyes rest on each of
+// them.
 class E151002005OnASmallTablet : public VrMenuLessonTest, public testing::WithParamInterface<const char*> {
 protected:
     void readsAt(const char* target, const char* part) {
@@ -125,6 +126,12 @@ TEST_P(E151002005OnASmallTablet, NamesTheChoicesAndTheBuzzersLargeEnough) {
     dwellOn("StartQuiz/Gauge");
     driver.waitFor([&] { return driver.isVisible("Buzzer002/Label/Sign"); }, "the buzzers", 60);
     for (const char* buzzer : {"Buzzer001", "Buzzer002", "Buzzer003", "Buzzer004"}) readsAt(buzzer, "/Label/Sign/");
+    // The mark of the right answer, where it stood 12 pixels high beside the answers' 17.
+    driver.waitFor([&] { return driver.get<Collider>("Buzzer001")->enabled(); }, "the buzzers on", 120);
+    dwellOn("Buzzer001");
+    driver.gaze("QuestionCard");
+    driver.waitFor([&] { return driver.isVisible("Correct_1"); }, "the right answer's mark", 10);
+    readsAt("QuestionCard", "/Correct_1/");
 }
 
 INSTANTIATE_TEST_SUITE_P(, E151002005OnASmallTablet, testing::Values("3D로 보기", "VR로 보기"),

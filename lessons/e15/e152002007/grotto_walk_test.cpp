@@ -274,6 +274,24 @@ TEST_F(E152002007OnASmallTablet, TheEntrysWordsCanBeReadInEachEye) {
     EXPECT_GE(letterPixels(*driver.get<Text>("GrottoNarrationText")), 12);
 }
 
+// The Buddha, chosen from across the hall, is named large enough to read as the eyes rest on it: it stood 7 pixels
+// high.
+TEST_F(E152002007OnASmallTablet, TheBuddhaReadsFromAcrossTheHall) {
+    driver.waitFor([&] { return on("JumpOver"); }, "the skip", 10);
+    dwellOn("JumpOver");
+    untilEntry();
+    dwellOn("LightCollider");
+    driver.waitFor([&] { return on("ForwardBtn_1"); }, "the way on", 60);
+    dwellOn("FloorCollider");
+    driver.waitFor([&] { return on("ForwardBtn_0"); }, "the way on", 60);
+    dwellOn("ForwardBtn_0");
+    driver.waitFor([&] { return story().LockHeadDirCount == 1; }, "the arrival", 3);
+    driver.wait(0.2f);
+    driver.gaze("SecokguramCollider");
+    driver.step();
+    EXPECT_GE(letterPixels(*driver.get<Text>("SecokguramCollider/Label/Name/Text")), 12);
+}
+
 // The menu's corner buttons hung so far out that each eye of a small tablet cut them at its edges, beside the title
 // and inside the grotto.
 class E152002007MenuOnASmallTablet : public VrMenuLessonTest {

@@ -2,6 +2,7 @@
 
 #include "lessons/e15/e152002009/naval_battle.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::e152002009 {
 namespace {
@@ -31,6 +32,23 @@ protected:
 
     Driver driver;
 };
+
+// On a small tablet, with the card where the pupil lays it, the islands of the battle are named large enough to read:
+// they stood 6 to 8 pixels high.
+TEST(E152002009OnASmallTablet, TheIslandsNamesRead) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("e152002009");
+    driver.until("Btn_Quit");
+    driver.marker("Hansan");
+    driver.until("Btn_Battle", 5);
+    driver.tap("Btn_Battle");
+    driver.wait(3);
+    for (const char* island : {"한산도", "거제도", "견내량"}) {
+        const Ref<Text> name = driver.get<Text>(formatText("IslandName_{0}/Label/Name/Text", island));
+        EXPECT_GE(letterPixels(*name), 12) << island;
+    }
+}
 
 TEST_F(E152002009, TheShipTourStepsBackAndForthAndAnotherShipStartsAgainAtItsFirstStep) {
     driver.tap("Btn_Ship");

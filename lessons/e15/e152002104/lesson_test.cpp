@@ -134,11 +134,11 @@ TEST(E152002104Hall, TheEntranceMarkBringsTheViewBackAndTheDoorLeaves) {
     driver.untilScene("Main");
 }
 
-// From the middle of the hall the way out's name reads on a 16:10 screen and a 16:10 tablet, on the screen and in the
-// viewer.
+// From the middle of the hall the way out's name reads on a 16:10 screen and on 16:10, 4:3 and small tablets, on the
+// screen and in the viewer: on a small tablet it stood 11 pixels high.
 TEST(E152002104Hall, TheWayOutsNameReadsFromTheMiddleOfTheHall) {
     for (const bool isHMD : {false, true}) {
-        onEachScreen({{1440, 900}, {1280, 800}}, [isHMD](Driver& driver, int, int) {
+        onEachScreen({{1440, 900}, {1280, 800}, {1024, 768}, {1024, 600}}, [isHMD](Driver& driver, int, int) {
             SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
             enterHall(driver, isHMD);
             walkTo(driver, "PosPin_1");

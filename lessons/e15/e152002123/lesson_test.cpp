@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/render/drawn_record.h"
 #include "lessons/e15/e152002123/classroom_steps.h"
 #include "lessons/e15/e152002123/school_zone.h"
@@ -25,11 +28,16 @@ void pressThrough(Driver& driver, Way way) {
     }
 }
 
-/// The same by gaze. A gaze that rests where it pressed must not press what shows next by itself.
-void gazeThrough(Driver& driver, Way way) {
+/// The same by gaze. A gaze that rests where it pressed must not press what shows next by itself. Of the gaze buttons
+/// named in `read`, the caption reads as the eyes rest on it.
+void gazeThrough(Driver& driver, Way way, std::initializer_list<std::string_view> read = {}) {
     for (const auto& [press, next] : way) {
         driver.waitFor([&] { return driver.find(press)->activeInHierarchy(); }, press);
         driver.gaze(press);
+        if (std::find(read.begin(), read.end(), press) != read.end()) {
+            driver.step();
+            EXPECT_GE(letterPixels(*driver.get<Text>(formatText("{0}/Caption/Text", press))), 12) << press;
+        }
         driver.waitFor([&] { return driver.find(next)->activeInHierarchy(); }, next);
         driver.holdStill(Driver::stillSeconds);
         EXPECT_TRUE(driver.find(next)->activeInHierarchy()) << next << " was passed by a resting gaze";
@@ -289,8 +297,9 @@ TEST(E152002123, TheFifthQuestionsChoicesFitTheirPanelInTheViewer) {
     });
 }
 
-TEST(E152002123, PlaysInTheViewerByGaze) {
-    Driver driver;
+/// Plays the street and the classroom in the viewer by gaze to the end. The classroom's buttons to the teacher and the
+/// quizzes, the pupils' chat and the board's items read as the eyes rest on each.
+void playInTheViewerByGaze(Driver& driver) {
     driver.checksScreen = Driver::ScreenChecks::Always;  // in both eyes too
     driver.launch("e152002123");
     gazeThrough(driver, {{"Btn_Start", "Mode"}, {"Btn_VR", "00_Start"}});
@@ -333,27 +342,37 @@ TEST(E152002123, PlaysInTheViewerByGaze) {
                          {"Btn_SpeedSign", "21_To_ClassRoom"},
                          {"Btn_ToClass", "00_Step1_Clear"}});
     EXPECT_TRUE(driver.find("ClassRig/HDM_Camera")->activeInHierarchy());
-    gazeThrough(driver, {{"Btn_Clear", "Btn_Teacher"},
-                         {"Btn_Teacher", "01_Step2_1"},
-                         {"Btn_Teacher_OK", "Btn_Board"},
-                         {"Btn_Board", "02_Step2_1_Narration"},
-                         {"Btn_Quiz1_Ready", "03_Step2_1_QuizStart"},
-                         {"Btn_Quiz1_Go", "04_Step2_1_Quiz"},
-                         {"Q1_No", "05_Step2_1_Answer"},
-                         {"Btn_Result1", "07_Step2_1_Result"},
-                         {"Btn_Next_Q2", "08_Step2_2_Narration"},
-                         {"Btn_Watch", "Btn_Quiz2"},
-                         {"Btn_Quiz2", "09_Step2_2_Quiz"},
-                         {"Q2_Yes", "11_Step2_2_Wrong"},
-                         {"Btn_Retry_Q2", "09_Step2_2_Quiz"},
-                         {"Q2_No", "10_Step2_2_Answer"},
-                         {"Btn_Result2", "12_Step2_2_Result"},
-                         {"Btn_Next_Q3", "Btn_Quiz3"},
-                         {"Btn_Quiz3", "13_Step2_3_Narration"},
-                         {"Btn_Quiz3_Go", "14_Step2_3_Quiz"},
-                         {"Q3_30", "15_Step2_3_Answer"},
-                         {"Btn_Result3", "17_Step2_3_Result"},
-                         {"Btn_ToBoard", "18_Step3_Board"}});
+    gazeThrough(driver,
+                {{"Btn_Clear", "Btn_Teacher"},
+                 {"Btn_Teacher", "01_Step2_1"},
+                 {"Btn_Teacher_OK", "Btn_Board"},
+                 {"Btn_Board", "02_Step2_1_Narration"},
+                 {"Btn_Quiz1_Ready", "03_Step2_1_QuizStart"},
+                 {"Btn_Quiz1_Go", "04_Step2_1_Quiz"}},
+                {"Btn_Teacher", "Btn_Board"});
+    // The pupils' chat beside the first quiz.
+    for (const char* bubble : {"Bubble1", "Bubble2"}) {
+        driver.gaze(bubble);
+        driver.step();
+        EXPECT_GE(letterPixels(*driver.get<Text>(formatText("{0}/Plate/Text", bubble))), 12) << bubble;
+    }
+    gazeThrough(driver,
+                {{"Q1_No", "05_Step2_1_Answer"},
+                 {"Btn_Result1", "07_Step2_1_Result"},
+                 {"Btn_Next_Q2", "08_Step2_2_Narration"},
+                 {"Btn_Watch", "Btn_Quiz2"},
+                 {"Btn_Quiz2", "09_Step2_2_Quiz"},
+                 {"Q2_Yes", "11_Step2_2_Wrong"},
+                 {"Btn_Retry_Q2", "09_Step2_2_Quiz"},
+                 {"Q2_No", "10_Step2_2_Answer"},
+                 {"Btn_Result2", "12_Step2_2_Result"},
+                 {"Btn_Next_Q3", "Btn_Quiz3"},
+                 {"Btn_Quiz3", "13_Step2_3_Narration"},
+                 {"Btn_Quiz3_Go", "14_Step2_3_Quiz"},
+                 {"Q3_30", "15_Step2_3_Answer"},
+                 {"Btn_Result3", "17_Step2_3_Result"},
+                 {"Btn_ToBoard", "18_Step3_Board"}},
+                {"Btn_Quiz2", "Btn_Quiz3"});
     driver.gaze("Btn_Board_Open");
     driver.untilHidden("18_Step3_Board");  // the board's items lie there all along
     driver.holdStill(Driver::stillSeconds);
@@ -361,6 +380,10 @@ TEST(E152002123, PlaysInTheViewerByGaze) {
                               {"Item_Poster2", "21_Step3_Poster_2"}, {"Item_Poster3", "22_Step3_Poster_3"},
                               {"Item_Video", "23_Step3_Video"},      {"Item_Letter", "24_Step3_Letter"}};
     for (const auto& [item, panel] : items) {
+        driver.gaze(item);
+        driver.step();
+        for (const auto& [name, opens] : items)
+            EXPECT_GE(letterPixels(*driver.get<Text>(formatText("{0}/Caption", name))), 12) << name << " from " << item;
         gazeThrough(driver, {{item, panel}});
         // It opens where the eyes look at the board, whole within one eye.
         const std::optional<Rect> seen = Sight::screenArea(*driver.find(panel));
@@ -373,6 +396,19 @@ TEST(E152002123, PlaysInTheViewerByGaze) {
     gazeThrough(driver, {{"GoHome", "25_To_School"}, {"Btn_ToStreet", "23_EndPopup"}, {"Btn_EndNext", "24_Restart"}});
     driver.gaze("Btn_Quit");
     driver.untilQuit();
+}
+
+TEST(E152002123, PlaysInTheViewerByGaze) {
+    Driver driver;
+    playInTheViewerByGaze(driver);
+}
+
+// In each eye of a small tablet's viewer the letter's name on the board stood under 12 pixels high, seen from the
+// fourth poster, the quizzes' buttons' names 10 and the pupils' chat 8.
+TEST(E152002123, PlaysInTheViewerOfASmallTabletByGaze) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    playInTheViewerByGaze(driver);
 }
 
 TEST(E152002123, TheViewerChoiceLoadsTheDeviceOnlyWhenAnotherIsLoaded) {
