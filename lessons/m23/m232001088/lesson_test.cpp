@@ -297,6 +297,25 @@ INSTANTIATE_TEST_SUITE_P(Views, M232001088StarNames,
                                     toText(std::get<1>(info.param)) + "x" + toText(std::get<2>(info.param));
                          });
 
+// The page that sends the pupil to the constellations reads from where the Big Dipper's button was chosen, all the time
+// it shows, while the panels rise to the sky: at the panels' top, it rose out of sight within half a second in each
+// eye of the viewer.
+TEST(M232001088Description, TheConstellationsPageStaysInSightAsThePanelsRise) {
+    for (const bool isHMD : {false, true}) {
+        SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+        onEachScreen({{1024, 600}, {1280, 720}, {2400, 1080}}, [&](Driver& driver, int, int) {
+            start(driver, isHMD);
+            selectByGaze(driver, "Btn_Content02");
+            const String page = "UI_Description/Img_BG/Page_1";
+            for (float shown = 0; driver.find(page)->activeInHierarchy(); shown += 0.25f) {
+                ASSERT_TRUE(driver.isVisible(page)) << "after " << shown << " s";
+                driver.wait(0.25f);
+            }
+            EXPECT_EQ(state(), ContentStates::DIPPER_02);
+        });
+    }
+}
+
 TEST(M232001088Handheld, ADragTurnsTheView) {
     Driver driver;
     start(driver, false);
@@ -429,6 +448,9 @@ TEST(M232001088Panels, TheStepsStopAfterTheSixthAndAPageBeyondThePopupKeepsItOpe
                 driver.find("Telescope")->get<Animator>()->state().isName("Idle"));
     panels.Complete();
     EXPECT_EQ(panels.state, 0);
+    // The pages stand where the content buttons are, which the lesson puts away before it shows any.
+    panels.Btn_Content01->hide();
+    panels.Btn_Content02->hide();
     bool called = false;
     panels.ShowDescriptionPopup(5, 1, [&] { called = true; });
     driver.wait(2);
