@@ -399,10 +399,15 @@ protected:
     }
 };
 
-// With the power on, the supply's display of its voltage reads from the pupil's place on a 16:10 tablet and in each
-// eye of its viewer.
-TEST_P(M221001057, TheSuppliesVoltageReadsFromThePupilsPlace) {
-    const ScreenSize screen(1280, 800);
+// With the power on, the supply's display of its voltage reads from the pupil's place on a 16:10 tablet and a small
+// one, on the screen and in each eye of the viewer: on the small tablet it stood a little under 12 pixels high.
+class M221001057Display : public testing::TestWithParam<std::tuple<bool, int, int>>, public PlaysTheBench {
+protected:
+    void SetUp() override { viewer = std::get<0>(GetParam()); }
+};
+
+TEST_P(M221001057Display, TheSuppliesVoltageReadsFromThePupilsPlace) {
+    const ScreenSize screen(std::get<1>(GetParam()), std::get<2>(GetParam()));
     enterPlay();
     holdStill();
     part(0);
@@ -413,8 +418,16 @@ TEST_P(M221001057, TheSuppliesVoltageReadsFromThePupilsPlace) {
     driver.wait(2.2f);
     press("MainSwitch");
     ASSERT_EQ(driver.text("VoltText"), "6V");
-    EXPECT_GE(letterPixels(*driver.get<Text>("VoltText")), 12);
+    EXPECT_GE(letterPixels(*driver.get<Text>("VoltText")), ScreenCheck::smallestLetters);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, M221001057Display,
+                         testing::Values(std::tuple(false, 1280, 800), std::tuple(true, 1280, 800),
+                                         std::tuple(false, 1024, 600), std::tuple(true, 1024, 600)),
+                         [](const auto& info) {
+                             return String(std::get<0>(info.param) ? "InTheViewer" : "OnTheScreen") +
+                                    toText(std::get<1>(info.param)) + "x" + toText(std::get<2>(info.param));
+                         });
 
 /// The bench on a small tablet.
 class M221001057SmallBench : public testing::Test, public PlaysTheBench {
