@@ -32,9 +32,10 @@ TEST_P(SublimationLab01, SkipsFromTheIntroductionToTheDryIceOnTheBench) {
     waitForPanel("P_DryIceWatch", 10);
 }
 
-// The arrow that points to the heater, and then to the flask, keeps off the letters of its name as the pupil turns to
-// it: the heater's arrow stood on its name.
-TEST_P(SublimationLab01, TheArrowsKeepOffTheNamesTheyPointTo) {
+// The arrow that points to the heater, and then to the flask, keeps off the letters of its name, and the thermometer's
+// notice off the flask's name, the cooling panel and the thermometer, as the pupil turns to them: the heater's arrow
+// stood on its name, and the notice ran under the flask's name and the panel's corner.
+TEST_P(SublimationLab01, TheArrowsNamesAndNoticeKeepOffEachOther) {
     begin("c010201004");
     waitForPanel("StartPanel");
     use("Btn_Start");
@@ -52,6 +53,7 @@ TEST_P(SublimationLab01, TheArrowsKeepOffTheNamesTheyPointTo) {
     use("Heater");
     waitForPanel("P_Cool", 40);
     expectApart("Flask/Inter_Arrow", "Flask/IodineExplain/Plate");
+    for (const char* other : {"Flask/IodineExplain/Plate", "P_Cool", "Thermometer"}) expectApart("Notice/Plate", other);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SublimationLab01, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
