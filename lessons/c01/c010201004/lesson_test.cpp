@@ -1,4 +1,5 @@
 #include "frameworks/virtual_lab/labs/sublimation_lab_test.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c010201004 {
 
@@ -29,6 +30,30 @@ TEST_P(SublimationLab01, SkipsFromTheIntroductionToTheDryIceOnTheBench) {
     EXPECT_FALSE(driver.find("Cover")->activeInHierarchy());
     use("DryIce");
     waitForPanel("P_DryIceWatch", 10);
+}
+
+// The arrow that points to the heater, and then to the flask, keeps off the letters of its name, and the thermometer's
+// notice off the flask's name, the cooling panel and the thermometer, as the pupil turns to them: the heater's arrow
+// stood on its name, and the notice ran under the flask's name and the panel's corner.
+TEST_P(SublimationLab01, TheArrowsNamesAndNoticeKeepOffEachOther) {
+    begin("c010201004");
+    waitForPanel("StartPanel");
+    use("Btn_Start");
+    waitForPanel("P_Heat");
+    const auto expectApart = [&](const String& first, const String& second) {
+        driver.waitFor([&] { return driver.isVisible(first) && driver.isVisible(second); }, first, 10);
+        face(first);
+        driver.wait(0.5f);
+        const std::optional<Rect> one = Sight::screenArea(*driver.find(first));
+        const std::optional<Rect> other = Sight::screenArea(*driver.find(second));
+        ASSERT_TRUE(one && other) << first << " " << second;
+        EXPECT_FALSE(one->overlaps(*other)) << first << " on " << second;
+    };
+    expectApart("Heater/Inter_Arrow", "Heater/IodineExplain/Plate");
+    use("Heater");
+    waitForPanel("P_Cool", 40);
+    expectApart("Flask/Inter_Arrow", "Flask/IodineExplain/Plate");
+    for (const char* other : {"Flask/IodineExplain/Plate", "P_Cool", "Thermometer"}) expectApart("Notice/Plate", other);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SublimationLab01, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);

@@ -28,4 +28,18 @@ TEST_P(FreeFallLab02OnASmallTablet, ReadsEveryStep) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, FreeFallLab02OnASmallTablet, testing::Values(LabMode::Screen), labModeName);
 
+// In each eye of the viewer on a larger tablet every step's words read clearly too, the board's hint on how to press
+// among them: it stood 11 pixels high there.
+class FreeFallLab02InTheViewer : public FreeFallLabPupil {
+protected:
+    const ScreenSize screen{1180, 820};
+};
+
+TEST_P(FreeFallLab02InTheViewer, ReadsEveryStep) {
+    driver.checksLetterSizes = true;
+    playToTheEnd("c020201001");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FreeFallLab02InTheViewer, testing::Values(LabMode::Viewer), labModeName);
+
 }  // namespace vq::app::c020201001

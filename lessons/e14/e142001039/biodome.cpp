@@ -368,6 +368,13 @@ Task<> MainController::chooseMode(Ref<Button> button, bool hmd) {
     PlayButtonSound();
     hmd ? vrModeSelect->SelectModeHMD() : vrModeSelect->SelectMode3D();
     is3DMode = !hmd;
+    // On the flat screen the zone sign stands a quarter larger, so that its lines and its way on read on a small
+    // tablet; each eye of the viewer sees it large enough as it is.
+    if (videoController && videoController->mainSign) {
+        const Ref<Node> sign = videoController->mainSign;
+        if (signScale == Vec3::zero) signScale = sign->localScale();
+        sign->setLocalScale(hmd ? signScale : signScale * 1.25f);
+    }
     co_await SetGameState(EGameState::eGAME_Start);
 }
 

@@ -220,6 +220,7 @@ public:
     List<Ref<Renderer>> listLookTargetObj;
     EGameState gameState = EGameState::eGAME_Init;
     bool is3DMode = false;
+    Vec3 signScale = Vec3::zero;  ///< the zone sign's own scale, as the scene sets it
 
     Task<> SetGameState(EGameState state);
     void ChangeStageMenu(int StageNum);

@@ -2,6 +2,8 @@
 
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e14/e142001039/biodome.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
@@ -324,6 +326,32 @@ TEST_P(E142001039RowBelow, LiesWholeInEachEye) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, E142001039RowBelow,
                          testing::Values(std::pair(1334, 750), std::pair(1024, 600), std::pair(2220, 1080)));
+
+// The zone sign reads on a small tablet, in 3D and in each eye of the viewer, its lines and its way on: the polar
+// sign's features and way on stood 10 and 11 pixels high in 3D, the desert's way on 10 in the viewer.
+class E142001039ZoneSign : public testing::TestWithParam<std::tuple<bool, const char*>> {};
+
+TEST_P(E142001039ZoneSign, ReadsOnASmallTablet) {
+    const auto [viewer, zone] = GetParam();
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    launch(driver, viewer);
+    Pupil pupil{driver, viewer};
+    pupil.press("ButtonAdmission");
+    untilSelection(driver);
+    pupil.press(zone);
+    driver.waitFor([&] { return shows(driver, "MainSign"); }, "the zone sign", 10);
+    for (const char* text :
+         {"TextMainName", "TextEnvironment", "TextPopulation", "TextCharacter", "BtnExitMainSign/Text"}) {
+        driver.gaze(text);
+        ASSERT_TRUE(driver.isVisible(text)) << text;
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, E142001039ZoneSign,
+                         testing::Combine(testing::Bool(), testing::Values("BtnDesert", "BtnPolarRegion")));
 
 // In the viewer the gaze's dot and ring show over each button of the menu at the feet, from 4:3 to 21:9.
 TEST(E142001039Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
