@@ -11,7 +11,7 @@ void DovelTourGameManager::wake() {
     DovelLog::enabled = showLog;
     playScenes.clear();
     for (int scene = 0; scene < variant.scenes; ++scene) playScenes.add(!variant.firstRunPlaysFirstOnly || scene == 0);
-    if (commonAssets) commonAssets->OnHideInrto.add({this, &DovelTourGameManager::PlayGame});
+    if (commonAssets) commonAssets->OnHideInrto.add({this, &DovelTourGameManager::onIntroEnd});
     InitTaskPlayer();
 }
 
@@ -54,6 +54,13 @@ void DovelTourGameManager::PlayGame() {
         if (const Ref<Node> root = object(variant.detachedAtPlay)) root->setParent(nullptr);
     }
     DovelGameManager::PlayGame();
+}
+
+void DovelTourGameManager::onIntroEnd() {
+    // A second script would run beside the first, and its copy of each wait would hold the pupil again once the first
+    // was let go.
+    if (gameStatus == GAME_STATUS::PLAYING) return;
+    PlayGame();
 }
 
 Routine DovelTourGameManager::startLater(float delay) {

@@ -65,6 +65,8 @@ protected:
     void addPopupAndWait(EventList& list, const String& popup);
 
 private:
+    /// Plays the script when the intro ends, unless it plays already: a start chosen twice ends the intro twice.
+    void onIntroEnd();
     void placeRig(const Ref<Node>& point);
     void resetCamera();
     Routine fade(bool out, float seconds);

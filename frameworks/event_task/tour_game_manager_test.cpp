@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frameworks/event_task/tour_game_manager.h"
+#include "frameworks/task_runner/common_assets.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::event_task {
@@ -102,6 +103,32 @@ TEST(EventTaskTour, ChosenOnlyJumpsFadeOutAndStartOnceAfterTheirDelay) {
     driver.wait(0.5f);
     EXPECT_TRUE(driver.find("Note")->active());
     EXPECT_EQ(game->taskPlayer->eventTasks.size(), 5) << "one list, played by one loop";
+}
+
+TEST(EventTaskTour, AStartTappedAgainWhileTheIntroFadesPlaysTheScriptOnce) {
+    String scene = replaceAll(tourScene, "commonAssets: ~", "commonAssets: Common");
+    scene += R"(
+- Group_PopupClose: {active: false}
+- Group_Intro: {use: theme/canvas, children: [{Btn_Start: {use: theme/button, text: Start,
+                                                            click: DovelCommonAssetCtrl.OnClick_StartGame}}]}
+- Common:
+    DovelCommonAssetCtrl: {hidesIntroAtStart: false, Group_MarkerGuide: ~, Group_PopupFinish: ~,
+                           Group_ProgressMenu: ~, Canvas_Notice: ~, Canvas_SelectMode: ~, Intro_Spehere: ~,
+                           OptionPopups: ~, gyroCamera: ~}
+)";
+    Driver driver;
+    driver.scene(scene, {"event_task", "task_runner"});
+    const Ref<TourOfTwo> game = driver.get<TourOfTwo>("Game");
+    driver.tap("Btn_Start");
+    driver.wait(0.5f);
+    driver.tap("Btn_Start");
+    driver.wait(3);
+    EXPECT_TRUE(driver.find("Popup")->active());
+    ASSERT_TRUE(game->isPause) << "the popup's wait holds";
+    game->GetStart();
+    driver.wait(2);
+    EXPECT_EQ(driver.find("User")->position(), Vec3(0, 0, 9));
+    EXPECT_FALSE(game->isPause) << "no second script waits on the popup again";
 }
 
 }  // namespace vq::app::event_task

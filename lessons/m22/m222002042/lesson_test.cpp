@@ -99,6 +99,25 @@ TEST_P(Delegate, HearsBothNationsSeesTheThreeWaysAndApplaudsTheAgreement) {
     EXPECT_FALSE(Stereo::isActive());
 }
 
+/// The start chosen, then touched again while the intro fades out (on the phone's screen in its viewer, as a pupil
+/// whose finger is still on it does): the meeting plays once, so the end of the first video lets it go on out of the
+/// popup room.
+TEST_P(Delegate, AStartTouchedAgainWhileTheIntroFadesLetsTheFirstVideoEnd) {
+    open("m222002042", inViewer());
+    if (inViewer()) {
+        rest();
+        driver.gaze("Btn_Start");
+        driver.wait(2.1f);
+    } else {
+        driver.tap("Btn_Start");
+    }
+    driver.wait(0.5f);
+    ASSERT_TRUE(driver.isVisible("Btn_Start")) << "the intro still fades";
+    driver.tap("Btn_Start");
+    sitsThroughVideo("Popup_01_01_Video");
+    driver.waitFor([&] { return atPoint("Cam3"); }, "the way back to the chair", 5);
+}
+
 /// On a small tablet, on its screen and in each eye of its viewer, the intro's words and its start button read.
 TEST_P(Delegate, TheIntroReadsOnASmallTablet) {
     const ScreenSize screen(1024, 600);
