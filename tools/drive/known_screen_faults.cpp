@@ -52,6 +52,9 @@ const std::vector<KnownScreenFault> known = {
     {"e152001046", "Phase3/FinalJars/Final_",
      "the labels of the four jars of the result stand in a row at their feet, closer still, and so come to lie on "
      "each other as the day's tags do"},
+    {"e152001011", "the texts ArObject_Indicator/Content/Lab/LiquidLabel_",
+     "the bottles' and beakers' labels stand in two rows on the lab's plate: seen from the plate's height across it, a "
+     "near label stands before a far one, which shows only its top edge behind it, as near things hide far ones"},
     {"e152002107", "the texts Models/Map/Point_",
      "an icon let go on the map away from its place waits there for 0.3 s before it goes back to the tray, as the "
      "lesson's drag has it, and its name then lies on the question mark of a place that it was dropped by"},
