@@ -228,4 +228,38 @@ TEST(E162001052, AnOrgansPopupCardLeavesWithTheOrgan) {
     }
 }
 
+TEST(E162001052, TheSpinalCordPassesBehindThePeripheralNervesTag) {
+    // The tag stands at the top of the nerves, on the line of the spinal cord, and faces the eye: the cord must lie
+    // behind it, not cut across its words.
+    Driver driver;
+    driver.launch("e162001052");
+    driver.until("Btn_Start");
+    driver.marker("SensoryBody");
+    driver.until("TransmissionLine");
+    driver.wait(2);
+    const Node& eye = Camera::main()->node();
+    const auto depth = [&](Vec3 point) { return dot(point - eye.position(), eye.forward()); };
+    for (const char* body : {"Transmission", "NerveBody"}) {
+        SCOPED_TRACE(body);
+        if (String(body) == "NerveBody") {
+            driver.until("Btn_Nerves", 20);
+            driver.tap("Btn_Nerves");
+            driver.until("Btn_Central");
+            driver.tap("Btn_Central");
+            driver.tap("Btn_Peripheral");
+        }
+        const Ref<SkinnedMeshRenderer> nerves = driver.get<SkinnedMeshRenderer>(String(body) + "/Nerves");
+        const Ref<SkinnedMeshRenderer> cord = driver.get<SkinnedMeshRenderer>(String(body) + "/Spine");
+        const Bounds nerveBox = nerves->localBounds(), cordBox = cord->localBounds();
+        const Mat4 nervesToWorld = nerves->node().worldMatrix(), cordToWorld = cord->node().worldMatrix();
+        const Vec3 tag = nervesToWorld.transformPoint({nerveBox.center.x, nerveBox.max().y, nerveBox.center.z});
+        const Vec3 middle = cordToWorld.transformPoint(cordBox.center);
+        const Vec3 along = cordToWorld.transformVector(Vec3::up).normalized();
+        const Vec3 axis = middle + along * ((tag.y - middle.y) / along.y);  // where the cord passes the tag
+        const float radius = cordToWorld.transformVector({cordBox.extents().x, 0, 0}).length();
+        EXPECT_GT(cordToWorld.transformPoint(cordBox.max()).y, tag.y) << "the cord reaches up past the tag";
+        EXPECT_GT(depth(axis) - radius, depth(tag)) << "the cord's front lies before the tag's words";
+    }
+}
+
 }  // namespace vq::app::e162001052
