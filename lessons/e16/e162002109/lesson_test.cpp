@@ -166,6 +166,24 @@ TEST_P(E162002109Screens, EachCountrysPinLiesOnTheMap) {
     }
 }
 
+// Each step's words, along the screen's lower edge, stand beside the map's card in the lower left corner.
+TEST_P(E162002109Screens, EachStepsBarLiesClearOfTheMap) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    openMap(driver);
+    visit(driver, "Btn_Vietnam");
+    for (const auto& [menu, step] : {std::pair{"Btn_Menu_Clothing_Basic", "UI_Des_Step2"},
+                                     {"Btn_Menu_Food_Basic", "UI_Des_Step3"},
+                                     {"Btn_Menu_Shelter_Basic", "UI_Des_Step4"}}) {
+        SCOPED_TRACE(step);
+        tapWhenEnabled(driver, menu);
+        driver.until(step, 10);
+        ASSERT_TRUE(driver.isVisible("UI_Map"));
+        const Rect bar = *Sight::screenArea(*driver.find(step)), map = *Sight::screenArea(*driver.find("UI_Map"));
+        EXPECT_FALSE(bar.overlaps(map)) << "the bar from x " << bar.x << " runs under the map to x " << map.max().x;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, E162002109Screens,
                          testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(1280, 800),
                                          std::pair(2520, 1080)),
