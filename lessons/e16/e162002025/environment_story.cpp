@@ -415,10 +415,11 @@ void StroyManager::OnClickReturn() {
 
 void StroyManager::update() {
     logInfo("currentAniIndex : {0}", _currentAniIndex);
-    if (_popupLayer) {
-        const Ref<ArMarkerBasicMsgWindowGroupUI> hint = ArMarkerBasicMsgWindowGroupUI::find();
-        _popupLayer->setAlpha(hint && hint->canvasGroup && hint->canvasGroup->alpha() > 0 ? 0 : 1);
-    }
+    const Ref<ArMarkerBasicMsgWindowGroupUI> hint = ArMarkerBasicMsgWindowGroupUI::find();
+    const bool hintShows = hint && hint->canvasGroup && hint->canvasGroup->alpha() > 0;
+    if (_popupLayer) _popupLayer->setAlpha(hintShows ? 0 : 1);
+    // Not while the hint fades out as the card is found: the opening film's close button comes at once.
+    if (_stageLayer) setGroup(_stageLayer, !(hintShows && hint->canvasGroup->interactable));
     const Ref<ArLearningWindowGroupUI> window = ArLearningWindowGroupUI::Instance();
     if (_currentAniIndex != 1 && _currentAniIndex != 3) {
         _daltaTime = 0;

@@ -60,6 +60,9 @@ public:
     /// Holds the three popups; it hides them while the marker hint asks for the card, whose frame would lie over their
     /// last line on a 16:10 or wider screen.
     Ref<CanvasGroup> _popupLayer;
+    /// Holds the steps, the arrows and the button bar: they go with the content while the hint asks for the card, as
+    /// the content closed leaves them nothing to show or turn.
+    Ref<CanvasGroup> _stageLayer;
     Ref<CanvasGroup> _customEndPopup, _customAddPopup;
     Ref<ArMarkerObject> _arMarkerObject;
     Ref<Camera> _calderCamera;
@@ -133,12 +136,12 @@ private:
     VQ_EXPOSE(StroyManager, _targetBehaviour, _moviePlayer, _videoPlayerObj, _audioSource, _audioClipArray,
               _effAudioSource, _effAudioClip, _textArray, _vidioeNameArray, _contentObjArray, _scene1StudentObj,
               _animatorArray, _stepGroup, _stepNumGroupArray, _stepTitleGroupArray, _buttonGroup, _buttonArray,
-              _rightBtnObj, _leftBtnObj, _customPopup, _customPopupText, _popupLayer, _customEndPopup, _customAddPopup,
-              _arMarkerObject, _calderCamera, _touchObjArray, _inducePointObj, _sequenceImg, _delayTime, _lightObjArray,
-              _deepSeaPosArray, _animatorNameArray, _fadeGroup, _fadeDuration, _planktonAni03Trans, _planktonAni04Trans,
-              _planktonEat03ObjPosArray, _planktonEat04ObjPosArray, PlayVideo, VideoStop, OnClickVideoClose,
-              OnClickVideoReplay, OnClickGarbagePathch, OnClickMicroplastics, OnClickRightBtn, OnClickLeftBtn,
-              OnClickBack, OnClickReturn)
+              _rightBtnObj, _leftBtnObj, _customPopup, _customPopupText, _popupLayer, _stageLayer, _customEndPopup,
+              _customAddPopup, _arMarkerObject, _calderCamera, _touchObjArray, _inducePointObj, _sequenceImg,
+              _delayTime, _lightObjArray, _deepSeaPosArray, _animatorNameArray, _fadeGroup, _fadeDuration,
+              _planktonAni03Trans, _planktonAni04Trans, _planktonEat03ObjPosArray, _planktonEat04ObjPosArray, PlayVideo,
+              VideoStop, OnClickVideoClose, OnClickVideoReplay, OnClickGarbagePathch, OnClickMicroplastics,
+              OnClickRightBtn, OnClickLeftBtn, OnClickBack, OnClickReturn)
 };
 
 }  // namespace vq::app::e162002025

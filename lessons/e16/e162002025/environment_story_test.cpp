@@ -161,6 +161,26 @@ TEST_F(E162002025OnA16To10Tablet, ThePopupGivesWayToTheMarkerHint) {
     driver.until("PopupText", 1);
 }
 
+// The deep sea's arrow and the steps along the top go with the closed content, so that no lone arrow turns pages of a
+// sea that is not there, and come back with the card.
+TEST_F(E162002025, TheArrowAndTheStepsGoWithTheClosedContent) {
+    toTheSea();
+    driver.tap("Btn_Microplastics");
+    driver.until("Btn_Right", 60);
+    driver.tap("Btn_CloseContent");
+    driver.marker("-");
+    driver.until("MarkerGuide/Hint", 2);
+    EXPECT_FALSE(driver.isVisible("Btn_Right"));
+    EXPECT_FALSE(driver.isVisible("StepGroup"));
+    EXPECT_THROW(driver.tap("Btn_Right"), std::exception) << "the hidden arrow takes no touch";
+    driver.marker("Environment");
+    driver.untilHidden("MarkerGuide", 2);
+    driver.until("Btn_Right", 1);
+    EXPECT_TRUE(driver.isVisible("StepGroup"));
+    driver.tap("Btn_Right");
+    driver.until("InducePoint", 13);
+}
+
 TEST_F(E162002025, FromTheFishToTheTableAndBack) {
     toTheSea();
     driver.tap("Btn_Microplastics");
