@@ -2,6 +2,7 @@
 
 #include "lessons/m23/m230001121/energy.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m230001121 {
 namespace {
@@ -111,6 +112,41 @@ TEST_F(M230001121, TheKoreaLabelStaysBehindWithTheGlobeWhileAPopupIsUp) {
     choose("Spot_Korea");
     driver.until("Popup_Korea", 5);
     EXPECT_FALSE(driver.isVisible("TagPoint/Korea"));
+}
+
+// The title bar of the globe's last step stood zero pixels wide in the middle of the top: its white plate drew nothing,
+// its dark title stood faint on the night sky, and the menu's button, held at the bar's left, stood on the title's
+// letters with the menu opening from the middle of the screen. The bar spans the top, its button at the left.
+TEST_F(M230001121, TheLastStepsTitleBarSpansTheTopWithItsMenuButtonClearOfTheTitle) {
+    ScreenSize screen(1180, 820);
+    driver.launch("m230001121");
+    choose("시작하기");
+    choose("찾아보기");
+    choose("Spot_Korea");
+    choose("다음");
+    for (const char* spot : {"Spot_North", "Spot_North", "Spot_South"}) {
+        choose(spot);
+        choose("확인");
+    }
+    choose("다음으로 ▶");
+    choose("찾아보기");
+    driver.stroke("Slider_Earth", {Vec2(200, 0)});
+    choose("Spot_Jeju");
+    choose("확인");
+    choose("Spot_NewYork");
+    choose("확인");
+    driver.until("Popup_Guid_4", 10);
+    choose("Btn_Menu");
+    driver.until("Btn_Restart", 5);
+
+    const Rect bar = Sight::screenArea(*driver.find("Top_Title_0")).value();
+    const Rect title = Sight::screenArea(*driver.find("Top_Title_0/Title")).value();
+    const Rect menu = Sight::screenArea(*driver.find("Btn_Menu")).value();
+    const Rect restart = Sight::screenArea(*driver.find("Btn_Restart")).value();
+    EXPECT_GE(bar.width, Screen::size().x - 1) << "the bar's white plate spans the screen";
+    EXPECT_FALSE(menu.overlaps(title)) << "the menu's button stands clear of the title";
+    EXPECT_LT(menu.x, Screen::size().x * 0.1f) << "at the bar's left";
+    EXPECT_LT(restart.center().x, Screen::size().x * 0.3f) << "the menu opens below its button";
 }
 
 TEST(M230001121Names, TheMatchNameIsTheSecondPartAndANameWithoutOneMatchesNothing) {
