@@ -227,6 +227,49 @@ TEST_F(E152002007InTheViewer, APointsLabelGivesWayAsThePupilIsCarriedDownThrough
     driver.holdStill(Driver::stillSeconds);
 }
 
+// Asked by the narration to look up at the hall's ceiling, the pupil sees its mark and name where the gaze rests: the
+// mark hung inside the dome, whose underside was drawn over it, and its name lay under the narration.
+TEST_F(E152002007InTheViewer, TheCeilingsMarkAndNameShowWhileTheNarrationAsksForThem) {
+    driver.waitFor([&] { return on("JumpOver"); }, "the skip", 10);
+    dwellOn("JumpOver");
+    untilEntry();
+    dwellOn("LightCollider");
+    driver.waitFor([&] { return on("ForwardBtn_1"); }, "the way on", 60);
+    dwellOn("ForwardBtn_1");
+    driver.waitFor([&] { return (playerAt() - driver.find("ForwardPos_1")->position()).length() < 0.01f; },
+                   "the hall entrance", 10);
+    dwellOn("SecokguramCollider");
+    untilText(17, 5);
+    driver.waitFor([&] { return on("CeilingCollider"); }, "the ceiling target", 60);
+    driver.gaze("CeilingCollider");
+    driver.wait(0.3f);
+    ASSERT_EQ(driver.get<CanvasGroup>("GrottoNarration")->alpha(), 1) << "the narration that asks for the ceiling";
+    const Bitmap shot = Display::screenshot();
+    const float scale = shot.height() / Screen::size().y;
+    // The share of its middle half that shows the target's yellow, in each eye.
+    const auto yellowIn = [&](const Component& part) {
+        List<float> shares;
+        for (const DrawnShape& eye : DrawnRecord::of(part)) {
+            int yellow = 0, all = 0;
+            for (float v = 0.25f; v < 0.75f; v += 0.05f)
+                for (float u = 0.25f; u < 0.75f; u += 0.05f, ++all) {
+                    const Color seen = shot.pixel(int((eye.area.x + u * eye.area.width) * scale),
+                                                  int((eye.area.y + v * eye.area.height) * scale));
+                    yellow += seen.r - seen.b > 0.3f;
+                }
+            shares.add(float(yellow) / all);
+        }
+        return shares;
+    };
+    const std::pair<Ref<Component>, const char*> parts[] = {{driver.get<Renderer>("CeilingCollider/Mark"), "mark"},
+                                                            {driver.get<Image>("CeilingCollider/Label/Name"), "name"}};
+    for (const auto& [part, what] : parts) {
+        const List<float> shares = yellowIn(*part);
+        ASSERT_EQ(shares.size(), 2u) << "the " << what << " is drawn in each eye";
+        for (const float share : shares) EXPECT_GT(share, 0.5f) << "the " << what << " shows its yellow";
+    }
+}
+
 // Carried from the map's first point round the antechamber, the pupil stands beside the open map, too near to read
 // its title at one look: the map has given way there, and is whole again from the next point on.
 TEST_F(E152002007InTheViewer, TheOpenMapGivesWayBesideThePupilAndReturnsFurtherOff) {
