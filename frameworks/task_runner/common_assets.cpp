@@ -81,6 +81,9 @@ void DovelCommonAssetCtrl::ShowNaviArrows(int n, bool show) {
 }
 
 Routine DovelCommonAssetCtrl::StartGame() {
+    // A second start would fade out anew from clear, so the intro would go while the room already showed through, and
+    // would end the intro a second time under the play.
+    if (std::exchange(started_, true)) co_return;
     const Ref<Camera> camera = Camera::main();
     if (const Ref<CameraFade> fade = camera ? camera->node().get<CameraFade>() : nullptr) {
         fade->duration = 1.5f;
@@ -104,6 +107,7 @@ void DovelCommonAssetCtrl::ShowSelectMode(bool show) {
 
 void DovelCommonAssetCtrl::ShowIntro() {
     ableCameraMove = true;
+    started_ = false;
     Group_Intro->show();
     if (Intro_Spehere) Intro_Spehere->show();
     if (const Ref<Node> viewerUi = registered("vr_ui")) viewerUi->show();

@@ -81,6 +81,7 @@ public:
     void ShowNaviArrows(int n, bool show);
     void OnClick_StartGame() { run(StartGame()); }
     /// Fades out over 1.5 s, hides the intro, shows the lesson objects and raises `OnHideInrto`; it does not fade in.
+    /// Once started it starts no more until the intro shows again: a start touched twice starts the play once.
     Routine StartGame();
     /// The control of the running scene: the application manager's, else the scene's own.
     static Ref<DovelCommonAssetCtrl> Get();
@@ -100,6 +101,7 @@ private:
 
     // The viewer as the lesson found it, given back when it ends.
     bool loadedDevice_ = false;
+    bool started_ = false;
     bool stereoWasEnabled_ = false;
     String deviceBefore_;
 

@@ -308,6 +308,38 @@ TEST(TaskRunnerCommonAssets, TwoCapturesInOneSecondKeepBothPictures) {
     EXPECT_EQ(pictures.size(), 2);
 }
 
+/// A start touched again while the intro fades out: the intro ends once, under a covered screen.
+TEST(TaskRunnerCommonAssets, AStartTouchedAgainWhileTheIntroFadesEndsTheIntroOnce) {
+    Driver driver;
+    driver.scene(R"(
+- Eye: {tag: MainCamera, position: [0, 1, 0], Camera: {}, CameraFade: {}}
+- Group_PopupClose: {active: false}
+- Group_Intro: {use: theme/canvas, children: [{Btn_Start: {use: theme/button, text: Start,
+                                                            click: DovelCommonAssetCtrl.OnClick_StartGame}}]}
+- Common:
+    DovelCommonAssetCtrl: {hidesIntroAtStart: false, Group_MarkerGuide: ~, Group_PopupFinish: ~,
+                           Group_ProgressMenu: ~, Canvas_Notice: ~, Canvas_SelectMode: ~, Intro_Spehere: ~,
+                           OptionPopups: ~, gyroCamera: ~}
+)",
+                 {"task_runner"});
+    const Ref<DovelCommonAssetCtrl> common = driver.get<DovelCommonAssetCtrl>();
+    const Ref<CameraFade> fade = driver.get<CameraFade>("Eye");
+    Script script;
+    List<float> coverAtEnd;
+    common->OnHideInrto.add({&script, [&] { coverAtEnd.add(fade->cover()); }});
+    driver.tap("Btn_Start");
+    driver.wait(0.5f);
+    driver.tap("Btn_Start");
+    driver.wait(3);
+    EXPECT_FALSE(driver.find("Group_Intro")->active());
+    ASSERT_EQ(coverAtEnd.size(), 1) << "the intro ends once";
+    EXPECT_GT(coverAtEnd[0], 0.95f) << "the intro goes under a covered screen";
+    common->ShowIntro();
+    driver.tap("Btn_Start");
+    driver.wait(2);
+    EXPECT_EQ(coverAtEnd.size(), 2) << "the intro shown again starts again";
+}
+
 }  // namespace vq::app::task_runner
 
 namespace vq::app::task_runner {

@@ -101,7 +101,7 @@ TEST_P(Delegate, HearsBothNationsSeesTheThreeWaysAndApplaudsTheAgreement) {
 
 /// The start chosen, then touched again while the intro fades out (on the phone's screen in its viewer, as a pupil
 /// whose finger is still on it does): the meeting plays once, so the end of the first video lets it go on out of the
-/// popup room.
+/// popup room; the intro goes only once the screen is dark.
 TEST_P(Delegate, AStartTouchedAgainWhileTheIntroFadesLetsTheFirstVideoEnd) {
     open("m222002042", inViewer());
     if (inViewer()) {
@@ -114,6 +114,10 @@ TEST_P(Delegate, AStartTouchedAgainWhileTheIntroFadesLetsTheFirstVideoEnd) {
     driver.wait(0.5f);
     ASSERT_TRUE(driver.isVisible("Btn_Start")) << "the intro still fades";
     driver.tap("Btn_Start");
+    driver.waitFor([&] { return !shown("Group_Intro"); }, "the intro to go", 3);
+    const Ref<CameraFade> fade = Camera::main()->node().get<CameraFade>();
+    ASSERT_TRUE(fade);
+    EXPECT_GT(fade->cover(), 0.95f) << "the intro goes under a dark screen, not while the room shows through";
     sitsThroughVideo("Popup_01_01_Video");
     driver.waitFor([&] { return atPoint("Cam3"); }, "the way back to the chair", 5);
 }
