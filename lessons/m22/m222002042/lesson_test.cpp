@@ -101,7 +101,7 @@ TEST_P(Delegate, HearsBothNationsSeesTheThreeWaysAndApplaudsTheAgreement) {
 
 /// The start chosen, then touched again while the intro fades out (on the phone's screen in its viewer, as a pupil
 /// whose finger is still on it does): the meeting plays once, so the end of the first video lets it go on out of the
-/// popup room; the intro goes only once the screen is dark.
+/// popup room; the intro goes only once the screen is dark, and in the viewer the step bar stays away.
 TEST_P(Delegate, AStartTouchedAgainWhileTheIntroFadesLetsTheFirstVideoEnd) {
     open("m222002042", inViewer());
     if (inViewer()) {
@@ -118,6 +118,8 @@ TEST_P(Delegate, AStartTouchedAgainWhileTheIntroFadesLetsTheFirstVideoEnd) {
     const Ref<CameraFade> fade = Camera::main()->node().get<CameraFade>();
     ASSERT_TRUE(fade);
     EXPECT_GT(fade->cover(), 0.95f) << "the intro goes under a dark screen, not while the room shows through";
+    driver.wait(1);
+    EXPECT_EQ(shown("Canvas_Navi"), !inViewer()) << "no step bar that the viewer does not draw takes the touches";
     sitsThroughVideo("Popup_01_01_Video");
     driver.waitFor([&] { return atPoint("Cam3"); }, "the way back to the chair", 5);
 }
