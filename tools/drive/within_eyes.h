@@ -87,4 +87,29 @@ inline List<String> gazeMarksUnder(const Node& node, std::initializer_list<Ref<G
     return faults;
 }
 
+/// Which of the parts' pictures, as last drawn, stand out past the board's own picture in the same eye (by more than a
+/// pixel): one sentence for each, none when all keep within it.
+inline List<String> outsideItsBoard(const Node& board, const List<Ref<Node>>& parts) {
+    List<String> faults;
+    const Ref<Graphic> face = board.get<Graphic>();
+    const std::vector<DrawnShape> boards = face ? DrawnRecord::of(*face) : std::vector<DrawnShape>();
+    if (boards.empty()) faults.add(board.path() + " is not drawn");
+    const auto onABoard = [&](const DrawnShape& shape) {
+        return std::ranges::any_of(boards, [&](const DrawnShape& drawn) {
+            const Rect& area = drawn.area;
+            return drawn.eye == shape.eye && shape.area.x >= area.x - 1 && shape.area.y >= area.y - 1 &&
+                   shape.area.max().x <= area.max().x + 1 && shape.area.max().y <= area.max().y + 1;
+        });
+    };
+    for (const Ref<Node>& part : parts) {
+        const Ref<Graphic> graphic = part->get<Graphic>();
+        const std::vector<DrawnShape> drawn = graphic ? DrawnRecord::of(*graphic) : std::vector<DrawnShape>();
+        if (drawn.empty()) faults.add(part->path() + " is not drawn");
+        for (const DrawnShape& shape : drawn) {
+            if (!onABoard(shape)) faults.add(part->path() + " stands out past " + board.path());
+        }
+    }
+    return faults;
+}
+
 }  // namespace vq

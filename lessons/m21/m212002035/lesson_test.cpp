@@ -7,6 +7,7 @@
 #include "lessons/m21/m212002035/issues.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::m212002035 {
 
@@ -138,20 +139,10 @@ TEST_P(Resident, OnASmallTabletTheTourButtonsAreLargeEnoughToRead) {
 TEST_P(Resident, TheTitlesDecorationsKeepWithinItsBoard) {
     open("m212002035", inViewer());
     Sight::lookAgain();
-    const std::vector<DrawnShape> boards = DrawnRecord::of(*driver.get<Image>("Group_Intro/Title"));
-    ASSERT_FALSE(boards.empty());
-    const auto onABoard = [&](Rect area) {  // in the viewer each eye draws the board
-        return std::any_of(boards.begin(), boards.end(), [&](const DrawnShape& board) {
-            return area.x >= board.area.x - 1 && area.y >= board.area.y - 1 && area.max().x <= board.area.max().x + 1 &&
-                   area.max().y <= board.area.max().y + 1;
-        });
-    };
-    for (int bubble = 1; bubble <= 4; ++bubble) {
-        const String name = formatText("Group_Intro/Title/Bubble_{0}", bubble);
-        const std::vector<DrawnShape> drawn = DrawnRecord::of(*driver.get<Image>(name));
-        ASSERT_FALSE(drawn.empty()) << name;
-        for (const DrawnShape& shape : drawn) EXPECT_TRUE(onABoard(shape.area)) << name;
-    }
+    List<Ref<Node>> bubbles;
+    for (int bubble = 1; bubble <= 4; ++bubble)
+        bubbles.add(driver.find(formatText("Group_Intro/Title/Bubble_{0}", bubble)));
+    EXPECT_EQ(outsideItsBoard(*driver.find("Group_Intro/Title"), bubbles), List<String>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Resident, testing::Values(false, true),
