@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/display.h"
+#include "frameworks/marker_kit/card_test.h"
 #include "lessons/m21/m210001016/earth_layers.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -134,16 +135,8 @@ TEST(M210001016, TheSurfacesNameReadsOnASmallTablet) {
         SCOPED_TRACE(withCard ? "on the card" : "without the card");
         const ScreenSize screen(1024, 600);
         Driver driver;
-        driver.launch("m210001016");
-        driver.tap("시작하기");
-        if (withCard) {
-            driver.marker("EarthCard");
-        } else {
-            driver.tap("마커 없이 보기");
-        }
-        driver.wait(0.5f);
-        ASSERT_TRUE(driver.isVisible("Label_Surface/Plate/Text"));
-        EXPECT_GE(letterPixels(*driver.get<Text>("Label_Surface/Plate/Text")), 12);
+        marker_kit::startWithOrWithoutTheCard(driver, "m210001016", "EarthCard", withCard);
+        marker_kit::expectReadable(driver, {"Label_Surface/Plate/Text"});
     }
 }
 

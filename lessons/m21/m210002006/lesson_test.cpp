@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/marker_kit/card_test.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 
@@ -57,16 +58,8 @@ TEST(M210002006, TheSunsNameReadsOnASmallTablet) {
         SCOPED_TRACE(withCard ? "on the card" : "without the card");
         ScreenSize screen(1024, 600);
         Driver driver;
-        driver.launch("m210002006");
-        driver.tap("시작하기");
-        if (withCard) {
-            driver.marker("SunlightCard");
-        } else {
-            driver.tap("마커 없이 보기");
-        }
-        driver.wait(0.5f);
-        ASSERT_TRUE(driver.isVisible("Label_Sun/Plate/Text"));
-        EXPECT_GE(letterPixels(*driver.get<Text>("Label_Sun/Plate/Text")), 12);
+        marker_kit::startWithOrWithoutTheCard(driver, "m210002006", "SunlightCard", withCard);
+        marker_kit::expectReadable(driver, {"Label_Sun/Plate/Text"});
     }
 }
 

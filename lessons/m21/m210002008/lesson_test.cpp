@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/marker_kit/card_test.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 
@@ -85,18 +86,8 @@ TEST(M210002008, TheSitesNamesOverTheModelReadOnATabletAndAPhone) {
                          << width << "x" << height << (withCard ? " on the card" : " without the card"));
             ScreenSize screen(width, height);
             Driver driver;
-            driver.launch("m210002008");
-            driver.tap("시작하기");
-            if (withCard) {
-                driver.marker("LandscapeCard");
-            } else {
-                driver.tap("마커 없이 보기");
-            }
-            driver.wait(0.5f);
-            for (const char* label : {"Label_Desert/Plate/Text", "Label_Tundra/Plate/Text"}) {
-                ASSERT_TRUE(driver.isVisible(label)) << label;
-                EXPECT_GE(letterPixels(*driver.get<Text>(label)), 12) << label;
-            }
+            marker_kit::startWithOrWithoutTheCard(driver, "m210002008", "LandscapeCard", withCard);
+            marker_kit::expectReadable(driver, {"Label_Desert/Plate/Text", "Label_Tundra/Plate/Text"});
         }
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/marker_kit/card_test.h"
 #include "lessons/m21/m210002011/time_slider.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -48,14 +49,7 @@ TEST(M210002011, TheFinishedCavesNamesReadOnASmallTablet) {
         SCOPED_TRACE(withCard ? "on the card" : "without the card");
         ScreenSize screen(1024, 600);
         Driver driver;
-        driver.launch("m210002011");
-        driver.tap("시작하기");
-        if (withCard) {
-            driver.marker("KarstCard");
-        } else {
-            driver.tap("마커 없이 보기");
-        }
-        driver.wait(0.5f);
+        marker_kit::startWithOrWithoutTheCard(driver, "m210002011", "KarstCard", withCard);
         driver.tap("▶ 시간 흐르게 하기");
         driver.until("Result", 30);
         for (const char* label :
