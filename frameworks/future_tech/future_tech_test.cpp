@@ -240,6 +240,55 @@ INSTANTIATE_TEST_SUITE_P(Lessons, FutureCapsuleBoardOnASmallTablet,
                                     (std::get<1>(info.param) ? "InTheViewer" : "OnTheScreen");
                          });
 
+/// On a wide phone, in the viewer or not.
+class FutureCapsuleAlert : public FuturePupil, public testing::WithParamInterface<std::tuple<CapsuleLesson, bool>> {
+protected:
+    const CapsuleLesson lesson = std::get<0>(GetParam());
+    const bool viewer = std::get<1>(GetParam());
+    const ScreenSize screen{1920, 1080};
+};
+
+// The alert after the last level-up blinks see-through: it stands above the mark ahead that each stage's end leaves
+// up, whose words showed through it under its own (random play, seed 269).
+TEST_P(FutureCapsuleAlert, TheAlertStandsClearOfTheMarkAhead) {
+    begin(lesson.code, viewer ? "Btn_VR" : "Btn_2D");
+    choose("tutorialOKBtn");
+    for (int i = 0; i < lesson.targets; ++i) choose(lesson.prefix + toText(i), 60);
+    driver.waitFor([&] { return armed("startBtn"); }, "startBtn to be armed", 60);
+    choose("startBtn");
+    driver.untilScene(lesson.scene);
+    choose("tutorialCapsuleObj");
+    const int counts[] = {4, 4, 3};
+    for (int stage = 1; stage <= 3; ++stage) {
+        shootCapsules(stage, counts[stage - 1]);
+        choose("level" + toText(stage) + "Btn", 40);
+    }
+    driver.waitFor([&] { return driver.isVisible("emergencyCanvas/Text"); }, "the alert", 40);
+    driver.gaze("emergencyCanvas/Text");
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    for (int blink = 0; blink < 4; ++blink) {
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        const std::optional<Rect> alert = Sight::screenArea(*driver.find("emergencyCanvas/Text")),
+                                  mark = Sight::screenArea(*driver.find("centerTarget/Mark/Plate"));
+        ASSERT_TRUE(alert && mark && driver.isVisible("centerTarget/Mark/Plate")) << "at blink " << blink;
+        EXPECT_FALSE(alert->overlaps(*mark)) << "at blink " << blink;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, FutureCapsuleAlert,
+                         testing::Combine(testing::Values(CapsuleLesson{"c000300001", "Flu_Scene_2", "Virus_", 4},
+                                                          CapsuleLesson{"c000300002", "Weather_Scene_2"},
+                                                          CapsuleLesson{"c000300003", "Space_Scene_2"},
+                                                          CapsuleLesson{"c000300004", "Disaster_Scene_2"},
+                                                          CapsuleLesson{"c000300005", "Personal_Scene_2"},
+                                                          CapsuleLesson{"c000300006", "Aicare_Scene_2"}),
+                                          testing::Bool()),
+                         [](const auto& info) {
+                             return String(std::get<0>(info.param).code) +
+                                    (std::get<1>(info.param) ? "InTheViewer" : "OnTheScreen");
+                         });
+
 }  // namespace vq::app::future_tech
 
 namespace vq::app::future_tech {

@@ -116,6 +116,27 @@ TEST(E141002062Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
                                                "ButtonHMD");
 }
 
+// In the viewer the entry button's shadow spread metres round it, a dark blot over the fire station's garage below it,
+// as the visit scales the button up from its few units (random play, seed 3): it keeps to the button, and the button
+// shows whole before the eyes at each place's entry.
+TEST(E141002062Viewer, TheEntryButtonShowsWholeWithoutABlotRoundIt) {
+    onEachScreen({{1280, 720}, {1024, 600}}, [](Driver& driver, int, int) {
+        Visit visit{driver, true};
+        visit.launch();
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        for (const char* place : {"ButtonFireStation", "ButtonCountyOffice"}) {
+            SCOPED_TRACE(place);
+            visit.press(place);
+            driver.waitFor([&] { return visit.shows("BtnEntry"); }, "the entry", 60);
+            driver.gaze("BtnEntry");
+            driver.wait(0.2f);
+            EXPECT_TRUE(driver.isVisible("BtnEntry"));
+            visit.press("ButtonMenuHome");
+            driver.waitFor([&] { return visit.shows("PanelVisitSelect"); }, "the choice of places", 5);
+        }
+    });
+}
+
 // In the viewer the boards of the office's answers stand whole in each eye, their letters large enough to read, from
 // 16:9 to 4:3 and 21:9.
 TEST(E141002062Viewer, TheAnswerBoardFitsEachEye) {

@@ -347,6 +347,21 @@ TEST_P(M211001052Play, TheChartGrowsWholeInViewThenStandsInTheWorld) {
     EXPECT_TRUE(driver.find("DownBtn")->activeInHierarchy()) << "back in the world with the chart";
 }
 
+// In the viewer of a 4:3 tablet each eye is narrower than the view is high: the chart grew past the sides of the eye
+// on the camera's canvas, its last names and its button to play again cut off (random play, seed 268, 900 s).
+TEST_P(M211001052, OnA4To3TabletTheChartGrowsWholeInEachEye) {
+    const ScreenSize screen(1024, 768);
+    driver.launch("m211001052");
+    enterPlay();
+    dwell("ExperienceBtn");
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.get<Timer>("TimerObj")->playTime = 1;
+    driver.waitFor([&] { return driver.find("ResultPanel")->activeInHierarchy(); }, "the chart", 5);
+    for (int i = 0; i < 6; ++i) driver.wait(0.5f);  // checked at each step as it grows
+    EXPECT_TRUE(driver.isVisible("Btn_Again"));
+    EXPECT_TRUE(driver.isVisible("Column_14/Name"));
+}
+
 TEST_P(M211001052Play, TheBookTakesTheGazeAgainWhenGazedBeforeTheStartAndABadIndexStillEndsTheCatch) {
     map->Func_GazeBook(driver.find("Illustrated3DBook"));
     EXPECT_TRUE(driver.get<Collider>("Illustrated3DBook")->enabled()) << "nothing opened, so it stays selectable";

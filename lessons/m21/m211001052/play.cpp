@@ -10,9 +10,20 @@ const char* const creatureNames[] = {"민무늬좀사마귀가", "꽃매미가",
 
 Ref<Frax_SoundManager> sound() { return Frax_SoundManager::GetInstance(); }
 
-/// How wide the result panel grows on the camera's canvas, in its units: inside one eye of the viewer, and about as
-/// wide as it then stands in the world on the screen.
+/// How wide the result panel grows on the camera's canvas, in its units: about as wide as it then stands in the world
+/// on the screen, and never wider than seven eighths of what one eye of the viewer sees of the canvas.
 constexpr float cameraWidth = 560;
+constexpr float eyeShare = 0.875f;
+
+/// How much of the camera's canvas one eye sees across, in the canvas's units, which are the view's pixels: the canvas
+/// is as high as the view, and an eye of the viewer sees of it as much as its own picture's shape lets, on a 4:3
+/// tablet much less than on a wide phone.
+float seenWidth() {
+    const Ref<Camera> camera = Camera::main();
+    const float high = camera ? camera->pixelRect().height : float(Screen::height());
+    const Vec2 eye = Stereo::eyeSize();
+    return eye.y > 0 ? high * eye.x / eye.y : high;
+}
 }  // namespace
 
 void PlayMapView::start() {
@@ -358,7 +369,9 @@ void Result::stand(CanvasMode space) {
     worldScale_ = holder->localScale();
     holder->setLocalPosition(Vec3());
     const Ref<UiRect> rect = node().get<UiRect>();
-    if (rect && rect->size().x > 0) holder->setLocalScale(Vec3::one * (cameraWidth / rect->size().x));
+    if (rect && rect->size().x > 0) {
+        holder->setLocalScale(Vec3::one * (std::min(cameraWidth, eyeShare * seenWidth()) / rect->size().x));
+    }
 }
 
 void Result::Func_CatchedCountDisplay() {
