@@ -162,12 +162,27 @@ struct CapsuleLesson {
     int targets = 0;
 };
 
-/// On a small tablet, in the viewer or not.
-class FutureCapsuleBoardOnASmallTablet : public FuturePupil,
-                                         public testing::WithParamInterface<std::tuple<CapsuleLesson, bool>> {
+/// A capsule game's lesson, in the viewer or not.
+class CapsulePupil : public FuturePupil, public testing::WithParamInterface<std::tuple<CapsuleLesson, bool>> {
 protected:
     const CapsuleLesson lesson = std::get<0>(GetParam());
     const bool viewer = std::get<1>(GetParam());
+
+    /// Through the tutorial and the targets into the capsule game, up to its first stage.
+    void intoTheGame() {
+        begin(lesson.code, viewer ? "Btn_VR" : "Btn_2D");
+        choose("tutorialOKBtn");
+        for (int i = 0; i < lesson.targets; ++i) choose(lesson.prefix + toText(i), 60);
+        driver.waitFor([&] { return armed("startBtn"); }, "startBtn to be armed", 60);
+        choose("startBtn");
+        driver.untilScene(lesson.scene);
+        choose("tutorialCapsuleObj");
+    }
+};
+
+/// On a small tablet.
+class FutureCapsuleBoardOnASmallTablet : public CapsulePupil {
+protected:
     const ScreenSize screen{1024, 600};
 };
 
@@ -176,13 +191,7 @@ protected:
 // and the board lies whole before the eyes. So does the mark ahead at the stage's end, which stood 11 pixels high, and
 // so does each capsule's tag as long as it shows.
 TEST_P(FutureCapsuleBoardOnASmallTablet, WhatTheGameWritesReadsWhereThePupilLooksAtIt) {
-    begin(lesson.code, viewer ? "Btn_VR" : "Btn_2D");
-    choose("tutorialOKBtn");
-    for (int i = 0; i < lesson.targets; ++i) choose(lesson.prefix + toText(i), 60);
-    driver.waitFor([&] { return armed("startBtn"); }, "startBtn to be armed", 60);
-    choose("startBtn");
-    driver.untilScene(lesson.scene);
-    choose("tutorialCapsuleObj");
+    intoTheGame();
     const int counts[] = {4, 4, 3};
     for (int stage = 1; stage <= 3; ++stage) {
         const String board = "capsule" + toText(stage) + "BG";
@@ -240,24 +249,16 @@ INSTANTIATE_TEST_SUITE_P(Lessons, FutureCapsuleBoardOnASmallTablet,
                                     (std::get<1>(info.param) ? "InTheViewer" : "OnTheScreen");
                          });
 
-/// On a wide phone, in the viewer or not.
-class FutureCapsuleAlert : public FuturePupil, public testing::WithParamInterface<std::tuple<CapsuleLesson, bool>> {
+/// On a wide phone.
+class FutureCapsuleAlert : public CapsulePupil {
 protected:
-    const CapsuleLesson lesson = std::get<0>(GetParam());
-    const bool viewer = std::get<1>(GetParam());
     const ScreenSize screen{1920, 1080};
 };
 
 // The alert after the last level-up blinks see-through: it stands above the mark ahead that each stage's end leaves
 // up, whose words showed through it under its own (random play, seed 269).
 TEST_P(FutureCapsuleAlert, TheAlertStandsClearOfTheMarkAhead) {
-    begin(lesson.code, viewer ? "Btn_VR" : "Btn_2D");
-    choose("tutorialOKBtn");
-    for (int i = 0; i < lesson.targets; ++i) choose(lesson.prefix + toText(i), 60);
-    driver.waitFor([&] { return armed("startBtn"); }, "startBtn to be armed", 60);
-    choose("startBtn");
-    driver.untilScene(lesson.scene);
-    choose("tutorialCapsuleObj");
+    intoTheGame();
     const int counts[] = {4, 4, 3};
     for (int stage = 1; stage <= 3; ++stage) {
         shootCapsules(stage, counts[stage - 1]);
