@@ -5,6 +5,8 @@
 #include "lessons/c00/c000300116/objects.h"
 #include "lessons/c00/c000300116/rig.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 
 namespace vq::app::c000300116 {
 
@@ -83,6 +85,21 @@ TEST_F(RiverMorning, OnTheScreenTheSameWalkWorksAndTheBackKeyReturnsToTheChoice)
     driver.untilScene("SelectVRMode", 5);
     driver.key("back");
     driver.untilScene("Main", 10);
+}
+
+// From the ferry, before the ride, the landing's sign across the river stood 8 pixels high in each eye of the viewer
+// on a tablet of 1366 x 768; it reads there, and all the way to the landing.
+TEST_F(RiverMorning, TheLandingsSignReadsFromTheFerryInTheViewerOnASmallTablet) {
+    const ScreenSize screen(1366, 768);
+    begin("Btn_VR");
+    driver.checksLetterSizes = true;
+    lookAtCreatures();
+    driver.gaze("Landing/Sign/Plate/Text");
+    driver.wait(0.3f);
+    Sight::lookAgain();
+    EXPECT_GE(letterPixels(*driver.get<Text>("Landing/Sign/Plate/Text")), ScreenCheck::smallestLetters);
+    driver.gaze("Minnow/Picture");
+    rideAndLeave();
 }
 
 // Back from the viewer to the choice, by the menu's first entry or the back key, the screen stayed blank: the viewer
