@@ -192,6 +192,7 @@ void Frax_WaterManager::popup(int narration, int shown) {
     const Ref<Frax_UIEventManager> ui = events();
     if (!ui) return;
     ui->falldown = true;
+    if (ui->UI.hasIndex(2) && ui->UI[2]) ui->UI[2]->show();
     // The panel stands at the area the pupil was walking to.
     const Ref<Node> anchor = ui->vrDeepwater   ? deepWaterUiPos
                              : ui->vrSafewater ? safeWaterUiPos
@@ -296,7 +297,9 @@ void Frax_UIEventManager::Button_ShoesPick() {
     }
     if (waterManager) waterManager->Func_PlayTypeCheck(true);
     if (moveAudio) saveClip = moveAudio->clip();
-    show(UI, 2, true);
+    // The viewer's warning panel is a card of its own: it waits hidden until its popup comes, at the walk's area,
+    // rather than stand blank before the markers.
+    show(UI, 2, !isVRScene());
     if (waterManager) waterManager->EffectSound(1);
     show(UI, 1, false);
 }

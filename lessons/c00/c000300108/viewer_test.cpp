@@ -113,6 +113,23 @@ TEST_F(WaterViewer, TheHintToLookAtAMarkerGoesOnceOneIsChosen) {
     driver.wait(1);
 }
 
+// Once the footwear was picked, the warning's card stood blank before the markers, over the safe area's marker and
+// its name, until the walk to an area brought its popup. It comes with the popup, at the area.
+TEST_F(WaterViewer, NoBlankCardStandsBeforeTheMarkersUntilTheWarningComes) {
+    enter();
+    press("VR_Flippers");
+    shown("Safe_Marker", 30);
+    driver.wait(3);
+    EXPECT_FALSE(driver.find("VR_Warning")->activeInHierarchy());
+    driver.gaze("Safe_Tag");
+    driver.wait(0.3f);
+    EXPECT_TRUE(driver.isVisible("Safe_Tag"));
+    press("Deep_Marker");
+    shown("VR_Popup_Fall", 20);
+    driver.until("VR_Fall_Title", 10);
+    EXPECT_TRUE(driver.isVisible("VR_Btn_Warn_Fall"));
+}
+
 TEST_F(WaterViewer, SwimmingOutPullsThePupilUnderAndAShoutBringsTheRescuer) {
     enter();
     visitTheAreas("VR_AquaShoes", "VR_Popup_Stumble");
