@@ -6,6 +6,8 @@
 #include "lessons/c00/c000300108/swim.h"
 #include "lessons/c00/c000300108/viewer.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 
 namespace vq::app::c000300108 {
 
@@ -128,6 +130,22 @@ TEST_F(WaterViewer, NoBlankCardStandsBeforeTheMarkersUntilTheWarningComes) {
     shown("VR_Popup_Fall", 20);
     driver.until("VR_Fall_Title", 10);
     EXPECT_TRUE(driver.isVisible("VR_Btn_Warn_Fall"));
+}
+
+// From the bank, the markers' names stood 8 to 9 pixels high in each eye of the viewer on a tablet of 1366 x 768;
+// each reads there as the pupil looks at it to choose.
+TEST_F(WaterViewer, TheMarkersNamesReadFromTheBankOnASmallTablet) {
+    const ScreenSize screen(1366, 768);
+    enter();
+    press("VR_Flippers");
+    shown("Safe_Marker", 30);
+    for (const char* name : {"Deep_Tag", "Safe_Tag", "Fall_Tag"}) {
+        const String text = String(name) + "/Plate/Text";
+        driver.gaze(text);
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << name;
+    }
 }
 
 TEST_F(WaterViewer, SwimmingOutPullsThePupilUnderAndAShoutBringsTheRescuer) {
