@@ -13,14 +13,85 @@ void FootMenu::lateUpdate() {
         return;
     }
     const bool looksDown = eye.forward().y < -0.7f;
-    if (!looksDown) node().setEuler({menuPitch, eye.euler().y, 0});
+    if (!looksDown || !yaw_) yaw_ = eye.euler().y;
     // A unit away in a view of 60 degrees or more; a zoomed view sees it as far as makes it look as large, so that each
     // eye, which stands aside, still sees the whole row in its narrow view at letters as large.
     constexpr float usualHalfView = 30;
     const float away =
         std::max(1.0f, std::tan(toRadians(usualHalfView)) / std::tan(toRadians(camera->fieldOfView / 2)));
-    node().setPosition(eye.position() + node().forward() * away);
+    const auto place = [&](float pitch) {
+        node().setEuler({pitch, *yaw_, 0});
+        node().setPosition(eye.position() + node().forward() * away);
+    };
+    place(menuPitch);
     fit(*camera, away);
+    // Each eye stands aside and sees what lies nearer or farther than the menu moved against it by as much at most.
+    const float margin = StereoView::eyeShift(*camera) + 0.03f * away;
+    const List<Ref<Button>> buttons = othersButtons(eye);
+    if (buttons.empty() || !meets(buttons, eye.position(), menuPitch, away, margin)) return;
+    constexpr float step = 2, nearest = 46, lowest = 88;
+    for (float turn = step; menuPitch - turn >= nearest || menuPitch + turn <= lowest; turn += step) {
+        for (const float pitch : {menuPitch + turn, menuPitch - turn}) {
+            if (pitch < nearest || pitch > lowest || meets(buttons, eye.position(), pitch, away, margin)) continue;
+            return place(pitch);
+        }
+    }
+}
+
+List<Ref<Button>> FootMenu::othersButtons(const Node& view) {
+    List<Ref<Button>> buttons;
+    for (const Ref<Canvas>& canvas : Canvas::all()) {
+        if (canvas->mode() != CanvasMode::World) continue;
+        const Node& holder = canvas->node();
+        const auto below = [&](const Node& root) {
+            for (const Node* at = &holder; at; at = at->parentPointer())
+                if (at == &root) return true;
+            return false;
+        };
+        if (below(node()) || below(view)) continue;
+        for (const Ref<Button>& button : holder.getAllInChildren<Button>())
+            if (button->isUsable()) buttons.add(button);
+    }
+    return buttons;
+}
+
+bool FootMenu::meets(const List<Ref<Button>>& buttons, const Vec3& eye, float pitch, float away, float margin) {
+    const Quat turn = Quat::euler(pitch, *yaw_, 0);
+    const Vec3 forward = turn * Vec3::forward, right = turn * Vec3::right, up = turn * Vec3::up;
+    // Where the menu's buttons lie in its plane, about its pivot, in world units.
+    const float scale = std::abs(node().worldScale().x);
+    constexpr float far = 1e9f;
+    const auto grow = [](Vec2& low, Vec2& high, Vec2 point) {
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    };
+    Vec2 low(far, far), high(-far, -far);
+    for (const Ref<Node>& child : node().children()) {
+        if (!child->activeInHierarchy() || !child->get<UiRect>()) continue;
+        for (const Vec3 corner : UiRect::of(*child).worldCorners()) {
+            const Vec3 at = node().toLocalPoint(corner) * scale;
+            grow(low, high, {at.x, at.y});
+        }
+    }
+    if (low.x > high.x) return false;
+    const Rect menu = Rect::between(low - Vec2(margin, margin), high + Vec2(margin, margin));
+    for (const Ref<Button>& button : buttons) {
+        // Seen from the eyes, in the menu's plane.
+        Vec2 seenLow(far, far), seenHigh(-far, -far);
+        bool before = true;
+        for (const Vec3 corner : UiRect::of(button->node()).worldCorners()) {
+            const Vec3 toward = corner - eye;
+            const float depth = dot(toward, forward);
+            if (depth < 0.01f) {
+                before = false;
+                break;
+            }
+            const Vec3 at = toward * (away / depth);
+            grow(seenLow, seenHigh, {dot(at, right), dot(at, up)});
+        }
+        if (before && Rect::between(seenLow, seenHigh).overlaps(menu)) return true;
+    }
+    return false;
 }
 
 void FootMenu::fit(const Camera& camera, float away) {

@@ -52,14 +52,21 @@ inline constexpr const char* menuNarration = "Science/05/na_05_01_01";
 
 /// Keeps a menu at the feet of a viewer who travels. It turns with the viewer, except while they look down at it. As
 /// large on the screen as the scene makes it in a usual view, at most, and no larger than keeps it whole within each
-/// eye as they look at it; a zoomed view sees it farther away. On the screen it lies along the lower edge of the level
-/// view instead, turning with the viewer.
+/// eye as they look at it; a zoomed view sees it farther away. It keeps clear of the lesson's own buttons in the world,
+/// as a panel put before a viewer who looked down leaves its row low in the view: it lies nearer the feet, or nearer
+/// the horizon, by as little as takes it off them. On the screen it lies along the lower edge of the level view
+/// instead, turning with the viewer.
 class FootMenu : public Component {
     void start() override { modes_ = findComponent<phase_scene::PelzoHmdModeSelection>(Inactive::Include); }
     void lateUpdate() override;
     void fit(const Camera& camera, float away);
+    /// Whether the menu, turned to `pitch` degrees below the horizon, would lie on any of `buttons` as the eyes see it.
+    bool meets(const List<Ref<Button>>& buttons, const Vec3& eye, float pitch, float away, float margin);
+    /// The usable buttons on the world's canvases that neither the menu nor the view carries.
+    List<Ref<Button>> othersButtons(const Node& view);
 
-    float sceneScale_ = 0;  ///< as the scene made it
+    float sceneScale_ = 0;      ///< as the scene made it
+    std::optional<float> yaw_;  ///< where it faces, in degrees
     Ref<phase_scene::PelzoHmdModeSelection> modes_;
 
     VQ_EXPOSE(FootMenu)

@@ -295,6 +295,38 @@ TEST(E132001033Viewer, TheMenuAtTheFeetKeepsOffTheAntsNextButtonWhileZoomedIn) {
     EXPECT_NO_THROW(driver.monkey(29715088, 312.66f));
 }
 
+// The ants' panel is put before the viewer where they look as the colony's timeline ends: looking steeply down, its
+// next-animal button stands low in the view, where the menu at the feet lay on it with its lower row on a 4:3 tablet.
+// The menu keeps off it in the viewer of a 4:3 tablet, of a 16:9 screen and of a wide phone, however steeply the pupil
+// looked down.
+TEST(E132001033Viewer, TheMenuAtTheFeetKeepsOffTheAntsPanelPutWhereThePupilLooksDown) {
+    for (const float down : {55.0f, 65.0f, 75.0f}) {
+        SCOPED_TRACE(testing::Message() << "looking " << down << " degrees down");
+        onEachScreen({{2048, 1536}, {1280, 720}, {2400, 1080}}, [&](Driver& driver, int, int) {
+            driver.checksScreen = Driver::ScreenChecks::Always;
+            openAnimalMenu(driver, "Btn_HmdMode");
+            dwellOn(driver, "Btn_Place_2");
+            dwellOn(driver, "Btn_Ant");
+            driver.until("Workers");
+            driver.turn(0, -down);
+            driver.until("Btn_ToSnake");
+            const Ref<Node> next = driver.find("Btn_ToSnake");
+            for (const float look : {0.0f, -10.0f, 20.0f}) {
+                driver.turn(0, look);
+                driver.wait(0.5f);
+                Sight::lookAgain();
+                const auto shown = areaInEachEye(*next);
+                for (const char* button : {"Btn_Home", "Btn_Phase_1", "Btn_Phase_2", "Btn_Phase_3", "Btn_End"}) {
+                    for (const auto& [eye, area] : areaInEachEye(*driver.find(String("MainMenu/") + button))) {
+                        if (const auto at = shown.find(eye); at != shown.end())
+                            EXPECT_FALSE(at->second.overlaps(area)) << button << " lies on Btn_ToSnake";
+                    }
+                }
+            }
+        });
+    }
+}
+
 TEST(E132001033, LeavingTheAntsEarlyKeepsTheMenuInPlaceAndLit) {
     Driver driver;
     openAnimalMenu(driver);
