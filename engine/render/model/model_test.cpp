@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/render/camera.h"
+#include "engine/render/draw_queue.h"
 #include "engine/render/model/gltf.h"
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "engine/scene/node.h"
@@ -181,6 +183,36 @@ TEST(ModelTest, AStandInKeepsWeightsAndFollowsThoseItDescribes) {
     EXPECT_EQ(renderer->blendShapeWeight(5), 30);
     EXPECT_FLOAT_EQ(renderer->localBounds().min().x, -3);
     EXPECT_FLOAT_EQ(renderer->localBounds().size.y, 6);
+}
+
+// The tag stands above the model's top, unless it is moved off by an offset in the node's own units, as a tag kept
+// beside a part that something passes along; it is as large either way.
+TEST(ModelTest, ACaptionsTagStandsAboveTheTopOrWhereItIsMoved) {
+    const auto model = make<Model>();
+    model->parts = {{.size = {1, 2, 1}}};
+    model->caption = "척수";
+    const auto camera = Node::create("Eye")->add<Camera>();
+    camera->node().setPosition({0, 0, -5});
+    const auto tagOf = [&](Vec3 offset) {
+        const auto renderer = rendererOf(model);
+        renderer->node().setPosition({1, 0, 0});
+        renderer->node().setLocalScale(Vec3::one * 2);
+        renderer->captionOffset = offset;
+        DrawQueue queue(*camera);
+        renderer->draw(queue);
+        for (const DrawItem& item : queue.items())
+            if (item.list) return item.toWorld;
+        ADD_FAILURE() << "no tag";
+        return Mat4();
+    };
+    const Mat4 above = tagOf({}), moved = tagOf({-0.5f, -1, 0.25f});
+    EXPECT_NEAR(above.position().y, 2, 1e-4f);
+    EXPECT_NEAR(above.position().x, 1, 1e-4f);
+    const Vec3 by = moved.position() - above.position();
+    EXPECT_NEAR(by.x, -1, 1e-4f);
+    EXPECT_NEAR(by.y, -2, 1e-4f);
+    EXPECT_NEAR(by.z, 0.5f, 1e-4f);
+    EXPECT_NEAR(moved.transformVector(Vec3::right).length(), above.transformVector(Vec3::right).length(), 1e-6f);
 }
 
 }  // namespace

@@ -58,6 +58,9 @@ public:
     /// Whether the model's caption shows on its tag above it; on by default. A close-up may want the model alone.
     bool captionShown() const { return captionShown_; }
     void setCaptionShown(bool shown) { captionShown_ = shown; }
+    /// Moves the tag from above the model's top, in the node's own units: beside a part that something passes along,
+    /// or clear of a neighbour's tag.
+    Vec3 captionOffset;
 
     Bounds localBounds() override;
     void draw(DrawQueue& queue) override;
@@ -73,7 +76,7 @@ private:
     std::unique_ptr<State> state_;
     bool captionShown_ = true;
 
-    VQ_EXPOSE(SkinnedMeshRenderer, model, setModel, blendShapeWeights, setBlendShapeWeights)
+    VQ_EXPOSE(SkinnedMeshRenderer, model, setModel, blendShapeWeights, setBlendShapeWeights, captionOffset)
 };
 
 }  // namespace vq

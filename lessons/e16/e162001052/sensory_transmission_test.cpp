@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include "engine/engine.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/display.h"
+#include "engine/render/drawn_record.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e162001052 {
@@ -228,37 +235,117 @@ TEST(E162001052, AnOrgansPopupCardLeavesWithTheOrgan) {
     }
 }
 
-TEST(E162001052, TheSpinalCordPassesBehindThePeripheralNervesTag) {
-    // The tag stands at the top of the nerves, on the line of the spinal cord, and faces the eye: the cord must lie
-    // behind it, not cut across its words.
-    Driver driver;
-    driver.launch("e162001052");
-    driver.until("Btn_Start");
-    driver.marker("SensoryBody");
-    driver.until("TransmissionLine");
-    driver.wait(2);
-    const Node& eye = Camera::main()->node();
-    const auto depth = [&](Vec3 point) { return dot(point - eye.position(), eye.forward()); };
-    for (const char* body : {"Transmission", "NerveBody"}) {
-        SCOPED_TRACE(body);
-        if (String(body) == "NerveBody") {
-            driver.until("Btn_Nerves", 20);
-            driver.tap("Btn_Nerves");
-            driver.until("Btn_Central");
-            driver.tap("Btn_Central");
-            driver.tap("Btn_Peripheral");
+namespace {
+
+/// The pixels where two pictures differ plainly, not by a faint plate's show-through.
+List<std::pair<int, int>> plainlyDiffer(const Bitmap& one, const Bitmap& other, const Rect& within) {
+    List<std::pair<int, int>> pixels;
+    for (int y = std::max(0, int(within.y)); y < std::min(one.height(), int(within.max().y) + 1); ++y) {
+        for (int x = std::max(0, int(within.x)); x < std::min(one.width(), int(within.max().x) + 1); ++x) {
+            const Color a = one.pixel(x, y), b = other.pixel(x, y);
+            if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 0.2f) pixels.add({x, y});
         }
-        const Ref<SkinnedMeshRenderer> nerves = driver.get<SkinnedMeshRenderer>(String(body) + "/Nerves");
-        const Ref<SkinnedMeshRenderer> cord = driver.get<SkinnedMeshRenderer>(String(body) + "/Spine");
-        const Bounds nerveBox = nerves->localBounds(), cordBox = cord->localBounds();
-        const Mat4 nervesToWorld = nerves->node().worldMatrix(), cordToWorld = cord->node().worldMatrix();
-        const Vec3 tag = nervesToWorld.transformPoint({nerveBox.center.x, nerveBox.max().y, nerveBox.center.z});
-        const Vec3 middle = cordToWorld.transformPoint(cordBox.center);
-        const Vec3 along = cordToWorld.transformVector(Vec3::up).normalized();
-        const Vec3 axis = middle + along * ((tag.y - middle.y) / along.y);  // where the cord passes the tag
-        const float radius = cordToWorld.transformVector({cordBox.extents().x, 0, 0}).length();
-        EXPECT_GT(cordToWorld.transformPoint(cordBox.max()).y, tag.y) << "the cord reaches up past the tag";
-        EXPECT_GT(depth(axis) - radius, depth(tag)) << "the cord's front lies before the tag's words";
+    }
+    return pixels;
+}
+
+Bitmap screenWith(const std::function<void()>& change, const std::function<void()>& undo) {
+    change();
+    Canvas::forceUpdate();
+    Bitmap shown = Display::screenshot();
+    undo();
+    Canvas::forceUpdate();
+    return shown;
+}
+
+/// Of the model's tag, as it would show alone over the desk and the card: what share of it the screen shows plainly
+/// (none under the head or another tag), and what share of it the signal's ring lies over. Where it shows alone is
+/// found once for a view that stays, and kept in `alone`.
+struct TagSight {
+    float shown = 1, ringed = 0;
+};
+
+TagSight tagSight(Node& body, SkinnedMeshRenderer& model, std::map<const Node*, List<std::pair<int, int>>>& alone) {
+    if (!model.node().activeInHierarchy()) return {};
+    Rect where;
+    for (const DrawnShape& shape : DrawnRecord::of(model)) {
+        where = where.width > 0 ? Rect::between(Vec2(std::min(where.x, shape.area.x), std::min(where.y, shape.area.y)),
+                                                Vec2(std::max(where.max().x, shape.area.max().x),
+                                                     std::max(where.max().y, shape.area.max().y)))
+                                : shape.area;
+    }
+    const auto switching = [](const List<Ref<Component>>& components) {
+        return std::pair{[=] {
+                             for (const Ref<Component>& each : components) each->setEnabled(false);
+                         },
+                         [=] {
+                             for (const Ref<Component>& each : components) each->setEnabled(true);
+                         }};
+    };
+    const auto withoutTag = [&](const std::function<void()>& also, const std::function<void()>& back) {
+        return screenWith([&] { model.setCaptionShown(false), also(); }, [&] { model.setCaptionShown(true), back(); });
+    };
+    List<Ref<Component>> others, rings;
+    for (const Ref<Renderer>& renderer : body.getAllInChildren<Renderer>())
+        if (renderer.pointer() != &model) others.add(renderer);
+    for (const Ref<Outline>& outline : body.getAllInChildren<Outline>()) others.add(outline), rings.add(outline);
+    const auto [hideOthers, showOthers] = switching(others);
+    const auto [hideRings, showRings] = switching(rings);
+
+    const Bitmap shown = Display::screenshot();
+    const List<std::pair<int, int>> seen = plainlyDiffer(shown, withoutTag([] {}, [] {}), where);
+    const List<std::pair<int, int>> ring = plainlyDiffer(shown, screenWith(hideRings, showRings), where);
+    auto [known, fresh] = alone.try_emplace(&model.node());
+    if (fresh)
+        known->second = plainlyDiffer(screenWith(hideOthers, showOthers), withoutTag(hideOthers, showOthers), where);
+    const List<std::pair<int, int>>& whole = known->second;
+    if (whole.empty()) return {};
+    int kept = 0, under = 0;
+    for (const auto& pixel : whole) kept += seen.contains(pixel), under += ring.contains(pixel);
+    return {float(kept) / whole.size(), float(under) / whole.size()};
+}
+
+}  // namespace
+
+// The tags of the brain, the spinal cord and the peripheral nerves read whole where the pupil looks at the card: the
+// cord's tag stood at its top, under the chin, and leant back into the head as it turned to face the eye, under the
+// nerves' tag, which the signal's ring crossed on its way down the cord. So in the transmission throughout, and in
+// the nervous system with the central and the peripheral nerves shown.
+TEST(E162001052, EachNervesTagReadsWhole) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 768)}) {
+        const ScreenSize screen(width, height);
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        Driver driver;
+        driver.launch("e162001052");
+        driver.until("Btn_Start");
+        driver.marker("SensoryBody");
+        driver.until("TransmissionLine");
+        std::map<const Node*, List<std::pair<int, int>>> alone;
+        const auto expectTagsWhole = [&](const char* body, const String& when) {
+            const Ref<Node> root = driver.find(body);
+            for (const char* part : {"Brain", "Spine", "Nerves"}) {
+                const Ref<SkinnedMeshRenderer> model = driver.get<SkinnedMeshRenderer>(String(body) + "/" + part);
+                const TagSight sight = tagSight(*root, *model, alone);
+                EXPECT_GE(sight.shown, 0.9f) << "the tag of " << part << ", " << when;
+                EXPECT_EQ(sight.ringed, 0) << "the tag of " << part << ", " << when;
+            }
+        };
+        const Ref<Director> transmission = driver.get<Director>("Transmission");
+        driver.wait(0.5f);  // past the models' fade
+        while (transmission->isPlaying() && transmission->time() < 14) {
+            Sight::lookAgain();
+            expectTagsWhole("Transmission", "at " + toText(transmission->time()) + " s of the transmission");
+            driver.wait(0.25f);
+        }
+        driver.until("Btn_Nerves", 20);
+        driver.tap("Btn_Nerves");
+        driver.until("Btn_Central");
+        for (const char* button : {"Btn_Central", "Btn_Peripheral"}) {
+            driver.tap(button);
+            driver.wait(1);
+            Sight::lookAgain();
+            expectTagsWhole("NerveBody", String("after ") + button);
+        }
     }
 }
 
