@@ -2,6 +2,8 @@
 
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e14/e141002060/drone_flight.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
@@ -280,6 +282,24 @@ TEST_P(E141002060Viewer, ThePlacesMenuLiesWholeInEachEye) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, E141002060Viewer,
                          testing::Values(std::pair(1280, 720), std::pair(1334, 750), std::pair(2220, 1080)));
+
+// On a small tablet, on the screen and in each eye of the viewer, the places menu's hint under its title reads from
+// where the pupil stands: it stood 10 to 11 pixels high.
+class E141002060SmallTablet : public testing::TestWithParam<bool> {};
+
+TEST_P(E141002060SmallTablet, ThePlacesMenusHintReads) {
+    const ScreenSize screen(1024, 600);
+    Flight flight{.viewer = GetParam()};
+    flight.driver.checksScreen = Driver::ScreenChecks::Always;
+    flight.driver.checksLetterSizes = true;
+    flight.launch();
+    flight.driver.wait(2);
+    ASSERT_TRUE(flight.driver.isVisible("CanvasSelectMenu/Board/Hint"));
+    EXPECT_GE(letterPixels(*flight.driver.get<Text>("CanvasSelectMenu/Board/Hint")), ScreenCheck::smallestLetters);
+}
+
+INSTANTIATE_TEST_SUITE_P(, E141002060SmallTablet, testing::Bool(),
+                         [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
 /// From 4:3 to 21:9 the row of flight buttons along the bottom starts clear of the stick's pad in the bottom left
 /// corner.
