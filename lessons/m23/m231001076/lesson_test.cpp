@@ -2,6 +2,8 @@
 
 #include "lessons/m23/m231001076/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 
 namespace vq::app::m231001076 {
 namespace {
@@ -214,6 +216,24 @@ TEST(M231001076, PlaysFromTheMarkerThroughTheTableAndTheQuizzesToTheDropsAndLeav
     driver.tap("Btn_Close");
     driver.tap("예");
     driver.untilScene("Main");
+}
+
+// On a small tablet the ruler's distances beside the tower read from the overview, where the pupil watches the ball
+// fall: they stood 11 pixels high.
+TEST(M231001076, TheRulersDistancesReadFromTheOverviewOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.checksLetterSizes = true;
+    startRun(driver);
+    driver.tap("Noti_00/Card/Btn_Confirm");
+    driver.until("Noti_01", 15);
+    driver.wait(6);
+    for (const char* mark : {"Mark_1", "Mark_2", "Mark_3", "Mark_4", "Mark_5", "Mark_6", "Mark_7"}) {
+        const String text = String("Ruler/") + mark + "/Text/Plate/Text";
+        ASSERT_TRUE(driver.isVisible(text)) << mark;
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << mark;
+    }
 }
 
 TEST(M231001076, SpaceStartsTheRunOnlyDuringTheMarkerSearch) {
