@@ -237,6 +237,32 @@ TEST(M231001075Captions, TheRobotsSpeedIsLargeEnoughToRead) {
     }
 }
 
+// The speed check's pictures a second apart and its graph read on a small tablet and in each eye of the viewer: the
+// seconds under the pictures and the graph's scale and axes stood 11 to 12 pixels high.
+TEST(M231001075Captions, TheSpeedChecksTimesAndScaleAreLargeEnoughToRead) {
+    const auto readable = [](Driver& driver, const String& root, std::initializer_list<const char*> texts) {
+        for (const char* text : texts) {
+            const String path = root + "/" + text;
+            driver.gaze(path);
+            ASSERT_TRUE(driver.isVisible(path)) << path;
+            EXPECT_GE(letterPixels(*driver.get<Text>(path)), ScreenCheck::smallestLetters) << path;
+        }
+    };
+    for (const bool isHMD : {false, true}) {
+        SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+        onEachScreen({{1024, 600}}, [&](Driver& driver, int, int) {
+            start(driver, isHMD);
+            pick(driver, "Root_Gloves");
+            driver.gaze("UI_Popup_Detail/Txt_Title_Tolberd_Gloves");
+            selectByGaze(driver, "Btn_SpeedCheck");
+            readable(driver, "Img_SequenceImages_Tolberd_Gloves",
+                     {"Frame_0/Time", "Frame_1/Time", "Frame_2/Time", "Frame_3/Time", "Frame_4/Time"});
+            selectByGaze(driver, "Btn_Graph");
+            readable(driver, "Img_Graph_Tolberd_Gloves", {"Label_Y", "Label_X", "Tick_7.0", "Tick_7.5", "Tick_8.0"});
+        });
+    }
+}
+
 TEST(M231001075Scripts, TheWarningBlinksAndTheImageHidesTwoSecondsAfterEachShow) {
     Driver driver;
     driver.scene(R"(
