@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "frameworks/phase_scene/vr_menu_test.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
@@ -92,6 +93,26 @@ TEST(E131002055, TheFirstPlacesHeadingReadsInTheViewerOfASmallTablet) {
     driver.gaze("Phase0/Board");  // up to it, where it lies in the middle of each eye
     for (const char* text : {"Phase0/Board/Heading", "Phase0/Board/Line"})
         EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+}
+
+// In the viewer of a small tablet the way's badge above the cart's film reads in each eye as the pupil looks up to it,
+// where it stood just under 12 pixels high.
+TEST(E131002055, TheWaysBadgeReadsInTheViewerOfASmallTablet) {
+    const ScreenSize tablet(1024, 600);
+    Driver driver;
+    driver.launch("e131002055");
+    driver.until("Btn_HmdMode");
+    driver.tap("Btn_HmdMode");
+    for (const char* button : {"Btn_Past", "Btn_SetOut"}) {
+        driver.until(button, 60);
+        driver.holdStill(Driver::stillSeconds);
+        driver.gaze(button);
+        driver.untilHidden(button, 5);
+        app::phase_scene::levelTheHead(driver);
+    }
+    driver.until("Phase1_3/minimap/Way", 60);
+    driver.gaze("Phase1_3/minimap/Way");
+    EXPECT_GE(letterPixels(*driver.get<Text>("Phase1_3/minimap/Way/Text")), ScreenCheck::smallestLetters);
 }
 
 }  // namespace vq
