@@ -3,6 +3,8 @@
 #include "engine/render/drawn_record.h"
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/e14/e141002099/lesson.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 
 namespace vq::app::e141002099 {
 
@@ -201,4 +203,27 @@ TEST(E141002099Completion, TheMapLeadsOnToTheCompletionWhenTheLastDescriptionIsL
 }
 
 }  // namespace
+// On a small tablet, on the screen and in each eye of the viewer, the global buttons' captions below the view read as
+// the pupil looks down to them at the map and at a stop: the exit's stood 11 pixels high.
+TEST(E141002099Map, TheGlobalButtonsCaptionsReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    for (const bool isHMD : {false, true}) {
+        SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+        Driver driver;
+        video_lobby::startInMode(driver, "e141002099", isHMD);
+        untilState(driver, ContentStates::MAP);
+        driver.waitFor([&] { return isShown(driver, "Map/ZoomBtn_Rindo"); }, "the map's pins", 10);
+        const auto readable = [&](const String& button) {
+            driver.gaze(button + "/Button/Caption");
+            EXPECT_GE(letterPixels(*driver.get<Text>(button + "/Button/Caption/Text")), ScreenCheck::smallestLetters)
+                << button;
+        };
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        readable("GlobalButtons/Btn_Exit");
+        visit(driver, "Rindo", ContentStates::PLAY_RINDO);
+        readable("GlobalButtons/Btn_GoFirst");
+        readable("GlobalButtons/Btn_Exit");
+    }
+}
+
 }  // namespace vq::app::e141002099
