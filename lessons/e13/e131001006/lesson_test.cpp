@@ -95,6 +95,41 @@ TEST_P(E131001006, WalksOnTheMoonAndReadsTheHelp) {
     driver.untilScene("Main");
 }
 
+// In the crater the way on and the help board go along with the pupil who walks: after a walk the way on's buttons
+// stand as near as at the start and the help opens as near before the eyes, both read on a small tablet, where they had
+// stayed at the start, 5 to 11 pixels high from afar.
+TEST_P(E131001006, TheWayOnAndTheHelpWalkAlongInTheCrater) {
+    const ScreenSize tablet(1024, 600);
+    enter("e131001006");
+    dwell("Check_Btn");
+    dwell("Moon");
+    untilClear("04_Moon");
+    dwell("Check_Btn");
+    dwell("Point02");
+    untilClear("04_Moon_2_Crater");
+    dwell("Check_Btn");
+    const float near = distance(driver.find("Main_Btn")->position(), rig());
+    const Vec3 start = rig();
+    driver.turn(0, 30);
+    tiltUntilWalking(true, -1);
+    driver.turn(0, 30);
+    driver.wait(3);
+    tiltUntilWalking(false, -1);
+    ASSERT_GT(distance(rig(), start), 5.0f) << "the pupil walked";
+    EXPECT_NEAR(distance(driver.find("Main_Btn")->position(), rig()), near, 0.01f);
+    face("Main_Btn");
+    driver.step();
+    ASSERT_TRUE(driver.isVisible("Nav"));
+    EXPECT_GE(smallestLetters("Nav"), ScreenCheck::smallestLetters);
+
+    look("Help_Sign", 2.5f);
+    ASSERT_TRUE(isOpen("Help_Board"));
+    EXPECT_LT(distance(driver.find("Help_Board")->position(), driver.find("Main Camera")->position()), 3.5f);
+    face("Help_Board");
+    driver.step();
+    EXPECT_GE(smallestLetters("Help_Board"), ScreenCheck::smallestLetters);
+}
+
 TEST_P(E131001006, ReachesTheOtherPlacesOfBothHubs) {
     enter("e131001006");
     dwell("Check_Btn");
