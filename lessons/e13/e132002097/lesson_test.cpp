@@ -2,6 +2,8 @@
 
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/e13/e132002097/lesson.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
@@ -140,6 +142,23 @@ TEST(E132002097, TheRocksDetailsLieClearOfTheExitThatGoesWithTheView) {
             EXPECT_FALSE(exit && exit->overlaps(*button)) << detail << " lies under the exit";
         }
     });
+}
+
+// Before the painted rock, in each eye of a small tablet's viewer, the names of the rock's details read as the pupil
+// looks at each: they stood 10 pixels high.
+TEST(E132002097, TheRocksDetailsNamesReadInTheViewerOfASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    start(driver, true);
+    select(driver, "Mural_1/_muralGazeObject");
+    driver.waitFor([&] { return driver.find("ZoomIn_Btn_1")->activeInHierarchy(); }, "the rock's details", 40);
+    for (const char* detail : {"ZoomIn_Btn_1", "ZoomIn_Btn_2"}) {
+        const String caption = String(detail) + "/Face/Caption/Text";
+        driver.gaze(detail);
+        driver.step();
+        ASSERT_TRUE(driver.isVisible(caption)) << detail;
+        EXPECT_GE(letterPixels(*driver.get<Text>(caption)), ScreenCheck::smallestLetters) << detail;
+    }
 }
 
 TEST(E132002097, OnTheScreenTheViewTurnsOnlyByADragAndTheMuralsTell) {
