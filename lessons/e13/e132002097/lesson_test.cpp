@@ -161,6 +161,26 @@ TEST(E132002097, TheRocksDetailsNamesReadInTheViewerOfASmallTablet) {
     }
 }
 
+// In each eye of a small tablet's viewer the tools' names in an activity's dialog read as the pupil looks at each: they
+// stood 11 pixels high.
+TEST(E132002097, TheDialogsToolsNamesReadInTheViewerOfASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    start(driver, true);
+    select(driver, "Btn_HUNTING");
+    untilState(driver, ContentStates::HUNTING);
+    driver.waitFor([&] { return driver.find("HUNTING_DlgObject")->activeInHierarchy(); }, "the dialog", 20);
+    driver.wait(1);
+    for (const char* tool : {"HUNTING", "FISHING", "GRINDING", "COOKING"}) {
+        const String name = String("HUNTING_DlgObject/Tools/BtnExam_") + tool + "/Name";
+        driver.gaze(name);
+        driver.step();
+        ASSERT_TRUE(driver.isVisible(name)) << tool;
+        EXPECT_GE(letterPixels(*driver.get<Text>(name)), ScreenCheck::smallestLetters) << tool;
+        EXPECT_LE(driver.get<Text>(name)->preferredWidth(), driver.get<Text>(name)->uiRect().rect().width) << tool;
+    }
+}
+
 TEST(E132002097, OnTheScreenTheViewTurnsOnlyByADragAndTheMuralsTell) {
     Driver driver;
     start(driver, false);
