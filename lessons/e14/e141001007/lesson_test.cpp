@@ -123,6 +123,29 @@ TEST_P(E141001007SmallViewer, TheBoardCanBeReadOnASmallTablet) {
     expectWholeInEachPicture("MainTitle/Title");
 }
 
+// On a small tablet, on the screen and in each eye of the viewer, each area's sign ahead reads from where the pupil
+// lands: their texts stood 11 pixels high on the screen.
+TEST_P(E141001007SmallViewer, TheAreasSignsCanBeReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enter("e141001007", "Loading");
+    dwell("Check_Btn");
+    dwell("PF_ConePoint_A");
+    untilClear("02_Main");
+    for (const auto [button, scene] : {std::pair("AreaA_Btn", "SceneA_Cactus"), std::pair("AreaB_Btn", "SceneB_Bug"),
+                                       std::pair("AreaC_Btn", "SceneC_Fruit")}) {
+        SCOPED_TRACE(scene);
+        dwell("Check_Btn");
+        dwell(button);
+        untilClear(scene);
+        driver.wait(1);
+        face("Sign");
+        EXPECT_GE(smallestLetters("Sign"), 12);
+        expectWholeInEachPicture("Sign");
+        dwell("Main_Btn");
+        untilClear("02_Main");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, E141001007SmallViewer, testing::Bool(), modeName);
 
 }  // namespace
