@@ -3,6 +3,7 @@
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e16/e162002110/island.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e162002110 {
@@ -111,6 +112,26 @@ TEST(E162002110, APlacedIslandLeadsThroughFiveDocumentsAndTheDebate) {
 
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// A found document's picture and the second site's view stand above the narration's three lines at the foot of the
+// screen, where their bottom edge lay on the narration's box.
+TEST(E162002110, ThePicturesStandClearOfTheNarration) {
+    onEachScreen({{1280, 720}, {1366, 768}, {2960, 1440}}, [](Driver& driver, int, int) {
+        enterMission(driver);
+        const auto clearOfTheNarration = [&](const char* picture) {
+            driver.until(picture, 20);
+            const Rect shown = *Sight::screenArea(*driver.find(picture));
+            const Rect narration = *Sight::screenArea(*driver.find("UI_Des"));
+            EXPECT_GT(shown.min().y, narration.max().y) << picture << " lies on the narration";
+        };
+        findDocument(driver, 1);
+        clearOfTheNarration("Img_View_1");
+        next(driver);
+        driver.wait(1.2f);
+        driver.tap("Panel_2");
+        clearOfTheNarration("Img_View_Got");
+    });
 }
 
 // At each site's view the other sites' signs and the flag stand clear of each other and of the site's own sign, from
