@@ -134,6 +134,26 @@ TEST(E162002110, ThePicturesStandClearOfTheNarration) {
     });
 }
 
+// The free view chosen while a site tells of itself leaves the site's words and pictures behind: its narration stayed
+// over the whole island, saying that the pupil was looking at the elephant rock (random play, 2960 x 1440, seed
+// 3294), and the second site's view came up over the free view a few seconds later.
+TEST(E162002110, TheFreeViewTakesTheSitesNarrationAway) {
+    for (const int site : {1, 2}) {
+        SCOPED_TRACE(site);
+        Driver driver;
+        enterMission(driver);
+        driver.wait(1.2f);
+        driver.tap(formatText("Panel_{0}", site));
+        driver.until("UI_Des", 10);
+        driver.wait(1);
+        driver.tap("Btn_Around");
+        driver.until("Btn_Prev", 10);
+        driver.wait(8);
+        EXPECT_FALSE(driver.isVisible("UI_Des"));
+        EXPECT_FALSE(driver.isVisible("Img_View_Got"));
+    }
+}
+
 // At each site's view the other sites' signs and the flag stand clear of each other and of the site's own sign, from
 // 4:3 to 21:9: at the gate rock the flag and the peninsula rock's sign lay on its sign.
 TEST(E162002110, AtEachSiteTheSignsAndTheFlagStandApart) {
