@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c010202012 {
 
@@ -30,6 +32,21 @@ TEST(C010202012, ScenesFollowTheAnimatorAndPauseUnderTheirPopup) {
     driver.until("Title_4");
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// Without the marker the land, its sun and the grown cloud lie below the caption on wide screens as on narrow ones.
+TEST(C010202012, WithoutTheMarkerTheSkyStaysBelowTheCaption) {
+    onEachScreen({{1280, 720}, {1366, 768}, {2960, 1440}}, [](Driver& driver, int, int) {
+        driver.launch("c010202012");
+        driver.tap("마커 없이 보기");
+        driver.tap("Toggle_2");
+        driver.wait(8);
+        const float captionFoot = Sight::screenArea(*driver.find("Title_2/Story"))->min().y;
+        for (const char* name : {"BG", "Cloud"}) {
+            SCOPED_TRACE(name);
+            EXPECT_LT(Sight::screenArea(*driver.find(name))->max().y, captionFoot);
+        }
+    });
 }
 
 }  // namespace vq::app::c010202012

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "frameworks/virtual_lab/labs/distillation_lab_test.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -32,6 +35,43 @@ TEST(DistillationLab02Screens, TheClosingPanelStandsClearOfTheNameTags) {
         for (const char* tag : {"Tag1/Label", "Tag2/Label", "Tag3/Label"}) {
             ASSERT_TRUE(driver.isVisible(tag)) << tag;
             EXPECT_FALSE(Sight::screenArea(*driver.find(tag))->overlaps(panel)) << tag << " lies on the closing panel";
+        }
+    });
+}
+
+// Each name tag stands well before the glass, as the see-through tube is drawn over whatever lies about as far: seen
+// from where the pupil stands, the condenser crossed the end of the round flask's name, a few millimetres behind it.
+TEST(DistillationLab02Screens, TheCondenserPassesBehindTheNameTags) {
+    onEachScreen({{1280, 720}, {1366, 768}, {2960, 1440}}, [](Driver& driver, int, int) {
+        driver.launch("c020201005");
+        driver.until("Btn_3D", 30);
+        driver.tap("Btn_3D");
+        driver.until("Btn_Heat");
+        driver.tap("Btn_Heat");
+        driver.until("Btn_Done", 30);
+        const Vec3 eye = Camera::main()->node().position();
+        const Node& tube = *driver.find("Condenser");
+        const float radius = 0.045f, halfLength = 0.55f, clearance = 0.1f;
+        for (const char* tag : {"Tag1/Label/Plate", "Tag2/Label/Plate", "Tag3/Label/Plate"}) {
+            SCOPED_TRACE(tag);
+            ASSERT_TRUE(driver.isVisible(tag));
+            const std::array<Vec3, 4> corners = driver.get<UiRect>(tag)->worldCorners();
+            float gap = clearance * 10;  // how far before the tube's surface the plate lies, at the least
+            for (float u = 0; u <= 1; u += 0.125f) {
+                for (float v = 0; v <= 1; v += 0.25f) {
+                    const Vec3 point = lerp(lerp(corners[0], corners[3], u), lerp(corners[1], corners[2], u), v);
+                    const Vec3 sight = (point - eye).normalized();
+                    for (float s = -1; s <= 1; s += 0.01f) {
+                        const Vec3 onAxis = tube.position() + tube.up() * (s * halfLength);
+                        const float along = dot(onAxis - eye, sight);
+                        const float off = (onAxis - (eye + sight * along)).length();
+                        if (off < radius)
+                            gap =
+                                std::min(gap, along - std::sqrt(radius * radius - off * off) - (point - eye).length());
+                    }
+                }
+            }
+            EXPECT_GT(gap, clearance) << "the condenser passes this close behind the plate, or before it";
         }
     });
 }

@@ -135,4 +135,19 @@ TEST(C030201010, StartsWithoutMarkerOrColouring) {
     EXPECT_TRUE(driver.isVisible("ModelChar"));
 }
 
+// The camera saw the marker while the title was up and lost it again: after the start the guide asks for the marker
+// again, in place of a bare table, and its button starts without one.
+TEST(C030201010, MarkerLostUnderTheTitleLeavesTheGuide) {
+    Driver driver;
+    driver.launch("c030201010");
+    driver.marker("Marker");
+    driver.wait(1);
+    driver.marker("-");
+    driver.wait(1);
+    driver.tap("시작");
+    driver.until("Guide");
+    driver.tap("마커 없이 보기");
+    driver.until("Btn_Plain");
+}
+
 }  // namespace vq::app::c030201010

@@ -22,7 +22,10 @@ void Manager_c030201010::wake() {
 }
 
 Routine Manager_c030201010::coAwaitIntroAndMarker() {
-    co_await until([this] { return endIntro && TrackableEventRunner->m_bTargetDetected; });
+    co_await until([this] { return endIntro; });
+    // A marker found under the title and lost again took the guide away: it asks for the marker again.
+    if (!TrackableEventRunner->m_bTargetDetected) Guide->show();
+    co_await until([this] { return TrackableEventRunner->m_bTargetDetected; });
     ContentStart();
 }
 

@@ -38,6 +38,7 @@ public:
     Ref<Node> GoScene2Button, Scene_2_2_StoneButton, Scene_2_2_StoneButtonPressed, LeftButton_2_9, RightButton_2_9,
         Button_Go_4_1, Button_Go_2_1_Retry, HammerButton, ButtonGroup_2_5;
     Ref<Node> Scene_2_2_Blink, RightButton_Blink, Notice_2_3;
+    Ref<Node> Guide;  ///< the marker's guide, which a find hides
     Ref<PagePopup_O> PagePopupScene1, PagePopupScene_2_7, PagePopupScene_3_1;
     Ref<UIPositionAt3DTarget_O> GujoonggiZoomButton, CastleZoomButton, HandRotateGuide;
     Ref<ObjectRotateController_O> LeftObjectRotateController, RightObjectRotateController;
@@ -132,7 +133,7 @@ private:
               PopupGujoonggi, PopupScene_2_1, PopupScene_2_2, PopupScene_2_4, PopupScene_2_5, PopupScene_2_6_O,
               PopupScene_2_6_X, PopupScene_2_10, PopupScene_4_2, GoScene2Button, Scene_2_2_StoneButton,
               Scene_2_2_StoneButtonPressed, LeftButton_2_9, RightButton_2_9, Button_Go_4_1, Button_Go_2_1_Retry,
-              HammerButton, ButtonGroup_2_5, Scene_2_2_Blink, RightButton_Blink, Notice_2_3, PagePopupScene1,
+              HammerButton, ButtonGroup_2_5, Guide, Scene_2_2_Blink, RightButton_Blink, Notice_2_3, PagePopupScene1,
               PagePopupScene_2_7, PagePopupScene_3_1, GujoonggiZoomButton, CastleZoomButton, HandRotateGuide,
               LeftObjectRotateController, RightObjectRotateController, AnimColoringDrawCtrl, AnimatorChar,
               AnimatorGujoonggi, AnimatorGujoonggi_3_4, AnimatorRock, CharacterSideIdleTrigger,

@@ -199,7 +199,7 @@ void armyctrl::intro() {
     allbtnOff();
     run(faceTheMap());
     mapOn();
-    hidetextcanvas();
+    putPanelAway(textcanvasGroup);  // also while it still fades in, as home comes during a base's opening
     show(points);
     hide(soldierani[6]);
     detachPlayer();

@@ -78,6 +78,21 @@ TEST_F(E162002023, TheTalkLeadsToTheMapAndAMarkerToItsBase) {
     driver.untilHidden("BaseText", 3);
 }
 
+// Home pressed while a base's text panel is still fading in takes the panel away with the base: it stayed over the
+// world map, telling of the base that the pupil had left (random play, 1366 x 768, seed 2293).
+TEST_F(E162002023, HomePressedAsTheBasesTextFadesInTakesItAway) {
+    driver.tap("Btn_ToMap");
+    driver.tap("Btn_Dongmyeong");
+    const Ref<CanvasGroup> panel = driver.get<CanvasGroup>("TextGroup");
+    driver.waitFor([&] { return panel->alpha() > 0; }, "the base's text to come", 5);
+    ASSERT_LT(panel->alpha(), 1) << "still on its way in";
+    driver.tap("Btn_Home");
+    untilAt("MovePoint_Map");
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("Point_Dongmyeong"));
+    EXPECT_FALSE(driver.isVisible("BaseText"));
+}
+
 // The screen is checked at every step, as the goodbye fades in over the question.
 TEST_F(E162002023, HomePressedAsABasesTeleportFadesStillBringsTheMap) {
     driver.tap("Btn_ToMap");

@@ -294,7 +294,10 @@ void Models::ArriveAtStep(int step) {
     canvas.UI_Collect->hide();
     canvas.Txt_Des->setText(ContentsDes::Des_Step[k]);
     canvas.UI_Des->show();
-    if (step == 2) startTimer(7, [] { ui().Img_View_Got->show(); });
+    if (step == 2)
+        startTimer(7, [this, idx = currentContentsIdx] {
+            if (currentContentsIdx == idx) ui().Img_View_Got->show();  // not once the free view has been chosen
+        });
     narrate(formatText("Sound_NA_Step{0}", step), [this, step, k] {
         UI_Canvas& canvas = ui();
         canvas.UI_Des->hide();
@@ -347,6 +350,7 @@ void UI_Canvas::wake() {
         Btn_Around->node().hide();
         playClick();
         UI_Content->hide();
+        UI_Des->hide();  // the narration just stopped, whose end would have taken it away
         models().SetContents(CONTENTS_IDX::Around);
     });
     Btn_Spawn->onClick.add([this] {

@@ -3,6 +3,7 @@
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e16/e162002110/island.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e162002110 {
@@ -111,6 +112,46 @@ TEST(E162002110, APlacedIslandLeadsThroughFiveDocumentsAndTheDebate) {
 
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// A found document's picture and the second site's view stand above the narration's three lines at the foot of the
+// screen, where their bottom edge lay on the narration's box.
+TEST(E162002110, ThePicturesStandClearOfTheNarration) {
+    onEachScreen({{1280, 720}, {1366, 768}, {2960, 1440}}, [](Driver& driver, int, int) {
+        enterMission(driver);
+        const auto clearOfTheNarration = [&](const char* picture) {
+            driver.until(picture, 20);
+            const Rect shown = *Sight::screenArea(*driver.find(picture));
+            const Rect narration = *Sight::screenArea(*driver.find("UI_Des"));
+            EXPECT_GT(shown.min().y, narration.max().y) << picture << " lies on the narration";
+        };
+        findDocument(driver, 1);
+        clearOfTheNarration("Img_View_1");
+        next(driver);
+        driver.wait(1.2f);
+        driver.tap("Panel_2");
+        clearOfTheNarration("Img_View_Got");
+    });
+}
+
+// The free view chosen while a site tells of itself leaves the site's words and pictures behind: its narration stayed
+// over the whole island, saying that the pupil was looking at the elephant rock (random play, 2960 x 1440, seed
+// 3294), and the second site's view came up over the free view a few seconds later.
+TEST(E162002110, TheFreeViewTakesTheSitesNarrationAway) {
+    for (const int site : {1, 2}) {
+        SCOPED_TRACE(site);
+        Driver driver;
+        enterMission(driver);
+        driver.wait(1.2f);
+        driver.tap(formatText("Panel_{0}", site));
+        driver.until("UI_Des", 10);
+        driver.wait(1);
+        driver.tap("Btn_Around");
+        driver.until("Btn_Prev", 10);
+        driver.wait(8);
+        EXPECT_FALSE(driver.isVisible("UI_Des"));
+        EXPECT_FALSE(driver.isVisible("Img_View_Got"));
+    }
 }
 
 // At each site's view the other sites' signs and the flag stand clear of each other and of the site's own sign, from
