@@ -19,16 +19,21 @@ TEST_P(DistillationLab02, PlaysFromTheChoiceToTheCatalogue) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, DistillationLab02, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
+/// On the screen, from the launch to the heating's end, when the done button comes.
+void heatOnTheScreen(Driver& driver) {
+    driver.launch("c020201005");
+    driver.until("Btn_3D", 30);
+    driver.tap("Btn_3D");
+    driver.until("Btn_Heat");
+    driver.tap("Btn_Heat");
+    driver.until("Btn_Done", 30);
+}
+
 // The closing panel comes over the apparatus with all three name tags shown: it stands clear of them, its buttons
 // above the condenser's tag.
 TEST(DistillationLab02Screens, TheClosingPanelStandsClearOfTheNameTags) {
     onEachScreen({{1280, 720}, {1280, 800}, {2048, 1536}}, [](Driver& driver, int, int) {
-        driver.launch("c020201005");
-        driver.until("Btn_3D", 30);
-        driver.tap("Btn_3D");
-        driver.until("Btn_Heat");
-        driver.tap("Btn_Heat");
-        driver.until("Btn_Done", 30);
+        heatOnTheScreen(driver);
         driver.tap("Btn_Done");
         driver.until("EndPanel");
         const Rect panel = *Sight::screenArea(*driver.find("EndPanel"));
@@ -43,12 +48,7 @@ TEST(DistillationLab02Screens, TheClosingPanelStandsClearOfTheNameTags) {
 // from where the pupil stands, the condenser crossed the end of the round flask's name, a few millimetres behind it.
 TEST(DistillationLab02Screens, TheCondenserPassesBehindTheNameTags) {
     onEachScreen({{1280, 720}, {1366, 768}, {2960, 1440}}, [](Driver& driver, int, int) {
-        driver.launch("c020201005");
-        driver.until("Btn_3D", 30);
-        driver.tap("Btn_3D");
-        driver.until("Btn_Heat");
-        driver.tap("Btn_Heat");
-        driver.until("Btn_Done", 30);
+        heatOnTheScreen(driver);
         const Vec3 eye = Camera::main()->node().position();
         const Node& tube = *driver.find("Condenser");
         const float radius = 0.045f, halfLength = 0.55f, clearance = 0.1f;

@@ -15,6 +15,14 @@ protected:
         face("Walk_Switch");
         for (int turn = 0; turn < 90 && isOpen("Move_Effect") != walking; ++turn) driver.turn(0, step);
     }
+    /// From the launch past the Earth's guide to the Moon, past its own guide.
+    void toTheMoon() {
+        enter("e131001006");
+        dwell("Check_Btn");
+        dwell("Moon");
+        untilClear("04_Moon");
+        dwell("Check_Btn");
+    }
     /// Rests the eyes on something that the second gaze acts on, for `seconds`.
     void look(const String& name, float seconds) {
         face(name);
@@ -62,11 +70,7 @@ TEST_P(E131001006, ToursTheEarthAndItsSeas) {
 }
 
 TEST_P(E131001006, WalksOnTheMoonAndReadsTheHelp) {
-    enter("e131001006");
-    dwell("Check_Btn");
-    dwell("Moon");
-    untilClear("04_Moon");
-    dwell("Check_Btn");
+    toTheMoon();
     dwell("Arrow_UI02");
     EXPECT_FALSE(isOpen("Nav"));
     driver.waitFor([&] { return isOpen("Nav"); }, "the end of the walk", 10);
@@ -100,11 +104,7 @@ TEST_P(E131001006, WalksOnTheMoonAndReadsTheHelp) {
 // stayed at the start, 5 to 11 pixels high from afar.
 TEST_P(E131001006, TheWayOnAndTheHelpWalkAlongInTheCrater) {
     const ScreenSize tablet(1024, 600);
-    enter("e131001006");
-    dwell("Check_Btn");
-    dwell("Moon");
-    untilClear("04_Moon");
-    dwell("Check_Btn");
+    toTheMoon();
     dwell("Point02");
     untilClear("04_Moon_2_Crater");
     dwell("Check_Btn");
@@ -169,11 +169,7 @@ TEST_P(E131001006, ReachesTheOtherPlacesOfBothHubs) {
 // the start and read on a small tablet, where they had stayed behind, 10 pixels high from the arrow.
 TEST_P(E131001006, TheWayOnWalksAlongOnTheMoon) {
     const ScreenSize tablet(1024, 600);
-    enter("e131001006");
-    dwell("Check_Btn");
-    dwell("Moon");
-    untilClear("04_Moon");
-    dwell("Check_Btn");
+    toTheMoon();
     const float near = distance(driver.find("Main_Btn")->position(), rig());
     for (const char* arrow : {"Arrow_UI01", "Arrow_UI03"}) {
         dwell(arrow);
@@ -192,11 +188,7 @@ TEST_P(E131001006, TheWayOnWalksAlongOnTheMoon) {
 // off the arrows' labels as the eyes move about the point, where the sky's name lay on the near side arrow's label.
 TEST_P(E131001006, APointsNameKeepsOffTheArrowsLabelsOnTheMoon) {
     driver.checksScreen = Driver::ScreenChecks::Always;
-    enter("e131001006");
-    dwell("Check_Btn");
-    dwell("Moon");
-    untilClear("04_Moon");
-    dwell("Check_Btn");
+    toTheMoon();
     const auto lookAboutEachPoint = [&](const char* where) {
         for (const char* point : {"Point01", "Point02", "Point03"}) {
             face(point);
