@@ -714,6 +714,35 @@ bool reachesOverEdge(const Seen& button, const Seen& panel, const std::vector<Se
     });
 }
 
+/// The node of the canvas below which the node lies nearest, whether it draws itself or not.
+Node* canvasAbove(Node* node) {
+    for (Node* at = node; at; at = at->parentPointer()) {
+        if (at->get<Canvas>()) return at;
+    }
+    return nullptr;
+}
+
+/// The canvas whose plane a graphic lies in: its root's, unless a canvas below that stands turned or moved out of it,
+/// as a page of a panel set that swings round to where the pupil looks.
+Node& planeOf(Node& node, Canvas& canvas) {
+    Node& root = canvas.root().node();
+    Node* plane = canvasAbove(&node);
+    while (plane && plane != &root) {
+        Node* const outer = canvasAbove(plane->parentPointer());
+        const Ref<UiRect> box = plane->get<UiRect>();
+        if (!outer || !box) break;
+        const Vec3 normal = outer->forward().normalized();
+        if (std::abs(dot(plane->forward().normalized(), normal)) < 0.9999f) break;
+        const std::array<Vec3, 4> corners = box->worldCorners();
+        const float size = (corners[2] - corners[0]).length();
+        if (std::ranges::any_of(
+                corners, [&](Vec3 corner) { return std::abs(dot(corner - outer->position(), normal)) > size * 0.01f; }))
+            break;
+        plane = outer;
+    }
+    return plane ? *plane : root;
+}
+
 std::optional<Seen> classify(const DrawnShape& shape) {
     if (!shape.owner || shape.inTexture) return {};
     Seen seen{shape, &shape.owner->node()};
@@ -724,7 +753,7 @@ std::optional<Seen> classify(const DrawnShape& shape) {
     if (const Ref<Graphic> graphic = shape.owner.as<Graphic>()) {
         const Ref<Canvas> canvas = Canvas::of(node);
         seen.headLocked = (canvas && canvas->root().mode() != CanvasMode::World) || underCamera(node);
-        if (!seen.headLocked && canvas) seen.plane = &canvas->root().node();
+        if (!seen.headLocked && canvas) seen.plane = &planeOf(node, *canvas);
         if (const Ref<Text> text = shape.owner.as<Text>()) {
             seen.kind = Kind::Text;
             seen.words = trim(text->plainText());
