@@ -530,7 +530,9 @@ void NearFade::apply() {
         }
         if (!groups_.contains(group)) continue;  // the lesson's own
         group->setAlpha(alpha);
-        group->blocksRaycasts = alpha > 0;
+        // Giving way, it is no longer read whole, and takes no touches.
+        group->blocksRaycasts = alpha >= 1;
+        group->interactable = alpha >= 1;
     }
 }
 

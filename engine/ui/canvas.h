@@ -146,11 +146,12 @@ private:
 };
 
 /// On a world canvas: fades its children out as the eye comes so near that they no longer fit in its view whole, and
-/// back in as it steps away. Measured by the widest child, as it stands at its distance straight before the eye.
+/// back in as it steps away. Measured by the widest child, as it stands at its distance straight before the eye. Once
+/// it gives way, no longer read whole, its children take no touches.
 class NearFade : public Component {
 public:
     float fadesFrom = 0.8f;  ///< the share of the eye's width that the widest child may fill at full strength
-    float fadesTo = 0.95f;   ///< the share at which it is gone, and lets touches through
+    float fadesTo = 0.95f;   ///< the share at which it is gone
 
     /// Its strength for the camera whose rays reach its canvas (the main one), as it stands now: 1 to 0.
     float strength();

@@ -684,8 +684,8 @@ TEST_F(Canvases, ACanvasKeepsItsLookWhenItMovesBeforeACameraAndIntoTheWorld) {
 }
 
 // A label 2 units wide fills a fifth of a 70-degree view at 7.5 units: there it is drawn as it always was, with no
-// group of its own. Walked up to under a unit, it would be wider than the view, so it is gone and lets touches through;
-// between, it fades; stepped back, it is whole again.
+// group of its own. Walked up to under a unit, it would be wider than the view, so it is gone; between, it fades, and
+// from its first fading on it lets touches through; stepped back, it is whole again.
 TEST_F(Canvases, ANearFadeGoesAsTheEyeComesTooNearToSeeItWholeAndComesBackAsItStepsAway) {
     Screen::resize(800, 600);
     Launcher::sceneText(R"(
@@ -714,7 +714,8 @@ TEST_F(Canvases, ANearFadeGoesAsTheEyeComesTooNearToSeeItWholeAndComesBackAsItSt
         if (step.gone) EXPECT_EQ(alpha(), 0);
         if (!step.whole && !step.gone) EXPECT_GT(alpha(), 0);
         if (!step.whole && !step.gone) EXPECT_LT(alpha(), 1);
-        EXPECT_EQ(CanvasGroup::blocksRaycastsAt(node("Plate")), !step.gone);
+        EXPECT_EQ(CanvasGroup::blocksRaycastsAt(node("Plate")), step.whole);
+        EXPECT_EQ(CanvasGroup::interactableAt(node("Plate")), step.whole);
     }
     EXPECT_EQ(node("Label").get<NearFade>()->strength(), 1);
 }

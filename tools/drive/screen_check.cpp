@@ -496,12 +496,17 @@ bool isOnItsWay(Node& node) {
 }
 
 /// Whether the text's panel is fading out: its group is being faded and no longer takes touches, as a panel that
-/// gives way to the next one does. For that moment it shows under what comes in, but it is on its way out.
+/// gives way to the next one does. For that moment it shows under what comes in, but it is on its way out. So is a
+/// board that a near fade has begun to take away, too near the eye to be read whole.
 bool isFadingOut(const Node& node) {
     for (const Node* at = &node; at; at = at->parentPointer()) {
         Node& faded = const_cast<Node&>(*at);
         const Ref<CanvasGroup> group = faded.get<CanvasGroup>();
-        if (group && !group->blocksRaycasts && !group->interactable && tween::changes(*group)) return true;
+        if (!group || group->blocksRaycasts || group->interactable) continue;
+        if (tween::changes(*group)) return true;
+        // A board that gives way as the eye comes too near to read it whole.
+        const Ref<Node> board = faded.parent();
+        if (board && board->get<NearFade>() && group->alpha() < 1) return true;
     }
     return false;
 }
