@@ -166,6 +166,28 @@ private:
     VQ_EXPOSE(NearFade, fadesFrom, fadesTo, strength)
 };
 
+/// On a world canvas: shows its children only once the eye comes near enough for the smallest of their letters to stand
+/// `letters` pixels high on its picture, fading them in until they stand `wholeAt` pixels high, and takes them away
+/// again as the eye steps back: a sign down the road, read only as the pupil comes near it. Taken away, its children
+/// take no touches.
+class FarFade : public Component {
+public:
+    float letters = 13;  ///< pixels high that its smallest letters stand at as it first shows
+    float wholeAt = 15;  ///< pixels high at which it is whole
+
+    /// Its strength for the camera whose rays reach its canvas (the main one), as it stands now: 1 to 0.
+    float strength();
+
+private:
+    void onEnable() override { apply(); }
+    void lateUpdate() override { apply(); }
+    void apply();
+
+    List<Ref<CanvasGroup>> groups_;  ///< the groups it put on its children
+
+    VQ_EXPOSE(FarFade, letters, wholeAt, strength)
+};
+
 /// Cuts what lies below its node to its rectangle, for eye and touch.
 class Mask : public UiComponent {
 public:
