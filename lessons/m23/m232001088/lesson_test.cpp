@@ -318,13 +318,14 @@ TEST(M232001088Description, TheConstellationsPageStaysInSightAsThePanelsRise) {
 }
 
 // The hint pages read whole in each eye of the viewer as the pupil finds one constellation and then the other, on
-// wide phones and a 4:3 tablet: at the middle of the panels, they stood partly past the eye's edge of a pupil turned to
-// a constellation.
+// wide phones, a 4:3 tablet and a small one, their words large enough to read: at the middle of the panels, they stood
+// partly past the eye's edge of a pupil turned to a constellation.
 TEST(M232001088Description, TheConstellationsPagesOpenWithinEachEyeWhereThePupilLooks) {
     for (const bool bigDipperFirst : {true, false}) {
         SCOPED_TRACE(bigDipperFirst ? "the Big Dipper first" : "Cassiopeia first");
-        onEachScreen({{2400, 1080}, {1280, 720}, {2048, 1536}}, [&](Driver& driver, int, int) {
+        onEachScreen({{2400, 1080}, {1280, 720}, {2048, 1536}, {1024, 600}}, [&](Driver& driver, int, int) {
             start(driver, true);
+            driver.checksLetterSizes = true;  // at every step, as the pages rise with the panels too
             const auto readsWhole = [&](const String& page) {
                 driver.waitFor([&] { return driver.isVisible(page); }, page, 30);
                 driver.wait(0.2f);
