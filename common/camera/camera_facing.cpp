@@ -80,14 +80,22 @@ void FollowCamera::update() {
 void ComesIntoView::lateUpdate() {
     const Ref<Node> camera = mainCameraNode();
     if (!std::exchange(isDue_, false) || !camera) return;
-    if (!home_) home_ = std::pair(node().position(), node().rotation());
+    // A rectangle is laid out where the scene put it before that place is kept.
+    if (const Ref<UiRect> rect = node().get<UiRect>(); rect && !home_) rect->rect();
+    if (!home_) home_ = std::pair(node().localPosition(), node().localRotation());
     const Vec3 ahead = camera->forward();
     if (std::abs(ahead.x) + std::abs(ahead.z) < 1e-4f) return;  // straight up or down: no heading
-    const Quat turn = Quat::angleAxis(std::atan2(ahead.x, ahead.z) * 180 / float(M_PI), Vec3::up);
+    // Straight ahead is the way its parent faces, which may have turned or moved since: the world's forward at the
+    // scene's root.
+    const Ref<Node> parent = node().parent();
+    const Vec3 front = parent ? parent->forward() : Vec3::forward;
+    const float heading = std::abs(front.x) + std::abs(front.z) < 1e-4f ? 0 : std::atan2(front.x, front.z);
+    const Quat turn = Quat::angleAxis((std::atan2(ahead.x, ahead.z) - heading) * 180 / float(M_PI), Vec3::up);
+    const Vec3 place = parent ? parent->toWorldPoint(home_->first) : home_->first;
+    const Quat facing = parent ? parent->rotation() * home_->second : home_->second;
     const Vec3 centre = camera->position();
-    const Vec3 offset = home_->first - centre;
-    node().setPosition(centre + turn * offset);
-    node().setRotation(turn * home_->second);
+    node().setPosition(centre + turn * (place - centre));
+    node().setRotation(turn * facing);
 }
 
 }  // namespace vq::app

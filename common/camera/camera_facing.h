@@ -102,7 +102,7 @@ private:
 
 /// Each time it is shown, swings about the main camera's upright to where the camera looks, keeping its distance and
 /// height: a panel set ahead in the scene opens before the eyes of a pupil who turned elsewhere. Its place in the scene
-/// is taken as straight ahead.
+/// is taken as straight ahead of its parent, wherever the parent has moved or turned since.
 class ComesIntoView : public Component {
 private:
     void onEnable() override { isDue_ = true; }

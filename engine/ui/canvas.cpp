@@ -12,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/text.h"
 
 namespace vq {
 
@@ -530,7 +531,46 @@ void NearFade::apply() {
         }
         if (!groups_.contains(group)) continue;  // the lesson's own
         group->setAlpha(alpha);
+        // Giving way, it is no longer read whole, and takes no touches.
+        group->blocksRaycasts = alpha >= 1;
+        group->interactable = alpha >= 1;
+    }
+}
+
+float FarFade::strength() {
+    const Ref<Canvas> canvas = Canvas::of(node());
+    const Ref<Camera> viewer = canvas ? canvas->eventCamera() : Camera::main();
+    if (!viewer) return 1;
+    float smallest = 0;
+    for (const Ref<Text>& text : node().getAllInChildren<Text>()) {
+        if (text->text().empty() || !text->node().activeInHierarchy()) continue;
+        const float size = text->layout().fontSize() * std::abs(text->node().worldScale().y);
+        if (size > 0 && (smallest == 0 || size < smallest)) smallest = size;
+    }
+    if (smallest <= 0) return 1;
+    const Node& eye = viewer->node();
+    const float distance = (node().position() - eye.position()).length();
+    const float high = 2 * std::max(distance, viewer->nearClip) * std::tan(toRadians(drawnFieldOfView(*viewer)) / 2);
+    const float pixels = smallest / high * viewer->pixelRect().height;
+    if (pixels >= wholeAt) return 1;
+    if (pixels <= letters || wholeAt <= letters) return 0;
+    const float t = (pixels - letters) / (wholeAt - letters);
+    return t * t * (3 - 2 * t);
+}
+
+void FarFade::apply() {
+    const float alpha = strength();
+    if (alpha >= 1 && groups_.empty()) return;  // nothing to undo: it was never faded
+    for (const Ref<Node>& child : node().children()) {
+        Ref<CanvasGroup> group = child->get<CanvasGroup>();
+        if (!group) {
+            group = child->add<CanvasGroup>();
+            groups_.add(group);
+        }
+        if (!groups_.contains(group)) continue;  // the lesson's own
+        group->setAlpha(alpha);
         group->blocksRaycasts = alpha > 0;
+        group->interactable = alpha > 0;
     }
 }
 

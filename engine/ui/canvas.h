@@ -146,11 +146,12 @@ private:
 };
 
 /// On a world canvas: fades its children out as the eye comes so near that they no longer fit in its view whole, and
-/// back in as it steps away. Measured by the widest child, as it stands at its distance straight before the eye.
+/// back in as it steps away. Measured by the widest child, as it stands at its distance straight before the eye. Once
+/// it gives way, no longer read whole, its children take no touches.
 class NearFade : public Component {
 public:
     float fadesFrom = 0.8f;  ///< the share of the eye's width that the widest child may fill at full strength
-    float fadesTo = 0.95f;   ///< the share at which it is gone, and lets touches through
+    float fadesTo = 0.95f;   ///< the share at which it is gone
 
     /// Its strength for the camera whose rays reach its canvas (the main one), as it stands now: 1 to 0.
     float strength();
@@ -163,6 +164,28 @@ private:
     List<Ref<CanvasGroup>> groups_;  ///< the groups it put on its children
 
     VQ_EXPOSE(NearFade, fadesFrom, fadesTo, strength)
+};
+
+/// On a world canvas: shows its children only once the eye comes near enough for the smallest of their letters to stand
+/// `letters` pixels high on its picture, fading them in until they stand `wholeAt` pixels high, and takes them away
+/// again as the eye steps back: a sign down the road, read only as the pupil comes near it. Taken away, its children
+/// take no touches.
+class FarFade : public Component {
+public:
+    float letters = 13;  ///< pixels high that its smallest letters stand at as it first shows
+    float wholeAt = 15;  ///< pixels high at which it is whole
+
+    /// Its strength for the camera whose rays reach its canvas (the main one), as it stands now: 1 to 0.
+    float strength();
+
+private:
+    void onEnable() override { apply(); }
+    void lateUpdate() override { apply(); }
+    void apply();
+
+    List<Ref<CanvasGroup>> groups_;  ///< the groups it put on its children
+
+    VQ_EXPOSE(FarFade, letters, wholeAt, strength)
 };
 
 /// Cuts what lies below its node to its rectangle, for eye and touch.

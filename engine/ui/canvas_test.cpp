@@ -684,8 +684,8 @@ TEST_F(Canvases, ACanvasKeepsItsLookWhenItMovesBeforeACameraAndIntoTheWorld) {
 }
 
 // A label 2 units wide fills a fifth of a 70-degree view at 7.5 units: there it is drawn as it always was, with no
-// group of its own. Walked up to under a unit, it would be wider than the view, so it is gone and lets touches through;
-// between, it fades; stepped back, it is whole again.
+// group of its own. Walked up to under a unit, it would be wider than the view, so it is gone; between, it fades, and
+// from its first fading on it lets touches through; stepped back, it is whole again.
 TEST_F(Canvases, ANearFadeGoesAsTheEyeComesTooNearToSeeItWholeAndComesBackAsItStepsAway) {
     Screen::resize(800, 600);
     Launcher::sceneText(R"(
@@ -714,9 +714,47 @@ TEST_F(Canvases, ANearFadeGoesAsTheEyeComesTooNearToSeeItWholeAndComesBackAsItSt
         if (step.gone) EXPECT_EQ(alpha(), 0);
         if (!step.whole && !step.gone) EXPECT_GT(alpha(), 0);
         if (!step.whole && !step.gone) EXPECT_LT(alpha(), 1);
-        EXPECT_EQ(CanvasGroup::blocksRaycastsAt(node("Plate")), !step.gone);
+        EXPECT_EQ(CanvasGroup::blocksRaycastsAt(node("Plate")), step.whole);
+        EXPECT_EQ(CanvasGroup::interactableAt(node("Plate")), step.whole);
     }
     EXPECT_EQ(node("Label").get<NearFade>()->strength(), 1);
+}
+
+// A sign's words 0.3 units high stand 15 pixels high at 10.4 units before a 60-degree view 600 pixels high: nearer they
+// are whole; from beyond 12 units, under 13 pixels, they are taken away and take no touches, and between they fade in;
+// the board that holds them stays.
+TEST_F(Canvases, AFarFadeShowsItsWordsOnlyWhereTheyStandLargeEnoughToRead) {
+    Screen::resize(800, 600);
+    Launcher::sceneText(R"(
+- Eye: {tag: MainCamera, Camera: {fieldOfView: 60}}
+- Sign:
+    position: [0, 0, 40]
+    Canvas: {mode: World}
+    size: [600, 200]
+    scale: 0.003
+    Image: {color: "#e53935"}
+    FarFade: {}
+    children:
+      - Words: {Text: {text: 더운 곳, fontSize: 100}, anchor: fill}
+)");
+    Node& eye = node("Eye");
+    const auto alpha = [&] { return CanvasGroup::alphaAt(node("Words")); };
+    struct Step {
+        float z;
+        bool whole, gone;
+    };
+    for (const Step step :
+         {Step{0, false, true}, Step{28.8f, false, false}, Step{32, true, false}, Step{0, false, true}}) {
+        eye.setPosition(Vec3(0, 0, step.z));
+        World::runFrame();
+        SCOPED_TRACE(step.z);
+        if (step.whole) EXPECT_EQ(alpha(), 1);
+        if (step.gone) EXPECT_EQ(alpha(), 0);
+        if (!step.whole && !step.gone) EXPECT_GT(alpha(), 0);
+        if (!step.whole && !step.gone) EXPECT_LT(alpha(), 1);
+        EXPECT_EQ(CanvasGroup::blocksRaycastsAt(node("Words")), !step.gone);
+        EXPECT_EQ(CanvasGroup::alphaAt(node("Sign")), 1) << "the board stays";
+    }
 }
 
 /// A plain box that counts how often it is painted.

@@ -496,12 +496,17 @@ bool isOnItsWay(Node& node) {
 }
 
 /// Whether the text's panel is fading out: its group is being faded and no longer takes touches, as a panel that
-/// gives way to the next one does. For that moment it shows under what comes in, but it is on its way out.
+/// gives way to the next one does. For that moment it shows under what comes in, but it is on its way out. So is a
+/// board that a near fade has begun to take away, too near the eye to be read whole.
 bool isFadingOut(const Node& node) {
     for (const Node* at = &node; at; at = at->parentPointer()) {
         Node& faded = const_cast<Node&>(*at);
         const Ref<CanvasGroup> group = faded.get<CanvasGroup>();
-        if (group && !group->blocksRaycasts && !group->interactable && tween::changes(*group)) return true;
+        if (!group || group->blocksRaycasts || group->interactable) continue;
+        if (tween::changes(*group)) return true;
+        // A board that gives way as the eye comes too near to read it whole.
+        const Ref<Node> board = faded.parent();
+        if (board && board->get<NearFade>() && group->alpha() < 1) return true;
     }
     return false;
 }
@@ -714,6 +719,35 @@ bool reachesOverEdge(const Seen& button, const Seen& panel, const std::vector<Se
     });
 }
 
+/// The node of the canvas below which the node lies nearest, whether it draws itself or not.
+Node* canvasAbove(Node* node) {
+    for (Node* at = node; at; at = at->parentPointer()) {
+        if (at->get<Canvas>()) return at;
+    }
+    return nullptr;
+}
+
+/// The canvas whose plane a graphic lies in: its root's, unless a canvas below that stands turned or moved out of it,
+/// as a page of a panel set that swings round to where the pupil looks.
+Node& planeOf(Node& node, Canvas& canvas) {
+    Node& root = canvas.root().node();
+    Node* plane = canvasAbove(&node);
+    while (plane && plane != &root) {
+        Node* const outer = canvasAbove(plane->parentPointer());
+        const Ref<UiRect> box = plane->get<UiRect>();
+        if (!outer || !box) break;
+        const Vec3 normal = outer->forward().normalized();
+        if (std::abs(dot(plane->forward().normalized(), normal)) < 0.9999f) break;
+        const std::array<Vec3, 4> corners = box->worldCorners();
+        const float size = (corners[2] - corners[0]).length();
+        if (std::ranges::any_of(
+                corners, [&](Vec3 corner) { return std::abs(dot(corner - outer->position(), normal)) > size * 0.01f; }))
+            break;
+        plane = outer;
+    }
+    return plane ? *plane : root;
+}
+
 std::optional<Seen> classify(const DrawnShape& shape) {
     if (!shape.owner || shape.inTexture) return {};
     Seen seen{shape, &shape.owner->node()};
@@ -724,7 +758,7 @@ std::optional<Seen> classify(const DrawnShape& shape) {
     if (const Ref<Graphic> graphic = shape.owner.as<Graphic>()) {
         const Ref<Canvas> canvas = Canvas::of(node);
         seen.headLocked = (canvas && canvas->root().mode() != CanvasMode::World) || underCamera(node);
-        if (!seen.headLocked && canvas) seen.plane = &canvas->root().node();
+        if (!seen.headLocked && canvas) seen.plane = &planeOf(node, *canvas);
         if (const Ref<Text> text = shape.owner.as<Text>()) {
             seen.kind = Kind::Text;
             seen.words = trim(text->plainText());

@@ -860,6 +860,41 @@ TEST(ScreenCheck, TextsOfCanvasesInOnePlaneMeetAsOnOneCanvas) {
     EXPECT_THAT(faults(), HasSubstr("the texts Shelf/Left/Name and Shelf/Right/Name lie on each other"));
 }
 
+// A board on a canvas of its own below a panel set, swung round out of the set's plane to face the pupil who turned
+// aside, is judged in its own plane: laid into the set's plane, its title and its words, one above the other, met as
+// the head leaned.
+TEST(ScreenCheck, TextsOfACanvasTurnedOutOfItsSetsPlaneMeetInItsOwn) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}, rotation: [-30, 60, 10]}
+- Set:
+    Canvas: {mode: World}
+    size: [1600, 900]
+    scale: 0.0025
+    position: [0, 1.5, 2.6]
+    rotation: [-30, 0, 0]
+    children:
+      - Page:
+          Canvas: {mode: World, overrideSorting: true}
+          anchor: center
+          size: [1200, 200]
+          offset: [0, 380]
+          children:
+            - Title: {use: theme/heading, text: 북두칠성, fontSize: 40, anchor: top, size: [860, 60], offset: [0, -22]}
+            - Words: {use: theme/label, text: "국자 모양의 북두칠성을 찾았어요. 이제 W자 모양의 카시오페이아자리를 찾아보세요.", fontSize: 30, anchor: center, size: [860, 96], offset: [0, -44]}
+)");
+    const Ref<Node> page = driver.find("Page");
+    const Vec3 centre = driver.find("Camera")->position();
+    const Quat turn = Quat::angleAxis(60, Vec3::up);
+    page->setPosition(centre + turn * (page->position() - centre));
+    page->setRotation(turn * page->rotation());
+    driver.step();
+    EXPECT_THAT(faults(), IsEmpty()) << "one above the other on the page";
+
+    driver.get<UiRect>("Words")->setOffset(Vec2(0, 40));
+    EXPECT_THAT(faults(), HasSubstr("the texts Set/Page/Title and Set/Page/Words lie on each other"));
+}
+
 // Tags that turn to face the camera, each on a canvas of its own at its own depth, as those on atoms or planets, lie on
 // each other where the pupil sees them so; apart, behind a board or a wall nearer the eye, on its way by a tween, or
 // seen from behind, a tag lies on none, and a note that turns with the view passes over them as the pupil turns.

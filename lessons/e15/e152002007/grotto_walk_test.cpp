@@ -363,5 +363,30 @@ TEST_F(E152002007MenuOnASmallTablet, TheTitleAndTheMenusButtonsLieWholeInEachEye
     expectWholeInEachEye({"PreviousMenu", "HomeBtn", "ExitBtn"});
 }
 
+// On a 16:9 screen the view is wider than an eye of the viewer, and beside the open map, where the pupil is carried
+// round the antechamber, the map had given way only in part: the menu behind it showed through, its "처음으로" over
+// the map's title, and the faint map still took touches. Giving way, it takes none and is not read.
+TEST_F(E152002007, BesideTheOpenMapTheMenuIsNotReadOverItsFaintTitle) {
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    skipOpening();
+    dwellOn("MiniMapBtn");
+    dwellOn("MapPoint_1_0");
+    driver.waitFor([&] { return driver.get<CanvasGroup>("MiniMap_1")->alpha() == 1; }, "the first map", 5);
+    dwellOn("FloorCollider");
+    driver.waitFor([&] { return on("OneFormerWifeBtn_0"); }, "the antechamber's first point", 5);
+    dwellOn("OneFormerWifeBtn_0");
+    driver.waitFor([&] { return on("OneFormerWifeBtn_1"); }, "the second point", 5);
+    dwellOn("OneFormerWifeBtn_1");
+    driver.waitFor([&] { return on("OneFormerWifeBtn_2"); }, "the third point", 5);
+    driver.gaze("MapTitle_1");
+    driver.wait(1);
+    Node& title = *driver.find("MapTitle_1");
+    ASSERT_GT(CanvasGroup::alphaAt(title), 0) << "beside the pupil the map gives way, but is not yet gone";
+    ASSERT_LT(CanvasGroup::alphaAt(title), 1);
+    EXPECT_FALSE(CanvasGroup::blocksRaycastsAt(title));
+    EXPECT_FALSE(CanvasGroup::interactableAt(title));
+    for (int step = 0; step < 8; ++step) driver.turn(0, -5);  // down past the menu
+}
+
 }  // namespace
 }  // namespace vq::app::e152002007

@@ -9,6 +9,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::m211001052 {
 namespace {
@@ -360,6 +361,30 @@ TEST_P(M211001052, OnA4To3TabletTheChartGrowsWholeInEachEye) {
     for (int i = 0; i < 6; ++i) driver.wait(0.5f);  // checked at each step as it grows
     EXPECT_TRUE(driver.isVisible("Btn_Again"));
     EXPECT_TRUE(driver.isVisible("Column_14/Name"));
+}
+
+// Once it stands in the world, the chart reads whole on a 4:3 tablet as the pupil looks at it, in each eye of the
+// viewer as within the screen's view: in the viewer it stood wider than an eye, and the pupil had to turn to read its
+// first and last columns.
+TEST_P(M211001052, OnA4To3TabletTheChartInTheWorldFitsTheView) {
+    const ScreenSize screen(2048, 1536);
+    driver.launch("m211001052");
+    enterPlay();
+    dwell("ExperienceBtn");
+    driver.get<Timer>("TimerObj")->playTime = 1;
+    driver.waitFor([&] { return driver.find("ResultPanel")->activeInHierarchy(); }, "the chart", 5);
+    driver.waitFor([&] { return driver.find("DownBtn")->activeInHierarchy(); }, "the chart in the world", 10);
+    driver.gaze("ResultPanel");
+    driver.wait(0.5f);
+    const Ref<Node> chart = driver.find("ResultPanel");
+    if (inViewer()) {
+        EXPECT_EQ(outsideEachEye(*chart), List<String>{});
+        return;
+    }
+    const std::optional<Rect> seen = Sight::screenArea(*chart);
+    ASSERT_TRUE(seen);
+    EXPECT_GE(seen->x, 0);
+    EXPECT_LE(seen->max().x, 2048);
 }
 
 TEST_P(M211001052Play, TheBookTakesTheGazeAgainWhenGazedBeforeTheStartAndABadIndexStillEndsTheCatch) {

@@ -90,6 +90,29 @@ TEST(M231001080, ThePracticeCoursesSignIsLargeEnoughToRead) {
     });
 }
 
+// Down the track, the signs of the zones ahead stood with their words 5 pixels high, too small to read: they show their
+// words only as the runner comes near enough to read them, and then read, on a small tablet as on a wide phone.
+TEST(M231001080, TheZonesSignsShowTheirWordsOnlyWhereTheyCanBeRead) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2400, 1080}}, [](Driver& driver, int, int) {
+        reachTheRun(driver);
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.checksLetterSizes = true;
+        startRunning(driver);
+        List<Ref<Text>> words;
+        for (const Ref<Text>& text : driver.find("Track")->getAllInChildren<Text>()) {
+            const Ref<Node> sign = text->node().parent() ? text->node().parent()->parent() : Ref<Node>();
+            if (sign && (sign->name() == "Sign_Hot" || sign->name() == "Sign_Cold")) words.add(text);
+        }
+        ASSERT_FALSE(words.empty());
+        bool read = false;
+        for (float run = 0; run < 20; run += 0.25f) {
+            driver.wait(0.25f);  // checked at each step, the letters too
+            for (const Ref<Text>& text : words) read = read || Sight::isVisible(text->node());
+        }
+        EXPECT_TRUE(read) << "a zone's sign is read as the runner comes near it";
+    });
+}
+
 TEST(M231001080, RunsThroughTheZonesKeepsTheBodyTemperatureAndReplaysTheRun) {
     Driver driver;
     reachTheRun(driver);

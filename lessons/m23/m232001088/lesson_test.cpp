@@ -5,6 +5,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::m232001088 {
 namespace {
@@ -312,6 +313,35 @@ TEST(M232001088Description, TheConstellationsPageStaysInSightAsThePanelsRise) {
                 driver.wait(0.25f);
             }
             EXPECT_EQ(state(), ContentStates::DIPPER_02);
+        });
+    }
+}
+
+// The hint pages read whole in each eye of the viewer as the pupil finds one constellation and then the other, on
+// wide phones, a 4:3 tablet and a small one, their words large enough to read: at the middle of the panels, they stood
+// partly past the eye's edge of a pupil turned to a constellation.
+TEST(M232001088Description, TheConstellationsPagesOpenWithinEachEyeWhereThePupilLooks) {
+    for (const bool bigDipperFirst : {true, false}) {
+        SCOPED_TRACE(bigDipperFirst ? "the Big Dipper first" : "Cassiopeia first");
+        onEachScreen({{2400, 1080}, {1280, 720}, {2048, 1536}, {1024, 600}}, [&](Driver& driver, int, int) {
+            start(driver, true);
+            driver.checksLetterSizes = true;  // at every step, as the pages rise with the panels too
+            const auto readsWhole = [&](const String& page) {
+                driver.waitFor([&] { return driver.isVisible(page); }, page, 30);
+                driver.wait(0.2f);
+                ASSERT_TRUE(driver.isVisible(page)) << page;
+                EXPECT_EQ(outsideEachEye(*driver.find(page)), List<String>{});
+            };
+            selectByGaze(driver, "Btn_Content02");
+            readsWhole("UI_Description/Img_BG/Page_1");
+            driver.waitFor([] { return state() == ContentStates::DIPPER_FIND_STARS; }, "the constellations", 20);
+            const String first = bigDipperFirst ? "Constellation/Big_Dipper" : "Constellation/Casiopea";
+            const String second = bigDipperFirst ? "Constellation/Casiopea" : "Constellation/Big_Dipper";
+            selectByGaze(driver, first);
+            readsWhole(bigDipperFirst ? "UI_Description/Img_BG/Page_4" : "UI_Description/Img_BG/Page_2");
+            driver.waitFor([&] { return driver.get<VizoObjectRayReceiver>(second)->interactable; }, second, 30);
+            selectByGaze(driver, second);
+            readsWhole("UI_Description/Img_BG/Page_3");
         });
     }
 }
