@@ -496,6 +496,27 @@ float CanvasScaler::scaleFor(Vec2 screenSize) const {
 
 void CanvasGroup::setAlpha(float alpha) { alpha_ = alpha > 0 ? std::min(alpha, 1.0f) : 0; }
 
+namespace {
+
+/// Fades each child of `node` by a group of the fade's own, which it keeps in `groups`; a child that has a group of the
+/// lesson's is left to the lesson. Whether the children take touches goes with the fading too.
+void fadeChildren(Node& node, List<Ref<CanvasGroup>>& groups, float alpha, bool takesTouches) {
+    if (alpha >= 1 && groups.empty()) return;  // nothing to undo: it was never faded
+    for (const Ref<Node>& child : node.children()) {
+        Ref<CanvasGroup> group = child->get<CanvasGroup>();
+        if (!group) {
+            group = child->add<CanvasGroup>();
+            groups.add(group);
+        }
+        if (!groups.contains(group)) continue;  // the lesson's own
+        group->setAlpha(alpha);
+        group->blocksRaycasts = takesTouches;
+        group->interactable = takesTouches;
+    }
+}
+
+}  // namespace
+
 float NearFade::strength() {
     const Ref<Canvas> canvas = Canvas::of(node());
     const Ref<Camera> viewer = canvas ? canvas->eventCamera() : Camera::main();
@@ -522,19 +543,8 @@ void NearFade::lateUpdate() { apply(); }
 
 void NearFade::apply() {
     const float alpha = strength();
-    if (alpha >= 1 && groups_.empty()) return;  // nothing to undo: it was never faded
-    for (const Ref<Node>& child : node().children()) {
-        Ref<CanvasGroup> group = child->get<CanvasGroup>();
-        if (!group) {
-            group = child->add<CanvasGroup>();
-            groups_.add(group);
-        }
-        if (!groups_.contains(group)) continue;  // the lesson's own
-        group->setAlpha(alpha);
-        // Giving way, it is no longer read whole, and takes no touches.
-        group->blocksRaycasts = alpha >= 1;
-        group->interactable = alpha >= 1;
-    }
+    // Giving way, it is no longer read whole, and takes no touches.
+    fadeChildren(node(), groups_, alpha, alpha >= 1);
 }
 
 float FarFade::strength() {
@@ -560,18 +570,7 @@ float FarFade::strength() {
 
 void FarFade::apply() {
     const float alpha = strength();
-    if (alpha >= 1 && groups_.empty()) return;  // nothing to undo: it was never faded
-    for (const Ref<Node>& child : node().children()) {
-        Ref<CanvasGroup> group = child->get<CanvasGroup>();
-        if (!group) {
-            group = child->add<CanvasGroup>();
-            groups_.add(group);
-        }
-        if (!groups_.contains(group)) continue;  // the lesson's own
-        group->setAlpha(alpha);
-        group->blocksRaycasts = alpha > 0;
-        group->interactable = alpha > 0;
-    }
+    fadeChildren(node(), groups_, alpha, alpha > 0);
 }
 
 float CanvasGroup::alphaAt(Node& node) {
