@@ -132,4 +132,29 @@ TEST(M220001038, TheHeatingStepComesWithTheBeakerNotOverTheMarkersFrame) {
     EXPECT_TRUE(driver.isVisible("ZoneBox"));
 }
 
+// The beaker, where the particles move as the water heats, stands whole between the step's panel at the top and the
+// heating slider at the bottom, with its marker on the desk and without it, on a small tablet and on a wide phone.
+TEST(M220001038, TheBeakerStandsBetweenTheStepsPanelAndTheSlider) {
+    for (const bool withCard : {true, false}) {
+        SCOPED_TRACE(withCard ? "with the card" : "without the card");
+        onEachScreen({{1024, 600}, {1366, 768}, {2960, 1440}}, [&](Driver& driver, int, int) {
+            driver.launch("m220001038");
+            driver.tap("시작하기");
+            if (withCard) {
+                driver.marker("Beaker");
+            } else {
+                driver.tap("마커 없이 보기");
+            }
+            driver.wait(1);
+            Sight::lookAgain();
+            const auto glass = Sight::screenArea(*driver.find("GlassWall"));
+            const auto panel = Sight::screenArea(*driver.find("ZoneBox"));
+            const auto slider = Sight::screenArea(*driver.find("Slider_Heat"));
+            ASSERT_TRUE(glass && panel && slider);
+            EXPECT_LE(glass->max().y, panel->y) << "the beaker's top under the step's panel";
+            EXPECT_GE(glass->y, slider->max().y) << "the beaker's foot under the slider";
+        });
+    }
+}
+
 }  // namespace vq::app::m220001038
