@@ -1279,6 +1279,42 @@ TEST_F(Render, MipmapsMadeAsSmallerDrawsNeedThemLookAsThoseMadeAtOnce) {
     }
 }
 
+// A picture that kept only its smaller levels is made whole for a larger draw on a canvas drawn after the one that
+// shows it small, in the same frame: the small one still shows it, then and in the frames after, as a photo in a card
+// does while the same photo is shown enlarged over it, and once that is put away.
+TEST_F(Render, APictureDrawnSmallAndThenLargeOnAnotherCanvasShowsAtBothSizes) {
+    Driver driver;
+    driver.scene(R"(
+- View: {tag: MainCamera, Camera: {}}
+- Below:
+    Canvas: {}
+    children:
+      - Small: {anchor: bottom-left, margin: 20, size: [260, 150], Image: {}}
+- Over:
+    Canvas: {sortingOrder: 5}
+    children:
+      - Large: {anchor: center, size: [640, 420], Image: {}, active: false}
+)");
+    const Shared<Texture> picture = make<Texture>();
+    picture->emoji = "🏙️";
+    picture->caption = "영국 런던의 패션 거리";
+    picture->color = Color(0.6f, 0.7f, 0.85f, 1);
+    driver.get<Image>("Small")->setSprite(picture);
+    driver.get<Image>("Large")->setSprite(picture);
+    const auto small = [&] {
+        driver.step();
+        const Bitmap shot = Display::screenshot();
+        return shot.pixel(20 + 26, 20 + 120);
+    };
+    // Its light card, not the black of levels read before they were written.
+    const Color alone = small();
+    EXPECT_GT(alone.r + alone.g + alone.b, 2);
+    driver.find("Large")->show();
+    EXPECT_TRUE(looks(small(), alone, 0.1f)) << "with the large one";
+    driver.find("Large")->hide();
+    EXPECT_TRUE(looks(small(), alone, 0.1f)) << "after it";
+}
+
 // The levels made for a picture whose sides are powers of two are the driver's own, to the byte, for noise in every
 // channel, square, wide, tall and a pixel high or wide.
 TEST_F(Render, ThePicturesLevelsMadeByHalvingAreTheDriversOwn) {

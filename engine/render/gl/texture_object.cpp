@@ -475,6 +475,7 @@ bool TextureObject::ready(Sampling sampling, bool beforeDrawing) {
         evict();
         upload();
         only = onlyLevelSampled();
+        remadeInFrame_ = frameNumber;
     }
     const bool settles = Context::isSoftware() && !uploadedGray_ && (beforeDrawing || canRemake());
     const int lastLevel = std::bit_width(unsigned(std::max({uploadedWidth_, uploadedHeight_, 1}))) - 1;
@@ -496,7 +497,9 @@ bool TextureObject::ready(Sampling sampling, bool beforeDrawing) {
             // Before a capture's drawing every picture is settled, once the driver has written its levels. A live
             // frame, whose draws are queued, does not wait for them there: it settles pictures from a file or a
             // stand-in at once, and shows the driver's own levels of a picture that code paints.
-            if (settles) settleMipmaps(beforeDrawing, keptFrom);
+            // One made whole again in this frame for a larger draw waits as a capture does: the frame's smaller
+            // draws of it, queued before, would otherwise read its new levels unwritten, and show black from then on.
+            if (settles) settleMipmaps(beforeDrawing || remadeInFrame_ == frameNumber, keptFrom);
         }
         if (!std::exchange(hasMipmaps_, true)) {
             uploadedBytes_ += uploadedBytes_ / 3;

@@ -152,6 +152,7 @@ private:
     /// the levels that it is seen at and beyond. It is counted against the budget as if whole.
     int firstKept_ = 0;
     bool keepsAllLevels_ = false;  ///< since a draw needed a level that it had let go
+    uint64_t remadeInFrame_ = 0;   ///< the frame in which it was last made whole again
     int uploadedWidth_ = 0, uploadedHeight_ = 0;
     int baseLevel_ = 0;
     bool settled_ = false;  ///< its levels were given storage of a fixed size by `settleMipmaps`

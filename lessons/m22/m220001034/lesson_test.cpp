@@ -2,6 +2,8 @@
 
 #include "lessons/m22/m220001034/journey.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m220001034 {
 
@@ -295,6 +297,21 @@ TEST(M220001034, TheStepManagerRunsOnlyTheListsItHas) {
     steps->FadeEnd();
     steps->FadeEnd();
     EXPECT_EQ(runs, 2) << "a fade that ends twice runs the list twice";
+}
+
+// The rice ball waiting above the mouth shows under its name, and both stand below the step's caption at the top of
+// the screen, on a small tablet, a wide phone and a large one.
+TEST(M220001034, TheWaitingFoodShowsUnderItsNameBelowTheCaption) {
+    onEachScreen({{1024, 600}, {1366, 768}, {2960, 1440}}, [](Driver& driver, int, int) {
+        start(driver);
+        Sight::lookAgain();
+        const auto caption = Sight::screenArea(*driver.find("Caption_0"));
+        const auto tag = Sight::screenArea(*driver.find("FoodTag"));
+        const auto food = Sight::screenArea(*driver.find("RiceBall"));
+        ASSERT_TRUE(caption && tag && food);
+        EXPECT_LE(tag->max().y, caption->y) << "the name under the caption";
+        EXPECT_LE(food->max().y, tag->y + 0.25f * food->height) << "the rice ball under its name";
+    });
 }
 
 }  // namespace vq::app::m220001034

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/display.h"
 #include "lessons/m22/m220001038/slider_zones.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -130,6 +131,57 @@ TEST(M220001038, TheHeatingStepComesWithTheBeakerNotOverTheMarkersFrame) {
     driver.wait(0.5f);
     EXPECT_FALSE(driver.isVisible("MarkerHint"));
     EXPECT_TRUE(driver.isVisible("ZoneBox"));
+}
+
+// The beaker, where the particles move as the water heats, stands whole between the step's panel at the top and the
+// heating slider at the bottom, with its marker on the desk and without it, on a small tablet and on a wide phone.
+TEST(M220001038, TheBeakerStandsBetweenTheStepsPanelAndTheSlider) {
+    for (const bool withCard : {true, false}) {
+        SCOPED_TRACE(withCard ? "with the card" : "without the card");
+        onEachScreen({{1024, 600}, {1366, 768}, {2960, 1440}}, [&](Driver& driver, int, int) {
+            driver.launch("m220001038");
+            driver.tap("시작하기");
+            if (withCard) {
+                driver.marker("Beaker");
+            } else {
+                driver.tap("마커 없이 보기");
+            }
+            driver.wait(1);
+            Sight::lookAgain();
+            const auto glass = Sight::screenArea(*driver.find("GlassWall"));
+            const auto panel = Sight::screenArea(*driver.find("ZoneBox"));
+            const auto slider = Sight::screenArea(*driver.find("Slider_Heat"));
+            ASSERT_TRUE(glass && panel && slider);
+            EXPECT_LE(glass->max().y, panel->y) << "the beaker's top under the step's panel";
+            EXPECT_GE(glass->y, slider->max().y) << "the beaker's foot under the slider";
+        });
+    }
+}
+
+// The thermometer beside the beaker reads cold before the water is heated, and rises as the slider heats it.
+TEST(M220001038, TheThermometerReadsColdUntilTheWaterIsHeated) {
+    Driver driver;
+    driver.launch("m220001038");
+    driver.tap("시작하기");
+    driver.marker("Beaker");
+    driver.wait(0.5f);
+    // The share of the tube's height that shows red down its middle.
+    const auto filled = [&] {
+        Sight::lookAgain();
+        const auto tube = Sight::screenArea(*driver.find("Thermometer"));
+        if (!tube) return 0.f;
+        const Bitmap shot = Display::screenshot();
+        const int x = int(tube->x + tube->width / 2);
+        int red = 0;
+        for (int y = int(tube->y); y < int(tube->max().y); ++y) {
+            const Color pixel = shot.pixel(x, y);
+            red += pixel.r > 0.7f && pixel.g < 0.4f;
+        }
+        return red / tube->height;
+    };
+    EXPECT_LT(filled(), 0.2f);
+    slide(driver, heatHandle, 1);
+    EXPECT_GT(filled(), 0.8f);
 }
 
 }  // namespace vq::app::m220001038

@@ -112,12 +112,7 @@ void Frax_EventManager::moveCamera(const Ref<Node>& viewPoint) {
 void Frax_EventManager::zoomOnto(const Ref<Node>& viewPoint, const Ref<Node>& button, const List<Ref<Node>>& highlights,
                                  int range) {
     // The tip's video and its close button hang farther off than the meter seen close: they would stand behind it.
-    if (tipManager && tipManager->video) {
-        if (const Ref<Node> panel = tipManager->video->node().parent(); panel && panel->active()) {
-            tipManager->Func_ShowTuto(false);
-            panel->hide();
-        }
-    }
+    closeTip();
     if (flowManager->isFlow) showAt(highlights, range);
     run(Co_HideAWhile(button));
     moveCamera(viewPoint);
@@ -287,16 +282,25 @@ void Frax_EventManager::Func_ObjReset() {
     hideAll(objArr);
 }
 
+void Frax_EventManager::closeTip() {
+    if (!tipManager || !tipManager->video) return;
+    if (const Ref<Node> panel = tipManager->video->node().parent(); panel && panel->active()) {
+        tipManager->Func_ShowTuto(false);
+        panel->hide();
+    }
+}
+
 void Frax_EventManager::endBoards() {
     boards_.stop();
     hideAll(stepBoard_0);
     hideAll(stepQuizBoard);
 }
 
-// The step's buttons take touches and the gaze while another step's boards run, and beside the open answer card:
-// both go before the step's own boards come.
+// The step's buttons take touches and the gaze while another step's boards run, beside the open answer card and
+// below the open tip: all go before the step's own boards come.
 void Frax_EventManager::Func_Step_1() {
     endBoards();
+    closeTip();
     quizManager->quizPop->hide();
     panalManager->resetBtnImg();
     quizManager->Func_ReSetWhyObj();
@@ -310,6 +314,7 @@ void Frax_EventManager::Func_Step_1() {
 
 void Frax_EventManager::Func_Step_2() {
     endBoards();
+    closeTip();
     quizManager->quizPop->hide();
     panalManager->resetBtnImg();
     quizManager->Func_ReSetWhyObj();
@@ -377,11 +382,7 @@ void Frax_ElectricQuizManager::Func_ReSetWhyObj() { hideAll(whyObj); }
 
 void Frax_ElectricQuizManager::Btn_ShowQuizPop() {
     // The tip's video and its close button would stay up behind the card: the tip is closed first.
-    const Ref<Frax_TipBtnMove> tip = eventManager->tipManager;
-    if (const Ref<Node> panel = tip->video->node().parent(); panel && panel->active()) {
-        tip->Func_ShowTuto(false);
-        panel->hide();
-    }
+    eventManager->closeTip();
     Touch::Instance()->isClickEnable = false;
     eventManager->endBoards();  // the quiz's boards, which the answer button does not wait for
     quizPop->show();

@@ -68,6 +68,9 @@ public:
     void Func_NextStepSet(int _stepNum) { nowStepNum = _stepNum; }
     /// Stops the opening's or the quiz's boards where they are and puts them away, for a step that takes their place.
     void endBoards();
+    /// Puts away the tip's video and its close button if they are up: a step or a card that takes their place would
+    /// otherwise stand over them.
+    void closeTip();
     Routine Co_EndEvent();
     Routine Co_WrongEvent();
 

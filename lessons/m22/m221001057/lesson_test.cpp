@@ -649,6 +649,22 @@ TEST_F(M221001057Bench, AStepOrTheAnswerCardTakesThePlaceOfWhatShowedBefore) {
     EXPECT_EQ(boards(), "");
 }
 
+// The tip's video left open goes when the pupil starts the experiment or the quiz again: their boards do not stand
+// over it.
+TEST_F(M221001057Bench, AStepStartedAgainPutsAwayTheTipLeftOpen) {
+    for (const auto& [step, board] :
+         {std::pair("Btn_Experiment", "Opening_0"), std::pair("Btn_QuizAgain", "QuizIntro_0")}) {
+        SCOPED_TRACE(step);
+        press("Btn_Tip");
+        ASSERT_TRUE(driver.isVisible("TipPanel"));
+        press(step);
+        driver.wait(1);
+        EXPECT_TRUE(driver.isVisible(board));
+        EXPECT_FALSE(shown("TipPanel"));
+        driver.waitFor([&] { return Touch::Instance()->isClickEnable; }, "the step's boards", 30);
+    }
+}
+
 /// A range terminal and the reading it gives at 6 V through the bench's 100 Ω.
 struct Range {
     const char* terminal;

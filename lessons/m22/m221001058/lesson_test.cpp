@@ -306,6 +306,47 @@ TEST_P(M221001058, TheStepMenusWordsReadOnASmallTablet) {
     readable();
 }
 
+/// Each text reads from where the pupil is, turned to it.
+void expectReadable(Driver& driver, std::initializer_list<const char*> texts) {
+    for (const char* text : texts) {
+        driver.gaze(text);
+        driver.wait(0.2f);
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
+    }
+}
+
+// The choice of the Earth's motions, in space, reads on a small tablet and in each eye of its viewer, as the step
+// menu's words do.
+TEST_P(M221001058, TheChoiceOfTheEarthsMotionsReadsOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enterPlay();
+    holdStill();
+    for (const char* step : {"Btn_Tut_0", "Btn_Tut_1", "Btn_Tut_2", "Btn_Tut_3"}) dwell(step);
+    until("Tut_4");
+    driver.wait(1);
+    expectReadable(driver, {"EarthMotionCaption/Text", "Btn_Revolution/Text", "Btn_Rotation/Text"});
+}
+
+// So does, on the Earth, the choice between the ecliptic and the twelve signs.
+TEST_P(M221001058, TheChoiceOfTheZodiacReadsOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enterPlay();
+    holdStill();
+    for (const char* step : {"Btn_Tut_0", "Btn_Tut_1", "Btn_Tut_2", "Btn_Tut_3"}) dwell(step);
+    until("Tut_4");
+    dwell("Btn_Revolution");
+    until("EarthGuide_0");
+    dwell("Btn_EarthGuide_0");
+    dwell("Btn_Rotation");
+    until("EarthGuide_1");
+    dwell("Btn_EarthGuide_1");
+    until("Move_0", 15);
+    dwell("Btn_Move_Zodiac");
+    until("Btn_Ecliptic", 10);
+    driver.wait(1);
+    expectReadable(driver, {"ZodiacCaption/Text", "Btn_Ecliptic/Text", "Btn_Zodiac/Text"});
+}
+
 class M221001058Menu : public testing::Test, public PlaysTheSky {};
 
 // The tutorial grows each button of the step menu in turn: the grown one keeps clear of its neighbours, its words and

@@ -228,6 +228,20 @@ TEST_P(M222001063, TheFollowPanelShowsOnlyWithItsButtons) {
     EXPECT_FALSE(shown("Follow/Panel"));
 }
 
+// The follow panel's heading and its three buttons read from where the pupil stands, on a wide phone and in each eye
+// of its viewer.
+TEST_P(M222001063, TheFollowPanelReads) {
+    const ScreenSize screen(1366, 768);
+    enterCurrents();
+    driver.waitFor([&] { return shown("Btn_YellowSea"); }, "the follow buttons", 120);
+    driver.wait(1);
+    for (const char* text : {"Follow/Panel/Heading", "Btn_YellowSea/Text", "Btn_EastKorea/Text", "Btn_Kuroshio/Text"}) {
+        if (viewer) driver.gaze(text);
+        driver.wait(0.2f);
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
+    }
+}
+
 TEST_P(M222001063, FollowsTheThreeCurrentsDeliversThreeRequestsAndLeaves) {
     choosesOnce = true;
     enterCurrents();
