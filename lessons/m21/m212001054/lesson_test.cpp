@@ -8,6 +8,7 @@
 #include "shell/core/package_store.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m212001054 {
 namespace {
@@ -168,6 +169,29 @@ TEST_P(M212001054, OnASmallTabletTheClassroomsNamesAreLargeEnoughToRead) {
         const Ref<Text> words = driver.find(tag)->find("Plate/Text")->get<Text>();
         ASSERT_TRUE(driver.isVisible(words->node())) << tag;
         EXPECT_GE(letterPixels(*words), 12) << tag;
+    }
+}
+
+// Through the magnifier on the milk's shape, the note on how far apart the particles are stood under them, its stem
+// running down through the words of the caption below: it stands clear of both now.
+TEST_P(M212001054, TheLiquidsParticlesNoteStandsClearOfTheirCaption) {
+    driver.launch("m212001054");
+    enterPlay();
+    dwell("Btn_Begin");
+    dwell("Milk");
+    driver.waitFor([&] { return shown("LiquidMenu") && isClear(); }, "the liquid view", 20);
+    dwell("Btn_Liquid_1 (1)");
+    driver.waitFor([&] { return driver.find("Btn_Liquid_1 (1)")->localScale().x == 1; }, "the narration's end", 30);
+    dwell("Zoom_In (1)");
+    driver.waitFor([&] { return driver.isVisible("MicroNote") && driver.isVisible("Drops/Caption"); }, "the particles",
+                   10);
+    driver.wait(1);
+    const std::optional<Rect> note = Sight::screenArea(*driver.find("MicroNote"));
+    ASSERT_TRUE(note);
+    for (const char* other : {"Drops/Caption", "Drops/Blob"}) {
+        const std::optional<Rect> area = Sight::screenArea(*driver.find(other));
+        ASSERT_TRUE(area) << other;
+        EXPECT_FALSE(note->overlaps(*area)) << other;
     }
 }
 
