@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "frameworks/program_kit/program_manager.h"
 #include "frameworks/program_kit/sound_manager.h"
 #include "lessons/m21/m212001054/manager.h"
@@ -172,26 +174,42 @@ TEST_P(M212001054, OnASmallTabletTheClassroomsNamesAreLargeEnoughToRead) {
     }
 }
 
-// Through the magnifier on the milk's shape, the note on how far apart the particles are stood under them, its stem
-// running down through the words of the caption below: it stands clear of both now.
-TEST_P(M212001054, TheLiquidsParticlesNoteStandsClearOfTheirCaption) {
+// Through the magnifier on each state's shape, as the pupil looks at it: the solid's way in and back lay under its
+// menu's buttons, the liquid's way back on the end of its particles' caption, and the liquid's note on how far apart
+// its particles are stood under them, its stem running down through the caption's words. Each stands clear now.
+TEST_P(M212001054, TheMagnifiersAndTheParticlesNoteStandClearOfTheMenuAndTheCaption) {
+    const auto apart = [&](const String& one, const String& other) {
+        const std::optional<Rect> a = Sight::screenArea(*driver.find(one));
+        const std::optional<Rect> b = Sight::screenArea(*driver.find(other));
+        ASSERT_TRUE(a && b) << one << ", " << other;
+        EXPECT_FALSE(a->overlaps(*b)) << one << " on " << other;
+    };
     driver.launch("m212001054");
     enterPlay();
     dwell("Btn_Begin");
-    dwell("Milk");
-    driver.waitFor([&] { return shown("LiquidMenu") && isClear(); }, "the liquid view", 20);
-    dwell("Btn_Liquid_1 (1)");
-    driver.waitFor([&] { return driver.find("Btn_Liquid_1 (1)")->localScale().x == 1; }, "the narration's end", 30);
-    dwell("Zoom_In (1)");
-    driver.waitFor([&] { return driver.isVisible("MicroNote") && driver.isVisible("Drops/Caption"); }, "the particles",
-                   10);
-    driver.wait(1);
-    const std::optional<Rect> note = Sight::screenArea(*driver.find("MicroNote"));
-    ASSERT_TRUE(note);
-    for (const char* other : {"Drops/Caption", "Drops/Blob"}) {
-        const std::optional<Rect> area = Sight::screenArea(*driver.find(other));
-        ASSERT_TRUE(area) << other;
-        EXPECT_FALSE(note->overlaps(*area)) << other;
+    for (const auto& [object, state, k, caption] : {std::tuple{"Desk", "Solid", 0, "Grain/Caption/Plate"},
+                                                    std::tuple{"Milk", "Liquid", 1, "Drops/Caption/Plate"}}) {
+        SCOPED_TRACE(state);
+        const String menu = formatText("{0}Menu/Buttons", state), shape = formatText("Btn_{0}_1 (1)", state);
+        const String in = formatText("Zoom_In ({0})", k), out = formatText("Zoom_Out ({0})", k);
+        dwell(object);
+        driver.waitFor([&] { return shown(formatText("{0}Menu", state)) && isClear(); }, "the state's view", 20);
+        dwell(shape);
+        driver.waitFor([&] { return driver.find(shape)->localScale().x == 1; }, "the narration's end", 30);
+        driver.gaze(in);
+        apart(in, menu);
+        dwell(in);
+        driver.waitFor([&] { return driver.isVisible(out) && driver.isVisible(caption); }, "the particles", 10);
+        driver.wait(1);
+        apart(out, menu);
+        apart(out, caption);
+        if (k == 1) {
+            apart("MicroNote", caption);
+            apart("MicroNote", "Drops/Blob");
+        }
+        dwell(out);
+        dwell(formatText("Btn_{0}Close ({1})", state, k + 1));
+        driver.waitFor([&] { return shown("Tag_Desk"); }, "the classroom again", 20);
     }
 }
 
