@@ -213,6 +213,27 @@ TEST_P(M212001054, TheMagnifiersAndTheParticlesNoteStandClearOfTheMenuAndTheCapt
     }
 }
 
+// The milk's volume over its beaker, as the pupil looks at the property's button, at the beaker and where it ends:
+// the guide's board lay over it, leaving "mL" of it.
+TEST_P(M212001054, TheMilksVolumeStandsClearOfTheGuide) {
+    driver.launch("m212001054");
+    enterPlay();
+    dwell("Btn_Begin");
+    dwell("Milk");
+    driver.waitFor([&] { return shown("LiquidMenu") && isClear(); }, "the liquid view", 20);
+    dwell("Btn_Liquid_2 (2)");
+    driver.waitFor([&] { return driver.find("Btn_Liquid_2 (2)")->localScale().x == 1; }, "the narration's end", 30);
+    for (const char* at : {"Btn_Liquid_2 (2)", "Beaker", "BeakerSpot"}) {
+        SCOPED_TRACE(at);
+        driver.gaze(at);
+        driver.wait(0.5f);
+        const std::optional<Rect> tag = Sight::screenArea(*driver.find("Beaker/Tag/Plate"));
+        const std::optional<Rect> board = Sight::screenArea(*driver.find("Liquid_2/Board"));
+        ASSERT_TRUE(tag && board);
+        EXPECT_FALSE(tag->overlaps(*board));
+    }
+}
+
 TEST_P(M212001054, QuitsFromTheEndToTheCatalogue) {
     driver.launch("m212001054");
     enterPlay();
