@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <utility>
 
 #include "frameworks/program_kit/program_manager.h"
 #include "frameworks/program_kit/sound_manager.h"
@@ -231,6 +232,28 @@ TEST_P(M212001054, TheMilksVolumeStandsClearOfTheGuide) {
         const std::optional<Rect> board = Sight::screenArea(*driver.find("Liquid_2/Board"));
         ASSERT_TRUE(tag && board);
         EXPECT_FALSE(tag->overlaps(*board));
+    }
+}
+
+// As the pupil looks at the solid's vessels on the right, its menu beside them leaves them whole: it lay over the box
+// into which the wood and the ice move, and over the wide cylinder that the stone goes into.
+TEST_P(M212001054, TheSolidsMenuLeavesItsVesselsWhole) {
+    driver.launch("m212001054");
+    enterPlay();
+    dwell("Btn_Begin");
+    dwell("Desk");
+    driver.waitFor([&] { return shown("SolidMenu") && isClear(); }, "the solid's view", 20);
+    for (const auto& [n, vessel] : {std::pair{1, "SolidShape/Macro/Box"}, std::pair{2, "SolidVolume/Cylinder2"}}) {
+        SCOPED_TRACE(vessel);
+        const String button = formatText("Btn_Solid_{0} ({0})", n);
+        dwell(button);
+        driver.waitFor([&] { return driver.find(button)->localScale().x == 1; }, "the narration's end", 30);
+        driver.gaze(vessel);
+        driver.wait(0.5f);
+        const std::optional<Rect> menu = Sight::screenArea(*driver.find("SolidMenu/Buttons"));
+        const std::optional<Rect> seen = Sight::screenArea(*driver.find(vessel));
+        ASSERT_TRUE(menu && seen);
+        EXPECT_FALSE(menu->overlaps(*seen));
     }
 }
 
