@@ -257,6 +257,33 @@ TEST_P(M212001054, TheSolidsMenuLeavesItsVesselsWhole) {
     }
 }
 
+// On a small tablet each state's property buttons and its way back to the classroom came to 11 pixels where the
+// pupil turns to choose them: they are read there now.
+TEST_P(M212001054, OnASmallTabletThePropertyButtonsAreLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    driver.launch("m212001054");
+    enterPlay();
+    dwell("Btn_Begin");
+    for (const auto& [object, state, k] :
+         {std::tuple{"Desk", "Solid", 1}, std::tuple{"Milk", "Liquid", 2}, std::tuple{"Curtain", "Air", 3}}) {
+        SCOPED_TRACE(state);
+        dwell(object);
+        driver.waitFor([&] { return shown(formatText("{0}Menu", state)) && isClear(); }, "the state's view", 20);
+        List<String> buttons;
+        for (int n = 1; n <= 6; ++n) buttons.add(formatText("Btn_{0}_{1} ({1})", state, n));
+        buttons.add(formatText("Btn_{0}Close ({1})", state, k));
+        driver.waitFor([&] { return driver.find(buttons[5])->localScale().x == 1; }, "the buttons", 10);
+        for (const String& button : buttons) {
+            driver.gaze(button);  // as the pupil turns to it, before the dwell chooses it
+            const Ref<Text> words = driver.find(button)->find("Text")->get<Text>();
+            ASSERT_TRUE(driver.isVisible(words->node())) << button;
+            EXPECT_GE(letterPixels(*words), 12) << button;
+        }
+        dwell(buttons.last());
+        driver.waitFor([&] { return shown("Tag_Desk") || shown("Quiz"); }, "the classroom again", 20);
+    }
+}
+
 TEST_P(M212001054, QuitsFromTheEndToTheCatalogue) {
     driver.launch("m212001054");
     enterPlay();
