@@ -1,3 +1,4 @@
+#include "engine/core/files.h"
 #include "frameworks/virtual_lab/labs/conduction_lab_test.h"
 
 namespace vq::app::c221001008 {
@@ -12,5 +13,32 @@ TEST_P(ConductionLab22, PlaysFromTheChoiceToTheEndOfTheApplication) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ConductionLab22, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
+
+// Turned round at the choice of the viewer or the screen, the pupil sees the sky: not the lab's room small in the
+// distance, whose first panel's words are too small to read there on a wide phone.
+TEST(LabChoice22, TurnedRoundTheChoiceShowsNoneOfTheLab) {
+    const String packages = Storage::installDirectory() + "/site/360vr/KessaAssetBundle/android/";
+    const ScreenSize screen(2960, 1440);
+    int played = 0;
+    for (const char* code :
+         {"c221001003", "c221001004", "c221001007", "c221001008", "c222001001", "c222001005", "c223001002"}) {
+        if (!Files::exists(packages + code + "/" + code)) continue;  // not built here
+        SCOPED_TRACE(code);
+        Driver driver;
+        driver.checksLetterSizes = true;
+        EXPECT_NO_THROW({
+            driver.launch(code);
+            driver.until("Btn_VR");
+            driver.turn(180, 0);
+            driver.wait(1);
+            EXPECT_FALSE(driver.isVisible("WallS")) << "the wall of the room that faces the choice";
+            driver.turn(180, 0);
+            driver.wait(1);
+            EXPECT_TRUE(driver.isVisible("Btn_VR"));
+        });
+        ++played;
+    }
+    EXPECT_GT(played, 0);
+}
 
 }  // namespace vq::app::c221001008

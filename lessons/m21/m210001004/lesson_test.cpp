@@ -47,8 +47,10 @@ TEST(M210001004, EachMirrorChangesThenTheSliderMovesTheCharacterAndItsImage) {
     // During the change the buttons are dead and the character is away.
     EXPECT_FALSE(touchable(driver, "Btn_Plane"));
     EXPECT_FALSE(driver.isVisible("DistanceSlider"));
+    EXPECT_FALSE(driver.isVisible("DistancePanel")) << "the bar's panel goes with it, not left with its two ends";
     EXPECT_FALSE(driver.isVisible("ConcaveCharacter"));
     driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("DistanceSlider"));
     EXPECT_TRUE(touchable(driver, "Btn_Plane"));
     EXPECT_TRUE(driver.isVisible("ConcaveCharacter"));
     EXPECT_TRUE(driver.isVisible("ScrollGuide"));

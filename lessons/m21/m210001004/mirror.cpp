@@ -42,6 +42,8 @@ void Manager_m210001004::changeMirror(int mirror, const String& trigger) {
     Character->hide();
     ConcaveCharacter->hide();
     CharacterPositionSlider->node().hide();
+    // Its panel too, which would show the bar's two ends squeezed together, and stay so while the card is away.
+    CharacterPositionSlider->node().parent()->hide();
     ConcavePopup->hide();
     ConvexPopup->hide();
     changing = true;
@@ -69,6 +71,7 @@ void Manager_m210001004::FinishMirrorAni() {
     Character->show();
     ConcaveCharacter->show();
     CharacterPositionSlider->node().show();
+    CharacterPositionSlider->node().parent()->show();
     if (current_mirror == 1) {
         CurveLens->hide();
         PlaneLens->show();

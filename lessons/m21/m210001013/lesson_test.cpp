@@ -2,6 +2,8 @@
 
 #include "lessons/m21/m210001013/earth_system.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m210001013 {
 
@@ -57,6 +59,24 @@ TEST(M210001013, TheNoMarkerButtonShowsAtTheStartOnlyIfTheCardWasNeverFound) {
         EXPECT_EQ(driver.isVisible("Btn_NoMarker"), c.buttonShows);
         EXPECT_EQ(driver.isVisible("Btn_Sphere_4"), !c.buttonShows);
     }
+}
+
+// The sun stands clear of the guide at the top, on the card and where the globe rests without it: off the card it lay
+// over the guide's end on a wide laptop's screen.
+TEST(M210001013, TheSunStandsClearOfTheGuide) {
+    onEachScreen({{1366, 768}, {1024, 768}, {2960, 1440}, {1024, 600}}, [](Driver& driver, int, int) {
+        driver.launch("m210001013");
+        driver.tap("시작하기");
+        for (const char* marker : {"EarthSystemCard", "-"}) {
+            SCOPED_TRACE(marker);
+            driver.marker(marker);
+            driver.wait(4);
+            const std::optional<Rect> sun = Sight::screenArea(*driver.find("Space"));
+            const std::optional<Rect> guide = Sight::screenArea(*driver.find("Guide"));
+            ASSERT_TRUE(sun && guide);
+            EXPECT_FALSE(sun->overlaps(*guide));
+        }
+    });
 }
 
 }  // namespace vq::app::m210001013

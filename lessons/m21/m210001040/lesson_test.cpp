@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "lessons/m21/m210001040/panels.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -85,6 +87,37 @@ TEST(M210001040, TheCardsDescriptionsReadWhereTheyRest) {
         driver.tap("화강암과 현무암");
         driver.wait(0.5f);
         for (const char* card : {"Rock_0", "Rock_1"}) seen(card);
+    });
+}
+
+// With the card taken away, the cards come to rest before the pupil: there too each description reads and every card
+// lies whole within the screen, enlarged too, where they stood 11 pixels high on a wide laptop's screen.
+TEST(M210001040, TheCardsDescriptionsReadWhereTheyRestWithoutTheMarker) {
+    onEachScreen({{1024, 600}, {1366, 768}, {1024, 768}}, [](Driver& driver, int width, int height) {
+        const auto within = [&](const String& card) {
+            const Rect area = *Sight::screenArea(*driver.find(card));
+            EXPECT_TRUE(area.x >= 0 && area.y >= 0 && area.max().x <= width && area.max().y <= height)
+                << card << " from " << area.x << " to " << area.max().x << " of " << width;
+        };
+        start(driver);
+        driver.marker("-");
+        driver.wait(4);
+        for (const auto& [group, cards] :
+             {std::pair{"광물 네 가지", List<String>{"Mineral_0", "Mineral_1", "Mineral_2", "Mineral_3"}},
+              std::pair{"화강암과 현무암", List<String>{"Rock_0", "Rock_1"}}}) {
+            driver.checksLetterSizes = true;
+            driver.tap(group);
+            driver.wait(0.5f);
+            for (const String& card : cards) {
+                EXPECT_TRUE(driver.isVisible(card + "/Text")) << card;
+                within(card);
+            }
+            driver.checksLetterSizes = false;  // the partner of the enlarged card steps back, smaller, as on the card
+            driver.tap(cards.last());
+            driver.wait(1);
+            within(cards.last());
+            driver.tap(cards.last());
+        }
     });
 }
 

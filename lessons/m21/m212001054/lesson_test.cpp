@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <utility>
+
 #include "frameworks/program_kit/program_manager.h"
 #include "frameworks/program_kit/sound_manager.h"
 #include "lessons/m21/m212001054/manager.h"
@@ -8,6 +11,7 @@
 #include "shell/core/package_store.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m212001054 {
 namespace {
@@ -168,6 +172,115 @@ TEST_P(M212001054, OnASmallTabletTheClassroomsNamesAreLargeEnoughToRead) {
         const Ref<Text> words = driver.find(tag)->find("Plate/Text")->get<Text>();
         ASSERT_TRUE(driver.isVisible(words->node())) << tag;
         EXPECT_GE(letterPixels(*words), 12) << tag;
+    }
+}
+
+// Through the magnifier on each state's shape, as the pupil looks at it: the solid's way in and back lay under its
+// menu's buttons, the liquid's way back on the end of its particles' caption, and the liquid's note on how far apart
+// its particles are stood under them, its stem running down through the caption's words. Each stands clear now.
+TEST_P(M212001054, TheMagnifiersAndTheParticlesNoteStandClearOfTheMenuAndTheCaption) {
+    const auto apart = [&](const String& one, const String& other) {
+        const std::optional<Rect> a = Sight::screenArea(*driver.find(one));
+        const std::optional<Rect> b = Sight::screenArea(*driver.find(other));
+        ASSERT_TRUE(a && b) << one << ", " << other;
+        EXPECT_FALSE(a->overlaps(*b)) << one << " on " << other;
+    };
+    driver.launch("m212001054");
+    enterPlay();
+    dwell("Btn_Begin");
+    for (const auto& [object, state, k, caption] : {std::tuple{"Desk", "Solid", 0, "Grain/Caption/Plate"},
+                                                    std::tuple{"Milk", "Liquid", 1, "Drops/Caption/Plate"}}) {
+        SCOPED_TRACE(state);
+        const String menu = formatText("{0}Menu/Buttons", state), shape = formatText("Btn_{0}_1 (1)", state);
+        const String in = formatText("Zoom_In ({0})", k), out = formatText("Zoom_Out ({0})", k);
+        dwell(object);
+        driver.waitFor([&] { return shown(formatText("{0}Menu", state)) && isClear(); }, "the state's view", 20);
+        dwell(shape);
+        driver.waitFor([&] { return driver.find(shape)->localScale().x == 1; }, "the narration's end", 30);
+        driver.gaze(in);
+        apart(in, menu);
+        dwell(in);
+        driver.waitFor([&] { return driver.isVisible(out) && driver.isVisible(caption); }, "the particles", 10);
+        driver.wait(1);
+        apart(out, menu);
+        apart(out, caption);
+        if (k == 1) {
+            apart("MicroNote", caption);
+            apart("MicroNote", "Drops/Blob");
+        }
+        dwell(out);
+        dwell(formatText("Btn_{0}Close ({1})", state, k + 1));
+        driver.waitFor([&] { return shown("Tag_Desk"); }, "the classroom again", 20);
+    }
+}
+
+// The milk's volume over its beaker, as the pupil looks at the property's button, at the beaker and where it ends:
+// the guide's board lay over it, leaving "mL" of it.
+TEST_P(M212001054, TheMilksVolumeStandsClearOfTheGuide) {
+    driver.launch("m212001054");
+    enterPlay();
+    dwell("Btn_Begin");
+    dwell("Milk");
+    driver.waitFor([&] { return shown("LiquidMenu") && isClear(); }, "the liquid view", 20);
+    dwell("Btn_Liquid_2 (2)");
+    driver.waitFor([&] { return driver.find("Btn_Liquid_2 (2)")->localScale().x == 1; }, "the narration's end", 30);
+    for (const char* at : {"Btn_Liquid_2 (2)", "Beaker", "BeakerSpot"}) {
+        SCOPED_TRACE(at);
+        driver.gaze(at);
+        driver.wait(0.5f);
+        const std::optional<Rect> tag = Sight::screenArea(*driver.find("Beaker/Tag/Plate"));
+        const std::optional<Rect> board = Sight::screenArea(*driver.find("Liquid_2/Board"));
+        ASSERT_TRUE(tag && board);
+        EXPECT_FALSE(tag->overlaps(*board));
+    }
+}
+
+// As the pupil looks at the solid's vessels on the right, its menu beside them leaves them whole: it lay over the box
+// into which the wood and the ice move, and over the wide cylinder that the stone goes into.
+TEST_P(M212001054, TheSolidsMenuLeavesItsVesselsWhole) {
+    driver.launch("m212001054");
+    enterPlay();
+    dwell("Btn_Begin");
+    dwell("Desk");
+    driver.waitFor([&] { return shown("SolidMenu") && isClear(); }, "the solid's view", 20);
+    for (const auto& [n, vessel] : {std::pair{1, "SolidShape/Macro/Box"}, std::pair{2, "SolidVolume/Cylinder2"}}) {
+        SCOPED_TRACE(vessel);
+        const String button = formatText("Btn_Solid_{0} ({0})", n);
+        dwell(button);
+        driver.waitFor([&] { return driver.find(button)->localScale().x == 1; }, "the narration's end", 30);
+        driver.gaze(vessel);
+        driver.wait(0.5f);
+        const std::optional<Rect> menu = Sight::screenArea(*driver.find("SolidMenu/Buttons"));
+        const std::optional<Rect> seen = Sight::screenArea(*driver.find(vessel));
+        ASSERT_TRUE(menu && seen);
+        EXPECT_FALSE(menu->overlaps(*seen));
+    }
+}
+
+// On a small tablet each state's property buttons and its way back to the classroom came to 11 pixels where the
+// pupil turns to choose them: they are read there now.
+TEST_P(M212001054, OnASmallTabletThePropertyButtonsAreLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    driver.launch("m212001054");
+    enterPlay();
+    dwell("Btn_Begin");
+    for (const auto& [object, state, k] :
+         {std::tuple{"Desk", "Solid", 1}, std::tuple{"Milk", "Liquid", 2}, std::tuple{"Curtain", "Air", 3}}) {
+        SCOPED_TRACE(state);
+        dwell(object);
+        driver.waitFor([&] { return shown(formatText("{0}Menu", state)) && isClear(); }, "the state's view", 20);
+        List<String> buttons;
+        for (int n = 1; n <= 6; ++n) buttons.add(formatText("Btn_{0}_{1} ({1})", state, n));
+        buttons.add(formatText("Btn_{0}Close ({1})", state, k));
+        driver.waitFor([&] { return driver.find(buttons[5])->localScale().x == 1; }, "the buttons", 10);
+        for (const String& button : buttons) {
+            driver.gaze(button);  // as the pupil turns to it, before the dwell chooses it
+            const Ref<Text> words = driver.find(button)->find("Text")->get<Text>();
+            ASSERT_TRUE(driver.isVisible(words->node())) << button;
+            EXPECT_GE(letterPixels(*words), 12) << button;
+        }
+        dwell(buttons.last());
+        driver.waitFor([&] { return shown("Tag_Desk") || shown("Quiz"); }, "the classroom again", 20);
     }
 }
 

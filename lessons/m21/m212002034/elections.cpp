@@ -9,7 +9,9 @@ DovelGameManager::DovelGameManager() {
     variant.scenes = 7;
     variant.rig = "User";
     variant.shownOnJump = {"Scene1", "Scene2"};
-    variant.hiddenOnJump = {"Canvas_ContentExit"};
+    // A jump also puts away the prompts that a step shows until the pupil's touch: the arrows, the buttons over the
+    // station's door and the box, and the ballot's spot for the stamp.
+    variant.hiddenOnJump = {"Canvas_ContentExit", "Arrow0", "VoteBox0", "Arrow1", "StampCollider", "VoteBox"};
     for (const char* popup : {"01_01", "01_02", "01_03", "02_01", "03_01", "03_02", "03_03", "04_01", "04_02", "05_01",
                               "05_02", "06_01", "06_02", "07_01", "07_02"}) {
         variant.hiddenOnJump.add(String("Popup_") + popup);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/render/drawn_record.h"
 #include "frameworks/event_task/tour_test.h"
@@ -182,6 +183,22 @@ TEST_F(Elections, AJumpOnTheBarOpensTheStampSceneAsTheRunLeavesItAndTheCloseButt
     driver.tap("Btn_Exit");
     driver.tap("Btn_CloseYes");
     driver.untilQuit(5);
+}
+
+// A jump on the bar away from a step that waits for the pupil's touch puts that step's prompt away: the box's button
+// stayed over the box, small far off, through the summing up, and the arrow over the booth through the box's step.
+TEST_F(Elections, AJumpOnTheBarPutsAwayTheStepsPromptItLeaves) {
+    startOnThePlainScreen("m212002034");
+    driver.until("Popup_01_01/Window/Buttons/Btn_OK", 30);
+    for (const auto& [step, prompt, next] : {std::tuple{5, "Arrow1", 6}, std::tuple{6, "VoteBox", 7}}) {
+        SCOPED_TRACE(prompt);
+        driver.tap(formatText("Step_{0}", step));
+        untilShown(prompt);
+        driver.tap(formatText("Step_{0}", next));
+        driver.waitFor([&] { return shown(formatText("Page_{0}", next)); }, "the next step", 10);
+        driver.wait(3);
+        EXPECT_FALSE(shown(prompt));
+    }
 }
 
 TEST_F(Elections, EveryStepOfTheBarOpensItsOwnPlaceForwardOrBack) {
