@@ -84,6 +84,7 @@ void StoryManager::OnTrackableStateChanged(TrackingStatus, TrackingStatus) {
     const TrackingStatus status = _targetBehaviour->status();
     const bool found = status == TrackingStatus::Detected || status == TrackingStatus::Tracked ||
                        status == TrackingStatus::ExtendedTracked;
+    _lensHolder->setActive(found);
     if (!found) {
         _arMarkerObject->ContentHide();
         return;

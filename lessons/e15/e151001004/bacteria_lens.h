@@ -38,6 +38,7 @@ public:
     Ref<ImageTarget> _targetBehaviour;
     Ref<Camera> _mainCamera;
     Ref<Image> _leansImg;
+    Ref<Node> _lensHolder;  // hidden while the marker is away
     Ref<Button> _bacteriaBtn;
     Ref<Image> _leansBGImg, _leansWBGImg;
     Ref<ArMarkerObject> _arMarkerObject;
@@ -81,10 +82,10 @@ private:
     bool _isContentStart = false, _isFindStart = false, _isShowBacteria = false;
     int _currentBacteriaIndex = -1;
 
-    VQ_EXPOSE(StoryManager, _targetBehaviour, _mainCamera, _leansImg, _bacteriaBtn, _leansBGImg, _leansWBGImg,
-              _arMarkerObject, _audioSource, _audioClipList, _narratorText, _textBGImg, _descBGImg, _closeBtn,
-              _reFindBtn, _bacteriaFindBGImg, _bacteriaDataList, OnClick_Bacteria, OnClick_BacteriaAt, OnClick_Cloase,
-              OnClick_ReFind, OnClick_InitFree)
+    VQ_EXPOSE(StoryManager, _targetBehaviour, _mainCamera, _leansImg, _lensHolder, _bacteriaBtn, _leansBGImg,
+              _leansWBGImg, _arMarkerObject, _audioSource, _audioClipList, _narratorText, _textBGImg, _descBGImg,
+              _closeBtn, _reFindBtn, _bacteriaFindBGImg, _bacteriaDataList, OnClick_Bacteria, OnClick_BacteriaAt,
+              OnClick_Cloase, OnClick_ReFind, OnClick_InitFree)
 };
 
 }  // namespace vq::app::e151001004

@@ -79,16 +79,23 @@ TEST_F(E151001004, TheLensFindsABacteriumThatThePupilThenReadsAbout) {
     EXPECT_FALSE(driver.find("ecoli_model")->active());
 }
 
-TEST_F(E151001004, ReFindingCancelsTheViewButtonAndLosingTheMarkerOnlyHidesTheContent) {
+TEST_F(E151001004, ReFindingCancelsTheViewButtonAndLosingTheMarkerHidesTheContentAndTheLens) {
     driver.marker("Bacteria");
     driver.wait(1);
     driver.marker("-");
     driver.wait(0.5f);
     EXPECT_FALSE(driver.find("ecoli_model")->activeInHierarchy());
     EXPECT_EQ(narrating(), "Intro") << "the introduction goes on";
-    driver.until("Lens", 30);
+    driver.until("FindPanel", 30);
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("Lens")) << "the lens stays away with the marker, off the hint to show it";
     driver.marker("Bacteria");
     driver.until("Btn_ReFind", 10);
+    driver.marker("-");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("Lens")) << "lost again";
+    driver.marker("Bacteria");
+    driver.until("Lens", 2);
     driver.tap("Btn_ReFind");
     driver.wait(0.3f);
     EXPECT_EQ(narrating(), "");
