@@ -164,6 +164,19 @@ TEST(E151001043, TheModeChoiceShowsNoGazePointerOverItsText) {
     }
 }
 
+// While the pupil chooses how to look, the sound bar up to the right, nearer than the choice's window, stays behind it:
+// it stood on the window's words and took the touches meant for them.
+TEST(E151001043, TheModeChoiceStandsOverTheSoundBar) {
+    const ScreenSize screen(2960, 1440);
+    Driver driver;
+    driver.launch("e151001043");
+    driver.until("Btn_3DMode");
+    driver.turn(60, -48);
+    driver.wait(1);
+    ASSERT_TRUE(driver.isVisible("Btn_Mute")) << "the head turned to the sound bar";
+    EXPECT_ANY_THROW(driver.tap("Btn_Mute")) << "the window lies over it";
+}
+
 /// On the screen, from 4:3 to 21:9, the film's caption above it lies clear of the tools at the top right, which at 4:3
 /// lay over its end.
 class E151001043OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
