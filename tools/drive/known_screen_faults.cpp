@@ -5,6 +5,12 @@
 namespace vq {
 namespace {
 
+constexpr const char* volcanoTags =
+    "the volcano's name tags stand round it at three heights, over the crater and low on its flanks: as the pupil "
+    "turns the volcano and looks at it from above, a tag low at the back comes to lie on the one over the crater, "
+    "and any two tags lie on each other seen along the line between them, which a camera held over the marker "
+    "reaches whatever their spacing";
+
 // Faults that the check finds in a lesson and that are not mended yet, each with its reason, until it is mended.
 const std::vector<KnownScreenFault> known = {
     {"c000300118", "a still gaze chose ",
@@ -17,11 +23,9 @@ const std::vector<KnownScreenFault> known = {
      "turning brings them in, but the screen check takes them for what turns with the view"},
     // Texts on canvases of their own that the pupil sees on each other on the screen, found once the check judged
     // texts across canvases; not mended yet.
-    {"c000101001", "the texts Marker/content(Clone)/Model/Tag",
-     "the volcano's name tags stand round it at three heights, over the crater and low on its flanks: as the pupil "
-     "turns the volcano and looks at it from above, a tag low at the back comes to lie on the one over the crater, "
-     "and any two tags lie on each other seen along the line between them, which a camera held over the marker "
-     "reaches whatever their spacing"},
+    // The scene's own volcano until the pupil resets it, then the copy that the reset builds.
+    {"c000101001", "the texts Marker/Content/Model/Tag", volcanoTags},
+    {"c000101001", "the texts Marker/content(Clone)/Model/Tag", volcanoTags},
     {"c000101002", "/Model/Tag",
      "the flower's name tags stand round the stem at its parts, at heights close together, and the pupil turns the "
      "flower freely: at some turns a tag at the back comes to lie on one at the front, and no heights keep them apart "
