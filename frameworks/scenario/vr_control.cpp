@@ -97,6 +97,7 @@ void VRControl::update() {
 
 void VRControl::OffsetMissionUIPosition() {
     if (!uiMissionInfo) return;
+    HangMissionUI();
     switch (viewMode()) {
         // One eye of the viewer sees less to the side than the screen: the panel comes in so that it is not cut.
         case ViewModeData::ViewVR:
@@ -107,6 +108,25 @@ void VRControl::OffsetMissionUIPosition() {
             uiMissionInfo->node().setLocalPosition(orgMissionPosition - Vec3(0, 0.07f, 0));
             break;
     }
+}
+
+// On the screen a drag or the gyroscope turns the rig, and the board rides along at the top of the view as the
+// screen's own: it hangs from the camera and is drawn over the room, so that nothing that the turning view passes
+// covers the mission. In the viewer it rests on the rig above the view, where the pupil looks up to it, at its own
+// depth among the chapter's boards.
+void VRControl::HangMissionUI() {
+    Node& board = uiMissionInfo->node();
+    const Ref<Canvas> canvas = board.get<Canvas>();
+    if (!canvas || !UICameraL || !ControlFrame) return;
+    if (!missionCanvasAsMade_) missionCanvasAsMade_ = std::pair(canvas->alwaysOnTop, canvas->sortingOrder);
+    const bool onTheScreen = viewMode() != ViewModeData::ViewVR;
+    Node& frame = onTheScreen ? UICameraL->node() : *ControlFrame;
+    if (board.parentPointer() != &frame) {
+        board.setParent(&frame);
+        board.setLocalRotation(Quat::identity);
+    }
+    canvas->alwaysOnTop = onTheScreen || missionCanvasAsMade_->first;
+    canvas->sortingOrder = onTheScreen ? missionOverTheRoom : missionCanvasAsMade_->second;
 }
 
 bool VRControl::HasEventReceiverWithInteractable(Ref<Node> target) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "frameworks/scenario/panels.h"
 
 /// The camera rig that every chapter is seen through, its gaze-dwell click and look controls, the exit sign, and the
@@ -71,6 +74,10 @@ private:
     float _enterTime = 0;
     Vec3 orgMissionPosition;
     static constexpr float missionInsetInViewer = 0.3f;  // towards the middle, at the panel's 3 m
+    /// Over the room's boards on the screen; under the gaze's reticle and rings, and under the curtain.
+    static constexpr int missionOverTheRoom = 80;
+    std::optional<std::pair<bool, int>> missionCanvasAsMade_;  ///< on top, and its sorting order
+    void HangMissionUI();
     bool isSelecting_ = false;
     bool surplus_ = false;
     static bool canSelect(Ref<Node> candidate);

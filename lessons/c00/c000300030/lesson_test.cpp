@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "lessons/c00/c000300030/factory.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -195,6 +196,46 @@ TEST(C000300030, AViewDraggedWhileTheLessonOpensFacesTheModeChoice) {
     driver.until("Btn_3D", 60);
     driver.tap("Btn_3D");
     driver.untilScene("SP01_1_0", 10);
+}
+
+// In 3D the mission board rides at the top of the view as the pupil drags it round, and the work button at rest in the
+// room came to lie over its mission as the view turned down to the button: the board stays over the room, its mission
+// read wherever the view turns.
+TEST(C000300030, In3DTheMissionBoardStaysOverTheRoomAsTheViewTurns) {
+    const ScreenSize screen(1366, 768);
+    Driver driver;
+    driver.launch("c000300030");
+    driver.until("Btn_3D", 60);
+    driver.tap("Btn_3D");
+    driver.untilScene("SP01_1_0", 10);
+    Scenes::loadInBackground(scene(EScene::SP01_Chapter3_2).sceneName());  // straight to the parts' change
+    driver.untilScene("SP01_3_2", 20);
+    for (const char* part : {"PartsL/Row/Part_1", "PartsL/Row/Part_2", "PartsL/Row/Part_3"}) {
+        driver.waitFor([&] { return driver.find(part)->get<Button>()->isUsable(); }, part, 60);
+        driver.tap(part);
+    }
+    driver.until("WorkButton/Btn", 30);
+    const Ref<Text> mission = driver.get<Text>("MissionInfo/Missions/Mission_2");
+    const Ref<Text> work = driver.get<Text>("WorkButton/Btn/Text");
+    const auto drawnOrder = [](const Ref<Text>& text) {
+        for (const DrawnShape& shape : DrawnRecord::shapes())
+            if (shape.owner == text) return shape.order;
+        return -1;
+    };
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    const Ref<Node> look = driver.find("ControlFrame");
+    bool met = false;
+    // Down by two degrees at a time, from the screen's left edge, where nothing takes a touch.
+    for (int step = 0; step < 20 && !met; ++step) {
+        driver.strokeAt(Vec2(Screen::size().x * 0.04f, Screen::size().y * 0.5f), {Vec2(0, 15)});
+        Sight::lookAgain();
+        const std::optional<Rect> a = Sight::screenArea(mission->node()), b = Sight::screenArea(work->node());
+        met = a && b && a->overlaps(*b);
+    }
+    ASSERT_TRUE(met) << "the view turned down until the button came to the board, to "
+                     << VRControl::RotationX(look->euler().x);
+    EXPECT_TRUE(driver.isVisible(mission->node()));
+    EXPECT_GT(drawnOrder(mission), drawnOrder(work)) << "the board's mission is drawn over the button";
 }
 
 TEST(C000300030, TheHeartManualEndsOnceWhenItsTimeRunsOut) {
