@@ -67,6 +67,9 @@ void MarkerStory01::ContentReset() {
     AttactRushCanvasGroup->interactable = false;
     hide(HagigjinImage, FireAttParticle, FireAllParticle);
     hide(FireParticle);
+    // So do the attack's panel and the touch hints that the battle left waiting, which would stay over the ships.
+    FireAttackPanel->hide();
+    hide(AttackHelpObject);
     CharacterImageHide();
     ShipAniCtr->play("Stop");
 }

@@ -189,6 +189,37 @@ TEST_F(E152002009, HomeTakesTheWaitingCraneWingControlAlong) {
     EXPECT_FALSE(driver.isVisible("Btn_Hakikjin"));
 }
 
+// Random play went home while the cannon's control waited with its touch hint and the fire panel behind it, and took
+// the ship tour: the hint and the panel stayed over the ship choices. So did the charge's hint after the cannon fired.
+TEST(E152002009Home, TakesTheBattlesHintsAndFirePanelAlong) {
+    for (const bool fired : {false, true}) {
+        SCOPED_TRACE(fired ? "after the cannon" : "before the cannon");
+        Driver driver;
+        driver.launch("e152002009");
+        driver.until("Btn_Quit");
+        driver.marker("Hansan");
+        driver.until("Btn_Battle", 5);
+        driver.tap("Btn_Battle");
+        driver.until("Btn_Hakikjin", 60);
+        driver.tap("Btn_Hakikjin");
+        driver.until("AttackHint", 60);
+        driver.until("FireAttackPanel", 30);
+        if (fired) {
+            driver.tap("Btn_Attack");
+            driver.until("RushHint", 30);
+            driver.until("FireAttackPanel", 30);
+        }
+        driver.tap("Btn_Home");
+        driver.until("Btn_Ship", 5);
+        driver.tap("Btn_Ship");
+        driver.waitFor([&] { return driver.get<CanvasGroup>("ShipSelect")->alpha() == 1; }, "the ship choices", 5);
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.wait(0.5f);
+        for (const char* gone : {"AttackHint", "RushHint", "FireAttackPanel"})
+            EXPECT_FALSE(driver.isVisible(gone)) << gone;
+    }
+}
+
 TEST_F(E152002009, TheEndingControlAloneEndsTheBattleFromTheFormation) {
     driver.tap("Btn_Battle");
     driver.until("Btn_Hakikjin", 60);
