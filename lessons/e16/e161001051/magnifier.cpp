@@ -386,6 +386,9 @@ Task<> MainController::enterState(int state) {
             showSoundButtons();
             buttonCapture->node().show();
             stageMenu->hide();
+            // The way back may be taken during the first stage's videos: they would stay over the card's guide.
+            videoPlayer->node().hide();
+            hide(videoButtons());
             environment->setPosition(Vec3());
             environment->setEuler(Vec3());
             ImageTarget->show();

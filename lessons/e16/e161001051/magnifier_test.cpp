@@ -104,6 +104,30 @@ TEST(E161001051, TheStageBarTakenAsAVideoOpensLeavesNoVideoOverTheStart) {
     EXPECT_EQ(lesson.game->gameState, Game::eGAME_TUTORIAL_START);
 }
 
+// The way back to the start taken during the first stage's video, or at its four videos' choice, brings the card's
+// guide again with neither the video nor its buttons left over it.
+TEST(E161001051, TheWayBackFromTheVideosLeavesNothingOverTheCardsGuide) {
+    for (const bool atTheChoice : {false, true}) {
+        SCOPED_TRACE(atTheChoice ? "at the choice" : "during the video");
+        Lesson lesson;
+        Driver& driver = lesson.driver;
+        driver.tap("마커 없이 시작하기");
+        lesson.reach(Game::eGAME_TUTORIAL_START, 3);
+        driver.tap("영상 보기");
+        lesson.reach(Game::eGAME_TUTORIAL_1, 3);
+        if (atTheChoice) driver.until("ButtonPhone", 20);
+        driver.tap("처음으로");
+        lesson.reach(Game::eGAME_START, 3);
+        driver.wait(2);
+        EXPECT_TRUE(lesson.shows("PanelMarker/Frame"));
+        for (const char* over : {"VideoScreen", "ButtonPhone", "ButtonKeyHole", "ButtonWrappingPaper", "ButtonAnt"}) {
+            EXPECT_FALSE(lesson.shows(over)) << over;
+        }
+        driver.tap("마커 없이 시작하기");
+        lesson.reach(Game::eGAME_TUTORIAL_START, 3);
+    }
+}
+
 // The stage bar taken to the room while the four videos' choice stands leaves no empty choice panel over the room.
 TEST(E161001051, TheStageBarTakenAtTheVideoChoiceLeavesNoChoicePanelInTheRoom) {
     Lesson lesson;
