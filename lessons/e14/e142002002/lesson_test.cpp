@@ -75,6 +75,27 @@ TEST_P(E142002002, GoesBetweenThePlacesWithoutListening) {
     untilClear("02_Stage_Select");
 }
 
+// The village's menu holds both its ways, back to the start and on to the city, within its board: they reached past
+// its sides by 14 pixels of its canvas.
+TEST_P(E142002002, TheVillagesMenuHoldsBothItsButtons) {
+    enter("e142002002");
+    dwell("CheckButton");
+    dwell("Country_Btn");
+    untilClear("05_Country_Outside");
+    const Ref<UiRect> menu = driver.find("Menu")->get<UiRect>();
+    const Rect board = menu->rect();
+    for (const char* name : {"Back_Btn", "Front_Btn"}) {
+        const Ref<UiRect> button = driver.find(name)->get<UiRect>();
+        const Rect own = button->rect();
+        for (const Vec2 corner : {Vec2(own.x, own.y), Vec2(own.x + own.width, own.y + own.height)}) {
+            const Vec3 onBoard = menu->node().toLocalPoint(button->node().toWorldPoint(Vec3(corner.x, corner.y, 0)));
+            EXPECT_GE(onBoard.x, board.x) << name << " past the board's left side";
+            EXPECT_LE(onBoard.x, board.x + board.width) << name << " past the board's right side";
+        }
+    }
+    expectWholeInEachPicture("Menu");
+}
+
 INSTANTIATE_TEST_SUITE_P(, E142002002, testing::Bool(), modeName);
 
 }  // namespace

@@ -34,6 +34,7 @@ const Vec3 overviewRotation(18.709f, 180, 0);
 const Vec3 lowCloseUp(5, 47, 35.2f);
 const Vec3 highCloseUp(-11.1f, 46.2f, 33);
 const Vec3 raisedFront(0.69f, 1.55f, -7.4f);
+const float exitCloseUpScale = 1.7f;
 
 /// What a quiz point shows and how its answer is judged.
 struct Point {
@@ -379,12 +380,15 @@ void Models::tour(bool isLow) {
     world().Btn_Detail_Low->node().hide();
     if (isLow) Obj_Step1_Cloud->show();
     (isLow ? Obj_Step1_Air_Up : Obj_Step1_Air_Down)->show();
+    // The close-ups lie twice as far from the way out as the overview: it grows for them, and back on the way home.
+    tween::scale(world().Btn_Exit->node(), exitCloseUpScale, 1);
     fly(isLow ? lowCloseUp : highCloseUp, std::nullopt, 1,
         {this, [this, isLow] {
              screen().SetDes(isLow ? ContentsDes::Des_Step1_Low : ContentsDes::Des_Step1_High);
              screen().UI_Des->show();
              sound().PlaySound(isLow ? "Sound_NA_Step1_Low" : "Sound_NA_Step1_High",
                                {this, [this, isLow] {
+                                    tween::scale(world().Btn_Exit->node(), 1, 1);
                                     fly(overviewPosition, overviewRotation, 1,
                                         {this, [this, isLow] {
                                              (isLow ? isComplete_Step1_Low : isComplete_Step1_High) = true;

@@ -193,11 +193,20 @@ TEST(M231001073Retry, ARetryDuringAResultClearsTheQuiz) {
     EXPECT_FALSE(models().isResultA);
 }
 
-/// The way out stays in sight from the close-ups of the low and the high, and its caption reads from there on a 4:3
-/// tablet and a wide phone, before the eyes and in each eye of the viewer: it stood 9 to 12 pixels high.
+/// Whether a text reads from left to right where the camera sees it, not mirrored from behind its board.
+bool readsForwards(const Text& text) {
+    const Ref<Camera> camera = Camera::main();
+    const Vec3 left = camera->worldToScreen(text.node().toWorldPoint(Vec3(-50, 0, 0)));
+    const Vec3 right = camera->worldToScreen(text.node().toWorldPoint(Vec3(50, 0, 0)));
+    return left.z > 0 && right.z > 0 && right.x > left.x;
+}
+
+/// The way out stays in sight from the close-ups of the low and the high, and its caption reads from there, facing
+/// the pupil, on a small and a 4:3 tablet and a wide phone, before the eyes and in each eye of the viewer: it stood 8
+/// to 12 pixels high, and the camera, flown past its board, saw it mirrored from behind.
 TEST(M231001073Screens, TheExitsCaptionReadsFromTheCloseUps) {
     for (const bool inViewer : {false, true}) {
-        onEachScreen({{1600, 1200}, {2400, 1080}}, [&](Driver& driver, int, int) {
+        onEachScreen({{1024, 600}, {1600, 1200}, {2400, 1080}}, [&](Driver& driver, int, int) {
             SCOPED_TRACE(inViewer ? "in the viewer" : "on the screen");
             start(driver, inViewer);
             selectByGaze(driver, "Btn_Step1_Start");
@@ -208,6 +217,7 @@ TEST(M231001073Screens, TheExitsCaptionReadsFromTheCloseUps) {
                 driver.wait(3);
                 driver.gaze("Btn_Exit/Caption/Text");
                 ASSERT_TRUE(driver.isVisible("Btn_Exit/Caption/Text")) << choice;
+                EXPECT_TRUE(readsForwards(*driver.get<Text>("Btn_Exit/Caption/Text"))) << choice;
                 EXPECT_GE(letterPixels(*driver.get<Text>("Btn_Exit/Caption/Text")), ScreenCheck::smallestLetters)
                     << choice;
                 driver.waitFor([&] { return shows(driver, "Btn_Step1_Low"); }, "the overview again", 60);
