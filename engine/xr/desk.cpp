@@ -181,7 +181,8 @@ void paintHint(tracking::Picture& frame) {
     const Rect band(0, float(frame.height) - height, float(frame.width), height);
     Painter painter(bitmap);
     painter.rect(band, 0, stand_in::faded(stand_in::ink, 0.6f));
-    painter.text(hint, Rect(12, band.y + 2, band.width - 24, band.height - 4), height * 0.75f, stand_in::paper);
+    // As large as the band's height holds: the painter shrinks the letters to their line.
+    painter.text(hint, Rect(12, band.y, band.width - 24, band.height), height, stand_in::paper);
     frame = toPicture(bitmap);
 }
 
@@ -197,8 +198,17 @@ String Desk::hint() {
     return hint;
 }
 
-// Thin enough to lie within the margin that the screens keep free, below their bottom buttons.
-float Desk::hintHeight(float pictureHeight) { return std::max(16.0f, pictureHeight / 36); }
+// Nine tenths of the margin that the screens keep free below their bottom buttons: the theme's 24 points from the edge,
+// on a canvas of 1280 x 720 points that the screen holds whole. Its letters then stand some 14 pixels high on a small
+// tablet's 600.
+float Desk::hintHeight(float pictureHeight) {
+    constexpr float freeMargin = 24, referenceLong = 1280, referenceShort = 720;
+    const Vec2 view = StereoView::eyeSize();
+    const float longSide = std::max(view.x, view.y), shortSide = std::min(view.x, view.y);
+    if (shortSide <= 0) return pictureHeight / 36;
+    const float points = std::min(longSide / referenceLong, shortSide / referenceShort);
+    return 0.9f * freeMargin * points * pictureHeight / view.y;
+}
 
 List<String> Desk::markerNames() {
     List<String> names;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/xr/tracking/picture.h"
 #include "lessons/e13/e132002003/tools.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e132002003 {
@@ -99,16 +102,33 @@ TEST(E132002003, TheBackKeyLeavesFromAToolsScreen) {
     driver.untilScene("Main");
 }
 
-// On the desktop, the strip of number keys names the cards as the pupil knows them, below the bottom buttons.
-TEST(E132002003, TheDesktopsMarkerStripNamesTheCardsBelowTheButtons) {
-    Driver driver;
-    driver.launch("e132002003");
-    driver.until("마커 없이 보기");
-    EXPECT_EQ(Desk::hint(), "숫자 키로 마커 놓기 :   [1] 맷돌   [2] 디딜방아   [3] 물레   [4] 호롱불");
-    const float height = Screen::size().y;
-    const std::optional<Rect> button = Sight::screenArea(*driver.find("마커 없이 보기")->parent());  // y up
-    ASSERT_TRUE(button);
-    EXPECT_GE(button->y, Desk::hintHeight(height));
+// The tallest run of bright letters in the strip along the foot of the desk's picture, in the screen's pixels.
+float stripLetterPixels() {
+    const tracking::Picture picture = Desk::paint();
+    const int band = int(std::ceil(Desk::hintHeight(float(picture.height))));
+    int top = picture.height, bottom = -1;
+    for (int y = picture.height - band; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const std::uint8_t* pixel = &picture.rgba[4 * (y * picture.width + x)];
+            if (std::min({pixel[0], pixel[1], pixel[2]}) < 200) continue;
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    return bottom < top ? 0 : float(bottom - top + 1) * Screen::size().y / float(picture.height);
+}
+
+// On the desktop, the strip of number keys names the cards as the pupil knows them, in letters large enough to read
+// on a small tablet, below the bottom buttons; at 1024 x 600 its letters stood 9 pixels high.
+TEST(E132002003, TheDesktopsMarkerStripNamesTheCardsReadablyBelowTheButtons) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2048, 1536}}, [](Driver& driver, int width, int height) {
+        driver.launch("e132002003");
+        driver.until("마커 없이 보기");
+        EXPECT_EQ(Desk::hint(), "숫자 키로 마커 놓기 :   [1] 맷돌   [2] 디딜방아   [3] 물레   [4] 호롱불");
+        EXPECT_GE(stripLetterPixels(), ScreenCheck::smallestLetters) << width << " x " << height;
+        const std::optional<Rect> button = Sight::screenArea(*driver.find("마커 없이 보기")->parent());  // y up
+        ASSERT_TRUE(button);
+        EXPECT_GE(button->y, Desk::hintHeight(float(height))) << width << " x " << height;
+    });
 }
 
 }  // namespace vq::app::e132002003
