@@ -61,14 +61,20 @@ void MainController::start() {
 void MainController::update() {
     StageControllerOf<EGameState>::update();
     if (!Input::keyDown(Key::Escape)) return;
-    panelQuitConfirm->show();
+    askToQuit();
     Time::setScale(0);
+}
+
+void MainController::askToQuit() {
+    if (const Ref<Canvas> canvas = panelQuitConfirm->get<Canvas>())
+        canvas->setMode(Stereo::isActive() ? CanvasMode::Camera : CanvasMode::Overlay);
+    QuitProgramConfirm();
 }
 
 void MainController::OpenQuit() {
     PlayButtonSound();
     Time::setScale(0);
-    QuitProgramConfirm();
+    askToQuit();
 }
 
 void MainController::CancelQuit() {
