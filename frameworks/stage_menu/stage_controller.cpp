@@ -114,7 +114,14 @@ void StageController::ResumeGame() {
 }
 
 void StageController::QuitProgramConfirm() {
-    if (panelQuitConfirm) panelQuitConfirm->show();
+    if (!panelQuitConfirm) return;
+    const Ref<Canvas> canvas = panelQuitConfirm->get<Canvas>();
+    if (canvas && (canvas->mode() == CanvasMode::Overlay || quitBeforeEyes_)) {
+        quitBeforeEyes_ = Stereo::isActive();
+        canvas->setMode(quitBeforeEyes_ ? CanvasMode::Camera : CanvasMode::Overlay);
+        if (quitBeforeEyes_) canvas->alwaysOnTop = true;
+    }
+    panelQuitConfirm->show();
 }
 
 void StageController::OpenQuit() {

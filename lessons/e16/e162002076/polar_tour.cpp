@@ -61,20 +61,14 @@ void MainController::start() {
 void MainController::update() {
     StageControllerOf<EGameState>::update();
     if (!Input::keyDown(Key::Escape)) return;
-    askToQuit();
-    Time::setScale(0);
-}
-
-void MainController::askToQuit() {
-    if (const Ref<Canvas> canvas = panelQuitConfirm->get<Canvas>())
-        canvas->setMode(Stereo::isActive() ? CanvasMode::Camera : CanvasMode::Overlay);
     QuitProgramConfirm();
+    Time::setScale(0);
 }
 
 void MainController::OpenQuit() {
     PlayButtonSound();
     Time::setScale(0);
-    askToQuit();
+    QuitProgramConfirm();
 }
 
 void MainController::CancelQuit() {

@@ -173,8 +173,6 @@ private:
     void building(bool sejong, int entry, int voice);
     void animalClicked(Ref<Node> animal, Ref<VideoPlayer> vp, float time, float advance, const String& url,
                        Ref<Node> group, int voice, int queued);
-    /// Shows the quit question over the flat screen, or before the eyes in the viewer, which draws no overlay.
-    void askToQuit();
     void walk(EGameState state);
     void closeVideo();
     Routine popUpFor(Ref<Node> popUp);
