@@ -192,7 +192,7 @@ void StageController::readBackKey() {
     if (std::exchange(backKeyFrame_, Time::frame()) == Time::frame()) return;
     const bool shown = panelQuitConfirm && panelQuitConfirm->active();
     switch (backKey) {
-        case BackKey::TogglePanel: panelQuitConfirm->setActive(!shown); break;
+        case BackKey::TogglePanel: shown ? panelQuitConfirm->setActive(false) : QuitProgramConfirm(); break;
         case BackKey::PausePanel: shown ? CancelQuit() : OpenQuit(); break;
         case BackKey::Leave: QuitProgram(); break;
         case BackKey::None: break;

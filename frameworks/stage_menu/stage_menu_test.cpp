@@ -712,8 +712,11 @@ TEST(StageController, TheQuitQuestionIsAnsweredInTheViewerAndOnTheFlatScreen) {
 - QuitCanvas: {use: theme/canvas, active: false, children: [{Popup: {use: stage_menu/quit_panel}}]}
 )",
                  {"stage_menu"});
-    for (const bool viewer : {true, false}) {
-        SCOPED_TRACE(viewer ? "in the viewer" : "on the flat screen");
+    for (const auto [key, viewer] : {std::pair{BackKey::PausePanel, true}, std::pair{BackKey::PausePanel, false},
+                                     std::pair{BackKey::TogglePanel, true}, std::pair{BackKey::TogglePanel, false}}) {
+        SCOPED_TRACE(std::string(key == BackKey::PausePanel ? "pausing, " : "toggling, ") +
+                     (viewer ? "in the viewer" : "on the flat screen"));
+        driver.get<StageController>("Lesson")->backKey = key;
         Stereo::loadDevice(viewer ? "Cardboard" : "None");
         Stereo::setEnabled(viewer);
         driver.step();
