@@ -547,7 +547,7 @@ void CameraPass::recordOverlays(const OverlayQueue& queue, gl::PixelArea screen,
     const Mat4 toClip = Mat4::compose(Vec3(-1, -1, 0), Quat(), Vec3(2 / picture.width, 2 / picture.height, 1)) *
                         Mat4::compose(Vec3(-picture.x, -picture.y, 0));
     for (const OverlayQueue::Entry& entry : queue.entries) {
-        if (!stereo || entry.inStereo) recorder.addMarks(*entry.list, toClip * entry.toScreen, entry.owner, 1);
+        if (entry.shownIn(stereo)) recorder.addMarks(*entry.list, toClip * entry.toScreen, entry.owner, 1);
     }
 }
 

@@ -245,7 +245,7 @@ void drawOverlays(gl::PixelArea area, bool live) {
     if (live && std::exchange(gl::TextureObject::cardsAhead, false)) readyCards(area);
     float nearest = 1;
     for (const OverlayQueue::Entry& entry : queue.entries) {
-        if (entry.inStereo || !StereoView::enabled) gl::Painter::drawLayered(*entry.list, entry.toScreen, nearest);
+        if (entry.shownIn(StereoView::enabled)) gl::Painter::drawLayered(*entry.list, entry.toScreen, nearest);
     }
 }
 

@@ -62,12 +62,18 @@ private:
 /// What is drawn over all cameras, in screen pixels with the origin bottom left.
 class OverlayQueue {
 public:
+    /// Whether a list added with `inStereo` is shown, the view split for two eyes or not. Whatever an overlay does
+    /// not show takes no touches either.
+    static bool shows(bool inStereo, bool stereo) { return inStereo || !stereo; }
+
     struct Entry {
         const DrawList* list;
         Mat4 toScreen;
         int sortingOrder;
         bool inStereo;
         const Component* owner = nullptr;  ///< of the shapes that the list does not give another
+
+        bool shownIn(bool stereo) const { return shows(inStereo, stereo); }
     };
 
     /// Higher orders lie on top. While the view is split for two eyes, only lists added with `inStereo` are shown.

@@ -269,6 +269,9 @@ bool addNodeInputs(Node& node, PaintInputs& inputs) {
     return true;
 }
 
+/// A lesson's overlays are for the plain screen; in the viewer its camera's and world canvases stand for them.
+constexpr bool overlaysInStereo = false;
+
 Shared<Material> onTopMaterial() {
     static const auto* material = [] {
         auto* made = new Shared<Material>(make<Material>("UI/Default"));
@@ -344,6 +347,10 @@ Ref<Camera> Canvas::eventCamera() {
     if (outermost.mode_ == CanvasMode::Overlay) return {};
     return outermost.camera ? outermost.camera : Camera::main();
 }
+
+bool Canvas::isOverlay() { return root().mode_ != CanvasMode::World && !eventCamera(); }
+
+bool Canvas::isHiddenOverlay() { return isOverlay() && !OverlayQueue::shows(overlaysInStereo, StereoView::enabled); }
 
 Vec2 Canvas::worldToScreen(Vec3 point) {
     if (Ref<Camera> viewer = eventCamera()) point = viewer->worldToScreen(point);
@@ -478,9 +485,9 @@ void Canvas::collect(DrawQueue& queue) {
 }
 
 void Canvas::collectOverlay(OverlayQueue& queue) {
-    if (!isShown() || root().mode_ == CanvasMode::World || eventCamera()) return;
+    if (!isShown() || !isOverlay()) return;
     if (const DrawList& list = paint(); !list.empty())
-        queue.add(list, node().worldMatrix(), sortingRank(), false, this);
+        queue.add(list, node().worldMatrix(), sortingRank(), overlaysInStereo, this);
 }
 
 float CanvasScaler::scaleFor(Vec2 screenSize) const {

@@ -44,6 +44,11 @@ public:
     Canvas& root();
     /// The camera through which screen points reach it; empty for an overlay.
     Ref<Camera> eventCamera();
+    /// Drawn over all cameras in screen pixels: an overlay, or a camera's canvas that finds no camera.
+    bool isOverlay();
+    /// An overlay that the screen does not show as the view is now, split for the viewer's two eyes. It takes no
+    /// touches then, and the viewer's pupil touches only what each eye shows.
+    bool isHiddenOverlay();
     /// Screen pixels to a canvas unit; 1 in the world.
     float scaleFactor() { return root().scaleFactor_; }
     /// Where a point on the canvas is on the screen.

@@ -11,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/legacy_input.h"
 #include "engine/ui/raycast_number.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_parts.h"
@@ -864,6 +865,63 @@ TEST_F(Canvases, InTheViewerAFullScreenFillCoversEachEyeToItsEdge) {
         for (int x : {60, 200, 399, 400, 740}) EXPECT_EQ(hueAt(picture, x, 200), "r") << x;
     }
     StereoView::enabled = false;
+}
+
+// In the viewer a tap reaches only what the eyes show. An overlay is not drawn there, so where its button would lie on
+// the plain screen the board behind it, which the eye does show, takes the tap; a camera's canvas is drawn in each eye
+// and keeps it. On the plain screen both lie over the board. Pointer events and the legacy toolkit agree.
+TEST_F(Canvases, InTheViewerATapReachesOnlyWhatTheEyesShow) {
+    struct Case {
+        const char* what;
+        const char* mode;
+        bool stereo;
+        const char* pressed;
+        const char* seen;
+    };
+    const Case cases[] = {
+        {"an overlay on the plain screen", "Overlay", false, "Front", "g"},
+        {"an overlay in the viewer", "Overlay", true, "Back", "r"},
+        {"a camera's canvas on the plain screen", "Camera", false, "Front", "g"},
+        {"a camera's canvas in the viewer", "Camera", true, "Front", "g"},
+    };
+    const struct Mono {
+        ~Mono() { StereoView::enabled = false; }
+    } mono;
+    // Within the overlay's button on the plain screen, and within the left eye's picture in the viewer.
+    const Vec2 tapped(300, 300);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        StereoView::enabled = each.stereo;
+        Screen::resize(800, 600);
+        Launcher::sceneText(formatText(R"(
+- Eye: {{tag: MainCamera, Camera: {{clear: Color}}, LegacyInput: {{}}}}
+- Board:
+    position: [0, 0, 2]
+    Canvas: {{mode: World}}
+    size: [400, 400]
+    scale: 0.01
+    children: [{{Back: {{anchor: fill, box: "#ff0000", collider: box}}}}]
+- Screen:
+    Canvas: {{mode: {0}}}
+    children: [{{Front: {{size: [400, 400], box: "#00ff00", collider: box}}}}]
+)",
+                                       each.mode));
+        String pressed;
+        for (const char* name : {"Back", "Front"}) {
+            const Ref<Button> button = node(name).add<Button>();
+            button->onClick.add({&*button, [&pressed, name] { pressed += name; }});
+        }
+        World::runFrame();
+        EXPECT_EQ(hueAt(Display::screenshot(), int(tapped.x), int(tapped.y)), each.seen);
+        InputFeed::press(0, tapped);
+        World::runFrame();
+        InputFeed::release(0, tapped);
+        World::runFrame();
+        EXPECT_EQ(pressed, each.pressed);
+        const PointerHit widget = LegacyInput::raycast(tapped);
+        ASSERT_TRUE(widget);
+        EXPECT_EQ(widget.node->name(), each.pressed);
+    }
 }
 
 // A pressed picture stands in while the finger is down; a picture set meanwhile is kept on release.

@@ -49,7 +49,7 @@ PointerHit LegacyInput::widgetAt(Vec2 point) const {
     const auto consider = [&](Node& node) {
         const Ref<UiRect> rect = node.get<UiRect>();
         const Ref<Canvas> canvas = rect ? Canvas::of(node) : Ref<Canvas>();
-        if (!canvas || !canvas->enabled() || !eventMask.contains(node.layer())) return;
+        if (!canvas || !canvas->enabled() || canvas->isHiddenOverlay() || !eventMask.contains(node.layer())) return;
         if (!rect->containsScreenPoint(point, canvas->eventCamera())) return;
         std::vector<int> place = paintingPlace(node, *canvas);
         if (place < bestPlace) return;

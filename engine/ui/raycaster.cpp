@@ -69,7 +69,9 @@ float GraphicRaycaster::blockingDistance(const Ray& ray) const {
 
 void GraphicRaycaster::raycast(PointerEvent& event, List<PointerHit>& hits) {
     const Ref<Canvas> canvas = node().get<Canvas>();
-    if (!canvas || !canvas->enabled() || !canvas->root().enabled() || Canvas::of(node()) != canvas) return;
+    if (!canvas || !canvas->enabled() || !canvas->root().enabled() || Canvas::of(node()) != canvas ||
+        canvas->isHiddenOverlay())
+        return;
     const Ref<Camera> camera = canvas->eventCamera();
     if (camera ? !isInView(*camera, event.position) : canvas->root().mode() == CanvasMode::World) return;
     const Ray ray = camera ? camera->screenRay(event.position) : Ray();

@@ -301,6 +301,13 @@ void Frax_Canvas_ProgramPopup::OffPopup() {
     popup->node().hide();
 }
 
+// The cover is the flat screen's: a lesson that ended in the viewer comes back to it with the phone out of the viewer,
+// which would draw none of it.
+void Frax_Manager_Cover::start() {
+    if (Stereo::enabled()) Stereo::loadDevice("None");
+    Next_Phase();
+}
+
 void Frax_Manager_Cover::Next_Phase() {
     const int now = phase++;
     if (now == 0) {

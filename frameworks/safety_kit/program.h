@@ -202,7 +202,7 @@ public:
     void Next_Phase() override;
 
 private:
-    void start() override { Next_Phase(); }
+    void start() override;
 
     int phase = 0;
 

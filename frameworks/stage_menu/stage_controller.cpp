@@ -114,7 +114,14 @@ void StageController::ResumeGame() {
 }
 
 void StageController::QuitProgramConfirm() {
-    if (panelQuitConfirm) panelQuitConfirm->show();
+    if (!panelQuitConfirm) return;
+    const Ref<Canvas> canvas = panelQuitConfirm->get<Canvas>();
+    if (canvas && (canvas->mode() == CanvasMode::Overlay || quitBeforeEyes_)) {
+        quitBeforeEyes_ = Stereo::isActive();
+        canvas->setMode(quitBeforeEyes_ ? CanvasMode::Camera : CanvasMode::Overlay);
+        if (quitBeforeEyes_) canvas->alwaysOnTop = true;
+    }
+    panelQuitConfirm->show();
 }
 
 void StageController::OpenQuit() {
@@ -185,7 +192,7 @@ void StageController::readBackKey() {
     if (std::exchange(backKeyFrame_, Time::frame()) == Time::frame()) return;
     const bool shown = panelQuitConfirm && panelQuitConfirm->active();
     switch (backKey) {
-        case BackKey::TogglePanel: panelQuitConfirm->setActive(!shown); break;
+        case BackKey::TogglePanel: shown ? panelQuitConfirm->setActive(false) : QuitProgramConfirm(); break;
         case BackKey::PausePanel: shown ? CancelQuit() : OpenQuit(); break;
         case BackKey::Leave: QuitProgram(); break;
         case BackKey::None: break;

@@ -71,6 +71,7 @@ public:
     void PlayBgm(bool enable);
     void PauseGame();
     void ResumeGame();
+    /// Shows the quit question: over the flat screen, or before the eyes in the viewer, which draws no overlay.
     void QuitProgramConfirm();
     /// The exit rule, with time running again. A lesson that always ends the application overrides it.
     virtual void QuitProgram();
@@ -105,7 +106,8 @@ private:
 
     int64_t backKeyFrame_ = -1;
     bool keptScreenOn_ = false;
-    float listenerVolume_ = 1;  ///< the catalogue's, heard again when the lesson ends
+    bool quitBeforeEyes_ = false;  ///< the question's overlay was made a camera's canvas for the viewer
+    float listenerVolume_ = 1;     ///< the catalogue's, heard again when the lesson ends
 
     VQ_EXPOSE(StageController, canvasIntro, canvasMain, panelQuitConfirm, buttonMute, buttonUnmute, buttonCapture,
               buttonQuit, buttonQuitYes, buttonQuitNo, audioSource, audioSourceBGM, effectSources, audioClipBGM,

@@ -695,6 +695,40 @@ TEST(StageController, ABackKeyThatPausesFollowsTheQuitPanelAfterItsNoButton) {
     EXPECT_EQ(Time::scale(), 1) << "and hides it with time running";
 }
 
+// The quit question reads where the pupil looks: before the eyes in the viewer, which draws no overlay, where its No,
+// touched where the eyes show it, lets time run again; and back on the flat screen over it, as an overlay again.
+TEST(StageController, TheQuitQuestionIsAnsweredInTheViewerAndOnTheFlatScreen) {
+    Driver driver;
+    driver.scene(R"(
+- Eye: {tag: MainCamera, Camera: {}}
+- Lesson:
+    StageController:
+      backKey: PausePanel
+      quitPausesTime: true
+      playsIntro: false
+      others: ~
+      panelQuitConfirm: QuitCanvas
+      buttonQuitNo: ButtonQuitNo
+- QuitCanvas: {use: theme/canvas, active: false, children: [{Popup: {use: stage_menu/quit_panel}}]}
+)",
+                 {"stage_menu"});
+    for (const auto [key, viewer] : {std::pair{BackKey::PausePanel, true}, std::pair{BackKey::PausePanel, false},
+                                     std::pair{BackKey::TogglePanel, true}, std::pair{BackKey::TogglePanel, false}}) {
+        SCOPED_TRACE(std::string(key == BackKey::PausePanel ? "pausing, " : "toggling, ") +
+                     (viewer ? "in the viewer" : "on the flat screen"));
+        driver.get<StageController>("Lesson")->backKey = key;
+        Stereo::loadDevice(viewer ? "Cardboard" : "None");
+        Stereo::setEnabled(viewer);
+        driver.step();
+        driver.key("back");
+        EXPECT_TRUE(driver.isVisible("학습을 종료하시겠습니까?"));
+        EXPECT_EQ(driver.get<Canvas>("QuitCanvas")->mode(), viewer ? CanvasMode::Camera : CanvasMode::Overlay);
+        driver.tap("아니요");
+        EXPECT_FALSE(driver.isVisible("학습을 종료하시겠습니까?"));
+        EXPECT_EQ(Time::scale(), 1);
+    }
+}
+
 TEST(VrModeSelect, ChoosesTheViewerAndTheLookByTheGyroscopeAndSwitchesStereoAFrameLater) {
     for (const bool gyroscope : {true, false}) {
         Driver driver;

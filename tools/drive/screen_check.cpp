@@ -1211,7 +1211,7 @@ void judgeUndrawn(const std::vector<Seen>& all, const std::vector<Placed>& place
         if (!canvas || !RunningLesson::owns(canvas->node())) continue;
         Canvas& root = canvas->root();
         const CanvasMode mode = root.mode();
-        if (mode == CanvasMode::Overlay && StereoView::enabled) continue;  // not seen in the viewer at all
+        if (root.isHiddenOverlay()) continue;  // not seen in the viewer at all
         const bool headLocked = mode != CanvasMode::World || underCamera(canvas->node());
         bool sides = headLocked, ends = headLocked;
         if (!headLocked) {

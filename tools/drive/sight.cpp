@@ -137,8 +137,7 @@ std::string whyGraphicHidden(Graphic& graphic) {
         const Ref<Canvas> above = at->get<Canvas>();
         if (above && !above->enabled()) return "is on the disabled canvas " + at->path();
     }
-    if (canvas->root().mode() == CanvasMode::Overlay && StereoView::enabled)
-        return "is on an overlay, which stereo hides";
+    if (canvas->isHiddenOverlay()) return "is on an overlay, which stereo hides";
     if (canvas->root().mode() == CanvasMode::World && !canvas->eventCamera()) return "is seen by no camera";
     if (CanvasGroup::alphaAt(node) <= 0) return "is faded out by a canvas group";
     if (graphic.color.a <= 0) return "is fully transparent";
@@ -179,7 +178,7 @@ bool graphicShows(Graphic& graphic) {
         const Ref<Canvas> above = at->get<Canvas>();
         if (above && !above->enabled()) return false;
     }
-    if (canvas->root().mode() == CanvasMode::Overlay && StereoView::enabled) return false;
+    if (canvas->isHiddenOverlay()) return false;
     if (canvas->root().mode() == CanvasMode::World && !canvas->eventCamera()) return false;
     if (CanvasGroup::alphaAt(node) <= 0 || graphic.color.a <= 0 || graphic.culled()) return false;
     return howDrawn(graphic) == Drawn::Seen;

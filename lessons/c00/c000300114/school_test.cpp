@@ -296,11 +296,14 @@ TEST_F(SchoolPupil, TheWrongWayAndTheElevatorAreLivedThroughAndAskedAgain) {
     walkTo("Goal_Stairs", [&] { return !room() || room()->nowPhase >= 23; });  // the scene may already be going
 }
 
+// Back on the cover the phone leaves the viewer: the cover is the flat screen's, which the viewer would not draw.
 TEST_F(SchoolPupil, InTheViewerGazesAndIsWalkedFromTheClassroomToTheEnd) {
     enter(true);
     gazeToTheEnd();
     press("Btn_Exit");
     driver.untilScene("Cover", 20);
+    driver.until("Btn_Start", 5);
+    EXPECT_FALSE(Stereo::isActive());
     driver.key("Escape");
     driver.untilScene("Main", 20);
 }

@@ -160,7 +160,7 @@ void MainController::PlayDoorOpenSound() {
 
 void MainController::OpenQuit() {
     PlayButtonSound();
-    setShown({panelQuitConfirm}, true);
+    QuitProgramConfirm();
     Time::setScale(0);
 }
 
@@ -176,7 +176,7 @@ void MainController::CancelQuit() {
 void MainController::update() {
     StageController::update();
     if (Input::keyDown(Key::Escape)) {
-        setShown({panelQuitConfirm}, true);
+        QuitProgramConfirm();
         Time::setScale(0);
     }
     // Enough found: the way on shows, and the search ends.

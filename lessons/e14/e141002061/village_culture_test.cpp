@@ -266,6 +266,18 @@ TEST(E141002061Quit, TheQuestionPausesWhatPlaysAndNoResumesIt) {
     driver.untilScene("Main");
 }
 
+// In the viewer the back key's question shows in each eye, where its No lets time run again.
+TEST(E141002061Quit, InTheViewerTheQuestionShowsAndNoLetsTimeRunAgain) {
+    Lesson lesson(true);
+    Driver& driver = lesson.driver;
+    driver.key("Escape");
+    driver.step();
+    EXPECT_EQ(Time::scale(), 0);
+    EXPECT_TRUE(driver.isVisible("ButtonQuitNo"));
+    driver.tap("ButtonQuitNo");
+    EXPECT_EQ(Time::scale(), 1);
+}
+
 // A save before any practice has nothing to write: it says so in the log, and the way on shows all the same.
 TEST(E141002061Pansori, SavingWithoutARecordingLogsAndGoesOn) {
     Lesson lesson(false);

@@ -250,7 +250,7 @@ void MainController::backToMenu() {
 void MainController::OpenQuit() {
     PlayButtonSound();
     Time::setScale(0);
-    setShown({panelQuitConfirm}, true);
+    QuitProgramConfirm();
     if (MainCamera) MainCamera->order = -1;
 }
 
@@ -265,7 +265,7 @@ void MainController::update() {
     StageController::update();
     if (Input::keyDown(Key::Escape) && panelQuitConfirm) {
         const bool wasOn = std::exchange(ConfirmPanelTogle, !ConfirmPanelTogle);
-        panelQuitConfirm->setActive(!wasOn);
+        wasOn ? panelQuitConfirm->setActive(false) : QuitProgramConfirm();
     }
     Time::setScale(panelQuitConfirm && panelQuitConfirm->active() ? 0 : 1);
 }

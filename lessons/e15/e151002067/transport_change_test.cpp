@@ -236,6 +236,18 @@ TEST(E151002067Course, TheWrongBusWaitsAndTheQuitQuestionHoldsTime) {
     EXPECT_FALSE(shows(driver, "CanvasActivity1_1_1_Clone"));
 }
 
+// In the viewer the back key's question shows in each eye, where its No lets time run again.
+TEST(E151002067Quit, InTheViewerTheBackKeysQuestionShowsAndItsNoLetsTimeRunAgain) {
+    Driver driver;
+    launch(driver, true);
+    driver.key("back");
+    EXPECT_EQ(Time::scale(), 0);
+    EXPECT_TRUE(driver.isVisible("학습을 종료하시겠습니까?"));
+    driver.tap("아니요");
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_FALSE(driver.isVisible("학습을 종료하시겠습니까?"));
+}
+
 // The stage bar leaves a running timeline: it is set back and stopped, and nothing of the trip carries on.
 TEST(E151002067Course, TheStageBarEndsATripOnTheWay) {
     Driver driver;

@@ -61,7 +61,7 @@ void MainController::start() {
 void MainController::update() {
     StageControllerOf<EGameState>::update();
     if (!Input::keyDown(Key::Escape)) return;
-    panelQuitConfirm->show();
+    QuitProgramConfirm();
     Time::setScale(0);
 }
 

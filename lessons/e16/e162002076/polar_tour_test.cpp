@@ -203,6 +203,24 @@ TEST(E162002076Quit, TheBackKeyHoldsTheWalkUntilNo) {
     driver.untilScene("Main");
 }
 
+// In the viewer the back key's question shows in each eye, and a touch on its No where the eyes show it lets the walk
+// go on: a question on the screen's overlay, which the viewer does not draw, would leave the pupil in a stopped walk.
+TEST(E162002076Quit, InTheViewerTheBackKeysQuestionShowsAndItsNoLetsTheWalkGoOn) {
+    Driver driver;
+    driver.launch("e162002076");
+    driver.until("VR 기기로 보기", 10);
+    driver.tap("VR 기기로 보기");
+    untilState(driver, eGAME_START);
+    Pupil{driver, true}.press("ButtonSelectNorth");
+    driver.key("back");
+    const float z = driver.find("Player")->position().z;
+    driver.wait(2);
+    EXPECT_TRUE(driver.isVisible("아니요"));
+    EXPECT_EQ(driver.find("Player")->position().z, z) << "the walk stands still";
+    driver.tap("아니요");
+    untilState(driver, eGAME_NORTH, 5);
+}
+
 // A figure with one clip plays it again each time it ends; the minimap's marker moves only while the upper video is
 // between its first second and its twentieth.
 TEST(E162002076Helpers, AnimationsReplayAndTheMarkerFollowsTheVideosFirstSeconds) {
