@@ -2,6 +2,7 @@
 
 #include "lessons/m23/m232001086/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::m232001086 {
 
@@ -320,6 +321,32 @@ TEST(M232001086, TheCardLaidAgainAfterHomeBringsTheRoomBack) {
     driver.marker("Home");
     driver.wait(0.5f);
     EXPECT_EQ(state(), ContentStates::BOTTOM);  // past the notice a card still counts once
+}
+
+// The mission's window was shorter than its title, words and button: its title stood above its top edge and its
+// button hung below its foot. Each lies within the window on a phone, a tablet and a wide screen.
+TEST(M232001086, TheMissionWindowHoldsItsTitleWordsAndButton) {
+    onEachScreen({{1280, 720}, {1366, 768}, {1024, 768}, {2960, 1440}}, [](Driver& driver, int, int) {
+        driver.launch("m232001086");
+        driver.tap("UI_Title/Content/Buttons/Btn_Start");
+        driver.until("Txt_Notification");
+        driver.marker("Home");
+        driver.until("UI_Mission", 3);
+        Vec2 low(1e9f, 1e9f), high(-1e9f, -1e9f);
+        for (const Vec3& corner : driver.get<UiRect>("UI_Mission/Img_BG")->worldCorners()) {
+            low = Vec2(std::min(low.x, corner.x), std::min(low.y, corner.y));
+            high = Vec2(std::max(high.x, corner.x), std::max(high.y, corner.y));
+        }
+        for (const char* part : {"Title", "Txt_Mission", "Btn_Confirm"}) {
+            for (const Vec3& corner : driver.get<UiRect>(String("UI_Mission/Img_BG/") + part)->worldCorners()) {
+                EXPECT_TRUE(corner.x >= low.x - 0.5f && corner.x <= high.x + 0.5f && corner.y >= low.y - 0.5f &&
+                            corner.y <= high.y + 0.5f)
+                    << part;
+            }
+        }
+        driver.tap("UI_Mission/Img_BG/Btn_Confirm");
+        driver.until("UI_Bottom");
+    });
 }
 
 }  // namespace vq::app::m232001086
