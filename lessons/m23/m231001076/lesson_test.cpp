@@ -4,6 +4,8 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m231001076 {
 namespace {
@@ -234,6 +236,24 @@ TEST(M231001076, TheRulersDistancesReadFromTheOverviewOnASmallTablet) {
         ASSERT_TRUE(driver.isVisible(text)) << mark;
         EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << mark;
     }
+}
+
+// From the overview the tower's height at its top lay under the notice along the top of the screen, on a phone and a
+// wide screen alike: it shows below it, and reads.
+TEST(M231001076, TheTowersHeightShowsBelowTheNoticeFromTheOverview) {
+    onEachScreen({{1024, 600}, {1280, 720}, {1366, 768}, {2960, 1440}}, [](Driver& driver, int, int) {
+        startRun(driver);
+        driver.tap("Noti_00/Card/Btn_Confirm");
+        driver.until("Noti_01", 15);
+        for (const char* notice : {"Noti_01", "Noti_02"}) {
+            driver.until(notice, 30);
+            Sight::lookAgain();
+            const Rect card = *Sight::screenArea(*driver.find(String(notice) + "/Card"));
+            const Rect height = *Sight::screenArea(*driver.find("BG01/Top/Plate"));
+            EXPECT_FALSE(card.overlaps(height)) << notice;
+            EXPECT_GE(letterPixels(*driver.get<Text>("BG01/Top/Plate/Text")), ScreenCheck::smallestLetters);
+        }
+    });
 }
 
 TEST(M231001076, SpaceStartsTheRunOnlyDuringTheMarkerSearch) {
