@@ -335,6 +335,22 @@ TEST_P(M211001052Play, TheChartPutsTheOpenBookAway) {
     EXPECT_FALSE(driver.find("Book")->activeInHierarchy());
 }
 
+// The last catch's announcement, which invites the pupil to the book, stayed with the chart, when the book no longer
+// opens; on the camera's canvas, while the chart grew, it stood above the view, in the viewer past the tops of the eyes
+// (random play, seeds 1 to 5, 600 s).
+TEST_P(M211001052Play, TheChartPutsTheLastCatchsAnnouncementAway) {
+    dwell("ExperienceBtn");
+    dwell("Creature_8");
+    driver.waitFor([&] { return view()->catchCount[8] == 1; }, "the count", 10);
+    driver.waitFor([&] { return view()->illustratedBookNotifyTxt->text() == "터치해서 도감을 확인해보세요."; },
+                   "the invitation to the book", 10);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    map->CTimer->playTime = 1;
+    driver.waitFor([&] { return driver.find("ResultPanel")->activeInHierarchy(); }, "the chart", 5);
+    for (int i = 0; i < 6; ++i) driver.wait(0.5f);  // checked at each step, as the chart grows and stands
+    EXPECT_FALSE(driver.find("Announce/Text")->activeInHierarchy());
+}
+
 // The chart grows whole before the eyes on the camera's canvas, which at the world's near place would fill the view
 // many times over, then stands in the world (random play, seed 207, 600 s).
 TEST_P(M211001052Play, TheChartGrowsWholeInViewThenStandsInTheWorld) {

@@ -124,6 +124,9 @@ void PlayMap::Func_ResultDisplay() {
     PlayMapView& view = *cPlayMapView;
     view.illustratedBookIcon->hide();
     view.illustratedBookNotifyImg->node().hide();
+    // The last catch's announcement invites the pupil to the book, which no longer opens; on the camera's canvas it
+    // would also stand above the view.
+    view.illustratedBookNotifyTxt->node().hide();
     // The time may run out with the book open, which would stand over the chart at the camera's scale: it is shut.
     view.illustratedBookCloseBtn->node().hide();
     view.illustratedBookLeftInfo->hide();
