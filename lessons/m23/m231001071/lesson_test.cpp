@@ -194,6 +194,27 @@ TEST_P(M231001071, ADragAfterTheDevicesTurnCountsThatTurnOnce) {
 INSTANTIATE_TEST_SUITE_P(Modes, M231001071, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Handheld"; });
 
+// The name of the layer climbed through stood bare in its own colour over the sky, pale blue on the blue of the
+// troposphere and white on the pale sky at the ground, too faint to read: on its plate it stands out, under the sky
+// and against space alike.
+TEST(M231001071Layers, TheLayersNameStandsOutFromTheSky) {
+    Driver driver;
+    start(driver, false);
+    const auto contrast = [&](const char* label) {
+        return letterContrast(*driver.get<Text>(String(hudPath) + "/Group_Status/" + label));
+    };
+    selectByGaze(driver, "UI_Mission/Img_BG/Btn_Confirm");
+    driver.until(String(hudPath) + "/Group_Status/Txt_State_0");
+    EXPECT_GE(contrast("Txt_State_0"), 4.5f);
+    selectByGaze(driver, "UI_Start/Btn_Start");
+    for (const auto& [panel, label] : {std::pair{"UI_Cloud", "Txt_State_0-10"}, {"UI_Plane", "Txt_State_10-50"}}) {
+        driver.until(String(panel) + "/Btn_OzoneCheck");
+        EXPECT_EQ(statusLabel(driver), label);
+        EXPECT_GE(contrast(label), 4.5f) << label;
+        selectByGaze(driver, String(panel) + "/Btn_OzoneCheck");
+    }
+}
+
 class M231001071Screens : public testing::TestWithParam<std::tuple<bool, Vec2>> {};
 
 TEST_P(M231001071Screens, ThePanelsMetOnTheWayLieBetweenTheGauges) {
