@@ -26,6 +26,8 @@ bool Phase::isCurrent() const {
            host_->leaving_ != this;
 }
 
+int Phase::currentRun() const { return host_ ? host_->changes_ : 0; }
+
 void PhasedScene::setPhases(List<Ref<Phase>> phases) {
     _phases = std::move(phases);
     for (Ref<Phase> phase : _phases) phase->Initialize(this);

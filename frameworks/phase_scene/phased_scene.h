@@ -25,6 +25,12 @@ public:
     virtual Task<> Deactivate();
     /// Whether it is its lesson's current phase: not once a change away from it has begun.
     bool isCurrent() const;
+    /// The number of the change that made it current, taken at the start of its script.
+    int currentRun() const;
+    /// Whether it is current and still in the run numbered `run`. A script that comes back from a wait the scene does
+    /// not own, such as a screen fade, checks this: a change back to this same phase starts it anew, and the old run
+    /// must then end rather than show its next step over the new one.
+    bool isCurrent(int run) const { return isCurrent() && run == currentRun(); }
 
 protected:
     Ref<PhasedScene> host_;

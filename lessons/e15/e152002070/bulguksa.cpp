@@ -113,6 +113,9 @@ Task<> NPhase1::UpdateAsync() {
                                                      {2, {"Social/21/21-02-03-1", "Social/21/21-02-03-2"}},
                                                      {4, {"Social/21/21-02-05-1"}},
                                                      {6, {"Social/21/21-02-07-1", "Social/21/21-02-07-2"}}};
+    // The root's fades outlive a change of phase, so after each one the loop makes sure that it is still the tour
+    // the pupil is on: the tour chosen again from the menu starts a run of its own, which this one must leave alone.
+    const int run = currentRun();
     SpeedBtn_Root->hide();
     const int places = Backgrounds.size();
     for (int i = 0; i < places; ++i) {
@@ -122,7 +125,10 @@ Task<> NPhase1::UpdateAsync() {
         }
         BackSphere->setLocalEuler(BackSphere->localEuler().withX(i == 2 ? -10 : 0));
         MtrlBack->setTexture("_Tex", Backgrounds[i]);
-        if (i > 0) co_await PelzoRoot::Instance->FadeInAsync(1);
+        if (i > 0) {
+            co_await PelzoRoot::Instance->FadeInAsync(1);
+            if (!isCurrent(run)) co_return;
+        }
 
         Scene->PlayNarrationSound(formatText("Social/21/21-02-0{}", i + 1));
         if (const List<String>* more = followUps.find(i)) {
@@ -150,7 +156,10 @@ Task<> NPhase1::UpdateAsync() {
         if (MoviePlayers.hasIndex(i) && MoviePlayers[i]) co_await playVideo(i);
         Minimaps[i]->hide();
         Time::setScale(1);
-        if (i < places - 1) co_await PelzoRoot::Instance->FadeOutAsync(1);
+        if (i < places - 1) {
+            co_await PelzoRoot::Instance->FadeOutAsync(1);
+            if (!isCurrent(run)) co_return;
+        }
     }
     Common()->RestartButton->show();
     co_await Scene->WaitForUpdate();

@@ -282,6 +282,38 @@ TEST(E152002070, AMenuChoiceAfterTheTreasureBoxLeavesTheScriptureOut) {
     }
 }
 
+// The pupil chooses the tour again from the menu at the feet as a place's video ends, while the tour fades to its next
+// place: the new tour starts alone at its first place, and the one left behind shows no later place's sign or lines
+// beside it.
+TEST(E152002070, TheTourChosenAgainAsAVideoEndsStartsOverAlone) {
+    Driver driver;
+    driver.launch("e152002070");
+    driver.until("Btn_HmdMode");
+    driver.tap("Btn_HmdMode");
+    driver.until("Btn_Tour");
+    driver.wait(1);
+    pick(driver, "Btn_Tour");
+    untilShown(driver, "Sign_0", 60);
+    pick(driver, "Sign_0", false);
+    const Ref<VideoPlayer> video = driver.get<VideoPlayer>("Movie_1");
+    ASSERT_TRUE(video->isPlaying());
+    driver.gaze("RouteMap");
+    driver.waitFor([&] { return video->time() >= video->length() - 1; }, "the video's last second", 60);
+    driver.gaze("Btn_Phase_1");  // the dwell chooses it a second after the video's end, with the screen fading out
+    driver.wait(2.5f);
+    ASSERT_FALSE(video->isPlaying());
+    driver.gaze("RouteMap");
+
+    untilShown(driver, "Sign_0", 60);
+    for (int second = 0; second < 40; ++second) {
+        driver.wait(1);
+        for (const char* later : {"Sign_1", "Lines_1", "Comment_1", "Spot_1"}) {
+            ASSERT_FALSE(driver.find(later)->activeInHierarchy()) << later << " after " << second << " s";
+        }
+    }
+    EXPECT_TRUE(driver.find("Sign_0")->activeInHierarchy());
+}
+
 }  // namespace vq
 
 namespace vq {
