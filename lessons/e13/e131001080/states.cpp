@@ -118,6 +118,8 @@ protected:
         isBeetle() ? models().SetActiveBeetlePosHintAll(false) : models().SetActiveDragonflyPosHintAll(false);
         // The adult beetle's words, shown at its place, go with the game that it was found in.
         hide(lobby().BeetleMenu, canvas().UI_MissionDes_B_Adult);
+        // So do the words that the dragonfly was all observed, which stood on at the pond in the beetle's mission.
+        if (!isBeetle()) lobby().SetActive_D_Mission_End(false);
         lobby().SetActive_WayUp(false);
         stopTimer();
         hideGlobalButtons();

@@ -228,6 +228,18 @@ namespace vq::app::e132002097 {
 
 // While the hand rubs the stone to and fro on the slab, the grain lies clear of it, seen whole in each eye: it lay
 // under the stone, where the hand passed before it.
+// The lobby's exit beside the places, looked down at with the head leant, reads in the viewer on a small tablet,
+// where its word was under 12 px high.
+TEST(E132002097, TheLobbysExitReadsInTheViewerOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksLetterSizes = true;
+    start(driver, true);
+    driver.wait(3);
+    driver.turn(35, -15, 20);
+    driver.wait(1);
+}
+
 TEST(E132002097, TheGrindingHandKeepsOffTheGrain) {
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;

@@ -3,6 +3,7 @@
 #include "frameworks/phase_scene/vr_menu_test.h"
 #include "lessons/e14/e142002064/past_and_future.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::e142002064 {
 
@@ -65,6 +66,20 @@ TEST(E142002064, VisitsThePastAndTheFutureByGaze) {
     }
     driver.gaze("Btn_Finish");
     driver.untilQuit();
+}
+
+// The first choice's buttons read in the viewer on a small tablet, also as the pupil looks up from them over the
+// village, where their words were under 12 px high.
+TEST(E142002064, TheFirstChoiceReadsOnASmallTablet) {
+    onEachScreen({{1024, 600}, {1280, 800}}, [](Driver& driver, int, int) {
+        driver.checksLetterSizes = true;
+        driver.launch("e142002064");
+        driver.until("Btn_HmdMode");
+        driver.tap("Btn_HmdMode");
+        driver.until("Btn_Village", 20);
+        driver.turn(0, -20);
+        driver.wait(0.5f);
+    });
 }
 
 TEST(E142002064, InThe3DViewTheWardsButtonsAreInFrontToBeTouched) {

@@ -422,8 +422,8 @@ TEST(M232001089Mars, APageGivingWayToTheNextLiesOnItAtNoCheckOfTheScreen) {
     }
 }
 
-// On Mars the head-up panel's hint and captions read on a small tablet and in each eye of the viewer: the exit's
-// caption stood 10 pixels high and the hint 11.
+// On Mars the head-up panel's hints and captions read on a small tablet and in each eye of the viewer: the exit's
+// caption stood 10 pixels high, the hint 11, and at a probe the hint to lean the head 11.
 class M232001089MarsCaptions : public testing::TestWithParam<std::tuple<bool, int, int>> {};
 
 TEST_P(M232001089MarsCaptions, TheHeadUpPanelsCaptionsAreLargeEnoughToRead) {
@@ -444,6 +444,16 @@ TEST_P(M232001089MarsCaptions, TheHeadUpPanelsCaptionsAreLargeEnoughToRead) {
         ASSERT_TRUE(driver.isVisible(caption)) << caption;
         EXPECT_GE(letterPixels(*driver.get<Text>(caption)), ScreenCheck::smallestLetters) << caption;
     }
+    // At a probe, the hint that a leant head looks round it.
+    if (isHMD) {
+        video_lobby::selectByGaze(driver, "HUD/Btn_Rover");
+    } else {
+        driver.tap("HUD/Btn_Rover");
+    }
+    driver.waitFor([&] { return driver.find("TiltInfo")->activeInHierarchy(); }, "the hint at the probe", 10);
+    driver.gaze("TiltInfo/Text");
+    ASSERT_TRUE(driver.isVisible("TiltInfo/Text"));
+    EXPECT_GE(letterPixels(*driver.get<Text>("TiltInfo/Text")), ScreenCheck::smallestLetters) << "the probe's hint";
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, M232001089MarsCaptions,
