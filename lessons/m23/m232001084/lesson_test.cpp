@@ -409,6 +409,34 @@ TEST(M232001084Ride, TheMissionsResultIsLargeEnoughToReadBesideTheBars) {
     }
 }
 
+// The top's window and the fail's read on a small tablet and a 16:10 one, before the eyes and in each eye of the
+// viewer, clear of their buttons: the words of both stood just under 12 pixels high on the small tablet.
+TEST(M232001084Ride, TheTopsAndTheFailsWindowsAreLargeEnoughToRead) {
+    const auto readable = [](Driver& driver, const String& text) {
+        driver.gaze(text);
+        ASSERT_TRUE(driver.isVisible(text)) << text;
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+    };
+    for (const bool isHMD : {false, true}) {
+        onEachScreen({{1024, 600}, {1280, 800}}, [&](Driver& driver, int, int) {
+            SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+            start(driver, isHMD);
+            driver.checksScreen = Driver::ScreenChecks::Always;
+            driver.checksLetterSizes = true;
+            selectByGaze(driver, "Btn_Design");
+            design(driver, {"5m", "12m", "3m"});
+            selectByGaze(driver, "UI_MissionStart/Img_BG/Btn_Start");
+            driver.until("UI_TopLevel", 30);
+            for (const char* text : {"UI_TopLevel/Img_BG/Title", "UI_TopLevel/Img_BG/Text"}) readable(driver, text);
+            overTheTop(driver);
+            driver.until("UI_MissionFail/Img_BG/Btn_Yes", 40);
+            for (const char* text : {"UI_MissionFail/Img_BG/Title", "UI_MissionFail/Img_BG/Text",
+                                     "UI_MissionFail/Img_BG/Btn_Yes/Caption/Text"})
+                readable(driver, text);
+        });
+    }
+}
+
 TEST(M232001084Handheld, TwelveMetresAtAFailBeforeTheFirstHill) {
     Driver driver;
     start(driver, false);
