@@ -2,6 +2,8 @@
 
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/m23/m232001087/lesson.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 
 namespace vq::app::m232001087 {
@@ -323,6 +325,36 @@ TEST(M232001087Stars, EachStarBroughtToTenParsecsKeepsItsLabelClearOfTheStarsSti
             }
         }
     });
+}
+
+// The offer of the view from space and the ways on from there, down to the lowest row of the canvas, read on a small
+// tablet and a 16:10 one, on the screen and in each eye of the viewer: the offer's caption stood just under 12 pixels
+// high on the small tablet.
+TEST(M232001087Stars, TheRoundButtonsCaptionsAreLargeEnoughToRead) {
+    for (const bool isHMD : {false, true}) {
+        onEachScreen({{1024, 600}, {1280, 800}}, [&](Driver& driver, int, int) {
+            SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+            const auto readable = [&](const String& button) {
+                shown(driver, button, 30);
+                driver.gaze(button);
+                driver.wait(0.5f);
+                EXPECT_GE(letterPixels(*driver.get<Text>(button + "/Caption/Text")), ScreenCheck::smallestLetters)
+                    << button;
+            };
+            start(driver, isHMD);
+            driver.checksScreen = Driver::ScreenChecks::Always;
+            driver.checksLetterSizes = true;
+            changeState(ContentStates::MAIN_05);
+            nameTheStars(driver, isHMD);
+            readable("Btn_AbsoluteView");
+            choose(driver, "Btn_AbsoluteView", isHMD);
+            readable("Btn_10pc");
+            moveTheStars(driver, isHMD);
+            readable("Btn_Earth");
+            choose(driver, "Btn_Earth", isHMD);
+            for (const char* button : {"Btn_Quit", "Btn_ToSky", "Btn_HomeAlways", "Btn_QuitAlways"}) readable(button);
+        });
+    }
 }
 
 TEST(M232001087Stars, TheStarsLabelsKeepClearOfTheCanvasInTheFlightToTheSkyAndBack) {
