@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, E141002060Viewer,
                          testing::Values(std::pair(1280, 720), std::pair(1334, 750), std::pair(2220, 1080)));
 
 // On a small tablet, on the screen and in each eye of the viewer, the places menu's hint under its title reads from
-// where the pupil stands: it stood 10 to 11 pixels high.
+// where the pupil stands, and so do its places and its way out where the pupil looks: they stood 10 to 11 pixels high.
 class E141002060SmallTablet : public testing::TestWithParam<bool> {};
 
 TEST_P(E141002060SmallTablet, ThePlacesMenusHintReads) {
@@ -296,6 +296,15 @@ TEST_P(E141002060SmallTablet, ThePlacesMenusHintReads) {
     flight.driver.wait(2);
     ASSERT_TRUE(flight.driver.isVisible("CanvasSelectMenu/Board/Hint"));
     EXPECT_GE(letterPixels(*flight.driver.get<Text>("CanvasSelectMenu/Board/Hint")), ScreenCheck::smallestLetters);
+    // Looked at, each place and the way out at the menu's corner read; so does the way out beside the places that the
+    // pupil looks at.
+    for (const char* text : {"ButtonMenuDrone/Name", "ButtonMenuCity/Name", "ButtonMenuFarm/Name", "ButtonMenuSea/Name",
+                             "CanvasSelectMenu/Board/Leave/ButtonExit/Text"}) {
+        flight.driver.gaze(text);  // the screen is checked as the head turns and comes to rest
+        flight.driver.wait(0.5f);
+        ASSERT_TRUE(flight.driver.isVisible(text)) << text;
+        EXPECT_GE(letterPixels(*flight.driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, E141002060SmallTablet, testing::Bool(),
