@@ -324,7 +324,8 @@ TEST(E141002061Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
 namespace vq::app::e141002061 {
 namespace {
 
-// On a small tablet the names under the culture doors were drawn 11 px high; larger, each keeps within its door.
+// On a small tablet the names under the culture doors were drawn 11 px high; larger, each keeps within its door. They
+// read as the pupil rests the eyes on a door to choose it, where in the viewer the middle one's stood just under 12.
 TEST(E141002061Doors, TheirNamesCanBeReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     for (const bool viewer : {false, true}) {
@@ -337,6 +338,13 @@ TEST(E141002061Doors, TheirNamesCanBeReadOnASmallTablet) {
             const Ref<Text> region = lesson.driver.get<Text>(String(door) + "/Region");
             EXPECT_GE(letterPixels(*region), 12) << door;
             EXPECT_LE(region->preferredWidth(), region->uiRect().rect().width) << door;
+        }
+        // And as the pupil rests the eyes on each door to choose it.
+        for (const char* door : {"ButtonSelectPansori", "ButtonSelectByeolshinGut", "ButtonSelectMangGeonJang"}) {
+            lesson.driver.gaze(door);
+            lesson.driver.wait(0.3f);
+            Sight::lookAgain();
+            EXPECT_GE(letterPixels(*lesson.driver.get<Text>(String(door) + "/Region")), 12) << door << " looked at";
         }
         Stereo::loadDevice("None");
     }
