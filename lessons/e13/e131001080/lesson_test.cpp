@@ -6,6 +6,7 @@
 #include "tools/drive/facing.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::e131001080 {
@@ -400,6 +401,40 @@ TEST(E131001080Screens, TheMissionsNameReadsInTheViewerOfASmallTablet) {
         select(driver, mission);
         driver.until(name, 10);
         EXPECT_GE(letterPixels(*driver.get<Text>(String(name) + "/Text")), ScreenCheck::smallestLetters);
+    }
+}
+
+// Each stage found shows on the mission's result with its name, read on a small tablet and a 16:10 one, on the screen
+// and in each eye of the viewer: in the viewer of the small tablet the names stood just under 12 pixels high.
+TEST(E131001080Screens, TheStagesFoundAreNamedLargeEnoughToRead) {
+    for (const bool viewer : {false, true}) {
+        onEachScreen({{1024, 600}, {1280, 800}}, [&](Driver& driver, int, int) {
+            SCOPED_TRACE(viewer ? "in the viewer" : "on the screen");
+            driver.launch("e131001080");
+            driver.until("btn_Start");
+            driver.tap("btn_Start");
+            driver.tap(viewer ? "btn_HMD" : "btn_Normal");
+            untilState(driver, ContentStates::MISSION_SELECT);
+            select(driver, "Btn_Select_Dragon");
+            untilState(driver, ContentStates::MISSION_D_GAME);
+            driver.checksScreen = Driver::ScreenChecks::Always;
+            driver.checksLetterSizes = true;
+            // Each stage's name shows on the result as it is found, the screen checked all the while.
+            for (const auto& [stage, hint, model] :
+                 {std::array<const char*, 3>{"Egg", "PosHintDragonflyEgg", "Cube.001"},
+                  {"Bug", "PosHintDragonflyBug", "DragonFly_Bug"},
+                  {"Adult", "PosHintDragonflyAdult", "Dragonfly"}}) {
+                select(driver, hint);
+                driver.wait(1.5f);
+                select(driver, model);
+                const String name = String("UI_MissionResult_D_") + stage + "/Name";
+                driver.until(name, 5);
+                EXPECT_GE(letterPixels(*driver.get<Text>(name)), ScreenCheck::smallestLetters) << name;
+                EXPECT_LE(driver.get<Text>(name)->preferredWidth(), driver.get<Text>(name)->uiRect().rect().width)
+                    << name;
+                driver.wait(5.6f);
+            }
+        });
     }
 }
 
