@@ -10,6 +10,9 @@ using Planets = Chapter::Planets;
 constexpr int lastChapterOneStep = 5, firstObservedStep = 6;
 constexpr float observeScales[Chapter::planetCount] = {0.5f, 1, 0.9f, 0.9f, 1, 0.15f, 0.2f, 0.25f, 0.3f};
 constexpr float earthOrbitShare = 0.33802816f;
+/// The scale of the names of the planets and of the Sun once they lie fifteen kilometres off, where at scale 1 their
+/// diameters under them stood 6 pixels high in the viewer of a 16:10 tablet.
+constexpr float farLabelScale = 2;
 }  // namespace
 
 // ---- steps
@@ -176,12 +179,12 @@ Routine Chapter1::ChapterPlayCoroutine() {
             co_await seconds(5);
             tween::move(planet(Planets::Sun), {-5633, 0, 15000}, 2 * D)
                 .ease(Ease::InQuart)
-                .onComplete({this, [this] { showLabel(Planets::Sun, 1, 1000); }});
+                .onComplete({this, [this] { showLabel(Planets::Sun, farLabelScale, 1000); }});
             grow(Planets::Earth, 30, 2 * D, Ease::InQuart);
             tween::move(planet(Planets::Earth), {6030, 0, 15000}, 2 * D)
                 .ease(Ease::InQuart)
                 .onComplete({this, [this] {
-                                 showLabel(Planets::Earth, 1, 1000);
+                                 showLabel(Planets::Earth, farLabelScale, 1000);
                                  for (const Ref<Node>& canvas : nameCanvases) canvas->child(2)->show();
                              }});
             break;
@@ -204,10 +207,9 @@ Routine Chapter1::ChapterPlayCoroutine() {
             for (const auto& [which, x] : out) {
                 grow(which, 30.0f / 9, D, Ease::InQuart);
                 const Planets shown = which;
-                tween::move(planet(which), {x, 0, 15000}, D).ease(Ease::InQuart).onComplete({this, [this, shown] {
-                                                                                                 showLabel(shown, 1,
-                                                                                                           1000);
-                                                                                             }});
+                tween::move(planet(which), {x, 0, 15000}, D)
+                    .ease(Ease::InQuart)
+                    .onComplete({this, [this, shown] { showLabel(shown, farLabelScale, 1000); }});
                 if (which != Planets::Mars) co_await seconds(1);
             }
             break;
