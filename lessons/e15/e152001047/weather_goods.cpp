@@ -261,6 +261,7 @@ Task<> TwoTimelineIntro::Activate() {
     Scene->InputModelRotator->Reset();
     Common()->Button_Pause->show();
     markActivity();
+    PlayableDirector->node().show();  // the first film, put away for the second one when this was last played
     if (introOf(SubsceneType).hidesSecondAtStart) PlayableDirector2->node().hide();
     Popup->hide();
 }

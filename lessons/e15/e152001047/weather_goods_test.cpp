@@ -259,6 +259,27 @@ TEST(E152001047, ThePlayButtonLeftShownLiesClearOfTheGoods) {
     });
 }
 
+/// The dry day come back to from the menu once its second film has begun plays its first film again from its start.
+TEST(E152001047, TheDryDayComeBackToPlaysItsFirstFilmAgain) {
+    Driver driver;
+    driver.launch("e152001047");
+    driver.until("Btn_Markerless(Clone)", 30);
+    driver.tap("Btn_Markerless(Clone)");
+    untilPhase(driver, eSubscene::Phase1_Menu);
+    driver.tap("Btn_Dry");
+    untilPhase(driver, eSubscene::Phase1_2);
+    const Ref<Director> first = driver.get<Director>("Scene1_2_A"), second = driver.get<Director>("Scene1_2_B");
+    driver.waitFor([&] { return second->isPlaying(); }, "the second film", 60);
+    driver.tap("Btn_Phase_1");
+    untilPhase(driver, eSubscene::Phase1_Menu);
+    driver.tap("Btn_Dry");
+    untilPhase(driver, eSubscene::Phase1_2);
+    driver.wait(1);
+    EXPECT_TRUE(first->node().activeInHierarchy());
+    EXPECT_GT(first->time(), 0.5);
+    EXPECT_FALSE(second->isPlaying());
+}
+
 /// An introduction left while its timeline plays says nothing more and leads nowhere.
 TEST(E152001047, AnIntroductionLeftEarlyStaysBehind) {
     Driver driver;
