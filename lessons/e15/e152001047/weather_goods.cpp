@@ -267,16 +267,18 @@ Task<> TwoTimelineIntro::Activate() {
 }
 
 Task<> TwoTimelineIntro::UpdateAsync() {
+    // The fades outlast a change of phase: a run left meanwhile goes no further, even when the pupil has come back to
+    // this same introduction, which then plays in a run of its own.
+    const int run = currentRun();
     playFrom(PlayableDirector, 0);
     Common()->Button_Pause->show();
     while (!_bool) co_await Scene->WaitForSeconds(0);
-    // The fades outlast a change of phase: a phase left meanwhile goes no further.
     co_await PelzoRoot::Instance->FadeOutAsync(1);
-    if (!isCurrent()) co_return;
+    if (!isCurrent(run)) co_return;
     PlayableDirector->node().hide();
     PlayableDirector2->node().show();
     co_await PelzoRoot::Instance->FadeInAsync(1);
-    if (!isCurrent()) co_return;
+    if (!isCurrent(run)) co_return;
     playFrom(PlayableDirector2, 0);
     Common()->Button_Pause->show();
 }

@@ -280,6 +280,32 @@ TEST(E152001047, TheDryDayComeBackToPlaysItsFirstFilmAgain) {
     EXPECT_FALSE(second->isPlaying());
 }
 
+/// The dry day chosen again from the menu as its introduction fades in to its second film starts over alone: the first
+/// film plays without the second beside it, and the goods wait until it has run.
+TEST(E152001047, AnIntroductionChosenAgainAsItFadesToItsSecondFilmStartsOverAlone) {
+    Driver driver;
+    driver.launch("e152001047");
+    driver.until("Btn_Markerless(Clone)", 30);
+    driver.tap("Btn_Markerless(Clone)");
+    untilPhase(driver, eSubscene::Phase1_Menu);
+    driver.tap("Btn_Dry");
+    untilPhase(driver, eSubscene::Phase1_2);
+    const Ref<Director> first = driver.get<Director>("Scene1_2_A"), second = driver.get<Director>("Scene1_2_B");
+    driver.waitFor([&] { return !first->node().active(); }, "the fade to the second film", 60);
+    driver.tap("Btn_Phase_1");
+    untilPhase(driver, eSubscene::Phase1_Menu);
+    driver.tap("Btn_Dry");
+    untilPhase(driver, eSubscene::Phase1_2);
+    ASSERT_TRUE(first->isPlaying());
+    for (float played = 0; first->isPlaying(); played += 0.5f) {
+        ASSERT_LT(played, 60);
+        ASSERT_FALSE(second->isPlaying()) << "after " << played << " s";
+        ASSERT_EQ(lesson(driver)._learningPhase, int(eSubscene::Phase1_2)) << "after " << played << " s";
+        ASSERT_FALSE(driver.isVisible("Popup1_2")) << "after " << played << " s";
+        driver.wait(0.5f);
+    }
+}
+
 /// An introduction left while its timeline plays says nothing more and leads nowhere.
 TEST(E152001047, AnIntroductionLeftEarlyStaysBehind) {
     Driver driver;
