@@ -333,6 +333,9 @@ Task<> NPhase4_2::Activate() {
 Task<> NPhase4_2::UpdateAsync() {
     co_await NPhase::UpdateAsync();
     Node& camera = Camera::main()->node();
+    // The root's fades outlive a change of phase: after each one the story makes sure that the pupil is still in this
+    // run of it, or it would go on showing its scenes and taking the camera in the phase chosen meanwhile.
+    const int run = currentRun();
     Ref<Node> previous;
     for (int counter = 0; counter < Subscenes.size(); ++counter) {
         const CasioAnimation& subscene = Subscenes[counter];
@@ -341,10 +344,14 @@ Task<> NPhase4_2::UpdateAsync() {
         JUtil::ResetTransform(camera);
         if (previous) previous->hide();
         co_await PelzoRoot::Instance->FadeInAsync(1);
+        if (!isCurrent(run)) co_return;
         subscene.Timeline->play();
         while (subscene.Timeline->isPlaying()) co_await Scene->WaitForUpdate();
         previous = subscene.Root;
-        if (counter < 4) co_await PelzoRoot::Instance->FadeOutAsync(1);
+        if (counter < 4) {
+            co_await PelzoRoot::Instance->FadeOutAsync(1);
+            if (!isCurrent(run)) co_return;
+        }
     }
     camera.setParent(camera_origin_parent);
 }

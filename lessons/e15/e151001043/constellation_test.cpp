@@ -118,6 +118,33 @@ TEST(E151001043, TellsCassiopeiasStoryInFiveScenesAndEnds) {
     driver.untilQuit(5);
 }
 
+/// A phase chosen from the menu as the story fades in to its second scene ends the story there: no later scene of it
+/// comes up, nor takes the camera, in the phase chosen.
+TEST(E151001043, AStoryLeftAsItFadesToItsNextSceneStaysBehind) {
+    Driver driver;
+    start(driver, "Btn_3DMode");
+    driver.tap("Btn_Phase_4");
+    untilPicking(driver, "Cassiopeia_Pick");
+    driver.gaze("Cassiopeia_Pick");
+    const Ref<Node> story = driver.find("Story");
+    driver.waitFor([&] { return story->active(); }, "the story's button", 60);
+    driver.wait(1);
+    driver.gaze("Btn_Story");
+    const Ref<Node> next = driver.find("Story_2");
+    driver.waitFor([&] { return next->activeInHierarchy(); }, "the fade to the second scene", 60);
+    driver.tap("Btn_Phase_2");
+    driver.until("Phase2_Task", 10);
+    const Ref<Node> eye = Camera::main()->node().parent();
+    for (int second = 0; second < 20; ++second) {
+        driver.wait(1);
+        for (int k = 1; k <= 5; ++k) {
+            ASSERT_FALSE(driver.find("Story_" + std::to_string(k))->activeInHierarchy()) << k << " after " << second;
+        }
+        ASSERT_EQ(Camera::main()->node().parent(), eye) << "after " << second << " s";
+    }
+    untilPicking(driver, "BigDipper_Pick");  // the phase chosen goes on as ever
+}
+
 /// The phase menu stays within reach while the story plays and once it has ended; a phase chosen there ends the story.
 TEST(E151001043, ThePhaseMenuLeavesTheStoryWhileItPlaysOrAfter) {
     for (const bool afterTheEnd : {false, true}) {
