@@ -147,6 +147,32 @@ TEST_P(E141002003, ThePlacesSignsStandClearOfEachOtherAlongTheRoads) {
     }
 }
 
+// Off the town's picture, far over the grass or beyond the town's ends, the pupil's mark stays within the map: it
+// stood out in the air over the town, on the places' signs.
+TEST_P(E141002003, TheMapsMarkStaysOnTheMapOffTheTownsPicture) {
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    enter("e141002003");
+    dwell("CheckButton");
+    dwell("Hospital_Btn");
+    untilClear("05_Hospital");
+    dwell("CheckButton");
+    lookLevel();
+    const Ref<Node> traveller = driver.find("CamRig");
+    for (const Vec2 at : {Vec2(-45, 14), Vec2(95, 14), Vec2(17, -50), Vec2(17, 65), Vec2(70, -60)}) {
+        SCOPED_TRACE(toText(at.x) + ", " + toText(at.y));
+        traveller->setPosition({at.x, traveller->position().y, at.y});
+        driver.step();
+        for (const float up : {0.0f, 12.0f}) {
+            driver.turn(0, up);
+            for (int step = 0; step < 24; ++step) {
+                driver.turn(15, 0);
+                EXPECT_FALSE(driver.isVisible("Map/Area/Icon")) << inViewer();
+            }
+            driver.turn(0, -up);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, E141002003, testing::Bool(), modeName);
 
 }  // namespace
