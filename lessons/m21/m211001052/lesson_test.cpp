@@ -403,6 +403,41 @@ TEST_P(M211001052, OnA4To3TabletTheChartInTheWorldFitsTheView) {
     EXPECT_LE(seen->max().x, 2048);
 }
 
+/// The chart's fifteen names and all its other texts, read where the chart stands in the world and the pupil looks at
+/// it.
+class M211001052Chart : public M211001052 {
+protected:
+    void namesRead(int width, int height) {
+        const ScreenSize screen(width, height);
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.launch("m211001052");
+        enterPlay();
+        dwell("ExperienceBtn");
+        driver.get<Timer>("TimerObj")->playTime = 1;
+        driver.waitFor([&] { return driver.find("ResultPanel")->activeInHierarchy(); }, "the chart", 5);
+        driver.waitFor([&] { return driver.find("DownBtn")->activeInHierarchy(); }, "the chart in the world", 10);
+        driver.wait(2.5f);                // the counts grow in
+        driver.checksLetterSizes = true;  // every text of the chart, as the pupil looks at it
+        driver.gaze("ResultPanel");
+        driver.wait(0.5f);
+        for (int column = 0; column < 15; ++column) {
+            const Ref<Text> name = driver.get<Text>(formatText("Column_{0}/Name", column));
+            SCOPED_TRACE(name->text());
+            ASSERT_TRUE(driver.isVisible(name->node()));
+            EXPECT_GE(letterPixels(*name), 12);
+        }
+        if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find("ResultPanel")), List<String>{});
+        driver.shot(
+            formatText("/tmp/m211001052_chart_{0}x{1}_{2}.png", width, height, inViewer() ? "viewer" : "screen"));
+    }
+};
+
+// At the lesson's end the chart's names under its columns came to 6 to 12 pixels, on a small tablet as on a large one,
+// on the screen and in the viewer; on a small tablet its key and its counts came under 12 pixels too.
+TEST_P(M211001052Chart, OnASmallTabletTheChartsNamesAreLargeEnoughToRead) { namesRead(1024, 600); }
+TEST_P(M211001052Chart, OnALargeTabletTheChartsNamesAreLargeEnoughToRead) { namesRead(2048, 1536); }
+TEST_P(M211001052Chart, OnAPhoneTheChartsNamesAreLargeEnoughToRead) { namesRead(2400, 1080); }
+
 TEST_P(M211001052Play, TheBookTakesTheGazeAgainWhenGazedBeforeTheStartAndABadIndexStillEndsTheCatch) {
     map->Func_GazeBook(driver.find("Illustrated3DBook"));
     EXPECT_TRUE(driver.get<Collider>("Illustrated3DBook")->enabled()) << "nothing opened, so it stays selectable";
@@ -461,6 +496,8 @@ TEST(M211001052Sound, AClipOutsideItsListStillCallsBack) {
 INSTANTIATE_TEST_SUITE_P(, M211001052Play, testing::Bool(),
                          [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
 INSTANTIATE_TEST_SUITE_P(, M211001052OnATablet, testing::Bool(),
+                         [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
+INSTANTIATE_TEST_SUITE_P(, M211001052Chart, testing::Bool(),
                          [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
 INSTANTIATE_TEST_SUITE_P(, M211001052, testing::Bool(),
                          [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
