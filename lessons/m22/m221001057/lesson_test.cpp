@@ -506,6 +506,37 @@ TEST_F(M221001057Bench, InTheAmmetersCloseViewNoNameOrTipLiesUnderTheMeters) {
     EXPECT_TRUE(faults.empty()) << join(faults, "; ");
 }
 
+// The quiz started again from the ammeter seen close leaves the close view's way back below the answer card: the mark
+// of a wrong answer keeps clear of it, where it lay over its words.
+TEST_F(M221001057Bench, AWrongAnswersMarkKeepsClearOfTheCloseViewsWayBack) {
+    buildBulbCircuit();
+    switchOn();
+    ASSERT_TRUE(lit());
+    press("Btn_AmStart");
+    press("Lever");
+    press("MainSwitch");
+    part(2);
+    part(3);
+    press("Am500");
+    plug("Wire_SwL", "AmP", {Vec3(0.4, 1.5, 0.75), Vec3(-0.8, 1.5, 0.85)});
+    plug("Wire_Am500", "LpR");
+    press("MainSwitch");
+    press("Lever");
+    ASSERT_TRUE(lit());
+    press("Btn_AmZoom");
+    driver.waitFor([&] { return shown("AmScale_1"); }, "the ammeter's scale", 15);
+    press("Btn_QuizAgain");
+    driver.waitFor([&] { return !shown("QuizIntro_1") && Touch::Instance()->isClickEnable; }, "the quiz", 15);
+    press("Btn_Answer");
+    ASSERT_TRUE(shown("QuizPopup"));
+    ASSERT_TRUE(driver.isVisible("Btn_ZoomBack"));
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    const bool current = driver.get<Frax_ElectricQuizManager>("Manager")->quizNum == 0;
+    press(current ? "Btn_Am_6" : "Btn_Vm_3");
+    ASSERT_TRUE(shown("WrongMark"));
+    driver.wait(0.1f);
+}
+
 // A terminal joins two plugs, and either, pulled out, leaves it to be plugged elsewhere, the other still held there:
 // the one that came first, pulled out from under the other, went back to its rest still counted at the terminal, and no
 // other terminal would take it.
