@@ -15,6 +15,29 @@ void untilPhase(Driver& driver, eSubscene phase) {
     driver.wait(0.1f);  // its activation takes a frame
 }
 
+/// From the launch past the card's guide, without the card, to the first menu.
+void toTheMenuWithoutTheCard(Driver& driver) {
+    driver.launch("e152001047");
+    driver.until("Btn_Markerless(Clone)", 30);
+    driver.tap("Btn_Markerless(Clone)");
+    untilPhase(driver, eSubscene::Phase1_Menu);
+}
+
+/// On to the dry day's introduction, from the first menu.
+void toTheDryDayWithoutTheCard(Driver& driver) {
+    toTheMenuWithoutTheCard(driver);
+    driver.tap("Btn_Dry");
+    untilPhase(driver, eSubscene::Phase1_2);
+}
+
+/// Back to the first menu and the dry day chosen again.
+void chooseTheDryDayAgain(Driver& driver) {
+    driver.tap("Btn_Phase_1");
+    untilPhase(driver, eSubscene::Phase1_Menu);
+    driver.tap("Btn_Dry");
+    untilPhase(driver, eSubscene::Phase1_2);
+}
+
 /// Drags the two fitting goods onto their places and takes the set step's and the finish step's next buttons.
 void placeAndGoOn(Driver& driver, const String& code, std::pair<const char*, const char*> first,
                   std::pair<const char*, const char*> second) {
@@ -92,10 +115,7 @@ TEST(E152001047, PutsTheGoodsOfFourWeathersInPlaceAndEnds) {
 
 /// From the launch, without a marker, to the goods for rain.
 void toTheRainGoods(Driver& driver) {
-    driver.launch("e152001047");
-    driver.until("Btn_Markerless(Clone)", 30);
-    driver.tap("Btn_Markerless(Clone)");
-    untilPhase(driver, eSubscene::Phase1_Menu);
+    toTheMenuWithoutTheCard(driver);
     driver.tap("Btn_Phase_2");
     untilPhase(driver, eSubscene::Phase2_Menu);
     driver.tap("Btn_Rain");
@@ -239,10 +259,7 @@ TEST(E152001047, ThePlayButtonLeftShownLiesClearOfTheGoods) {
     const auto sizes = {std::pair(1024, 768), std::pair(2960, 1848), std::pair(1920, 1080), std::pair(2520, 1080)};
     onEachScreen(sizes, [&](Driver& driver, int, int) {
         driver.checksScreen = Driver::ScreenChecks::Never;  // the cards are asked below
-        driver.launch("e152001047");
-        driver.until("Btn_Markerless(Clone)", 30);
-        driver.tap("Btn_Markerless(Clone)");
-        untilPhase(driver, eSubscene::Phase1_Menu);
+        toTheMenuWithoutTheCard(driver);
         driver.tap("Btn_Humid");
         untilPhase(driver, eSubscene::Phase1_1);
         driver.wait(1);
@@ -262,18 +279,10 @@ TEST(E152001047, ThePlayButtonLeftShownLiesClearOfTheGoods) {
 /// The dry day come back to from the menu once its second film has begun plays its first film again from its start.
 TEST(E152001047, TheDryDayComeBackToPlaysItsFirstFilmAgain) {
     Driver driver;
-    driver.launch("e152001047");
-    driver.until("Btn_Markerless(Clone)", 30);
-    driver.tap("Btn_Markerless(Clone)");
-    untilPhase(driver, eSubscene::Phase1_Menu);
-    driver.tap("Btn_Dry");
-    untilPhase(driver, eSubscene::Phase1_2);
+    toTheDryDayWithoutTheCard(driver);
     const Ref<Director> first = driver.get<Director>("Scene1_2_A"), second = driver.get<Director>("Scene1_2_B");
     driver.waitFor([&] { return second->isPlaying(); }, "the second film", 60);
-    driver.tap("Btn_Phase_1");
-    untilPhase(driver, eSubscene::Phase1_Menu);
-    driver.tap("Btn_Dry");
-    untilPhase(driver, eSubscene::Phase1_2);
+    chooseTheDryDayAgain(driver);
     driver.wait(1);
     EXPECT_TRUE(first->node().activeInHierarchy());
     EXPECT_GT(first->time(), 0.5);
@@ -284,18 +293,10 @@ TEST(E152001047, TheDryDayComeBackToPlaysItsFirstFilmAgain) {
 /// film plays without the second beside it, and the goods wait until it has run.
 TEST(E152001047, AnIntroductionChosenAgainAsItFadesToItsSecondFilmStartsOverAlone) {
     Driver driver;
-    driver.launch("e152001047");
-    driver.until("Btn_Markerless(Clone)", 30);
-    driver.tap("Btn_Markerless(Clone)");
-    untilPhase(driver, eSubscene::Phase1_Menu);
-    driver.tap("Btn_Dry");
-    untilPhase(driver, eSubscene::Phase1_2);
+    toTheDryDayWithoutTheCard(driver);
     const Ref<Director> first = driver.get<Director>("Scene1_2_A"), second = driver.get<Director>("Scene1_2_B");
     driver.waitFor([&] { return !first->node().active(); }, "the fade to the second film", 60);
-    driver.tap("Btn_Phase_1");
-    untilPhase(driver, eSubscene::Phase1_Menu);
-    driver.tap("Btn_Dry");
-    untilPhase(driver, eSubscene::Phase1_2);
+    chooseTheDryDayAgain(driver);
     ASSERT_TRUE(first->isPlaying());
     for (float played = 0; first->isPlaying(); played += 0.5f) {
         ASSERT_LT(played, 60);
@@ -309,10 +310,7 @@ TEST(E152001047, AnIntroductionChosenAgainAsItFadesToItsSecondFilmStartsOverAlon
 /// An introduction left while its timeline plays says nothing more and leads nowhere.
 TEST(E152001047, AnIntroductionLeftEarlyStaysBehind) {
     Driver driver;
-    driver.launch("e152001047");
-    driver.until("Btn_Markerless(Clone)", 30);
-    driver.tap("Btn_Markerless(Clone)");
-    untilPhase(driver, eSubscene::Phase1_Menu);
+    toTheMenuWithoutTheCard(driver);
     driver.tap("Btn_Phase_2");
     untilPhase(driver, eSubscene::Phase2_Menu);
     driver.tap("Btn_Hot");
