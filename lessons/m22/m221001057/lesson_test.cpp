@@ -397,6 +397,23 @@ protected:
         press("MainSwitch");
         press("Lever");
     }
+
+    /// The bulb's circuit lit, then the ammeter put in series on its 500 mA range and the power on again.
+    void buildAmmeterCircuit() {
+        buildBulbCircuit();
+        switchOn();
+        ASSERT_TRUE(lit());
+        press("Btn_AmStart");
+        press("Lever");
+        press("MainSwitch");
+        part(2);
+        part(3);
+        press("Am500");
+        plug("Wire_SwL", "AmP", {Vec3(0.4, 1.5, 0.75), Vec3(-0.8, 1.5, 0.85)});
+        plug("Wire_Am500", "LpR");
+        press("MainSwitch");
+        press("Lever");
+    }
 };
 
 // With the power on, the supply's display of its voltage reads from the pupil's place on a 16:10 tablet and a small
@@ -481,19 +498,7 @@ TEST_F(M221001057Bench, TheMetersRangesReadFromThePupilsPlace) {
 // above the bulb. A tip left open closes: its video and close button stood behind the meter, under its ranges.
 TEST_F(M221001057Bench, InTheAmmetersCloseViewNoNameOrTipLiesUnderTheMeters) {
     const ScreenSize screen(1024, 768);
-    buildBulbCircuit();
-    switchOn();
-    ASSERT_TRUE(lit());
-    press("Btn_AmStart");
-    press("Lever");
-    press("MainSwitch");
-    part(2);
-    part(3);
-    press("Am500");
-    plug("Wire_SwL", "AmP", {Vec3(0.4, 1.5, 0.75), Vec3(-0.8, 1.5, 0.85)});
-    plug("Wire_Am500", "LpR");
-    press("MainSwitch");
-    press("Lever");
+    buildAmmeterCircuit();
     ASSERT_TRUE(lit());
     press("Btn_Tip");
     ASSERT_TRUE(shown("TipPanel"));
@@ -509,19 +514,7 @@ TEST_F(M221001057Bench, InTheAmmetersCloseViewNoNameOrTipLiesUnderTheMeters) {
 // The quiz started again from the ammeter seen close leaves the close view's way back below the answer card: the mark
 // of a wrong answer keeps clear of it, where it lay over its words.
 TEST_F(M221001057Bench, AWrongAnswersMarkKeepsClearOfTheCloseViewsWayBack) {
-    buildBulbCircuit();
-    switchOn();
-    ASSERT_TRUE(lit());
-    press("Btn_AmStart");
-    press("Lever");
-    press("MainSwitch");
-    part(2);
-    part(3);
-    press("Am500");
-    plug("Wire_SwL", "AmP", {Vec3(0.4, 1.5, 0.75), Vec3(-0.8, 1.5, 0.85)});
-    plug("Wire_Am500", "LpR");
-    press("MainSwitch");
-    press("Lever");
+    buildAmmeterCircuit();
     ASSERT_TRUE(lit());
     press("Btn_AmZoom");
     driver.waitFor([&] { return shown("AmScale_1"); }, "the ammeter's scale", 15);

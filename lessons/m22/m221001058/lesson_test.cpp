@@ -115,13 +115,16 @@ protected:
         EXPECT_EQ(Log::count("Gaze choice: "), before + 1) << name << " was not chosen once";
     }
 
-    /// Follows the guides through the Earth's motions, the ecliptic and the signs, chooses March on the Earth and
-    /// rides with it; the check runs at the last guide in space, before the Earth is chosen.
-    void rideWithTheEarth(const std::function<void()>& check = {}) {
+    /// Past the tutorial's guides to the choice of the Earth's motions.
+    void toTheEarthsMotions() {
         enterPlay();
         holdStill();
         for (const char* step : {"Btn_Tut_0", "Btn_Tut_1", "Btn_Tut_2", "Btn_Tut_3"}) dwell(step);
         until("Tut_4");
+    }
+    /// Through both of the Earth's motions to the way on, whose choice of the zodiac it takes.
+    void toTheEarthsMoves() {
+        toTheEarthsMotions();
         dwell("Btn_Revolution");
         until("EarthGuide_0");
         dwell("Btn_EarthGuide_0");
@@ -130,6 +133,11 @@ protected:
         dwell("Btn_EarthGuide_1");
         until("Move_0", 15);
         dwell("Btn_Move_Zodiac");
+    }
+    /// Follows the guides through the Earth's motions, the ecliptic and the signs, chooses March on the Earth and
+    /// rides with it; the check runs at the last guide in space, before the Earth is chosen.
+    void rideWithTheEarth(const std::function<void()>& check = {}) {
+        toTheEarthsMoves();
         dwell("Btn_Ecliptic");
         until("Zod_0", 5);
         dwell("Btn_Zod_0");
@@ -319,10 +327,7 @@ void expectReadable(Driver& driver, std::initializer_list<const char*> texts) {
 // menu's words do.
 TEST_P(M221001058, TheChoiceOfTheEarthsMotionsReadsOnASmallTablet) {
     const ScreenSize screen(1024, 600);
-    enterPlay();
-    holdStill();
-    for (const char* step : {"Btn_Tut_0", "Btn_Tut_1", "Btn_Tut_2", "Btn_Tut_3"}) dwell(step);
-    until("Tut_4");
+    toTheEarthsMotions();
     driver.wait(1);
     expectReadable(driver, {"EarthMotionCaption/Text", "Btn_Revolution/Text", "Btn_Rotation/Text"});
 }
@@ -330,18 +335,7 @@ TEST_P(M221001058, TheChoiceOfTheEarthsMotionsReadsOnASmallTablet) {
 // So does, on the Earth, the choice between the ecliptic and the twelve signs.
 TEST_P(M221001058, TheChoiceOfTheZodiacReadsOnASmallTablet) {
     const ScreenSize screen(1024, 600);
-    enterPlay();
-    holdStill();
-    for (const char* step : {"Btn_Tut_0", "Btn_Tut_1", "Btn_Tut_2", "Btn_Tut_3"}) dwell(step);
-    until("Tut_4");
-    dwell("Btn_Revolution");
-    until("EarthGuide_0");
-    dwell("Btn_EarthGuide_0");
-    dwell("Btn_Rotation");
-    until("EarthGuide_1");
-    dwell("Btn_EarthGuide_1");
-    until("Move_0", 15);
-    dwell("Btn_Move_Zodiac");
+    toTheEarthsMoves();
     until("Btn_Ecliptic", 10);
     driver.wait(1);
     expectReadable(driver, {"ZodiacCaption/Text", "Btn_Ecliptic/Text", "Btn_Zodiac/Text"});
