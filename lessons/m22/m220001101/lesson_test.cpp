@@ -345,6 +345,31 @@ TEST(M220001101OnTablets, TheFirstRoomsSignsAndButtonsReadOnASmallTablet) {
     }
 }
 
+/// On a small tablet's screen and in each eye of its viewer, the water step's words and its done button read as the
+/// pupil looks at them from the bench.
+TEST(M220001101OnTablets, TheWaterStepReadsOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    for (const char* mode : {"Btn_Screen", "Btn_Viewer"}) {
+        SCOPED_TRACE(mode);
+        Driver driver;
+        driver.launch("m220001101");
+        driver.wait(0.5f);
+        driver.tap(mode);
+        driver.wait(1.5f);
+        driver.tap("Btn_TitleStart");
+        driver.until("Btn_Skip1", 30);
+        driver.gaze("Btn_Skip1");
+        driver.wait(2.1f);
+        driver.holdStill(6);
+        choose(driver, "Btn_Bottle");
+        driver.until("Btn_WaterDone", 5);
+        driver.gaze("Popup_Water");
+        driver.wait(1);
+        for (const char* text : {"WaterText", "Btn_WaterDone/Caption/Text"})
+            EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
+    }
+}
+
 /// In the viewer on a wide phone, the welcome's skip button goes once the welcome is read out, and does not stand
 /// before the labels' quiz at the side; Home leads to a fresh first room without that quiz.
 TEST(M220001101Viewer, TheQuizStandsClearOfTheWelcomeAndGoesWithHome) {

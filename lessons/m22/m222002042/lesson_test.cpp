@@ -133,9 +133,9 @@ TEST_P(Delegate, TheIntroReadsOnASmallTablet) {
 }
 
 /// From the seat that shows the whole room, where the meeting opens, the banner's two lines and the three name plates
-/// read on a 16:10 tablet and on a large one.
+/// read on a small tablet, on a 16:10 one and on a large one.
 TEST_P(Delegate, TheBannerAndTheNamePlatesReadFromTheBackOfTheRoom) {
-    for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{2732, 2048}}) {
+    for (const auto& [width, height] : {std::pair{1024, 600}, std::pair{1280, 800}, std::pair{2732, 2048}}) {
         const ScreenSize screen(width, height);
         begin();
         driver.waitFor([&] { return atPoint("Cam1"); }, "the seat at the back of the room", 10);
