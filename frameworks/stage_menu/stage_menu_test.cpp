@@ -667,9 +667,8 @@ TEST(CustomVizoPointerInputModule, TheEarlierFormDwellsUnderAHeldFingerAndLogsAD
     EXPECT_NEAR(driver.get<Image>("Reticle")->fillAmount(), reached, 0.05f) << "the ring stays where the dwell stood";
 }
 
-TEST(StageController, ABackKeyThatPausesFollowsTheQuitPanelAfterItsNoButton) {
-    Driver driver;
-    driver.scene(R"(
+/// A lesson whose back key pauses it with the quit question.
+constexpr const char* quitLesson = R"(
 - Lesson:
     StageController:
       backKey: PausePanel
@@ -679,8 +678,11 @@ TEST(StageController, ABackKeyThatPausesFollowsTheQuitPanelAfterItsNoButton) {
       panelQuitConfirm: QuitCanvas
       buttonQuitNo: ButtonQuitNo
 - QuitCanvas: {use: theme/canvas, active: false, children: [{Popup: {use: stage_menu/quit_panel}}]}
-)",
-                 {"stage_menu"});
+)";
+
+TEST(StageController, ABackKeyThatPausesFollowsTheQuitPanelAfterItsNoButton) {
+    Driver driver;
+    driver.scene(quitLesson, {"stage_menu"});
     driver.key("back");
     EXPECT_TRUE(driver.isVisible("학습을 종료하시겠습니까?"));
     EXPECT_EQ(Time::scale(), 0);
@@ -699,19 +701,7 @@ TEST(StageController, ABackKeyThatPausesFollowsTheQuitPanelAfterItsNoButton) {
 // touched where the eyes show it, lets time run again; and back on the flat screen over it, as an overlay again.
 TEST(StageController, TheQuitQuestionIsAnsweredInTheViewerAndOnTheFlatScreen) {
     Driver driver;
-    driver.scene(R"(
-- Eye: {tag: MainCamera, Camera: {}}
-- Lesson:
-    StageController:
-      backKey: PausePanel
-      quitPausesTime: true
-      playsIntro: false
-      others: ~
-      panelQuitConfirm: QuitCanvas
-      buttonQuitNo: ButtonQuitNo
-- QuitCanvas: {use: theme/canvas, active: false, children: [{Popup: {use: stage_menu/quit_panel}}]}
-)",
-                 {"stage_menu"});
+    driver.scene(String("- Eye: {tag: MainCamera, Camera: {}}\n") + quitLesson, {"stage_menu"});
     for (const auto [key, viewer] : {std::pair{BackKey::PausePanel, true}, std::pair{BackKey::PausePanel, false},
                                      std::pair{BackKey::TogglePanel, true}, std::pair{BackKey::TogglePanel, false}}) {
         SCOPED_TRACE(std::string(key == BackKey::PausePanel ? "pausing, " : "toggling, ") +
