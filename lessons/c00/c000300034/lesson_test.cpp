@@ -180,6 +180,19 @@ TEST_P(HealthPupil, OnASmallTabletTheWordsToSortRead) {
     }
 }
 
+// On a small tablet the customer's card, read before the pupil goes to collect the health signals, told who the
+// customer is in words that stood just under 12 pixels high: they read now.
+TEST_P(HealthPupil, OnASmallTabletTheCustomersCardReads) {
+    const ScreenSize screen(1024, 600);
+    begin("c000300034", "HC01", 2);
+    press("HealthCheck/Btn_Check");
+    driver.until("CliengInfo/Text", 60);
+    lookAt("CliengInfo/Text");
+    driver.wait(1);
+    Sight::lookAgain();
+    EXPECT_GE(letterPixels(*driver.get<Text>("CliengInfo/Text")), ScreenCheck::smallestLetters);
+}
+
 INSTANTIATE_TEST_SUITE_P(, HealthPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 

@@ -2,6 +2,9 @@
 
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e16/e161002072/assembly_visit.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::e161002072 {
 namespace {
@@ -214,6 +217,24 @@ TEST(E161002072Course, TheStarterChoosesTheThreeDViewAndLogsClicks) {
 }
 
 // In the viewer the gaze's dot and ring show over each button of the menu at the feet, from 4:3 to 21:9.
+// The words low on the screen that greet the pupil at the front read on a small tablet and a 16:10 one, on the screen
+// and in each eye of the viewer: they stood just under 12 pixels high on the small tablet.
+TEST(E161002072Course, TheGreetingReadsOnASmallTablet) {
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "in the viewer" : "on the screen");
+        onEachScreen({{1024, 600}, {1280, 800}}, [&](Driver& driver, int, int) {
+            driver.launch("e161002072");
+            driver.waitFor([&] { return shows(driver, "Button3D") && driver.get<Button>("Button3D")->interactable; },
+                           "the mode choice", 10);
+            driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
+            driver.waitFor([&] { return shows(driver, "Dialogue/Text"); }, "the greeting", 10);
+            driver.wait(1);
+            EXPECT_FALSE(driver.get<Text>("Dialogue/Text")->text().empty());
+            EXPECT_GE(letterPixels(*driver.get<Text>("Dialogue/Text")), ScreenCheck::smallestLetters);
+        });
+    }
+}
+
 TEST(E161002072Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
     stage_menu::expectGazeShowsOverInTheViewer("e161002072", {"HmdMenu/Button_HomeBg", "HmdMenu/Button_ExitBg"});
 }
