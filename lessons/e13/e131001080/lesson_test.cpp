@@ -456,11 +456,9 @@ TEST(E131001080Screens, TheBeetlesPlacesReadInTheViewerOfASmallTablet) {
     EXPECT_GE(letterPixels(*driver.get<Text>("BeetleMenu/Title")), ScreenCheck::smallestLetters);
 }
 
-/// In the viewer of a small tablet the words that the dragonfly's whole life was observed read in each eye as the pupil
-/// turns to them: they stood 9 pixels high.
-TEST(E131001080Screens, TheDragonflysEndReadsInTheViewerOfASmallTablet) {
-    const ScreenSize tablet(1024, 600);
-    Driver driver;
+/// In the viewer, from the launch to the dragonfly's mission, whose three points it gazes at until the words that its
+/// whole life was observed come.
+void observeTheDragonflyInTheViewer(Driver& driver) {
     driver.launch("e131001080");
     driver.until("btn_Start");
     driver.tap("btn_Start");
@@ -472,6 +470,14 @@ TEST(E131001080Screens, TheDragonflysEndReadsInTheViewerOfASmallTablet) {
         select(driver, point);
     }
     driver.waitFor([&] { return driver.find("Dragon_Observed")->activeInHierarchy(); }, "the dragonfly's end", 10);
+}
+
+/// In the viewer of a small tablet the words that the dragonfly's whole life was observed read in each eye as the pupil
+/// turns to them: they stood 9 pixels high.
+TEST(E131001080Screens, TheDragonflysEndReadsInTheViewerOfASmallTablet) {
+    const ScreenSize tablet(1024, 600);
+    Driver driver;
+    observeTheDragonflyInTheViewer(driver);
     driver.wait(1.5f);  // the rig's glide back to the pond
     faceRoughly(driver, "Dragon_Observed", 3, 4, 60);
     driver.step();
@@ -481,17 +487,7 @@ TEST(E131001080Screens, TheDragonflysEndReadsInTheViewerOfASmallTablet) {
 /// The words that the dragonfly was all observed go with its mission: they stood on at the pond through the beetle's.
 TEST(E131001080Play, TheDragonflysEndGoesWithItsMission) {
     Driver driver;
-    driver.launch("e131001080");
-    driver.until("btn_Start");
-    driver.tap("btn_Start");
-    driver.tap("btn_HMD");
-    select(driver, "Btn_Select_Dragon");
-    untilState(driver, ContentStates::MISSION_D_GAME);
-    driver.wait(2);
-    for (const char* point : {"dragonfly_egg", "dragonfly_bug_gaze_collider", "dragonfly_gaze_collider"}) {
-        select(driver, point);
-    }
-    driver.waitFor([&] { return driver.find("Dragon_Observed")->activeInHierarchy(); }, "the dragonfly's end", 10);
+    observeTheDragonflyInTheViewer(driver);
     driver.wait(1.5f);
     findStages(driver, {{"PosHintDragonflyEgg", "CamPosDragonflyEgg", "Cube.001"},
                         {"PosHintDragonflyBug", "CamPosDragonflyBug", "DragonFly_Bug"},

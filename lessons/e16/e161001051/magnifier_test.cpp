@@ -25,6 +25,13 @@ struct Lesson {
         driver.waitFor([&] { return game->gameState == state; }, formatText("state {0}", state), timeout);
     }
     bool shows(const char* name) { return driver.isVisible(name); }
+    /// Without the card, from the start to the first stage's video.
+    void toTheFirstVideo() {
+        driver.tap("마커 없이 시작하기");
+        reach(Game::eGAME_TUTORIAL_START, 3);
+        driver.tap("영상 보기");
+        reach(Game::eGAME_TUTORIAL_1, 3);
+    }
     /// Into the room by the stage bar, through the tutorial's forty seconds to the quiz.
     void intoTheQuiz() {
         driver.tap("볼록 렌즈로 보물 찾기");
@@ -90,10 +97,7 @@ TEST(E161001051, TheMagnifierShowsTheCardsWritingLargerAndTheFourVideosLeadToThe
 TEST(E161001051, TheStageBarTakenAsAVideoOpensLeavesNoVideoOverTheStart) {
     Lesson lesson;
     Driver& driver = lesson.driver;
-    driver.tap("마커 없이 시작하기");
-    lesson.reach(Game::eGAME_TUTORIAL_START, 3);
-    driver.tap("영상 보기");
-    lesson.reach(Game::eGAME_TUTORIAL_1, 3);
+    lesson.toTheFirstVideo();
     driver.until("ButtonPhone", 20);
     driver.tap("ButtonPhone");
     driver.tap("돋보기 살펴보기");
@@ -111,10 +115,7 @@ TEST(E161001051, TheWayBackFromTheVideosLeavesNothingOverTheCardsGuide) {
         SCOPED_TRACE(atTheChoice ? "at the choice" : "during the video");
         Lesson lesson;
         Driver& driver = lesson.driver;
-        driver.tap("마커 없이 시작하기");
-        lesson.reach(Game::eGAME_TUTORIAL_START, 3);
-        driver.tap("영상 보기");
-        lesson.reach(Game::eGAME_TUTORIAL_1, 3);
+        lesson.toTheFirstVideo();
         if (atTheChoice) driver.until("ButtonPhone", 20);
         driver.tap("처음으로");
         lesson.reach(Game::eGAME_START, 3);
@@ -149,10 +150,7 @@ TEST(E161001051, TheStageBarTakenAtTheVideoChoiceLeavesNoChoicePanelInTheRoom) {
 TEST(E161001051, TheQuizAndTheWaterDropThatEnlargesTheInvitation) {
     Lesson lesson;
     Driver& driver = lesson.driver;
-    driver.tap("마커 없이 시작하기");
-    lesson.reach(Game::eGAME_TUTORIAL_START, 3);
-    driver.tap("영상 보기");
-    lesson.reach(Game::eGAME_TUTORIAL_1, 3);
+    lesson.toTheFirstVideo();
     driver.wait(1);
     lesson.intoTheQuiz();
     EXPECT_FALSE(lesson.shows("VideoScreen")) << "the stage bar leaves the intro video behind";
