@@ -684,6 +684,28 @@ TEST_F(Canvases, ACanvasKeepsItsLookWhenItMovesBeforeACameraAndIntoTheWorld) {
     }
 }
 
+/// Where the eye stands along the depth, and whether a fade leaves what it fades whole there, or takes it away.
+struct FadeStep {
+    float z;
+    bool whole, gone;
+};
+
+/// Moves the eye "Eye" to each step and checks how much of `faded` a fade leaves there; `also` checks more at each.
+void expectFades(const String& faded, std::initializer_list<FadeStep> steps,
+                 const std::function<void(const FadeStep&)>& also) {
+    for (const FadeStep& step : steps) {
+        findNode("Eye")->setPosition(Vec3(0, 0, step.z));
+        World::runFrame();
+        SCOPED_TRACE(step.z);
+        const float alpha = CanvasGroup::alphaAt(*findNode(faded));
+        if (step.whole) EXPECT_EQ(alpha, 1);
+        if (step.gone) EXPECT_EQ(alpha, 0);
+        if (!step.whole && !step.gone) EXPECT_GT(alpha, 0);
+        if (!step.whole && !step.gone) EXPECT_LT(alpha, 1);
+        also(step);
+    }
+}
+
 // A label 2 units wide fills a fifth of a 70-degree view at 7.5 units: there it is drawn as it always was, with no
 // group of its own. Walked up to under a unit, it would be wider than the view, so it is gone; between, it fades, and
 // from its first fading on it lets touches through; stepped back, it is whole again.
@@ -700,24 +722,11 @@ TEST_F(Canvases, ANearFadeGoesAsTheEyeComesTooNearToSeeItWholeAndComesBackAsItSt
     children:
       - Plate: {box: "#ff0000"}
 )");
-    Node& eye = node("Eye");
-    const auto alpha = [&] { return CanvasGroup::alphaAt(node("Plate")); };
-    struct Step {
-        float z;
-        bool whole, gone;
-    };
-    for (const Step step :
-         {Step{0.5f, true, false}, Step{7.2f, false, true}, Step{6.77f, false, false}, Step{0, true, false}}) {
-        eye.setPosition(Vec3(0, 0, step.z));
-        World::runFrame();
-        SCOPED_TRACE(step.z);
-        if (step.whole) EXPECT_EQ(alpha(), 1);
-        if (step.gone) EXPECT_EQ(alpha(), 0);
-        if (!step.whole && !step.gone) EXPECT_GT(alpha(), 0);
-        if (!step.whole && !step.gone) EXPECT_LT(alpha(), 1);
-        EXPECT_EQ(CanvasGroup::blocksRaycastsAt(node("Plate")), step.whole);
-        EXPECT_EQ(CanvasGroup::interactableAt(node("Plate")), step.whole);
-    }
+    expectFades("Plate", {{0.5f, true, false}, {7.2f, false, true}, {6.77f, false, false}, {0, true, false}},
+                [](const FadeStep& step) {
+                    EXPECT_EQ(CanvasGroup::blocksRaycastsAt(node("Plate")), step.whole);
+                    EXPECT_EQ(CanvasGroup::interactableAt(node("Plate")), step.whole);
+                });
     EXPECT_EQ(node("Label").get<NearFade>()->strength(), 1);
 }
 
@@ -738,24 +747,11 @@ TEST_F(Canvases, AFarFadeShowsItsWordsOnlyWhereTheyStandLargeEnoughToRead) {
     children:
       - Words: {Text: {text: 더운 곳, fontSize: 100}, anchor: fill}
 )");
-    Node& eye = node("Eye");
-    const auto alpha = [&] { return CanvasGroup::alphaAt(node("Words")); };
-    struct Step {
-        float z;
-        bool whole, gone;
-    };
-    for (const Step step :
-         {Step{0, false, true}, Step{28.8f, false, false}, Step{32, true, false}, Step{0, false, true}}) {
-        eye.setPosition(Vec3(0, 0, step.z));
-        World::runFrame();
-        SCOPED_TRACE(step.z);
-        if (step.whole) EXPECT_EQ(alpha(), 1);
-        if (step.gone) EXPECT_EQ(alpha(), 0);
-        if (!step.whole && !step.gone) EXPECT_GT(alpha(), 0);
-        if (!step.whole && !step.gone) EXPECT_LT(alpha(), 1);
-        EXPECT_EQ(CanvasGroup::blocksRaycastsAt(node("Words")), !step.gone);
-        EXPECT_EQ(CanvasGroup::alphaAt(node("Sign")), 1) << "the board stays";
-    }
+    expectFades("Words", {{0, false, true}, {28.8f, false, false}, {32, true, false}, {0, false, true}},
+                [](const FadeStep& step) {
+                    EXPECT_EQ(CanvasGroup::blocksRaycastsAt(node("Words")), !step.gone);
+                    EXPECT_EQ(CanvasGroup::alphaAt(node("Sign")), 1) << "the board stays";
+                });
 }
 
 /// A plain box that counts how often it is painted.
