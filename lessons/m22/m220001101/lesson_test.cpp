@@ -15,6 +15,14 @@ void choose(Driver& driver, const String& name) {
     driver.wait(2.1f);
 }
 
+/// From the launch, with the mode chosen by its button, to the title.
+void toTheTitle(Driver& driver, const char* mode) {
+    driver.launch("m220001101");
+    driver.wait(0.5f);
+    driver.tap(mode);
+    driver.wait(1.5f);
+}
+
 /// On the screen, from the mode choice past the title to the first room, the welcome skipped.
 void skipTheWelcomeOnTheScreen(Driver& driver) {
     driver.tap("Btn_Screen");
@@ -308,10 +316,7 @@ TEST(M220001101OnTablets, TheTitleBoardReadsOnASmallTablet) {
     for (const char* mode : {"Btn_Screen", "Btn_Viewer"}) {
         SCOPED_TRACE(mode);
         Driver driver;
-        driver.launch("m220001101");
-        driver.wait(0.5f);
-        driver.tap(mode);
-        driver.wait(1.5f);
+        toTheTitle(driver, mode);
         const char* how = String(mode) == "Btn_Viewer" ? "ContentHMD" : "Content3D";
         for (const char* text : {"TitleHeading", how, "Btn_TitleStart/Caption/Text", "Btn_TitleQuit/Caption/Text"})
             EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
@@ -325,10 +330,7 @@ TEST(M220001101OnTablets, TheFirstRoomsSignsAndButtonsReadOnASmallTablet) {
     for (const char* mode : {"Btn_Screen", "Btn_Viewer"}) {
         SCOPED_TRACE(mode);
         Driver driver;
-        driver.launch("m220001101");
-        driver.wait(0.5f);
-        driver.tap(mode);
-        driver.wait(1.5f);
+        toTheTitle(driver, mode);
         driver.tap("Btn_TitleStart");
         driver.until("GuideNext", 30);
         for (const char* text : {"Btn_Skip1/Caption/Text", "GuideNext/Plate/Text", "Btn_Door/Caption/Text"}) {
@@ -352,10 +354,7 @@ TEST(M220001101OnTablets, TheWaterStepReadsOnASmallTablet) {
     for (const char* mode : {"Btn_Screen", "Btn_Viewer"}) {
         SCOPED_TRACE(mode);
         Driver driver;
-        driver.launch("m220001101");
-        driver.wait(0.5f);
-        driver.tap(mode);
-        driver.wait(1.5f);
+        toTheTitle(driver, mode);
         driver.tap("Btn_TitleStart");
         driver.until("Btn_Skip1", 30);
         driver.gaze("Btn_Skip1");
