@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/time.h"
 #include "frameworks/stage_menu/stage_menu.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
@@ -90,6 +91,16 @@ inline void expectGazeShowsOverInTheViewer(const String& code, std::initializer_
         expectGazeShowsOver(driver, buttons);
         Stereo::loadDevice("None");  // the next screen starts outside the viewer
     }
+}
+
+/// The back key stops time with the quit question up, whose No takes it away and lets time run again.
+inline void expectTheBackKeysQuestionAnsweredNo(Driver& driver) {
+    driver.key("back");
+    EXPECT_EQ(Time::scale(), 0);
+    EXPECT_TRUE(driver.isVisible("학습을 종료하시겠습니까?"));
+    driver.tap("아니요");
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_FALSE(driver.isVisible("학습을 종료하시겠습니까?"));
 }
 
 }  // namespace vq::app::stage_menu

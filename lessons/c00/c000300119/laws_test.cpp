@@ -121,12 +121,7 @@ TEST_P(C000300119, FindsTheKeysAndLocksOfBothBranches) {
 // The back key's question stops time and reads in either view, in each eye of the viewer too, where its No lets time
 // run again.
 TEST_P(C000300119, TheBackKeysQuestionReadsAndItsNoLetsTimeRunAgain) {
-    driver.key("back");
-    EXPECT_EQ(Time::scale(), 0);
-    EXPECT_TRUE(driver.isVisible("학습을 종료하시겠습니까?"));
-    driver.tap("아니요");
-    EXPECT_EQ(Time::scale(), 1);
-    EXPECT_FALSE(driver.isVisible("학습을 종료하시겠습니까?"));
+    stage_menu::expectTheBackKeysQuestionAnsweredNo(driver);
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, C000300119, testing::Values(false, true),

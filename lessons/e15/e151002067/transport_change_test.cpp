@@ -240,12 +240,7 @@ TEST(E151002067Course, TheWrongBusWaitsAndTheQuitQuestionHoldsTime) {
 TEST(E151002067Quit, InTheViewerTheBackKeysQuestionShowsAndItsNoLetsTimeRunAgain) {
     Driver driver;
     launch(driver, true);
-    driver.key("back");
-    EXPECT_EQ(Time::scale(), 0);
-    EXPECT_TRUE(driver.isVisible("학습을 종료하시겠습니까?"));
-    driver.tap("아니요");
-    EXPECT_EQ(Time::scale(), 1);
-    EXPECT_FALSE(driver.isVisible("학습을 종료하시겠습니까?"));
+    stage_menu::expectTheBackKeysQuestionAnsweredNo(driver);
 }
 
 // The stage bar leaves a running timeline: it is set back and stopped, and nothing of the trip carries on.
