@@ -223,4 +223,22 @@ TEST_F(ViewerRideOnASmallTablet, ReadsABrokenRulesMessage) {
     }
 }
 
+// The message that pops up over the road on the same board as the ride goes on stood 10 pixels high in each eye of a
+// small tablet.
+TEST_F(ViewerRideOnASmallTablet, ReadsTheRidesMessage) {
+    driver.launch("c000300111");
+    driver.untilScene("#01.Index");
+    driver.until("체험하기");
+    driver.tap("체험하기");
+    driver.tap("VR 모드");
+    driver.untilScene("#3_SCENE_BicycleExperience HMD", 20);
+    driver.waitFor([&] { return driver.find("Btn_GuideStart")->activeInHierarchy(); }, "the guide", 40);
+    driver.gaze("Btn_GuideStart");
+    driver.waitFor([&] { return GazeOnset::lastChoice().ends_with("Btn_GuideStart"); }, "Btn_GuideStart", 3);
+    driver.waitFor([&] { return driver.find("Popup/Popup_Text")->activeInHierarchy(); }, "the message", 40);
+    driver.gaze("Popup/Popup_Text");
+    driver.wait(0.3f);
+    EXPECT_GE(letterPixels(*driver.get<Text>("Popup/Popup_Text")), 12);
+}
+
 }  // namespace vq::app::c000300111
