@@ -181,15 +181,20 @@ class ViewerRideOnASmallTablet : public testing::Test {
 protected:
     const ScreenSize screen{1024, 600};
     Driver driver;
+
+    /// From the launch through the index's way in, in the viewer, to the ride.
+    void intoTheRide() {
+        driver.launch("c000300111");
+        driver.untilScene("#01.Index");
+        driver.until("체험하기");
+        driver.tap("체험하기");
+        driver.tap("VR 모드");
+        driver.untilScene("#3_SCENE_BicycleExperience HMD", 20);
+    }
 };
 
 TEST_F(ViewerRideOnASmallTablet, ReadsTheGuide) {
-    driver.launch("c000300111");
-    driver.untilScene("#01.Index");
-    driver.until("체험하기");
-    driver.tap("체험하기");
-    driver.tap("VR 모드");
-    driver.untilScene("#3_SCENE_BicycleExperience HMD", 20);
+    intoTheRide();
     driver.waitFor([&] { return driver.find("Btn_GuideStart")->activeInHierarchy(); }, "the guide", 40);
     driver.gaze("Guide/Guide_Text");
     for (const char* name : {"Guide/Guide_Title", "Guide/Guide_Text"})
@@ -199,12 +204,7 @@ TEST_F(ViewerRideOnASmallTablet, ReadsTheGuide) {
 // The message of a broken rule on the same board, its title and what the pupil did wrong, stood 11 and 8 pixels high
 // in each eye of a small tablet, and 10 on a 16:10 one.
 TEST_F(ViewerRideOnASmallTablet, ReadsABrokenRulesMessage) {
-    driver.launch("c000300111");
-    driver.untilScene("#01.Index");
-    driver.until("체험하기");
-    driver.tap("체험하기");
-    driver.tap("VR 모드");
-    driver.untilScene("#3_SCENE_BicycleExperience HMD", 20);
+    intoTheRide();
     for (const char* button : {"Btn_GuideStart", "Btn_NoBell"}) {
         driver.waitFor([&] { return driver.find(button)->activeInHierarchy(); }, button, 40);
         driver.gaze(button);
@@ -226,12 +226,7 @@ TEST_F(ViewerRideOnASmallTablet, ReadsABrokenRulesMessage) {
 // The message that pops up over the road on the same board as the ride goes on stood 10 pixels high in each eye of a
 // small tablet.
 TEST_F(ViewerRideOnASmallTablet, ReadsTheRidesMessage) {
-    driver.launch("c000300111");
-    driver.untilScene("#01.Index");
-    driver.until("체험하기");
-    driver.tap("체험하기");
-    driver.tap("VR 모드");
-    driver.untilScene("#3_SCENE_BicycleExperience HMD", 20);
+    intoTheRide();
     driver.waitFor([&] { return driver.find("Btn_GuideStart")->activeInHierarchy(); }, "the guide", 40);
     driver.gaze("Btn_GuideStart");
     driver.waitFor([&] { return GazeOnset::lastChoice().ends_with("Btn_GuideStart"); }, "Btn_GuideStart", 3);
