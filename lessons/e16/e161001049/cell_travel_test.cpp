@@ -118,6 +118,31 @@ TEST(E161001049, TheLeafChangesItsMagnificationInThePanelAndItsImagesGrow) {
     driver.untilScene("Main");
 }
 
+/// The words over each cell's row of magnifications, if they name any, name the highest that the row offers: the
+/// leaf's row goes on to 400 times.
+TEST(E161001049, TheMagnificationMenuNamesTheHighestItOffers) {
+    for (const auto& [cell, highest] :
+         {std::pair("Btn_Phase_1", "100배"), std::pair("Btn_Phase_2", "400배"), std::pair("Btn_Phase_3", "1000배")}) {
+        Driver driver;
+        driver.launch("e161001049");
+        driver.until("Btn_Markerless(Clone)");
+        driver.tap("Btn_Markerless(Clone)");
+        driver.until("Hint1");
+        driver.tap(cell);
+        driver.until(String("Scale") + highest);
+        String last;
+        for (const char* scale : {"40배", "100배", "400배", "1000배"})
+            if (driver.isVisible(String("Scale") + scale)) last = scale;
+        ASSERT_EQ(last, highest) << cell;
+        String words;
+        for (const char* caption : {"Select100x", "Select1000x"})
+            if (driver.isVisible(caption)) words += driver.text(caption);
+        ASSERT_FALSE(words.empty()) << cell;
+        const bool namesAny = contains(words, "0배");
+        if (namesAny) EXPECT_TRUE(contains(words, highest)) << cell << " offers " << highest << ": " << words;
+    }
+}
+
 /// From 4:3 to 21:9, without the marker: a cell's images at one magnification.
 class E161001049Screens : public testing::TestWithParam<std::pair<int, int>> {
 protected:
