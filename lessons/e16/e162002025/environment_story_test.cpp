@@ -5,6 +5,7 @@
 #include "lessons/e16/e162002025/environment_story.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/held_video.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -101,6 +102,15 @@ TEST_F(E162002025, FromTheHouseThroughTheDeepSeaToTheSeaFilm) {
     driver.tap("Btn_Microplastics");
     driver.waitFor([&] { return learningWindowShows(); }, "the learning window", 2);
     EXPECT_FALSE(driver.isVisible("Btn_SeaFilm")) << "no film opens under the learning window";
+}
+
+// The numbers of the steps that the rubbish has gone through read clearly on their yellow plates.
+TEST_F(E162002025, TheStepsNumbersReadOnTheirPlates) {
+    toTheSea();
+    for (const char* number : {"StepNumText_0", "StepNumText_1", "StepNumText_2"}) {
+        ASSERT_TRUE(driver.isVisible(number)) << number;
+        EXPECT_GE(letterContrast(*driver.get<Text>(number)), 4.5f) << number;
+    }
 }
 
 // The way back, taken as the plankton's popup fades in, takes the popup with it: it stayed over the two choices and
