@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "lessons/e16/e162002024/ngo_lesson.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
@@ -309,6 +310,27 @@ TEST_P(E162002024OnEachScreen, TheSceneButtonsStandWithinTheToolsPanel) {
     for (const char* button : {"Btn_Examine", "Btn_Treat"}) {
         const Rect each = *Sight::screenArea(*driver.find(button));
         EXPECT_TRUE(each.x >= panel.x && each.x + each.width <= panel.x + panel.width) << button << " reaches past it";
+    }
+}
+
+/// From 4:3 to 21:9 the ticks of the petition's pledges stand whole beside their buttons, clear of the signature slots.
+TEST_P(E162002024OnEachScreen, ThePledgesTicksStandWholeBesideTheirButtons) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    E162002024::SetUp();
+    choose("Btn_Greenpeace");
+    driver.until("joincanvas", 4);
+    driver.tap("Btn_Join");
+    driver.tap("Btn_Sign");
+    driver.tap("Btn_SignNext");
+    driver.tap("Btn_CheckAll");
+    const Rect slots = *Sight::screenArea(*driver.find("Slot_0"));
+    for (const auto& [tick, button] : {std::pair("Tick_0", "Btn_CheckAll"), std::pair("Tick_1", "Pledge_0"),
+                                       std::pair("Tick_2", "Pledge_1"), std::pair("Tick_3", "Pledge_2")}) {
+        ASSERT_TRUE(driver.isVisible(tick)) << tick;
+        const Rect mark = *Sight::screenArea(*driver.find(tick));
+        const Rect face = DrawnRecord::of(*driver.find(button)->get<Image>()).at(0).body();
+        EXPECT_FALSE(mark.overlaps(face)) << tick << " lies on " << button;
+        EXPECT_GE(mark.x, slots.x + slots.width) << tick << " reaches onto the signature slots";
     }
 }
 
