@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "engine/render/camera.h"
+#include "engine/render/effects/text_3d.h"
+#include "engine/render/renderer.h"
 #include "frameworks/state_lesson/cast_shadow.h"
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e14/e142001086/models.h"
@@ -40,6 +45,36 @@ TEST(E142001086, EachHandShapeCastsItsAnimalOnTheScreen) {
     driver.wait(1);
     EXPECT_TRUE(driver.isVisible("Shape_Hand"));
     EXPECT_FALSE(driver.isVisible("Shape_Rabbit"));
+}
+
+// Each hand shape's name stands before the foot of its animal's standing picture, where it lay half hidden, on a card
+// laid square before the pupil and turned to either side.
+TEST(E142001086, EachHandShapesNameStandsClearOfItsPicture) {
+    Driver driver;
+    driver.launch("e142001086");
+    tapWhenEnabled(driver, "Btn_Start");
+    driver.until(MissionDes::Mission_1);
+    driver.untilHidden("UI_MissionDes");
+    for (const char* shape : {"Pigeon", "Fox", "Crab", "Duck", "Goat", "Rabbit"}) {
+        for (const auto [x, y, angle] :
+             {std::tuple(0.f, 0.3f, 0.f), std::tuple(1.4f, -0.6f, 35.f), std::tuple(-1.2f, 0.9f, -40.f)}) {
+            SCOPED_TRACE(std::string(shape) + " at " + toText(x) + ", " + toText(y) + ", " + toText(angle));
+            driver.marker("-");
+            driver.marker(shape, x, y, angle);
+            driver.wait(2);
+            const String card = String("Card_") + shape + "/" + shape;
+            ASSERT_TRUE(driver.isVisible(card + "/Name"));
+            ASSERT_TRUE(driver.isVisible(card + "/Picture"));
+            // The top of the name's plate and the foot of the picture, where the eye sees them.
+            const Rect name = driver.get<Text3D>(card + "/Name")->screenArea(*Camera::main());
+            const Ref<Node> picture = driver.find(card + "/Picture");
+            const Bounds bounds = picture->get<Renderer>()->localBounds();
+            const Vec3 foot = picture->toWorldPoint({bounds.center.x, bounds.min().y, bounds.center.z});
+            const float pictureFoot = Camera::main()->worldToScreen(foot).y;
+            EXPECT_LT(name.max().y, pictureFoot)
+                << "the name's top at " << name.max().y << ", the picture's foot at " << pictureFoot;
+        }
+    }
 }
 
 TEST(E142001086, TheQuizTakesTheObjectThatCastsEachShadow) {
