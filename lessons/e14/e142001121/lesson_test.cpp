@@ -2,6 +2,7 @@
 
 #include "lessons/e14/e142001121/land_forms.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e142001121 {
@@ -471,5 +472,28 @@ TEST_P(E142001121OnEachScreen, TheLavaButtonStandsApartFromTheBackButton) {
 INSTANTIATE_TEST_SUITE_P(Screens, E142001121OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
                                          std::pair(2520, 1080)));
+
+// The hint to tap a place on the map stands between the pins, over none of them, on a wide phone, a 16:10 tablet and a
+// 4:3 one: it lay over the top pin's head.
+TEST(E142001121Screens, TheHintToTapTheMapCoversNoPin) {
+    onEachScreen({{2340, 1080}, {1600, 1000}, {1024, 768}}, [](Driver& driver, int, int) {
+        playToTheMenu(driver);
+        driver.tap("Btn_Map");
+        driver.until("Hand2", 30);
+        const Ref<Node> quiz = driver.find("MapQuiz");
+        const Rect hint = *Sight::screenArea(*driver.find("Hand2/Badge"));
+        const auto clear = [&](const Ref<Node>& other, const String& what) {
+            const Rect area = *Sight::screenArea(*other);
+            EXPECT_FALSE(hint.overlaps(area)) << what << " at " << area.x << ", " << area.y << " under the hint at "
+                                              << hint.x << ", " << hint.y << ", " << hint.width << " x " << hint.height;
+        };
+        for (const char* place : {"Baekdu", "Halla", "Ulleung", "Jiri", "Seorak", "Taebaek", "Bukhan"}) {
+            for (const char* part : {"Marker", "Name"})
+                clear(quiz->find(String("Map/Pin_") + place + "/" + part), String(place) + "/" + part);
+        }
+        clear(quiz->parent()->parent()->find("Title"), "the page's title");
+        EXPECT_TRUE(driver.isVisible(quiz->parent()->parent()->find("Title")));
+    });
+}
 
 }  // namespace vq::app::e142001121
