@@ -65,6 +65,30 @@ TEST(E142001085, TheShadowGrowsAsTheFlashlightNearsTheBall) {
     EXPECT_FALSE(driver.isVisible("Btn_Prev"));
 }
 
+// Back in the menu the mission's objects leave with their cards, rather than staying where the cards last lay while
+// the cards are taken away, and they come back on them in the next mission.
+TEST(E142001085, TheMenuKeepsNoObjectOfTheMission) {
+    Driver driver;
+    openMission(driver, "Btn_Mission2");
+    lay(driver, "Ball");
+    driver.wait(0.5f);
+    ASSERT_TRUE(driver.isVisible("Card_Ball/Ball"));
+    ASSERT_TRUE(driver.isVisible("Card_Screen/Screen"));
+    driver.tap("Btn_Prev");
+    driver.until("UI_Menu");
+    driver.marker("-");
+    driver.wait(1);
+    for (const char* object : {"Card_Ball/Ball", "Card_Screen/Screen", "Card_FlashLight/FlashLight"})
+        EXPECT_FALSE(driver.isVisible(object)) << object << " in the menu";
+
+    tapWhenEnabled(driver, "Btn_Mission1");
+    driver.untilHidden("UI_MissionDes");
+    lay(driver, "Ball");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("Card_Ball/Ball"));
+    EXPECT_TRUE(driver.isVisible("Card_Screen/Screen"));
+}
+
 TEST(E142001085, TheQuizEndsInTheMenuAfterItsThirdShadow) {
     Driver driver;
     openMission(driver, "Btn_Mission3");

@@ -30,6 +30,8 @@ class MENU : public State {
     void Enter() override {
         logState("MENU");
         models().StopTacking();
+        // The mission's objects leave with their cards, and come back when the next mission finds them anew.
+        state_lesson::ImageTrackControl::Instance()->forgetMarkers();
         show(ui().UI_Menu, ui().Btn_Exit, ui().Btn_Capture);
     }
     void Exit() override {
