@@ -323,9 +323,13 @@ void Models::OnItemClick(String name) {
     canvas.Txt_Des->setText(ContentsDes::Des_Step_Complete[k]);
     canvas.UI_Des->show();
     isClickPanels[k] = true;
-    startTimer(0.5f, [n, k] {
+    startTimer(0.5f, [this, n, k, idx = currentContentsIdx] {
+        if (currentContentsIdx != idx) return;  // the free view was chosen meanwhile
         ui().Img_View[k]->show();
-        if (n == 1) startTimer(2.5f, [] { ui().Img_View_Txt->show(); });
+        if (n == 1)
+            startTimer(2.5f, [] {
+                if (ui().Img_View[0]->active()) ui().Img_View_Txt->show();
+            });
     });
     narrate(formatText("Sound_NA_Step{0}_Complete", n), [this, n, k] {
         UI_Canvas& canvas = ui();
@@ -350,7 +354,10 @@ void UI_Canvas::wake() {
         Btn_Around->node().hide();
         playClick();
         UI_Content->hide();
-        UI_Des->hide();  // the narration just stopped, whose end would have taken it away
+        // the narration just stopped, whose end would have taken its words and a found document's close-up away
+        UI_Des->hide();
+        for (const Ref<Node> view : Img_View) view->hide();
+        hide(Img_View_Txt, Img_View_Got);
         models().SetContents(CONTENTS_IDX::Around);
     });
     Btn_Spawn->onClick.add([this] {

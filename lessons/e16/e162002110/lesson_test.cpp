@@ -154,6 +154,26 @@ TEST(E162002110, TheFreeViewTakesTheSitesNarrationAway) {
     }
 }
 
+// The free view chosen while a found document is told of takes its close-up away with the narration: the record of
+// the third site stayed over the whole island, and over every view after it (random play, 1024 x 768, seed 1431).
+// Chosen before the close-up comes, it comes no more, nor the first record's words after it.
+TEST(E162002110, TheFreeViewTakesAFoundDocumentsCloseUpAway) {
+    for (const float before : {0.2f, 1.0f, 3.2f}) {
+        SCOPED_TRACE(before);
+        Driver driver;
+        enterMission(driver);
+        findDocument(driver, 1);
+        driver.wait(before);
+        driver.tap("Btn_Around");
+        driver.until("Btn_Prev", 10);
+        driver.wait(4);
+        for (const char* view : {"Img_View_1", "Img_View_Txt", "UI_Des"}) EXPECT_FALSE(driver.isVisible(view)) << view;
+        driver.tap("Btn_Prev");
+        driver.until("Btn_Next", 10);
+        EXPECT_FALSE(driver.isVisible("Img_View_1"));
+    }
+}
+
 // At each site's view the other sites' signs and the flag stand clear of each other and of the site's own sign, from
 // 4:3 to 21:9: at the gate rock the flag and the peninsula rock's sign lay on its sign.
 TEST(E162002110, AtEachSiteTheSignsAndTheFlagStandApart) {
