@@ -314,4 +314,28 @@ TEST(M220001034, TheWaitingFoodShowsUnderItsNameBelowTheCaption) {
     });
 }
 
+// In the stomach the pepsin's label stands beside the stomach, where it stood behind it and showed only half its word,
+// and no two of the stomach's labels lie on each other.
+TEST(M220001034, TheStomachsLabelsStandClearOfTheStomach) {
+    onEachScreen({{1024, 600}, {1600, 1000}, {2340, 1080}}, [](Driver& driver, int, int) {
+        start(driver);
+        throughTheMouth(driver);
+        driver.until("NextButton_02", 10);
+        driver.tap("NextButton_02");
+        driver.until("PlacePopup", 5);
+        driver.untilHidden("PlacePopup", 5);
+        Sight::lookAgain();
+        const auto area = [&](const String& name) { return Sight::screenArea(*driver.find(name)).value_or(Rect{}); };
+        const Rect stomach = area("Sack");
+        ASSERT_GT(stomach.width, 0);
+        const char* const labels[] = {"Text_03_01", "Text_03_02", "Text_03_03", "Text_03_04"};
+        EXPECT_FALSE(area("Text_03_03/Plate").overlaps(stomach)) << "the pepsin's label lies over the stomach";
+        for (const char* one : labels)
+            for (const char* other : labels)
+                if (String(one) < other)
+                    EXPECT_FALSE(area(one + String("/Plate")).overlaps(area(other + String("/Plate"))))
+                        << one << " and " << other;
+    });
+}
+
 }  // namespace vq::app::m220001034

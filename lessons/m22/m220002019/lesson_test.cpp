@@ -343,6 +343,25 @@ TEST(M220002019, APlaceCardsGlobeFindsThePlaceByItsPin) {
     driver.untilScene("Main");
 }
 
+// On a small tablet the globe's word on a wrong pin and the place's name on the right one read on the card laid before
+// the camera, where their letters stood 10 pixels high.
+TEST(M220002019, APlaceCardsGlobeWordsReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksLetterSizes = true;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m220002019");
+    driver.tap("장소 카드 탐험");
+    driver.marker("Paris");
+    driver.wait(0.5f);
+    driver.tap("CardPin_Paris_1");
+    EXPECT_TRUE(driver.isVisible("CardWrong_0"));
+    driver.wait(4);
+    driver.tap("CardPin_Paris_0");
+    EXPECT_TRUE(driver.isVisible("CardName_0"));
+    driver.wait(0.5f);
+}
+
 // A place button without its animation never reports the animation's end, so the choice is finished at once rather
 // than leaving every button off.
 TEST(M220002019, APlaceButtonWithoutItsAnimationLeavesTheButtonsOn) {

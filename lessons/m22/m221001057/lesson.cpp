@@ -146,7 +146,7 @@ void Frax_EventManager::Btn_MoveCamera_Am() {
 void Frax_EventManager::Func_AmPlusEvent(int _capNum) {
     if (tutoTriger_Am || nowStepNum != 0 || !flowManager->isFlow) return;
     tutoTriger_Am = true;
-    run(Co_ScaleEvent({fillImgArr, amTutoStartBoard, changeText, amRangeText, 6, 6.2f, false}, _capNum));
+    scale_ = run(Co_ScaleEvent({fillImgArr, amTutoStartBoard, changeText, amRangeText, 6, 6.2f, false}, _capNum));
 }
 
 void Frax_EventManager::Func_StartVoltEvent() {
@@ -176,7 +176,8 @@ void Frax_EventManager::Btn_MoveCamera_Volt() {
 void Frax_EventManager::Func_VoltPlusEvent(int _capNum) {
     if (tutoTriger_volt || nowStepNum != 0 || !flowManager->isFlow) return;
     tutoTriger_volt = true;
-    run(Co_ScaleEvent({fillImgArr_Volt, VolttutoStartBoard, changeText_Volt, voltRangeText, 7, 5.2f, true}, _capNum));
+    scale_ = run(
+        Co_ScaleEvent({fillImgArr_Volt, VolttutoStartBoard, changeText_Volt, voltRangeText, 7, 5.2f, true}, _capNum));
 }
 
 void Frax_EventManager::Func_ResetFillIng_2() {
@@ -201,6 +202,19 @@ void Frax_EventManager::Btn_MoveCamera_Wire() {
     camera->nearClip = 0.1f;
     const bool first = !checkWireArr.empty() && checkWireArr[0]->active();
     showAt(detectmaArr, first ? 0 : 1);
+}
+
+void Frax_EventManager::backToBench() {
+    moveCameraSequence.kill();
+    player->setPosition(mainViewPoint->position());
+    const Ref<Camera> camera = Camera::main();
+    camera->fieldOfView = 60;
+    camera->nearClip = 0.3f;
+    scale_.stop();
+    for (const auto* boards : {&amTutoStartBoard, &VolttutoStartBoard, &detectmaArr}) hideAll(*boards);
+    Func_ResetFillIng_2();
+    for (const Ref<Node>& back : {zoomBack, wireBack})
+        if (back) back->hide();
 }
 
 void Frax_EventManager::Btn_MoveCamera_Main_forWire() {
@@ -307,6 +321,7 @@ void Frax_EventManager::Func_Step_1() {
     quizManager->Func_UnsetAnswerBtn();
     hideAll(objPanalBtnArr);
     tipManager->step_2 = false;
+    backToBench();
     Func_ObjReset();
     nowStepNum = 0;
     boards_ = run(Co_OPEvent());
@@ -319,6 +334,7 @@ void Frax_EventManager::Func_Step_2() {
     panalManager->resetBtnImg();
     quizManager->Func_ReSetWhyObj();
     for (const Ref<Node>& button : objPanalBtnArr) button->show();
+    backToBench();
     Func_ObjReset();
     nowStepNum = 1;
     boards_ = run(Co_StartQuiz());

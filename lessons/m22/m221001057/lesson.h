@@ -29,6 +29,7 @@ public:
     List<Ref<Frax_ElectricObj>> electricObjsArr;  ///< 1 the ammeter, 2 the voltmeter
     List<Ref<Node>> stepBoard_0, stepBoard_1, stepBoard_2, stepQuizBoard, endPopUp, objArr;
     Ref<Node> eventPanal, amPlusBtn, voltPlusBtn, rightMark, wrongMark;
+    Ref<Node> zoomBack, wireBack;  ///< the ways back from the meters' and the wire's close views
     Tween moveCameraSequence;
     Ref<Node> player;
     Ref<Node> mainViewPoint, amViewPoint, voltViewPoint, WireViewPoint;
@@ -88,6 +89,9 @@ private:
     void Func_ResetFillIng_2();
     void Func_SeeanRestart();
     void moveCamera(const Ref<Node>& viewPoint);
+    /// Back at once to the bench seen whole, out of any close view, its scale boards and ways back put away: a step
+    /// started again begins from its own view.
+    void backToBench();
     /// A meter's close view: its highlight when the power is on, and its zoom button away for a moment; an open tip
     /// closes.
     void zoomOnto(const Ref<Node>& viewPoint, const Ref<Node>& button, const List<Ref<Node>>& highlights, int range);
@@ -111,16 +115,17 @@ private:
     Routine co_SceneChanged();
 
     RoutineHandle boards_;  ///< the opening's or the quiz's boards, one after the other
+    RoutineHandle scale_;   ///< a meter's scale explained in its close view
 
     VQ_EXPOSE(Frax_EventManager, nowStepNum, quizManager, flowManager, power, narSound, tipManager, panalManager,
               electricObjsArr, stepBoard_0, stepBoard_1, stepBoard_2, stepQuizBoard, endPopUp, objArr, eventPanal,
-              amPlusBtn, voltPlusBtn, rightMark, wrongMark, player, mainViewPoint, amViewPoint, voltViewPoint,
-              WireViewPoint, anchorArr, amTutoStartBoard, fillImgArr, fillImgArr_2, changeText, VolttutoStartBoard,
-              fillImgArr_Volt, fillImgArr_Volt_2, changeText_Volt, objPanalBtnArr, detectmaArr, checkWireArr, fadeImg,
-              _sceneName, Btn_StartAmEvent, Btn_StartVoltEvent, Btn_MoveCamera_Main, Btn_MoveCamera_Am,
-              Btn_MoveCamera_Volt, Btn_MoveCamera_Wire, Btn_MoveCamera_Main_forWire, Btn_ResetWire, Func_Step_1,
-              Func_Step_2, Func_Resetart, Func_Exit, Func_StartOP, Func_StartQuiz, Func_EndEvent, Func_wrongEvent,
-              Func_NextStepSet)
+              amPlusBtn, voltPlusBtn, rightMark, wrongMark, zoomBack, wireBack, player, mainViewPoint, amViewPoint,
+              voltViewPoint, WireViewPoint, anchorArr, amTutoStartBoard, fillImgArr, fillImgArr_2, changeText,
+              VolttutoStartBoard, fillImgArr_Volt, fillImgArr_Volt_2, changeText_Volt, objPanalBtnArr, detectmaArr,
+              checkWireArr, fadeImg, _sceneName, Btn_StartAmEvent, Btn_StartVoltEvent, Btn_MoveCamera_Main,
+              Btn_MoveCamera_Am, Btn_MoveCamera_Volt, Btn_MoveCamera_Wire, Btn_MoveCamera_Main_forWire, Btn_ResetWire,
+              Func_Step_1, Func_Step_2, Func_Resetart, Func_Exit, Func_StartOP, Func_StartQuiz, Func_EndEvent,
+              Func_wrongEvent, Func_NextStepSet)
 };
 
 /// The quiz: read the current or the voltage of the rebuilt circuit at 6 V.

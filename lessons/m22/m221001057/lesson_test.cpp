@@ -511,24 +511,47 @@ TEST_F(M221001057Bench, InTheAmmetersCloseViewNoNameOrTipLiesUnderTheMeters) {
     EXPECT_TRUE(faults.empty()) << join(faults, "; ");
 }
 
-// The quiz started again from the ammeter seen close leaves the close view's way back below the answer card: the mark
-// of a wrong answer keeps clear of it, where it lay over its words.
-TEST_F(M221001057Bench, AWrongAnswersMarkKeepsClearOfTheCloseViewsWayBack) {
+/// A close view, and a step started again from it.
+struct CloseView {
+    const char* button;  ///< that opens the close view
+    const char* step;    ///< that starts the step again
+    const char* board;   ///< the step's first board
+};
+
+class M221001057FromACloseView : public M221001057Bench, public testing::WithParamInterface<CloseView> {};
+
+// A step started again from a meter's close view begins from the bench seen whole: from the ammeter the
+// quiz kept its zoom, so that the scale's board lay over the question and the end card over the voltmeter's ranges.
+// The quiz then plays to its end with the screen checked, a wrong answer's mark included.
+TEST_P(M221001057FromACloseView, AStepStartedAgainBeginsFromTheBenchSeenWhole) {
+    const CloseView view = GetParam();
     buildAmmeterCircuit();
     ASSERT_TRUE(lit());
-    press("Btn_AmZoom");
-    driver.waitFor([&] { return shown("AmScale_1"); }, "the ammeter's scale", 15);
-    press("Btn_QuizAgain");
-    driver.waitFor([&] { return !shown("QuizIntro_1") && Touch::Instance()->isClickEnable; }, "the quiz", 15);
+    press(view.button);
+    driver.wait(2);
+    ASSERT_GT(distance(driver.find("Player")->position(), driver.find("MainView")->position()), 1);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    press(view.step);
+    driver.waitFor([&] { return driver.isVisible(view.board); }, view.board, 5);
+    EXPECT_EQ(driver.find("Player")->position(), driver.find("MainView")->position());
+    EXPECT_EQ(Camera::main()->fieldOfView, 60);
+    for (const char* closeView : {"ZoomBack", "AmScale_0", "AmScale_1"}) EXPECT_FALSE(shown(closeView)) << closeView;
+    driver.waitFor([&] { return Touch::Instance()->isClickEnable; }, "the step's boards", 30);
+    if (String(view.step) != "Btn_QuizAgain") return;
     press("Btn_Answer");
     ASSERT_TRUE(shown("QuizPopup"));
-    ASSERT_TRUE(driver.isVisible("Btn_ZoomBack"));
-    driver.checksScreen = Driver::ScreenChecks::Always;
     const bool current = driver.get<Frax_ElectricQuizManager>("Manager")->quizNum == 0;
     press(current ? "Btn_Am_6" : "Btn_Vm_3");
     ASSERT_TRUE(shown("WrongMark"));
-    driver.wait(0.1f);
+    press(current ? "Btn_Am_60" : "Btn_Vm_6");
+    driver.waitFor([&] { return driver.isVisible("EndPopup"); }, "the end", 5);
+    driver.wait(1);
 }
+
+INSTANTIATE_TEST_SUITE_P(, M221001057FromACloseView,
+                         testing::Values(CloseView{"Btn_AmZoom", "Btn_QuizAgain", "QuizIntro_0"},
+                                         CloseView{"Btn_AmZoom", "Btn_Experiment", "Opening_0"}),
+                         [](const auto& info) { return String(info.param.button) + info.param.step; });
 
 // A terminal joins two plugs, and either, pulled out, leaves it to be plugged elsewhere, the other still held there:
 // the one that came first, pulled out from under the other, went back to its rest still counted at the terminal, and no

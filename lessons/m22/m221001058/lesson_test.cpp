@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/render/display.h"
 #include "engine/render/drawn_record.h"
@@ -357,6 +358,41 @@ TEST_F(M221001058Menu, AGrownButtonKeepsClearOfItsNeighbours) {
             ASSERT_TRUE(one && other) << next;
             EXPECT_LE(one->max().x, other->x)
                 << buttons[left] << " runs onto " << buttons[left + 1] << " before " << next;
+        }
+        dwell(next);
+    }
+}
+
+// The step menu's way to the places leaves the first answer's words shown below the menu, and so does a start from the
+// beginning, whose tutorial grows each button of the menu in turn: the grown one keeps clear of those words, whose
+// plate lay over the grown button's foot.
+TEST_F(M221001058Menu, AGrownButtonKeepsClearOfTheAnswersWords) {
+    enterPlay();
+    holdStill();
+    dwell("Step (1)");
+    until("MonthPanel", 10);
+    dwell("Step (0)");
+    until("Tut_0", 20);
+    ASSERT_TRUE(shown("AnsText_0"));
+    // Both stand in one plane before the rig: measured along the menu's own sides.
+    const Ref<Node> menu = driver.find("StepMenu");
+    const auto extent = [&](const String& name, const Vec3& along) {
+        float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+        for (const Vec3& corner : UiRect::of(*driver.find(name)).worldCorners()) {
+            low = std::min(low, dot(corner, along));
+            high = std::max(high, dot(corner, along));
+        }
+        return std::pair(low, high);
+    };
+    for (const char* next : {"Btn_Tut_0", "Btn_Tut_1", "Btn_Tut_2", "Btn_Tut_3"}) {
+        driver.wait(1.5f);
+        const auto [wordsLeft, wordsRight] = extent("AnsText_0/Plate", menu->right());
+        const float wordsTop = extent("AnsText_0/Plate", menu->up()).second;
+        for (const char* button : {"Step (0)", "Step (1)", "Btn_Quit"}) {
+            const auto [left, right] = extent(button, menu->right());
+            if (right <= wordsLeft || left >= wordsRight) continue;
+            EXPECT_GT(extent(button, menu->up()).first, wordsTop)
+                << "the answer's words lie on " << button << " before " << next;
         }
         dwell(next);
     }

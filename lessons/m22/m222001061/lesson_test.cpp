@@ -103,7 +103,7 @@ TEST_F(M222001061, TheMissionIsMetByWeighingMeasuringCalculatingAndSettingTheJew
     EXPECT_EQ(digits->text(), "0.142857142857143");
     const Rect display = UiRect::of(digits->node()).rect();
     EXPECT_EQ(digits->layout().lines().size(), 1u);
-    EXPECT_LE(digits->layout().size().x, display.width);
+    EXPECT_LE(digits->layout().size().x, display.width * 1.001f);  // as closely as the letters are fitted
     EXPECT_LE(digits->layout().size().y, display.height);
     driver.tap("Key_Clear");
     driver.tap("Icon_Calc");
@@ -174,11 +174,13 @@ TEST(M222001061Parts, AnIntroWithoutItsSceneFadesBackIn) {
 class M222001061OnScreen : public testing::TestWithParam<std::pair<int, int>> {};
 
 /// The calculator lies whole on the screen, apart from the tool buttons, each tool's card, the water's read-out and the
-/// rings with their labels and jewels, and its keys work.
+/// rings with their labels and jewels, and its keys work; a long running value reads on its display, where on a small
+/// tablet its letters came to 9 pixels.
 TEST_P(M222001061OnScreen, TheCalculatorStandsClearOfWhatThePupilUsesBesideIt) {
     const ScreenSize screen(GetParam().first, GetParam().second);
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.checksLetterSizes = true;
     playToTheTable(driver);
     driver.tap("Icon_Calc");
     driver.until("Key_Divide");
@@ -208,6 +210,8 @@ TEST_P(M222001061OnScreen, TheCalculatorStandsClearOfWhatThePupilUsesBesideIt) {
     }
     for (const char* key : {"Key_8", "Key_Divide", "Key_2", "Key_Equal"}) driver.tap(key);
     EXPECT_EQ(driver.text("DigitText"), "4");
+    for (const char* key : {"Key_Clear", "Key_1", "Key_Divide", "Key_7", "Key_Plus"}) driver.tap(key);
+    EXPECT_EQ(driver.text("DigitText"), "0.142857142857143");
 }
 
 /// The scale stands on the screen beside the tool buttons, as far in as on a 16:9 screen: its read-out whole, clear of
@@ -245,8 +249,8 @@ TEST_P(M222001061OnScreen, TheScaleAndItsReadOutStandClearOfTheToolButtons) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, M222001061OnScreen,
-                         testing::Values(std::pair(1024, 768), std::pair(1280, 800), std::pair(1280, 720),
-                                         std::pair(2400, 1080), std::pair(2520, 1080)),
+                         testing::Values(std::pair(1024, 768), std::pair(1024, 600), std::pair(1280, 800),
+                                         std::pair(1280, 720), std::pair(2400, 1080), std::pair(2520, 1080)),
                          [](const auto& info) {
                              return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });
