@@ -138,10 +138,13 @@ TEST(ImageTarget, ALostModelFliesToTheAnchorOnceAndLandsOnItsPageAgain) {
     pages.report(1, TrackingStatus::Limited);
     driver.wait(1);
     EXPECT_TRUE(pages.handler(1)->target_lost);
+    // Seen again where the card now lies, away from the world's origin, the model lands on it.
+    const Ref<Node> page = driver.find("Page1");
+    page->setPosition(Vec3(250, 0, 40));
     pages.report(1, TrackingStatus::Tracked);
     driver.step();
-    EXPECT_FALSE(root->parent());
-    EXPECT_LT(root->position().length(), 0.01f);
+    EXPECT_EQ(root->parent(), page);
+    EXPECT_LT(distance(root->position(), page->position()), 0.01f);
     pages.buttons->MarkerlessMode(0);  // marker-free: at the anchor at once
     driver.step();
     EXPECT_EQ(root->parent(), anchor);

@@ -58,6 +58,7 @@ void TouchCtrl::start() {
     dinoObj = node().child(0);
     centerPos = findNode("CenterPos");
     viewportTr = &node();
+    page = node().parent();
     mDefaultRotation = node().localRotation();
     mDefaultScale = node().localScale();
     maxScale = mDefaultScale.x + maxScale;
@@ -111,19 +112,21 @@ void TouchCtrl::MoveObj() {
         *reShow = false;
     }
     if (marker_lost && trackerScript->findFlag && !markerless()) {
-        viewport.setParent({});
+        // Back onto its own page, wherever that lies: the world's origin is only the first page that was seen, and
+        // another card on the desk would have got this one's model.
+        viewport.setParent(page);
         if (!returnFlies) {
-            viewport.setPosition(Vec3::zero);
-            viewport.setEuler(Vec3::zero);
+            viewport.setLocalPosition(Vec3::zero);
+            viewport.setLocalEuler(Vec3::zero);
         }
         center_move2 = true;
         marker_lost = false;
         isSetParent = false;
         move_vec = Vec3::zero;
     }
-    if (center_move2 && stepTowards(viewport, Vec3::zero, speed, move_vec)) {
-        viewport.setPosition(Vec3::zero);
-        if (returnFlies) viewport.setEuler(Vec3::zero);
+    if (center_move2 && stepTowards(viewport, page ? page->position() : Vec3::zero, speed, move_vec)) {
+        viewport.setLocalPosition(Vec3::zero);
+        if (returnFlies) viewport.setLocalEuler(Vec3::zero);
         center_move2 = false;
     }
 }

@@ -23,8 +23,8 @@ struct ModelPose {
 };
 
 /// Shows the model of its marker while that marker is current, lets the pupil turn and pinch it, flies it to
-/// "CenterPos" when its marker is lost or shown without one, and puts it back on the marker when it is seen again.
-/// Sits on the model root under an image target; the model is its first child. While the play manager waits, the
+/// "CenterPos" when its marker is lost or shown without one, and puts it back on its own marker when that is seen
+/// again. Sits on the model root under an image target; the model is its first child. While the play manager waits, the
 /// current model stays hidden.
 class TouchCtrl : public Component {
 public:
@@ -47,6 +47,7 @@ public:
     Ref<Node> dinoObj;
     bool isShowObj = false;
     Ref<Node> centerPos, viewportTr;
+    Ref<Node> page;  ///< the image target that it stands on at the start, and lands on again
     bool marker_lost = false, isSetParent = false, center_move2 = false;
     Vec3 move_vec;
 

@@ -43,8 +43,8 @@ TEST(E131001001, ObservesADinosaurTurnsItAndFollowsItsPage) {
     // Seen again, it lands on the page, and another page takes over.
     driver.marker("SC31_001_mark2");
     driver.wait(0.5f);
-    EXPECT_FALSE(root->parent());
-    EXPECT_LT(root->position().length(), 0.01f);
+    EXPECT_EQ(root->parent(), driver.find("SC31_001_mark2"));
+    EXPECT_LT(distance(root->position(), driver.find("SC31_001_mark2")->position()), 0.01f);
     driver.marker("SC31_001_mark5");
     driver.until("Dino_5");
     EXPECT_FALSE(driver.isVisible("Dino_2"));

@@ -163,6 +163,30 @@ INSTANTIATE_TEST_SUITE_P(Screens, E131001003OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
                                          std::pair(2560, 1080)));
 
+// With the lion's and the ladybug's cards side by side on the desk, the ladybugs come back onto their own card from the
+// sorting board: they landed on the lion's, the first card seen, with the ladybug's bare beside it.
+TEST(E131001003, BackFromSortingTheModelsStandOnTheirOwnCard) {
+    Driver driver;
+    driver.launch("e131001003");
+    driver.marker("SC31_004_mark2", -1.2f, -0.3f);
+    driver.until("Lion_MaleModel");
+    driver.marker("SC31_004_mark1", 1, 0.4f);
+    driver.until("LadyBug_MaleModel");
+    driver.tap("classificationButton");
+    driver.until("Piece_1");
+    driver.tap("Btn_BackToObserve");
+    driver.until("LadyBug_MaleModel");
+    driver.wait(3);
+    const auto onScreen = [&](const char* name) {
+        const Vec3 at = Camera::main()->worldToScreen(driver.find(name)->position());
+        return Vec2(at.x, at.y);
+    };
+    const Vec2 ladybugs = onScreen("Root_1");
+    EXPECT_LT(distance(ladybugs, onScreen("SC31_004_mark1")), 20) << "beside their card";
+    EXPECT_GT(distance(ladybugs, onScreen("SC31_004_mark2")), 200) << "on the lion's card";
+    EXPECT_EQ(driver.find("Root_1")->parent(), driver.find("SC31_004_mark1"));
+}
+
 TEST(E131001003, APinchShrinksTheModelToHalfNotToNothing) {
     Driver driver;
     driver.launch("e131001003");

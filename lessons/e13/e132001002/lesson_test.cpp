@@ -40,12 +40,13 @@ TEST(E132001002, WatchesTheAnimalsMoveAndHoldStill) {
     driver.marker("SC42_002_mark3");
     driver.step();
     driver.step();
-    EXPECT_FALSE(root->parent());
-    EXPECT_GT(root->position().length(), 20) << "on its way";
-    EXPECT_GT(angleBetween(root->rotation(), Quat::identity), 1);
+    const Ref<Node> page = driver.find("SC42_002_mark3");
+    EXPECT_EQ(root->parent(), page);
+    EXPECT_GT(distance(root->position(), page->position()), 20) << "on its way";
+    EXPECT_GT(angleBetween(root->rotation(), page->rotation()), 1);
     driver.wait(3);
-    EXPECT_LT(root->position().length(), 0.01f);
-    EXPECT_LT(angleBetween(root->rotation(), Quat::identity), 0.01f);
+    EXPECT_LT(distance(root->position(), page->position()), 0.01f);
+    EXPECT_LT(angleBetween(root->rotation(), page->rotation()), 0.01f);
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
 }
