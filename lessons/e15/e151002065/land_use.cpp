@@ -124,7 +124,11 @@ void MainController::onDisable() {
     stopAllRoutines();
 }
 
-void MainController::beforeStateChange() { stopAllRoutines(); }
+void MainController::beforeStateChange() {
+    stopAllRoutines();
+    // A video still fading in would show itself and narrate over the state that comes.
+    videoController->stopAllRoutines();
+}
 
 float MainController::say(int key) {
     audioTextController->PlayVoiceAndText(key);
@@ -328,7 +332,8 @@ void MainController::FoundMap(int foundIndex) {
 }
 
 void MainController::OnStageChanged(int StageNum) {
-    of(buttonExitGame)->hide();
+    // Neither leads on from the landform left: a tap during the fade would take the pupil back there.
+    vq::hide(of(buttonExitGame), of(buttonMenuSelectMenu));
     mapFoundCount = 0;
     mapLastFoundIndex = 0;
     hideLandforms();

@@ -229,6 +229,43 @@ TEST_F(LandUse, AStageChangeInTheMiddleOfTheDamTakesItsCaptionAway) {
     EXPECT_FALSE(driver.isVisible("TextDamStep")) << "the dam's caption stays with the dam";
 }
 
+// The stage bar and the next button each start a change with a fade; whichever comes second, the stage chosen is
+// what the pupil is left with, not the mountain's video under the other landform's marker prompt.
+TEST_F(LandUse, AStageChosenWhileTheMountainVideoFadesInLeavesNoVideoOverItsMarkerPrompt) {
+    struct Case {
+        int stage;
+        bool stageFirst;
+        const char* prompt;
+    };
+    for (const Case c : {Case{4, false, "해안 마커를 인식시켜 주세요."}, Case{3, false, "평야 마커를 인식시켜 주세요."},
+                         Case{4, true, "해안 마커를 인식시켜 주세요."}}) {
+        SCOPED_TRACE(formatText("stage {0}, {1}", c.stage, c.stageFirst ? "the stage first" : "the next button first"));
+        if (state() != State::eGAME_MARKER_RECOGNITION_MOUNTAIN) {
+            driver.tap("StageMenu1");
+            untilState(State::eGAME_MARKER_RECOGNITION_MOUNTAIN);
+        }
+        driver.tap("마커 없이 보기");
+        driver.until("산지의 이용", 40);
+        const String stage = formatText("StageMenu{0}", c.stage);
+        if (c.stageFirst) {
+            driver.tap(stage);
+            driver.wait(0.3f);
+            EXPECT_FALSE(driver.isVisible("산지의 이용")) << "the next button goes with the landform left";
+        } else {
+            driver.tap("산지의 이용");
+            driver.wait(0.3f);
+            driver.tap(stage);
+        }
+        driver.wait(6);
+        EXPECT_EQ(state(), State::eGAME_MARKER_RECOGNITION_MOUNTAIN + c.stage - 1);
+        EXPECT_EQ(driver.text("PanelMarker/Hint"), c.prompt);
+        EXPECT_FALSE(driver.isVisible("VideoPlayer360"));
+        EXPECT_FALSE(driver.isVisible("PanelDialogue") &&
+                     driver.text("PanelDialogue").starts_with(String("산지에서는")))
+            << driver.text("PanelDialogue");
+    }
+}
+
 TEST_F(LandUse, TheMuteButtonsRuleTheMusicAFingerLooksAroundAVideoAndAStageChangeEndsIt) {
     const Ref<AudioSource> music = driver.get<AudioSource>("Music");
     EXPECT_TRUE(music->isPlaying()) << "the music of the marker prompt";
