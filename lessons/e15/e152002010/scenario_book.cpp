@@ -527,6 +527,8 @@ void NarrationManager::Stop() {
     if (!played_) return;
     playerSequence.stop();
     audioSource->stop();
+    // The cover belongs to the intro: an intro cut short would leave it over all that follows.
+    StartPanelImage->hide();
 }
 
 void NarrationManager::AddNarrationStart(int num) {

@@ -70,6 +70,18 @@ TEST_F(E152002010, TheIntroRaisesTheBooksAndOpensThePageBookOnce) {
     EXPECT_FALSE(driver.get<InitBookAni>("IntroBooks")->isOneRun);
 }
 
+// The cover stands over the intro only: the gate restored on a model raised during the intro cuts the intro short,
+// and takes the cover away with it, where it stayed under the gate's before-and-after picture.
+TEST_F(E152002010, TheGateRestoredDuringTheIntroTakesTheCoverAway) {
+    driver.until("StartPanel", 5);
+    driver.tap("Btn_Apply");
+    driver.until("Btn_PaldalRestore", 10);
+    driver.tap("Btn_PaldalRestore");
+    driver.until("PaldalBeforeAfter", 1);
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("StartPanel")) << "the cover under the gate's picture";
+}
+
 TEST_F(E152002010, ThePagesTurnBothWaysAndTheLastPageNarratesOnlyOnce) {
     untilBook();
     turnRight(1);
