@@ -46,6 +46,11 @@ void contentsmanager::update() {
 }
 
 void contentsmanager::Home() {
+    backToMenu();
+    clickSound();
+}
+
+void contentsmanager::backToMenu() {
     stopAllRoutines();
     armarkerobject->startTargetPoint = StartTargetPoint;
     audiostop();
@@ -53,7 +58,6 @@ void contentsmanager::Home() {
     Homebtn->hide();
     state = contentstate::menu0;
     emptygameobj->hide();
-    clickSound();
 }
 
 void contentsmanager::clickSound() { btneffectsound->get<AudioSource>()->play(); }
@@ -73,7 +77,16 @@ void comparemapctrl::clickmenu0btn() {
     orbit()->minDistance = 9.5f;
     lesson->clickSound();
     stopAllRoutines();
+    comparing_ = true;
     run(comparison());
+}
+
+void comparemapctrl::onEnable() {
+    // Closing the content ends the sequence with its nodes; opened again, the pupil would find its last words and a
+    // lit mark for good. The intro menu offers the comparison anew.
+    if (!comparing_) return;
+    Home();
+    hub()->backToMenu();
 }
 
 Routine comparemapctrl::explain(int narration, const char* text) {
@@ -128,6 +141,7 @@ Routine comparemapctrl::comparison() {
     show(slider->node(), seoulmask, seoulmountain);
     co_await seconds(8);
     explaincanvas2->hide();
+    comparing_ = false;
 }
 
 void comparemapctrl::update() {
@@ -137,6 +151,7 @@ void comparemapctrl::update() {
 
 void comparemapctrl::Home() {
     stopAllRoutines();
+    comparing_ = false;
     orbit()->minDistance = 0.5f;
     hide(allopenmap, explaincanvas, explaincanvas2, namecanvas, seoulmap);
     tween::kill(seoulmap);

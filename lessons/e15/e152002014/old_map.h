@@ -25,6 +25,8 @@ public:
     void audioplay(int audionum);
     void audiostop() { audiosource->stop(); }
     void Home();
+    /// The intro menu again, each activity's own things left to it.
+    void backToMenu();
     /// The click sound of every control.
     void clickSound();
     /// The view's pivot rests on start point `index` while the marker is lost.
@@ -57,9 +59,12 @@ public:
 
 private:
     void update() override;
+    void onEnable() override;
     Routine comparison();
     Routine explain(int narration, const char* text);
     Routine blink(int mark, int times, float each);
+
+    bool comparing_ = false;  ///< the sequence runs, or was cut short when the content closed under it
 
     VQ_EXPOSE(comparemapctrl, isseoul, explaincanvas, explaincanvas2, explaintext, slider, namecanvas, allopenmap,
               seoulmap, seoulmountain, seoulmask, mappoints, clickmenu0btn, camlock, camunlock, Home)

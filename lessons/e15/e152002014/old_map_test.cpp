@@ -100,6 +100,24 @@ TEST_F(E152002014, TheComparisonBlinksTheMarksRaisesTheReliefAndHomeStopsItAtOnc
     EXPECT_EQ(hub()->armarkerobject->startTargetPoint, driver.find("StartPoint"));
 }
 
+// The content closed in the middle of the comparison ends it: opened again, the intro menu stands there, where the
+// comparison's last words and its lit mark stayed for good.
+TEST_F(E152002014, TheContentClosedDuringTheComparisonOpensOnTheMenu) {
+    driver.tap("Btn_Compare");
+    untilExplained("산줄기를 굵게", 30);
+    driver.tap("Btn_CloseContent");
+    driver.wait(1);
+    driver.marker("-");
+    driver.marker("OldMap");
+    driver.until("Btn_Compare", 5);
+    EXPECT_FALSE(driver.isVisible("CompareExplain"));
+    EXPECT_FALSE(driver.isVisible("MapPoint_0"));
+    EXPECT_FALSE(driver.isVisible("Btn_Home"));
+    EXPECT_EQ(hub()->state, contentstate::menu0);
+    driver.tap("Btn_Compare");
+    untilExplained("가장 정확하고", 6);
+}
+
 TEST_F(E152002014, TheListSnapsToABookThatOpensFoldsAndRaisesItsMountains) {
     driver.tap("Btn_OneBook");
     EXPECT_EQ(driver.text("BookLabels"), "1\n첩");
