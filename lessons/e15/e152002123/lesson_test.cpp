@@ -28,6 +28,21 @@ void pressThrough(Driver& driver, Way way) {
     }
 }
 
+/// A quiz's two choices stand side by side within the classroom's board, where they stood one under the other and the
+/// board cut the lower one off.
+void expectChoicesSideBySide(Driver& driver, const char* first, const char* second) {
+    driver.step();
+    const std::optional<Rect> board = Sight::screenArea(*driver.find("ClassPopups"));
+    const std::optional<Rect> a = Sight::screenArea(*driver.find(first));
+    const std::optional<Rect> b = Sight::screenArea(*driver.find(second));
+    ASSERT_TRUE(board && a && b) << first;
+    EXPECT_NEAR(a->center().y, b->center().y, 2) << first;
+    EXPECT_LT(a->max().x, b->x) << first;
+    for (const Rect& choice : {*a, *b}) {
+        EXPECT_EQ(board->intersection(choice), choice) << first << " within the board";
+    }
+}
+
 /// The same by gaze. A gaze that rests where it pressed must not press what shows next by itself. Of the gaze buttons
 /// named in `read`, the caption reads as the eyes rest on it.
 void gazeThrough(Driver& driver, Way way, std::initializer_list<std::string_view> read = {}) {
@@ -107,6 +122,7 @@ void playToTheEnd(Driver& driver) {
     pressThrough(driver, {{"Btn_Board", "02_Step2_1_Narration"},
                           {"Btn_Quiz1_Ready", "03_Step2_1_QuizStart"},
                           {"Btn_Quiz1_Go", "04_Step2_1_Quiz"}});
+    expectChoicesSideBySide(driver, "Q1_Yes", "Q1_No");
     const Ref<AudioSource> voice = driver.get<AudioSource>("ClassRoom");
     EXPECT_TRUE(voice->isPlaying());
     // After a wrong answer the retried quiz counts down again without its question.
@@ -118,6 +134,7 @@ void playToTheEnd(Driver& driver) {
                           {"Btn_Next_Q2", "08_Step2_2_Narration"},
                           {"Btn_Watch", "Btn_Quiz2"},
                           {"Btn_Quiz2", "09_Step2_2_Quiz"}});
+    expectChoicesSideBySide(driver, "Q2_Yes", "Q2_No");
 
     // Left to run out, the quiz shows its answer once the countdown has emptied the bar.
     EXPECT_TRUE(driver.isVisible("Timer"));
@@ -130,8 +147,9 @@ void playToTheEnd(Driver& driver) {
     pressThrough(driver, {{"Btn_Result2", "12_Step2_2_Result"},
                           {"Btn_Next_Q3", "Btn_Quiz3"},
                           {"Btn_Quiz3", "13_Step2_3_Narration"},
-                          {"Btn_Quiz3_Go", "14_Step2_3_Quiz"},
-                          {"Q3_30", "15_Step2_3_Answer"},
+                          {"Btn_Quiz3_Go", "14_Step2_3_Quiz"}});
+    expectChoicesSideBySide(driver, "Q3_60", "Q3_30");
+    pressThrough(driver, {{"Q3_30", "15_Step2_3_Answer"},
                           {"Btn_Result3", "17_Step2_3_Result"},
                           {"Btn_ToBoard", "18_Step3_Board"},
                           {"Btn_Board_Open", "Item_Poster0"}});
