@@ -210,12 +210,13 @@ TEST(E152002123, TheFirstQuizsTimerStandsClearOfThePupilsChat) {
                           {"Btn_Quiz1_Go", "04_Step2_1_Quiz"}});
     driver.wait(1);
     Sight::lookAgain();
-    for (const char* bubble : {"Bubble1/Plate", "Bubble2/Plate"}) {
-        ASSERT_TRUE(driver.isVisible(bubble));
+    // Nor on the names of the cork board's items beside the blackboard, where its bar lay over "포스터 4".
+    for (const char* below : {"Bubble1/Plate", "Bubble2/Plate", "Item_Poster3/Caption", "Item_Video/Caption"}) {
+        ASSERT_TRUE(driver.isVisible(below));
         for (const char* timer : {"Timer/Clock", "Timer/Bar"}) {
             ASSERT_TRUE(driver.isVisible(timer));
-            EXPECT_FALSE(Sight::screenArea(*driver.find(bubble))->overlaps(*Sight::screenArea(*driver.find(timer))))
-                << timer << " over " << bubble;
+            EXPECT_FALSE(Sight::screenArea(*driver.find(below))->overlaps(*Sight::screenArea(*driver.find(timer))))
+                << timer << " over " << below;
         }
     }
 }
