@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
+#include "engine/ui/graphic.h"
 #include "lessons/m23/m232001085/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::m232001085 {
 
@@ -236,6 +239,29 @@ TEST(M232001085, TheGaugeClampsAndDrainsFastestInItsMiddleBand) {
         gauge->CheckMinusValue();
         EXPECT_NEAR(gauge->GetProgressValue(), c.to, 1e-5f) << c.from;
     }
+}
+
+// The water mill's view stands still: its hint to pull the handle lay half past the screen's left edge on a 4:3
+// tablet and on a 16:10 one, where the view is narrower.
+TEST(M232001085, TheWaterMillsHintLiesWholeOnTheScreen) {
+    onEachScreen({{1024, 768}, {1280, 720}, {1600, 1000}, {2340, 1080}}, [](Driver& driver, int, int) {
+        toLobby(driver);
+        driver.tap("Btn_Mission2");
+        driver.until("Btn_ReturnLobby");
+        driver.until("Watermill/Hint");
+        bool drawn = false;
+        for (const Ref<Graphic>& graphic : driver.find("Watermill/Hint")->getAllInChildren<Graphic>()) {
+            for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+                if (shape.alpha <= 0.05f) continue;
+                drawn = true;
+                const Rect &screen = shape.picture, &whole = shape.whole;
+                EXPECT_TRUE(whole.x >= screen.x - 2 && whole.max().x <= screen.max().x + 2 && whole.y >= screen.y - 2 &&
+                            whole.max().y <= screen.max().y + 2)
+                    << graphic->node().path() << " runs past the screen's edge";
+            }
+        }
+        EXPECT_TRUE(drawn);
+    });
 }
 
 TEST(M232001085, TheHandleSinksBackWhenLetGoAndStaysWithinItsRange) {
