@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/drawn_record.h"
+#include "engine/ui/graphic.h"
 #include "frameworks/virtual_lab/labs/distillation_lab_test.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -74,6 +76,52 @@ TEST(DistillationLab02Screens, TheCondenserPassesBehindTheNameTags) {
             EXPECT_GT(gap, clearance) << "the condenser passes this close behind the plate, or before it";
         }
     });
+}
+
+/// Where the node's plain fills lie, without their soft shadows, in each eye on its own while the view is split.
+std::map<Eye, Rect> bodyInEachEye(const Node& node) {
+    std::map<Eye, Rect> areas;
+    for (const Ref<Graphic>& graphic : node.getAllInChildren<Graphic>()) {
+        for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+            if (shape.alpha <= 0.05f) continue;
+            const Rect body = shape.body();
+            const auto [at, fresh] = areas.try_emplace(shape.eye, body);
+            if (fresh) continue;
+            Rect& all = at->second;
+            const float left = std::min(all.x, body.x), bottom = std::min(all.y, body.y);
+            all = {left, bottom, std::max(all.max().x, body.max().x) - left,
+                   std::max(all.max().y, body.max().y) - bottom};
+        }
+    }
+    return areas;
+}
+
+// The done button comes beside the collecting flask's name tag once the liquid is in: seen as the pupil rests the eyes
+// on the lab, on the screen and in each eye of the viewer, the tag lay on the button's end.
+TEST(DistillationLab02Screens, TheDoneButtonStandsClearOfTheNameTagsAndThePanel) {
+    for (const char* choice : {"Btn_3D", "Btn_VR"}) {
+        SCOPED_TRACE(choice);
+        onEachScreen({{1024, 768}, {1280, 720}, {1600, 1000}, {2340, 1080}}, [&](Driver& driver, int, int) {
+            driver.launch("c020201005");
+            driver.until(choice, 30);
+            driver.tap(choice);
+            driver.until("Btn_Heat");
+            driver.gaze("Btn_Heat");
+            driver.wait(3.3f);
+            driver.until("Btn_Done", 30);
+            driver.turn(0, 0);
+            driver.wait(1);
+            const std::map<Eye, Rect> button = bodyInEachEye(*driver.find("Btn_Done"));
+            ASSERT_FALSE(button.empty());
+            for (const char* other : {"Tag1/Label", "Tag2/Label", "Tag3/Label", "P_Collect"}) {
+                ASSERT_TRUE(driver.isVisible(other)) << other;
+                for (const auto& [eye, area] : bodyInEachEye(*driver.find(other))) {
+                    ASSERT_TRUE(button.count(eye)) << other;
+                    EXPECT_FALSE(button.at(eye).overlaps(area)) << other << " lies on the done button";
+                }
+            }
+        });
+    }
 }
 
 }  // namespace vq::app::c020201005
