@@ -256,6 +256,30 @@ TEST(M231001076, TheTowersHeightShowsBelowTheNoticeFromTheOverview) {
     });
 }
 
+// On the ride with the ball, waiting at the top for the replay, the camera stood so near that the tower's height lay
+// under the notice along the top and the ruler's distances, as large as the screen, under the next button.
+TEST(M231001076, OnTheRideTheTowersHeightAndTheRulerStandClearOfTheNoticeAndTheNextButton) {
+    onEachScreen({{1024, 768}, {1280, 720}, {1600, 1000}, {2340, 1080}}, [](Driver& driver, int, int) {
+        startRun(driver);
+        driver.tap("Noti_00/Card/Btn_Confirm");
+        driver.until("NextButton1", 30);
+        driver.tap("시점 바꾸기");
+        driver.wait(1);
+        ASSERT_EQ(driver.find("CameraGroup")->parent(), driver.find("Ball/CameraPosition"));
+        Sight::lookAgain();
+        const Rect card = *Sight::screenArea(*driver.find("Noti_02/Card"));
+        const Rect next = *Sight::screenArea(*driver.find("NextButton1"));
+        ASSERT_TRUE(driver.isVisible("BG01/Top/Plate/Text"));
+        EXPECT_FALSE(Sight::screenArea(*driver.find("BG01/Top/Plate"))->overlaps(card));
+        for (int mark = 1; mark <= 7; ++mark) {
+            const String plate = "Ruler/Mark_" + toText(mark) + "/Text/Plate";
+            if (!driver.isVisible(plate)) continue;
+            EXPECT_FALSE(Sight::screenArea(*driver.find(plate))->overlaps(next)) << plate;
+            EXPECT_FALSE(Sight::screenArea(*driver.find(plate))->overlaps(card)) << plate;
+        }
+    });
+}
+
 TEST(M231001076, SpaceStartsTheRunOnlyDuringTheMarkerSearch) {
     Driver driver;
     driver.launch("m231001076");
