@@ -5,6 +5,7 @@
 #include "engine/xr/desk.h"
 #include "lessons/m21/m210001004/mirror.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m210001004 {
@@ -326,6 +327,38 @@ TEST(M210001004, TheViewFromBehindComesWithTheMirror) {
     driver.marker("-");
     driver.wait(0.5f);
     EXPECT_TRUE(driver.isVisible("MirrorView"));
+}
+
+// Standing before the mirrors without the card, the pupil is asked for it, where the table lay bare with only the
+// mirror buttons; the request stays clear of what those buttons bring meanwhile, from a 4:3 tablet to a wide phone.
+// Once found, the mirror stays before the camera without the card, and the request does not come back.
+TEST(M210001004, TheFirstActivityAsksForTheCardUntilItIsFound) {
+    onEachScreen({{1600, 1000}, {2340, 1080}, {1024, 768}}, [](Driver& driver, int, int) {
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.launch("m210001004");
+        EXPECT_FALSE(driver.isVisible("거울 카드를 비춰 주세요")) << "not over the title";
+        driver.tap("Btn_Act1");
+        driver.wait(0.5f);
+        EXPECT_TRUE(driver.isVisible("거울 카드를 비춰 주세요"));
+        driver.tap("Btn_PlaneInfo");
+        driver.wait(0.5f);
+        EXPECT_TRUE(driver.isVisible("PlanePopup"));
+        EXPECT_TRUE(driver.isVisible("거울 카드를 비춰 주세요"));
+        driver.tap("Btn_PlaneClose");
+        driver.tap("Btn_Concave");
+        driver.marker("MirrorCard");
+        driver.wait(1.5f);
+        EXPECT_TRUE(driver.isVisible("ScrollGuide"));
+        EXPECT_FALSE(driver.isVisible("거울 카드를 비춰 주세요"));
+        driver.marker("-");
+        driver.wait(0.5f);
+        EXPECT_FALSE(driver.isVisible("거울 카드를 비춰 주세요"));
+        EXPECT_TRUE(driver.isVisible("CurveLens"));
+        driver.tap("Btn_Home1");
+        driver.tap("Btn_Act2");
+        driver.wait(0.5f);
+        EXPECT_FALSE(driver.isVisible("거울 카드를 비춰 주세요"));
+    });
 }
 
 // With the card away the slider shows on the screen under the diagram; from 4:3 to 21:9 each mirror's explanation
