@@ -210,7 +210,7 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
         driver.wait(0.3f);
     };
     if (pointsDown()) turnOnce();  // the arrow starts at a random step
-    // On the screen a tap reaches both the button and the touch ray: it is judged once.
+    // On the screen a tap on the button judges it once.
     if (inViewer()) {
         dwell("Btn_Confirm");
     } else {
@@ -778,6 +778,40 @@ TEST_P(M211001051, OnASmallTabletTheBasketballBoardReads) {
     driver.gaze("BasketballBoard");
     driver.step();
     if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find("BasketballBoard")), List<String>());
+}
+
+// A finger that touches the confirm button and slides off it, as in turning the view, confirms nothing: the judgement
+// came with the touch, and the explanation stood over the aim's buttons, which stayed under it to be pressed again.
+TEST_P(M211001051, ASlideOffTheConfirmButtonLeavesTheArrowToTurn) {
+    Log::record();
+    driver.launch("m211001051");
+    enterStep1();
+    dwell("Target_25");
+    driver.waitFor([&] { return driver.find("GaugeGroup")->activeInHierarchy(); }, "the pull gauge", 10);
+    driver.wait(0.2f);
+    dwell("Stage_0");
+    dwell("AfterShot");
+    dwell("Btn_Right");
+    dwell("Btn_Next");
+    dwell("Choice_Archery");
+    driver.waitFor([&] { return driver.isVisible("Arch_HowTo"); }, "the archery map", 10);
+    dwell("Btn_HowToStart");
+    dwell("Btn_Shoot");
+    driver.gaze("Arch_Scene");
+    driver.wait(0.3f);
+    driver.stroke("Btn_Confirm", {Vec2(0, -260)});
+    driver.wait(3);
+    EXPECT_EQ(Log::count("중력 오답 방향") + Log::count("중력 정답 방향"), 0) << "judged by the touch";
+    EXPECT_FALSE(driver.isVisible("Arch_Explain"));
+    EXPECT_TRUE(driver.isVisible("GravityArrow"));
+    EXPECT_TRUE(driver.isVisible("Btn_Confirm"));
+    if (inViewer()) {
+        dwell("Btn_Confirm");
+    } else {
+        driver.tap("Btn_Confirm");
+    }
+    EXPECT_EQ(Log::count("중력 오답 방향") + Log::count("중력 정답 방향"), 1) << "judged once by the button";
+    EXPECT_FALSE(driver.isVisible("Btn_Confirm")) << "the aim goes with the judgement";
 }
 
 // On a small tablet the names of the room's things and the door's sign came to 7 to 11 pixels from the room's middle,

@@ -154,7 +154,7 @@ void Frax_GravityArrow3D::update() {
 // The confirm and the probes.
 
 void Frax_GravitySellect::Func_ClickEvent() {
-    // A tap reaches both the button and the touch ray: judge once, while the arrow is out.
+    // Judges once, while the arrow is out.
     if (!archery || !archery->gravityArrow || !archery->gravityArrow->activeInHierarchy()) return;
     archery->Func_AnswerCheck();
 }
