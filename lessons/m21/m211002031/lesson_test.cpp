@@ -165,6 +165,33 @@ TEST(M211002031, TheLastDisasterClosedDuringTheNarrationStillLetsTheStepEnd) {
     driver.until("Toggle_Converge", 60);
 }
 
+// With the card taken away once the lesson has begun, its plates go with it: the pupil is asked for the card again,
+// where the table lay bare under the step's words and buttons, and no more once it is back.
+TEST(M211002031, TheCardTakenAwayIsAskedForAgain) {
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m211002031");
+    driver.until("판의 경계 카드를 비춰 주세요", 10);
+    EXPECT_FALSE(driver.isVisible("CardHint")) << "the guide asks for it at the start";
+    driver.marker("PlateCard");
+    driver.until("s1_btn_next", 60);
+    EXPECT_FALSE(driver.isVisible("CardHint"));
+    driver.marker("-");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("판의 경계 카드를 다시 비춰 주세요"));
+    driver.marker("PlateCard");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("CardHint"));
+    driver.tap("s1_btn_next");
+    driver.until("s2_btn_step1", 60);
+    driver.marker("-");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("판의 경계 카드를 다시 비춰 주세요"));
+    driver.tap("s2_btn_step1");
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("판의 경계 카드를 다시 비춰 주세요"));
+}
+
 /// From 4:3 to 21:9 each disaster area's window lies below the arrow bar along the top, clear of its arrows.
 class M211002031OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
 
