@@ -142,6 +142,27 @@ TEST(M211002030OnASmallTablet, TheSitesNamesAreLargeEnoughToReadThroughToTheChoi
     chooseTheSite(driver);
 }
 
+// With the card taken away once the map is up, the map goes with it: the pupil is asked for the card again, where
+// the table lay bare under the step menu and the dialogs, and no more once it is back.
+TEST(M211002030, TheCardTakenAwayIsAskedForAgain) {
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m211002030");
+    driver.until("은행 입지 선정 카드를 비춰 주세요", 10);
+    EXPECT_FALSE(driver.isVisible("CardHint")) << "the guide asks for it at the start";
+    driver.marker("BankCard");
+    driver.until("SectionChiefDialogPopup", 30);
+    EXPECT_FALSE(driver.isVisible("CardHint"));
+    driver.marker("-");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("은행 입지 선정 카드를 다시 비춰 주세요"));
+    driver.wait(3);
+    EXPECT_TRUE(driver.isVisible("은행 입지 선정 카드를 다시 비춰 주세요"));
+    driver.marker("BankCard");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("CardHint"));
+}
+
 TEST(M211002030, TheTipSlidesOutOfItsButtonWithoutTakingTouchesAndComesToRestEachTime) {
     Driver driver;
     start(driver);
