@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(, ReactorPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
 /// Whether the named node's pictures meet the mission board's as a frame drew them, on the screen or in either eye.
-bool meetsTheMissionBoard(Driver& driver, const String& name) {
+bool meetsTheMissionBoard(Driver& driver, const Target& name) {
     for (const Ref<Graphic>& graphic : driver.find(name)->getAllInChildren<Graphic>()) {
         for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
             for (const Ref<Graphic>& board : driver.find("MissionInfo")->getAllInChildren<Graphic>()) {
@@ -414,6 +414,41 @@ TEST_P(ReactorPupilOnASmallTablet, ReadsThePipesHintClearOfTheMissionBoard) {
     EXPECT_GE(letterPixels(*driver.get<Text>("PipeSet/Caption/Plate/Text")), ScreenCheck::smallestLetters);
     if (vr()) EXPECT_EQ(outsideEachEye(*driver.find("PipeSet/Caption")), List<String>());
 }
+
+class ReactorPupilInTheViewer : public ScenarioPupil {};
+
+// The chain reaction spread from a nucleus just below the mission board, which rests above the view in the viewer:
+// names and nuclei came to lie on the board and under it. A pupil who always shoots what lies nearest the board
+// looks up at it after each hit, and nothing of the reaction meets it.
+TEST_P(ReactorPupilInTheViewer, KeepsTheChainReactionClearOfTheMissionBoard) {
+    begin("c000300036", "EG01", 2);
+    press("Card_1/Closed/Btn_Open", true, 60);
+    press("Card_3/Closed/Btn_Open", true, 60);
+    untilChapter("EG01_2_2", 90);
+    press("EG01_Uranium_A_Appear", true, 60);
+    const Ref<Node> field = driver.find("FirstUrianiumSet");
+    const Vec3 board = driver.find("MissionInfo")->position();
+    for (int hit = 1; hit <= 4; ++hit) {
+        driver.wait(1);
+        driver.gaze("MissionInfo");
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        ASSERT_TRUE(driver.isVisible("MissionInfo"));
+        EXPECT_FALSE(meetsTheMissionBoard(driver, field)) << "after hit " << hit;
+        if (hit == 4) break;
+        Ref<Node> nearest;
+        for (const Ref<Node>& target : field->descendants()) {
+            const Ref<Button> button = target->get<Button>();
+            if (!button || !button->isUsable()) continue;
+            if (!nearest || (target->position() - board).length() < (nearest->position() - board).length())
+                nearest = target;
+        }
+        ASSERT_TRUE(nearest) << "a target after hit " << hit;
+        press(nearest, false, 10);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReactorPupilInTheViewer, testing::Values(true), [](const auto&) { return "InTheViewer"; });
 
 INSTANTIATE_TEST_SUITE_P(, ReactorPupilOnASmallTablet, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
