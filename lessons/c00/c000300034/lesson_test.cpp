@@ -18,7 +18,31 @@ namespace {
 
 int score() { return Main::instance().contantData.MissonScore + Main::instance().contantData.QuizScore; }
 
-class HealthPupil : public ScenarioPupil {};
+class HealthPupil : public ScenarioPupil {
+protected:
+    /// Plays on to the game of the words to sort and looks at each word in turn, which must read.
+    void readsEachWordToSort() {
+        begin("c000300034", "HC01", 2);
+        press("HealthCheck/Btn_Check");
+        press("CliengInfo/Btn", true, 60);
+        driver.untilScene("HC01_2_2", 60);
+        for (int n = 1; n <= 4; ++n) press("Rows/Row_" + toText(n) + "/Btn", true, 60);
+        press("Btn_Send", false, 60);
+        driver.untilScene("HC01_2_3", 60);
+        press("Quiz/Answers/Answer_2");
+        driver.untilScene("HC01_3_1", 60);
+        press("ClientInfo/Btn", true, 60);
+        driver.untilScene("HC01_3_2", 60);
+        driver.until("Words/Word_2/Card/Word", 60);
+        for (const Ref<Node>& word : driver.find("Words")->children()) {
+            const String text = word->path() + "/Card/Word";
+            lookAt(text);
+            driver.step();
+            Sight::lookAgain();
+            EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+        }
+    }
+};
 
 TEST_P(HealthPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     driver.checksScreen = Driver::ScreenChecks::Always;  // no text or button cut, covered or too small at any step
@@ -156,28 +180,16 @@ TEST_P(HealthPupil, TheCustomersNameTagStandsClearOfTheMissionBoard) {
     }
 }
 
-// On a tablet of 1180 x 820 the words of the game that the pupil sorts stood 11 to 12 pixels high: each reads now.
+// On a tablet of 1180 x 820 the words of the game that the pupil sorts stood 11 to 12 pixels high, and on one of
+// 1024 x 600 11 to 13: each reads now.
 TEST_P(HealthPupil, OnASmallTabletTheWordsToSortRead) {
     const ScreenSize screen(1180, 820);
-    begin("c000300034", "HC01", 2);
-    press("HealthCheck/Btn_Check");
-    press("CliengInfo/Btn", true, 60);
-    driver.untilScene("HC01_2_2", 60);
-    for (int n = 1; n <= 4; ++n) press("Rows/Row_" + toText(n) + "/Btn", true, 60);
-    press("Btn_Send", false, 60);
-    driver.untilScene("HC01_2_3", 60);
-    press("Quiz/Answers/Answer_2");
-    driver.untilScene("HC01_3_1", 60);
-    press("ClientInfo/Btn", true, 60);
-    driver.untilScene("HC01_3_2", 60);
-    driver.until("Words/Word_2/Card/Word", 60);
-    for (const Ref<Node>& word : driver.find("Words")->children()) {
-        const String text = word->path() + "/Card/Word";
-        lookAt(text);
-        driver.step();
-        Sight::lookAgain();
-        EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
-    }
+    readsEachWordToSort();
+}
+
+TEST_P(HealthPupil, OnASmallerTabletTheWordsToSortRead) {
+    const ScreenSize screen(1024, 600);
+    readsEachWordToSort();
 }
 
 // On a small tablet the customer's card, read before the pupil goes to collect the health signals, told who the
