@@ -148,6 +148,43 @@ TEST_F(WaterViewer, TheMarkersNamesReadFromTheBankOnASmallTablet) {
     }
 }
 
+// On a tablet of 1024 x 600 the viewer's panels wrote their words 10 to 11 pixels high, the start's second line and
+// the footwear's hint among them: the pupil looks at each line of each panel on the way to the shout, and reads it.
+TEST_F(WaterViewer, ThePanelsReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enter();
+    const auto reads = [&](const String& panel) {
+        shown(panel, 40);
+        driver.wait(3.5f);  // the start's lines fade in
+        for (const Ref<Text>& text : driver.find(panel)->getAllInChildren<Text>()) {
+            driver.gaze(text->node());
+            driver.wait(0.2f);
+            Sight::lookAgain();
+            EXPECT_GE(letterPixels(*text), ScreenCheck::smallestLetters) << text->node().path();
+        }
+    };
+    reads("VR_Start");
+    reads("VR_Shoes");
+    press("VR_Flippers");
+    press("Deep_Marker");
+    reads("VR_Popup_Fall");
+    press("VR_Btn_Warn_Fall");
+    reads("VR_Deep_UI");
+    press("VR_Btn_Deep_Ok");
+    press("Safe_Marker");
+    press("VR_Btn_Safe_Ok");
+    press("Fall_Marker");
+    press("VR_Btn_Fall_Ok");
+    reads("VR_Choice");
+    press("VR_Choice_Swim");
+    reads("VR_Swim_Popup");
+    press("VR_Btn_SwimEnd");
+    press("VR_Choice_Shout");
+    reads("VR_Shout");
+    press("VR_Btn_Shout");
+    reads("VR_Record");
+}
+
 TEST_F(WaterViewer, SwimmingOutPullsThePupilUnderAndAShoutBringsTheRescuer) {
     enter();
     visitTheAreas("VR_AquaShoes", "VR_Popup_Stumble");
