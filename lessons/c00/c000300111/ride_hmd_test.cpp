@@ -49,6 +49,25 @@ protected:
         driver.waitFor([&] { return driver.find(button)->activeInHierarchy(); }, button, 40);
         choose(button);
     }
+    /// Rides on, going on after each broken rule, until three balls are lost, and reads the failed result's title and
+    /// the line under it, how many safety balls are left.
+    void readsTheFailedResult() {
+        choose("Btn_GuideStart");
+        // The bell question goes by; the pupil rides across the crosswalk and on past the stop line.
+        driver.waitFor(
+            [&] {
+                for (const char* button : {"Btn_Continue", "Btn_RideAcross", "Btn_NoStop"}) {
+                    if (driver.isVisible(button)) choose(button);
+                }
+                return bool(findNode("Btn_Failed_Home"));
+            },
+            "the result", 120);
+        driver.gaze("Failed_Balls");
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        for (const char* name : {"Failed_Title", "Failed_Balls"})
+            EXPECT_GE(letterPixels(*driver.get<Text>(name)), ScreenCheck::smallestLetters) << name;
+    }
     int ballsLost() { return safety_kit::Frax_Manager_Program::Inn()->lifeDecre; }
 
     Driver driver;
@@ -122,35 +141,25 @@ TEST_F(ViewerRide, AnUnansweredQuestionGoesWithTheBrokenRulesMessage) {
         EXPECT_FALSE(driver.find(name)->activeInHierarchy()) << name;
 }
 
-// The line under the result, how many safety balls are left, stood 10 pixels high in each eye of a tablet of
-// 1180 x 820: it reads as the title over it does.
-class ViewerRideOnATablet : public ViewerRide {
+/// The viewer's ride on a screen of the given size.
+template <int Width, int Height>
+class ViewerRideOn : public ViewerRide {
 protected:
     void SetUp() override {
-        screen.emplace(1180, 820);
+        screen.emplace(Width, Height);
         ViewerRide::SetUp();
     }
     std::optional<ScreenSize> screen;
 };
 
-TEST_F(ViewerRideOnATablet, ReadsTheResultsBalls) {
-    choose("Btn_GuideStart");
-    // The bell question goes by; the pupil rides across the crosswalk and on past the stop line, going on after each
-    // broken rule, until three balls are lost.
-    driver.waitFor(
-        [&] {
-            for (const char* button : {"Btn_Continue", "Btn_RideAcross", "Btn_NoStop"}) {
-                if (driver.isVisible(button)) choose(button);
-            }
-            return bool(findNode("Btn_Failed_Home"));
-        },
-        "the result", 120);
-    driver.gaze("Failed_Balls");
-    driver.wait(0.3f);
-    Sight::lookAgain();
-    for (const char* name : {"Failed_Title", "Failed_Balls"})
-        EXPECT_GE(letterPixels(*driver.get<Text>(name)), ScreenCheck::smallestLetters) << name;
-}
+// The line under the result, how many safety balls are left, stood 10 pixels high in each eye of a tablet of
+// 1180 x 820: it reads as the title over it does.
+using ViewerRideOnATablet = ViewerRideOn<1180, 820>;
+TEST_F(ViewerRideOnATablet, ReadsTheResultsBalls) { readsTheFailedResult(); }
+
+// On one of 1024 x 600 the result's title stood just under 12 pixels high: it reads now, and so does the line under it.
+using ViewerRideOnASmallTabletToTheResult = ViewerRideOn<1024, 600>;
+TEST_F(ViewerRideOnASmallTabletToTheResult, ReadsTheResult) { readsTheFailedResult(); }
 
 // The safety balls on the board stayed five whatever rule the pupil broke: each broken rule takes one away.
 TEST_F(ViewerRide, ABrokenRuleTakesABallOffTheBoard) {
@@ -234,6 +243,23 @@ TEST_F(ViewerRideOnASmallTablet, ReadsTheRidesMessage) {
     driver.gaze("Popup/Popup_Text");
     driver.wait(0.3f);
     EXPECT_GE(letterPixels(*driver.get<Text>("Popup/Popup_Text")), 12);
+}
+
+// The minimap's signs in the corner of the same board stood 11 pixels high in each eye of a small tablet: they read
+// now, within their panel.
+TEST_F(ViewerRideOnASmallTablet, ReadsTheMinimap) {
+    intoTheRide();
+    driver.waitFor([&] { return driver.find("Btn_GuideStart")->activeInHierarchy(); }, "the guide", 40);
+    driver.gaze("Btn_GuideStart");
+    driver.waitFor([&] { return GazeOnset::lastChoice().ends_with("Btn_GuideStart"); }, "Btn_GuideStart", 3);
+    driver.waitFor([&] { return driver.find("Minimap/Minimap_Text")->activeInHierarchy(); }, "the minimap", 40);
+    driver.gaze("Minimap/Minimap_Text");
+    driver.wait(0.3f);
+    Sight::lookAgain();
+    EXPECT_GE(letterPixels(*driver.get<Text>("Minimap/Minimap_Text")), 12);
+    const Rect panel = *Sight::screenArea(*driver.find("Minimap"));
+    const Rect signs = *Sight::screenArea(*driver.find("Minimap/Minimap_Text"));
+    EXPECT_EQ(panel.intersection(signs), signs);
 }
 
 }  // namespace vq::app::c000300111
