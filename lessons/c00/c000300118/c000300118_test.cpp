@@ -7,6 +7,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c000300118 {
 namespace {
@@ -271,7 +272,8 @@ TEST(C000300118Choice, NamesTheWaysInLargeEnoughOnASmallTablet) {
 }
 
 // On a small tablet the caption of the control beside the sea picture that brings it up close stood 6 to 9 pixels
-// high, and the sea's description up close 10: they read now, on the screen and in each eye of the viewer.
+// high, just under 12 as the pupil looked at the picture, and the sea's description up close 10 to 12: they read now,
+// on the screen and in each eye of the viewer.
 TEST(C000300118Zoom, TheControlBesideTheSeaReadsOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     for (const char* mode : {"Btn_Flat", "Btn_Stereo"}) {
@@ -282,16 +284,24 @@ TEST(C000300118Zoom, TheControlBesideTheSeaReadsOnASmallTablet) {
         driver.wait(2.3f);
         driver.untilScene("SoundGallery");
         driver.until("Picture_Forest", 30);
-        driver.gaze("Picture_Sea/Btn_Zoom");
-        driver.wait(0.5f);
-        EXPECT_GE(letterPixels(*driver.get<Text>("Picture_Sea/Btn_Zoom/Caption")), ScreenCheck::smallestLetters)
-            << mode;
+        // As the curator asks, the pupil looks at the sea picture, with the control beside it; then at the control.
+        for (const char* look : {"Picture_Sea", "Picture_Sea/Btn_Zoom"}) {
+            driver.gaze(look);
+            driver.wait(0.5f);
+            Sight::lookAgain();
+            EXPECT_GE(letterPixels(*driver.get<Text>("Picture_Sea/Btn_Zoom/Caption")), ScreenCheck::smallestLetters)
+                << mode << ", looking at " << look;
+        }
         // Up close, alone on black, the sea's description reads too.
         driver.wait(2);
         ASSERT_TRUE(driver.isVisible("Picture_Sea/Description/Words")) << mode;
-        driver.wait(0.5f);
-        EXPECT_GE(letterPixels(*driver.get<Text>("Picture_Sea/Description/Words")), ScreenCheck::smallestLetters)
-            << mode;
+        for (const char* look : {"Picture_Sea/Description/Words", "Picture_Sea"}) {
+            driver.gaze(look);
+            driver.wait(0.5f);
+            Sight::lookAgain();
+            EXPECT_GE(letterPixels(*driver.get<Text>("Picture_Sea/Description/Words")), ScreenCheck::smallestLetters)
+                << mode << ", looking at " << look;
+        }
     }
 }
 
