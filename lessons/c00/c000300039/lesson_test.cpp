@@ -55,6 +55,20 @@ TEST_P(HologramPupil, OnASmallTabletTheCamerasNameReads) {
     EXPECT_GE(letterPixels(*driver.get<Text>("CameraObject/Rig/Tag/Plate/Text")), ScreenCheck::smallestLetters);
 }
 
+// On a small tablet the book marks in the corners of the hologram board's two cards, which open them as their
+// buttons do, stood 11 pixels high on the screen and in each eye: the pupil looks at each, and it reads.
+TEST_P(HologramPupil, OnASmallTabletTheCardsMarksRead) {
+    const ScreenSize screen(1024, 600);
+    begin("c000300039", "MV02", 3);
+    for (const char* mark : {"CloseSet/Whatis/Mark", "CloseSet/Principle/Mark"}) {
+        driver.until(mark, 60);
+        lookAt(String(mark) + "/Text");
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(String(mark) + "/Text")), ScreenCheck::smallestLetters) << mark;
+    }
+}
+
 // The camera that the pupil presses stood before the board of the video that it starts, and its body and name covered
 // the video's caption: it steps aside while the video plays and comes back for the recording.
 TEST_P(HologramPupil, TheCameraLeavesTheVideosCaptionClear) {
