@@ -73,6 +73,44 @@ TEST_P(MetaversePupil, OnASmallTabletTheFutureAvatarsNameReads) {
     EXPECT_GE(letterPixels(*driver.get<Text>("FutureAvatar/Tag/Plate/Text")), ScreenCheck::smallestLetters);
 }
 
+// On a small tablet the star's scan mode over the face stood 11 pixels high on the screen and in each eye, the
+// quiz's answers after the rendering just under 12, and the names of the stage's parts 10: the pupil looks at each on
+// the way to the concert, and it reads; the parts' names stand apart.
+TEST_P(MetaversePupil, OnASmallTabletTheScanModeTheAnswersAndThePartsRead) {
+    const ScreenSize screen(1024, 600);
+    const auto reads = [&](const String& name) {
+        lookAt(name);
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(name)), ScreenCheck::smallestLetters) << name;
+    };
+    begin("c000300038", "MV01", 2);
+    press("ClientInfoObject/Btn", true, 60);
+    press("TopStarScanObject/Btn", true, 90);
+    // The mode shows over the button just pressed, where the pupil still looks; then the pupil looks at it.
+    driver.until("ClientPopup/Mod", 10);
+    Sight::lookAgain();
+    EXPECT_GE(letterPixels(*driver.get<Text>("ClientPopup/Mod/Text")), ScreenCheck::smallestLetters);
+    reads("ClientPopup/Mod/Text");
+    press("AIanaButtonObject/Btn", true, 60);
+    press("RenderingButtonObject/Btn", true, 90);
+    driver.until("Quiz/Question", 40);
+    for (const char* answer : {"Answer_1", "Answer_2", "Answer_3"}) reads(String("Quiz/Answers/") + answer + "/Text");
+    press("Quiz/Answers/Answer_1", false, 60);
+    driver.untilScene("MV01_3_1", 60);
+    driver.until("Parts/Design_Parts/Tag", 90);
+    const Ref<Node> parts = driver.find("Parts");
+    for (const Ref<Node>& part : parts->children()) {
+        reads(part->path() + "/Tag/Plate/Text");
+        const Rect plate = *Sight::screenArea(*driver.find(part->path() + "/Tag/Plate"));
+        for (const Ref<Node>& other : parts->children()) {
+            if (other == part) continue;
+            const std::optional<Rect> beside = Sight::screenArea(*driver.find(other->path() + "/Tag/Plate"));
+            EXPECT_FALSE(beside && plate.overlaps(*beside)) << part->name() << " meets " << other->name();
+        }
+    }
+}
+
 TEST_P(MetaversePupil, PlaysFromTheTitleToTheEndAndLeaves) {
     begin("c000300038", "MV01", 2);
 
