@@ -228,6 +228,48 @@ TEST_P(EmergencyPupilOnASmallTablet, TheDronesNameReads) {
     EXPECT_GE(letterPixels(*driver.get<Text>("Drone/Tag/Plate/Text")), ScreenCheck::smallestLetters);
 }
 
+class EmergencyPupilOnASmallTabletInBothViews : public EmergencyPupilOnASmallTablet {};
+
+// The code orange's line under its title stood 11 pixels high on a small tablet, on the screen and in each eye, the
+// kit's name 11 and the names of the tools in it 9: the pupil looks at each, and it reads; the tools' names stand
+// apart.
+TEST_P(EmergencyPupilOnASmallTabletInBothViews, ReadsTheAlertTheKitAndItsTools) {
+    const auto reads = [&](const String& name) {
+        lookAt(name);
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(name)), ScreenCheck::smallestLetters) << name;
+    };
+    begin("c000300035", "HC02", 3);
+    driver.waitFor([&] { return driver.find("OrangeAlert/Text")->activeInHierarchy(); }, "the code orange", 120);
+    driver.wait(1);
+    reads("OrangeAlert/Text");
+    driver.untilScene("HC02_2_2", 90);
+    for (const char* control :
+         {"Medicalkit/Btn_Kit", "Drone/Body", "Map/Btn_Map", "Accidentmap/Btn_Site", "Quiz/Answers/Answer_1"})
+        press(control, true, 60);
+    driver.untilScene("HC02_3_1", 60);
+    for (int n = 1; n <= 3; ++n) press("Camera_" + toText(n) + "/Btn_Scan", n == 1, 60);
+    driver.untilScene("HC02_3_2", 60);
+    driver.until("Kit", 60);
+    reads("Kit/Cross/Plate/Text");
+    press("Kit", true, 60);
+    driver.wait(1);
+    const Ref<Node> tools = driver.find("Tools");
+    for (const Ref<Node>& tool : tools->children()) {
+        reads(tool->path() + "/Tag/Plate/Text");
+        const Rect plate = *Sight::screenArea(*driver.find(tool->path() + "/Tag/Plate"));
+        for (const Ref<Node>& other : tools->children()) {
+            const std::optional<Rect> beside = Sight::screenArea(*driver.find(other->path() + "/Tag/Plate"));
+            if (other != tool)
+                EXPECT_FALSE(beside && plate.overlaps(*beside)) << tool->name() << " meets " << other->name();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EmergencyPupilOnASmallTabletInBothViews, testing::Values(false, true),
+                         [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
+
 INSTANTIATE_TEST_SUITE_P(, EmergencyPupilOnASmallTablet, testing::Values(false), [](const auto&) { return "In3D"; });
 
 }  // namespace
