@@ -228,7 +228,12 @@ class CON_0_03 : public State {
 };
 
 class MAIN_02 : public State {
-    void Enter() override { Init(); }
+    // Entered again after a "no" to the exit question, the menu comes back alone: the test part, which the skip button
+    // had opened beside it, is put away as its back button does, so that the skip button is offered clear of its page.
+    void Enter() override {
+        leaveTests();
+        Init();
+    }
     void Exit() override {
         panels()->sentences->hide();
         buttonOf(buttons()->previousBtn)->onClick.clear();

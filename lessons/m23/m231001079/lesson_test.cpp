@@ -210,6 +210,27 @@ TEST(M231001079, ALetterChosenBesideTheTestsPutsThemAwayAndOpensItsUnitOnTheMode
     EXPECT_EQ(driver.get<TestSightBehaviour>("UI_Test_Sight")->depth, 0);
 }
 
+// Declining the exit question on the tests' start page brought the menu back under that page, its skip button over
+// the page's window: the menu comes back alone, the skip button offered clear of any page, and opens the tests again.
+TEST(M231001079, NoToTheExitQuestionOnTheTestsBringsTheMenuBackAlone) {
+    Driver driver;
+    openTheMission(driver);
+    sortEveryCard(driver);
+    driver.untilHidden("UI_Mission_Complete", 6);
+    driver.tap("Btn_Skip");
+    driver.until("UI_Test_StartPanel");
+    driver.tap("/UI/Btn_Close");
+    driver.until("UI_ExitPanel");
+    driver.tap("UI_ExitPanel/Img_BG/Btn_No");
+    driver.untilHidden("UI_ExitPanel");
+    driver.until("/UI/Btn_Skip");
+    EXPECT_FALSE(driver.isVisible("UI_Test_StartPanel"));
+    EXPECT_TRUE(driver.isVisible("Btn_Menu_A"));
+    EXPECT_TRUE(driver.isVisible("Human_Anatomy"));
+    driver.tap("/UI/Btn_Skip");
+    driver.until("UI_Test_StartPanel");
+}
+
 // Back from the avatars, the menu stands alone: the avatar's page, its close button and the avatar leave with the
 // tests, and the mission then played again has its cards clear of that close button.
 TEST(M231001079, BackFromTheAvatarsPutsTheirPartAway) {
