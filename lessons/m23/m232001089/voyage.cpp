@@ -6,8 +6,12 @@ namespace vq::app::m232001089 {
 
 namespace {
 
+/// A choice offered to the gaze, or taken away from it; one taken away takes no touch either, as a dimmed distance
+/// button tapped after the departure opened the solar system under the voyage's last buttons.
 void tag(const Ref<Node>& node, bool offered) {
-    if (node) node->setTag(offered ? gazeTag : "Untagged");
+    if (!node) return;
+    node->setTag(offered ? gazeTag : "Untagged");
+    if (const Ref<Button> button = node->get<Button>()) button->setInteractable(offered);
 }
 void tagAll(const List<Ref<Node>>& nodes, bool offered) {
     for (const Ref<Node>& node : nodes) tag(node, offered);

@@ -113,6 +113,37 @@ TEST(M232001089Voyage, ASpinTurnsAboutTheUprightFasterEachSecond) {
     EXPECT_GT(euler.y, 2.0f);
 }
 
+// Once the pupil had set off for Earth, a tap on the dimmed distance button, which the gaze no longer took, still
+// opened the solar system, and the departure then brought its replay and end buttons over it: the choices not
+// offered take no touch either, and the departure goes on alone.
+TEST(M232001089Voyage, AfterTheDepartureTheDimmedChoicesTakeNoTouch) {
+    Driver driver;
+    driver.launch("m232001089");
+    driver.until("Btn_Start", 30);
+    driver.tap("Btn_Start");
+    driver.tap("Btn_Gyro");
+    driver.untilScene("m232001089_01");
+    Scenes::loadInBackground("m232001089_02");
+    driver.untilScene("m232001089_02", 10);
+    const auto state = [] { return findComponent<shipanim>()->state; };
+    driver.waitFor([&] { return state() == 1; }, "the ship's approach", 10);
+    driver.tap("Btn_CheckDistance");
+    driver.waitFor([&] { return driver.find("Btn_ReturnShip")->tag() == "Gaze_Button"; }, "the way back", 40);
+    driver.tap("Btn_ReturnShip");
+    driver.waitFor([&] { return state() == 8; }, "the ship again", 10);
+    driver.until("Btn_Fuel");
+    driver.tap("Btn_Fuel");
+    driver.waitFor([&] { return state() == 11; }, "the full tank", 10);
+    driver.tap("Btn_Earth");
+    driver.wait(0.5f);
+    driver.tap("Btn_Distance");
+    driver.wait(3);
+    EXPECT_EQ(state(), 12);
+    EXPECT_FALSE(driver.find("SolarSystem")->activeInHierarchy());
+    driver.waitFor([&] { return state() == 14; }, "the departure", 30);
+    EXPECT_FALSE(driver.find("SolarSystem")->activeInHierarchy());
+}
+
 }  // namespace
 
 }  // namespace vq::app::m232001089
