@@ -100,6 +100,12 @@ TEST_F(WeatherOnASmallTablet, ReadsTheOpeningAndTheCapsuleGameOnTheScreen) {
     driver.wait(1);
     Sight::lookAgain();
     for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "scoreCanvas/")) << fault;
+    // Nor as the pupil looks up after the capsules, where its caption stood just under 12 pixels high.
+    driver.turn(0, 21.5f);
+    driver.wait(0.2f);
+    Sight::lookAgain();
+    EXPECT_GE(letterPixels(*driver.get<Text>("scoreCanvas/Caption")), 12) << "looking up";
+    driver.turn(0, -21.5f);
     // Come near, each capsule shows what it holds on its tag, where the sign stood 6 pixels high.
     driver.wait(4);
     int tags = 0;
