@@ -118,6 +118,21 @@ TEST_F(WeatherOnASmallTablet, ReadsTheOpeningAndTheCapsuleGameOnTheScreen) {
     EXPECT_GT(tags, 0) << "the capsules are in sight";
 }
 
+// The mission that hangs high over the drought-struck city, told on a small board, stood 10 pixels high on a small
+// tablet: the pupil looks up at it, and it reads.
+TEST_F(WeatherOnASmallTablet, ReadsTheMissionOverTheCity) {
+    begin("c000300002", "Btn_2D");
+    Scenes::load("Weather_Scene_3");
+    driver.untilScene("Weather_Scene_3");
+    driver.until("missionCanvas/Face/Text", 30);
+    driver.wait(1);
+    driver.gaze("missionCanvas/Face/Text");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    for (const char* part : {"missionCanvas/Face/Title", "missionCanvas/Face/Text"})
+        EXPECT_GE(letterPixels(*driver.get<Text>(part)), 12) << part;
+}
+
 TEST_F(WeatherOnASmallTablet, NamesTheWayOutLargeEnoughWhereThePupilLooksAtIt) {
     begin("c000300002", "Btn_2D");
     driver.gaze("Exit");
