@@ -119,7 +119,7 @@ TEST_F(WeatherOnASmallTablet, ReadsTheOpeningAndTheCapsuleGameOnTheScreen) {
 }
 
 // The mission that hangs high over the drought-struck city, told on a small board, stood 10 pixels high on a small
-// tablet: the pupil looks up at it, and it reads.
+// tablet: the pupil looks up at it, and it reads; and so does the word to wait while the cloud is analysed.
 TEST_F(WeatherOnASmallTablet, ReadsTheMissionOverTheCity) {
     begin("c000300002", "Btn_2D");
     Scenes::load("Weather_Scene_3");
@@ -131,6 +131,13 @@ TEST_F(WeatherOnASmallTablet, ReadsTheMissionOverTheCity) {
     Sight::lookAgain();
     for (const char* part : {"missionCanvas/Face/Title", "missionCanvas/Face/Text"})
         EXPECT_GE(letterPixels(*driver.get<Text>(part)), 12) << part;
+    // So does the word to wait while the cloud is analysed, which stood 11 pixels high.
+    choose("cloudBtn");
+    driver.until("cloudSearching/Face/Text", 10);
+    driver.gaze("cloudSearching/Face/Text");
+    driver.wait(0.3f);
+    Sight::lookAgain();
+    EXPECT_GE(letterPixels(*driver.get<Text>("cloudSearching/Face/Text")), 12);
 }
 
 TEST_F(WeatherOnASmallTablet, NamesTheWayOutLargeEnoughWhereThePupilLooksAtIt) {
