@@ -44,8 +44,6 @@ const std::vector<KnownScreenFault> known = {
      "the traveller goes wherever the pupil looks, also far over the grass off the roads and beyond the town's ends: "
      "there, along the line through two places, their signs come to lie on each other, as far off the heights of "
      "their houses no longer hold them apart; along the roads they stand clear of each other"},
-    {"e141002099", "the texts Flight/Pin and ",
-     "the pin of the flight is never hidden again, and stands behind the buttons of the stops"},
     {"e151001001", "/Btn/Caption/Text and Head/HeadUI/Thermometer/Readout/",
      "the infrared thermometer is held low before the pupil and goes along as a finger turns the view: a view "
      "turned up brings its readout over the names of the points in the house, which stand at the eyes' height"},

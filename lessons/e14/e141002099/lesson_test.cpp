@@ -178,6 +178,26 @@ TEST(E141002099Viewer, TheDescriptionsKeepWithinEachEye) {
     expectWithinEachEye("Des_Ahng_Airplane/Caption/Text");
 }
 
+/// The lobby's pin leaves with its clouds: it stood on, straight ahead behind the map's pins and the stops' buttons.
+TEST(E141002099Lobby, ThePinLeavesWithTheClouds) {
+    for (const bool isHMD : {false, true}) {
+        SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+        Driver driver;
+        video_lobby::startInMode(driver, "e141002099", isHMD);
+        const Ref<Node> pin = driver.find("Pin");
+        driver.until(pin, 3);
+        untilState(driver, ContentStates::MAP);
+        driver.waitFor([&] { return isShown(driver, "Map/ZoomBtn_Rindo"); }, "the map's pins", 10);
+        driver.turn(0, 0);
+        EXPECT_FALSE(driver.isVisible(pin)) << "at the map";
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        visit(driver, "Rindo", ContentStates::PLAY_RINDO);
+        driver.until("Descriptions/ZoomBtn_Rindo", 3);
+        driver.turn(0, 0);
+        EXPECT_FALSE(driver.isVisible(pin)) << "at a stop";
+    }
+}
+
 /// Back to the map with the twelfth description still open: the map leads straight on to the completion.
 TEST(E141002099Completion, TheMapLeadsOnToTheCompletionWhenTheLastDescriptionIsLeftOpen) {
     Driver driver;
