@@ -173,6 +173,25 @@ TEST_P(E141002003, TheMapsMarkStaysOnTheMapOffTheTownsPicture) {
     }
 }
 
+// Far beyond the town's ends the traveller still walks on grass: looking down, the pupil saw an empty sky under its
+// feet there.
+TEST_P(E141002003, TheGrassGoesOnFarBeyondTheTown) {
+    enter("e141002003");
+    dwell("CheckButton");
+    dwell("School_Btn");
+    untilClear("03_School");
+    dwell("CheckButton");
+    lookLevel();
+    driver.turn(0, -85);
+    const Ref<Node> traveller = driver.find("CamRig");
+    for (const Vec2 at : {Vec2(300, 14), Vec2(-300, 14), Vec2(17, -400), Vec2(17, 600), Vec2(700, -700)}) {
+        SCOPED_TRACE(toText(at.x) + ", " + toText(at.y));
+        traveller->setPosition({at.x, traveller->position().y, at.y});
+        driver.step();
+        EXPECT_TRUE(driver.isVisible("Town/Grass")) << inViewer();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, E141002003, testing::Bool(), modeName);
 
 }  // namespace
