@@ -75,9 +75,11 @@ TEST(E141002004, StepsThroughTheMountainsWithoutPages) {
 }
 
 // From 4:3 to 21:9 the scattered layers of either mountain leave the letters of the box's label "여기에 층을 놓아요" in
-// sight: the lowest lay over its last word. The letters are the dark marks along the foot of the box's picture.
-TEST(E141002004, TheScatteredLayersLeaveTheBoxsLabelInSight) {
-    for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2400, 1080)}) {
+// sight: the lowest lay over its last word. The letters are the dark marks along the foot of the box's picture. Each
+// layer lies whole on the screen: on a 4:3 tablet the lowest ran past its right edge.
+TEST(E141002004, TheScatteredLayersLeaveTheBoxsLabelInSightAndStayOnTheScreen) {
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 720), std::pair(2400, 1080), std::pair(2960, 1440)}) {
         const ScreenSize screen(width, height);
         Driver driver;
         driver.launch("e141002004");
@@ -114,6 +116,13 @@ TEST(E141002004, TheScatteredLayersLeaveTheBoxsLabelInSight) {
                         }
                     }
                 }
+            }
+            for (const char* piece : {"mount1", "mount2", "mount3", "mount4"}) {
+                const Rect area = *Sight::screenArea(*driver.find("Contour_" + std::to_string(mountain) + "/" + piece));
+                EXPECT_TRUE(area.x >= 0 && area.y >= 0 && area.max().x <= width && area.max().y <= height)
+                    << piece << " of mountain " << mountain << " runs off the screen at " << width << " x " << height
+                    << ": " << toText(area.x) << ", " << toText(area.y) << " to " << toText(area.max().x) << ", "
+                    << toText(area.max().y);
             }
             EXPECT_GT(letters, 20);
             EXPECT_EQ(covered, 0) << "mountain " << mountain << " at " << width << " x " << height;
