@@ -410,4 +410,30 @@ TEST(M210001004, TheScreensSliderStandsAboveTheFootOfTheScreen) {
     }
 }
 
+// Before the diagrams one slider moves the person at a time: the card's while the card is seen, the screen's while it
+// is away, where the card's stayed floating before the camera over the bare table beside the screen's, seen edge on.
+TEST(M210001004, TheDiagramsSliderIsTheCardsOrTheScreensNeverBoth) {
+    onEachScreen({{1024, 768}, {2960, 1440}}, [](Driver& driver, int, int) {
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.launch("m210001004");
+        driver.tap("Btn_Act2");
+        driver.wait(0.5f);
+        EXPECT_TRUE(driver.isVisible("ScreenSlider"));
+        EXPECT_FALSE(driver.isVisible("DiagramSlider"));
+        for (int round = 0; round < 2; ++round) {
+            driver.marker("MirrorCard");
+            driver.wait(1);
+            EXPECT_TRUE(driver.isVisible("DiagramSlider"));
+            EXPECT_FALSE(driver.isVisible("ScreenSlider"));
+            driver.tap("Btn_D_Plane");
+            driver.marker("-");
+            driver.wait(1);
+            EXPECT_TRUE(driver.isVisible("ScreenSlider"));
+            EXPECT_FALSE(driver.isVisible("DiagramSlider")) << "round " << round;
+            slideTo(driver, "ScreenSlider", 0.7f);
+            EXPECT_NEAR(driver.get<Slider>("DiagramSlider")->value(), 0.7f, 0.05f);
+        }
+    });
+}
+
 }  // namespace vq::app::m210001004
