@@ -30,13 +30,14 @@ TEST(M210001040, AFourPanelGroupEnlargesOneAndPushesItsPartner) {
 
     driver.tap("Mineral_1");
     EXPECT_FLOAT_EQ(size(driver, "Mineral_1"), 1.4f);
-    EXPECT_EQ(at(driver, "Mineral_0"), Vec3(-2253, first.y, 686));
+    const float aside = driver.get<TransformChanger_m210001040>("GroupFour")->changeXpos;
+    EXPECT_EQ(at(driver, "Mineral_0"), Vec3(-aside, first.y, 686));
 
     driver.tap("Mineral_2");  // the enlargement moves over, and the old partner comes back
     EXPECT_FLOAT_EQ(size(driver, "Mineral_1"), 1);
     EXPECT_FLOAT_EQ(size(driver, "Mineral_2"), 1.4f);
     EXPECT_EQ(at(driver, "Mineral_0"), first);
-    EXPECT_EQ(at(driver, "Mineral_3").x, 2253);
+    EXPECT_EQ(at(driver, "Mineral_3").x, aside);
 
     driver.tap("Mineral_2");  // the same panel again: all back
     EXPECT_FLOAT_EQ(size(driver, "Mineral_2"), 1);
@@ -117,6 +118,26 @@ TEST(M210001040, TheCardsDescriptionsReadWhereTheyRestWithoutTheMarker) {
             driver.wait(1);
             within(cards.last());
             driver.tap(cards.last());
+        }
+    });
+}
+
+// Whichever mineral the pupil enlarges where the cards rest on the marker, the partner that steps aside stays whole
+// within the screen, also of a 4:3 tablet, where an outer one was pushed past its side, half cut away.
+TEST(M210001040, APushedPartnerStaysWithinTheScreen) {
+    onEachScreen({{1024, 768}, {1280, 720}, {2960, 1440}}, [](Driver& driver, int width, int) {
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        start(driver);
+        for (int enlarged = 0; enlarged < 4; ++enlarged) {
+            driver.tap(formatText("Mineral_{0}", enlarged));
+            driver.wait(0.5f);
+            for (int card = 0; card < 4; ++card) {
+                const Rect area = *Sight::screenArea(*driver.find(formatText("Mineral_{0}", card)));
+                EXPECT_TRUE(area.x >= 0 && area.max().x <= width)
+                    << "Mineral_" << card << " with Mineral_" << enlarged << " enlarged, from " << area.x << " to "
+                    << area.max().x << " of " << width;
+            }
+            driver.tap(formatText("Mineral_{0}", enlarged));
         }
     });
 }
