@@ -60,8 +60,9 @@ void MainController::Mode3D() {
     LetterBox->camera = TouchCamera;
     SelectCamera = TouchCamera;
     Cameras->setSelectChild("TouchCamera");
-    Area->setSelectChild("Area0");
+    // The mode first, so that the entrance chooses its page on the mini-map of this mode.
     ARMode = false;
+    Area->setSelectChild("Area0");
 }
 
 Routine MainController::StereoSwitch() {
@@ -69,8 +70,9 @@ Routine MainController::StereoSwitch() {
     LetterBox->camera = VRCamera;
     SelectCamera = VRCamera;
     Cameras->setSelectChild("ARCamera");
-    Area->setSelectChild("Area0");
+    // The mode first: the viewer's mini-map has never been shown, and wakes for the entrance's page only in it.
     ARMode = true;
+    Area->setSelectChild("Area0");
 }
 
 void MainController::SetArea(const String& name) {

@@ -390,6 +390,17 @@ TEST_P(M210001120, OnASmallTabletTheClueListIsLargeEnoughToRead) {
     }
 }
 
+// At the entrance the mini-map of the mode chosen shows the entrance's page, where the viewer's stood blank, as its
+// page switcher had not woken when the entrance chose its page.
+TEST_P(M210001120, TheEntrancesMiniMapShowsItsPage) {
+    driver.launch("m210001120");
+    driver.tap("시작하기");
+    driver.tap(viewer() ? "🥽 VR 기기로 보기" : "📱 화면으로 보기");
+    const char* board = viewer() ? "ARMiniMap/Board" : "MiniMap/Board";
+    driver.waitFor([&] { return shown(board); }, "the mini-map", 30);
+    EXPECT_TRUE(shown(String(viewer() ? "ARMiniPages" : "MiniPages") + "/Area0")) << "a blank mini-map";
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, M210001120, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Touch"; });
 
