@@ -30,6 +30,13 @@ void Lesson::onEnable() {
 // Moving between the phases
 
 void Lesson::OnClick_ChangePhase(int a) {
+    // A phase chosen before the marker has been seen places the content before the camera, as the start without the
+    // marker does: the jars stayed away until the marker came, leaving the bare desk under the day's buttons. The
+    // marker seen later carries them without starting the lesson over.
+    if (_learningPhase == 0 && DetectedAfterStart) {
+        DetectedAfterStart = false;
+        OnClick_MarkerlessStart();
+    }
     if (a == 0) {
         ChangePhase(1);
     } else if (a >= 1 && a <= 4) {

@@ -140,6 +140,23 @@ TEST(E152001046, TheDaysPhotoIsDrawnBeforeTheMarkerIsSeen) {
     EXPECT_GT(drawnShare(driver, "Photo_3", "Photo_3/Shot"), 0.2f);
 }
 
+/// A day chosen from the menu before the marker has been seen shows its jars before the camera, as a start without
+/// the marker does, not a bare desk; the marker seen later carries them and leaves the pupil on that day.
+TEST(E152001046, ADayChosenBeforeTheMarkerShowsItsJars) {
+    Driver driver;
+    driver.launch("e152001046");
+    driver.until("Btn_Markerless(Clone)");
+    driver.tap("Btn_Phase_5");
+    driver.until("Btn_Water");
+    driver.tap("Btn_Water");
+    driver.until("Sprout_4_2", 3);
+    driver.until("Sprout_4_2/Label", 3);
+    driver.marker("BeanSprouts");
+    driver.wait(2);
+    EXPECT_TRUE(driver.isVisible("Sprout_4_2"));
+    EXPECT_TRUE(driver.isVisible("DayTitle_4"));
+}
+
 /// At either size, on screens from 4:3 to 21:9, the photo panel's size button covers nothing of the picture, and the
 /// panel stays below the menu and above the screen's bottom.
 TEST(E152001046OnEachScreen, ThePhotosSizeButtonCoversNothingOfThePicture) {
