@@ -127,9 +127,9 @@ void StroyManager::AudioStop() {
 
 void StroyManager::Init() {
     // The help cut short by a control still gives back the markers that it keeps from opening content.
-    const bool helping = _startCanvasGroup && _startCanvasGroup->alpha() > 0;
+    const bool wasHelping = helping();
     stopAllRoutines();
-    if (helping) endStartContent();
+    if (wasHelping) endStartContent();
     HidePopup();
     // A popup still fading in outlives the sequence stopped here that was to hide it: it goes as well.
     if (_customPopupGroup && _customPopupGroup->interactable) {
@@ -373,9 +373,13 @@ Routine MarkerStory01::ContentPlay() {
     co_await AudioPlay(clip, narrationText);
     if (UIPanel) UIPanel->TextHidePanel();
     setOn(imgBtnPanel, false);
-    if (_MarkerUI) _MarkerUI->node().show();
+    // The help asked for meanwhile gives the marker hint back as it ends: brought in now, the hint lay under the
+    // help's picture.
+    const Ref<StroyManager> story = findComponent<StroyManager>();
+    const bool helping = story && story->helping();
+    if (_MarkerUI && !helping) _MarkerUI->node().show();
     if (_3DObjectCam) _3DObjectCam->node().show();
-    if (_MarkerUI) _MarkerUI->CalderStartEvent();
+    if (_MarkerUI && !helping) _MarkerUI->CalderStartEvent();
 }
 
 Routine MarkerStory01::AudioPlay(List<Shared<AudioClip>> playClip, List<String> playText) {

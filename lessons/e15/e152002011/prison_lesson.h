@@ -74,6 +74,8 @@ public:
     void ImageTargetShowEvent(Ref<ImageTarget> target);
     void Init();
     void ShowStartCanvas();
+    /// Whether the help tells now, its picture over the markers' controls.
+    bool helping() const { return _startCanvasGroup && _startCanvasGroup->alpha() > 0; }
     void ShowPopup(const String& text);
     void HidePopup();
     void AudioStop();

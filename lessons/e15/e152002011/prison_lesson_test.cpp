@@ -58,6 +58,26 @@ TEST(PrisonLessonIntro, AMapOpenedDuringTheIntroductionCoversItsPictures) {
     EXPECT_FALSE(driver.isVisible("CoverTitle"));
 }
 
+// The help asked for as the introduction tells its last: the introduction's end leaves the marker hint to the help's
+// end, as brought in at once it lay under the help's picture with its words hidden.
+TEST(PrisonLessonIntro, TheHelpAskedForDuringTheIntroductionKeepsTheHintUntilItEnds) {
+    Driver driver;
+    driver.launch("e152002011");
+    driver.until("StoryPicture", 10);
+    driver.wait(10);
+    ASSERT_TRUE(driver.isVisible("ImgBtnPanel")) << "the introduction still tells";
+    driver.tap("Btn_StartHelp");
+    driver.until("StartPicture");
+    driver.untilHidden("ImgBtnPanel", 30);
+    ASSERT_TRUE(driver.isVisible("StartPicture")) << "the help still tells as the introduction ends";
+    while (driver.isVisible("StartPicture")) {
+        EXPECT_FALSE(driver.isVisible("HintGroup/HintWindow") || driver.isVisible("HintGroup/MarkerGuide"))
+            << "the marker hint under the help's picture";
+        driver.wait(0.5f);
+    }
+    driver.until("HintWindow", 5);
+}
+
 // A person's first line taken away as its band comes, by the content closed, takes the band away with it, which stayed
 // empty along the foot of the screen.
 TEST_F(PrisonLesson, ALineTakenAwayAsItsBandComesLeavesNoEmptyBand) {
