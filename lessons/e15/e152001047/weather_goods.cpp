@@ -111,19 +111,25 @@ Rect onScreen(Node& node) {
 }
 }  // namespace
 
-bool GoodsCard::liesOnTheInstruction() {
-    return instruction && instruction->activeInHierarchy() && onScreen(node()).overlaps(onScreen(*instruction));
+bool GoodsCard::liesOn(const Ref<Node>& other) {
+    return other && other->activeInHierarchy() && onScreen(node()).overlaps(onScreen(*other));
 }
 
 void GoodsCard::onEndDrag(PointerEvent& event) {
     PelzoItemDragHandler::onEndDrag(event);
-    if (!liesOnTheInstruction()) return;
     constexpr float room = 4;  // pixels between them
-    const float by = onScreen(*instruction).max().y + room - onScreen(node()).y;
+    float by = 0;
+    if (liesOn(instruction)) {
+        by = onScreen(*instruction).max().y + room - onScreen(node()).y;  // up above the line
+    } else if (liesOn(mark)) {
+        by = onScreen(*mark).y - room - onScreen(node()).max().y;  // down below the mark
+    } else {
+        return;
+    }
     node().setPosition(node().position() + Vec3(0, by, 0));
     // Clear of the controls again, from there; if that brings it back, it goes home.
     PelzoItemDragHandler::onEndDrag(event);
-    if (liesOnTheInstruction()) Reset();
+    if (liesOn(instruction) || liesOn(mark)) Reset();
 }
 
 void NPhase::Initialize(Ref<PhasedScene> scene) {

@@ -39,18 +39,19 @@ public:
               playableDirectors, effect, ShowMenuDetail)
 };
 
-/// A goods card. Let go on its step's line of instruction, it moves up just clear of it, as it does of a button or a
-/// place, so that the line stays whole; where nothing is free there, it goes back to where it started.
+/// A goods card. Let go on its step's line of instruction, it moves up just clear of it, and on the step's mark at the
+/// top down just clear of that, as it does of a button or a place, so that both stay whole and the mark leaves the
+/// card's name free; where nothing is free there, it goes back to where it started.
 class GoodsCard : public PelzoItemDragHandler {
 public:
-    Ref<Node> instruction;
+    Ref<Node> instruction, mark;
 
     void onEndDrag(PointerEvent& event) override;
 
 private:
-    bool liesOnTheInstruction();
+    bool liesOn(const Ref<Node>& other);
 
-    VQ_EXPOSE(GoodsCard, instruction)
+    VQ_EXPOSE(GoodsCard, instruction, mark)
 };
 
 /// A phase of the lesson: it knows its activity, and puts its drag items back whenever it starts.

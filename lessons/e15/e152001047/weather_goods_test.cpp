@@ -206,6 +206,28 @@ TEST(E152001047, AGoodsCardLetGoOnTheInstructionLeavesItWhole) {
     });
 }
 
+/// A card let go on the step's mark at the top moves down just clear of it, as the mark lay over the card's name, from
+/// 4:3 to 21:9 (random play, seed 451, 180 s).
+TEST(E152001047, AGoodsCardLetGoOnTheStepsMarkComesOutFromUnderIt) {
+    const auto sizes = {std::pair(1024, 768), std::pair(1280, 720), std::pair(2960, 1440)};
+    onEachScreen(sizes, [&](Driver& driver, int, int) {
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        toTheRainGoods(driver);
+        driver.until("Mark2_1");
+        for (const char* card : {"Boots", "Sunglasses"}) {
+            SCOPED_TRACE(card);
+            const Rect mark = *Sight::screenArea(*driver.find("Mark2_1"));
+            driver.drag(card, "Mark2_1");
+            const Rect area = *Sight::screenArea(*driver.find(card));
+            EXPECT_FALSE(area.overlaps(mark));
+            EXPECT_LT((area.center() - mark.center()).length(), 400) << "it stays near where it was let go";
+            EXPECT_EQ(Sight::whyHidden(*driver.find(String(card) + "/Caption")), "");
+        }
+        driver.drag("Boots", "Feet_2_1");
+        EXPECT_FALSE(driver.isVisible("Check2_1b")) << "the card is taken again";
+    });
+}
+
 /// A card let go on a button of the menu or of the tools moves just clear of them, so that the pupil can press each
 /// button and take the card again.
 TEST(E152001047, AGoodsCardDroppedOnAButtonLeavesItFree) {
