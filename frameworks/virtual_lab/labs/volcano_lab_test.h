@@ -42,6 +42,7 @@ protected:
         use("Btn_Wind");
         EXPECT_FALSE(isGray());
         driver.until("P_End", 30);
+        EXPECT_FALSE(driver.isVisible("Btn_Wind")) << "the wind button, once used, goes with the ash";
         use("Btn_Exit");
     }
 };
