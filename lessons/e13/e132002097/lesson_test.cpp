@@ -61,6 +61,25 @@ TEST(E132002097, TheHomeButtonInTheDwellingLeavesNoBalloonInTheLobby) {
     EXPECT_FALSE(driver.isVisible("Balloon")) << driver.tree();
 }
 
+TEST(E132002097, TurnedRoundInTheDwellingThePupilSeesNoLobbyButtonsFromBehind) {
+    Driver driver;
+    driver.launch("e132002097");
+    driver.until("btn_Start", 10);
+    driver.tap("btn_Start");
+    driver.tap("btn_HMD");
+    untilState(driver, ContentStates::ENTRY);
+    driver.wait(4);  // the camera has flown into the dwelling
+    driver.turn(180, 0);
+    driver.wait(1);
+    for (const char* button : {"Btn_HUNTING", "Btn_FISHING", "Btn_GRINDING", "Btn_COOKING"}) {
+        EXPECT_FALSE(driver.isVisible(button)) << button << " read backwards behind the dwelling\n" << driver.tree();
+    }
+    untilState(driver, ContentStates::LOBBY);
+    driver.waitFor([&] { return driver.find("Btn_HUNTING")->activeInHierarchy(); }, "the lobby's buttons", 30);
+    select(driver, "Btn_HUNTING");
+    untilState(driver, ContentStates::HUNTING);
+}
+
 TEST(E132002097, TheBalloonsFoodsSlideInWithoutCrossingEachOther) {
     Driver driver;
     driver.launch("e132002097");
