@@ -11,8 +11,8 @@ class Frax_Player_Nav_Controller : public Component {
 public:
     Ref<NavAgent> player;
     bool moveSign = false;
-    bool isEvent = false;  ///< free walking is blocked
-    float speed = 2;       ///< units a second
+    bool isEvent = true;  ///< free walking is blocked: the rig starts with events on, until a manager clears it
+    float speed = 2;      ///< units a second
     List<Ref<Node>> playerPosi;
     bool isXR = true;
     List<Ref<Node>> obj_VR;

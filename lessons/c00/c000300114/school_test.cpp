@@ -146,8 +146,14 @@ public:
 };
 
 TEST_F(SchoolPupil, TheBoardsTitleIsSeenWholeFromNearby) {
-    // In the viewer the pupil may walk up to the board; its title must still fit in each eye from a step or two away.
-    enter(true);
+    // Once walking is free, on the way to the door, the pupil may walk up to the board (in the viewer the pupil is
+    // walked to the door); its title must still be read whole from a step or two away.
+    enter(false);
+    driver.waitFor([&] { return driver.find("Answer_A")->activeInHierarchy(); }, "quiz 0", 30);
+    answer("책상 아래로 들어간다");
+    answer("선생님 말씀을 듣고 기다린다", 60);
+    answer("가방으로 머리를 가린다", 20);
+    driver.waitFor([&] { return !room()->player_Nav_Con->isEvent; }, "the walk to the door", 20);
     walkTo("Board_Text", [&] {
         const Vec3 offset = driver.find("Board_Text")->position() - driver.find("Player")->position();
         return Vec2(offset.x, offset.z).length() < 1.2f;
@@ -231,6 +237,25 @@ TEST_F(SchoolPupil, ClassroomFromTheQuakeToTheWayOut) {
     driver.key("Escape");
     driver.untilScene("Main", 20);
     EXPECT_FALSE(Frax_Manager_Program::Inn()) << "the program manager ends with its lesson";
+}
+
+TEST_F(SchoolPupil, HoldingTheScreenUnderTheDeskLeavesThePupilInPlaceAndTheNextQuizBeforeTheEyes) {
+    enter(false);
+    driver.until("▶ 바로 체험하기", 20);
+    press("Btn_Experience");
+    const Ref<Node> pupil = room()->player_Nav_Con->node();
+    const Vec3 seat = pupil->position();
+    // Holding the screen walks only where the pupil has to walk: not in the seat, nor under the desk.
+    driver.holdAt(Vec2(640, 200), 2);
+    answer("책상 아래로 들어간다");
+    driver.waitFor([&] { return room()->nowPhase >= 7; }, "the main quake", 10);
+    driver.holdAt(Vec2(640, 200), 4);
+    EXPECT_LT((pupil->position() - seat).length(), 0.01f);
+    driver.waitFor([&] { return driver.find("Quiz")->activeInHierarchy(); }, "the second quiz", 60);
+    driver.wait(1);
+    const Vec3 eyes = Camera::main()->node().position();
+    EXPECT_LT((driver.find("Quiz")->position() - eyes).length(), 1.5f) << "the quiz stands before the eyes";
+    answer("선생님 말씀을 듣고 기다린다", 20);
 }
 
 TEST_F(SchoolPupil, AWrongPlaceIsLivedThroughExplainedAndAskedAgain) {
