@@ -56,6 +56,8 @@ void VideoPopup_O::OnSliderChange() {
     if (PlaySlider->value() == sliderValue) return;
     sliderValue = PlaySlider->value();
     VideoPlayer->setTime(clipLength() * sliderValue);
+    // Paused, nothing else tells the time the slider moved to.
+    if (PlayTimeLabel) PlayTimeLabel->setText(GetTimeString(clipLength() * sliderValue));
 }
 
 void VideoPopup_O::update() {

@@ -105,4 +105,19 @@ TEST(DataMarkerLessons, NarrationFollowsTheMarkerBeforeTheCamera) {
     }
 }
 
+// The film's seek slider, slid to its middle before the film plays, reads the middle of the clip beside it, not the
+// 00:00 it was opened with.
+TEST(DataMarkerLessons, SeekingThePausedFilmTellsItsTime) {
+    for (const MarkerLesson& lesson : lessons) {
+        SCOPED_TRACE(lesson.code);
+        Driver driver;
+        driver.launch(lesson.code);
+        driver.tap("동영상");
+        EXPECT_EQ(driver.text("PlayTimeLabel"), "00:00");
+        driver.stroke("PlaySlider", {Vec2(1, 0)});
+        EXPECT_EQ(driver.text("PlayTimeLabel"), "00:03");
+        EXPECT_FALSE(driver.get<VideoPlayer>("Film")->isPlaying());
+    }
+}
+
 }  // namespace vq::app::m220001023
