@@ -234,6 +234,26 @@ TEST(M220002015, PicksFillTheBasketTheBalanceTipsToTheHeavierPanAndTheScoresFind
     driver.untilScene("Main");
 }
 
+// In the viewer the warning of a wrong pick leaves the shelf in sight, and a right pick made while it is still up
+// takes it away, where "think again" stood on over the full basket and its "all found".
+TEST(M220002015, ARightPickInTheViewerTakesAwayTheWarningOfAWrongOne) {
+    Driver driver;
+    driver.launch("m220002015");
+    driver.tap("Btn_Viewer");
+    driver.wait(1);
+    const auto choose = [&](const std::string& name) {
+        driver.gaze(name);
+        driver.wait(2.1f);
+        driver.holdStill(6);
+    };
+    choose("V_Choice_0");
+    choose("Obj_3");
+    EXPECT_TRUE(driver.isVisible("V_Warning_0"));
+    for (int pick = 0; pick < 3; ++pick) choose(formatText("Obj_{0}", pick));
+    EXPECT_TRUE(driver.isVisible("V_Check0_0"));
+    EXPECT_FALSE(driver.isVisible("V_Warning_0"));
+}
+
 TEST(M220002015, TheCentreOfTheViewPicksAndAResetStopsTheBalance) {
     Driver driver;
     driver.launch("m220002015");
