@@ -201,6 +201,23 @@ TEST(M220002016, TheQuizPagesStepWithinTheirEnds) {
     driver.untilScene("Main");
 }
 
+// A wrong answer chosen after the right one takes the right one's reason away: "think again" no longer stands over
+// the green reason of the other answer.
+TEST(M220002016, AWrongAnswerAfterTheRightOneTakesItsReasonAway) {
+    Driver driver;
+    driver.launch("m220002016");
+    driver.tap("시작하기");
+    driver.tap("퀴즈");
+    driver.tap("수요량이 줄어든다");
+    EXPECT_TRUE(driver.isVisible("Why_0"));
+    driver.tap("수요량이 늘어난다");
+    EXPECT_TRUE(driver.isVisible("Page_0/Window/Header/Wrong"));
+    EXPECT_FALSE(driver.isVisible("Why_0"));
+    driver.tap("수요량이 줄어든다");
+    EXPECT_TRUE(driver.isVisible("Why_0"));
+    EXPECT_FALSE(driver.isVisible("Page_0/Window/Header/Wrong"));
+}
+
 // With no pages a step changes nothing and is logged.
 TEST(M220002016, AQuizWithoutPagesLogsAStep) {
     Driver driver;
