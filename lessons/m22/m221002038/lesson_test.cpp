@@ -25,7 +25,7 @@ PlayerData holding(double first, double second) {
 /// Up to the first touch of the pawn: the intro video, then the prompt.
 void start(Driver& driver) {
     driver.launch("m221002038");
-    driver.until("카드를 카메라에 비춰 주세요", 10);
+    driver.until("보드 게임 카드를 비춰 주세요", 10);
     driver.marker("BoardCard");
     driver.until("PopupVideo", 30);
     driver.untilHidden("PopupVideo", 60);
@@ -114,6 +114,23 @@ TEST(M221002038, ATileListIsReadInOrderAndABadPieceFails) {
 
 /// The scripted game from the board's marker to the exit: a stock plan by its card, a split plan by the popup, the
 /// three business cycles with the coin, the ending and a second game.
+// Before the game only the board game's card starts it: the guide says so, and stays while a plan card lies on the
+// desk, where "show the card" left the pupil laying one plan card after another.
+TEST(M221002038, TheGuideNamesTheCardThatStartsTheGame) {
+    Driver driver;
+    driver.launch("m221002038");
+    driver.until("Group_MarkerGuide", 10);
+    EXPECT_TRUE(contains(driver.text("Group_MarkerGuide"), "보드 게임 카드")) << driver.text("Group_MarkerGuide");
+    driver.marker("SavingCard");
+    driver.wait(3);
+    EXPECT_TRUE(driver.isVisible("Group_MarkerGuide"));
+    EXPECT_FALSE(driver.isVisible("PopupVideo"));
+    driver.marker("-");
+    driver.marker("BoardCard");
+    driver.until("PopupVideo", 30);
+    EXPECT_FALSE(driver.isVisible("Group_MarkerGuide"));
+}
+
 TEST(M221002038, PlaysTheScriptedGameFromItsMarkerToItsExit) {
     Driver driver;
     start(driver);
