@@ -3,6 +3,7 @@
 #include "lessons/m22/m222001062/freshwater.h"
 #include "lessons/m22/m222001062/hydrosphere.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::m222001062 {
 namespace {
@@ -230,6 +231,36 @@ TEST_P(M222001062, GoesOnWithoutTheVideosThatCannotBeOpened) {
     holdStill();
     press("Btn_Confirm");
     driver.waitFor([&] { return shown("EndPopup"); }, "the end popup", 40);
+}
+
+// The hints over the sea and under the cloud read against the sky behind them, as the bare white letters on the pale
+// blue did not: looked at, the ground under their words differs from the letters' colour by at least 4.5 to 1.
+TEST_P(M222001062, TheHintsToTouchTheSeaAndTheCloudReadAgainstTheSky) {
+    const auto contrast = [&](const String& hint) {
+        driver.gaze(hint);
+        driver.wait(0.2f);
+        Sight::lookAgain();
+        const Ref<Text3D> text = driver.get<Text3D>(hint);
+        const Rect area = text->screenArea(*Camera::main());
+        const Bitmap shot = Display::screenshot();
+        std::vector<float> ground;
+        for (int y = std::max(0, int(area.y)); y < std::min(shot.height(), int(area.max().y)); ++y) {
+            for (int x = std::max(0, int(area.x)); x < std::min(shot.width(), int(area.max().x)); ++x)
+                ground.push_back(relativeLuminance(shot.pixel(x, y)));
+        }
+        if (ground.empty()) return 0.f;
+        std::nth_element(ground.begin(), ground.begin() + ground.size() / 2, ground.end());
+        const float under = ground[ground.size() / 2], letters = relativeLuminance(text->color);
+        return (std::max(under, letters) + 0.05f) / (std::min(under, letters) + 0.05f);
+    };
+    enterStep2("Btn_Distribution");
+    driver.waitFor([&] { return shown("WaterTouch/Hint"); }, "the sea's hint", 60);
+    EXPECT_GE(contrast("WaterTouch/Hint"), 4.5f);
+    gazes = true;  // the tablet turned as well
+    playDistribution();
+    next();
+    driver.waitFor([&] { return shown("CloudTouch/Hint"); }, "the cloud's hint", 60);
+    EXPECT_GE(contrast("CloudTouch/Hint"), 4.5f);
 }
 
 // The house's sign stands on its front over the door, below the activity bar that rests in the world before the
