@@ -38,8 +38,6 @@ const std::vector<KnownScreenFault> known = {
      "in the viewer a chosen drink goes into the basket keeping the shelf as its parent, at its point of the "
      "basket's placement table a few centimetres from the others: its label lies on those of the drinks chosen "
      "before"},
-    {"e131002096", "the texts Lobby/Pin and ",
-     "the pin that the parting clouds reveal is never hidden again, and stands behind the buttons of the places"},
     {"e141002003", "/Sign and Town/",
      "the traveller goes wherever the pupil looks, also far over the grass off the roads and beyond the town's ends: "
      "there, along the line through two places, their signs come to lie on each other, as far off the heights of "

@@ -115,6 +115,24 @@ TEST(E131002096InTheViewer, TheDescriptionsCloseButtonKeepsClearOfTheHomeButton)
     openAndClose(driver, "ZoomBtn_Wood_Oj", "Des_Oj");
 }
 
+/// The lobby's pin leaves with its clouds: it stood on, straight ahead behind the map's pins and the places' buttons.
+TEST_P(E131002096, ThePinLeavesWithTheClouds) {
+    Driver driver;
+    video_lobby::startInMode(driver, "e131002096", GetParam());
+    const Ref<Node> pin = driver.find("Pin");
+    driver.until(pin, 3);
+    untilState(driver, ContentStates::MAP);
+    driver.waitFor([&] { return driver.find("Map/ZoomBtn_Ojh")->activeInHierarchy(); }, "the map's buttons", 10);
+    driver.turn(0, 0);
+    EXPECT_FALSE(driver.isVisible(pin)) << "at the map";
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    select(driver, "Map/ZoomBtn_Ojh");
+    untilState(driver, ContentStates::PLAY_OJH);
+    driver.waitFor([&] { return driver.find("ZoomBtn_Room_Mrs")->activeInHierarchy(); }, "몽룡실", 30);
+    driver.turn(0, 0);
+    EXPECT_FALSE(driver.isVisible(pin)) << "at a place";
+}
+
 /// On a small tablet the map's title at the top of the view reads, and, looked down to, so do the names of the ways
 /// back to the map and out below the view, on the screen and in each eye of the viewer, where they stood under 12
 /// pixels high.
