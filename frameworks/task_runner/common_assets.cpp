@@ -190,12 +190,23 @@ Routine DovelCommonAssetCtrl::HideIntroAfter(float delay) {
 }
 
 void DovelCommonAssetCtrl::ShowPopupClose() {
+    // The notice and the mode choice lie on the screen over everything in the room, where the question stands: they
+    // step aside until it is answered, and No gives back the one that was up as the pupil left it.
+    for (const Ref<Node>& each : {Canvas_Notice, Canvas_SelectMode}) {
+        if (each && each->active()) {
+            each->hide();
+            setAsideForClose_.add(each);
+        }
+    }
     Group_PopupClose->show();
     OnShowPopup.raise();
 }
 
 void DovelCommonAssetCtrl::HidePopupClose() {
     Group_PopupClose->hide();
+    for (const Ref<Node>& each : std::exchange(setAsideForClose_, {})) {
+        if (each) each->show();
+    }
     OnHidePopup.raise();
 }
 

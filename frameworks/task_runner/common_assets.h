@@ -66,6 +66,7 @@ public:
     void SetLoadDevice(String name);
     /// Fades the camera out, hides the intro and raises `OnHideInrto`.
     void HideIntro();
+    /// Shows the close popup; the notice or the mode choice, if up, hides until `HidePopupClose` shows it again.
     void ShowPopupClose();
     void HidePopupClose();
     void ShowPopupFinsh() { Group_PopupFinish->show(); }
@@ -104,6 +105,8 @@ private:
     bool started_ = false;
     bool stereoWasEnabled_ = false;
     String deviceBefore_;
+    /// The opening's panels that the close popup hides while it is up.
+    List<Ref<Node>> setAsideForClose_;
 
     VQ_EXPOSE(DovelCommonAssetCtrl, OnShowPopup, OnHidePopup, OnHideInrto, Group_Intro, intro_delay, Group_MarkerGuide,
               Group_PopupClose, Group_PopupFinish, Group_ProgressMenu, opensWithNotice, Canvas_Notice,

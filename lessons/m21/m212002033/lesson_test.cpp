@@ -176,6 +176,37 @@ TEST(M212002033, ANameShowsByItselfAfterTenSecondsAndTheLastItemHoldsTheLessonAt
     EXPECT_TRUE(driver.isVisible("s6_reporter") || driver.find("s6")->activeInHierarchy()) << "scene 6 stays behind";
 }
 
+// The back key's question came up behind the notice's dimmer, out of reach, and stayed up behind the mode choice and
+// into the lesson.
+TEST(M212002033, TheBackKeysQuestionComesBeforeTheNoticeAndTheModeChoiceAndNoGivesThemBack) {
+    const ScreenSize screen(1024, 768);
+    Driver driver;
+    driver.launch("m212002033");
+    driver.until("Point_1", 30);
+    driver.tap("Point_2");
+    driver.key("back");
+    driver.until("Btn_CloseNo", 3);
+    EXPECT_FALSE(driver.isVisible("Point_1")) << "the notice waits behind the question";
+    driver.tap("Btn_CloseNo");
+    EXPECT_FALSE(driver.isVisible("Btn_CloseNo"));
+    driver.until("Point_1", 3);
+    EXPECT_TRUE(driver.get<Toggle>("Point_2")->isOn()) << "the notice as the pupil left it";
+    driver.tap("Point_1");
+    driver.tap("Point_3");
+    driver.until("Btn_3D", 5);
+    driver.key("back");
+    driver.until("Btn_CloseNo", 3);
+    EXPECT_FALSE(driver.isVisible("Btn_3D"));
+    driver.tap("Btn_CloseNo");
+    driver.until("Btn_3D", 3);
+    driver.tap("Btn_3D");
+    driver.until("Btn_Start", 5);
+    EXPECT_FALSE(driver.isVisible("Btn_CloseNo")) << "no question left over from the opening";
+    driver.key("back");
+    driver.tap("Btn_CloseYes");
+    driver.untilScene("Main");
+}
+
 TEST(M212002033, GoingBackOnTheStepMenuReplaysFromThatStepAndTheBackKeyAsksBeforeLeaving) {
     Driver driver;
     startOnThePlainScreen(driver);
