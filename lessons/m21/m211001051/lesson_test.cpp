@@ -68,6 +68,18 @@ protected:
         driver.waitFor([&] { return driver.isVisible("NewIconGroup"); }, "the board", 30);
     }
 
+    /// Into step 1, one shot at the near target, through its summary to the choice of a map.
+    void toTheMapChoice() {
+        enterStep1();
+        dwell("Target_25");
+        driver.waitFor([&] { return driver.find("GaugeGroup")->activeInHierarchy(); }, "the pull gauge", 10);
+        driver.wait(0.2f);
+        dwell("Stage_0");
+        dwell("AfterShot");
+        dwell("Btn_Right");
+        dwell("Btn_Next");
+    }
+
     /// From the index through the mode choice into step 1, to the target hint.
     void enterStep1() {
         driver.until("Btn_Start", 20);
@@ -750,14 +762,7 @@ TEST_P(M211001051, OnASmallTabletTheBasketballBoardReads) {
     const ScreenSize screen(1024, 600);
     driver.checksScreen = Driver::ScreenChecks::Always;
     driver.launch("m211001051");
-    enterStep1();
-    dwell("Target_25");
-    driver.waitFor([&] { return driver.find("GaugeGroup")->activeInHierarchy(); }, "the pull gauge", 10);
-    driver.wait(0.2f);
-    dwell("Stage_0");
-    dwell("AfterShot");
-    dwell("Btn_Right");
-    dwell("Btn_Next");
+    toTheMapChoice();
     dwell("Choice_Basketball");
     driver.waitFor([&] { return driver.isVisible("BasketballBoard"); }, "the basketball map", 10);
     driver.gaze("Info");
@@ -785,14 +790,7 @@ TEST_P(M211001051, OnASmallTabletTheBasketballBoardReads) {
 TEST_P(M211001051, ASlideOffTheConfirmButtonLeavesTheArrowToTurn) {
     Log::record();
     driver.launch("m211001051");
-    enterStep1();
-    dwell("Target_25");
-    driver.waitFor([&] { return driver.find("GaugeGroup")->activeInHierarchy(); }, "the pull gauge", 10);
-    driver.wait(0.2f);
-    dwell("Stage_0");
-    dwell("AfterShot");
-    dwell("Btn_Right");
-    dwell("Btn_Next");
+    toTheMapChoice();
     dwell("Choice_Archery");
     driver.waitFor([&] { return driver.isVisible("Arch_HowTo"); }, "the archery map", 10);
     dwell("Btn_HowToStart");

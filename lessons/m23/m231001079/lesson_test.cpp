@@ -31,6 +31,13 @@ void sortEveryCard(Driver& driver) {
     }
 }
 
+/// The mission played through, to the menu that follows it.
+void toTheMenuPastTheMission(Driver& driver) {
+    openTheMission(driver);
+    sortEveryCard(driver);
+    driver.untilHidden("UI_Mission_Complete", 6);
+}
+
 String groupText(Driver& driver, const char* group) {
     return driver.find(String("UI_DescriptionPanel_Detail/") + group + "/Txt_Description")->get<Text>()->text();
 }
@@ -178,9 +185,7 @@ TEST(M231001079, SortsTheSentencesOpensThePathsAndTimesBothReactions) {
 
 TEST(M231001079, ALetterChosenBesideTheTestsPutsThemAwayAndOpensItsUnitOnTheModel) {
     Driver driver;
-    openTheMission(driver);
-    sortEveryCard(driver);
-    driver.untilHidden("UI_Mission_Complete", 6);
+    toTheMenuPastTheMission(driver);
     // From the start page: the unit's page stands alone, not under the tests' window.
     driver.tap("Btn_Skip");
     driver.until("UI_Test_StartPanel");
@@ -214,9 +219,7 @@ TEST(M231001079, ALetterChosenBesideTheTestsPutsThemAwayAndOpensItsUnitOnTheMode
 // the page's window: the menu comes back alone, the skip button offered clear of any page, and opens the tests again.
 TEST(M231001079, NoToTheExitQuestionOnTheTestsBringsTheMenuBackAlone) {
     Driver driver;
-    openTheMission(driver);
-    sortEveryCard(driver);
-    driver.untilHidden("UI_Mission_Complete", 6);
+    toTheMenuPastTheMission(driver);
     driver.tap("Btn_Skip");
     driver.until("UI_Test_StartPanel");
     driver.tap("/UI/Btn_Close");
@@ -235,9 +238,7 @@ TEST(M231001079, NoToTheExitQuestionOnTheTestsBringsTheMenuBackAlone) {
 // tests, and the mission then played again has its cards clear of that close button.
 TEST(M231001079, BackFromTheAvatarsPutsTheirPartAway) {
     Driver driver;
-    openTheMission(driver);
-    sortEveryCard(driver);
-    driver.untilHidden("UI_Mission_Complete", 6);
+    toTheMenuPastTheMission(driver);
     driver.tap("Btn_Skip");
     driver.tap("Btn_Contents");
     driver.until("UI_Avatar");
