@@ -59,16 +59,17 @@ TEST_F(E151001003, ThePupilWalksThroughTheHouseAndFindsEveryMould) {
 }
 
 // Random play that looked up in a room, the phone tilted, as the pupil may: the room's sign, hung right over the spot,
-// swung round overhead under the head-up panel's words. Each play runs from where the fault came on a screen of its
-// size.
+// swung round overhead under the head-up panel's words. A drag that turned the view up to the bathroom's sign, nearer
+// than the panel, had the sign drawn over the home button's name. Each play runs from where the fault came on a screen
+// of its size.
 TEST(E151001003Play, LookingUpInARoomKeepsThePanelsWordsOffTheSigns) {
     struct Play {
         int width, height;
         unsigned seed;
         float seconds;
     };
-    for (const Play& play :
-         {Play{2220, 1080, 7509, 831.5f}, Play{1024, 600, 14822130, 535.46f}, Play{1280, 800, 2493399, 724.17f}}) {
+    for (const Play& play : {Play{2220, 1080, 7509, 831.5f}, Play{1024, 600, 14822130, 535.46f},
+                             Play{1280, 800, 2493399, 724.17f}, Play{1366, 768, 286602, 140.55f}}) {
         SCOPED_TRACE(play.seed);
         const ScreenSize screen(play.width, play.height);
         Driver driver;

@@ -99,4 +99,14 @@ TEST(E152002069, LeadsOnOnlyWhenAFilmOrTimelineHasEnded) {
     driver.until("Check_Down");
 }
 
+// Random play that held the camera over the reading's scene: the depth read, hung over the gauge, stood on the written
+// record laid on the ground beside it, which says the same.
+TEST(E152002069Play, TheRecordReadsSeenFromAbove) {
+    const ScreenSize screen(1920, 1080);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("e152002069");
+    EXPECT_NO_THROW(driver.monkey(9524, 620));
+}
+
 }  // namespace vq

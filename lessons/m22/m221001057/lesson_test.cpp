@@ -511,6 +511,75 @@ TEST_F(M221001057Bench, InTheAmmetersCloseViewNoNameOrTipLiesUnderTheMeters) {
     EXPECT_TRUE(faults.empty()) << join(faults, "; ");
 }
 
+class M221001057BoardsUp;
+
+/// Boards of the story that may be up while the ammeter offers its close view, and the way there.
+struct BoardsUp {
+    const char* name;
+    std::vector<const char*> boards;
+    void (*reach)(M221001057BoardsUp&);
+};
+
+class M221001057BoardsUp : public M221001057Bench, public testing::WithParamInterface<BoardsUp> {
+public:  // for the ways there
+    using M221001057Bench::buildAmmeterCircuit;
+    using PlaysTheBench::driver;
+    using PlaysTheBench::part;
+    using PlaysTheBench::press;
+    using PlaysTheBench::shown;
+};
+
+// The ammeter seen close while a board of the story is up: the boards stood behind the meter, its ranges over their
+// words, and the voltmeter's introduction with its button. They stay before it, and the button still goes on.
+TEST_P(M221001057BoardsUp, TheyStayBeforeTheAmmeterSeenClose) {
+    const BoardsUp up = GetParam();
+    up.reach(*this);
+    press("Btn_AmZoom");
+    driver.wait(2);
+    ASSERT_GT(distance(driver.find("Player")->position(), driver.find("MainView")->position()), 1) << "seen close";
+    for (const char* board : up.boards) {
+        driver.waitFor([&] { return shown(board); }, board, 5);
+        driver.wait(0.5f);
+        EXPECT_TRUE(driver.isVisible(formatText("{0}/Column/Text", board))) << board;
+        Sight::lookAgain();
+        const List<String> faults = ScreenCheck::faults();
+        EXPECT_TRUE(faults.empty()) << board << ": " << join(faults, "; ");
+    }
+    if (up.boards.back() != String("VmIntro_0")) return;
+    press("Btn_VmStart");
+    EXPECT_FALSE(shown("VmIntro_0"));
+    EXPECT_TRUE(shown("PanelBtn_3")) << "the voltmeter on offer";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , M221001057BoardsUp,
+    testing::Values(
+        // Back from the answer card the ammeter offers its close view, and put back on the bench while the quiz
+        // started again still tells what to do, it can be seen close at once.
+        BoardsUp{"TheQuizs",
+                 {"QuizIntro_0", "QuizIntro_1"},
+                 [](M221001057BoardsUp& up) {
+                     up.press("Btn_QuizAgain");
+                     up.driver.waitFor([&] { return !up.shown("QuizIntro_1") && Touch::Instance()->isClickEnable; },
+                                       "the quiz", 15);
+                     up.press("Btn_Answer");
+                     up.press("Btn_Back");
+                     up.press("Btn_QuizAgain");
+                     up.driver.waitFor([&] { return up.driver.isVisible("QuizIntro_0"); }, "the quiz's first board", 5);
+                     up.part(2);
+                 }},
+        // Back from the ammeter's scale, the voltmeter's introduction comes up with the ammeter still reading.
+        BoardsUp{"TheVoltmetersIntroduction",
+                 {"VmIntro_0"},
+                 [](M221001057BoardsUp& up) {
+                     up.buildAmmeterCircuit();
+                     up.press("Btn_AmZoom");
+                     up.driver.waitFor([&] { return up.shown("AmScale_1"); }, "the ammeter's scale", 15);
+                     up.press("Btn_ZoomBack");
+                     up.driver.waitFor([&] { return up.shown("VmIntro_0"); }, "the voltmeter", 10);
+                 }}),
+    [](const auto& info) { return String(info.param.name); });
+
 /// A close view, and a step started again from it.
 struct CloseView {
     const char* button;  ///< that opens the close view
