@@ -124,6 +124,23 @@ TEST_P(C000300119, TheBackKeysQuestionReadsAndItsNoLetsTimeRunAgain) {
     stage_menu::expectTheBackKeysQuestionAnsweredNo(driver);
 }
 
+// The viewer's menu at the feet comes into sight as the head looks down there only in the viewer: in the 3D view,
+// which has its own buttons at the side, it came up large over the quest's words.
+TEST_P(C000300119, TheMenuAtTheFeetShowsOnlyInTheViewer) {
+    driver.wait(1);
+    int drawn = 0;
+    for (int step = 0; step < 70; ++step) {
+        driver.turn(0, -1);
+        Sight::lookAgain();
+        for (const char* button : {"buttonMenuHome", "buttonExit2", "buttonMenuExit"}) {
+            for (const Ref<Graphic> graphic : driver.find(button)->getAllInChildren<Graphic>()) {
+                drawn += int(DrawnRecord::of(*graphic).size());
+            }
+        }
+    }
+    EXPECT_EQ(drawn > 0, viewer) << drawn << " shapes of the menu drawn";
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, C000300119, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Viewer" : "Handheld"; });
 
