@@ -244,6 +244,33 @@ INSTANTIATE_TEST_SUITE_P(Sizes, M231001071Screens,
                                     "x" + toText(int(size.y));
                          });
 
+// In each eye of the viewer the head-up panel's words stood 8 to 12 pixels high on a small tablet and a wide phone as
+// the panel came up, the captions beside their values on plates too narrow for larger letters: with each caption above
+// its value, every word the panel shows reads from its first frame on, and its plates lie whole in each eye.
+class M231001071HudWords : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(M231001071HudWords, ThePanelsWordsReadInEachEyeOfTheViewer) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    start(driver, true);
+    // From the mission's confirm on, the screen is checked after each act and at the gaze's choice, letters too: a
+    // fault throws.
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.checksLetterSizes = true;
+    driver.gaze("UI_Mission/Img_BG/Btn_Confirm");
+    driver.wait(3);
+    driver.until(String(hudPath) + "/Img_Altitude");
+    for (const char* part : {"Img_Altitude", "Img_Temperature", "Group_Status", "Slider_AltitudeMeter"})
+        EXPECT_EQ(outsideEachEye(*driver.find(String(hudPath) + "/" + part)), List<String>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, M231001071HudWords,
+                         testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(2960, 1440)),
+                         [](const testing::TestParamInfo<std::pair<int, int>>& info) {
+                             return toText(info.param.first) + "x" + toText(info.param.second);
+                         });
+
 // On the climb, the buttons' captions read on a small tablet and a wide phone, before the eyes and in each eye of the
 // viewer: the mission's confirm stood just under 12 pixels high on the small tablet, like the other buttons of the
 // canvas before the eyes.
