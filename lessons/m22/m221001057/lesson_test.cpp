@@ -580,6 +580,36 @@ INSTANTIATE_TEST_SUITE_P(
                  }}),
     [](const auto& info) { return String(info.param.name); });
 
+// The quiz answered with the voltmeter seen close: the end card stood behind the meter, its ranges over the card's
+// words. It stands before it, and its way out still goes.
+TEST_F(M221001057Bench, TheEndCardStaysBeforeTheVoltmeterSeenClose) {
+    press("Btn_QuizAgain");
+    driver.waitFor([&] { return !shown("QuizIntro_1") && Touch::Instance()->isClickEnable; }, "the quiz", 15);
+    // The quiz clears the bench, its panel still counting the switch and the bulb on it: a first press takes each off.
+    for (int n : {0, 0, 1, 1, 3}) part(n);
+    buildBulbCircuit();
+    for (const char* terminal : {"VmP", "Vm15"}) press(terminal);
+    plug("Wire_VmP", "LpR", {Vec3(1.05, 1.5, 0.8)});
+    plug("Wire_Vm15", "LpL", {Vec3(2.2, 1.5, 0.75), Vec3(1.95, 1.5, 0.6)});
+    press("MainSwitch");
+    press("Lever");
+    ASSERT_TRUE(lit());
+    press("Btn_VmZoom");
+    driver.wait(2);
+    ASSERT_GT(distance(driver.find("Player")->position(), driver.find("MainView")->position()), 1) << "seen close";
+    press("Btn_Answer");
+    ASSERT_TRUE(shown("QuizPopup"));
+    press(driver.get<Frax_ElectricQuizManager>("Manager")->quizNum == 0 ? "Btn_Am_60" : "Btn_Vm_6");
+    driver.waitFor([&] { return shown("EndPopup"); }, "the end", 5);
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("EndPopup/Column/Text"));
+    Sight::lookAgain();
+    const List<String> faults = ScreenCheck::faults();
+    EXPECT_TRUE(faults.empty()) << join(faults, "; ");
+    press("Btn_EndExit");
+    driver.untilScene("Main", 30);
+}
+
 /// A close view, and a step started again from it.
 struct CloseView {
     const char* button;  ///< that opens the close view
