@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/event_task/card_test.h"
 #include "lessons/m21/m211002030/bank_site.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -147,20 +148,9 @@ TEST(M211002030OnASmallTablet, TheSitesNamesAreLargeEnoughToReadThroughToTheChoi
 TEST(M211002030, TheCardTakenAwayIsAskedForAgain) {
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;
-    driver.launch("m211002030");
-    driver.until("은행 입지 선정 카드를 비춰 주세요", 10);
-    EXPECT_FALSE(driver.isVisible("CardHint")) << "the guide asks for it at the start";
-    driver.marker("BankCard");
-    driver.until("SectionChiefDialogPopup", 30);
-    EXPECT_FALSE(driver.isVisible("CardHint"));
-    driver.marker("-");
-    driver.wait(0.5f);
-    EXPECT_TRUE(driver.isVisible("은행 입지 선정 카드를 다시 비춰 주세요"));
-    driver.wait(3);
-    EXPECT_TRUE(driver.isVisible("은행 입지 선정 카드를 다시 비춰 주세요"));
-    driver.marker("BankCard");
-    driver.wait(0.5f);
-    EXPECT_FALSE(driver.isVisible("CardHint"));
+    event_task::startWithTheCard(driver, "m211002030", "은행 입지 선정 카드를 비춰 주세요", "BankCard",
+                                 "SectionChiefDialogPopup");
+    event_task::expectTheCardAskedForAgain(driver, "BankCard", "은행 입지 선정 카드를 다시 비춰 주세요", 3.5f);
 }
 
 TEST(M211002030, TheTipSlidesOutOfItsButtonWithoutTakingTouchesAndComesToRestEachTime) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/event_task/card_test.h"
 #include "lessons/m21/m211002031/plates.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
@@ -170,18 +171,8 @@ TEST(M211002031, TheLastDisasterClosedDuringTheNarrationStillLetsTheStepEnd) {
 TEST(M211002031, TheCardTakenAwayIsAskedForAgain) {
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;
-    driver.launch("m211002031");
-    driver.until("판의 경계 카드를 비춰 주세요", 10);
-    EXPECT_FALSE(driver.isVisible("CardHint")) << "the guide asks for it at the start";
-    driver.marker("PlateCard");
-    driver.until("s1_btn_next", 60);
-    EXPECT_FALSE(driver.isVisible("CardHint"));
-    driver.marker("-");
-    driver.wait(0.5f);
-    EXPECT_TRUE(driver.isVisible("판의 경계 카드를 다시 비춰 주세요"));
-    driver.marker("PlateCard");
-    driver.wait(0.5f);
-    EXPECT_FALSE(driver.isVisible("CardHint"));
+    event_task::startWithTheCard(driver, "m211002031", "판의 경계 카드를 비춰 주세요", "PlateCard", "s1_btn_next");
+    event_task::expectTheCardAskedForAgain(driver, "PlateCard", "판의 경계 카드를 다시 비춰 주세요");
     driver.tap("s1_btn_next");
     driver.until("s2_btn_step1", 60);
     driver.marker("-");

@@ -115,6 +115,14 @@ protected:
         plug("Wire_LpL", "Minus", {Vec3(1.95, 1.5, -0.75), Vec3(-2.75, 1.5, -0.75), Vec3(-2.75, 1.5, 0.4)});
     }
 
+    /// The first circuit with the voltmeter across the bulb, on the terminal of its `range`.
+    void buildVoltmeterCircuit(const String& range = "Vm15") {
+        buildBulbCircuit();
+        for (const String& each : {String("VmP"), range}) press(each);
+        plug("Wire_VmP", "LpR", {Vec3(1.05, 1.5, 0.8)});
+        plug("Wire_" + range, "LpL", {Vec3(2.2, 1.5, 0.75), Vec3(1.95, 1.5, 0.6)});
+    }
+
     bool viewer = false;
     int routes = 0;
     Driver driver;
@@ -186,10 +194,7 @@ TEST_P(M221001057, WiresTheBulbReadsBothMetersAnswersTheQuizAndLeaves) {
     EXPECT_FALSE(lit());
     EXPECT_FALSE(shown("Wire_Plus"));
     part(3);
-    buildBulbCircuit();
-    for (const char* terminal : {"VmP", "Vm15"}) press(terminal);
-    plug("Wire_VmP", "LpR", {Vec3(1.05, 1.5, 0.8)});
-    plug("Wire_Vm15", "LpL", {Vec3(2.2, 1.5, 0.75), Vec3(1.95, 1.5, 0.6)});
+    buildVoltmeterCircuit();
     press("MainSwitch");
     press("Lever");
     EXPECT_TRUE(lit());
@@ -587,10 +592,7 @@ TEST_F(M221001057Bench, TheEndCardStaysBeforeTheVoltmeterSeenClose) {
     driver.waitFor([&] { return !shown("QuizIntro_1") && Touch::Instance()->isClickEnable; }, "the quiz", 15);
     // The quiz clears the bench, its panel still counting the switch and the bulb on it: a first press takes each off.
     for (int n : {0, 0, 1, 1, 3}) part(n);
-    buildBulbCircuit();
-    for (const char* terminal : {"VmP", "Vm15"}) press(terminal);
-    plug("Wire_VmP", "LpR", {Vec3(1.05, 1.5, 0.8)});
-    plug("Wire_Vm15", "LpL", {Vec3(2.2, 1.5, 0.75), Vec3(1.95, 1.5, 0.6)});
+    buildVoltmeterCircuit();
     press("MainSwitch");
     press("Lever");
     ASSERT_TRUE(lit());
@@ -835,10 +837,7 @@ TEST_P(M221001057Ranges, EachRangeTerminalTurnsTheNeedleByItsOwnScale) {
         EXPECT_NEAR(ammeterAngle(), range.angle, 0.01f) << terminal;
     } else {
         part(3);
-        buildBulbCircuit();
-        for (const String& each : {String("VmP"), terminal}) press(each);
-        plug("Wire_VmP", "LpR", {Vec3(1.05, 1.5, 0.8)});
-        plug("Wire_" + terminal, "LpL", {Vec3(2.2, 1.5, 0.75), Vec3(1.95, 1.5, 0.6)});
+        buildVoltmeterCircuit(terminal);
         switchOn();
         EXPECT_TRUE(lit());
         EXPECT_NEAR(voltmeterAngle(), range.angle, 0.01f) << terminal;
