@@ -147,6 +147,26 @@ TEST(CommonComponents, ABoardStandsElsewhereInTheViewer) {
     EXPECT_EQ(tag->localPosition(), Vec3(1, 1, 1));
 }
 
+/// A board shown while the view is split takes the viewer's pose in the frame it is first drawn, not a frame later at
+/// its screen's place and size.
+TEST(CommonComponents, ABoardShownInTheViewerStandsThereFromItsFirstFrame) {
+    Driver driver;
+    driver.scene(R"(
+- Board: {active: false, position: [2.6, 0, 3], scale: 0.0025, ViewerPose: {position: [1.4, -0.1, 3], scale: 0.0018}}
+)");
+    Stereo::loadDevice("Cardboard");
+    Stereo::setEnabled(true);
+    driver.step();
+    const Ref<Node> board = driver.find("Board");
+    board->show();
+    EXPECT_EQ(board->localPosition(), Vec3(1.4f, -0.1f, 3));
+    EXPECT_EQ(board->localScale(), Vec3::one * 0.0018f);
+    Stereo::setEnabled(false);
+    driver.step();
+    EXPECT_EQ(board->localPosition(), Vec3(2.6f, 0, 3));
+    EXPECT_EQ(board->localScale(), Vec3::one * 0.0025f);
+}
+
 /// A blind rests open by default, and each way plays its clip and its sound; one without clips or sounds only keeps its
 /// state.
 TEST(CommonComponents, ABlindOpensAndClosesByItsClipsAndSounds) {

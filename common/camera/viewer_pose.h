@@ -13,6 +13,8 @@ public:
     float scale = 0;
 
 private:
+    /// Also as the board is shown, so that its first frame in the viewer already stands where the viewer wants it.
+    void onEnable() override { update(); }
     void update() override;
 
     std::optional<std::pair<Vec3, Vec3>> screenPose_;  // position and scale, while the view is split
