@@ -53,6 +53,9 @@ void ButtonManager_e141002002::start() {
     place().placeNumber = -1;
     if (!keptPlay) return;
     if (place().isMarkerTracking) {
+        for (const Ref<BrannokTrackableEventHandler>& handler : trackableEventHandlerArray) {
+            if (const auto town = handler.as<BrannokTrackableEventHandlerCompass_e141002002>()) town->showTown();
+        }
         setActiveIfSet(placeButtonObj, true);
         WaittingMode();
         sprite(observer_title, 0);
@@ -284,6 +287,7 @@ void Compass_e141002002::update() {
 // The town's page.
 
 void BrannokTrackableEventHandlerCompass_e141002002::OnTrackingFound() {
+    showTown();  // whatever the mode, the page seen shows its town
     const Ref<PlayManager_e141002002> manager = PlayManager_e141002002::instance();
     if (!manager || !btnMgr) return;
     if (ButtonManager::kept().mObserverMode == 1 && !manager->mIsWaitingMode) return;

@@ -123,11 +123,18 @@ private:
 
 /// The town's page: its first find opens the places for the rest of the run; in the quiz it is ignored.
 class BrannokTrackableEventHandlerCompass_e141002002 : public BrannokTrackableEventHandler {
+public:
+    /// The town model on the page. It stays hidden until the page is first seen, so that the scanning view does not
+    /// stand over a town on an empty desk, and then stays open.
+    Ref<Node> town;
+
+    void showTown() { marker_kit::setActiveIfSet(town, true); }
+
 private:
     void OnTrackingFound() override;
     void OnTrackingLost() override;
 
-    VQ_EXPOSE(BrannokTrackableEventHandlerCompass_e141002002)
+    VQ_EXPOSE(BrannokTrackableEventHandlerCompass_e141002002, town)
 };
 
 /// The map scene: the neighbourhood about the device, with its own position and the places of the chosen kind.

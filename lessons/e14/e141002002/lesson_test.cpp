@@ -61,6 +61,7 @@ TEST(E141002002, FindsTheTownAsksTheFourDirectionsAndOpensThePostOfficeMap) {
     driver.launch("e141002002");
     driver.until("progressView");
     EXPECT_FALSE(driver.isVisible("placeButtonObj"));
+    EXPECT_FALSE(driver.isVisible("Town")) << "no town stands on the empty desk under the scanning view";
 
     // The dial follows the heading.
     driver.turn(90, 0);
@@ -71,9 +72,11 @@ TEST(E141002002, FindsTheTownAsksTheFourDirectionsAndOpensThePostOfficeMap) {
     driver.until("placeButtonObj");
     EXPECT_FALSE(driver.isVisible("progressView"));
     EXPECT_TRUE(showsPicture(driver, "observer_title", "Title"));
+    EXPECT_TRUE(driver.isVisible("Town"));
     driver.marker("-");  // once found, the town stays open
     driver.wait(0.2f);
     EXPECT_TRUE(driver.isVisible("placeButtonObj"));
+    EXPECT_TRUE(driver.isVisible("Town"));
 
     driver.tap("quizButton");
     driver.until("Quiz1", 4);
