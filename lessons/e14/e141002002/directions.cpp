@@ -67,6 +67,9 @@ void ButtonManager_e141002002::start() {
     } else {
         markerIndex = 0;
     }
+    // The mode is kept when the lesson is left and entered again, and when the map is left. Every start shows the
+    // compass's screen, so it takes the compass's mode again, in which the quiz button starts the quiz.
+    kept().mObserverMode = 0;
 }
 
 void ButtonManager_e141002002::update() {

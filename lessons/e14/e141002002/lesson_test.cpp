@@ -175,6 +175,28 @@ TEST(E141002002, ReturnsFromAMapThatASecondTapOnTheTownFollowed) {
     driver.untilScene(mainScene);
 }
 
+// The mode outlives the lesson: left during the quiz, the lesson entered again starts on the compass's screen as ever,
+// where its quiz button, the mode being the quiz's still, started nothing.
+TEST(E141002002, LeftDuringTheQuizStartsAgainWithAQuizButtonThatWorks) {
+    {
+        Driver driver;
+        driver.launch("e141002002");
+        driver.until("progressView");
+        driver.tap("quizButton");
+        driver.until("Quiz1", 4);
+        driver.tap("Btn_Exit");
+        driver.untilScene("Main");
+    }
+    Driver driver;
+    driver.launch("e141002002");
+    driver.until("progressView");
+    EXPECT_FALSE(driver.isVisible("CompassQuizObj"));
+    driver.tap("quizButton");
+    driver.until("Quiz1", 4);
+    driver.tap("compassButton");  // and leaves in the compass mode, as the other tests start
+    driver.until("progressView");
+}
+
 /// From 4:3 to 21:9 each question's card lies clear of the marker-free button in the corner beside it, and its four
 /// answers stay on it. Each screen in a test of its own: the town, once found, stays open.
 class E141002002OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
