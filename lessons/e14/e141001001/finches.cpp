@@ -19,6 +19,13 @@ Ref<ClipPlayer> playerOf(const List<Ref<Node>>& holders, int k) {
 
 }  // namespace
 
+// The mode outlives the lesson. Entered again after it was left while feeding or sorting, the lesson starts on its
+// watching screen as ever, and so in the watching mode, in which a bird page brings up its bird.
+void ButtonManager_e141001001::start() {
+    ButtonManager::start();
+    kept().mObserverMode = Observation;
+}
+
 void ButtonManager_e141001001::findManagers() {
     aniMgr = findNode("AnimationManager")->get<AnimationManager_e141001001>();
     aniClassMgr = findNode("AnimationManager_Classification")->get<AnimationManager_Classification>();

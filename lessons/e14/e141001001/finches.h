@@ -37,6 +37,7 @@ public:
     static bool IsAnimationPlaying(Ref<ClipPlayer> animation) { return animation && animation->isPlaying(); }
 
 private:
+    void start() override;
     void findManagers() override;
     PlayManager_e141001001& play() const;
     Ref<ClipPlayer> shownBird() const;

@@ -121,6 +121,30 @@ TEST(E141001001, TheButtonsAndTheHintLieClearOfTheBoardsRowAndPanels) {
     }
 }
 
+// The mode outlives the lesson: left while feeding or sorting, the lesson entered again still brings up the bird of a
+// page, where it kept to the left mode under the watching screen and a page showed nothing.
+TEST(E141001001, EnteredAgainAfterFeedingOrSortingAPageShowsItsBird) {
+    for (const char* left : {"feedingButton", "classificationButton"}) {
+        {
+            Driver driver;
+            driver.launch("e141001001");
+            driver.marker("SC41_002_mark1");
+            driver.until("Finch_1");
+            driver.tap(left);
+            driver.wait(1);
+            driver.tap("Btn_Exit");
+            driver.untilScene("Main");
+        }
+        Driver driver;
+        driver.launch("e141001001");
+        driver.until("progressView");
+        driver.marker("SC41_002_mark3");
+        driver.until("Finch_3", 3);
+        EXPECT_FALSE(driver.isVisible("progressView")) << "left from " << left;
+        EXPECT_EQ(ButtonManager::kept().mObserverMode, 0);
+    }
+}
+
 TEST(E141001001, APinchShrinksTheModelToHalfNotToNothing) {
     Driver driver;
     driver.launch("e141001001");
