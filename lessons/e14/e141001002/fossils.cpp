@@ -60,6 +60,13 @@ constexpr CentrePose centrePoses[fossils] = {
 
 }  // namespace
 
+// The mode outlives the lesson. Entered again after it was left during a formation, the lesson starts on its
+// observing screen as ever, and so in the observing mode, in which a fossil page brings up its fossil.
+void ButtonManager_e141001002::start() {
+    ButtonManager::start();
+    kept().mObserverMode = Observation;
+}
+
 void ButtonManager_e141001002::findManagers() {
     aniMgr = findNode("AnimationManager")->get<AnimationManager_e141001002>();
 }

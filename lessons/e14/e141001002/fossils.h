@@ -31,6 +31,7 @@ public:
     Routine Play_Show_Title(Ref<AudioSource> audio);
 
 private:
+    void start() override;
     void findManagers() override;
 
     Ref<AnimationManager_e141001002> aniMgr;

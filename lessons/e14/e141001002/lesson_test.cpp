@@ -50,6 +50,28 @@ TEST(E141001002, PlaysTheTrilobitesNarrationAndReturnsByATap) {
 
 // While the guide asks for a card there is no fossil to tell of: the information, opened then, told of the trilobite
 // beside the guide's frame.
+// The mode outlives the lesson: left during a formation, the lesson entered again still brings up the fossil of a page,
+// where it kept to the formation's mode under the observing screen and a page showed nothing.
+TEST(E141001002, EnteredAgainAfterAFormationAPageShowsItsFossil) {
+    {
+        Driver driver;
+        driver.launch("e141001002");
+        driver.marker("SC41_004_mark1");
+        driver.until("Fossil_1");
+        driver.tap("stepButton");
+        driver.until("Formation_1");
+        driver.tap("Btn_Exit");
+        driver.untilScene("Main");
+    }
+    Driver driver;
+    driver.launch("e141001002");
+    driver.until("progressView");
+    driver.marker("SC41_004_mark3");
+    driver.until("Fossil_3", 3);
+    EXPECT_FALSE(driver.isVisible("progressView"));
+    EXPECT_TRUE(showsPicture(driver, "observer_title", "Pic_8"));
+}
+
 TEST(E141001002, TheInformationComesWithTheFirstFossil) {
     Driver driver;
     driver.launch("e141001002");
