@@ -48,8 +48,6 @@ TEST(E141001002, PlaysTheTrilobitesNarrationAndReturnsByATap) {
     driver.untilScene("Main");
 }
 
-// While the guide asks for a card there is no fossil to tell of: the information, opened then, told of the trilobite
-// beside the guide's frame.
 // The mode outlives the lesson: left during a formation, the lesson entered again still brings up the fossil of a page,
 // where it kept to the formation's mode under the observing screen and a page showed nothing.
 TEST(E141001002, EnteredAgainAfterAFormationAPageShowsItsFossil) {
@@ -72,6 +70,8 @@ TEST(E141001002, EnteredAgainAfterAFormationAPageShowsItsFossil) {
     EXPECT_TRUE(showsPicture(driver, "observer_title", "Pic_8"));
 }
 
+// While the guide asks for a card there is no fossil to tell of: the information, opened then, told of the trilobite
+// beside the guide's frame.
 TEST(E141001002, TheInformationComesWithTheFirstFossil) {
     Driver driver;
     driver.launch("e141001002");
