@@ -181,5 +181,27 @@ TEST(E152001010Screens, TheConditionsCardReadsClearOfTheHomeButton) {
     }
 }
 
+// The case lifted as the opening's explanation fades in leaves it shown (a hide acts only on a panel fully shown); the
+// menu that the lift brings stands clear of it, its glass button above the panel's top.
+TEST(E152001010Opening, TheMenuStandsClearOfAnExplanationLeftShown) {
+    Driver driver;
+    driver.launch("e152001010");
+    driver.marker("Pagoda");
+    const Ref<CanvasGroup> explanation = driver.get<CanvasGroup>("ExplainGroup");
+    driver.until("Glass");
+    driver.waitFor([&] { return explanation->alpha() > 0; }, "the explanation fading in", 3);
+    driver.tap("Glass");
+    driver.wait(1.5f);
+    ASSERT_EQ(explanation->alpha(), 1) << "the explanation stays";
+    ASSERT_EQ(driver.get<CanvasGroup>("MenuGroup")->alpha(), 1);
+    const auto panel = Sight::screenArea(*driver.find("ExplainGroup"));
+    const auto glass = Sight::screenArea(*driver.find("Btn_Glass"));
+    ASSERT_TRUE(panel && glass);
+    EXPECT_FALSE(panel->overlaps(*glass));
+    driver.tap("Btn_Glass");
+    driver.wait(0.6f);
+    EXPECT_TRUE(driver.get<changectrl>("Lesson")->Isglass);
+}
+
 }  // namespace
 }  // namespace vq::app::e152001010
