@@ -271,6 +271,26 @@ INSTANTIATE_TEST_SUITE_P(Sizes, M231001071HudWords,
                              return toText(info.param.first) + "x" + toText(info.param.second);
                          });
 
+// Held in the hand, the height's and the temperature's plates ran past the foot of a wide screen, cut there under their
+// values: the panel's plates and the checklist lie whole on the screen, from a 4:3 tablet to a 21:9 phone.
+TEST(M231001071HudOnScreen, ThePanelsPlatesLieWholeOnTheScreen) {
+    onEachScreen({{1024, 768}, {1366, 768}, {2560, 1080}}, [](Driver& driver, int, int) {
+        start(driver, false);
+        selectByGaze(driver, "UI_Mission/Img_BG/Btn_Confirm");
+        driver.until(String(hudPath) + "/Img_Altitude");
+        DrawnRecord::survey();
+        for (const char* part : {"Img_Altitude", "Img_Temperature", "Event_Check", "Group_Status"}) {
+            const Ref<Graphic> plate = driver.get<Graphic>(String(hudPath) + "/" + part);
+            const std::vector<DrawnShape> drawn = DrawnRecord::of(*plate);
+            ASSERT_FALSE(drawn.empty()) << part;
+            for (const DrawnShape& shape : drawn) {
+                EXPECT_GE(shape.whole.y, shape.picture.y - 1) << part;
+                EXPECT_LE(shape.whole.max().y, shape.picture.max().y + 1) << part;
+            }
+        }
+    });
+}
+
 // On the climb, the buttons' captions read on a small tablet and a wide phone, before the eyes and in each eye of the
 // viewer: the mission's confirm stood just under 12 pixels high on the small tablet, like the other buttons of the
 // canvas before the eyes.
