@@ -2,6 +2,7 @@
 
 #include "lessons/m23/m232001081/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m232001081 {
@@ -174,6 +175,16 @@ TEST(M232001081, TheCellTurnsScalesWithinItsLimitsIsCapturedAndTheLessonLeaves) 
     driver.tap("btn_close");
     driver.tap("Btn_Exit_Yes");
     driver.untilScene("Main");
+}
+
+// The current size's light blue caption stood on a white plate, too faint to read (a contrast of 2 to 1).
+TEST(M232001081, TheCurrentSizesCaptionReadsOnItsPlate) {
+    Driver driver;
+    reachTheStages(driver);
+    EXPECT_GE(letterContrast(*driver.get<Text>("Btn_Size_1")), 4.5f);
+    driver.tap("Btn_Size_2");
+    EXPECT_GE(letterContrast(*driver.get<Text>("Btn_Size_2")), 4.5f);
+    EXPECT_GE(letterContrast(*driver.get<Text>("Btn_Size_1")), 4.5f);
 }
 
 TEST(M232001081, ADragTurnsTheObjectAboutTheWorldsUpAxisAndItsOwn) {
