@@ -1,3 +1,4 @@
+#include "engine/render/drawn_record.h"
 #include "frameworks/virtual_lab/labs/sublimation_lab_test.h"
 #include "tools/drive/sight.h"
 
@@ -54,6 +55,28 @@ TEST_P(SublimationLab01, TheArrowsNamesAndNoticeKeepOffEachOther) {
     waitForPanel("P_Cool", 40);
     expectApart("Flask/Inter_Arrow", "Flask/IodineExplain/Plate");
     for (const char* other : {"Flask/IodineExplain/Plate", "P_Cool", "Thermometer"}) expectApart("Notice/Plate", other);
+}
+
+// The dry ice's fog rose two metres over the bench, before the last panels: the summing-up's words and the end's way
+// out stood faint under it. It creeps low over the bench and leaves both clear, in each eye as on the screen.
+TEST_P(SublimationLab01, TheDryIcesFogKeepsBelowTheLastPanels) {
+    skipToTheDryIce("c010201004");
+    const Ref<Particles> fog = driver.get<Particles>("DryIceFog");
+    for (const char* panel : {"P_Last", "P_End"}) {
+        waitForPanel(panel, 30);
+        face(panel);
+        driver.wait(2);
+        DrawnRecord::survey();
+        List<String> under;
+        for (const Ref<Graphic>& graphic : driver.find(panel)->getAllInChildren<Graphic>()) {
+            for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+                for (const DrawnShape& smoke : DrawnRecord::of(*fog)) {
+                    if (smoke.eye == shape.eye && smoke.area.overlaps(shape.area)) under.add(graphic->node().path());
+                }
+            }
+        }
+        EXPECT_EQ(under, List<String>{}) << panel;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SublimationLab01, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
