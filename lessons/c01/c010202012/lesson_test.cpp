@@ -34,19 +34,30 @@ TEST(C010202012, ScenesFollowTheAnimatorAndPauseUnderTheirPopup) {
     driver.untilScene("Main");
 }
 
-// Without the marker the land, its sun and the grown cloud lie below the caption on wide screens as on narrow ones.
+// Without the marker the land, its sun and the grown cloud lie below the caption on wide screens as on narrow ones:
+// shown without it from the start, or eased before the camera once a marker seen has gone, where the land stood
+// larger and higher, its sun and cloud under the caption.
 TEST(C010202012, WithoutTheMarkerTheSkyStaysBelowTheCaption) {
-    onEachScreen({{1280, 720}, {1366, 768}, {2960, 1440}}, [](Driver& driver, int, int) {
-        driver.launch("c010202012");
-        driver.tap("마커 없이 보기");
-        driver.tap("Toggle_2");
-        driver.wait(8);
-        const float captionFoot = Sight::screenArea(*driver.find("Title_2/Story"))->min().y;
-        for (const char* name : {"BG", "Cloud"}) {
-            SCOPED_TRACE(name);
-            EXPECT_LT(Sight::screenArea(*driver.find(name))->max().y, captionFoot);
-        }
-    });
+    for (const bool seenFirst : {false, true}) {
+        SCOPED_TRACE(seenFirst ? "the marker seen and gone" : "without the marker");
+        onEachScreen({{1280, 720}, {1366, 768}, {2960, 1440}}, [&](Driver& driver, int, int) {
+            driver.launch("c010202012");
+            if (seenFirst) {
+                driver.marker("Marker");
+                driver.until("Title_1");
+            } else {
+                driver.tap("마커 없이 보기");
+            }
+            driver.tap("Toggle_2");
+            if (seenFirst) driver.marker("-");
+            driver.wait(8);
+            const float captionFoot = Sight::screenArea(*driver.find("Title_2/Story"))->min().y;
+            for (const char* name : {"BG", "Cloud"}) {
+                SCOPED_TRACE(name);
+                EXPECT_LT(Sight::screenArea(*driver.find(name))->max().y, captionFoot);
+            }
+        });
+    }
 }
 
 }  // namespace vq::app::c010202012
