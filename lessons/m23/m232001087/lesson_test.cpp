@@ -5,6 +5,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::m232001087 {
 namespace {
@@ -278,6 +279,17 @@ TEST(M232001087Skips, TheHomeButtonsCaptionStandsClearOfTheMissionNotice) {
         driver.step();
         ASSERT_NO_THROW(driver.checkScreen()) << "frame " << frame;
     }
+}
+
+// In the viewer the mission's question over Orion spread past both edges of an eye: it lies whole within each eye as
+// the pupil looks at it, on a 4:3 tablet as on a phone.
+TEST(M232001087Viewer, TheMissionsQuestionLiesWithinEachEye) {
+    onEachScreen({{2048, 1536}, {1280, 720}}, [](Driver& driver, int, int) {
+        start(driver, true);
+        driver.gaze("StarNotice01/Text");
+        driver.wait(0.3f);
+        EXPECT_EQ(outsideEachEye(*driver.find("StarNotice01")), List<String>{});
+    });
 }
 
 TEST(M232001087Skips, TheHomeButtonsCaptionStandsClearOfTheTenParsecNotice) {
