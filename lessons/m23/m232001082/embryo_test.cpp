@@ -217,12 +217,16 @@ TEST(EmbryoLesson, TheOpenMenuPutsTheDetailPanelOutOfSightUntilItCloses) {
     selectByGaze(driver, "Btn_Menu");
     selectByGaze(driver, "NavBar/Btn_Stage_3");
     driver.until(ui + "UI_DetailPanel_Phase2", 20);
+    EXPECT_TRUE(driver.isVisible(ui + "Txt_WeekNumber"));
     selectByGaze(driver, "Btn_Menu");
     driver.wait(1);
     EXPECT_FALSE(driver.isVisible(ui + "UI_DetailPanel_Phase2/Img_Map"));
+    // The week's number beside the foetus, which the open menu's right side lay over, its "임신" cut.
+    EXPECT_FALSE(driver.isVisible(ui + "Txt_WeekNumber"));
     selectByGaze(driver, "UI_MenusPanel/Btn_Close");
     driver.step();
     EXPECT_TRUE(driver.isVisible(ui + "UI_DetailPanel_Phase2/Img_Map"));
+    EXPECT_TRUE(driver.isVisible(ui + "Txt_WeekNumber"));
     selectByGaze(driver, "Btn_Menu");
     selectByGaze(driver, "NavBar/Btn_Stage_0");
     driver.until(ui + "UI_BottomButtons_Panel", 20);
