@@ -145,16 +145,7 @@ TEST_F(E151002004OnASmallTablet, TheNarrationKeepsClearOfTheMenusButtons) {
             dwellOn("Tour1/Gauge");
             const Ref<CanvasGroup> panel = driver.get<CanvasGroup>("Narration");
             driver.waitFor([&] { return panel->alpha() == 1; }, "the narration", 10);
-            // Level, whichever way a turn of the device tips the view.
-            const auto pitch = [] { return toDegrees(std::asin(Camera::main()->node().forward().y)); };
-            float way = 1;
-            for (int tries = 0; tries < 60 && std::abs(pitch()) > 0.5f; ++tries) {
-                const float before = pitch();
-                driver.turn(0, before > 0 ? -way : way);
-                if (std::abs(pitch()) > std::abs(before)) way = -way;
-            }
-            ASSERT_LE(std::abs(pitch()), 0.5f);
-            driver.step();
+            lookLevel();
             Sight::lookAgain();
             for (const char* button : {"HomeBtn", "ExitBtn"}) expectApartInEachEye("Narration", button);
         }
