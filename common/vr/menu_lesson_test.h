@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/render/drawn_record.h"
@@ -61,6 +62,19 @@ protected:
         }
         ASSERT_LE(offset().length(), 8) << "a finger does not bring " << name << " to the middle of the view";
         driver.wait(2);
+    }
+
+    /// Turns the device until the view looks level, whichever way a turn of it tips the view.
+    void lookLevel() {
+        const auto pitch = [] { return toDegrees(std::asin(Camera::main()->node().forward().y)); };
+        float way = 1;
+        for (int tries = 0; tries < 60 && std::abs(pitch()) > 0.5f; ++tries) {
+            const float before = pitch();
+            driver.turn(0, before > 0 ? -way : way);
+            if (std::abs(pitch()) > std::abs(before)) way = -way;
+        }
+        ASSERT_LE(std::abs(pitch()), 0.5f) << "the view does not come level";
+        driver.step();
     }
 
     /// What each eye draws of the node's pictures, each without its soft shadow.

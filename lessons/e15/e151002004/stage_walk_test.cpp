@@ -107,6 +107,31 @@ TEST_F(E151002004OnASmallTablet, TheEarthquakeQuizsAnswersReadInTheViewer) {
     }
 }
 
+// Seen straight on, each of the earthquake quiz's numbers keeps clear of the other answers' buttons and stays on the
+// card: under its button, each number lay under the next row's button and the last one hung past the card's foot.
+TEST_F(E151002004OnASmallTablet, TheEarthquakeQuizsNumbersKeepClearOfTheNextButtons) {
+    const ScreenSize screen(1366, 768);
+    enter("e151002004");
+    driver.until("Tour2");
+    dwellOn("Tour2/Gauge");
+    const Ref<StoryManager> story = driver.get<StoryManager>();
+    driver.waitFor([&] { return story->stage03Quiz01Collider[0]->enabled(); }, "the answers", 120);
+    driver.waitFor([&] { return driver.get<CanvasGroup>("Quiz3")->alpha() == 1; }, "the quiz", 20);
+    driver.gaze("Quiz3/Card");
+    driver.step();
+    Sight::lookAgain();
+    const Rect card = *Sight::screenArea(*driver.find("Quiz3/Card"));
+    for (const char* answer : {"Q3_0", "Q3_1", "Q3_2"}) {
+        const Rect number = *Sight::screenArea(*driver.find(formatText("{0}/Answer/Caption", answer)));
+        EXPECT_TRUE(card.contains(number.min()) && card.contains(number.max()))
+            << answer << "'s number leaves the card";
+        for (const char* other : {"Q3_0", "Q3_1", "Q3_2"}) {
+            const Rect button = *Sight::screenArea(*driver.find(formatText("{0}/Answer", other)));
+            EXPECT_FALSE(number.overlaps(button)) << answer << "'s number under " << other << "'s button";
+        }
+    }
+}
+
 // Looking straight ahead, on the screen and in each eye of the viewer, the narration's box keeps clear of the
 // carried home and exit buttons: it lay over the home button's icon.
 TEST_F(E151002004OnASmallTablet, TheNarrationKeepsClearOfTheMenusButtons) {
@@ -120,16 +145,7 @@ TEST_F(E151002004OnASmallTablet, TheNarrationKeepsClearOfTheMenusButtons) {
             dwellOn("Tour1/Gauge");
             const Ref<CanvasGroup> panel = driver.get<CanvasGroup>("Narration");
             driver.waitFor([&] { return panel->alpha() == 1; }, "the narration", 10);
-            // Level, whichever way a turn of the device tips the view.
-            const auto pitch = [] { return toDegrees(std::asin(Camera::main()->node().forward().y)); };
-            float way = 1;
-            for (int tries = 0; tries < 60 && std::abs(pitch()) > 0.5f; ++tries) {
-                const float before = pitch();
-                driver.turn(0, before > 0 ? -way : way);
-                if (std::abs(pitch()) > std::abs(before)) way = -way;
-            }
-            ASSERT_LE(std::abs(pitch()), 0.5f);
-            driver.step();
+            lookLevel();
             Sight::lookAgain();
             for (const char* button : {"HomeBtn", "ExitBtn"}) expectApartInEachEye("Narration", button);
         }

@@ -82,6 +82,27 @@ TEST(E152001009Viewer, TheRideNamesReadAtTheFirstGazeOnASmallTablet) {
     }
 }
 
+// Looking level ahead as the opening's words come in, on the screen and in each eye of the viewer, their panel keeps
+// clear of the menu's home and exit buttons, which the viewer shows whole in each eye: on a 16:9 screen the panel lay
+// over both buttons' names, and a 4:3 tablet's viewer cut the buttons at the eyes' sides.
+class E152001009Opening : public VrMenuLessonTest {};
+
+TEST_F(E152001009Opening, ItsWordsKeepClearOfTheMenusButtons) {
+    for (const auto& [width, height] : {std::pair(1366, 768), std::pair(1024, 600), std::pair(2048, 1536)}) {
+        for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+            SCOPED_TRACE(formatText("{0} x {1}, {2}", width, height, mode));
+            const ScreenSize screen(width, height);
+            enter("e152001009", mode);
+            const Ref<CanvasGroup> panel = driver.get<CanvasGroup>("MainPanel");
+            driver.waitFor([&] { return panel->alpha() == 1; }, "the opening", 5);
+            lookLevel();
+            Sight::lookAgain();
+            for (const char* button : {"HomeBtn", "ExitBtn"}) expectApartInEachEye("MainPanel", button);
+            if (String(mode) == "VR로 보기") expectWholeInEachEye({"HomeBtn", "ExitBtn"});
+        }
+    }
+}
+
 TEST_F(E152001009, TheOpeningThenADropTowerRideThatCarriesThePupilUpAndHome) {
     driver.waitFor([&] { return panel() == 1; }, "the opening", 5);
     EXPECT_EQ(

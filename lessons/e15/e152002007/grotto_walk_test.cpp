@@ -335,6 +335,39 @@ TEST_F(E152002007OnASmallTablet, TheBuddhaReadsFromAcrossTheHall) {
     EXPECT_GE(letterPixels(*driver.get<Text>("SecokguramCollider/Label/Name/Text")), 12);
 }
 
+// Facing the menu inside the grotto as its first words come in, on the screen and in each eye of the viewer, their
+// panel keeps clear of the menu's home and exit buttons above it: on a 16:9 screen it lay over both buttons' names.
+class E152002007Words : public VrMenuLessonTest,
+                        public testing::WithParamInterface<std::tuple<int, int, const char*>> {};
+
+TEST_P(E152002007Words, KeepClearOfTheMenusButtons) {
+    const auto [width, height, mode] = GetParam();
+    const ScreenSize screen(width, height);
+    enter("e152002007", mode);
+    driver.waitFor([&] { return driver.find("JumpOver")->activeInHierarchy(); }, "the skip", 10);
+    dwellOn("JumpOver");
+    driver.waitFor([&] { return driver.find("WalkForward")->activeInHierarchy(); }, "the walking controls", 60);
+    const Ref<CanvasGroup> panel = driver.get<CanvasGroup>("GrottoNarration");
+    driver.waitFor([&] { return panel->alpha() == 1; }, "the narration", 60);
+    driver.gaze(driver.find("TitleMenu"));
+    lookLevel();
+    Sight::lookAgain();
+    for (const char* button : {"HomeBtn", "ExitBtn"}) expectApartInEachEye("GrottoNarration", button);
+}
+
+/// Its screen and mode in its name.
+String wordsCase(const testing::TestParamInfo<std::tuple<int, int, const char*>>& info) {
+    const bool inTheViewer = String(std::get<2>(info.param)) == "VR로 보기";
+    return formatText("W{0}x{1}{2}", std::get<0>(info.param), std::get<1>(info.param),
+                      inTheViewer ? "InTheViewer" : "OnTheScreen");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, E152002007Words,
+                         testing::Values(std::tuple(1366, 768, "3D로 보기"), std::tuple(1366, 768, "VR로 보기"),
+                                         std::tuple(1024, 600, "3D로 보기"), std::tuple(1024, 600, "VR로 보기"),
+                                         std::tuple(2048, 1536, "3D로 보기"), std::tuple(2048, 1536, "VR로 보기")),
+                         wordsCase);
+
 // The menu's corner buttons hung so far out that each eye of a small tablet cut them at its edges, beside the title
 // and inside the grotto.
 class E152002007MenuOnASmallTablet : public VrMenuLessonTest {

@@ -21,6 +21,22 @@ protected:
     String spotText(int spot) { return driver.get<LongnarrationText>("Spot_" + toText(spot))->NarText[0]; }
 };
 
+// Looking level ahead at the menu, on a wide and a 4:3 screen, the exit button and its name stand clear of the
+// menu's explanation: the button hung on the explanation's corner and its name lay on it.
+TEST_F(E152002015, TheExitKeepsClearOfTheMenusExplanation) {
+    for (const auto& [width, height] : {std::pair(1366, 768), std::pair(2048, 1536)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        enter("e152002015");
+        driver.until("ExplainText");
+        lookLevel();
+        Sight::lookAgain();
+        const Rect explanation = *Sight::screenArea(*driver.find("ExplainText"));
+        for (const char* part : {"ExitBtn", "ExitBtn/Caption"})
+            EXPECT_FALSE(Sight::screenArea(*driver.find(part))->overlaps(explanation)) << part;
+    }
+}
+
 TEST_F(E152002015, TheMenuLeadsToAMainSpotWhosePointsOpenSpotsAndBackReturnsToIt) {
     enter("e152002015");
     driver.until("Menu_0");

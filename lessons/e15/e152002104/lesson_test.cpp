@@ -135,7 +135,7 @@ TEST(E152002104Hall, TheEntranceMarkBringsTheViewBackAndTheDoorLeaves) {
 }
 
 // From the middle of the hall the way out's name reads on a 16:10 screen and on 16:10, 4:3 and small tablets, on the
-// screen and in the viewer: on a small tablet it stood 11 pixels high.
+// screen and in the viewer: on a small tablet it stood 11 pixels high, and it was seen from behind, mirrored.
 TEST(E152002104Hall, TheWayOutsNameReadsFromTheMiddleOfTheHall) {
     for (const bool isHMD : {false, true}) {
         onEachScreen({{1440, 900}, {1280, 800}, {1024, 768}, {1024, 600}}, [isHMD](Driver& driver, int, int) {
@@ -147,6 +147,10 @@ TEST(E152002104Hall, TheWayOutsNameReadsFromTheMiddleOfTheHall) {
             driver.gaze("Lobby/Btn_Exit");
             driver.wait(0.3f);
             EXPECT_NO_THROW(driver.checkScreen());
+            // Its readable side, the canvas's back, is turned to the pupil: its name does not read mirrored.
+            const Ref<Node> exit = driver.find("Lobby/Btn_Exit");
+            EXPECT_GT(dot(exit->forward(), exit->position() - Camera::main()->node().position()), 0)
+                << "the way out is seen from behind";
         });
     }
 }

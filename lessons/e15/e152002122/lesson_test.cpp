@@ -267,6 +267,26 @@ TEST(E152002122, PagedPopupKeepsItsPageAtEitherEnd) {
     EXPECT_EQ(popup->index, 2);
 }
 
+// A spot left again while the old view still fades out over the new one, back to the first spot, takes that fading
+// view away: it stayed over the tour for good, large and faint, with the words of the guide's speech across it.
+TEST(E152002122, ASpotLeftAsItsViewFadesInLeavesNoOldViewOverTheTour) {
+    Driver driver;
+    driver.launch("e152002122");
+    driver.tap("Btn_Start");
+    driver.until("Choices");
+    driver.tap("TourHwangnyong");
+    const String arrows = "TourHwangnyong/Tour/TourCanvas/Arrows/";
+    driver.until(arrows + "up");
+    driver.tap(arrows + "up");
+    driver.step();
+    driver.step();
+    ASSERT_TRUE(driver.find("TourHwangnyong/Tour/TourCanvas/Flash")->active()) << "the old view fades out";
+    driver.tap(arrows + "down");
+    EXPECT_EQ(driver.get<me152002122::VRManager>("TourHwangnyong/Tour")->Progress, 0);
+    driver.wait(2);
+    EXPECT_FALSE(driver.isVisible("TourHwangnyong/Tour/TourCanvas/Flash"));
+}
+
 TEST(E152002122, ToursTheMiReukSpotsAndHearsTheirNpc) {
     Driver driver;
     driver.launch("e152002122");

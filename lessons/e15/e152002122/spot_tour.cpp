@@ -96,7 +96,9 @@ void VRManager::update() {
 
 void VRManager::setProgress(int value) {
     Progress = value;
+    // A move stopped as its old view fades out leaves that view to no one: the first spot shows none of its own.
     moving_.stop();
+    if (rawImagePlacard) rawImagePlacard->hide();
     moving_ = run(ChangeCurrentSpot(value));
 }
 
