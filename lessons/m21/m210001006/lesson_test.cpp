@@ -5,6 +5,7 @@
 #include "lessons/m21/m210001006/temperature.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m210001006 {
 
@@ -125,6 +126,40 @@ TEST(M210001006, TheVideoPlaysPausesStopsAndSaysWhenItHasEnded) {
     EXPECT_EQ(screen->texture, poster);
     driver.tap("Btn_VideoClose");
     EXPECT_FALSE(driver.isVisible("VideoPopup"));
+}
+
+// The four temperatures are marked one above the other as the mercury rises; each label's stem reached down over the
+// letters of the label below, which the pupil then read cut. Now no part of a label lies on another's letters.
+TEST(M210001006, TheTemperaturesMarkedBesideTheThermometerKeepClearOfEachOthersLetters) {
+    for (const bool withCard : {true, false}) {
+        SCOPED_TRACE(withCard ? "on the card" : "without the card");
+        Driver driver;
+        if (withCard) {
+            start(driver);
+        } else {
+            driver.launch("m210001006");
+            driver.tap("시작하기");
+            driver.tap("마커 없이 보기");
+            driver.wait(1.2f);
+        }
+        for (int step = 0; step < 3; ++step) {
+            driver.tap("Btn_Up");
+            driver.wait(1.2f);
+        }
+        const char* values[] = {"Value_20", "Value_40", "Value_60", "Value_80"};
+        for (const char* value : values) {
+            const std::optional<Rect> letters = Sight::screenArea(*driver.find(formatText("{0}/Plate/Text", value)));
+            ASSERT_TRUE(letters) << value;
+            for (const char* other : values) {
+                if (other == value) continue;
+                for (const Ref<Graphic>& part : driver.find(other)->getAllInChildren<Graphic>()) {
+                    const std::optional<Rect> area = Sight::screenArea(part->node());
+                    EXPECT_FALSE(area && area->overlaps(*letters))
+                        << part->node().name() << " of " << other << " on " << value;
+                }
+            }
+        }
+    }
 }
 
 // On a small tablet the temperatures marked beside the thermometer came to 11 pixels, over the card and without
