@@ -1490,6 +1490,7 @@ void Frax_Cake::Next_LocalPhase() {
                 if (spot) points.add(spot->position());
             }
             const Callback<> toFreezer(Owner(this), [this] {
+                if (label) label->hide();
                 if (freezer) {
                     freezer->Func_Enter();
                 } else {
@@ -1539,6 +1540,7 @@ void Frax_Cake::Next_LocalPhase() {
             }
             ices = {};
             if (startPosi) node().setPosition(startPosi->position());
+            if (label) label->show();
             for (int i = 0; i < dryIces_Bag.size() && i < 2; ++i) {
                 const Ref<Node> bag = dryIces_Bag[i];
                 if (!bag) continue;

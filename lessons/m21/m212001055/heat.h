@@ -603,6 +603,7 @@ public:
     List<Vec3> dryIcePrimP;
     List<Vec3> dryIcePrimE;
     Ref<Node> startPosi;
+    Ref<Node> label;  ///< the box's name: away while the box stands in the closed freezer, below the freezer's sign
     bool isPlayed = false;
 
     void Next_LocalPhase() override;
@@ -617,7 +618,7 @@ private:
     void setSmokeAlpha(float alpha);
 
     VQ_EXPOSE(Frax_Cake, freezer, capT, capOpenPosi, capClosePosi, dryIces_Bag, dryIce, dryIcePosi, dryIces_DropPosi,
-              freezerNav, bagMesh, bagOpenSpeed, emptyPosis, smoke, smokeMat, startPosi)
+              freezerNav, bagMesh, bagOpenSpeed, emptyPosis, smoke, smokeMat, startPosi, label)
 };
 
 /// The solid diffuser that shrinks while it gives off its scent.

@@ -5,6 +5,7 @@
 #include "lessons/m21/m212001055/heat.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m212001055 {
 namespace {
@@ -308,6 +309,29 @@ TEST_P(M212001055, OnASmallTabletTheTodayListKeepsClearOfTheBoards) { listKeepsC
 TEST_P(M212001055, OnA4By3TabletTheTodayListKeepsClearOfTheBoards) { listKeepsClearOfTheBoards(1280, 960); }
 TEST_P(M212001055, OnALargeTabletTheTodayListKeepsClearOfTheBoards) { listKeepsClearOfTheBoards(2048, 1536); }
 TEST_P(M212001055, OnAWidePhoneTheTodayListKeepsClearOfTheBoards) { listKeepsClearOfTheBoards(2400, 1080); }
+
+// The cake box goes into the freezer and stays there through its comparison and explanation; its name stood on above
+// the closed door, under the freezer's sign, which covered part of it. Now neither name lies on the other's letters.
+TEST_P(M212001055, TheCakeBoxsNameKeepsClearOfTheFreezersSign) {
+    start();
+    const auto onLetters = [&](const char* over, const char* under) {
+        const Ref<Node> plate = driver.find(over)->find("Plate"), letters = driver.find(under)->find("Plate/Text");
+        if (!driver.isVisible(plate) || !driver.isVisible(letters)) return false;
+        const std::optional<Rect> a = Sight::screenArea(*plate), b = Sight::screenArea(*letters);
+        return a && b && a->overlaps(*b);
+    };
+    dwell("Ice_Cake");
+    const auto inTheFreezer = [&] {
+        return (driver.find("Ice_Cake")->position() - driver.find("CakePath_2")->position()).length() < 0.01f;
+    };
+    driver.waitFor([&] { return inTheFreezer() && driver.find("CompareWindow")->activeInHierarchy(); },
+                   "the cake's comparison", 200);
+    driver.gaze("FreezerSign");  // the pupil looks over to the freezer that the box went into
+    EXPECT_FALSE(onLetters("FreezerSign", "CakeLabel") || onLetters("CakeLabel", "FreezerSign"));
+    driver.waitFor([&] { return ticked(3); }, "the cake's task", 200);
+    driver.waitFor([&] { return manager()->mainOBJ[5]->isInteraction; }, "the objects again", 300);
+    EXPECT_TRUE(driver.find("CakeLabel")->activeInHierarchy()) << "the name comes back with the box";
+}
 
 INSTANTIATE_TEST_SUITE_P(Modes, M212001055, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& mode) { return mode.param ? "Viewer" : "Handheld"; });
