@@ -281,6 +281,31 @@ TEST_F(ShipPupil, InTheViewerOfASmallTabletTheSmallMapsPlacesRead) {
     }
 }
 
+// Random play at 2048 x 1536 walked the corridor with the signs of the cabins and the dining room half inside the side
+// walls: each sign turns to the pupil, and stood so near its wall that looking on down the corridor its plate ran into
+// it. Walked from the stairs past the locker, every sign of the corridor keeps its plate between the walls.
+TEST_F(ShipPupil, OnTheTabletTheCorridorsSignsStandClearOfItsWalls) {
+    board(false);
+    driver.until("Btn_Walk", 40);
+    const float wall = 4.4f;          // the side walls' inner faces
+    std::map<String, float> nearest;  // the least room left between each sign and its wall on the way
+    for (int step = 0; step < 24; ++step) {
+        if (driver.isVisible("Btn_Walk"))
+            walk(0.5f);
+        else
+            driver.wait(0.5f);
+        for (const char* sign : {"Cabin_Sign", "Dining_Sign", "Locker_Sign", "Exit_Sign_L", "Exit_Sign_R"}) {
+            const String plate = String(sign) + "/Plate";
+            float room = wall;
+            for (const Vec3& corner : UiRect::of(*driver.find(plate)).worldCorners())
+                room = std::min(room, wall - std::abs(corner.x));
+            nearest[sign] = nearest.contains(sign) ? std::min(nearest[sign], room) : room;
+        }
+    }
+    EXPECT_GT(driver.find("Player")->position().z, 20) << "walked past the dining room";
+    for (const auto& [sign, room] : nearest) EXPECT_GT(room, 0.05f) << sign << " runs into its wall";
+}
+
 /// On a 4:3 tablet each eye's picture stands upright, and the boards before the eyes keep the width they have at
 /// 16:9: the approach's board is read whole in each eye.
 class ShipOnA4To3Tablet : public ShipPupil {
