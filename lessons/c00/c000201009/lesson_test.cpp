@@ -15,6 +15,26 @@ TEST_P(PhaseLab00, PlaysFromTheChoiceToTheCatalogue) {
     EXPECT_FALSE(Stereo::isActive());
 }
 
+// Random play rested the eyes on the lamp's cap while the narration began: the cap came up into the hand, before the
+// eyes, and with its name over the goggles' the gaze chose nothing more. It waits on the bench until its own step, and
+// the gear and the plate come first.
+TEST_P(PhaseLab00, TheCapStaysOnTheBenchUntilTheLampsStep) {
+    begin("c000201009");
+    driver.waitFor([&] { return phases() && phases()->curPhase; }, "the first phase", 10);
+    const Vec3 resting = driver.find("Cap")->position();
+    use("Cap");
+    EXPECT_FALSE(driver.get<Grabbable>("Cap")->IsGrabbed()) << "taken up at the narration";
+    EXPECT_LT(distance(driver.find("Cap")->position(), resting), 0.01f);
+    driver.waitFor([&] { return phases()->curIndex == 1; }, "the gear", 15);
+    use("Goggles");
+    driver.waitFor([&] { return !driver.find("Goggles")->activeInHierarchy(); }, "the goggles worn", 5);
+    use("Cap");
+    EXPECT_FALSE(driver.get<Grabbable>("Cap")->IsGrabbed()) << "taken up with the gear";
+    use("Gloves");
+    driver.waitFor([&] { return phases()->curIndex == 2; }, "the gloves worn", 5);
+    EXPECT_TRUE(driver.find("LampFlame")->activeInHierarchy()) << "the lamp still burns";
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, PhaseLab00, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
 // On a small tablet's screen the board's words, the tags and the read-out stay large enough to read at every step.
