@@ -306,6 +306,31 @@ TEST_F(ShipPupil, OnTheTabletTheCorridorsSignsStandClearOfItsWalls) {
     for (const auto& [sign, room] : nearest) EXPECT_GT(room, 0.05f) << sign << " runs into its wall";
 }
 
+// Random play walked on from the locker with the jacket on into the board that had offered it, still standing on the
+// way to the doors: it filled the screen, its button over the walk button. The offer goes as the jacket's tour begins,
+// and the walk on passes freely to the doors.
+TEST_F(ShipPupil, OnTheTabletTheJacketsOfferGoesOnceTakenUp) {
+    board(false);
+    driver.until("Btn_Walk", 40);
+    driver.hold("Btn_Walk", 12);
+    EXPECT_TRUE(driver.isVisible("Locker_Board")) << "the offer at the locker";
+    press("Btn_Accept");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.find("Locker_Board")->activeInHierarchy()) << "the offer taken up";
+    buckleTheJacket();
+    press("Btn_Equip");
+    driver.waitFor([&] { return driver.find("Crowd_After")->activeInHierarchy(); }, "the crowd to the doors", 15);
+    driver.until("Btn_Walk", 5);
+    for (int step = 0; step < 16 && Scenes::activeName() == "Ship_Main"; ++step) {
+        EXPECT_FALSE(driver.isVisible("Locker_Board")) << "the offer again on the way to the doors";
+        if (driver.isVisible("Btn_Walk"))
+            walk(0.5f);
+        else
+            driver.wait(0.5f);
+    }
+    driver.untilScene("ship_floor", 20);
+}
+
 /// On a 4:3 tablet each eye's picture stands upright, and the boards before the eyes keep the width they have at
 /// 16:9: the approach's board is read whole in each eye.
 class ShipOnA4To3Tablet : public ShipPupil {
