@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "engine/render/drawn_record.h"
 #include "engine/xr/gaze_onset.h"
@@ -281,29 +282,63 @@ TEST_F(ShipPupil, InTheViewerOfASmallTabletTheSmallMapsPlacesRead) {
     }
 }
 
-// Random play at 2048 x 1536 walked the corridor with the signs of the cabins and the dining room half inside the side
-// walls: each sign turns to the pupil, and stood so near its wall that looking on down the corridor its plate ran into
-// it. Walked from the stairs past the locker, every sign of the corridor keeps its plate between the walls.
-TEST_F(ShipPupil, OnTheTabletTheCorridorsSignsStandClearOfItsWalls) {
-    board(false);
-    driver.until("Btn_Walk", 40);
-    const float wall = 4.4f;          // the side walls' inner faces
-    std::map<String, float> nearest;  // the least room left between each sign and its wall on the way
-    for (int step = 0; step < 24; ++step) {
-        if (driver.isVisible("Btn_Walk"))
-            walk(0.5f);
-        else
-            driver.wait(0.5f);
-        for (const char* sign : {"Cabin_Sign", "Dining_Sign", "Locker_Sign", "Exit_Sign_L", "Exit_Sign_R"}) {
-            const String plate = String(sign) + "/Plate";
-            float room = wall;
-            for (const Vec3& corner : UiRect::of(*driver.find(plate)).worldCorners())
-                room = std::min(room, wall - std::abs(corner.x));
-            nearest[sign] = nearest.contains(sign) ? std::min(nearest[sign], room) : room;
+/// The signs of the node's children whose plates lie partly inside one of its other things, a wall, the ceiling or a
+/// cabinet: the signs turn to the pupil, and one that stands too near a wall runs into it as the view turns.
+std::set<String> signsIntoWalls(Driver& driver, const String& root) {
+    std::set<String> faults;
+    const Ref<Node> holder = driver.find(root);
+    for (int i = 0; i < holder->childCount(); ++i) {
+        const Ref<Node> sign = holder->child(i);
+        if (!sign->activeInHierarchy() || !sign->get<Canvas>()) continue;
+        // Points over the plate, close enough that no wall lies between them.
+        const auto corners = UiRect::of(*driver.find(root + "/" + sign->name() + "/Plate")).worldCorners();
+        List<Vec3> points;
+        for (int across = 0; across <= 64; ++across) {
+            for (int up = 0; up <= 4; ++up)
+                points.add(corners[0] + (corners[3] - corners[0]) * (across / 64.f) +
+                           (corners[1] - corners[0]) * (up / 4.f));
+        }
+        for (const Ref<Renderer>& thing : holder->getAllInChildren<Renderer>()) {
+            const Bounds box = thing->localBounds();
+            for (const Vec3& point : points) {
+                if (box.contains(thing->node().toLocalPoint(point)))
+                    faults.insert(sign->name() + " runs into " + thing->node().name());
+            }
         }
     }
-    EXPECT_GT(driver.find("Player")->position().z, 20) << "walked past the dining room";
-    for (const auto& [sign, room] : nearest) EXPECT_GT(room, 0.05f) << sign << " runs into its wall";
+    return faults;
+}
+
+// Random play at 2048 x 1536 walked the ship's corridor with the signs of the cabins and the dining room half inside
+// its walls, and the signs of the stairway and the deck stood as near theirs. Walked from the corridor's start to the
+// deck by the walk button, every sign keeps its plate clear of the walls, the ceiling and the locker.
+TEST_F(ShipPupil, OnTheTabletTheSignsStandClearOfTheWalls) {
+    board(false);
+    driver.until("Btn_Walk", 40);
+    std::set<String> faults;
+    // Walks on through the scene in short steps, while it lasts and until it is time to stop.
+    const auto walkOn = [&](const String& scene, const String& root, const std::function<bool()>& stop) {
+        for (int step = 0; step < 40 && Scenes::activeName() == scene && !stop(); ++step) {
+            faults.merge(signsIntoWalls(driver, root));
+            if (driver.isVisible("Btn_Walk"))
+                walk(0.5f);
+            else
+                driver.wait(0.5f);
+        }
+    };
+    walkOn("Ship_Main", "Ship", [&] { return driver.find("Player")->position().z > 27.5f; });
+    press("Btn_Accept");
+    buckleTheJacket();
+    press("Btn_Equip");
+    driver.waitFor([&] { return driver.find("Crowd_After")->activeInHierarchy(); }, "the crowd to the doors", 15);
+    driver.until("Btn_Walk", 5);
+    walkOn("Ship_Main", "Ship", [] { return false; });
+    driver.untilScene("ship_floor", 20);
+    driver.until("Btn_Walk", 10);
+    walkOn("ship_floor", "Passage", [] { return false; });
+    driver.untilScene("Ship_Exterior", 40);
+    walkOn("Ship_Exterior", "Deck", [&] { return driver.isVisible("Btn_Jump"); });
+    EXPECT_EQ(faults, std::set<String>{});
 }
 
 // Random play walked on from the locker with the jacket on into the board that had offered it, still standing on the
