@@ -10,6 +10,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/signs_in_walls.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300110 {
@@ -282,33 +283,6 @@ TEST_F(ShipPupil, InTheViewerOfASmallTabletTheSmallMapsPlacesRead) {
     }
 }
 
-/// The signs of the node's children whose plates lie partly inside one of its other things, a wall, the ceiling or a
-/// cabinet: the signs turn to the pupil, and one that stands too near a wall runs into it as the view turns.
-std::set<String> signsIntoWalls(Driver& driver, const String& root) {
-    std::set<String> faults;
-    const Ref<Node> holder = driver.find(root);
-    for (int i = 0; i < holder->childCount(); ++i) {
-        const Ref<Node> sign = holder->child(i);
-        if (!sign->activeInHierarchy() || !sign->get<Canvas>()) continue;
-        // Points over the plate, close enough that no wall lies between them.
-        const auto corners = UiRect::of(*driver.find(root + "/" + sign->name() + "/Plate")).worldCorners();
-        List<Vec3> points;
-        for (int across = 0; across <= 64; ++across) {
-            for (int up = 0; up <= 4; ++up)
-                points.add(corners[0] + (corners[3] - corners[0]) * (across / 64.f) +
-                           (corners[1] - corners[0]) * (up / 4.f));
-        }
-        for (const Ref<Renderer>& thing : holder->getAllInChildren<Renderer>()) {
-            const Bounds box = thing->localBounds();
-            for (const Vec3& point : points) {
-                if (box.contains(thing->node().toLocalPoint(point)))
-                    faults.insert(sign->name() + " runs into " + thing->node().name());
-            }
-        }
-    }
-    return faults;
-}
-
 // Random play at 2048 x 1536 walked the ship's corridor with the signs of the cabins and the dining room half inside
 // its walls, and the signs of the stairway and the deck stood as near theirs. Walked from the corridor's start to the
 // deck by the walk button, every sign keeps its plate clear of the walls, the ceiling and the locker.
@@ -319,7 +293,7 @@ TEST_F(ShipPupil, OnTheTabletTheSignsStandClearOfTheWalls) {
     // Walks on through the scene in short steps, while it lasts and until it is time to stop.
     const auto walkOn = [&](const String& scene, const String& root, const std::function<bool()>& stop) {
         for (int step = 0; step < 40 && Scenes::activeName() == scene && !stop(); ++step) {
-            faults.merge(signsIntoWalls(driver, root));
+            faults.merge(signsInWalls(*driver.find(root)));
             if (driver.isVisible("Btn_Walk"))
                 walk(0.5f);
             else
