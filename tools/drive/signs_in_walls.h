@@ -11,10 +11,14 @@ namespace vq {
 
 /// The signs among the children of `holder` (world canvases, such as `theme/world_label`, whose first child is their
 /// plate) whose plates run into one of its other things, a wall, a ceiling or a cabinet, each told as "SIGN runs into
-/// THING". A sign turns to the pupil's view, so that one standing too near a wall runs into it as the view turns.
-inline std::set<String> signsInWalls(const Node& holder) {
+/// THING"; the things of `others` count too. A sign turns to the pupil's view, so that one standing too near a wall
+/// runs into it as the view turns.
+inline std::set<String> signsInWalls(const Node& holder, const List<Ref<Node>>& others = {}) {
     std::set<String> faults;
-    const List<Ref<Renderer>> things = holder.getAllInChildren<Renderer>();
+    List<Ref<Renderer>> things = holder.getAllInChildren<Renderer>();
+    for (const Ref<Node>& other : others) {
+        for (const Ref<Renderer>& thing : other->getAllInChildren<Renderer>()) things.add(thing);
+    }
     for (int i = 0; i < holder.childCount(); ++i) {
         const Ref<Node> sign = holder.child(i);
         if (!sign->activeInHierarchy() || !sign->get<Canvas>() || sign->childCount() == 0) continue;
