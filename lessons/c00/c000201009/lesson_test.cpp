@@ -1,5 +1,6 @@
 #include "engine/core/files.h"
 #include "frameworks/virtual_lab/labs/phase_lab_test.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c000201009 {
 
@@ -13,6 +14,53 @@ TEST_P(PhaseLab00, PlaysFromTheChoiceToTheCatalogue) {
     use("Btn_Exit");
     driver.untilScene("Main", 10);
     EXPECT_FALSE(Stereo::isActive());
+}
+
+// Random play rested the eyes on the lamp's cap while the narration began: the cap came up into the hand, before the
+// eyes, and with its name over the goggles' the gaze chose nothing more. It waits on the bench until its own step, and
+// the gear and the plate come first.
+TEST_P(PhaseLab00, TheCapStaysOnTheBenchUntilTheLampsStep) {
+    begin("c000201009");
+    driver.waitFor([&] { return phases() && phases()->curPhase; }, "the first phase", 10);
+    const Vec3 resting = driver.find("Cap")->position();
+    use("Cap");
+    EXPECT_FALSE(driver.get<Grabbable>("Cap")->IsGrabbed()) << "taken up at the narration";
+    EXPECT_LT(distance(driver.find("Cap")->position(), resting), 0.01f);
+    driver.waitFor([&] { return phases()->curIndex == 1; }, "the gear", 15);
+    use("Goggles");
+    driver.waitFor([&] { return !driver.find("Goggles")->activeInHierarchy(); }, "the goggles worn", 5);
+    use("Cap");
+    EXPECT_FALSE(driver.get<Grabbable>("Cap")->IsGrabbed()) << "taken up with the gear";
+    use("Gloves");
+    driver.waitFor([&] { return phases()->curIndex == 2; }, "the gloves worn", 5);
+    EXPECT_TRUE(driver.find("LampFlame")->activeInHierarchy()) << "the lamp still burns";
+}
+
+// The arrows that point out the goggles, the gloves and the cap stood behind the tags over them, the cone a sliver
+// above each plate: each shows clear of its tag, from where the pupil looks on at the bench.
+TEST_P(PhaseLab00, EachHintsArrowShowsClearOfItsTag) {
+    begin("c000201009");
+    driver.waitFor([&] { return phases() && phases()->curIndex == 1; }, "the gear", 25);
+    const auto clearOfItsTag = [&](const String& arrow, const String& tag) {
+        face(arrow);
+        driver.wait(0.2f);
+        Sight::lookAgain();
+        const std::optional<Rect> cone = Sight::screenArea(*driver.find(arrow)),
+                                  plate = Sight::screenArea(*driver.find(tag + "/Plate"));
+        ASSERT_TRUE(cone && plate) << arrow << " and " << tag << " in sight";
+        EXPECT_FALSE(cone->overlaps(*plate)) << arrow << " behind " << tag;
+    };
+    clearOfItsTag("GogglesArrow", "Goggles/Tag");
+    clearOfItsTag("GlovesArrow", "Gloves/Tag");
+    use("Goggles");
+    driver.waitFor([&] { return !driver.find("Goggles")->activeInHierarchy(); }, "the goggles worn", 5);
+    use("Gloves");
+    driver.waitFor([&] { return phases()->curIndex == 2; }, "the gloves worn", 5);
+    use("[CONRUNNING] Btn_PlateOn");
+    driver.waitFor([&] { return phases()->curIndex == 5; }, "the boiling watched", 25);
+    use("[CONRUNNING] Btn_PlateOff");
+    driver.waitFor([&] { return phases()->curIndex == 6; }, "the lamp's step", 10);
+    clearOfItsTag("CapArrow", "Cap/Tag");
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PhaseLab00, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/xr/gaze_onset.h"
 #include "frameworks/safety_kit/quality.h"
 #include "frameworks/safety_kit/settings.h"
 #include "lessons/c00/c000300107/playground.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/signs_in_walls.h"
 
 namespace vq::app::c000300107 {
 
@@ -173,6 +176,18 @@ public:
     Driver driver;
     bool viewer = false;
 };
+
+// Random play looked round the playground with the school's sign half inside the school: the sign turns to the view,
+// and stood too near the wall. Looking all round from the start, it keeps its plate out of the school.
+TEST_F(PlaygroundPupil, TheSchoolsSignStandsClearOfTheSchool) {
+    enter(false);
+    std::set<String> faults;
+    for (int turn = 0; turn < 24; ++turn) {
+        driver.turn(15, 0);
+        faults.merge(signsInWalls(*driver.find("Ground")));
+    }
+    EXPECT_EQ(faults, std::set<String>{});
+}
 
 TEST_F(PlaygroundPupil, OnTheTabletLivesTheDayAndLeavesByTheExit) {
     enter(false);

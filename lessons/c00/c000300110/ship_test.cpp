@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "engine/render/drawn_record.h"
 #include "engine/xr/gaze_onset.h"
@@ -9,6 +10,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/signs_in_walls.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300110 {
@@ -279,6 +281,63 @@ TEST_F(ShipPupil, InTheViewerOfASmallTabletTheSmallMapsPlacesRead) {
         const String text = String("Mini_Map/") + place;
         if (driver.find(text)->activeInHierarchy()) EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
     }
+}
+
+// Random play at 2048 x 1536 walked the ship's corridor with the signs of the cabins and the dining room half inside
+// its walls, and the signs of the stairway and the deck stood as near theirs. Walked from the corridor's start to the
+// deck by the walk button, every sign keeps its plate clear of the walls, the ceiling and the locker.
+TEST_F(ShipPupil, OnTheTabletTheSignsStandClearOfTheWalls) {
+    board(false);
+    driver.until("Btn_Walk", 40);
+    std::set<String> faults;
+    // Walks on through the scene in short steps, while it lasts and until it is time to stop.
+    const auto walkOn = [&](const String& scene, const String& root, const std::function<bool()>& stop) {
+        for (int step = 0; step < 40 && Scenes::activeName() == scene && !stop(); ++step) {
+            faults.merge(signsInWalls(*driver.find(root)));
+            if (driver.isVisible("Btn_Walk"))
+                walk(0.5f);
+            else
+                driver.wait(0.5f);
+        }
+    };
+    walkOn("Ship_Main", "Ship", [&] { return driver.find("Player")->position().z > 27.5f; });
+    press("Btn_Accept");
+    buckleTheJacket();
+    press("Btn_Equip");
+    driver.waitFor([&] { return driver.find("Crowd_After")->activeInHierarchy(); }, "the crowd to the doors", 15);
+    driver.until("Btn_Walk", 5);
+    walkOn("Ship_Main", "Ship", [] { return false; });
+    driver.untilScene("ship_floor", 20);
+    driver.until("Btn_Walk", 10);
+    walkOn("ship_floor", "Passage", [] { return false; });
+    driver.untilScene("Ship_Exterior", 40);
+    walkOn("Ship_Exterior", "Deck", [&] { return driver.isVisible("Btn_Jump"); });
+    EXPECT_EQ(faults, std::set<String>{});
+}
+
+// Random play walked on from the locker with the jacket on into the board that had offered it, still standing on the
+// way to the doors: it filled the screen, its button over the walk button. The offer goes as the jacket's tour begins,
+// and the walk on passes freely to the doors.
+TEST_F(ShipPupil, OnTheTabletTheJacketsOfferGoesOnceTakenUp) {
+    board(false);
+    driver.until("Btn_Walk", 40);
+    driver.hold("Btn_Walk", 12);
+    EXPECT_TRUE(driver.isVisible("Locker_Board")) << "the offer at the locker";
+    press("Btn_Accept");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.find("Locker_Board")->activeInHierarchy()) << "the offer taken up";
+    buckleTheJacket();
+    press("Btn_Equip");
+    driver.waitFor([&] { return driver.find("Crowd_After")->activeInHierarchy(); }, "the crowd to the doors", 15);
+    driver.until("Btn_Walk", 5);
+    for (int step = 0; step < 16 && Scenes::activeName() == "Ship_Main"; ++step) {
+        EXPECT_FALSE(driver.isVisible("Locker_Board")) << "the offer again on the way to the doors";
+        if (driver.isVisible("Btn_Walk"))
+            walk(0.5f);
+        else
+            driver.wait(0.5f);
+    }
+    driver.untilScene("ship_floor", 20);
 }
 
 /// On a 4:3 tablet each eye's picture stands upright, and the boards before the eyes keep the width they have at

@@ -8,6 +8,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/signs_in_walls.h"
 
 namespace vq::app::c000300114 {
 
@@ -237,6 +238,34 @@ TEST_F(SchoolPupil, ClassroomFromTheQuakeToTheWayOut) {
     driver.key("Escape");
     driver.untilScene("Main", 20);
     EXPECT_FALSE(Frax_Manager_Program::Inn()) << "the program manager ends with its lesson";
+}
+
+// Random play walked the corridor with the elevator's sign half inside its wall and the stairs' sign through the dark
+// ceiling of the lights gone out: each sign turns to the pupil's view, and stood too near them. Looking all round from
+// the door, from the hall and on the way to the stairs, each keeps its plate clear of the walls and of the dark.
+TEST_F(SchoolPupil, TheCorridorsSignsStandClearOfTheWallsAndTheDarkCeiling) {
+    enter(false);
+    driver.until("▶ 바로 체험하기", 20);
+    press("Btn_Experience");
+    answer("책상 아래로 들어간다");
+    answer("선생님 말씀을 듣고 기다린다", 60);
+    answer("가방으로 머리를 가린다", 20);
+    driver.waitFor([&] { return room()->nowPhase == 15; }, "the walk to the door", 20);
+    std::set<String> faults;
+    const auto lookRound = [&] {
+        for (int turn = 0; turn < 12; ++turn) {
+            driver.turn(30, 0);
+            faults.merge(signsInWalls(*driver.find("Room"), {driver.find("Light_Off")}));
+        }
+    };
+    openTheDoor();
+    lookRound();
+    walkTo("Goal_Door", [&] { return driver.find("Quiz_2")->activeInHierarchy(); });
+    press("Way_Right");
+    walkTo("Goal_Hall", [&] { return driver.find("Quiz_3")->activeInHierarchy(); });
+    lookRound();
+    EXPECT_TRUE(driver.find("Light_Off")->activeInHierarchy()) << "the lights are out";
+    EXPECT_EQ(faults, std::set<String>{});
 }
 
 TEST_F(SchoolPupil, HoldingTheScreenUnderTheDeskLeavesThePupilInPlaceAndTheNextQuizBeforeTheEyes) {

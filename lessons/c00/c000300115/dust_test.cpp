@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/xr/gaze_onset.h"
 #include "lessons/c00/c000300115/dust.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/signs_in_walls.h"
 
 namespace vq::app::c000300115 {
 
@@ -136,6 +139,22 @@ void playBodyAndGame(DustPupil& pupil) {
     pupil.press("Btn_Next");
     driver.untilScene(pupil.viewer ? "Step3" : "Step3_Tablet", 10);
     EXPECT_TRUE(Frax_Manager_Program::Inn()->clearLog.chapters[0] == false) << "the next step clears the parts";
+}
+
+// Random play rode to the lung with its sign for the alveoli inside the bronchiole, which hid its middle: the sign
+// stands before the bronchiole, clear of it while the pupil watches the dust there.
+TEST_F(DustPupil, TheAlveolisSignStandsClearOfTheBronchiole) {
+    enter(false);
+    driver.waitFor([&] { return Step1::Inn()->phase >= 3; }, "the big dust", 30);
+    breatheIn();
+    driver.untilScene("Norvale_Bronchus_Nose_Main_Tablet", 10);
+    driver.waitFor([&] { return Nose::Inn()->phase > 12; }, "the lung", 50);
+    std::set<String> faults;
+    while (Nose::Inn()->phase <= 21) {
+        faults.merge(signsInWalls(*driver.find("Lung_Set")));
+        driver.wait(0.5f);
+    }
+    EXPECT_EQ(faults, std::set<String>{});
 }
 
 TEST_F(DustPupil, SeesSevenPartsAndKeepsTheDustOutOnTheTablet) {
