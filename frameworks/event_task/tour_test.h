@@ -50,6 +50,20 @@ protected:
         if (inViewer()) driver.holdStill(Driver::stillSeconds);
     }
 
+    /// Asked at the title by the back key, the exit question stands before the title's board, where it stood hidden
+    /// behind it, unread and unanswerable; declined, it leaves the title to start the lesson.
+    void declinesTheExitQuestionAtTheTitle(const String& code) {
+        open(code, inViewer());
+        driver.key("back");
+        driver.wait(1);
+        EXPECT_TRUE(driver.isVisible("Group_PopupClose/Window/Title"));
+        choose("Btn_CloseNo");
+        EXPECT_FALSE(shown("Group_PopupClose"));
+        EXPECT_TRUE(driver.isVisible("Group_Intro/Title"));
+        choose("Btn_Start");
+        driver.untilHidden("Group_Intro", 30);
+    }
+
     bool shown(const String& name) { return driver.find(name)->activeInHierarchy(); }
     void untilShown(const String& name, float timeout = 120) {
         driver.waitFor([&] { return shown(name); }, name, timeout);

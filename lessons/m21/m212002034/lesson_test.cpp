@@ -152,18 +152,7 @@ TEST_P(Voter, TheTitlesDecorationsKeepWithinItsBoard) {
     EXPECT_EQ(outsideItsBoard(*driver.find("Group_Intro/Title"), bubbles), List<String>());
 }
 
-// At the title the exit question stood behind the title's board, where the pupil could neither read nor answer it.
-TEST_P(Voter, AtTheTitleTheExitQuestionStandsBeforeTheBoard) {
-    open("m212002034", inViewer());
-    driver.key("back");
-    driver.wait(1);
-    EXPECT_TRUE(driver.isVisible("Group_PopupClose/Window/Title"));
-    choose("Btn_CloseNo");
-    EXPECT_FALSE(shown("Group_PopupClose"));
-    EXPECT_TRUE(driver.isVisible("Group_Intro/Title"));
-    choose("Btn_Start");
-    driver.untilHidden("Group_Intro", 30);
-}
+TEST_P(Voter, AtTheTitleTheExitQuestionStandsBeforeTheBoard) { declinesTheExitQuestionAtTheTitle("m212002034"); }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Voter, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "ByGaze" : "ByTouch"; });

@@ -145,18 +145,7 @@ TEST_P(Resident, TheTitlesDecorationsKeepWithinItsBoard) {
     EXPECT_EQ(outsideItsBoard(*driver.find("Group_Intro/Title"), bubbles), List<String>());
 }
 
-// At the title the exit question stood behind the title's board, where the pupil could neither read nor answer it.
-TEST_P(Resident, AtTheTitleTheExitQuestionStandsBeforeTheBoard) {
-    open("m212002035", inViewer());
-    driver.key("back");
-    driver.wait(1);
-    EXPECT_TRUE(driver.isVisible("Group_PopupClose/Window/Title"));
-    choose("Btn_CloseNo");
-    EXPECT_FALSE(shown("Group_PopupClose"));
-    EXPECT_TRUE(driver.isVisible("Group_Intro/Title"));
-    choose("Btn_Start");
-    driver.untilHidden("Group_Intro", 30);
-}
+TEST_P(Resident, AtTheTitleTheExitQuestionStandsBeforeTheBoard) { declinesTheExitQuestionAtTheTitle("m212002035"); }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Resident, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "ByGaze" : "ByTouch"; });

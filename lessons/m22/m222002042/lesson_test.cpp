@@ -145,6 +145,8 @@ TEST_P(Delegate, TheBannerAndTheNamePlatesReadFromTheBackOfTheRoom) {
     }
 }
 
+TEST_P(Delegate, AtTheTitleTheExitQuestionStandsBeforeTheBoard) { declinesTheExitQuestionAtTheTitle("m222002042"); }
+
 INSTANTIATE_TEST_SUITE_P(Modes, Delegate, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "ByGaze" : "ByTouch"; });
 
