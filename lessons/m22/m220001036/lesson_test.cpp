@@ -45,6 +45,16 @@ TEST(M220001036, TurningTheEarthBringsSeoulItsNoonAndMidnightAndTheMoonComesNear
     driver.wait(0.3f);
     EXPECT_FALSE(driver.isVisible("MoonNear"));
 
+    // Taken off the desk while near, the moon takes its words along: the earth laid again turns without them.
+    driver.marker("Moon", -1.2f, 0.3f);
+    driver.wait(0.3f);
+    ASSERT_TRUE(driver.isVisible("MoonNear"));
+    driver.marker("-");
+    driver.marker("Earth");
+    driver.wait(0.3f);
+    EXPECT_FALSE(driver.isVisible("MoonNear"));
+    EXPECT_TRUE(driver.isVisible("SpinGuide"));
+
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
 }
