@@ -150,6 +150,25 @@ std::string teacherCovered(Driver& driver, const char* close, const char* tag) {
     return covered;
 }
 
+/// The shelves' labels in the viewer that a button, its circle or its caption, lies over as an eye shows them, one a
+/// line.
+std::string labelsUnder(Driver& driver, const char* button) {
+    Sight::lookAgain();
+    std::string under;
+    for (const DrawnShape& shape : drawnBelow(*driver.find(button))) {
+        for (int item = 0; item < 10; ++item) {
+            const Ref<Node> tag = driver.find(formatText("VTag_{0}", item));
+            if (!Sight::isVisible(*tag)) continue;
+            for (const DrawnShape& label : drawnBelow(*tag)) {
+                const Rect both = shape.area.intersection(label.area);
+                if (label.eye == shape.eye && both.width > 0 && both.height > 0)
+                    under += tag->name() + (shape.eye == Eye::Right ? " (right)" : "") + "\n";
+            }
+        }
+    }
+    return under;
+}
+
 }  // namespace
 
 TEST(M220002015, PicksFillTheBasketTheBalanceTipsToTheHeavierPanAndTheScoresFindTheOpportunityCost) {
@@ -534,6 +553,42 @@ TEST(M220002015, TheTeacherStandsClearOfTheCloseButtonAndItsNameTag) {
     EXPECT_TRUE(driver.isVisible("Guide"));
     EXPECT_EQ(teacherCovered(driver, "V_Btn_Exit", "V_NameTag_0"), "");
 }
+
+/// A screen whose halves are the viewer's eyes, and the choice made: 0 the amusement park, 1 the cinema.
+class M220002015Balance : public testing::TestWithParam<std::tuple<int, int, int>> {};
+
+/// In the viewer the way on to the balance stands clear of the shelves' labels as the head turns to it, whichever
+/// choice was made and so whichever things are left on the shelves, in a wide screen's eyes and a tablet's.
+TEST_P(M220002015Balance, TheBalanceButtonInTheViewerLeavesTheLabelsRead) {
+    const auto [width, height, side] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    driver.launch("m220002015");
+    driver.tap("Btn_Viewer");
+    driver.wait(1);
+    const auto choose = [&](const std::string& name) {
+        driver.gaze(name);
+        driver.wait(2.1f);
+        driver.holdStill(6);
+    };
+    choose(formatText("V_Choice_{0}", side));
+    for (int pick = 3 * side; pick < 3 * side + 3; ++pick) choose(formatText("Obj_{0}", pick));
+    choose(formatText("V_Btn_Q2_{0}", side));
+    for (int pick = 8 - 2 * side; pick < 10 - 2 * side; ++pick) choose(formatText("Obj_{0}", pick));
+    const std::string button = formatText("V_Btn_Balance_{0}", side);
+    driver.gaze(button);
+    ASSERT_TRUE(driver.isVisible(button) && driver.isVisible("VTag_8") && driver.isVisible("VTag_9"));
+    EXPECT_EQ(labelsUnder(driver, button.c_str()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(SizesAndChoices, M220002015Balance,
+                         testing::Values(std::tuple(1366, 768, 0), std::tuple(1366, 768, 1), std::tuple(2048, 1536, 0),
+                                         std::tuple(2048, 1536, 1)),
+                         [](const auto& info) {
+                             return std::to_string(std::get<0>(info.param)) + "x" +
+                                    std::to_string(std::get<1>(info.param)) + "_Choice" +
+                                    std::to_string(std::get<2>(info.param));
+                         });
 
 /// Where these are not seen whole in both eyes, one a line.
 std::string cutByAnEye(Driver& driver, const std::vector<const char*>& names) {
