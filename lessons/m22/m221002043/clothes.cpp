@@ -1149,6 +1149,8 @@ void TouchCotton::update() {
     if (Input::touchCount() >= 1) {
         const Vec2 at = Input::touch(0).position;
         InputProcess(Vec3(at.x, at.y, 100));
+    } else if (scytheImg && scytheImg->node().active()) {
+        scytheImg->node().setActive(false);  // the hand goes with the lifted finger
     }
 }
 

@@ -129,6 +129,24 @@ TEST(M221002043, TravelsThroughTheFiveNationsAndTheEpilogueToItsExit) {
     driver.untilScene("Main");
 }
 
+// The picking hand follows the finger over the cotton field only while it touches: lifted, it leaves the field, and
+// the question of leaving the lesson is not left under it.
+TEST(M221002043, ThePickingHandGoesWithTheLiftedFinger) {
+    Driver driver;
+    start(driver);
+    startTheTrousers(driver);
+    sewPockets(driver);
+    toNation(driver, "베냉", "Card_Benin");
+    driver.tap("Btn_Experience");
+    driver.until("BO_Sin1_Cotton001", 5);
+    driver.hold("BO_Sin1_Cotton001", 0.3f);
+    EXPECT_TRUE(driver.isVisible("Basket_1"));
+    EXPECT_FALSE(driver.isVisible("Scythe"));
+    driver.tap("Btn_Exit");
+    driver.until("Btn_CloseYes", 5);
+    EXPECT_FALSE(driver.isVisible("Scythe"));
+}
+
 TEST(M221002043, ANationOpensOnlyAfterTheOneBeforeAndEnteringItClearsTheLaterOnes) {
     Driver driver;
     start(driver);
