@@ -3,6 +3,8 @@
 #include "lessons/m22/m220001019/electroscope.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m220001019 {
 
@@ -48,6 +50,33 @@ TEST(M220001019, TheButtonGroupsCaptionsReadClearly) {
                 << caption << " at " << width << " x " << height;
         }
     }
+}
+
+/// Without the marker the electroscope and the stick stand whole on the screen, from 4:3 to 16:9: the stick's
+/// charges above it, where they stood past the top, clear of the electroscope's name.
+TEST(M220001019, WithoutTheMarkerTheStickAndItsChargesAreInSight) {
+    onEachScreen({{1024, 768}, {1366, 768}, {2048, 1536}}, [](Driver& driver, int width, int height) {
+        driver.launch("m220001019");
+        driver.tap("시작하기");
+        driver.until("Btn_NoMarker", 10);
+        driver.tap("마커 없이 보기");
+        driver.wait(3);  // it glides to its place
+        driver.tap("(+) 대전체");
+        driver.wait(1);
+        Sight::lookAgain();
+        const Rect screen(0, 0, float(width), float(height));
+        for (const char* name : {"PlusLabel_1/Plate", "StickBody_1", "Scope_0"}) {
+            const std::optional<Rect> area = Sight::screenArea(*driver.find(name));
+            ASSERT_TRUE(area) << name;
+            EXPECT_TRUE(area->x >= screen.x && area->y >= screen.y && area->max().x <= screen.max().x &&
+                        area->max().y <= screen.max().y)
+                << name << " past the screen's edge";
+        }
+        const Rect tag = *Sight::screenArea(*driver.find("PlusLabel_1/Plate"));
+        const Rect name = *Sight::screenArea(*driver.find("ScopeName"));
+        const Rect both = tag.intersection(name);
+        EXPECT_FALSE(both.width > 0 && both.height > 0) << "the charges on the electroscope's name";
+    });
 }
 
 TEST(M220001019, AStickBroughtNearAndTouchingMovesTheLeavesByTheCharges) {
