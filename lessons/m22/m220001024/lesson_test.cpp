@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <utility>
 
 #include "lessons/m22/m220001024/element_placement.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m220001024 {
 
@@ -64,6 +67,36 @@ TEST(M220001024, TheAtomsBoxComesWithTheModelAndNotUnderTheMarkersGuide) {
             EXPECT_TRUE(driver.isVisible("Atom_1"));
         }
     }
+}
+
+// Without the marker every molecule's slots lie clear of the buttons and the atoms' box, on a 4:3 tablet where the
+// carbon dioxide's last slot lay under its name and its check button, and on wide screens.
+TEST(M220001024, WithoutAMarkerTheSlotsLieClearOfTheButtons) {
+    onEachScreen({{1024, 768}, {2048, 1536}, {1366, 768}, {2400, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("m220001024");
+        driver.tap("시작하기");
+        driver.until("Btn_NoMarker");
+        driver.tap("마커 없이 보기");
+        for (const auto& [button, key, slots] :
+             {std::tuple("Btn_Water", "Water", 3), std::tuple("Btn_Carbon", "Carbon", 3),
+              std::tuple("Btn_Ammonia", "Ammonia", 4)}) {
+            driver.tap(button);
+            driver.wait(3);  // the model glides to its place
+            Sight::lookAgain();
+            for (int slot = 0; slot < slots; ++slot) {
+                const String name = formatText("Slot_{0}_{1}", key, slot);
+                const std::optional<Rect> area = Sight::screenArea(*driver.find(name));
+                ASSERT_TRUE(area) << name;
+                for (const String& other :
+                     {formatText("Side_{0}", key), String("Board"), String("Btn_Carbon"), String("Guide")}) {
+                    const Ref<Node> over = driver.find(other);
+                    if (!over || !Sight::isVisible(*over)) continue;
+                    const Rect both = area->intersection(*Sight::screenArea(*over));
+                    EXPECT_FALSE(both.width > 0 && both.height > 0) << name << " under " << other;
+                }
+            }
+        }
+    });
 }
 
 TEST(M220001024, AtomsDraggedIntoTheSlotsAreJudgedAndTheCheckTellsWhenTheMoleculeIsRight) {
