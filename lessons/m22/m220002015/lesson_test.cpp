@@ -161,8 +161,10 @@ std::string labelsUnder(Driver& driver, const char* button) {
             if (!Sight::isVisible(*tag)) continue;
             for (const DrawnShape& label : drawnBelow(*tag)) {
                 const Rect both = shape.area.intersection(label.area);
-                if (label.eye == shape.eye && both.width > 0 && both.height > 0)
-                    under += tag->name() + (shape.eye == Eye::Right ? " (right)" : "") + "\n";
+                const std::string line = tag->name() + (shape.eye == Eye::Right ? " (right)" : "") + "\n";
+                if (label.eye == shape.eye && both.width > 0 && both.height > 0 &&
+                    under.find(line) == std::string::npos)
+                    under += line;
             }
         }
     }
@@ -578,6 +580,30 @@ TEST_P(M220002015Balance, TheBalanceButtonInTheViewerLeavesTheLabelsRead) {
     const std::string button = formatText("V_Btn_Balance_{0}", side);
     driver.gaze(button);
     ASSERT_TRUE(driver.isVisible(button) && driver.isVisible("VTag_8") && driver.isVisible("VTag_9"));
+    EXPECT_EQ(labelsUnder(driver, button.c_str()), "");
+}
+
+/// The close button of a wrong pick's warning, up while the costs are sought, stands clear of the upper shelf's labels
+/// as the head turns to it.
+TEST_P(M220002015Balance, TheWarningsCloseButtonInTheViewerLeavesTheLabelsRead) {
+    const auto [width, height, side] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    driver.launch("m220002015");
+    driver.tap("Btn_Viewer");
+    driver.wait(1);
+    const auto choose = [&](const std::string& name) {
+        driver.gaze(name);
+        driver.wait(2.1f);
+        driver.holdStill(6);
+    };
+    choose(formatText("V_Choice_{0}", side));
+    for (int pick = 3 * side; pick < 3 * side + 3; ++pick) choose(formatText("Obj_{0}", pick));
+    choose(formatText("V_Btn_Q2_{0}", side));
+    choose(formatText("Obj_{0}", side == 0 ? 6 : 8));  // the other choice's cost
+    const std::string button = formatText("V_Btn_WarningClose_{0}", side);
+    driver.gaze(button);
+    ASSERT_TRUE(driver.isVisible(button) && driver.isVisible("VTag_9"));
     EXPECT_EQ(labelsUnder(driver, button.c_str()), "");
 }
 
