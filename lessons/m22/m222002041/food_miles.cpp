@@ -27,7 +27,7 @@ void hideBlackScreen() {
 
 float distanceOf(const FoodInfo& food) { return parseFloat(food.DistanceBetweenPoint); }
 
-String sumText(float distance) { return formatText("합산거리: {0:#,0} t∙km", static_cast<int>(distance)); }
+String sumText(float distance) { return formatText("합산거리: {0:0,0} t∙km", static_cast<int>(distance)); }
 
 }  // namespace
 
