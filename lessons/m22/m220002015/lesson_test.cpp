@@ -557,25 +557,32 @@ TEST(M220002015, TheTeacherStandsClearOfTheCloseButtonAndItsNameTag) {
 }
 
 /// A screen whose halves are the viewer's eyes, and the choice made: 0 the amusement park, 1 the cinema.
-class M220002015Balance : public testing::TestWithParam<std::tuple<int, int, int>> {};
+class M220002015Balance : public testing::TestWithParam<std::tuple<int, int, int>> {
+protected:
+    const ScreenSize screen{std::get<0>(GetParam()), std::get<1>(GetParam())};
+    Driver driver;
+
+    void choose(const std::string& name) {
+        driver.gaze(name);
+        driver.wait(2.1f);
+        driver.holdStill(6);
+    }
+    /// In the viewer, through the choice and its three things up to the second question's costs.
+    void toTheCosts(int side) {
+        driver.launch("m220002015");
+        driver.tap("Btn_Viewer");
+        driver.wait(1);
+        choose(formatText("V_Choice_{0}", side));
+        for (int pick = 3 * side; pick < 3 * side + 3; ++pick) choose(formatText("Obj_{0}", pick));
+        choose(formatText("V_Btn_Q2_{0}", side));
+    }
+};
 
 /// In the viewer the way on to the balance stands clear of the shelves' labels as the head turns to it, whichever
 /// choice was made and so whichever things are left on the shelves, in a wide screen's eyes and a tablet's.
 TEST_P(M220002015Balance, TheBalanceButtonInTheViewerLeavesTheLabelsRead) {
-    const auto [width, height, side] = GetParam();
-    const ScreenSize screen(width, height);
-    Driver driver;
-    driver.launch("m220002015");
-    driver.tap("Btn_Viewer");
-    driver.wait(1);
-    const auto choose = [&](const std::string& name) {
-        driver.gaze(name);
-        driver.wait(2.1f);
-        driver.holdStill(6);
-    };
-    choose(formatText("V_Choice_{0}", side));
-    for (int pick = 3 * side; pick < 3 * side + 3; ++pick) choose(formatText("Obj_{0}", pick));
-    choose(formatText("V_Btn_Q2_{0}", side));
+    const int side = std::get<2>(GetParam());
+    toTheCosts(side);
     for (int pick = 8 - 2 * side; pick < 10 - 2 * side; ++pick) choose(formatText("Obj_{0}", pick));
     const std::string button = formatText("V_Btn_Balance_{0}", side);
     driver.gaze(button);
@@ -586,20 +593,8 @@ TEST_P(M220002015Balance, TheBalanceButtonInTheViewerLeavesTheLabelsRead) {
 /// The close button of a wrong pick's warning, up while the costs are sought, stands clear of the upper shelf's labels
 /// as the head turns to it.
 TEST_P(M220002015Balance, TheWarningsCloseButtonInTheViewerLeavesTheLabelsRead) {
-    const auto [width, height, side] = GetParam();
-    const ScreenSize screen(width, height);
-    Driver driver;
-    driver.launch("m220002015");
-    driver.tap("Btn_Viewer");
-    driver.wait(1);
-    const auto choose = [&](const std::string& name) {
-        driver.gaze(name);
-        driver.wait(2.1f);
-        driver.holdStill(6);
-    };
-    choose(formatText("V_Choice_{0}", side));
-    for (int pick = 3 * side; pick < 3 * side + 3; ++pick) choose(formatText("Obj_{0}", pick));
-    choose(formatText("V_Btn_Q2_{0}", side));
+    const int side = std::get<2>(GetParam());
+    toTheCosts(side);
     choose(formatText("Obj_{0}", side == 0 ? 6 : 8));  // the other choice's cost
     const std::string button = formatText("V_Btn_WarningClose_{0}", side);
     driver.gaze(button);
