@@ -21,20 +21,9 @@ bool says(const String& narration) {
 
 bool isShown(Driver& driver, const String& name) { return driver.find(name)->active(); }
 
-}  // namespace
-
-TEST(E161001049, TravelsThroughTheOnionAndTheMouthCellToTheClosing) {
-    Driver driver;
-    driver.launch("e161001049");
-    driver.until("Btn_Markerless(Clone)");
-    driver.marker("CellMicroscope");
-    driver.until("Hint1");
-    driver.tap("Btn_Phase_1");
-    driver.until("Scale40배");
-    EXPECT_TRUE(driver.isVisible("Scale100배"));
-    EXPECT_FALSE(driver.isVisible("Scale400배")) << "the onion offers two magnifications";
-
-    driver.tap("Scale40배");
+/// From the onion's first image at forty times, through its quizzes and the search for its membrane and wall, to the
+/// way on to another cell.
+void throughTheOnion(Driver& driver) {
     driver.until("OnionImage_1");
     EXPECT_TRUE(says("01_03"));
     driver.until("ButtonNext", 20);
@@ -59,6 +48,23 @@ TEST(E161001049, TravelsThroughTheOnionAndTheMouthCellToTheClosing) {
     driver.tap("ButtonSub_Onion/Btn_Answer_3");
     EXPECT_TRUE(driver.isVisible("OnionImage_5"));
     driver.until("ButtonBegin", 20);
+}
+
+}  // namespace
+
+TEST(E161001049, TravelsThroughTheOnionAndTheMouthCellToTheClosing) {
+    Driver driver;
+    driver.launch("e161001049");
+    driver.until("Btn_Markerless(Clone)");
+    driver.marker("CellMicroscope");
+    driver.until("Hint1");
+    driver.tap("Btn_Phase_1");
+    driver.until("Scale40배");
+    EXPECT_TRUE(driver.isVisible("Scale100배"));
+    EXPECT_FALSE(driver.isVisible("Scale400배")) << "the onion offers two magnifications";
+
+    driver.tap("Scale40배");
+    throughTheOnion(driver);
     EXPECT_TRUE(driver.isVisible("Onion_step_2"));
 
     driver.tap("Btn_Phase_3");
@@ -208,6 +214,39 @@ TEST_P(E161001049Screens, TheLeafsEnlargedImageCarriesTheAnswersWhole) {
         ASSERT_TRUE(driver.isVisible(answer)) << answer;
         EXPECT_EQ(picture.intersection(area(answer)), area(answer)) << answer;
     }
+}
+
+/// The button at the lower right that leads on stands beside the caption, not on its end: the mouth cell's next and
+/// summing-up buttons, and the way on to another cell after the onion.
+TEST_P(E161001049Screens, TheButtonThatLeadsOnStandsBesideTheCaption) {
+    const auto besideTheCaption = [&](const char* button) {
+        ASSERT_TRUE(driver.isVisible(button)) << button;
+        bool any = false;
+        for (const char* caption : {"Onion_Des_2", "Mouth_Des_1", "Mouth_Des_2", "Mouth_Des_3", "Mouth_Des_4"}) {
+            if (!driver.isVisible(caption)) continue;
+            any = true;
+            EXPECT_FALSE(area(button).overlaps(area(caption))) << button << " on " << caption;
+        }
+        EXPECT_TRUE(any) << "a caption under " << button;
+    };
+    enter("Btn_Phase_3", "Scale40배");
+    for (const char* image : {"MouthImage_2", "MouthImage_3", "MouthImage_4"}) {
+        driver.until("ButtonNext", 20);
+        besideTheCaption("ButtonNext");
+        driver.tap("ButtonNext");
+        driver.until(image);
+    }
+    driver.until("ButtonSub_Mouth", 20);
+    driver.tap("ButtonSub_Mouth/Btn_Answer_2");
+    driver.tap("ButtonSub_Mouth/Btn_Answer_1");
+    driver.until("ButtonEnd3", 2);
+    besideTheCaption("ButtonEnd3");
+
+    driver.tap("Btn_Phase_1");
+    driver.until("Scale40배");
+    driver.tap("Scale40배");
+    throughTheOnion(driver);
+    besideTheCaption("ButtonBegin");
 }
 
 /// With the marker before the camera, what the magnifications offer reads over the name printed on the marker: the
