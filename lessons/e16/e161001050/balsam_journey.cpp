@@ -256,7 +256,8 @@ void MainController::leaveState() {
           objTranspirationReady,
           objTranspiration,
           panelStart,
-          panelSelectLeaf});
+          panelSelectLeaf,
+          canvasWaterMoveArrow});  // the stem's, in the garden: only the stem's entrance shows it
     minimap(Minimap::eNONE);
     BalsamOutlineInteractive(false);
 }

@@ -205,6 +205,28 @@ TEST(E161001050Menu, StepsBackAndHomeKeepsOrForgetsTheLeaves) {
     EXPECT_TRUE(driver.get<AudioSource>("Music")->isPlaying()) << "unmuting plays the music on the mode choice too";
 }
 
+// The stem's board that tells the water's way up goes with the stem: home taken as the drop enters the stem leaves the
+// garden without it, and the journey begun again does not find it over the garden.
+TEST(E161001050Menu, HomeFromTheStemLeavesTheGardenWithoutTheStemsBoard) {
+    Driver driver;
+    start(driver, false);
+    Pupil pupil{driver, false};
+    driver.waitFor([&] { return driver.get<EventTrigger>("Balsam")->enabled(); }, "the plant to become clickable", 12);
+    pupil.press("Balsam/Stem");
+    untilState(driver, S::eGAME_VR_STEM_ENTER, 60);
+    driver.wait(1);
+    ASSERT_TRUE(driver.isVisible("CanvasWaterMoveArrow/Board/Text"));
+    driver.tap("ButtonHome");
+    untilState(driver, S::eGAME_BALSAM_RECOGNITION, 2);
+    driver.wait(1);
+    EXPECT_FALSE(shows(driver, "CanvasWaterMoveArrow")) << "in the garden";
+    driver.waitFor([&] { return driver.get<EventTrigger>("Balsam")->enabled(); }, "the plant to become clickable", 12);
+    pupil.press("Balsam/Stem");
+    untilState(driver, S::eGAME_FALLING_INTRODUCE, 3);
+    driver.wait(1);
+    EXPECT_FALSE(shows(driver, "CanvasWaterMoveArrow")) << "as the drop falls";
+}
+
 // A narration cut short keeps its words only while it is the current one; the travel sound shows none.
 TEST(E161001050Narration, EachLineShowsItsOwnWordsAndItsSpeakerTalks) {
     Driver driver;
