@@ -405,6 +405,12 @@ void StroyManager::OnClickBack() {
     hide(_contentObjArray[4], _contentObjArray[5]);
     stopNarration(_currentClip);
     ButtonContorller(1, true);
+    // Taken before the story's first step, as during the opening film: the river's steps, as the way there lights them.
+    if (_stepGroup->alpha() == 0) {
+        for (int i = 0; i <= 2 && i < _stepNumGroupArray.size(); ++i) _stepNumGroupArray[i]->setAlpha(1);
+        for (int i = 0; i < _stepTitleGroupArray.size(); ++i) _stepTitleGroupArray[i]->setAlpha(i == 2 ? 1 : 0);
+        _stepGroup->setAlpha(1);
+    }
 }
 
 void StroyManager::OnClickReturn() {

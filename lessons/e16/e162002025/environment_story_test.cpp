@@ -113,6 +113,18 @@ TEST_F(E162002025, TheStepsNumbersReadOnTheirPlates) {
     }
 }
 
+// The first scene, taken during the opening film, brings the river's steps along the top with its two choices, as the
+// way there from the house does: the top stayed bare.
+TEST_F(E162002025, TheFirstSceneTakenDuringTheOpeningFilmShowsItsSteps) {
+    driver.tap("Btn_Home");
+    driver.until("Btn_Microplastics", 5);
+    for (const char* number : {"StepNumText_0", "StepNumText_1", "StepNumText_2"}) {
+        EXPECT_TRUE(driver.isVisible(number)) << number;
+    }
+    EXPECT_TRUE(driver.isVisible("StepTitleText_2"));
+    EXPECT_FALSE(driver.isVisible("StepNumText_3"));
+}
+
 // The way back, taken as the plankton's popup fades in, takes the popup with it: it stayed over the two choices and
 // under the next film.
 TEST_F(E162002025, TheWayBackTakesAPopupThatStillFadesIn) {
