@@ -2,6 +2,8 @@
 
 #include "lessons/e16/e162002021/neighbours.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e162002021 {
@@ -365,6 +367,29 @@ TEST_P(E162002021OnEachScreen, TheButtonToAnotherCountryStandsAboveTheExplanatio
     driver.step();
     EXPECT_LE(button.y + button.height, Sight::screenArea(*driver.find("CapitalPrompt_Korea"))->y)
         << "the button reaches onto the prompt";
+}
+
+/// With the card where the pupil lays it, a country's name and area on the card over the map, and the two areas' labels
+/// that its area compares, read: Russia's long name and area ran onto two lines of 10 pixels.
+TEST_P(E162002021OnEachScreen, TheCountrysCardAndItsAreasLabelsRead) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    E162002021::SetUp();
+    const auto expectItReads = [&](const String& text) {
+        ASSERT_TRUE(driver.isVisible(text)) << text;
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+    };
+    for (const char* country : {"China", "Japan", "Russia"}) {
+        SCOPED_TRACE(country);
+        choose(country);
+        expectItReads(String("TopicCard_") + country + "/Text");
+        next("area");
+        driver.wait(2);
+        expectItReads(String("AreaView_") + country + "/Label/Plate/Text");
+        expectItReads(String("AreaKorea_") + country + "/Label/Plate/Text");
+        driver.tap("Btn_Back");
+        driver.wait(2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, E162002021OnEachScreen,
