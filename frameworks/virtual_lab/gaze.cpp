@@ -6,7 +6,13 @@ namespace vq::app::virtual_lab {
 
 void VRInteractive::wake() {
     const Ref<EventTrigger> trigger = node().getOrAdd<EventTrigger>();
-    trigger->clicked += {this, [this](Shared<PointerEvent>) { ReticleFullFilled(); }};
+    // A touch works the item as the gaze does, only while its collider is on: the lab switches an item's collider
+    // on at its turn and off once it has done its work.
+    trigger->clicked += {this, [this](Shared<PointerEvent>) {
+                             const Ref<Collider> collider = node().get<Collider>();
+                             if (collider && !collider->enabled()) return;
+                             ReticleFullFilled();
+                         }};
 }
 
 void VRInteractive::ReticleEnter() {

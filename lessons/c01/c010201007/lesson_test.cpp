@@ -33,6 +33,26 @@ TEST_P(SeasonsLab01, SkipsFromTheIntroductionToALampThatLights) {
     driver.until("P_Glass", 20);
 }
 
+// The winter button stands beside the summer one from the start: a touch on it while the lab asks for summer
+// brought winter in and moved on to the summer's panel, which then spoke of strong sunshine over a snowy window.
+TEST_P(SeasonsLab01, TakesOnlyTheSeasonItAsksFor) {
+    begin("c010201007");
+    use("Btn_Start");
+    driver.until("P_Summer", 15);
+    driver.tap("Btn_Winter");
+    driver.wait(12);
+    EXPECT_TRUE(driver.isVisible("P_Summer")) << "the summer's step waits for its own button";
+    EXPECT_TRUE(driver.isVisible("Tree"));
+    EXPECT_FALSE(driver.isVisible("Snowman"));
+    use("Btn_Summer");
+    driver.until("P_SummerSeen", 10);
+    EXPECT_TRUE(driver.isVisible("Tree"));
+    driver.until("P_Winter", 15);
+    use("Btn_Winter");
+    EXPECT_TRUE(driver.isVisible("Snowman"));
+    driver.until("P_WinterSeen", 10);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, SeasonsLab01, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
 }  // namespace vq::app::c010201007
