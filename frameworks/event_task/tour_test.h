@@ -64,6 +64,35 @@ protected:
         driver.untilHidden("Group_Intro", 30);
     }
 
+    /// Asked at the notice by the back key, the exit question stands alone: the title and its start wait for the mode
+    /// choice. Left up under the notice, the title stood behind the question with its start live (beside it, where the
+    /// title was drawn after it), so that a lesson could start there; declining then brought the notice back over the
+    /// room, and the start after the mode choice faded out for good. The pupil touches where the start would stand,
+    /// declines, goes through the opening and starts, and the lesson opens out of the dark.
+    void asksAtTheNoticeWithTheTitleStillToCome(const String& code) {
+        driver.launch(code);
+        driver.until("Point_1", 30);
+        driver.tap("Point_1");
+        driver.key("back");
+        driver.wait(1);
+        ASSERT_TRUE(driver.isVisible("Group_PopupClose/Window/Title"));
+        EXPECT_FALSE(driver.isVisible("Group_Intro/Title")) << "the title behind the question";
+        const Ref<Node> start = driver.find("Btn_Start");
+        const Vec3 where = Camera::main()->worldToScreen(start->position());
+        driver.tapAt(Vec2(where.x, where.y));
+        driver.wait(2);
+        EXPECT_FALSE(shown("Lesson")) << "a touch where the title's start stood started the lesson";
+        driver.tap("Btn_CloseNo");
+        driver.until("Point_2", 5);
+        for (const char* point : {"Point_2", "Point_3", "Point_4"}) driver.tap(point);
+        driver.until("Btn_3D", 5);
+        driver.tap("Btn_3D");
+        driver.until("Btn_Start", 5);
+        driver.tap("Btn_Start");
+        const Ref<CameraFade> fade = Camera::main()->node().get<CameraFade>();
+        driver.waitFor([&] { return shown("Lesson") && fade->cover() == 0; }, "the lesson out of the dark", 30);
+    }
+
     bool shown(const String& name) { return driver.find(name)->activeInHierarchy(); }
     void untilShown(const String& name, float timeout = 120) {
         driver.waitFor([&] { return shown(name); }, name, timeout);

@@ -60,6 +60,9 @@ void DovelCommonAssetCtrl::openWithModeChoice() {
     }
     ShowHideObjects(false);
     ShowNaviArrows(Navi_Arrows.size(), false);
+    // The title and its start come after the mode choice: left up under the notice, they stood open to a touch
+    // whenever the exit question set the notice aside, and a lesson started there got the notice back over its room.
+    Group_Intro->hide();
     Canvas_Notice->show();
 }
 

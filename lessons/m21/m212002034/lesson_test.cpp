@@ -218,4 +218,8 @@ TEST_F(Elections, EveryStepOfTheBarOpensItsOwnPlaceForwardOrBack) {
     }
 }
 
+TEST_F(Elections, AtTheNoticeTheExitQuestionStandsWithoutTheTitle) {
+    asksAtTheNoticeWithTheTitleStillToCome("m212002034");
+}
+
 }  // namespace vq::app::m212002034

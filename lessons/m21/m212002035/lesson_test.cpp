@@ -165,4 +165,8 @@ TEST_F(LocalIssues, TheSquareAgainHasNoNarrationAndAJumpStartsTwoSecondsAfterIts
     EXPECT_FALSE(driver.get<AudioSource>("AudioSource_Main")->isPlaying());
 }
 
+TEST_F(LocalIssues, AtTheNoticeTheExitQuestionStandsWithoutTheTitle) {
+    asksAtTheNoticeWithTheTitleStillToCome("m212002035");
+}
+
 }  // namespace vq::app::m212002035

@@ -219,4 +219,8 @@ TEST_F(Meeting, TheSecondVideoOutlastsTheNarrationThatPlaysUnderIt) {
     EXPECT_GT(video->videoLength, narration + 2) << "else its wait would come after the video has ended";
 }
 
+TEST_F(Meeting, AtTheNoticeTheExitQuestionStandsWithoutTheTitle) {
+    asksAtTheNoticeWithTheTitleStillToCome("m222002042");
+}
+
 }  // namespace vq::app::m222002042
