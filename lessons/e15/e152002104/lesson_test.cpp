@@ -155,6 +155,37 @@ TEST(E152002104Hall, TheWayOutsNameReadsFromTheMiddleOfTheHall) {
     }
 }
 
+// The close button of a mural's detail and the guardians' wall's zoom button name themselves in letters large enough to
+// read, on the screen and in each eye of the viewer, on a 16:10 tablet and a wide phone: they stood 9 to 11 pixels
+// high.
+TEST(E152002104Hall, TheDetailsCloseAndTheWallsZoomReadOnTabletsAndPhones) {
+    for (const bool isHMD : {false, true}) {
+        onEachScreen({{1280, 800}, {2400, 1080}}, [isHMD](Driver& driver, int, int) {
+            SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+            enterHall(driver, isHMD);
+            walkTo(driver, "PosPin_1");
+            walkTo(driver, "Mural_Hunting/_muralGazeObject");
+            driver.waitFor([&] { return isShown(driver, "ZoomIn_Btn_Hunting_1"); }, "the details", 40);
+            select(driver, "ZoomIn_Btn_Hunting_1");
+            driver.until("ZoomIn_Close_Hunting_1", 5);
+            const auto readsAt = [&](const String& button) {
+                driver.gaze(button);
+                driver.wait(0.3f);
+                driver.checksLetterSizes = true;
+                EXPECT_NO_THROW(driver.checkScreen()) << button;
+                driver.checksLetterSizes = false;
+            };
+            readsAt("ZoomIn_Close_Hunting_1");
+            select(driver, "ZoomIn_Close_Hunting_1");
+            driver.wait(1.2f);
+            walkTo(driver, "PosPin_2");
+            walkTo(driver, "Wall_Sasin_Enter");
+            driver.waitFor([&] { return isShown(driver, "Wall_Sasin_Zoom"); }, "the zoom button", 10);
+            readsAt("Wall_Sasin_Zoom/Plus");
+        });
+    }
+}
+
 /// The first pin waits for the whole entrance narration, and comes as it ends.
 TEST(E152002104Hall, TheFirstPinComesAsTheEntranceNarrationEnds) {
     Driver driver;
