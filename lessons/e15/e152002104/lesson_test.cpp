@@ -186,6 +186,28 @@ TEST(E152002104Hall, TheDetailsCloseAndTheWallsZoomReadOnTabletsAndPhones) {
     }
 }
 
+// Where the hall, or a walk across it, leaves the view, the reticle at rest lies on nothing that a gaze chooses: the
+// first pin came straight ahead of the entrance, under the reticle, and now and then walked the pupil off by itself.
+TEST(E152002104Hall, TheReticleAtRestLiesOnNoTargetAfterEachWalk) {
+    for (const bool isHMD : {false, true}) {
+        SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+        Driver driver;
+        const auto expectNothingUnderTheReticle = [&](const String& where) {
+            const Node& camera = Camera::main()->node();
+            const RayHit hit = Physics::raycast(Ray(camera.position(), camera.forward()));
+            EXPECT_FALSE(hit.node && hit.node->tag() == VRControl::Tag_Gaze_Object)
+                << hit.node->path() << " lies under the reticle at " << where;
+        };
+        enterHall(driver, isHMD);
+        expectNothingUnderTheReticle("the entrance");
+        for (const char* pin : {"PosPin_1", "PosPin_2"}) {
+            walkTo(driver, pin);
+            driver.wait(1);
+            expectNothingUnderTheReticle(pin);
+        }
+    }
+}
+
 /// The first pin waits for the whole entrance narration, and comes as it ends.
 TEST(E152002104Hall, TheFirstPinComesAsTheEntranceNarrationEnds) {
     Driver driver;
