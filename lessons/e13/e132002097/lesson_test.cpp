@@ -61,6 +61,51 @@ TEST(E132002097, TheHomeButtonInTheDwellingLeavesNoBalloonInTheLobby) {
     EXPECT_FALSE(driver.isVisible("Balloon")) << driver.tree();
 }
 
+// The home button on the mode screen or during the flight into the dwelling: the state left behind sends nothing after
+// the pupil. The lobby's four buttons came out in the dwelling and hid its exit, and the dwelling's exit and balloon
+// came out in the lobby.
+TEST(E132002097, WhatTheHomeButtonLeavesBehindStaysThere) {
+    const auto lobbyButtonShown = [](Driver& driver) {
+        for (const char* button : {"Btn_HUNTING", "Btn_FISHING", "Btn_GRINDING", "Btn_COOKING"}) {
+            if (driver.find(button)->activeInHierarchy()) return true;
+        }
+        return false;
+    };
+    {
+        SCOPED_TRACE("home on the mode screen, then a mode");
+        Driver driver;
+        driver.launch("e132002097");
+        driver.until("btn_Start", 10);
+        driver.tap("btn_Start");
+        driver.tap("btn_Exit");
+        untilState(driver, ContentStates::LOBBY);
+        driver.tap("btn_Normal");
+        untilState(driver, ContentStates::ENTRY);
+        for (int step = 0; step < 40 && !driver.find("Img_Sush")->activeInHierarchy(); ++step) {
+            driver.wait(0.25f);
+            ASSERT_FALSE(lobbyButtonShown(driver)) << "the lobby's buttons in the dwelling\n" << driver.tree();
+        }
+        EXPECT_TRUE(driver.isVisible("Btn_Exit_Entry")) << driver.tree();
+        EXPECT_EQ(currentState(), ContentStates::ENTRY);
+    }
+    {
+        SCOPED_TRACE("home during the flight into the dwelling");
+        Driver driver;
+        driver.launch("e132002097");
+        driver.until("btn_Start", 10);
+        driver.tap("btn_Start");
+        driver.tap("btn_Normal");
+        driver.wait(1);
+        driver.tap("btn_Exit");
+        untilState(driver, ContentStates::LOBBY);
+        driver.waitFor([&] { return lobbyButtonShown(driver); }, "the lobby's buttons", 30);
+        driver.wait(5);
+        EXPECT_FALSE(driver.find("Btn_Exit_Entry")->activeInHierarchy()) << driver.tree();
+        EXPECT_FALSE(driver.isVisible("Balloon")) << driver.tree();
+        EXPECT_TRUE(driver.isVisible("Btn_Exit_Lobby")) << driver.tree();
+    }
+}
+
 TEST(E132002097, TurnedRoundInTheDwellingThePupilSeesNoLobbyButtonsFromBehind) {
     Driver driver;
     driver.launch("e132002097");

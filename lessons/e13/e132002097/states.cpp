@@ -7,6 +7,9 @@ namespace {
 void stopSound() { SoundManager::Instance()->StopSound(); }
 void stopTimer() { Timer::Instance()->Stop(); }
 void logStep(ContentStates state, StringView step) { logInfo("*** [ {0} ] {1}", enumName(state), step); }
+/// A step of a state's sequence that is dropped once the pupil has left that state, by the home button or a mode
+/// button that the title left shown: the camera's flight and the clouds run on, and their ends came in the next state.
+Callback<> whileHere(Callback<> then) { return whileInState<ContentStates>(then); }
 
 }  // namespace
 
@@ -31,28 +34,29 @@ class ENTRY : public State {
         animations().Prepare_ENTRY();
         vr().SwitchCameraForContents(CS::ENTRY);
         hide(lobby().Btn_Exit_Entry);
-        vr().MoveCurrentCamera(CamPosGroup::Instance()->ENTRY_CLOSE_UP->position(), 2, [] {
-            switchOffStereo();
-            show(lobby().Btn_Exit_Entry);
-            startTimer(1, [] {
-                const Ref<SpeechsBallonCtrl> balloon = animations().SpeechsBallonCtrl;
-                show(balloon);
-                animations().PlayEntryMotherAnimation();
-                balloon->PlayAnimation([balloon] {
-                    hide(balloon);
-                    startTimer(0.01f, [] {
-                        animations().PlayEntryFatherAnimation();
-                        narrate("entry5");
-                        const float length =
-                            SoundManager::Instance()->GetClipTime("entry5", SoundManager::Sound_Type::Narration);
-                        startTimer(length + 2, [] {
-                            changeState(CS::LOBBY);
-                            startTimer(0.5f, [] { animations().Reset_ENTRY(); });
-                        });
-                    });
-                });
-            });
-        });
+        vr().MoveCurrentCamera(
+            CamPosGroup::Instance()->ENTRY_CLOSE_UP->position(), 2, whileHere([] {
+                switchOffStereo();
+                show(lobby().Btn_Exit_Entry);
+                startTimer(1, whileHere([] {
+                               const Ref<SpeechsBallonCtrl> balloon = animations().SpeechsBallonCtrl;
+                               show(balloon);
+                               animations().PlayEntryMotherAnimation();
+                               balloon->PlayAnimation(whileHere([balloon] {
+                                   hide(balloon);
+                                   startTimer(0.01f, whileHere([] {
+                                                  animations().PlayEntryFatherAnimation();
+                                                  narrate("entry5");
+                                                  const float length = SoundManager::Instance()->GetClipTime(
+                                                      "entry5", SoundManager::Sound_Type::Narration);
+                                                  startTimer(length + 2, whileHere([] {
+                                                                 changeState(CS::LOBBY);
+                                                                 startTimer(0.5f, [] { animations().Reset_ENTRY(); });
+                                                             }));
+                                              }));
+                               }));
+                           }));
+            }));
     }
     void Exit() override {
         logStep(CS::ENTRY, "Exit");
@@ -75,37 +79,38 @@ class LOBBY : public State {
         lobby().HideLobbyButtons();
         lobby().HideDoguDlgAndGlobalButtons();
         hide(lobby().Btn_Exit_Lobby);
-        vr().CurrentCameraMoveToContentsPosition(CS::LOBBY, 2, [last] {
-            if (last == CS::ENDING) animations().Reset_ENDING();
-            if (const Ref<CloudAniCtrl> curtain = lobby().GetCloudAniCtrl(last)) curtain->PlayShowAndHideCloud();
-            const Ref<CloudAniCtrl> own = lobby().GetCloudAniCtrl(CS::LOBBY);
-            if (!own) {
-                lobby().ShowLobbyButtons();
-                vr().ResetCamRigPosAll();
-                vr().SwitchCamera(int(CS::LOBBY));
-                return;
-            }
-            own->PlayShowAndHideCloud(
-                [] {
+        vr().CurrentCameraMoveToContentsPosition(
+            CS::LOBBY, 2, whileHere([last] {
+                if (last == CS::ENDING) animations().Reset_ENDING();
+                if (const Ref<CloudAniCtrl> curtain = lobby().GetCloudAniCtrl(last)) curtain->PlayShowAndHideCloud();
+                const Ref<CloudAniCtrl> own = lobby().GetCloudAniCtrl(CS::LOBBY);
+                if (!own) {
+                    lobby().ShowLobbyButtons();
                     vr().ResetCamRigPosAll();
                     vr().SwitchCamera(int(CS::LOBBY));
-                    pointer(false);
-                    show(lobby().Btn_Exit_Lobby);
-                },
-                [last] {
-                    click();
-                    lobby().ShowLobbyButtons();
-                    switchOffStereo();
-                    startTimer(0.5f, [last] {
-                        const auto showPointer = [] { pointer(true); };
-                        if (last == CS::ENDING || last == CS::ENTRY) return narrate("lobby1", showPointer);
-                        if (main().IsEnableCooking() && !main().IsCompletedContentState(CS::COOKING)) {
-                            return narrate("cooking_enable", showPointer);
-                        }
-                        showPointer();
-                    });
-                });
-        });
+                    return;
+                }
+                own->PlayShowAndHideCloud(
+                    whileHere([] {
+                        vr().ResetCamRigPosAll();
+                        vr().SwitchCamera(int(CS::LOBBY));
+                        pointer(false);
+                        show(lobby().Btn_Exit_Lobby);
+                    }),
+                    whileHere([last] {
+                        click();
+                        lobby().ShowLobbyButtons();
+                        switchOffStereo();
+                        startTimer(0.5f, [last] {
+                            const auto showPointer = [] { pointer(true); };
+                            if (last == CS::ENDING || last == CS::ENTRY) return narrate("lobby1", showPointer);
+                            if (main().IsEnableCooking() && !main().IsCompletedContentState(CS::COOKING)) {
+                                return narrate("cooking_enable", showPointer);
+                            }
+                            showPointer();
+                        });
+                    }));
+            }));
     }
     void Exit() override {
         logStep(CS::LOBBY, "Exit");
