@@ -245,8 +245,29 @@ TEST_P(M220001022OnEachScreen, StartingAgainPutsAwayASolvedPopupLeftOpen) {
     solve(driver, "Door");
 }
 
+// A place chosen before the house is found: its question comes over the marker guide's words, which wait, put away,
+// until the answer, as the question lay over half of them on a 3:2 tablet.
+TEST_P(M220001022OnEachScreen, TheMarkerGuidesWordsWaitWhileAQuestionIsAsked) {
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m220001022");
+    driver.tap("시작하기");
+    driver.tap("열이 새는 곳 찾기");
+    driver.tap("NarrStartClose");
+    ASSERT_TRUE(driver.isVisible("MarkerHint/Hint"));
+    driver.tap("Point_Door");
+    ASSERT_TRUE(driver.isVisible("AskPanel"));
+    if (driver.isVisible("MarkerHint/Hint")) {
+        const Rect both = Sight::screenArea(*driver.find("MarkerHint/Hint"))
+                              ->intersection(*Sight::screenArea(*driver.find("AskPanel")));
+        EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "the question lies on the guide's words";
+    }
+    driver.tap("Answer_Door");
+    driver.tap("SolvedClose_Door");
+    EXPECT_TRUE(driver.isVisible("MarkerHint/Hint"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, M220001022OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
-                                         std::pair(2520, 1080)));
+                                         std::pair(2520, 1080), std::pair(1200, 800)));
 
 }  // namespace vq::app::m220001022
