@@ -20,8 +20,8 @@ int score() { return Main::instance().contantData.MissonScore + Main::instance()
 
 class HealthPupil : public ScenarioPupil {
 protected:
-    /// Plays on to the game of the words to sort and looks at each word in turn, which must read.
-    void readsEachWordToSort() {
+    /// Plays on to the game of the words to sort, until its words show.
+    void toTheWordGame() {
         begin("c000300034", "HC01", 2);
         press("HealthCheck/Btn_Check");
         press("CliengInfo/Btn", true, 60);
@@ -34,6 +34,11 @@ protected:
         press("ClientInfo/Btn", true, 60);
         driver.untilScene("HC01_3_2", 60);
         driver.until("Words/Word_2/Card/Word", 60);
+    }
+
+    /// Plays on to the game of the words to sort and looks at each word in turn, which must read.
+    void readsEachWordToSort() {
+        toTheWordGame();
         for (const Ref<Node>& word : driver.find("Words")->children()) {
             const String text = word->path() + "/Card/Word";
             lookAt(text);
@@ -203,6 +208,30 @@ TEST_P(HealthPupil, OnASmallTabletTheCustomersCardReads) {
     driver.wait(1);
     Sight::lookAgain();
     EXPECT_GE(letterPixels(*driver.get<Text>("CliengInfo/Text")), ScreenCheck::smallestLetters);
+}
+
+// A right word, chosen, swells a little and goes: its card swelled to a thousand times its size, a white wall with a
+// giant letter over the whole view and the mission board for a moment.
+TEST_P(HealthPupil, ARightWordSwellsALittleAndGoes) {
+    toTheWordGame();
+    const String word = "Words/Word_1_o";
+    const Ref<Node> card = driver.find(word + "/Card");
+    const float resting = card->localScale().x;
+    driver.waitFor([&] { return driver.get<Button>(word)->isUsable(); }, "the words to take a choice", 60);
+    vr() ? driver.gaze(word) : driver.tap(word);
+    float largest = 0;
+    for (int frame = 0; frame < 120 && driver.get<c000300034_TextGame>("TextGame")->GameScore == 0; ++frame) {
+        largest = std::max(largest, card->localScale().x);
+        driver.step();
+    }
+    for (int frame = 0; frame < 60; ++frame) {
+        largest = std::max(largest, card->localScale().x);
+        driver.step();
+    }
+    EXPECT_EQ(driver.get<c000300034_TextGame>("TextGame")->GameScore, 1);
+    EXPECT_GT(largest, resting * 1.1f) << "the card swells as it is chosen";
+    EXPECT_LE(largest, resting * 1.3f);
+    EXPECT_FALSE(driver.isVisible(word + "/Card/Word"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, HealthPupil, testing::Values(false, true),
