@@ -61,9 +61,9 @@ TEST(E132002097, TheHomeButtonInTheDwellingLeavesNoBalloonInTheLobby) {
     EXPECT_FALSE(driver.isVisible("Balloon")) << driver.tree();
 }
 
-// The home button on the mode screen or during the flight into the dwelling: the state left behind sends nothing after
-// the pupil. The lobby's four buttons came out in the dwelling and hid its exit, and the dwelling's exit and balloon
-// came out in the lobby.
+// The home button on the mode screen, during the flight into the dwelling or in the clouds on the way to an activity:
+// the state left behind sends nothing after the pupil. The lobby's four buttons came out in the dwelling and hid its
+// exit, the dwelling's exit and balloon came out in the lobby, and so did the activity's tools dialog.
 TEST(E132002097, WhatTheHomeButtonLeavesBehindStaysThere) {
     const auto lobbyButtonShown = [](Driver& driver) {
         for (const char* button : {"Btn_HUNTING", "Btn_FISHING", "Btn_GRINDING", "Btn_COOKING"}) {
@@ -103,6 +103,20 @@ TEST(E132002097, WhatTheHomeButtonLeavesBehindStaysThere) {
         EXPECT_FALSE(driver.find("Btn_Exit_Entry")->activeInHierarchy()) << driver.tree();
         EXPECT_FALSE(driver.isVisible("Balloon")) << driver.tree();
         EXPECT_TRUE(driver.isVisible("Btn_Exit_Lobby")) << driver.tree();
+    }
+    {
+        SCOPED_TRACE("home in the clouds on the way to the hunt");
+        Driver driver;
+        start(driver, true);
+        select(driver, "Btn_HUNTING");
+        untilState(driver, ContentStates::HUNTING);
+        driver.wait(0.5f);
+        driver.tap("btn_Exit");
+        untilState(driver, ContentStates::LOBBY);
+        driver.waitFor([&] { return lobbyButtonShown(driver); }, "the lobby's buttons", 30);
+        driver.wait(8);
+        EXPECT_FALSE(driver.find("HUNTING_DlgObject")->activeInHierarchy()) << driver.tree();
+        EXPECT_FALSE(driver.find("Btn_GoBefore_HUNTING")->activeInHierarchy()) << driver.tree();
     }
 }
 

@@ -8,7 +8,8 @@ void stopSound() { SoundManager::Instance()->StopSound(); }
 void stopTimer() { Timer::Instance()->Stop(); }
 void logStep(ContentStates state, StringView step) { logInfo("*** [ {0} ] {1}", enumName(state), step); }
 /// A step of a state's sequence that is dropped once the pupil has left that state, by the home button or a mode
-/// button that the title left shown: the camera's flight and the clouds run on, and their ends came in the next state.
+/// button that the title left shown: the camera's flights, the clouds and the narration run on, and their ends came
+/// in the next state.
 Callback<> whileHere(Callback<> then) { return whileInState<ContentStates>(then); }
 
 }  // namespace
@@ -138,21 +139,20 @@ protected:
         beforeEnter();
         pointer(false);
         CloudAniCtrl::PlayEnterContentsClouds(
-            lobby().GetCloudAniCtrl(Machine()->LastState()), lobby().GetCloudAniCtrl(self()),
-            [this] {
+            lobby().GetCloudAniCtrl(Machine()->LastState()), lobby().GetCloudAniCtrl(self()), whileHere([this] {
                 vr().SwitchCameraForContents(self());
                 resetBehindClouds();
-            },
-            [this] {
-                narrate(firstNarration(), [this] {
-                    startTimer(0.5f, [this] {
-                        click();
-                        pointer(true);
-                        lobby().ShowDoguDlgAndGlobalButtons(self());
-                        show(exitButton());
-                    });
-                });
-            });
+            }),
+            whileHere([this] {
+                narrate(firstNarration(), whileHere([this] {
+                            startTimer(0.5f, whileHere([this] {
+                                           click();
+                                           pointer(true);
+                                           lobby().ShowDoguDlgAndGlobalButtons(self());
+                                           show(exitButton());
+                                       }));
+                        }));
+            }));
     }
     void Exit() override {
         logStep(self(), "Exit");
@@ -199,30 +199,31 @@ class ENDING : public State {
         logStep(CS::ENDING, "Enter");
         vr().ResetCamRigPosAll();
         CloudAniCtrl::PlayEnterContentsClouds(
-            lobby().GetCloudAniCtrl(Machine()->LastState()), lobby().GetCloudAniCtrl(CS::ENDING),
-            [] {
+            lobby().GetCloudAniCtrl(Machine()->LastState()), lobby().GetCloudAniCtrl(CS::ENDING), whileHere([] {
                 animations().Prepare_ENDING();
                 vr().SwitchCameraForContents(CS::ENDING);
-            },
-            [] {
-                vr().MoveCurrentCamera(CamPosGroup::Instance()->ENDING_CLOSE_UP->position(), 2, [] {
-                    startTimer(1, [] {
-                        animations().PlayEndingFatherAnimation();
-                        narrate("ending1");
-                        startTimer(3, [] {
-                            animations().StopEndingFatherAnimation();
-                            animations().PlayEndingMotherAnimation();
-                            narrate("ending2", [] {
-                                animations().PlayEndingFatherAnimation();
-                                narrate("ending3", [] {
-                                    click();
-                                    show(lobby().ENDING_Popup_BtnExit, lobby().ENDING_Popup_BtnTryAgain);
-                                });
-                            });
-                        });
-                    });
-                });
-            });
+            }),
+            whileHere([] {
+                vr().MoveCurrentCamera(
+                    CamPosGroup::Instance()->ENDING_CLOSE_UP->position(), 2, whileHere([] {
+                        startTimer(1, whileHere([] {
+                                       animations().PlayEndingFatherAnimation();
+                                       narrate("ending1");
+                                       startTimer(3, whileHere([] {
+                                                      animations().StopEndingFatherAnimation();
+                                                      animations().PlayEndingMotherAnimation();
+                                                      narrate("ending2", whileHere([] {
+                                                                  animations().PlayEndingFatherAnimation();
+                                                                  narrate("ending3", whileHere([] {
+                                                                              click();
+                                                                              show(lobby().ENDING_Popup_BtnExit,
+                                                                                   lobby().ENDING_Popup_BtnTryAgain);
+                                                                          }));
+                                                              }));
+                                                  }));
+                                   }));
+                    }));
+            }));
     }
     void Exit() override {
         logStep(CS::ENDING, "Exit");
