@@ -51,7 +51,11 @@ void MainController::hideResults() {
             false);
 }
 
-void MainController::hideTutorialPages() { showAll({tutorial0_2, tutorial3_4, tutorial5, tutorial6}, false); }
+// With them goes the mirror's guide, which belongs to the first hands-on step alone: left by the paging back, the stage
+// bar or the home button, that step left it over the next page or stage.
+void MainController::hideTutorialPages() {
+    showAll({tutorial0_2, tutorial3_4, tutorial5, tutorial6, mirrorGuide}, false);
+}
 
 // A paging, start or result button locks only itself while its change runs.
 Task<> MainController::lockWhile(Ref<Button> button, Task<> change, bool setsGuard) {
@@ -228,7 +232,7 @@ void MainController::page4() {
     buttonNext->node().show();
     balloonSpawnController->RemoveSpawnedBalloon();
     resetTurret();
-    showAll({tutorial0_2, tutorial3_4, tutorial6}, false);
+    showAll({tutorial0_2, tutorial3_4, tutorial6, mirrorGuide}, false);
     timeCountController->HideTimer();
     laserController->startDrawing = false;
     narration->PlayVoiceAndText(eNA_14_01_04);

@@ -397,5 +397,31 @@ TEST(E142001041, TheHintOfASkippedSearchWaitsUntilTheWarningPagesAreOver) {
     });
 }
 
+// The mirror's guide belongs to the first hands-on step alone: left by the way back to page 3, the stage bar or the
+// home button before the mirror sheet was seen, the step took it along, and it stood over a stage's result box.
+TEST(E142001041, TheMirrorsGuideStaysWithTheFirstHandsOnStep) {
+    for (const char* way : {"ButtonPrev", "the stage bar", "ButtonHome"}) {
+        SCOPED_TRACE(way);
+        Driver driver;
+        findBoth(driver);
+        driver.marker("-");
+        const Ref<MainController> game = driver.get<MainController>();
+        while (game->gameState != Game::eGAME_TUTORIAL_3_PLAY1) {
+            driver.until("ButtonNext", 5);
+            driver.tap("ButtonNext");
+            driver.wait(1.5f);
+        }
+        ASSERT_TRUE(driver.isVisible("MirrorGuide"));
+        if (String(way) == "the stage bar") {
+            driver.tap(driver.get<StageMenu>("Bar")->listStageButton[0]->node());
+        } else {
+            driver.tap(way);
+        }
+        driver.waitFor([&] { return game->gameState != Game::eGAME_TUTORIAL_3_PLAY1; }, "the step left", 5);
+        driver.wait(2);
+        EXPECT_FALSE(driver.find("MirrorGuide")->activeInHierarchy()) << "state " << game->gameState;
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::e142001041
