@@ -59,4 +59,18 @@ TEST(M220001036, TurningTheEarthBringsSeoulItsNoonAndMidnightAndTheMoonComesNear
     driver.untilScene("Main");
 }
 
+// On a laptop's screen Seoul's name on the earth, laid a little beyond the middle of the view, stood 11 pixels high.
+TEST(M220001036, SeoulsNameReadsOnTheEarthLaidBeforeTheCamera) {
+    const ScreenSize screen(1280, 800);
+    Driver driver;
+    driver.checksLetterSizes = true;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m220001036");
+    driver.tap("시작하기");
+    driver.marker("Earth", 0, 1);
+    driver.wait(0.5f);
+    ASSERT_TRUE(driver.isVisible("SeoulLabel"));
+    driver.checkScreen();
+}
+
 }  // namespace vq::app::m220001036
