@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "lessons/m22/m220001101/laboratory.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -368,6 +370,37 @@ TEST(M220001101OnTablets, TheWaterStepReadsOnASmallTablet) {
             EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
     }
 }
+
+/// On a small tablet's and a laptop's screen and in each eye of their viewer, the tubes' numbers on the bench read as
+/// the pupil looks down at them for the drop, where they stood 6 to 9 pixels high.
+class TubesNumbers : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(TubesNumbers, ReadAtTheDrop) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    for (const char* mode : {"Btn_Screen", "Btn_Viewer"}) {
+        SCOPED_TRACE(mode);
+        Driver driver;
+        toTheTitle(driver, mode);
+        driver.tap("Btn_TitleStart");
+        driver.until("Btn_Skip1", 30);
+        driver.gaze("Btn_Skip1");
+        driver.wait(2.1f);
+        driver.holdStill(6);
+        choose(driver, "Btn_Bottle");
+        choose(driver, "Btn_WaterDone");
+        driver.holdStill(6);
+        choose(driver, "Btn_Bag");
+        driver.wait(1.5f);
+        ASSERT_TRUE(driver.find("DropLabels")->activeInHierarchy());
+        driver.gaze("DropLabel_1");
+        driver.wait(0.5f);
+        for (const char* text : {"DropLabel_0", "DropLabel_1", "DropLabel_2"})
+            EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(M220001101OnTablets, TubesNumbers,
+                         testing::Values(std::pair{1024, 600}, std::pair{1280, 800}));
 
 /// In the viewer on a wide phone, the welcome's skip button goes once the welcome is read out, and does not stand
 /// before the labels' quiz at the side; Home leads to a fresh first room without that quiz.
