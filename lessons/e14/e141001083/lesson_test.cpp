@@ -32,6 +32,20 @@ Bounds seedOf(Driver& driver, const String& fruit) {
 
 }  // namespace
 
+// While the camera looks for the card its picture shows clear, where the pale veil that calms it behind the content
+// lay over it and left the card in the pupil's hand barely seen; the card found brings the veil back behind the menu.
+TEST(E141001083, TheScanShowsTheCamerasPictureUnveiled) {
+    Driver driver;
+    driver.launch("e141001083");
+    tapWhenEnabled(driver, "Btn_Start");
+    driver.until("카메라로 마커를 비춰 주세요");
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("Backdrop"));
+    driver.marker("Fruit_Marker");
+    driver.until("UI_Menu");
+    EXPECT_TRUE(driver.isVisible("Backdrop"));
+}
+
 TEST(E141001083, TheRulerMeasuresTheSeedAndThePenRecordsIt) {
     Driver driver;
     openMenu(driver);

@@ -25,11 +25,14 @@ class MARKER : public State {
     void Enter() override {
         logState("MARKER");
         narrate("Sound_NA_AR");
+        // The camera's picture shows clear while the pupil aims the card at it: the veil comes with the content.
+        models().node().find("Backdrop")->hide();
         ui().UI_Marker->show();
         models().StarTacking();
     }
     void Update() override {}
     void Exit() override {
+        models().node().find("Backdrop")->show();
         stopSound();
         models().StopTacking();
         ui().UI_Marker->hide();

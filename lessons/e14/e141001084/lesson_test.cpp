@@ -39,6 +39,21 @@ void place(Driver& driver, const String& weight, const String& position) {
 
 }  // namespace
 
+// While the camera looks for the card the desk stays bare, where the green board lay on it under the scanning frame
+// with no beam; the card found brings the board and the beam together.
+TEST(E141001084, TheScanShowsTheBareDeskUntilTheCardIsFound) {
+    Driver driver;
+    driver.launch("e141001084");
+    tapWhenEnabled(driver, "Btn_Start");
+    driver.until("카메라로 마커를 비춰 주세요");
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("Board"));
+    driver.marker("SeeSaw_Marker");
+    driver.until("UI_Menu");
+    EXPECT_TRUE(driver.isVisible("Board"));
+    EXPECT_TRUE(driver.isVisible("Beam"));
+}
+
 TEST(E141001084, TheBeamTiltsByTheMomentsOfTheBlocksAndLevelsWhenBalanced) {
     Driver driver;
     openMenu(driver);

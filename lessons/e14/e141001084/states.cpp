@@ -47,7 +47,8 @@ class MARKER : public State {
         logState("MARKER");
         ui().HideStateUI();
         models().LoadModel();
-        SeeSaw::Instance()->node().hide();
+        // The desk stays bare while the camera looks for the card: the board comes with the beam.
+        hide(models().Board, SeeSaw::Instance());
         narrate("Sound_NA_AR");
         ui().HideStateUI();
         ui().SetDefaultButton(false);
@@ -56,7 +57,7 @@ class MARKER : public State {
     }
     void Update() override {}
     void Exit() override {
-        SeeSaw::Instance()->node().show();
+        show(models().Board, SeeSaw::Instance());
         stopSound();
         models().StopTacking();
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "common/ar/cam_zoom_rotation.h"
 #include "lessons/e16/e162001026/sun_path.h"
 #include "tools/drive/driver.h"
@@ -185,18 +187,25 @@ TEST_F(E162001026, TheSunrisesAndSunsetsNamesStandClearOfTheEastAndTheWest) {
     }
 }
 
-// The four directions round each marker's ground read on a phone and on a tablet as the marker is laid, where they
-// came to 10 pixels high on a 16:10 tablet.
+// The four directions round each marker's ground read on a phone and on a tablet as the marker is laid, alone or
+// beside another, where they came to 10 pixels high on a 16:10 tablet alone and under 12 beside another.
 TEST(E162001026Screens, TheDirectionsReadOnEachMarker) {
+    const std::vector<std::vector<const char*>> layouts = {{"SunDay"},
+                                                           {"SunSeason"},
+                                                           {"SunMeasure"},
+                                                           {"SunDay", "SunSeason"},
+                                                           {"SunSeason", "SunMeasure"},
+                                                           {"SunDay", "SunMeasure"}};
     for (const auto [width, height] : {std::pair(1280, 720), std::pair(1280, 800), std::pair(1024, 768)}) {
         const ScreenSize screen(width, height);
-        for (const char* marker : {"SunDay", "SunSeason", "SunMeasure"}) {
-            SCOPED_TRACE(testing::Message() << marker << " on " << width << " x " << height);
+        for (const std::vector<const char*>& markers : layouts) {
+            SCOPED_TRACE(testing::Message()
+                         << markers.front() << " of " << markers.size() << " on " << width << " x " << height);
             Driver driver;
             driver.checksLetterSizes = true;
             driver.launch("e162001026");
             driver.until("Btn_Quit");
-            driver.marker(marker);
+            for (const char* marker : markers) driver.marker(marker);
             driver.wait(5);
         }
     }
