@@ -525,3 +525,26 @@ TEST_F(LabPupil, InTheViewerOnASmallTabletTheThingsToUseAreNamedLargeEnoughToRea
 }
 
 }  // namespace vq::app::c000300106
+
+namespace vq::app::c000300106 {
+
+// The dressing panel with its done button stands whole on the screen above the three things to wear: low on the left
+// it ran past the screen's bottom edge and hid the gloves behind it, and the walk control lay on its words.
+TEST_P(LabHudOnEachScreen, TheDressingPanelStandsWholeOnTheScreenClearOfTheThingsToWear) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    enterLab(false);
+    use("Btn_Board_Start");
+    use("Btn_Chapter1");
+    awaitShown("Btn_Equip_Done");
+    driver.wait(1);
+    Sight::lookAgain();
+    const Rect panel = *Sight::screenArea(*driver.find("Chapter_Box"));
+    const Rect whole{0, 0, Screen::size().x, Screen::size().y};
+    EXPECT_EQ(panel.intersection(whole), panel) << "the panel lies whole on the screen";
+    for (const char* other : {"Goggles", "Coat", "Gloves", "Goggles_Label", "Coat_Label", "Gloves_Label", "Cloth_Tag",
+                              "Walk_Control", "Equip_Panel"}) {
+        EXPECT_FALSE(meet(panel, *Sight::screenArea(*driver.find(other)))) << "the panel meets " << other;
+    }
+}
+
+}  // namespace vq::app::c000300106
