@@ -6,6 +6,7 @@
 #include "lessons/c00/c000300106/story.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300106 {
 
@@ -544,6 +545,30 @@ TEST_P(LabHudOnEachScreen, TheDressingPanelStandsWholeOnTheScreenClearOfTheThing
     for (const char* other : {"Goggles", "Coat", "Gloves", "Goggles_Label", "Coat_Label", "Gloves_Label", "Cloth_Tag",
                               "Walk_Control", "Equip_Panel"}) {
         EXPECT_FALSE(meet(panel, *Sight::screenArea(*driver.find(other)))) << "the panel meets " << other;
+    }
+}
+
+}  // namespace vq::app::c000300106
+
+namespace vq::app::c000300106 {
+
+// In the viewer the panel that gathers the worn pieces stands whole in each eye: at the top left corner of the
+// screen's canvas the right eye cut off its left edge.
+TEST_P(LabHudOnEachScreen, InTheViewerTheWornPiecesPanelLiesWholeInEachEye) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    enterLab(true);
+    use("Btn_Board_Start");
+    driver.wait(6);
+    use("Btn_Chapter1");
+    awaitShown("Btn_Equip_Done");
+    use("Coat");
+    driver.wait(2);
+    driver.turn(0, 0);
+    driver.step();
+    Sight::lookAgain();
+    for (const char* shown : {"Equip_Panel", "Icon_Coat"}) {
+        EXPECT_TRUE(driver.isVisible(shown)) << shown;
+        EXPECT_EQ(outsideEachEye(*driver.find(shown)), List<String>{});
     }
 }
 
