@@ -6,6 +6,7 @@
 #include "lessons/c00/c000300106/story.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300106 {
 
@@ -522,6 +523,53 @@ TEST_F(LabPupil, InTheViewerOnASmallTabletTheThingsToUseAreNamedLargeEnoughToRea
     driver.checksLetterSizes = true;
     enterLab(true);
     gazeThroughTheFirstChapter();
+}
+
+}  // namespace vq::app::c000300106
+
+namespace vq::app::c000300106 {
+
+// The dressing panel with its done button stands whole on the screen above the three things to wear: low on the left
+// it ran past the screen's bottom edge and hid the gloves behind it, and the walk control lay on its words.
+TEST_P(LabHudOnEachScreen, TheDressingPanelStandsWholeOnTheScreenClearOfTheThingsToWear) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    enterLab(false);
+    use("Btn_Board_Start");
+    use("Btn_Chapter1");
+    awaitShown("Btn_Equip_Done");
+    driver.wait(1);
+    Sight::lookAgain();
+    const Rect panel = *Sight::screenArea(*driver.find("Chapter_Box"));
+    const Rect whole{0, 0, Screen::size().x, Screen::size().y};
+    EXPECT_EQ(panel.intersection(whole), panel) << "the panel lies whole on the screen";
+    for (const char* other : {"Goggles", "Coat", "Gloves", "Goggles_Label", "Coat_Label", "Gloves_Label", "Cloth_Tag",
+                              "Walk_Control", "Equip_Panel"}) {
+        EXPECT_FALSE(meet(panel, *Sight::screenArea(*driver.find(other)))) << "the panel meets " << other;
+    }
+}
+
+}  // namespace vq::app::c000300106
+
+namespace vq::app::c000300106 {
+
+// In the viewer the panel that gathers the worn pieces stands whole in each eye: at the top left corner of the
+// screen's canvas the right eye cut off its left edge.
+TEST_P(LabHudOnEachScreen, InTheViewerTheWornPiecesPanelLiesWholeInEachEye) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    enterLab(true);
+    use("Btn_Board_Start");
+    driver.wait(6);
+    use("Btn_Chapter1");
+    awaitShown("Btn_Equip_Done");
+    use("Coat");
+    driver.wait(2);
+    driver.turn(0, 0);
+    driver.step();
+    Sight::lookAgain();
+    for (const char* shown : {"Equip_Panel", "Icon_Coat"}) {
+        EXPECT_TRUE(driver.isVisible(shown)) << shown;
+        EXPECT_EQ(outsideEachEye(*driver.find(shown)), List<String>{});
+    }
 }
 
 }  // namespace vq::app::c000300106

@@ -269,6 +269,41 @@ TEST_F(DustPupil, OnASmallTabletTheStreetsDustSignReads) {
     }
 }
 
+// In the street the dust facts' panel stands clear of the fine particle coughed out beside it and of the sign of
+// today's fine dust: the particle lay on its words and the sign peeked out from behind its corner.
+TEST_F(DustPupil, TheDustFactsStandClearOfTheParticleAndTheStreetsSign) {
+    const auto meet = [](Rect a, Rect b) {
+        const Rect both = a.intersection(b);
+        return both.width > 0 && both.height > 0;
+    };
+    for (const auto [width, height] : {std::pair(1280, 800), std::pair(2400, 1080), std::pair(1024, 768)}) {
+        SCOPED_TRACE(toText(width) + " x " + toText(height));
+        const ScreenSize screen(width, height);
+        for (const bool inViewer : {false, true}) {
+            SCOPED_TRACE(inViewer ? "in the viewer" : "on the tablet");
+            enter(inViewer);
+            driver.waitFor([&] { return Step1::Inn()->phase >= 4; }, "the dust doctor", 60);
+            driver.wait(1);
+            driver.turn(0, 0);
+            driver.step();
+            Sight::lookAgain();
+            const Rect words = *Sight::screenArea(*driver.find("Info_Text"));
+            for (const char* dust : {"General_Dust", "Ultra_Dust", "Link_1", "Link_2"})
+                EXPECT_FALSE(meet(words, *Sight::screenArea(*driver.find(dust)))) << "the facts meet " << dust;
+            const Rect facts = *Sight::screenArea(*driver.find("Info_Panel"));
+            if (!inViewer) {
+                EXPECT_EQ(facts.intersection(Rect{0, 0, Screen::size().x, Screen::size().y}), facts)
+                    << "the facts lie whole on the screen";
+            }
+            const Rect sign = *Sight::screenArea(*driver.find("Sign_Dust"));
+            for (const char* board : {"Info_Panel", "Doctor_First"})
+                EXPECT_FALSE(meet(sign, *Sight::screenArea(*driver.find(board)))) << "the sign meets " << board;
+            driver.key("back");
+            driver.untilScene("#01.New Index", 10);
+        }
+    }
+}
+
 TEST_F(DustPupil, TheBackKeyInAStepLeavesForAFreshIndex) {
     enter(false);
     driver.wait(2);
