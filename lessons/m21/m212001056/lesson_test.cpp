@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m212001056/light_lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::m212001056 {
 namespace {
@@ -291,6 +292,34 @@ TEST(LightParts, ASpriteCycleStartsOverAndAMovedObjectComesBack) {
     ball->hide();
     ball->show();
     EXPECT_EQ(ball->position(), Vec3(1, 2, 3));
+}
+
+// The room's light switch, off or lit, stands in its frame beside the quiz's title, not over its end, on a laptop's
+// screen and on a tablet's.
+TEST(M212001056, TheRoomSwitchStandsInItsFrameBesideTheQuizTitle) {
+    const auto onScreen = [](Driver& driver, const char* name) {
+        const auto corners = UiRect::of(*driver.find(name)).worldCorners();
+        return Rect::between(Vec2(corners[0].x, corners[0].y), Vec2(corners[2].x, corners[2].y));
+    };
+    onEachScreen({{1280, 800}, {1280, 720}, {1024, 768}}, [&](Driver& driver, int, int) {
+        driver.launch("m212001056");
+        driver.tap("시작하기");
+        driver.untilScene("m212001056_#_1.Play");
+        driver.marker("LightCard");
+        driver.tap("3 색 찾기");
+        driver.tap("시작");
+        driver.until("MainTitle");
+        for (const char* state : {"lit", "off"}) {
+            driver.tap("RoomSwitch");
+            SCOPED_TRACE(state);
+            const Rect title = onScreen(driver, "MainTitle");
+            const Rect light = onScreen(driver, "RoomSwitch");
+            const Rect frame = onScreen(driver, "RoomSwitchBack");
+            EXPECT_FALSE(frame.overlaps(title)) << "the switch lies on the title's end";
+            EXPECT_TRUE(frame.contains(light.min()) && frame.contains(light.max() - Vec2(0.5f, 0.5f)))
+                << "the switch hangs out of its frame";
+        }
+    });
 }
 
 }  // namespace

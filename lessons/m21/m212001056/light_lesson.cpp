@@ -130,7 +130,10 @@ void Frax_MainManager::Func_MainStepStart() {
 
 void Frax_MainManager::Func_LightOnOff(bool _isOn) {
     lightSet->backWhiteImg->color = _isOn ? Color::white : Color(0.5f, 0.5f, 0.5f, 1);
-    lightSet->whiteBtn->node().get<UiRect>()->setSize(Vec2(404.375f, _isOn ? 323.125f : 64.625f));
+    // The switch keeps its pictures' shapes, and its frame stands 8 pixels round it.
+    const Vec2 size(244, _isOn ? 195 : 48);
+    lightSet->whiteBtn->node().get<UiRect>()->setSize(size);
+    lightSet->backWhiteImg->node().get<UiRect>()->setSize(size + Vec2(16, 16));
     lightSet->whiteBtn->setSprite(lightSet->whiteSprite[_isOn ? 1 : 0]);
     _isLightOff = _isOn;
 }
