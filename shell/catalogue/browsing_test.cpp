@@ -93,6 +93,33 @@ TEST_F(CatalogueBrowsing, TabsSwitchViewsAndSearchFindsPartsOfTitles) {
     EXPECT_EQ(listed(), "AR 체험관");
 }
 
+// A search or a filter that leaves the grid empty says so, in place of a blank page.
+TEST_F(CatalogueBrowsing, AnEmptyGridSaysWhy) {
+    openCatalogue();
+    EXPECT_FALSE(driver.isVisible("NoCardsCont"));
+    driver.tap("Btn_Search");
+    driver.type("없는 제목");
+    EXPECT_EQ(listed(), "");
+    for (const char* tab : {"Tab_Science", "Tab_Downloads"}) {
+        driver.tap(tab);
+        ASSERT_TRUE(driver.isVisible("NoCardsCont")) << tab;
+        EXPECT_EQ(driver.text("NoCardsCont"),
+                  "🔍\n찾는 콘텐츠가 없어요\n검색어를 지우거나 다른 학년과 과목을 골라 보세요.")
+            << tab;
+    }
+    driver.tap("Btn_Favorites");
+    driver.tap("Btn_FavorList1");
+    EXPECT_TRUE(driver.isVisible("NoFavorCont"));
+    EXPECT_FALSE(driver.isVisible("NoCardsCont"));
+    driver.tap("Tab_Partners");
+    EXPECT_FALSE(driver.isVisible("NoCardsCont"));
+    driver.tap("Tab_All");
+    driver.tap("Btn_Search");
+    for (int letter = 0; letter < 5; ++letter) driver.key("backspace");
+    EXPECT_EQ(listed(), everything);
+    EXPECT_FALSE(driver.isVisible("NoCardsCont"));
+}
+
 TEST_F(CatalogueBrowsing, SortsByUseCatalogueUnitAndTitle) {
     Files::writeText(Storage::path("educontents_used.json"),
                      R"({"used": [{"id": "m211001005"}, {"id": "gone"}, {"id": "e142001002"}]})");

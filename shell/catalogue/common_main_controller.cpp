@@ -91,6 +91,27 @@ void Common_MainController::showCards() {
     padding.top += float(firstRow) * grid.step;
     padding.bottom += float(std::max(grid.rows - firstRow - shownRows, 0)) * grid.step;
     m_gridLayout->setPadding(padding);
+    showNoCards();
+}
+
+void Common_MainController::showNoCards() {
+    static constexpr const char* noCardsTexts[][3] = {
+        {"🔍", "찾는 콘텐츠가 없어요", "검색어를 지우거나 다른 학년과 과목을 골라 보세요."},
+        {"📥", "내려받은 콘텐츠가 없어요", "콘텐츠를 누르고 내려받으면 여기에 모입니다."},
+    };
+    // Before the list arrives the loading panel covers the grid, and a favourites view has a message of its own.
+    const bool empty = !m_grid.empty() && m_listed.empty() && CURRENT_FAVOR_POSI.empty();
+    const int shown = empty ? int(m_installedView && m_INS_Common_GridCell.empty()) : -1;
+    if (shown == m_noCardsShown) return;
+    m_noCardsShown = shown;
+    const Ref<Node> message = findNode("NoCardsCont");
+    if (!message) return;
+    if (shown >= 0) {
+        for (int part = 0; const char* name : {"Emoji", "Title", "Hint"}) {
+            message->findDescendant(name)->get<Text>()->setText(noCardsTexts[shown][part++]);
+        }
+    }
+    message->get<CanvasGroup>()->setAlpha(shown >= 0 ? 1 : 0);
 }
 
 void Common_MainController::placeCards(int first, int near) {

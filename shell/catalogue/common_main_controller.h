@@ -147,6 +147,8 @@ private:
     void scrollToCard(int position);
     /// Gives the cells the `near` listed cards from `first` on.
     void placeCards(int first, int near);
+    /// Tells the pupil, in place of an empty grid, that nothing is listed and why.
+    void showNoCards();
 
     GridCards m_L_Common_GridCell;       ///< the main list: the lessons, in catalogue order
     GridCards m_F_Common_GridCell;       ///< those of the favourites view
@@ -168,7 +170,9 @@ private:
     List<String> _contentIdList;        ///< the lessons to check for updates
     CatalogueFilter filter_;
     GridOrder order_ = GridOrder::Used;
-    bool bFavorit = false;  ///< the favourites menu is open
+    bool bFavorit = false;         ///< the favourites menu is open
+    bool m_installedView = false;  ///< the grid lists the downloaded lessons
+    int m_noCardsShown = -1;       ///< what the empty grid's message says: -1 nothing, else a `noCardsTexts` index
     int pellicChangeCnt = 0;
 
     VQ_EXPOSE(Common_MainController, m_Common_MainUIController, m_Common_TopicPlayController, m_TopicListBoxCell,

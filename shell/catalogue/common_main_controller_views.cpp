@@ -64,6 +64,7 @@ void Common_MainController::setListed(const GridCards& cards, bool listed) {
 }
 
 void Common_MainController::OnGridListBoxRefresh() {
+    m_installedView = false;
     setListed(m_ORBEL_Common_GridCell, false);
     setListed(m_PELLIC_Common_GridCell, false);
     OnGridListBoxRefresh(m_L_Common_GridCell);
@@ -107,6 +108,7 @@ GridCards Common_MainController::narrowTo(const List<String>& codes) {
 }
 
 void Common_MainController::ViewInstalledContents() {
+    m_installedView = true;
     m_INS_Common_GridCell = narrowTo(INSTALL_CONTENTS_ID);
     OnGridListBoxRefresh(m_INS_Common_GridCell);
 }
@@ -128,6 +130,7 @@ void Common_MainController::OnViewFavorClear(int list) {
 }
 
 void Common_MainController::leaveMainList() {
+    m_installedView = false;
     m_Common_MainUIController->ResetResearch(Common_MainUIController::View::All);
     SetSettingData();
     m_Common_MainUIController->SetTopSort(false);
