@@ -164,6 +164,20 @@ TEST_F(CatalogueBrowsing, ATapOpensTheDetailsAndASwipeDoesNot) {
     EXPECT_TRUE(driver.isVisible("ShowImagePop"));
 }
 
+// These lessons have no pictures of their own: the viewer shows the one placeholder, with no arrows that lead nowhere.
+TEST_F(CatalogueBrowsing, AViewerOfOnePictureHasNoArrows) {
+    openCatalogue();
+    for (const auto& [title, opener] : {std::pair("화산", "Previews"), std::pair("AR 체험관", "ViewARBtn")}) {
+        driver.tap(card(title));
+        driver.tap(opener);
+        ASSERT_TRUE(driver.isVisible("ShowImagePop")) << title;
+        EXPECT_TRUE(driver.isVisible("ShowImgCloseBtn")) << title;
+        EXPECT_FALSE(driver.isVisible("LeftArrBtn") || driver.isVisible("RightArrBtn")) << title;
+        driver.tap("ShowImgCloseBtn");
+        driver.tap("Btn_Close");
+    }
+}
+
 TEST_F(CatalogueBrowsing, PartnerCardsLeadToOtherApplications) {
     Settings::set("partner_packages", Value::list({"org.first", "org.second"}));
     Settings::set("partner_ar_package", "org.ar");

@@ -36,6 +36,11 @@ void Common_ShowImage::SetInit() {
     if (pictures.empty()) mImageList.add(placeholder());
 
     const float width = mCanvas->width(), height = mCanvas->height();
+    // A single picture has nowhere to turn to: its arrows would do nothing.
+    const bool turns = mImageList.size() > 1;
+    if (imageType != Pages::Tutorial) {
+        for (const char* button : {"LeftArrBtn", "RightArrBtn"}) PanelSwitch::set(button, turns);
+    }
     switch (imageType) {
         case Pages::Previews: fitFirstPage(width - 1000, height - float(margin + 300)); break;
         case Pages::Markers: fitFirstPage(width - 700, height - float(margin)); break;
