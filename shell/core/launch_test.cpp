@@ -74,6 +74,22 @@ TEST_F(ShellLaunch, FromTheSplashToALessonAndBack) {
         R"({"region":"11","os":"1","educontents":[{"ContentsID":"e151001003","Date":"2026-03-02","Count":"2"}]})");
 }
 
+// Before anything is downloaded the downloads tab says so; once a lesson is, it lists it.
+TEST_F(ShellLaunch, TheDownloadsTabSaysWhenItIsEmpty) {
+    openCatalogue();
+    driver.tap("Tab_Downloads");
+    ASSERT_TRUE(driver.isVisible("NoCardsCont"));
+    EXPECT_EQ(driver.text("NoCardsCont"), "📥\n내려받은 콘텐츠가 없어요\n콘텐츠를 누르고 내려받으면 여기에 모입니다.");
+    driver.tap("Tab_All");
+    EXPECT_FALSE(driver.isVisible("NoCardsCont"));
+    choose(magnets);
+    EXPECT_EQ(playedEdition(), "첫째 판");
+    leave();
+    driver.tap("Tab_Downloads");
+    EXPECT_FALSE(driver.isVisible("NoCardsCont"));
+    EXPECT_TRUE(driver.isVisible(magnets.topic));
+}
+
 TEST_F(ShellLaunch, TheCatalogueUndoesWhatALessonLeft) {
     openCatalogue();
     choose(magnets);
