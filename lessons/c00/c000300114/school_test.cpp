@@ -9,6 +9,7 @@
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/signs_in_walls.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300114 {
 
@@ -587,5 +588,33 @@ TEST_F(SchoolPupilOnASmallTablet, InTheViewerReadsTheBoardsTitleBackFromThePract
     driver.gaze("Board_Text");
     EXPECT_GE(letterPixels(*driver.get<Text>("Board_Text/Plate/Text")), ScreenCheck::smallestLetters);
 }
+
+}  // namespace vq::app::c000300114
+
+namespace vq::app::c000300114 {
+
+/// In the viewer the plate of the things put on, at the top left of the classroom's view, stands whole in each eye on
+/// every screen: the right eye, which sees the canvas shifted left, cut off its left edge.
+class SchoolHudOnEachScreen : public SchoolPupil, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(SchoolHudOnEachScreen, InTheViewerThePlateOfThingsPutOnLiesWholeInEachEye) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    enter(true);
+    answer("책상 아래로 들어간다");
+    answer("선생님 말씀을 듣고 기다린다", 60);
+    answer("겉옷을 챙겨 입는다", 20);
+    driver.waitFor([&] { return driver.find("Icon_Jacket")->activeInHierarchy(); }, "the jacket on", 10);
+    driver.wait(1);
+    driver.turn(0, 0);
+    driver.step();
+    Sight::lookAgain();
+    for (const char* shown : {"Equip_Man", "Icon_Jacket"}) {
+        EXPECT_TRUE(driver.isVisible(shown)) << shown;
+        EXPECT_EQ(outsideEachEye(*driver.find(shown)), List<String>{});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SchoolHudOnEachScreen,
+                         testing::Values(std::pair(1280, 800), std::pair(2400, 1080), std::pair(2048, 1536)));
 
 }  // namespace vq::app::c000300114
