@@ -593,9 +593,11 @@ TEST_F(SchoolPupilOnASmallTablet, InTheViewerReadsTheBoardsTitleBackFromThePract
 
 namespace vq::app::c000300114 {
 
-/// In the viewer the plate of the things put on, at the top left of the classroom's view, stands whole in each eye on
-/// every screen: the right eye, which sees the canvas shifted left, cut off its left edge.
+/// In the viewer the plates at the top corners of the view stand whole in each eye on every screen.
 class SchoolHudOnEachScreen : public SchoolPupil, public testing::WithParamInterface<std::pair<int, int>> {};
+
+// The plate of the things put on, at the top left of the classroom's view: the right eye, which sees the canvas
+// shifted left, cut off its left edge.
 
 TEST_P(SchoolHudOnEachScreen, InTheViewerThePlateOfThingsPutOnLiesWholeInEachEye) {
     const ScreenSize screen(GetParam().first, GetParam().second);
@@ -609,6 +611,20 @@ TEST_P(SchoolHudOnEachScreen, InTheViewerThePlateOfThingsPutOnLiesWholeInEachEye
     driver.step();
     Sight::lookAgain();
     for (const char* shown : {"Equip_Man", "Icon_Jacket"}) {
+        EXPECT_TRUE(driver.isVisible(shown)) << shown;
+        EXPECT_EQ(outsideEachEye(*driver.find(shown)), List<String>{});
+    }
+}
+
+// The plate of the lives, at the top right of the school ground's view: the left eye cut off its right edge.
+TEST_P(SchoolHudOnEachScreen, InTheViewerThePlateOfLivesOnTheGroundLiesWholeInEachEye) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    enter(true);
+    gazeToTheEnd();
+    driver.turn(0, 0);
+    driver.step();
+    Sight::lookAgain();
+    for (const char* shown : {"Lives", "Life_1"}) {
         EXPECT_TRUE(driver.isVisible(shown)) << shown;
         EXPECT_EQ(outsideEachEye(*driver.find(shown)), List<String>{});
     }
