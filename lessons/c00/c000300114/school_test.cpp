@@ -630,6 +630,30 @@ TEST_P(SchoolHudOnEachScreen, InTheViewerThePlateOfLivesOnTheGroundLiesWholeInEa
     }
 }
 
+// The box of the practice's subtitles, along the bottom of the extinguisher's view: 1100 wide, it ran past the outer
+// edge of each eye on a 16:10 and a 4:3 tablet.
+TEST_P(SchoolHudOnEachScreen, InTheViewerThePracticesSubtitleBoxLiesWholeInEachEye) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    enter(true);
+    // From the way-out quiz, as after a practice passed before, to the practice.
+    Frax_Manager_Program::Inn()->phase = Frax_Manager_Program::PhaseInfo::FireOff;
+    Frax_Manager_Program::Inn()->Load_Scene("Earthqueke_Main");
+    driver.untilScene("Middle", 5);
+    driver.untilScene("Earthqueke_Main", 10);
+    driver.until("Btn_Practice", 5);
+    driver.wait(1);
+    press("Btn_Practice");
+    driver.untilScene("Extinguisher", 10);
+    driver.until("Subtitle_Box", 20);
+    driver.turn(0, 0);
+    driver.step();
+    Sight::lookAgain();
+    for (const char* shown : {"Subtitle_Box", "Subtitle_Picture"}) {
+        EXPECT_TRUE(driver.isVisible(shown)) << shown;
+        EXPECT_EQ(outsideEachEye(*driver.find(shown)), List<String>{});
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, SchoolHudOnEachScreen,
                          testing::Values(std::pair(1280, 800), std::pair(2400, 1080), std::pair(2048, 1536)));
 
