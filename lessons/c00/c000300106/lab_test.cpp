@@ -573,3 +573,25 @@ TEST_P(LabHudOnEachScreen, InTheViewerTheWornPiecesPanelLiesWholeInEachEye) {
 }
 
 }  // namespace vq::app::c000300106
+
+namespace vq::app::c000300106 {
+
+// In the viewer the box of the practice's subtitles, along the bottom of the extinguisher's view, stands whole in each
+// eye: 1100 wide, it ran past the outer edge of each eye from 4:3 to 16:9.
+TEST_P(LabHudOnEachScreen, InTheViewerThePracticesSubtitleBoxLiesWholeInEachEye) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    enterLab(true);
+    program()->selectedChapter = 1;
+    Manager_Lab::Inn()->GoExtinguisherScene();
+    driver.untilScene("Extinguisher", 10);
+    driver.until("Subtitle_Box", 20);
+    driver.turn(0, 0);
+    driver.step();
+    Sight::lookAgain();
+    for (const char* shown : {"Subtitle_Box", "Subtitle_Picture"}) {
+        EXPECT_TRUE(driver.isVisible(shown)) << shown;
+        EXPECT_EQ(outsideEachEye(*driver.find(shown)), List<String>{});
+    }
+}
+
+}  // namespace vq::app::c000300106
