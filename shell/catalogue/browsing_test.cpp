@@ -164,18 +164,17 @@ TEST_F(CatalogueBrowsing, ATapOpensTheDetailsAndASwipeDoesNot) {
     EXPECT_TRUE(driver.isVisible("ShowImagePop"));
 }
 
-// These lessons have no pictures of their own: the viewer shows the one placeholder, with no arrows that lead nowhere.
+// A partner's lesson has no marker picture of its own, whichever lessons are built: the viewer shows the one
+// placeholder, with no arrows that lead nowhere.
 TEST_F(CatalogueBrowsing, AViewerOfOnePictureHasNoArrows) {
     openCatalogue();
-    for (const auto& [title, opener] : {std::pair("화산", "Previews"), std::pair("AR 체험관", "ViewARBtn")}) {
-        driver.tap(card(title));
-        driver.tap(opener);
-        ASSERT_TRUE(driver.isVisible("ShowImagePop")) << title;
-        EXPECT_TRUE(driver.isVisible("ShowImgCloseBtn")) << title;
-        EXPECT_FALSE(driver.isVisible("LeftArrBtn") || driver.isVisible("RightArrBtn")) << title;
-        driver.tap("ShowImgCloseBtn");
-        driver.tap("Btn_Close");
-    }
+    driver.tap(card("AR 체험관"));
+    driver.tap("ViewARBtn");
+    ASSERT_TRUE(driver.isVisible("ShowImagePop"));
+    EXPECT_TRUE(driver.isVisible("ShowImgCloseBtn"));
+    EXPECT_FALSE(driver.isVisible("LeftArrBtn") || driver.isVisible("RightArrBtn"));
+    driver.tap("ShowImgCloseBtn");
+    driver.tap("Btn_Close");
 }
 
 TEST_F(CatalogueBrowsing, PartnerCardsLeadToOtherApplications) {
