@@ -38,6 +38,16 @@ void FootMenu::lateUpdate() {
     }
 }
 
+void HandheldText::show() {
+    const Ref<Text> label = node().getInChildren<Text>(Inactive::Include);
+    if (!label) return;
+    if (!scenes_) scenes_ = label->text();
+    if (!modes_) modes_ = findComponent<phase_scene::PelzoHmdModeSelection>(Inactive::Include);
+    const bool onScreen = modes_ && modes_->HmdMode == phase_scene::eHmdMode::Mode3D;
+    const String& wording = onScreen ? text : *scenes_;
+    if (label->text() != wording) label->setText(wording);
+}
+
 List<Ref<Button>> FootMenu::othersButtons(const Node& view) {
     List<Ref<Button>> buttons;
     for (const Ref<Canvas>& canvas : Canvas::all()) {

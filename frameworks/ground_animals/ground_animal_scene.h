@@ -72,6 +72,23 @@ class FootMenu : public Component {
     VQ_EXPOSE(FootMenu)
 };
 
+/// Gives the text below it the wording `text` on the screen (3D mode), where the menu lies along the screen's lower
+/// edge to be touched rather than at the feet; in the headset it keeps the scene's own.
+class HandheldText : public Component {
+public:
+    String text;
+
+private:
+    void onEnable() override { show(); }  // before it is first drawn
+    void update() override { show(); }
+    void show();
+
+    std::optional<String> scenes_;  ///< the wording that the scene gave it
+    Ref<phase_scene::PelzoHmdModeSelection> modes_;
+
+    VQ_EXPOSE(HandheldText, text)
+};
+
 /// Makes a world canvas that fills the height of the view as wide as the view: the screen's, or in the viewer as much
 /// as both eyes see of it, each eye being aside. What lies on it is anchored to its edges.
 class ViewWidth : public Component {

@@ -43,4 +43,23 @@ inline void expectMenuTitleClearOfTheCornerButtons(Driver& driver) {
     }
 }
 
+/// The menu's title tells where the menu lies: in 3D mode along the screen's lower edge, where the pupil sees it
+/// below the places, and in the headset at the feet, out of the resting view.
+inline void expectMenuTitleTellsWhereTheMenuLies(const String& code) {
+    for (const String mode : {"Btn_3DMode", "Btn_HmdMode"}) {
+        SCOPED_TRACE(mode);
+        Driver driver;
+        driver.launch(code);
+        driver.until(mode);
+        driver.tap(mode);
+        driver.until("Btn_Place_1");
+        driver.wait(2.5f);  // past the fade
+        const bool onScreen = mode == "Btn_3DMode";
+        EXPECT_EQ(driver.isVisible("MainMenu/Btn_Home"), onScreen);
+        const String title = driver.text("Menu/Title");
+        EXPECT_EQ(title.find("발밑") != String::npos, !onScreen) << title;
+        EXPECT_EQ(title.find("아래에는 메뉴") != String::npos, onScreen) << title;
+    }
+}
+
 }  // namespace vq::app::ground_animals

@@ -347,6 +347,12 @@ TEST(E132001033, LeavingTheAntsEarlyKeepsTheMenuInPlaceAndLit) {
 
 namespace vq {
 
+// The menu's title says where the menu is: below, along the screen's lower edge, in 3D mode; at the feet in the
+// headset.
+TEST(E132001033, TheMenusTitleTellsWhereTheMenuLiesInEachMode) {
+    app::ground_animals::expectMenuTitleTellsWhereTheMenuLies("e132001033");
+}
+
 // The words of the main menu at the feet read in each eye of the viewer on a small tablet, the menu whole within each
 // eye as the pupil looks down at it and off the middle of the view while the head rests.
 TEST(E132001033Menu, TheViewersMainMenuReadsOnASmallTablet) {

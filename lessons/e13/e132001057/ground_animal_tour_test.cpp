@@ -26,6 +26,12 @@ TEST(E132001057, TheMenusTitleLiesClearOfTheCornerButtons) {
     });
 }
 
+// The menu's title says where the menu is: below, along the screen's lower edge, in 3D mode; at the feet in the
+// headset.
+TEST(E132001057, TheMenusTitleTellsWhereTheMenuLiesInEachMode) {
+    app::ground_animals::expectMenuTitleTellsWhereTheMenuLies("e132001057");
+}
+
 TEST(E132001057, ToursAboveAndBelowTheGroundInAHeadset) {
     Driver driver;
     driver.launch("e132001057");
