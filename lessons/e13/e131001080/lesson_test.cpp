@@ -43,6 +43,35 @@ void findStages(Driver& driver, const List<std::array<const char*, 3>>& stages) 
     }
 }
 
+/// Where the node's rectangle lies on the card of `card`, in the card's own units.
+Rect onCard(Node& card, Node& node) {
+    Vec2 low(1e9f, 1e9f), high(-1e9f, -1e9f);
+    for (const Vec3 corner : UiRect::of(node).worldCorners()) {
+        const Vec3 at = card.toLocalPoint(corner);
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+    }
+    return Rect::between(low, high);
+}
+
+/// Once the menu has come, the name under each of its buttons lies wholly on its card, not over the card's lower edge.
+void expectNamesOnTheCard(Driver& driver, const String& menu) {
+    driver.waitFor([&] { return driver.find(menu)->activeInHierarchy(); }, menu, 60);
+    driver.wait(0.5f);
+    const Ref<Node> card = driver.find(menu);
+    const Rect area = onCard(*card, *card);
+    int names = 0;
+    for (const Ref<Button>& button : card->getAllInChildren<Button>()) {
+        const Ref<Node> caption = button->node().find("Caption");
+        if (!caption) continue;
+        ++names;
+        const Rect name = onCard(*card, *caption);
+        EXPECT_GE(name.y, area.y) << button->node().path() << " has its name over the card's lower edge";
+        EXPECT_LE(name.max().y, area.max().y) << button->node().path();
+    }
+    EXPECT_GT(names, 0) << menu;
+}
+
 // Random play that left the beetle's game for the mission's introduction while the adult beetle's words showed at its
 // place: they stayed, on the introduction's.
 TEST(E131001080Play, LeavingTheBeetleGameTakesTheAdultBeetlesWordsAlong) {
@@ -99,6 +128,7 @@ TEST_P(E131001080, FindsBothLifeCyclesByGazeAndAnswersTheQuiz) {
     for (const char* stage : {"Egg", "Larva", "Pupa", "Adult"}) {
         EXPECT_TRUE(driver.find(String("UI_MissionResult_B_") + stage)->active()) << stage;
     }
+    expectNamesOnTheCard(driver, "MissionEnd_Beetle_Menu");
     select(driver, "MissionEnd_Beetle_Menu/Row/Btn_Mission_Go_Next");
     untilState(driver, ContentStates::MISSION_D_GAME);
     EXPECT_FALSE(driver.find("BeetleMenu")->activeInHierarchy()) << "its buttons would fly into the beetle's tree";
@@ -108,6 +138,7 @@ TEST_P(E131001080, FindsBothLifeCyclesByGazeAndAnswersTheQuiz) {
                         {"PosHintDragonflyAdult", "CamPosDragonflyAdult", "Dragonfly"}});
     driver.until("UI_MissionResult_D_End");
     untilState(driver, ContentStates::MISSION_QUEEZE_Q);
+    expectNamesOnTheCard(driver, "MissionQueeze");
 
     select(driver, "GazingQueezeEgg");
     EXPECT_GT(driver.get<ObjectShakeEffect>("MissionQueeze")->shakeTime, 0);
@@ -115,10 +146,26 @@ TEST_P(E131001080, FindsBothLifeCyclesByGazeAndAnswersTheQuiz) {
     driver.until("UI_Queeze_A");
     // The end menu comes under the resting eyes, which do not leave by it.
     driver.waitFor([&] { return driver.find("MissionEndAll_Menu/Row/Btn_Exit")->activeInHierarchy(); }, "나가기", 60);
+    expectNamesOnTheCard(driver, "MissionEndAll_Menu");
     driver.holdStill(Driver::stillSeconds);
     EXPECT_TRUE(driver.isVisible("MissionEndAll_Menu/Row/Btn_Exit"));
     select(driver, "MissionEndAll_Menu/Row/Btn_Exit");
     driver.untilScene("Main");
+}
+
+// The dragonfly's mission taken first ends with a menu of what to do next, each button's name on its card.
+TEST(E131001080Menus, TheDragonflysEndMenuHoldsItsButtonsNames) {
+    Driver driver;
+    driver.launch("e131001080");
+    driver.until("btn_Start");
+    driver.tap("btn_Start");
+    driver.tap("btn_HMD");
+    select(driver, "Btn_Select_Dragon");
+    untilState(driver, ContentStates::MISSION_D_GAME);
+    findStages(driver, {{"PosHintDragonflyEgg", "CamPosDragonflyEgg", "Cube.001"},
+                        {"PosHintDragonflyBug", "CamPosDragonflyBug", "DragonFly_Bug"},
+                        {"PosHintDragonflyAdult", "CamPosDragonflyAdult", "Dragonfly"}});
+    expectNamesOnTheCard(driver, "MissionEnd_Dragon_Menu");
 }
 
 /// The glide to a stage's place takes its whole second.
