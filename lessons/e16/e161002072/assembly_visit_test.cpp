@@ -140,6 +140,25 @@ TEST_P(E161002072, TheHomeButtonInTheHallLeavesNoHallBoardOverTheFront) {
     EXPECT_FALSE(shows(driver, "CanvasActivity1_3")) << "the vote's board over the front";
 }
 
+// Inside the front, the plenary hall's name over its door reads "본회의장" from where the pupil stands, its letters
+// running left to right: it stood turned away, and the pupil read it mirrored.
+TEST_P(E161002072, TheHallsNameOverItsDoorReadsFromTheLobby) {
+    driver.launch("e161002072");
+    driver.waitFor([&] { return shows(driver, "Button3D") && driver.get<Button>("Button3D")->interactable; },
+                   "the mode choice", 10);
+    driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
+    enter(ACTIVE_START);
+    press("ButtonFrontEntry");
+    enter(ACTIVE_SELECTMODE, 3);
+    driver.wait(1.5f);
+    const Ref<Node> sign = driver.find("AssemblyConferenceEntrance/Sign");
+    driver.gaze(sign);
+    EXPECT_TRUE(driver.isVisible(sign));
+    const Camera& eye = *Camera::main();
+    const Vec3 from = eye.worldToScreen(sign->position()), along = eye.worldToScreen(sign->position() + sign->right());
+    EXPECT_GT(along.x, from.x) << "the letters run left to right on the screen";
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, E161002072, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Viewer" : "Handheld"; });
 
