@@ -5,6 +5,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e161002072 {
 namespace {
@@ -252,6 +253,40 @@ TEST(E161002072Course, TheGreetingReadsOnASmallTablet) {
             EXPECT_GE(letterPixels(*driver.get<Text>("Dialogue/Text")), ScreenCheck::smallestLetters);
         });
     }
+}
+
+// The pupil who looks down step by step to the menu at the feet sees its buttons whole, never under the words low on
+// the view that greet the pupil at the front, which make way while the menu crosses them and come back once it has
+// passed, on a screen from 4:3 to 21:9 in the viewer: a look part of the way down saw the home button's words under the
+// greeting.
+TEST(E161002072Viewer, TheMenuAtTheFeetComesUpClearOfTheGreeting) {
+    onEachScreen({{1024, 600}, {2224, 1668}, {2400, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e161002072");
+        driver.waitFor([&] { return shows(driver, "Button3D") && driver.get<Button>("Button3D")->interactable; },
+                       "the mode choice", 10);
+        driver.tap("VR 기기로 보기");
+        driver.waitFor([&] { return shows(driver, "Dialogue/Text"); }, "the greeting", 10);
+        driver.wait(1);
+        int seen = 0;
+        bool back = false;
+        for (int pitch = 4; pitch <= 80; pitch += 4) {
+            driver.turn(0, -4);
+            Sight::lookAgain();
+            const bool greeting = driver.isVisible("Dialogue");
+            for (const char* button : {"Button_HomeBg", "Button_ExitBg"}) {
+                if (!driver.isVisible(button)) continue;
+                ++seen;
+                if (!greeting) continue;
+                back = true;
+                const Rect both =
+                    Sight::screenArea(*driver.find(button))->intersection(*Sight::screenArea(*driver.find("Dialogue")));
+                EXPECT_FALSE(both.width > 0 && both.height > 0)
+                    << button << " under the greeting, " << pitch << " down";
+            }
+        }
+        EXPECT_GT(seen, 0) << "the menu never came up";
+        EXPECT_TRUE(back) << "the greeting stays away over the menu";
+    });
 }
 
 TEST(E161002072Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
