@@ -353,24 +353,7 @@ TEST(E161001050Viewer, TheMenuAtTheFeetComesUpClearOfTheWords) {
         driver.tap("VR 기기로 보기");
         driver.waitFor([&] { return shows(driver, "Words0"); }, "the first words", 10);
         driver.wait(1);
-        int seen = 0;
-        bool back = false;
-        for (int pitch = 4; pitch <= 80; pitch += 4) {
-            driver.turn(0, -4);
-            Sight::lookAgain();
-            const bool words = driver.isVisible("Words0");
-            for (const char* button : {"ButtonMenuPrev", "ButtonMenuHome", "ButtonMenuExit"}) {
-                if (!driver.isVisible(button)) continue;
-                ++seen;
-                if (!words) continue;
-                back = true;
-                const Rect both =
-                    Sight::screenArea(*driver.find(button))->intersection(*Sight::screenArea(*driver.find("Words0")));
-                EXPECT_FALSE(both.width > 0 && both.height > 0) << button << " over the words, " << pitch << " down";
-            }
-        }
-        EXPECT_GT(seen, 0) << "the menu never came up";
-        EXPECT_TRUE(back) << "the words stay away over the menu";
+        stage_menu::expectFeetMenuClearOf(driver, "Words0", {"ButtonMenuPrev", "ButtonMenuHome", "ButtonMenuExit"});
     });
 }
 

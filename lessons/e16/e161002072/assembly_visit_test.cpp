@@ -267,25 +267,7 @@ TEST(E161002072Viewer, TheMenuAtTheFeetComesUpClearOfTheGreeting) {
         driver.tap("VR 기기로 보기");
         driver.waitFor([&] { return shows(driver, "Dialogue/Text"); }, "the greeting", 10);
         driver.wait(1);
-        int seen = 0;
-        bool back = false;
-        for (int pitch = 4; pitch <= 80; pitch += 4) {
-            driver.turn(0, -4);
-            Sight::lookAgain();
-            const bool greeting = driver.isVisible("Dialogue");
-            for (const char* button : {"Button_HomeBg", "Button_ExitBg"}) {
-                if (!driver.isVisible(button)) continue;
-                ++seen;
-                if (!greeting) continue;
-                back = true;
-                const Rect both =
-                    Sight::screenArea(*driver.find(button))->intersection(*Sight::screenArea(*driver.find("Dialogue")));
-                EXPECT_FALSE(both.width > 0 && both.height > 0)
-                    << button << " under the greeting, " << pitch << " down";
-            }
-        }
-        EXPECT_GT(seen, 0) << "the menu never came up";
-        EXPECT_TRUE(back) << "the greeting stays away over the menu";
+        stage_menu::expectFeetMenuClearOf(driver, "Dialogue", {"Button_HomeBg", "Button_ExitBg"});
     });
 }
 

@@ -269,24 +269,7 @@ TEST_P(E162002075FeetMenu, ComesUpClearOfTheNarrationsBoard) {
     driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
     driver.waitFor([&] { return shows(driver, "canvasSelectMenu"); }, "the start space", 5);
     driver.until("PanelDialogue/Board");
-    int seen = 0;
-    bool boardBack = false;
-    for (int pitch = 4; pitch <= 80; pitch += 4) {
-        driver.turn(0, -4);
-        Sight::lookAgain();
-        const bool board = driver.isVisible("PanelDialogue/Board");
-        for (const char* button : {"buttonMenuExit", "buttonReturnFirst"}) {
-            if (!driver.isVisible(button)) continue;
-            ++seen;
-            if (!board) continue;
-            boardBack = true;
-            const Rect both = Sight::screenArea(*driver.find(button))
-                                  ->intersection(*Sight::screenArea(*driver.find("PanelDialogue/Board")));
-            EXPECT_FALSE(both.width > 0 && both.height > 0) << button << " under the board, " << pitch << " down";
-        }
-    }
-    EXPECT_GT(seen, 0) << "the menu never came up";
-    EXPECT_TRUE(boardBack) << "the board stays away over the menu";
+    stage_menu::expectFeetMenuClearOf(driver, "PanelDialogue/Board", {"buttonMenuExit", "buttonReturnFirst"});
     driver.gaze("buttonMenuExit");
     driver.wait(1.7f);
     if (viewer) {
