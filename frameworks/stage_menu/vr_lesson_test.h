@@ -45,6 +45,30 @@ inline int litStage(Driver& driver, const String& bar = "Bar") {
     return 0;
 }
 
+/// Bows the head step by step, 4 degrees at a time, down to the menu at the feet: the menu comes up, none of `buttons`
+/// ever lies on `board` while both are seen, and the board, which makes way while the menu crosses it, comes back once
+/// it has passed.
+inline void expectFeetMenuClearOf(Driver& driver, const String& board, std::initializer_list<const char*> buttons) {
+    int seen = 0;
+    bool back = false;
+    for (int pitch = 4; pitch <= 80; pitch += 4) {
+        driver.turn(0, -4);
+        Sight::lookAgain();
+        const bool shown = driver.isVisible(board);
+        for (const char* button : buttons) {
+            if (!driver.isVisible(button)) continue;
+            ++seen;
+            if (!shown) continue;
+            back = true;
+            const Rect both =
+                Sight::screenArea(*driver.find(button))->intersection(*Sight::screenArea(*driver.find(board)));
+            EXPECT_FALSE(both.width > 0 && both.height > 0) << button << " on " << board << ", " << pitch << " down";
+        }
+    }
+    EXPECT_GT(seen, 0) << "the menu never came up";
+    EXPECT_TRUE(back) << board << " stays away over the menu";
+}
+
 /// Each tile of a choice panel shows its picture over its name, neither beside it nor across it.
 inline void expectPicturesOverNames(Driver& driver, std::initializer_list<const char*> tiles,
                                     const String& name = "Name") {

@@ -3,6 +3,8 @@
 #include "engine/engine.h"
 #include "frameworks/phase_scene/vr_menu_test.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e161001048 {
 
@@ -136,3 +138,45 @@ TEST(E161001048Menu, TheViewersMainMenuReadsOnASmallTablet) {
 }
 
 }  // namespace vq
+
+namespace vq::app::e161001048 {
+
+// Each section's films come up below its subtitles, clear of their words: the first film of the observatory's section
+// stood over the second line of "둥근 지붕은 열리고 돌아가서 망원경이 하늘 어디든 볼 수 있게 해요".
+TEST(E161001048, TheSectionsFilmsStandClearOfTheSubtitles) {
+    const ScreenSize screen(2224, 1668);
+    Driver driver;
+    driver.launch("e161001048");
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.until("Phase0/Choice/Btn_Watch");
+    struct Section {
+        const char *button, *phase;
+        List<String> films;
+    };
+    for (const Section& section :
+         {Section{"Btn_Phase_1", "Phase2", {"Popup2_1", "Popup2_2"}},
+          Section{"Btn_Phase_2", "Phase3", {"Popup3_1", "Popup3_2"}}, Section{"Btn_Phase_3", "Phase4", {"Popup4"}}}) {
+        SCOPED_TRACE(section.phase);
+        driver.tap(section.button);
+        const Ref<Node> line = driver.find(String(section.phase) + "/Subtitle/Line");
+        for (const String& film : section.films) {
+            SCOPED_TRACE(film);
+            const Ref<Node> screen = driver.find(String(section.phase) + "/" + film + "/Screen");
+            driver.waitFor(
+                [&] {
+                    for (const Ref<Button>& go : driver.find(section.phase)->getAllInChildren<Button>())
+                        if (go->node().name() == "Btn_Go" && driver.isVisible(go->node())) driver.tap(go->node());
+                    return screen->activeInHierarchy();
+                },
+                film, 60);
+            driver.wait(1);
+            driver.gaze(screen);
+            const auto words = areaInEachEye(*line), film_ = areaInEachEye(*screen);
+            ASSERT_TRUE(words.contains(Eye::None) && film_.contains(Eye::None)) << driver.text(line);
+            EXPECT_FALSE(words.at(Eye::None).overlaps(film_.at(Eye::None))) << driver.text(line);
+        }
+    }
+}
+
+}  // namespace vq::app::e161001048

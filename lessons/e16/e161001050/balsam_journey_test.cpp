@@ -342,5 +342,20 @@ TEST(E161001050Narration, ItsWordsReadOnASmallTablet) {
     }
 }
 
+// In the viewer the pupil who looks down step by step to the menu at the feet sees its buttons whole, never over the
+// narration's words low on the view, which make way while the menu crosses them and come back once it has passed, on a
+// small tablet, a 4:3 one and a wide phone: a look part of the way down saw the menu's buttons over the words' second
+// line.
+TEST(E161001050Viewer, TheMenuAtTheFeetComesUpClearOfTheWords) {
+    onEachScreen({{1024, 600}, {2224, 1668}, {2400, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e161001050");
+        driver.until("3D로 보기", 10);
+        driver.tap("VR 기기로 보기");
+        driver.waitFor([&] { return shows(driver, "Words0"); }, "the first words", 10);
+        driver.wait(1);
+        stage_menu::expectFeetMenuClearOf(driver, "Words0", {"ButtonMenuPrev", "ButtonMenuHome", "ButtonMenuExit"});
+    });
+}
+
 }  // namespace
 }  // namespace vq::app::e161001050

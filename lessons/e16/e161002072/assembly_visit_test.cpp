@@ -5,6 +5,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e161002072 {
 namespace {
@@ -140,6 +141,25 @@ TEST_P(E161002072, TheHomeButtonInTheHallLeavesNoHallBoardOverTheFront) {
     EXPECT_FALSE(shows(driver, "CanvasActivity1_3")) << "the vote's board over the front";
 }
 
+// Inside the front, the plenary hall's name over its door reads "본회의장" from where the pupil stands, its letters
+// running left to right: it stood turned away, and the pupil read it mirrored.
+TEST_P(E161002072, TheHallsNameOverItsDoorReadsFromTheLobby) {
+    driver.launch("e161002072");
+    driver.waitFor([&] { return shows(driver, "Button3D") && driver.get<Button>("Button3D")->interactable; },
+                   "the mode choice", 10);
+    driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
+    enter(ACTIVE_START);
+    press("ButtonFrontEntry");
+    enter(ACTIVE_SELECTMODE, 3);
+    driver.wait(1.5f);
+    const Ref<Node> sign = driver.find("AssemblyConferenceEntrance/Sign");
+    driver.gaze(sign);
+    EXPECT_TRUE(driver.isVisible(sign));
+    const Camera& eye = *Camera::main();
+    const Vec3 from = eye.worldToScreen(sign->position()), along = eye.worldToScreen(sign->position() + sign->right());
+    EXPECT_GT(along.x, from.x) << "the letters run left to right on the screen";
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, E161002072, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Viewer" : "Handheld"; });
 
@@ -233,6 +253,22 @@ TEST(E161002072Course, TheGreetingReadsOnASmallTablet) {
             EXPECT_GE(letterPixels(*driver.get<Text>("Dialogue/Text")), ScreenCheck::smallestLetters);
         });
     }
+}
+
+// The pupil who looks down step by step to the menu at the feet sees its buttons whole, never under the words low on
+// the view that greet the pupil at the front, which make way while the menu crosses them and come back once it has
+// passed, on a screen from 4:3 to 21:9 in the viewer: a look part of the way down saw the home button's words under the
+// greeting.
+TEST(E161002072Viewer, TheMenuAtTheFeetComesUpClearOfTheGreeting) {
+    onEachScreen({{1024, 600}, {2224, 1668}, {2400, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e161002072");
+        driver.waitFor([&] { return shows(driver, "Button3D") && driver.get<Button>("Button3D")->interactable; },
+                       "the mode choice", 10);
+        driver.tap("VR 기기로 보기");
+        driver.waitFor([&] { return shows(driver, "Dialogue/Text"); }, "the greeting", 10);
+        driver.wait(1);
+        stage_menu::expectFeetMenuClearOf(driver, "Dialogue", {"Button_HomeBg", "Button_ExitBg"});
+    });
 }
 
 TEST(E161002072Viewer, TheGazeShowsOverTheMenuAtTheFeet) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frameworks/stage_menu/gives_way.h"
 #include "frameworks/stage_menu/play_list.h"
 #include "frameworks/stage_menu/stage_controller.h"
 #include "frameworks/stage_menu/viewer_mode.h"
@@ -86,19 +87,6 @@ private:
 
     VQ_EXPOSE(RainController, sunLight, listSystems, flSunLightIntensity, flSunLightIntensityMax,
               flSunLightIntensityMin, ResetRain)
-};
-
-/// On the narration's board at the bottom of the view, with a group: it fades out while the menu at the feet, a world
-/// canvas, lies across it in the view, so that the pupil who looks down part of the way sees the menu come up whole,
-/// not from under the board, and comes back as the menu leaves it.
-class GivesWayToMenu : public Component {
-public:
-    Ref<UiRect> menu;
-
-private:
-    void lateUpdate() override;
-
-    VQ_EXPOSE(GivesWayToMenu, menu)
 };
 
 /// The trip through the tropics: a start space with four stages, each a drive or a walk on its own map. In the

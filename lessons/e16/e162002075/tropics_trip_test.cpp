@@ -5,6 +5,7 @@
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/test_names.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e162002075 {
 namespace {
@@ -268,24 +269,7 @@ TEST_P(E162002075FeetMenu, ComesUpClearOfTheNarrationsBoard) {
     driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
     driver.waitFor([&] { return shows(driver, "canvasSelectMenu"); }, "the start space", 5);
     driver.until("PanelDialogue/Board");
-    int seen = 0;
-    bool boardBack = false;
-    for (int pitch = 4; pitch <= 80; pitch += 4) {
-        driver.turn(0, -4);
-        Sight::lookAgain();
-        const bool board = driver.isVisible("PanelDialogue/Board");
-        for (const char* button : {"buttonMenuExit", "buttonReturnFirst"}) {
-            if (!driver.isVisible(button)) continue;
-            ++seen;
-            if (!board) continue;
-            boardBack = true;
-            const Rect both = Sight::screenArea(*driver.find(button))
-                                  ->intersection(*Sight::screenArea(*driver.find("PanelDialogue/Board")));
-            EXPECT_FALSE(both.width > 0 && both.height > 0) << button << " under the board, " << pitch << " down";
-        }
-    }
-    EXPECT_GT(seen, 0) << "the menu never came up";
-    EXPECT_TRUE(boardBack) << "the board stays away over the menu";
+    stage_menu::expectFeetMenuClearOf(driver, "PanelDialogue/Board", {"buttonMenuExit", "buttonReturnFirst"});
     driver.gaze("buttonMenuExit");
     driver.wait(1.7f);
     if (viewer) {
@@ -349,6 +333,39 @@ TEST(E162002075Course, WithoutAGyroscopeTheViewerChoiceStaysOnTheScreen) {
 TEST(E162002075Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
     stage_menu::expectGazeShowsOverInTheViewer("e162002075",
                                                {"modeCommon/buttonReturnFirst", "modeCommon/buttonMenuExit"});
+}
+
+}  // namespace
+}  // namespace vq::app::e162002075
+
+namespace vq::app::e162002075 {
+namespace {
+
+// The start space's four stages stand whole in each eye of the viewer as the pupil looks ahead, on a 4:3 tablet and a
+// small one, and on the screen: in one row, the first and the last ran past the eyes' outer and inner edges, and the
+// left eye's last one met the right eye's first at the middle of the screen ("열대 관광" over "열대 우림").
+TEST(E162002075Menu, TheFourStagesStandWholeInEachEyeAhead) {
+    for (const bool viewer : {true, false}) {
+        SCOPED_TRACE(viewer ? "in the viewer" : "on the screen");
+        onEachScreen({{2224, 1668}, {1024, 600}}, [&](Driver& driver, int width, int height) {
+            driver.launch("e162002075");
+            driver.until("3D로 보기", 10);
+            driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
+            driver.waitFor([&] { return shows(driver, "canvasSelectMenu"); }, "the start space", 5);
+            driver.wait(1);
+            for (const char* stage : {"buttonMenuHeavyRainJungle", "buttonMenuDryRainySeason", "buttonMenuAgriculture",
+                                      "buttonMenuTourism"}) {
+                const Ref<Node> door = driver.find(stage);
+                if (viewer) {
+                    EXPECT_EQ(outsideEachEye(*door), List<String>()) << stage;
+                    continue;
+                }
+                const std::optional<Rect> area = Sight::screenArea(*door);
+                ASSERT_TRUE(area) << stage;
+                EXPECT_TRUE(area->x >= 0 && area->y >= 0 && area->max().x <= width && area->max().y <= height) << stage;
+            }
+        });
+    }
 }
 
 }  // namespace

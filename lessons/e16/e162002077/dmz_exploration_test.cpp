@@ -203,6 +203,24 @@ TEST(E162002077Screens, TheOpeningsWaysOnLieWithinEachEye) {
     });
 }
 
+/// In the viewer the first part's four topics and its way to the search lie whole within each eye as the pupil looks at
+/// them, on a 4:3 tablet and a small one: in one row of five, the first and the last ran past each eye's edges.
+TEST(E162002077Screens, TheTopicsLieWithinEachEye) {
+    onEachScreen({{2224, 1668}, {1024, 600}}, [&](Driver& driver, int, int) {
+        driver.launch("e162002077");
+        driver.until("Btn_HmdMode");
+        driver.tap("Btn_HmdMode");
+        driver.until("Btn_About");
+        driver.holdStill(Driver::stillSeconds);
+        driver.gaze("Btn_About");
+        driver.until("Btn_Topic_2", 30);
+        const Ref<Node> topics = driver.find("Phase1_Menu/Topics");
+        driver.gaze(topics);
+        driver.wait(0.3f);
+        for (const String& fault : outsideEachEye(*topics)) ADD_FAILURE() << fault;
+    });
+}
+
 // In the viewer on a small tablet the sign that names the demilitarised zone by its fence stood 7 pixels high in each
 // eye, looked at from where the pupil stands.
 TEST(E162002077Screens, TheSignOfTheZoneReadsOnASmallTablet) {
