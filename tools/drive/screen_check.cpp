@@ -593,10 +593,13 @@ bool isOnPanelOver(const Seen& top, const Seen& under, const std::vector<Seen>& 
     });
 }
 
+Rect shownBodyOf(const Seen& seen);
+
 /// Whether something drawn later that takes touches lies over all of it with its body, as the dim behind a popup does;
-/// a popup's soft shadow takes none.
+/// a popup's soft shadow takes none. The button counts without the smooth edge of its rounded box, as an open
+/// dropdown's list as wide as the dropdowns below lies over them.
 bool isShutAway(const Seen& button, const std::vector<Seen>& all) {
-    const Rect body = bodyOf(button);
+    const Rect body = shownBodyOf(button);
     return std::ranges::any_of(all, [&](const Seen& other) {
         return other.blocks && other.shape.order > button.shape.order &&
                areaOf(bodyOf(other).intersection(body)) >= areaOf(body) * 0.999f &&

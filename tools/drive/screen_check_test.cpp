@@ -482,6 +482,26 @@ TEST(ScreenCheck, AnOpenDropdownListIsNoFaultOfItsOwnDropdownButStillOfTheOthers
                                 testing::Not(HasSubstr("the button UI/First lies"))));
 }
 
+// A sheet of lines close together: the list of the first line's dropdown lies over the next lines' dropdowns whole,
+// as wide as they are; on a large tablet the smooth edge of their rounded boxes reaches past the list.
+TEST(ScreenCheck, ADropdownWhollyUnderAnOpenListIsShutAwayOnALargeTablet) {
+    const ScreenSize screen(2224, 1668);
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - First: {use: theme/dropdown, anchor: center, size: [240, 48], offset: [0, 60], Dropdown: {options: [가, 나, 다, 라]}}
+      - Second: {use: theme/dropdown, anchor: center, size: [240, 48], offset: [0, 0], Dropdown: {options: [마, 바]}}
+      - Third: {use: theme/dropdown, anchor: center, size: [240, 48], offset: [0, -60], Dropdown: {options: [사, 아]}}
+)");
+    EXPECT_THAT(faults(), IsEmpty());
+    driver.tap("First");
+    ASSERT_TRUE(driver.isVisible("Dropdown List"));
+    EXPECT_THAT(faults(), IsEmpty()) << "the list takes every touch over the dropdowns it lies on";
+}
+
 TEST(ScreenCheck, APanelsShadowOverAButtonDoesNotHideItButThePanelItselfDoes) {
     Driver driver;
     driver.scene(R"(

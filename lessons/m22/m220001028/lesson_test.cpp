@@ -8,6 +8,7 @@
 #include "lessons/m22/m220001028/electron_gun.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::m220001028 {
 namespace {
@@ -478,9 +479,31 @@ TEST_P(M220001028Viewer, TheLineBetweenTheEyesRunsTheScreensWholeHeight) {
     EXPECT_EQ(rowsWithoutADarkPixel(width / 2 - 2, width / 2 + 1), 0) << "rows without the line";
 }
 
+// The bar of loaded electrons at the foot of the view stands whole in each eye, empty at the start and full after the
+// pupil has looked at the electrons, on a 4:3 tablet too, where the right eye cut off its left end.
+TEST_P(M220001028Viewer, TheBarOfLoadedElectronsStandsWholeInEachEye) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    driver.launch("m220001028");
+    driver.tap("Btn_Viewer");
+    driver.until("Aim", 25);
+    driver.wait(1.5f);
+    ASSERT_TRUE(driver.isVisible("HUD/Back"));
+    DrawnRecord::survey();
+    EXPECT_EQ(outsideEachEye(*driver.find("HUD")), List<String>{}) << "at the start";
+    for (const char* electron : {"Electron_4", "Electron_5", "Electron_2", "Electron_3"}) {
+        driver.gaze(electron);
+        driver.wait(2.4f);
+    }
+    ASSERT_TRUE(driver.isVisible("Icon_10"));
+    DrawnRecord::survey();
+    EXPECT_EQ(outsideEachEye(*driver.find("HUD")), List<String>{}) << "with a full magazine";
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, M220001028Viewer,
                          testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(2000, 1200),
-                                         std::pair(2520, 1080)),
+                                         std::pair(2520, 1080), std::pair(2224, 1668), std::pair(1024, 600)),
                          [](const auto& info) {
                              return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });

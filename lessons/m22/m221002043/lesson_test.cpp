@@ -310,16 +310,20 @@ TEST(M221002043, TheAirplaneFliesTheLegFromTheLastNationToTheNext) {
 
 // The photo button pressed before any nation's card is up does nothing, and the card's photo, enlarged later, goes
 // back into its card.
-TEST(M221002043, ThePhotoPressedBeforeTheCardComesBackIntoItsCard) {
+// The journey starts in England with its card beside the map, whose photo the first press enlarges, where the map
+// came without the card and the press did nothing; the photo left enlarged is back in its card after the task.
+TEST(M221002043, TheEnglandPhotoEnlargedAtTheStartComesBackIntoItsCard) {
     Driver driver;
     start(driver);
     startTheTrousers(driver);
-    ASSERT_FALSE(driver.isVisible("Card_England"));
-    driver.tap("사진 크게 보기");
-    sewPockets(driver);
-    toNation(driver, "영국", "Card_England");
+    ASSERT_TRUE(driver.isVisible("Card_England")) << "England's card shows with the map from the start";
     const Ref<Node> photo = driver.find("Card_England/Card/Photo");
     const Vec3 inCard = photo->position();
+    driver.tap("사진 크게 보기");
+    EXPECT_GT(photo->localScale().x, 1.5f) << "the first press enlarges England's photo";
+    sewPockets(driver);
+    toNation(driver, "영국", "Card_England");
+    EXPECT_NEAR(photo->localScale().x, 1, 1e-4f) << "back at its own size";
     driver.tap("사진 크게 보기");
     EXPECT_GT(photo->localScale().x, 1.5f) << "the photo is enlarged";
     driver.tap("사진 크게 보기");

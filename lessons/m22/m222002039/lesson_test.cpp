@@ -139,6 +139,22 @@ TEST(M222002039, PlaysFromItsMarkerThroughTheThreeMissionsToItsExit) {
     driver.untilScene("Main");
 }
 
+// On a large tablet the first line's open list lies over the dropdowns of the lines below, which it shuts away: a touch
+// there picks from the list.
+TEST(M222002039, TheThirdMissionsOpenListShutsAwayTheLinesBelowOnALargeTablet) {
+    const ScreenSize screen(2224, 1668);
+    Driver driver;
+    start(driver);
+    playMission1(driver);
+    playMission2(driver);
+    driver.until("Mission3/Guide", 90);
+    untilUnblocked(driver, "Mission3/Block");
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.tap("Line_1/Choice");
+    ASSERT_TRUE(driver.isVisible("Dropdown List"));
+    driver.wait(0.5f);
+}
+
 TEST(M222002039, AfterTheEndEachArrowPlaysFromItsStep) {
     Driver driver;
     start(driver);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "lessons/m22/m222002040/population.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::m222002040 {
 
@@ -11,6 +13,29 @@ void start(Driver& driver) {
     driver.launch("m222002040");
     driver.until("인구 구조 카드를 비춰 주세요", 10);
     driver.marker("PopulationCard");
+}
+
+/// Which age of the drawn graph lies on a bar, as the screen shows them: a line each.
+std::string agesOnBars(Driver& driver, const char* popup) {
+    DrawnRecord::survey();
+    std::string faults;
+    const String graph = String(popup) + "/Window/Body/Graph/";
+    for (int age = 1; age <= 8; ++age) {
+        const Ref<Node> label = driver.find(graph + formatText("Age_{0}", age));
+        const auto letters = areaInEachEye(*label);
+        if (!letters.contains(Eye::None)) {
+            faults += label->path() + " is not drawn\n";
+            continue;
+        }
+        for (int bar = 1; bar <= 8; ++bar) {
+            for (const char* side : {"Male_", "Female_"}) {
+                const auto drawn = areaInEachEye(*driver.find(graph + side + std::to_string(bar)));
+                if (drawn.contains(Eye::None) && drawn.at(Eye::None).overlaps(letters.at(Eye::None)))
+                    faults += formatText("{0} lies under {1}{2}\n", label->path(), side, bar);
+            }
+        }
+    }
+    return faults;
 }
 
 /// The shape choice, the graph drawn by a drag and its check button.
@@ -29,6 +54,7 @@ void playCountry(Driver& driver, const char* right, const char* wrong, const cha
     EXPECT_EQ(graph->percentShown(), 0);
     driver.stroke("Graph", {Vec2(260, 0)});
     EXPECT_EQ(driver.text("Indicators/Row_ChildSupportValue/ChildSupportValue"), full);
+    EXPECT_EQ(agesOnBars(driver, popup), "") << "the drawn graph's ages stand clear of its bars";
     driver.until("CheckButton", 30);
     driver.waitFor([&] { return graph->IndicatorController()->CheckButton()->interactable; }, "the check button", 30);
     driver.tap("CheckButton");

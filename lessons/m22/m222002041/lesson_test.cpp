@@ -33,6 +33,17 @@ void playMeal(Driver& driver) {
     driver.tap("IntroPopup/Window/ConfirmButton");
 }
 
+/// The routes that the map shows without the point they start from, a name each: an earlier food's, left drawn.
+String routesWithoutTheirOrigin(Driver& driver) {
+    const char* const origins[] = {"s2_hongseong", "s2_usa", "s2_china", "s2_norway", "s2_namhae"};
+    String bare;
+    for (int route = 1; route <= 5; ++route) {
+        if (driver.isVisible(formatText("Routes/Route_{0}/Line", route)) && !driver.isVisible(origins[route - 1]))
+            bare += formatText("Route_{0} ", route);
+    }
+    return bare;
+}
+
 /// One food: its route grows on the map with the counter, then its video or picture ends it.
 void playFood(Driver& driver, const char* button, const char* origin, const char* confirm, float before,
               float distance) {
@@ -43,6 +54,7 @@ void playFood(Driver& driver, const char* button, const char* origin, const char
     EXPECT_FALSE(driver.isVisible("food_button_container"));
     driver.until(origin, 10);
     driver.wait(1.5f);
+    EXPECT_EQ(routesWithoutTheirOrigin(driver), "") << "only the picked food's route, from its origin";
     const String rising = driver.text("SumText");
     EXPECT_NE(rising, formatText("합산거리: {0:0,0} t∙km", static_cast<int>(before))) << "the counter rises";
     driver.until(confirm, 30);
