@@ -175,6 +175,24 @@ TEST(E152001087, ACameraPointTakesTheRigThereAndOffersTheOthers) {
     for (const char* other : {"CamPoint1", "CamPoint2", "CamPoint4"}) EXPECT_TRUE(driver.isVisible(other)) << other;
 }
 
+// Before the question on temperature no place to look from is offered: the first point stood at the start, and a look
+// at it took the rig nowhere and offered the other points and the close look before the lesson did.
+TEST(E152001087, ThePlacesToLookFromWaitForTheTemperatureQuestion) {
+    Driver driver;
+    openField(driver, "Btn_HMD");
+    for (const char* step : {"Btn_Ground", "Btn_Sun", "Btn_Wind", "Btn_Rain", "Btn_Temp"}) {
+        for (const char* point : {"CamPoint1", "CamPoint2", "CamPoint3", "CamPoint4", "ZoomPos1"}) {
+            EXPECT_FALSE(driver.find(point)->activeInHierarchy()) << point << " before " << step;
+        }
+        gazeAt(driver, step);
+    }
+    gazeAt(driver, "Btn_Quiz2");
+    driver.until("Water_Menu", 60);
+    for (const char* point : {"CamPoint2", "CamPoint3", "CamPoint4"})
+        EXPECT_TRUE(driver.find(point)->activeInHierarchy());
+    EXPECT_FALSE(driver.find("CamPoint1")->activeInHierarchy()) << "offered where the rig stands";
+}
+
 // From a camera point across the field, also after the close look, in each eye of the viewer on a 16:10 tablet, the
 // field's canvas stands as near as from the start and names what it offers in letters large enough to read.
 TEST(E152001087, TheCanvasReadsFromACameraPointInTheViewer) {
