@@ -3,6 +3,7 @@
 #include "engine/render/drawn_record.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
+#include "engine/xr/gaze_onset.h"
 #include "lessons/e15/e152001087/lesson.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screen_check.h"
@@ -173,6 +174,57 @@ TEST(E152001087, ACameraPointTakesTheRigThereAndOffersTheOthers) {
     EXPECT_LT(distance(VRControl::Instance()->CameraRig->localPosition(), models().CamPos3->position()), 0.01f);
     EXPECT_FALSE(driver.isVisible("CamPoint3"));
     for (const char* other : {"CamPoint1", "CamPoint2", "CamPoint4"}) EXPECT_TRUE(driver.isVisible(other)) << other;
+}
+
+// Before the question on temperature no place to look from is offered: the first point stood at the start, and a look
+// at it took the rig nowhere and offered the other points and the close look before the lesson did.
+TEST(E152001087, ThePlacesToLookFromWaitForTheTemperatureQuestion) {
+    Driver driver;
+    openField(driver, "Btn_HMD");
+    for (const char* step : {"Btn_Ground", "Btn_Sun", "Btn_Wind", "Btn_Rain", "Btn_Temp"}) {
+        for (const char* point : {"CamPoint1", "CamPoint2", "CamPoint3", "CamPoint4", "ZoomPos1"}) {
+            EXPECT_FALSE(driver.find(point)->activeInHierarchy()) << point << " before " << step;
+        }
+        gazeAt(driver, step);
+    }
+    gazeAt(driver, "Btn_Quiz2");
+    driver.until("Water_Menu", 60);
+    for (const char* point : {"CamPoint2", "CamPoint3", "CamPoint4"})
+        EXPECT_TRUE(driver.find(point)->activeInHierarchy());
+    EXPECT_FALSE(driver.find("CamPoint1")->activeInHierarchy()) << "offered where the rig stands";
+}
+
+// In the viewer, a look at an offered point, at its ball or at its number, takes the rig there from each place, and the
+// eyes held still then choose nothing: the exit's gaze box lay before the second point's number from the start, and a
+// look at the 2 left the lesson.
+TEST(E152001087, ALookAtAPointsNumberOrBallTakesTheRigThereFromEachPlace) {
+    const ScreenSize screen(1280, 800);
+    Driver driver;
+    openField(driver, "Btn_HMD");
+    for (const char* step : {"Btn_Ground", "Btn_Sun", "Btn_Wind", "Btn_Rain", "Btn_Temp", "Btn_Quiz2"}) {
+        gazeAt(driver, step);
+    }
+    const List<Ref<Node>> poses = {models().CamPos1, models().CamPos2, models().CamPos3, models().CamPos4};
+    // The head turns to each point wherever it stands, in view or not.
+    const auto moveTo = [&](int n, const String& part) {
+        const String point = "CamPoint" + toText(n);
+        SCOPED_TRACE(point + "/" + part);
+        const Ref<Node> node = driver.find(point);
+        driver.waitFor([node] { return node->activeInHierarchy(); }, point, 30);
+        driver.gaze(point + "/" + part);
+        driver.wait(2.2f);
+        ASSERT_EQ(int(models().camState), n - 1) << "the look chose " << GazeOnset::lastChoice();
+        driver.holdStill(Driver::stillSeconds);
+        EXPECT_LT(distance(VRControl::Instance()->CameraRig->localPosition(), poses[n - 1]->position()), 0.01f);
+    };
+    // Every ordered pair of the four places once, by the numbers, then by the balls.
+    for (const char* part : {"Number", "Marker"}) {
+        for (const int n : {2, 3, 4, 1, 3, 2, 4, 3, 1, 4, 2, 1}) {
+            moveTo(n, part);
+            if (HasFatalFailure()) return;
+        }
+    }
+    EXPECT_TRUE(driver.isVisible("UI_Canvas"));
 }
 
 // From a camera point across the field, also after the close look, in each eye of the viewer on a 16:10 tablet, the
