@@ -249,13 +249,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, E151002005OnEachScreen,
 // as the pupil looks at it: at 1300 wide its plate ran past both side edges of each eye.
 TEST(E151002005Viewer, TheChoiceOfFriendFitsEachEye) {
     onEachScreen({{1024, 600}, {2224, 1668}, {1280, 720}}, [](Driver& driver, int, int) {
-        driver.launch("e151002005");
-        driver.untilHidden("BackPanel");
-        driver.tap("VR로 보기");
-        driver.untilHidden("Loading");
-        driver.holdStill(Driver::stillSeconds);
-        driver.gaze("StartBtn");
-        driver.wait(2);
+        enterVrMenuLesson(driver, "e151002005", "VR로 보기");
         driver.until("Pick_0");
         driver.gaze("CharacterSelect");
         Sight::lookAgain();

@@ -28,13 +28,7 @@ protected:
 // The gates' names on the model read in the viewer of a 16:10 screen, of a 16:10 tablet and of a 4:3 one.
 TEST(E152002013OnEachScreen, TheGatesNamesReadInTheViewer) {
     onEachScreen({{1440, 900}, {1280, 800}, {1024, 768}}, [](Driver& driver, int, int) {
-        driver.launch("e152002013");
-        driver.untilHidden("BackPanel");
-        driver.tap("VR로 보기");
-        driver.untilHidden("Loading");
-        driver.holdStill(Driver::stillSeconds);
-        driver.gaze("StartBtn");
-        driver.wait(2);
+        enterVrMenuLesson(driver, "e152002013", "VR로 보기");
         driver.until("GateChoice");
         driver.wait(0.5f);
         driver.checksLetterSizes = true;
@@ -46,13 +40,7 @@ TEST(E152002013OnEachScreen, TheGatesNamesReadInTheViewer) {
 // clear of the gates' buttons in each eye: it stood on the names of the west and south gates.
 TEST(E152002013OnEachScreen, TheStoryButtonKeepsClearOfTheGates) {
     onEachScreen({{1024, 600}, {2224, 1668}}, [](Driver& driver, int, int) {
-        driver.launch("e152002013");
-        driver.untilHidden("BackPanel");
-        driver.tap("VR로 보기");
-        driver.untilHidden("Loading");
-        driver.holdStill(Driver::stillSeconds);
-        driver.gaze("StartBtn");
-        driver.wait(2);
+        enterVrMenuLesson(driver, "e152002013", "VR로 보기");
         driver.until("GateChoice");
         driver.until("ExplainBtn");
         Sight::lookAgain();
