@@ -14,18 +14,24 @@
 
 namespace vq::app {
 
+/// Launches a lesson on the VR menu, picks the mode by its button's text once the download cover has gone, and after a
+/// still gaze that chooses nothing rests the eyes on the start button until its dwell clicks it.
+inline void enterVrMenuLesson(Driver& driver, const String& code, const String& mode = "3D로 보기") {
+    driver.launch(code);
+    driver.untilHidden("BackPanel");
+    driver.tap(mode);
+    driver.untilHidden("Loading");
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze("StartBtn");
+    driver.wait(2);
+}
+
 /// A lesson on the VR menu played as a pupil does: the mode by touch once the download cover has gone, then the start
 /// button and everything after it by gaze.
 class VrMenuLessonTest : public testing::Test {
 protected:
     /// Launches the lesson, picks the mode by its button's text and rests the eyes on the start button.
-    void enter(const String& code, const String& mode = "3D로 보기") {
-        driver.launch(code);
-        driver.untilHidden("BackPanel");
-        driver.tap(mode);
-        driver.untilHidden("Loading");
-        dwellOn("StartBtn");
-    }
+    void enter(const String& code, const String& mode = "3D로 보기") { enterVrMenuLesson(driver, code, mode); }
 
     /// After a still gaze that chooses nothing, rests the eyes on it long enough for the dwell to click it.
     void dwellOn(const String& name) {

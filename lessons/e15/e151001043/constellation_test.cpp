@@ -2,7 +2,9 @@
 
 #include "frameworks/phase_scene/vr_menu_test.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq {
 namespace {
@@ -202,6 +204,20 @@ TEST(E151001043, TheModeChoiceStandsOverTheSoundBar) {
     driver.wait(1);
     ASSERT_TRUE(driver.isVisible("Btn_Mute")) << "the head turned to the sound bar";
     EXPECT_ANY_THROW(driver.tap("Btn_Mute")) << "the window lies over it";
+}
+
+// In the viewer, on a small tablet and on a tall 4:3 one, the opening film lies whole within each eye as the pupil
+// looks at it: its screen, wider than an eye sees, ran past both side edges of each eye.
+TEST(E151001043, TheFilmFitsEachEyeOfTheViewer) {
+    onEachScreen({{1024, 600}, {2224, 1668}}, [](Driver& driver, int, int) {
+        start(driver, "Btn_HmdMode");
+        driver.gaze("Btn_Start");
+        driver.until("Film", 10);
+        driver.wait(1);
+        driver.gaze("Film");
+        Sight::lookAgain();
+        EXPECT_EQ(join(outsideEachEye(*driver.find("Opening/Screen")), "; "), "");
+    });
 }
 
 /// On the screen, from 4:3 to 21:9, the film's caption above it lies clear of the tools at the top right, which at 4:3

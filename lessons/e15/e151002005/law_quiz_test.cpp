@@ -4,8 +4,10 @@
 #include "engine/core/settings.h"
 #include "lessons/e15/e151002005/law_quiz.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/scripted_server.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e151002005 {
 namespace {
@@ -242,6 +244,18 @@ TEST_P(E151002005OnEachScreen, TheStartOfTheQuizLeavesTheTitleOnTheScreenClear) 
 
 INSTANTIATE_TEST_SUITE_P(Screens, E151002005OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(2560, 1080)));
+
+// In the viewer, on a small tablet and on a tall 4:3 one, the card of the friends to choose lies whole within each eye
+// as the pupil looks at it: at 1300 wide its plate ran past both side edges of each eye.
+TEST(E151002005Viewer, TheChoiceOfFriendFitsEachEye) {
+    onEachScreen({{1024, 600}, {2224, 1668}, {1280, 720}}, [](Driver& driver, int, int) {
+        enterVrMenuLesson(driver, "e151002005", "VR로 보기");
+        driver.until("Pick_0");
+        driver.gaze("CharacterSelect");
+        Sight::lookAgain();
+        EXPECT_EQ(join(outsideEachEye(*driver.find("CharacterSelect")), "; "), "");
+    });
+}
 
 }  // namespace
 }  // namespace vq::app::e151002005

@@ -22,13 +22,7 @@ protected:
 
 /// Into the viewer by touch and through the start by gaze, until the opening's words have come in; returns their panel.
 Ref<CanvasGroup> toTheOpeningInTheViewer(Driver& driver) {
-    driver.launch("e152001009");
-    driver.untilHidden("BackPanel");
-    driver.tap("VR로 보기");
-    driver.untilHidden("Loading");
-    driver.holdStill(Driver::stillSeconds);
-    driver.gaze("StartBtn");
-    driver.wait(2);
+    enterVrMenuLesson(driver, "e152001009", "VR로 보기");
     const Ref<CanvasGroup> panel = driver.get<CanvasGroup>("MainPanel");
     driver.waitFor([&] { return panel->alpha() == 1; }, "the opening", 5);
     return panel;

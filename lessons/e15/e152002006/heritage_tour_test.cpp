@@ -3,6 +3,8 @@
 
 #include "common/vr/menu_lesson_test.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e152002006 {
 namespace {
@@ -297,6 +299,25 @@ TEST_F(E152002006, TheNarrationsCaptionCanBeReadInEachEyeOfASmallTablet) {
     Sight::lookAgain();
     EXPECT_GE(letterPixels(*caption), 12);
 }
+
+// Looking level ahead at the start, in the viewer of a small tablet and of a tall 4:3 one, the two sites to choose and
+// the menu's buttons above them lie whole in each eye: the temple site's name ran past the right edge of the left eye,
+// and so did the exit on the tall tablet.
+class E152002006SitesInTheViewer : public E152002006, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(E152002006SitesInTheViewer, BothLieWholeInEachEye) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    enterLesson("VR로 보기");
+    untilSitesShown();
+    lookLevel();
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    for (const char* shown : {"TombPoint", "PagodaPoint", "GoFirst", "ExitBtn"})
+        EXPECT_EQ(join(outsideEachEye(*driver.find(shown)), "; "), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, E152002006SitesInTheViewer,
+                         testing::Values(std::pair(1024, 600), std::pair(2224, 1668)));
 
 // The buttons along the top of the menu hung so far out that the viewer's eyes cut them at their edges, on a small
 // tablet and on a wide phone: from the title through the opening to the tomb's first chamber, each that is shown lies

@@ -2,6 +2,8 @@
 #include "common/vr/menu_lesson_test.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e152002013 {
 namespace {
@@ -26,17 +28,28 @@ protected:
 // The gates' names on the model read in the viewer of a 16:10 screen, of a 16:10 tablet and of a 4:3 one.
 TEST(E152002013OnEachScreen, TheGatesNamesReadInTheViewer) {
     onEachScreen({{1440, 900}, {1280, 800}, {1024, 768}}, [](Driver& driver, int, int) {
-        driver.launch("e152002013");
-        driver.untilHidden("BackPanel");
-        driver.tap("VR로 보기");
-        driver.untilHidden("Loading");
-        driver.holdStill(Driver::stillSeconds);
-        driver.gaze("StartBtn");
-        driver.wait(2);
+        enterVrMenuLesson(driver, "e152002013", "VR로 보기");
         driver.until("GateChoice");
         driver.wait(0.5f);
         driver.checksLetterSizes = true;
         EXPECT_NO_THROW(driver.checkScreen());
+    });
+}
+
+// In the viewer of a small tablet and of a tall 4:3 one, as the model comes, the button of the fortress's story keeps
+// clear of the gates' buttons in each eye: it stood on the names of the west and south gates.
+TEST(E152002013OnEachScreen, TheStoryButtonKeepsClearOfTheGates) {
+    onEachScreen({{1024, 600}, {2224, 1668}}, [](Driver& driver, int, int) {
+        enterVrMenuLesson(driver, "e152002013", "VR로 보기");
+        driver.until("GateChoice");
+        driver.until("ExplainBtn");
+        Sight::lookAgain();
+        const std::map<Eye, Rect> story = areaInEachEye(*driver.find("ExplainBtn"));
+        ASSERT_EQ(story.size(), 2u) << "both eyes see the story's button";
+        for (int gate = 0; gate < 4; ++gate) {
+            for (const auto& [eye, area] : areaInEachEye(*driver.find(formatText("Gate_{0}", gate))))
+                EXPECT_FALSE(area.overlaps(story.at(eye))) << "the story's button lies on gate " << gate;
+        }
     });
 }
 

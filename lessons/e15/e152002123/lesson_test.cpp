@@ -12,6 +12,7 @@
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e152002123 {
 namespace {
@@ -313,6 +314,38 @@ TEST(E152002123, TheFifthQuestionsChoicesFitTheirPanelInTheViewer) {
                              {"Btn_Retry6", "16_Step1_4_Choices"},
                              {"C_Speed", "20_Step1_4_Right"},
                              {"Btn_SpeedSign", "16_Step1_4_Choices"}});
+    });
+}
+
+// In each eye of the viewer on a small tablet and on a tall 4:3 one, the street's panels of choices lie whole as the
+// pupil looks at them: at 1100 wide their plates ran past both side edges of each eye.
+TEST(E152002123, TheStreetsChoicesFitEachEyeOfTheViewer) {
+    const Way way{{"Btn_Start", "Mode"},
+                  {"Btn_VR", "00_Start"},
+                  {"Btn_Go", "01_Step1_1"},
+                  {"Btn_Q1", "02_Step1_1_Choices"},
+                  {"C_Fence", "04_Step1_1_Right"},
+                  {"Btn_Fence", "05_Step1_2"},
+                  {"Btn_Q2", "06_Step1_2_Choices"},
+                  {"C_Zone", "08_Step1_2_Right"},
+                  {"Btn_Paint", "06_Step1_2_Choices"},
+                  {"C_Pole", "09_Step1_2_Right"},
+                  {"Btn_Poles", "25_Step1_Help"},
+                  {"Btn_Q3", "26_Step1_Help_Choices"},
+                  {"C_Carpet", "28_Step1_Help_Right"},
+                  {"Btn_Carpet", "09_1_GreenLight"},
+                  {"Btn_Cross", "10_Step1_3"},
+                  {"Btn_Q4", "11_Step1_3_Choices"}};
+    onEachScreen({{1024, 600}, {2224, 1668}}, [&](Driver& driver, int, int) {
+        driver.launch("e152002123");
+        for (const auto& step : way) {
+            gazeThrough(driver, {step});
+            if (!String(step.second).ends_with("_Choices")) continue;
+            driver.gaze(step.second);
+            driver.step();
+            Sight::lookAgain();
+            EXPECT_EQ(join(outsideEachEye(*driver.find(step.second)), "; "), "");
+        }
     });
 }
 
