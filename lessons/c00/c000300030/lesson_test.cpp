@@ -205,21 +205,7 @@ TEST_P(FactoryCardsOnASmallTablet, TheCardsHeadingStandsClearOfTheMissionBoard) 
     press("Row/Avatar_3");
     press("Btn_Ok");
     driver.untilScene("SP01_2_1", 30);
-    // The view rests on each card's button in turn, for less than a steady look's choice, and then two are opened.
-    for (const char* card : {"Card_1", "Card_2", "Card_3"}) {
-        const String button = String(card) + "/Closed/Btn_Open";
-        driver.waitFor([&] { return driver.isVisible(button); }, button, 60);
-        lookAt(button);
-        driver.wait(0.5f);
-        Sight::lookAgain();
-        const std::map<Eye, Rect> board = areaInEachEye(*driver.find("MissionInfo"));
-        int met = 0;
-        for (const auto& [eye, area] : areaInEachEye(*driver.find("CommInfo/Heading/Plate")))
-            if (board.contains(eye) && board.at(eye).overlaps(area)) ++met;
-        EXPECT_EQ(met, 0) << "the heading meets the mission board as the pupil looks at " << button;
-    }
-    press("Card_3/Closed/Btn_Open", false);
-    press("Card_1/Closed/Btn_Open");
+    openCardsClearOfTheMissionBoard({"Card_2/Closed/Btn_Open", "Card_3/Closed/Btn_Open"}, "CommInfo/Heading/Plate");
     driver.until("Quiz/Answers/Answer_2", 60);
 }
 
