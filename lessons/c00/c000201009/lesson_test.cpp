@@ -1,6 +1,7 @@
 #include "engine/core/files.h"
 #include "frameworks/virtual_lab/labs/phase_lab_test.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000201009 {
 
@@ -61,6 +62,33 @@ TEST_P(PhaseLab00, EachHintsArrowShowsClearOfItsTag) {
     use("[CONRUNNING] Btn_PlateOff");
     driver.waitFor([&] { return phases()->curIndex == 6; }, "the lamp's step", 10);
     clearOfItsTag("CapArrow", "Cap/Tag");
+}
+
+// On a small tablet's screen the button that switches the hot plate on lay over the top of the name of the lamp's cap
+// beside it, as the pupil looked on at the bench and at the button: it stands clear of it, on the screen and in each
+// eye of the viewer.
+TEST_P(PhaseLab00, ThePlatesButtonLeavesTheCapsNameClear) {
+    const ScreenSize screen(1024, 600);
+    begin("c000201009");
+    driver.waitFor([&] { return phases() && phases()->curIndex == 1; }, "the gear", 25);
+    use("Goggles");
+    driver.waitFor([&] { return !driver.find("Goggles")->activeInHierarchy(); }, "the goggles worn", 5);
+    use("Gloves");
+    driver.waitFor([&] { return phases()->curIndex == 2; }, "the gloves worn", 5);
+    const String button = "[CONRUNNING] Btn_PlateOn";
+    for (const char* look : {"Board", "[CONRUNNING] Btn_PlateOn", "Cap/Tag"}) {
+        face(look);
+        driver.gaze(look);
+        driver.wait(0.2f);
+        Sight::lookAgain();
+        const std::map<Eye, Rect> on = areaInEachEye(*driver.find(button));
+        const std::map<Eye, Rect> name = areaInEachEye(*driver.find("Cap/Tag/Plate"));
+        ASSERT_FALSE(on.empty() || name.empty()) << "the button and the cap's name in sight, looking at " << look;
+        for (const auto& [eye, area] : name)
+            EXPECT_FALSE(on.contains(eye) && on.at(eye).overlaps(area))
+                << "the button lies on the cap's name, looking at " << look;
+    }
+    EXPECT_EQ(phases()->curIndex, 2) << "nothing chosen by the looks";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PhaseLab00, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/drawn_record.h"
+#include "frameworks/scenario/pupil_test.h"
 #include "lessons/c00/c000300030/factory.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -185,6 +186,30 @@ TEST_P(FactoryOnASmallTablet, ReadsThePartsNames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, FactoryOnASmallTablet, testing::Values(false, true),
+                         [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
+
+// On a small tablet the heading over the cards of the factory's products lay under the mission board's mission as the
+// pupil looked at the cards' buttons, in each eye of the viewer: it stands clear of the board, there and in 3D.
+class FactoryCardsOnASmallTablet : public ScenarioPupil {
+protected:
+    const ScreenSize screen{1024, 600};
+};
+
+TEST_P(FactoryCardsOnASmallTablet, TheCardsHeadingStandsClearOfTheMissionBoard) {
+    driver.launch("c000300030");
+    driver.until("Btn_3D", 60);
+    driver.tap(vr() ? "Btn_VR" : "Btn_3D");
+    driver.untilScene("SP01_1_0_1", 60);
+    press("DockingButton");
+    driver.untilScene("SP01_1_1", 30);
+    press("Row/Avatar_3");
+    press("Btn_Ok");
+    driver.untilScene("SP01_2_1", 30);
+    openCardsClearOfTheMissionBoard({"Card_2/Closed/Btn_Open", "Card_3/Closed/Btn_Open"}, "CommInfo/Heading/Plate");
+    driver.until("Quiz/Answers/Answer_2", 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FactoryCardsOnASmallTablet, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
 TEST(C000300030, AViewDraggedWhileTheLessonOpensFacesTheModeChoice) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
+#include "engine/render/drawn_record.h"
 #include "frameworks/safety_kit/settings.h"
 #include "lessons/c00/c000300108/pages.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c000300108 {
 
@@ -86,6 +90,28 @@ TEST_F(WaterPupil, OrganisesWithThePictureQuizAndLeavesByTheIndex) {
     driver.key("back");
     driver.untilScene("Main", 10);
     EXPECT_FALSE(findComponent<Frax_Manager_Program>());
+}
+
+// The viewer's how-to panel came up under the index's curtain, which then faded on to black over it: the pupil read
+// its steps and its start button on an almost black screen. It stands over the faded index.
+TEST_F(WaterPupil, TheViewersHowToPanelStandsOverTheFadedIndex) {
+    const auto drawnOrder = [&](const String& name, bool lowest) {
+        int order = lowest ? INT_MAX : -1;
+        for (const Ref<Graphic>& graphic : driver.find(name)->getAllInChildren<Graphic>())
+            for (const DrawnShape& shape : DrawnRecord::of(*graphic))
+                order = lowest ? std::min(order, shape.order) : std::max(order, shape.order);
+        return order;
+    };
+    driver.tap("Btn_Play");
+    driver.tap("Btn_VR");
+    driver.wait(1);  // the fade has ended
+    Sight::lookAgain();
+    EXPECT_GT(driver.get<Image>("Curtain")->color.a, 0.9f) << "the index faded out";
+    EXPECT_GT(drawnOrder("Cardboard_Window", true), drawnOrder("Curtain", false)) << "the panel over the curtain";
+    driver.tap("Btn_CardboardNext");
+    EXPECT_TRUE(driver.isVisible("Cardboard_Page2"));
+    driver.tap("Btn_CardboardStart");
+    driver.untilScene("#01.Norvale Warning Notify VR", 10);
 }
 
 TEST_F(WaterPupil, ThePlayStylesOpenTheirPanelsAndTheSettingsComeBackWithTheFlag) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "frameworks/event_graph/services/dialog_text.h"
 #include "lessons/c00/c000300118/drag.h"
 #include "lessons/c00/c000300118/hands.h"
@@ -244,6 +245,62 @@ TEST_F(C000300118, OnASmallTabletTheCuratorTheWallsEmptyPlacesAndTheButtonsBenea
                       ScreenCheck::smallestLetters)
                 << mode << " " << button;
         }
+    }
+}
+
+/// Where the node's graphics lie on the screen, in each eye while the view is split, leaving out what the photo's
+/// camera draws into its picture.
+std::map<Eye, Rect> onScreen(const Node& node) {
+    std::map<Eye, Rect> areas;
+    for (const Ref<Graphic>& graphic : node.getAllInChildren<Graphic>()) {
+        for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+            if (shape.inTexture || shape.alpha <= 0.05f) continue;
+            const auto [at, fresh] = areas.try_emplace(shape.eye, shape.area);
+            if (fresh) continue;
+            const float left = std::min(at->second.x, shape.area.x), bottom = std::min(at->second.y, shape.area.y);
+            at->second = {left, bottom, std::max(at->second.max().x, shape.area.max().x) - left,
+                          std::max(at->second.max().y, shape.area.max().y) - bottom};
+        }
+    }
+    return areas;
+}
+
+// On a small tablet the curator's plate lay over the lower half of the names of the music's buttons beneath the
+// pictures while the curator spoke of the music, the photo and the music box, on the screen and in each eye of the
+// viewer: the names stand clear of it.
+TEST_F(C000300118, TheCuratorsPlateLeavesTheMusicsButtonsNamed) {
+    const ScreenSize screen(1024, 600);
+    for (const char* mode : {"Btn_Flat", "Btn_Stereo"}) {
+        const auto clearOfTheCurator = [&](const String& buttons, const char* when) {
+            driver.gaze("DialogPoint");
+            driver.wait(0.3f);
+            Sight::lookAgain();
+            const std::map<Eye, Rect> plate = onScreen(*driver.find("DialogPoint/dialog_canvas(Clone)/BackGround"));
+            ASSERT_FALSE(plate.empty()) << mode << " " << when << ": the curator speaks";
+            int names = 0;
+            for (const Ref<Text>& caption : driver.find(buttons)->getAllInChildren<Text>()) {
+                if (caption->node().name() != "Caption" || !driver.isVisible(caption->node())) continue;
+                ++names;
+                for (const auto& [eye, area] : onScreen(caption->node()))
+                    EXPECT_FALSE(plate.contains(eye) && plate.at(eye).overlaps(area))
+                        << mode << " " << when << ": the plate lies on " << caption->node().path();
+            }
+            EXPECT_GE(names, 3) << mode << " " << when;
+        };
+        enter(mode);
+        driver.until("Picture_Forest", 30);
+        zoom();
+        hang();
+        choose("Btn_Daily");
+        choose("Track_Daily");
+        driver.gaze("DialogPoint");
+        driver.until("배경음악이 바뀌었어요.", 10);
+        clearOfTheCurator("Controls/Tracks_Daily", "as the music changed");
+        choose("Back_Daily");
+        choose("Btn_Photo");
+        driver.gaze("DialogPoint");
+        driver.until("오른쪽 아래에 오르골이 있어요.", 10);
+        clearOfTheCurator("Controls", "pointing to the music box");
     }
 }
 
