@@ -7,7 +7,9 @@
 #include "lessons/m23/m232001082/embryo_stages.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::m232001082 {
 namespace {
@@ -207,6 +209,19 @@ TEST(EmbryoLesson, TheMenuJumpsToAStageMarksItsButtonAndRestartsTheRunningOne) {
     EXPECT_NE(GameStateManager::Instance()->currentProcessor, running);
     EXPECT_FALSE(driver.find(ui + "UI_BottomButtons_Panel")->active());
     driver.until(ui + "UI_BottomButtons_Panel", 20);
+}
+
+// In the viewer, with the head at rest on the womb, the first stage's panel, week, buttons and the menu's button lie
+// whole in each eye on a small phone and on a 4:3 tablet: the menu's caption ran past the left eye's inner edge.
+TEST(EmbryoLesson, TheFirstStageLiesWithinEachEyeAtRest) {
+    onEachScreen({{1024, 600}, {2224, 1668}}, [](Driver& driver, int, int) {
+        enter(driver, true);
+        driver.until("Btn_Next", 20);
+        driver.wait(0.2f);
+        Sight::lookAgain();
+        for (const char* part : {"UI_DetailPanel_Phase1", "Txt_WeekNumber", "UI_BottomButtons_Panel", "UI_MenuButton"})
+            EXPECT_EQ(outsideEachEye(*driver.find(ui + part)), List<String>{}) << part;
+    });
 }
 
 // The open menu, which would lie over the stage's detail panel in part, takes it out of sight until it closes.
