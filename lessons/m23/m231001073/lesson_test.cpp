@@ -284,6 +284,17 @@ TEST(M231001073Screens, TheDescriptionBoardLiesWithinEachEyeOfTheViewer) {
     });
 }
 
+// At the overview, with the head at rest on the first step's board, the board and the way out lie whole in each eye
+// of the viewer on a small phone and on a 4:3 tablet: the way out's caption ran past each eye's outer edge.
+TEST(M231001073Screens, TheFirstBoardAndTheWayOutLieWithinEachEyeAtRest) {
+    onEachScreen({{1024, 600}, {2224, 1668}}, [](Driver& driver, int, int) {
+        start(driver, true);
+        driver.wait(1);
+        for (const char* part : {"UI_Step1_Start", "Btn_Exit"})
+            EXPECT_EQ(outsideEachEye(*driver.find(part)), List<String>{}) << part;
+    });
+}
+
 /// Both tours of step 1 and the four stages of the fronts, to the final view with the points.
 void toTheFinalView(Driver& driver) {
     selectByGaze(driver, "Btn_Step1_Start");
