@@ -124,6 +124,8 @@ void UI_SpaceMode::ChangeTitle() {
                         : height >= 51 && height <= 80  ? "Txt_State_50-80"
                         : height >= 81 && height <= 350 ? "Txt_State_80-500"
                                                         : nullptr;
+    // Above the last layer no name shows, nor the plate that carries it, which stood there empty.
+    if (const Ref<Image> plate = status->get<Image>()) plate->setEnabled(label != nullptr);
     if (!label) return;
     if (const Ref<Node> shown = status->find(label)) shown->show();
 }

@@ -159,6 +159,7 @@ TEST_P(M231001071, ClimbsTo400KmWithTheHeightTheLayerTheTemperatureAndTheFrostFo
     untilState(driver, ContentStates::END_1_01, "the space station", 120);
     EXPECT_EQ(height(driver), "400");
     EXPECT_EQ(statusLabel(driver), "") << "no label above 350 km";
+    EXPECT_FALSE(driver.isVisible(String(hudPath) + "/Group_Status")) << "nor the label's plate, left empty";
     EXPECT_FALSE(driver.isVisible(String(hudPath) + "/Panel_OverTemperature"));
     EXPECT_TRUE(driver.isVisible(String(hudPath) + "/Panel_SpaceStation"));
     driver.until("UI_MissionComplete/Img_BG/Btn_Graph");
