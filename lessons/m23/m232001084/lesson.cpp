@@ -838,7 +838,11 @@ Routine VRManager::Set_VR() {
     Stereo::setEnabled(true);
     setShown(MainGame);
     setShown(VRModeObject, false);
-    if (ComponentInit) ComponentInit->SetVRMode();
+    if (ComponentInit) {
+        // In the viewer the head turns each camera: the rigs above them do not turn with the device as well.
+        ComponentInit->gyroFollowsDragOnly = true;
+        ComponentInit->SetVRMode();
+    }
     co_await seconds(1);
     Stereo::recenter();
 }

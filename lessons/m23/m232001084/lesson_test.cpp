@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/device/sensors.h"
 #include "engine/ui/canvas.h"
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/m23/m232001084/lesson.h"
@@ -40,6 +43,15 @@ void start(Driver& driver, bool isHMD) {
     EXPECT_TRUE(driver.isVisible("UI_Title"));
     selectByGaze(driver, "UI_Title/Btn_Start");
     EXPECT_EQ(state(), ContentStates::MAIN_03);
+}
+
+/// The device back level and facing north, where the head rests.
+void restHead(Driver& driver) {
+    for (int pass = 0; pass < 3; ++pass) {
+        driver.turn(0, -Motion::pitch());
+        driver.turn(std::remainder(-Motion::yaw(), 360.0f), 0);
+    }
+    driver.wait(0.5f);
 }
 
 /// Up the lift to the top window, whose button comes 3 s after it, and down.
@@ -244,6 +256,20 @@ TEST_P(M232001084Letters, TheRidesStartIsLargeEnoughToRead) {
             EXPECT_EQ(outsideEachEye(*driver.find(part)), List<String>{}) << part;
         }
     }
+}
+
+// In the viewer the head alone turns the ride's view: with the head back at rest after the choices, the ride's start
+// lies whole in each eye on a small phone and a 4:3 tablet. The rigs above the cameras turned with the device as well,
+// twice the head's turn, and kept the choices' turn at rest: the start's board stood cut at each eye's left edge.
+TEST(M232001084Ride, InTheViewerTheHeadAloneTurnsTheView) {
+    onEachScreen({{1024, 600}, {2224, 1668}}, [](Driver& driver, int, int) {
+        start(driver, true);
+        selectByGaze(driver, "Btn_Experience");
+        ASSERT_EQ(state(), ContentStates::EXP_START);
+        restHead(driver);
+        for (const char* part : {"UI_Start/Notice", "UI_Start/Btn_Start", "UI_ExpOnOff"})
+            EXPECT_EQ(outsideEachEye(*driver.find(part)), List<String>{}) << part;
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, M232001084Letters,
