@@ -21,6 +21,16 @@ void ComponentInit::onDestroy() {
 
 void ComponentInit::InitComponent() {
     logInfo("*** [ ComponentInit ] InitComponent");
+    // In the viewer the head turns each camera: a rig above one does not turn with the device as well, which would
+    // turn the view twice as far as the head and leave it turned aside when the head comes back to rest.
+    if (IsModeHmd()) {
+        gyroFollowsDragOnly = true;
+        for (const Ref<Node>& rig : CamRigs) {
+            if (!rig) continue;
+            for (const Ref<video_lobby::GyroController>& gyro : rig->getAll<video_lobby::GyroController>())
+                gyro->followsDragOnly = true;
+        }
+    }
     if (gazeControl) gazeControl->Max_Ray_Distance = reticleDistance;
     initialCamera = 0;
     video_lobby::VRControl::InitComponent();

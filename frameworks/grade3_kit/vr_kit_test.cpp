@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tools/drive/driver.h"
 
 namespace vq::app::grade3_kit {
@@ -118,6 +120,32 @@ TEST_F(ComponentInitTest, TheViewerTakesTheScreensTouchesAwayAndCallsBackOnceItI
     EXPECT_TRUE(called);
     EXPECT_TRUE(Stereo::isActive());
     EXPECT_TRUE(wiring->IsModeHmd());
+}
+
+// In the viewer the head alone turns the view: the rig above the camera, whose gyro look turns it on the screen, does
+// not turn with the device as well, whether the wiring came before the viewer or after it. It did: the view turned
+// twice as far as the head, and stayed turned aside when the head came back.
+TEST_F(ComponentInitTest, InTheViewerTheHeadAloneTurnsTheView) {
+    for (const bool wiredFirst : {false, true}) {
+        SCOPED_TRACE(wiredFirst ? "wired on the screen first" : "wired in the viewer");
+        Driver fresh;
+        fresh.scene(views, {"grade3_kit", "video_lobby"});
+        fresh.wait(0.1f);
+        const auto wiring = ComponentInit::Instance();
+        if (wiredFirst) wiring->InitComponent();
+        bool on = false;
+        wiring->SetPlayerHDM([&] { on = true; });
+        wiring->InitComponent();
+        fresh.waitFor([&] { return on; }, "the viewer", 2);
+        fresh.wait(1);
+        const Ref<Node> eye = fresh.find("Front/Eye");
+        fresh.turn(20, 0);
+        fresh.wait(1);
+        EXPECT_NEAR(eye->euler().y, 20, 0.5f);
+        fresh.turn(-20, 0);
+        fresh.wait(1);
+        EXPECT_NEAR(std::remainder(eye->euler().y, 360.0f), 0, 0.5f);
+    }
 }
 
 }  // namespace

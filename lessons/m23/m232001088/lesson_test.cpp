@@ -45,7 +45,9 @@ void start(Driver& driver, bool isHMD) {
 /// The seven explained views of the telescope, one step button after another, and back to the two contents.
 void telescopeViews(Driver& driver) {
     selectByGaze(driver, "Btn_Content01");
-    EXPECT_FALSE(driver.isVisible("Btn_Content01"));
+    // The buttons go a quarter of a second after the choice and the narration starts a quarter later.
+    driver.untilHidden("Btn_Content01", 1);
+    driver.waitFor([&] { return bool(driver.get<AudioSource>("SoundManager")->clip()); }, "the narration", 1);
     EXPECT_EQ(driver.get<AudioSource>("SoundManager")->clip()->name(), "001");
     EXPECT_TRUE(driver.isVisible("SunRig/Sun"));
     for (int step = 2; step <= 7; ++step) {

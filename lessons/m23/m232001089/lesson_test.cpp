@@ -464,6 +464,27 @@ INSTANTIATE_TEST_SUITE_P(Views, M232001089MarsCaptions,
                                     toText(std::get<1>(info.param)) + "x" + toText(std::get<2>(info.param));
                          });
 
+// In the viewer the head alone turns the view over Mars: turned 20 degrees to the side, the view turns as far, where
+// it turned twice as far as the head, and it comes back with the head.
+TEST(M232001089Mars, InTheViewerTheHeadAloneTurnsTheView) {
+    Driver driver;
+    driver.launch("m232001089");
+    driver.until("Btn_Start", 30);
+    driver.tap("Btn_Start");
+    driver.tap("Btn_Cardboard");
+    driver.untilScene("m232001089_01");
+    driver.wait(1);
+    ASSERT_TRUE(Stereo::isActive());
+    const Ref<Node> eye = driver.find("Mars/MarsRig/Head/Camera");
+    const float before = eye->euler().y;
+    driver.turn(20, 0);
+    driver.wait(1);
+    EXPECT_NEAR(std::remainder(eye->euler().y - before, 360.0f), 20, 0.5f);
+    driver.turn(-20, 0);
+    driver.wait(1);
+    EXPECT_NEAR(std::remainder(eye->euler().y - before, 360.0f), 0, 0.5f);
+}
+
 // In the viewer the text's close button and the lesson's exit are both crosses in the panel's corner: in each eye the
 // gap between the two buttons is wider than the close button itself, so that eyes resting on one never choose the
 // other.
