@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/device/sensors.h"
 #include "engine/engine.h"
 #include "frameworks/video_lobby/media_download_manager.h"
 #include "frameworks/video_lobby/motion.h"
@@ -27,6 +30,15 @@ inline void selectAfterStill(Driver& driver, const String& name, float still) {
 
 /// A choice at a menu, after a still gaze that chooses nothing.
 inline void selectByGaze(Driver& driver, const String& name) { selectAfterStill(driver, name, Driver::stillSeconds); }
+
+/// Brings the device back level and facing north, where the head rests, as a pupil who looks straight ahead again.
+inline void restHead(Driver& driver) {
+    for (int pass = 0; pass < 3; ++pass) {
+        driver.turn(0, -Motion::pitch());
+        driver.turn(std::remainder(-Motion::yaw(), 360.0f), 0);
+    }
+    driver.wait(0.5f);
+}
 
 /// A choice made before a clip or a timer runs out.
 inline void selectAtOnce(Driver& driver, const String& name) { selectAfterStill(driver, name, 0); }

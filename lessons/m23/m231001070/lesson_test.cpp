@@ -12,6 +12,7 @@ namespace vq::app::m231001070 {
 
 namespace {
 
+using video_lobby::restHead;
 using video_lobby::selectAtOnce;
 using video_lobby::selectByGaze;
 
@@ -113,6 +114,10 @@ TEST_P(M231001070, WarmsTheHotPackByThreeShakesAndCoolsTheIcePackByAStrike) {
     EXPECT_EQ(state(), ContentStates::TEST_A_5);
     expectReadings(driver, "UI_Canvas_HotPack", "-10", "37", "-10", "55");
     EXPECT_TRUE(driver.isVisible("UI_Canvas_Sub/UI_BottomBututon_Group/Btn_Other1"));
+    // Eyes back at rest, looking straight ahead, choose none of the buttons below the meters: the way inside lay there.
+    restHead(driver);
+    driver.holdStill(Driver::stillSeconds);
+    EXPECT_EQ(state(), ContentStates::TEST_A_5);
     selectByGaze(driver, "Btn_InSide");
     EXPECT_EQ(state(), ContentStates::TEST_A_6);
     EXPECT_TRUE(driver.isVisible("UI_Result_Hot"));

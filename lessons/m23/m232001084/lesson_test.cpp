@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
-#include "engine/device/sensors.h"
 #include "engine/ui/canvas.h"
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/m23/m232001084/lesson.h"
@@ -14,6 +11,7 @@
 namespace vq::app::m232001084 {
 namespace {
 
+using video_lobby::restHead;
 using video_lobby::selectByGaze;
 using Area = Logic::Area;
 
@@ -43,15 +41,6 @@ void start(Driver& driver, bool isHMD) {
     EXPECT_TRUE(driver.isVisible("UI_Title"));
     selectByGaze(driver, "UI_Title/Btn_Start");
     EXPECT_EQ(state(), ContentStates::MAIN_03);
-}
-
-/// The device back level and facing north, where the head rests.
-void restHead(Driver& driver) {
-    for (int pass = 0; pass < 3; ++pass) {
-        driver.turn(0, -Motion::pitch());
-        driver.turn(std::remainder(-Motion::yaw(), 360.0f), 0);
-    }
-    driver.wait(0.5f);
 }
 
 /// Up the lift to the top window, whose button comes 3 s after it, and down.
