@@ -173,11 +173,15 @@ TEST(E142001042Screen, TheStageBarRestartsAWalkAndAQuickStartKeepsPlaying) {
     EXPECT_GT(video(driver)->frame(), 40);
 }
 
-// In the viewer the room's four lights below the view lie whole in each eye as the pupil looks down to them, from a
-// small tablet to a 4:3 one: 1100 wide, the green and the purple light at the ends ran past the eyes' sides.
-TEST(E142001042Viewer, TheRoomsLightsLieWholeInEachEye) {
+// In the viewer the choice of the walks, looked at, and the room's four lights below the view, as the pupil looks down
+// to them, lie whole in each eye from a small tablet to a 4:3 one: the choice's board reached the eyes' sides, and,
+// 1100 wide, the lights' row ran past them with its green and purple light at the ends.
+TEST(E142001042Viewer, TheChoiceOfWalksAndTheRoomsLightsLieWholeInEachEye) {
     onEachScreen({{1280, 720}, {1024, 600}, {2224, 1668}}, [](Driver& driver, int, int) {
         launch(driver, true);
+        driver.gaze("PanelSelect/Board");
+        driver.wait(0.5f);
+        EXPECT_EQ(outsideEachEye(*driver.find("PanelSelect")), List<String>{});
         Pupil pupil{driver, true};
         pupil.press("ButtonMirrorRoom");
         driver.waitFor([&] { return shows(driver, "PanelMirrorRoom"); }, "the room", 5);
