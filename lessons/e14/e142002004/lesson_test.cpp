@@ -1,5 +1,8 @@
 #include "lessons/e14/e142002004/lesson.h"
+#include "engine/render/drawn_record.h"
 #include "frameworks/viewer_scene/viewer_test.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e142002004 {
 namespace {
@@ -75,6 +78,39 @@ TEST_P(E142002004SmallViewer, TheMainMenuFitsEachEyeOfASmallTablet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, E142002004SmallViewer, testing::Bool(), modeName);
+
+// The way on below the view lies whole on the screen and in each eye of the viewer as the pupil looks down to it, its
+// letters read, on a small tablet and a 4:3 one: on a 4:3 tablet's screen its ends ran past the sides.
+class E142002004Tablets : public E142002004 {
+protected:
+    void seeTheWayOnWhole(int width, int height) {
+        const ScreenSize screen(width, height);
+        enter("e142002004");
+        dwell("CheckButton");
+        dwell("SceneA_Btn");
+        untilClear("SceneA");
+        face("Menu/Title");
+        driver.gaze("Menu/Title");
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        for (const Ref<Text>& text : driver.find("Menu")->getAllInChildren<Text>())
+            EXPECT_GE(letterPixels(*text), 12) << text->text();
+        for (const Ref<Graphic>& graphic : driver.find("Menu")->getAllInChildren<Graphic>()) {
+            for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+                const Rect &whole = shape.whole, &seen = shape.picture;
+                EXPECT_TRUE(whole.x >= seen.x - 2 && whole.max().x <= seen.max().x + 2 && whole.y >= seen.y - 2 &&
+                            whole.max().y <= seen.max().y + 2)
+                    << graphic->node().path() << " runs past the edge";
+            }
+        }
+    }
+};
+
+TEST_P(E142002004Tablets, TheWayOnLiesWholeOnASmallTablet) { seeTheWayOnWhole(1024, 600); }
+
+TEST_P(E142002004Tablets, TheWayOnLiesWholeOnA4By3Tablet) { seeTheWayOnWhole(2224, 1668); }
+
+INSTANTIATE_TEST_SUITE_P(, E142002004Tablets, testing::Bool(), modeName);
 
 }  // namespace
 }  // namespace vq::app::e142002004
