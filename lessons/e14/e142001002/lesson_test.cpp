@@ -153,19 +153,7 @@ protected:
         dwell("Arrow_Ui_To_Cactus_Grp");
         driver.wait(3);
         untilClear("03_Cactus_Area");
-        driver.gaze("Menu/Title");
-        driver.wait(0.5f);
-        Sight::lookAgain();
-        for (const Ref<Text>& text : driver.find("Menu")->getAllInChildren<Text>())
-            EXPECT_GE(letterPixels(*text), 12) << text->text();
-        for (const Ref<Graphic>& graphic : driver.find("Menu")->getAllInChildren<Graphic>()) {
-            for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
-                const Rect &whole = shape.whole, &seen = shape.picture;
-                EXPECT_TRUE(whole.x >= seen.x - 2 && whole.max().x <= seen.max().x + 2 && whole.y >= seen.y - 2 &&
-                            whole.max().y <= seen.max().y + 2)
-                    << graphic->node().path() << " runs past the edge";
-            }
-        }
+        expectTheMenuWholeAndRead();
     }
 };
 

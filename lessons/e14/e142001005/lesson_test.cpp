@@ -120,31 +120,15 @@ class E142001005Tablets : public E142001005 {
 protected:
     void expectTheWaysOnWhole(int width, int height) {
         const ScreenSize screen(width, height);
-        const auto expectWhole = [&](const char* where) {
-            face("Menu/Title");
-            driver.gaze("Menu/Title");
-            driver.wait(0.5f);
-            Sight::lookAgain();
-            for (const Ref<Text>& text : driver.find("Menu")->getAllInChildren<Text>())
-                EXPECT_GE(letterPixels(*text), 12) << where << ": " << text->text();
-            for (const Ref<Graphic>& graphic : driver.find("Menu")->getAllInChildren<Graphic>()) {
-                for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
-                    const Rect &whole = shape.whole, &seen = shape.picture;
-                    EXPECT_TRUE(whole.x >= seen.x - 2 && whole.max().x <= seen.max().x + 2 && whole.y >= seen.y - 2 &&
-                                whole.max().y <= seen.max().y + 2)
-                        << where << ": " << graphic->node().path() << " runs past the edge";
-                }
-            }
-        };
         enter("e142001005");
         dwell("Check_Btn");
         dwell("Season_01");
         untilClear("Scene02");
-        expectWhole("the season");
+        expectTheMenuWholeAndRead("the season");
         dwell("PF_ConePoint_1");
         untilClear("Scene02_A");
         walkUp();
-        expectWhole("the flower");
+        expectTheMenuWholeAndRead("the flower");
     }
 };
 
