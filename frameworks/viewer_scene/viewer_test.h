@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "frameworks/viewer_scene/fade_manager.h"
 #include "tools/drive/facing.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::viewer_scene {
@@ -86,6 +87,25 @@ protected:
             EXPECT_LE(body.x + body.width, picture.x + picture.width) << panel << " past the right edge";
             EXPECT_GE(body.y, picture.y) << panel << " past the bottom edge";
             EXPECT_LE(body.y + body.height, picture.y + picture.height) << panel << " past the top edge";
+        }
+    }
+
+    /// Looked at by its title, the menu below the view lies whole on the screen, and in the viewer within each eye, to
+    /// two pixels, and its words read, 12 pixels high or more; `where` names the moment in the failures.
+    void expectTheMenuWholeAndRead(const String& where = "") {
+        face("Menu/Title");
+        driver.gaze("Menu/Title");
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        for (const Ref<Text>& text : driver.find("Menu")->getAllInChildren<Text>())
+            EXPECT_GE(letterPixels(*text), 12) << where << ": " << text->text();
+        for (const Ref<Graphic>& graphic : driver.find("Menu")->getAllInChildren<Graphic>()) {
+            for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+                const Rect &whole = shape.whole, &seen = shape.picture;
+                EXPECT_TRUE(whole.x >= seen.x - 2 && whole.max().x <= seen.max().x + 2 && whole.y >= seen.y - 2 &&
+                            whole.max().y <= seen.max().y + 2)
+                    << where << ": " << graphic->node().path() << " runs past the edge";
+            }
         }
     }
 

@@ -280,8 +280,22 @@ TEST_P(E141002060Viewer, ThePlacesMenuLiesWholeInEachEye) {
     EXPECT_EQ(outsideEachEye(*flight.driver.find("CanvasSelectMenu/Board")), List<String>{});
 }
 
+// And so do the flight controls well below it as the pupil looks down to them at a place: 1500 wide, their lift-off
+// and landing at the ends lay past the eyes' sides, on a small tablet and a 4:3 one as on a phone.
+TEST_P(E141002060Viewer, TheFlightControlsLieWholeInEachEyeLookedDownTo) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Flight flight{.viewer = true};
+    flight.launch();
+    flight.visit("ButtonMenuFarm");
+    flight.driver.gaze("PanelControl/Board");
+    flight.driver.wait(0.5f);
+    EXPECT_EQ(outsideEachEye(*flight.driver.find("PanelControl/Board")), List<String>{});
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, E141002060Viewer,
-                         testing::Values(std::pair(1280, 720), std::pair(1334, 750), std::pair(2220, 1080)));
+                         testing::Values(std::pair(1280, 720), std::pair(1334, 750), std::pair(2220, 1080),
+                                         std::pair(1024, 600), std::pair(2224, 1668)));
 
 // On a small tablet, on the screen and in each eye of the viewer, the places menu's hint under its title reads from
 // where the pupil stands, and so do its places and its way out where the pupil looks: they stood 10 to 11 pixels high.

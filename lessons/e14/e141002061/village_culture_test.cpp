@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/render/drawn_record.h"
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e14/e141002061/village_culture.h"
 #include "tools/drive/legibility.h"
@@ -324,8 +329,20 @@ TEST(E141002061Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
 namespace vq::app::e141002061 {
 namespace {
 
-// On a small tablet the names under the culture doors were drawn 11 px high; larger, each keeps within its door. They
-// read as the pupil rests the eyes on a door to choose it, where in the viewer the middle one's stood just under 12.
+// The least room, in pixels, that the words under the door keep from its sides as each eye last saw them.
+float roomBesideTheWords(Driver& driver, const String& door) {
+    const Ref<Graphic> face = driver.find(door)->get<Graphic>();
+    float least = std::numeric_limits<float>::infinity();
+    for (const DrawnShape& words : DrawnRecord::of(*driver.get<Text>(door + "/Region")))
+        for (const DrawnShape& plate : DrawnRecord::of(*face))
+            if (plate.eye == words.eye && plate.solid)  // its card, without the soft shadow round it
+                least = std::min({least, words.area.x - plate.fill.x, plate.fill.max().x - words.area.max().x});
+    return std::isinf(least) ? 0 : least;  // none where neither was seen
+}
+
+// On a small tablet the names under the culture doors were drawn 11 px high; larger, each keeps within its door, with
+// room beside it, where the first door's ran from side to side over its rounded corners. They read as the pupil rests
+// the eyes on a door to choose it, where in the viewer the middle one's stood just under 12.
 TEST(E141002061Doors, TheirNamesCanBeReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     for (const bool viewer : {false, true}) {
@@ -338,6 +355,7 @@ TEST(E141002061Doors, TheirNamesCanBeReadOnASmallTablet) {
             const Ref<Text> region = lesson.driver.get<Text>(String(door) + "/Region");
             EXPECT_GE(letterPixels(*region), 12) << door;
             EXPECT_LE(region->preferredWidth(), region->uiRect().rect().width) << door;
+            EXPECT_GE(roomBesideTheWords(lesson.driver, door), 5) << door;
         }
         // And as the pupil rests the eyes on each door to choose it.
         for (const char* door : {"ButtonSelectPansori", "ButtonSelectByeolshinGut", "ButtonSelectMangGeonJang"}) {

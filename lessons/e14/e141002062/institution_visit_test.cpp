@@ -3,6 +3,7 @@
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e14/e141002062/institution_visit.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e141002062 {
 namespace {
@@ -158,6 +159,17 @@ TEST(E141002062Viewer, TheAnswerBoardFitsEachEye) {
         driver.gaze("Step3Dialogue/Content");
         driver.gaze("Step3Header");
         visit.press("BtnOtherPlace", 30);
+    });
+}
+
+// In the viewer the choice of places stood wider than each eye, the fire station and the court cut at the eyes' sides
+// as the pupil rests the eyes on its title: it stands whole in each eye, from 16:9 to a small tablet and a 4:3 one.
+TEST(E141002062Viewer, TheChoiceOfPlacesStandsWholeInEachEye) {
+    onEachScreen({{1280, 720}, {1024, 600}, {2224, 1668}}, [](Driver& driver, int, int) {
+        Visit visit{driver, true};
+        visit.launch();
+        driver.holdStill(1);
+        EXPECT_EQ(outsideEachEye(*driver.find("PanelVisitSelect")), List<String>{});
     });
 }
 

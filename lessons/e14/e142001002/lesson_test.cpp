@@ -142,6 +142,27 @@ TEST_P(E142001002Viewer, TheRowBelowTheViewFitsEachEyeAndCanBeReadOnASmallTablet
 
 INSTANTIATE_TEST_SUITE_P(, E142001002Viewer, testing::Values(true), modeName);
 
+// On the screen too the row below the view lies whole as the pupil looks down to it, its letters read, on a small
+// tablet and a 4:3 one: there its way back to the start ran past the right edge.
+class E142001002Screen : public E142001002 {
+protected:
+    void seeTheRowWhole(int width, int height) {
+        const ScreenSize screen(width, height);
+        enter("e142001002");
+        dwell("CheckButton");
+        dwell("Arrow_Ui_To_Cactus_Grp");
+        driver.wait(3);
+        untilClear("03_Cactus_Area");
+        expectTheMenuWholeAndRead();
+    }
+};
+
+TEST_P(E142001002Screen, TheRowBelowTheViewLiesWholeOnASmallTablet) { seeTheRowWhole(1024, 600); }
+
+TEST_P(E142001002Screen, TheRowBelowTheViewLiesWholeOnA4By3Tablet) { seeTheRowWhole(2224, 1668); }
+
+INSTANTIATE_TEST_SUITE_P(, E142001002Screen, testing::Values(false), modeName);
+
 INSTANTIATE_TEST_SUITE_P(, E142001002, testing::Bool(), modeName);
 
 }  // namespace

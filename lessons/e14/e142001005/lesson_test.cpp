@@ -112,7 +112,32 @@ TEST_P(E142001005SmallViewer, TheWaysOnBelowTheViewCanBeReadOnASmallTablet) {
     }
 }
 
+// The ways on below the view, in a season and at a flower walked up to, lie whole on the screen and in each eye of the
+// viewer as the pupil looks at them, their words still read, on a small tablet and a 4:3 one: on the screen the
+// flower's, close below the eyes, ran past both sides with its next flower and its way back to the start, on a 4:3
+// tablet all but its way back to the season, and the season's next season and way to the start were cut in half.
+class E142001005Tablets : public E142001005 {
+protected:
+    void expectTheWaysOnWhole(int width, int height) {
+        const ScreenSize screen(width, height);
+        enter("e142001005");
+        dwell("Check_Btn");
+        dwell("Season_01");
+        untilClear("Scene02");
+        expectTheMenuWholeAndRead("the season");
+        dwell("PF_ConePoint_1");
+        untilClear("Scene02_A");
+        walkUp();
+        expectTheMenuWholeAndRead("the flower");
+    }
+};
+
+TEST_P(E142001005Tablets, TheWaysOnLieWholeOnASmallTablet) { expectTheWaysOnWhole(1024, 600); }
+
+TEST_P(E142001005Tablets, TheWaysOnLieWholeOnA4By3Tablet) { expectTheWaysOnWhole(2224, 1668); }
+
 INSTANTIATE_TEST_SUITE_P(, E142001005SmallViewer, testing::Bool(), modeName);
+INSTANTIATE_TEST_SUITE_P(, E142001005Tablets, testing::Bool(), modeName);
 
 }  // namespace
 }  // namespace vq::app::e142001005

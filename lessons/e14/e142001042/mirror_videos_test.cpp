@@ -2,6 +2,8 @@
 
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e14/e142001042/mirror_videos.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e142001042 {
 namespace {
@@ -169,6 +171,25 @@ TEST(E142001042Screen, TheStageBarRestartsAWalkAndAQuickStartKeepsPlaying) {
     driver.wait(2);
     EXPECT_FALSE(video(driver)->isPaused());
     EXPECT_GT(video(driver)->frame(), 40);
+}
+
+// In the viewer the choice of the walks, looked at, and the room's four lights below the view, as the pupil looks down
+// to them, lie whole in each eye from a small tablet to a 4:3 one: the choice's board reached the eyes' sides, and,
+// 1100 wide, the lights' row ran past them with its green and purple light at the ends.
+TEST(E142001042Viewer, TheChoiceOfWalksAndTheRoomsLightsLieWholeInEachEye) {
+    onEachScreen({{1280, 720}, {1024, 600}, {2224, 1668}}, [](Driver& driver, int, int) {
+        launch(driver, true);
+        driver.gaze("PanelSelect/Board");
+        driver.wait(0.5f);
+        EXPECT_EQ(outsideEachEye(*driver.find("PanelSelect")), List<String>{});
+        Pupil pupil{driver, true};
+        pupil.press("ButtonMirrorRoom");
+        driver.waitFor([&] { return shows(driver, "PanelMirrorRoom"); }, "the room", 5);
+        pupil.press("ButtonStartMirrorRoom");
+        driver.gaze("CanvasOverlayMirrorRoom");
+        driver.wait(0.5f);
+        EXPECT_EQ(outsideEachEye(*driver.find("CanvasOverlayMirrorRoom")), List<String>{});
+    });
 }
 
 // In the viewer the gaze's dot and ring show over each button of the menu at the feet, from 4:3 to 21:9.

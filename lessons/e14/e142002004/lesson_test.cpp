@@ -1,5 +1,8 @@
 #include "lessons/e14/e142002004/lesson.h"
+#include "engine/render/drawn_record.h"
 #include "frameworks/viewer_scene/viewer_test.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e142002004 {
 namespace {
@@ -75,6 +78,26 @@ TEST_P(E142002004SmallViewer, TheMainMenuFitsEachEyeOfASmallTablet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, E142002004SmallViewer, testing::Bool(), modeName);
+
+// The way on below the view lies whole on the screen and in each eye of the viewer as the pupil looks down to it, its
+// letters read, on a small tablet and a 4:3 one: on a 4:3 tablet's screen its ends ran past the sides.
+class E142002004Tablets : public E142002004 {
+protected:
+    void seeTheWayOnWhole(int width, int height) {
+        const ScreenSize screen(width, height);
+        enter("e142002004");
+        dwell("CheckButton");
+        dwell("SceneA_Btn");
+        untilClear("SceneA");
+        expectTheMenuWholeAndRead();
+    }
+};
+
+TEST_P(E142002004Tablets, TheWayOnLiesWholeOnASmallTablet) { seeTheWayOnWhole(1024, 600); }
+
+TEST_P(E142002004Tablets, TheWayOnLiesWholeOnA4By3Tablet) { seeTheWayOnWhole(2224, 1668); }
+
+INSTANTIATE_TEST_SUITE_P(, E142002004Tablets, testing::Bool(), modeName);
 
 }  // namespace
 }  // namespace vq::app::e142002004
