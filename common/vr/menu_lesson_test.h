@@ -134,6 +134,39 @@ protected:
         }
     }
 
+    /// From a small tablet to a wide phone, on the screen and in the viewer, the pupil looks ahead at the menu as it
+    /// comes, then starts and looks ahead again once the first of `boards` has come in: the home and exit buttons lie
+    /// clear of the title and the start button, and then of the boards; in the viewer they stand whole in each eye.
+    void expectTheMenusSideButtonsWholeAndClear(const String& code, const List<String>& boards) {
+        for (const auto& [width, height] :
+             {std::pair(1024, 600), std::pair(1280, 720), std::pair(2224, 1668), std::pair(2400, 1080)}) {
+            for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+                SCOPED_TRACE(formatText("{0} x {1}, {2}", width, height, mode));
+                const ScreenSize screen(width, height);
+                const bool viewer = String(mode) == "VR로 보기";
+                const auto expectSeen = [&](const List<String>& others) {
+                    driver.gaze(driver.find("TitleMenu"));
+                    driver.wait(0.2f);
+                    Sight::lookAgain();
+                    if (viewer) expectWholeInEachEye({"HomeBtn", "ExitBtn"});
+                    for (const String& other : others) {
+                        EXPECT_FALSE(drawnByEachEye(other).empty()) << other << " is not seen";
+                        for (const char* button : {"HomeBtn", "ExitBtn"}) expectApartInEachEye(button, other);
+                    }
+                };
+                driver.launch(code);
+                driver.untilHidden("BackPanel");
+                driver.tap(mode);
+                driver.untilHidden("Loading");
+                driver.until("TitleCard");
+                expectSeen({"TitleCard", "StartBtn"});
+                dwellOn("StartBtn");
+                if (!boards.empty()) driver.until(boards[0], 10);
+                expectSeen(boards);
+            }
+        }
+    }
+
     Driver driver;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/vr/menu_lesson_test.h"
 #include "common/vr/player_controller.h"
 #include "tools/drive/driver.h"
 
@@ -24,6 +25,12 @@ TEST(E151002013, AFingerDragsTheYardRoundAndTheExitLeaves) {
     driver.wait(2);
     driver.untilScene("Main", 5);
 }
+
+// The menu's home and exit buttons, which the viewer cut half away at each eye's side, stand whole in each eye, clear
+// of the title and the start button.
+class E151002013Menu : public VrMenuLessonTest {};
+
+TEST_F(E151002013Menu, ItsHomeAndExitStandWholeInEachEye) { expectTheMenusSideButtonsWholeAndClear("e151002013", {}); }
 
 }  // namespace
 }  // namespace vq::app::e151002013
