@@ -305,5 +305,13 @@ TEST_F(E151002004, AnArrowDuringAWalkIsRefusedAndHomeStopsTheWalk) {
     EXPECT_FALSE(story().source->isPlaying());
 }
 
+// The menu's home and exit buttons, which the viewer cut half away at each eye's side, stand whole in each eye and keep
+// clear of the title, of the hall's welcome and of its two tours.
+class E151002004Menu : public VrMenuLessonTest {};
+
+TEST_F(E151002004Menu, ItsHomeAndExitStandWholeInEachEyeClearOfTheBoards) {
+    expectTheMenusSideButtonsWholeAndClear("e151002004", {"MainText", "Tours"});
+}
+
 }  // namespace
 }  // namespace vq::app::e151002004
