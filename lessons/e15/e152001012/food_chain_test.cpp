@@ -242,5 +242,13 @@ TEST(E152001012Title, StandsBeforeTheEyesInEitherView) {
     });
 }
 
+// The menu's home and exit buttons, which the viewer cut half away at each eye's side, stand whole in each eye and keep
+// clear of the title, of the opening's question and of the animals to choose.
+class E152001012Menu : public VrMenuLessonTest {};
+
+TEST_F(E152001012Menu, ItsHomeAndExitStandWholeInEachEyeClearOfTheBoards) {
+    expectTheMenusSideButtonsWholeAndClear("e152001012", {"NarPanel", "SelectCanvas"});
+}
+
 }  // namespace
 }  // namespace vq::app::e152001012
