@@ -276,5 +276,32 @@ TEST(E151001001Thermometer, ReadsTheTemperatureInTwoParts) {
     }
 }
 
+// From a small tablet to a wide phone, the head panel's way out and the rest of its bottom row, whose ends the viewer
+// cut half away at each eye's side, stand whole in each eye and apart, clear of the words above them, on the title
+// screen, at the house choice and in a house with an object shown.
+TEST_F(E151001001, TheHeadPanelsButtonsStandWholeInEachEyeAndApart) {
+    const List<String> buttons = {"Btn_ClosePopup", "Btn_Normal",   "Btn_Insulation",   "Btn_Back",
+                                  "Btn_ToNormal",   "Btn_CloseObj", "Btn_ToInsulation", "Btn_End"};
+    const List<String> words = {"DesText", "StudyText", "StudyText02", "StudyText03"};
+    for (const auto& [width, height] :
+         {std::pair(1024, 600), std::pair(1280, 720), std::pair(2224, 1668), std::pair(2400, 1080)}) {
+        for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+            SCOPED_TRACE(formatText("{0} x {1}, {2}", width, height, mode));
+            const ScreenSize screen(width, height);
+            launchIn(mode);
+            expectWholeAndApart("Panel", buttons, {"TitleCard", "Start/Btn"});
+            dwell("Start/Btn");
+            driver.until("Btn_Normal", 5);
+            expectWholeAndApart("Panel", buttons, words);
+            dwell("Btn_Normal");
+            driver.waitFor([&] { return driver.find("Point_N4")->active(); }, "the plain house's points", 50);
+            expectWholeAndApart("Panel", buttons, words);
+            dwell("Point_N4/Btn");
+            driver.until("Btn_CloseObj", 5);
+            expectWholeAndApart("Panel", buttons, words);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::e151001001
