@@ -210,5 +210,28 @@ TEST_F(E151001003, OnTheMountainEachSpotShowsItsPhotoAndItsMushroom) {
     EXPECT_FALSE(Stereo::isActive());
 }
 
+// From a small tablet to a wide phone, the head panel's home and end buttons, which the viewer cut half away at each
+// eye's side, stand whole in each eye and apart from the rest of the bottom row, on the title screen, at the choice of
+// the play and in the house.
+TEST_F(E151001003, TheHeadPanelsButtonsStandWholeInEachEyeAndApart) {
+    const List<String> buttons = {"StartBtn",   "PlayRoomBtn", "PlayMountBtn", "HomeBtn",
+                                  "MissionBtn", "ToBathroom",  "ToLivingRoom", "EndBtn"};
+    for (const auto& [width, height] :
+         {std::pair(1024, 600), std::pair(1280, 720), std::pair(2224, 1668), std::pair(2400, 1080)}) {
+        for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+            SCOPED_TRACE(formatText("{0} x {1}, {2}", width, height, mode));
+            const ScreenSize screen(width, height);
+            launchIn(mode);
+            expectWholeAndApart("Panel", buttons, {"Panel/Title"});
+            dwell("StartBtn");
+            driver.until("PlayRoomBtn", 5);
+            expectWholeAndApart("Panel", buttons, {"Panel/Title"});
+            dwell("PlayRoomBtn");
+            driver.until("MissionBtn", 10);
+            expectWholeAndApart("Panel", buttons);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::e151001003
