@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/render/drawn_record.h"
@@ -137,7 +138,9 @@ protected:
     /// From a small tablet to a wide phone, on the screen and in the viewer, the pupil looks ahead at the menu as it
     /// comes, then starts and looks ahead again once the first of `boards` has come in: the home and exit buttons lie
     /// clear of the title and the start button, and then of the boards; in the viewer they stand whole in each eye.
-    void expectTheMenusSideButtonsWholeAndClear(const String& code, const List<String>& boards) {
+    /// `further`, if given, plays on from there and names the boards they keep clear of then, looking ahead again.
+    void expectTheMenusSideButtonsWholeAndClear(const String& code, const List<String>& boards,
+                                                const std::function<List<String>()>& further = {}) {
         for (const auto& [width, height] :
              {std::pair(1024, 600), std::pair(1280, 720), std::pair(2224, 1668), std::pair(2400, 1080)}) {
             for (const char* mode : {"3D로 보기", "VR로 보기"}) {
@@ -163,6 +166,7 @@ protected:
                 dwellOn("StartBtn");
                 if (!boards.empty()) driver.until(boards[0], 10);
                 expectSeen(boards);
+                if (further) expectSeen(further());
             }
         }
     }

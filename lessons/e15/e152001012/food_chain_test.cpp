@@ -243,11 +243,16 @@ TEST(E152001012Title, StandsBeforeTheEyesInEitherView) {
 }
 
 // The menu's home and exit buttons, which the viewer cut half away at each eye's side, stand whole in each eye and keep
-// clear of the title, of the opening's question and of the animals to choose.
+// clear of the title, of the opening's question and of the animals to choose, and then of the chosen animal's foods.
 class E152001012Menu : public VrMenuLessonTest {};
 
 TEST_F(E152001012Menu, ItsHomeAndExitStandWholeInEachEyeClearOfTheBoards) {
-    expectTheMenusSideButtonsWholeAndClear("e152001012", {"NarPanel", "SelectCanvas"});
+    expectTheMenusSideButtonsWholeAndClear("e152001012", {"NarPanel", "SelectCanvas"}, [&] {
+        dwellOn("Select_0");
+        driver.waitFor([&] { return !driver.get<PlayerController>()->isMove; }, "the arrival", 5);
+        driver.until("FoodPanel_0", 5);
+        return List<String>{"FoodPanel_0", "ChainBtnCanvas"};
+    });
 }
 
 }  // namespace
