@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "lessons/m21/m212001056/light_lesson.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::m212001056 {
 namespace {
@@ -318,6 +320,33 @@ TEST(M212001056, TheRoomSwitchStandsInItsFrameBesideTheQuizTitle) {
             EXPECT_FALSE(frame.overlaps(title)) << "the switch lies on the title's end";
             EXPECT_TRUE(frame.contains(light.min()) && frame.contains(light.max() - Vec2(0.5f, 0.5f)))
                 << "the switch hangs out of its frame";
+        }
+    });
+}
+
+// Until the card is found the drawer shows what the lesson is about; its close button stands on the drawer's edge,
+// clear of the goals' words, where on a small tablet it lay on the end of the second goal.
+TEST(M212001056, TheDrawersCloseButtonKeepsClearOfTheGoals) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2224, 1668}}, [&](Driver& driver, int, int) {
+        driver.launch("m212001056");
+        driver.tap("시작하기");
+        driver.untilScene("m212001056_#_1.Play");
+        driver.until("Goal_2");
+        // Where the letters and the button's face are drawn.
+        DrawnRecord::survey();
+        const auto drawn = [&](const char* name) {
+            const auto areas = areaInEachEye(*driver.find(name));
+            return areas.empty() ? std::optional<Rect>() : std::optional<Rect>(areas.begin()->second);
+        };
+        // The button's face, without the soft shadow round it.
+        std::optional<Rect> button;
+        for (const DrawnShape& shape : DrawnRecord::of(*driver.find("Btn_MenuClose")->get<Graphic>()))
+            button = shape.body();
+        ASSERT_TRUE(button);
+        for (const char* goal : {"Goal_1", "Goal_2", "Goal_3"}) {
+            const std::optional<Rect> words = drawn(goal);
+            ASSERT_TRUE(words) << goal;
+            EXPECT_FALSE(words->overlaps(*button)) << goal << " runs under the close button";
         }
     });
 }
