@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "lessons/m21/m210001017/moon.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -106,6 +107,32 @@ TEST(M210001017OnASmallTablet, EachPhasesNameIsLargeEnoughToReadWhereTheGazeRest
         ASSERT_TRUE(driver.isVisible(tag)) << tag;
         EXPECT_GE(letterPixels(*driver.get<Text>(tag)), 12) << tag;
     }
+}
+
+// The picture of the Moon seen from the Earth shows the Moon alone: as the Moon passed before the Sun, the Sun behind
+// it, cut by the far edge of the picture's camera, stood there as a yellow sickle beside the dark new moon.
+TEST(M210001017, TheMoonSeenFromTheEarthShowsNoSunBehindIt) {
+    Driver driver;
+    driver.launch("m210001017");
+    driver.tap("시작하기");
+    driver.wait(1);
+    const Ref<Node> camera = driver.find("PhaseCamera"), sun = driver.find("Sun");
+    const Ref<MeshRenderer> sunFace = sun->get<MeshRenderer>();
+    ASSERT_TRUE(sunFace);
+    // The gaze on the button turns the Moon a little each frame, once round the Earth.
+    driver.gaze("Btn_MoveMoon");
+    int beforeTheSun = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        driver.step();
+        const Vec3 ahead = camera->rotation() * Vec3::forward;
+        const Vec3 toSun = (sun->position() - camera->position()).normalized();
+        if (angleBetween(ahead, toSun) > 10) continue;
+        ++beforeTheSun;
+        DrawnRecord::survey();
+        for (const DrawnShape& shape : DrawnRecord::of(*sunFace))
+            EXPECT_FALSE(shape.inTexture) << "the Sun in the Moon's picture, " << angleBetween(ahead, toSun) << "° off";
+    }
+    EXPECT_GT(beforeTheSun, 0) << "the Moon never passed before the Sun";
 }
 
 }  // namespace vq::app::m210001017
