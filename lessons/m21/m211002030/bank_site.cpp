@@ -624,6 +624,9 @@ void DovelGameManager::HandleStepChanged(int InNewStep, int InPreviousStep) {
     EventTaskCallbackController& calls = CallbackController();
     const Ref<GISMapController> map = calls.MapController();
     if (InPreviousStep >= InNewStep) {
+        // What the step left had asked to show and not shown yet is dropped: it would come up over the step started
+        // again, in the place of that step's own popup.
+        task_runner::PopupManager::Instance()->ClearPopupQueues();
         RunTask(InNewStep);
         if (map) {
             if (map->ResultController()) map->ResultController()->ResetGISGrid();

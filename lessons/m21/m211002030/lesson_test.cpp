@@ -186,6 +186,26 @@ TEST(M211002030, AStepReachedCanBeChosenAgainOnTheStepMenu) {
     chooseTheIncome(driver);
 }
 
+// The briefing chosen again on the step menu just as the income's condition opens starts over alone: the condition,
+// asked for as the income began and not yet shown, came up after the step had started again and stayed under the
+// briefing's dialogs, whose second lay over its words.
+TEST(M211002030, TheBriefingChosenAgainAsTheIncomeBeginsLeavesNoConditionShown) {
+    // The condition is asked for about a second into the income, after the popups of the briefing are put away.
+    for (int frames = 50; frames <= 75; ++frames) {
+        SCOPED_TRACE(formatText("the briefing chosen {0} frames into the income", frames));
+        Driver driver;
+        start(driver);
+        listenToTheBriefing(driver);
+        const Ref<task_runner::ProgressMenuController> menu = driver.get<task_runner::ProgressMenuController>();
+        driver.waitFor([&] { return menu->CurrentProgressStep() == 2; }, "the income", 40);
+        for (int frame = 0; frame < frames; ++frame) driver.step();
+        driver.tap("Step_1");
+        driver.wait(2.5f);
+        ASSERT_FALSE(driver.isVisible("DetailPopup")) << "the income's condition under the briefing";
+        ASSERT_TRUE(driver.isVisible("SectionChiefDialogPopup"));
+    }
+}
+
 // The card laid elsewhere before the income is chosen again on the step menu: its cubes drop onto their own districts
 // of the map where it lies now, not where it lay when they first came, off the map and on one another's values.
 TEST(M211002030, TheCubesOfAStepChosenAgainStandOnTheirDistrictsOfTheCardWhereverItLies) {
