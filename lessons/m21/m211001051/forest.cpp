@@ -455,7 +455,9 @@ Routine Frax_Step1ForestManager::coShot() {
     tween::rotateLocal(playerCamParent, Vec3::zero, 1).ease(Ease::Linear);
     co_await realSeconds(1);
     tween::rotateLocal(bow, Vec3(0, -180, 0), 0.1f).ease(Ease::Linear);
-    tutorialAfterButton->node().show();
+    // The summary opened while the arrow flew put the targets away: its button stays away too, over the summary's pages
+    // and beside the choice that follows them.
+    if (!targetGroup || targetGroup->active()) tutorialAfterButton->node().show();
     arrowManager->Func_Reset();
     arrowSimulator->hide();
     for (const Ref<Node>& each : target) each->show();

@@ -758,6 +758,29 @@ TEST_P(M211001051, OnASmallTabletTheShotsPictureTellsAHitAndAMiss) {
 
 // On a small tablet the stages of the press on the basketball map's board stood 9 pixels high where the pupil stands
 // before it to choose one: the board's words read from there now, whole in each eye.
+// The summary opened while a second arrow flies stays alone: once the arrow had landed the targets and the summary
+// button came back over its pages, and then beside the choice of a map, where the summary opened again lay under the
+// choice's cards.
+TEST_P(M211001051, TheSummaryOpenedAsAnArrowFliesStaysAlone) {
+    driver.launch("m211001051");
+    enterStep1();
+    shoot("Target_25", 0);
+    driver.waitFor([&] { return driver.isVisible("AfterShot"); }, "the summary button", 20);
+    dwell("Target_50");
+    driver.waitFor([&] { return driver.find("GaugeGroup")->activeInHierarchy(); }, "the pull gauge", 10);
+    driver.wait(0.2f);
+    dwell("Stage_1");
+    dwell("AfterShot");
+    driver.wait(8);  // the arrow has landed and is back on the bow
+    EXPECT_TRUE(driver.isVisible("Page_0"));
+    EXPECT_FALSE(driver.find("AfterShot")->activeInHierarchy()) << "the summary button over the summary";
+    EXPECT_FALSE(driver.find("TargetGroup")->activeInHierarchy()) << "the targets beside the summary";
+    dwell("Btn_Right");
+    dwell("Btn_Next");
+    EXPECT_TRUE(driver.isVisible("Choice_Basketball"));
+    EXPECT_FALSE(driver.find("AfterShot")->activeInHierarchy()) << "the summary button beside the choice";
+}
+
 TEST_P(M211001051, OnASmallTabletTheBasketballBoardReads) {
     const ScreenSize screen(1024, 600);
     driver.checksScreen = Driver::ScreenChecks::Always;
