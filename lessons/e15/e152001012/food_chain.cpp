@@ -78,6 +78,9 @@ void MarkerStory01::CharacterSelectComplete() {
 }
 
 void MarkerStory01::OnClickPoint(int num) {
+    // While the pupil is carried to a point, the mover takes no other: nor does the story, which would otherwise stand
+    // at the one touched, with the button of the point reached shown round the pupil's head.
+    if (player().isMove) return;
     pointNum = num;
     player().CharacterTeleport({this, &MarkerStory01::TeleportComplete}, PointTransforms[num]);
     showOnly(NameObject, num);

@@ -208,6 +208,26 @@ TEST_F(E152001012Viewer, TheLabelOfThePlaceLeftDoesNotStandRoundThePupilsHead) {
     EXPECT_TRUE(driver.find("MovePoint_3")->active()) << "back once the pupil stands at the pond";
 }
 
+// A place touched while the pupil is still carried to another leaves the pupil going there: the place reached keeps
+// its name over it, and its button, whose label would stand round the pupil's head, stays hidden.
+TEST_F(E152001012Viewer, APlaceTouchedOnTheWayIsNotTakenForTheOneReached) {
+    choose("Select_0");
+    arrive();
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze("MovePoint_1");
+    driver.waitFor([&] { return driver.get<PlayerController>()->isMove; }, "the fade", 3);
+    driver.gaze("MovePoint_2");
+    ASSERT_TRUE(driver.get<PlayerController>()->isMove);
+    driver.tap("MovePoint_2");
+    arrive();
+    driver.wait(0.2f);
+    EXPECT_LT(distance(driver.find("ARCamera")->position().withY(0), driver.find("Point_1")->position()), 0.01f);
+    EXPECT_FALSE(driver.find("MovePoint_1")->active()) << "the button of the place where the pupil stands";
+    EXPECT_TRUE(driver.find("MovePoint_2")->active());
+    EXPECT_TRUE(driver.find("Name_1")->active());
+    EXPECT_FALSE(driver.find("Name_2")->active());
+}
+
 // Where an animal is chosen the pond's place stands a step and a half off: its label, large enough to read across the
 // forest, lies within each eye there when looked at.
 TEST_F(E152001012Viewer, TheNearPlacesLabelLiesWithinEachEye) {
