@@ -3,6 +3,7 @@
 #include "common/ar/runtime_controllers.h"
 #include "frameworks/content_phase/audio.h"
 #include "frameworks/content_phase/layers.h"
+#include "frameworks/safety_kit/index.h"
 
 namespace vq::app::content_phase {
 
@@ -136,6 +137,11 @@ void Frax_SceneManager::wake() {
     Frax_MonoSingleton::wake();
     node().keepAcrossScenes();
     Scenes::loaded += {this, &Frax_SceneManager::OnSceneLoaded};
+    // A way out of the index while the fade runs loads nothing, so its own curtain must not fall either.
+    safety_kit::Frax_Index::sceneChanging = [] {
+        const Ref<Frax_SceneManager> manager = Instance();
+        return manager && manager->sceneFade && manager->sceneFade->IsFading();
+    };
 }
 
 void Frax_SceneManager::onDestroy() {
