@@ -75,6 +75,19 @@ void Frax_SceneSystem::wake() {
     if (const Ref<Frax_SystemManager> system = Frax_SystemManager::Instance()) system->Func_InitSystem();
 }
 
+void Frax_SceneSystem::fadeInOnArrival() {
+    const Ref<Frax_SceneManager> manager = Frax_SceneManager::Instance();
+    if (!manager || !manager->sceneFade) return;
+    if (manager->sceneFade->IsFading()) return (void)run(Co_FadeInAfterFade());
+    if (manager->sceneFade->FadeState() == Frax_SceneFade::FADE_STATE::FadeOut) manager->sceneFade->Func_FadeIn();
+}
+
+Routine Frax_SceneSystem::Co_FadeInAfterFade() {
+    const Ref<Frax_SceneFade> fade = Frax_SceneManager::Instance()->sceneFade;
+    while (fade && fade->IsFading()) co_await endOfFrame();
+    if (fade && fade->FadeState() == Frax_SceneFade::FADE_STATE::FadeOut) fade->Func_FadeIn();
+}
+
 // Scene fade.
 
 void Frax_SceneFade::begin(FADE_STATE state, Callback<> done) {
