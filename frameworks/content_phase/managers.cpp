@@ -159,7 +159,10 @@ void Frax_SceneManager::wake() {
 
 void Frax_SceneManager::onDestroy() {
     Scenes::loaded -= {this, &Frax_SceneManager::OnSceneLoaded};
-    if (isTheInstance(*this)) Remember_LayerMask_To_Ignore::INSTANCE().restoreWholeMatrix();
+    if (isTheInstance(*this)) {
+        Remember_LayerMask_To_Ignore::INSTANCE().restoreWholeMatrix();
+        safety_kit::Frax_Index::sceneChanging = {};
+    }
     if (ContentCopy::current().logsDuplicates) logInfo("{0}Destory", nowSceneName);
 }
 
