@@ -26,10 +26,7 @@ Routine Frax_ContentEventPhase::Co_CheckContentEventPhase() {
 }
 
 void Frax_ContentScene::Func_InitScene() {
-    if (const Ref<Frax_SceneManager> manager = Frax_SceneManager::Instance()) {
-        if (manager->sceneFade && manager->sceneFade->FadeState() == Frax_SceneFade::FADE_STATE::FadeOut)
-            manager->sceneFade->Func_FadeIn();
-    }
+    fadeInOnArrival();
     Func_InitContent();
 }
 

@@ -83,11 +83,7 @@ void Frax_ContentSystem::Func_InitPhase() {
     Func_GuidePhase();
 }
 
-void Frax_ContentSystem::Func_InitScene() {
-    const Ref<Frax_SceneManager> manager = Frax_SceneManager::Instance();
-    if (manager && manager->sceneFade && manager->sceneFade->FadeState() == Frax_SceneFade::FADE_STATE::FadeOut)
-        manager->sceneFade->Func_FadeIn();
-}
+void Frax_ContentSystem::Func_InitScene() { fadeInOnArrival(); }
 
 void Frax_ContentSystem::Func_GuidePhaseEnd() {
     showIf(guideUIObject, false);

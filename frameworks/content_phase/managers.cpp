@@ -3,6 +3,7 @@
 #include "common/ar/runtime_controllers.h"
 #include "frameworks/content_phase/audio.h"
 #include "frameworks/content_phase/layers.h"
+#include "frameworks/safety_kit/index.h"
 
 namespace vq::app::content_phase {
 
@@ -74,6 +75,19 @@ void Frax_SceneSystem::wake() {
     if (const Ref<Frax_SystemManager> system = Frax_SystemManager::Instance()) system->Func_InitSystem();
 }
 
+void Frax_SceneSystem::fadeInOnArrival() {
+    const Ref<Frax_SceneManager> manager = Frax_SceneManager::Instance();
+    if (!manager || !manager->sceneFade) return;
+    if (manager->sceneFade->IsFading()) return (void)run(Co_FadeInAfterFade());
+    if (manager->sceneFade->FadeState() == Frax_SceneFade::FADE_STATE::FadeOut) manager->sceneFade->Func_FadeIn();
+}
+
+Routine Frax_SceneSystem::Co_FadeInAfterFade() {
+    const Ref<Frax_SceneFade> fade = Frax_SceneManager::Instance()->sceneFade;
+    while (fade && fade->IsFading()) co_await endOfFrame();
+    if (fade && fade->FadeState() == Frax_SceneFade::FADE_STATE::FadeOut) fade->Func_FadeIn();
+}
+
 // Scene fade.
 
 void Frax_SceneFade::begin(FADE_STATE state, Callback<> done) {
@@ -136,11 +150,19 @@ void Frax_SceneManager::wake() {
     Frax_MonoSingleton::wake();
     node().keepAcrossScenes();
     Scenes::loaded += {this, &Frax_SceneManager::OnSceneLoaded};
+    // A way out of the index while the fade runs loads nothing, so its own curtain must not fall either.
+    safety_kit::Frax_Index::sceneChanging = [] {
+        const Ref<Frax_SceneManager> manager = Instance();
+        return manager && manager->sceneFade && manager->sceneFade->IsFading();
+    };
 }
 
 void Frax_SceneManager::onDestroy() {
     Scenes::loaded -= {this, &Frax_SceneManager::OnSceneLoaded};
-    if (isTheInstance(*this)) Remember_LayerMask_To_Ignore::INSTANCE().restoreWholeMatrix();
+    if (isTheInstance(*this)) {
+        Remember_LayerMask_To_Ignore::INSTANCE().restoreWholeMatrix();
+        safety_kit::Frax_Index::sceneChanging = {};
+    }
     if (ContentCopy::current().logsDuplicates) logInfo("{0}Destory", nowSceneName);
 }
 

@@ -73,6 +73,11 @@ public:
 
 protected:
     void wake() override;
+    /// Brightens a screen that the last scene left black. A scene left while its fade still ran (by the back key or a
+    /// quit, which change the scene at once) arrives under that fade, which takes no other request, and whose own end
+    /// went with the scene: the brightening then waits for the fade to end.
+    void fadeInOnArrival();
+    Routine Co_FadeInAfterFade();
 
     VQ_EXPOSE(Frax_SceneSystem, Func_InitScene)
 };

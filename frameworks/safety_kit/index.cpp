@@ -79,6 +79,11 @@ Routine Frax_Index::Co_Fade(KIND_FADE _fade, Callback<> _action) {
     if (_action) _action();
 }
 
+void Frax_Index::fadeOutAlone(Callback<> _action) {
+    if (sceneChanging && sceneChanging()) return;
+    Func_Fade(KIND_FADE::Fade_Out, _action);
+}
+
 void Frax_Index::Func_AfterFade_Mode() {
     logInfo("Fade End");
     logInfo("모드 : {0}", mode == KIND_MODE::VR ? "VR" : mode == KIND_MODE::Tablet ? "Tablet" : "Joystick");
@@ -129,7 +134,7 @@ void Frax_Index::Button_Play() {
 void Frax_Index::Button_Think() {
     if (!loadsScenes) {
         logInfo("생각하기 버튼 클릭");
-        return Func_Fade(KIND_FADE::Fade_Out, {this, [this] { Func_AfterFade(); }});
+        return fadeOutAlone({this, [this] { Func_AfterFade(); }});
     }
     click(clickNumber);
     logInfo("생각하기 버튼 클릭");
@@ -143,7 +148,7 @@ void Frax_Index::Button_Think() {
 void Frax_Index::Button_Organize() {
     if (!loadsScenes) {
         logInfo("정리하기 버튼 클릭");
-        return Func_Fade(KIND_FADE::Fade_Out, {this, [this] { Func_AfterFade(); }});
+        return fadeOutAlone({this, [this] { Func_AfterFade(); }});
     }
     click(clickNumber);
     logInfo("정리하기 버튼 클릭");
@@ -158,7 +163,7 @@ void Frax_Index::Button_VR() {
     if (!loadsScenes) {
         logInfo("VR모드 버튼 클릭");
         mode = KIND_MODE::VR;
-        if (fadesForMode) Func_Fade(KIND_FADE::Fade_Out, {this, [this] { Func_AfterFade_Mode(); }});
+        if (fadesForMode) fadeOutAlone({this, [this] { Func_AfterFade_Mode(); }});
         return;
     }
     if (flow == Flow::Panels) {
@@ -196,7 +201,7 @@ void Frax_Index::Button_Tablet() {
     if (!loadsScenes) {
         logInfo("Tablet모드 버튼 클릭");
         mode = KIND_MODE::Tablet;
-        if (fadesForMode) Func_Fade(KIND_FADE::Fade_Out, {this, [this] { Func_AfterFade_Mode(); }});
+        if (fadesForMode) fadeOutAlone({this, [this] { Func_AfterFade_Mode(); }});
         return;
     }
     if (flow != Flow::Cover) {

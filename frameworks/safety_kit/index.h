@@ -40,6 +40,9 @@ public:
     String tabletWarning = "Norvale Warning Notify";
     int clickNumber = 0;      ///< the effect of the index buttons
     int modeClickNumber = 1;  ///< the effect of the play styles' start
+    /// Whether the scene is still changing, set by the framework that loads the traffic lessons' scenes: their index
+    /// then keeps its curtain up, since the load that its fade goes with is not taken.
+    static inline std::function<bool()> sceneChanging;
     /// The how-to panels, the scene's own, found as the index starts.
     Ref<Frax_LearnCardboard> cardboard;
     Ref<Frax_LearnTablet> tablet;
@@ -63,6 +66,8 @@ private:
     void start() override;
     Routine Co_Fade(KIND_FADE _fade, Callback<> _action);
     void fadeOutTo(String scene);
+    /// The traffic copies' fade to black at a way out, unless the scene is still changing.
+    void fadeOutAlone(Callback<> _action);
     Routine Co_Load(String _sceneName);
     Routine setXrOff();
     void click(int number) const;

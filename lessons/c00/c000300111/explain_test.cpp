@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/content_phase/managers.h"
 #include "frameworks/safety_kit/explain.h"
 #include "lessons/c00/c000300111/lesson.h"
 #include "tools/drive/driver.h"
@@ -74,6 +75,30 @@ TEST(BicycleExplain, TheStoryVideoEndsOnItsButtonsAndLeadsToTheExplanation) {
     driver.tap("다시 보기");
     driver.untilHidden("영상을 다 봤어요", 2);
     driver.until("영상을 다 봤어요", 12);
+    driver.tap("정리하기");
+    driver.untilScene("#2_SCENE_Explain", 10);
+}
+
+/// Back on the index from the explanation, a card tapped while the screen still brightens: that way out is not taken
+/// yet, and the index stays lit and takes the next tap.
+TEST(BicycleExplain, ACardTappedWhileTheIndexBrightensLeavesItLit) {
+    Driver driver;
+    driver.launch("c000300111");
+    driver.untilScene("#01.Index");
+    driver.wait(1);
+    driver.tap("정리하기");
+    driver.untilScene("#2_SCENE_Explain", 10);
+    driver.wait(1);
+    driver.tap("Btn_Home");
+    driver.untilScene("#01.Index", 10);
+    const Ref<content_phase::Frax_SceneFade> fade = content_phase::Frax_SceneManager::Instance()->sceneFade;
+    driver.wait(0.1f);
+    ASSERT_TRUE(fade->IsFading());
+    driver.tap("정리하기");
+    driver.wait(2);
+    EXPECT_EQ(Scenes::activeName(), "#01.Index");
+    EXPECT_LT(driver.get<Image>("Curtain")->color.a, 0.1f);
+    EXPECT_TRUE(driver.isVisible("정리하기"));
     driver.tap("정리하기");
     driver.untilScene("#2_SCENE_Explain", 10);
 }

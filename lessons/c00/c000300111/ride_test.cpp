@@ -202,4 +202,30 @@ TEST_F(TabletRide, TheWalkSignCountsDownWithinTwoDigits) {
     EXPECT_TRUE(driver.find("Walk_Red")->active());
 }
 
+/// The back key while the fade after the guide darkens the road: the index comes back lit, not under the black.
+TEST(TabletRideLeft, TheBackKeyDuringTheGuidesFadeLeavesTheIndexLit) {
+    Driver driver;
+    FaceCamera camera;
+    driver.launch("c000300111");
+    driver.untilScene("#01.Index");
+    driver.until("체험하기");
+    driver.tap("체험하기");
+    driver.tap("태블릿 모드");
+    driver.untilScene("#3_SCENE_BicycleExperience", 20);
+    driver.until("시험 시작", 10);
+    driver.tap("시험 시작");
+    driver.wait(0.2f);
+    const Ref<Frax_SceneFade> fade = Frax_SceneManager::Instance()->sceneFade;
+    ASSERT_TRUE(fade->IsFading());
+    ASSERT_EQ(fade->FadeState(), Frax_SceneFade::FADE_STATE::FadeOut);
+    driver.key("Escape");
+    driver.untilScene("#01.Index", 5);
+    driver.wait(2);
+    EXPECT_EQ(fade->FadeState(), Frax_SceneFade::FADE_STATE::FadeIn);
+    EXPECT_TRUE(driver.isVisible("체험하기"));
+    driver.tap("체험하기");
+    driver.tap("태블릿 모드");
+    driver.untilScene("#3_SCENE_BicycleExperience", 20);
+}
+
 }  // namespace vq::app::c000300111

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "common/return_rule.h"
+#include "frameworks/content_phase/managers.h"
 #include "frameworks/content_phase/popups.h"
 #include "frameworks/content_phase/trials.h"
 #include "frameworks/safety_kit/rig.h"
@@ -113,6 +114,22 @@ TEST_F(BusEscape, EdgeStrikeBreaksThePaneAndThePupilReachesTheShoulder) {
     driver.tap("Btn_Quit");
     driver.untilScene("Main", 20);
     EXPECT_FALSE(findNode("SceneManager"));
+}
+
+/// The back key while the guide's fade darkens the screen: the title comes back lit, not under the black.
+TEST_F(BusEscape, TheBackKeyDuringTheGuidesFadeLeavesTheTitleLit) {
+    const Ref<Frax_SceneFade> fade = Frax_SceneManager::Instance()->sceneFade;
+    driver.wait(0.2f);
+    ASSERT_TRUE(fade->IsFading());
+    ASSERT_EQ(fade->FadeState(), Frax_SceneFade::FADE_STATE::FadeOut);
+    driver.key("Escape");
+    driver.untilScene("#01.Index", 5);
+    driver.wait(2);
+    EXPECT_FALSE(fade->IsFading());
+    EXPECT_EQ(fade->FadeState(), Frax_SceneFade::FADE_STATE::FadeIn);
+    EXPECT_TRUE(driver.isVisible("시작하기"));
+    driver.tap("시작하기");
+    driver.until("태블릿 모드", 3);
 }
 
 /// Before the window, the clock at the top of the screen leaves the labels of the pane's middle and edge clear, from
