@@ -263,6 +263,39 @@ TEST(M231001075Captions, TheSpeedChecksTimesAndScaleAreLargeEnoughToRead) {
     }
 }
 
+// In each eye of the viewer, with the head back at rest, the detail, its speed row, the speed check and the storage
+// stand whole and read, and none of their buttons lies where the eyes rest: laid out for a wide screen, they ran past
+// both edges of each eye.
+TEST(M231001075InTheViewer, ThePopupsStandWholeAndReadInEachEyeAtRest) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2224, 1668}, {2400, 1080}}, [](Driver& driver, int, int) {
+        const auto atRest = [&](const String& popup, const String& what) {
+            SCOPED_TRACE(what);
+            video_lobby::restHead(driver);
+            Sight::lookAgain();
+            const Ref<Node> node = driver.find(popup);
+            ASSERT_TRUE(node->activeInHierarchy()) << popup;
+            EXPECT_EQ(outsideEachEye(*node), List<String>{});
+            EXPECT_EQ(onEyeMiddles(*node), List<String>{});
+            for (const Ref<Text> text : node->getAllInChildren<Text>()) {
+                if (!driver.isVisible(text->node()) || text->text().empty()) continue;
+                EXPECT_GE(letterPixels(*text), ScreenCheck::smallestLetters) << text->node().path();
+            }
+        };
+        start(driver, true);
+        pick(driver, "Root_Vespa");
+        atRest("UI_Popup_Detail", "the detail");
+        selectByGaze(driver, "Btn_SpeedCheck");
+        atRest("UI_Popup_SpeedCheck", "the pictures a second apart");
+        selectByGaze(driver, "Btn_Graph");
+        atRest("UI_Popup_SpeedCheck", "the graph");
+        selectByGaze(driver, "UI_Popup_SpeedCheck/Btn_Close");
+        selectByGaze(driver, "Btn_SpeedControl");
+        atRest("UI_Popup_Detail", "the speed row");
+        selectByGaze(driver, "UI_Popup_Detail/Btn_Storage");
+        atRest("UI_Popup_Storage", "the storage");
+    });
+}
+
 TEST(M231001075Scripts, TheWarningBlinksAndTheImageHidesTwoSecondsAfterEachShow) {
     Driver driver;
     driver.scene(R"(
