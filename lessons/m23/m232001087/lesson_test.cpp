@@ -292,6 +292,53 @@ TEST(M232001087Viewer, TheMissionsQuestionLiesWithinEachEye) {
     });
 }
 
+/// Which of the first node's pictures meet one of the second's in the same eye, as last drawn.
+List<String> overlapsInAnEye(const Node& one, const Node& other) {
+    List<String> faults;
+    for (const Ref<Graphic>& a : one.getAllInChildren<Graphic>()) {
+        for (const DrawnShape& shape : DrawnRecord::of(*a)) {
+            if (shape.alpha <= 0.05f) continue;
+            for (const Ref<Graphic>& b : other.getAllInChildren<Graphic>()) {
+                for (const DrawnShape& drawn : DrawnRecord::of(*b)) {
+                    if (drawn.eye == shape.eye && drawn.alpha > 0.05f && drawn.area.overlaps(shape.area))
+                        faults.add(a->node().path() + " meets " + b->node().path());
+                }
+            }
+        }
+    }
+    return faults;
+}
+
+// In each eye of the viewer, with the head at rest, the winter sky's picture stands whole and read beside Orion, as
+// it stands upright and once the tilt has turned it all the way, with the next button whole too: the picture lay
+// mostly past the left eye, and the next button past the right edge of the left eye.
+TEST(M232001087Viewer, TheWinterSkysPictureStandsBesideOrionWithinEachEye) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2224, 1668}, {2400, 1080}}, [](Driver& driver, int, int) {
+        start(driver, true);
+        const Ref<Node> picture = driver.find("Img_Orion"), orion = driver.find("UI_Mission/OrionImg");
+        const auto atRest = [&](const String& what) {
+            SCOPED_TRACE(what);
+            video_lobby::restHead(driver);
+            Sight::lookAgain();
+            for (const char* name : {"Img_Orion", "UI_Mission/OrionImg", "Btn_NextLevel"})
+                EXPECT_EQ(outsideEachEye(*driver.find(name)), List<String>{});
+            EXPECT_EQ(overlapsInAnEye(*picture, *orion), List<String>{});
+            for (const char* text : {"Img_Orion/Caption", "UI_Mission/OrionImg/Name", "Btn_NextLevel/Caption/Text"}) {
+                ASSERT_TRUE(driver.isVisible(text)) << text;
+                EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+            }
+        };
+        atRest("Orion upright");
+        // Leaning the head to the right turns Orion clockwise, as far as it goes; upright again, it stays there.
+        driver.turn(0, 0, -30);
+        driver.wait(5);
+        driver.turn(0, 0, 30);
+        driver.wait(0.5f);
+        EXPECT_LT(orion->localEuler().z < 180 ? orion->localEuler().z : orion->localEuler().z - 360, -50);
+        atRest("Orion turned");
+    });
+}
+
 TEST(M232001087Skips, TheHomeButtonsCaptionStandsClearOfTheTenParsecNotice) {
     // The home button writes the caption at once, while the notice of the ten-parsec step is up, and both are in
     // view with the button: on the screen from 4:3 to 21:9 the caption stands clear of the notice.
