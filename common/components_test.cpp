@@ -4,6 +4,7 @@
 #include "common/camera/look_controllers.h"
 #include "common/camera/view_fit.h"
 #include "common/camera/viewer_pose.h"
+#include "common/camera/viewer_rect.h"
 #include "common/gaze/input_module.h"
 #include "common/maths/s_math.h"
 #include "common/objects/blinds.h"
@@ -165,6 +166,46 @@ TEST(CommonComponents, ABoardShownInTheViewerStandsThereFromItsFirstFrame) {
     driver.step();
     EXPECT_EQ(board->localPosition(), Vec3(2.6f, 0, 3));
     EXPECT_EQ(board->localScale(), Vec3::one * 0.0025f);
+}
+
+/// A part of a canvas takes its rectangle, scale and letters for the viewer while the view is split, from the frame it
+/// is shown in, and its own again once the view is whole, the sizes it takes from its content too; what it is given no
+/// size, scale or letters for keeps its own.
+TEST(CommonComponents, APartOfACanvasStandsElsewhereInTheViewer) {
+    Driver driver;
+    driver.scene(R"(
+- Board:
+    use: theme/world_canvas
+    children:
+      - Picture: {anchor: center, offset: [-560, -40], size: [340, 340], ViewerRect: {offset: [-265, 80], size: [200, 250]}}
+      - Name: {text: Orion, fontSize: 28, anchor: center, offset: [0, -200], ViewerRect: {offset: [0, -150], fontSize: 36}}
+      - Figure: {anchor: center, size: [420, 420], active: false, ViewerRect: {offset: [55, -30], scale: 0.8}}
+)");
+    driver.step();
+    const Ref<UiRect> picture = driver.get<UiRect>("Picture"), name = driver.get<UiRect>("Name");
+    const Ref<Node> figure = driver.find("Figure");
+    const float nameWidth = name->width();
+    Stereo::loadDevice("Cardboard");
+    Stereo::setEnabled(true);
+    driver.step();
+    EXPECT_EQ(picture->offset(), Vec2(-265, 80));
+    EXPECT_EQ(picture->rect().size(), Vec2(200, 250));
+    EXPECT_EQ(name->offset(), Vec2(0, -150));
+    EXPECT_EQ(driver.get<Text>("Name")->fontSize(), 36);
+    EXPECT_GT(name->width(), nameWidth) << "taken from its larger letters";
+    figure->show();
+    EXPECT_EQ(UiRect::of(*figure).offset(), Vec2(55, -30)) << "from its first frame";
+    EXPECT_EQ(figure->localScale(), Vec3(0.8f, 0.8f, 1));
+    EXPECT_EQ(UiRect::of(*figure).rect().size(), Vec2(420, 420));
+    Stereo::setEnabled(false);
+    driver.step();
+    EXPECT_EQ(picture->offset(), Vec2(-560, -40));
+    EXPECT_EQ(picture->rect().size(), Vec2(340, 340));
+    EXPECT_EQ(name->offset(), Vec2(0, -200));
+    EXPECT_EQ(driver.get<Text>("Name")->fontSize(), 28);
+    EXPECT_EQ(name->width(), nameWidth) << "from its content again";
+    EXPECT_EQ(UiRect::of(*figure).offset(), Vec2(0, 0));
+    EXPECT_EQ(figure->localScale(), Vec3::one);
 }
 
 /// A blind rests open by default, and each way plays its clip and its sound; one without clips or sounds only keeps its
