@@ -1,7 +1,5 @@
 #include "lessons/m23/m231001075/lesson.h"
 
-#include "common/camera/view_fit.h"
-
 namespace vq::app::m231001075 {
 namespace {
 
@@ -702,96 +700,7 @@ void Logic::start() {
 
 // The viewer switch
 
-namespace {
-
-/// Where a part of a popup stands in the viewer, and its size there (0: kept).
-struct ViewerPlace {
-    const char* path;
-    Vec2 offset, size;
-};
-
-/// The popups' window in each eye of the viewer: as tall as it is wide, so that a phone's and a tablet's eye, narrower
-/// than they are high, hold it whole with its words still large enough to read.
-constexpr Vec2 viewerWindow(1040, 1060);
-
-constexpr ViewerPlace viewerPlaces[] = {
-    {"UI_Popup_Detail/Btn_Close", {430, 440}, {}},
-    {"UI_Popup_Detail/UI_SpeedControl", {0, -150}, {760, 240}},
-    {"UI_Popup_Detail/UI_SpeedControl/Img_PopupBG/Txt72", {-280, 60}, {}},
-    {"UI_Popup_Detail/UI_SpeedControl/Img_PopupBG/Txt74", {110, 60}, {}},
-    {"UI_Popup_Detail/UI_SpeedControl/Img_PopupBG/Txt76", {-280, -60}, {}},
-    {"UI_Popup_Detail/UI_SpeedControl/Img_PopupBG/Txt78", {110, -60}, {}},
-    {"UI_Popup_Detail/Btn_OtherMode", {-390, -370}, {}},
-    {"UI_Popup_Detail/Btn_Storage", {-130, -370}, {}},
-    {"UI_Popup_Detail/Btn_SpeedCheck", {130, -370}, {}},
-    {"UI_Popup_Detail/Btn_SpeedControl", {390, -370}, {}},
-    {"UI_Popup_Detail/Btn_Touch", {390, -370}, {}},
-    {"UI_Popup_SpeedCheck/Btn_Close", {-430, 440}, {}},
-    {"UI_Popup_SpeedCheck/Btn_Graph", {-200, -340}, {}},
-    {"UI_Popup_SpeedCheck/Btn_SequenceImages", {200, -340}, {}},
-    {"UI_Popup_Storage/Title", {0, 470}, {}},
-    {"UI_Popup_Storage/Btn_VespaSatellite", {-170, 245}, {300, 330}},
-    {"UI_Popup_Storage/Btn_Tolberd_Gloves", {170, 245}, {300, 330}},
-    {"UI_Popup_Storage/Btn_Vanguard1st", {-170, -115}, {300, 330}},
-    {"UI_Popup_Storage/Btn_Quennick_Camera", {170, -115}, {300, 330}},
-    {"UI_Popup_Storage/Btn_Close", {0, -370}, {}},
-};
-
-void place(const Ref<Node>& node, Vec2 offset, Vec2 size = {}) {
-    if (!node) return;
-    UiRect& rect = UiRect::of(*node);
-    rect.setOffset(offset);
-    if (size.x > 0) rect.setSize(size);
-}
-
-/// The pictures and the graph of the speed check drawn narrower, their parts nearer the middle as they were apart.
-void squeezeAcross(const Ref<Node>& board, float share) {
-    if (!board) return;
-    UiRect& rect = UiRect::of(*board);
-    rect.setSize(Vec2(rect.size().x * share, rect.size().y));
-    for (const Ref<Node> part : board->children()) {
-        UiRect& partRect = UiRect::of(*part);
-        partRect.setOffset(Vec2(partRect.offset().x * share, partRect.offset().y));
-        // Lines and captions across the board narrow with it.
-        if (partRect.size().x > 500) partRect.setSize(Vec2(partRect.size().x * share, partRect.size().y));
-    }
-}
-
-/// In the viewer, each eye's picture is narrower than it is high: the popups, laid out for a wide screen, take a
-/// narrower and taller form there, and are fitted within each eye.
-void layOutForTheViewer(Node& canvas) {
-    for (const char* popup : {"UI_Popup_Detail", "UI_Popup_SpeedCheck", "UI_Popup_Storage"}) {
-        const Ref<Node> node = canvas.find(popup);
-        if (!node) continue;
-        UiRect& rect = UiRect::of(*node);
-        rect.setAnchor(Anchor::at(Align::Center));
-        rect.setSize(viewerWindow);
-        place(node->find("Window"), {}, viewerWindow);
-        const Ref<EyeWidthFit> fit = node->getOrAdd<EyeWidthFit>();
-        fit->share = 0.9f;
-        fit->letters = 12;  // pixels high in an eye, the least that reads
-    }
-    for (const ItemRow& row : itemRows) {
-        const String suffix = row.suffix;
-        place(canvas.find("UI_Popup_Detail/Txt_Title_" + suffix), {-60, 450}, {760, 70});
-        place(canvas.find("UI_Popup_Detail/Img_Detail_" + suffix), {0, 270}, {400, 180});
-        place(canvas.find("UI_Popup_Detail/Img_TextLine_" + suffix), {0, 110}, {960, 130});
-        place(canvas.find("UI_Popup_SpeedCheck/Txt_Title_" + suffix), {60, 450}, {760, 70});
-        for (const char* board : {"Img_SequenceImages_", "Img_Graph_"}) {
-            const Ref<Node> node = canvas.find(String("UI_Popup_SpeedCheck/") + board + suffix);
-            squeezeAcross(node, 0.8f);
-            place(node, {0, 60});
-        }
-    }
-    for (const ViewerPlace& at : viewerPlaces) place(canvas.find(at.path), at.offset, at.size);
-}
-
-}  // namespace
-
-void vrmanager::StartLesson() {
-    if (isHMD && UI_Canvas) layOutForTheViewer(*UI_Canvas);
-    changeState(ContentStates::MAIN_1_01);
-}
+void vrmanager::StartLesson() { changeState(ContentStates::MAIN_1_01); }
 
 // The scene's small pieces
 
