@@ -105,43 +105,8 @@ void XRRotate::StartTracking() {
     if (isTracking) Stereo::recenter();
 }
 
-namespace {
-
-void place(const Ref<Node>& node, Vec2 offset, Vec2 size = {}) {
-    if (!node) return;
-    UiRect& rect = UiRect::of(*node);
-    rect.setOffset(offset);
-    if (size.x > 0) rect.setSize(size);
-}
-
-/// Each eye of the viewer is narrower than it is high: the winter sky's picture, laid out left of Orion for a wide
-/// screen, stands smaller beside a smaller Orion there, and the next button nearer, all three within each eye.
-void layOutOrionForTheViewer(Node& canvas) {
-    const Ref<Node> mission = canvas.find("UI_Mission");
-    if (!mission) return;
-    if (const Ref<Node> picture = mission->find("Img_Orion")) {
-        place(picture, {-265, 80}, {200, 250});
-        if (const Ref<Node> photo = picture->find("Photo")) {
-            place(photo, {0, 30}, {180, 150});
-            if (const Ref<Text> emoji = photo->get<Text>()) emoji->setFontSize(100);
-        }
-        place(picture->find("Caption"), {0, 12}, {190, 40});
-    }
-    if (const Ref<Node> orion = mission->find("OrionImg")) {
-        place(orion, {55, -30});
-        orion->setLocalScale(Vec3(0.8f, 0.8f, 1));
-        // Its name as large as before.
-        if (const Ref<Text> name = orion->find("Name") ? orion->find("Name")->get<Text>() : Ref<Text>())
-            name->setFontSize(36);
-    }
-    place(mission->find("Btn_NextLevel"), {300, -60});
-}
-
-}  // namespace
-
 void vrmanager::StartLesson() {
     if (const Ref<XRRotate> head = findComponent<XRRotate>()) head->StartTracking();
-    if (isHMD && UI_Canvas) layOutOrionForTheViewer(*UI_Canvas);
     changeState(ContentStates::INTRO_03);
 }
 
