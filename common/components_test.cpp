@@ -169,8 +169,8 @@ TEST(CommonComponents, ABoardShownInTheViewerStandsThereFromItsFirstFrame) {
 }
 
 /// A part of a canvas takes its rectangle, scale and letters for the viewer while the view is split, from the frame it
-/// is shown in, and its own again once the view is whole, the sizes it takes from its content too; what it is given no
-/// size, scale or letters for keeps its own.
+/// is shown in, and its own again once the view is whole, the sizes it takes from its content too, or once it is shown
+/// again if it was hidden then; what it is given no size, scale or letters for keeps its own.
 TEST(CommonComponents, APartOfACanvasStandsElsewhereInTheViewer) {
     Driver driver;
     driver.scene(R"(
@@ -197,6 +197,7 @@ TEST(CommonComponents, APartOfACanvasStandsElsewhereInTheViewer) {
     EXPECT_EQ(UiRect::of(*figure).offset(), Vec2(55, -30)) << "from its first frame";
     EXPECT_EQ(figure->localScale(), Vec3(0.8f, 0.8f, 1));
     EXPECT_EQ(UiRect::of(*figure).rect().size(), Vec2(420, 420));
+    figure->hide();
     Stereo::setEnabled(false);
     driver.step();
     EXPECT_EQ(picture->offset(), Vec2(-560, -40));
@@ -204,7 +205,8 @@ TEST(CommonComponents, APartOfACanvasStandsElsewhereInTheViewer) {
     EXPECT_EQ(name->offset(), Vec2(0, -200));
     EXPECT_EQ(driver.get<Text>("Name")->fontSize(), 28);
     EXPECT_EQ(name->width(), nameWidth) << "from its content again";
-    EXPECT_EQ(UiRect::of(*figure).offset(), Vec2(0, 0));
+    figure->show();
+    EXPECT_EQ(UiRect::of(*figure).offset(), Vec2(0, 0)) << "hidden as the view became whole, its own once shown";
     EXPECT_EQ(figure->localScale(), Vec3::one);
 }
 
