@@ -1,5 +1,7 @@
 #include "lessons/e16/e161001015/archery.h"
 
+#include <utility>
+
 #include "common/vr/menu_lesson_test.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
@@ -178,6 +180,30 @@ TEST_F(E161001015OnASmallTablet, ItsCaptionsReadInTheViewer) {
     readyToShoot();
     reads();
 }
+
+class E161001015InTheViewer : public E161001015, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    const ScreenSize screen{GetParam().first, GetParam().second};
+};
+
+// In the viewer of a phone and of a tall 4:3 tablet, the way home and the exit beside the start stand whole in each
+// eye at rest, and so they do over the field, where the pupil looks up to them from the fruits.
+TEST_P(E161001015InTheViewer, TheMenuBesideTheStartLiesWholeInEachEye) {
+    driver.launch("e161001015");
+    driver.untilHidden("BackPanel");
+    driver.tap("VR로 보기");
+    driver.untilHidden("Loading");
+    driver.holdStill(Driver::stillSeconds);
+    expectWholeInEachEye({"TitleCard", "StartBtn", "HomeBtn", "ExitBtn"});
+    expectApartInEachEye("HomeBtn", "StartBtn");
+    expectApartInEachEye("ExitBtn", "StartBtn");
+    dwellOn("StartBtn");
+    EXPECT_TRUE(driver.find("Contents")->active());
+    expectWholeInEachEye({"HomeBtn", "ExitBtn"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, E161001015InTheViewer,
+                         testing::Values(std::pair(1600, 720), std::pair(2732, 2048), std::pair(1024, 600)));
 
 TEST_F(E161001015, WithoutAGyroscopeAFingerAimsAtTheMenu) {
     Device::profile().gyroscope = false;
