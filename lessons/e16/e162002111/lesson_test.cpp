@@ -3,6 +3,7 @@
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/e16/e162002111/lesson.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e162002111 {
@@ -149,32 +150,33 @@ TEST(E162002111Screens, ThePopupsOkStandsOnTheCorkClearOfTheTitleAndTheCard) {
     }
 }
 
-/// In the viewer on a small tablet, the noticeboard's name, the item's title, the hint to look at the question mark,
-/// the popup's words and the tool quiz with its warning and its tools' names are large enough to read where the pupil
-/// looks at them.
-TEST(E162002111Screens, TheBoardsReadInTheViewerOnASmallTablet) {
-    const ScreenSize screen(1024, 600);
-    Driver driver;
-    const auto readsAt = [&](const char* part) {
-        driver.gaze(part);
-        driver.wait(0.3f);
-        Sight::lookAgain();
-        for (const String& fault : ScreenCheck::faults(true)) {
-            EXPECT_FALSE(contains(fault, "letters")) << fault << ", looking at " << part;
-        }
-    };
-    video_lobby::startInMode(driver, "e162002111", true, "Lobby Camera");
-    driver.waitFor([&] { return isPickable(driver, "PetGaze"); }, "the items", 60);
-    readsAt("BoardName");
-    select(driver, "PetGaze");
-    driver.waitFor([&] { return driver.find("ContentsQuestionMarkButtonGazeObj")->activeInHierarchy(); },
-                   "the question mark");
-    for (const char* part : {"ContentsTitleGroup", "ContentsQuestionMarkButton"}) readsAt(part);
-    select(driver, "ContentsQuestionMarkButtonGazeObj");
-    readsAt("PopupImgGroup");
-    select(driver, "PopupBtnOk");
-    driver.until("QuizRoot");
-    for (const char* part : {"Question", "Warning_Txt", "Tools"}) readsAt(part);
+/// In the viewer on a small tablet and on a phone, the noticeboard's name, the item's title, the hint to look at the
+/// question mark, the popup's words and its way on, and the tool quiz with its warning and its tools' names are large
+/// enough to read where the pupil looks at them.
+TEST(E162002111Screens, TheBoardsReadInTheViewerOnASmallTabletAndAPhone) {
+    onEachScreen({{1024, 600}, {1600, 720}}, [](Driver& driver, int, int) {
+        const auto readsAt = [&](const char* part) {
+            driver.gaze(part);
+            driver.wait(0.3f);
+            Sight::lookAgain();
+            for (const String& fault : ScreenCheck::faults(true)) {
+                EXPECT_FALSE(contains(fault, "letters")) << fault << ", looking at " << part;
+            }
+        };
+        video_lobby::startInMode(driver, "e162002111", true, "Lobby Camera");
+        driver.waitFor([&] { return isPickable(driver, "PetGaze"); }, "the items", 60);
+        readsAt("BoardName");
+        select(driver, "PetGaze");
+        driver.waitFor([&] { return driver.find("ContentsQuestionMarkButtonGazeObj")->activeInHierarchy(); },
+                       "the question mark");
+        for (const char* part : {"ContentsTitleGroup", "ContentsQuestionMarkButton"}) readsAt(part);
+        select(driver, "ContentsQuestionMarkButtonGazeObj");
+        driver.until("PopupBtnOk");
+        for (const char* part : {"PopupImgGroup", "PopupBtnOk"}) readsAt(part);
+        select(driver, "PopupBtnOk");
+        driver.until("QuizRoot");
+        for (const char* part : {"Question", "Warning_Txt", "Tools"}) readsAt(part);
+    });
 }
 
 }  // namespace
