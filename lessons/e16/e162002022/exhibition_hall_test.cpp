@@ -1,5 +1,7 @@
 #include "lessons/e16/e162002022/exhibition_hall.h"
 
+#include <utility>
+
 #include "common/vr/menu_lesson_test.h"
 #include "common/vr/player_controller.h"
 #include "tools/drive/legibility.h"
@@ -309,6 +311,31 @@ TEST_F(E162002022, AMoveDuringATeleportIsDroppedButItsStepsRun) {
     dwellOn("ExitBtn");
     driver.untilScene("Main");
 }
+
+class E162002022InTheViewer : public E162002022, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    const ScreenSize screen{GetParam().first, GetParam().second};
+};
+
+// In the viewer of a phone and of a tall 4:3 tablet, the exit above the title stands whole in each eye at rest, clear
+// of the title, and so do it and the way back to the entrance in a hall.
+TEST_P(E162002022InTheViewer, TheExitAndTheWayBackLieWholeInEachEye) {
+    driver.launch("e162002022");
+    driver.untilHidden("BackPanel");
+    driver.tap("VR로 보기");
+    driver.untilHidden("Loading");
+    driver.holdStill(Driver::stillSeconds);
+    expectWholeInEachEye({"TitleCard", "StartBtn", "ExitBtn"});
+    expectApartInEachEye("ExitBtn", "TitleCard");
+    dwellOn("StartBtn");
+    driver.waitFor([&] { return on("FilmHallPoint"); }, "the hall points", 12);
+    dwellOn("FilmHallPoint/Btn");
+    untilAt(1);
+    expectWholeInEachEye({"GoFirstBtn", "ExitBtn"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, E162002022InTheViewer,
+                         testing::Values(std::pair(1600, 720), std::pair(2732, 2048), std::pair(1024, 600)));
 
 TEST_F(E162002022, TheViewerWalksTheHallByGazeInBothEyes) {
     enter("e162002022", "VR로 보기");
