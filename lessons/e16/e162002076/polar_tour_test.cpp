@@ -4,6 +4,9 @@
 #include "lessons/e16/e162002076/polar_tour.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e162002076 {
 namespace {
@@ -147,6 +150,41 @@ TEST(E162002076Viewer, TheSignOverTheIceReadsOnASmallTablet) {
     driver.gaze("NorthSign/Board");
     driver.wait(0.3f);
     EXPECT_GE(letterPixels(*driver.get<Text>("NorthSign/Board/Text")), ScreenCheck::smallestLetters);
+}
+
+// In the viewer of a phone and of a tall 4:3 tablet, the boards that the pupil reads and answers stand whole in each
+// eye as the pupil looks at them: the words and the choice of the poles at the start, the choice of the Antarctic's
+// stations and each station's buildings.
+TEST(E162002076Viewer, ItsBoardsLieWholeInEachEye) {
+    onEachScreen({{1600, 720}, {2732, 2048}}, [](Driver& driver, int, int) {
+        const auto whole = [&](const char* board) {
+            driver.gaze(board);
+            driver.wait(0.3f);
+            Sight::lookAgain();
+            for (const String& fault : outsideEachEye(*driver.find(board))) ADD_FAILURE() << fault;
+        };
+        driver.launch("e162002076");
+        driver.until("3D로 보기", 10);
+        driver.tap("VR 기기로 보기");
+        untilState(driver, eGAME_START);
+        whole("PanelDialogue");
+        whole("PanelSelectMenu2");
+        Pupil pupil{driver, true};
+        pupil.press("ButtonSelectSouth");
+        untilState(driver, eGAME_SOUTH);
+        whole("PanelSelectSouthBase");
+        pupil.press("ButtonMenuJangBogo");
+        untilState(driver, eGAME_SOUTH2, 6);
+        driver.waitFor([&] { return shows(driver, "SouthAnimal"); }, "the Antarctic's animals", 3);
+        meet(driver, pupil, "Penguin", "VideoPlayerAnimal360", "clipPenguinlow.mp4", true);
+        meet(driver, pupil, "Seal", "VideoPlayer", "clipSeal.mp4", true);
+        pupil.press("ButtonMenuSelectMenu");
+        untilState(driver, eGAME_SOUTH3);
+        whole("JangBogoButtons");
+        pupil.press("ButtonMenuSelectMenu");
+        untilState(driver, eGAME_SOUTH4);
+        whole("SejongButtons");
+    });
 }
 
 TEST(E162002076Narration, TheStartsLinesFollowInTurnAndABuildingCutsThemShort) {
