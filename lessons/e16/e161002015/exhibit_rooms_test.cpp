@@ -8,6 +8,8 @@
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/scripted_server.h"
+#include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e161002015 {
 namespace {
@@ -294,6 +296,25 @@ TEST_F(E161002015, InTheViewerOnASmallTabletTheExhibitsNamesReadFromTheMiddle) {
         const String next = String(key == String("Phone") ? "TV" : "Car") + "EnterBtnObj";
         driver.waitFor([&] { return selectable(next); }, "back in the lobby", 20);
     }
+}
+
+// In the viewer of a phone and of a tall 4:3 tablet, the museum's start card and its way in stand whole in each eye at
+// rest, where the card's sides were cut at the eyes' edges on the tablet.
+TEST(E161002015Screens, InTheViewerTheStartCardLiesWholeInEachEyeAtRest) {
+    onEachScreen({{1600, 720}, {2732, 2048}, {1024, 600}}, [](Driver& driver, int, int) {
+        driver.launch("e161002015");
+        driver.untilHidden("BackPanel");
+        driver.tap("VR로 보기");
+        driver.until("StartBtn");
+        driver.holdStill(Driver::stillSeconds);
+        Sight::lookAgain();
+        for (const char* board : {"StartCard", "StartCanvas"}) {
+            for (const String& fault : outsideEachEye(*driver.find(board))) ADD_FAILURE() << fault;
+        }
+        for (const String& fault : ScreenCheck::faults(true)) {
+            if (contains(fault, "StartCard")) ADD_FAILURE() << fault;
+        }
+    });
 }
 
 TEST_F(E161002015, WithoutAGyroscopeAFingerBringsDoorScreenAndPhoneUnderTheReticle) {
