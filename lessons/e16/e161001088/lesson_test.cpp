@@ -4,7 +4,9 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e161001088 {
 
@@ -117,6 +119,19 @@ TEST(E161001088OnASmallTablet, NamesTheDaysAndHoursLargeEnoughInTheViewer) {
     driver.wait(2.2f);
     driver.holdStill(Driver::stillSeconds);
     readsAt("Date_Time_Menu_3");
+}
+
+// In the viewer of a phone, of a small and of a tall 4:3 tablet, the observation board stands whole in each eye with
+// the head at rest: its row of days with the directions at its ends, and the exit, where they ran past the eyes' sides.
+TEST(E161001088Screens, TheBoardLiesWholeInEachEyeAtRest) {
+    onEachScreen({{1600, 720}, {2732, 2048}, {1024, 600}}, [](Driver& driver, int, int) {
+        openBoard(driver, "Btn_HMD");
+        driver.holdStill(Driver::stillSeconds);
+        Sight::lookAgain();
+        for (const char* part : {"Day_Row", "Direction_Left", "Direction_Right", "Btn_Exit", "Time_Frame"}) {
+            for (const String& fault : outsideEachEye(*driver.find(part))) ADD_FAILURE() << fault;
+        }
+    });
 }
 
 // On a small tablet the words of the panel about the moon's shapes read, on the screen and in each eye of the viewer,
