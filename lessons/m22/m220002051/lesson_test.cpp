@@ -6,6 +6,9 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/launcher.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::m220002051 {
@@ -244,6 +247,25 @@ TEST(M220002051, TheIntrosNamesReadOnASmallTablet) {
             EXPECT_GE(letterPixels(*driver.get<Text>(caption)), 12) << caption;
         }
     }
+}
+
+/// In the viewer of a phone, of a small and of a tall 4:3 tablet, the countries and climates that the intro's map
+/// points out read where the pupil looks at the map, where they stood 7 and 8 pixels high on the phone; the screen
+/// check sees them apart from one another as each one swells in turn.
+TEST(M220002051, TheIntroMapsCountriesReadInTheViewer) {
+    onEachScreen({{1600, 720}, {2732, 2048}}, [](Driver& driver, int, int) {
+        startIn(driver, "Btn_Viewer");
+        driver.waitFor([&] { return driver.isVisible("Map"); }, "the intro's map", 30);
+        driver.gaze("Map");
+        for (int step = 0; step < 10; ++step) {
+            driver.wait(0.5f);
+            Sight::lookAgain();
+            for (int i = 0; i < 4; ++i) {
+                const String tag = "MapMark_" + toText(i) + "/Tag_" + toText(i) + "/Text";
+                EXPECT_GE(letterPixels(*driver.get<Text>(tag)), ScreenCheck::smallestLetters) << tag;
+            }
+        }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, M220002051Viewer,
