@@ -346,6 +346,38 @@ TEST(E161001050Narration, ItsWordsReadOnASmallTablet) {
 // narration's words low on the view, which make way while the menu crosses them and come back once it has passed, on a
 // small tablet, a 4:3 one and a wide phone: a look part of the way down saw the menu's buttons over the words' second
 // line.
+// With the head at rest on the garden, the start board beside the plant stands whole and reads in the 3D view of a
+// phone and of a small and a tall 4:3 tablet, and in each eye of a phone's viewer, where it was cut at the left edge;
+// it leaves the plant's stem in sight.
+TEST(E161001050Garden, TheStartBoardLiesWholeAtRestBesideThePlant) {
+    struct Case {
+        int width, height;
+        bool viewer;
+    };
+    for (const Case& each :
+         {Case{1600, 720, false}, Case{2732, 2048, false}, Case{1024, 600, false}, Case{1600, 720, true}}) {
+        SCOPED_TRACE(each.viewer ? "viewer" : "3D");
+        onEachScreen({{each.width, each.height}}, [&](Driver& driver, int, int) {
+            start(driver, each.viewer);
+            driver.holdStill(Driver::stillSeconds);
+            ASSERT_TRUE(driver.isVisible("PanelStart/Board"));
+            Sight::lookAgain();
+            const Ref<Node> board = driver.find("PanelStart/Board");
+            if (each.viewer) {
+                for (const String& fault : outsideEachEye(*board)) ADD_FAILURE() << fault;
+            } else {
+                const Rect area = *Sight::screenArea(*board);
+                EXPECT_EQ(Rect::between(Vec2(), Screen::size()).intersection(area), area) << "within the screen";
+                const Rect stem = *Sight::screenArea(*driver.find("Balsam/Stem"));
+                EXPECT_LT(area.max().x, stem.center().x) << "left of the stem";
+            }
+            for (const String& fault : ScreenCheck::faults(true)) {
+                if (contains(fault, "PanelStart")) ADD_FAILURE() << fault;
+            }
+        });
+    }
+}
+
 TEST(E161001050Viewer, TheMenuAtTheFeetComesUpClearOfTheWords) {
     onEachScreen({{1024, 600}, {2224, 1668}, {2400, 1080}}, [](Driver& driver, int, int) {
         driver.launch("e161001050");
