@@ -74,6 +74,13 @@ protected:
         const float down = std::remainder(Camera::main()->node().euler().x, 360.0f);
         driver.turn(yawTo(panel), down);
         driver.step();
+        expectWholeWhereTheEyesRest(panel);
+    }
+
+    /// Without a turn of the head, the panel lies whole on the screen, and in the viewer within each eye; its soft
+    /// shadow may reach past.
+    void expectWholeWhereTheEyesRest(const String& panel) {
+        Sight::lookAgain();
         const Ref<Image> image = driver.get<Image>(panel);
         const std::vector<DrawnShape> shapes = DrawnRecord::of(*image);
         ASSERT_EQ(shapes.size(), inViewer() ? 2u : 1u) << panel;
@@ -135,6 +142,16 @@ protected:
         face("Sign");
         EXPECT_GE(smallestLetters("Sign"), 12);
         expectWholeInEachPicture("Sign");
+    }
+
+    /// On a wide phone in the viewer, and on the screen, the main scene's first board lies whole before the eyes as
+    /// the scene comes clear, with the head still where the mode scene's button left it.
+    void expectTheFirstBoardWholeAtRest(const String& code, const String& board = "Popup") {
+        const ScreenSize screen(1600, 720);
+        enter(code);
+        driver.waitFor([&] { return isClear() && driver.find(board)->activeInHierarchy(); }, board, 30);
+        driver.wait(0.5f);
+        expectWholeWhereTheEyesRest(board);
     }
 
     /// On a small tablet, past the title's button: the main menu, off the line of sight and leaning to it, lies whole
