@@ -145,12 +145,13 @@ protected:
     }
 
     /// On a wide phone in the viewer, and on the screen, the main scene's first board lies whole before the eyes as
-    /// the scene comes clear, with the head still where the mode scene's button left it.
+    /// the scene comes clear, with the head still where the mode scene's button left it, and the eyes rest there on
+    /// none of its buttons.
     void expectTheFirstBoardWholeAtRest(const String& code, const String& board = "Popup") {
         const ScreenSize screen(1600, 720);
         enter(code);
         driver.waitFor([&] { return isClear() && driver.find(board)->activeInHierarchy(); }, board, 30);
-        driver.wait(0.5f);
+        driver.holdStill(Driver::stillSeconds);  // nothing on it is chosen meanwhile
         expectWholeWhereTheEyesRest(board);
     }
 
