@@ -116,6 +116,28 @@ protected:
         }
     }
 
+    /// Looked at by its middle button, a row of buttons below the view lies whole on the screen, and in the viewer
+    /// within each eye; `where` names the moment in the failures.
+    void expectTheRowWholeLookedAt(const String& middle, std::initializer_list<const char*> row,
+                                   const String& where = "") {
+        face(middle);
+        driver.gaze(middle);
+        driver.wait(0.3f);  // well before its ring fills
+        Sight::lookAgain();
+        for (const char* button : row) {
+            for (const Ref<Graphic>& graphic : driver.find(button)->getAllInChildren<Graphic>()) {
+                const std::vector<DrawnShape> shapes = DrawnRecord::of(*graphic);
+                EXPECT_EQ(shapes.size(), inViewer() ? 2u : 1u) << where << ": " << graphic->node().path();
+                for (const DrawnShape& shape : shapes) {
+                    const Rect &whole = shape.whole, &seen = shape.picture;
+                    EXPECT_TRUE(whole.x >= seen.x - 2 && whole.max().x <= seen.max().x + 2 && whole.y >= seen.y - 2 &&
+                                whole.max().y <= seen.max().y + 2)
+                        << where << ": " << graphic->node().path() << " runs past the edge";
+                }
+            }
+        }
+    }
+
     /// Of the texts shown on and below the panel, the lowest letters that the screen, or an eye of the viewer, draws,
     /// in pixels high, measured as the screen check measures them.
     float smallestLetters(const String& panel) {
