@@ -74,6 +74,13 @@ protected:
         const float down = std::remainder(Camera::main()->node().euler().x, 360.0f);
         driver.turn(yawTo(panel), down);
         driver.step();
+        expectWholeWhereTheEyesRest(panel);
+    }
+
+    /// Without a turn of the head, the panel lies whole on the screen, and in the viewer within each eye; its soft
+    /// shadow may reach past.
+    void expectWholeWhereTheEyesRest(const String& panel) {
+        Sight::lookAgain();
         const Ref<Image> image = driver.get<Image>(panel);
         const std::vector<DrawnShape> shapes = DrawnRecord::of(*image);
         ASSERT_EQ(shapes.size(), inViewer() ? 2u : 1u) << panel;
@@ -109,6 +116,28 @@ protected:
         }
     }
 
+    /// Looked at by its middle button, a row of buttons below the view lies whole on the screen, and in the viewer
+    /// within each eye; `where` names the moment in the failures.
+    void expectTheRowWholeLookedAt(const String& middle, std::initializer_list<const char*> row,
+                                   const String& where = "") {
+        face(middle);
+        driver.gaze(middle);
+        driver.wait(0.3f);  // well before its ring fills
+        Sight::lookAgain();
+        for (const char* button : row) {
+            for (const Ref<Graphic>& graphic : driver.find(button)->getAllInChildren<Graphic>()) {
+                const std::vector<DrawnShape> shapes = DrawnRecord::of(*graphic);
+                EXPECT_EQ(shapes.size(), inViewer() ? 2u : 1u) << where << ": " << graphic->node().path();
+                for (const DrawnShape& shape : shapes) {
+                    const Rect &whole = shape.whole, &seen = shape.picture;
+                    EXPECT_TRUE(whole.x >= seen.x - 2 && whole.max().x <= seen.max().x + 2 && whole.y >= seen.y - 2 &&
+                                whole.max().y <= seen.max().y + 2)
+                        << where << ": " << graphic->node().path() << " runs past the edge";
+                }
+            }
+        }
+    }
+
     /// Of the texts shown on and below the panel, the lowest letters that the screen, or an eye of the viewer, draws,
     /// in pixels high, measured as the screen check measures them.
     float smallestLetters(const String& panel) {
@@ -135,6 +164,17 @@ protected:
         face("Sign");
         EXPECT_GE(smallestLetters("Sign"), 12);
         expectWholeInEachPicture("Sign");
+    }
+
+    /// On a wide phone in the viewer, and on the screen, the main scene's first board lies whole before the eyes as
+    /// the scene comes clear, with the head still where the mode scene's button left it, and the eyes rest there on
+    /// none of its buttons.
+    void expectTheFirstBoardWholeAtRest(const String& code, const String& board = "Popup") {
+        const ScreenSize screen(1600, 720);
+        enter(code);
+        driver.waitFor([&] { return isClear() && driver.find(board)->activeInHierarchy(); }, board, 30);
+        driver.holdStill(Driver::stillSeconds);  // nothing on it is chosen meanwhile
+        expectWholeWhereTheEyesRest(board);
     }
 
     /// On a small tablet, past the title's button: the main menu, off the line of sight and leaning to it, lies whole

@@ -49,6 +49,8 @@ TEST_P(E131001002, WalksBetweenTheZonesAndLeaves) {
     driver.untilScene("Main");
 }
 
+TEST_P(E131001002, TheFirstBoardLiesWholeBeforeTheEyes) { expectTheFirstBoardWholeAtRest("e131001002"); }
+
 TEST_P(E131001002, StartsTheWalkInTheChosenZone) {
     enter("e131001002");
     dwell("Check_Btn");

@@ -210,6 +210,22 @@ TEST_P(E131001006, APointsNameKeepsOffTheArrowsLabelsOnTheMoon) {
     EXPECT_EQ(Scenes::activeName(), "04_Moon");
 }
 
+// Below the view, the ways to the places beside and back to the start lie whole in each eye of a 4:3 tablet's viewer
+// as the pupil looks down to them: the ends of the row ran past the eyes' sides.
+TEST_P(E131001006, TheWayOnLiesWholeLookedDownTo) {
+    const ScreenSize screen(2732, 2048);
+    enter("e131001006");
+    dwell("Check_Btn");
+    dwell("Earth");
+    untilClear("03_Earth");
+    dwell("Check_Btn");
+    dwell("Point03");
+    untilClear("03_Earth_3_Ocean");
+    dwell("Check_Btn");
+    driver.until("Main_Btn");
+    expectTheRowWholeLookedAt("Main_Btn", {"Back_Btn", "Main_Btn", "Front_Btn"});
+}
+
 INSTANTIATE_TEST_SUITE_P(, E131001006, testing::Bool(), modeName);
 
 // The intro's white fade leads to the main menu after 5.5 seconds, unless a mode chosen just before is on its way.

@@ -127,6 +127,19 @@ TEST(E132001001Play, TheHintReadsAsThePupilLooksAboutOnASmallTablet) {
     driver.monkey(326, 300);
 }
 
+// Below the view, the ways to the habitats beside and back to the choice lie whole in each eye of a 4:3 tablet's
+// viewer as the pupil looks down to them: the ends of the row ran past the eyes' sides.
+TEST_P(E132001001, TheWaysOnLieWholeLookedDownTo) {
+    const ScreenSize screen(2732, 2048);
+    enter("e132001001");
+    dwell("CheckButton");
+    dwell("Mudflat_Select_Btn");
+    untilClear("03_Mudflat");
+    dwell("CheckButton");
+    driver.until("Main_Btn");
+    expectTheRowWholeLookedAt("Main_Btn", {"Back_Btn", "Main_Btn", "Front_Btn"});
+}
+
 INSTANTIATE_TEST_SUITE_P(, E132001001, testing::Bool(), modeName);
 
 // The scene-number fades count the scenes of lesson.yaml from 0; 0 leaves the screen black.

@@ -69,6 +69,19 @@ TEST_P(E132001006, VisitsEveryPlaceFromTheStageSelection) {
     }
 }
 
+// Below the view, the ways to the places beside and back to the choice lie whole in each eye of a 4:3 tablet's viewer
+// as the pupil looks down to them: the ends of the row ran past the eyes' sides.
+TEST_P(E132001006, TheWaysOnLieWholeLookedDownTo) {
+    const ScreenSize screen(2732, 2048);
+    enter("e132001006");
+    dwell("CheckBtn");
+    dwell("Airport_Noise");
+    untilClear("04_Airport");
+    dwell("Click_Btn");
+    driver.until("Main_Btn");
+    expectTheRowWholeLookedAt("Main_Btn", {"Back_Btn", "Main_Btn", "Front_Btn"});
+}
+
 // In the bedroom the thumps from upstairs stand above the board that tells how loud they are: as they swell and
 // shrink, no part of their words lies behind the board, which stands nearer.
 TEST_P(E132001006, TheThumpsInTheBedroomStandClearOfTheBoard) {

@@ -303,6 +303,23 @@ TEST(E142001039Viewer, EveryPlantsSignOpensBesideTheJumpMenu) {
 INSTANTIATE_TEST_SUITE_P(, E142001039, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
+// In the viewer the entrance's board, the first that the pupil reads after the choice of view, lies whole in each eye
+// with the head at rest, on a 4:3 tablet as on a phone.
+class E142001039Entrance : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(E142001039Entrance, LiesWholeInEachEyeAtRest) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    launch(driver, true);
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    EXPECT_EQ(outsideEachEye(*driver.find("PanelStart/Board")), List<String>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, E142001039Entrance,
+                         testing::Values(std::pair(2732, 2048), std::pair(1280, 720), std::pair(1600, 720)));
+
 // In the viewer the row below ahead, of the map, play and pause and the jump, lies whole in each eye as the pupil looks
 // at its middle, on a phone as on a small tablet: its end buttons reached past the eyes' edges there.
 class E142001039RowBelow : public testing::TestWithParam<std::pair<int, int>> {};

@@ -50,6 +50,8 @@ TEST_P(E142002005, TheWaysOnKeepWithinThePicture) {
     expectWholeInEachPicture("Menu");
 }
 
+TEST_P(E142002005, TheFirstBoardLiesWholeBeforeTheEyes) { expectTheFirstBoardWholeAtRest("e142002005"); }
+
 TEST_P(E142002005, WalksToTheStopWatchesTheBusesAndLeaves) {
     enter("e142002005");
     EXPECT_TRUE(driver.isVisible("Popup"));
