@@ -33,6 +33,7 @@ bool ButtonEvent::fire() {
     if (!point) return false;
     point->ViewObject(point->_eObjectType);
     flow->_eCurretnObjType = point->_eObjectType;
+    show(flow->closeObjButton);
     return true;
 }
 
@@ -78,7 +79,7 @@ void FlowManager::GoStart() {
     show(_playContent, playControls, _btnReset, _btnEnd, _normalBtn, _insulationBtn);
     NormalPointController(false);
     InsulationPointController(false);
-    hide(_thermometer, _moveNormalHouseBtn, _moveInsulationHouseBtn);
+    hide(_thermometer, _moveNormalHouseBtn, _moveInsulationHouseBtn, closeObjButton);
     if (!_playInitCamPos) return;
     _camTrans->setLocalPosition({});
     _camTrans->setLocalScale(Vec3::one);
@@ -119,6 +120,7 @@ void FlowManager::jump(bool normal) {
     (normal ? _moveInsulationHouseBtn : _moveNormalHouseBtn)->show();
     (normal ? _moveNormalHouseBtn : _moveInsulationHouseBtn)->hide();
     if (_currentPoint) _currentPoint->Init(false);
+    hide(closeObjButton);
     PlaySound(normal);
 }
 
@@ -144,6 +146,7 @@ void FlowManager::ButtonEvent(eBtnType type) {
             HideNarraitionPopup();
             stopAllRoutines();
             if (_currentPoint) _currentPoint->ViewObject(_eCurretnObjType);
+            hide(closeObjButton);
             break;
         case eBtnType::Back:
             GoStart();

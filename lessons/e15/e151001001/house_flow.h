@@ -47,6 +47,9 @@ public:
     /// carried with the rig and so show with the play group only: on the title screen a house chosen walked the pupil
     /// into a house not shown, far from the start.
     Ref<Node> playControls;
+    /// The head panel's close button of what a move point opened: shown once a point is chosen, hidden while nothing
+    /// is open, at the house choice, after a jump and once it has closed it.
+    Ref<Node> closeObjButton;
     const List<String> NotSupportedDevices = {"Galaxy Tab A(2016)", "SM-P600"};
     eModeType _eModeType = eModeType::Normal;
     eObjectType _eCurretnObjType = eObjectType::None;
@@ -97,7 +100,8 @@ private:
               _normalStudyStringList, _insulationStudyStringList, _normalDescString, _insulationDescString, _btnReset,
               _btnEnd, _normalBtn, _insulationBtn, _moveNormalHouseBtn, _moveInsulationHouseBtn, _doorObjArray,
               _normalMovePointArray, _insulationMovePointArray, _normalPointArray, _InsulationPointArray,
-              _movePointArray, _theramlBurnObj, _normalObj, _thermometer, buttonCanvas, playControls, ButtonEvent)
+              _movePointArray, _theramlBurnObj, _normalObj, _thermometer, buttonCanvas, playControls, closeObjButton,
+              ButtonEvent)
 };
 
 /// A point in a house: a marker, a narration with its popup text, and one action by its type.

@@ -303,5 +303,33 @@ TEST_F(E151001001, TheHeadPanelsButtonsStandWholeInEachEyeAndApart) {
     }
 }
 
+// The head panel's close button shows only while a move point has something open: not at the house choice nor on
+// entering a house, where it closed nothing, and gone again once it has closed it, after a jump into the other house
+// and back at the house choice.
+TEST_F(E151001001, TheCloseButtonShowsOnlyWhileAPointHasSomethingOpen) {
+    for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+        SCOPED_TRACE(mode);
+        enter(mode);
+        driver.until("Btn_Normal", 5);
+        EXPECT_FALSE(driver.isVisible("Btn_CloseObj")) << "at the house choice";
+        dwell("Btn_Normal");
+        driver.waitFor([&] { return driver.find("Point_N1")->active(); }, "the plain house's points", 50);
+        EXPECT_FALSE(driver.isVisible("Btn_CloseObj")) << "in the house, with nothing open";
+        dwell("Point_N1/Btn");
+        driver.gaze("Panel");
+        driver.wait(0.2f);
+        EXPECT_TRUE(driver.isVisible("Btn_CloseObj")) << "with the wall open";
+        dwell("Btn_CloseObj");
+        EXPECT_FALSE(driver.find("WallModel_N1")->active());
+        EXPECT_FALSE(driver.find("Btn_CloseObj")->active()) << "once the wall is closed";
+        dwell("Point_N4/Btn");
+        dwell("Btn_ToInsulation");
+        EXPECT_FALSE(driver.find("Btn_CloseObj")->active()) << "after the jump, which closed the object";
+        dwell("Btn_Back");
+        driver.until("Btn_Normal", 5);
+        EXPECT_FALSE(driver.find("Btn_CloseObj")->active()) << "back at the house choice";
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::e151001001

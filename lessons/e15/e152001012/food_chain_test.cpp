@@ -67,6 +67,8 @@ TEST_F(E152001012, TheRaccoonFindsItsFoodsAndItsChainEndsWithTheEagle) {
     EXPECT_TRUE(driver.find("Body_0")->active());
 
     dwellOn("ChainBtn");
+    driver.gaze("FoodChainCanvas");  // it opens above the foods: the pupil looks up to read it
+    driver.wait(0.2f);
     EXPECT_TRUE(driver.isVisible("ChainMsg_0"));
     EXPECT_FALSE(driver.find("EndArrow")->active()) << "two chains are still open";
 }
@@ -273,6 +275,42 @@ TEST_F(E152001012Menu, ItsHomeAndExitStandWholeInEachEyeClearOfTheBoards) {
         driver.until("FoodPanel_0", 5);
         return List<String>{"FoodPanel_0", "ChainBtnCanvas"};
     });
+}
+
+// Looking at the chosen animal's foods, from a small tablet to a wide phone: the panel and its chain button, at its
+// right end, stand whole within each eye of the viewer, where the eye's edge cut the button beside the panel, and
+// within the screen in 3D.
+TEST_F(E152001012Menu, TheFoodsAndTheChainButtonStandWholeInEachEye) {
+    for (const auto& [width, height] :
+         {std::pair(1024, 600), std::pair(1280, 720), std::pair(2224, 1668), std::pair(2400, 1080)}) {
+        for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+            SCOPED_TRACE(formatText("{0} x {1}, {2}", width, height, mode));
+            const ScreenSize screen(width, height);
+            enter("e152001012", mode);
+            driver.until("Select_0", 10);
+            dwellOn("Select_0");
+            driver.waitFor([&] { return !driver.get<PlayerController>()->isMove; }, "the arrival", 5);
+            driver.until("FoodPanel_0", 5);
+            driver.gaze("FoodPanel_0");
+            driver.wait(0.2f);
+            Sight::lookAgain();
+            for (const char* board : {"FoodPanel_0", "ChainBtnCanvas"}) {
+                if (String(mode) == "VR로 보기") {
+                    EXPECT_EQ(join(outsideEachEye(*driver.find(board)), "; "), "");
+                    continue;
+                }
+                const std::optional<Rect> area = Sight::screenArea(*driver.find(board));
+                ASSERT_TRUE(area) << board << " is out of sight";
+                EXPECT_GE(area->x, 0) << board;
+                EXPECT_LE(area->max().x, float(width)) << board;
+                EXPECT_GE(area->y, 0) << board;
+                EXPECT_LE(area->max().y, float(height)) << board;
+            }
+            for (const DrawnShape& button : drawnByEachEye("ChainBtn"))
+                for (const DrawnShape& card : drawnByEachEye("FoodCard_0"))
+                    if (button.eye == card.eye) EXPECT_GT(button.order, card.order) << "the card hides the button";
+        }
+    }
 }
 
 }  // namespace
