@@ -1,5 +1,6 @@
 #include "engine/core/files.h"
 #include "frameworks/virtual_lab/labs/phase_lab_test.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
@@ -92,6 +93,21 @@ TEST_P(PhaseLab00, ThePlatesButtonLeavesTheCapsNameClear) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PhaseLab00, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
+
+// In the viewer the button that skips the first narration stood past the left eye's edge as the pupil looked on at the
+// bench after the choice, cut on a wide phone and half gone on a large tablet: it shows whole in each eye, away from
+// the middle where the gaze rests.
+TEST(PhaseLab00Viewer, TheSkipButtonShowsWholeInEachEyeAtRest) {
+    onEachScreen({{1600, 720}, {2732, 2048}}, [](Driver& driver, int, int) {
+        driver.launch("c000201009");
+        driver.until("Btn_VR", 30);
+        driver.tap("Btn_VR");
+        driver.until("Btn_Skip", 10);
+        driver.wait(1);
+        EXPECT_EQ(outsideEachEye(*driver.find("Btn_Skip")), List<String>{});
+        EXPECT_EQ(onEyeMiddles(*driver.find("Btn_Skip")), List<String>{});
+    });
+}
 
 // On a small tablet's screen the board's words, the tags and the read-out stay large enough to read at every step.
 class PhaseLab00Small : public PhaseLabPupil {
