@@ -3,6 +3,8 @@
 #include "frameworks/scenario/pupil_test.h"
 #include "lessons/c00/c000300033/food.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300033 {
 namespace {
@@ -118,6 +120,27 @@ TEST_P(FoodPupilOnAWideTablet, TheCardsHeadingStandsClearOfTheMissionBoard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, FoodPupilOnAWideTablet, testing::Values(true), [](const auto&) { return "InTheViewer"; });
+
+// In the viewer on a large tablet the foods' cards and their heading ran past the right edge of each eye as the board
+// came up before the pupil, the cards' buttons cut in half: the board shows whole in each eye, its heading clear of
+// the mission board.
+class FoodPupilOnALargeTablet : public ScenarioPupil {
+protected:
+    const ScreenSize screen{2732, 2048};
+};
+
+TEST_P(FoodPupilOnALargeTablet, TheFoodsBoardShowsWholeInEachEye) {
+    begin("c000300033", "LF02", 2);
+    driver.until("Food_1/Closed/Btn_Open", 60);
+    driver.wait(1);
+    Sight::lookAgain();
+    EXPECT_EQ(outsideEachEye(*driver.find("Foods_info")), List<String>{});
+    const std::map<Eye, Rect> board = areaInEachEye(*driver.find("MissionInfo"));
+    for (const auto& [eye, area] : areaInEachEye(*driver.find("Foods_info/Heading/Plate")))
+        EXPECT_FALSE(board.contains(eye) && board.at(eye).overlaps(area)) << "the heading meets the mission board";
+}
+
+INSTANTIATE_TEST_SUITE_P(, FoodPupilOnALargeTablet, testing::Values(true), [](const auto&) { return "InTheViewer"; });
 
 }  // namespace
 }  // namespace vq::app::c000300033
