@@ -138,7 +138,8 @@ protected:
     /// From a small tablet to a wide phone, on the screen and in the viewer, the pupil looks ahead at the menu as it
     /// comes, then starts and looks ahead again once the first of `boards` has come in: the home and exit buttons lie
     /// clear of the title and the start button, and then of the boards; in the viewer they stand whole in each eye.
-    /// `further`, if given, plays on from there and names the boards they keep clear of then, looking ahead again.
+    /// Of the two, only those the lesson shows are judged. `further`, if given, plays on from there and names the
+    /// boards they keep clear of then, looking ahead again.
     void expectTheMenusSideButtonsWholeAndClear(const String& code, const List<String>& boards,
                                                 const std::function<List<String>()>& further = {}) {
         for (const auto& [width, height] :
@@ -151,10 +152,16 @@ protected:
                     driver.gaze(driver.find("TitleMenu"));
                     driver.wait(0.2f);
                     Sight::lookAgain();
-                    if (viewer) expectWholeInEachEye({"HomeBtn", "ExitBtn"});
+                    // A lesson may leave one of the two out of its menu.
+                    List<String> shown;
+                    for (const char* button : {"HomeBtn", "ExitBtn"}) {
+                        if (driver.isVisible(button)) shown.add(button);
+                    }
+                    EXPECT_FALSE(shown.empty()) << "neither the home nor the exit button is shown";
+                    if (viewer) expectWholeInEachEye(shown);
                     for (const String& other : others) {
                         EXPECT_FALSE(drawnByEachEye(other).empty()) << other << " is not seen";
-                        for (const char* button : {"HomeBtn", "ExitBtn"}) expectApartInEachEye(button, other);
+                        for (const String& button : shown) expectApartInEachEye(button, other);
                     }
                 };
                 driver.launch(code);

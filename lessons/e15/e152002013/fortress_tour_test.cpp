@@ -232,3 +232,15 @@ TEST_F(E152002013, WithoutAGyroscopeAFingerChoosesTheGateAndTheView) {
 
 }  // namespace
 }  // namespace vq::app::e152002013
+
+namespace vq::app::e152002013 {
+namespace {
+
+// The menu's exit button, which the viewer's left eye cut at its side, stands whole in each eye, clear of the title
+// and the start button, and then of the gates' buttons.
+TEST_F(E152002013, TheMenusExitStandsWholeInEachEye) {
+    expectTheMenusSideButtonsWholeAndClear("e152002013", {"Gate_0", "Gate_1", "Gate_2", "Gate_3"});
+}
+
+}  // namespace
+}  // namespace vq::app::e152002013
