@@ -230,12 +230,6 @@ TEST_F(E152002013, WithoutAGyroscopeAFingerChoosesTheGateAndTheView) {
     driver.untilScene("Main", 5);
 }
 
-}  // namespace
-}  // namespace vq::app::e152002013
-
-namespace vq::app::e152002013 {
-namespace {
-
 // The menu's exit button, which the viewer's left eye cut at its side, stands whole in each eye, clear of the title
 // and the start button, and then of the gates' buttons.
 TEST_F(E152002013, TheMenusExitStandsWholeInEachEye) {

@@ -196,5 +196,11 @@ TEST_F(E152002015, WithoutAGyroscopeAFingerBringsEachButtonUnderTheReticle) {
     driver.untilScene("Main", 5);
 }
 
+// The menu's exit button, which the viewer's left eye cut at its side beside the title, stands whole in each eye,
+// clear of the title and the start button, and then of the menu's explanation.
+TEST_F(E152002015, TheMenusExitStandsWholeInEachEye) {
+    expectTheMenusSideButtonsWholeAndClear("e152002015", {"ExplainText"});
+}
+
 }  // namespace
 }  // namespace vq::app::e152002015
