@@ -272,5 +272,11 @@ TEST_P(E152001009RideEnd, BothButtonsLieInEachEyeWhicheverThePupilLooksAt) {
 INSTANTIATE_TEST_SUITE_P(Screens, E152001009RideEnd, testing::Values(std::pair(1024, 600), std::pair(1280, 720)),
                          [](const auto& info) { return formatText("W{0}x{1}", info.param.first, info.param.second); });
 
+// The menu's home and exit buttons, which hung on the title's lower corners, keep clear of it and of the start button,
+// whole in each eye of the viewer.
+TEST_F(E152001009Opening, ItsHomeAndExitKeepClearOfTheTitle) {
+    expectTheMenusSideButtonsWholeAndClear("e152001009", {});
+}
+
 }  // namespace
 }  // namespace vq::app::e152001009
