@@ -39,6 +39,9 @@ void ShadowQuiz::judge(const String& name, const CardsInView& cards) {
     CardsInView inView = cards;
     const bool isRight = *inView.flag(expected[step]);
     const Ref<Node> mark = GetMarkerObj(name, isRight);
+    // A card carries the mark of its last answer alone: one left in view for the next question is found again as the
+    // tracker restarts, and its new mark would stand over the one it had.
+    if (const Ref<Node> other = GetMarkerObj(name, !isRight)) other->hide();
     if (!isRight) {
         playEffect("Sound_EF_Fail");
         if (mark) mark->show();

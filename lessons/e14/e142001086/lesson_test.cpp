@@ -77,6 +77,24 @@ TEST(E142001086, EachHandShapesNameStandsClearOfItsPicture) {
     }
 }
 
+// The cup that answered the first question stays on the desk as the next one comes: the tracker, started again, finds
+// it once more and judges it wrong for the next question, where its right mark stood on with the wrong mark over it.
+TEST(E142001086, TheCardLeftInViewForTheNextQuestionShowsOneMark) {
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("e142001086");
+    tapWhenEnabled(driver, "Btn_Start");
+    tapWhenEnabled(driver, "Btn_Mission2");
+    driver.until("UI_Mission2");
+    layTheLight(driver);
+    driver.marker("PaperCup", 0, 0.3f);
+    driver.until("Img_Mission2_Success");
+    EXPECT_TRUE(driver.isVisible("PaperCup/OX_O"));
+    driver.until("Quiz_HolePaper", 20);
+    driver.wait(2);  // the tracker runs again
+    EXPECT_NE(driver.isVisible("PaperCup/OX_O"), driver.isVisible("PaperCup/OX_X")) << "one mark on the cup";
+}
+
 TEST(E142001086, TheQuizTakesTheObjectThatCastsEachShadow) {
     Driver driver;
     driver.launch("e142001086");

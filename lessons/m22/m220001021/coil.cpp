@@ -52,6 +52,11 @@ void Mgr::Init() {
     showKind(s_on, ArrowStrengths, ArrowStrengths_2);
     if (first) {
         first = false;
+        // A marker found while the title showed started the tutorial's first hint early: the tutorial starts once, from
+        // its beginning, where the early one ran on and, ended, brought the flip buttons under the hint strip.
+        stopRoutine("tutorial");
+        showAll(Blinks, false);
+        BottomGuide->node().hide();
         run("tutorial", Tutorial(0, true));
     }
 }

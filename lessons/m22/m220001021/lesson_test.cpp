@@ -172,6 +172,28 @@ TEST(M220001021Screens, TheRowsOfButtonsStandClearOfTheMarkerGuidesHint) {
     }
 }
 
+/// A marker laid while the title shows starts the tutorial's first hint early: the start button starts it once more,
+/// and once the first had ended the flip buttons' row came under the arrows' row while the second ran on, its hint
+/// strip half over the force button that it asks for. The tutorial runs once from the start, one hint lit at a time.
+TEST(M220001021, AMarkerLaidAtTheTitleLeavesOneTutorial) {
+    Driver driver;
+    driver.launch("m220001021");
+    driver.until("시작하기", 10);
+    driver.marker("CoilMotor");
+    driver.wait(10.5f);  // the early tutorial at its last hint
+    driver.tap("시작하기");
+    const auto manager = driver.get<Manager_m220001021>("Manager");
+    for (float time = 0; time < 16; time += 0.25f, driver.wait(0.25f)) {
+        int lit = 0;
+        for (int blink = 0; blink < 4; ++blink) lit += driver.find(formatText("Blink_{0}", blink))->active();
+        EXPECT_LE(lit, 1) << time << " s after the start";
+        EXPECT_FALSE(driver.isVisible("BottomGuide") && driver.isVisible("Btn_Battery"))
+            << time << " s after the start";
+    }
+    EXPECT_EQ(manager->tuto_step, -1);
+    EXPECT_TRUE(driver.isVisible("Btn_Battery"));
+}
+
 /// The tutorial starts with the lesson, before the marker is found: its hint strip keeps off the marker guide's words,
 /// and comes with the coil once the marker is found.
 TEST(M220001021Screens, TheTutorialsHintStripLeavesTheMarkerGuidesWordsReadable) {
