@@ -60,6 +60,25 @@ void gazeThrough(Driver& driver, Way way, std::initializer_list<std::string_view
     }
 }
 
+/// In the viewer, by gaze from the title to the fourth question's choices, each pair what to look at and what shows
+/// next.
+constexpr std::pair<const char*, const char*> toTheFourthQuestion[] = {{"Btn_Start", "Mode"},
+                                                                       {"Btn_VR", "00_Start"},
+                                                                       {"Btn_Go", "01_Step1_1"},
+                                                                       {"Btn_Q1", "02_Step1_1_Choices"},
+                                                                       {"C_Fence", "04_Step1_1_Right"},
+                                                                       {"Btn_Fence", "05_Step1_2"},
+                                                                       {"Btn_Q2", "06_Step1_2_Choices"},
+                                                                       {"C_Zone", "08_Step1_2_Right"},
+                                                                       {"Btn_Paint", "06_Step1_2_Choices"},
+                                                                       {"C_Pole", "09_Step1_2_Right"},
+                                                                       {"Btn_Poles", "25_Step1_Help"},
+                                                                       {"Btn_Q3", "26_Step1_Help_Choices"},
+                                                                       {"C_Carpet", "28_Step1_Help_Right"},
+                                                                       {"Btn_Carpet", "09_1_GreenLight"},
+                                                                       {"Btn_Cross", "10_Step1_3"},
+                                                                       {"Btn_Q4", "11_Step1_3_Choices"}};
+
 void startIn3D(Driver& driver) {
     driver.launch("e152002123");
     driver.tap("시작");
@@ -254,30 +273,14 @@ TEST(E152002123, TheStreetsPopupsReadInTheViewerOfATablet) {
 // In each eye of the viewer the fifth question's four choices lie within their panel, each read on one line: the row
 // ran past the panel's sides, and "🚸 어린이 보호구역" broke onto two lines.
 TEST(E152002123, TheFifthQuestionsChoicesFitTheirPanelInTheViewer) {
-    const Way way{{"Btn_Start", "Mode"},
-                  {"Btn_VR", "00_Start"},
-                  {"Btn_Go", "01_Step1_1"},
-                  {"Btn_Q1", "02_Step1_1_Choices"},
-                  {"C_Fence", "04_Step1_1_Right"},
-                  {"Btn_Fence", "05_Step1_2"},
-                  {"Btn_Q2", "06_Step1_2_Choices"},
-                  {"C_Zone", "08_Step1_2_Right"},
-                  {"Btn_Paint", "06_Step1_2_Choices"},
-                  {"C_Pole", "09_Step1_2_Right"},
-                  {"Btn_Poles", "25_Step1_Help"},
-                  {"Btn_Q3", "26_Step1_Help_Choices"},
-                  {"C_Carpet", "28_Step1_Help_Right"},
-                  {"Btn_Carpet", "09_1_GreenLight"},
-                  {"Btn_Cross", "10_Step1_3"},
-                  {"Btn_Q4", "11_Step1_3_Choices"},
-                  {"C_Bump", "13_Step1_3_Right"},
-                  {"Btn_Bump", "11_Step1_3_Choices"},
-                  {"C_Marking", "14_Step1_3_Right"},
-                  {"Btn_Marking", "15_Step1_4"},
-                  {"Btn_Q5", "16_Step1_4_Choices"}};
     onEachScreen({{1024, 768}, {1280, 800}, {2400, 1080}}, [&](Driver& driver, int, int) {
         driver.launch("e152002123");
-        gazeThrough(driver, way);
+        for (const auto& step : toTheFourthQuestion) gazeThrough(driver, {step});
+        gazeThrough(driver, {{"C_Bump", "13_Step1_3_Right"},
+                             {"Btn_Bump", "11_Step1_3_Choices"},
+                             {"C_Marking", "14_Step1_3_Right"},
+                             {"Btn_Marking", "15_Step1_4"},
+                             {"Btn_Q5", "16_Step1_4_Choices"}});
         driver.gaze("16_Step1_4_Choices");
         driver.step();
         // What each eye draws of a picture, without its soft shadow.
@@ -320,25 +323,9 @@ TEST(E152002123, TheFifthQuestionsChoicesFitTheirPanelInTheViewer) {
 // In each eye of the viewer on a small tablet and on a tall 4:3 one, the street's panels of choices lie whole as the
 // pupil looks at them: at 1100 wide their plates ran past both side edges of each eye.
 TEST(E152002123, TheStreetsChoicesFitEachEyeOfTheViewer) {
-    const Way way{{"Btn_Start", "Mode"},
-                  {"Btn_VR", "00_Start"},
-                  {"Btn_Go", "01_Step1_1"},
-                  {"Btn_Q1", "02_Step1_1_Choices"},
-                  {"C_Fence", "04_Step1_1_Right"},
-                  {"Btn_Fence", "05_Step1_2"},
-                  {"Btn_Q2", "06_Step1_2_Choices"},
-                  {"C_Zone", "08_Step1_2_Right"},
-                  {"Btn_Paint", "06_Step1_2_Choices"},
-                  {"C_Pole", "09_Step1_2_Right"},
-                  {"Btn_Poles", "25_Step1_Help"},
-                  {"Btn_Q3", "26_Step1_Help_Choices"},
-                  {"C_Carpet", "28_Step1_Help_Right"},
-                  {"Btn_Carpet", "09_1_GreenLight"},
-                  {"Btn_Cross", "10_Step1_3"},
-                  {"Btn_Q4", "11_Step1_3_Choices"}};
     onEachScreen({{1024, 600}, {2224, 1668}}, [&](Driver& driver, int, int) {
         driver.launch("e152002123");
-        for (const auto& step : way) {
+        for (const auto& step : toTheFourthQuestion) {
             gazeThrough(driver, {step});
             if (!String(step.second).ends_with("_Choices")) continue;
             driver.gaze(step.second);
