@@ -230,6 +230,53 @@ TEST_F(E152002013, WithoutAGyroscopeAFingerChoosesTheGateAndTheView) {
     driver.untilScene("Main", 5);
 }
 
+// The button that starts the tour again, shown from a gate's choice on, stands whole on the screen and in each eye of
+// the viewer, apart from the gate's places and, at a view, from the way back to the model and the place's name: beside
+// the title the viewer's left eye cut it at its side.
+TEST(E152002013OnEachScreen, TheRestartStandsWholeInEachEye) {
+    onEachScreen({{1024, 600}, {1600, 720}, {2732, 2048}}, [](Driver& driver, int, int) {
+        for (const char* mode : {"VR로 보기", "3D로 보기"}) {
+            SCOPED_TRACE(mode);
+            enterVrMenuLesson(driver, "e152002013", mode);
+            const bool viewer = Stereo::isActive();
+            const auto expectWholeAndApart = [&](const List<String>& others) {
+                driver.gaze(driver.find("TitleMenu"));
+                driver.wait(0.5f);
+                Sight::lookAgain();
+                const Node& restart = *driver.find("RestartBtn");
+                if (viewer) EXPECT_EQ(outsideEachEye(restart), List<String>());
+                // On the screen, its pictures whole within it.
+                int drawn = 0;
+                for (const Ref<Graphic>& graphic : restart.getAllInChildren<Graphic>()) {
+                    for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+                        if (viewer || shape.alpha <= 0.05f) continue;
+                        ++drawn;
+                        const Rect& whole = shape.whole;
+                        EXPECT_TRUE(whole.x >= -2 && whole.y >= -2 && whole.max().x <= Screen::size().x + 2 &&
+                                    whole.max().y <= Screen::size().y + 2)
+                            << graphic->node().path() << " runs past the screen's edge";
+                    }
+                }
+                if (!viewer) EXPECT_GT(drawn, 0) << "the restart is seen";
+                for (const String& other : others) {
+                    for (const auto& [eye, area] : areaInEachEye(*driver.find(other)))
+                        EXPECT_FALSE(areaInEachEye(restart)[eye].overlaps(area)) << "the restart lies on " << other;
+                }
+            };
+            driver.until("GateChoice");
+            driver.holdStill(Driver::stillSeconds);
+            driver.gaze("Gate_0");
+            driver.wait(2);
+            expectWholeAndApart({"Loc_0_0", "Loc_0_1"});
+            driver.holdStill(Driver::stillSeconds);
+            driver.gaze("Loc_0_0");
+            driver.wait(2);
+            driver.waitFor([&] { return driver.get<CanvasGroup>("Fade")->alpha() == 0; }, "the fade to clear");
+            expectWholeAndApart({"ModelBtn", "PlaceName", "Fast_0", "Fast_1", "Fast_2", "Fast_3"});
+        }
+    });
+}
+
 // The menu's exit button, which the viewer's left eye cut at its side, stands whole in each eye, clear of the title
 // and the start button, and then of the gates' buttons.
 TEST_F(E152002013, TheMenusExitStandsWholeInEachEye) {
