@@ -11,6 +11,39 @@ class E131001002 : public ViewerLessonTest {
 protected:
     bool wayPointShown(const String& name) { return driver.find(name)->get<Collider>()->enabled(); }
     Vec3 walker() { return driver.find("CamRig")->position(); }
+
+    /// At each zone's start, turning all round at four pitches, no two zones' signs lie on each other in either eye,
+    /// and the screen check finds no board before a sign.
+    void expectTheSignsApartAllRoundEachRest() {
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        enter("e131001002");
+        dwell("Check_Btn");
+        for (const char* zone : {"A_Zone", "B_Zone", "C_Zone"}) {
+            SCOPED_TRACE(zone);
+            dwell(zone);
+            untilClear("03_MainMenu");
+            for (const float pitch : {-10.0f, 0.0f, 8.0f, 16.0f}) {
+                driver.turn(0, pitch - std::remainder(-Camera::main()->node().euler().x, 360.0f));
+                for (int step = 0; step < 36; ++step) {
+                    driver.turn(10, 0);
+                    const std::map<Eye, Rect> one = areaInEachEye(*driver.find("Sign_A")),
+                                              two = areaInEachEye(*driver.find("Sign_B")),
+                                              three = areaInEachEye(*driver.find("Sign_C"));
+                    for (const auto& [first, second] :
+                         {std::pair(&one, &two), std::pair(&two, &three), std::pair(&one, &three)}) {
+                        for (const auto& [eye, area] : *first) {
+                            const auto other = second->find(eye);
+                            EXPECT_FALSE(other != second->end() && area.overlaps(other->second))
+                                << "two zones' signs lie on each other at yaw " << Camera::main()->node().euler().y
+                                << " pitch " << pitch;
+                        }
+                    }
+                }
+            }
+            dwell("Main_Btn");
+            untilClear("02_Stage_Select");
+        }
+    }
 };
 
 TEST_P(E131001002, WalksBetweenTheZonesAndLeaves) {
@@ -113,36 +146,18 @@ TEST_P(E131001002, EachZonesSignReadsFromItsStartOnASmallTablet) {
 
 // Where the walk rests, at each zone's start, the way points' boards keep off the zones' signs whichever way the pupil
 // looks: the middle board stood before the seaside's sign seen from the mountains. Nor does one zone's sign cover
-// another's in either eye: from the mountains' start the fields' and the seaside's lay on each other.
-TEST_P(E131001002, TheBoardsKeepOffTheSignsAllRoundEachRest) {
-    driver.checksScreen = Driver::ScreenChecks::Always;
-    enter("e131001002");
-    dwell("Check_Btn");
-    for (const char* zone : {"A_Zone", "B_Zone", "C_Zone"}) {
-        SCOPED_TRACE(zone);
-        dwell(zone);
-        untilClear("03_MainMenu");
-        for (const float pitch : {-10.0f, 0.0f, 8.0f, 16.0f}) {
-            driver.turn(0, pitch - std::remainder(-Camera::main()->node().euler().x, 360.0f));
-            for (int step = 0; step < 36; ++step) {
-                driver.turn(10, 0);
-                const std::map<Eye, Rect> one = areaInEachEye(*driver.find("Sign_A")),
-                                          two = areaInEachEye(*driver.find("Sign_B")),
-                                          three = areaInEachEye(*driver.find("Sign_C"));
-                for (const auto& [first, second] :
-                     {std::pair(&one, &two), std::pair(&two, &three), std::pair(&one, &three)}) {
-                    for (const auto& [eye, area] : *first) {
-                        const auto other = second->find(eye);
-                        EXPECT_FALSE(other != second->end() && area.overlaps(other->second))
-                            << "two zones' signs lie on each other at yaw " << Camera::main()->node().euler().y
-                            << " pitch " << pitch;
-                    }
-                }
-            }
-        }
-        dwell("Main_Btn");
-        untilClear("02_Stage_Select");
-    }
+// another's in either eye: from the mountains' start the fields' and the seaside's lay on each other, and on a small
+// tablet and a 4:3 one, in the viewer, the far seaside sign's margin lay under the fields' one.
+TEST_P(E131001002, TheBoardsKeepOffTheSignsAllRoundEachRest) { expectTheSignsApartAllRoundEachRest(); }
+
+TEST_P(E131001002, TheBoardsKeepOffTheSignsAllRoundEachRestOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    expectTheSignsApartAllRoundEachRest();
+}
+
+TEST_P(E131001002, TheBoardsKeepOffTheSignsAllRoundEachRestOnA4To3Tablet) {
+    const ScreenSize screen(1024, 768);
+    expectTheSignsApartAllRoundEachRest();
 }
 
 INSTANTIATE_TEST_SUITE_P(, E131001002, testing::Bool(), modeName);
