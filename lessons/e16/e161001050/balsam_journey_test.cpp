@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
+#include "engine/render/renderer.h"
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e16/e161001050/balsam_journey.h"
 #include "tools/drive/legibility.h"
@@ -347,15 +349,15 @@ TEST(E161001050Narration, ItsWordsReadOnASmallTablet) {
 // small tablet, a 4:3 one and a wide phone: a look part of the way down saw the menu's buttons over the words' second
 // line.
 // With the head at rest on the garden, the start board beside the plant stands whole and reads in the 3D view of a
-// phone and of a small and a tall 4:3 tablet, and in each eye of a phone's viewer, where it was cut at the left edge;
-// it leaves the plant's stem in sight.
+// phone and of a small and a tall 4:3 tablet, and in each eye of a phone's viewer and of a small and a tall tablet's,
+// where it was cut at the left edge; it leaves the plant's stem in sight.
 TEST(E161001050Garden, TheStartBoardLiesWholeAtRestBesideThePlant) {
     struct Case {
         int width, height;
         bool viewer;
     };
-    for (const Case& each :
-         {Case{1600, 720, false}, Case{2732, 2048, false}, Case{1024, 600, false}, Case{1600, 720, true}}) {
+    for (const Case& each : {Case{1600, 720, false}, Case{2732, 2048, false}, Case{1024, 600, false},
+                             Case{1600, 720, true}, Case{1024, 600, true}, Case{2732, 2048, true}}) {
         SCOPED_TRACE(each.viewer ? "viewer" : "3D");
         onEachScreen({{each.width, each.height}}, [&](Driver& driver, int, int) {
             start(driver, each.viewer);
@@ -365,6 +367,14 @@ TEST(E161001050Garden, TheStartBoardLiesWholeAtRestBesideThePlant) {
             const Ref<Node> board = driver.find("PanelStart/Board");
             if (each.viewer) {
                 for (const String& fault : outsideEachEye(*board)) ADD_FAILURE() << fault;
+                std::map<Eye, Rect> stem;
+                for (const Ref<Renderer>& part : driver.find("Balsam/Stem")->getAllInChildren<Renderer>()) {
+                    for (const DrawnShape& shape : DrawnRecord::of(*part)) stem[shape.eye] = shape.area;
+                }
+                for (const auto& [eye, area] : areaInEachEye(*board)) {
+                    ASSERT_TRUE(stem.contains(eye)) << "the stem is seen";
+                    EXPECT_LT(area.max().x, stem.at(eye).x) << "left of the stem";
+                }
             } else {
                 const Rect area = *Sight::screenArea(*board);
                 EXPECT_EQ(Rect::between(Vec2(), Screen::size()).intersection(area), area) << "within the screen";
