@@ -65,6 +65,9 @@ public:
 
 private:
     void start() override;
+    /// In the viewer the scene's board comes where the head looks as the scene begins, at the distance and height the
+    /// scene gives it: the pupil comes in turned aside to the last scene's marker, or looking down to its ways on.
+    void placeTheBoardWhereTheEyesRest();
     void confirm();
     void cone(Ref<Node> sender);
     void showMarker(bool bShow);

@@ -22,6 +22,32 @@ protected:
         dwell("Check_Btn");
     }
 
+    /// Into the second and third scenes by the markers and then by the ways on, each time with the head where the
+    /// last choice left it: the scene's board lies whole where the eyes rest, and they rest on none of its buttons.
+    void expectTheNextScenesBoardsWholeAtRest(int width, int height) {
+        const ScreenSize screen(width, height);
+        const auto expectTheBoardWhole = [&](const char* scene, const char* how) {
+            SCOPED_TRACE(formatText("{0}, {1}", scene, how));
+            untilClear(scene);
+            driver.holdStill(Driver::stillSeconds);  // nothing on it is chosen meanwhile
+            ASSERT_TRUE(shown("Popup"));
+            expectWholeWhereTheEyesRest("Popup");
+        };
+        enter("e142002005");
+        dwell("Check_Btn");
+        dwell("ConePoint");
+        expectTheBoardWhole("Scene02", "by the marker");
+        dwell("Check_Btn");
+        dwell("ConePoint");
+        expectTheBoardWhole("Scene03", "by the marker");
+        dwell("Check_Btn");
+        dwell("Back_Btn");
+        expectTheBoardWhole("Scene02", "by the way back");
+        dwell("Check_Btn");
+        dwell("Front_Btn");
+        expectTheBoardWhole("Scene03", "by the way on");
+    }
+
     /// From the grandmother's scene: its confirmation sets her walking and the marker shows later; the marker leads
     /// to the closing narration, which goes on to the last scene by itself.
     void toTheEnd() {
@@ -123,6 +149,7 @@ TEST_P(E142002005, WalksToTheStopWatchesTheBusesAndLeaves) {
 // with the sign at the roof's height, the numbers came onto its words.
 TEST_P(E142002005, TheBusesNumbersPassBelowTheSheltersSign) {
     toTheBuses();
+    driver.turn(0, std::remainder(Camera::main()->node().euler().x, 360.0f));  // the view level, wherever the board was
     face("Shelter/Sign");
     int checks = 0;
     for (const char* bus : {"Bus1", "Bus2", "LowBus"}) {
@@ -176,6 +203,21 @@ TEST_P(E142002005, TheHeadingCanBeReadOnASmallTablet) {
     face("Heading");
     EXPECT_GE(smallestLetters("Heading"), 12);
     expectWholeInEachPicture("Heading");
+}
+
+// Each of the next two scenes, come in by the last one's marker with the head still turned aside to it, or by the
+// ways on low before the viewer, shows its board whole where the eyes rest and none of its buttons there: placed
+// ahead, it ran past an eye's side. On a small tablet, a wide phone and a tall tablet.
+TEST_P(E142002005, TheNextScenesBoardLiesWholeWhereTheMarkerLeftTheEyesOnASmallTablet) {
+    expectTheNextScenesBoardsWholeAtRest(1024, 600);
+}
+
+TEST_P(E142002005, TheNextScenesBoardLiesWholeWhereTheMarkerLeftTheEyesOnAWidePhone) {
+    expectTheNextScenesBoardsWholeAtRest(1600, 720);
+}
+
+TEST_P(E142002005, TheNextScenesBoardLiesWholeWhereTheMarkerLeftTheEyesOnATallTablet) {
+    expectTheNextScenesBoardsWholeAtRest(2732, 2048);
 }
 
 INSTANTIATE_TEST_SUITE_P(, E142002005, testing::Bool(), modeName);

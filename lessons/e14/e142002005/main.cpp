@@ -39,6 +39,25 @@ void ButtonEventHandler::start() {
 void MainHandler::start() {
     ButtonEventHandler::start();
     if (m_sceneName == "Scene06") callLater("delay3", 22);
+    if (Stereo::isActive() && m_sceneName.starts_with("Scene")) placeTheBoardWhereTheEyesRest();
+}
+
+void MainHandler::placeTheBoardWhereTheEyesRest() {
+    const Ref<Camera> camera = Camera::main();
+    if (!m_popUp2D || !m_popUp2D->active() || !camera) return;
+    const Node& eye = camera->node();
+    const Quat carried = eye.parent() ? eye.parent()->rotation() : Quat();
+    const Vec3 ahead = carried * Stereo::headRotation() * Vec3::forward;
+    const Vec3 laid = m_popUp2D->position() - eye.position();
+    // A little below the line of sight, which then crosses its words above the button; never far up or down.
+    constexpr float below = 4, lowest = -30, highest = 10;
+    const float yaw = std::atan2(ahead.x, ahead.z);
+    const float pitch =
+        toRadians(std::clamp(toDegrees(std::asin(std::clamp(ahead.y, -1.0f, 1.0f))) - below, lowest, highest));
+    const float distance = laid.length();
+    m_popUp2D->setPosition(eye.position() +
+                           Vec3(std::cos(pitch) * std::sin(yaw), std::sin(pitch), std::cos(pitch) * std::cos(yaw)) *
+                               distance);
 }
 
 void MainHandler::HandleOver(Ref<Node> sender) {
