@@ -250,10 +250,11 @@ TEST(M220002051, TheIntrosNamesReadOnASmallTablet) {
 }
 
 /// In the viewer of a phone, of a small and of a tall 4:3 tablet, the countries and climates that the intro's map
-/// points out read where the pupil looks at the map, where they stood 7 and 8 pixels high on the phone; the screen
-/// check sees them apart from one another as each one swells in turn.
+/// points out read where the pupil looks at the map, where they stood 7 and 8 pixels high on the phone and 10 on the
+/// small tablet; they lie whole in each eye, and the screen check sees them apart from one another as each one swells
+/// in turn.
 TEST(M220002051, TheIntroMapsCountriesReadInTheViewer) {
-    onEachScreen({{1600, 720}, {2732, 2048}}, [](Driver& driver, int, int) {
+    onEachScreen({{1024, 600}, {1280, 720}, {1600, 720}, {2732, 2048}}, [](Driver& driver, int, int) {
         startIn(driver, "Btn_Viewer");
         driver.waitFor([&] { return driver.isVisible("Map"); }, "the intro's map", 30);
         driver.gaze("Map");
@@ -263,6 +264,10 @@ TEST(M220002051, TheIntroMapsCountriesReadInTheViewer) {
             for (int i = 0; i < 4; ++i) {
                 const String tag = "MapMark_" + toText(i) + "/Tag_" + toText(i) + "/Text";
                 EXPECT_GE(letterPixels(*driver.get<Text>(tag)), ScreenCheck::smallestLetters) << tag;
+                for (const String& fault : outsideEachEye(*driver.find("MapMark_" + toText(i)))) ADD_FAILURE() << fault;
+            }
+            for (const String& fault : ScreenCheck::faults(true)) {
+                if (contains(fault, "MapMark_")) ADD_FAILURE() << fault;
             }
         }
     });
