@@ -254,6 +254,12 @@ void FlowManager::update() {
     if (Input::keyDown(Key::P)) ButtonEvent(eBtnType::Back);
     if (Input::keyDown(Key::M)) ButtonEvent(eBtnType::InsulationMove);
     if (Input::keyDown(Key::N)) ButtonEvent(eBtnType::NormalMove);
+    if (closeWordsButton) {
+        bool wordsUp = false;
+        for (const Ref<CanvasGroup>& popup : {_desPopup, _studyPopup, _studyPopup02, _studyPopup03})
+            wordsUp = wordsUp || (popup && popup->node().activeInHierarchy());
+        if (closeWordsButton->active() != wordsUp) closeWordsButton->setActive(wordsUp);
+    }
 }
 
 void FlowManager::lateUpdate() {

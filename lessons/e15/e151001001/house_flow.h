@@ -50,6 +50,9 @@ public:
     /// The head panel's close button of what a move point opened: shown once a point is chosen, hidden while nothing
     /// is open, at the house choice, after a jump and once it has closed it.
     Ref<Node> closeObjButton;
+    /// The head panel's close button of the words: shown while a description or a study's words are up, which it
+    /// closes, and hidden while none is, where it closed nothing.
+    Ref<Node> closeWordsButton;
     const List<String> NotSupportedDevices = {"Galaxy Tab A(2016)", "SM-P600"};
     eModeType _eModeType = eModeType::Normal;
     eObjectType _eCurretnObjType = eObjectType::None;
@@ -101,7 +104,7 @@ private:
               _btnEnd, _normalBtn, _insulationBtn, _moveNormalHouseBtn, _moveInsulationHouseBtn, _doorObjArray,
               _normalMovePointArray, _insulationMovePointArray, _normalPointArray, _InsulationPointArray,
               _movePointArray, _theramlBurnObj, _normalObj, _thermometer, buttonCanvas, playControls, closeObjButton,
-              ButtonEvent)
+              closeWordsButton, ButtonEvent)
 };
 
 /// A point in a house: a marker, a narration with its popup text, and one action by its type.

@@ -333,3 +333,40 @@ TEST_F(E151001001, TheCloseButtonShowsOnlyWhileAPointHasSomethingOpen) {
 
 }  // namespace
 }  // namespace vq::app::e151001001
+
+namespace vq::app::e151001001 {
+namespace {
+
+// The head panel's "설명 닫기" shows while words are up, which it closes: the description at the house choice and a
+// house's words on entering it; once they are gone it goes too, where in a house it stood with nothing to close over
+// the points, and at rest in the insulated house a small tablet's eye cut it at its top.
+TEST_F(E151001001, TheWordsCloseButtonShowsOnlyWhileWordsAreUp) {
+    for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+        SCOPED_TRACE(mode);
+        enter(mode);
+        driver.until("Btn_Normal", 5);
+        driver.gaze("Panel");
+        driver.wait(0.2f);
+        ASSERT_TRUE(driver.isVisible("DesText"));
+        EXPECT_TRUE(driver.isVisible("Btn_ClosePopup")) << "with the description at the house choice";
+        dwell("Btn_Normal");
+        driver.waitFor([&] { return driver.find("StudyPopup")->active(); }, "the plain house's words", 30);
+        driver.gaze("Panel");
+        driver.wait(0.2f);
+        EXPECT_TRUE(driver.isVisible("Btn_ClosePopup")) << "with the house's words";
+        dwell("Btn_ClosePopup");
+        EXPECT_FALSE(driver.find("StudyPopup")->active());
+        EXPECT_TRUE(driver.find("Point_N1")->active()) << "the points show at once";
+        driver.step();
+        EXPECT_FALSE(driver.find("Btn_ClosePopup")->active()) << "once the words are closed";
+        dwell("Btn_ToInsulation");
+        driver.waitFor([&] { return driver.find("Btn_ClosePopup")->active(); }, "the other house's words", 10);
+        driver.waitFor([&] { return !driver.find("StudyPopup02")->active() && !driver.find("DesPopup")->active(); },
+                       "the end of the other house's words", 60);
+        driver.step();
+        EXPECT_FALSE(driver.find("Btn_ClosePopup")->active()) << "once the words have ended";
+    }
+}
+
+}  // namespace
+}  // namespace vq::app::e151001001
