@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/drawn_record.h"
+#include "engine/render/renderer.h"
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/m23/m231001075/lesson.h"
 #include "tools/drive/legibility.h"
@@ -265,7 +266,8 @@ TEST(M231001075Captions, TheSpeedChecksTimesAndScaleAreLargeEnoughToRead) {
 
 // In each eye of the viewer, with the head back at rest, the detail, its speed row, the speed check and the storage
 // stand whole and read, and none of their buttons lies where the eyes rest: laid out for a wide screen, they ran past
-// both edges of each eye.
+// both edges of each eye. The cleaner robot, carried low before the eyes, stands clear below each of them, where its
+// top stood under their lower edge.
 TEST(M231001075InTheViewer, ThePopupsStandWholeAndReadInEachEyeAtRest) {
     onEachScreen({{1024, 600}, {1280, 720}, {2224, 1668}, {2400, 1080}}, [](Driver& driver, int, int) {
         const auto atRest = [&](const String& popup, const String& what) {
@@ -276,6 +278,17 @@ TEST(M231001075InTheViewer, ThePopupsStandWholeAndReadInEachEyeAtRest) {
             ASSERT_TRUE(node->activeInHierarchy()) << popup;
             EXPECT_EQ(outsideEachEye(*node), List<String>{});
             EXPECT_EQ(onEyeMiddles(*node), List<String>{});
+            const std::map<Eye, Rect> window = areaInEachEye(*driver.find(popup + "/Window"));
+            int robotParts = 0;
+            for (const Ref<Renderer>& part : driver.find("CleanerRobot")->getAllInChildren<Renderer>()) {
+                for (const DrawnShape& shape : DrawnRecord::of(*part)) {
+                    ++robotParts;
+                    ASSERT_TRUE(window.contains(shape.eye)) << popup << " is seen by each eye";
+                    EXPECT_LT(shape.whole.max().y, window.at(shape.eye).y)
+                        << part->node().path() << " reaches under the lower edge of " << popup;
+                }
+            }
+            EXPECT_GT(robotParts, 0) << "the robot is seen";
             for (const Ref<Text> text : node->getAllInChildren<Text>()) {
                 if (!driver.isVisible(text->node()) || text->text().empty()) continue;
                 EXPECT_GE(letterPixels(*text), ScreenCheck::smallestLetters) << text->node().path();
