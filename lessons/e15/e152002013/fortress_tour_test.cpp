@@ -277,6 +277,42 @@ TEST(E152002013OnEachScreen, TheRestartStandsWholeInEachEye) {
     });
 }
 
+// At the wall's view the ways to the gates stand clear of the menu's exit below them and of the two views of the wall
+// beside them, on the screen and in each eye of the viewer, as the pupil looks at each: the exit stood on the ways to
+// the south and the north gates, whose dwells the pupil began under it.
+TEST(E152002013OnEachScreen, TheWaysToTheGatesKeepClearOfTheExitAndTheWallsViews) {
+    for (const char* mode : {"VR로 보기", "3D로 보기"}) {
+        SCOPED_TRACE(mode);
+        onEachScreen({{1024, 600}, {1600, 720}, {2732, 2048}}, [&](Driver& driver, int, int) {
+            enterVrMenuLesson(driver, "e152002013", mode);
+            driver.until("GateChoice");
+            driver.holdStill(Driver::stillSeconds);
+            driver.gaze("Gate_3");
+            driver.wait(2);
+            driver.holdStill(Driver::stillSeconds);
+            driver.gaze("Loc_3_1");
+            driver.wait(2);
+            driver.waitFor([&] { return driver.get<CanvasGroup>("Fade")->alpha() == 0; }, "the fade to clear");
+            for (int gate = 0; gate < 4; ++gate) {
+                const String way = formatText("Fast_{0}", gate);
+                driver.gaze(way);
+                driver.wait(0.2f);  // well before its dwell ends
+                Sight::lookAgain();
+                const std::map<Eye, Rect> seen = areaInEachEye(*driver.find(way));
+                ASSERT_FALSE(seen.empty()) << way << " is seen";
+                for (const char* other : {"ExitBtn", "WallOutBtn", "WallInBtn"}) {
+                    const std::map<Eye, Rect> there = areaInEachEye(*driver.find(other));
+                    for (const auto& [eye, area] : seen) {
+                        const auto beside = there.find(eye);
+                        EXPECT_FALSE(beside != there.end() && area.overlaps(beside->second))
+                            << way << " lies on " << other;
+                    }
+                }
+            }
+        });
+    }
+}
+
 // The menu's exit button, which the viewer's left eye cut at its side, stands whole in each eye, clear of the title
 // and the start button, and then of the gates' buttons.
 TEST_F(E152002013, TheMenusExitStandsWholeInEachEye) {
