@@ -808,6 +808,28 @@ TEST_P(M211001051, OnASmallTabletTheBasketballBoardReads) {
     if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find("BasketballBoard")), List<String>());
 }
 
+// In the viewer of a 4:3 tablet each eye is narrower than the view is high: the board of the throw below the basketball
+// board stood wider than an eye, and its button to try again ran past the eye's side as the pupil looked down at it.
+TEST_P(M211001051, OnA4To3TabletTheThrowBoardFitsEachEye) {
+    const ScreenSize screen(2732, 2048);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m211001051");
+    toTheMapChoice();
+    dwell("Choice_Basketball");
+    driver.waitFor([&] { return driver.isVisible("ThrowBoard"); }, "the basketball map", 10);
+    driver.gaze("ThrowBoard");
+    driver.step();
+    for (const char* button : {"Btn_Throw", "Btn_ThrowAgain"}) {
+        const Ref<Text> caption = driver.get<Text>(String(button) + "/Text");
+        ASSERT_TRUE(driver.isVisible(caption->node())) << button;
+        EXPECT_GE(letterPixels(*caption), 12) << button;
+    }
+    if (inViewer())
+        EXPECT_EQ(outsideEachEye(*driver.find("ThrowBoard")), List<String>());
+    else
+        EXPECT_EQ(driver.find("ThrowBoard")->localScale().x, 0.0016f) << "on the screen it keeps its size";
+}
+
 // A finger that touches the confirm button and slides off it, as in turning the view, confirms nothing: the judgement
 // came with the touch, and the explanation stood over the aim's buttons, which stayed under it to be pressed again.
 TEST_P(M211001051, ASlideOffTheConfirmButtonLeavesTheArrowToTurn) {
