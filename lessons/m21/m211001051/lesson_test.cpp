@@ -831,6 +831,26 @@ TEST_P(M211001051, OnA4To3TabletTheAnswerPanelFitsEachEyeFromWhereAnObjectIsExam
     }
 }
 
+// In the viewer of a 4:3 tablet each eye is narrower than the view is high: the crossbow's drawing, fired from beside
+// the stapler on the next desk, stood wider than an eye there, its names past the eye's side.
+TEST_P(M211001051, OnA4To3TabletTheCrossbowsDrawingFitsEachEyeFromBesideTheStapler) {
+    const ScreenSize screen(2732, 2048);
+    enterStep2ToItsBoard();
+    dwell("Stapler");
+    driver.waitFor([&] { return driver.get<Collider>("Stapler_Point")->enabled(); }, "the close view", 10);
+    driver.gaze("CrossbowTrigger");
+    driver.waitFor([&] { return driver.isVisible("RedArrow"); }, "the forces named", 10);
+    driver.gaze("CrossbowPanel/Card");
+    driver.step();
+    for (const char* name :
+         {"CrossbowTitle", "RedArrow", "NameTag_Pull/Text", "NameTag_Elastic/Text", "NameTag_Flight/Text"}) {
+        const Ref<Text> text = driver.get<Text>(String("CrossbowPanel/") + name);
+        ASSERT_TRUE(driver.isVisible(text->node())) << name;
+        EXPECT_GE(letterPixels(*text), 12) << name;
+    }
+    if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find("CrossbowPanel")), List<String>());
+}
+
 // In the viewer of a 4:3 tablet each eye is narrower than the view is high: the board of the throw below the basketball
 // board stood wider than an eye, and its button to try again ran past the eye's side as the pupil looked down at it.
 TEST_P(M211001051, OnA4To3TabletTheThrowBoardFitsEachEye) {
