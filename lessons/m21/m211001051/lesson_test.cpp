@@ -809,22 +809,33 @@ TEST_P(M211001051, OnASmallTabletTheBasketballBoardReads) {
 }
 
 // In the viewer of a 4:3 tablet each eye is narrower than the view is high: seen aslant from where the pupil examines
-// the bed, the answer panel at the room's side ran past the eye's side as the pupil turned to it to pick a name.
-TEST_P(M211001051, OnA4To3TabletTheAnswerPanelFitsEachEyeFromWhereAnObjectIsExamined) {
+// the bed, the answer panel at the room's side ran past the eye's side as the pupil turned to it to pick a name, and
+// from beside the pen the board of the objects found stood wider than an eye.
+TEST_P(M211001051, OnA4To3TabletTheAnswerPanelAndTheBoardFitEachEyeFromWhereAnObjectIsExamined) {
     const ScreenSize screen(2732, 2048);
     enterStep2ToItsBoard();
+    const auto read = [&](const char* board, const List<String>& names) {
+        SCOPED_TRACE(board);
+        driver.gaze(board);
+        driver.step();
+        for (const String& name : names) {
+            const Ref<Text> text = driver.get<Text>(name);
+            ASSERT_TRUE(driver.isVisible(text->node())) << name;
+            EXPECT_GE(letterPixels(*text), 12) << name;
+        }
+        if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find(board)), List<String>());
+    };
+    List<String> picks, cells;
+    for (int i = 0; i < 6; ++i) {
+        picks.add(formatText("ChoiceCanvas/Pick_{0}/Text", i));
+        cells.add(formatText("Cell_{0}/Name", i));
+    }
     for (const auto& [kind, reset] : {std::pair{"Bed", 1}, {"Gymball", 5}, {"Pen", 0}, {"Stapler", 2}}) {
         SCOPED_TRACE(kind);
         dwell(kind);
         driver.waitFor([&] { return driver.get<Collider>(String(kind) + "_Point")->enabled(); }, "the close view", 10);
-        driver.gaze("ChoiceCanvas");
-        driver.step();
-        for (int i = 0; i < 6; ++i) {
-            const Ref<Text> name = driver.get<Text>(formatText("ChoiceCanvas/Pick_{0}/Text", i));
-            ASSERT_TRUE(driver.isVisible(name->node())) << name->text();
-            EXPECT_GE(letterPixels(*name), 12) << name->text();
-        }
-        if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find("ChoiceCanvas")), List<String>());
+        read("ChoiceCanvas", picks);
+        read("BoardCanvas", cells);
         dwell(String(kind) + "_Point", 3.4f);
         dwell(formatText("ResetBtn_{0}", reset), 3.4f);
         driver.waitFor([&] { return driver.find("StepButtons")->activeInHierarchy(); }, "the room's middle", 10);
