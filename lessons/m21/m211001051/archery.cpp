@@ -54,6 +54,9 @@ Routine Frax_SellectContents::coSellect(CONTENT chosen) {
 
 void Frax_SellectContents::Func_SetPlayerTransform(CONTENT _value) {
     if (player && player->childCount() > 0) player->child(0)->setLocalRotation(Quat::identity);
+    // In the viewer the head tracking sets the camera's turn: its present heading becomes forward instead, so that
+    // the map faces the pupil wherever the head was turned to choose it.
+    if (Stereo::isActive()) Stereo::recenter();
     const Ref<Node> stand = _value == CONTENT::Archery      ? archery_Pos
                             : _value == CONTENT::Basketball ? basketball_Pos
                                                             : Ref<Node>();

@@ -68,6 +68,21 @@ protected:
         driver.waitFor([&] { return driver.isVisible("NewIconGroup"); }, "the board", 30);
     }
 
+    /// On a 4:3 tablet, from the choice of a map by gaze: the map's first board lies whole before the eyes at rest.
+    void expectBeforeTheEyesOnArrival(const char* choice, const char* board) {
+        const ScreenSize screen(2732, 2048);
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.launch("m211001051");
+        toTheMapChoice();
+        dwell(choice);
+        driver.waitFor([&] { return driver.isVisible(board); }, board, 10);
+        driver.wait(1.5f);
+        Sight::lookAgain();
+        if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find(board)), List<String>());
+        driver.shot(formatText("/tmp/m211001051_arrival_{0}_{1}.png", board, inViewer() ? "viewer" : "screen"));
+        driver.holdStill(6);  // and the eyes at rest on it choose nothing
+    }
+
     /// Into step 1, one shot at the near target, through its summary to the choice of a map.
     void toTheMapChoice() {
         enterStep1();
@@ -806,6 +821,16 @@ TEST_P(M211001051, OnASmallTabletTheBasketballBoardReads) {
     driver.gaze("BasketballBoard");
     driver.step();
     if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find("BasketballBoard")), List<String>());
+}
+
+// In the viewer the head stays turned to the card of the map that the pupil chose by gaze, one to each side: the
+// first board of the map came in beside the view, past the eye's side, where on the screen the view faces it.
+TEST_P(M211001051, OnA4To3TabletTheBasketballBoardStandsBeforeTheEyesOnArrival) {
+    expectBeforeTheEyesOnArrival("Choice_Basketball", "BasketballBoard");
+}
+
+TEST_P(M211001051, OnA4To3TabletTheArcheryGuideStandsBeforeTheEyesOnArrival) {
+    expectBeforeTheEyesOnArrival("Choice_Archery", "Arch_HowTo");
 }
 
 // In the viewer of a 4:3 tablet each eye is narrower than the view is high: seen aslant from where the pupil examines
