@@ -823,6 +823,27 @@ TEST_P(M211001051, OnASmallTabletTheBasketballBoardReads) {
     if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find("BasketballBoard")), List<String>());
 }
 
+// In the viewer the head stays turned to the step button at the pupil's side that chose step 2: the room's
+// explanations, read while they last, came in beside the view, past the eyes' side.
+TEST_P(M211001051, OnA4To3TabletTheRoomsExplanationsStandBeforeTheEyesAfterTheStepButton) {
+    const ScreenSize screen(2732, 2048);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m211001051");
+    driver.until("Btn_Start", 20);
+    driver.tap("Btn_Start");
+    driver.tap(inViewer() ? "Btn_VR" : "Btn_Tablet");
+    driver.untilScene(inViewer() ? "m211001051_#02.VR_Step1" : "m211001051_#02.Tablet_Step1", 20);
+    dwell("Btn_Step2");
+    driver.untilScene(inViewer() ? "m211001051_#02.VR_Step2" : "m211001051_#02.Tablet_Step2", 20);
+    for (const char* page : {"Explain_0", "Explain_1", "Explain_2"}) {
+        SCOPED_TRACE(page);
+        driver.waitFor([&] { return driver.isVisible(String("InfoCanvas/") + page); }, page, 15);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find(String("InfoCanvas/") + page)), List<String>());
+    }
+}
+
 // In the viewer the head stays turned to the card of the map that the pupil chose by gaze, one to each side: the
 // first board of the map came in beside the view, past the eye's side, where on the screen the view faces it.
 TEST_P(M211001051, OnA4To3TabletTheBasketballBoardStandsBeforeTheEyesOnArrival) {
