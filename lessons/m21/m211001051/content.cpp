@@ -11,9 +11,10 @@ using program_kit::Frax_PlayerController;
 
 void loadStep(int step) {
     const bool tablet = Frax_ProgramManager::Instance()->mode == MODE::TABLET;
-    // A step's scene starts with its camera unturned; in the viewer the head tracking turns it, and the heading that
-    // chose the step becomes forward instead, so that the step's first boards stand before the eyes.
-    if (Stereo::isActive()) Stereo::recenter();
+    // A step's scene starts with its camera unturned, which the head tracking turns in the viewer and on the screen
+    // held up as a window: the heading that chose the step becomes forward instead, so that the step's first boards
+    // stand before the eyes.
+    Stereo::recenter();
     const SCENE_KIND kind = step == 1 ? (tablet ? SCENE_KIND::Tablet_Step1 : SCENE_KIND::VR_Step1)
                                       : (tablet ? SCENE_KIND::Tablet_Step2 : SCENE_KIND::VR_Step2);
     Frax_SceneManager::Instance()->Func_SceneLoading(kind);

@@ -68,6 +68,20 @@ protected:
         driver.waitFor([&] { return driver.isVisible("NewIconGroup"); }, "the board", 30);
     }
 
+    /// What of the node's pictures, as last drawn, runs past the edge of the screen (by more than two pixels).
+    static List<String> outsideTheScreen(const Node& node) {
+        List<String> faults;
+        for (const Ref<Graphic>& graphic : node.getAllInChildren<Graphic>()) {
+            for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+                const Rect &view = shape.picture, &whole = shape.whole;
+                if (shape.alpha > 0.05f && (whole.x < view.x - 2 || whole.y < view.y - 2 ||
+                                            whole.max().x > view.max().x + 2 || whole.max().y > view.max().y + 2))
+                    faults.add(graphic->node().path() + " runs past the edge of the screen");
+            }
+        }
+        return faults;
+    }
+
     /// On a 4:3 tablet, from the choice of a map by gaze: the map's first board lies whole before the eyes at rest.
     void expectBeforeTheEyesOnArrival(const char* choice, const char* board) {
         const ScreenSize screen(2732, 2048);
@@ -78,7 +92,8 @@ protected:
         driver.waitFor([&] { return driver.isVisible(board); }, board, 10);
         driver.wait(1.5f);
         Sight::lookAgain();
-        if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find(board)), List<String>());
+        EXPECT_EQ(inViewer() ? outsideEachEye(*driver.find(board)) : outsideTheScreen(*driver.find(board)),
+                  List<String>());
         driver.shot(formatText("/tmp/m211001051_arrival_{0}_{1}.png", board, inViewer() ? "viewer" : "screen"));
         driver.holdStill(6);  // and the eyes at rest on it choose nothing
     }
@@ -823,8 +838,8 @@ TEST_P(M211001051, OnASmallTabletTheBasketballBoardReads) {
     if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find("BasketballBoard")), List<String>());
 }
 
-// In the viewer the head stays turned to the step button at the pupil's side that chose step 2: the room's
-// explanations, read while they last, came in beside the view, past the eyes' side.
+// In the viewer, and on the screen held up as a window, the head stays turned to the step button at the pupil's side
+// that chose step 2: the room's explanations, read while they last, came in beside the view, past its side.
 TEST_P(M211001051, OnA4To3TabletTheRoomsExplanationsStandBeforeTheEyesAfterTheStepButton) {
     const ScreenSize screen(2732, 2048);
     driver.checksScreen = Driver::ScreenChecks::Always;
@@ -840,7 +855,8 @@ TEST_P(M211001051, OnA4To3TabletTheRoomsExplanationsStandBeforeTheEyesAfterTheSt
         driver.waitFor([&] { return driver.isVisible(String("InfoCanvas/") + page); }, page, 15);
         driver.wait(0.5f);
         Sight::lookAgain();
-        if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find(String("InfoCanvas/") + page)), List<String>());
+        const Ref<Node> board = driver.find(String("InfoCanvas/") + page);
+        EXPECT_EQ(inViewer() ? outsideEachEye(*board) : outsideTheScreen(*board), List<String>());
     }
 }
 
