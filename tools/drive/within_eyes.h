@@ -48,6 +48,21 @@ inline List<String> outsideEachEye(const Node& node) {
     return faults;
 }
 
+/// What of the node's pictures, as last drawn on the undivided screen, runs past the screen's edge (by more than two
+/// pixels): one sentence for each, none when it lies whole on the screen.
+inline List<String> outsideTheScreen(const Node& node) {
+    List<String> faults;
+    for (const Ref<Graphic>& graphic : node.getAllInChildren<Graphic>()) {
+        for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+            const Rect &view = shape.picture, &whole = shape.whole;
+            if (shape.alpha > 0.05f && (whole.x < view.x - 2 || whole.y < view.y - 2 ||
+                                        whole.max().x > view.max().x + 2 || whole.max().y > view.max().y + 2))
+                faults.add(graphic->node().path() + " runs past the edge of the screen");
+        }
+    }
+    return faults;
+}
+
 /// Which of the node's buttons lie on the middle of an eye's picture, where the gaze pointer aims, as the viewer last
 /// drew them: one sentence for each button and eye.
 inline List<String> onEyeMiddles(const Node& node) {

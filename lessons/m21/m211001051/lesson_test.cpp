@@ -68,18 +68,23 @@ protected:
         driver.waitFor([&] { return driver.isVisible("NewIconGroup"); }, "the board", 30);
     }
 
-    /// What of the node's pictures, as last drawn, runs past the edge of the screen (by more than two pixels).
-    static List<String> outsideTheScreen(const Node& node) {
-        List<String> faults;
-        for (const Ref<Graphic>& graphic : node.getAllInChildren<Graphic>()) {
-            for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
-                const Rect &view = shape.picture, &whole = shape.whole;
-                if (shape.alpha > 0.05f && (whole.x < view.x - 2 || whole.y < view.y - 2 ||
-                                            whole.max().x > view.max().x + 2 || whole.max().y > view.max().y + 2))
-                    faults.add(graphic->node().path() + " runs past the edge of the screen");
-            }
+    /// In the viewer what of the board runs past an eye's edge, on the screen what runs past the screen's edge.
+    List<String> outsideTheView(const Node& board) const {
+        return inViewer() ? outsideEachEye(board) : outsideTheScreen(board);
+    }
+
+    /// The board gazed at (at its part `at`, or its middle): each of its texts named shows, at 12 pixels or more, and
+    /// in the viewer it lies whole in each eye.
+    void expectReadWhole(const String& board, const List<String>& texts, const String& at = {}) {
+        SCOPED_TRACE(board);
+        driver.gaze(at.empty() ? board : at);
+        driver.step();
+        for (const String& name : texts) {
+            const Ref<Text> text = driver.get<Text>(name);
+            ASSERT_TRUE(driver.isVisible(text->node())) << name;
+            EXPECT_GE(letterPixels(*text), 12) << name;
         }
-        return faults;
+        if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find(board)), List<String>());
     }
 
     /// On a 4:3 tablet, from the choice of a map by gaze: the map's first board lies whole before the eyes at rest.
@@ -92,9 +97,7 @@ protected:
         driver.waitFor([&] { return driver.isVisible(board); }, board, 10);
         driver.wait(1.5f);
         Sight::lookAgain();
-        EXPECT_EQ(inViewer() ? outsideEachEye(*driver.find(board)) : outsideTheScreen(*driver.find(board)),
-                  List<String>());
-        driver.shot(formatText("/tmp/m211001051_arrival_{0}_{1}.png", board, inViewer() ? "viewer" : "screen"));
+        EXPECT_EQ(outsideTheView(*driver.find(board)), List<String>());
         driver.holdStill(6);  // and the eyes at rest on it choose nothing
     }
 
@@ -856,7 +859,7 @@ TEST_P(M211001051, OnA4To3TabletTheRoomsExplanationsStandBeforeTheEyesAfterTheSt
         driver.wait(0.5f);
         Sight::lookAgain();
         const Ref<Node> board = driver.find(String("InfoCanvas/") + page);
-        EXPECT_EQ(inViewer() ? outsideEachEye(*board) : outsideTheScreen(*board), List<String>());
+        EXPECT_EQ(outsideTheView(*board), List<String>());
     }
 }
 
@@ -876,17 +879,6 @@ TEST_P(M211001051, OnA4To3TabletTheArcheryGuideStandsBeforeTheEyesOnArrival) {
 TEST_P(M211001051, OnA4To3TabletTheAnswerPanelAndTheBoardFitEachEyeFromWhereAnObjectIsExamined) {
     const ScreenSize screen(2732, 2048);
     enterStep2ToItsBoard();
-    const auto read = [&](const char* board, const List<String>& names) {
-        SCOPED_TRACE(board);
-        driver.gaze(board);
-        driver.step();
-        for (const String& name : names) {
-            const Ref<Text> text = driver.get<Text>(name);
-            ASSERT_TRUE(driver.isVisible(text->node())) << name;
-            EXPECT_GE(letterPixels(*text), 12) << name;
-        }
-        if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find(board)), List<String>());
-    };
     List<String> picks, cells;
     for (int i = 0; i < 6; ++i) {
         picks.add(formatText("ChoiceCanvas/Pick_{0}/Text", i));
@@ -896,8 +888,8 @@ TEST_P(M211001051, OnA4To3TabletTheAnswerPanelAndTheBoardFitEachEyeFromWhereAnOb
         SCOPED_TRACE(kind);
         dwell(kind);
         driver.waitFor([&] { return driver.get<Collider>(String(kind) + "_Point")->enabled(); }, "the close view", 10);
-        read("ChoiceCanvas", picks);
-        read("BoardCanvas", cells);
+        expectReadWhole("ChoiceCanvas", picks);
+        expectReadWhole("BoardCanvas", cells);
         dwell(String(kind) + "_Point", 3.4f);
         dwell(formatText("ResetBtn_{0}", reset), 3.4f);
         driver.waitFor([&] { return driver.find("StepButtons")->activeInHierarchy(); }, "the room's middle", 10);
@@ -913,15 +905,11 @@ TEST_P(M211001051, OnA4To3TabletTheCrossbowsDrawingFitsEachEyeFromBesideTheStapl
     driver.waitFor([&] { return driver.get<Collider>("Stapler_Point")->enabled(); }, "the close view", 10);
     driver.gaze("CrossbowTrigger");
     driver.waitFor([&] { return driver.isVisible("RedArrow"); }, "the forces named", 10);
-    driver.gaze("CrossbowPanel/Card");
-    driver.step();
+    List<String> names;
     for (const char* name :
-         {"CrossbowTitle", "RedArrow", "NameTag_Pull/Text", "NameTag_Elastic/Text", "NameTag_Flight/Text"}) {
-        const Ref<Text> text = driver.get<Text>(String("CrossbowPanel/") + name);
-        ASSERT_TRUE(driver.isVisible(text->node())) << name;
-        EXPECT_GE(letterPixels(*text), 12) << name;
-    }
-    if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find("CrossbowPanel")), List<String>());
+         {"CrossbowTitle", "RedArrow", "NameTag_Pull/Text", "NameTag_Elastic/Text", "NameTag_Flight/Text"})
+        names.add(String("CrossbowPanel/") + name);
+    expectReadWhole("CrossbowPanel", names, "CrossbowPanel/Card");
 }
 
 // In the viewer of a 4:3 tablet each eye is narrower than the view is high: the board of the throw below the basketball
@@ -933,17 +921,8 @@ TEST_P(M211001051, OnA4To3TabletTheThrowBoardFitsEachEye) {
     toTheMapChoice();
     dwell("Choice_Basketball");
     driver.waitFor([&] { return driver.isVisible("ThrowBoard"); }, "the basketball map", 10);
-    driver.gaze("ThrowBoard");
-    driver.step();
-    for (const char* button : {"Btn_Throw", "Btn_ThrowAgain"}) {
-        const Ref<Text> caption = driver.get<Text>(String(button) + "/Text");
-        ASSERT_TRUE(driver.isVisible(caption->node())) << button;
-        EXPECT_GE(letterPixels(*caption), 12) << button;
-    }
-    if (inViewer())
-        EXPECT_EQ(outsideEachEye(*driver.find("ThrowBoard")), List<String>());
-    else
-        EXPECT_EQ(driver.find("ThrowBoard")->localScale().x, 0.0016f) << "on the screen it keeps its size";
+    expectReadWhole("ThrowBoard", {"Btn_Throw/Text", "Btn_ThrowAgain/Text"});
+    if (!inViewer()) EXPECT_EQ(driver.find("ThrowBoard")->localScale().x, 0.0016f) << "on the screen it keeps its size";
 }
 
 // A finger that touches the confirm button and slides off it, as in turning the view, confirms nothing: the judgement
