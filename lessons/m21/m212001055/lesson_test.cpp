@@ -42,6 +42,7 @@ protected:
     void butter();
     void quiz();
     void listKeepsClearOfTheBoards(int width, int height);
+    void comparisonButtonsReadFromEveryStop(int width, int height);
 
     List<String> comparisons, seenComparisons;  ///< shown, and seen by the pupil
 };
@@ -331,6 +332,51 @@ TEST_P(M212001055, TheCakeBoxsNameKeepsClearOfTheFreezersSign) {
     driver.waitFor([&] { return ticked(3); }, "the cake's task", 200);
     driver.waitFor([&] { return manager()->mainOBJ[5]->isInteraction; }, "the objects again", 300);
     EXPECT_TRUE(driver.find("CakeLabel")->activeInHierarchy()) << "the name comes back with the box";
+}
+
+// Each experiment leaves a comparison button beside its things, which the pupil chooses from wherever the rig stands
+// when the objects come back. Turned once to the stop of its own experiment and small, it read 5 to 7 pixels high from
+// the laundry across the room, and mirrored from behind once the pupil had walked past it. Now each shown button faces
+// the pupil and reads from every stop, as the pupil turns to it.
+void M212001055::comparisonButtonsReadFromEveryStop(int width, int height) {
+    const ScreenSize screen(width, height);
+    const auto readable = [&](const String& after) {
+        for (const char* button : {"Compare_Meat", "Compare_Freezer", "Compare_Laundry", "Compare_Cake",
+                                   "Compare_Butter", "Compare_Candle"}) {
+            if (!driver.find(button)->activeInHierarchy()) continue;
+            SCOPED_TRACE(after + ", " + button);
+            driver.gaze(button);  // as the pupil turns to it, before the dwell chooses it
+            const Ref<Text> text = driver.find(button)->find("Text")->get<Text>();
+            ASSERT_TRUE(driver.isVisible(text->node()));
+            EXPECT_GE(letterPixels(*text), 12);
+            const std::array<Vec3, 4> corners = driver.find(button)->get<UiRect>()->worldCorners();
+            EXPECT_LT(Camera::main()->worldToScreen(corners[0]).x, Camera::main()->worldToScreen(corners[3]).x)
+                << "its front faces the pupil";
+        }
+        driver.gaze("WallBack");  // away again, where nothing is chosen
+    };
+    start();
+    if (inViewer()) {
+        fridgeAndMeat();
+        readable("the refrigerator");
+        butter();
+        readable("the butter");
+        runExperiment("Ice_Cake", 3);
+        runExperiment("Ice_Cake", 3);
+    } else {
+        runExperiment("Ice_Cake", 3);
+        readable("the cake");
+        fridgeAndMeat();
+        butter();
+    }
+    readable("the cake and the butter");
+    runExperiment("Drum", 2);
+    readable("the laundry");
+}
+
+TEST_P(M212001055, OnAWidePhoneTheComparisonButtonsReadFromEveryStop) { comparisonButtonsReadFromEveryStop(1600, 720); }
+TEST_P(M212001055, OnALargeTabletTheComparisonButtonsReadFromEveryStop) {
+    comparisonButtonsReadFromEveryStop(2732, 2048);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, M212001055, testing::Values(false, true),
