@@ -6,6 +6,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::m212001055 {
 namespace {
@@ -415,9 +416,35 @@ TEST_P(M212001055Viewer, TheStartButtonLiesClearOfTheThingsOnTheTable) {
     EXPECT_EQ(covered, List<String>{});
 }
 
+// The explanation board comes up before the eyes, to be read where the pupil rests them. As wide as the eye of a
+// phone's viewer, each eye cut its inner side off, on a phone and on tablets, whose eyes see as wide; it keeps whole
+// within each eye now.
+TEST_P(M212001055Viewer, TheExplanationBoardKeepsWithinEachEye) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    driver.launch("m212001055");
+    driver.until("시작하기", 30);
+    driver.tap("시작하기");
+    driver.tap("🥽 VR 기기로 보기");
+    driver.untilScene(mainScene, 30);
+    const auto dwell = [&](const char* name) {
+        driver.holdStill(Driver::stillSeconds);
+        driver.gaze(name);
+        driver.wait(2.3f);
+    };
+    driver.waitFor([&] { return driver.isVisible("StartButton"); }, "the start", 10);
+    dwell("StartButton");
+    driver.waitFor([&] { return Frax_Manager_Main::Inn()->mainOBJ[1]->isInteraction; }, "the experiments", 40);
+    dwell("Butter");
+    driver.waitFor([&] { return driver.isVisible("Board"); }, "the butter's explanation", 200);
+    driver.wait(1);
+    Sight::lookAgain();
+    EXPECT_EQ(outsideEachEye(*driver.find("Board")), List<String>());
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, M212001055Viewer,
                          testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(1366, 768),
-                                         std::pair(2560, 1080)),
+                                         std::pair(2560, 1080), std::pair(2732, 2048)),
                          [](const testing::TestParamInfo<std::pair<int, int>>& info) {
                              return formatText("{0}x{1}", info.param.first, info.param.second);
                          });
