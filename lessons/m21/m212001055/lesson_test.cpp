@@ -44,6 +44,7 @@ protected:
     void quiz();
     void listKeepsClearOfTheBoards(int width, int height);
     void comparisonButtonsReadFromEveryStop(int width, int height);
+    void laundrysNameReadsFromTheCounter(int width, int height);
 
     List<String> comparisons, seenComparisons;  ///< shown, and seen by the pupil
 };
@@ -379,6 +380,22 @@ TEST_P(M212001055, OnAWidePhoneTheComparisonButtonsReadFromEveryStop) { comparis
 TEST_P(M212001055, OnALargeTabletTheComparisonButtonsReadFromEveryStop) {
     comparisonButtonsReadFromEveryStop(2732, 2048);
 }
+
+// From the counter, where the rig stands after the cake's experiment, the pupil turns across the room to the laundry to
+// choose it: in the viewer its name stood 11 pixels high there on a phone, and 9 on a small tablet.
+void M212001055::laundrysNameReadsFromTheCounter(int width, int height) {
+    const ScreenSize screen(width, height);
+    start();
+    runExperiment("Ice_Cake", 3);
+    ASSERT_NEAR((driver.find("Player")->position() - driver.find("Goal_2")->position()).length(), 0, 0.01f);
+    driver.gaze("LaundryLabel");  // as the pupil turns to it, before the dwell chooses the laundry
+    const Ref<Text> name = driver.get<Text>("LaundryLabel/Plate/Text");
+    ASSERT_TRUE(driver.isVisible(name->node()));
+    EXPECT_GE(letterPixels(*name), 12);
+}
+
+TEST_P(M212001055, OnAWidePhoneTheLaundrysNameReadsFromTheCounter) { laundrysNameReadsFromTheCounter(1600, 720); }
+TEST_P(M212001055, OnASmallTabletTheLaundrysNameReadsFromTheCounter) { laundrysNameReadsFromTheCounter(1024, 600); }
 
 INSTANTIATE_TEST_SUITE_P(Modes, M212001055, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& mode) { return mode.param ? "Viewer" : "Handheld"; });
