@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
+#include "engine/ui/graphic.h"
 #include "frameworks/event_task/tour_game_manager.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::event_task {
 
@@ -14,7 +18,8 @@ protected:
     bool inViewer() const { return GetParam(); }
 
     /// Through the notice's four points and the mode choice, up to the intro's start button.
-    void open(const String& code, bool viewer) {
+    void open(const String& code, bool viewer) { open(driver, code, viewer); }
+    static void open(Driver& driver, const String& code, bool viewer) {
         driver.launch(code);
         driver.until("Point_1", 30);
         for (const char* point : {"Point_1", "Point_2", "Point_3"}) driver.tap(point);
@@ -91,6 +96,51 @@ protected:
         driver.tap("Btn_Start");
         const Ref<CameraFade> fade = Camera::main()->node().get<CameraFade>();
         driver.waitFor([&] { return shown("Lesson") && fade->cover() == 0; }, "the lesson out of the dark", 30);
+    }
+
+    /// The capture and exit buttons ride below the view, where the pupil looks down to them: with the eyes at rest
+    /// ahead, at the title where they show there and at the first stop, neither runs past the screen's sides or an
+    /// eye's, and looked at they lie whole within the screen or each eye, on a 4:3 tablet and on a wide phone. Off to
+    /// the lower left, the capture button stood past the tablet's left side and each eye's.
+    void seesTheExitMenuWithinTheSides(const String& code, bool atTheTitle) {
+        onEachScreen({{2732, 2048}, {1600, 720}}, [&](Driver& driver, int, int) {
+            const auto within = [&](const String& where, bool sidesOnly) {
+                SCOPED_TRACE(where);
+                Sight::lookAgain();
+                int drawn = 0;
+                for (const Ref<Graphic>& graphic : driver.find("exit_menu")->getAllInChildren<Graphic>()) {
+                    for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+                        if (shape.alpha <= 0.05f) continue;
+                        ++drawn;
+                        const Rect &whole = shape.whole, &picture = shape.picture;
+                        EXPECT_TRUE(whole.x >= picture.x - 2 && whole.max().x <= picture.max().x + 2 &&
+                                    (sidesOnly || (whole.y >= picture.y - 2 && whole.max().y <= picture.max().y + 2)))
+                            << graphic->node().path() << " runs past the edge of "
+                            << (shape.eye == Eye::None ? "the screen" : "an eye");
+                    }
+                }
+                if (!sidesOnly) EXPECT_GT(drawn, 0);
+            };
+            const auto atRestAndLookedAt = [&](const String& where) {
+                within(where + ", at rest", true);
+                driver.gaze("exit_menu");  // looked at, before the dwell chooses either button
+                within(where + ", looked at", false);
+            };
+            open(driver, code, inViewer());
+            if (atTheTitle) atRestAndLookedAt("at the title");
+            // Back up to the start, from the menu where the eyes went, or from the rest after the mode choice.
+            if (!atTheTitle && inViewer()) driver.holdStill(Driver::stillSeconds);
+            if (atTheTitle || inViewer()) driver.gaze("Btn_Start");
+            if (inViewer()) {
+                driver.wait(2.3f);
+            } else {
+                driver.tap("Btn_Start");
+            }
+            const Ref<CameraFade> fade = Camera::main()->node().get<CameraFade>();
+            driver.waitFor([&] { return driver.find("exit_menu")->activeInHierarchy() && fade->cover() == 0; },
+                           "the first stop", 30);
+            atRestAndLookedAt("at the first stop");
+        });
     }
 
     bool shown(const String& name) { return driver.find(name)->activeInHierarchy(); }

@@ -152,6 +152,8 @@ TEST_P(Voter, TheTitlesDecorationsKeepWithinItsBoard) {
     EXPECT_EQ(outsideItsBoard(*driver.find("Group_Intro/Title"), bubbles), List<String>());
 }
 
+TEST_P(Voter, TheExitMenuKeepsWithinTheSides) { seesTheExitMenuWithinTheSides("m212002034", false); }
+
 TEST_P(Voter, AtTheTitleTheExitQuestionStandsBeforeTheBoard) { declinesTheExitQuestionAtTheTitle("m212002034"); }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Voter, testing::Values(false, true),

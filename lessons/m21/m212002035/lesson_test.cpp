@@ -145,6 +145,8 @@ TEST_P(Resident, TheTitlesDecorationsKeepWithinItsBoard) {
     EXPECT_EQ(outsideItsBoard(*driver.find("Group_Intro/Title"), bubbles), List<String>());
 }
 
+TEST_P(Resident, TheExitMenuKeepsWithinTheSides) { seesTheExitMenuWithinTheSides("m212002035", true); }
+
 TEST_P(Resident, AtTheTitleTheExitQuestionStandsBeforeTheBoard) { declinesTheExitQuestionAtTheTitle("m212002035"); }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Resident, testing::Values(false, true),
