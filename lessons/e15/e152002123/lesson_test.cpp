@@ -337,7 +337,7 @@ TEST(E152002123, TheStreetsChoicesFitEachEyeOfTheViewer) {
 }
 
 /// Plays the street and the classroom in the viewer by gaze to the end. The classroom's buttons to the teacher and the
-/// quizzes, the pupils' chat and the board's items read as the eyes rest on each.
+/// quizzes, the pupils' chat, the board's items and its way back to the street read as the eyes rest on each.
 void playInTheViewerByGaze(Driver& driver) {
     driver.checksScreen = Driver::ScreenChecks::Always;  // in both eyes too
     driver.launch("e152002123");
@@ -432,6 +432,11 @@ void playInTheViewerByGaze(Driver& driver) {
         driver.untilHidden(panel);
         driver.holdStill(Driver::stillSeconds);
     }
+    // The way back to the street, under the board's items, reads as the eyes rest on it.
+    driver.waitFor([&] { return driver.find("GoHome")->activeInHierarchy(); }, "GoHome");
+    driver.gaze("GoHome");
+    driver.step();
+    EXPECT_GE(letterPixels(*driver.get<Text>("GoHome/Text")), 12) << "GoHome";
     gazeThrough(driver, {{"GoHome", "25_To_School"}, {"Btn_ToStreet", "23_EndPopup"}, {"Btn_EndNext", "24_Restart"}});
     driver.gaze("Btn_Quit");
     driver.untilQuit();
