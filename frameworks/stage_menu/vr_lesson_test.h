@@ -117,6 +117,31 @@ inline void expectGazeShowsOverInTheViewer(const String& code, std::initializer_
     }
 }
 
+/// In the viewer of a 4:3 tablet, whose eyes are tall and narrow, each of the boards stands whole within each eye as
+/// the eyes rest on it: the first of them shows after the choice of view, and a choice of the last one shown opens
+/// each other.
+inline void expectBoardsWithinEachEyeOfATablet(const String& code,
+                                               std::initializer_list<std::pair<const char*, const char*>> boards,
+                                               const String& viewerChoice = "VR 기기로 보기") {
+    const ScreenSize screen(2732, 2048);
+    Driver driver;
+    driver.launch(code);
+    driver.until(viewerChoice, 15);
+    const Ref<Button> choice = driver.find(viewerChoice)->getInParent<Button>();
+    driver.waitFor([&] { return choice->interactable; }, viewerChoice, 5);
+    driver.tap(viewerChoice);
+    driver.waitFor([] { return Stereo::enabled(); }, "the viewer", 10);
+    for (const auto& [press, board] : boards) {
+        if (press) Pupil{driver, true}.press(press);
+        driver.waitFor([&] { return driver.find(board)->activeInHierarchy(); }, board, 15);
+        driver.gaze(board);
+        driver.step();
+        Sight::lookAgain();
+        EXPECT_EQ(join(outsideEachEye(*driver.find(board)), "; "), "") << board;
+    }
+    Stereo::loadDevice("None");  // the next screen starts outside the viewer
+}
+
 /// The back key stops time with the quit question up, whose No takes it away and lets time run again.
 inline void expectTheBackKeysQuestionAnsweredNo(Driver& driver) {
     driver.key("back");

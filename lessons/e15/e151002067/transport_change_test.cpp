@@ -305,6 +305,13 @@ TEST(E151002067Course, WithoutAGyroscopeAFingerTurnsTheViewAndPresses) {
     waitState(driver, State::eGame_ACTIVITY1, 2);
 }
 
+// In the viewer of a 4:3 tablet the menu and the board of the years stood 1378 pixels wide in an eye 1366 wide, cut at
+// its side.
+TEST(E151002067Viewer, TheBoardsStandWithinEachEyeOfATablet) {
+    stage_menu::expectBoardsWithinEachEyeOfATablet(
+        "e151002067", {{nullptr, "canvasSelectMenu"}, {"buttonAttendingBusanMeeting", "CanvasAttendingBusanMeeting"}});
+}
+
 // In the viewer the gaze's dot and ring show over each button of the menu at the feet, from 4:3 to 21:9.
 TEST(E151002067Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
     stage_menu::expectGazeShowsOverInTheViewer("e151002067", {"HmdMenu/buttonMenuHome", "HmdMenu/buttonMenuExit"});

@@ -237,6 +237,11 @@ INSTANTIATE_TEST_SUITE_P(Screens, E151002073OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
                                          std::pair(2560, 1080), std::pair(2732, 2048)));
 
+// In the viewer of a 4:3 tablet the main menu stood 1378 pixels wide in an eye 1366 wide, cut at its side.
+TEST(E151002073Viewer, TheBoardsStandWithinEachEyeOfATablet) {
+    stage_menu::expectBoardsWithinEachEyeOfATablet("e151002073", {{nullptr, "PanelSelectMenu"}});
+}
+
 // In the viewer the gaze's dot and ring show over each button of the menu at the feet, from 4:3 to 21:9.
 TEST(E151002073Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
     stage_menu::expectGazeShowsOverInTheViewer("e151002073",

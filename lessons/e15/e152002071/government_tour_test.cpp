@@ -112,6 +112,11 @@ TEST_P(E152002071, ToursTheBuildingAndTakesThePhoto) {
 INSTANTIATE_TEST_SUITE_P(Modes, E152002071, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Viewer" : "Handheld"; });
 
+// In the viewer of a 4:3 tablet the main menu stood 1378 pixels wide in an eye 1366 wide, cut at its side.
+TEST(E152002071Viewer, TheBoardsStandWithinEachEyeOfATablet) {
+    stage_menu::expectBoardsWithinEachEyeOfATablet("e152002071", {{nullptr, "PanelSelectMenu"}});
+}
+
 // In the viewer the gaze's dot and ring show over each button of the menu at the feet, from 4:3 to 21:9.
 TEST(E152002071Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
     stage_menu::expectGazeShowsOverInTheViewer("e152002071",
