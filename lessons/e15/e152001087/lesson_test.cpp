@@ -148,6 +148,21 @@ TEST_P(E152001087Walk, TheGaugesNameReadsOnASmallTablet) {
     EXPECT_LE(name.max().x, bar.x) << "the name runs onto the bar";
 }
 
+// On a phone, in the hand and in each eye of the viewer, the last question names its animals in letters large enough
+// to read beside their counts: they stood 11 pixels high.
+TEST_P(E152001087Walk, TheAnimalsQuestionReadsOnAPhone) {
+    const ScreenSize screen(1600, 720);
+    Driver driver;
+    openField(driver, GetParam());
+    for (const char* step : {"Btn_Ground", "Btn_Sun", "Btn_Wind", "Btn_Rain", "Btn_Temp", "Btn_Quiz2"})
+        gazeAt(driver, step);
+    driver.until("Water_Menu", 60);
+    for (const char* step : {"Btn_Water", "Btn_Tree", "Btn_Grass", "Btn_Flower", "Btn_Success"}) gazeAt(driver, step);
+    driver.until("UI_Quiz_2", 90);
+    Sight::lookAgain();
+    for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "UI_Quiz_2/")) << fault;
+}
+
 // In each eye of the viewer on a 16:10 and a 4:3 tablet, the field's menu names its choices in letters large enough to
 // read: on the 4:3 one they stood 11 pixels high.
 TEST(E152001087, TheFieldsMenuReadsInTheViewerOfATablet) {
