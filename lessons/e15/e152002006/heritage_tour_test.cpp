@@ -267,6 +267,32 @@ TEST_F(E152002006, ThePagodaVideosControlsReadInTheViewerOfATablet) {
     }
 }
 
+// In each eye of a phone's viewer the pagoda's close and replay buttons beside one of its states name themselves large
+// enough to read: the close button's name stood just under 12 pixels high.
+TEST_F(E152002006, ThePagodasStateButtonsReadInTheViewerOfAPhone) {
+    const ScreenSize screen(1600, 720);
+    enterLesson("VR로 보기");
+    untilSitesShown();
+    dwellOn("PagodaPoint");
+    untilAt(8);
+    driver.waitFor([&] { return on("PagodaPanel") && audio()->video[1]->isPlaying(); }, "the pagoda video", 40);
+    dwellOn("PagodaPanel/CloseVideo");
+    untilAt(1);
+    driver.until("PagodaSkip");
+    dwellOn("PagodaSkip");
+    driver.wait(1);
+    dwellOn("GreenBtn");
+    dwellOn("Body_0");
+    untilAt(7);
+    driver.waitFor([&] { return on("CloseState"); }, "the state's buttons", 10);
+    driver.wait(1);
+    for (const char* control : {"CloseState", "Replay"}) {
+        driver.gaze(control);
+        driver.step();
+        EXPECT_GE(letterPixels(*driver.get<Text>(formatText("{0}/Caption/Text", control))), 12) << control;
+    }
+}
+
 TEST_F(E152002006, ThePagodaPanelReplaysItsEndedVideoAndItsNextPressPauses) {
     enterLesson();
     untilSitesShown();
