@@ -4,6 +4,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e151001006 {
 namespace {
@@ -157,6 +158,21 @@ TEST(E151001006OnEachScreen, TheTitleBoardKeepsClearOfTheNamePlatesAndTheCaption
             EXPECT_TRUE(both.width <= 0 || both.height <= 0) << other << " at " << width << " x " << height;
         }
     }
+}
+
+/// In the viewer of a phone and of a tall 4:3 tablet, the title board over the first step stands whole within each eye
+/// at rest, as the pupil looks ahead after the choice of view: it stood to the left, past each eye's edge.
+TEST(E151001006OnEachScreen, TheTitleBoardStandsWithinEachEyeInTheViewer) {
+    onEachScreen({{1600, 720}, {2732, 2048}}, [](Driver& driver, int, int) {
+        driver.launch("e151001006");
+        driver.until("Btn_Screen");
+        driver.wait(1);
+        driver.tap("VR로 보기");
+        driver.until("SolarPack_01/BoardText", 10);
+        driver.wait(1);
+        Sight::lookAgain();
+        EXPECT_EQ(join(outsideEachEye(*driver.find("SolarPack_01")), "; "), "");
+    });
 }
 
 /// From 4:3 to 21:9 a planet's name stands in the middle of its plate, which reached twice as far below it, empty.
