@@ -117,9 +117,9 @@ inline void expectGazeShowsOverInTheViewer(const String& code, std::initializer_
     }
 }
 
-/// In the viewer of a 4:3 tablet, whose eyes are tall and narrow, each of the boards stands whole within each eye as
-/// the eyes rest on it: the first of them shows after the choice of view, and a choice of the last one shown opens
-/// each other.
+/// In the viewer of a 4:3 tablet, whose eyes are tall and narrow, each of the boards stands whole within each eye: the
+/// first of them as it shows after the choice of view, before the eyes move, and each other, opened by a choice on the
+/// last one shown, as the eyes rest on it.
 inline void expectBoardsWithinEachEyeOfATablet(const String& code,
                                                std::initializer_list<std::pair<const char*, const char*>> boards,
                                                const String& viewerChoice = "VR 기기로 보기") {
@@ -134,7 +134,7 @@ inline void expectBoardsWithinEachEyeOfATablet(const String& code,
     for (const auto& [press, board] : boards) {
         if (press) Pupil{driver, true}.press(press);
         driver.waitFor([&] { return driver.find(board)->activeInHierarchy(); }, board, 15);
-        driver.gaze(board);
+        press ? driver.gaze(board) : driver.wait(1);
         driver.step();
         Sight::lookAgain();
         EXPECT_EQ(join(outsideEachEye(*driver.find(board)), "; "), "") << board;

@@ -277,6 +277,12 @@ TEST(E151002066Course, SecondLineCaptureAndBackKey) {
     EXPECT_EQ(Time::scale(), 1);
 }
 
+// In the viewer of a 4:3 tablet the choice of the two activities stood 1375 pixels wide in an eye 1366 wide, cut at its
+// side.
+TEST(E151002066Viewer, TheBoardsStandWithinEachEyeOfATablet) {
+    stage_menu::expectBoardsWithinEachEyeOfATablet("e151002066", {{nullptr, "CanvasSelectActive"}}, "ButtonHMDMode");
+}
+
 // In the viewer the gaze's dot and ring show over each button of the menu at the feet, from 4:3 to 21:9.
 TEST(E151002066Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
     stage_menu::expectGazeShowsOverInTheViewer("e151002066", {"HmdMenu/ButtonHome_HMD", "HmdMenu/ButtonExit_HMD"},
