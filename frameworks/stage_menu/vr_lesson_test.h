@@ -94,6 +94,16 @@ inline void expectGazeShowsOver(Driver& driver, std::initializer_list<const char
     }
 }
 
+/// From the launch through the choice of view, once it takes a tap, into the viewer.
+inline void enterTheViewer(Driver& driver, const String& code, const String& viewerChoice) {
+    driver.launch(code);
+    driver.until(viewerChoice, 15);
+    const Ref<Button> choice = driver.find(viewerChoice)->getInParent<Button>();
+    driver.waitFor([&] { return choice->interactable; }, viewerChoice, 5);
+    driver.tap(viewerChoice);
+    driver.waitFor([] { return Stereo::enabled(); }, "the viewer", 10);
+}
+
 /// On each screen from 4:3 to 21:9, from the launch through the choice of view into the viewer, where the gaze's dot
 /// and ring show over each of the buttons while the eyes rest on it. Each ends with the viewer put away.
 inline void expectGazeShowsOverInTheViewer(const String& code, std::initializer_list<const char*> buttons,
@@ -103,12 +113,7 @@ inline void expectGazeShowsOverInTheViewer(const String& code, std::initializer_
         SCOPED_TRACE(toText(width) + " x " + toText(height));
         const ScreenSize screen(width, height);
         Driver driver;
-        driver.launch(code);
-        driver.until(viewerChoice, 15);
-        const Ref<Button> choice = driver.find(viewerChoice)->getInParent<Button>();
-        driver.waitFor([&] { return choice->interactable; }, viewerChoice, 5);
-        driver.tap(viewerChoice);
-        driver.waitFor([] { return Stereo::enabled(); }, "the viewer", 10);
+        enterTheViewer(driver, code, viewerChoice);
         for (const char* button : buttons) {
             driver.waitFor([&] { return driver.find(button)->activeInHierarchy(); }, button, 15);
         }
@@ -125,12 +130,7 @@ inline void expectBoardsWithinEachEyeOfATablet(const String& code,
                                                const String& viewerChoice = "VR 기기로 보기") {
     const ScreenSize screen(2732, 2048);
     Driver driver;
-    driver.launch(code);
-    driver.until(viewerChoice, 15);
-    const Ref<Button> choice = driver.find(viewerChoice)->getInParent<Button>();
-    driver.waitFor([&] { return choice->interactable; }, viewerChoice, 5);
-    driver.tap(viewerChoice);
-    driver.waitFor([] { return Stereo::enabled(); }, "the viewer", 10);
+    enterTheViewer(driver, code, viewerChoice);
     for (const auto& [press, board] : boards) {
         if (press) Pupil{driver, true}.press(press);
         driver.waitFor([&] { return driver.find(board)->activeInHierarchy(); }, board, 15);

@@ -40,6 +40,16 @@ protected:
         untilAt(4);
         driver.waitFor([&] { return driver.get<Outline>("Coins")->enabled(); }, "the outlines");
     }
+    /// From the sites shown: the pagoda, its video closed, its description skipped.
+    void toThePagodasStates() {
+        dwellOn("PagodaPoint");
+        untilAt(8);
+        driver.waitFor([&] { return on("PagodaPanel") && audio()->video[1]->isPlaying(); }, "the pagoda video", 40);
+        dwellOn("PagodaPanel/CloseVideo");
+        untilAt(1);
+        driver.until("PagodaSkip");
+        dwellOn("PagodaSkip");
+    }
     void enterLesson(const String& mode = "3D로 보기") {
         driver.launch("e152002006");
         driver.untilHidden("BackPanel", 60);
@@ -199,13 +209,7 @@ TEST_F(E152002006, ThePagodaFromItsVideoThroughItsThreeStatesAndTheRelicsBackToT
     enterLesson("VR로 보기");
     EXPECT_TRUE(Stereo::isActive());
     untilSitesShown();
-    dwellOn("PagodaPoint");
-    untilAt(8);
-    driver.waitFor([&] { return on("PagodaPanel") && audio()->video[1]->isPlaying(); }, "the pagoda video", 40);
-    dwellOn("PagodaPanel/CloseVideo");
-    untilAt(1);
-    driver.until("PagodaSkip");
-    dwellOn("PagodaSkip");
+    toThePagodasStates();
     EXPECT_EQ(pagoda()->stepmi, 1);
     EXPECT_TRUE(on("Switch"));
     driver.wait(1);
@@ -273,13 +277,7 @@ TEST_F(E152002006, ThePagodasStateButtonsReadInTheViewerOfAPhone) {
     const ScreenSize screen(1600, 720);
     enterLesson("VR로 보기");
     untilSitesShown();
-    dwellOn("PagodaPoint");
-    untilAt(8);
-    driver.waitFor([&] { return on("PagodaPanel") && audio()->video[1]->isPlaying(); }, "the pagoda video", 40);
-    dwellOn("PagodaPanel/CloseVideo");
-    untilAt(1);
-    driver.until("PagodaSkip");
-    dwellOn("PagodaSkip");
+    toThePagodasStates();
     driver.wait(1);
     dwellOn("GreenBtn");
     dwellOn("Body_0");
