@@ -423,7 +423,7 @@ TEST_P(LabHudOnEachScreen, TheCaptionKeepsClearOfTheWalkControlAndTheLookPad) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, LabHudOnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
-                                         std::pair(2520, 1080)));
+                                         std::pair(2520, 1080), std::pair(1600, 720), std::pair(2732, 2048)));
 
 }  // namespace vq::app::c000300106
 
@@ -591,6 +591,29 @@ TEST_P(LabHudOnEachScreen, InTheViewerThePracticesSubtitleBoxLiesWholeInEachEye)
     for (const char* shown : {"Subtitle_Box", "Subtitle_Picture"}) {
         EXPECT_TRUE(driver.isVisible(shown)) << shown;
         EXPECT_EQ(outsideEachEye(*driver.find(shown)), List<String>{});
+    }
+}
+
+}  // namespace vq::app::c000300106
+
+namespace vq::app::c000300106 {
+
+// In the viewer the title board that greets the pupil and the choice of the two experiments after it stand whole in
+// each eye when looked at: 1500 wide, they ran past both sides of each eye on a 4:3 tablet, and the choice past them
+// on a 20:9 phone too.
+TEST_P(LabHudOnEachScreen, InTheViewerTheTitleAndTheChapterChoiceLieWholeInEachEye) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    enterLab(true);
+    for (const char* board : {"Title_Board", "Chapter_Select"}) {
+        if (String(board) == "Chapter_Select") {
+            use("Btn_Board_Start");
+            awaitShown(board);
+            driver.wait(1);
+        }
+        driver.gaze(board);
+        driver.step();
+        Sight::lookAgain();
+        EXPECT_EQ(outsideEachEye(*driver.find(board)), List<String>{}) << board;
     }
 }
 
