@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "engine/xr/gaze_onset.h"
 #include "lessons/c00/c000300115/dust.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/sight.h"
 #include "tools/drive/signs_in_walls.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300115 {
 
@@ -120,8 +123,9 @@ TEST_F(DustPupil, BreathesTheDustInAndFollowsItToTheAlveoliOnTheTablet) {
     driver.untilScene("Step2_Tablet", 10);
 }
 
-/// Seven parts of the body in turn, three of them in their close-up; then the game and its end.
-void playBodyAndGame(DustPupil& pupil) {
+/// Seven parts of the body in turn, three of them in their close-up; then the game and its end. `atTheEnd` looks at
+/// the step's end board before its next button is pressed.
+void playBodyAndGame(DustPupil& pupil, const std::function<void()>& atTheEnd = {}) {
     Driver& driver = pupil.driver;
     driver.until("Labels", 20);
     driver.shot(pupil.viewer ? "/tmp/c000300115_body_viewer.png" : "/tmp/c000300115_body.png");
@@ -136,6 +140,7 @@ void playBodyAndGame(DustPupil& pupil) {
     EXPECT_EQ(std::ranges::count(Frax_Manager_Program::Inn()->clearLog.chapters, true), 7);
     driver.until("Step_End", 5);
     driver.shot(pupil.viewer ? "/tmp/c000300115_body_end_viewer.png" : "/tmp/c000300115_body_end.png");
+    if (atTheEnd) atTheEnd();
     pupil.press("Btn_Next");
     driver.untilScene(pupil.viewer ? "Step3" : "Step3_Tablet", 10);
     EXPECT_TRUE(Frax_Manager_Program::Inn()->clearLog.chapters[0] == false) << "the next step clears the parts";
@@ -427,5 +432,53 @@ TEST_F(DustPupil, TheChapterChoiceShowsOnlyTheSecondOfChapterOne) {
     choice->Button_IntroStart();
     EXPECT_EQ(choice->sceneName, "Intro");
 }
+
+}  // namespace vq::app::c000300115
+
+namespace vq::app::c000300115 {
+
+/// In the viewer on a 20:9 phone and a 4:3 tablet.
+class DustViewerOnEachScreen : public DustPupil, public testing::WithParamInterface<std::pair<int, int>> {
+public:
+    /// Looks at the middle of the board: it stands whole in each eye.
+    void lookAt(const char* board) {
+        driver.gaze(board);
+        driver.step();
+        Sight::lookAgain();
+        EXPECT_EQ(outsideEachEye(*driver.find(board)), List<String>{}) << board;
+    }
+};
+
+// The boards that end the first two steps and the game's title, how-to and result boards stand whole in each eye
+// when looked at: 1100 and 1300 wide they ran past both sides of each eye on a 4:3 tablet, the game's title and result
+// boards on a 20:9 phone too.
+TEST_P(DustViewerOnEachScreen, TheStepsEndAndTheGamesBoardsLieWholeInEachEye) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    enter(true);
+    breatheIn();
+    driver.untilScene("Norvale_Bronchus_Nose_Main", 10);
+    driver.untilScene("Step1", 140);
+    driver.until("Step_End", 30);
+    lookAt("Step_End");
+    press("Btn_Next");
+    driver.untilScene("Step2", 10);
+    playBodyAndGame(*this, [&] { lookAt("Step_End"); });
+
+    driver.waitFor([&] { return !driver.find("Cover_Panel")->activeInHierarchy(); }, "the title read out", 20);
+    lookAt("Title_Panel");
+    press("Btn_Start", 20);
+    driver.until("Tutorial_Panel", 10);
+    lookAt("Tutorial_Panel");
+    const Ref<Step3> game = Step3::Instance();
+    for (const char* item : {"DustyMask", "WashHands"}) {
+        driver.waitFor([&] { return game->itemGrop->interactable; }, "the items back", 15);
+        press(item);
+    }
+    driver.until("Result_Panel", 70);
+    lookAt("Result_Panel");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DustViewerOnEachScreen, testing::Values(std::pair(1600, 720), std::pair(2732, 2048)),
+                         [](const auto& info) { return toText(info.param.first) + "x" + toText(info.param.second); });
 
 }  // namespace vq::app::c000300115
