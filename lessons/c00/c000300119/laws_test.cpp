@@ -4,6 +4,7 @@
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/c00/c000300119/laws.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300119 {
 namespace {
@@ -200,9 +201,27 @@ TEST_P(C000300119OnEachScreen, TheGazeShowsOverTheMenuAtTheFeet) {
     }
 }
 
+// The choice of the two laws that greets the pupil in the viewer and the way home and out at the feet stand whole in
+// each eye when looked at: on a 4:3 tablet the choice ran past both sides of each eye, and the menu's outer buttons
+// past the eye's sides.
+TEST_P(C000300119OnEachScreen, TheLawsChoiceAndTheMenuAtTheFeetLieWholeInEachEye) {
+    ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    launch(driver, true);
+    driver.gaze("buttonExit2");
+    driver.step();
+    Sight::lookAgain();
+    EXPECT_EQ(outsideEachEye(*driver.find("HmdMenu")), List<String>{});
+    driver.waitFor([&] { return driver.find("canvasSelectLaw")->activeInHierarchy(); }, "the laws' choice", 30);
+    driver.gaze("canvasSelectLaw");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    EXPECT_EQ(outsideEachEye(*driver.find("canvasSelectLaw")), List<String>{});
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, C000300119OnEachScreen,
                          testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(2400, 1080),
-                                         std::pair(2520, 1080)));
+                                         std::pair(2520, 1080), std::pair(1600, 720), std::pair(2732, 2048)));
 
 // On a small tablet's screen the narration's words that the head carries are large enough to read.
 TEST(C000300119OnASmallTablet, TheNarrationReadsInTheHandheldView) {
