@@ -6,6 +6,7 @@
 #include "lessons/c00/c000300109/scenario.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300109 {
 
@@ -410,6 +411,32 @@ TEST_F(BuildingPupil, SoundsAreOneClipAKeyOnSevenSources) {
     EXPECT_FLOAT_EQ(sound->BGM_Audio->volume, 0.1f);
     sound->Set_Volume("POP", 0.9f);
     EXPECT_FLOAT_EQ(sound->BGM_Audio->volume, 0.1f);
+}
+
+}  // namespace vq::app::c000300109
+
+namespace vq::app::c000300109 {
+
+// In the viewer on a 4:3 tablet the alerts stand whole in each eye when looked at: 1000 wide, they ran past the eye's
+// side by some 30 pixels.
+TEST_F(BuildingPupil, InTheViewerOnA4To3TabletTheAlertsLieWholeInEachEye) {
+    const ScreenSize screen(2732, 2048);
+    enter(true);
+    const auto looksAt = [&](const char* alert) {
+        untilActive(alert, 20);
+        driver.gaze(alert);
+        driver.step();
+        Sight::lookAgain();
+        EXPECT_EQ(outsideEachEye(*driver.find(alert)), List<String>{}) << alert;
+    };
+    press("RideArrow");
+    looksAt("Esc_RetryAlert");
+    press("Esc_Retry");
+    press("RideArrow");
+    untilActive("RideEscalator_Handle", 6);
+    driver.wait(0.3f);
+    press("RideEscalator_Handle", 1, false);
+    looksAt("Esc_SuccessAlert");
 }
 
 }  // namespace vq::app::c000300109
