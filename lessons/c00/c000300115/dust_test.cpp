@@ -7,6 +7,7 @@
 #include "lessons/c00/c000300115/dust.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/signs_in_walls.h"
 #include "tools/drive/within_eyes.h"
@@ -437,22 +438,26 @@ TEST_F(DustPupil, TheChapterChoiceShowsOnlyTheSecondOfChapterOne) {
 
 namespace vq::app::c000300115 {
 
-/// In the viewer on a 20:9 phone and a 4:3 tablet.
+/// In the viewer on a 20:9 phone, a 4:3 tablet and a small tablet.
 class DustViewerOnEachScreen : public DustPupil, public testing::WithParamInterface<std::pair<int, int>> {
 public:
-    /// Looks at the middle of the board: it stands whole in each eye.
+    /// Looks at the middle of the board: it stands whole in each eye, and its words read.
     void lookAt(const char* board) {
         driver.gaze(board);
         driver.step();
         Sight::lookAgain();
         EXPECT_EQ(outsideEachEye(*driver.find(board)), List<String>{}) << board;
+        for (const Ref<Text>& text : driver.find(board)->getAllInChildren<Text>()) {
+            if (driver.isVisible(text->node()))
+                EXPECT_GE(letterPixels(*text), ScreenCheck::smallestLetters) << text->node().path();
+        }
     }
 };
 
 // The boards that end the first two steps and the game's title, how-to and result boards stand whole in each eye
 // when looked at: 1100 and 1300 wide they ran past both sides of each eye on a 4:3 tablet, the game's title and result
-// boards on a 20:9 phone too.
-TEST_P(DustViewerOnEachScreen, TheStepsEndAndTheGamesBoardsLieWholeInEachEye) {
+// boards on a 20:9 phone too. On a small tablet the words of the steps' end boards stood 11 pixels high.
+TEST_P(DustViewerOnEachScreen, TheStepsEndAndTheGamesBoardsLieWholeInEachEyeAndRead) {
     const ScreenSize screen(GetParam().first, GetParam().second);
     enter(true);
     breatheIn();
@@ -478,7 +483,8 @@ TEST_P(DustViewerOnEachScreen, TheStepsEndAndTheGamesBoardsLieWholeInEachEye) {
     lookAt("Result_Panel");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, DustViewerOnEachScreen, testing::Values(std::pair(1600, 720), std::pair(2732, 2048)),
+INSTANTIATE_TEST_SUITE_P(Screens, DustViewerOnEachScreen,
+                         testing::Values(std::pair(1600, 720), std::pair(2732, 2048), std::pair(1024, 600)),
                          [](const auto& info) { return toText(info.param.first) + "x" + toText(info.param.second); });
 
 }  // namespace vq::app::c000300115
