@@ -3,6 +3,8 @@
 #include "engine/xr/gaze_onset.h"
 #include "lessons/c00/c000300113/caffeine.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300113 {
 
@@ -385,6 +387,25 @@ TEST_F(CaffeinePupil, TheVideosPauseOnATapAndCloseBackToTheIndex) {
     driver.tap("Btn_Close");
     driver.untilScene("#0_Scene_Index");
     EXPECT_EQ(findComponents<SceneManager>().size(), 1) << "the index's own loader only";
+}
+
+}  // namespace vq::app::c000300113
+
+namespace vq::app::c000300113 {
+
+// In the viewer on a 4:3 tablet the calculation's panel stands whole in each eye when looked at, the weights to choose
+// on it: 1100 wide, it ran past the eye's side.
+TEST_F(CaffeinePupil, InTheViewerOnA4To3TabletTheCalculationsPanelLiesWholeInEachEye) {
+    const ScreenSize screen(2732, 2048);
+    enterStore(true);
+    playStore();
+    playAnatomy();
+    playLabel();
+    waitFor([&] { return driver.find("Toggle_3")->activeInHierarchy(); }, "the weights");
+    driver.gaze("MainPanel");
+    driver.step();
+    Sight::lookAgain();
+    EXPECT_EQ(outsideEachEye(*driver.find("MainPanel")), List<String>{});
 }
 
 }  // namespace vq::app::c000300113
