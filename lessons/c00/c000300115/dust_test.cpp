@@ -83,6 +83,7 @@ public:
         } else {
             driver.until(popup, 30);
             driver.wait(1);
+            if (atThePopup) atThePopup(popup);
             EXPECT_FALSE(touch()->enabled()) << "the part's narration speaks first";
             // The screen's return button serves the tablet's popups, but for the eyes and the vessels, whose popups
             // close by their own button only.
@@ -95,6 +96,8 @@ public:
 
     Driver driver;
     bool viewer = false;
+    /// Looks at a part's popup before it is read.
+    std::function<void(const String&)> atThePopup;
 };
 
 TEST_F(DustPupil, BreathesTheDustInAndFollowsItToTheAlveoliOnTheTablet) {
@@ -442,7 +445,7 @@ namespace vq::app::c000300115 {
 class DustViewerOnEachScreen : public DustPupil, public testing::WithParamInterface<std::pair<int, int>> {
 public:
     /// Looks at the middle of the board: it stands whole in each eye, and its words read.
-    void lookAt(const char* board) {
+    void lookAt(const String& board) {
         driver.gaze(board);
         driver.step();
         Sight::lookAgain();
@@ -456,7 +459,8 @@ public:
 
 // The boards that end the first two steps and the game's title, how-to and result boards stand whole in each eye
 // when looked at: 1100 and 1300 wide they ran past both sides of each eye on a 4:3 tablet, the game's title and result
-// boards on a 20:9 phone too. On a small tablet the words of the steps' end boards stood 11 pixels high.
+// boards on a 20:9 phone too. On a small tablet the words of the steps' end boards stood 11 pixels high. The parts'
+// popups, 0.6 m before the eyes, ran past the inner side of the right eye on a 4:3 and a small tablet.
 TEST_P(DustViewerOnEachScreen, TheStepsEndAndTheGamesBoardsLieWholeInEachEyeAndRead) {
     const ScreenSize screen(GetParam().first, GetParam().second);
     enter(true);
@@ -467,6 +471,7 @@ TEST_P(DustViewerOnEachScreen, TheStepsEndAndTheGamesBoardsLieWholeInEachEyeAndR
     lookAt("Step_End");
     press("Btn_Next");
     driver.untilScene("Step2", 10);
+    atThePopup = [&](const String& popup) { lookAt(popup + "/Card"); };
     playBodyAndGame(*this, [&] { lookAt("Step_End"); });
 
     driver.waitFor([&] { return !driver.find("Cover_Panel")->activeInHierarchy(); }, "the title read out", 20);
