@@ -179,5 +179,26 @@ TEST(E162002111Screens, TheBoardsReadInTheViewerOnASmallTabletAndAPhone) {
     });
 }
 
+/// In the viewer on a small tablet and on a phone, the ending's ways out and to another try are named in letters large
+/// enough to read in each eye as the pupil looks at them: on a phone they stood 10 and 11 pixels high.
+TEST(E162002111Screens, TheEndingsWaysReadInTheViewerOnASmallTabletAndAPhone) {
+    onEachScreen({{1024, 600}, {1600, 720}}, [](Driver& driver, int, int) {
+        video_lobby::startInMode(driver, "e162002111", true, "Lobby Camera");
+        driver.waitFor([&] { return isPickable(driver, "PetGaze"); }, "the items", 60);
+        for (const Turn& turn : turns) {
+            driver.waitFor([&] { return isPickable(driver, turn.gaze); }, turn.gaze, 10);
+            playTurn(driver, turn, false);
+        }
+        driver.until("TryAgainButton_Ending", 120);
+        for (const char* way : {"ExitButton_Ending", "TryAgainButton_Ending"}) {
+            driver.gaze(way);
+            driver.step();
+            Sight::lookAgain();
+            EXPECT_GE(letterPixels(*driver.get<Text>(String(way) + "/Caption/Text")), ScreenCheck::smallestLetters)
+                << way;
+        }
+    });
+}
+
 }  // namespace
 }  // namespace vq::app::e162002111
