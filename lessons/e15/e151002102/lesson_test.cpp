@@ -188,5 +188,24 @@ TEST(E151002102Lobby, TakesAMissingEntryAsNone) {
     EXPECT_TRUE(driver.isVisible("UI_Navi"));
 }
 
+// With the head at rest in the lobby, on the screen and in the viewer, the reticle lies on no coast: the south coast
+// stood straight ahead, under it, where its ring would not fill until the eyes had left it and come back.
+TEST(E151002102Lobby, TheReticleAtRestLiesOnNoCoast) {
+    for (const bool isHMD : {false, true}) {
+        onEachScreen({{1600, 720}, {2732, 2048}}, [isHMD](Driver& driver, int, int) {
+            SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+            video_lobby::startInMode(driver, "e151002102", isHMD);
+            driver.until("Lobby/south", 30);
+            driver.holdStill(1);
+            const Node& camera = Camera::main()->node();
+            const RayHit hit = Physics::raycast(Ray(camera.position(), camera.forward()));
+            EXPECT_FALSE(hit.node && hit.node->path().starts_with("Lobby/")) << hit.node->path() << " lies under it";
+            for (const char* coast : {"Lobby/east", "Lobby/west", "Lobby/south"}) {
+                EXPECT_TRUE(driver.isVisible(coast)) << coast << " at rest";
+            }
+        });
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::e151002102
