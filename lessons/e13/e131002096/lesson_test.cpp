@@ -5,6 +5,8 @@
 #include "lessons/e13/e131002096/lesson.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e131002096 {
 
@@ -113,6 +115,32 @@ TEST(E131002096InTheViewer, TheDescriptionsCloseButtonKeepsClearOfTheHomeButton)
     ASSERT_TRUE(driver.find("GlobalButtons/Btn_GoFirst")->active());
     openAndClose(driver, "ZoomBtn_Room_Ojh", "Des_Ojh");
     openAndClose(driver, "ZoomBtn_Wood_Oj", "Des_Oj");
+}
+
+/// In the viewer of 4:3 tablets, large and small, a place's description card lies whole in each eye as the pupil looks
+/// at it, its words readable, and so does its close button beside it: the card ran past both sides of each eye.
+TEST(E131002096InTheViewer, ADescriptionCardLiesWithinEachEyeOfA43Tablet) {
+    onEachScreen({{2732, 2048}, {1024, 768}}, [](Driver& driver, int, int) {
+        video_lobby::startInMode(driver, "e131002096", true);
+        untilState(driver, ContentStates::MAP);
+        select(driver, "Map/ZoomBtn_Ojh");
+        untilState(driver, ContentStates::PLAY_OJH);
+        for (const auto [zoom, card] :
+             {std::pair("ZoomBtn_Room_Ojh", "Des_Ojh"), std::pair("ZoomBtn_Wood_Oj", "Des_Oj")}) {
+            select(driver, zoom);
+            for (const String& part : {String(card), String("Menus/Btn_Close")}) {
+                driver.gaze(part);
+                driver.wait(0.3f);
+                Sight::lookAgain();
+                const List<String> faults = outsideEachEye(*driver.find(part));
+                EXPECT_TRUE(faults.empty()) << join(faults, "; ");
+            }
+            EXPECT_GE(letterPixels(*driver.get<Text>(String(card) + "/Text")), ScreenCheck::smallestLetters) << card;
+            select(driver, "Menus/Btn_Close");
+            EXPECT_FALSE(driver.find(card)->activeInHierarchy()) << card;
+            driver.wait(2.5f);
+        }
+    });
 }
 
 /// The lobby's pin leaves with its clouds: it stood on, straight ahead behind the map's pins and the places' buttons.
