@@ -2,6 +2,10 @@
 
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/e14/e141002098/lesson.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e141002098 {
 
@@ -129,6 +133,43 @@ TEST_P(E141002098, WalksThroughTheTempleByGazeAndOpensItsPopups) {
     EXPECT_EQ(Files::namesIn(roll).size(), photos + 1) << "a photo of the view in the gallery";
     select(driver, "GlobalButtons/Btn_Exit");
     driver.untilScene("Main");
+}
+
+/// In the viewer of large and small 4:3 tablets the popups lie whole in each eye as the pupil looks at them, their
+/// words readable: the map's and the pagoda film's ran past both sides of each eye, their close icons cut.
+TEST(E141002098Viewer, ThePopupsLieWithinEachEyeOfA43Tablet) {
+    onEachScreen({{2732, 2048}, {1024, 768}}, [](Driver& driver, int, int) {
+        const auto lookAt = [&](const String& popup) {
+            driver.gaze(popup);
+            driver.wait(0.3f);
+            Sight::lookAgain();
+            const List<String> faults = outsideEachEye(*driver.find(popup));
+            EXPECT_TRUE(faults.empty()) << join(faults, "; ");
+        };
+        driver.launch("e141002098");
+        driver.until("btn_Start", 30);
+        driver.tap("btn_Start");
+        driver.tap("btn_HMD");
+        untilState(driver, CS::MAP);
+        for (const char* name : {"Plan", "Manner"}) {
+            select(driver, String("Btn_") + name);
+            const String popup = String("Popup_") + name;
+            lookAt(popup);
+            EXPECT_GE(letterPixels(*driver.get<Text>(popup + "/Text")), ScreenCheck::smallestLetters) << popup;
+            select(driver, popup + "/Close");
+            EXPECT_FALSE(driver.find(popup)->activeInHierarchy()) << popup;
+        }
+        for (const char* pin : {"Pin_Chunwangmoon", "Pin_FourMan", "FourMan/Pin_DaeWoongJun", "Pin_SukTop"}) {
+            select(driver, pin);
+            driver.wait(2);
+        }
+        untilState(driver, CS::DAEWOONGJUN_SUKTOP);
+        select(driver, "Btn_SukTop_Video");
+        lookAt("Popup_SukTop_Video");
+        EXPECT_GE(letterPixels(*driver.get<Text>("Popup_SukTop_Video/Caption")), ScreenCheck::smallestLetters);
+        select(driver, "Popup_SukTop_Video/Close");
+        EXPECT_FALSE(driver.find("Popup_SukTop_Video")->activeInHierarchy());
+    });
 }
 
 TEST(E141002098Download, ARefusedVideoIsFetchedAgainByTheRetry) {
