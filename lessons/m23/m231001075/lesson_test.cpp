@@ -309,6 +309,36 @@ TEST(M231001075InTheViewer, ThePopupsStandWholeAndReadInEachEyeAtRest) {
     });
 }
 
+// In each eye of the viewer, with the head at rest, the briefing and the mission read whole from the first look after
+// the choice of the viewer: on a tablet and on a wide phone their cards, laid out for a wide screen, ran past each
+// eye's inner edge.
+TEST(M231001075InTheViewer, TheBriefingAndTheMissionStandWholeInEachEyeAtRest) {
+    onEachScreen({{1600, 720}, {2224, 1668}, {2732, 2048}}, [](Driver& driver, int, int) {
+        const auto atRest = [&](const String& card) {
+            SCOPED_TRACE(card);
+            video_lobby::restHead(driver);
+            Sight::lookAgain();
+            const Ref<Node> node = driver.find(card);
+            ASSERT_TRUE(driver.isVisible(*node)) << card;
+            EXPECT_EQ(outsideEachEye(*node), List<String>{});
+            for (const Ref<Text> text : node->getAllInChildren<Text>()) {
+                if (!driver.isVisible(text->node()) || text->text().empty()) continue;
+                EXPECT_GE(letterPixels(*text), ScreenCheck::smallestLetters) << text->node().path();
+            }
+        };
+        driver.launch("m231001075");
+        driver.until("Btn_Start", 30);
+        driver.tap("Btn_Start");
+        driver.tap("Btn_HMD");
+        untilState(driver, ContentStates::MAIN_1_01, "the briefing", 3);
+        driver.until("UI_Briefing");
+        atRest("UI_Briefing");
+        untilState(driver, ContentStates::MAIN_1_02, "the mission");
+        driver.until("UI_Mission/Notice");
+        atRest("UI_Mission/Notice");
+    });
+}
+
 TEST(M231001075Scripts, TheWarningBlinksAndTheImageHidesTwoSecondsAfterEachShow) {
     Driver driver;
     driver.scene(R"(
