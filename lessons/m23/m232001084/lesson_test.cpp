@@ -6,6 +6,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::m232001084 {
@@ -210,10 +211,17 @@ TEST_P(M232001084Letters, TheIntrosPanelsAreLargeEnoughToRead) {
     for (const char* text : {"Label_A/Plate/Text", "Label_C/Plate/Text"}) readable(text);
     selectByGaze(driver, "Btn_Design");
     for (const char* text : {"Group_BottomPanel/Caption", "Txt_PositionA_01", "Txt_PositionA_02"}) readable(text);
-    // The course's hill labels do not show among the toggles, where A's stood over the 12 m ones.
+    // The course's hill labels do not show among the toggles, where A's stood over the 12 m ones: each is hidden, or
+    // in the viewer, where the toggles stand below the mission, clear of their card.
     driver.gaze("Group_Toggle_PositionA/Btn_Toggle_12m");
-    for (const char* label : {"Label_A/Plate/Text", "Label_B/Plate/Text", "Label_C/Plate/Text"})
-        EXPECT_FALSE(driver.isVisible(label)) << label;
+    const auto toggles = areaInEachEye(*driver.find("Img_TogglePanel"));
+    for (const char* label : {"Label_A/Plate/Text", "Label_B/Plate/Text", "Label_C/Plate/Text"}) {
+        if (!driver.isVisible(label)) continue;
+        for (const auto& [eye, area] : areaInEachEye(*driver.find(label))) {
+            const auto card = toggles.find(eye);
+            EXPECT_TRUE(card == toggles.end() || !area.overlaps(card->second)) << label;
+        }
+    }
     // A height taken at B is marked taken at A and C, in letters as large as the toggles', also seen beside the eyes
     // resting on the toggle taken: they stood 11 pixels high.
     selectByGaze(driver, "Group_Toggle_PositionB/Btn_Toggle_12m/Img_BG");
@@ -258,6 +266,29 @@ TEST(M232001084Ride, InTheViewerTheHeadAloneTurnsTheView) {
         restHead(driver);
         for (const char* part : {"UI_Start/Notice", "UI_Start/Btn_Start", "UI_ExpOnOff"})
             EXPECT_EQ(outsideEachEye(*driver.find(part)), List<String>{}) << part;
+    });
+}
+
+// In each eye of the viewer, with the head at rest, the design's mission and its heights' toggles stand whole, read and
+// clear of the eyes' middle, on a small phone, a wide one and 4:3 tablets, and the heights are chosen by gaze: side by
+// side, the mission ran past each eye's outer edge and the toggles past its inner one, the 12 m column out of sight on
+// a tablet.
+TEST(M232001084Design, InTheViewerTheMissionAndItsHeightsStandWholeInEachEye) {
+    onEachScreen({{1024, 600}, {1600, 720}, {2224, 1668}, {2732, 2048}}, [](Driver& driver, int, int) {
+        start(driver, true);
+        selectByGaze(driver, "Btn_Design");
+        ASSERT_EQ(state(), ContentStates::DES_02);
+        restHead(driver);
+        Sight::lookAgain();
+        const Ref<Node> control = driver.find("UI_MissionControl");
+        EXPECT_EQ(outsideEachEye(*control), List<String>{});
+        EXPECT_EQ(onEyeMiddles(*control), List<String>{});
+        for (const Ref<Text> text : control->getAllInChildren<Text>()) {
+            if (!driver.isVisible(text->node()) || text->text().empty()) continue;
+            EXPECT_GE(letterPixels(*text), ScreenCheck::smallestLetters) << text->node().path();
+        }
+        design(driver, {"9m", "5m", "12m"});
+        EXPECT_EQ(state(), ContentStates::DES_03);
     });
 }
 
