@@ -6,6 +6,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::m232001089 {
 namespace {
@@ -114,6 +115,40 @@ TEST_P(M232001089RideCaptions, TheButtonsCaptionsAreLargeEnoughToRead) {
     selectByGaze(driver, "UI_MissionStart/Img_BG/Btn_Start");
     driver.waitFor([] { return state() == ContentStates::DES_05; }, "the design's result", 40);
     for (const char* button : {"UI_MissionResult/Btn_Retry", "UI_MissionResult/Btn_OtherMission"}) readable(button);
+}
+
+// The design's hint, the energies' panels before the rider and the design's result read on a wide phone and a 4:3
+// tablet, before the eyes and in each eye of the viewer: on the phone the hint stood 11 pixels high, the result's
+// words 10 to 12 and the energies' legends 8.
+TEST(M232001089RideWords, TheHintTheEnergiesAndTheResultAreLargeEnoughToRead) {
+    using video_lobby::selectByGaze;
+    for (const bool isHMD : {false, true}) {
+        SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+        onEachScreen({{1600, 720}, {2732, 2048}}, [&](Driver& driver, int, int) {
+            const auto readable = [&](const String& under) {
+                for (const Ref<Text>& text : driver.find(under)->getAllInChildren<Text>()) {
+                    if (!driver.isVisible(text->node()) || text->text().empty()) continue;
+                    driver.gaze(text->node());
+                    driver.wait(0.2f);
+                    EXPECT_GE(letterPixels(*text), ScreenCheck::smallestLetters) << text->node().path();
+                }
+            };
+            startAtTheRollerCoaster(driver, isHMD);
+            selectByGaze(driver, "UI_Title/Btn_Start");
+            selectByGaze(driver, "Btn_Design");
+            selectByGaze(driver, "Img_BG/Btn_MissionStart");
+            driver.until("Group_Toggle_PositionA/Btn_Toggle_10m", 5);
+            readable("UI_MissionControl");
+            for (const char* toggle : {"Group_Toggle_PositionA/Btn_Toggle_10m", "Group_Toggle_PositionB/Btn_Toggle_3m",
+                                       "Group_Toggle_PositionC/Btn_Toggle_5m"})
+                selectByGaze(driver, toggle + String("/Img_BG"));
+            selectByGaze(driver, "UI_MissionStart/Img_BG/Btn_Start");
+            driver.waitFor([] { return state() == ContentStates::DES_05; }, "the design's result", 40);
+            driver.until("UI_MissionResult/Btn_Retry", 10);
+            readable("Static_UI_Canvas");
+            readable("UI_MissionResult");
+        });
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, M232001089RideCaptions,
