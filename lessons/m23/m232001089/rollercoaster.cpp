@@ -379,10 +379,13 @@ class DES_01 : public State {
         const std::array<String, 3> mission = RandMission();
         setTextAt(intro().UI_Mission, "Img_BG/Txt_Mission",
                   "A지점 " + mission[0] + "\nB지점 " + mission[1] + "\nC지점 " + mission[2]);
+        // The ride's canvas wakes with the ride: a design chosen before any ride finds its result panel by name.
+        const Ref<Node> result = rideCanvas().UI_MissionResult ? rideCanvas().UI_MissionResult
+                                                               : rideCanvas().node().find("UI_MissionResult");
         for (int i = 0; i < 3; ++i) {
             const String letter(1, "ABC"[i]);
-            setTextAt(rideCanvas().UI_MissionResult,
-                      "Img_MissionPanel/Group_Position" + letter + "/Txt_Position" + letter + "_02", mission[i]);
+            setTextAt(result, "Img_MissionPanel/Group_Position" + letter + "/Txt_Position" + letter + "_02",
+                      mission[i]);
         }
         step.Open(intro().UI_Mission, "Img_BG/Btn_MissionStart", [] { changeState(ContentStates::DES_02); });
     }

@@ -151,6 +151,32 @@ TEST(M232001089RideWords, TheHintTheEnergiesAndTheResultAreLargeEnoughToRead) {
     }
 }
 
+// A design chosen before any ride: the result shows the mission drawn for it beside the course's energies, where its
+// three lines stood empty, the ride's canvas not yet awake when the mission was drawn.
+TEST(M232001089RideWords, ADesignBeforeAnyRideShowsItsMissionInTheResult) {
+    using video_lobby::selectByGaze;
+    Driver driver;
+    startAtTheRollerCoaster(driver, false);
+    selectByGaze(driver, "UI_Title/Btn_Start");
+    selectByGaze(driver, "Btn_Design");
+    const String mission = driver.text("UI_Mission/Img_BG/Txt_Mission");
+    selectByGaze(driver, "Img_BG/Btn_MissionStart");
+    for (const char* toggle : {"Group_Toggle_PositionA/Btn_Toggle_10m", "Group_Toggle_PositionB/Btn_Toggle_3m",
+                               "Group_Toggle_PositionC/Btn_Toggle_5m"}) {
+        driver.until(toggle, 5);
+        selectByGaze(driver, toggle + String("/Img_BG"));
+    }
+    selectByGaze(driver, "UI_MissionStart/Img_BG/Btn_Start");
+    driver.waitFor([] { return state() == ContentStates::DES_05; }, "the design's result", 40);
+    driver.until("UI_MissionResult/Btn_Retry", 10);
+    for (const String letter : {"A", "B", "C"}) {
+        const String line =
+            driver.text("UI_MissionResult/Img_MissionPanel/Group_Position" + letter + "/Txt_Position" + letter + "_02");
+        EXPECT_FALSE(line.empty()) << letter;
+        EXPECT_NE(mission.find(letter + "지점 " + line), String::npos) << mission << " / " << line;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, M232001089RideCaptions,
                          testing::Values(std::tuple(false, 1024, 600), std::tuple(true, 1024, 600),
                                          std::tuple(false, 2400, 1080), std::tuple(true, 2400, 1080)),
