@@ -5,6 +5,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::m232001088 {
@@ -122,6 +123,27 @@ void measure(Driver& driver, const String& star) {
     EXPECT_FALSE(driver.isVisible("UI_StarCheck"));
     EXPECT_FALSE(path->LineChild);
     EXPECT_NE(nameOf(driver, star).find("광년"), String::npos) << star;
+}
+
+// In each eye of the viewer, with the head at rest, a star's result reads whole: on a 4:3 tablet its card ran past both
+// edges of each eye, the first words of its lines cut away.
+TEST(M232001088InTheViewer, EachStarsResultStandsWholeInEachEyeAtRest) {
+    onEachScreen({{1600, 720}, {2224, 1668}, {2732, 2048}}, [](Driver& driver, int, int) {
+        start(driver, true);
+        findConstellations(driver, true);
+        for (const char* star : {"Dubhe", "Alkaid"}) {
+            SCOPED_TRACE(star);
+            selectByGaze(driver, markOf(driver, star));
+            driver.waitFor([&] { return driver.find("UI_StarCheck/Btn_Confirm")->activeInHierarchy(); }, "the result",
+                           30);
+            video_lobby::restHead(driver);
+            Sight::lookAgain();
+            EXPECT_EQ(outsideEachEye(*driver.find("UI_StarCheck")), List<String>{});
+            EXPECT_GE(letterPixels(*driver.get<Text>("UI_StarCheck/Txt")), ScreenCheck::smallestLetters);
+            selectByGaze(driver, "UI_StarCheck/Btn_Confirm");
+            EXPECT_FALSE(driver.isVisible("UI_StarCheck"));
+        }
+    });
 }
 
 class M232001088 : public testing::TestWithParam<bool> {};
