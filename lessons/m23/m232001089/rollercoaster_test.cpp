@@ -7,6 +7,8 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::m232001089 {
 namespace {
@@ -174,6 +176,31 @@ TEST(M232001089RideWords, ADesignBeforeAnyRideShowsItsMissionInTheResult) {
             driver.text("UI_MissionResult/Img_MissionPanel/Group_Position" + letter + "/Txt_Position" + letter + "_02");
         EXPECT_FALSE(line.empty()) << letter;
         EXPECT_NE(mission.find(letter + "지점 " + line), String::npos) << mission << " / " << line;
+    }
+}
+
+// With the head at rest before the design's heights, the eyes rest between the toggles and choose none, in each eye of
+// the viewer and on the screen: they rested on B's 3 m, which the gaze's dwell took by itself.
+TEST(M232001089RideWords, TheEyesAtRestChooseNoHeight) {
+    using video_lobby::selectByGaze;
+    for (const bool isHMD : {false, true}) {
+        SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+        onEachScreen({{1024, 600}, {1600, 720}, {2732, 2048}}, [&](Driver& driver, int, int) {
+            startAtTheRollerCoaster(driver, isHMD);
+            selectByGaze(driver, "UI_Title/Btn_Start");
+            selectByGaze(driver, "Btn_Design");
+            selectByGaze(driver, "Img_BG/Btn_MissionStart");
+            driver.until("Group_Toggle_PositionB/Btn_Toggle_3m", 5);
+            video_lobby::restHead(driver);
+            Sight::lookAgain();
+            if (isHMD) EXPECT_EQ(onEyeMiddles(*driver.find("UI_MissionControl")), List<String>{});
+            driver.holdStill(Driver::stillSeconds);
+            for (const char* row : {"A", "B", "C"})
+                for (const char* height : {"3m", "5m", "10m"}) {
+                    const String toggle = String("Group_Toggle_Position") + row + "/Btn_Toggle_" + height;
+                    EXPECT_FALSE(driver.get<Toggle>(toggle)->isOn()) << toggle;
+                }
+        });
     }
 }
 
