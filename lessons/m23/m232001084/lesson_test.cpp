@@ -292,6 +292,29 @@ TEST(M232001084Design, InTheViewerTheMissionAndItsHeightsStandWholeInEachEye) {
     });
 }
 
+// With the head at rest as the cart rolls back, the fail's way back to the mission is not where the eyes rest, on the
+// screen and in each eye of the viewer: it stood on the line of sight, and the gaze took it by itself.
+TEST(M232001084Ride, TheEyesAtRestLeaveTheFailsWayBackAlone) {
+    for (const bool isHMD : {false, true}) {
+        SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+        onEachScreen({{1024, 600}, {1600, 720}, {2732, 2048}}, [&](Driver& driver, int, int) {
+            start(driver, isHMD);
+            selectByGaze(driver, "Btn_Design");
+            design(driver, {"5m", "12m", "3m"});
+            selectByGaze(driver, "UI_MissionStart/Img_BG/Btn_Start");
+            overTheTop(driver);
+            driver.until("UI_MissionFail/Img_BG/Btn_Yes", 40);
+            restHead(driver);
+            Sight::lookAgain();
+            if (isHMD) EXPECT_EQ(onEyeMiddles(*driver.find("UI_MissionFail")), List<String>{});
+            driver.holdStill(Driver::stillSeconds);
+            EXPECT_TRUE(driver.isVisible("UI_MissionFail/Img_BG/Btn_Yes"));
+            selectByGaze(driver, "UI_MissionFail/Img_BG/Btn_Yes");
+            EXPECT_EQ(state(), ContentStates::MAIN_03);
+        });
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, M232001084Letters,
                          testing::Values(std::tuple(false, 1024, 600), std::tuple(true, 1024, 600),
                                          std::tuple(false, 2400, 1080), std::tuple(true, 2400, 1080)),
