@@ -315,6 +315,27 @@ TEST(M232001084Ride, TheEyesAtRestLeaveTheFailsWayBackAlone) {
     }
 }
 
+// With the head at rest at the top of the lift, the eyes do not rest on the top's confirm, on the screen and in each
+// eye of the viewer: on the screen they rested on it, and the gaze took it by itself.
+TEST(M232001084Ride, TheEyesAtRestLeaveTheTopsConfirmAlone) {
+    for (const bool isHMD : {false, true}) {
+        SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+        onEachScreen({{1024, 600}, {1280, 720}, {1600, 720}, {2732, 2048}}, [&](Driver& driver, int, int) {
+            start(driver, isHMD);
+            selectByGaze(driver, "Btn_Experience");
+            selectByGaze(driver, "UI_Start/Btn_Start");
+            driver.until("UI_TopLevel/Img_BG/Btn_Yes", 40);
+            restHead(driver);
+            Sight::lookAgain();
+            if (isHMD) EXPECT_EQ(onEyeMiddles(*driver.find("UI_TopLevel")), List<String>{});
+            driver.holdStill(Driver::stillSeconds);
+            EXPECT_TRUE(driver.isVisible("UI_TopLevel/Img_BG/Btn_Yes"));
+            selectByGaze(driver, "UI_TopLevel/Img_BG/Btn_Yes");
+            EXPECT_FALSE(driver.isVisible("UI_TopLevel"));
+        });
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, M232001084Letters,
                          testing::Values(std::tuple(false, 1024, 600), std::tuple(true, 1024, 600),
                                          std::tuple(false, 2400, 1080), std::tuple(true, 2400, 1080)),
