@@ -342,6 +342,35 @@ TEST(M231001073Screens, TheFrontModelsNamesReadFromTheFinalView) {
     }
 }
 
+// In each point's close-up the warm air's name gives way, read from the final view: it filled the middle of the view,
+// under the point's weather and its way back, on the screen and in each eye of the viewer.
+TEST(M231001073Screens, TheWarmAirsNameGivesWayInThePointsCloseUps) {
+    const String warm = "Obj_Step2_Txt_Hot/Plate/Text";
+    for (const bool inViewer : {false, true}) {
+        SCOPED_TRACE(inViewer ? "in the viewer" : "on the screen");
+        onEachScreen({{1024, 600}, {1600, 720}, {2732, 2048}}, [&](Driver& driver, int, int) {
+            start(driver, inViewer);
+            toTheFinalView(driver);
+            driver.gaze(warm);
+            EXPECT_TRUE(driver.isVisible(warm));
+            for (const auto& [point, answers] : {std::pair{'A', List<int>{3, 4, 6}}, std::pair{'B', List<int>{0, 2, 7}},
+                                                 std::pair{'C', List<int>{1, 4, 5}}}) {
+                const String letter(1, point);
+                SCOPED_TRACE(letter);
+                untilShown(driver, "UI_Final", 20);
+                selectByGaze(driver, "Btn_Quiz_" + letter);
+                for (const int answer : answers) selectAtOnce(driver, "UI_Quiz/Answers/Btn_" + std::to_string(answer));
+                selectAtOnce(driver, "Btn_Quiz_Next");
+                untilShown(driver, "Btn_Return_" + letter, 12);
+                video_lobby::restHead(driver);
+                EXPECT_FALSE(driver.isVisible(warm));
+                EXPECT_TRUE(driver.isVisible("UI_Canvas_2D/UI_Result/Words/Dab_0"));
+                selectByGaze(driver, "Btn_Return_" + letter);
+            }
+        });
+    }
+}
+
 /// A narration calls back a second after its clip's whole seconds; one cut short by the next never calls back.
 TEST(M231001073Narration, CallsBackASecondAfterTheWholeSecondsAndNeverForACutOne) {
     Driver driver;
