@@ -343,7 +343,8 @@ TEST(M231001073Screens, TheFrontModelsNamesReadFromTheFinalView) {
 }
 
 // In each point's close-up the warm air's name gives way, read from the final view: it filled the middle of the view,
-// under the point's weather and its way back, on the screen and in each eye of the viewer.
+// under the point's weather and its way back, on the screen and in each eye of the viewer. The cold air's name stands
+// clear of the low's mark there, which lay on it.
 TEST(M231001073Screens, TheWarmAirsNameGivesWayInThePointsCloseUps) {
     const String warm = "Obj_Step2_Txt_Hot/Plate/Text";
     for (const bool inViewer : {false, true}) {
@@ -364,6 +365,9 @@ TEST(M231001073Screens, TheWarmAirsNameGivesWayInThePointsCloseUps) {
                 untilShown(driver, "Btn_Return_" + letter, 12);
                 video_lobby::restHead(driver);
                 EXPECT_FALSE(driver.isVisible(warm));
+                const std::optional<Rect> cold = Sight::screenArea(*driver.find("Obj_Step2_Txt_Cold/Plate"));
+                const std::optional<Rect> low = Sight::screenArea(*driver.find("Centre/Plate"));
+                EXPECT_TRUE(!cold || !low || !cold->overlaps(*low)) << "the low's mark on the cold air's name";
                 EXPECT_TRUE(driver.isVisible("UI_Canvas_2D/UI_Result/Words/Dab_0"));
                 selectByGaze(driver, "Btn_Return_" + letter);
             }
