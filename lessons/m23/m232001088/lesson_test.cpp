@@ -125,6 +125,25 @@ void measure(Driver& driver, const String& star) {
     EXPECT_NE(nameOf(driver, star).find("광년"), String::npos) << star;
 }
 
+// In each eye of the viewer, with the head at rest, each of the telescope's explained views reads whole: on a 4:3
+// tablet its card ran past both edges of each eye.
+TEST(M232001088InTheViewer, EachTelescopeViewsWordsStandWholeInEachEyeAtRest) {
+    onEachScreen({{1024, 600}, {1600, 720}, {2224, 1668}, {2732, 2048}}, [](Driver& driver, int, int) {
+        start(driver, true);
+        selectByGaze(driver, "Btn_Content01");
+        for (int step = 1; step <= 7; ++step) {
+            SCOPED_TRACE(step);
+            const String next = step < 7 ? "UI_Canvas/Btn_Next" : "UI_Canvas/Btn_Complete";
+            driver.waitFor([&] { return driver.find(next)->activeInHierarchy(); }, next, 10);
+            video_lobby::restHead(driver);
+            Sight::lookAgain();
+            EXPECT_EQ(outsideEachEye(*driver.find("UI_View")), List<String>{});
+            EXPECT_GE(letterPixels(*driver.get<Text>("UI_View/Txt")), ScreenCheck::smallestLetters);
+            selectByGaze(driver, next);
+        }
+    });
+}
+
 // In each eye of the viewer, with the head at rest, a star's result reads whole: on a 4:3 tablet its card ran past both
 // edges of each eye, the first words of its lines cut away.
 TEST(M232001088InTheViewer, EachStarsResultStandsWholeInEachEyeAtRest) {
