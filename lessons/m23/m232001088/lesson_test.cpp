@@ -125,6 +125,28 @@ void measure(Driver& driver, const String& star) {
     EXPECT_NE(nameOf(driver, star).find("광년"), String::npos) << star;
 }
 
+// Held on the screen at rest, the telescope beside the pupil stands clear of the way on through its explained views:
+// its tube lay over the next button's caption.
+TEST(M232001088Handheld, TheTelescopeStandsClearOfTheWayOn) {
+    onEachScreen({{1024, 600}, {1280, 720}, {1600, 720}, {2732, 2048}}, [](Driver& driver, int, int) {
+        start(driver, false);
+        selectByGaze(driver, "Btn_Content01");
+        for (int step = 1; step < 7; ++step) {
+            SCOPED_TRACE(step);
+            driver.waitFor([&] { return driver.find("UI_Canvas/Btn_Next")->activeInHierarchy(); }, "the next", 10);
+            video_lobby::restHead(driver);
+            Sight::lookAgain();
+            const std::optional<Rect> scope = Sight::screenArea(*driver.find("Background/Scope"));
+            for (const char* part : {"UI_Canvas/Btn_Next", "UI_Canvas/Btn_Next/Caption"}) {
+                const std::optional<Rect> area = Sight::screenArea(*driver.find(part));
+                ASSERT_TRUE(area) << part;
+                EXPECT_TRUE(!scope || !scope->overlaps(*area)) << part;
+            }
+            selectByGaze(driver, "UI_Canvas/Btn_Next");
+        }
+    });
+}
+
 // In each eye of the viewer, with the head at rest, each of the telescope's explained views reads whole: on a 4:3
 // tablet its card ran past both edges of each eye.
 TEST(M232001088InTheViewer, EachTelescopeViewsWordsStandWholeInEachEyeAtRest) {
