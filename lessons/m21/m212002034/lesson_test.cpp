@@ -152,6 +152,39 @@ TEST_P(Voter, TheTitlesDecorationsKeepWithinItsBoard) {
     EXPECT_EQ(outsideItsBoard(*driver.find("Group_Intro/Title"), bubbles), List<String>());
 }
 
+// On a small tablet the button before the polling station came to 10 pixels from the entrance, and the ballot's first
+// row to 11 at the booth, on the plain screen and in each eye of the viewer: each is read there now, as the view
+// comes to it and as the pupil turns to choose.
+TEST_P(Voter, OnASmallTabletTheStationsButtonAndTheBallotAreLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    const auto readable = [&](const String& button, std::initializer_list<const char*> texts) {
+        untilShown(button);
+        driver.wait(2);
+        for (int look = 0; look < (inViewer() ? 2 : 1); ++look) {
+            if (look == 1) driver.gaze(button);
+            Sight::lookAgain();
+            for (const char* name : texts) {
+                const Ref<Text> text = driver.get<Text>(name);
+                ASSERT_TRUE(driver.isVisible(text->node())) << name;
+                EXPECT_GE(letterPixels(*text), 12) << name << (look ? ", looked at" : "");
+            }
+        }
+    };
+    begin();
+    choose("Popup_01_01/Window/Buttons/Btn_OK");
+    choose("Popup_01_02/Window/Buttons/Btn_OK");
+    readable("VoteBox0/Btn", {"VoteBox0/Btn/Text"});
+    choose("VoteBox0/Btn");
+    choose("Popup_01_03/Window/Buttons/Btn_OK");
+    choose("Popup_02_01/Window/Buttons/Btn_OK");
+    choose("Popup_03_02/Window/Buttons/Btn_OK");
+    choose("Popup_03_03/Window/Buttons/Btn_OK");
+    choose("Popup_04_02/Window/Buttons/Btn_OK");
+    readable("Btn_Stamp", {"StampCollider/Sheet/Title", "StampCollider/Sheet/Row1 김하늘",
+                           "StampCollider/Sheet/Row2 이바다", "StampCollider/Sheet/Row3 박솔"});
+}
+
 TEST_P(Voter, TheExitMenuKeepsWithinTheSides) { seesTheExitMenuWithinTheSides("m212002034", false); }
 
 TEST_P(Voter, AtTheTitleTheExitQuestionStandsBeforeTheBoard) { declinesTheExitQuestionAtTheTitle("m212002034"); }
