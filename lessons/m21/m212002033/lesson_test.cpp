@@ -111,6 +111,36 @@ TEST_P(Pupil, WatchesTheSixScenesAndRevealsTheFivePropertiesOneByOne) {
     EXPECT_FALSE(Stereo::isActive());
 }
 
+// On a small tablet the last screen's buttons and the exit button beside it came to 11 pixels, on the plain screen
+// and in each eye of the viewer, as the screen came and as the pupil turned to choose one: each is read there now.
+TEST_P(Pupil, OnASmallTabletTheLastScreensButtonsAreLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    const List<String> buttons = {"Mark", "Btn_Prev", "Btn_Next", "Btn_Complete", "Btn_Exit"};
+    const auto readable = [&](const String& where) {
+        Sight::lookAgain();
+        for (const String& button : buttons) {
+            const Ref<Text> words = driver.find(button)->find("Text")->get<Text>();
+            if (driver.isVisible(words->node())) EXPECT_GE(letterPixels(*words), 12) << button << " " << where;
+        }
+    };
+    begin();
+    for (int step = 1; step <= 6; ++step) untilStep(step);
+    driver.until("s6_ui", 120);
+    for (int item = 0; item < 5; ++item) {
+        driver.until("Mark", 10);
+        readable("at the item's start");
+        for (const String& button : buttons) {
+            if (!inViewer() || !driver.isVisible(button)) continue;
+            driver.gaze(button);
+            readable("looking at " + button);
+        }
+        choose("Mark");
+        driver.until("Answer", 3);
+        if (item < 4) choose("Btn_Next", false);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, Pupil, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "ByGaze" : "ByTouch"; });
 
