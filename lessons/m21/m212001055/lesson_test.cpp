@@ -210,7 +210,8 @@ TEST_P(M212001055, TheSixExperimentsInTurnThenTheQuiz) {
 }
 
 // On a small tablet the names over the things in the house came to 7 and 8 pixels from where the pupil stands to
-// choose them: they are read there now, through the freezer and the meat taken out of it.
+// choose them: they are read there now, through the freezer and the meat taken out of it. The meat's name, in the
+// freezer as the pupil first looks round, came to 11 pixels in each eye of the viewer.
 TEST_P(M212001055, OnASmallTabletTheThingsNamesAreLargeEnoughToRead) {
     const ScreenSize screen(1024, 600);
     driver.checksScreen = Driver::ScreenChecks::Always;
@@ -221,7 +222,7 @@ TEST_P(M212001055, OnASmallTabletTheThingsNamesAreLargeEnoughToRead) {
         ASSERT_TRUE(driver.isVisible(text->node())) << label;
         EXPECT_GE(letterPixels(*text), 12) << label;
     };
-    for (const char* label : {"FreezerSign", "ButterLabel", "CandleLabel", "CakeLabel"}) readable(label);
+    for (const char* label : {"FreezerSign", "ButterLabel", "CandleLabel", "CakeLabel", "MeatLabel"}) readable(label);
     fridgeAndMeat();
     readable("MeatLabel");
 }
