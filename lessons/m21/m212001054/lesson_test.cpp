@@ -284,6 +284,27 @@ TEST_P(M212001054, OnASmallTabletThePropertyButtonsAreLargeEnoughToRead) {
     }
 }
 
+// On a small tablet the milk's volume over its beaker came to 11 pixels in each eye of the viewer, as the pupil looks
+// at the property's button, at the beaker and where it ends: it is read there now.
+TEST_P(M212001054, OnASmallTabletTheMilksVolumeIsLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m212001054");
+    enterPlay();
+    dwell("Btn_Begin");
+    dwell("Milk");
+    driver.waitFor([&] { return shown("LiquidMenu") && isClear(); }, "the liquid view", 20);
+    dwell("Btn_Liquid_2 (2)");
+    driver.waitFor([&] { return driver.find("Btn_Liquid_2 (2)")->localScale().x == 1; }, "the narration's end", 30);
+    const Ref<Text> volume = driver.get<Text>("Beaker/Tag/Plate/Text");
+    for (const char* at : {"Btn_Liquid_2 (2)", "Beaker", "BeakerSpot"}) {
+        driver.gaze(at);
+        driver.wait(0.5f);
+        ASSERT_TRUE(driver.isVisible(volume->node())) << at;
+        EXPECT_GE(letterPixels(*volume), 12) << at;
+    }
+}
+
 TEST_P(M212001054, QuitsFromTheEndToTheCatalogue) {
     driver.launch("m212001054");
     enterPlay();
