@@ -305,6 +305,48 @@ TEST_P(M212001054, OnASmallTabletTheMilksVolumeIsLargeEnoughToRead) {
     }
 }
 
+// On a small tablet the quiz's buttons, the way back from its comparison and the words at the end came to 10 and 11
+// pixels, on the screen and in each eye of the viewer, as the pupil looks at the options and at each button to
+// choose it: each is read there now.
+TEST_P(M212001054, OnASmallTabletTheQuizAndTheEndAreLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    const auto readable = [&](std::initializer_list<const char*> looks, std::initializer_list<const char*> texts) {
+        for (const char* at : looks) {
+            driver.gaze(at);
+            driver.wait(0.3f);
+            for (const char* name : texts) {
+                const Ref<Text> words = driver.get<Text>(name);
+                ASSERT_TRUE(driver.isVisible(words->node())) << name;
+                EXPECT_GE(letterPixels(*words), 12) << name << ", looking at " << at;
+            }
+        }
+    };
+    driver.launch("m212001054");
+    enterPlay();
+    dwell("Btn_Begin");
+    visitState("Desk", "Solid", 1);
+    visitState("Milk", "Liquid", 2);
+    visitState("Curtain", "Air", 3);
+    driver.waitFor([&] { return shown("Quiz") && isClear(); }, "the quiz", 10);
+    driver.wait(1);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    const auto answers = {"Btn_Check/Text", "Btn_Compare/Text"};
+    readable({"Options", "Btn_Check", "Btn_Compare"}, answers);
+    dwell("Btn_Compare");
+    driver.waitFor([&] { return driver.isVisible("Btn_Back"); }, "the comparison", 5);
+    readable({"Btn_Back"}, {"Btn_Back/Text"});
+    dwell("Btn_Back");
+    driver.waitFor([&] { return driver.isVisible("Btn_Check"); }, "the quiz again", 5);
+    readable({"Options", "Btn_Check", "Btn_Compare"}, answers);
+    const Ref<Frax_ContentsQuiz> quiz = driver.get<Frax_ContentsQuiz>("Quiz");
+    while (quiz->nowNum != quiz->answerNum) dwell("Btn_Left (0)");
+    dwell("Btn_Check");
+    driver.waitFor([&] { return driver.isVisible("Btn_Replay"); }, "the end", 5);
+    driver.wait(1);
+    readable({"Thanks", "Btn_Replay", "Btn_Quit"},
+             {"Thanks/Column/Title", "Thanks/Column/Text", "Btn_Replay/Text", "Btn_Quit/Text"});
+}
+
 TEST_P(M212001054, QuitsFromTheEndToTheCatalogue) {
     driver.launch("m212001054");
     enterPlay();
