@@ -306,8 +306,8 @@ TEST_P(M212001054, OnASmallTabletTheMilksVolumeIsLargeEnoughToRead) {
 }
 
 // On a small tablet the quiz's buttons, the way back from its comparison and the words at the end came to 10 and 11
-// pixels, on the screen and in each eye of the viewer, as the pupil looks at the options and at each button to
-// choose it: each is read there now.
+// pixels, and the comparison's hints over its blanks to 9, on the screen and in each eye of the viewer, as the pupil
+// looks at the options, at the blanks and at each button to choose it: each is read there now.
 TEST_P(M212001054, OnASmallTabletTheQuizAndTheEndAreLargeEnoughToRead) {
     const ScreenSize screen(1024, 600);
     const auto readable = [&](std::initializer_list<const char*> looks, std::initializer_list<const char*> texts) {
@@ -334,7 +334,7 @@ TEST_P(M212001054, OnASmallTabletTheQuizAndTheEndAreLargeEnoughToRead) {
     readable({"Options", "Btn_Check", "Btn_Compare"}, answers);
     dwell("Btn_Compare");
     driver.waitFor([&] { return driver.isVisible("Btn_Back"); }, "the comparison", 5);
-    readable({"Btn_Back"}, {"Btn_Back/Text"});
+    readable({"Blank_1", "Blank_2", "Blank_3", "Btn_Back"}, {"Hint_1", "Hint_2", "Hint_3", "Btn_Back/Text"});
     dwell("Btn_Back");
     driver.waitFor([&] { return driver.isVisible("Btn_Check"); }, "the quiz again", 5);
     readable({"Options", "Btn_Check", "Btn_Compare"}, answers);
