@@ -347,6 +347,48 @@ TEST_P(M212001054, OnASmallTabletTheQuizAndTheEndAreLargeEnoughToRead) {
              {"Thanks/Column/Title", "Thanks/Column/Text", "Btn_Replay/Text", "Btn_Quit/Text"});
 }
 
+// On a small tablet the captions under each state's particles and things came to 11 pixels where the pupil rests the
+// eyes after each property, on its button: each is read there now, and as the pupil looks down at it.
+TEST_P(M212001054, OnASmallTabletTheCaptionsUnderThePropertiesAreLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    driver.launch("m212001054");
+    enterPlay();
+    dwell("Btn_Begin");
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    for (const auto& [object, state, k] :
+         {std::tuple{"Desk", "Solid", 1}, std::tuple{"Milk", "Liquid", 2}, std::tuple{"Curtain", "Air", 3}}) {
+        dwell(object);
+        driver.waitFor([&] { return shown(formatText("{0}Menu", state)) && isClear(); }, "the state's view", 20);
+        for (int n = 1; n <= 6; ++n) {
+            SCOPED_TRACE(formatText("{0} property {1}", state, n));
+            const String button = formatText("Btn_{0}_{1} ({1})", state, n);
+            dwell(button);
+            driver.waitFor([&] { return driver.find(button)->localScale().x == 1; }, "the narration's end", 30);
+            List<Ref<Text>> captions;
+            for (const Ref<Text>& text : findComponents<Text>()) {
+                if (text->node().path().ends_with("/Caption/Plate/Text") && driver.isVisible(text->node()))
+                    captions.add(text);
+            }
+            for (const Ref<Text>& caption : captions) {
+                for (const bool looked : {false, true}) {
+                    if (looked) driver.gaze(caption->node());
+                    driver.wait(0.3f);
+                    EXPECT_GE(letterPixels(*caption), 12) << caption->node().path() << (looked ? ", looked at" : "");
+                    const std::optional<Rect> plate = Sight::screenArea(*caption->node().parent());
+                    const std::optional<Rect> menu =
+                        Sight::screenArea(*driver.find(formatText("{0}Menu/Buttons", state)));
+                    ASSERT_TRUE(plate && menu);
+                    EXPECT_FALSE(plate->overlaps(*menu))
+                        << caption->node().path() << " on the menu" << (looked ? ", looked at" : "");
+                }
+                driver.gaze(button);
+            }
+        }
+        dwell(formatText("Btn_{0}Close ({1})", state, k));
+        driver.waitFor([&] { return shown("Tag_Desk") || shown("Quiz"); }, "the classroom again", 20);
+    }
+}
+
 TEST_P(M212001054, QuitsFromTheEndToTheCatalogue) {
     driver.launch("m212001054");
     enterPlay();
