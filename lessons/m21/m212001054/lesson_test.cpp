@@ -32,6 +32,17 @@ protected:
         driver.waitFor([&] { return isClear(); }, "the play scene faded in", 10);
     }
 
+    /// From the launch into the liquid's view, to the milk's volume once its property's narration has ended.
+    void toTheMilksVolume() {
+        driver.launch("m212001054");
+        enterPlay();
+        dwell("Btn_Begin");
+        dwell("Milk");
+        driver.waitFor([&] { return shown("LiquidMenu") && isClear(); }, "the liquid view", 20);
+        dwell("Btn_Liquid_2 (2)");
+        driver.waitFor([&] { return driver.find("Btn_Liquid_2 (2)")->localScale().x == 1; }, "the narration's end", 30);
+    }
+
     /// Rests the eyes on the object until the rig's ring has filled and fired.
     void dwell(const String& name) {
         driver.waitFor([&] { return isClear() && driver.find(name)->activeInHierarchy(); }, name, 40);
@@ -217,13 +228,7 @@ TEST_P(M212001054, TheMagnifiersAndTheParticlesNoteStandClearOfTheMenuAndTheCapt
 // The milk's volume over its beaker, as the pupil looks at the property's button, at the beaker and where it ends:
 // the guide's board lay over it, leaving "mL" of it.
 TEST_P(M212001054, TheMilksVolumeStandsClearOfTheGuide) {
-    driver.launch("m212001054");
-    enterPlay();
-    dwell("Btn_Begin");
-    dwell("Milk");
-    driver.waitFor([&] { return shown("LiquidMenu") && isClear(); }, "the liquid view", 20);
-    dwell("Btn_Liquid_2 (2)");
-    driver.waitFor([&] { return driver.find("Btn_Liquid_2 (2)")->localScale().x == 1; }, "the narration's end", 30);
+    toTheMilksVolume();
     for (const char* at : {"Btn_Liquid_2 (2)", "Beaker", "BeakerSpot"}) {
         SCOPED_TRACE(at);
         driver.gaze(at);
@@ -289,13 +294,7 @@ TEST_P(M212001054, OnASmallTabletThePropertyButtonsAreLargeEnoughToRead) {
 TEST_P(M212001054, OnASmallTabletTheMilksVolumeIsLargeEnoughToRead) {
     const ScreenSize screen(1024, 600);
     driver.checksScreen = Driver::ScreenChecks::Always;
-    driver.launch("m212001054");
-    enterPlay();
-    dwell("Btn_Begin");
-    dwell("Milk");
-    driver.waitFor([&] { return shown("LiquidMenu") && isClear(); }, "the liquid view", 20);
-    dwell("Btn_Liquid_2 (2)");
-    driver.waitFor([&] { return driver.find("Btn_Liquid_2 (2)")->localScale().x == 1; }, "the narration's end", 30);
+    toTheMilksVolume();
     const Ref<Text> volume = driver.get<Text>("Beaker/Tag/Plate/Text");
     for (const char* at : {"Btn_Liquid_2 (2)", "Beaker", "BeakerSpot"}) {
         driver.gaze(at);
