@@ -317,6 +317,39 @@ TEST(E161002015Screens, InTheViewerTheStartCardLiesWholeInEachEyeAtRest) {
     });
 }
 
+// In the viewer of a tall 4:3 tablet each room's video, which the pupil watches from the stand before its screen,
+// lies whole in each eye with the eyes on its middle, where its sides and its title were cut at the eyes' edges.
+TEST_F(E161002015, InTheViewerOfATallTabletEachRoomsVideoLiesWholeInEachEye) {
+    const ScreenSize tablet(1366, 1024);
+    open("VR로 보기");
+    for (const char* key : {"Phone", "TV", "Car"}) {
+        SCOPED_TRACE(key);
+        enterRoom(key);
+        dwell(String(key) + "Screen");
+        driver.waitFor([&] { return driver.find(String(key) + "Picture")->activeInHierarchy(); }, "the video shows");
+        driver.gaze(String(key) + "Picture");
+        driver.step();
+        Sight::lookAgain();
+        std::set<Eye> eyes;
+        for (const DrawnShape& shape : DrawnRecord::of(*driver.get<MeshRenderer>(String(key) + "Picture"))) {
+            if (shape.eye == Eye::None) continue;
+            eyes.insert(shape.eye);
+            EXPECT_GE(shape.whole.x, shape.picture.x - 2) << "cut at the left of an eye";
+            EXPECT_LE(shape.whole.max().x, shape.picture.max().x + 2) << "cut at the right of an eye";
+            EXPECT_GE(shape.whole.y, shape.picture.y - 2) << "cut at the bottom of an eye";
+            EXPECT_LE(shape.whole.max().y, shape.picture.max().y + 2) << "cut at the top of an eye";
+        }
+        EXPECT_EQ(eyes.size(), 2u) << "both eyes see the video";
+        driver.waitFor([&] { return room(key).IsVideoPlayed; }, "the room's video ends", 90);
+        waitUntilSelectable(String(key) + "Obj_1", "the exhibits open");
+        dwell(String(key) + "Room/LobbyBtnObj");
+        if (String(key) != "Car") {
+            const String next = String(key == String("Phone") ? "TV" : "Car") + "EnterBtnObj";
+            driver.waitFor([&] { return selectable(next); }, "back in the lobby", 20);
+        }
+    }
+}
+
 TEST_F(E161002015, WithoutAGyroscopeAFingerBringsDoorScreenAndPhoneUnderTheReticle) {
     Device::profile().gyroscope = false;
     driver.launch("e161002015");
