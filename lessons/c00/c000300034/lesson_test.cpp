@@ -185,6 +185,34 @@ TEST_P(HealthPupil, TheCustomersNameTagStandsClearOfTheMissionBoard) {
     }
 }
 
+// The heading of the watch's signs stood at the panel's top left, where the mission board came over it in 3D as the
+// pupil looked at the third row to measure the blood sugar. Across the panel's middle it stays clear of the board,
+// and whole on the screen and in each eye, while the pupil reads and measures (looking down to the send button takes
+// it out of the view's top).
+TEST_P(HealthPupil, TheWatchsHeadingStandsClearOfTheMissionBoard) {
+    const ScreenSize screen(2160, 1080);
+    begin("c000300034", "HC01", 2);
+    press("HealthCheck/Btn_Check");
+    press("CliengInfo/Btn", true, 60);
+    driver.untilScene("HC01_2_2", 60);
+    driver.waitFor([&] { return driver.isVisible("Rows/Row_1/Btn") && driver.isVisible("Mission_1"); },
+                   "the rows and the mission", 60);
+    const Node& heading = *driver.find("HealthInfo/Title");
+    for (const char* look : {"HealthInfo/Title", "Rows/Row_1", "Rows/Row_2", "Rows/Row_3", "Rows/Row_4",
+                             "Rows/Row_1/Btn", "Rows/Row_3/Btn", "Rows/Row_4/Btn", "Btn_Send"}) {
+        lookAt(look);
+        driver.step();
+        Sight::lookAgain();
+        const std::map<Eye, Rect> board = areaInEachEye(*driver.find("MissionInfo"));
+        for (const auto& [eye, area] : areaInEachEye(heading)) {
+            EXPECT_FALSE(board.contains(eye) && board.at(eye).overlaps(area)) << "looking at " << look;
+        }
+        if (String(look) != "Btn_Send")
+            EXPECT_EQ(vr() ? outsideEachEye(heading) : outsideTheScreen(heading), List<String>{})
+                << "looking at " << look;
+    }
+}
+
 // On a tablet of 1180 x 820 the words of the game that the pupil sorts stood 11 to 12 pixels high, and on one of
 // 1024 x 600 11 to 13: each reads now.
 TEST_P(HealthPupil, OnASmallTabletTheWordsToSortRead) {
