@@ -86,6 +86,29 @@ TEST_P(HologramPupil, TheCameraLeavesTheVideosCaptionClear) {
     EXPECT_TRUE(driver.isVisible("CameraObject/Rig/Body")) << "the camera is back to record";
 }
 
+// The camera's stand stood in the plane of the board under it and crossed the record button's caption before it, on
+// the screen and in each eye: the board stands before the stand now, which passes behind it from where the pupil
+// looks at the button.
+TEST_P(HologramPupil, TheCamerasStandPassesBehindTheRecordButton) {
+    const ScreenSize screen(2160, 1080);
+    begin("c000300039", "MV02", 3);
+    press("CloseSet/Whatis/Btn", true, 60);
+    press("CloseSet/Principle/Btn", true, 60);
+    press("CameraObject/Rig/Body", true, 90);
+    driver.until("RecordCamera/Btn", 30);
+    lookAt("RecordCamera/Btn");
+    driver.step();
+    const Ref<Node> board = driver.find("RecordCamera"), stand = driver.find("CameraObject/Rig/Stand");
+    const Vec3 eye = Camera::main()->node().position(), normal = board->forward();
+    const float eyeSide = dot(normal, eye - board->position());
+    for (const float end : {-0.25f, 0.25f}) {
+        const Vec3 point = stand->position() + stand->up() * (end * stand->worldScale().y);
+        EXPECT_LT(eyeSide * dot(normal, point - board->position()), 0) << "the stand's end at " << end;
+    }
+    EXPECT_TRUE(Sight::screenArea(*stand)->overlaps(*Sight::screenArea(*driver.find("RecordCamera/Btn"))))
+        << "the stand runs down behind the button";
+}
+
 // In the gallery the visitors' names stood 6 to 8 pixels high on a small tablet, over their heads, where those of
 // the visitors behind the row of pictures lay behind the pictures' lower edges. Each is a badge on its visitor's
 // chest now, before the pictures, and reads where the pupil looks at it; so do those of the pictures and the statue,
