@@ -341,6 +341,11 @@ TEST_P(M222001063, HearsTheTideGuideFindsTheLowAndTheHighTideAndLeaves) {
     press("Btn_High");
     press("Btn_CloseHigh");
     driver.waitFor([&] { return shown("EndPopup"); }, "the end", 5);
+    // The panel's close shows the time controller before the end is judged, which then puts it away: shown after,
+    // it stood below the end popup and opened the hours under it.
+    driver.wait(0.5f);
+    EXPECT_FALSE(shown("Controller"));
+    EXPECT_FALSE(shown("HourPanel"));
 
     // Back to the menu, and out of the lesson from there.
     holdStill();
