@@ -406,3 +406,53 @@ TEST(C000300118Hands, ASkippedLeverWaitKeepsWaitingUntilItStartsAgain) {
 
 }  // namespace
 }  // namespace vq::app::c000300118
+
+namespace vq::app::c000300118 {
+namespace {
+
+// The music's theme buttons beneath the pictures stood 9 pixels high on a small tablet, in each eye of the viewer and
+// on the screen, as the pupil looked at them to choose one, and so did the tracks, the way back and the photo beside
+// them on that row: they read now, on each screen.
+TEST_F(C000300118, TheMusicsRowReadsOnEachScreen) {
+    const auto reads = [&](const String& mode, const List<String>& looks, const List<String>& buttons) {
+        for (const String& look : looks) {
+            driver.gaze(look);
+            driver.wait(0.5f);
+            Sight::lookAgain();
+            for (const String& button : buttons)
+                EXPECT_GE(letterPixels(*driver.get<Text>(button + "/Caption")), ScreenCheck::smallestLetters)
+                    << Screen::width() << " x " << Screen::height() << " " << mode << ", " << button << " looking at "
+                    << look;
+        }
+    };
+    for (const auto [width, height] : {std::pair{1024, 600}, {1280, 720}, {2732, 2048}}) {
+        const ScreenSize screen(width, height);
+        for (const char* mode : {"Btn_Flat", "Btn_Stereo"}) {
+            enter(mode);
+            driver.until("Picture_Forest", 30);
+            zoom();
+            hang();
+            driver.waitFor([&] { return driver.find("Btn_Melody")->activeInHierarchy(); }, "the themes", 60);
+            driver.wait(1);
+            const List<String> themes = {"Controls/Themes/Btn_Nature", "Controls/Themes/Btn_Daily",
+                                         "Controls/Themes/Btn_Melody"};
+            reads(mode, themes, themes);
+            choose("Btn_Daily");
+            driver.wait(1);
+            const List<String> tracks = {"Track_Daily", "Track_Tollan", "Track_Sheep", "Back_Daily"};
+            reads(mode, tracks, tracks);
+            choose("Track_Daily");
+            driver.gaze("DialogPoint");
+            driver.until("배경음악이 바뀌었어요.", 10);
+            choose("Track_Sheep");
+            choose("Track_Tollan");
+            choose("Back_Daily");
+            driver.waitFor([&] { return driver.find("Btn_Photo")->activeInHierarchy(); }, "the photo", 60);
+            driver.wait(1);
+            reads(mode, {"Controls/Btn_Photo"}, {"Controls/Btn_Photo"});
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vq::app::c000300118
