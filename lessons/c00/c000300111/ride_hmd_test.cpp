@@ -262,4 +262,40 @@ TEST_F(ViewerRideOnASmallTablet, ReadsTheMinimap) {
     EXPECT_EQ(panel.intersection(signs), signs);
 }
 
+// The seventh phase's two answers, in a column beneath its question, were named 11 to 12 pixels high in each eye of a
+// small tablet as the pupil looked at them, the first on two lines: they read on each screen, as the crosswalk's do.
+TEST(ViewerRideOnEachScreen, NamesEveryAnswerLargeEnough) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2732, 2048}}, [](Driver& driver, int width, int height) {
+        driver.launch("c000300111");
+        driver.untilScene("#01.Index");
+        driver.until("체험하기");
+        driver.tap("체험하기");
+        driver.tap("VR 모드");
+        driver.untilScene("#3_SCENE_BicycleExperience HMD", 20);
+        const auto choose = [&](const String& button) {
+            driver.waitFor([&] { return driver.find(button)->activeInHierarchy(); }, button, 60);
+            driver.gaze(button);
+            driver.waitFor([&] { return GazeOnset::lastChoice().ends_with(button); }, "the ring on " + button, 3);
+        };
+        // Each answer as the pupil looks at it, once the menu has come and the gaze rested.
+        const auto reads = [&](const List<String>& answers) {
+            driver.waitFor([&] { return bool(findNode(answers[0])); }, answers[0], 60);
+            driver.holdStill(6);
+            for (const String& answer : answers) {
+                driver.gaze(answer);
+                driver.wait(0.1f);
+                Sight::lookAgain();
+                EXPECT_GE(letterPixels(*driver.get<Text>(answer + "/Text")), ScreenCheck::smallestLetters)
+                    << width << " x " << height << " " << answer;
+            }
+        };
+        choose("Btn_GuideStart");
+        driver.waitFor([&] { return driver.find("Phase2_Options")->activeInHierarchy(); }, "the bell question", 20);
+        choose("Btn_Bell");
+        reads({"Btn_WalkAcross", "Btn_RideAcross"});
+        choose("Btn_WalkAcross");
+        reads({"Btn_SignalStop", "Btn_NoStop"});
+    });
+}
+
 }  // namespace vq::app::c000300111
