@@ -5,6 +5,8 @@
 #include "lessons/c00/c000300106/props.h"
 #include "lessons/c00/c000300106/story.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
@@ -616,5 +618,33 @@ TEST_P(LabHudOnEachScreen, InTheViewerTheTitleAndTheChapterChoiceLieWholeInEachE
         EXPECT_EQ(outsideEachEye(*driver.find(board)), List<String>{}) << board;
     }
 }
+
+}  // namespace vq::app::c000300106
+
+namespace vq::app::c000300106 {
+
+class LabClearOnEachScreen : public LabPupil, public testing::WithParamInterface<std::pair<int, int>> {};
+
+// In the viewer, once the fire was smothered with sand, the clear popup stood turned almost edgewise to the pupil, its
+// ways on named 10 pixels high in each eye of a small tablet at its far end: it faces the pupil, who turns to it, and
+// each way on reads as the pupil looks at it, the popup whole in each eye.
+TEST_P(LabClearOnEachScreen, InTheViewerTheWaysOnAfterTheSandReadFacingThePupil) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    enterLab(true);
+    gazeThroughTheFirstChapter();
+    driver.waitFor([&] { return driver.find("Clear_Buttons")->activeInHierarchy(); }, "the ways on", 60);
+    driver.wait(1);
+    for (const char* button : {"Btn_Other_Chapter", "Btn_Clear_Practice", "Btn_Clear_Exit"}) {
+        driver.gaze(button);
+        driver.wait(0.2f);
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(String(button) + "/Text")), ScreenCheck::smallestLetters) << button;
+        EXPECT_EQ(outsideEachEye(*driver.find("Clear_Popup")), List<String>()) << "looking at " << button;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LabClearOnEachScreen,
+                         testing::Values(std::pair(1024, 600), std::pair(1280, 720), std::pair(2732, 2048)),
+                         [](const auto& info) { return toText(info.param.first) + "x" + toText(info.param.second); });
 
 }  // namespace vq::app::c000300106
