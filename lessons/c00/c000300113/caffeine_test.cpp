@@ -3,6 +3,8 @@
 #include "engine/xr/gaze_onset.h"
 #include "lessons/c00/c000300113/caffeine.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
@@ -407,5 +409,34 @@ TEST_F(CaffeinePupil, InTheViewerOnA4To3TabletTheCalculationsPanelLiesWholeInEac
     Sight::lookAgain();
     EXPECT_EQ(outsideEachEye(*driver.find("MainPanel")), List<String>{});
 }
+
+class CaffeinePupilOnEachScreen : public CaffeinePupil, public testing::WithParamInterface<std::pair<int, int>> {};
+
+// The names of the six body parts to open stood 11 pixels high on a small tablet, on its screen and in each eye of the
+// viewer as the pupil looked at each: they read now on each screen.
+TEST_P(CaffeinePupilOnEachScreen, TheBodysPartsAreNamedLargeEnoughToRead) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    for (const bool inViewer : {false, true}) {
+        enterStore(inViewer);
+        playStore();
+        const Ref<Node> brain = driver.find("Button_Brain");
+        waitFor([brain] { return brain->get<Button>()->interactable; }, "the body parts to take a choice", 30);
+        driver.wait(1);
+        for (const char* part :
+             {"Button_Brain", "Button_Eye", "Button_Ear", "Button_Heart", "Button_Stomach", "Button_Bone"}) {
+            if (viewer) {
+                driver.gaze(part);
+                driver.wait(0.2f);
+            }
+            Sight::lookAgain();
+            EXPECT_GE(letterPixels(*driver.get<Text>(String(part) + "/Text")), ScreenCheck::smallestLetters)
+                << (viewer ? "in the viewer, " : "on the screen, ") << part;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CaffeinePupilOnEachScreen,
+                         testing::Values(std::pair(1024, 600), std::pair(1280, 720), std::pair(2732, 2048)),
+                         [](const auto& info) { return toText(info.param.first) + "x" + toText(info.param.second); });
 
 }  // namespace vq::app::c000300113
