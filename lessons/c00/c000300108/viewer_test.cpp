@@ -132,10 +132,12 @@ TEST_F(WaterViewer, NoBlankCardStandsBeforeTheMarkersUntilTheWarningComes) {
     EXPECT_TRUE(driver.isVisible("VR_Btn_Warn_Fall"));
 }
 
-// From the bank, the markers' names stood 8 to 9 pixels high in each eye of the viewer on a tablet of 1366 x 768;
-// each reads there as the pupil looks at it to choose.
-TEST_F(WaterViewer, TheMarkersNamesReadFromTheBankOnASmallTablet) {
-    const ScreenSize screen(1366, 768);
+class WaterViewerOnEachScreen : public WaterViewer, public testing::WithParamInterface<std::pair<int, int>> {};
+
+// From the bank, the markers' names stood 8 to 9 pixels high in each eye of the viewer on a tablet of 1366 x 768, and
+// 10 to 11 on one of 1024 x 600, the safe area's the farthest; each reads there as the pupil looks at it to choose.
+TEST_P(WaterViewerOnEachScreen, TheMarkersNamesReadFromTheBank) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
     enter();
     press("VR_Flippers");
     shown("Safe_Marker", 30);
@@ -147,6 +149,11 @@ TEST_F(WaterViewer, TheMarkersNamesReadFromTheBankOnASmallTablet) {
         EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << name;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, WaterViewerOnEachScreen,
+                         testing::Values(std::pair(1366, 768), std::pair(1024, 600), std::pair(1280, 720),
+                                         std::pair(2732, 2048)),
+                         [](const auto& info) { return toText(info.param.first) + "x" + toText(info.param.second); });
 
 // On a tablet of 1024 x 600 the viewer's panels wrote their words 10 to 11 pixels high, the start's second line and
 // the footwear's hint among them: the pupil looks at each line of each panel on the way to the shout, and reads it.
