@@ -623,24 +623,59 @@ TEST_P(LabHudOnEachScreen, InTheViewerTheTitleAndTheChapterChoiceLieWholeInEachE
 
 namespace vq::app::c000300106 {
 
-class LabClearOnEachScreen : public LabPupil, public testing::WithParamInterface<std::pair<int, int>> {};
-
 // In the viewer, once the fire was smothered with sand, the clear popup stood turned almost edgewise to the pupil, its
-// ways on named 10 pixels high in each eye of a small tablet at its far end: it faces the pupil, who turns to it, and
-// each way on reads as the pupil looks at it, the popup whole in each eye.
+// ways on named 10 pixels high in each eye of a small tablet at its far end; on the tablet, once the extinguisher had
+// put the fire out, they stood 11 pixels high across the room. The popup faces the pupil and is a little larger: each
+// way on reads as the pupil looks at it, the popup whole in each eye and on the screen.
+class LabClearOnEachScreen : public LabPupil, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void waysOnRead() {
+        driver.waitFor([&] { return driver.find("Clear_Buttons")->activeInHierarchy(); }, "the ways on", 60);
+        driver.wait(1);
+        for (const char* button : {"Btn_Other_Chapter", "Btn_Clear_Practice", "Btn_Clear_Exit"}) {
+            if (isViewer) {
+                driver.gaze(button);
+                driver.wait(0.2f);
+            }
+            Sight::lookAgain();
+            EXPECT_GE(letterPixels(*driver.get<Text>(String(button) + "/Text")), ScreenCheck::smallestLetters)
+                << button;
+            EXPECT_EQ(
+                isViewer ? outsideEachEye(*driver.find("Clear_Popup")) : outsideTheScreen(*driver.find("Clear_Popup")),
+                List<String>())
+                << "looking at " << button;
+        }
+    }
+};
+
 TEST_P(LabClearOnEachScreen, InTheViewerTheWaysOnAfterTheSandReadFacingThePupil) {
     const ScreenSize screen(GetParam().first, GetParam().second);
     enterLab(true);
     gazeThroughTheFirstChapter();
-    driver.waitFor([&] { return driver.find("Clear_Buttons")->activeInHierarchy(); }, "the ways on", 60);
-    driver.wait(1);
-    for (const char* button : {"Btn_Other_Chapter", "Btn_Clear_Practice", "Btn_Clear_Exit"}) {
-        driver.gaze(button);
-        driver.wait(0.2f);
-        Sight::lookAgain();
-        EXPECT_GE(letterPixels(*driver.get<Text>(String(button) + "/Text")), ScreenCheck::smallestLetters) << button;
-        EXPECT_EQ(outsideEachEye(*driver.find("Clear_Popup")), List<String>()) << "looking at " << button;
+    waysOnRead();
+}
+
+TEST_P(LabClearOnEachScreen, OnTheTabletTheWaysOnAfterTheExtinguisherRead) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    enterLab(false);
+    dressAndGo("Btn_Chapter1");
+    use("Btn_Book_Start");
+    use("Answer_1");
+    for (const auto& [at, object] : {std::pair{16, "Lamp"}, {18, "Match"}, {21, "Tongs"}, {26, "Tongs"}}) {
+        driver.waitFor([this, at = at] { return phase() == at; }, object, 60);
+        use(object);
     }
+    driver.waitFor([this] { return phase() == 33; }, "the fire fight", 60);
+    use("Extinguisher");
+    use("Extinguisher");
+    driver.wait(1);
+    driver.hold("Walk_Control", 1.8f);
+    for (const char* part : {"Ext_Pin", "Ext_Hose", "Ext_Handle"}) {
+        const Ref<InteractOBJ> piece = driver.get<InteractOBJ>(part);
+        driver.waitFor([piece] { return piece->isInteraction; }, part, 20);
+        use(part);
+    }
+    waysOnRead();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LabClearOnEachScreen,
