@@ -184,6 +184,16 @@ TEST_F(ViewerRide, TheBackKeyLeadsToTheIndexSeenFlat) {
     driver.waitFor([] { return Stereo::isActive(); }, "the viewer again");
 }
 
+/// From the launch through the index's way in, in the viewer, to the ride.
+void intoTheViewerRide(Driver& driver) {
+    driver.launch("c000300111");
+    driver.untilScene("#01.Index");
+    driver.until("체험하기");
+    driver.tap("체험하기");
+    driver.tap("VR 모드");
+    driver.untilScene("#3_SCENE_BicycleExperience HMD", 20);
+}
+
 // In the viewer of a small tablet the guide that rides along before the pupil, its title and what the test asks,
 // stood 10 and 11 pixels high in each eye: they read there now.
 class ViewerRideOnASmallTablet : public testing::Test {
@@ -191,15 +201,7 @@ protected:
     const ScreenSize screen{1024, 600};
     Driver driver;
 
-    /// From the launch through the index's way in, in the viewer, to the ride.
-    void intoTheRide() {
-        driver.launch("c000300111");
-        driver.untilScene("#01.Index");
-        driver.until("체험하기");
-        driver.tap("체험하기");
-        driver.tap("VR 모드");
-        driver.untilScene("#3_SCENE_BicycleExperience HMD", 20);
-    }
+    void intoTheRide() { intoTheViewerRide(driver); }
 };
 
 TEST_F(ViewerRideOnASmallTablet, ReadsTheGuide) {
@@ -266,12 +268,7 @@ TEST_F(ViewerRideOnASmallTablet, ReadsTheMinimap) {
 // small tablet as the pupil looked at them, the first on two lines: they read on each screen, as the crosswalk's do.
 TEST(ViewerRideOnEachScreen, NamesEveryAnswerLargeEnough) {
     onEachScreen({{1024, 600}, {1280, 720}, {2732, 2048}}, [](Driver& driver, int width, int height) {
-        driver.launch("c000300111");
-        driver.untilScene("#01.Index");
-        driver.until("체험하기");
-        driver.tap("체험하기");
-        driver.tap("VR 모드");
-        driver.untilScene("#3_SCENE_BicycleExperience HMD", 20);
+        intoTheViewerRide(driver);
         const auto choose = [&](const String& button) {
             driver.waitFor([&] { return driver.find(button)->activeInHierarchy(); }, button, 60);
             driver.gaze(button);
