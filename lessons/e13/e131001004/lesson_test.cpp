@@ -3,6 +3,7 @@
 #include "frameworks/image_target/pictures_test.h"
 #include "lessons/e13/e131001004/insects.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e131001004 {
@@ -15,6 +16,26 @@ void showOnly(Driver& driver, const String& page) {
     driver.wait(0.2f);
     driver.marker(page);
     driver.wait(0.5f);
+}
+
+/// The screen pixels that the boxes of the models below the node span, as the camera draws them.
+std::optional<Rect> areaThrough(const Camera& camera, Node& node) {
+    std::optional<Rect> area;
+    const auto add = [&](Vec3 point) {
+        const Vec3 seen = camera.worldToScreen(point);
+        const Rect old = area.value_or(Rect(seen.x, seen.y, 0, 0));
+        const float low_x = std::min(old.x, seen.x), low_y = std::min(old.y, seen.y);
+        area = Rect(low_x, low_y, std::max(old.x + old.width, seen.x) - low_x,
+                    std::max(old.y + old.height, seen.y) - low_y);
+    };
+    for (Ref<Renderer> renderer : node.getAllInChildren<Renderer>()) {
+        const Bounds box = renderer->bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            add(Vec3(corner & 1 ? box.max().x : box.min().x, corner & 2 ? box.max().y : box.min().y,
+                     corner & 4 ? box.max().z : box.min().z));
+        }
+    }
+    return area;
 }
 
 }  // namespace
@@ -128,6 +149,45 @@ TEST(E131001004, ThePagesPictureStandsClearOfTheTitle) {
                 << title->height;
         }
     }
+}
+
+// At a cycle's end the grown insect turns on its stand in the right part of the screen, below the page's picture that
+// says the cycle is complete and above the replay button: on a wide phone the picture hid the dragonfly.
+TEST(E131001004, TheGrownInsectTurnsClearOfThePictureAndTheReplayButton) {
+    const auto describe = [](const Rect& area) {
+        return formatText("{0}, {1} {2} x {3}", area.x, area.y, area.width, area.height);
+    };
+    onEachScreen({{1024, 768}, {1366, 1024}, {1280, 720}, {2160, 1080}, {2340, 1080}}, [&](Driver& driver, int, int) {
+        driver.launch("e131001004");
+        driver.until("progressView");
+        driver.tap("quizButton");
+        for (const auto& [pages, stage, background] :
+             {std::tuple(std::vector<String>{"SC31_003_mark1", "SC31_003_mark2", "SC31_003_mark3"}, "DragonflyStage",
+                         "QuizCanvas_DragonFlyBG"),
+              std::tuple(std::vector<String>{"SC31_003_mark4", "SC31_003_mark5", "SC31_003_mark6", "SC31_003_mark7"},
+                         "LucanusStage", "QuizCanvas_LucanusBG")}) {
+            SCOPED_TRACE(stage);
+            const String camera = stage == String("DragonflyStage") ? "QuizCamera_DragonFly" : "QuizCamera_Lucanus";
+            for (const String& page : pages) showOnly(driver, page);
+            driver.marker("-");
+            driver.until(background, 6);
+            ASSERT_TRUE(driver.isVisible("markerPicture"));
+            for (int turn = 0; turn < 8; ++turn) {  // the stand turns once in 8 s
+                driver.wait(1);
+                const Camera& view = *driver.get<Camera>(camera);
+                const std::optional<Rect> insect = areaThrough(view, *driver.find(String(stage) + "/Spin")),
+                                          stand = areaThrough(view, *driver.find(String(stage) + "/Stand")),
+                                          picture = Sight::screenArea(*driver.find("markerPicture")),
+                                          replay = Sight::screenArea(*driver.find("Btn_Replay"));
+                ASSERT_TRUE(insect && stand && picture && replay);
+                EXPECT_FALSE(insect->overlaps(*picture))
+                    << "the insect at " << describe(*insect) << ", the picture at " << describe(*picture);
+                EXPECT_FALSE(insect->overlaps(*replay) || stand->overlaps(*replay))
+                    << "the insect at " << describe(*insect) << ", its stand at " << describe(*stand)
+                    << ", the replay button at " << describe(*replay);
+            }
+        }
+    });
 }
 
 TEST(E131001004, APinchShrinksTheModelToHalfNotToNothing) {
