@@ -56,4 +56,26 @@ inline void expectPinchedToAboutHalf(Driver& driver, const char* marker, const c
     EXPECT_TRUE(driver.isVisible(root)) << root;
 }
 
+/// On each screen from 4:3 to 21:9, from the launch through the tap on `open` until `shown` shows: the sorting's plain
+/// ground behind the board and its pieces, a unit quad, spans the screen from edge to edge, where on a phone wider than
+/// 16:9 the desk before the camera showed in a strip down each side.
+inline void expectTheGroundFillsEachScreen(const char* code, const char* open, const char* shown, const char* ground) {
+    for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2160, 1080),
+                                       std::pair(2340, 1080), std::pair(2560, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch(code);
+        driver.tap(open);
+        driver.until(shown);
+        Node& quad = *driver.find(ground);
+        ASSERT_TRUE(driver.isVisible(quad));
+        // The quad's corners, on the screen in pixels, y up.
+        const Vec3 low = Camera::main()->worldToScreen(quad.toWorldPoint(Vec3(-0.5f, -0.5f, 0))),
+                   high = Camera::main()->worldToScreen(quad.toWorldPoint(Vec3(0.5f, 0.5f, 0)));
+        EXPECT_TRUE(low.x <= 0 && low.y <= 0 && high.x >= width && high.y >= height)
+            << "the ground spans " << low.x << ", " << low.y << " to " << high.x << ", " << high.y;
+    }
+}
+
 }  // namespace vq::app::image_target

@@ -180,22 +180,8 @@ TEST(E131001001, TheButtonsAndTheHintLieClearOfTheBoardsRowAndPanels) {
 // On a phone wider than 16:9 the sorting board's plain ground fills the screen from edge to edge behind the picture:
 // the desk before the camera showed in a strip down each side, with the way back half on it.
 TEST(E131001001, TheBoardsGroundFillsAWidePhonesScreen) {
-    for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2160, 1080),
-                                       std::pair(2340, 1080), std::pair(2560, 1080)}) {
-        SCOPED_TRACE(formatText("{0} x {1}", width, height));
-        const ScreenSize screen(width, height);
-        Driver driver;
-        driver.launch("e131001001");
-        driver.tap("분류하기");
-        driver.until("Figure_8");
-        Node& ground = *driver.find("Mode_Classification_Background/Ground");
-        ASSERT_TRUE(driver.isVisible(ground));
-        // The quad's corners, on the screen in pixels, y up.
-        const Vec3 low = Camera::main()->worldToScreen(ground.toWorldPoint(Vec3(-0.5f, -0.5f, 0))),
-                   high = Camera::main()->worldToScreen(ground.toWorldPoint(Vec3(0.5f, 0.5f, 0)));
-        EXPECT_TRUE(low.x <= 0 && low.y <= 0 && high.x >= width && high.y >= height)
-            << "the ground spans " << low.x << ", " << low.y << " to " << high.x << ", " << high.y;
-    }
+    image_target::expectTheGroundFillsEachScreen("e131001001", "분류하기", "Figure_8",
+                                                 "Mode_Classification_Background/Ground");
 }
 
 TEST(E131001001, APinchShrinksTheModelToHalfNotToNothing) {

@@ -190,22 +190,8 @@ TEST(E131001003, BackFromSortingTheModelsStandOnTheirOwnCard) {
 // On a phone wider than 16:9 the sorting's plain ground fills the screen from edge to edge behind the pieces and the
 // boxes: the desk before the camera showed in a strip down each side, with the way back half on it.
 TEST(E131001003, TheSortingsGroundFillsAWidePhonesScreen) {
-    for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2160, 1080),
-                                       std::pair(2340, 1080), std::pair(2560, 1080)}) {
-        SCOPED_TRACE(formatText("{0} x {1}", width, height));
-        const ScreenSize screen(width, height);
-        Driver driver;
-        driver.launch("e131001003");
-        driver.tap("classificationButton");
-        driver.until("Piece_1");
-        Node& ground = *driver.find("Mode_Classification_Background");
-        ASSERT_TRUE(driver.isVisible(ground));
-        // The quad's corners, on the screen in pixels, y up.
-        const Vec3 low = Camera::main()->worldToScreen(ground.toWorldPoint(Vec3(-0.5f, -0.5f, 0))),
-                   high = Camera::main()->worldToScreen(ground.toWorldPoint(Vec3(0.5f, 0.5f, 0)));
-        EXPECT_TRUE(low.x <= 0 && low.y <= 0 && high.x >= width && high.y >= height)
-            << "the ground spans " << low.x << ", " << low.y << " to " << high.x << ", " << high.y;
-    }
+    image_target::expectTheGroundFillsEachScreen("e131001003", "classificationButton", "Piece_1",
+                                                 "Mode_Classification_Background");
 }
 
 TEST(E131001003, APinchShrinksTheModelToHalfNotToNothing) {
