@@ -2,6 +2,7 @@
 
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e14/e141001083/models.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e141001083 {
@@ -153,6 +154,31 @@ TEST(E141001083, TheWidthButtonLeavesTheStandingRulerClear) {
         driver.stroke("Obj_Ruler", {Vec2(up, 0), Vec2(up, 0)});
         driver.waitFor([&] { return driver.isVisible("Size_Width"); }, "the width");
     }
+}
+
+// The magnifier stood so high over the seed that its rim ran under the fruit's name at the top of the screen.
+TEST(E141001083, TheMagnifiersRimStaysBelowTheFruitsName) {
+    onEachScreen({{1366, 1024}, {2160, 1080}, {1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
+        openMenu(driver);
+        for (const FRUIT_IDX idx : allFruits()) {
+            const FruitData& fruit = *fruitData(idx);
+            SCOPED_TRACE(fruit.word);
+            tapWhenEnabled(driver, String("Btn_") + fruit.word);
+            driver.until("Img_Drag");
+            driver.tap("Game_Title");
+            tapWhenEnabled(driver, "Btn_Magnifier");
+            driver.wait(0.5f);
+            const Rect rim = *Sight::screenArea(*driver.find("Obj_Magnifier/Lens/Ring"));
+            const Rect name = *Sight::screenArea(*driver.find("Game_Title"));
+            EXPECT_LT(rim.max().y, name.y) << "the rim's top at " << rim.max().y << ", the name's bottom at " << name.y;
+            const Bounds seed = seedOf(driver, fruit.word);
+            const Vec3 middle = Camera::main()->worldToScreen(seed.center);
+            EXPECT_LT((Vec2(middle.x, middle.y) - rim.center()).length(), rim.width / 4)
+                << "the seed's middle lies far from the lens's";
+            driver.tap("Btn_Prev");
+            driver.until("UI_Menu");
+        }
+    });
 }
 
 TEST(E141001083, LeavingAMeasurementLeavesNothingOfItOverTheMenu) {
