@@ -2,6 +2,7 @@
 
 #include "lessons/e14/e141002004/contour.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e141002004 {
@@ -129,6 +130,39 @@ TEST(E141002004, TheScatteredLayersLeaveTheBoxsLabelInSightAndStayOnTheScreen) {
             driver.tap("contourButton");
         }
     }
+}
+
+// The scattered layers lie clear of the hint button at the right edge, where a touch on a layer's end found the button
+// instead: on a 4:3 tablet the lowest layer ran under it.
+TEST(E141002004, TheScatteredLayersLieClearOfTheHintButton) {
+    onEachScreen({{1366, 1024}, {1024, 768}, {2160, 1080}, {1280, 720}, {2400, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e141002004");
+        driver.tap("마커 없이 보기");
+        for (const int mountain : {0, 1}) {
+            SCOPED_TRACE(mountain);
+            if (mountain == 1) driver.tap("nextMarkerButton");
+            driver.until("Real_" + std::to_string(mountain));
+            driver.tap("quizButton");
+            driver.until("PuzzleBox");
+            driver.wait(0.5f);
+            const Rect hint = *Sight::screenArea(*driver.find("hintButton"));
+            for (const char* piece : {"mount1", "mount2", "mount3", "mount4"}) {
+                // Points across the layer's face, as the pupil sees them.
+                const Node& layer = *driver.find("Contour_" + std::to_string(mountain) + "/" + piece);
+                int under = 0;
+                for (int ring = 0; ring <= 8; ++ring) {
+                    for (int step = 0; step < 32; ++step) {
+                        const float turn = step * 2 * 3.14159265f / 32, reach = 0.5f * ring / 8;
+                        const Vec3 at = layer.toWorldPoint(Vec3(reach * std::cos(turn), 0, reach * std::sin(turn)));
+                        const Vec3 seen = Camera::main()->worldToScreen(at);
+                        if (hint.contains(Vec2(seen.x, seen.y))) ++under;
+                    }
+                }
+                EXPECT_EQ(under, 0) << piece << " lies under the hint button";
+            }
+            driver.tap("contourButton");
+        }
+    });
 }
 
 }  // namespace vq::app::e141002004
