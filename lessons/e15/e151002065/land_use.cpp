@@ -199,7 +199,12 @@ Task<> MainController::enterState(int state) {
         imageCoast->setSprite(sprite(spriteCoast, int(ECoastSprite::eSTART1)));
         imgTargetControllerRiver->setIsDamMode(false);
         imgTargetControllerMap->HideChilden();
-        for (int other = 0; other < 4; ++other) landformTarget(other)->setIsTrackingPossible(other == k);
+        for (int other = 0; other < 4; ++other) {
+            landformTarget(other)->setIsTrackingPossible(other == k);
+            // A landform shown by the markerless button while this prompt waited behind its fade would stay before
+            // the camera, under the prompt for another marker.
+            if (other != k) landformTarget(other)->HideChilden();
+        }
         panelMarker->getInChildren<Text>(Inactive::Include)->setText(landformPrompts[k].text);
         panelMarker->show();
         of(buttonMenuSelectMenu)->hide();

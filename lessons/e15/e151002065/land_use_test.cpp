@@ -266,6 +266,18 @@ TEST_F(LandUse, AStageChosenWhileTheMountainVideoFadesInLeavesNoVideoOverItsMark
     }
 }
 
+TEST_F(LandUse, TheMarkerlessButtonWhileAStageChangeFadesInLeavesNoLandformUnderTheNextPrompt) {
+    driver.tap("StageMenu3");
+    driver.wait(0.5f);
+    driver.tap("StageMenu4");
+    driver.wait(0.7f);
+    driver.tap("마커 없이 보기");
+    driver.wait(5);
+    EXPECT_EQ(state(), State::eGAME_MARKER_RECOGNITION_COAST);
+    EXPECT_EQ(driver.text("PanelMarker/Hint"), "해안 마커를 인식시켜 주세요.");
+    EXPECT_FALSE(driver.isVisible("ImagePlain")) << "the plain's picture stays with the plain";
+}
+
 TEST_F(LandUse, TheMuteButtonsRuleTheMusicAFingerLooksAroundAVideoAndAStageChangeEndsIt) {
     const Ref<AudioSource> music = driver.get<AudioSource>("Music");
     EXPECT_TRUE(music->isPlaying()) << "the music of the marker prompt";
