@@ -5,6 +5,7 @@
 #include "lessons/m21/m210002012/island_tour.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/marks.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
@@ -372,6 +373,32 @@ TEST(M210002012, TheEnterButtonLeavesThePinsNumbersAndTheBoardInSight) {
             if (site == 4 || site == 7)
                 driver.shot(formatText("/tmp/m210002012_enter_{0}x{1}_{2}.png", width, height, site));
         }
+    }
+}
+
+/// The panoramas' arrows and the model's page arrows each draw their mark at a size the pupil makes out on a small
+/// tablet: their text triangles, shrunk to fit beside the button's padding, stood 8 to 16 pixels high on a 600 high
+/// screen, where the arrow signs stand 20.
+TEST(M210002012, TheArrowsDrawAClearMark) {
+    for (const auto [width, height] : {std::pair(1024, 600), std::pair(1280, 720)}) {
+        SCOPED_TRACE(toText(width) + " x " + toText(height));
+        const ScreenSize screen(width, height);
+        Tour tour;
+        auto& driver = tour.driver;
+        const auto expectClear = [&](std::initializer_list<const char*> buttons) {
+            for (const char* button : buttons) {
+                ASSERT_TRUE(driver.isVisible(button)) << button;
+                EXPECT_GE(markPixels(*driver.find(button)), 18.f * height / 600) << button;
+            }
+        };
+        tour.open(1);
+        driver.tap("Btn_Next360");
+        expectClear({"Btn_Prev360", "Btn_Next360"});
+        driver.tap("🧊 3D 모형");
+        driver.wait(0.5f);
+        expectClear({"Btn_PageNext"});
+        driver.tap("Btn_PageNext");
+        expectClear({"Btn_PagePrev"});
     }
 }
 
