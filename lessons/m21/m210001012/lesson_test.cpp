@@ -3,6 +3,8 @@
 #include "lessons/m21/m210001012/items.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/marks.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::m210001012 {
 
@@ -169,6 +171,19 @@ TEST(M210001012, APressedStepButtonsCaptionStandsOutOnItsFace) {
             EXPECT_GE(letterContrast(*captions[0]), 4.5f) << step;
         }
     }
+}
+
+/// The zoom buttons draw a plus and a minus that the pupil makes out on a small tablet: their text signs, in the
+/// label's letters, stood 8 to 11 pixels wide in buttons of 64 on a 600 high screen, where the theme's signs stand 21.
+TEST(M210001012, TheZoomButtonsDrawAClearMark) {
+    onEachScreen({{1024, 600}, {1280, 720}}, [](Driver& driver, int, int height) {
+        start(driver);
+        driver.tap("Btn_Item_0");
+        driver.wait(1);
+        for (const char* button : {"Btn_ZoomIn", "Btn_ZoomOut"}) {
+            EXPECT_GE(markPixels(*driver.find(button)), 18.f * height / 600) << button;
+        }
+    });
 }
 
 }  // namespace vq::app::m210001012
