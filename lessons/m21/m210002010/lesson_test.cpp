@@ -3,6 +3,7 @@
 #include "lessons/m21/m210002010/wave_erosion.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/marks.h"
 
 namespace vq::app::m210002010 {
 
@@ -198,6 +199,26 @@ TEST(M210002010, StartingAgainLeavesNoRoutineOfTheLastRunBehind) {
     EXPECT_FALSE(driver.isVisible(waveButton));
     driver.until(waveButton, 3);
     EXPECT_EQ(coast.manager->stage(), 0);
+}
+
+/// The photo viewer's arrows draw an arrow that the pupil makes out on a small tablet: their text triangles, shrunk to
+/// fit beside the button's padding, stood 10 pixels high in the middle of the button on a 600 high screen, where the
+/// arrow signs stand 19.
+TEST(M210002010, ThePhotoViewersArrowsDrawAClearMark) {
+    for (const auto [width, height] : {std::pair(1024, 600), std::pair(1280, 720)}) {
+        SCOPED_TRACE(toText(width) + " x " + toText(height));
+        const ScreenSize screen(width, height);
+        Coast coast;
+        auto& driver = coast.driver;
+        driver.tap("▶ 파도 침식 시작하기");
+        driver.wait(2);
+        driver.tap("📷 다른 해안 보기");
+        driver.tap("Btn_PhotoRight");
+        for (const char* arrow : {"Btn_PhotoLeft", "Btn_PhotoRight"}) {
+            ASSERT_TRUE(driver.isVisible(arrow)) << arrow;
+            EXPECT_GE(markPixels(*driver.find(arrow)), 18.f * height / 600) << arrow;
+        }
+    }
 }
 
 }  // namespace vq::app::m210002010
