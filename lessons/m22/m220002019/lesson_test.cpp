@@ -2,10 +2,9 @@
 
 #include <functional>
 
-#include "engine/render/bitmap.h"
-#include "engine/render/display.h"
 #include "lessons/m22/m220002019/globe_trip.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/marks.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m220002019 {
@@ -43,22 +42,6 @@ void expectCloseBesideThePicture(Driver& driver) {
     });
 }
 
-/// How many rows of pixels the dark mark on a light button takes on the drawn screen: its arrow or its cross.
-int markRows(Driver& driver, const char* button) {
-    const Bitmap screen = Display::screenshot();
-    const Rect area = *Sight::screenArea(*driver.find(button));
-    int rows = 0;
-    for (int y = int(area.y) + 2; y < int(area.y + area.height) - 2; ++y) {
-        bool inked = false;
-        for (int x = int(area.x) + 2; x < int(area.x + area.width) - 2 && !inked; ++x) {
-            const Color color = screen.pixel(x, y);
-            inked = color.r + color.g + color.b < 1.2f;
-        }
-        rows += inked;
-    }
-    return rows;
-}
-
 /// The note's photo arrows stand beside the photo, none over its edge, and the note's arrows and the photo's close
 /// button draw a mark that the pupil makes out: the text triangles that they wore stood 4 to 10 pixels high in buttons
 /// of 51 to 96.
@@ -72,7 +55,7 @@ void expectArrowsBesideThePhoto(Driver& driver) {
         for (const char* button :
              {"Btn_NotePhotoLeft", "Btn_NotePhotoRight", "Btn_NoteTextLeft", "Btn_NoteTextRight"}) {
             if (!driver.isVisible(button)) continue;
-            EXPECT_GE(markRows(driver, button), 16) << button << " at " << screen;
+            EXPECT_GE(markPixels(*driver.find(button)), 16) << button << " at " << screen;
         }
     });
 }
@@ -95,7 +78,7 @@ void visit(Driver& driver, int place, int photoPage) {
         const float closeX = driver.find("Btn_PictureClose")->localPosition().x;
         EXPECT_EQ(closeX, place == int(Country_m220002019::Dubai) && index == 1 ? 330 : 470);
         expectCloseBesideThePicture(driver);
-        EXPECT_GE(markRows(driver, "Btn_PictureClose"), 16);
+        EXPECT_GE(markPixels(*driver.find("Btn_PictureClose")), 16);
         driver.tap("Btn_PictureClose");
     }
     driver.until("Btn_Note");
