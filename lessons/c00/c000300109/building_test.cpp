@@ -173,7 +173,6 @@ public:
         driver.until("Slow_Alert", 2);
         EXPECT_EQ(Time::scale(), 0);
         EXPECT_FALSE(driver.get<Collider>("RideEscalator_Handle")->enabled()) << "no grip under the notice";
-        driver.shot(formatText("/tmp/c000300109_slow_{0}.png", inViewer ? "viewer" : "tablet"));
         press("Slow_Continue", 2, inViewer);
         EXPECT_FALSE(driver.find("Slow_Alert")->activeInHierarchy());
         EXPECT_EQ(Time::scale(), 1);

@@ -373,7 +373,6 @@ void practise(SchoolPupil& pupil) {
     driver.untilScene(classroom, 10);
     driver.until("Btn_Practice", 5);
     driver.wait(1);
-    driver.shot(pupil.viewer ? "/tmp/c000300114_way_quiz_viewer.png" : "/tmp/c000300114_way_quiz.png");
     pupil.press("Btn_Practice");
     driver.untilScene("Extinguisher", 10);
     // One arrow swings towards the pin, the hose and the handle in turn.
@@ -400,7 +399,6 @@ void practise(SchoolPupil& pupil) {
     }
     driver.until("Result_Popup", 30);
     EXPECT_EQ(driver.text("Result_Text"), "불을 모두 껐어요! 이제 교실로 돌아가 대피를 이어가요.");
-    driver.shot(pupil.viewer ? "/tmp/c000300114_practice_viewer_end.png" : "/tmp/c000300114_practice_end.png");
     if (pupil.viewer) {
         pupil.restTheGaze();
         EXPECT_EQ(Scenes::activeName(), "Extinguisher") << "a still gaze leaves the result alone";

@@ -132,7 +132,6 @@ TEST_F(DustPupil, BreathesTheDustInAndFollowsItToTheAlveoliOnTheTablet) {
 void playBodyAndGame(DustPupil& pupil, const std::function<void()>& atTheEnd = {}) {
     Driver& driver = pupil.driver;
     driver.until("Labels", 20);
-    driver.shot(pupil.viewer ? "/tmp/c000300115_body_viewer.png" : "/tmp/c000300115_body.png");
     pupil.seePart("Label_Brain", "Pop_Brain");
     pupil.seePart("Label_Nose", "");
     pupil.seePart("Label_Skin", "Pop_Skin");
@@ -143,7 +142,6 @@ void playBodyAndGame(DustPupil& pupil, const std::function<void()>& atTheEnd = {
     pupil.seePart("Label_Vessel", "Pop_Vessel");
     EXPECT_EQ(std::ranges::count(Frax_Manager_Program::Inn()->clearLog.chapters, true), 7);
     driver.until("Step_End", 5);
-    driver.shot(pupil.viewer ? "/tmp/c000300115_body_end_viewer.png" : "/tmp/c000300115_body_end.png");
     if (atTheEnd) atTheEnd();
     pupil.press("Btn_Next");
     driver.untilScene(pupil.viewer ? "Step3" : "Step3_Tablet", 10);

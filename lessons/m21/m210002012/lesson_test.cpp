@@ -370,8 +370,6 @@ TEST(M210002012, TheEnterButtonLeavesThePinsNumbersAndTheBoardInSight) {
                     EXPECT_FALSE(seen.overlaps(area(driver.find(formatText("Label_{0}/Plate", pin)))))
                         << note << " on " << pin;
             }
-            if (site == 4 || site == 7)
-                driver.shot(formatText("/tmp/m210002012_enter_{0}x{1}_{2}.png", width, height, site));
         }
     }
 }

@@ -170,7 +170,6 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
     enterStep1();
 
     // The 25 m target at the weakest pull: the bow bends with the stage, the arrow flies and falls under gravity.
-    driver.shot(formatText("/tmp/m211001051_hint_{0}.png", inViewer() ? "viewer" : "screen"));
     dwell("Target_25");
     driver.waitFor([&] { return driver.isVisible("GaugeGroup"); }, "the pull gauge", 10);
     EXPECT_FALSE(driver.isVisible("TargetHint/Hand")) << "the hand goes with the hint";
@@ -293,7 +292,6 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
     driver.waitFor([&] { return driver.isVisible("Marker") && driver.isVisible("BalloonTimer"); }, "the balloons", 10);
     EXPECT_FALSE(driver.isVisible("Btn_Shoot")) << "the gravity phase is put away";
     EXPECT_EQ(archery->goalNum, 0) << "the balloons count from nothing";
-    driver.shot(formatText("/tmp/m211001051_balloons_{0}.png", inViewer() ? "viewer" : "screen"));
     holdStill();
     const Ref<Frax_SellectBar> mark = driver.get<Frax_SellectBar>("Marker");
     const float firstSpeed = mark->speed_Final;
@@ -346,7 +344,6 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
     driver.waitFor([&] { return driver.find("Basket_Finish")->activeInHierarchy(); }, "the basketball map", 10);
     driver.gaze("Info");
     driver.wait(1);
-    driver.shot(formatText("/tmp/m211001051_basketball_{0}.png", inViewer() ? "viewer" : "screen"));
     EXPECT_TRUE(driver.isVisible("Gauge_4")) << "its gauges";
     EXPECT_FALSE(driver.find("Basket_Next")->active());
     holdStill();
@@ -416,7 +413,6 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
         return metres;
     };
     driver.gaze("ThrowTitle");
-    driver.shot(formatText("/tmp/m211001051_throw_{0}.png", inViewer() ? "viewer" : "screen"));
     const float strong = throwAt([&] { return power->value() > 0.8f; });
     dwell("Btn_ThrowAgain");
     EXPECT_TRUE(driver.isVisible("Btn_Throw"));
@@ -483,7 +479,6 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
     for (const char* tag : {"NameTag_Pull", "NameTag_Elastic", "NameTag_Flight"})
         EXPECT_TRUE(driver.isVisible(tag)) << tag;
     driver.gaze("CrossbowPanel");
-    driver.shot(formatText("/tmp/m211001051_crossbow_{0}.png", inViewer() ? "viewer" : "screen"));
     holdStill();
     {
         // On a small tablet the names of the objects on the answer panel read from where the pupil stands.
@@ -509,7 +504,6 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
     for (const auto& [slot, name] : {std::pair{0, "spring"}, {1, "Pen"}, {2, "Bed"}})
         EXPECT_EQ(answer(slot)->sprite()->name(), name) << "no slot was empty";
     driver.gaze("ChoiceCanvas");
-    driver.shot(formatText("/tmp/m211001051_answers_{0}.png", inViewer() ? "viewer" : "screen"));
     holdStill();
     if (inViewer()) {
         // Head tracking of the eye off, the view holds still while the head turns; on again, it follows.
@@ -550,7 +544,6 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
     for (int frame = 0; frame < 90; ++frame, driver.step()) deepest = std::min(deepest, strings->localPosition().y);
     EXPECT_LT(distance(driver.find("TennisBall")->position(), driver.find("TennisLanding")->position()), 0.001f);
     EXPECT_LT(deepest, -5) << "the strings gave";
-    driver.shot(formatText("/tmp/m211001051_end_{0}.png", inViewer() ? "viewer" : "screen"));
     EXPECT_FALSE(driver.get<Collider>("Building")->enabled());
     holdStill();
 
@@ -612,7 +605,6 @@ TEST_P(M211001051, OnASmallTabletTheBoardOfTheObjectsFoundReads) {
         ASSERT_TRUE(driver.isVisible(text->node())) << name;
         EXPECT_GE(letterPixels(*text), 12) << text->text();
     }
-    driver.shot(formatText("/tmp/m211001051_board_{0}.png", inViewer() ? "viewer" : "screen"));
 }
 
 // On a small tablet the names on the answer panel at the room's side came to 9 and 10 pixels from the desk across the
@@ -628,7 +620,6 @@ TEST_P(M211001051, OnASmallTabletTheAnswerPanelReadsFromWhereAnObjectIsExamined)
         ASSERT_TRUE(driver.isVisible(name->node())) << name->text();
         EXPECT_GE(letterPixels(*name), 12) << name->text();
     }
-    driver.shot(formatText("/tmp/m211001051_answers_from_afar_{0}.png", inViewer() ? "viewer" : "screen"));
 }
 
 // On a small tablet the crossbow's sign came to 11 pixels from the room's middle, where the pupil turns to it: it reads

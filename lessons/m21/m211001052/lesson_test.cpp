@@ -194,7 +194,6 @@ TEST_P(M211001052, OnASmallTabletTheStartOfTheCatchingIsLargeEnoughToRead) {
     const Ref<Text> caption = driver.get<Text>("ExperienceBtn/Text");
     ASSERT_TRUE(driver.isVisible(caption->node()));
     EXPECT_GE(letterPixels(*caption), 12);
-    driver.shot(formatText("/tmp/m211001052_start_{0}.png", inViewer() ? "viewer" : "screen"));
 }
 
 // On a small tablet the mode screen's line under its title and the opening's notice over the play map came just under
@@ -264,7 +263,6 @@ TEST_P(M211001052, OnASmallTabletTheOpeningsGuideReadsAboveTheBook) {
     driver.waitFor([&] { return driver.isVisible("LeftInfo"); }, "the open book", 10);
     EXPECT_TRUE(driver.isVisible(guide->node())) << "under the open book";
     EXPECT_GE(letterPixels(*guide), 12);
-    driver.shot(formatText("/tmp/m211001052_guide_{0}.png", inViewer() ? "viewer" : "screen"));
 }
 
 // On a small tablet the names under the book's fifteen places stood 4 to 11 pixels high, and its title, legend and
@@ -292,7 +290,6 @@ TEST_P(M211001052, OnASmallTabletTheBookNamesThePlaceLookedAtLargeEnoughToRead) 
         ASSERT_TRUE(driver.isVisible(text));
         EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12);
     }
-    driver.shot(formatText("/tmp/m211001052_book_{0}.png", inViewer() ? "viewer" : "screen"));
 }
 
 /// The play map on the screen, its timed play begun, for the parts that a test reaches directly.
@@ -427,8 +424,6 @@ protected:
             EXPECT_GE(letterPixels(*name), 12);
         }
         if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find("ResultPanel")), List<String>{});
-        driver.shot(
-            formatText("/tmp/m211001052_chart_{0}x{1}_{2}.png", width, height, inViewer() ? "viewer" : "screen"));
     }
 };
 

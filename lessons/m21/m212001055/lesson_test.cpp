@@ -251,7 +251,7 @@ TEST_P(M212001055, OnASmallTabletTheTodayListReadsWhereverItStands) {
     if (!inViewer()) {
         driver.waitFor([&] { return driver.isVisible("ListTitle"); }, "the list in its corner", 5);
         readable("in the corner");
-        return driver.shot("/tmp/m212001055_list_in_the_corner.png");
+        return;
     }
     // On the door, across the room, the note shows what it is; looked at, it comes up close with its writing.
     driver.gaze("TodayList");
@@ -260,7 +260,6 @@ TEST_P(M212001055, OnASmallTabletTheTodayListReadsWhereverItStands) {
     dwell("TodayList");
     driver.wait(1);
     readable("up close");
-    driver.shot("/tmp/m212001055_list_up_close.png");
 }
 
 // On a 4:3 tablet the list in its corner stood a fifth of the way in, over the explanation board's first card and the
@@ -306,7 +305,6 @@ void M212001055::listKeepsClearOfTheBoards(int width, int height) {
     driver.wait(2);
     EXPECT_EQ(met("Board"), List<String>{});
     if (!inViewer()) EXPECT_TRUE(driver.isVisible("ListTitle"));
-    driver.shot(formatText("/tmp/m212001055_list_by_the_board_{0}x{1}{2}.png", width, height, inViewer() ? "_vr" : ""));
 }
 
 TEST_P(M212001055, OnASmallTabletTheTodayListKeepsClearOfTheBoards) { listKeepsClearOfTheBoards(1024, 600); }
