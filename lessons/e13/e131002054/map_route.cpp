@@ -33,7 +33,7 @@ void MainController::wake() {
 }
 
 void MainController::wireButtons() {
-    onClick(buttonHome, {this, [this] { SetGameState(eGAME_MARKER_RECOGNITION, true); }});
+    onClick(buttonHome, {this, [this] { change(eGAME_MARKER_RECOGNITION, true); }});
     onClick(buttonReTake, {this, [this] { retake(); }}, false);
     onClick(buttonUse, {this, [this] { awaitButton(buttonUse, eGAME_CHARACTER_SELECT, true); }}, false);
     onClick(buttonNext, {this, [this] { awaitButton(buttonNext, eGAME_LINE_DRAW, false); }}, false);
@@ -46,8 +46,9 @@ void MainController::wireButtons() {
         onClick(button,
                 {this,
                  [this, sticker] {
+                     if (changing_) return;
                      AttachSticker(sticker);
-                     SetGameState(eGAME_STICKER_END, false);
+                     change(eGAME_STICKER_END, false);
                  }},
                 false);
     }
@@ -69,44 +70,55 @@ void MainController::onDestroy() {
     StageControllerOf::onDestroy();
 }
 
+Task<> MainController::change(EGameState state, bool fade) {
+    if (changing_) co_return;
+    changing_ = true;
+    co_await SetGameState(state, fade);
+    changing_ = false;
+}
+
 Task<> MainController::awaitButton(Ref<Button> button, EGameState state, bool fade) {
+    if (changing_) co_return;
     button->interactable = false;
     PlayButtonSound();
-    co_await SetGameState(state, fade);
+    co_await change(state, fade);
     button->interactable = true;
     if (button == buttonNext) buttonNext->node().hide();
 }
 
 Task<> MainController::retake() {
+    if (changing_) co_return;
     buttonReTake->interactable = false;
     imgTargetControllerMap->setIsTrackingPossible(true);
     PlayButtonSound();
     clearPicture();
     imgTargetControllerMap->HideChilden();
     hide(buttonReTake->node(), buttonUse->node());
-    co_await SetGameState(eGAME_MARKER_RECOGNITION, false);
+    co_await change(eGAME_MARKER_RECOGNITION, false);
     imgTargetControllerMap->Tracked = false;
     buttonReTake->interactable = true;
 }
 
 // Without the printed sheet the map stays uncoloured.
 Task<> MainController::markerless() {
+    if (changing_) co_return;
     buttonMarkerless->interactable = false;
     PlayButtonSound();
     isGameStateLoaded = false;
     showMap();
-    co_await SetGameState(eGAME_PICTURE_CHECK, false);
+    co_await change(eGAME_PICTURE_CHECK, false);
     isGameStateLoaded = true;
     buttonMarkerless->interactable = true;
     buttonMarkerless->node().hide();
 }
 
 Task<> MainController::chooseCharacter(Ref<Node> choice, Ref<Node> model) {
+    if (changing_) co_return;
     const Ref<EventTrigger> trigger = choice->get<EventTrigger>();
     trigger->setEnabled(false);
     PlayButtonSound();
     goTargetModel = model;
-    co_await SetGameState(eGAME_CHARACTER_POSITION, true);
+    co_await change(eGAME_CHARACTER_POSITION, true);
     trigger->setEnabled(true);
 }
 
@@ -228,12 +240,13 @@ Task<> MainController::enterState(EGameState state) {
 }
 
 Task<> MainController::pollState() {
+    if (changing_) co_return;
     if (gameState == eGAME_MARKER_RECOGNITION && imgTargetControllerMap->Tracked) {
         mapCaptureController->node().setActive(mapCaptureController->SetStaticPic() &&
                                                mapCaptureController->staticTexture);
-        co_await SetGameState(eGAME_PICTURE_CHECK, false);
+        co_await change(eGAME_PICTURE_CHECK, false);
     } else if (gameState == eGAME_LINE_FOLLOW && isFollowEnd) {
-        co_await SetGameState(eGAME_LINE_FOLLOW_END, false);
+        co_await change(eGAME_LINE_FOLLOW_END, false);
     }
 }
 
@@ -246,9 +259,9 @@ void MainController::update() {
 }
 
 void MainController::OnStageChanged(int StageNum) {
-    if (StageNum != 1 || !goTargetModel) return;
+    if (StageNum != 1 || !goTargetModel || changing_) return;
     PlayButtonSound();
-    SetGameState(eGAME_MARKER_RECOGNITION, true);
+    change(eGAME_MARKER_RECOGNITION, true);
 }
 
 Routine MainController::PlayInteractiveConversation() {
@@ -274,18 +287,18 @@ Routine MainController::BlinkOutline(List<Ref<Outline>> outlines, float lerpSpee
 }
 
 void MainController::SelectedStartPosition(Vec3 point) {
-    if (!goTargetModel) return;
+    if (!goTargetModel || changing_) return;
     goTargetModel->setLocalPosition(Vec3(-point.y, 0, point.x));
     goTargetModel->setLocalEuler(Vec3(0, 90, 0));
     goTargetModel->show();
-    SetGameState(eGAME_LINE_DRAW_FIRST, true);
+    change(eGAME_LINE_DRAW_FIRST, true);
 }
 
 void MainController::MoveModelAlongLine(List<Vec3> points) {
-    if (!goTargetModel) return;
+    if (!goTargetModel || changing_) return;
     const Ref<PathMover> mover = goTargetModel->get<PathMover>();
     if (!mover) return;
-    SetGameState(eGAME_LINE_FOLLOW, false);
+    change(eGAME_LINE_FOLLOW, false);
     goTargetModel->get<Animator>()->setTrigger("Walk");
     mover->SetPoints(std::deque<Vec3>(points.begin(), points.end()));
     mover->isEnabled = true;

@@ -97,10 +97,12 @@ private:
     void start() override;
     void onDestroy() override;
     void update() override;
-    void onIntroEnded() override { SetGameState(eGAME_MARKER_RECOGNITION, true); }
+    void onIntroEnded() override { change(eGAME_MARKER_RECOGNITION, true); }
     void beforeStateChange() override { stopAllRoutines(); }
     Task<> enterState(EGameState state) override;
     Task<> pollState() override;
+    /// A change of step; while one waits behind the fade no other starts, so the two never interleave their panels.
+    Task<> change(EGameState state, bool fade);
     void commonReset();
     /// The map shows its print again.
     void clearPicture();
@@ -113,6 +115,8 @@ private:
     Task<> chooseCharacter(Ref<Node> choice, Ref<Node> model);
     Task<> markerless();
     Task<> retake();
+
+    bool changing_ = false;  ///< a change of step has not yet entered its step
 
     VQ_EXPOSE(MainController, buttonHome, panelMarker, buttonMarkerless, selectObject, selectModelGirl, selectModelBoy,
               buttonReTake, buttonUse, buttonNext, canvasStickerSelect, buttoStickerDelight, buttoStickerJoy,

@@ -161,5 +161,55 @@ TEST_F(MapRoute, TheQuitPanelPausesTheNarrationAndItsYesLeaves) {
     EXPECT_EQ(AudioListener::volume, 1) << "the catalogue is heard again";
 }
 
+// The fade lets taps through: one tap's change of step waits a second behind it, and another tap within that second
+// must not start a change whose switch lands over the first one's.
+TEST_F(MapRoute, ATapDuringAStepsFadeStartsNoSecondChange) {
+    struct Row {
+        const char* what;
+        bool onMarker;                  ///< else without it, which only the first row can
+        std::vector<const char*> taps;  ///< after "이 그림 쓰기", each 0.5 s after the one before
+        EGameState step;
+        std::vector<const char*> shown, hidden;
+    };
+    const char* const friendPrompt = "지도를 따라 움직일 캐릭터 한 명을 선택하세요.";
+    const char* const placePrompt = "캐릭터가 출발하려는 곳을 선택하세요.";
+    const Row rows[] = {
+        {"retaking while the picture is used",
+         false,
+         {"다시 찍기"},
+         eGAME_CHARACTER_SELECT,
+         {"MapPicture", "SelectObject", friendPrompt},
+         {"다시 찍기", "이 그림 쓰기", "색칠한 지도를 카메라로 비춰 주세요"}},
+        {"going home while the picture is used, then choosing a friend",
+         true,
+         {"ButtonHome", "SelectBoy"},
+         eGAME_CHARACTER_POSITION,
+         {placePrompt},
+         {"다시 찍기", "이 그림 쓰기", "SelectObject", "색칠한 지도를 카메라로 비춰 주세요"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        if (row.onMarker) {
+            driver.marker("Map");
+            driver.until("이 그림 쓰기", 2);
+        } else {
+            driver.tap("마커 없이 시작");
+            driver.step();
+        }
+        driver.tap("이 그림 쓰기");
+        for (const char* tap : row.taps) {
+            driver.wait(0.55f);
+            driver.tap(tap);
+        }
+        driver.wait(2.5f);
+        EXPECT_EQ(lesson()->gameState, row.step);
+        for (const char* name : row.shown) EXPECT_TRUE(driver.isVisible(name)) << name;
+        for (const char* name : row.hidden) EXPECT_FALSE(driver.isVisible(name)) << name;
+        driver.marker("-");
+        driver.tap("ButtonHome");
+        settle();
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::e131002054
