@@ -259,3 +259,51 @@ TEST(E151002005Viewer, TheChoiceOfFriendFitsEachEye) {
 
 }  // namespace
 }  // namespace vq::app::e151002005
+
+namespace vq::app::e151002005 {
+namespace {
+
+// On a 4:3 tablet's screen home and exit beside the title lie whole in sight as the pupil rests after the choice of
+// view, and in the viewer as the pupil looks at each: far to the sides they ran past the screen's sides.
+TEST(E151002005OnATablet, HomeAndExitLieInSightBesideTheTitle) {
+    for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+        SCOPED_TRACE(mode);
+        onEachScreen({{1366, 1024}, {1024, 768}, {2560, 1080}}, [&](Driver& driver, int, int) {
+            driver.launch("e151002005");
+            driver.untilHidden("BackPanel");
+            driver.tap(mode);
+            driver.untilHidden("Loading");
+            driver.holdStill(Driver::stillSeconds);
+            for (const char* button : {"HomeBtn", "ExitBtn"}) {
+                const Node& node = *driver.find(button);
+                if (Stereo::isActive()) driver.gaze(button);
+                Sight::lookAgain();
+                EXPECT_EQ(join(Stereo::isActive() ? outsideEachEye(node) : outsideTheScreen(node), "; "), "");
+                if (Stereo::isActive()) driver.turn(0, 0);
+            }
+        });
+    }
+}
+
+// Nearer the middle, home and exit lay under the question's card.
+TEST(E151002005OnATablet, HomeAndExitStandBesideTheQuestion) {
+    onEachScreen({{1366, 1024}, {2560, 1080}}, [](Driver& driver, int, int) {
+        enterVrMenuLesson(driver, "e151002005");
+        for (const char* choice : {"Pick_1/Gauge", "StartQuiz/Gauge"}) {
+            driver.holdStill(Driver::stillSeconds);
+            driver.gaze(choice);
+            driver.wait(2);
+        }
+        driver.until("QuestionText", 60);
+        driver.wait(1);
+        Sight::lookAgain();
+        const Rect card = *Sight::screenArea(*driver.find("QuestionCard"));
+        for (const char* button : {"HomeBtn", "ExitBtn"}) {
+            const Rect seen = *Sight::screenArea(*driver.find(button));
+            EXPECT_LE(seen.intersection(card).width, 1) << button;
+        }
+    });
+}
+
+}  // namespace
+}  // namespace vq::app::e151002005
