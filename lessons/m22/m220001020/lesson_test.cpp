@@ -128,3 +128,42 @@ TEST(M220001020, WithoutAMarkerTheButtonsChangeNoApparatus) {
 }
 
 }  // namespace vq::app::m220001020
+
+namespace vq::app::m220001020 {
+
+// The coil's field view open, the wire's marker laid in its place: the wire's apparatus comes fresh, under no
+// guide of the coil's, and its own field view shows its own guide alone.
+TEST(M220001020, AnotherMarkerLeavesNothingOfTheLastFieldViewShown) {
+    Driver driver;
+    driver.launch("m220001020");
+    driver.tap("시작하기");
+    driver.marker("Coil");
+    driver.wait(0.5f);
+    driver.tap("스위치");
+    driver.wait(1);
+    driver.tap("나침반 놓기");
+    driver.tap("자기장 보기");
+    driver.until("StrengthGroup", 2);
+    ASSERT_TRUE(driver.isVisible("Guide_1"));
+
+    driver.marker("-");
+    driver.marker("Wire");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("Guide_1"));
+    EXPECT_FALSE(driver.isVisible("StrengthGroup"));
+    EXPECT_FALSE(driver.isVisible("MagneticButton"));
+    EXPECT_TRUE(driver.isVisible("Board_0"));
+
+    driver.tap("스위치");
+    driver.wait(1);
+    driver.tap("나침반 놓기");
+    driver.tap("자기장 보기");
+    driver.until("StrengthGroup", 2);
+    EXPECT_TRUE(driver.isVisible("Guide_0"));
+    EXPECT_FALSE(driver.isVisible("Guide_1"));
+    EXPECT_EQ(driver.text("Guide_0"), "👆 밀어서 직선 도선의 자기장을 돌려 보세요");
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::m220001020
