@@ -9,6 +9,7 @@
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::m210002061 {
 namespace {
@@ -791,6 +792,20 @@ TEST_P(M210002061Viewing, EveryPageFitsTheScreensAndReadsOnASmallTablet) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, M210002061Viewing, testing::Values(true, false),
                          [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
+
+/// In the viewer, from a small tablet to 21:9, the courts' title page rests above the line of sight: the dwell of a
+/// head at rest chooses none of its buttons, where the middle of its lower row, the way back to the first page, lay
+/// on the middle of each eye of a 4:3 tablet and of a 21:9 phone.
+TEST(M210002061, TheTitlePageInTheViewerKeepsItsButtonsOffTheRestingLineOfSight) {
+    onEachScreen({{1024, 600}, {1366, 1024}, {2560, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("m210002061");
+        driver.tap("Btn_Start");
+        driver.tap("Btn_VR");
+        driver.until("TitlePage");
+        driver.wait(2);
+        EXPECT_EQ(onEyeMiddles(*driver.find("TitlePage")), List<String>{});
+    });
+}
 
 /// From 4:3 to 21:9 every page of a court's opening lies clear of the menu button in the top right corner, the case's
 /// details too, which open over the criminal court's first page.
