@@ -501,6 +501,22 @@ TEST_P(M220001028Viewer, TheBarOfLoadedElectronsStandsWholeInEachEye) {
     EXPECT_EQ(outsideEachEye(*driver.find("HUD")), List<String>{}) << "with a full magazine";
 }
 
+// The guide, read at rest before the game, stands whole in each eye through its three lines, on a 4:3 tablet too,
+// where its panel ran past the edge between the eyes.
+TEST_P(M220001028Viewer, TheGuideStandsWholeInEachEyeAtRest) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    driver.launch("m220001028");
+    driver.tap("Btn_Viewer");
+    for (const char* guide : {"Guide_0", "Guide_1", "Guide_2"}) {
+        driver.until(guide, 12);
+        driver.wait(0.5f);
+        DrawnRecord::survey();
+        EXPECT_EQ(outsideEachEye(*driver.find("GuidePanel")), List<String>{}) << guide;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, M220001028Viewer,
                          testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(2000, 1200),
                                          std::pair(2520, 1080), std::pair(2224, 1668), std::pair(1024, 600)),
