@@ -208,11 +208,14 @@ TEST(M210002061Criminal, AGazeChoosesNothingThatAnOpenMenuCovers) {
     driver.gaze("Btn_CrGoPlay");
     driver.tap("Btn_CrCommonMenu");
     driver.until("Cr_Title_Menu");
-    // The menu's own button in the same place takes the dwell; the one it covers keeps the tutorial.
+    // The gaze rests on the menu's dim, over the button that it covers, which keeps the tutorial.
+    const int64_t before = GazeOnset::choices();
     driver.wait(5);
-    EXPECT_TRUE(GazeOnset::lastChoice().ends_with("/Cr_Title_Menu_Close")) << GazeOnset::lastChoice();
-    EXPECT_FALSE(driver.find("Cr_Title_Menu")->activeInHierarchy());
+    EXPECT_EQ(GazeOnset::choices(), before) << GazeOnset::lastChoice();
+    EXPECT_TRUE(driver.find("Cr_Title_Menu")->activeInHierarchy());
     EXPECT_TRUE(driver.find("Cr_Second_Tutorial")->activeInHierarchy());
+    pupil.press("Cr_Title_Menu_Close", true);
+    EXPECT_FALSE(driver.find("Cr_Title_Menu")->activeInHierarchy());
     EXPECT_EQ(pupil.court().tutorial_num, 0);
     driver.turn(0, 12);
     pupil.choose("Btn_CrGoPlay", "S_01_Start");

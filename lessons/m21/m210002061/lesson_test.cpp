@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/device/sensors.h"
+
 #include "lessons/m21/m210002061/civil_trial.h"
 #include "lessons/m21/m210002061/counsel_steps.h"
 #include "lessons/m21/m210002061/first_generation.h"
@@ -793,17 +795,32 @@ TEST_P(M210002061Viewing, EveryPageFitsTheScreensAndReadsOnASmallTablet) {
 INSTANTIATE_TEST_SUITE_P(Modes, M210002061Viewing, testing::Values(true, false),
                          [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
 
-/// In the viewer, from a small tablet to 21:9, the courts' title page rests above the line of sight: the dwell of a
-/// head at rest chooses none of its buttons, where the middle of its lower row, the way back to the first page, lay
-/// on the middle of each eye of a 4:3 tablet and of a 21:9 phone.
-TEST(M210002061, TheTitlePageInTheViewerKeepsItsButtonsOffTheRestingLineOfSight) {
+/// In the viewer, from a small tablet to 21:9, the courts' title page and the courts' menus rest above the line of
+/// sight: the dwell of a head at rest chooses none of their buttons, where the middle of the title page's lower row,
+/// the way back to the first page, and each menu's way back to the title lay on the middle of each eye.
+TEST(M210002061, TheTitlePageAndTheMenusInTheViewerKeepTheirButtonsOffTheRestingLineOfSight) {
     onEachScreen({{1024, 600}, {1366, 1024}, {2560, 1080}}, [](Driver& driver, int, int) {
+        const auto atRest = [&](const String& page) {
+            driver.waitFor([&] { return driver.find(page)->activeInHierarchy(); }, page);
+            driver.turn(-Motion::yaw(), -Motion::pitch());
+            driver.wait(2);
+            EXPECT_EQ(onEyeMiddles(*driver.find(page)), List<String>{}) << page;
+        };
+        const auto choose = [&](const String& button, const String& next) {
+            driver.gaze(button);
+            driver.waitFor([&] { return driver.find(next)->activeInHierarchy(); }, next, 10);
+        };
         driver.launch("m210002061");
         driver.tap("Btn_Start");
         driver.tap("Btn_VR");
-        driver.until("TitlePage");
-        driver.wait(2);
-        EXPECT_EQ(onEyeMiddles(*driver.find("TitlePage")), List<String>{});
+        atRest("TitlePage");
+        choose("Btn_Civil", "Civil_00");
+        choose("Btn_CommonMenu", "Common_Menu");
+        atRest("Common_Menu");
+        choose("Common_Menu_Title", "TitlePage");
+        choose("Btn_Criminal", "Cr_00");
+        choose("Btn_CrCommonMenu", "Cr_Title_Menu");
+        atRest("Cr_Title_Menu");
     });
 }
 
