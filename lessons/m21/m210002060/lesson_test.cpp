@@ -3,6 +3,7 @@
 #include "frameworks/panel_kit/pupil_test.h"
 #include "lessons/m21/m210002060/tour.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::m210002060 {
 namespace {
@@ -143,6 +144,10 @@ TEST_P(M210002060, TheMapsButtonsStandWithinItsPanel) {
     driver.waitFor([&] { return shown("Map"); }, "the map", 5);
     holdStill();  // in the viewer: the still eyes choose nothing
     EXPECT_TRUE(shown("Map"));
+    if (viewer()) {  // nor does either eye's dot lie on a place, as it did on a different one in each eye
+        DrawnRecord::survey();
+        EXPECT_EQ(onEyeMiddles(*driver.find("Map")), List<String>{});
+    }
 
     const Ref<Node> panel = driver.find("Map/Panel");
     const auto local = [&](const Ref<Node>& node) {
