@@ -1,7 +1,9 @@
 #include "lessons/e16/e161001018/sky_tour.h"
 #include "common/vr/menu_lesson_test.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e161001018 {
 namespace {
@@ -100,6 +102,26 @@ TEST_F(E161001018, APointCarriesTheViewerToTheEarthWhereTheSpeedsHalveAndOnToThe
     EXPECT_NEAR(driver.find("SpeedCanvas")->position().z, 40, 0.01f) << "the buttons return to their place";
     EXPECT_FLOAT_EQ(driver.find("SpeedCanvas")->localScale().x, 1) << "and to their size";
     EXPECT_FALSE(driver.find("Marker_3")->active());
+}
+
+// On a small tablet the speed buttons' names read from the start, on the screen and in each eye of the viewer, their
+// panel whole in each eye and off the middle of the view: they stood 9 to 10 pixels high there.
+TEST_F(E161001018, TheSpeedButtonsReadOnASmallTablet) {
+    for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+        SCOPED_TRACE(mode);
+        const ScreenSize tablet(1024, 600);
+        startTour(mode);
+        driver.holdStill(1);
+        Sight::lookAgain();
+        for (const char* button : {"Btn_Slow", "Btn_Pause", "Btn_Fast"}) {
+            EXPECT_GE(letterPixels(*driver.get<Text>(String(button) + "/Caption/Text")), ScreenCheck::smallestLetters)
+                << button;
+        }
+        const Node& panel = *driver.find("SpeedPanel");
+        const bool viewer = String(mode) == "VR로 보기";
+        EXPECT_EQ(viewer ? outsideEachEye(panel) : outsideTheScreen(panel), List<String>{});
+        if (viewer) EXPECT_EQ(onEyeMiddles(panel), List<String>{});
+    }
 }
 
 TEST_F(E161001018, SpeedsOnTheEarthFollowTheSlowerScale) {
