@@ -3,6 +3,9 @@
 #include "lessons/e16/e161002013/figures.h"
 #include "lessons/e16/e161002013/gaze.h"
 #include "lessons/e16/e161002013/screens.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e161002013 {
 namespace {
@@ -130,6 +133,33 @@ constexpr const char* viewingNames[] = {"ScreenByHead", "ViewerByHead", "ScreenB
 INSTANTIATE_TEST_SUITE_P(Viewing, E161002013,
                          testing::Values(Viewing{"3D로 보기", true}, Viewing{"VR로 보기", true},
                                          Viewing{"3D로 보기", false}, Viewing{"VR로 보기", false}),
+                         [](const auto& info) { return String(viewingNames[info.index]); });
+
+class E161002013OnASmallTablet : public E161002013 {};
+
+// On a small tablet a page's confirm button reads as the pupil looks at it, on the screen and in each eye of the
+// viewer, with its page whole there: its name stood 10 to 11 pixels high.
+TEST_P(E161002013OnASmallTablet, APagesConfirmReads) {
+    const ScreenSize tablet(1024, 600);
+    driver.launch("e161002013");
+    driver.untilHidden("BackPanel", 60);
+    driver.tap(GetParam().mode);
+    driver.untilScene("e161002013", 30);
+    look("Start");
+    untilOn("C0_Panel_0/Confirm", 120);
+    const Node& page = *driver.find("C0_Panel_0");
+    driver.gaze("C0_Panel_0");
+    driver.wait(0.3f);
+    Sight::lookAgain();
+    EXPECT_EQ(Stereo::isActive() ? outsideEachEye(page) : outsideTheScreen(page), List<String>{});
+    driver.gaze("C0_Panel_0/Confirm");
+    driver.wait(0.3f);
+    Sight::lookAgain();
+    EXPECT_GE(letterPixels(*driver.get<Text>("C0_Panel_0/Confirm/Caption/Text")), ScreenCheck::smallestLetters);
+}
+
+INSTANTIATE_TEST_SUITE_P(Viewing, E161002013OnASmallTablet,
+                         testing::Values(Viewing{"3D로 보기", true}, Viewing{"VR로 보기", true}),
                          [](const auto& info) { return String(viewingNames[info.index]); });
 
 }  // namespace
