@@ -298,6 +298,36 @@ TEST_F(E161002015, InTheViewerOnASmallTabletTheExhibitsNamesReadFromTheMiddle) {
     }
 }
 
+// On a small tablet, in each eye of the viewer, the stepping buttons beside an exhibit read as the pupil looks at each,
+// and their board lies whole in each eye: the car room's, lower and nearer than the others, stood 10 to 12 pixels high.
+TEST_F(E161002015, InTheViewerOnASmallTabletTheSteppingButtonsRead) {
+    const ScreenSize tablet(1024, 600);
+    open("VR로 보기");
+    for (const char* key : {"TV", "Car"}) {
+        SCOPED_TRACE(key);
+        enterRoom(key);
+        watchVideo(key);
+        visit(String(key) + "Obj_2", key);
+        const String board = String(key) + "Buttons";
+        driver.gaze(board);
+        driver.step();
+        Sight::lookAgain();
+        EXPECT_EQ(outsideEachEye(*driver.find(board)), List<String>{});
+        for (const char* button : {"PrevBtn", "BackBtn", "NextBtn"}) {
+            const String caption = board + "/" + button + "/Caption/Text";
+            driver.gaze(board + "/" + button);
+            driver.step();
+            Sight::lookAgain();
+            EXPECT_GE(letterPixels(*driver.get<Text>(caption)), ScreenCheck::smallestLetters) << caption;
+        }
+        if (key == String("Car")) break;
+        dwell(board + "/BackBtn");
+        driver.waitFor([&] { return selectable(String(key) + "Room/LobbyBtnObj"); }, "back in the middle", 10);
+        dwell(String(key) + "Room/LobbyBtnObj");
+        driver.until(String(key) + "EnterBtnObj", 10);
+    }
+}
+
 // In the viewer of a phone and of a tall 4:3 tablet, the museum's start card and its way in stand whole in each eye at
 // rest, where the card's sides were cut at the eyes' edges on the tablet.
 TEST(E161002015Screens, InTheViewerTheStartCardLiesWholeInEachEyeAtRest) {
