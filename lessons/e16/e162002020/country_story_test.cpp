@@ -2,6 +2,8 @@
 
 #include "lessons/e16/e162002020/country_story.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e162002020 {
@@ -272,9 +274,11 @@ TEST_F(E162002020, TheMarkerGuideStandsClearOfACountrysScreen) {
 
 }  // namespace
 // From 4:3 to 21:9 each of the pyramid's stage names keeps its lines within its box above the slider, where the
-// longest one, broken into two lines in a box one line high, rose to the panel's top edge.
+// longest one, broken into two lines in a box one line high, rose to the panel's top edge; and reads, where on a small
+// tablet the names stood 11 pixels high.
 TEST(E162002020OnEachScreen, ThePyramidsStageNamesKeepTheirLinesAboveTheSlider) {
-    for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2400, 1080)}) {
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 720), std::pair(2400, 1080), std::pair(1024, 600)}) {
         const ScreenSize screen(width, height);
         SCOPED_TRACE(testing::Message() << width << " x " << height);
         Driver driver;
@@ -301,6 +305,7 @@ TEST(E162002020OnEachScreen, ThePyramidsStageNamesKeepTheirLinesAboveTheSlider) 
             const Rect lines = *Sight::screenArea(*driver.find(name));
             EXPECT_LE(lines.y + lines.height, panel.y + panel.height - 2) << name;
             EXPECT_GE(lines.y, handle.y + handle.height) << name;
+            EXPECT_GE(letterPixels(*text), ScreenCheck::smallestLetters) << name;
         }
     }
 }
