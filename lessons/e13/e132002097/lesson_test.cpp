@@ -223,19 +223,29 @@ TEST(E132002097, TheRocksDetailsLieClearOfTheExitThatGoesWithTheView) {
 }
 
 // Before the painted rock, in each eye of a small tablet's viewer, the names of the rock's details read as the pupil
-// looks at each: they stood 10 pixels high.
+// looks at each, and so does the close button of the popup that each opens: they stood 10 and 11 pixels high.
 TEST(E132002097, TheRocksDetailsNamesReadInTheViewerOfASmallTablet) {
     const ScreenSize screen(1024, 600);
     Driver driver;
     start(driver, true);
     select(driver, "Mural_1/_muralGazeObject");
     driver.waitFor([&] { return driver.find("ZoomIn_Btn_1")->activeInHierarchy(); }, "the rock's details", 40);
-    for (const char* detail : {"ZoomIn_Btn_1", "ZoomIn_Btn_2"}) {
-        const String caption = String(detail) + "/Face/Caption/Text";
-        driver.gaze(detail);
+    const auto readsAt = [&](const String& button) {
+        const String caption = button + "/Face/Caption/Text";
+        driver.gaze(button);
         driver.step();
-        ASSERT_TRUE(driver.isVisible(caption)) << detail;
-        EXPECT_GE(letterPixels(*driver.get<Text>(caption)), ScreenCheck::smallestLetters) << detail;
+        ASSERT_TRUE(driver.isVisible(caption)) << button;
+        EXPECT_GE(letterPixels(*driver.get<Text>(caption)), ScreenCheck::smallestLetters) << button;
+    };
+    for (const char* detail : {"ZoomIn_Btn_1", "ZoomIn_Btn_2"}) readsAt(detail);
+    for (const char* n : {"1", "2"}) {
+        select(driver, String("ZoomIn_Btn_") + n);
+        const String close = String("ZoomIn_Close_") + n;
+        driver.waitFor([&] { return driver.find(close)->activeInHierarchy(); }, "the detail's popup");
+        driver.wait(1);  // the popup at its place
+        readsAt(close);
+        select(driver, close);
+        driver.waitFor([&] { return driver.find("ZoomIn_Btn_2")->activeInHierarchy(); }, "the rock's details", 10);
     }
 }
 
