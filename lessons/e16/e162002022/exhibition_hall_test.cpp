@@ -426,6 +426,40 @@ TEST_F(E162002022, TheFilmsControlsReadInEachEyeOfTheViewerOnASmallTablet) {
     EXPECT_EQ(outsideEachEye(*driver.find("FilmBar_1")), List<String>{});
 }
 
+// On a small tablet the quiz's words read as the pupil looks at each from where it stands before the quiz, on the
+// screen and in each eye of the viewer: the question's number and the ways between the questions stood 7 pixels high.
+TEST_F(E162002022, TheQuizReadsOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+        SCOPED_TRACE(mode);
+        enter("e162002022", mode);
+        driver.waitFor([&] { return on("FilmHallPoint") && on("PhotoHallPoint"); }, "the hall points", 12);
+        for (const char* hallPoint : {"FilmHallPoint/Btn", "PhotoHallPoint/Btn"}) {
+            dwellOn(hallPoint);
+            driver.wait(2);
+            dwellOn("GoFirstBtn");
+            untilAt(0);
+        }
+        driver.waitFor([&] { return on("QuizPoint"); }, "the quiz point", 20);
+        dwellOn("QuizPoint/Btn");
+        untilAt(13);
+        driver.waitFor([&] { return media().quizcanvasGroup->alpha() == 1; }, "the quiz", 5);
+        for (const char* text :
+             {"QuizNumber_1/Text", "QuestionText", "Option_0_0", "Option_0_3", "QuizRight/Caption/Text"}) {
+            driver.gaze(text);
+            driver.step();
+            Sight::lookAgain();
+            EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+        }
+        dwellOn("QuizRight");
+        driver.waitFor([&] { return on("QuizLeft"); }, "the way back to the first question", 5);
+        driver.gaze("QuizLeft/Caption/Text");
+        driver.step();
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>("QuizLeft/Caption/Text")), ScreenCheck::smallestLetters);
+    }
+}
+
 TEST_F(E162002022, WithoutAGyroscopeAFingerBringsEachPointUnderTheReticle) {
     Device::profile().gyroscope = false;
     driver.launch("e162002022");
