@@ -2,6 +2,8 @@
 
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e16/e162002109/lesson.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -190,6 +192,18 @@ INSTANTIATE_TEST_SUITE_P(Sizes, E162002109Screens,
                          [](const auto& info) {
                              return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });
+
+// On a small tablet the face beside the character's happiness reads in each country, where it stood 11 pixels high.
+TEST(E162002109, OnASmallTabletTheCharactersFaceReads) {
+    const ScreenSize screen(1024, 600);
+    for (const char* country : {"Vietnam", "Egypt", "Canada"}) {
+        Driver driver;
+        openMap(driver);
+        visit(driver, String("Btn_") + country);
+        ASSERT_TRUE(driver.isVisible("Gauge_Board/Heart")) << country;
+        EXPECT_GE(letterPixels(*driver.get<Text>("Gauge_Board/Heart")), ScreenCheck::smallestLetters) << country;
+    }
+}
 
 TEST(E162002109, TheWayBackFromTheClothesClosesTheirPopup) {
     Driver driver;
