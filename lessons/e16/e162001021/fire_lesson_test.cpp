@@ -101,10 +101,11 @@ TEST_F(E162001021, WithoutAirThePaperAndTheWoodCharAndTheHomeButtonMakesThemNewF
     EXPECT_FALSE(driver.isVisible("Btn_FireLeft"));
 }
 
-// The names on the two gas bottles read on a phone and on tablets once the choices come, where they stood 8 pixels
-// high.
+// The names on the two gas bottles and the first dish's hint read on a phone and on tablets once the choices come,
+// where the names stood 8 pixels high, and on a small tablet 10 to 11 pixels.
 TEST(E162001021Screens, TheGasBottlesNamesRead) {
-    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1280, 800), std::pair(1024, 768)}) {
+    for (const auto [width, height] :
+         {std::pair(1280, 720), std::pair(1280, 800), std::pair(1024, 768), std::pair(1024, 600)}) {
         SCOPED_TRACE(testing::Message() << width << " x " << height);
         const ScreenSize screen(width, height);
         Driver driver;
