@@ -370,7 +370,8 @@ TEST_P(E162002021OnEachScreen, TheButtonToAnotherCountryStandsAboveTheExplanatio
 }
 
 /// With the card where the pupil lays it, a country's name and area on the card over the map, and the two areas' labels
-/// that its area compares, read: Russia's long name and area ran onto two lines of 10 pixels.
+/// that its area compares, read: Russia's long name and area ran onto two lines of 10 pixels, and on a small tablet the
+/// names and the labels stood 11 pixels high.
 TEST_P(E162002021OnEachScreen, TheCountrysCardAndItsAreasLabelsRead) {
     const ScreenSize screen(GetParam().first, GetParam().second);
     E162002021::SetUp();
@@ -394,6 +395,6 @@ TEST_P(E162002021OnEachScreen, TheCountrysCardAndItsAreasLabelsRead) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, E162002021OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
-                                         std::pair(2520, 1080)));
+                                         std::pair(2520, 1080), std::pair(1024, 600)));
 
 }  // namespace vq::app::e162002021
