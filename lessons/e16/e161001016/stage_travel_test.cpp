@@ -1,5 +1,6 @@
 #include "lessons/e16/e161001016/stage_travel.h"
 #include "common/vr/menu_lesson_test.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
@@ -38,6 +39,36 @@ class E161001016Viewer : public E161001016Base {
 protected:
     void SetUp() override { begin("VR로 보기"); }
 };
+
+class E161001016PicturesOnASmallTablet : public E161001016Base, public testing::WithParamInterface<const char*> {
+protected:
+    const ScreenSize tablet{1024, 600};
+    void SetUp() override { begin(GetParam()); }
+};
+
+// On a small tablet, on the screen and in each eye of the viewer, each level's picture names its level and tells what
+// the balloon does there in letters that read as the pupil looks at them: they stood 9 to 11 pixels high.
+TEST_P(E161001016PicturesOnASmallTablet, EachLevelsPictureNamesItsLevel) {
+    explore(0);
+    for (int level = 0; level < 4; ++level) {
+        const String n = toText(level);
+        if (level > 0) {
+            dwellOn("DepthBtn_0_" + n);
+            driver.waitFor([&] { return alphaOf("PicBtnGroup_0_" + n) == 1; }, "the level's picture button", 5);
+        }
+        dwellOn("PicBtn_0_" + n);
+        untilAlpha("Picture_0_" + n, 1, 2);
+        for (const String& text : {"PictureTag_0_" + n + "/Text", "PictureLook_0_" + n + "/Caption"}) {
+            driver.gaze(text);
+            driver.step();
+            Sight::lookAgain();
+            EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, E161001016PicturesOnASmallTablet, testing::Values("3D로 보기", "VR로 보기"),
+                         [](const auto& info) { return info.index == 0 ? "OnTheScreen" : "InTheViewer"; });
 
 TEST_F(E161001016Viewer, TheGazeChoosesTheSeabedsLevels) {
     EXPECT_TRUE(Stereo::isActive());
