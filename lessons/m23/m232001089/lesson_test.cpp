@@ -358,6 +358,27 @@ TEST(M232001089Mars, TheDronesButtonsCaptionsAreLargeEnoughToRead) {
     readable("Btn_SceneEnd");
 }
 
+// On a small tablet the drone panel's title and the drone's words as it measures and when it is done read where they
+// stand: they stood 10 and 11 pixels high.
+TEST(M232001089Mars, TheDronesTitleAndWordsAreLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    const auto readable = [&](const String& text) {
+        driver.gaze(text);
+        ASSERT_TRUE(driver.isVisible(text)) << text;
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+    };
+    reachTheDrone(driver);
+    driver.until("DronePanel/Title", 20);
+    readable("DronePanel/Title/Text");
+    driver.until("DronePanel/Btn_Measure_1", 20);
+    driver.tap("DronePanel/Btn_Measure_1");
+    driver.until("HUD/DroneText", 5);
+    readable("HUD/DroneText/Text");
+    driver.until("HUD/DroneEndText", 30);
+    readable("HUD/DroneEndText/Text");
+}
+
 // The way back to Earth comes when the fifth measurement's pages go, and may come while the last of them is still
 // fading: from 4:3 to 21:9 it and its caption stand clear of where a result page lies.
 class M232001089MarsScreens : public testing::TestWithParam<std::pair<int, int>> {};
