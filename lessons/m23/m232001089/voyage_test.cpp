@@ -4,6 +4,8 @@
 
 #include "lessons/m23/m232001089/test_clips.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 
 namespace vq::app::m232001089 {
 
@@ -142,6 +144,34 @@ TEST(M232001089Voyage, AfterTheDepartureTheDimmedChoicesTakeNoTouch) {
     EXPECT_FALSE(driver.find("SolarSystem")->activeInHierarchy());
     driver.waitFor([&] { return state() == 14; }, "the departure", 30);
     EXPECT_FALSE(driver.find("SolarSystem")->activeInHierarchy());
+}
+
+// On a small tablet the ship's words and the captions of its buttons read where they stand: the way to the distance
+// view stood 11 pixels high, as did the ship's words.
+TEST(M232001089Voyage, TheShipsWordsAndCaptionsAreLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    const auto readable = [&](const String& text) {
+        driver.until(text, 40);
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+    };
+    driver.launch("m232001089");
+    driver.until("Btn_Start", 30);
+    driver.tap("Btn_Start");
+    driver.tap("Btn_Gyro");
+    driver.untilScene("m232001089_01");
+    Scenes::loadInBackground("m232001089_02");
+    driver.untilScene("m232001089_02", 10);
+    const auto state = [] { return findComponent<shipanim>()->state; };
+    driver.waitFor([&] { return state() == 1; }, "the ship's approach", 10);
+    readable("HUD/FuelText/Text");
+    readable("Btn_CheckDistance/Caption/Text");
+    driver.tap("Btn_CheckDistance");
+    driver.waitFor([&] { return driver.find("Btn_ReturnShip")->tag() == "Gaze_Button"; }, "the way back", 40);
+    readable("Btn_ReturnShip/Caption/Text");
+    driver.tap("Btn_ReturnShip");
+    driver.waitFor([&] { return state() == 8; }, "the ship again", 10);
+    for (const char* choice : {"Btn_Distance", "Btn_Fuel", "Btn_Earth"}) readable(String(choice) + "/Caption/Text");
 }
 
 }  // namespace
