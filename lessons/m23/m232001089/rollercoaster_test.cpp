@@ -119,6 +119,34 @@ TEST_P(M232001089RideCaptions, TheButtonsCaptionsAreLargeEnoughToRead) {
     for (const char* button : {"UI_MissionResult/Btn_Retry", "UI_MissionResult/Btn_OtherMission"}) readable(button);
 }
 
+// On a small tablet, before the eyes and in each eye of the viewer, the notices of the title, of the choice and of the
+// finished design read where they stand: their words stood 11 pixels high.
+TEST(M232001089RideWords, TheNoticesAreLargeEnoughToReadOnASmallTablet) {
+    using video_lobby::selectByGaze;
+    for (const bool isHMD : {false, true}) {
+        SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+        const ScreenSize screen(1024, 600);
+        Driver driver;
+        const auto readable = [&](const String& text) {
+            driver.until(text, 10);
+            driver.gaze(text);
+            EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+        };
+        startAtTheRollerCoaster(driver, isHMD);
+        readable("UI_Title/Notice/Text");
+        selectByGaze(driver, "UI_Title/Btn_Start");
+        readable("UI_Select/Notice/Text");
+        selectByGaze(driver, "Btn_Design");
+        selectByGaze(driver, "Img_BG/Btn_MissionStart");
+        for (const char* toggle : {"Group_Toggle_PositionA/Btn_Toggle_10m", "Group_Toggle_PositionB/Btn_Toggle_3m",
+                                   "Group_Toggle_PositionC/Btn_Toggle_5m"}) {
+            driver.until(toggle, 5);
+            selectByGaze(driver, toggle + String("/Img_BG"));
+        }
+        readable("UI_MissionStart/Img_BG/Notice/Text");
+    }
+}
+
 // The design's hint, the energies' panels before the rider and the design's result read on a wide phone and a 4:3
 // tablet, before the eyes and in each eye of the viewer: on the phone the hint stood 11 pixels high, the result's
 // words 10 to 12 and the energies' legends 8.
