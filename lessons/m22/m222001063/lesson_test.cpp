@@ -279,6 +279,36 @@ TEST_P(M222001063, FollowsTheThreeCurrentsDeliversThreeRequestsAndLeaves) {
     EXPECT_FALSE(Package::find("m222001063"));
 }
 
+// On a small tablet and in each eye of its viewer the tidal flat's two opening popups and the digging tutorial read:
+// their words stood 11 pixels high.
+TEST_P(M222001063, TheTidalFlatsPopupsReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    const auto readable = [&](const String& text) {
+        if (viewer) driver.gaze(text);
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
+    };
+    choosesOnce = true;
+    enterMenu();
+    holdStill();
+    press("Btn_GuideTide");
+    driver.waitFor([&] { return shown("GuideTide_1"); }, "the guide's second page", 60);
+    holdStill();
+    press("Btn_TidalFlat");
+    driver.untilScene("#02.Step", 30);
+    driver.until("Popup_0/Text", 15);
+    readable("Popup_0/Text");
+    driver.until("Popup_1/Text", 15);
+    readable("Popup_1/Text");
+    holdStill();
+    press("Btn_Begin");
+    chooseDayAndHour(18, 3);
+    driver.waitFor([&] { return shown("Btn_Dig"); }, "the clam button at low water", 10);
+    holdStill();
+    press("Btn_Dig");
+    driver.until("Tutorial/Text", 5);
+    readable("Tutorial/Text");
+}
+
 // On a small tablet and in each eye of its viewer the tide's clock, its guide, its time buttons and its hours read.
 TEST_P(M222001063, TheTidesClockGuideAndButtonsReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
