@@ -83,6 +83,12 @@ protected:
         if (viewer) driver.holdStill(6);
     }
 
+    /// The text reads at 12 pixels or more, in the viewer as the pupil looks at it.
+    void readable(const String& text) {
+        if (viewer) driver.gaze(text);
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
+    }
+
     void enterMenu() {
         driver.launch("m222001063");
         driver.until("시작하기");
@@ -283,10 +289,6 @@ TEST_P(M222001063, FollowsTheThreeCurrentsDeliversThreeRequestsAndLeaves) {
 // their words stood 11 pixels high.
 TEST_P(M222001063, TheTidalFlatsPopupsReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
-    const auto readable = [&](const String& text) {
-        if (viewer) driver.gaze(text);
-        EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
-    };
     choosesOnce = true;
     enterMenu();
     holdStill();
@@ -312,10 +314,6 @@ TEST_P(M222001063, TheTidalFlatsPopupsReadOnASmallTablet) {
 // On a small tablet and in each eye of its viewer the tide's clock, its guide, its time buttons and its hours read.
 TEST_P(M222001063, TheTidesClockGuideAndButtonsReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
-    const auto readable = [&](const String& text) {
-        if (viewer) driver.gaze(text);
-        EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
-    };
     choosesOnce = true;
     enterMenu();
     holdStill();

@@ -11,6 +11,17 @@ namespace vq::app::m232001089 {
 
 namespace {
 
+/// From the launch, held up and turned by the device, past the first scene into the voyage.
+void toTheVoyage(Driver& driver) {
+    driver.launch("m232001089");
+    driver.until("Btn_Start", 30);
+    driver.tap("Btn_Start");
+    driver.tap("Btn_Gyro");
+    driver.untilScene("m232001089_01");
+    Scenes::loadInBackground("m232001089_02");
+    driver.untilScene("m232001089_02", 10);
+}
+
 /// The voyage's ship with its buttons, the black screen and the fuel bar.
 struct Voyage : testing::Test {
     void SetUp() override {
@@ -120,13 +131,7 @@ TEST(M232001089Voyage, ASpinTurnsAboutTheUprightFasterEachSecond) {
 // offered take no touch either, and the departure goes on alone.
 TEST(M232001089Voyage, AfterTheDepartureTheDimmedChoicesTakeNoTouch) {
     Driver driver;
-    driver.launch("m232001089");
-    driver.until("Btn_Start", 30);
-    driver.tap("Btn_Start");
-    driver.tap("Btn_Gyro");
-    driver.untilScene("m232001089_01");
-    Scenes::loadInBackground("m232001089_02");
-    driver.untilScene("m232001089_02", 10);
+    toTheVoyage(driver);
     const auto state = [] { return findComponent<shipanim>()->state; };
     driver.waitFor([&] { return state() == 1; }, "the ship's approach", 10);
     driver.tap("Btn_CheckDistance");
@@ -155,13 +160,7 @@ TEST(M232001089Voyage, TheShipsWordsAndCaptionsAreLargeEnoughToRead) {
         driver.until(text, 40);
         EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
     };
-    driver.launch("m232001089");
-    driver.until("Btn_Start", 30);
-    driver.tap("Btn_Start");
-    driver.tap("Btn_Gyro");
-    driver.untilScene("m232001089_01");
-    Scenes::loadInBackground("m232001089_02");
-    driver.untilScene("m232001089_02", 10);
+    toTheVoyage(driver);
     const auto state = [] { return findComponent<shipanim>()->state; };
     driver.waitFor([&] { return state() == 1; }, "the ship's approach", 10);
     readable("HUD/FuelText/Text");
