@@ -317,6 +317,14 @@ TEST_F(E152002007OnASmallTablet, TheEntrysWordsCanBeReadInEachEye) {
     EXPECT_GE(letterPixels(*driver.get<Text>("GrottoNarrationText")), 12);
 }
 
+// The skip, read from the grotto's door at the far end of the hall while the opening plays, stood 10 pixels high in
+// each eye.
+TEST_F(E152002007OnASmallTablet, TheSkipReadsFromTheDoor) {
+    driver.checksLetterSizes = true;
+    driver.waitFor([&] { return on("JumpOver"); }, "the skip", 10);
+    dwellOn("JumpOver");
+}
+
 // The Buddha, chosen from across the hall, is named large enough to read as the eyes rest on it: it stood 7 pixels
 // high.
 TEST_F(E152002007OnASmallTablet, TheBuddhaReadsFromAcrossTheHall) {
