@@ -98,6 +98,23 @@ TEST_F(E151001005, OnTheScreenTapsChooseAndTheFirstButtonStartsAgain) {
     EXPECT_FALSE(driver.isVisible("gotofirstbtn"));
 }
 
+// On a small tablet the menu's names read where the pupil stands, on the screen and in each eye of the viewer: in the
+// viewer they stood 9 pixels high.
+class E151001005OnASmallTablet : public E151001005, public testing::WithParamInterface<const char*> {
+protected:
+    const ScreenSize screen{1024, 600};
+};
+
+TEST_P(E151001005OnASmallTablet, TheMenusNamesRead) {
+    driver.checksLetterSizes = true;
+    enter(GetParam());
+    watchIntroduction();
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze("Point_1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, E151001005OnASmallTablet, testing::Values("VR로 보기", "3D로 보기"));
+
 TEST(E151001005Points, AClickShowsTheNormalLookAtOnce) {
     Driver driver;
     driver.scene("- Camera: {tag: MainCamera, Camera: {}}");
