@@ -271,25 +271,35 @@ TEST_F(E152002006, ThePagodaVideosControlsReadInTheViewerOfATablet) {
     }
 }
 
-// In each eye of a phone's viewer the pagoda's close and replay buttons beside one of its states name themselves large
-// enough to read: the close button's name stood just under 12 pixels high.
-TEST_F(E152002006, ThePagodasStateButtonsReadInTheViewerOfAPhone) {
-    const ScreenSize screen(1600, 720);
+// In each eye of a phone's and of a small tablet's viewer the pagoda's turning buttons, and the close and replay
+// buttons beside one of its states, name themselves large enough to read: the close button's name stood just under
+// 12 pixels high on the phone, and on the small tablet the turning buttons' names 10 pixels.
+class E152002006PagodasButtons : public E152002006, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void expectReadable(const char* control) {
+        driver.gaze(control);
+        driver.step();
+        EXPECT_GE(letterPixels(*driver.get<Text>(formatText("{0}/Caption/Text", control))), 12) << control;
+    }
+};
+
+TEST_P(E152002006PagodasButtons, ReadInTheViewer) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
     enterLesson("VR로 보기");
     untilSitesShown();
     toThePagodasStates();
     driver.wait(1);
+    for (const char* control : {"GreenBtn", "OrangeBtn"}) expectReadable(control);
     dwellOn("GreenBtn");
     dwellOn("Body_0");
     untilAt(7);
     driver.waitFor([&] { return on("CloseState"); }, "the state's buttons", 10);
     driver.wait(1);
-    for (const char* control : {"CloseState", "Replay"}) {
-        driver.gaze(control);
-        driver.step();
-        EXPECT_GE(letterPixels(*driver.get<Text>(formatText("{0}/Caption/Text", control))), 12) << control;
-    }
+    for (const char* control : {"CloseState", "Replay"}) expectReadable(control);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, E152002006PagodasButtons,
+                         testing::Values(std::pair{1600, 720}, std::pair{1024, 600}));
 
 TEST_F(E152002006, ThePagodaPanelReplaysItsEndedVideoAndItsNextPressPauses) {
     enterLesson();
