@@ -156,11 +156,11 @@ TEST(E152002104Hall, TheWayOutsNameReadsFromTheMiddleOfTheHall) {
 }
 
 // The close button of a mural's detail and the guardians' wall's zoom button name themselves in letters large enough to
-// read, on the screen and in each eye of the viewer, on a 16:10 tablet and a wide phone: they stood 9 to 11 pixels
-// high.
+// read, on the screen and in each eye of the viewer, on a small and a 16:10 tablet and a wide phone: they stood 9 to 11
+// pixels high.
 TEST(E152002104Hall, TheDetailsCloseAndTheWallsZoomReadOnTabletsAndPhones) {
     for (const bool isHMD : {false, true}) {
-        onEachScreen({{1280, 800}, {2400, 1080}}, [isHMD](Driver& driver, int, int) {
+        onEachScreen({{1280, 800}, {2400, 1080}, {1024, 600}}, [isHMD](Driver& driver, int, int) {
             SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
             enterHall(driver, isHMD);
             walkTo(driver, "PosPin_1");
