@@ -313,6 +313,31 @@ TEST(E152002013OnEachScreen, TheWaysToTheGatesKeepClearOfTheExitAndTheWallsViews
     }
 }
 
+// At the wall's view on a small tablet the two views of the wall name themselves large enough to read, on the screen
+// and in each eye of the viewer: they stood 11 pixels high.
+TEST(E152002013OnEachScreen, TheWallsViewsReadOnASmallTablet) {
+    for (const char* mode : {"VR로 보기", "3D로 보기"}) {
+        SCOPED_TRACE(mode);
+        onEachScreen({{1024, 600}}, [&](Driver& driver, int, int) {
+            enterVrMenuLesson(driver, "e152002013", mode);
+            driver.until("GateChoice");
+            driver.holdStill(Driver::stillSeconds);
+            driver.gaze("Gate_3");
+            driver.wait(2);
+            driver.holdStill(Driver::stillSeconds);
+            driver.gaze("Loc_3_1");
+            driver.wait(2);
+            driver.waitFor([&] { return driver.get<CanvasGroup>("Fade")->alpha() == 0; }, "the fade to clear");
+            for (const char* view : {"WallOutBtn", "WallInBtn"}) {
+                driver.gaze(view);
+                driver.wait(0.2f);  // well before its dwell ends
+                Sight::lookAgain();
+                EXPECT_GE(letterPixels(*driver.get<Text>(formatText("{0}/Caption/Text", view))), 12) << view;
+            }
+        });
+    }
+}
+
 // The menu's exit button, which the viewer's left eye cut at its side, stands whole in each eye, clear of the title
 // and the start button, and then of the gates' buttons.
 TEST_F(E152002013, TheMenusExitStandsWholeInEachEye) {
