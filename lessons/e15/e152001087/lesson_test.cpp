@@ -148,19 +148,35 @@ TEST_P(E152001087Walk, TheGaugesNameReadsOnASmallTablet) {
     EXPECT_LE(name.max().x, bar.x) << "the name runs onto the bar";
 }
 
-// On a phone, in the hand and in each eye of the viewer, the last question names its animals in letters large enough
-// to read beside their counts: they stood 11 pixels high.
-TEST_P(E152001087Walk, TheAnimalsQuestionReadsOnAPhone) {
-    const ScreenSize screen(1600, 720);
-    Driver driver;
-    openField(driver, GetParam());
-    for (const char* step : {"Btn_Ground", "Btn_Sun", "Btn_Wind", "Btn_Rain", "Btn_Temp", "Btn_Quiz2"})
-        gazeAt(driver, step);
-    driver.until("Water_Menu", 60);
-    for (const char* step : {"Btn_Water", "Btn_Tree", "Btn_Grass", "Btn_Flower", "Btn_Success"}) gazeAt(driver, step);
-    driver.until("UI_Quiz_2", 90);
-    Sight::lookAgain();
-    for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "UI_Quiz_2/")) << fault;
+// On a phone and on a small tablet, in the hand and in each eye of the viewer, the two questions and the food
+// pyramid's panel read where they stand: the last question's animals stood 11 pixels high beside their counts on the
+// phone, and on the small tablet the questions 10 to 11 pixels.
+TEST_P(E152001087Walk, TheQuestionsReadOnAPhoneAndASmallTablet) {
+    for (const auto& [width, height] : {std::pair(1600, 720), std::pair(1024, 600)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        // A board in the field is looked at; one on the screen turns with the view.
+        const auto expectReadable = [&](const String& board, bool inTheField = true) {
+            if (inTheField) driver.gaze(board);
+            driver.wait(0.3f);  // well before a dwell ends
+            Sight::lookAgain();
+            for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, board + "/")) << fault;
+        };
+        openField(driver, GetParam());
+        for (const char* step : {"Btn_Ground", "Btn_Sun", "Btn_Wind", "Btn_Rain", "Btn_Temp"}) gazeAt(driver, step);
+        driver.until("UI_Quiz_1", 60);
+        expectReadable("UI_Quiz_1");
+        gazeAt(driver, "Btn_Quiz2");
+        driver.until("Water_Menu", 60);
+        for (const char* step : {"Btn_Water", "Btn_Tree", "Btn_Grass", "Btn_Flower", "Btn_Success"})
+            gazeAt(driver, step);
+        driver.until("UI_Quiz_2", 90);
+        expectReadable("UI_Quiz_2");
+        gazeAt(driver, "Quiz2_0");
+        driver.until("UI_Pyramid", 30);
+        expectReadable("UI_Pyramid", false);
+    }
 }
 
 // In each eye of the viewer on a 16:10 and a 4:3 tablet, the field's menu names its choices in letters large enough to
