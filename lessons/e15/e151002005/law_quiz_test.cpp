@@ -136,6 +136,21 @@ TEST_P(E151002005OnASmallTablet, NamesTheChoicesAndTheBuzzersLargeEnough) {
     readsAt("QuestionCard", "/Correct_1/");
 }
 
+// The warning of a lost connection, in the studio before the pupil, stood 11 pixels high.
+TEST_P(E151002005OnASmallTablet, WarnsOfALostConnectionLargeEnough) {
+    const ScreenSize screen(1024, 600);
+    enter("e151002005", GetParam());
+    driver.until("Pick_0");
+    dwellOn("Pick_0/Gauge");
+    driver.until("StartQuiz");
+    dwellOn("StartQuiz/Gauge");
+    driver.waitFor([&] { return driver.get<VideoPlayer>("Flenn")->isPlaying(); }, "the first situation", 60);
+    Settings::set("probe_address", ScriptedServer::refusedUrl());
+    driver.until("WifiPopup", 5);
+    readsAt("WifiPopup", "/WifiPopup/");
+    Settings::set("probe_address", "");
+}
+
 INSTANTIATE_TEST_SUITE_P(, E151002005OnASmallTablet, testing::Values("3D로 보기", "VR로 보기"),
                          [](const auto& test) { return test.index == 0 ? "OnTheScreen" : "InTheViewer"; });
 
