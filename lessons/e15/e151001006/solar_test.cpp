@@ -194,27 +194,34 @@ TEST(E151001006OnEachScreen, APlanetsNameStandsInTheMiddleOfItsPlate) {
 }
 
 }  // namespace
-/// In the viewer of a 4:3 tablet and of a 16:10 one, the Earth's diameter under its name, which comes once the Earth
-/// and the Sun have gone far off at the second step, is large enough to read when the pupil looks at it: it stood 8
-/// pixels high.
-TEST(E151001006OnEachScreen, TheEarthsDiameterReadsFarOffInTheViewer) {
-    onEachScreen({{2732, 2048}, {1280, 800}}, [](Driver& driver, int, int) {
-        driver.launch("e151001006");
-        driver.until("Btn_Screen");
-        driver.wait(1);
-        driver.tap("VR로 보기");
-        driver.waitFor([&] { return driver.find("Btn_FirstNext")->active(); }, "the end of the first narration", 30);
-        driver.holdStill(Driver::stillSeconds);
-        driver.gaze("Btn_FirstNext");
-        driver.wait(2.5f);
-        driver.waitFor([&] { return driver.find("C1_Earth/Label/Info")->activeInHierarchy(); }, "the diameters", 40);
-        driver.wait(0.5f);
-        driver.gaze("C1_Earth/Label/Info");
-        driver.wait(0.3f);
-        ASSERT_TRUE(driver.isVisible("C1_Earth/Label/Info"));
-        driver.checksLetterSizes = true;
-        EXPECT_NO_THROW(driver.checkScreen());
-    });
+/// In the viewer of a 4:3 tablet and of a 16:10 one, and on a small tablet also on the screen, the Earth's diameter
+/// under its name, which comes once the Earth and the Sun have gone far off at the second step, is large enough to
+/// read when the pupil looks at it: it stood 8 pixels high, and 10 on the small tablet.
+TEST(E151001006OnEachScreen, TheEarthsDiameterReadsFarOff) {
+    const auto readsIn = [](const char* mode) {
+        return [mode](Driver& driver, int, int) {
+            SCOPED_TRACE(mode);
+            driver.launch("e151001006");
+            driver.until("Btn_Screen");
+            driver.wait(1);
+            driver.tap(mode);
+            driver.waitFor([&] { return driver.find("Btn_FirstNext")->active(); }, "the end of the first narration",
+                           30);
+            driver.holdStill(Driver::stillSeconds);
+            driver.gaze("Btn_FirstNext");
+            driver.wait(2.5f);
+            driver.waitFor([&] { return driver.find("C1_Earth/Label/Info")->activeInHierarchy(); }, "the diameters",
+                           40);
+            driver.wait(0.5f);
+            driver.gaze("C1_Earth/Label/Info");
+            driver.wait(0.3f);
+            ASSERT_TRUE(driver.isVisible("C1_Earth/Label/Info"));
+            driver.checksLetterSizes = true;
+            EXPECT_NO_THROW(driver.checkScreen());
+        };
+    };
+    onEachScreen({{2732, 2048}, {1280, 800}, {1024, 600}}, readsIn("VR로 보기"));
+    onEachScreen({{1024, 600}}, readsIn("3D로 보기"));
 }
 
 }  // namespace vq::app::e151001006
