@@ -189,6 +189,21 @@ TEST_F(E151001003, TheMushroomsPhotoWindowReadsInTheViewerOfATablet) {
     }
 }
 
+// On the mountain, in each eye of a small tablet's viewer, the five spots to fly to name themselves large enough to
+// read as the pupil looks at each: they stood just under 12 pixels high.
+TEST_F(E151001003, TheMountainsSpotsReadInTheViewerOfASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enter("VR로 보기");
+    dwell("PlayMountBtn");
+    driver.wait(12);
+    for (int spot = 1; spot <= 5; ++spot) {
+        const String caption = formatText("Fly_{0}/Btn/Caption/Text", spot);
+        driver.gaze(formatText("Fly_{0}/Btn", spot));
+        driver.wait(0.2f);
+        EXPECT_GE(letterPixels(*driver.get<Text>(caption)), 12) << caption;
+    }
+}
+
 TEST_F(E151001003, OnTheMountainEachSpotShowsItsPhotoAndItsMushroom) {
     enter("VR로 보기");
     EXPECT_TRUE(Stereo::isActive());
