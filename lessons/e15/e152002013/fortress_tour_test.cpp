@@ -277,6 +277,19 @@ TEST(E152002013OnEachScreen, TheRestartStandsWholeInEachEye) {
     });
 }
 
+/// In the mode chosen, by gaze from the gates' choice to the wall's view, once its fade has cleared.
+void toTheWallsView(Driver& driver, const char* mode) {
+    enterVrMenuLesson(driver, "e152002013", mode);
+    driver.until("GateChoice");
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze("Gate_3");
+    driver.wait(2);
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze("Loc_3_1");
+    driver.wait(2);
+    driver.waitFor([&] { return driver.get<CanvasGroup>("Fade")->alpha() == 0; }, "the fade to clear");
+}
+
 // At the wall's view the ways to the gates stand clear of the menu's exit below them and of the two views of the wall
 // beside them, on the screen and in each eye of the viewer, as the pupil looks at each: the exit stood on the ways to
 // the south and the north gates, whose dwells the pupil began under it.
@@ -284,15 +297,7 @@ TEST(E152002013OnEachScreen, TheWaysToTheGatesKeepClearOfTheExitAndTheWallsViews
     for (const char* mode : {"VR로 보기", "3D로 보기"}) {
         SCOPED_TRACE(mode);
         onEachScreen({{1024, 600}, {1600, 720}, {2732, 2048}}, [&](Driver& driver, int, int) {
-            enterVrMenuLesson(driver, "e152002013", mode);
-            driver.until("GateChoice");
-            driver.holdStill(Driver::stillSeconds);
-            driver.gaze("Gate_3");
-            driver.wait(2);
-            driver.holdStill(Driver::stillSeconds);
-            driver.gaze("Loc_3_1");
-            driver.wait(2);
-            driver.waitFor([&] { return driver.get<CanvasGroup>("Fade")->alpha() == 0; }, "the fade to clear");
+            toTheWallsView(driver, mode);
             for (int gate = 0; gate < 4; ++gate) {
                 const String way = formatText("Fast_{0}", gate);
                 driver.gaze(way);
@@ -319,15 +324,7 @@ TEST(E152002013OnEachScreen, TheWallsViewsReadOnASmallTablet) {
     for (const char* mode : {"VR로 보기", "3D로 보기"}) {
         SCOPED_TRACE(mode);
         onEachScreen({{1024, 600}}, [&](Driver& driver, int, int) {
-            enterVrMenuLesson(driver, "e152002013", mode);
-            driver.until("GateChoice");
-            driver.holdStill(Driver::stillSeconds);
-            driver.gaze("Gate_3");
-            driver.wait(2);
-            driver.holdStill(Driver::stillSeconds);
-            driver.gaze("Loc_3_1");
-            driver.wait(2);
-            driver.waitFor([&] { return driver.get<CanvasGroup>("Fade")->alpha() == 0; }, "the fade to clear");
+            toTheWallsView(driver, mode);
             for (const char* view : {"WallOutBtn", "WallInBtn"}) {
                 driver.gaze(view);
                 driver.wait(0.2f);  // well before its dwell ends
