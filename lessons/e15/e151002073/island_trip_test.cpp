@@ -275,5 +275,34 @@ TEST(E151002073Viewer, TheDokdoMenusHintReadsInEachEyeOfATablet) {
     EXPECT_GE(letterPixels(*driver.get<Text>("PanelSelectDokdo/Board/Hint")), 12);
 }
 
+// On the smallest tablet, on the screen and in each eye of the viewer, the roulette's sectors read large enough: they
+// stood at 11 pixels.
+TEST(E151002073Small, TheRoulettesSectorsReadOnTheSmallestTablet) {
+    const ScreenSize screen(1024, 600);
+    for (const bool viewer : {false, true}) {
+        Driver driver;
+        launch(driver, viewer);
+        Pupil pupil{driver, viewer};
+        pupil.press("ButtonSelectPrepare");
+        nextLabel(driver, 80);
+        pupil.press("ButtonMenuSelectMenu");
+        driver.waitFor([&] { return shows(driver, "PanelPosition"); }, "the first leg", 5);
+        driver.gaze("PanelPosition");
+        nextLabel(driver, 200);
+        pupil.press("ButtonMenuSelectMenu");
+        driver.waitFor([&] { return video(driver)->frame() >= 3128 && video(driver)->isPlaying(); }, "the ferry", 5);
+        nextLabel(driver, 200);
+        pupil.press("ButtonMenuSelectMenu");
+        driver.waitFor([&] { return shows(driver, "TurnWheelWindow"); }, "the roulette", 120);
+        driver.wait(1);
+        for (int sector = 0; sector < 8; ++sector) {
+            const String name = "Circle/Sector" + std::to_string(sector);
+            EXPECT_GE(letterPixels(*driver.find(name)->getInChildren<Text>()), 12) << name << " viewer " << viewer;
+        }
+        Sight::lookAgain();
+        for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "Sector")) << fault;
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::e151002073
