@@ -4,6 +4,7 @@
 #include "lessons/e15/e151002001/marker_objects.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e151002001 {
@@ -245,6 +246,36 @@ TEST(E151002001OnASmallTablet, TheRouteMapsButtonsRead) {
     driver.tap("Btn_Map_3/Face/Btn");
     driver.until("Btn_Asia", 5);
     EXPECT_GE(letterPixels(*driver.get<Text>("Btn_Asia/Face/Btn/Text")), 12);
+}
+
+// On the smallest tablet the names of the countries found on the world map read large enough: they stood at 11 pixels.
+TEST(E151002001OnASmallTablet, TheFoundCountriesNamesRead) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("e151002001");
+    driver.until("Btn_Quit");
+    driver.wait(1);
+    driver.marker("WorldMap");
+    driver.waitFor([&] { return driver.get<CanvasGroup>("PuzzleGroup")->alpha() == 1; }, "the puzzle", 30);
+    for (int piece = 0; piece < 6; ++piece) driver.tap("Btn_Piece_" + toText(piece));
+    driver.waitFor([&] { return driver.text("StoryNarrationText") == "중국을 찾아 눌러 보세요."; }, "the quiz", 5);
+    driver.marker("-");
+    driver.wait(1.5f);
+    const std::pair<const char*, int> questions[] = {{"중국을 찾아 눌러 보세요.", 0},
+                                                     {"일본을 찾아 눌러 보세요.", 1},
+                                                     {"미국을 찾아 눌러 보세요.", 3},
+                                                     {"러시아를 찾아 눌러 보세요.", 2}};
+    for (const auto& [question, country] : questions) {
+        driver.waitFor([&] { return driver.text("StoryNarrationText") == question; }, question, 10);
+        driver.tap("Country_" + toText(country));
+    }
+    driver.wait(1);
+    for (int country = 0; country < 4; ++country) {
+        const String name = "CountryName_" + toText(country);
+        EXPECT_GE(letterPixels(*driver.find(name)->getInChildren<Text>()), 12) << name;
+    }
+    Sight::lookAgain();
+    for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "CountryName")) << fault;
 }
 
 TEST_F(E151002001, TheMarkersStatesSwitchStoriesOnlyWhenOneAloneIsTracked) {
