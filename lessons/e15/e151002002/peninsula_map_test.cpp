@@ -3,6 +3,7 @@
 #include "common/vr/menu_lesson_test.h"
 #include "lessons/e15/e151002002/peninsula_map.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e151002002 {
@@ -50,6 +51,28 @@ TEST_F(E151002002, ThePreviousButtonsWordReadsInTheViewer) {
     driver.until("BackToMap/PreviousMenu", 10);
     driver.gaze("HomeBtn");
     EXPECT_GE(letterPixels(*driver.get<Text>("BackToMap/PreviousMenu/Caption/Text")), 12);
+}
+
+// In the viewer of the smallest tablet the words of the buttons to the next and the previous video read large enough,
+// each as the pupil turns to it: the next one's stood under 12 pixels high.
+TEST_F(E151002002, TheVideoButtonsWordsReadInTheViewer) {
+    const ScreenSize screen(1024, 600);
+    enter("VR로 보기");
+    visit("MOUNTAINOUS", "JILISAN");
+    const auto reads = [&](const List<const char*>& buttons) {
+        driver.wait(1);
+        for (const char* button : buttons) {
+            driver.gaze(button);
+            driver.step();
+            EXPECT_GE(letterPixels(*driver.get<Text>(formatText("{0}/Caption/Text", button))), 12) << button;
+        }
+        Sight::lookAgain();
+        for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "MovieBtn")) << fault;
+    };
+    reads({"NextMovieBtn"});
+    dwellOn("NextMovieBtn");
+    driver.waitFor([&] { return driver.isVisible("PreMovieBtn") && driver.isVisible("NextMovieBtn"); }, "both", 30);
+    reads({"NextMovieBtn", "PreMovieBtn"});
 }
 
 TEST_F(E151002002, ARegionFliesInWithItsVideoAndNarrationAndBackAndHomeLeadOut) {
