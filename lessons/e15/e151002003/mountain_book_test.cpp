@@ -2,6 +2,8 @@
 
 #include "lessons/e15/e151002003/mountain_book.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e151002003 {
@@ -67,6 +69,34 @@ TEST_F(E151002003, ThePupilPaintsTheHeightsDrawsTheMountainsRangesAndRiversAndRa
     EXPECT_TRUE(driver.isVisible("DefaultMap")) << "the page starts afresh";
     EXPECT_FALSE(driver.isVisible("ReliefModel"));
     EXPECT_TRUE(usable("Btn_High_0"));
+}
+
+// On the smallest tablet the names of the mountains the pupil draws read large enough: they stood under 12 pixels.
+TEST(E151002003OnASmallTablet, ThePeaksNamesRead) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("e151002003");
+    driver.until("Btn_Quit");
+    driver.wait(1);
+    driver.marker("Mountain");
+    driver.until("Btn_Self");
+    driver.tap("Btn_Self");
+    driver.until("Btn_High_0");
+    for (int layer = 0; layer < 4; ++layer) {
+        driver.tap("Btn_High_" + toText(layer));
+        driver.wait(1.1f);
+    }
+    driver.until("Btn_Mountain", 3);
+    for (int peak = 0; peak < 3; ++peak) {
+        driver.tap("Btn_Mountain");
+        driver.wait(2.1f);
+    }
+    for (int peak = 0; peak < 3; ++peak) {
+        const String label = formatText("Peak{0}Label", peak);
+        EXPECT_GE(letterPixels(*driver.find(label)->getInChildren<Text>()), 12) << label;
+    }
+    Sight::lookAgain();
+    for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "Peak")) << fault;
 }
 
 TEST_F(E151002003, TheMountainIsCutAlongABAndEachCrossSectionIsLookedAtInTurn) {
