@@ -155,6 +155,32 @@ TEST_F(E151002004OnASmallTablet, TheNarrationKeepsClearOfTheMenusButtons) {
 // A quiz left open by the menu's home, and the tour begun again with the other tour, neither shows nor answers there:
 // the typhoon's window quiz, answered from the earthquake's spot, walked the pupil on the typhoon's way through the
 // earthquake's quiz.
+// In each eye of the viewer on the smallest tablet the yard's arrows name their ways large enough to read as the pupil
+// turns to each: they stood under 12 pixels high.
+TEST_F(E151002004OnASmallTablet, TheYardsArrowsReadInTheViewer) {
+    const ScreenSize screen(1024, 600);
+    enter("e151002004");
+    driver.until("Tour1");
+    const auto subtitle = [&](const String& text, float timeout) {
+        driver.waitFor([&] { return driver.get<Text>("NarrationText")->text() == text; }, text, timeout);
+    };
+    dwellOn("Tour2/Gauge");
+    subtitle("지진으로 흔들릴 때는 어떻게 해야 할까요?", 70);
+    driver.waitFor([&] { return driver.get<StoryManager>()->stage03Quiz01Collider[0]->enabled(); }, "answers", 20);
+    dwellOn("Q3_1/Answer/Gauge");
+    driver.waitFor([&] { return driver.find("Arrow4_0")->activeInHierarchy(); }, "the stairs", 200);
+    dwellOn("Arrow4_0");
+    driver.waitFor([&] { return driver.find("Arrow5_1")->activeInHierarchy(); }, "the yard's arrows", 60);
+    driver.wait(1);
+    for (const char* arrow : {"Arrow5_0", "Arrow5_1", "Arrow5_2"}) {
+        driver.gaze(arrow);
+        driver.step();
+        EXPECT_GE(letterPixels(*driver.get<Text>(formatText("{0}/Label/Name/Text", arrow))), 12) << arrow;
+        Sight::lookAgain();
+        for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "Arrow5_")) << fault;
+    }
+}
+
 TEST_F(E151002004, AQuizLeftOpenByHomeIsClosedOnTheOtherTour) {
     // The typhoon tour as far as its first quiz, by the safe arrows.
     const auto typhoonQuiz = [&] {
