@@ -4,6 +4,7 @@
 #include "engine/ui/graphic.h"
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/e15/e151002102/lesson.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -154,6 +155,24 @@ TEST_P(E151002102, NamesTheButtonsBelowTheVideoLargeEnoughOnASmallTablet) {
     select(driver, "Lobby/east");
     driver.waitFor([&] { return driver.get<VideoPlayer>("Video")->isPlaying(); }, "the video", 5);
     video_lobby::expectTheButtonsBelowTheVideoRead(driver);
+}
+
+// On the smallest tablet, on the screen and in each eye of the viewer, the description of a coast seen reads large
+// enough as the pupil looks at it: the east coast's stood under 12 pixels high.
+TEST_P(E151002102, TheDescriptionOfACoastSeenReadsOnTheSmallestTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    video_lobby::startInMode(driver, "e151002102", GetParam());
+    flyTo(driver, "east", "Pin_East", "e151002102_east.mp4");
+    watchToTheEnd(driver);
+    driver.wait(1);
+    driver.gaze("Des_east");
+    driver.step();
+    for (const char* text : {"Des_east/Title", "Des_east/Text"}) {
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
+    }
+    Sight::lookAgain();
+    for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "Des_")) << fault;
 }
 
 // In the viewer on a 4:3 tablet the buttons below the view do not stay behind as the view flies to a coast, where they
