@@ -206,6 +206,33 @@ TEST(E152002123, TheSchoolsNameReadsFromTheStreet) {
     });
 }
 
+// On the smallest tablet, on the screen and in each eye of the viewer as after a restart from it, the mode card's hint
+// under its heading reads large enough, whole, wherever the eyes rest on the card: in each eye it stood under 12
+// pixels.
+TEST(E152002123, TheModeCardsHintReadsOnTheSmallestTablet) {
+    const ScreenSize screen(1024, 600);
+    for (const bool viewer : {false, true}) {
+        Driver driver;
+        driver.launch("e152002123");
+        driver.until("Btn_Start");
+        Stereo::loadDevice("Cardboard");
+        Stereo::setEnabled(viewer);  // as the lesson starts again from its end in the viewer
+        driver.gaze("Btn_Start");
+        driver.waitFor([&] { return driver.find("Mode")->activeInHierarchy(); }, "the mode card");
+        driver.holdStill(Driver::stillSeconds);
+        driver.wait(1);
+        EXPECT_EQ(Stereo::enabled(), viewer);
+        EXPECT_GE(letterPixels(*driver.get<Text>("Mode/Card/Hint")), 12) << "where the start button stood, " << viewer;
+        for (const char* at : {"Mode/Card/Hint", "Btn_3D", "Btn_VR"}) {
+            driver.gaze(at);
+            driver.step();
+            EXPECT_GE(letterPixels(*driver.get<Text>("Mode/Card/Hint")), 12) << "looking at " << at << ", " << viewer;
+        }
+        Sight::lookAgain();
+        for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "Mode/")) << fault;
+    }
+}
+
 TEST(E152002123, PlaysTheStreetAndTheClassroomByTouchAndQuits) {
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;  // no text or button cut or covered at any step
