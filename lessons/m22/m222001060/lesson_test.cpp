@@ -191,10 +191,10 @@ TEST_P(M222001060, FromTheTitleThroughBothStepsAndTheQuizToTheEnd) {
     EXPECT_FALSE(Frax_SceneManager::Instance());
 }
 
-// Beside the body, the words under the lungs' and the heart's videos, and the key to the gases, read on a 16:10 tablet
-// and in each eye of its viewer.
+// Beside the body, the words under the lungs' and the heart's videos, and the key to the gases, read on the smallest
+// tablet and in each eye of its viewer.
 TEST_P(M222001060, TheWordsUnderTheOrganVideosRead) {
-    const ScreenSize screen(1280, 800);
+    const ScreenSize screen(1024, 600);
     driver.launch("m222001060");
     chooseMode();
     driver.until("GuidePopup");
@@ -214,11 +214,16 @@ TEST_P(M222001060, TheWordsUnderTheOrganVideosRead) {
         driver.until(words);
         driver.gaze(words);
         driver.wait(0.5f);
-        EXPECT_GE(letterPixels(*driver.get<Text>(String(words) + "/Text")), 12) << words;
+        const auto readsWhole = [&](const String& name) {
+            Text& text = *driver.get<Text>(name);
+            EXPECT_GE(letterPixels(text), 12) << name;
+            EXPECT_LE(text.layout().size().y, text.uiRect().rect().height + 1) << name << " stands whole in its box";
+        };
+        readsWhole(String(words) + "/Text");
         if (words == String("LungDesText")) {
-            for (const char* key : {"CO2Key/Text", "O2Key/Text"})
-                EXPECT_GE(letterPixels(*driver.get<Text>(key)), 12) << key;
+            for (const char* key : {"CO2Key/Text", "O2Key/Text"}) readsWhole(key);
         }
+        if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find("Screens")), List<String>()) << words;
         lookAtBody();
     }
 }
