@@ -6,6 +6,7 @@
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::m231001076 {
 namespace {
@@ -305,4 +306,43 @@ TEST(M231001076, WritesItsMarkerIntoItsMediaFolderAndTracksIt) {
     EXPECT_FALSE(Files::exists(file + ".partial")) << "written beside, then put in place";
 }
 
+}  // namespace vq::app::m231001076
+
+namespace vq::app::m231001076 {
+namespace {
+
+// On a small tablet the seconds beside the ball's traces read once the last trace shows: they stood 11 pixels high.
+TEST(M231001076Screens, TheTracesSecondsReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    startRun(driver);
+    driver.tap("Noti_00/Card/Btn_Confirm");
+    driver.until("NextButton1", 30);
+    driver.tap("NextButton1");
+    driver.until("Noti_03");
+    driver.tap("NextButton1");
+    driver.until("Quiz_0");
+    driver.tap("2. 점점 빨라진다.");
+    driver.until("Quiz_1", 15);
+    driver.tap("3. 공에 아래쪽으로 힘이 계속 작용하기 때문이다.");
+    driver.until("Noti_07");
+    driver.tap("Noti_07/Card/Btn_Confirm");
+    driver.until("Noti_08");
+    driver.waitFor([&] { return driver.find("Trace/Trace_5")->active(); }, "the last trace", 20);
+    driver.wait(1);
+    for (int t = 1; t <= 5; ++t) {
+        const String label = "TraceCanvas/Label_" + toText(t) + "/Plate/Text";
+        ASSERT_TRUE(driver.isVisible(label)) << label;
+        EXPECT_GE(letterPixels(*driver.get<Text>(label)), ScreenCheck::smallestLetters) << label;
+        EXPECT_EQ(outsideTheScreen(*driver.find("TraceCanvas/Label_" + toText(t))), List<String>()) << label;
+        if (t > 1) {
+            const Rect next = *Sight::screenArea(*driver.find("TraceCanvas/Label_" + toText(t) + "/Plate"));
+            EXPECT_FALSE(
+                next.overlaps(*Sight::screenArea(*driver.find("TraceCanvas/Label_" + toText(t - 1) + "/Plate"))))
+                << label << " on the one before";
+        }
+    }
+}
+
+}  // namespace
 }  // namespace vq::app::m231001076
