@@ -15,7 +15,8 @@ TEST_P(FreeFallLab02, PlaysFromTheChoiceToTheCatalogueThroughTheFirstScene) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, FreeFallLab02, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
-// On a small tablet's screen every step's words read clearly, the pump's warning above the chamber among them.
+// On a small tablet every step's words read clearly, on its screen and in each eye of its viewer: the pump's warning
+// above the chamber among them, and the board's hint on how to press, which stood 11 pixels high in the viewer.
 class FreeFallLab02OnASmallTablet : public FreeFallLabPupil {
 protected:
     const ScreenSize screen{1024, 600};
@@ -26,7 +27,8 @@ TEST_P(FreeFallLab02OnASmallTablet, ReadsEveryStep) {
     playToTheEnd("c020201001");
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, FreeFallLab02OnASmallTablet, testing::Values(LabMode::Screen), labModeName);
+INSTANTIATE_TEST_SUITE_P(Modes, FreeFallLab02OnASmallTablet, testing::Values(LabMode::Screen, LabMode::Viewer),
+                         labModeName);
 
 // In each eye of the viewer on a larger tablet every step's words read clearly too, the board's hint on how to press
 // among them: it stood 11 pixels high there.
