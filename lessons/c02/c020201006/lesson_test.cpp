@@ -81,6 +81,21 @@ TEST_P(IndicatorLab, SkipsToThePupilsNextTaskAndJumpsToTheWaterTube) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, IndicatorLab, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
+// In each eye of a small tablet's viewer the names of the tubes read at every drop, where they stood under 12 pixels.
+class IndicatorLabOnASmallTablet : public IndicatorLab {
+protected:
+    const ScreenSize screen{1024, 600};
+};
+
+TEST_P(IndicatorLabOnASmallTablet, TheTubesNamesRead) {
+    driver.checksLetterSizes = true;
+    start();
+    use("Btn_Goggles", 20);
+    for (const char* tube : {"V", "S", "W"}) drop(tube);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, IndicatorLabOnASmallTablet, testing::Values(LabMode::Viewer), labModeName);
+
 }  // namespace vq::app::c020201006
 
 namespace vq::app::c020201006 {
