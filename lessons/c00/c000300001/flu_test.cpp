@@ -41,6 +41,10 @@ TEST_P(FluInEachMode, TheAlertStandsClearOfTheCentresMark) {
 }
 
 TEST_P(FluInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
+    // Every text on the way reads on each screen, the smallest tablet's too and in each eye of its viewer: the results
+    // beside the vials, the hints over the RNA models, the words in the vaccine and virus panels and on their cards
+    // stood under 12 pixels high there.
+    driver.checksLetterSizes = true;
     begin("c000300001", mode());
     EXPECT_EQ(common()->Scene3Score(), 0);
     playOpeningAndCapsules("Flu_Scene_2", "Flu_Scene_3", [this] { lookIntoTheViruses(); });
