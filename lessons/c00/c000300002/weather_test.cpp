@@ -47,6 +47,10 @@ protected:
 class WeatherInEachMode : public FuturePlayOnEachScreen<Weather> {};
 
 TEST_P(WeatherInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
+    // Every text on the way reads on each screen, the smallest tablet's too and in each eye of its viewer: the drones'
+    // names and the clouds' hints far off, the launch site's facts, the last rocket step and the marks over the city
+    // stood under 12 pixels high there.
+    driver.checksLetterSizes = true;
     begin("c000300002", mode());
     driver.wait(0.2f);
     EXPECT_EQ(Stereo::isActive(), String(mode()) == "Btn_VR");
