@@ -42,6 +42,10 @@ protected:
 };
 
 TEST_P(SpaceInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
+    // Every text on the way reads on each screen, the smallest tablet's too and in each eye of its viewer: the
+    // customers' info buttons, the names under the health graphs' bars and the hints to look stood under 12 pixels high
+    // there.
+    driver.checksLetterSizes = true;
     begin("c000300003", mode());
     playOpeningAndCapsules("Space_Scene_2", "Space_Scene_3");
     const int capsules = common()->Scene2Score();
