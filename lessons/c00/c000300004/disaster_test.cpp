@@ -25,6 +25,10 @@ protected:
 class DisasterInEachMode : public FuturePlayOnEachScreen<DisasterPupil> {};
 
 TEST_P(DisasterInEachMode, PlaysByGazeFromTheChoiceToTheEnd) {
+    // Every text on the way reads on each screen, the smallest tablet's too and in each eye of its viewer: the five
+    // sites' names and signal hints, the words under their films, the far wrecks' hints, the signal in the ruins, the
+    // targets under the drones and the choice panels stood under 12 pixels high there.
+    driver.checksLetterSizes = true;
     begin("c000300004", mode());
     playOpeningAndCapsules("Disaster_Scene_2", "Disaster_Scene_3");
     const int capsules = common()->Scene2Score();
