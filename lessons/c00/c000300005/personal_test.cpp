@@ -15,6 +15,9 @@ protected:
 };
 
 TEST_P(PersonalInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
+    // Every text on the way reads on each screen, the smallest tablet's too and in each eye of its viewer: the hint to
+    // look at the buttons stood under 12 pixels high there.
+    driver.checksLetterSizes = true;
     begin("c000300005", mode());
     playOpeningAndCapsules("Personal_Scene_2", "Personal_Scene_3");
     const int capsules = common()->Scene2Score();
