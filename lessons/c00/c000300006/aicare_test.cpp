@@ -14,6 +14,10 @@ protected:
 };
 
 TEST_P(AICareInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
+    // Every text on the way reads on each screen, the smallest tablet's too and in each eye of its viewer: the first
+    // order, the hints over the robots and the works, the function panels' words and the search's question marks stood
+    // under 12 pixels high there.
+    driver.checksLetterSizes = true;
     begin("c000300006", mode());
     playOpeningAndCapsules("Aicare_Scene_2", "Aicare_Scene_3");
     const int capsules = common()->Scene2Score();
