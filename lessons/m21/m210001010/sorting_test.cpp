@@ -2,6 +2,8 @@
 
 #include "lessons/m21/m210001010/sorting.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 
 namespace vq::app::m210001010 {
 
@@ -228,6 +230,22 @@ TEST(M210001010, DescribedCreatureWeighsTheTraitsByTheirOrder) {
     for (const auto& each : cases) {
         EXPECT_EQ(ResultPopup_m210001010::DescribedBug(each.classifies, each.types), each.number) << each.number;
     }
+}
+
+// On a small tablet the target's label reads on the first board, and on as both boards come into view and the herd
+// walks between them: it stood 6 to 10 pixels high.
+TEST(M210001010OnASmallTablet, TheTargetsLabelReadsOnTheBoards) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    openSort(driver);
+    driver.checksLetterSizes = true;
+    chooseTarget(driver, 5);
+    EXPECT_GE(letterPixels(*driver.get<Text>("Tag_5/Plate/Text")), ScreenCheck::smallestLetters);
+    driver.tap("State_0");
+    layBothBoards(driver);
+    sortStep(driver, 0, 0, 0);
+    driver.until("State_2");
+    EXPECT_GE(letterPixels(*driver.get<Text>("Tag_5/Plate/Text")), ScreenCheck::smallestLetters);
 }
 
 }  // namespace vq::app::m210001010
