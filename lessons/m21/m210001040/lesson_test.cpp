@@ -4,6 +4,8 @@
 
 #include "lessons/m21/m210001040/panels.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -140,6 +142,29 @@ TEST(M210001040, APushedPartnerStaysWithinTheScreen) {
             driver.tap(formatText("Mineral_{0}", enlarged));
         }
     });
+}
+
+// On a small tablet the description of the partner that steps back as another mineral is enlarged still reads, on the
+// marker and off it, where it stood 11 pixels high.
+TEST(M210001040, APushedPartnersDescriptionReadsOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    for (const bool onTheCard : {true, false}) {
+        Driver driver;
+        start(driver);
+        if (!onTheCard) {
+            driver.marker("-");
+            driver.wait(4);
+        }
+        for (int enlarged = 0; enlarged < 4; ++enlarged) {
+            const String partner = formatText("Mineral_{0}/Text", enlarged ^ 1);
+            driver.tap(formatText("Mineral_{0}", enlarged));
+            driver.wait(0.5f);
+            ASSERT_TRUE(driver.isVisible(partner)) << partner;
+            EXPECT_GE(letterPixels(*driver.get<Text>(partner)), ScreenCheck::smallestLetters)
+                << partner << (onTheCard ? " on the card" : " off the card");
+            driver.tap(formatText("Mineral_{0}", enlarged));
+        }
+    }
 }
 
 }  // namespace vq::app::m210001040
