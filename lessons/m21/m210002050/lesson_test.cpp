@@ -437,6 +437,24 @@ TEST(M210002050OnASmallTablet, TheStampBooksSlotsAreLargeEnoughToRead) {
     driver.wait(1);
 }
 
+// The sparks over the rock stage are pictures: as each grew in on a small tablet, its sign was judged as letters under
+// 12 pixels high.
+TEST(M210002050OnASmallTablet, TheRockStagesSparksGrowInAsPictures) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksLetterSizes = true;
+    driver.launch("m210002050");
+    driver.tap("여행 시작하기");
+    driver.tap("FestLayer_0");
+    driver.tap("Spot_0_2");
+    for (int touch = 1; touch <= 5; ++touch) {
+        driver.tap("Target_2");
+        driver.wait(0.1f);
+        EXPECT_TRUE(driver.isVisible(formatText("Light_{0}", touch))) << touch;
+    }
+    driver.until("StampBtn_2_3");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, M210002050OnEachScreen,
                          testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(2400, 1080)),
                          [](const auto& info) { return toText(info.param.first) + "x" + toText(info.param.second); });
