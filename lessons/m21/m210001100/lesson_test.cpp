@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "lessons/m21/m210001100/contents.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m210001100 {
@@ -73,6 +77,37 @@ TEST(M210001100, GuidesThePupilUntilThePairIsRight) {
     driver.until("View_2");
     driver.wait(0.5f);
     for (int guide = 0; guide < 5; ++guide) EXPECT_FALSE(driver.isVisible("Guide_" + toText(guide) + "/Card"));
+}
+
+// On a small tablet each guide reads from the first frame of its pop, which starts at half its size, where the guides
+// stood 10 pixels high; the longest keeps within the screen as it pops past its size.
+TEST(M210001100, OnASmallTabletEachGuideReadsAsItPopsIn) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    start(driver);
+    const std::function<void()> noMarker = [] {};
+    for (const auto& [lay, guide] : {
+             std::pair{noMarker, "Guide_0"},
+             {[&] { driver.marker("CONTI_L", 0, 0, 0); }, "Guide_1"},
+             {[&] { driver.marker("CONTI_R", 1.6f, 0, 0); }, "Guide_3"},
+             {[&] { driver.marker("CONTI_R", 1, 0, 180); }, "Guide_2"},
+             {[&] { driver.marker("MARINE_L", -2, 0, 0); }, "Guide_4"},
+         }) {
+        lay();
+        const String card = String(guide) + "/Card";
+        float least = 1000, left = 1024, right = 0;
+        for (int frame = 0, shown = 0; frame < 300 && shown < 30; ++frame) {
+            driver.step();
+            if (!driver.isVisible(card)) continue;
+            least = std::min(least, letterPixels(*driver.get<Text>(card + "/Text")));
+            const Rect area = *Sight::screenArea(*driver.find(card));
+            left = std::min(left, area.x);
+            right = std::max(right, area.max().x);
+            ++shown;
+        }
+        EXPECT_GE(least, ScreenCheck::smallestLetters) << guide;
+        EXPECT_TRUE(left >= 0 && right <= 1024) << guide << " from " << left << " to " << right;
+    }
 }
 
 TEST(M210001100, NarratesThePagesThenLetsThePupilTurnThem) {
