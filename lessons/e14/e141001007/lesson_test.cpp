@@ -1,5 +1,6 @@
 #include "lessons/e14/e141001007/lesson.h"
 #include "frameworks/viewer_scene/viewer_test.h"
+#include "tools/drive/screen_check.h"
 
 namespace vq::app::e141001007 {
 namespace {
@@ -144,6 +145,33 @@ TEST_P(E141001007SmallViewer, TheAreasSignsCanBeReadOnASmallTablet) {
         dwell("Main_Btn");
         untilClear("02_Main");
     }
+}
+
+// On a small tablet, on the screen and in each eye of the viewer, the area map's title and buttons read from the
+// first frame of its opening, where it grew from a fifth of its size and its words stood 5 to 6 pixels high.
+TEST_P(E141001007SmallViewer, TheMapReadsAsItOpensOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enter("e141001007", "Loading");
+    dwell("Check_Btn");
+    dwell("PF_ConePoint_A");
+    untilClear("02_Main");
+    driver.waitFor([&] { return isClear() && driver.find("Check_Btn")->activeInHierarchy(); }, "the popup", 30);
+    driver.holdStill(Driver::stillSeconds);
+    face("Check_Btn");
+    driver.gaze("Check_Btn");
+    int seen = 0;
+    for (int i = 0; i < 40; ++i) {
+        driver.wait(0.1f);
+        if (!driver.find("Map")->activeInHierarchy()) continue;
+        Sight::lookAgain();
+        for (const char* text : {"Map/Board/Title", "AreaA_Btn/Text", "AreaB_Btn/Text", "AreaC_Btn/Text"}) {
+            if (!driver.isVisible(text)) continue;
+            ++seen;
+            EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters)
+                << text << " at the scale " << driver.find("Map")->localScale().x;
+        }
+    }
+    EXPECT_GT(seen, 0) << "the map opened";
 }
 
 INSTANTIATE_TEST_SUITE_P(, E141001007SmallViewer, testing::Bool(), modeName);
