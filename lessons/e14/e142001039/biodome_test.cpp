@@ -344,8 +344,9 @@ TEST_P(E142001039RowBelow, LiesWholeInEachEye) {
 INSTANTIATE_TEST_SUITE_P(Screens, E142001039RowBelow,
                          testing::Values(std::pair(1334, 750), std::pair(1024, 600), std::pair(2220, 1080)));
 
-// The zone sign reads on a small tablet, in 3D and in each eye of the viewer, its lines and its way on: the polar
-// sign's features and way on stood 10 and 11 pixels high in 3D, the desert's way on 10 in the viewer.
+// The zone sign reads on a small tablet, in 3D and in each eye of the viewer, its lines and its way on, wherever on it
+// the eyes rest: the polar sign's features and way on stood 10 and 11 pixels high in 3D, the desert's way on 10 in the
+// viewer, and its features and way on 11 there while the eyes rested on its name.
 class E142001039ZoneSign : public testing::TestWithParam<std::tuple<bool, const char*>> {};
 
 TEST_P(E142001039ZoneSign, ReadsOnASmallTablet) {
@@ -353,6 +354,7 @@ TEST_P(E142001039ZoneSign, ReadsOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.checksLetterSizes = true;
     launch(driver, viewer);
     Pupil pupil{driver, viewer};
     pupil.press("ButtonAdmission");
@@ -374,6 +376,47 @@ INSTANTIATE_TEST_SUITE_P(, E142001039ZoneSign,
 TEST(E142001039Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
     stage_menu::expectGazeShowsOverInTheViewer("e142001039", {"PanelMenu/ButtonMenuHome", "PanelMenu/ButtonMenuExit"});
 }
+
+// A plant's sign reads on a small tablet, in 3D and in each eye of the viewer, wherever its stop places it: on the
+// rubber tree's, the farthest, the description stood 11 pixels high in the viewer and the origin 11 in 3D, and on the
+// pitcher plant's the description just under 12.
+class E142001039PlantSign : public testing::TestWithParam<bool> {};
+
+TEST_P(E142001039PlantSign, ReadsOnASmallTablet) {
+    const bool viewer = GetParam();
+    const ScreenSize screen(1024, 600);
+    for (const char* zone : {"BtnTropicalZone", "BtnMediterraneanSea"}) {
+        SCOPED_TRACE(zone);
+        Driver driver;
+        launch(driver, viewer);
+        Pupil pupil{driver, viewer};
+        pupil.press("ButtonAdmission");
+        untilSelection(driver);
+        pupil.press(zone);
+        driver.waitFor([&] { return shows(driver, "MainSign"); }, "the zone sign", 10);
+        pupil.press("BtnExitMainSign");
+        pupil.press("BtnJump");
+        for (int plant = 1; plant <= 3; ++plant) {
+            const String button = "BtnPlant" + toText(plant);
+            driver.waitFor([&] { return driver.get<Button>(button)->interactable; }, button, 5);
+            pupil.press(button);
+            driver.waitFor([&] { return shows(driver, "ImgViewDetail"); }, "the plant's marker", 10);
+            driver.gaze("BtnViewDetail");
+            driver.wait(1.7f);
+            driver.waitFor([&] { return shows(driver, "SubSign"); }, "the plant's sign", 3);
+            for (const char* look : {"BtnExitSubSign", "TextContent"}) {
+                driver.gaze(look);
+                driver.step();
+                Sight::lookAgain();
+                for (const char* text : {"TextPlantName", "TextCountryofOrgin", "TextContent", "BtnExitSubSign/Text"})
+                    EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters)
+                        << button << " looking at " << look << ": " << text;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, E142001039PlantSign, testing::Bool());
 
 }  // namespace
 }  // namespace vq::app::e142001039
