@@ -343,6 +343,25 @@ TEST_F(E152002007OnASmallTablet, TheBuddhaReadsFromAcrossTheHall) {
     EXPECT_GE(letterPixels(*driver.get<Text>("SecokguramCollider/Label/Name/Text")), 12);
 }
 
+// In each eye of a small tablet the names of what the pupil chooses ahead read from afar along the walk to the hall
+// and under its ceiling: the way on from the antechamber, the Buddha, the ceiling and the hall's points stood 5 to 11
+// pixels high.
+TEST_F(E152002007OnASmallTablet, TheNamesAheadReadOnTheWayToTheHallAndUnderItsCeiling) {
+    driver.checksLetterSizes = true;
+    driver.waitFor([&] { return on("JumpOver"); }, "the skip", 10);
+    dwellOn("JumpOver");
+    untilEntry();
+    dwellOn("LightCollider");
+    driver.waitFor([&] { return on("ForwardBtn_1"); }, "the way on", 60);
+    for (const char* target : {"ForwardBtn_1", "SecokguramCollider"}) driver.gaze(target);
+    dwellOn("ForwardBtn_1");
+    driver.waitFor([&] { return on("RoundHouseBtn_0"); }, "the hall's first point", 10);
+    for (const char* target : {"RoundHouseBtn_0", "SecokguramCollider"}) driver.gaze(target);
+    dwellOn("CeilingCollider");
+    driver.waitFor([&] { return driver.get<Animator>("Ceiling")->state().name == "Take 001"; }, "the ceiling", 60);
+    driver.waitFor([&] { return driver.get<Animator>("Ceiling")->state().name == "Stop"; }, "the ceiling's end", 40);
+}
+
 // Facing the menu inside the grotto as its first words come in, on the screen and in each eye of the viewer, their
 // panel keeps clear of the menu's home and exit buttons above it: on a 16:9 screen it lay over both buttons' names.
 class E152002007Words : public VrMenuLessonTest,
