@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "lessons/e15/e152002014/old_map.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e152002014 {
 namespace {
@@ -224,6 +229,33 @@ TEST_F(E152002014, TheBooksArePlacedAndOpenOneByOneOrAllAtOnce) {
     driver.tap("Btn_Quit");
     driver.tap("Btn_Yes");
     driver.untilScene("Main");
+}
+
+/// The lesson on a small tablet's screen.
+class E152002014OnASmallTablet : public E152002014 {
+protected:
+    void SetUp() override {
+        tablet.emplace(1024, 600);
+        E152002014::SetUp();
+    }
+    std::optional<ScreenSize> tablet;
+};
+
+// On a small tablet, with the map where the pupil lays it, the names of Seoul's places over the raised relief read,
+// each clear of the others: they stood 6 pixels high.
+TEST_F(E152002014OnASmallTablet, TheNamesOverTheReliefRead) {
+    driver.tap("Btn_Compare");
+    untilExplained("위치는 약간 다르지만", 90);
+    driver.until("Slider_Relief", 1);
+    slideToEnd("Slider_Relief");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    for (int i = 0; i < 4; ++i) {
+        const String name = "PlaceName_" + toText(i) + "/Plate/Text";
+        ASSERT_TRUE(driver.isVisible(name)) << name;
+        EXPECT_GE(letterPixels(*driver.get<Text>(name)), ScreenCheck::smallestLetters) << name;
+    }
+    EXPECT_NO_THROW(driver.checkScreen());
 }
 
 }  // namespace
