@@ -158,6 +158,35 @@ TEST_P(E161002013OnASmallTablet, APagesConfirmReads) {
     EXPECT_GE(letterPixels(*driver.get<Text>("C0_Panel_0/Confirm/Caption/Text")), ScreenCheck::smallestLetters);
 }
 
+// On a small tablet the booth's board of the four principles reads as the pupil looks at its buttons, on the screen
+// and in each eye of the viewer: on this board, smaller than the stations' pages, the arrows' and the confirm button's
+// names stood 9 and 11 pixels high.
+TEST_P(E161002013OnASmallTablet, TheBoothsButtonsRead) {
+    const ScreenSize tablet(1024, 600);
+    driver.launch("e161002013");
+    driver.untilHidden("BackPanel", 60);
+    driver.tap(GetParam().mode);
+    driver.untilScene("e161002013", 30);
+    look("Start");
+    driver.until("RoomMessage_1", 90);
+    untilStep(0);
+    for (const char* panel : {"C0_Panel_0", "C0_Panel_2", "C0_Panel_4", "C1_Panel_0", "C1_Panel_2", "C1_Panel_3"}) {
+        untilOn(panel, 60);
+        confirm(panel);
+    }
+    const auto reads = [&](const String& button) {
+        untilOn(button, 60);
+        driver.gaze(button);
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(button + "/Caption/Text")), ScreenCheck::smallestLetters) << button;
+    };
+    reads("C2_Panel_0/Arrow_Next");
+    look("C2_Panel_0/Arrow_Next");
+    reads("C2_Panel_0/Arrow_Back");
+    reads("C2_Panel_0/Confirm");
+}
+
 INSTANTIATE_TEST_SUITE_P(Viewing, E161002013OnASmallTablet,
                          testing::Values(Viewing{"3D로 보기", true}, Viewing{"VR로 보기", true}),
                          [](const auto& info) { return String(viewingNames[info.index]); });

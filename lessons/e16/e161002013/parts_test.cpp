@@ -319,5 +319,25 @@ TEST(E161002013Quit, FromTheSofaTheQuitPanelShowsWholeAndItsHintStandsClearOfIt)
     }
 }
 
+/// The polling station's banner over the first station reads on a small tablet, in the full screen and in each eye of
+/// the viewer, where it stood 10 pixels high.
+TEST(E161002013Banner, ReadsOnASmallTablet) {
+    for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+        SCOPED_TRACE(mode);
+        onEachScreen({{1024, 600}}, [&](Driver& driver, int, int) {
+            driver.launch("e161002013");
+            driver.untilHidden("BackPanel", 60);
+            driver.tap(mode);
+            driver.untilScene("e161002013", 30);
+            MainManager& spine = *driver.get<MainManager>("Spine");
+            spine.currentIndex = 0;
+            spine.Next();
+            driver.wait(4.3f);
+            ASSERT_TRUE(driver.isVisible("StationBanner/BannerText"));
+            EXPECT_GE(letterPixels(*driver.get<Text>("StationBanner/BannerText")), ScreenCheck::smallestLetters);
+        });
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::e161002013
