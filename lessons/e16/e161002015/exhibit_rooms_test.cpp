@@ -462,5 +462,30 @@ TEST(E161002015OnASmallTablet, TheStartCardsHintReads) {
     }
 }
 
+// On a small tablet, on the screen, the names over the far exhibits read from beside the second one, where the pupil
+// stands once its showing is over: the 3D and the smart television's and the hybrid car's stood 11 pixels high.
+TEST_F(E161002015, OnASmallTabletTheExhibitsNamesReadFromBesideTheSecond) {
+    const ScreenSize tablet(1024, 600);
+    open();
+    for (const char* key : {"TV", "Car"}) {
+        SCOPED_TRACE(key);
+        enterRoom(key);
+        watchVideo(key);
+        visit(String(key) + "Obj_2", key);
+        for (int n : {1, 3, 4, 5, 6}) {
+            const String label = String(key) + "Obj_" + toText(n) + "/Label_" + key + toText(n);
+            driver.gaze(label);
+            driver.step();
+            Sight::lookAgain();
+            EXPECT_GE(letterPixels(*driver.get<Text>(label + "/Plate/Text")), ScreenCheck::smallestLetters) << label;
+        }
+        if (key == String("Car")) break;
+        dwell(String(key) + "Buttons/BackBtn");
+        driver.waitFor([&] { return selectable(String(key) + "Room/LobbyBtnObj"); }, "back in the middle", 10);
+        dwell(String(key) + "Room/LobbyBtnObj");
+        driver.until("CarEnterBtnObj", 10);
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::e161002015
