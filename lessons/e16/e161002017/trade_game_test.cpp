@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "common/ar/cam_zoom_rotation.h"
 #include "lessons/e16/e161002017/trade_game.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e161002017 {
@@ -191,10 +195,42 @@ TEST(E161002017Prices, TheTablesGiveTheBestPricesInFourCountriesAndNothingOutsid
     EXPECT_EQ(trade::exportGood(5), 0);
 }
 
-// The countries' names on the map read on a phone and on tablets, where they stood 10 and 11 pixels high; the three
-// close together in the east of Asia stand clear of each other.
+/// The game on a small tablet's screen.
+class E161002017OnASmallTablet : public E161002017 {
+protected:
+    void SetUp() override {
+        tablet.emplace(1024, 600);
+        E161002017::SetUp();
+    }
+    std::optional<ScreenSize> tablet;
+};
+
+// On a small tablet a good reads as it flies between two countries at its full size, and so do the two goods of the
+// home country's tutorial: they stood 10 and 11 pixels high.
+TEST_F(E161002017OnASmallTablet, TheGoodsRead) {
+    const auto goods = driver.get<ItemRandomMove>("Goods");
+    goods->ItemMoveCallBack(14, 6, 4);
+    driver.wait(1);
+    Sight::lookAgain();
+    EXPECT_GE(letterPixels(*driver.get<Text>("Good_14/Picture/Plate/Text")), ScreenCheck::smallestLetters);
+    goods->RandomMoveStop();
+    for (int step = 0; step < 4; ++step) next();
+    driver.waitFor([&] { return driver.isVisible("FlagTouchA_3"); }, "the home flag", 90);
+    driver.tap("FlagTouchA_3");
+    driver.until("TutoKoreaPanel", 2);
+    driver.tap("Btn_TutoOk");
+    driver.until("TutoGood_1", 5);
+    driver.wait(1);
+    Sight::lookAgain();
+    for (const char* good : {"TutoPicture_0/Plate/Text", "TutoPicture_1/Plate/Text"})
+        EXPECT_GE(letterPixels(*driver.get<Text>(good)), ScreenCheck::smallestLetters) << good;
+}
+
+// The countries' names on the map read on a phone and on tablets, the smallest too, where they stood 10 and 11 pixels
+// high, and 8 to 10 on the smallest; the three close together in the east of Asia stand clear of each other.
 TEST(E161002017Screens, TheCountriesNamesReadAndStandApart) {
-    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1280, 800), std::pair(1024, 768)}) {
+    for (const auto [width, height] :
+         {std::pair(1280, 720), std::pair(1280, 800), std::pair(1024, 768), std::pair(1024, 600)}) {
         SCOPED_TRACE(testing::Message() << width << " x " << height);
         const ScreenSize screen(width, height);
         Driver driver;
