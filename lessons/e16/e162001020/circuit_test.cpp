@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "lessons/e16/e162001020/circuit_board.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e162001020 {
 namespace {
@@ -335,6 +340,36 @@ TEST(CircuitParts, TheParticleFollowsTheLastSyllable) {
     EXPECT_EQ(CSocket::getComleteWordByJongsung("전구", "을", "를"), "전구를");
     EXPECT_EQ(CSocket::getComleteWordByJongsung("전선", "을", "를"), "전선을");
     EXPECT_EQ(CSocket::getComleteWordByJongsung("LED", "을", "를"), "LED");
+}
+
+/// The same boards on a small tablet's screen.
+class CircuitBoardOnASmallTablet : public CircuitBoard {
+protected:
+    void SetUp() override {
+        tablet.emplace(1024, 600);
+        CircuitBoard::SetUp();
+    }
+    std::optional<ScreenSize> tablet;
+};
+
+// On a small tablet a cell's plus and minus marks read, and so does the name of the connection over two cells laid end
+// to end, where the marks stood 6 pixels high and the name 10.
+TEST_F(CircuitBoardOnASmallTablet, ACellsMarksAndTheNameOfItsConnectionRead) {
+    const Ref<CBattery> top = put<CBattery>(Battery);
+    const Ref<CBattery> cell = put<CBattery>(Battery, {0, 0, -1.5f});
+    cell->Select(true);
+    cell->hitTg = socket(top, "Socket3");
+    ASSERT_TRUE(cell->checkHit());
+    solve();
+    driver.wait(2);
+    ASSERT_TRUE(top->panelSerial->active()) << "end to end";
+    Sight::lookAgain();
+    for (const char* text :
+         {"MinusSign/Plate/Text", "PlusSign/Plate/Text", "PanelSerial/PanelSerialLabel/Plate/Text"}) {
+        const Ref<Node> node = top->node().find(text);
+        ASSERT_TRUE(node && driver.isVisible(node)) << text;
+        EXPECT_GE(letterPixels(*node->get<Text>()), ScreenCheck::smallestLetters) << text;
+    }
 }
 
 }  // namespace
