@@ -5,6 +5,8 @@
 #include "common/ar/cam_zoom_rotation.h"
 #include "lessons/e16/e162001026/sun_path.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e162001026 {
@@ -208,6 +210,37 @@ TEST(E162001026Screens, TheDirectionsReadOnEachMarker) {
             for (const char* marker : markers) driver.marker(marker);
             driver.wait(5);
         }
+    }
+}
+
+// On a small tablet the names of the sun's five marked positions read whichever way the pupil turns the ground, where
+// the noon's, farthest off once the ground is tipped, stood 9 pixels high.
+TEST(E162001026Screens, TheSunsPositionsNamesReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("e162001026");
+    driver.until("Btn_Quit");
+    driver.marker("SunDay");
+    driver.waitFor(
+        [&] {
+            const CanvasGroup& seasons = *driver.get<CanvasGroup>("SeasonSelect");
+            return seasons.alpha() == 1 && seasons.interactable;
+        },
+        "the seasons", 90);
+    const Vec2 middle = Screen::size() / 2;
+    for (const Vec2 turn : {Vec2(), Vec2(0, 160), Vec2(0, 160), Vec2(240, 0), Vec2(-480, 0), Vec2(0, -400)}) {
+        if (turn != Vec2()) driver.strokeAt(middle, {turn});
+        driver.wait(1);
+        Sight::lookAgain();
+        int seen = 0;
+        for (int i = 0; i < 5; ++i) {
+            const String label = "SunNameLabel_" + toText(i) + "/Plate/Text";
+            if (!driver.isVisible(label)) continue;
+            ++seen;
+            EXPECT_GE(letterPixels(*driver.get<Text>(label)), ScreenCheck::smallestLetters)
+                << label << " after the turn " << turn.x << ", " << turn.y;
+        }
+        EXPECT_GE(seen, 3) << "after the turn " << turn.x << ", " << turn.y;
     }
 }
 
