@@ -246,4 +246,43 @@ TEST(E141002099Map, TheGlobalButtonsCaptionsReadOnASmallTablet) {
     }
 }
 
+// On a small tablet, on the screen and in each eye of the viewer, the lobby's sign reads all along its flight out of
+// the clouds, where it came from afar 4 to 11 pixels high, and the completion's buttons read as the pupil looks at
+// each, where they stood 11 pixels high.
+TEST(E141002099SmallTablet, TheLobbysSignAndTheCompletionsButtonsRead) {
+    const ScreenSize screen(1024, 600);
+    for (const bool isHMD : {false, true}) {
+        SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+        Driver driver;
+        video_lobby::startInMode(driver, "e141002099", isHMD);
+        Text& sign = *driver.get<Text>("Flight/GdoInCamera/Banner/Text");
+        float smallest = 0;
+        driver.waitFor(
+            [&] {
+                Sight::lookAgain();
+                const float pixels = letterPixels(sign);
+                if (pixels > 0 && (smallest == 0 || pixels < smallest)) smallest = pixels;
+                return currentState() == ContentStates::MAP;
+            },
+            "the map", 30);
+        EXPECT_GE(smallest, ScreenCheck::smallestLetters) << "the lobby's sign";
+
+        for (int mission = 0; mission < int(ContentsMssion::MAX_COUNT) - 1; ++mission) {
+            main().AddCompletedContentsMission(ContentsMssion(mission));
+        }
+        driver.waitFor([&] { return isShown(driver, "Map/ZoomBtn_Ahng"); }, "the map's pins", 10);
+        visit(driver, "Ahng", ContentStates::PLAY_AHNG);
+        select(driver, "Descriptions/ZoomBtn_Ahng_Airplane");
+        select(driver, "Des_Ahng_Airplane/Btn_Close");
+        untilState(driver, ContentStates::MISSION_COMPLETED);
+        driver.until("Completed/Btn_GoFirst", 5);
+        for (const char* button : {"Btn_Flip_Ulvo/Btn_Flip", "Btn_Speacker", "Completed/Btn_GoFirst"}) {
+            driver.gaze(String(button) + "/Button/Caption");
+            EXPECT_GE(letterPixels(*driver.get<Text>(String(button) + "/Button/Caption/Text")),
+                      ScreenCheck::smallestLetters)
+                << button;
+        }
+    }
+}
+
 }  // namespace vq::app::e141002099
