@@ -246,6 +246,28 @@ TEST(E141002099Map, TheGlobalButtonsCaptionsReadOnASmallTablet) {
     }
 }
 
+// At a stop, on the screen and in the viewer, the caption of the way back to the map stands clear above the exit
+// button below it as the pupil looks down to either: since the buttons grew, the exit's circle lay over its lower half.
+TEST(E141002099Map, TheWayBacksCaptionStandsClearOfTheExit) {
+    for (const bool isHMD : {false, true}) {
+        SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+        Driver driver;
+        video_lobby::startInMode(driver, "e141002099", isHMD);
+        untilState(driver, ContentStates::MAP);
+        driver.waitFor([&] { return isShown(driver, "Map/ZoomBtn_Rindo"); }, "the map's pins", 10);
+        visit(driver, "Rindo", ContentStates::PLAY_RINDO);
+        for (const char* look : {"GlobalButtons/Btn_GoFirst/Button/Caption", "GlobalButtons/Btn_Exit/Button"}) {
+            driver.gaze(look);
+            Sight::lookAgain();
+            const std::optional<Rect> caption =
+                Sight::screenArea(*driver.find("GlobalButtons/Btn_GoFirst/Button/Caption"));
+            const std::optional<Rect> exit = Sight::screenArea(*driver.find("GlobalButtons/Btn_Exit/Button"));
+            ASSERT_TRUE(caption && exit) << look;
+            EXPECT_GT(caption->y, exit->max().y) << look;
+        }
+    }
+}
+
 // On a small tablet, on the screen and in each eye of the viewer, the lobby's sign reads all along its flight out of
 // the clouds, where it came from afar 4 to 11 pixels high, and the completion's buttons read as the pupil looks at
 // each, where they stood 11 pixels high.
