@@ -2,6 +2,8 @@
 
 #include "lessons/m22/m220001036/earth_helpers.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 
 namespace vq::app::m220001036 {
 
@@ -71,6 +73,20 @@ TEST(M220001036, SeoulsNameReadsOnTheEarthLaidBeforeTheCamera) {
     driver.wait(0.5f);
     ASSERT_TRUE(driver.isVisible("SeoulLabel"));
     driver.checkScreen();
+}
+
+// On a small tablet, with the moon card laid far off so that the tablet sees both cards, Seoul's name on the small
+// globe stood 7 pixels high.
+TEST(M220001036, SeoulsNameReadsOnASmallTabletWithTheMoonCardFarOff) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("m220001036");
+    driver.tap("시작하기");
+    driver.marker("Earth");
+    driver.marker("Moon", 0, 2.5f);
+    driver.wait(0.3f);
+    ASSERT_TRUE(driver.isVisible("SeoulLabel"));
+    EXPECT_GE(letterPixels(*driver.get<Text>("SeoulLabel/Plate/Text")), ScreenCheck::smallestLetters);
 }
 
 }  // namespace vq::app::m220001036
