@@ -3,6 +3,7 @@
 #include "lessons/m22/m220002016/market.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -247,6 +248,27 @@ TEST(M220002016, TheShopsNamesReadWithTheCardsClose) {
                     << name << " on the next";
         }
     });
+}
+
+// With the cards laid far apart on a small tablet, the names of the town, the market and its shops, and those of the
+// two curves stood 9 to 11 pixels high.
+TEST(M220002016, TheNamesReadWithTheCardsFarApartOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("m220002016");
+    driver.tap("시작하기");
+    const auto expectReadable = [&](std::initializer_list<const char*> names) {
+        layCards(driver, 3);
+        driver.wait(0.5f);
+        for (const char* name : names) {
+            ASSERT_TRUE(driver.isVisible(name)) << name;
+            EXPECT_GE(letterPixels(*driver.get<Text>(String(name) + "/Plate/Text")), ScreenCheck::smallestLetters)
+                << name;
+        }
+    };
+    expectReadable({"TownLabel", "MarketLabel", "ShopName_0", "ShopName_1", "ShopName_2"});
+    driver.tap("그래프 합치기");
+    expectReadable({"DemandName", "SupplyName"});
 }
 
 }  // namespace vq::app::m220002016
