@@ -372,7 +372,8 @@ TEST(M220001101OnTablets, TheWaterStepReadsOnASmallTablet) {
 }
 
 /// On a small tablet's and a laptop's screen and in each eye of their viewer, the tubes' numbers on the bench read as
-/// the pupil looks down at them for the drop, where they stood 6 to 9 pixels high.
+/// the pupil looks down at them for the drop, where they stood 6 to 9 pixels high, and so does the line that names the
+/// beakers above them, where it stood 8 pixels high.
 class TubesNumbers : public testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(TubesNumbers, ReadAtTheDrop) {
@@ -394,8 +395,10 @@ TEST_P(TubesNumbers, ReadAtTheDrop) {
         ASSERT_TRUE(driver.find("DropLabels")->activeInHierarchy());
         driver.gaze("DropLabel_1");
         driver.wait(0.5f);
-        for (const char* text : {"DropLabel_0", "DropLabel_1", "DropLabel_2"})
+        for (const char* text : {"DropLabel_0", "DropLabel_1", "DropLabel_2", "TubeLabel"}) {
+            ASSERT_TRUE(driver.isVisible(text)) << text;
             EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
+        }
     }
 }
 
