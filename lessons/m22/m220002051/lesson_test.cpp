@@ -86,16 +86,13 @@ void untilOn(Driver& driver, const String& name) {
     ASSERT_TRUE(shown(driver, name)) << name;
 }
 
-}  // namespace
-
-TEST(M220002051, OnTheScreenAllFourRoomsTheQuizAndTheScoreByGaze) {
-    Driver driver;
-    startIn(driver, "Btn_Screen");
+/// From the intro, India first: after India the popup offers Iran, Korea and Russia; after Iran, Korea and Russia;
+/// after Russia, Korea. Ends as the quiz's score board shows.
+void visitAllFourRooms(Driver& driver) {
     afterIntro(driver);
-    choose(driver, "Btn_Character_1");  // India first
+    choose(driver, "Btn_Character_1");
     driver.wait(1.2f);
     ASSERT_EQ(manager(driver)->SceneState, State::India);
-    // After India the popup offers Iran, Korea and Russia; after Iran, Korea and Russia; after Russia, Korea.
     const int order[] = {1, 0, 3, 2};
     const int button[] = {0, 1, 0};
     for (int step = 0; step < 4; ++step) {
@@ -111,6 +108,14 @@ TEST(M220002051, OnTheScreenAllFourRoomsTheQuizAndTheScoreByGaze) {
     }
     untilOn(driver, "ScoreBoard");
     ASSERT_EQ(manager(driver)->SceneState, State::Quiz);
+}
+
+}  // namespace
+
+TEST(M220002051, OnTheScreenAllFourRoomsTheQuizAndTheScoreByGaze) {
+    Driver driver;
+    startIn(driver, "Btn_Screen");
+    visitAllFourRooms(driver);
     EXPECT_TRUE(shown(driver, "ScoreBoard"));
     driver.holdStill(Driver::stillSeconds);
     // All right but one of the tropical questions and two of the continental ones.
@@ -465,4 +470,27 @@ TEST(M220002051, AFinderCountsEachNumberOnceAndReportsAPickWithoutItsModelsRepor
     EXPECT_FALSE(driver.find("Object_1")->active());
 }
 
+}  // namespace vq::app::m220002051
+
+namespace vq::app::m220002051 {
+namespace {
+
+// On a small tablet, on the screen and in each eye of its viewer, every room's popups, graph notes and friends' buttons
+// and the quiz's score board read, where the graph's note, the popup's verdict and button, the friends' buttons and
+// the scores stood 11 to 12 pixels high.
+TEST(M220002051Screens, AllFourRoomsAndTheScoreBoardReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    for (const char* mode : {"Btn_Screen", "Btn_Viewer"}) {
+        SCOPED_TRACE(mode);
+        Driver driver;
+        driver.checksLetterSizes = true;
+        startIn(driver, mode);
+        visitAllFourRooms(driver);
+        driver.holdStill(Driver::stillSeconds);
+        choose(driver, "QuizItem_0");
+        ASSERT_TRUE(shown(driver, "QuestionPanel"));
+    }
+}
+
+}  // namespace
 }  // namespace vq::app::m220002051
