@@ -181,4 +181,17 @@ INSTANTIATE_TEST_SUITE_P(Screens, M221002037OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
                                          std::pair(2520, 1080)));
 
+// On a small tablet the speech bubbles of the president's work read as they pop up, where their words stood just
+// under 12 pixels high at the start of the pop.
+TEST(M221002037, TheRolesBubblesReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksLetterSizes = true;
+    start(driver);
+    finishTheOath(driver);
+    dropAllCards(driver);
+    answerTheQuiz(driver);
+    for (int bubble = 5; bubble <= 8; ++bubble) driver.until(formatText("Bubble_{0}", bubble), 60);
+}
+
 }  // namespace vq::app::m221002037
