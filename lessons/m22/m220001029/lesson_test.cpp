@@ -227,4 +227,20 @@ TEST(M220001029, TheViewerWalkIsPlayedByGazeFromTheTitleToItsExit) {
     });
 }
 
+// On a small tablet's screen the guard cells', the stoma's and the further panel's words read as each panel pops up,
+// where they started 10 pixels high.
+TEST(M220001029, TheLeafsPanelsReadAsTheyPopUpOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksLetterSizes = true;
+    start(driver);
+    for (const char* button :
+         {"RootButton", "LeafButton", "TrachealTubeButton", "SieveTubeButton", "GuardCellButton", "StomaButton"}) {
+        driver.until(button, 30);
+        driver.tap(button);
+    }
+    driver.until("OtherPanel", 3);
+    for (const char* text : {"GuardCellText", "StomaText", "OtherText"}) EXPECT_TRUE(driver.isVisible(text)) << text;
+}
+
 }  // namespace vq::app::m220001029
