@@ -342,6 +342,39 @@ TEST_P(M221001058, TheChoiceOfTheZodiacReadsOnASmallTablet) {
     expectReadable(driver, {"ZodiacCaption/Text", "Btn_Ecliptic/Text", "Btn_Zodiac/Text"});
 }
 
+// On a small tablet, on the screen and in each eye of its viewer, the places' buttons, the signs round the sky seen
+// from space, the guide there and the quiz's choices read, where they stood 10 to 12 pixels high; from the ground,
+// where the signs come to a few pixels, they give way to the night sky.
+TEST_P(M221001058, ThePlacesTheSignsAndTheQuizReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    driver.checksLetterSizes = true;
+    enterPlay();
+    holdStill();
+    dwell("Step (1)");
+    until("MonthPanel", 10);
+    dwell("Month (9)");
+    dwell("Btn_Ground");
+    driver.until("ForestArrive", 10);
+    driver.wait(1.2f);
+    driver.gaze("QuizFigure");  // up to the night sky
+    driver.wait(0.5f);
+    until("Places", 30);
+    dwell("Btn_EarthPos");
+    until("Places", 30);
+    dwell("Btn_Ride");
+    until("Move_0", 15);
+    dwell("Btn_Move_Space");
+    until("Move_1", 15);
+    driver.wait(1);
+    for (const char* sign : {"Label_10", "Label_7"}) {
+        driver.gaze(sign);
+        driver.wait(0.5f);
+    }
+    dwell("Btn_Move_Quiz");
+    until("Choices");
+    driver.wait(1);
+}
+
 class M221001058Menu : public testing::Test, public PlaysTheSky {};
 
 // The tutorial grows each button of the step menu in turn: the grown one keeps clear of its neighbours, its words and
