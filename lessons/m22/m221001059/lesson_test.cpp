@@ -281,6 +281,28 @@ TEST_P(M221001059, TheCinemasVideoNameReadsOnASmallTablet) {
     EXPECT_GE(letterPixels(*driver.get<Text>("Rules/Scale")), 12);
 }
 
+/// On a small tablet, and in each eye of its viewer, the cinema's buttons and the videos' names, the Sun's places,
+/// the rice-grain pattern's name and way back, and the satellite's name and storm read, where they stood 8 to 12
+/// pixels high.
+TEST_P(M221001059, TheCinemaTheSunsPlacesAndTheSatelliteReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    driver.checksLetterSizes = true;
+    driver.launch("m221001059");
+    chooseMode();
+    playUniverse();
+    enterSunMain();
+    visit("Loc_Granulation", Contents::Granulation);
+    visitPhotosphere();
+    dwell("Loc_Chromosphere");
+    driver.untilScene(focusScene, 30);
+    untilWindow("FocusBox", 40);
+    driver.wait(2.1f);
+    dwell("Btn_Next");
+    driver.untilScene(universeScene, 30);
+    driver.waitFor([&] { return universe()->phase >= 16; }, "the visible-light video", 120);
+    auroraAndSatellite();
+}
+
 /// Launches the lesson and takes the screen's mode, up to the universe.
 void launchOnScreen(Driver& driver) {
     driver.launch("m221001059");
