@@ -365,6 +365,40 @@ TEST_P(M221001057SmallTablet, TheQuizsAnswersRead) {
     EXPECT_EQ(rows.size(), 2u);
 }
 
+// On a small tablet the supply's voltages, the ammeter's board's button and the quiz's way back read from the pupil's
+// place, on the screen and in each eye of the viewer, where in the viewer they stood 11 to 12 pixels high.
+TEST_P(M221001057SmallTablet, TheVoltagesAndTheBoardsButtonsRead) {
+    viewer = GetParam();
+    const auto expectReadable = [&](const String& text) {
+        if (viewer) driver.gaze(text);
+        driver.wait(0.3f);
+        ASSERT_TRUE(driver.isVisible(text)) << text;
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+    };
+    enterPlay();
+    holdStill();
+    part(0);
+    part(1);
+    buildBulbCircuit();
+    press("Knob");
+    driver.waitFor([&] { return shown("VoltPanal"); }, "the voltages", 5);
+    for (int volts : {3, 6, 9, 12}) expectReadable(formatText("Btn_Volt_{0}/Text", volts));
+    press("Btn_Volt_6");
+    driver.waitFor([&] { return shown("PowerBoard"); }, "the reminder to switch the power on", 3);
+    driver.waitFor([&] { return !shown("PowerBoard"); }, "the reminder going", 3);
+    press("MainSwitch");
+    press("Lever");
+    ASSERT_TRUE(lit());
+    driver.waitFor([&] { return shown("Btn_AmStart"); }, "the ammeter's board", 30);
+    holdStill();
+    expectReadable("Btn_AmStart/Text");
+    press("Btn_QuizAgain");
+    driver.waitFor([&] { return !shown("QuizIntro_1") && Touch::Instance()->isClickEnable; }, "the quiz", 15);
+    press("Btn_Answer");
+    ASSERT_TRUE(shown("QuizPopup"));
+    expectReadable("QuizPopup/Btn_Back/Text");
+}
+
 // On a small tablet the opening's signs on the bench, beside the choice of how to look, read: they stood 9 pixels
 // high.
 TEST(M221001057Opening, TheSignsReadOnASmallTablet) {
