@@ -414,4 +414,24 @@ TEST(M220002019, TheJourneysGuideWaitsForTheGlobeCard) {
     EXPECT_TRUE(driver.isVisible("GlobeHand"));
 }
 
+// On a small tablet the names of the places on the turning globe, and the city's name and its sights on the way, read
+// where the globe shows them, where they stood 7 to 11 pixels high; as a place turns away behind the globe, where its
+// name comes to under 12 pixels, the name gives way.
+TEST(M220002019, TheGlobesAndTheCitysNamesReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksLetterSizes = true;
+    driver.launch("m220002019");
+    driver.tap("지구본 세계 여행");
+    driver.marker("Globe");
+    driver.wait(14.6f);
+    for (const int place : {2, 1, 5, 6}) {
+        driver.tap(at("Mark_{0}", place).c_str());
+        driver.wait(0.5f);
+    }
+    driver.tap("여행 떠나기");
+    driver.wait(8.7f);
+    visit(driver, 2, 1);
+}
+
 }  // namespace vq::app::m220002019
