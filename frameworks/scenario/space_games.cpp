@@ -193,6 +193,8 @@ void GarbageScript::OnGarbageStart(int, Ref<GarbageGameSet> garbageGame) {
 void GarbageScript::OnGarbageDestroy() {
     ani->setEnabled(false);
     button->setEnabled(false);
+    // A shot piece's label goes with the shot, rather than shrinking away to an unreadable speck with the piece.
+    for (const Ref<Canvas>& label : node().getAllInChildren<Canvas>()) label->node().hide();
     onDestroy = true;
     onStart = false;
 }
