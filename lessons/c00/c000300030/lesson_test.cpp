@@ -49,75 +49,78 @@ protected:
         }
     }
 
+    /// Plays from the title through every chapter to the catalogue again.
+    void playToTheEnd() {
+        begin();
+        driver.until("VideoPanel/Picture", 5);  // the opening film
+
+        driver.untilScene("SP01_1_0_1", 60);
+        press("DockingButton");
+        const float start = driver.find("SpaceFactory")->position().z;
+        driver.wait(8);
+        EXPECT_LT(driver.find("SpaceFactory")->position().z, start - 100) << "the factory comes close";
+
+        driver.untilScene("SP01_1_1", 30);
+        press("Row/Avatar_3");
+        press("Btn_Ok");
+        driver.untilScene("SP01_2_1", 30);
+        EXPECT_EQ(Main::instance().contantData.AvatarID, 3);
+
+        press("Card_1/Closed/Btn_Open");
+        EXPECT_EQ(score(), 30);
+        press("Card_3/Closed/Btn_Open");
+        press("Quiz/Answers/Answer_2");
+        EXPECT_EQ(score(), 60 + 50);
+        driver.until("EmergencyCurtain", 30);
+        driver.untilScene("SP01_2_2", 90);
+        driver.until("PartsR", 40);
+
+        driver.untilScene("SP01_3_1", 60);
+        press("Part_5");
+        EXPECT_EQ(score(), 110 - 30) << "a sound part costs 30";
+        for (const char* part : {"Part_1", "Part_2", "Part_3"}) press(part);
+        driver.untilScene("SP01_3_2", 60);
+        EXPECT_EQ(score(), 80 + 150);
+
+        for (const char* part : {"PartsL/Row/Part_1", "PartsL/Row/Part_2", "PartsL/Row/Part_3"}) press(part);
+        press("WorkButton/Btn");
+        press("Quiz/Answers/Answer_2");
+        press("AnalyseButton/Btn");
+        driver.untilScene("SP01_4_1", 90);
+        EXPECT_EQ(score(), 230 + 50 + 50);
+
+        press("Stage_1");
+        press("Btn_Patient");
+        press("Stage_2");
+        press("HeartPart/Part2", 60);
+        EXPECT_FALSE(driver.get<Animator>("HeartPart/Part2")->enabled()) << "the parts fit in their order";
+        for (const char* part : {"HeartPart/Part1", "HeartPart/Part2", "HeartPart/Part3"}) press(part);
+        press("HeartOkButton/Btn");
+        press("Stage_3");
+        press("Inlet");
+        press("LinkOkButton/Btn");
+        press("Stage_4");
+        press("PrintCompleteOkButton/Btn");
+        driver.untilScene("SP01_4_2", 60);
+        EXPECT_EQ(score(), 330 + 250);
+
+        press("Answer_O");
+        driver.untilScene("SP01_4_3", 30);
+        driver.untilScene("SP01_5_1", 60);
+        driver.until("TotalScoreUI", 10);
+        EXPECT_EQ(driver.text("TotalScoreUI/Rows/Total/Value"), "630");
+        press("Btn_Ok");
+        EXPECT_TRUE(driver.isVisible("Card/Photo"));
+        driver.until("UIConnect", 60);
+        driver.untilScene("Main", 60);
+        EXPECT_FALSE(Stereo::isActive()) << "the catalogue gets its screen back";
+        EXPECT_FALSE(VRControl::instance()) << "the rig went with the lesson";
+    }
+
     Driver driver;
 };
 
-TEST_P(FactoryPupil, PlaysFromTheTitleToTheEndAndLeaves) {
-    begin();
-    driver.until("VideoPanel/Picture", 5);  // the opening film
-
-    driver.untilScene("SP01_1_0_1", 60);
-    press("DockingButton");
-    const float start = driver.find("SpaceFactory")->position().z;
-    driver.wait(8);
-    EXPECT_LT(driver.find("SpaceFactory")->position().z, start - 100) << "the factory comes close";
-
-    driver.untilScene("SP01_1_1", 30);
-    press("Row/Avatar_3");
-    press("Btn_Ok");
-    driver.untilScene("SP01_2_1", 30);
-    EXPECT_EQ(Main::instance().contantData.AvatarID, 3);
-
-    press("Card_1/Closed/Btn_Open");
-    EXPECT_EQ(score(), 30);
-    press("Card_3/Closed/Btn_Open");
-    press("Quiz/Answers/Answer_2");
-    EXPECT_EQ(score(), 60 + 50);
-    driver.until("EmergencyCurtain", 30);
-    driver.untilScene("SP01_2_2", 90);
-    driver.until("PartsR", 40);
-
-    driver.untilScene("SP01_3_1", 60);
-    press("Part_5");
-    EXPECT_EQ(score(), 110 - 30) << "a sound part costs 30";
-    for (const char* part : {"Part_1", "Part_2", "Part_3"}) press(part);
-    driver.untilScene("SP01_3_2", 60);
-    EXPECT_EQ(score(), 80 + 150);
-
-    for (const char* part : {"PartsL/Row/Part_1", "PartsL/Row/Part_2", "PartsL/Row/Part_3"}) press(part);
-    press("WorkButton/Btn");
-    press("Quiz/Answers/Answer_2");
-    press("AnalyseButton/Btn");
-    driver.untilScene("SP01_4_1", 90);
-    EXPECT_EQ(score(), 230 + 50 + 50);
-
-    press("Stage_1");
-    press("Btn_Patient");
-    press("Stage_2");
-    press("HeartPart/Part2", 60);
-    EXPECT_FALSE(driver.get<Animator>("HeartPart/Part2")->enabled()) << "the parts fit in their order";
-    for (const char* part : {"HeartPart/Part1", "HeartPart/Part2", "HeartPart/Part3"}) press(part);
-    press("HeartOkButton/Btn");
-    press("Stage_3");
-    press("Inlet");
-    press("LinkOkButton/Btn");
-    press("Stage_4");
-    press("PrintCompleteOkButton/Btn");
-    driver.untilScene("SP01_4_2", 60);
-    EXPECT_EQ(score(), 330 + 250);
-
-    press("Answer_O");
-    driver.untilScene("SP01_4_3", 30);
-    driver.untilScene("SP01_5_1", 60);
-    driver.until("TotalScoreUI", 10);
-    EXPECT_EQ(driver.text("TotalScoreUI/Rows/Total/Value"), "630");
-    press("Btn_Ok");
-    EXPECT_TRUE(driver.isVisible("Card/Photo"));
-    driver.until("UIConnect", 60);
-    driver.untilScene("Main", 60);
-    EXPECT_FALSE(Stereo::isActive()) << "the catalogue gets its screen back";
-    EXPECT_FALSE(VRControl::instance()) << "the rig went with the lesson";
-}
+TEST_P(FactoryPupil, PlaysFromTheTitleToTheEndAndLeaves) { playToTheEnd(); }
 
 INSTANTIATE_TEST_SUITE_P(, FactoryPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
@@ -183,6 +186,13 @@ TEST_P(FactoryOnASmallTablet, ReadsThePartsNames) {
                 EXPECT_FALSE(mine.contains(eye) && mine.at(eye).overlaps(area)) << tag << " meets Part_" << other;
         }
     }
+}
+
+// The cards' buttons in the factory, the manual's four steps and the names of the heart's parts and of the printer's
+// inlet stood 9 to 11 pixels high there: the letters of the whole play read.
+TEST_P(FactoryOnASmallTablet, PlaysToTheEndWithLettersThatRead) {
+    driver.checksLetterSizes = true;
+    playToTheEnd();
 }
 
 INSTANTIATE_TEST_SUITE_P(, FactoryOnASmallTablet, testing::Values(false, true),
