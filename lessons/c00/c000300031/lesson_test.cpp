@@ -12,9 +12,13 @@ namespace vq::app::c000300031 {
 namespace {
 
 /// A pupil who plays the space-communication lesson from its title to its end; the timed games are played at once.
-class CommunicationPupil : public ScenarioPupil {};
+class CommunicationPupil : public ScenarioPupil {
+protected:
+    /// Plays from the title through every chapter to the catalogue again.
+    void playToTheEnd();
+};
 
-TEST_P(CommunicationPupil, PlaysFromTheTitleToTheEndAndLeaves) {
+void CommunicationPupil::playToTheEnd() {
     begin("c000300031", "SP02", 2);
 
     press("Card_1/Closed/Btn_Open");
@@ -61,6 +65,17 @@ TEST_P(CommunicationPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     EXPECT_EQ(score(), 430 + 90 + 50 + 20);
 
     end(590, false);
+}
+
+TEST_P(CommunicationPupil, PlaysFromTheTitleToTheEndAndLeaves) { playToTheEnd(); }
+
+// On a small tablet, on its screen and in each eye of its viewer, the cards' buttons, the satellites' names, the marks
+// on the debris and the hint under the O/X quiz stood 7 to 11 pixels high, and a shot piece of debris shrank its mark
+// away to specks: every letter of the play reads there now.
+TEST_P(CommunicationPupil, OnASmallTabletEveryLetterOfThePlayReads) {
+    const ScreenSize screen(1024, 600);
+    driver.checksLetterSizes = true;
+    playToTheEnd();
 }
 
 INSTANTIATE_TEST_SUITE_P(, CommunicationPupil, testing::Values(false, true),
