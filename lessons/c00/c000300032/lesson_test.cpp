@@ -10,9 +10,13 @@
 namespace vq::app::c000300032 {
 namespace {
 
-class RoadsPupil : public ScenarioPupil {};
+class RoadsPupil : public ScenarioPupil {
+protected:
+    /// Plays from the title through every chapter to the catalogue again.
+    void playToTheEnd();
+};
 
-TEST_P(RoadsPupil, PlaysFromTheTitleToTheEndAndLeaves) {
+void RoadsPupil::playToTheEnd() {
     begin("c000300032", "LF01", 3);
 
     press("Closed/Btn_Open");
@@ -57,6 +61,17 @@ TEST_P(RoadsPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     EXPECT_EQ(score(), 690);
 
     end(690, true);
+}
+
+TEST_P(RoadsPupil, PlaysFromTheTitleToTheEndAndLeaves) { playToTheEnd(); }
+
+// On a small tablet, on its screen and in each eye of its viewer, the words under the picture of the connected roads,
+// the quiz's answers, the marks over the cars and the four signals' buttons, squeezed into one row, stood just under 12
+// pixels high: every letter of the play reads there now.
+TEST_P(RoadsPupil, OnASmallTabletEveryLetterOfThePlayReads) {
+    const ScreenSize screen(1024, 600);
+    driver.checksLetterSizes = true;
+    playToTheEnd();
 }
 
 // On a small tablet the roadside unit of the simulation and the signs of the data the cars send were drawn 8 and 9
