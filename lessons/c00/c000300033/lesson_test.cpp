@@ -9,9 +9,13 @@
 namespace vq::app::c000300033 {
 namespace {
 
-class FoodPupil : public ScenarioPupil {};
+class FoodPupil : public ScenarioPupil {
+protected:
+    /// Plays from the title through every chapter to the catalogue again.
+    void playToTheEnd();
+};
 
-TEST_P(FoodPupil, PlaysFromTheTitleToTheEndAndLeaves) {
+void FoodPupil::playToTheEnd() {
     begin("c000300033", "LF02", 2);
 
     for (int n : {5, 1, 3, 2}) press("Food_" + toText(n) + "/Closed/Btn_Open", true, 60);
@@ -70,6 +74,16 @@ TEST_P(FoodPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     EXPECT_EQ(score(), 700);
 
     end(700, false);
+}
+
+TEST_P(FoodPupil, PlaysFromTheTitleToTheEndAndLeaves) { playToTheEnd(); }
+
+// On a small tablet, on its screen and in each eye of its viewer, the caption and the check marks of the collected
+// cells and the names on the ice cream table stood 11 pixels high: every letter of the play reads there now.
+TEST_P(FoodPupil, OnASmallTabletEveryLetterOfThePlayReads) {
+    const ScreenSize screen(1024, 600);
+    driver.checksLetterSizes = true;
+    playToTheEnd();
 }
 
 // A caught cricket shrinks away for 0.3 s; a second tap in that time must not light a second icon.
