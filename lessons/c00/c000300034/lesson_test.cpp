@@ -47,9 +47,12 @@ protected:
             EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
         }
     }
+
+    /// Plays from the title through every chapter to the catalogue again.
+    void playToTheEnd();
 };
 
-TEST_P(HealthPupil, PlaysFromTheTitleToTheEndAndLeaves) {
+void HealthPupil::playToTheEnd() {
     driver.checksScreen = Driver::ScreenChecks::Always;  // no text or button cut, covered or too small at any step
     begin("c000300034", "HC01", 2);
 
@@ -127,6 +130,17 @@ TEST_P(HealthPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     EXPECT_EQ(score(), 610);
 
     end(610, false);
+}
+
+TEST_P(HealthPupil, PlaysFromTheTitleToTheEndAndLeaves) { playToTheEnd(); }
+
+// On a small tablet, on its screen and in each eye of its viewer, the warning of a wrong word, the running cards, the
+// smart glasses' name and frame and the dishes' names stood 10 to 11 pixels high, and a picked word shrank away to
+// specks with its card: every letter of the play reads there now.
+TEST_P(HealthPupil, OnASmallTabletEveryLetterOfThePlayReads) {
+    const ScreenSize screen(1024, 600);
+    driver.checksLetterSizes = true;
+    playToTheEnd();
 }
 
 // A short first try costs 50 and brings the words back; the second try ends with 100 however it went. A right word
