@@ -12,7 +12,11 @@
 namespace vq::app::c000300035 {
 namespace {
 
-class EmergencyPupil : public ScenarioPupil {};
+class EmergencyPupil : public ScenarioPupil {
+protected:
+    /// Plays from the title through every chapter to the catalogue again.
+    void playToTheEnd();
+};
 
 /// Whether the sign's pictures and the mission panel's meet as the last frame drew them, on the screen or in an eye.
 bool meetsTheMissionPanel(const Node& sign, const Node& panel) {
@@ -28,7 +32,7 @@ bool meetsTheMissionPanel(const Node& sign, const Node& panel) {
     return false;
 }
 
-TEST_P(EmergencyPupil, PlaysFromTheTitleToTheEndAndLeaves) {
+void EmergencyPupil::playToTheEnd() {
     driver.checksScreen = Driver::ScreenChecks::Always;  // no text or button cut, covered or too small at any step
     begin("c000300035", "HC02", 3);
     driver.untilScene("HC02_2_2", 90);
@@ -99,6 +103,17 @@ TEST_P(EmergencyPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     EXPECT_EQ(score(), 660);
 
     end(660, true);
+}
+
+TEST_P(EmergencyPupil, PlaysFromTheTitleToTheEndAndLeaves) { playToTheEnd(); }
+
+// On a small tablet, on its screen and in each eye of its viewer, the map's button and the patients' marks and names
+// stood 10 to 11 pixels high, and the medical drone's name dwindled to 8 pixels as it flew off: every letter of the
+// play reads there now.
+TEST_P(EmergencyPupil, OnASmallTabletEveryLetterOfThePlayReads) {
+    const ScreenSize screen(1024, 600);
+    driver.checksLetterSizes = true;
+    playToTheEnd();
 }
 
 // A pipe game without its eight pipes is told in the log and only lets the script go on; a whole one stops at its idle
