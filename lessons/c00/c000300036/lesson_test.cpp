@@ -37,9 +37,13 @@ private:
 
 namespace {
 
-class ReactorPupil : public ScenarioPupil {};
+class ReactorPupil : public ScenarioPupil {
+protected:
+    /// Plays from the title through every chapter to the catalogue again.
+    void playToTheEnd();
+};
 
-TEST_P(ReactorPupil, PlaysFromTheTitleToTheEndAndLeaves) {
+void ReactorPupil::playToTheEnd() {
     begin("c000300036", "EG01", 2);
 
     // Two cards of the board, 30 after each narration; the board then goes on.
@@ -109,6 +113,16 @@ TEST_P(ReactorPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     EXPECT_EQ(score(), 780);
 
     end(780, vr());
+}
+
+TEST_P(ReactorPupil, PlaysFromTheTitleToTheEndAndLeaves) { playToTheEnd(); }
+
+// On a small tablet, on its screen and in each eye of its viewer, the names of the aquarium's robot and drone and the
+// small reactor's name stood 8 pixels high: every letter of the play reads there now.
+TEST_P(ReactorPupil, OnASmallTabletEveryLetterOfThePlayReads) {
+    const ScreenSize screen(1024, 600);
+    driver.checksLetterSizes = true;
+    playToTheEnd();
 }
 
 // Every key that a component of a chapter jumps to names a group that follows a pause of that chapter's script.
