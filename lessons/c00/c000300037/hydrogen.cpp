@@ -374,6 +374,7 @@ void c000300037_FuelSet::ReOrder1() {
 Routine c000300037_FuelSet::BulbScaleUp() {
     if (!BulbSelect) co_return;
     BulbSelect->hide();
+    if (const Ref<Node> tag = BulbSelect->find("Tag")) tag->show();
     BulbSelectOrgScale = BulbSelect->localScale();
     co_await lerpScale(BulbSelect, Vec3(0, 0, 0), BulbSelectOrgScale, 0.5f);
 }
@@ -395,6 +396,8 @@ void c000300037_FuelSet::Step2Finished() {
 Routine c000300037_FuelSet::BulbScaleDown() {
     if (!BulbSelect) co_return;
     BulbSelect->show();
+    // Its name goes at once, rather than shrinking away to specks with it.
+    if (const Ref<Node> tag = BulbSelect->find("Tag")) tag->hide();
     BulbSelectOrgScale = BulbSelect->localScale();
     co_await lerpScale(BulbSelect, BulbSelectOrgScale, Vec3(0, 0, 0), 0.5f);
     if (BulbSelect) BulbSelect->hide();
@@ -812,6 +815,8 @@ void c000300037_SceneFrame_EG02_3_1::ScenarioData() {
     uc->UnitOrder_Init(Ref<IUnitOrder>(CitySet));
     uc->__SchedulePause();
     uc->__ScheduleGroup("step03");
+    // Their names go at once, rather than shrinking away to specks with them.
+    for (const Ref<Node>& vehicle : {Bad_Ship, Bad_Plane, Bad_Vehicle}) uc->HideObject(vehicle->find("Tag"));
     uc->LerpScale(false, Bad_Ship, Vec3(0.24816f, 0.24816f, 0.24816f), none, 0.7f);
     uc->LerpScale(false, Bad_Plane, Vec3(0.3930833f, 0.3930833f, 0.3930833f), none, 0.7f);
     uc->LerpScale(false, Bad_Vehicle, Vec3(10, 10, 10), none, 0.7f);

@@ -21,9 +21,12 @@ protected:
     void expectScore(int total, const String& what) {
         driver.waitFor([&] { return score() == total; }, what, 30);
     }
+
+    /// Plays from the title through every chapter to the catalogue again.
+    void playToTheEnd();
 };
 
-TEST_P(HydrogenPupil, PlaysFromTheTitleToTheEndAndLeaves) {
+void HydrogenPupil::playToTheEnd() {
     driver.launch("c000300037");
     driver.until("Btn_3D", 60);
     driver.tap(vr() ? "Btn_VR" : "Btn_3D");
@@ -107,6 +110,18 @@ TEST_P(HydrogenPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     chapter("EG02_5_1");
     EXPECT_EQ(score(), 650);
     end(650, vr());
+}
+
+TEST_P(HydrogenPupil, PlaysFromTheTitleToTheEndAndLeaves) { playToTheEnd(); }
+
+// On a small tablet, on its screen and in each eye of its viewer, the names of the tank, the station, the battery, the
+// catalyst, the city's vehicles, the fuel cells, the electron, the bulb, the robot and the drone stood 7 to 11 pixels
+// high; the names of the fossil-fuel vehicles and of the bulb shrank away with them, and the drone's dwindled as it
+// flew off: every letter of the play reads there now.
+TEST_P(HydrogenPupil, OnASmallTabletEveryLetterOfThePlayReads) {
+    const ScreenSize screen(1024, 600);
+    driver.checksLetterSizes = true;
+    playToTheEnd();
 }
 
 // The bus's name stood just before its windows and turned to face the pupil, who looks down on it from the stop, so
