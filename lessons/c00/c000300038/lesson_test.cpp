@@ -56,6 +56,9 @@ protected:
         if (shapes.size() != (vr() ? 2u : 1u)) cuts.add(panel + " drawn " + toText(int(shapes.size())) + " times");
         return cuts;
     }
+
+    /// Plays from the title through every chapter to the catalogue again.
+    void playToTheEnd();
 };
 
 // On a small tablet the name over the future avatar that greets the pupil before the choice stood 9 pixels high, on
@@ -111,7 +114,7 @@ TEST_P(MetaversePupil, OnASmallTabletTheScanModeTheAnswersAndThePartsRead) {
     }
 }
 
-TEST_P(MetaversePupil, PlaysFromTheTitleToTheEndAndLeaves) {
+void MetaversePupil::playToTheEnd() {
     begin("c000300038", "MV01", 2);
 
     // The star's face: her information, the scan, the AI's analysis and the rendering, one button after the other.
@@ -183,6 +186,17 @@ TEST_P(MetaversePupil, PlaysFromTheTitleToTheEndAndLeaves) {
     EXPECT_EQ(score(), 670);
 
     end(670, vr());
+}
+
+TEST_P(MetaversePupil, PlaysFromTheTitleToTheEndAndLeaves) { playToTheEnd(); }
+
+// On a small tablet, on its screen and in each eye of its viewer, the names of the concert screen, the friends and the
+// screen's part, the track's caption, the quiz's answers and the licence's line stood 6 to 11 pixels high: every letter
+// of the play reads there now.
+TEST_P(MetaversePupil, OnASmallTabletEveryLetterOfThePlayReads) {
+    const ScreenSize screen(1024, 600);
+    driver.checksLetterSizes = true;
+    playToTheEnd();
 }
 
 // Every key that a component of a chapter jumps to names a group that follows a pause of that chapter's script.
