@@ -40,7 +40,11 @@ private:
 
 namespace {
 
-class HologramPupil : public ScenarioPupil {};
+class HologramPupil : public ScenarioPupil {
+protected:
+    /// Plays from the title through every chapter to the catalogue again.
+    void playToTheEnd();
+};
 
 // On a small tablet the name over the hologram camera that the pupil is to press stood 10 pixels high, on the screen
 // and in each eye: it reads now as the camera comes.
@@ -164,7 +168,7 @@ TEST_P(HologramPupil, OnASmallTabletTheVisitorsNamesReadBeforeThePictures) {
     reads("DruskMain_holo/Plate/Text");
 }
 
-TEST_P(HologramPupil, PlaysFromTheTitleToTheEndAndLeaves) {
+void HologramPupil::playToTheEnd() {
     begin("c000300039", "MV02", 3);
 
     // The two topics, 50 each; the camera turns, records, stops, saves and plays the robot back as a hologram.
@@ -223,6 +227,16 @@ TEST_P(HologramPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     EXPECT_EQ(score(), 730);
 
     end(730, !vr());
+}
+
+TEST_P(HologramPupil, PlaysFromTheTitleToTheEndAndLeaves) { playToTheEnd(); }
+
+// On a small tablet, on its screen and in each eye of its viewer, the hint under the O/X quiz, the feed's name, the
+// quiz's answers and the hologram's name stood 7 to 11 pixels high: every letter of the play reads there now.
+TEST_P(HologramPupil, OnASmallTabletEveryLetterOfThePlayReads) {
+    const ScreenSize screen(1024, 600);
+    driver.checksLetterSizes = true;
+    playToTheEnd();
 }
 
 // Every key that a component of a chapter jumps to names a group that follows a pause of that chapter's script.
