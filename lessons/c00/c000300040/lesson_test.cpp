@@ -18,9 +18,13 @@ namespace {
 
 int missionScore() { return Main::instance().contantData.MissonScore; }
 
-class BlockchainPupil : public ScenarioPupil {};
+class BlockchainPupil : public ScenarioPupil {
+protected:
+    /// Plays from the title through every chapter to the catalogue again.
+    void playToTheEnd();
+};
 
-TEST_P(BlockchainPupil, PlaysFromTheTitleToTheEndAndLeaves) {
+void BlockchainPupil::playToTheEnd() {
     driver.checksScreen = Driver::ScreenChecks::Always;  // no text or button cut, covered or too small at any step
     begin("c000300040", "DM01", 2);
 
@@ -100,6 +104,16 @@ TEST_P(BlockchainPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     EXPECT_EQ(score(), 800);
 
     end(800, vr());
+}
+
+TEST_P(BlockchainPupil, PlaysFromTheTitleToTheEndAndLeaves) { playToTheEnd(); }
+
+// On a small tablet, on its screen and in each eye of its viewer, the spot to mark and the suspect's name stood 7 to 11
+// pixels high: every letter of the play reads there now.
+TEST_P(BlockchainPupil, OnASmallTabletEveryLetterOfThePlayReads) {
+    const ScreenSize screen(1024, 600);
+    driver.checksLetterSizes = true;
+    playToTheEnd();
 }
 
 // A time-out before block B starts the game by itself under the same limit; block B then counts once among the picks;
