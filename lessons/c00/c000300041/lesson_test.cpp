@@ -21,6 +21,9 @@ protected:
         untilChapter("DM02_2_3", 90);
         press("Card/Btn", true, 60);
     }
+
+    /// Plays from the title through every chapter to the catalogue again.
+    void playToTheEnd();
 };
 
 // On a small tablet the names of the door's switch and of the lift's button that the pupil is to press stood 7 to 10
@@ -49,7 +52,7 @@ TEST_P(DeliveryPupil, OnASmallTabletTheRobotsNameReadsAtTheDoor) {
     EXPECT_GE(letterPixels(*driver.get<Text>(tag)), ScreenCheck::smallestLetters);
 }
 
-TEST_P(DeliveryPupil, PlaysFromTheTitleToTheEndAndLeaves) {
+void DeliveryPupil::playToTheEnd() {
     driver.checksScreen = Driver::ScreenChecks::Always;  // no text or button cut, covered or too small at any step
     begin("c000300041", "DM02", 3);
 
@@ -103,6 +106,17 @@ TEST_P(DeliveryPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     EXPECT_EQ(score(), 690);
 
     end(690, !vr());
+}
+
+TEST_P(DeliveryPupil, PlaysFromTheTitleToTheEndAndLeaves) { playToTheEnd(); }
+
+// On a small tablet, on its screen and in each eye of its viewer, the names of the robot, the lift's button, the
+// drones, the arm and the target and the drone cards' texts stood 7 to 11 pixels high, and the robot's and the drone's
+// dwindled as they went off: every letter of the play reads there now.
+TEST_P(DeliveryPupil, OnASmallTabletEveryLetterOfThePlayReads) {
+    const ScreenSize screen(1024, 600);
+    driver.checksLetterSizes = true;
+    playToTheEnd();
 }
 
 int missionScore() { return Main::instance().contantData.MissonScore; }
