@@ -38,6 +38,38 @@ TEST_F(C000300101OnASmallTablet, NamesTheJobsOfTheBoardLargeEnoughToRead) {
     EXPECT_TRUE(driver.isVisible("Board/Jobs/Btn_Fashion/Caption"));
 }
 
+// So they do in each eye of its viewer, where the flying car's pilot, the one name on two lines, stood just under 12
+// pixels high; and so do the chip's count of functions and the remote doctor's hint to look at an answer, which stood
+// 11 pixels high there.
+TEST_F(C000300101OnASmallTablet, InTheViewerNamesTheJobsTheChipsCountAndTheRemoteHintLargeEnoughToRead) {
+    driver.checksLetterSizes = true;
+    choose("Btn_Stereo");
+    driver.waitFor([&] { return driver.find("Btn_Car")->activeInHierarchy(); }, "the jobs", 30);
+    driver.wait(1);
+    EXPECT_GE(letterPixels(*driver.get<Text>("Board/Jobs/Btn_Car/Caption")), ScreenCheck::smallestLetters);
+    enter("Chip", "요청 편지");
+    for (const auto& [guest, request] : {std::pair{"Fashion", "어울리는 옷 색"}, {"Chef", "맛을 분석해서"}}) {
+        choose(String("Letter_") + guest);
+        hear(request);
+    }
+    hear("알맞은 칩을 바라보세요");
+    EXPECT_GE(letterPixels(*driver.get<Text>("Progress/Level_0/Caption")), ScreenCheck::smallestLetters);
+    driver.key("back");
+    driver.untilScene("LobbyScene_02", 20);
+    driver.wait(3);
+    enter("Remote", "섬마을");
+    for (const auto& [check, words] : {std::pair{"Scan", "가슴 사진"}, {"Pulse", "80번"}, {"Blood", "산소가 충분"}}) {
+        choose(String("Check_") + check);
+        hear(words);
+    }
+    hear("원격 청진기를 손으로");
+    driver.gaze("Chest");
+    driver.hold("Chest", 0.4f);
+    hear("심장 소리가 규칙적으로");
+    driver.until("Board/Help", 30);
+    EXPECT_GE(letterPixels(*driver.get<Text>("Board/Help")), ScreenCheck::smallestLetters);
+}
+
 // On a small tablet the heading over each outfit that the designer's AI puts on the avatar, from the first to the
 // last, stood under 12 pixels high: it reads now.
 TEST_F(C000300101OnASmallTablet, TheFashionAdvicesHeadingsRead) {
