@@ -247,6 +247,25 @@ TEST_F(ViewerRideOnASmallTablet, ReadsTheRidesMessage) {
     EXPECT_GE(letterPixels(*driver.get<Text>("Popup/Popup_Text")), 12);
 }
 
+// The guide's start button, the clock and the safety balls on the same board stood 11 pixels high in each eye of a
+// small tablet, and a lost ball shrank away through smaller sizes still: they read now, and a lost ball swells and is
+// gone.
+TEST_F(ViewerRideOnASmallTablet, ReadsTheStartTheClockAndTheBalls) {
+    driver.checksLetterSizes = true;
+    intoTheRide();
+    driver.waitFor([&] { return driver.find("Btn_GuideStart")->activeInHierarchy(); }, "the guide", 40);
+    driver.wait(0.5f);
+    EXPECT_GE(letterPixels(*driver.get<Text>("Btn_GuideStart/Text")), 12);
+    driver.gaze("Btn_GuideStart");
+    driver.waitFor([&] { return GazeOnset::lastChoice().ends_with("Btn_GuideStart"); }, "Btn_GuideStart", 3);
+    driver.waitFor([&] { return driver.find("Fail/Fail_2")->activeInHierarchy(); }, "the broken rule", 30);
+    driver.gaze("Lives");
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("Lives/Ball_1"));
+    for (const char* name : {"Timer/Timer_Text", "Lives/Ball_2", "Lives/Ball_3", "Lives/Ball_4", "Lives/Ball_5"})
+        EXPECT_GE(letterPixels(*driver.get<Text>(name)), 12) << name;
+}
+
 // The minimap's signs in the corner of the same board stood 11 pixels high in each eye of a small tablet: they read
 // now, within their panel.
 TEST_F(ViewerRideOnASmallTablet, ReadsTheMinimap) {
