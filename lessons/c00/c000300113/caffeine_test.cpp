@@ -214,6 +214,16 @@ TEST_F(CaffeinePupilOnASmallTablet, ReadsEveryStepOnTheTablet) {
     playCalc();
 }
 
+// So they do in each eye of its viewer, where the weighing's question and its three choices stood 11 pixels high.
+TEST_F(CaffeinePupilOnASmallTablet, ReadsEveryStepInTheViewer) {
+    driver.checksLetterSizes = true;
+    enterStore(true);
+    playStore();
+    playAnatomy();
+    playLabel();
+    playCalc();
+}
+
 TEST_F(CaffeinePupil, PlaysEveryStepInTheViewerByAStillThenMovingGaze) {
     enterStore(true);
     EXPECT_TRUE(Stereo::enabled());
