@@ -145,6 +145,10 @@ public:
 
     Driver driver;
     bool viewer = false;
+
+    /// On the tablet: the wrong place by the window, the wrong way down the corridor and the elevator are each lived
+    /// through and asked again, and the stairs lead out.
+    void liveTheWrongWayAndTheElevator();
 };
 
 TEST_F(SchoolPupil, TheBoardsTitleIsSeenWholeFromNearby) {
@@ -308,7 +312,7 @@ TEST_F(SchoolPupil, AWrongPlaceIsLivedThroughExplainedAndAskedAgain) {
     EXPECT_EQ(room()->nowPhase, 6);
 }
 
-TEST_F(SchoolPupil, TheWrongWayAndTheElevatorAreLivedThroughAndAskedAgain) {
+void SchoolPupil::liveTheWrongWayAndTheElevator() {
     enter(false);
     answer("책상 아래로 들어간다");
     answer("선생님 말씀을 듣고 기다린다", 60);
@@ -349,6 +353,16 @@ TEST_F(SchoolPupil, TheWrongWayAndTheElevatorAreLivedThroughAndAskedAgain) {
     EXPECT_LT((driver.find("Player")->position() - driver.find("Back_4")->position()).length(), 0.3f);
     press("Take_Stairs");
     walkTo("Goal_Stairs", [&] { return !room() || room()->nowPhase >= 23; });  // the scene may already be going
+}
+
+TEST_F(SchoolPupil, TheWrongWayAndTheElevatorAreLivedThroughAndAskedAgain) { liveTheWrongWayAndTheElevator(); }
+
+// On a small tablet the stairs' sign down the corridor stood just under 12 pixels high as the pupil came back from the
+// elevator: every letter on the way reads there now.
+TEST_F(SchoolPupil, OnASmallTabletTheSignsOfTheWrongWaysRead) {
+    const ScreenSize screen(1024, 600);
+    driver.checksLetterSizes = true;
+    liveTheWrongWayAndTheElevator();
 }
 
 // Back on the cover the phone leaves the viewer: the cover is the flat screen's, which the viewer would not draw.
