@@ -98,6 +98,8 @@ public:
     bool viewer = false;
     /// Looks at a part's popup before it is read.
     std::function<void(const String&)> atThePopup;
+    /// In the viewer by gaze: from the breath in through the three steps and the quiz to the end.
+    void playTheWholeWayInTheViewer();
 };
 
 TEST_F(DustPupil, BreathesTheDustInAndFollowsItToTheAlveoliOnTheTablet) {
@@ -216,7 +218,7 @@ TEST_F(DustPupil, SeesSevenPartsAndKeepsTheDustOutOnTheTablet) {
     EXPECT_FALSE(Frax_Manager_Program::Inn()) << "the program manager ends with its lesson";
 }
 
-TEST_F(DustPupil, PlaysTheWholeWayInTheViewerByGaze) {
+void DustPupil::playTheWholeWayInTheViewer() {
     enter(true);
     breatheIn();
     driver.untilScene("Norvale_Bronchus_Nose_Main", 10);
@@ -244,6 +246,16 @@ TEST_F(DustPupil, PlaysTheWholeWayInTheViewerByGaze) {
     EXPECT_FALSE(Stereo::isActive()) << "the index is seen on the screen";
     driver.wait(0.5f);
     EXPECT_EQ(Frax_Manager_Program::Inn()->playStyle, Playstyle::Gyro) << "nothing of the run is left";
+}
+
+TEST_F(DustPupil, PlaysTheWholeWayInTheViewerByGaze) { playTheWholeWayInTheViewer(); }
+
+// In each eye of a small tablet's viewer the words that close the second step stood just under 12 pixels high: every
+// letter on the way reads there now.
+TEST_F(DustPupil, InTheViewerOfASmallTabletEveryLetterOnTheWayReads) {
+    const ScreenSize screen(1024, 600);
+    driver.checksLetterSizes = true;
+    playTheWholeWayInTheViewer();
 }
 
 TEST_F(DustPupil, TheRidesTwoTalkBubblesFitInEachEyeOfTheViewer) {
