@@ -549,6 +549,7 @@ void NearFade::onEnable() { apply(); }
 void NearFade::lateUpdate() { apply(); }
 
 void NearFade::apply() {
+    if (node().get<FarFade>()) return;  // the far fade beside it fades for both
     const float alpha = strength();
     // Giving way, it is no longer read whole, and takes no touches.
     fadeChildren(node(), groups_, alpha, alpha >= 1);
@@ -576,8 +577,12 @@ float FarFade::strength() {
 }
 
 void FarFade::apply() {
-    const float alpha = strength();
-    fadeChildren(node(), groups_, alpha, alpha > 0);
+    // Beside a near fade, as on a label, the two fade the same children: each takes its share, and a label that gives
+    // way to the near eye takes no touches either.
+    const Ref<NearFade> near = node().get<NearFade>();
+    const float nearness = near ? near->strength() : 1;
+    const float alpha = strength() * nearness;
+    fadeChildren(node(), groups_, alpha, alpha > 0 && nearness >= 1);
 }
 
 float CanvasGroup::alphaAt(Node& node) {

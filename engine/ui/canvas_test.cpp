@@ -754,6 +754,28 @@ TEST_F(Canvases, AFarFadeShowsItsWordsOnlyWhereTheyStandLargeEnoughToRead) {
                 });
 }
 
+// A label with both fades, its words 0.3 units high on a plate 2 units wide before a 70-degree view 600 pixels high:
+// from afar its words stand under 13 pixels and are taken away; nearer they are whole; walked up to so near that the
+// plate no longer fits the view, they give way again, and take no touches; stepped back, they are whole again.
+TEST_F(Canvases, ALabelWithBothFadesShowsOnlyBetweenTooFarToReadAndTooNearToSeeWhole) {
+    Screen::resize(800, 600);
+    Launcher::sceneText(R"(
+- Eye: {tag: MainCamera, Camera: {fieldOfView: 70}}
+- Label:
+    position: [0, 0, 40]
+    Canvas: {mode: World, faceCamera: true}
+    size: [400, 100]
+    scale: 0.005
+    NearFade: {}
+    FarFade: {}
+    children:
+      - Words: {Text: {text: 안내, fontSize: 60}, anchor: fill}
+)");
+    expectFades("Words",
+                {{0, false, true}, {34, true, false}, {38.75f, false, false}, {39, false, true}, {34, true, false}},
+                [](const FadeStep& step) { EXPECT_EQ(CanvasGroup::blocksRaycastsAt(node("Words")), step.whole); });
+}
+
 /// A plain box that counts how often it is painted.
 class Tally : public Graphic {
 public:
