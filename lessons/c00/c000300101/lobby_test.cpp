@@ -70,6 +70,25 @@ TEST_F(C000300101OnASmallTablet, InTheViewerNamesTheJobsTheChipsCountAndTheRemot
     EXPECT_GE(letterPixels(*driver.get<Text>("Board/Help")), ScreenCheck::smallestLetters);
 }
 
+// On a small tablet the hospital's sign ahead of the flying car stood 11 to 12 pixels high as the car came towards it:
+// it shows once it reads.
+TEST_F(C000300101OnASmallTablet, TheHospitalsSignShowsOnceItReads) {
+    driver.checksLetterSizes = true;
+    enter("Car", "정해진 하늘길");
+    driver.hold("Pad", 1.5);
+    hear("조종석에 앉았어요");
+    driver.drag("Cell", "Socket");
+    hear("배터리를 넣었어요");
+    driver.hold("Knob", 0.3);
+    hear("시동이 걸렸어요");
+    driver.drag("Handle", "WingArrow");
+    hear("프로펠러가 펴졌어요");
+    driver.drag("Slider", "ThrottleArrow");
+    hear("하늘 교차로");
+    choose("Btn_Resume");
+    finish("안전하게 도착");
+}
+
 // On a small tablet the heading over each outfit that the designer's AI puts on the avatar, from the first to the
 // last, stood under 12 pixels high: it reads now.
 TEST_F(C000300101OnASmallTablet, TheFashionAdvicesHeadingsRead) {
