@@ -300,6 +300,20 @@ TEST_F(LabRestart, WaterOnTheLampFireSpreadsItAndOnlyARestartIsOffered) {
     driver.waitFor([this] { return phase() >= 30; }, "the accident again", 20);
 }
 
+// On a small tablet the names of the sink, the water basin and the protective gear across the lab stood 7 to 8 pixels
+// high as the pupil turned and walked to the basin: each shows once it reads.
+TEST_F(LabRestart, OnASmallTabletTheLabsNamesShowOnceTheyRead) {
+    const ScreenSize screen(1024, 600);
+    driver.checksLetterSizes = true;
+    resumeAt(1, Frax_Manager_Program::PhaseInfo::Fire);
+    const Ref<Interact_Antifire> basin = driver.get<Interact_Antifire>("Basin");
+    driver.waitFor([basin] { return basin->isInteraction; }, "the fire fight", 40);
+    driver.turn(-100, 0);  // to the basin by the sink, and up to it
+    driver.hold("Walk_Control", 3.2f);
+    use("Basin");
+    driver.wait(1);
+}
+
 TEST_F(LabRestart, RubbingTheEyesFailsButTheExperimentMayGoOn) {
     resumeAt(2, Frax_Manager_Program::PhaseInfo::EyeHurt);
     driver.until("Quiz_Popup", 20);
