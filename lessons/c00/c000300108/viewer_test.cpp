@@ -157,6 +157,29 @@ INSTANTIATE_TEST_SUITE_P(Screens, WaterViewerOnEachScreen,
 
 // On a tablet of 1024 x 600 the viewer's panels wrote their words 10 to 11 pixels high, the start's second line and
 // the footwear's hint among them: the pupil looks at each line of each panel on the way to the shout, and reads it.
+// In each eye of a small tablet's viewer the areas' signs across the river stood 5 to 8 pixels high from the bank, and
+// the hint to look at a marker 9: the hint reads from the bank, and each sign shows once it reads, through the three
+// areas.
+TEST_F(WaterViewer, OnASmallTabletTheHintReadsAndTheSignsShowOnceTheyRead) {
+    const ScreenSize screen(1024, 600);
+    driver.checksLetterSizes = true;
+    enter();
+    shown("VR_Shoes", 40);
+    press("VR_Flippers");
+    shown("VR_Marker_Hint", 20);
+    driver.gaze("VR_Marker_Hint/Plate");
+    driver.wait(0.3f);
+    Sight::lookAgain();
+    EXPECT_GE(letterPixels(*driver.get<Text>("VR_Marker_Hint/Plate/Text")), ScreenCheck::smallestLetters);
+    press("Deep_Marker");
+    press("VR_Btn_Warn_Fall");
+    press("VR_Btn_Deep_Ok");
+    press("Safe_Marker");
+    press("VR_Btn_Safe_Ok");
+    press("Fall_Marker");
+    press("VR_Btn_Fall_Ok");
+}
+
 TEST_F(WaterViewer, ThePanelsReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     enter();
