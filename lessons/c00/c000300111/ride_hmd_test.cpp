@@ -287,6 +287,9 @@ TEST_F(ViewerRideOnASmallTablet, ReadsTheMinimap) {
 // small tablet as the pupil looked at them, the first on two lines: they read on each screen, as the crosswalk's do.
 TEST(ViewerRideOnEachScreen, NamesEveryAnswerLargeEnough) {
     onEachScreen({{1024, 600}, {1280, 720}, {2732, 2048}}, [](Driver& driver, int width, int height) {
+        // Nor does any other letter on the way stand too small: the stop sign at the crossroads stood 10 pixels high
+        // in each eye of the small tablet as the bicycle came up to it, and shows now once it reads.
+        driver.checksLetterSizes = true;
         intoTheViewerRide(driver);
         const auto choose = [&](const String& button) {
             driver.waitFor([&] { return driver.find(button)->activeInHierarchy(); }, button, 60);
