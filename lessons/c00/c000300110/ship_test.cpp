@@ -146,9 +146,13 @@ public:
 
     Driver driver;
     bool viewer = false;
+    /// On the tablet: from the news through the corridor and the jacket to the rescue and out.
+    void playOnTheTablet();
+    /// In the viewer by gaze: with the jacket on, from the news to the end.
+    void playInTheViewer();
 };
 
-TEST_F(ShipPupil, OnTheTabletFromTheNewsToTheRescueAndOut) {
+void ShipPupil::playOnTheTablet() {
     driver.launch("c000300110");
     driver.untilScene("#00.Index 1");
     driver.wait(1);
@@ -216,7 +220,18 @@ TEST_F(ShipPupil, OnTheTabletFromTheNewsToTheRescueAndOut) {
     EXPECT_FALSE(Frax_Manager_Program::Inn()) << "the program manager ends with its lesson";
 }
 
-TEST_F(ShipPupil, InTheViewerByGazeWithTheJacketToTheEnd) {
+TEST_F(ShipPupil, OnTheTabletFromTheNewsToTheRescueAndOut) { playOnTheTablet(); }
+
+// On a small tablet the signs and the boards along the ship's corridor and the deck and the ferry's name stood 3 to 8
+// pixels high from afar, and the jacket's offer 4: the signs and boards show once they read, and the offer, larger,
+// reads from where the pupil stands. Every letter on the way reads.
+TEST_F(ShipPupil, OnASmallTabletEveryLetterOnTheTabletsWayReads) {
+    const ScreenSize screen(1024, 600);
+    driver.checksLetterSizes = true;
+    playOnTheTablet();
+}
+
+void ShipPupil::playInTheViewer() {
     board(true);
     EXPECT_TRUE(Stereo::enabled());
     press("Btn_VR_Dining", 60);
@@ -232,8 +247,18 @@ TEST_F(ShipPupil, InTheViewerByGazeWithTheJacketToTheEnd) {
     EXPECT_FALSE(Stereo::enabled()) << "the index is on the screen again";
 }
 
+TEST_F(ShipPupil, InTheViewerByGazeWithTheJacketToTheEnd) { playInTheViewer(); }
+
+// So does every letter on the way in each eye of its viewer, where the goals' words and the way to the dining room
+// stood 6 to 8 pixels high from afar, and the badge over the pupil's state 11.
+TEST_F(ShipPupil, InTheViewerOfASmallTabletEveryLetterOnTheWayReads) {
+    const ScreenSize screen(1024, 600);
+    driver.checksLetterSizes = true;
+    playInTheViewer();
+}
+
 // Random play in the viewer looked up at the walk goal's label over the pupil's head, where it hung wider than each
-// eye: standing at the goal, it has given way; carried on towards the dining room, it is read whole again behind.
+// eye: standing at the goal, it has given way; carried on towards the dining room, it no longer gives way behind.
 TEST_F(ShipPupil, InTheViewerTheGoalsLabelGivesWayOverThePupilsHeadAndReturnsBehind) {
     driver.checksScreen = Driver::ScreenChecks::Always;
     board(true);
@@ -247,8 +272,9 @@ TEST_F(ShipPupil, InTheViewerTheGoalsLabelGivesWayOverThePupilsHeadAndReturnsBeh
     press("Btn_VR_Dining");
     driver.waitFor([&] { return walkedTo(14); }, "the walk to the dining room", 20);
     EXPECT_TRUE(driver.find("Cabin_Arrow")->activeInHierarchy());
-    EXPECT_EQ(CanvasGroup::alphaAt(*driver.find("Cabin_Arrow/Plate/Text")), 1)
-        << "the label left behind is whole again";
+    // Left behind, it no longer gives way to the eye; as far off as it is, it may already have gone as too small to
+    // read.
+    EXPECT_EQ(driver.get<NearFade>("Cabin_Arrow")->strength(), 1) << "the label left behind no longer gives way";
 }
 
 // In the viewer of a small tablet the top view's caption and the names of its places stood under 12 pixels high in
