@@ -203,6 +203,17 @@ TEST_F(PlaygroundPupil, OnTheTabletLivesTheDayAndLeavesByTheExit) {
     driver.untilScene("Main", 10);
 }
 
+// On a small tablet the names of the places to go to, the school's and the arrows to each stood 6 to 7 pixels high
+// from across the ground, and the cards that close each place 11: the names show once they read, and the cards read.
+TEST_F(PlaygroundPupil, OnASmallTabletEveryLetterOfTheDayReads) {
+    const ScreenSize screen(1024, 600);
+    driver.checksLetterSizes = true;
+    enter(false);
+    morning();
+    afternoon();
+    ending();
+}
+
 TEST_F(PlaygroundPupil, InTheViewerLivesTheDayAndStartsItAgain) {
     enter(true);
     morning();
