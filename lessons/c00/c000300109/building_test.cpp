@@ -77,9 +77,13 @@ public:
 
     Driver driver;
     bool viewer = false;
+    /// On the tablet: holds the grip, calls for help from the elevator and escapes down by the descent device.
+    void escapeOnTheTablet();
+    /// In the viewer: falls, tries again and jumps after a time-out.
+    void fallTryAgainAndJumpInTheViewer();
 };
 
-TEST_F(BuildingPupil, OnTheTabletHoldsTheGripCallsForHelpAndEscapesDown) {
+void BuildingPupil::escapeOnTheTablet() {
     enter(false);
     // The warning, the phone message, then the approach to the escalator.
     untilActive("SmartPhone", 20);
@@ -161,6 +165,16 @@ TEST_F(BuildingPupil, OnTheTabletHoldsTheGripCallsForHelpAndEscapesDown) {
     EXPECT_FALSE(Sound_Manager::In()->IsSettingAlertActive);
 }
 
+TEST_F(BuildingPupil, OnTheTabletHoldsTheGripCallsForHelpAndEscapesDown) { escapeOnTheTablet(); }
+
+// On a small tablet the elevator's buttons and number, the hall's floor light, the smoke's warning at the stairs and
+// the descent device's name stood 1 to 9 pixels high from afar: each shows once it reads.
+TEST_F(BuildingPupil, OnASmallTabletEveryLetterOnTheWayDownReads) {
+    const ScreenSize screen(1024, 600);
+    driver.checksLetterSizes = true;
+    escapeOnTheTablet();
+}
+
 /// A slow frame rate on the escalator: the scenario stands still under a notice and the grip cannot be taken until
 /// the pupil goes on.
 class SlowBuilding : public BuildingPupil {
@@ -193,7 +207,7 @@ TEST_F(SlowBuilding, InTheViewerTheNoticeIsLeftByTheGaze) {
     press("Esc_SuccessContinue", 15);
 }
 
-TEST_F(BuildingPupil, InTheViewerFallsTriesAgainAndJumpsAfterATimeOut) {
+void BuildingPupil::fallTryAgainAndJumpInTheViewer() {
     enter(true);
     press("RideArrow");
     // Without the grip the pupil falls and may ride again.
@@ -245,6 +259,15 @@ TEST_F(BuildingPupil, InTheViewerFallsTriesAgainAndJumpsAfterATimeOut) {
     press("Final_Exit");
     driver.untilScene(indexScene);
     EXPECT_FALSE(Stereo::enabled());
+}
+
+TEST_F(BuildingPupil, InTheViewerFallsTriesAgainAndJumpsAfterATimeOut) { fallTryAgainAndJumpInTheViewer(); }
+
+// So does every letter on the way in each eye of its viewer.
+TEST_F(BuildingPupil, InTheViewerOfASmallTabletEveryLetterOnTheWayReads) {
+    const ScreenSize screen(1024, 600);
+    driver.checksLetterSizes = true;
+    fallTryAgainAndJumpInTheViewer();
 }
 
 TEST_F(BuildingPupil, SummaryFindsTheSevenChildrenAndGoesBack) {
