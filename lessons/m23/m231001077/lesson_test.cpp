@@ -146,6 +146,18 @@ TEST(M231001077, TheBricksWeightsAndTheWallsHeightsAreLargeEnoughToRead) {
     });
 }
 
+// On a small tablet the bricks' weights still read as the crane carries each brick to the wall and once it lies
+// there: they came to 11 pixels high on the way.
+TEST(M231001077, TheBricksWeightsReadAllTheWayToTheWall) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksLetterSizes = true;
+    openBriefing(driver);
+    startMission(driver);
+    placeAll(driver, levelsFor(Logic::Instance()->CurrentMission.fixedRandom));
+    driver.until("UI_MissionSuccess");
+}
+
 // The wall's heights beside the ruler read apart from each other and from the bricks' weights as the mission starts,
 // from 4:3 to 21:9: the labels of the neighbouring marks lay on each other.
 TEST(M231001077, TheWallsHeightsLieApart) {
