@@ -363,6 +363,27 @@ INSTANTIATE_TEST_SUITE_P(Views, M232001088StarNames,
                                     toText(std::get<1>(info.param)) + "x" + toText(std::get<2>(info.param));
                          });
 
+// On a small tablet, on the screen and in each eye of the viewer, the near star's name in the telescope's views, seen
+// with the head at rest, and the stars' names from where they are first shown, as the telescope flies on to them, read:
+// they stood 10 to 11 pixels high.
+TEST(M232001088StarNames, TheNearStarAndTheNamedStarsReadAllTheWayOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    for (const bool isHMD : {false, true}) {
+        SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+        Driver driver;
+        driver.checksLetterSizes = true;
+        start(driver, isHMD);
+        selectByGaze(driver, "Btn_Content01");
+        for (int step = 1; step <= 7; ++step) {
+            const String next = step < 7 ? "UI_Canvas/Btn_Next" : "UI_Canvas/Btn_Complete";
+            driver.waitFor([&] { return driver.find(next)->activeInHierarchy(); }, next, 10);
+            video_lobby::restHead(driver);
+            selectByGaze(driver, next);
+        }
+        findConstellations(driver, true);
+    }
+}
+
 // The page that sends the pupil to the constellations reads from where the Big Dipper's button was chosen, all the time
 // it shows, while the panels rise to the sky: at the panels' top, it rose out of sight within half a second in each
 // eye of the viewer.
