@@ -285,8 +285,9 @@ TEST_P(M222001063, FollowsTheThreeCurrentsDeliversThreeRequestsAndLeaves) {
     EXPECT_FALSE(Package::find("m222001063"));
 }
 
-// On a small tablet and in each eye of its viewer the tidal flat's two opening popups and the digging tutorial read:
-// their words stood 11 pixels high.
+// On a small tablet and in each eye of its viewer the tidal flat's two opening popups with the start button, the day
+// and hour buttons, the days to choose, the clam button and the digging tutorial read: their words stood 10 to 11
+// pixels high.
 TEST_P(M222001063, TheTidalFlatsPopupsReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     choosesOnce = true;
@@ -301,17 +302,27 @@ TEST_P(M222001063, TheTidalFlatsPopupsReadOnASmallTablet) {
     readable("Popup_0/Text");
     driver.until("Popup_1/Text", 15);
     readable("Popup_1/Text");
+    readable("Btn_Begin/Text");
     holdStill();
     press("Btn_Begin");
-    chooseDayAndHour(18, 3);
+    for (const char* text : {"Btn_Days/Text", "Hour_0/Text", "Hour_8/Text"}) readable(text);
+    holdStill();
+    press("Btn_Days");
+    driver.wait(0.6f);  // the days pop up row by row
+    for (const int day : {1, 15, 30}) readable(formatText("Btn_Day_{0}/Text", day));
+    press("Btn_Day_18");
+    driver.wait(0.7f);
+    press("Hour_3");
     driver.waitFor([&] { return shown("Btn_Dig"); }, "the clam button at low water", 10);
+    readable("Btn_Dig/Text");
     holdStill();
     press("Btn_Dig");
     driver.until("Tutorial/Text", 5);
     readable("Tutorial/Text");
 }
 
-// On a small tablet and in each eye of its viewer the tide's clock, its guide, its time buttons and its hours read.
+// On a small tablet and in each eye of its viewer the tide's clock, its guide, its time buttons and its hours read, and
+// so do the button at low water and the panel it opens: they stood 10 to 11 pixels high.
 TEST_P(M222001063, TheTidesClockGuideAndButtonsReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     choosesOnce = true;
@@ -329,6 +340,33 @@ TEST_P(M222001063, TheTidesClockGuideAndButtonsReadOnASmallTablet) {
     holdStill();
     press("Btn_Clock");
     for (const char* hour : {"Btn_Hour_0", "Btn_Hour_11"}) readable(String(hour) + "/Text");
+    look("Btn_Hour_4");
+    driver.waitFor([&] { return shown("Btn_Low"); }, "the low tide's button", 30);
+    readable("Btn_Low/Text");
+    press("Btn_Low");
+    driver.waitFor([&] { return shown("Page_1"); }, "the low tide's second page", 60);
+    for (const char* text : {"LowWater/Title", "LowWater/Page_1", "Btn_CloseLow/Text"}) readable(text);
+}
+
+// On a small tablet and in each eye of its viewer the follow panel, the seas' names on the currents' map, the delivery
+// game's request form and its items read: they stood 9 to 11 pixels high.
+TEST_P(M222001063, TheFollowPanelTheSeasAndTheRequestFormReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enterCurrents();
+    driver.waitFor([&] { return shown("Btn_YellowSea"); }, "the follow buttons", 120);
+    driver.wait(1);
+    for (const char* text : {"Follow/Panel/Heading", "Btn_YellowSea/Text", "Btn_EastKorea/Text", "Btn_Kuroshio/Text",
+                             "Label_YellowSea/Plate/Text", "Label_EastSea/Plate/Text"})
+        readable(text);
+    for (const char* current : {"Btn_YellowSea", "Btn_Kuroshio", "Btn_EastKorea"}) follow(current);
+    driver.waitFor([&] { return shown("QuestUI"); }, "the delivery game", 120);
+    driver.waitFor([&] { return shown("FormBarrier"); }, "the request", 10);
+    driver.wait(1.1f);  // the form opens
+    for (const char* text : {"RequestForm/Title", "RequestForm/Item", "RequestForm/Point", "Btn_Fold/Text"})
+        readable(text);
+    look("Btn_Fold");
+    driver.wait(1.1f);  // the form folds away
+    for (const char* text : {"Btn_Item_0/Text", "Btn_Item_2/Text"}) readable(text);
 }
 
 TEST_P(M222001063, HearsTheTideGuideFindsTheLowAndTheHighTideAndLeaves) {
