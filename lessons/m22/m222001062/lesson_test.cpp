@@ -233,6 +233,22 @@ TEST_P(M222001062, GoesOnWithoutTheVideosThatCannotBeOpened) {
     driver.waitFor([&] { return shown("EndPopup"); }, "the end popup", 40);
 }
 
+// On a small tablet and in each eye of its viewer the activity bar's buttons and the summary's lines of the water used
+// read: they stood 10 to 11 pixels high.
+TEST_P(M222001062, TheSummaryOfTheWaterUsedReadsOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    driver.checksLetterSizes = true;
+    enterStep2("Btn_UseFreshwater");
+    playUseOfFreshwater();
+    driver.waitFor([&] { return shown("Btn_Confirm"); }, "the summary's confirm button", 40);
+    const List<Ref<Node>> lines = driver.find("SummaryGrid")->children();
+    ASSERT_EQ(lines.size(), 7);
+    for (const Ref<Node>& line : lines) {
+        if (viewer) driver.gaze(line);
+        EXPECT_GE(letterPixels(*line->get<Text>()), 12) << line->get<Text>()->text();
+    }
+}
+
 // The hints over the sea and under the cloud read against the sky behind them, as the bare white letters on the pale
 // blue did not: looked at, the ground under their words differs from the letters' colour by at least 4.5 to 1.
 TEST_P(M222001062, TheHintsToTouchTheSeaAndTheCloudReadAgainstTheSky) {
