@@ -416,6 +416,35 @@ TEST(M232001087Stars, TheRoundButtonsCaptionsAreLargeEnoughToRead) {
     }
 }
 
+// On a small tablet, on the screen and in each eye of the viewer, the graph of the light meter's readings names its
+// axes, its distances and its readings large enough to read: they stood 11 to 12 pixels high.
+TEST(M232001087Stars, TheGraphsWordsAreLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    for (const bool isHMD : {false, true}) {
+        SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+        Driver driver;
+        start(driver, isHMD);
+        choose(driver, "Btn_NextLevel", isHMD);
+        for (const String& d : distances) {
+            driver.waitFor([&] { return driver.get<Button>("DistanceButtons/Btn_" + d)->interactable; },
+                           "the distance buttons", 30);
+            choose(driver, "DistanceButtons/Btn_" + d, isHMD);
+            driver.until("UI_Tables/Img_BG/Lux_" + d, 5);
+            if (isHMD) driver.holdStill(Driver::stillSeconds);
+        }
+        driver.until("Graph/Image_Redline", 30);
+        List<String> texts = {"Graph/Label_X", "Graph/Label_Y"};
+        for (const String& d : distances) {
+            texts.add("Graph/Tick_" + d);
+            texts.add("Graph/Value_" + d);
+        }
+        for (const String& text : texts) {
+            driver.gaze(text);
+            EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+        }
+    }
+}
+
 TEST(M232001087Stars, TheStarsLabelsKeepClearOfTheCanvasInTheFlightToTheSkyAndBack) {
     // Seen from the Earth, the pupil chooses the sky and watches the stars go down the view as the canvas rises with
     // the view, and then the way back: on a phone and on a wide screen no star's label comes over the caption, nor
