@@ -441,7 +441,7 @@ TEST(M232001084Ride, TheExplanationsAndTheEndsPagesAreLargeEnoughToRead) {
 
 // The mission's result reads on a small tablet and a wide phone, before the eyes and in each eye of the viewer, its two
 // windows clear of the six bar panels beside them and of the buttons below: its texts stood 7.5 to 11 pixels high on
-// the small tablet.
+// the small tablet, and in each eye the verdict on its tag fell just under 12 pixels as the pupil looked over them.
 TEST(M232001084Ride, TheMissionsResultIsLargeEnoughToReadBesideTheBars) {
     static const char* const panels[] = {"EnergySlideBar_Start",
                                          "EnergySlideBar_A",
@@ -490,6 +490,8 @@ TEST(M232001084Ride, TheMissionsResultIsLargeEnoughToReadBesideTheBars) {
                     texts.add(result + text);
                 texts.add(result + "Txt_ResultMsg" + letter);
             }
+            // Each of them, and the verdict on its tag however the pupil looks over the result.
+            driver.checksLetterSizes = true;
             for (const String& text : texts) {
                 driver.gaze(text);
                 ASSERT_TRUE(driver.isVisible(text)) << text;
