@@ -293,6 +293,43 @@ TEST_F(M222001064, ARestartedRodStageStartsWithEmptySlots) {
     EXPECT_TRUE(fire1->enabled());
 }
 
+// On a small tablet the names on the three experiments' tables read, from the tongs and the campfire to the rods, their
+// slots, the bimetal's strips and the iron: they stood 8 to 11 pixels high, the rods' names less seen from the side.
+TEST_F(M222001064, TheNamesOnEachExperimentsTableReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    const Ref<Frax_VolumeChange> flow = enter();
+    driver.checksLetterSizes = true;
+    driver.tap("Btn_Potal");
+    driver.waitFor([&] { return flow->mainStepNum == 0; }, "the ball-and-ring stage", 5);
+    driver.wait(1.5f);
+    driver.dragViaPoints("Tongs", {{onScreen("Ball_Steel"), 0.3f}, {onScreen("Campfire"), 9}, {aboveTheRing(), 0.3f}});
+    driver.until("GuideMoringStar", 8);
+    driver.wait(2.2f);
+    driver.tap("GuideMoringStar/Window/Buttons/Btn_Close");
+    driver.tap("Btn_Potal");
+    driver.waitFor([&] { return flow->mainStepNum == 1; }, "the rod stage", 5);
+    driver.wait(1.5f);
+    for (const char* slot : {"0", "1", "2"}) layInto(String("Rod_") + slot, String("Slot_") + slot);
+    driver.wait(0.2f);
+    driver.drag("Campfire_1", "HeatZone");
+    driver.wait(7);
+    driver.until("GuideStic", 5);
+    driver.wait(2.2f);
+    driver.tap("GuideStic/Window/Buttons/Btn_Close");
+    driver.tap("Btn_Potal");
+    driver.waitFor([&] { return flow->mainStepNum == 2; }, "the bimetal stage", 5);
+    driver.wait(1.5f);
+    layInto("Strip_Iron", "BiSlot_0");
+    layInto("Strip_Brass", "BiSlot_1");
+    driver.until("Finished_0");
+    driver.drag("Campfire_2", "Finished_0");
+    driver.until("GuideBiMetal_0", 10);
+    driver.tap("GuideBiMetal_0/Window/Buttons/Btn_Next");
+    driver.tap("GuideBiMetal_1/Window/Buttons/Btn_Next");
+    driver.tap("GuideBiMetal_2/Window/Buttons/Btn_Iron");
+    driver.until("IronText_1", 8);
+}
+
 TEST_F(M222001064, ThePupilPlaysTheThreeExperimentsToTheEnd) {
     const Ref<Frax_VolumeChange> flow = enter();
     driver.tap("Btn_Potal");
