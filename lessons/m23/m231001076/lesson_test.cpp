@@ -195,6 +195,16 @@ TEST(M231001076, PlaysFromTheMarkerThroughTheTableAndTheQuizzesToTheDropsAndLeav
     EXPECT_TRUE(driver.find("DropObject_3")->active());
     EXPECT_EQ(driver.find("DropObject_1")->localPosition().x, -25);
     EXPECT_EQ(driver.find("DropObject_3")->localPosition().x, 25);
+    // On a small tablet the bodies' names read where they hang and as they fall: they stood 8 pixels high.
+    const auto namesRead = [&](const char* where) {
+        const ScreenSize small(1024, 600);
+        driver.step();
+        for (const char* body : {"DropObject_1", "DropObject_2", "DropObject_3"}) {
+            const String name = String(body) + "/Target/Name/Plate/Text";
+            EXPECT_GE(letterPixels(*driver.get<Text>(name)), ScreenCheck::smallestLetters) << name << " " << where;
+        }
+    };
+    namesRead("hanging");
     driver.tap("떨어뜨리기");
     EXPECT_FALSE(driver.isVisible("SelectPanel"));
     driver.waitFor([&] { return heightOf(driver, "DropObject_1/Target") < top; }, "the drop");
@@ -203,6 +213,7 @@ TEST(M231001076, PlaysFromTheMarkerThroughTheTableAndTheQuizzesToTheDropsAndLeav
     EXPECT_EQ(heightOf(driver, "DropObject_1/Target"), heightOf(driver, "DropObject_2/Target"));
     EXPECT_EQ(heightOf(driver, "DropObject_1/Target"), heightOf(driver, "DropObject_3/Target"));
     EXPECT_EQ(heightOf(driver, "DropObject_4/Target"), top) << "a body left out stays up";
+    namesRead("falling");
 
     driver.tap("설명 보기");
     driver.until("Noti_17");
