@@ -119,8 +119,9 @@ TEST_P(M232001089RideCaptions, TheButtonsCaptionsAreLargeEnoughToRead) {
     for (const char* button : {"UI_MissionResult/Btn_Retry", "UI_MissionResult/Btn_OtherMission"}) readable(button);
 }
 
-// On a small tablet, before the eyes and in each eye of the viewer, the notices of the title, of the choice and of the
-// finished design read where they stand: their words stood 11 pixels high.
+// On a small tablet, before the eyes and in each eye of the viewer, the notices of the title, of the choice, of the
+// ride before and after it and of the finished design read where they stand: their words stood 11 pixels high. So do
+// all the words on the way, from the design's hint and heights to its result beside the energies: they stood 11 to 12.
 TEST(M232001089RideWords, TheNoticesAreLargeEnoughToReadOnASmallTablet) {
     using video_lobby::selectByGaze;
     for (const bool isHMD : {false, true}) {
@@ -133,9 +134,19 @@ TEST(M232001089RideWords, TheNoticesAreLargeEnoughToReadOnASmallTablet) {
             EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
         };
         startAtTheRollerCoaster(driver, isHMD);
+        driver.checksLetterSizes = true;
+        driver.allowScreenFault("/Course_Point/",
+                                "the crests' names are signs down the course, read as the ride nears");
         readable("UI_Title/Notice/Text");
         selectByGaze(driver, "UI_Title/Btn_Start");
         readable("UI_Select/Notice/Text");
+        selectByGaze(driver, "Btn_Experience");
+        readable("UI_Start/Notice/Text");
+        selectByGaze(driver, "UI_Start/Btn_Start");
+        driver.waitFor([] { return state() == ContentStates::EXP_END; }, "the end of the ride", 40);
+        readable("UI_Retry/Notice/Text");
+        selectByGaze(driver, "UI_Retry/Btn_OtherMission");
+        driver.until("Btn_Design", 5);
         selectByGaze(driver, "Btn_Design");
         selectByGaze(driver, "Img_BG/Btn_MissionStart");
         for (const char* toggle : {"Group_Toggle_PositionA/Btn_Toggle_10m", "Group_Toggle_PositionB/Btn_Toggle_3m",
@@ -144,6 +155,11 @@ TEST(M232001089RideWords, TheNoticesAreLargeEnoughToReadOnASmallTablet) {
             selectByGaze(driver, toggle + String("/Img_BG"));
         }
         readable("UI_MissionStart/Img_BG/Notice/Text");
+        selectByGaze(driver, "UI_MissionStart/Img_BG/Btn_Start");
+        driver.waitFor([] { return state() == ContentStates::DES_05; }, "the design's result", 40);
+        for (const char* text : {"Img_ResultPanel/Group_PositionC/Txt_MovementEnergyValue",
+                                 "Img_MissionPanel/Group_PositionC/Txt_PositionC_02"})
+            readable(text);
     }
 }
 
