@@ -69,6 +69,15 @@ TEST_P(Delegate, HearsBothNationsSeesTheThreeWaysAndApplaudsTheAgreement) {
     }
     EXPECT_FALSE(shown("Popup_05_02_Picture"));
     untilShown("Popup_05_04_Next", 30);
+    {
+        // On a small tablet, and in each eye of its viewer, its button reads from the seat: it stood just under 12
+        // pixels high.
+        const ScreenSize small(1024, 600);
+        driver.step();
+        const String ok = "Popup_05_04_Next/Window/Buttons/Btn_OK/Text";
+        if (inViewer()) driver.gaze(ok);
+        EXPECT_GE(letterPixels(*driver.get<Text>(ok)), 12);
+    }
     choose("Btn_Exit");
     EXPECT_FALSE(shown("exit_menu")) << "the exit question stands alone";
     EXPECT_FALSE(shown("Popup_05_04_Next"));
