@@ -192,8 +192,10 @@ TEST_P(M222001060, FromTheTitleThroughBothStepsAndTheQuizToTheEnd) {
 }
 
 // Beside the body, the words under the lungs' and the heart's videos, and the key to the gases, read on the smallest
-// tablet and in each eye of its viewer.
-TEST_P(M222001060, TheWordsUnderTheOrganVideosRead) {
+// tablet and in each eye of its viewer, as do the quiz's question and the names of the organs set out round the body:
+// the words and the key stood just under 12 pixels high as the eyes went over them, the question 11 and the heart's
+// name 11.5.
+TEST_P(M222001060, TheWordsUnderTheOrganVideosAndTheQuizRead) {
     const ScreenSize screen(1024, 600);
     driver.launch("m222001060");
     chooseMode();
@@ -208,23 +210,45 @@ TEST_P(M222001060, TheWordsUnderTheOrganVideosRead) {
     use(inViewer() ? "MuscleCell" : "Btn_Cell");
     driver.waitFor([&] { return driver.isVisible("MainButton"); }, "the body view", 60);
     holdStill();
+    driver.checksLetterSizes = true;
+    const auto readsWhole = [&](const String& name) {
+        Text& text = *driver.get<Text>(name);
+        EXPECT_GE(letterPixels(text), 12) << name;
+        EXPECT_LE(text.layout().size().y, text.uiRect().rect().height + 1) << name << " stands whole in its box";
+    };
     for (const auto& [button, words] :
          {std::pair("Btn_Respiratory", "LungDesText"), std::pair("Btn_Circulatory", "BloodDesText")}) {
         use(button);
         driver.until(words);
         driver.gaze(words);
         driver.wait(0.5f);
-        const auto readsWhole = [&](const String& name) {
-            Text& text = *driver.get<Text>(name);
-            EXPECT_GE(letterPixels(text), 12) << name;
-            EXPECT_LE(text.layout().size().y, text.uiRect().rect().height + 1) << name << " stands whole in its box";
-        };
         readsWhole(String(words) + "/Text");
         if (words == String("LungDesText")) {
             for (const char* key : {"CO2Key/Text", "O2Key/Text"}) readsWhole(key);
         }
         if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find("Screens")), List<String>()) << words;
         lookAtBody();
+    }
+    // The organs come out of the body to their places round it: their names are read there.
+    driver.checksLetterSizes = false;
+    for (const char* button : {"Btn_Digestive", "Btn_Excrement"}) use(button);
+    use("QuizCreateButton");
+    driver.until("QuizBody");
+    driver.wait(3);
+    String question;
+    for (int i = 0; i < 4; ++i) {
+        if (driver.find(formatText("Quiz_{0}", i))->activeInHierarchy()) question = formatText("Quiz_{0}/Text", i);
+    }
+    ASSERT_FALSE(question.empty()) << "a question shows";
+    driver.gaze(question);
+    EXPECT_GE(letterPixels(*driver.get<Text>(question)), 12) << question;
+    for (const auto& organs : organsOf) {
+        for (const char* organ : organs) {
+            if (!organ) continue;
+            const String name = String(organ) + "/Name/Badge/Text";
+            driver.gaze(name);
+            EXPECT_GE(letterPixels(*driver.get<Text>(name)), 12) << name;
+        }
     }
 }
 
