@@ -11,6 +11,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/launcher.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::m211001051 {
@@ -749,6 +750,34 @@ TEST_P(M211001051, OnASmallTabletTheSummaryReadsFromTheBow) {
         if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find(page)), List<String>());
         if (String(page) == "Page_0") dwell("Btn_Right");
     }
+}
+
+// On a small tablet the summary's button after a shot and the summary's ways between its pages stood 11 pixels high,
+// in each eye of the viewer too, where the pupil looks from the bow: they read there now.
+TEST_P(M211001051, OnASmallTabletTheSummarysButtonsReadFromTheBow) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.checksLetterSizes = true;
+    driver.launch("m211001051");
+    enterStep1();
+    dwell("Target_25");
+    driver.waitFor([&] { return driver.find("GaugeGroup")->activeInHierarchy(); }, "the pull gauge", 10);
+    driver.wait(0.2f);
+    dwell("Stage_0");
+    const auto readable = [&](const char* button) {
+        driver.waitFor([&] { return driver.find(button)->activeInHierarchy(); }, button, 20);
+        driver.gaze(button);
+        driver.step();
+        Sight::lookAgain();
+        ASSERT_TRUE(driver.isVisible(button)) << button;
+        EXPECT_GE(letterPixels(*driver.get<Text>(String(button) + "/Text")), ScreenCheck::smallestLetters) << button;
+    };
+    readable("AfterShot");
+    dwell("AfterShot");
+    readable("Btn_Right");
+    dwell("Btn_Right");
+    readable("Btn_Left");
+    readable("Btn_Next");
 }
 
 // On a small tablet the flat picture of a shot told a hit or a miss in letters of 9 to 11 pixels, seen from the bow
