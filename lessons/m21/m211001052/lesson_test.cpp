@@ -8,6 +8,7 @@
 #include "shell/core/package_store.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
@@ -290,6 +291,26 @@ TEST_P(M211001052, OnASmallTabletTheBookNamesThePlaceLookedAtLargeEnoughToRead) 
         ASSERT_TRUE(driver.isVisible(text));
         EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12);
     }
+}
+
+// On a small tablet a page of the book told whether its creature is native or foreign in letters of 11 pixels in each
+// eye of the viewer: it reads there now.
+TEST_P(M211001052, OnASmallTabletTheBooksPagesTellTheKindLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    driver.launch("m211001052");
+    enterPlay();
+    dwell("ExperienceBtn");
+    dwell("Creature_13");
+    driver.waitFor([&] { return view()->catchCount[13] == 1; }, "the catch", 10);
+    dwell("Icon");
+    driver.waitFor([&] { return driver.isVisible("CloseBtn"); }, "the open book", 10);
+    dwell("Picture_13");
+    const Ref<Text> kind = driver.get<Text>("Page_13/Kind/Text");
+    driver.gaze(kind->node());
+    driver.wait(0.2f);
+    ASSERT_TRUE(driver.isVisible(kind->node()));
+    EXPECT_EQ(kind->text(), "외래 생물");
+    EXPECT_GE(letterPixels(*kind), ScreenCheck::smallestLetters);
 }
 
 /// The play map on the screen, its timed play begun, for the parts that a test reaches directly.
