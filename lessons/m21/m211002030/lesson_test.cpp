@@ -4,6 +4,7 @@
 #include "lessons/m21/m211002030/bank_site.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 
 namespace vq::app::m211002030 {
 
@@ -141,6 +142,30 @@ TEST(M211002030OnASmallTablet, TheSitesNamesAreLargeEnoughToReadThroughToTheChoi
     chooseTheIncome(driver);
     chooseTheRent(driver);
     chooseTheSite(driver);
+}
+
+// On a small tablet, with the card laid farther off and turned, the values on the rent's cubes came to 10 and 11
+// pixels, and so did the income's when that step was chosen again: they read there now.
+TEST(M211002030OnASmallTablet, TheCubesValuesReadOverACardLaidFartherOff) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    start(driver);
+    listenToTheBriefing(driver);
+    chooseTheIncome(driver);
+    const auto valuesRead = [&](const char* set) {
+        driver.wait(1);  // the set's drop
+        for (int i = 1; i <= 25; ++i) {
+            const String label = formatText("{0}/Button_{1}/Label/Text", set, i);
+            ASSERT_TRUE(driver.isVisible(label)) << label;
+            EXPECT_GE(letterPixels(*driver.get<Text>(label)), ScreenCheck::smallestLetters) << label;
+        }
+    };
+    driver.waitFor([&] { return cubes(driver)->CurrentGameStepInProgress() == 3; }, "the rent cubes", 40);
+    driver.marker("BankCard", 0.6f, 0.4f, 35);
+    valuesRead("Cubes_Rental");
+    driver.tap("Step_2");
+    driver.waitFor([&] { return cubes(driver)->CurrentGameStepInProgress() == 2; }, "the income cubes again", 40);
+    valuesRead("Cubes_Income");
 }
 
 // With the card taken away once the map is up, the map goes with it: the pupil is asked for the card again, where
