@@ -306,7 +306,8 @@ TEST_P(M212001054, OnASmallTabletTheMilksVolumeIsLargeEnoughToRead) {
 
 // On a small tablet the quiz's buttons, the way back from its comparison and the words at the end came to 10 and 11
 // pixels, and the comparison's hints over its blanks to 9, on the screen and in each eye of the viewer, as the pupil
-// looks at the options, at the blanks and at each button to choose it: each is read there now.
+// looks at the options, at the blanks and at each button to choose it: each is read there now. So is the comparison's
+// own text above the blanks, which stood 10 and 11 pixels high.
 TEST_P(M212001054, OnASmallTabletTheQuizAndTheEndAreLargeEnoughToRead) {
     const ScreenSize screen(1024, 600);
     const auto readable = [&](std::initializer_list<const char*> looks, std::initializer_list<const char*> texts) {
@@ -334,6 +335,11 @@ TEST_P(M212001054, OnASmallTabletTheQuizAndTheEndAreLargeEnoughToRead) {
     dwell("Btn_Compare");
     driver.waitFor([&] { return driver.isVisible("Btn_Back"); }, "the comparison", 5);
     readable({"Blank_1", "Blank_2", "Blank_3", "Btn_Back"}, {"Hint_1", "Hint_2", "Hint_3", "Btn_Back/Text"});
+    // The comparison's words over the blanks, one state's at a time.
+    for (const char* comparison : {"Cmp_1", "Cmp_2", "Cmp_3"}) {
+        if (!driver.find(comparison)->activeInHierarchy()) continue;
+        readable({"Comparison", "Blank_1", "Blank_3"}, {comparison});
+    }
     dwell("Btn_Back");
     driver.waitFor([&] { return driver.isVisible("Btn_Check"); }, "the quiz again", 5);
     readable({"Options", "Btn_Check", "Btn_Compare"}, answers);
@@ -347,7 +353,8 @@ TEST_P(M212001054, OnASmallTabletTheQuizAndTheEndAreLargeEnoughToRead) {
 }
 
 // On a small tablet the captions under each state's particles and things came to 11 pixels where the pupil rests the
-// eyes after each property, on its button: each is read there now, and as the pupil looks down at it.
+// eyes after each property, on its button: each is read there now, and as the pupil looks down at it. So are the
+// magnifiers' words beside them, which stood 11 pixels high as the pupil looked at a caption.
 TEST_P(M212001054, OnASmallTabletTheCaptionsUnderThePropertiesAreLargeEnoughToRead) {
     const ScreenSize screen(1024, 600);
     driver.launch("m212001054");
@@ -363,16 +370,22 @@ TEST_P(M212001054, OnASmallTabletTheCaptionsUnderThePropertiesAreLargeEnoughToRe
             const String button = formatText("Btn_{0}_{1} ({1})", state, n);
             dwell(button);
             driver.waitFor([&] { return driver.find(button)->localScale().x == 1; }, "the narration's end", 30);
-            List<Ref<Text>> captions;
+            List<Ref<Text>> captions, magnifiers;
             for (const Ref<Text>& text : findComponents<Text>()) {
-                if (text->node().path().ends_with("/Caption/Plate/Text") && driver.isVisible(text->node()))
-                    captions.add(text);
+                if (!driver.isVisible(text->node())) continue;
+                if (text->node().path().ends_with("/Caption/Plate/Text")) captions.add(text);
+                if (text->node().parent()->name().starts_with("Zoom_")) magnifiers.add(text);
             }
             for (const Ref<Text>& caption : captions) {
                 for (const bool looked : {false, true}) {
                     if (looked) driver.gaze(caption->node());
                     driver.wait(0.3f);
                     EXPECT_GE(letterPixels(*caption), 12) << caption->node().path() << (looked ? ", looked at" : "");
+                    for (const Ref<Text>& magnifier : magnifiers) {
+                        if (driver.isVisible(magnifier->node()))
+                            EXPECT_GE(letterPixels(*magnifier), 12)
+                                << magnifier->node().path() << " beside " << caption->node().path();
+                    }
                     const std::optional<Rect> plate = Sight::screenArea(*caption->node().parent());
                     const std::optional<Rect> menu =
                         Sight::screenArea(*driver.find(formatText("{0}Menu/Buttons", state)));
