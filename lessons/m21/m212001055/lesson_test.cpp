@@ -5,6 +5,7 @@
 #include "lessons/m21/m212001055/heat.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
@@ -225,6 +226,21 @@ TEST_P(M212001055, OnASmallTabletTheThingsNamesAreLargeEnoughToRead) {
     for (const char* label : {"FreezerSign", "ButterLabel", "CandleLabel", "CakeLabel", "MeatLabel"}) readable(label);
     fridgeAndMeat();
     readable("MeatLabel");
+}
+
+// On a small tablet the names of the cake box, the butter and the candle came to 10 and 11 pixels across the room
+// while the laundry's experiment ran, on the screen and in each eye of the viewer: they read from there now.
+TEST_P(M212001055, OnASmallTabletTheThingsNamesReadFromTheLaundry) {
+    const ScreenSize screen(1024, 600);
+    start();
+    driver.checksLetterSizes = true;
+    runExperiment("Drum", 2);
+    for (const char* label : {"ButterLabel", "CandleLabel", "CakeLabel"}) {
+        const Ref<Text> text = driver.find(label)->find("Plate/Text")->get<Text>();
+        driver.gaze(label);
+        ASSERT_TRUE(driver.isVisible(text->node())) << label;
+        EXPECT_GE(letterPixels(*text), ScreenCheck::smallestLetters) << label;
+    }
 }
 
 // On a small tablet the today list's title and tasks stood 9 to 11 pixels high where it first shows, 7 in the screen's
