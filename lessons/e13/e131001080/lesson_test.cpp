@@ -153,6 +153,42 @@ TEST_P(E131001080, FindsBothLifeCyclesByGazeAndAnswersTheQuiz) {
     driver.untilScene("Main");
 }
 
+// On a small tablet the names under the end menus' buttons stood 11 pixels high, on the screen and in each eye of the
+// viewer, and so did the quiz's answer in each eye: they read there now, the names clear of each other.
+TEST_P(E131001080, OnASmallTabletTheEndMenusNamesAndTheQuizsAnswerRead) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    const auto readable = [&](const String& menu, std::initializer_list<const char*> buttons) {
+        driver.waitFor([&] { return driver.find(menu)->activeInHierarchy(); }, menu, 60);
+        driver.wait(1);
+        List<Rect> names;
+        for (const char* button : buttons) {
+            const String name = menu + "/Row/" + button + "/Caption";
+            ASSERT_TRUE(driver.isVisible(name + "/Text")) << name;
+            EXPECT_GE(letterPixels(*driver.get<Text>(name + "/Text")), ScreenCheck::smallestLetters) << name;
+            const Rect at = *Sight::screenArea(*driver.find(name));
+            for (const Rect& other : names) EXPECT_FALSE(at.overlaps(other)) << name << " on the name before";
+            names.add(at);
+        }
+    };
+    startBeetleMission(driver, GetParam());
+    findStages(driver, {{"PosHintBeetleEgg", "CamPosBeetleEgg", "SasumBug_Egg"},
+                        {"PosHintBeetleLarva", "CamPosBeetleLarva", "SasumBug_Larva"},
+                        {"PosHintBeetlePupa", "CamPosBeetlePupa", "SasumBug_Bun"},
+                        {"PosHintBeetleAdult", "CamPosBeetleAdult", "Stagbeetle@idle"}});
+    readable("MissionEnd_Beetle_Menu", {"Btn_Mission_Try_Again", "Btn_Mission_Go_Next", "Btn_Go_First", "Btn_Exit"});
+    select(driver, "MissionEnd_Beetle_Menu/Row/Btn_Mission_Go_Next");
+    findStages(driver, {{"PosHintDragonflyEgg", "CamPosDragonflyEgg", "Cube.001"},
+                        {"PosHintDragonflyBug", "CamPosDragonflyBug", "DragonFly_Bug"},
+                        {"PosHintDragonflyAdult", "CamPosDragonflyAdult", "Dragonfly"}});
+    untilState(driver, ContentStates::MISSION_QUEEZE_Q);
+    select(driver, "GazingQueezePupa");
+    driver.until("UI_Queeze_A");
+    for (const char* answer : {"Beetle_Name/Text", "Dragon_Name/Text", "DesUI"})
+        EXPECT_GE(letterPixels(*driver.get<Text>(answer)), ScreenCheck::smallestLetters) << answer;
+    readable("MissionEndAll_Menu", {"Btn_Go_First", "Btn_Exit"});
+}
+
 // The dragonfly's mission taken first ends with a menu of what to do next, each button's name on its card.
 TEST(E131001080Menus, TheDragonflysEndMenuHoldsItsButtonsNames) {
     Driver driver;
