@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 #include "tools/drive/driver.h"
@@ -20,5 +21,18 @@ void onEachScreen(std::initializer_list<std::pair<int, int>> sizes, const Play& 
         play(driver, width, height);
     }
 }
+
+/// A test fixture run on a small tablet's 1024 × 600 screen, set before the fixture's own set-up starts its driver.
+template <class Fixture>
+class OnASmallTablet : public Fixture {
+protected:
+    void SetUp() override {
+        tablet_.emplace(1024, 600);
+        Fixture::SetUp();
+    }
+
+private:
+    std::optional<ScreenSize> tablet_;
+};
 
 }  // namespace vq

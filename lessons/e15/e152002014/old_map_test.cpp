@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "lessons/e15/e152002014/old_map.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e152002014 {
@@ -232,14 +231,7 @@ TEST_F(E152002014, TheBooksArePlacedAndOpenOneByOneOrAllAtOnce) {
 }
 
 /// The lesson on a small tablet's screen.
-class E152002014OnASmallTablet : public E152002014 {
-protected:
-    void SetUp() override {
-        tablet.emplace(1024, 600);
-        E152002014::SetUp();
-    }
-    std::optional<ScreenSize> tablet;
-};
+using E152002014OnASmallTablet = OnASmallTablet<E152002014>;
 
 // On a small tablet, with the map where the pupil lays it, the names of Seoul's places over the raised relief read,
 // each clear of the others: they stood 6 pixels high.

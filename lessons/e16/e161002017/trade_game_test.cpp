@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "common/ar/cam_zoom_rotation.h"
 #include "lessons/e16/e161002017/trade_game.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e161002017 {
@@ -196,14 +195,7 @@ TEST(E161002017Prices, TheTablesGiveTheBestPricesInFourCountriesAndNothingOutsid
 }
 
 /// The game on a small tablet's screen.
-class E161002017OnASmallTablet : public E161002017 {
-protected:
-    void SetUp() override {
-        tablet.emplace(1024, 600);
-        E161002017::SetUp();
-    }
-    std::optional<ScreenSize> tablet;
-};
+using E161002017OnASmallTablet = OnASmallTablet<E161002017>;
 
 // On a small tablet a good reads as it flies between two countries at its full size, and so do the two goods of the
 // home country's tutorial: they stood 10 and 11 pixels high.

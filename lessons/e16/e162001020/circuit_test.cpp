@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "lessons/e16/e162001020/circuit_board.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e162001020 {
@@ -343,14 +342,7 @@ TEST(CircuitParts, TheParticleFollowsTheLastSyllable) {
 }
 
 /// The same boards on a small tablet's screen.
-class CircuitBoardOnASmallTablet : public CircuitBoard {
-protected:
-    void SetUp() override {
-        tablet.emplace(1024, 600);
-        CircuitBoard::SetUp();
-    }
-    std::optional<ScreenSize> tablet;
-};
+using CircuitBoardOnASmallTablet = OnASmallTablet<CircuitBoard>;
 
 // On a small tablet a cell's plus and minus marks read, and so does the name of the connection over two cells laid end
 // to end, where the marks stood 6 pixels high and the name 10.
