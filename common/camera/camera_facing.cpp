@@ -1,5 +1,7 @@
 #include "common/camera/camera_facing.h"
 
+#include <algorithm>
+
 namespace vq::app {
 
 namespace {
@@ -96,6 +98,13 @@ void ComesIntoView::lateUpdate() {
     const Vec3 centre = camera->position();
     node().setPosition(centre + turn * (place - centre));
     node().setRotation(turn * facing);
+}
+
+void FarCaption::lateUpdate() {
+    const Ref<Camera> eyes = Camera::main();
+    if (!eyes || readsTo <= 0) return;
+    const float away = distance(eyes->node().position(), node().position());
+    node().setLocalScale(scale_ * std::max(1.0f, away / readsTo));
 }
 
 }  // namespace vq::app

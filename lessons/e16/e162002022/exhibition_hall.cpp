@@ -609,13 +609,4 @@ Routine playerctrl::wrongCo() {
     mediasc->audioplay(31);
 }
 
-// ---- the names of the booths' points
-
-void FarCaption::lateUpdate() {
-    const Ref<Camera> eyes = Camera::main();
-    if (!eyes || readsTo <= 0) return;
-    const float away = distance(eyes->node().position(), node().position());
-    node().setLocalScale(scale_ * std::max(1.0f, away / readsTo));
-}
-
 }  // namespace vq::app::e162002022

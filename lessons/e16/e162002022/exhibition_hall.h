@@ -230,19 +230,4 @@ private:
               collOn, collOff)
 };
 
-/// A name that the pupil may see from far across the hall: beyond `readsTo` metres from the eyes it grows with its
-/// distance, so that its letters stand as high as from there.
-class FarCaption : public Component {
-public:
-    float readsTo = 18;
-
-private:
-    void wake() override { scale_ = node().localScale(); }
-    void lateUpdate() override;
-
-    Vec3 scale_ = Vec3::one;
-
-    VQ_EXPOSE(FarCaption, readsTo)
-};
-
 }  // namespace vq::app::e162002022
