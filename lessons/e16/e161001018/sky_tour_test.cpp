@@ -104,6 +104,35 @@ TEST_F(E161001018, APointCarriesTheViewerToTheEarthWhereTheSpeedsHalveAndOnToThe
     EXPECT_FALSE(driver.find("Marker_3")->active());
 }
 
+// On a small tablet the names over the sun, the earth, the moon and the start read from every place of the tour, on the
+// screen and in each eye of the viewer, and so do the menu's words below the view: the names stood 7 to 10 pixels high
+// from afar and the menu's 10 and 11.
+TEST_F(E161001018, ThePointsNamesAndTheMenuReadFromEveryPlaceOnASmallTablet) {
+    for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+        SCOPED_TRACE(mode);
+        const ScreenSize tablet(1024, 600);
+        startTour(mode);
+        driver.checksLetterSizes = true;
+        const auto lookAt = [&](List<const char*> parts) {
+            for (const char* part : parts) {
+                driver.gaze(part);
+                driver.step();
+            }
+        };
+        dwellOn("Btn_Pause");
+        lookAt({"Point_Sun", "Point_Earth", "Point_Moon", "PreviousMenu", "HomeBtn", "ExitBtn"});
+        dwellOn("Point_Earth");
+        driver.wait(1);
+        lookAt({"Point_Sun", "Point_Moon", "Point_Start"});
+        dwellOn("Point_Sun");
+        driver.wait(1);
+        lookAt({"Point_Earth", "Point_Moon", "Point_Start"});
+        dwellOn("Point_Start");
+        driver.wait(1);
+        lookAt({"Point_Sun", "Point_Earth"});
+    }
+}
+
 // On a small tablet the speed buttons' names read from the start, on the screen and in each eye of the viewer, their
 // panel whole in each eye and off the middle of the view: they stood 9 to 10 pixels high there.
 TEST_F(E161001018, TheSpeedButtonsReadOnASmallTablet) {
