@@ -151,6 +151,29 @@ TEST_F(E161001019, InTheViewerOfASmallTabletEveryPageReadsInEachEye) {
     EXPECT_EQ(unreadOnTheBook(driver), List<String>{}) << "the night's controls";
 }
 
+// In the viewer of a small tablet the night's controls read in each eye wherever along their row the pupil looks: the
+// lines' and the constellations' toggles stood 10 and 11 pixels high while the gaze rested on the controls at the side.
+TEST_F(E161001019, InTheViewerOfASmallTabletTheNightsControlsReadWhereverTheEyesRest) {
+    const ScreenSize screen(1024, 600);
+    launch("VR로 보기");
+    driver.gaze("Btn_Winter");
+    driver.wait(2);
+    driver.gaze("Btn_ToEarth");
+    driver.wait(2);
+    driver.waitFor([&] { return driver.find("EarthCaption/Winter")->activeInHierarchy(); }, "the winter Earth", 3);
+    driver.wait(1);
+    driver.gaze("Btn_ToGround");
+    driver.wait(2);
+    driver.waitFor([&] { return driver.find("GroundUI")->activeInHierarchy(); }, "the night's controls", 60);
+    driver.wait(1);
+    driver.checksLetterSizes = true;
+    for (const char* control : {"Btn_Prev", "Btn_All", "Btn_Main", "Btn_StarImg", "Btn_Next"}) {
+        SCOPED_TRACE(control);
+        driver.gaze(control);
+        driver.step();
+    }
+}
+
 // The names of the four places on the orbit read at the size of the smallest letters anywhere, the far ones drawn
 // larger: spring's, behind the sun, was 7 pixels high on a phone of 1024 × 600 and those at the sides 9.
 TEST(E161001019Orbit, TheSeasonsNamesOnTheOrbitAreLargeEnoughToRead) {
