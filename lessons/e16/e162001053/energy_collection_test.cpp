@@ -96,6 +96,37 @@ TEST(E162001053, FindsAllSixEnergiesByGazeAndEnds) {
     driver.untilQuit();
 }
 
+// In the viewer of a small tablet the mark of an energy found reads in each eye wherever on the menu the eyes rest
+// to choose the next, where it stood 11 pixels high.
+TEST(E162001053, InTheViewerOfASmallTabletAFoundEnergysMarkReadsOnTheMenu) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("e162001053");
+    driver.until("Btn_HmdMode");
+    driver.tap("Btn_HmdMode");
+    driver.until("Btn_Start");
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze("Btn_Start");
+    driver.until("Phase_Opening/Subtitle", 5);
+    driver.holdStill(2);
+    driver.until("Button_0", 20);
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze("Button_0");
+    driver.until("MessageBox_1");
+    for (const char* thing : {"GasFlame", "Boy", "Firewood"}) pick(driver, thing);
+    driver.until("Button_1", 40);
+    driver.wait(0.5f);
+    ASSERT_TRUE(driver.isVisible("ImageButton_0"));
+    driver.checksLetterSizes = true;
+    for (int energy = 1; energy <= 5; ++energy) {
+        SCOPED_TRACE(energy);
+        driver.gaze("Button_" + toText(energy));
+        driver.step();
+    }
+    driver.gaze("ImageButton_0");
+    driver.step();
+}
+
 TEST(E162001053, ASearchLeftEarlyLeavesNothingPickableAndItsBarDark) {
     Driver driver;
     openSearch(driver, 4);
