@@ -33,8 +33,9 @@ protected:
             },
             "place " + toText(place), 10);
     }
-    void enterAndWaitForHalls() {
-        enter("e162002022");
+    void enterAndWaitForHalls() { enterAndWaitForHallsIn("3D로 보기"); }
+    void enterAndWaitForHallsIn(const String& mode) {
+        enter("e162002022", mode);
         driver.waitFor([&] { return on("FilmHallPoint") && on("PhotoHallPoint"); }, "the hall points", 12);
     }
     /// The aim fires a button again only after the gaze has left it.
@@ -457,6 +458,31 @@ TEST_F(E162002022, TheQuizReadsOnASmallTablet) {
         driver.step();
         Sight::lookAgain();
         EXPECT_GE(letterPixels(*driver.get<Text>("QuizLeft/Caption/Text")), ScreenCheck::smallestLetters);
+    }
+}
+
+// On a small tablet the welcome board's name reads from the entrance and from the entrance of either hall, on the
+// screen and in each eye of the viewer: it stood 11 pixels high from the entrance and 6 to 7 from the halls.
+TEST_F(E162002022, TheWelcomeBoardReadsFromTheEntranceAndBothHallsOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+        SCOPED_TRACE(mode);
+        enterAndWaitForHallsIn(mode);
+        const auto expectTheNameReads = [&](const char* where) {
+            driver.gaze("WelcomeBoard/Badge");
+            driver.step();
+            Sight::lookAgain();
+            EXPECT_GE(letterPixels(*driver.get<Text>("WelcomeBoard/Badge/Text")), ScreenCheck::smallestLetters)
+                << where;
+        };
+        expectTheNameReads("from the entrance");
+        for (const auto& [point, place] : {std::pair{"FilmHallPoint/Btn", 1}, std::pair{"PhotoHallPoint/Btn", 2}}) {
+            dwellOn(point);
+            untilAt(place);
+            expectTheNameReads(point);
+            dwellOn("GoFirstBtn");
+            untilAt(0);
+        }
     }
 }
 
