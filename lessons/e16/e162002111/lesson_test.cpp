@@ -200,5 +200,28 @@ TEST(E162002111Screens, TheEndingsWaysReadInTheViewerOnASmallTabletAndAPhone) {
     });
 }
 
+/// In the viewer on a small tablet every word on the way through the items and their quizzes to the ending reads in
+/// each eye wherever the pupil looks: the noticeboard's name, the quiz's way on, the promises of the ending's board
+/// with their title, and the closing panel's words stood 9 to 11 pixels high.
+TEST(E162002111Screens, EveryWordReadsInTheViewerOfASmallTabletThroughToTheEnding) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    video_lobby::startInMode(driver, "e162002111", true, "Lobby Camera");
+    driver.checksLetterSizes = true;
+    driver.waitFor([&] { return isPickable(driver, "PetGaze"); }, "the items", 60);
+    for (const Turn& turn : turns) {
+        driver.waitFor([&] { return isPickable(driver, turn.gaze); }, turn.gaze, 10);
+        playTurn(driver, turn, false);
+    }
+    driver.until("EndingPyoBtn4_Color", 120);
+    for (const char* part : {"AniEndingPyo/Board/Title", "EndingPyoBtn1_Color", "EndingPyoBtn4_Color"}) {
+        driver.gaze(part);
+        driver.wait(0.5f);
+    }
+    driver.until("TryAgainButton_Ending", 120);
+    driver.gaze("GlobalButtonPopup/Done");
+    driver.step();
+}
+
 }  // namespace
 }  // namespace vq::app::e162002111
