@@ -486,6 +486,29 @@ TEST_F(E162002022, TheWelcomeBoardReadsFromTheEntranceAndBothHallsOnASmallTablet
     }
 }
 
+// On a small tablet a booth's controls, shown as the pupil is sent there from the hall's entrance, come into sight only
+// near enough to read, on the screen and in each eye of the viewer: seen across the hall while the way faded, their
+// words stood 3 and 4 pixels high.
+TEST_F(E162002022, ABoothsControlsComeIntoSightOnlyNearEnoughToReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+        SCOPED_TRACE(mode);
+        enterAndWaitForHallsIn(mode);
+        dwellOn("FilmHallPoint/Btn");
+        untilAt(1);
+        driver.waitFor([&] { return on("FilmPoints"); }, "the booth points", 8);
+        driver.checksLetterSizes = true;
+        dwellOn("FilmPoint_5/Btn");
+        untilAt(8);
+        EXPECT_EQ(driver.get<FarFade>("FilmBar_5")->strength(), 1);
+        for (const char* control : {"PauseBtn_5", "Jump_5_20", "Jump_5_80", "Replay_5"}) {
+            driver.gaze(String(control) + "/Caption");
+            driver.step();
+        }
+        driver.checksLetterSizes = false;
+    }
+}
+
 TEST_F(E162002022, WithoutAGyroscopeAFingerBringsEachPointUnderTheReticle) {
     Device::profile().gyroscope = false;
     driver.launch("e162002022");
