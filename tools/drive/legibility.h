@@ -7,6 +7,7 @@
 
 #include "engine/render/display.h"
 #include "engine/render/drawn_record.h"
+#include "engine/render/effects/text_3d.h"
 #include "engine/render/stand_in/picture.h"
 #include "engine/ui/text.h"
 #include "tools/drive/sight.h"
@@ -23,6 +24,13 @@ inline float relativeLuminance(Color color) {
 inline float letterPixels(Text& text) {
     const std::optional<Rect> drawn = Sight::screenArea(text.node());
     return drawn ? text.layout().fontSize() * drawn->height / text.uiRect().rect().height : 0;
+}
+
+/// How high a 3D text's letters stand on the screen now, as that camera shows them, in pixels: its size as its plate
+/// (or its words, without one) is drawn there.
+inline float letterPixels(Text3D& text, const Camera& camera) {
+    const Rect local = text.localArea();
+    return local.height > 0 ? text.size * text.screenArea(camera).height / local.height : 0;
 }
 
 /// How far the text's letters stand out from the ground that most pixels of its rectangle show on the screen now, as

@@ -4,6 +4,8 @@
 #include "engine/render/effects/text_3d.h"
 #include "lessons/e15/e152001011/indicator_plate.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e152001011 {
@@ -43,6 +45,32 @@ TEST_F(E152001011, TheNamesOverTheBeakerAndTheBottleShowTheirWords) {
             }
         }
         EXPECT_GT(ink, all / 40) << label << ": " << ink << " dark pixels of " << all;
+    }
+}
+
+// On the smallest tablet the name over each indicator and each solution reads once the plate has settled after the
+// opening: they stood 10 and 11 pixels high.
+TEST(E152001011Screens, EachIndicatorsAndSolutionsNameReadsOnTheSmallestTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("e152001011");
+    driver.until("Btn_Quit");
+    driver.marker("Indicator");
+    const Ref<CanvasGroup> opening = driver.get<Playmanager>("Manager")->TextCanvasGroup;
+    driver.waitFor([&] { return opening->alpha() == 1; }, "the opening");
+    driver.waitFor([&] { return opening->alpha() == 0; }, "the opening to go", 30);
+    driver.wait(1);
+    for (const auto& [label, count, next] :
+         {std::tuple("BeakerLabel_", 4, "Btn_LiquidNext"), std::tuple("LiquidLabel_", 8, "Btn_AcidNext")}) {
+        for (int number = 1; number <= count; ++number) {
+            const String name = label + toText(number);
+            ASSERT_TRUE(driver.isVisible(name)) << name;
+            EXPECT_GE(letterPixels(*driver.get<Text3D>(name), *Camera::main()), ScreenCheck::smallestLetters) << name;
+            if (number < count) {
+                driver.tap(next);
+                driver.wait(1.1f);
+            }
+        }
     }
 }
 
