@@ -2,6 +2,8 @@
 
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e15/e152002106/ui_canvas.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 
 namespace vq::app::e152002106 {
 
@@ -109,6 +111,32 @@ TEST(E152002106, LeavingAStepEndsItsDelayAndItsPour) {
     driver.wait(2);
     EXPECT_FALSE(driver.isVisible("p11_Drip"));  // no pour without a tap
     EXPECT_EQ(pour(), -1);
+}
+
+}  // namespace vq::app::e152002106
+
+namespace vq::app::e152002106 {
+
+// On the smallest tablet the letters on the three types read, waiting beside the frame and set in it: those waiting
+// stood 10 pixels high.
+TEST(E152002106Screens, TheTypesLettersReadOnTheSmallestTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    openCasting(driver);
+    castTheType(driver);
+    driver.waitFor([] { return models().p13_out_obj[0]->get<DragTransform>()->isDrag; }, "the drags", 30);
+    const auto expectRead = [&](const String& name) {
+        ASSERT_TRUE(driver.isVisible(name)) << name;
+        EXPECT_GE(letterPixels(*driver.get<Text3D>(name), *Camera::main()), ScreenCheck::smallestLetters) << name;
+    };
+    for (int piece = 0; piece < 3; ++piece) expectRead(formatText("Piece_{0}/Face", piece));
+    for (int piece = 0; piece < 3; ++piece) {
+        const String name = formatText("Piece_{0}", piece);
+        driver.waitFor([&] { return driver.get<DragTransform>(name)->isDrag; }, "the drags", 20);
+        driver.drag(name, "Frame");
+        driver.until(formatText("Placed_{0}", piece), 2);
+        expectRead(formatText("Placed_{0}/Face", piece));
+    }
 }
 
 }  // namespace vq::app::e152002106
