@@ -3,6 +3,7 @@
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/e15/e152002104/lesson.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 
 namespace vq::app::e152002104 {
 namespace {
@@ -221,6 +222,27 @@ TEST(E152002104Hall, TheFirstPinComesAsTheEntranceNarrationEnds) {
     EXPECT_TRUE(narrating().empty()) << "the pin came first";
     driver.wait(0.1f);
     EXPECT_TRUE(isShown(driver, "PosPin_1"));
+}
+
+}  // namespace
+}  // namespace vq::app::e152002104
+
+namespace vq::app::e152002104 {
+namespace {
+
+// From the entrance the hall's name and the two murals' names read on the smallest tablet, on the screen and in each
+// eye of the viewer: they stood 8 and 6 pixels high.
+TEST(E152002104Screens, TheHallsAndTheMuralsNamesReadFromTheEntranceOnTheSmallestTablet) {
+    for (const bool isHMD : {false, true}) {
+        SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+        const ScreenSize screen(1024, 600);
+        Driver driver;
+        enterHall(driver, isHMD);
+        for (const char* name : {"Hall/Sign_Hall", "Mural_Hunting/_title", "Mural_Dance/_title"}) {
+            ASSERT_TRUE(driver.isVisible(name)) << name;
+            EXPECT_GE(letterPixels(*driver.get<Text3D>(name), *Camera::main()), ScreenCheck::smallestLetters) << name;
+        }
+    }
 }
 
 }  // namespace
