@@ -269,6 +269,28 @@ TEST(E132002097, TheDialogsToolsNamesReadInTheViewerOfASmallTablet) {
     }
 }
 
+// In each eye of a 4:3 tablet's viewer, and of the smallest tablet's, an activity's tools dialog lies whole with room
+// to spare as the pupil looks at it: it nearly filled each eye and, turned aside, ran past the eye's edge.
+TEST(E132002097, TheToolsDialogLiesWholeInEachEyeOfATabletsViewer) {
+    for (const auto [width, height] : {std::pair(1024, 768), std::pair(1024, 600)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        start(driver, true);
+        select(driver, "Btn_HUNTING");
+        untilState(driver, ContentStates::HUNTING);
+        driver.waitFor([&] { return driver.find("HUNTING_DlgObject")->activeInHierarchy(); }, "the dialog", 20);
+        driver.wait(1);
+        const Node& panel = *driver.find("HUNTING_DlgObject/Panel");
+        driver.gaze("HUNTING_DlgObject/Panel");
+        driver.step();
+        EXPECT_EQ(outsideEachEye(panel), List<String>{});
+        for (const auto& [eye, area] : areaInEachEye(panel)) {
+            EXPECT_LE(area.width, 0.85f * Stereo::eyeSize().x) << (eye == Eye::Left ? "left" : "right") << " eye";
+        }
+    }
+}
+
 TEST(E132002097, OnTheScreenTheViewTurnsOnlyByADragAndTheMuralsTell) {
     Driver driver;
     start(driver, false);
