@@ -214,6 +214,25 @@ TEST_F(PlaygroundPupil, OnASmallTabletEveryLetterOfTheDayReads) {
     ending();
 }
 
+// In the viewer the pupil walks by choosing the footprints that stand at each place; on the small tablet their words
+// stood 5 to 9 pixels high from across the ground. The footprints show from afar, their words once they read.
+TEST_F(PlaygroundPupil, InTheViewerOnASmallTabletTheFootprintsShowFromAfarAndTheirWordsAsThePupilNears) {
+    const ScreenSize screen(1024, 600);
+    driver.checksLetterSizes = true;
+    enter(true);
+    const Ref<Node> mark = driver.find("Swing_Start_Walk");
+    const Ref<FarFade> word = mark->getInChildren<FarFade>();
+    restTheGaze();
+    driver.turn(25, 0);
+    driver.wait(0.2f);
+    driver.gaze("Swing_Start_Walk");
+    EXPECT_TRUE(driver.isVisible(mark->findDescendant("Walk_Foot")));
+    EXPECT_FALSE(driver.isVisible(mark->findDescendant("Walk_Text"))) << "too small yet to read";
+    driver.waitFor([&] { return word->strength() >= 1; }, "the word, nearer", 20);
+    EXPECT_TRUE(driver.isVisible(mark->findDescendant("Walk_Text")));
+    driver.waitFor([&] { return !driver.find("Swing_Start")->activeInHierarchy(); }, "the swings", 40);
+}
+
 TEST_F(PlaygroundPupil, InTheViewerLivesTheDayAndStartsItAgain) {
     enter(true);
     morning();
