@@ -144,6 +144,30 @@ TEST_P(E131001002, EachZonesSignReadsFromItsStartOnASmallTablet) {
     }
 }
 
+// On a small tablet's screen the other zones' signs stood 6 to 11 pixels high from the mountains' start: from there
+// they show their zones' pictures alone, and the fields' words come as the pupil walks up to it. In the viewer, which
+// draws far signs larger, they read from afar.
+TEST_P(E131001002, OnASmallTabletAFarSignShowsItsPictureAndItsWordsOnceNear) {
+    const ScreenSize tablet(1024, 600);
+    driver.checksLetterSizes = true;
+    enter("e131001002");
+    dwell("Check_Btn");
+    dwell("A_Zone");
+    untilClear("03_MainMenu");
+    const auto looksAt = [&](const char* sign) {
+        face(sign);
+        driver.turn(yawTo(sign), 0);
+        driver.wait(0.5f);
+        EXPECT_TRUE(driver.isVisible(driver.find(sign)->findDescendant("Emoji"))) << sign;
+        return driver.isVisible(driver.find(sign)->findDescendant("Text"));
+    };
+    EXPECT_EQ(looksAt("Sign_C"), inViewer());
+    EXPECT_EQ(looksAt("Sign_B"), inViewer());
+    dwell("WayPoint_02");
+    driver.waitFor([&] { return driver.find("Menu")->activeInHierarchy(); }, "the end of the walk", 15);
+    EXPECT_TRUE(looksAt("Sign_B"));
+}
+
 // Where the walk rests, at each zone's start, the way points' boards keep off the zones' signs whichever way the pupil
 // looks: the middle board stood before the seaside's sign seen from the mountains. Nor does one zone's sign cover
 // another's in either eye: from the mountains' start the fields' and the seaside's lay on each other, and on a small
