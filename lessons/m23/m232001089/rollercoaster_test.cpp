@@ -122,6 +122,7 @@ TEST_P(M232001089RideCaptions, TheButtonsCaptionsAreLargeEnoughToRead) {
 // On a small tablet, before the eyes and in each eye of the viewer, the notices of the title, of the choice, of the
 // ride before and after it and of the finished design read where they stand: their words stood 11 pixels high. So do
 // all the words on the way, from the design's hint and heights to its result beside the energies: they stood 11 to 12.
+// The crests' names far down the course, which stood 6 to 10 from the start, show once the ride comes near enough.
 TEST(M232001089RideWords, TheNoticesAreLargeEnoughToReadOnASmallTablet) {
     using video_lobby::selectByGaze;
     for (const bool isHMD : {false, true}) {
@@ -135,8 +136,6 @@ TEST(M232001089RideWords, TheNoticesAreLargeEnoughToReadOnASmallTablet) {
         };
         startAtTheRollerCoaster(driver, isHMD);
         driver.checksLetterSizes = true;
-        driver.allowScreenFault("/Course_Point/",
-                                "the crests' names are signs down the course, read as the ride nears");
         readable("UI_Title/Notice/Text");
         selectByGaze(driver, "UI_Title/Btn_Start");
         readable("UI_Select/Notice/Text");
