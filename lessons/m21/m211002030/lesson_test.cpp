@@ -128,13 +128,12 @@ TEST(M211002030, PlaysFromItsMarkerThroughTheFiveStepsToItsExit) {
 
 // On a small tablet the names of the four sites in their cells came to 4 pixels over the card, where the pupil is to
 // find the site named (라), and the values on the cubes to 4 pixels: they are read there now, through to the bank that
-// stands on the site.
+// stands on the site, whose sign's word came to 4 pixels too: over the card its sign shows the bank's picture.
 TEST(M211002030OnASmallTablet, TheSitesNamesAreLargeEnoughToReadThroughToTheChoice) {
     const ScreenSize screen(1024, 600);
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;
     driver.checksLetterSizes = true;
-    driver.allowScreenFault("S4_Bank/Sign/Text", "the sign over the bank's door is the building's own, as on a model");
     start(driver);
     listenToTheBriefing(driver);
     for (const char* site : {"Site_7", "Site_8", "Site_12", "Site_13"})
@@ -142,6 +141,9 @@ TEST(M211002030OnASmallTablet, TheSitesNamesAreLargeEnoughToReadThroughToTheChoi
     chooseTheIncome(driver);
     chooseTheRent(driver);
     chooseTheSite(driver);
+    const Ref<Node> sign = driver.find("S4_Bank")->findDescendant("Sign");
+    EXPECT_TRUE(driver.isVisible(sign->findDescendant("Emblem")));
+    EXPECT_FALSE(driver.isVisible(sign->findDescendant("Text"))) << "too small yet to read";
 }
 
 // On a small tablet, with the card laid farther off and turned, the values on the rent's cubes came to 10 and 11
