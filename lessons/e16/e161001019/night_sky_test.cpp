@@ -152,26 +152,31 @@ TEST_F(E161001019, InTheViewerOfASmallTabletEveryPageReadsInEachEye) {
 }
 
 // In the viewer of a small tablet the night's controls read in each eye wherever along their row the pupil looks: the
-// lines' and the constellations' toggles stood 10 and 11 pixels high while the gaze rested on the controls at the side.
-TEST_F(E161001019, InTheViewerOfASmallTabletTheNightsControlsReadWhereverTheEyesRest) {
-    const ScreenSize screen(1024, 600);
-    launch("VR로 보기");
-    driver.gaze("Btn_Winter");
-    driver.wait(2);
-    driver.gaze("Btn_ToEarth");
-    driver.wait(2);
-    driver.waitFor([&] { return driver.find("EarthCaption/Winter")->activeInHierarchy(); }, "the winter Earth", 3);
-    driver.wait(1);
-    driver.gaze("Btn_ToGround");
-    driver.wait(2);
-    driver.waitFor([&] { return driver.find("GroundUI")->activeInHierarchy(); }, "the night's controls", 60);
-    driver.wait(1);
-    driver.checksLetterSizes = true;
-    for (const char* control : {"Btn_Prev", "Btn_All", "Btn_Main", "Btn_StarImg", "Btn_Next"}) {
-        SCOPED_TRACE(control);
-        driver.gaze(control);
-        driver.step();
-    }
+// lines' and the constellations' toggles stood 10 and 11 pixels high while the gaze rested on the controls at the side,
+// and on a 4:3 tablet, whose eyes are the narrowest, the whole row stood 11 pixels high.
+TEST(E161001019Night, InTheViewerOfASmallTabletTheNightsControlsReadWhereverTheEyesRest) {
+    onEachScreen({{1024, 600}, {1024, 768}}, [](Driver& driver, int, int) {
+        driver.launch("e161001019");
+        driver.tap("VR로 보기");
+        driver.until("Btn_Summer", 5);
+        driver.wait(1);
+        driver.gaze("Btn_Winter");
+        driver.wait(2);
+        driver.gaze("Btn_ToEarth");
+        driver.wait(2);
+        driver.waitFor([&] { return driver.find("EarthCaption/Winter")->activeInHierarchy(); }, "the winter Earth", 3);
+        driver.wait(1);
+        driver.gaze("Btn_ToGround");
+        driver.wait(2);
+        driver.waitFor([&] { return driver.find("GroundUI")->activeInHierarchy(); }, "the night's controls", 60);
+        driver.wait(1);
+        driver.checksLetterSizes = true;
+        for (const char* control : {"Btn_Prev", "Btn_All", "Btn_Main", "Btn_StarImg", "Btn_Next"}) {
+            SCOPED_TRACE(control);
+            driver.gaze(control);
+            driver.step();
+        }
+    });
 }
 
 // The names of the four places on the orbit read at the size of the smallest letters anywhere, the far ones drawn
