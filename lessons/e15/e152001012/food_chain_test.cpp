@@ -313,5 +313,27 @@ TEST_F(E152001012Menu, TheFoodsAndTheChainButtonStandWholeInEachEye) {
     }
 }
 
+// In each eye of a small tablet's viewer, as the pupil is carried to another place, the foods and the chain button,
+// which already stand there across the forest, give way until the pupil stands before them, where their words stood
+// 5 to 8 pixels high; there the marks of the foods found read on the chain's panel, where they stood 9 pixels high.
+TEST_F(E152001012Menu, InTheViewerOfASmallTabletTheFoodsAndTheirMarksReadWhereThePupilStands) {
+    const ScreenSize screen(1024, 600);
+    enter("e152001012", "VR로 보기");
+    driver.until("Select_0", 10);
+    dwellOn("Select_0");
+    driver.waitFor([&] { return !driver.get<PlayerController>()->isMove; }, "the arrival", 5);
+    driver.checksLetterSizes = true;
+    dwellOn("Food_너구리_0");
+    dwellOn("MovePoint_2");
+    driver.waitFor([&] { return !driver.get<PlayerController>()->isMove; }, "the arrival", 5);
+    driver.gaze("FoodPanel_0");
+    driver.wait(0.2f);
+    EXPECT_TRUE(driver.isVisible("Food_너구리_3/Caption"));
+    dwellOn("ChainBtn");
+    driver.gaze("EatIcon_1");
+    driver.step();
+    EXPECT_TRUE(driver.isVisible("EatIcon_1"));
+}
+
 }  // namespace
 }  // namespace vq::app::e152001012
