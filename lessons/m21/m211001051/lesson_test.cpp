@@ -861,6 +861,20 @@ TEST_P(M211001051, OnASmallTabletTheBasketballBoardReads) {
     if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find("BasketballBoard")), List<String>());
 }
 
+// On a small tablet the step buttons, left beside the bow some 20 m off, stood 2 to 3 pixels high as the view faded in
+// at the basketball court: from there they give way, as a sign across the forest.
+TEST_P(M211001051, OnASmallTabletTheStepButtonsGiveWayFromTheBasketballCourt) {
+    if (inViewer()) GTEST_SKIP() << "in the viewer they did not show from the court on this way";
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.checksLetterSizes = true;
+    driver.launch("m211001051");
+    toTheMapChoice();
+    dwell("Choice_Basketball");
+    driver.waitFor([&] { return driver.isVisible("BasketballBoard"); }, "the basketball map", 10);
+    driver.wait(1);
+}
+
 // In the viewer, and on the screen held up as a window, the head stays turned to the step button at the pupil's side
 // that chose step 2: the room's explanations, read while they last, came in beside the view, past its side.
 TEST_P(M211001051, OnA4To3TabletTheRoomsExplanationsStandBeforeTheEyesAfterTheStepButton) {
