@@ -335,5 +335,28 @@ TEST_F(E152001012Menu, InTheViewerOfASmallTabletTheFoodsAndTheirMarksReadWhereTh
     EXPECT_TRUE(driver.isVisible("EatIcon_1"));
 }
 
+// The chain's panel closes by its own button wherever the pupil stands, in the viewer and on the screen: where an
+// animal is chosen the menu's exit button stood over it, and the pupil who looked to close the panel left the lesson.
+TEST_F(E152001012Menu, TheChainsPanelClosesWhereverThePupilStands) {
+    for (const char* mode : {"VR로 보기", "3D로 보기"}) {
+        SCOPED_TRACE(mode);
+        enter("e152001012", mode);
+        driver.until("Select_0", 10);
+        dwellOn("Select_0");
+        driver.waitFor([&] { return !driver.get<PlayerController>()->isMove; }, "the arrival", 5);
+        for (const int point : {-1, 0, 1, 2, 3, 4}) {
+            SCOPED_TRACE(point);
+            if (point >= 0) {
+                dwellOn("MovePoint_" + toText(point));
+                driver.waitFor([&] { return !driver.get<PlayerController>()->isMove; }, "the arrival", 5);
+            }
+            dwellOn("ChainBtn");
+            ASSERT_TRUE(driver.find("FoodChainCanvas")->active());
+            dwellOn("ChainClose");
+            ASSERT_FALSE(driver.find("FoodChainCanvas")->active()) << "the menu's exit was chosen in its place";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::e152001012
