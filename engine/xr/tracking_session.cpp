@@ -67,9 +67,11 @@ std::string PictureTarget::markerFile(const String& name) {
     return MarkerStandIn::encode(design);  // a package from before they were packed
 }
 
-void PictureTarget::keepInView(Ref<Node> content) {
-    marker_.measureContent = [content] {
-        return content ? contentBounds(*content, layFlat, content->worldScale().x) : Bounds();
+void PictureTarget::keepInView(Ref<Node> content, Vec3 stage) {
+    marker_.measureContent = [content, stage] {
+        if (!content) return Bounds();
+        if (stage != Vec3()) return Bounds(Vec3(0, stage.y / 2, 0), stage);
+        return contentBounds(*content, layFlat, content->worldScale().x);
     };
 }
 

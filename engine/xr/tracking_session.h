@@ -26,8 +26,10 @@ public:
     float scale() const { return marker_.width; }
     /// In pixels.
     Vec2 imageSize() const;
-    /// Has the simulated desk keep what lies below `content` in view, which lies on the target as its children do.
-    void keepInView(Ref<Node> content);
+    /// Has the simulated desk keep what lies below `content` in view, which lies on the target as its children do; or,
+    /// where `stage` is not zero, that space above the target: its width, height off the paper and depth, in the
+    /// content's own units, for content that no renderer spans (a world canvas laid on the marker).
+    void keepInView(Ref<Node> content, Vec3 stage = {});
 
 private:
     friend class PictureTracker;

@@ -189,7 +189,7 @@ Task<> ImageTargetControllerCustom::LoadImageTarget() {
     if (!bytes) co_return logError("Cannot read {0}", file);
     target = PictureTarget::fromImage(*bytes, TargetName, TargetSize);
     if (!target) throw Fault("decode image file data failed");
-    target->keepInView(&node());
+    target->keepInView(&node(), stage);
     if (!ImageTracker) co_return;
     ImageTracker->LoadImageTarget(this, {this, [](Shared<PictureTarget> loaded, bool success) {
                                              logInfo(

@@ -141,6 +141,9 @@ public:
     /// The second lost pose, in the world, which `isDamMode` chooses.
     Vec3 trackingLostPositionDamMode = Vec3(0.25f, 0.7f, 0.88f);
     Vec3 trackingLostRotationDamMode = Vec3(71.8f, 0, 0);  ///< Euler degrees
+    /// The width, height off the paper and depth, in the node's units, of the space above the marker that the
+    /// simulated desk keeps in view. If zero, the desk measures the renderers below the node.
+    Vec3 stage;
 
     /// (tracked, setOnly) on found and on lost, for every controller of the scene.
     static Event<bool, bool>& OnTrackedChanged();
@@ -207,7 +210,7 @@ private:
               xFlip, firstShownChild, shownChildren, hidesChildrenAtStart, lostPose, trackingLostPosition,
               trackingLostRotation, trackingLostScale, parentController, gravityAlongForward, logsTracking,
               tracksOnFound, smoothsTracking, lostCheck, gatesFound, trackingLostPositionDamMode,
-              trackingLostRotationDamMode, trasMin, trasMax, lerpTime, isTrackingPossible, setIsTrackingPossible,
+              trackingLostRotationDamMode, stage, trasMin, trasMax, lerpTime, isTrackingPossible, setIsTrackingPossible,
               isDamMode, setIsDamMode, SetXFlip, HideChilden, ShowChildren, StopPause, OnFound, OnLost)
 };
 

@@ -3,6 +3,9 @@
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e15/e151002065/land_use.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::e151002065 {
 namespace {
@@ -308,6 +311,55 @@ TEST_F(LandUse, TheMuteButtonsRuleTheMusicAFingerLooksAroundAVideoAndAStageChang
     untilState(State::eGAME_MARKER_RECOGNITION_PLAIN);
     driver.wait(15);
     EXPECT_FALSE(driver.isVisible("산지를 이용한 지역 사례 살펴보기")) << "its next button never comes";
+}
+
+// With the map on its marker, the region buttons and the picked region's name read on the smallest tablet, where the
+// map lay flat and far off on the desk and they stood 4 to 6 pixels high. Each map's picture stands elsewhere beside
+// it.
+using LandUseOnASmallTablet = OnASmallTablet<LandUse>;
+TEST_F(LandUseOnASmallTablet, TheRegionsNamesReadWithTheMapOnItsMarker) {
+    struct Map {
+        int stage;
+        std::initializer_list<const char*> nextButtons;
+        State state;
+        const char *first, *second;  // the buttons' names
+    };
+    const Map maps[] = {
+        {1,
+         {"산지의 이용", "산지를 이용한 지역 사례 살펴보기"},
+         State::eGAME_MARKER_MOUNTAIN_WITH_MAP,
+         "ButtonKwPC",
+         "ButtonKbBH"},
+        {2, {"하천을 이용한 지역 사례 살펴보기"}, State::eGAME_MARKER_RIVER_WITH_MAP, "ButtonKbAD", "ButtonCbGS"},
+        {3, {"평야를 이용한 지역 사례 살펴보기"}, State::eGAME_MARKER_PLAIN_WITH_MAP, "ButtonDJ", "ButtonJbKJ"},
+        {4, {"해안을 이용한 지역 사례 살펴보기"}, State::eGAME_MARKER_COAST_WITH_MAP, "ButtonKkPT", "ButtonJnSA"}};
+    for (const Map& map : maps) {
+        SCOPED_TRACE(map.first);
+        if (map.stage > 1) driver.tap(formatText("StageMenu{0}", map.stage));
+        untilState(map.stage);
+        driver.tap("마커 없이 보기");
+        for (const char* next : map.nextButtons) {
+            if (map.stage == 2) {
+                for (const char* dam : {"ObjectDamButton1", "ObjectDamButton2", "ObjectDamButton3"}) {
+                    driver.until(dam, 40);
+                    driver.tap(dam);
+                }
+            }
+            driver.until(next, 40);
+            driver.tap(next);
+        }
+        untilState(map.state - 1);
+        driver.checksLetterSizes = true;
+        showMap(map.state);
+        for (const char* region : {map.first, map.second}) {
+            driver.tap(region);
+            driver.until("ImageSelectObject", 2);
+            for (const char* name : {map.first, map.second, "TextSelect"})
+                EXPECT_GE(letterPixels(*driver.get<Text>(name)), ScreenCheck::smallestLetters) << name;
+        }
+        driver.checksLetterSizes = false;
+        driver.marker("-");
+    }
 }
 
 }  // namespace
