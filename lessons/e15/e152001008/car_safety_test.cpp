@@ -2,6 +2,8 @@
 
 #include "lessons/e15/e152001008/car_safety.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -169,6 +171,30 @@ TEST_F(E152001008, ClosingTheContentPutsTheDriveAwayWhileTheMarkerIsSought) {
     driver.until("SetBeltBtn", 60);
     EXPECT_EQ(lesson().Score, 0);
     EXPECT_FALSE(lesson().SeatBeltcheck);
+}
+
+// On the smallest tablet the road signs read as the car comes near them, the goal's, the kid zone's, the speed bump's
+// and the finish's, where their boards stood 6 to 7 pixels high beside the road all the way.
+using E152001008OnASmallTablet = OnASmallTablet<E152001008>;
+TEST_F(E152001008OnASmallTablet, TheRoadSignsReadAsTheCarComesNear) {
+    driver.checksLetterSizes = true;
+    const auto read = [&](const char* sign) {
+        const String words = formatText("{0}/Head/Board/Words", sign);
+        driver.waitFor([&] { return driver.isVisible(words); }, words, 60);
+        EXPECT_GE(letterPixels(*driver.get<Text>(words)), ScreenCheck::smallestLetters) << sign;
+    };
+    belt();
+    slowStart();
+    read("Ground_1/Features/Goal");
+    for (const int situation : {2, 3, 4, 5}) {
+        next();
+        accelerate(situation == 2 ? 2 : 4);
+        if (situation == 4) read("Ground_4/Features/Zone");
+        if (situation == 5) read("Ground_5/Features/BumpSign");
+        untilOutcome();
+    }
+    driver.tap("NextButton");
+    read("Ground_6/Features/Finish");
 }
 
 // The engine started during the introduction's subtitle: the belt warning's picture stands above the subtitle's box,
