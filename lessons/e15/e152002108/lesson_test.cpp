@@ -101,6 +101,24 @@ TEST(E152002108, ARedoSendsEveryPieceHomeAndTheyMoveAgain) {
     EXPECT_EQ(driver.find("Piece_3")->position(), home);
 }
 
+/// On a 4:3 tablet the puzzle's pieces wait whole on the screen beside the board; the right column of them lay past
+/// its edge.
+TEST(E152002108, OnATabletEveryPieceWaitsWholeOnTheScreen) {
+    const ScreenSize screen(1024, 768);
+    Driver driver;
+    openGround(driver);
+    driver.key("f");
+    driver.until("Piece_6", 20);
+    const Rect view = Rect::between(Vec2(0, 0), Screen::size());
+    for (int piece = 0; piece < 7; ++piece) {
+        const String name = formatText("Piece_{0}", piece);
+        const Rect seen = *Sight::screenArea(*driver.find(name));
+        EXPECT_EQ(view.intersection(seen), seen) << name;
+    }
+    driver.drag("Piece_1", "Wrestling_BackGround");
+    EXPECT_TRUE(driver.get<ObjectMouseMove>("Piece_1")->arrangement);
+}
+
 /// From 4:3 to 21:9 the ground's title reads whole at its top left; on a 4:3 tablet its first letter lay past the edge.
 class E152002108OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
 
