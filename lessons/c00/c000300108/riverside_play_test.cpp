@@ -167,6 +167,34 @@ TEST(WaterRiverside, APupilOnTheTabletTriesTheThreeAreasThrowsTheBuoyAndLeaves) 
     driver.untilScene("#00.Index", 10);
 }
 
+// On a 4:3 tablet the deep water's and the waterfall's markers, with their names, lay past the sides of the bank's
+// view, and the pupil saw one way to go of three. All three show whole now.
+TEST(WaterRiverside, OnA4To3TabletTheBankShowsTheThreeMarkersWhole) {
+    const ScreenSize screen(1024, 768);
+    Driver driver;
+    startOnTheTablet(driver);
+    driver.until("AquaShoes", 25);
+    driver.tap("AquaShoes");
+    driver.hold("Btn_Walk", 1.5f);
+    driver.until("Popup_Stumble", 8);
+    driver.tap("Btn_Stumble_Ok");
+    driver.wait(1);
+    const Rect view = Rect::between(Vec2(0, 0), Screen::size());
+    for (const char* area : {"Deep", "Safe", "Fall"}) {
+        for (const String& part : {String(area) + "_Marker", String(area) + "_Tag/Plate"}) {
+            const std::optional<Rect> seen = Sight::screenArea(*driver.find(part));
+            ASSERT_TRUE(seen) << part;
+            EXPECT_EQ(view.intersection(*seen), *seen) << part;
+        }
+    }
+    driver.tap("Deep_Marker");
+    driver.wait(6.5f);
+    driver.turn(-35, 0);
+    driver.wait(1);
+    driver.hold("Btn_Walk", 7.5f);
+    driver.until("Deep_UI", 15);
+}
+
 // Each area's sign stood on the line from the bank to its marker's tag, a little further and higher, so that the two
 // names lay on each other: at the start, and more as the pupil walked to the chosen marker. They stand apart now.
 TEST(WaterRiverside, EachAreasSignStandsClearOfItsMarkersTag) {
