@@ -90,6 +90,34 @@ TEST_F(BoardsBeforeTheCamera, KeepTheirShareOfANarrowerScreensWidth) {
     }
 }
 
+/// A camera that keeps its width sees on a narrower screen from side to side what a 16:9 screen shows, reaching
+/// further up and down, and a board that it carries keeps its layout; a wider screen sees by its field as ever.
+TEST_F(BoardsBeforeTheCamera, ACameraThatKeepsItsWidthShowsA16To9ScreensWidthOnANarrowerOne) {
+    const float edge = 3 * std::tan(toRadians(30.0f)) * 16 / 9;  // at 3 m, the 16:9 screen's right edge
+    for (const auto [width, height, keeps, share] :
+         {std::tuple{1024, 768, true, 1.0f}, std::tuple{1024, 768, false, 0.75f}, std::tuple{2560, 1080, true, 1.0f}}) {
+        Screen::resize(width, height);
+        Driver driver;
+        driver.scene(String(R"(
+- View:
+    tag: MainCamera
+    Camera: {keepsWidth: )") +
+                     (keeps ? "true" : "false") + R"(}
+    children: [{Board: {position: [-2, 1, 3], ViewWidthFit: {}}}]
+)");
+        driver.step();
+        const Ref<Camera> camera = Camera::main();
+        const String size = formatText("{0}x{1}{2}", width, height, keeps ? ", keeping its width" : "");
+        const float seen = (16 / 9.0f) / std::max(keeps ? 16 / 9.0f : 0, camera->aspect());
+        const float x = width / 2.0f * (1 + seen);
+        EXPECT_NEAR(camera->worldToScreen(Vec3(edge, 0, 3)).x, x, 0.5f) << size;
+        const Ray ray = camera->screenRay(Vec2(x, height / 2.0f));
+        EXPECT_NEAR(ray.origin.x + ray.direction.x * (3 - ray.origin.z) / ray.direction.z, edge, 1e-3f)
+            << size << ": a touch there";
+        EXPECT_EQ(driver.find("Board")->localScale(), Vec3::one * share) << size;
+    }
+}
+
 /// A follower's pivot flies from its page to the camera, is moved there and flies back: before the camera it keeps one
 /// fit however often it is moved, and on its page it has its own scale again, unless it was scaled meanwhile.
 TEST_F(BoardsBeforeTheCamera, APivotThatFliesBackToItsPageGetsItsScaleBack) {

@@ -95,25 +95,32 @@ namespace {
 /// Each eye's half of a 1280 x 720 screen, for which the boards before the eyes are laid out.
 constexpr float eyeOf16To9 = 640.0f / 720;
 
-bool seesAsAt16To9(const Camera& camera) {
-    return !camera.orthographic && StereoView::enabled && camera.eye != Eye::None && !camera.targetTexture &&
-           camera.aspect() < eyeOf16To9 * 0.999f;
+/// The width over height of the 16:9 picture whose width of the world the camera keeps, while its own is narrower:
+/// an eye's in the viewer, or a whole screen's for a camera that `keepsWidth`; otherwise 0.
+float keptAspect(const Camera& camera) {
+    if (camera.orthographic || camera.targetTexture) return 0;
+    const float kept = StereoView::enabled && camera.eye != Eye::None ? eyeOf16To9
+                       : camera.keepsWidth                            ? 2 * eyeOf16To9
+                                                                      : 0;
+    return camera.aspect() < kept * 0.999f ? kept : 0;
 }
 
 }  // namespace
 
 float drawnFieldOfView(const Camera& camera) {
-    if (!seesAsAt16To9(camera)) return camera.fieldOfView;
-    return toDegrees(2 * std::atan(std::tan(toRadians(camera.fieldOfView) / 2) * eyeOf16To9 / camera.aspect()));
+    const float kept = keptAspect(camera);
+    if (kept == 0) return camera.fieldOfView;
+    return toDegrees(2 * std::atan(std::tan(toRadians(camera.fieldOfView) / 2) * kept / camera.aspect()));
 }
 
 Vec2 layoutPixels(const Camera& camera) {
     const Vec2 pixels = camera.pixelRect().size();
-    return seesAsAt16To9(camera) ? Vec2(pixels.x, pixels.x / eyeOf16To9) : pixels;
+    const float kept = keptAspect(camera);
+    return kept > 0 ? Vec2(pixels.x, pixels.x / kept) : pixels;
 }
 
 float widthFit(const Camera& camera) {
-    if (camera.targetTexture || (StereoView::enabled && camera.eye != Eye::None)) return 1;
+    if (camera.targetTexture || (StereoView::enabled && camera.eye != Eye::None) || keptAspect(camera) > 0) return 1;
     const float share = camera.aspect() / (2 * eyeOf16To9);
     return share < 0.999f ? share : 1;
 }
@@ -159,12 +166,12 @@ Ray Camera::screenRay(Vec2 point) const {
     const Rect pixels = pixelRect();
     const Vec3 position = node().position();
     const Quat rotation = node().rotation();
-    const std::array<float, 17> from{point.x,          point.y,      pixels.x,
+    const std::array<float, 18> from{point.x,          point.y,      pixels.x,
                                      pixels.y,         pixels.width, pixels.height,
                                      fieldOfView,      nearClip,     float(orthographic),
                                      orthographicSize, position.x,   position.y,
                                      position.z,       rotation.x,   rotation.y,
-                                     rotation.z,       rotation.w};
+                                     rotation.z,       rotation.w,   float(keepsWidth)};
     // Compared bit for bit, so that nothing but the very same question finds the answer kept.
     if (lastRay_.holds && std::memcmp(from.data(), lastRay_.from.data(), sizeof from) == 0) return lastRay_.ray;
     const Vec3 inViewport = screenToViewport(Vec3(point.x, point.y, 0));

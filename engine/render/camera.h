@@ -68,6 +68,9 @@ public:
     static Ref<Camera> current();
 
     float fieldOfView = 60;  ///< vertical, degrees
+    /// On a screen narrower than 16:9 it sees taller than `fieldOfView`, so that it keeps the width of the world that
+    /// a 16:9 screen shows, as the viewer's eyes always do: a bench laid out from side to side stays whole.
+    bool keepsWidth = false;
     float nearClip = 0.1f;
     float farClip = 5000;
     bool orthographic = false;
@@ -134,13 +137,13 @@ private:
     Eye activeEye_ = Eye::None;
     /// The last screen ray with everything that it was made from, as the same point is asked of every graphic.
     struct AskedRay {
-        std::array<float, 17> from{};  // all that `screenRay` reads
+        std::array<float, 18> from{};  // all that `screenRay` reads
         Ray ray;
         bool holds = false;
     };
     mutable AskedRay lastRay_;
 
-    VQ_EXPOSE(Camera, fieldOfView, nearClip, farClip, orthographic, orthographicSize, cullingMask, clear,
+    VQ_EXPOSE(Camera, fieldOfView, keepsWidth, nearClip, farClip, orthographic, orthographicSize, cullingMask, clear,
               backgroundColor, order, viewport, targetTexture, eye, depthTexture, background)
 };
 
