@@ -884,6 +884,31 @@ INSTANTIATE_TEST_SUITE_P(, M221001057Ranges,
                                          Range{"Vm30", 13.5f}),
                          [](const auto& info) { return String(info.param.terminal); });
 
+/// The bench on a 4:3 tablet's screen.
+class M221001057TabletBench : public M221001057Bench {
+protected:
+    const ScreenSize screen{1024, 768};
+};
+
+// On a 4:3 tablet the bench lies as wide as on a 16:9 screen: the column of element buttons stands clear of both
+// meters, and the voltmeter's 30 V terminal takes its wire. The column stood over the voltmeter's face and its 30V.
+TEST_F(M221001057TabletBench, TheElementButtonsStandClearOfTheMetersAndThe30VTerminalTakesItsWire) {
+    part(2);
+    part(3);
+    Sight::lookAgain();
+    const std::optional<Rect> column = Sight::screenArea(*driver.find("PartPanel"));
+    ASSERT_TRUE(column);
+    for (const char* face : {"Ammeter/FaceBoard", "Voltmeter/FaceBoard", "Voltmeter/Vm30"}) {
+        const std::optional<Rect> seen = Sight::screenArea(*driver.find(face));
+        ASSERT_TRUE(seen) << face;
+        EXPECT_FALSE(column->overlaps(*seen)) << "the column stands over " << face;
+    }
+    buildVoltmeterCircuit("Vm30");
+    switchOn();
+    EXPECT_TRUE(lit());
+    EXPECT_NEAR(voltmeterAngle(), 13.5f, 0.01f);
+}
+
 /// The column of element buttons lies wholly within the screen at every shape from a 4:3 tablet's to 21:9, at the same
 /// share of the width as at 16:9 where the screen is narrower, and each button puts its element on the bench.
 TEST(M221001057Screens, TheElementButtonsKeepWithinTheScreenAtEveryShape) {
