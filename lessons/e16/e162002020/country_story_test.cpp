@@ -276,6 +276,32 @@ TEST_F(E162002020, TheMarkerGuideStandsClearOfACountrysScreen) {
 // From 4:3 to 21:9 each of the pyramid's stage names keeps its lines within its box above the slider, where the
 // longest one, broken into two lines in a box one line high, rose to the panel's top edge; and reads, where on a small
 // tablet the names stood 11 pixels high.
+/// A country's screen on a 21:9 phone.
+class E162002020OnAWidePhone : public E162002020 {
+protected:
+    const ScreenSize screen{2560, 1080};
+};
+
+// On a 21:9 phone the quiz's verdict, in the middle, stands clear of the film's window at the right: the window lay
+// from the middle of the screen, and the verdict's mark half under it.
+TEST_F(E162002020OnAWidePhone, TheQuizsVerdictStandsClearOfTheFilm) {
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    open(2);
+    for (const char* panel : {"Btn_Country_2", "Btn_Climate_2", "Btn_Feature_2"}) {
+        driver.tap(panel);
+        driver.wait(0.6f);
+    }
+    driver.tap("Btn_Quiz_2");
+    driver.until("Answer_2_1", 2);
+    const Rect film = *Sight::screenArea(*driver.find("Movie_2_Panel"));
+    for (const auto& [answer, mark] : {std::pair("Answer_2_1", "Mark_X"), std::pair("Answer_2_0", "Mark_O")}) {
+        driver.tap(answer);
+        driver.until(mark, 2);
+        EXPECT_FALSE(Sight::screenArea(*driver.find(mark))->overlaps(film)) << mark;
+        driver.untilHidden(mark, 3);
+    }
+}
+
 TEST(E162002020OnEachScreen, ThePyramidsStageNamesKeepTheirLinesAboveTheSlider) {
     for (const auto [width, height] :
          {std::pair(1024, 768), std::pair(1280, 720), std::pair(2400, 1080), std::pair(1024, 600)}) {
