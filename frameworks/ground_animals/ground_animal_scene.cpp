@@ -156,7 +156,7 @@ void ViewFit::fit() {
         rect.setOffset(*offset_ + (narrow ? narrowOffset : Vec2()));
     }
     float room = std::max(canvasWidth - 2 * margin, 1.0f);
-    if (narrow_ && narrowWidth > 0 && !Stereo::isActive()) room = std::min(room, narrowWidth);
+    if (narrow_ && narrowWidth > 0 && (narrowInViewer || !Stereo::isActive())) room = std::min(room, narrowWidth);
     if (shrinks) {
         const float width = rect.size().x;
         const float scale = width > room ? room / width : 1;

@@ -103,14 +103,17 @@ class ViewWidth : public Component {
 /// than that width, so that a text wraps; with `shrinks` it shrinks instead about its pivot, with all it holds. It
 /// never grows. On a canvas narrower than `narrowerThan` units (as an eye's is in the viewer) it also moves by
 /// `narrowOffset`; without the viewer it is given no more than `narrowWidth` there (when set), so that on a narrow
-/// screen it keeps clear of the buttons in the screen's corners and of the resting gaze, as it does in an eye.
+/// screen it keeps clear of the buttons in the screen's corners and of the resting gaze, as it does in an eye. With
+/// `narrowInViewer` an eye is given no more than `narrowWidth` either: an eye of a wide phone's viewer, wider than
+/// a 16:9 screen's, would leave cards laid to stay above the resting gaze over it.
 class ViewFit : public Component {
 public:
     float margin = 24;
     bool shrinks = false;
     float narrowerThan = 0;  ///< 0: never
     Vec2 narrowOffset;
-    float narrowWidth = 0;  ///< 0: as wide as the margins let it
+    float narrowWidth = 0;        ///< 0: as wide as the margins let it
+    bool narrowInViewer = false;  ///< `narrowWidth` holds in the viewer's eyes too
 
 private:
     void onEnable() override { fit(); }  // before it is first drawn
@@ -120,7 +123,7 @@ private:
     std::optional<Vec2> offset_;  // as the scene data placed it
     bool narrow_ = false;
 
-    VQ_EXPOSE(ViewFit, margin, shrinks, narrowerThan, narrowOffset, narrowWidth)
+    VQ_EXPOSE(ViewFit, margin, shrinks, narrowerThan, narrowOffset, narrowWidth, narrowInViewer)
 };
 
 }  // namespace vq::app::ground_animals

@@ -109,6 +109,24 @@ TEST_P(E132001033Modes, TheMovieNeverCoversTheAnimalThatItShows) {
 INSTANTIATE_TEST_SUITE_P(, E132001033Modes, testing::Values("Btn_3DMode", "Btn_HmdMode"),
                          [](const auto& mode) { return std::string(mode.param).substr(4); });
 
+// In the viewer of a 21:9 phone, whose eyes are wider than a 16:9 screen's, the places' cards shrink as far as on a
+// 4:3 tablet, so that their buttons keep above the resting gaze: the middle place's button lay on the middle of each
+// eye.
+TEST(E132001033Viewer, OnAWidePhoneThePlacesButtonsKeepOffTheRestingGaze) {
+    const ScreenSize screen(2560, 1080);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    openAnimalMenu(driver, "Btn_HmdMode");
+    driver.until("Btn_Place_2");
+    driver.wait(2.5f);  // past the fade
+    Sight::lookAgain();
+    EXPECT_EQ(onEyeMiddles(*driver.find("Menu")), List<String>{});
+    EXPECT_EQ(outsideEachEye(*driver.find("Places")), List<String>{});
+    driver.holdStill(Driver::stillSeconds);
+    dwellOn(driver, "Btn_Place_2");
+    driver.untilHidden("Btn_Place_2");
+}
+
 // In the viewer each eye sees the menu and every description screen whole: the menu's title, cards and buttons, and
 // each caption, movie, card and button at each zoom. The menu's buttons keep off the middle of each eye, where the gaze
 // lies, with the head at rest and with the head still turned as it was for the button that brought the menu back.
