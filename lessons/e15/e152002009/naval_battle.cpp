@@ -65,6 +65,8 @@ void MarkerStory01::ContentReset() {
     hide(HagigjinObject, HakikjinBtn);
     AttactRushCanvasGroup->setAlpha(0);
     AttactRushCanvasGroup->interactable = false;
+    // Faded out, the attack controls let touches through to the ship choices that they overlap on a taller screen.
+    AttactRushCanvasGroup->blocksRaycasts = false;
     hide(HagigjinImage, FireAttParticle, FireAllParticle);
     hide(FireParticle);
     // So do the attack's panel and the touch hints that the battle left waiting, which would stay over the ships.
@@ -132,10 +134,14 @@ void MarkerStory01::ShipSelectCanvasHIde() { fadeGroup(ShipSelectCanvasGroup, fa
 
 void MarkerStory01::AttackRushCanvasShow() {
     fadeGroup(AttactRushCanvasGroup, true, 0.2f);
+    AttactRushCanvasGroup->blocksRaycasts = true;
     AttackHelpObject[0]->show();
 }
 
-void MarkerStory01::AttackRushCanvasHIde() { fadeGroup(AttactRushCanvasGroup, false, 0.2f); }
+void MarkerStory01::AttackRushCanvasHIde() {
+    fadeGroup(AttactRushCanvasGroup, false, 0.2f);
+    AttactRushCanvasGroup->blocksRaycasts = false;
+}
 
 void MarkerStory01::lightDot(int dot) {
     hide(SequenceCircle);

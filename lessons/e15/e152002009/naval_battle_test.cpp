@@ -50,6 +50,23 @@ TEST(E152002009OnASmallTablet, TheIslandsNamesRead) {
     }
 }
 
+// On a 16:10 tablet the third ship's choice comes down level with the attack controls, which wait faded out until the
+// battle: a tap on it chooses the ship, where the unseen controls took it.
+TEST(E152002009OnATallerTablet, TheThirdShipIsChosenUnderTheWaitingAttackControls) {
+    const ScreenSize screen(1280, 800);
+    Driver driver;
+    driver.launch("e152002009");
+    driver.until("Btn_Quit");
+    driver.marker("Hansan");
+    driver.until("Btn_Ship", 5);
+    driver.tap("Btn_Ship");
+    driver.waitFor([&] { return driver.get<CanvasGroup>("ShipSelect")->alpha() == 1; }, "the ship choices", 8);
+    driver.tap("Btn_Wae");
+    const String said = driver.get<MarkerStory01>("Story")->narrationText[5];
+    driver.waitFor([&] { return driver.text("StoryNarrationText") == said; }, "the third ship's narration", 5);
+    EXPECT_TRUE(driver.isVisible("Ship_Wae"));
+}
+
 TEST_F(E152002009, TheShipTourStepsBackAndForthAndAnotherShipStartsAgainAtItsFirstStep) {
     driver.tap("Btn_Ship");
     untilNarration(0, 5);
