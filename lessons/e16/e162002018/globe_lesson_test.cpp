@@ -3,6 +3,7 @@
 #include "lessons/e16/e162002018/globe_lesson.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e162002018 {
 namespace {
@@ -113,6 +114,27 @@ TEST_F(E162002018, TheNamesOfTheParallelsOnTheMapLieClearOfEachOther) {
             for (size_t b = a + 1; b < plates.size(); ++b)
                 EXPECT_FALSE(plates[a].overlaps(plates[b]))
                     << names[a] << " and " << names[b] << (onMarker ? " on the marker" : " in the free view");
+    }
+}
+
+// On a 16:10 tablet the view is narrower than on a 16:9 screen, and the names of the parallels, at the map's far left,
+// lay past the screen's edge: beside the map's right edge, towards the globe, they show whole.
+TEST(E162002018OnA16By10Tablet, TheNamesOfTheParallelsShowWholeBesideTheMap) {
+    const ScreenSize screen(1280, 800);
+    Driver driver;
+    driver.launch("e162002018");
+    driver.marker("WorldGlobe");
+    driver.until("Btn_Wedo", 10);
+    driver.wait(0.5f);
+    driver.marker("-");
+    driver.wait(0.5f);
+    driver.tap("Btn_Wedo");
+    driver.waitFor([&] { return driver.find("WedoMapLine_3")->activeInHierarchy(); }, "the last line", 10);
+    driver.wait(1);
+    Sight::lookAgain();
+    for (const char* name : {"LatLabel_0", "LatLabel_1", "WedoMapLine_4", "LatLabel_2", "LatLabel_3"}) {
+        EXPECT_TRUE(Sight::isVisible(*driver.find(String(name) + "/Plate"))) << name;
+        EXPECT_EQ(outsideTheScreen(*driver.find(name)), List<String>{}) << name;
     }
 }
 
