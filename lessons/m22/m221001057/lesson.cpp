@@ -115,6 +115,7 @@ void Frax_EventManager::zoomOnto(const Ref<Node>& viewPoint, const Ref<Node>& bu
     closeTip();
     if (flowManager->isFlow) showAt(highlights, range);
     run(Co_HideAWhile(button));
+    for (const Ref<Node>& each : zoomHides) each->hide();
     moveCamera(viewPoint);
     input(false);
 }
@@ -189,6 +190,7 @@ void Frax_EventManager::Btn_MoveCamera_Main() {
     moveCamera(mainViewPoint);
     input(true);
     Func_ResetFillIng_2();
+    for (const Ref<Node>& each : zoomHides) each->show();
     if (nowStepNum != 0) return;
     if (tutoTriger_Am) Func_StartVoltEvent();
     if (tutoTriger_volt) boards_ = run(Co_StartQuizPhase());
@@ -215,6 +217,7 @@ void Frax_EventManager::backToBench() {
     Func_ResetFillIng_2();
     for (const Ref<Node>& back : {zoomBack, wireBack})
         if (back) back->hide();
+    for (const Ref<Node>& each : zoomHides) each->show();
 }
 
 void Frax_EventManager::Btn_MoveCamera_Main_forWire() {

@@ -30,6 +30,7 @@ public:
     List<Ref<Node>> stepBoard_0, stepBoard_1, stepBoard_2, stepQuizBoard, endPopUp, objArr;
     Ref<Node> eventPanal, amPlusBtn, voltPlusBtn, rightMark, wrongMark;
     Ref<Node> zoomBack, wireBack;  ///< the ways back from the meters' and the wire's close views
+    List<Ref<Node>> zoomHides;     ///< put away while a meter is seen close, where they would stand over its boards
     Tween moveCameraSequence;
     Ref<Node> player;
     Ref<Node> mainViewPoint, amViewPoint, voltViewPoint, WireViewPoint;
@@ -119,10 +120,10 @@ private:
 
     VQ_EXPOSE(Frax_EventManager, nowStepNum, quizManager, flowManager, power, narSound, tipManager, panalManager,
               electricObjsArr, stepBoard_0, stepBoard_1, stepBoard_2, stepQuizBoard, endPopUp, objArr, eventPanal,
-              amPlusBtn, voltPlusBtn, rightMark, wrongMark, zoomBack, wireBack, player, mainViewPoint, amViewPoint,
-              voltViewPoint, WireViewPoint, anchorArr, amTutoStartBoard, fillImgArr, fillImgArr_2, changeText,
-              VolttutoStartBoard, fillImgArr_Volt, fillImgArr_Volt_2, changeText_Volt, objPanalBtnArr, detectmaArr,
-              checkWireArr, fadeImg, _sceneName, Btn_StartAmEvent, Btn_StartVoltEvent, Btn_MoveCamera_Main,
+              amPlusBtn, voltPlusBtn, rightMark, wrongMark, zoomBack, wireBack, zoomHides, player, mainViewPoint,
+              amViewPoint, voltViewPoint, WireViewPoint, anchorArr, amTutoStartBoard, fillImgArr, fillImgArr_2,
+              changeText, VolttutoStartBoard, fillImgArr_Volt, fillImgArr_Volt_2, changeText_Volt, objPanalBtnArr,
+              detectmaArr, checkWireArr, fadeImg, _sceneName, Btn_StartAmEvent, Btn_StartVoltEvent, Btn_MoveCamera_Main,
               Btn_MoveCamera_Am, Btn_MoveCamera_Volt, Btn_MoveCamera_Wire, Btn_MoveCamera_Main_forWire, Btn_ResetWire,
               Func_Step_1, Func_Step_2, Func_Resetart, Func_Exit, Func_StartOP, Func_StartQuiz, Func_EndEvent,
               Func_wrongEvent, Func_NextStepSet)

@@ -532,9 +532,10 @@ TEST_F(M221001057Bench, TheMetersRangesReadFromThePupilsPlace) {
         EXPECT_GE(letterPixels(*driver.get<Text>(range)), 12) << range;
 }
 
-// On a 4:3 tablet, in the close view of the ammeter read in series with the voltmeter on the bench beside, the bulb's
-// name and the voltmeter's plus at the view's right edge keep apart: from there the plus lay over the name, which stood
-// above the bulb. A tip left open closes: its video and close button stood behind the meter, under its ranges.
+// On a 4:3 tablet, in the close view of the ammeter read in series with the voltmeter on the bench beside, no name lies
+// over the meter's face: the voltmeter's plus at the view's right edge lay over the bulb's name, when the view took in
+// the bulb, and the meters' names stood under the boards before the face. A tip left open closes: its video and close
+// button stood behind the meter, under its ranges.
 TEST_F(M221001057Bench, InTheAmmetersCloseViewNoNameOrTipLiesUnderTheMeters) {
     const ScreenSize screen(1024, 768);
     buildAmmeterCircuit();
@@ -544,10 +545,39 @@ TEST_F(M221001057Bench, InTheAmmetersCloseViewNoNameOrTipLiesUnderTheMeters) {
     press("Btn_AmZoom");
     driver.waitFor([&] { return shown("AmScale_1"); }, "the ammeter's scale", 15);
     EXPECT_FALSE(shown("TipPanel"));
-    for (const char* text : {"Bulb/Name/Text", "Voltmeter/VmP/Label/Text"}) ASSERT_TRUE(driver.isVisible(text)) << text;
+    for (const char* text : {"Ammeter/Rows/AmRow_1/Text", "Ammeter/Am500/Label/Text"})
+        ASSERT_TRUE(driver.isVisible(text)) << text;
+    for (const char* name : {"Ammeter/Name/Text", "Voltmeter/Name/Text"}) EXPECT_FALSE(driver.isVisible(name)) << name;
     Sight::lookAgain();
     const List<String> faults = ScreenCheck::faults();
     EXPECT_TRUE(faults.empty()) << join(faults, "; ");
+}
+
+// On a small tablet the ammeter seen close reads: its dial's numbers, its range rows and the scale's board stood 9 to
+// 11 pixels high. From the pupil's seat, where they stood 4 to 6 pixels high, only the marks and the needle show, and
+// the meter's name, put away in the close view, where it stood under the boards before the face, comes back.
+TEST_F(M221001057Bench, TheAmmetersCloseViewReadsOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    buildAmmeterCircuit();
+    ASSERT_TRUE(lit());
+    for (const char* text : {"Ammeter/Rows/AmRow_0/Text", "Ammeter/Dial/PinBase/Tick_0/Number/Text"})
+        EXPECT_FALSE(driver.isVisible(text)) << text << " from the seat";
+    press("Btn_AmZoom");
+    driver.waitFor([&] { return shown("AmScale_1"); }, "the ammeter's scale", 15);
+    driver.wait(0.5f);
+    std::vector<String> texts = {"AmScale_1/Column/Sentence"};
+    for (int k = 0; k < 3; ++k) {
+        texts.push_back(formatText("AmScale_1/Column/Row_{0}/Text", k));
+        texts.push_back(formatText("Ammeter/Rows/AmRow_{0}/Text", k));
+    }
+    for (int k = 0; k < 6; ++k) texts.push_back(formatText("Ammeter/Dial/PinBase/Tick_{0}/Number/Text", k));
+    for (const String& text : texts) {
+        ASSERT_TRUE(driver.isVisible(text)) << text;
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+    }
+    press("Btn_ZoomBack");
+    driver.wait(2);
+    EXPECT_TRUE(driver.isVisible("Ammeter/Name/Text")) << "the name back on the bench seen whole";
 }
 
 class M221001057BoardsUp;
