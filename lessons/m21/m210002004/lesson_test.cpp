@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m210002004 {
 
@@ -64,6 +68,32 @@ TEST(M210002004OnASmallTablet, TheGlobesAndTheMapsNamesAreLargeEnoughToRead) {
     for (const char* label : {"Label_Map/Plate/Text", "Label_Greenland/Plate/Text", "Label_Australia/Plate/Text"}) {
         ASSERT_TRUE(driver.isVisible(label)) << label;
         EXPECT_GE(letterPixels(*driver.get<Text>(label)), 12) << label;
+    }
+}
+
+// Off the card, through "마커 없이 보기", the globe's and the map's names read on a small tablet too, where they stood
+// 11 and 10 pixels high; and Australia's name, grown with the map, stays clear of the card of the real areas beside it,
+// also on a 4:3 tablet.
+TEST(M210002004OnASmallTablet, TheNamesReadOffTheCardToo) {
+    for (const auto& [width, height] : {std::pair{1024, 600}, std::pair{1024, 768}}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("m210002004");
+        driver.tap("시작하기");
+        driver.tap("마커 없이 보기");
+        driver.wait(3);
+        driver.tap("🗺️ 세계 지도로 펼치기");
+        driver.wait(3);
+        driver.tap("📏 크기 비교하기");
+        driver.wait(1.5f);
+        for (const char* label : {"Label_Globe/Plate/Text", "Label_Map/Plate/Text", "Label_Greenland/Plate/Text",
+                                  "Label_Australia/Plate/Text"}) {
+            ASSERT_TRUE(driver.isVisible(label)) << label;
+            EXPECT_GE(letterPixels(*driver.get<Text>(label)), ScreenCheck::smallestLetters) << label << " at " << width;
+        }
+        EXPECT_FALSE(Sight::screenArea(*driver.find("Label_Australia/Plate"))
+                         ->overlaps(*Sight::screenArea(*driver.find("CompareCard"))))
+            << "at " << width << " x " << height;
     }
 }
 
