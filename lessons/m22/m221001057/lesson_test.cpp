@@ -399,6 +399,31 @@ TEST_P(M221001057SmallTablet, TheVoltagesAndTheBoardsButtonsRead) {
     expectReadable("QuizPopup/Btn_Back/Text");
 }
 
+// On a small tablet the button that shows the current's way through the switch reads, on the screen and in each eye
+// of the viewer, in a place of its own while the ammeter's boards tell their story: it stood 9 to 11 pixels high.
+TEST_P(M221001057SmallTablet, TheCurrentsWayButtonReadsClearOfTheBoards) {
+    viewer = GetParam();
+    driver.checksLetterSizes = true;
+    enterPlay();
+    holdStill();
+    part(0);
+    part(1);
+    buildBulbCircuit();
+    press("Knob");
+    driver.waitFor([&] { return shown("VoltPanal"); }, "the voltages", 5);
+    press("Btn_Volt_6");
+    driver.waitFor([&] { return shown("PowerBoard"); }, "the reminder to switch the power on", 3);
+    driver.waitFor([&] { return !shown("PowerBoard"); }, "the reminder going", 3);
+    press("MainSwitch");
+    press("Lever");
+    driver.waitFor([&] { return shown("BtnFlow") && shown("AmIntro_0"); }, "the button beside the ammeter's board", 30);
+    holdStill();
+    driver.wait(0.3f);
+    ASSERT_TRUE(driver.isVisible("FlowSpot/BtnFlow/Text"));
+    EXPECT_GE(letterPixels(*driver.get<Text>("FlowSpot/BtnFlow/Text")), ScreenCheck::smallestLetters);
+    EXPECT_EQ(ScreenCheck::faults(true), List<String>());
+}
+
 // On a small tablet the opening's signs on the bench, beside the choice of how to look, read: they stood 9 pixels
 // high.
 TEST(M221001057Opening, TheSignsReadOnASmallTablet) {
