@@ -521,6 +521,34 @@ TEST(E131001080Screens, TheStagesFoundAreNamedLargeEnoughToRead) {
     }
 }
 
+/// In the viewer of a small tablet the mark over each of the dragonfly's points reads in each eye as the pupil finds
+/// its stages one by one: the mark of the adult's point stood 11 pixels high.
+TEST(E131001080Screens, TheDragonflysPointsAreMarkedLargeEnoughToSeeInTheViewerOfASmallTablet) {
+    const ScreenSize tablet(1024, 600);
+    Driver driver;
+    driver.launch("e131001080");
+    driver.until("btn_Start");
+    driver.tap("btn_Start");
+    driver.tap("btn_HMD");
+    untilState(driver, ContentStates::MISSION_SELECT);
+    select(driver, "Btn_Select_Dragon");
+    untilState(driver, ContentStates::MISSION_D_GAME);
+    for (const auto& [hint, model] : {std::array<const char*, 2>{"PosHintDragonflyEgg", "Cube.001"},
+                                      {"PosHintDragonflyBug", "DragonFly_Bug"},
+                                      {"PosHintDragonflyAdult", "Dragonfly"}}) {
+        select(driver, hint);
+        driver.wait(1.5f);
+        select(driver, model);
+        driver.wait(6);  // the rig flown back to where the pupil stands between the stages
+        for (const char* point : {"dragonfly_egg", "dragonfly_bug_gaze_collider", "dragonfly_gaze_collider"}) {
+            if (!driver.isVisible(point)) continue;
+            EXPECT_GE(letterPixels(*driver.get<Text3D>(String(point) + "/Sign"), *Camera::main()),
+                      ScreenCheck::smallestLetters)
+                << point << " after " << model;
+        }
+    }
+}
+
 /// In the viewer of a small tablet the beetle's menu of places names its places in letters large enough to read in
 /// each eye as the pupil turns to it: they stood 11 pixels high.
 TEST(E131001080Screens, TheBeetlesPlacesReadInTheViewerOfASmallTablet) {
