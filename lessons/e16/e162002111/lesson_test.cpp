@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/effects/text_3d.h"
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/e16/e162002111/lesson.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -198,6 +200,25 @@ TEST(E162002111Screens, TheEndingsWaysReadInTheViewerOnASmallTabletAndAPhone) {
                 << way;
         }
     });
+}
+
+/// In the viewer on a small tablet the names over the items still on the table read in each eye before every turn,
+/// the plastic bottle's above the glass bottle's beside it: they stood 11 pixels high.
+TEST(E162002111Screens, TheItemsNamesReadInTheViewerOfASmallTabletBeforeEveryTurn) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    video_lobby::startInMode(driver, "e162002111", true, "Lobby Camera");
+    for (const Turn& turn : turns) {
+        driver.waitFor([&] { return isPickable(driver, turn.gaze); }, turn.gaze, 60);
+        driver.step();
+        for (const Turn& item : turns) {
+            const String name = String(item.gaze) + "/Name";
+            if (!driver.isVisible(name)) continue;
+            EXPECT_GE(letterPixels(*driver.get<Text3D>(name), *Camera::main()), ScreenCheck::smallestLetters)
+                << name << " before the turn of " << turn.gaze;
+        }
+        playTurn(driver, turn, false);
+    }
 }
 
 /// In the viewer on a small tablet every word on the way through the items and their quizzes to the ending reads in
