@@ -1,6 +1,7 @@
 #include "tools/drive/screen_check.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -905,7 +906,49 @@ float standingHeight(Text& text) {
     return std::max(along(corners[0], corners[1]), along(corners[3], corners[2]));
 }
 
+/// The camera that drew the shape: the main camera if it shows the shape's layer in the picture the shape lies in, else
+/// another that does (an inset's), else the main camera. In the viewer either eye's picture is the main camera's.
+Ref<Camera> cameraThatDrew(const DrawnShape& shape, const Node& node) {
+    const auto drew = [&](const Ref<Camera>& camera) {
+        const Rect pixels = camera->pixelRect();
+        return !camera->targetTexture && camera->cullingMask.contains(node.layer()) && pixels.x == shape.picture.x &&
+               pixels.y == shape.picture.y && pixels.width == shape.picture.width &&
+               pixels.height == shape.picture.height;
+    };
+    const Ref<Camera> main = Camera::main();
+    if (main && (shape.eye != Eye::None || drew(main))) return main;
+    for (const Ref<Camera>& camera : Camera::all()) {
+        if (drew(camera)) return camera;
+    }
+    return main;
+}
+
+/// How high a 3D text's letters are drawn, as a canvas text's are: its size as the box of its plate, or of its words
+/// without one, stands on the screen along its own sides, a board turned to the camera as it is drawn so. Unmeasured
+/// where part of the box lies behind the eye.
+float letterPixels3D(const Seen& seen, Text3D& text) {
+    const Ref<Camera> camera = cameraThatDrew(seen.shape, *seen.node);
+    const Rect own = text.localArea();
+    if (!camera || own.height <= 0) return INFINITY;
+    const Mat4 toWorld = text.billboard
+                             ? Mat4::compose(seen.node->position(), camera->node().rotation(), seen.node->worldScale())
+                             : seen.node->worldMatrix();
+    std::array<Vec3, 4> corners;
+    const Vec2 at[] = {{own.x, own.y},
+                       {own.x, own.y + own.height},
+                       {own.x + own.width, own.y + own.height},
+                       {own.x + own.width, own.y}};
+    for (size_t i = 0; i < corners.size(); ++i) {
+        corners[i] = camera->worldToScreen(toWorld.transformPoint(Vec3(at[i].x, at[i].y, 0)));
+        if (corners[i].z <= 0) return INFINITY;
+    }
+    const auto along = [](Vec3 from, Vec3 to) { return Vec2(to.x - from.x, to.y - from.y).length(); };
+    const float standing = std::max(along(corners[0], corners[1]), along(corners[3], corners[2]));
+    return text.size * std::max(text.screenArea(*camera).height, standing) / own.height;
+}
+
 float letterPixels(const Seen& seen) {
+    if (const Ref<Text3D> text3d = seen.shape.owner.as<Text3D>()) return letterPixels3D(seen, *text3d);
     const Ref<Text> text = seen.shape.owner.as<Text>();
     if (!text || reachesBehindTheEye(*text)) return INFINITY;
     const float height = text->uiRect().rect().height;

@@ -272,6 +272,26 @@ TEST(ScreenCheck, LettersOfASpeckFarDownTheRoadAreNotJudgedButThoseMadeToBeReadF
                                 HasSubstr("the letters of Near/Text are 2 px high"), Not(HasSubstr("Far/Text"))));
 }
 
+// A 3D text's letters are judged as a canvas text's are, on the screen and in each eye of the viewer: one too small
+// before the pupil is a fault, a board turned to the camera is measured as it is drawn, facing the eye whatever its
+// node's turn, and a sign far down the road that comes to a speck is not judged.
+TEST(ScreenCheck, LettersOfA3DTextAreJudgedAsDrawn) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, position: [0, 1.6, 0], Camera: {farClip: 400}}
+- Small: {text3d: 물의 순환, size: 0.04, position: [-0.4, 1.6, 3]}
+- Large: {text3d: 구름, size: 0.1, billboard: true, rotation: [85, 0, 0], position: [0.4, 1.6, 3]}
+- Far: {text3d: 바다로 가는 길, size: 0.2, position: [0, 1.6, 30]}
+)");
+    for (const bool inTheViewer : {false, true}) {
+        if (inTheViewer) enterTheViewer(driver);
+        const String found = faults();
+        EXPECT_THAT(found, AllOf(HasSubstr("the letters of Small are"), Not(HasSubstr("Large")), Not(HasSubstr("Far"))))
+            << (inTheViewer ? "in the viewer" : "on the screen");
+        ASSERT_GT(letterPixels(*driver.get<Text3D>("Far"), *Camera::main()), 1) << "the far sign is in sight";
+    }
+}
+
 // A solid 360 picture round the eye, or an opaque ball turned inside out, hides what lies beyond it, as the hall of a
 // meeting past the room where its videos play: its small letters are not seen, and a sign within the ball still is.
 TEST(ScreenCheck, WhatLiesBeyondASolidShellRoundTheEyeIsNotSeen) {
