@@ -13,6 +13,22 @@ constexpr const char* volcanoTags =
 
 // Faults that the check finds in a lesson and that are not mended yet, each with its reason, until it is mended.
 const std::vector<KnownScreenFault> known = {
+    // 3D texts too small to read on the smallest tablet, found once the letter check judged 3D texts; not mended yet.
+    {"c000300113", "the letters of Store/",
+     "the store's drinks stand side by side on the shelf, a few centimetres apart, each named on a small plate, and "
+     "the counter's and the shelf's signs are read where the pupil walks to them: from the door, where the pupil "
+     "starts, the names stand 3 pixels high on the smallest tablet and the signs 5 to 10, and plates large enough to "
+     "read from there would run into the next drink's, so the store needs laying out anew"},
+    {"c000300113", "the letters of BeverageSelect/",
+     "a drink carried from the shelf keeps its small plate, which stands 8 pixels high on the smallest tablet as the "
+     "pupil carries it: plates large enough to read would run into the next drink's on the shelf"},
+    {"e162002111", "the letters of Models/TrashCans/",
+     "the bins stand 0.45 m apart, each named on a plate: in the smallest tablet's viewer their names stand 9 to 10 "
+     "pixels high once the first item is in, and plates large enough to read reach past the spacing, so the bins "
+     "need laying out anew"},
+    {"m232001087", "the letters of starRating/",
+     "the stars' labels in space grow with their depth so that they keep apart: the far ones, 30 m off, stand 10 "
+     "pixels high on the smallest tablet, and labels grown enough for them lie on their neighbours'"},
     {"c000300118", "a still gaze chose ",
      "the gallery's gaze objects stay enabled once executed and execute again each time the dwell of 2 seconds fills "
      "while the gaze stays, which is how the pupil works them: the turn button turns the placed picture by 90 degrees "
