@@ -152,6 +152,14 @@ protected:
         return lowest;
     }
 
+    /// Turned towards it with the view level, the panel lies whole on the screen, and in the viewer within each eye,
+    /// and its words read there, 12 pixels high or more.
+    void expectWholeAndRead(const String& panel) {
+        face(panel);
+        expectWholeInEachPicture(panel);
+        EXPECT_GE(smallestLetters(panel), 12) << panel;
+    }
+
     /// On a small tablet, past the title's button and into a scene by its button: the scene's sign reads, 12 px or
     /// more, and lies whole in each picture.
     void expectTheSignReadsOnASmallTablet(const String& code, const String& title, const String& way,
@@ -161,9 +169,7 @@ protected:
         dwell(title);
         dwell(way);
         untilClear(scene);
-        face("Sign");
-        EXPECT_GE(smallestLetters("Sign"), 12);
-        expectWholeInEachPicture("Sign");
+        expectWholeAndRead("Sign");
     }
 
     /// On a wide phone in the viewer, and on the screen, the main scene's first board lies whole before the eyes as

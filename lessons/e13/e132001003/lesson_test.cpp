@@ -93,8 +93,7 @@ TEST_P(E132001003, ThePlacesPopupsReadOnASmallTablet) {
             dwell("ConePoint_0" + toText(++cone));
             ASSERT_TRUE(isOpen(popup));
             driver.wait(1);  // as it has come into view
-            expectWholeInEachPicture(popup);
-            EXPECT_GE(smallestLetters(popup), 12) << popup;
+            expectWholeAndRead(popup);
             dwell(check);
         }
         if (String(scene) == "Scene02_Up") dwell("Front_Btn");

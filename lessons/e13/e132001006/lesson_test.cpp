@@ -1,7 +1,6 @@
 #include "lessons/e13/e132001006/lesson.h"
 #include "engine/render/effects/text_3d.h"
 #include "frameworks/viewer_scene/viewer_test.h"
-#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e132001006 {
@@ -116,8 +115,7 @@ TEST_P(E132001006, TheChoiceOfAPlaceReadsOnASmallTablet) {
     dwell("CheckBtn");
     driver.until("Title/Buttons");
     driver.wait(1);
-    EXPECT_GE(smallestLetters("/Title"), ScreenCheck::smallestLetters);
-    expectWholeInEachPicture("/Title");
+    expectWholeAndRead("/Title");
 }
 
 INSTANTIATE_TEST_SUITE_P(, E132001006, testing::Bool(), modeName);

@@ -69,8 +69,7 @@ TEST_P(E132002004, TheGlobesChoiceOfAreasReadsWholeOnASmallTablet) {
     dwell("CheckButton");
     driver.waitFor([&] { return isOpen("/Title"); }, "the choice of areas", 5);
     driver.wait(1);  // as it has come into view
-    expectWholeInEachPicture("/Title");
-    EXPECT_GE(smallestLetters("/Title"), 12);
+    expectWholeAndRead("/Title");
     dwell("AreaD_Btn");
     untilClear("SceneD01");
 }

@@ -119,9 +119,7 @@ TEST_P(E141001007SmallViewer, TheBoardCanBeReadOnASmallTablet) {
     enter("e141001007", "Loading");
     dwell("Check_Btn");
     driver.wait(1);
-    face("MainTitle/Title");
-    EXPECT_GE(smallestLetters("MainTitle/Title"), 12);
-    expectWholeInEachPicture("MainTitle/Title");
+    expectWholeAndRead("MainTitle/Title");
 }
 
 // On a small tablet, on the screen and in each eye of the viewer, each area's sign ahead reads from where the pupil
@@ -139,9 +137,7 @@ TEST_P(E141001007SmallViewer, TheAreasSignsCanBeReadOnASmallTablet) {
         dwell(button);
         untilClear(scene);
         driver.wait(1);
-        face("Sign");
-        EXPECT_GE(smallestLetters("Sign"), 12);
-        expectWholeInEachPicture("Sign");
+        expectWholeAndRead("Sign");
         dwell("Main_Btn");
         untilClear("02_Main");
     }

@@ -65,8 +65,7 @@ TEST_P(E142001001, TheChoiceOfHabitatsReadsWholeOnASmallTablet) {
     dwell("Check_Btn");
     driver.waitFor([&] { return active("MainTitle"); }, "the choice of habitats", 5);
     driver.wait(1);  // as it has come into view
-    expectWholeInEachPicture("MainTitle");
-    EXPECT_GE(smallestLetters("MainTitle"), ScreenCheck::smallestLetters);
+    expectWholeAndRead("MainTitle");
     dwell("Go_To_Scene_05", 0);  // straight on from where the eyes read the board
     untilClear("05_Plant_SternInWater");
 }

@@ -66,9 +66,7 @@ TEST_P(E142001003SmallViewer, TheBoardCanBeReadOnASmallTablet) {
     enter("e142001003", "VR_Btn");
     dwell("Check_Btn");
     driver.wait(1);
-    face("Sign");
-    EXPECT_GE(smallestLetters("Sign"), 12);
-    expectWholeInEachPicture("Sign");
+    expectWholeAndRead("Sign");
 }
 
 // So is each scene's sign, on the screen too, with the way on below it whole.
@@ -81,9 +79,7 @@ TEST_P(E142001003SmallViewer, EachScenesBoardCanBeReadOnASmallTablet) {
         SCOPED_TRACE(scene);
         untilClear(scene);
         driver.until("Front_Btn", 10);
-        face("Sign");
-        EXPECT_GE(smallestLetters("Sign"), 12);
-        expectWholeInEachPicture("Sign");
+        expectWholeAndRead("Sign");
         expectWholeInEachPicture("Menu");
         dwell("Front_Btn");
     }

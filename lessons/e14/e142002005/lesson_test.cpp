@@ -200,9 +200,7 @@ TEST_P(E142002005, TheHeadingCanBeReadOnASmallTablet) {
     enter("e142002005");
     dwell("Check_Btn");
     driver.wait(1);
-    face("Heading");
-    EXPECT_GE(smallestLetters("Heading"), 12);
-    expectWholeInEachPicture("Heading");
+    expectWholeAndRead("Heading");
 }
 
 // Each of the next two scenes, come in by the last one's marker with the head still turned aside to it, or by the
