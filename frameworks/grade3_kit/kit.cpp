@@ -43,6 +43,10 @@ Ref<Node> FindHelper::FindPart(const Ref<Node>& parent, StringView path) {
     return at;
 }
 
+float AnimatorExtension::GetAnimatonLength(const Ref<Animator>& animator, const String& clipName) {
+    return animator ? animator->clipLength(clipName) : 0;
+}
+
 void Canvas_UI_Extension::ActiveIfAnyChildActive(const Ref<Node>& node) {
     if (!node) return;
     bool any = false;

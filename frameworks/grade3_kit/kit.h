@@ -31,6 +31,12 @@ Ref<Node> FindFirstObjectByPath(StringView objectPath);
 Ref<Node> FindPart(const Ref<Node>& parent, StringView path);
 }  // namespace FindHelper
 
+/// Clip lengths, for waiting on an animator's clip.
+namespace AnimatorExtension {
+/// Seconds of the animator's first clip of that name; 0 without one, or without an animator.
+float GetAnimatonLength(const Ref<Animator>& animator, const String& clipName);
+}  // namespace AnimatorExtension
+
 /// For containers whose only purpose is to hold panels.
 namespace Canvas_UI_Extension {
 /// Shows the object exactly while at least one of its direct children has its own flag on, whatever its parents; an

@@ -232,6 +232,15 @@ TEST_F(Kit, APartIsFoundPastTheRowsThatALayoutPutBetween) {
     EXPECT_FALSE(FindHelper::FindPart({}, "Img_BG"));
 }
 
+TEST(KitAnimator, AClipsLengthIsItsOwnAndNoughtWithoutTheClipOrTheAnimator) {
+    Driver driver;
+    driver.scene("- Rig: {Animator: {Idle: {}, Wave: {length: 2, speed: 4}}}", {"grade3_kit"});
+    const Ref<Animator> animator = driver.get<Animator>("Rig");
+    EXPECT_EQ(AnimatorExtension::GetAnimatonLength(animator, "Wave"), 2) << "not scaled by the state's speed";
+    EXPECT_EQ(AnimatorExtension::GetAnimatonLength(animator, "Jump"), 0);
+    EXPECT_EQ(AnimatorExtension::GetAnimatonLength({}, "Wave"), 0);
+}
+
 TEST_F(Kit, AContainerIsShownExactlyWhileAChildOfItsOwnIsSwitchedOn) {
     const Ref<Node> outer = Node::create("Outer");
     const Ref<Node> container = Node::create("Container", outer);

@@ -73,14 +73,6 @@ void showSelected(Node& popup, const List<String>& prefixes) {
 
 }  // namespace
 
-float GetAnimatonLength(const Ref<Animator>& animator, const String& clipName) {
-    if (!animator) return 0;
-    for (const Shared<AnimationClip>& clip : animator->clips()) {
-        if (clip->name() == clipName) return animator->clipLength(clipName);
-    }
-    return 0;
-}
-
 void changeState(ContentStates state) { logic().StateMachine()->ChangeState(state); }
 
 // The debris

@@ -22,11 +22,9 @@ using grade3_kit::Singleton;
 using grade3_kit::SoundManager;
 using grade3_kit::TimerStream;
 using grade3_kit::VizoObjectRayReceiver;
+using grade3_kit::AnimatorExtension::GetAnimatonLength;
 /// The gaze ring: `Gaze_Total_Time` is its dwell.
 using VRCircle = video_lobby::VR_GazeControl;
-
-/// The length of a clip of the animator; 0 without the animator or the clip.
-float GetAnimatonLength(const Ref<Animator>& animator, const String& clipName);
 
 class ModelItem;
 

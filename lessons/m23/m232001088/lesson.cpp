@@ -58,10 +58,6 @@ struct Waits : Component {
 
 }  // namespace
 
-float GetAnimatonLength(const Ref<Animator>& animator, const String& clipName) {
-    return animator ? animator->clipLength(clipName) : 0;
-}
-
 Shared<TimerStream> keptStream(Component& owner) {
     const Ref<Waits> waits = owner.node().getOrAdd<Waits>();
     // A stream is let go only once it has finished, never from inside its own steps.

@@ -22,11 +22,9 @@ using grade3_kit::Singleton;
 using grade3_kit::SoundManager;
 using grade3_kit::TimerStream;
 using grade3_kit::VizoObjectRayReceiver;
+using grade3_kit::AnimatorExtension::GetAnimatonLength;
 /// The lesson's machine announces nothing.
 using Machine = state_machine::Quorra::StateMachine<ContentStates, state_machine::SilentLog>;
-
-/// Seconds of the animator's first clip of that name; 0 without one, or without an animator.
-float GetAnimatonLength(const Ref<Animator>& animator, const String& clipName);
 
 /// A stream that the owner's node keeps until it has finished.
 Shared<TimerStream> keptStream(Component& owner);
