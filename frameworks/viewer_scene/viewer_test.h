@@ -160,6 +160,15 @@ protected:
         EXPECT_GE(smallestLetters(panel), 12) << panel;
     }
 
+    /// Past the button of the popup before it, the board, once it has come into view, lies whole on the screen, and in
+    /// the viewer within each eye, and its words read there.
+    void expectTheBoardWholeAndReadPast(const String& button, const String& board) {
+        dwell(button);
+        driver.waitFor([&] { return driver.find(board)->activeInHierarchy(); }, board, 5);
+        driver.wait(1);  // as it has come into view
+        expectWholeAndRead(board);
+    }
+
     /// On a small tablet, past the title's button and into a scene by its button: the scene's sign reads, 12 px or
     /// more, and lies whole in each picture.
     void expectTheSignReadsOnASmallTablet(const String& code, const String& title, const String& way,

@@ -66,10 +66,7 @@ TEST_P(E132002004, ChoosesAnAreaOnTheGlobeWalksIntoTheHouseAndGoesRound) {
 TEST_P(E132002004, TheGlobesChoiceOfAreasReadsWholeOnASmallTablet) {
     const ScreenSize tablet(1024, 600);
     enter("e132002004");
-    dwell("CheckButton");
-    driver.waitFor([&] { return isOpen("/Title"); }, "the choice of areas", 5);
-    driver.wait(1);  // as it has come into view
-    expectWholeAndRead("/Title");
+    expectTheBoardWholeAndReadPast("CheckButton", "/Title");
     dwell("AreaD_Btn");
     untilClear("SceneD01");
 }

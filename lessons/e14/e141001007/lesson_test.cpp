@@ -117,9 +117,7 @@ class E141001007SmallViewer : public E141001007 {};
 TEST_P(E141001007SmallViewer, TheBoardCanBeReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     enter("e141001007", "Loading");
-    dwell("Check_Btn");
-    driver.wait(1);
-    expectWholeAndRead("MainTitle/Title");
+    expectTheBoardWholeAndReadPast("Check_Btn", "MainTitle/Title");
 }
 
 // On a small tablet, on the screen and in each eye of the viewer, each area's sign ahead reads from where the pupil

@@ -62,10 +62,7 @@ TEST_P(E142001001, OpensAPlantOfEachHabitatAndGoesRoundThem) {
 TEST_P(E142001001, TheChoiceOfHabitatsReadsWholeOnASmallTablet) {
     const ScreenSize tablet(1024, 600);
     enter("e142001001");
-    dwell("Check_Btn");
-    driver.waitFor([&] { return active("MainTitle"); }, "the choice of habitats", 5);
-    driver.wait(1);  // as it has come into view
-    expectWholeAndRead("MainTitle");
+    expectTheBoardWholeAndReadPast("Check_Btn", "MainTitle");
     dwell("Go_To_Scene_05", 0);  // straight on from where the eyes read the board
     untilClear("05_Plant_SternInWater");
 }

@@ -64,9 +64,7 @@ class E142001003SmallViewer : public E142001003 {};
 TEST_P(E142001003SmallViewer, TheBoardCanBeReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     enter("e142001003", "VR_Btn");
-    dwell("Check_Btn");
-    driver.wait(1);
-    expectWholeAndRead("Sign");
+    expectTheBoardWholeAndReadPast("Check_Btn", "Sign");
 }
 
 // So is each scene's sign, on the screen too, with the way on below it whole.

@@ -198,9 +198,7 @@ TEST_P(E142002005, TheBackKeyLeavesDuringTheBusSequence) {
 TEST_P(E142002005, TheHeadingCanBeReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     enter("e142002005");
-    dwell("Check_Btn");
-    driver.wait(1);
-    expectWholeAndRead("Heading");
+    expectTheBoardWholeAndReadPast("Check_Btn", "Heading");
 }
 
 // Each of the next two scenes, come in by the last one's marker with the head still turned aside to it, or by the
