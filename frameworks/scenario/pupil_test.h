@@ -157,6 +157,20 @@ inline List<String> keysNotAfterAPause() {
     return stranded;
 }
 
+/// Launches the lesson and loads each of the named scenes in turn, straight from its start: in each, every group key
+/// of its components must resume a pause of its frame's script.
+inline void expectEveryGroupKeyResumesAPause(Driver& driver, const String& lesson,
+                                             std::initializer_list<const char*> scenes) {
+    driver.launch(lesson);
+    driver.until("Btn_3D", 60);
+    for (const char* name : scenes) {
+        Scenes::loadInBackground(name);
+        driver.untilScene(name, 10);
+        driver.wait(0.5f);
+        EXPECT_EQ(keysNotAfterAPause(), List<String>()) << name;
+    }
+}
+
 inline void ScenarioPupil::untilChapter(const String& name, float timeout) {
     driver.untilScene(name, timeout);
     driver.waitFor(

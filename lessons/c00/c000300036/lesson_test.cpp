@@ -128,15 +128,9 @@ TEST_P(ReactorPupil, OnASmallTabletEveryLetterOfThePlayReads) {
 // Every key that a component of a chapter jumps to names a group that follows a pause of that chapter's script.
 TEST(ReactorScenes, EveryGroupKeyResumesAPause) {
     Driver driver;
-    driver.launch("c000300036");
-    driver.until("Btn_3D", 60);
-    for (const char* name : {"SelectMode", "EG01_1_1", "EG01_2_1", "EG01_2_2", "EG01_3_2", "EG01_3_3", "EG01_4_1",
-                             "EG01_4_2", "EG01_4_3", "EG01_5_1"}) {
-        Scenes::loadInBackground(name);
-        driver.untilScene(name, 10);
-        driver.wait(0.5f);
-        EXPECT_EQ(keysNotAfterAPause(), List<String>()) << name;
-    }
+    expectEveryGroupKeyResumesAPause(driver, "c000300036",
+                                     {"SelectMode", "EG01_1_1", "EG01_2_1", "EG01_2_2", "EG01_3_2", "EG01_3_3",
+                                      "EG01_4_1", "EG01_4_2", "EG01_4_3", "EG01_5_1"});
 }
 
 // A ball still in flight when the time runs out hits and scores, but what it spawns takes no shot, and the game goes on

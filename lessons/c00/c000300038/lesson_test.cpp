@@ -202,15 +202,9 @@ TEST_P(MetaversePupil, OnASmallTabletEveryLetterOfThePlayReads) {
 // Every key that a component of a chapter jumps to names a group that follows a pause of that chapter's script.
 TEST(MetaverseScenes, EveryGroupKeyResumesAPause) {
     Driver driver;
-    driver.launch("c000300038");
-    driver.until("Btn_3D", 60);
-    for (const char* name :
-         {"SelectMode", "MV01_1_1", "MV01_2_1", "MV01_3_1", "MV01_4_1", "MV01_4_2", "MV01_4_3", "MV01_5_1"}) {
-        Scenes::loadInBackground(name);
-        driver.untilScene(name, 10);
-        driver.wait(0.5f);
-        EXPECT_EQ(keysNotAfterAPause(), List<String>()) << name;
-    }
+    expectEveryGroupKeyResumesAPause(
+        driver, "c000300038",
+        {"SelectMode", "MV01_1_1", "MV01_2_1", "MV01_3_1", "MV01_4_1", "MV01_4_2", "MV01_4_3", "MV01_5_1"});
 }
 
 TEST(MetaverseFriends, RevealsTheTwoHalvesInTurnAndTheLastOne) {

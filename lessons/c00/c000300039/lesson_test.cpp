@@ -242,14 +242,8 @@ TEST_P(HologramPupil, OnASmallTabletEveryLetterOfThePlayReads) {
 // Every key that a component of a chapter jumps to names a group that follows a pause of that chapter's script.
 TEST(HologramScenes, EveryGroupKeyResumesAPause) {
     Driver driver;
-    driver.launch("c000300039");
-    driver.until("Btn_3D", 60);
-    for (const char* name : {"SelectMode", "MV02_1_1", "MV02_2_1", "MV02_3_1", "MV02_3_2", "MV02_4_1", "MV02_5_1"}) {
-        Scenes::loadInBackground(name);
-        driver.untilScene(name, 10);
-        driver.wait(0.5f);
-        EXPECT_EQ(keysNotAfterAPause(), List<String>()) << name;
-    }
+    expectEveryGroupKeyResumesAPause(
+        driver, "c000300039", {"SelectMode", "MV02_1_1", "MV02_2_1", "MV02_3_1", "MV02_3_2", "MV02_4_1", "MV02_5_1"});
 }
 
 // Two minutes without a right tap at any stage end the game: the fish are fed as if found and the script goes to the
