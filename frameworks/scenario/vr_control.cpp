@@ -446,6 +446,46 @@ void ChapterFrame::ScheduleOXQuizEnd(Ref<Node> orgTrans, Ref<Node> quizTrans, Re
     uc->__ChangeScene(false, next);
 }
 
+void ChapterFrame::ScheduleOXQuizAfterTheRobot(Ref<Node> orgTrans, Ref<Node> quizTrans, Ref<Node> quizBGM,
+                                               Ref<UiGamePanel> quiz, Ref<Node> cleared, const String& answered,
+                                               const SceneRef& next) {
+    uc->FadeOutMainBGM();
+    uc->FadeInSubBGM(quizBGM);
+    uc->AnimationTrigger(false, FutureRobot, "Future_OX_Select");
+    uc->AudioPlay(false, false, FutureRobot, clip("자 가볍게"));
+    uc->LerpTransform(false, FutureRobot, orgTrans, quizTrans, 0.6f);
+    uc->Wait(1);
+    uc->ShowUI(quiz);
+    uc->ShowMissionUINoSound(0);
+    uc->__SchedulePause();
+    uc->__ScheduleGroup(answered);
+    uc->Wait(3);
+    uc->LerpScale(true, FutureRobot, Vec3(1, 1, 1), Vec3(0, 0, 0), 0.3f);
+    uc->HideObject(FutureRobot);
+    uc->HideUI(quiz);
+    uc->ShowObject(cleared);
+    uc->AudioPlay(true, false, AudioObject1, clip("미션클리어"));
+    uc->Wait(3);
+    uc->FadeOut(true);
+    uc->Wait(0.1f);
+    uc->__ChangeScene(false, next);
+}
+
+void ChapterFrame::ScheduleQuizTimeEnd(Ref<Node> orgTrans, Ref<Node> quizTrans, Ref<UiGamePanel> quiz, float shownAfter,
+                                       const String& last, const SceneRef& next) {
+    uc->AnimationTrigger(false, FutureRobot, "Future_Quiz_Time");
+    uc->AudioPlay(true, false, FutureRobot, clip("그럼 배운걸"));
+    uc->Wait(shownAfter);
+    uc->ShowUI(quiz);
+    uc->LerpTransform(true, FutureRobot, orgTrans, quizTrans, 0.6f);
+    uc->__SchedulePause();
+    uc->__ScheduleGroup(last);
+    uc->Wait(3);
+    uc->FadeOut(true);
+    uc->Wait(0.1f);
+    uc->__ChangeScene(false, next);
+}
+
 void VideoChapterFrame::ScenarioData() {
     uc->__ScheduleGroup("step01");
     uc->ShowObject(CurtainPanel());

@@ -181,6 +181,17 @@ public:
     /// shows `cleared`; the group `last` fades out into `next`.
     void ScheduleOXQuizEnd(Ref<Node> orgTrans, Ref<Node> quizTrans, Ref<Node> quizBGM, Ref<UiGamePanel> quiz,
                            Ref<Node> cleared, const String& answered, const String& last, const SceneRef& next);
+    /// The O/X quiz that closes a mission once the robot, already in view, has spoken, to the change of scene: the
+    /// quiz music comes, the robot asks and moves beside the quiz, which shows a second later with the mission board;
+    /// the quiz's jump to `answered` waits 3 s, shrinks the robot away, takes the quiz off and shows `cleared` with
+    /// its sound, and 3 s later fades out into `next`.
+    void ScheduleOXQuizAfterTheRobot(Ref<Node> orgTrans, Ref<Node> quizTrans, Ref<Node> quizBGM, Ref<UiGamePanel> quiz,
+                                     Ref<Node> cleared, const String& answered, const SceneRef& next);
+    /// The quiz that closes a chapter, to the change of scene, with its music already begun: the robot calls the quiz
+    /// time, `shownAfter` seconds after its line the quiz shows and the robot moves beside it; the quiz's jump to
+    /// `last` waits 3 s and fades out into `next`.
+    void ScheduleQuizTimeEnd(Ref<Node> orgTrans, Ref<Node> quizTrans, Ref<UiGamePanel> quiz, float shownAfter,
+                             const String& last, const SceneRef& next);
 
 private:
     VQ_EXPOSE(ChapterFrame, SphereL, SphereR, FutureRobot, AudioObject1, AudioObject2, AudioObject3)

@@ -352,17 +352,7 @@ void c000300032_SceneFrame_LF01_2_1::ScenarioData() {
     uc->ShowMissionUINoSound(0);
     uc->FadeOutMainBGM();
     uc->FadeInSubBGM(QuizBGM);
-    uc->AnimationTrigger(false, FutureRobot, "Future_Quiz_Time");
-    uc->AudioPlay(true, false, FutureRobot, clip("그럼 배운걸"));
-    uc->Wait(1);
-    uc->ShowUI(Ref<UiGamePanel>(Quiz));
-    uc->LerpTransform(true, FutureRobot, OrgTrans, QuizTrans, 0.6f);
-    uc->__SchedulePause();
-    uc->__ScheduleGroup("step06");
-    uc->Wait(3);
-    uc->FadeOut(true);
-    uc->Wait(0.1f);
-    uc->__ChangeScene(false, scene(EScene::LF01_Chapter3_1));
+    ScheduleQuizTimeEnd(OrgTrans, QuizTrans, Ref<UiGamePanel>(Quiz), 1, "step06", scene(EScene::LF01_Chapter3_1));
 }
 
 // Chapter 3_1: the detector, the vehicles that make way, the ambulance's data sent, the traffic game and an O/X quiz.
@@ -423,26 +413,8 @@ void c000300032_SceneFrame_LF01_3_1::ScenarioData() {
     uc->ShowObject(FutureRobot);
     uc->AnimationTrigger(false, FutureRobot, "LF01_3_2_10");
     uc->AudioPlay(true, false, FutureRobot, clip("LF01_3-2-10_잘 하는데"));
-    uc->FadeOutMainBGM();
-    uc->FadeInSubBGM(QuizBGM);
-    uc->AnimationTrigger(false, FutureRobot, "Future_OX_Select");
-    uc->AudioPlay(false, false, FutureRobot, clip("자 가볍게"));
-    uc->LerpTransform(false, FutureRobot, OrgTrans, QuizTrans, 0.6f);
-    uc->Wait(1);
-    uc->ShowUI(Ref<UiGamePanel>(Quiz));
-    uc->ShowMissionUINoSound(0);
-    uc->__SchedulePause();
-    uc->__ScheduleGroup("step07");
-    uc->Wait(3);
-    uc->LerpScale(true, FutureRobot, Vec3(1, 1, 1), Vec3(0, 0, 0), 0.3f);
-    uc->HideObject(FutureRobot);
-    uc->HideUI(Ref<UiGamePanel>(Quiz));
-    uc->ShowObject(QuizClear);
-    uc->AudioPlay(true, false, AudioObject1, clip("미션클리어"));
-    uc->Wait(3);
-    uc->FadeOut(true);
-    uc->Wait(0.1f);
-    uc->__ChangeScene(false, scene(EScene::LF01_Chapter4_1));
+    ScheduleOXQuizAfterTheRobot(OrgTrans, QuizTrans, QuizBGM, Ref<UiGamePanel>(Quiz), QuizClear, "step07",
+                                scene(EScene::LF01_Chapter4_1));
 }
 
 // Chapter 4_1: three road services, each with its film.

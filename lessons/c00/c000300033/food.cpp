@@ -461,17 +461,7 @@ void c000300033_SceneFrame_LF02_2_1::ScenarioData() {
     uc->FadeInSubBGM(QuizBGM);
     uc->LerpScale(false, FutureRobot, Vec3(0, 0, 0), Vec3(1, 1, 1), 0.3f);
     uc->ShowObject(FutureRobot);
-    uc->AnimationTrigger(false, FutureRobot, "Future_Quiz_Time");
-    uc->AudioPlay(true, false, FutureRobot, clip("그럼 배운걸"));
-    uc->Wait(1);
-    uc->ShowUI(Ref<UiGamePanel>(Quiz));
-    uc->LerpTransform(true, FutureRobot, OrgTrans, QuizTrans, 0.6f);
-    uc->__SchedulePause();
-    uc->__ScheduleGroup("step03");
-    uc->Wait(3);
-    uc->FadeOut(true);
-    uc->Wait(0.1f);
-    uc->__ChangeScene(false, scene(EScene::LF02_Chapter3_1));
+    ScheduleQuizTimeEnd(OrgTrans, QuizTrans, Ref<UiGamePanel>(Quiz), 1, "step03", scene(EScene::LF02_Chapter3_1));
 }
 
 // Chapter 3_1: cultured meat from picked cells, and an O/X quiz.
@@ -523,26 +513,8 @@ void c000300033_SceneFrame_LF02_3_1::ScenarioData() {
     uc->ShowObject(FutureRobot);
     uc->AnimationTrigger(false, FutureRobot, "LF02_3_2_10");
     uc->AudioPlay(true, false, FutureRobot, clip("LF02_3-2-10_하하"));
-    uc->FadeOutMainBGM();
-    uc->FadeInSubBGM(QuizBGM);
-    uc->AnimationTrigger(false, FutureRobot, "Future_OX_Select");
-    uc->AudioPlay(false, false, FutureRobot, clip("자 가볍게"));
-    uc->LerpTransform(false, FutureRobot, OrgTrans, QuizTrans, 0.6f);
-    uc->Wait(1);
-    uc->ShowUI(Ref<UiGamePanel>(Quiz));
-    uc->ShowMissionUINoSound(0);
-    uc->__SchedulePause();
-    uc->__ScheduleGroup("step06");
-    uc->Wait(3);
-    uc->LerpScale(true, FutureRobot, Vec3(1, 1, 1), Vec3(0, 0, 0), 0.3f);
-    uc->HideObject(FutureRobot);
-    uc->HideUI(Ref<UiGamePanel>(Quiz));
-    uc->ShowObject(QuizClear);
-    uc->AudioPlay(true, false, AudioObject1, clip("미션클리어"));
-    uc->Wait(3);
-    uc->FadeOut(true);
-    uc->Wait(0.1f);
-    uc->__ChangeScene(false, scene(EScene::LF02_Chapter4_1));
+    ScheduleOXQuizAfterTheRobot(OrgTrans, QuizTrans, QuizBGM, Ref<UiGamePanel>(Quiz), QuizClear, "step06",
+                                scene(EScene::LF02_Chapter4_1));
     uc->__SchedulePause();
 }
 

@@ -483,17 +483,7 @@ void c000300036_SceneFrame_EG01_3_3::ScenarioData() {
     uc->Wait(0.5f);
     uc->FadeOutMainBGM();
     uc->FadeInSubBGM(QuizBGM);
-    uc->AnimationTrigger(false, FutureRobot, "Future_Quiz_Time");
-    uc->AudioPlay(true, false, FutureRobot, clip("그럼 배운걸"));
-    uc->Wait(0.5f);
-    uc->ShowUI(Ref<UiGamePanel>(Quiz));
-    uc->LerpTransform(true, FutureRobot, OrgTrans, QuizTrans, 0.6f);
-    uc->__SchedulePause();
-    uc->__ScheduleGroup("step03");
-    uc->Wait(3);
-    uc->FadeOut(true);
-    uc->Wait(0.1f);
-    uc->__ChangeScene(false, scene(EScene::EG01_Chapter4_1));
+    ScheduleQuizTimeEnd(OrgTrans, QuizTrans, Ref<UiGamePanel>(Quiz), 0.5f, "step03", scene(EScene::EG01_Chapter4_1));
 }
 
 // Chapter 4_1: the nuclear battery and the underwater drone.

@@ -631,17 +631,7 @@ void c000300039_SceneFrame_MV02_2_1::ScenarioData() {
     uc->ShowMissionUI(0);
     uc->FadeOutMainBGM();
     uc->FadeInSubBGM(QuizBGM);
-    uc->AnimationTrigger(false, FutureRobot, "Future_Quiz_Time");
-    uc->AudioPlay(true, false, FutureRobot, clip("그럼 배운걸"));
-    uc->Wait(1);
-    uc->ShowUI(Ref<UiGamePanel>(Quiz));
-    uc->LerpTransform(true, FutureRobot, OrgTrans, QuizTrans, 0.6f);
-    uc->__SchedulePause();
-    uc->__ScheduleGroup("step08");
-    uc->Wait(3);
-    uc->FadeOut(true);
-    uc->Wait(0.1f);
-    uc->__ChangeScene(false, scene(EScene::MV02_Chapter3_1));
+    ScheduleQuizTimeEnd(OrgTrans, QuizTrans, Ref<UiGamePanel>(Quiz), 1, "step08", scene(EScene::MV02_Chapter3_1));
 }
 
 // Chapter 3_1: the hologram gallery.
