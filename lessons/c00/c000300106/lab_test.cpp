@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/safety_kit/pupil_test.h"
 #include "frameworks/safety_kit/quality.h"
 #include "lessons/c00/c000300106/lab_objects.h"
 #include "lessons/c00/c000300106/props.h"
@@ -21,9 +22,7 @@ protected:
         driver.tap("시작하기");
         driver.untilScene("#0_Scene_Index");
         driver.wait(1);
-        driver.tap("Btn_Play");
-        driver.tap(viewer ? "Btn_VR" : "Btn_Tablet");
-        driver.tap(viewer ? "Btn_CardboardStart" : "Btn_TabletStart");
+        safety_kit::startPlay(driver, viewer);
         driver.untilScene("Norvale Warning Notify");
         driver.untilScene(viewer ? "Norvale Safety LAB_Universal" : "Norvale Safety LAB_Tablet", 20);
         driver.until("Btn_Board_Start", 10);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/xr/gaze_onset.h"
+#include "frameworks/safety_kit/pupil_test.h"
 #include "frameworks/safety_kit/quality.h"
 #include "frameworks/safety_kit/settings.h"
 #include "lessons/c00/c000300109/scenario.h"
@@ -23,9 +24,7 @@ public:
     void enter(bool inViewer) {
         viewer = inViewer;
         index();
-        driver.tap("Btn_Play");
-        driver.tap(viewer ? "Btn_VR" : "Btn_Tablet");
-        driver.tap(viewer ? "Btn_CardboardStart" : "Btn_TabletStart");
+        safety_kit::startPlay(driver, viewer);
         driver.untilScene(viewer ? viewerScene : tabletScene);
         driver.wait(1);
         EXPECT_EQ(Stereo::enabled(), viewer);

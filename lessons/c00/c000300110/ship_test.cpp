@@ -5,6 +5,7 @@
 
 #include "engine/render/drawn_record.h"
 #include "engine/xr/gaze_onset.h"
+#include "frameworks/safety_kit/pupil_test.h"
 #include "lessons/c00/c000300110/scenario.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -24,9 +25,7 @@ public:
         driver.launch("c000300110");
         driver.untilScene("#00.Index 1");
         driver.wait(1);
-        driver.tap("Btn_Play");
-        driver.tap(viewer ? "Btn_VR" : "Btn_Tablet");
-        driver.tap(viewer ? "Btn_CardboardStart" : "Btn_TabletStart");
+        safety_kit::startPlay(driver, viewer);
         driver.untilScene(viewer ? "Norvale Warning Notify_VR" : "Norvale Warning Notify 1");
         driver.untilScene(viewer ? "Ship_Start_VR" : "Ship_Start", 20);
         driver.untilScene(viewer ? "Ship_Main_test_vr" : "Ship_Main", 30);

@@ -2,6 +2,7 @@
 
 #include "engine/xr/gaze_onset.h"
 #include "frameworks/safety_kit/practice.h"
+#include "frameworks/safety_kit/pupil_test.h"
 #include "frameworks/safety_kit/settings.h"
 #include "lessons/c00/c000300114/controls.h"
 #include "tools/drive/driver.h"
@@ -23,9 +24,7 @@ public:
         driver.tap("Btn_Start");
         driver.untilScene("#0_Scene_Index");
         driver.wait(1);
-        driver.tap("Btn_Play");
-        driver.tap(viewer ? "Btn_VR" : "Btn_Tablet");
-        driver.tap(viewer ? "Btn_CardboardStart" : "Btn_TabletStart");
+        safety_kit::startPlay(driver, viewer);
         driver.untilScene("Norvale Warning Notify");
         driver.untilScene(viewer ? "Earthqueke_Main" : "Earthqueke_Main_Tablet", 20);
     }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/xr/gaze_onset.h"
+#include "frameworks/safety_kit/pupil_test.h"
 #include "lessons/c00/c000300115/dust.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -27,9 +28,7 @@ public:
     void enter(bool inViewer) {
         viewer = inViewer;
         index();
-        driver.tap("Btn_Play");
-        driver.tap(viewer ? "Btn_VR" : "Btn_Tablet");
-        driver.tap(viewer ? "Btn_CardboardStart" : "Btn_TabletStart");
+        safety_kit::startPlay(driver, viewer);
         driver.untilScene("Norvale Warning Notify");
         driver.untilScene(viewer ? "Step1" : "Step1_Tablet", 20);
         EXPECT_EQ(Stereo::isActive(), viewer);
