@@ -18,13 +18,9 @@ class LabPupil : public testing::Test {
 protected:
     void enterLab(bool viewer) {
         isViewer = viewer;
-        driver.launch("c000300106");
-        driver.tap("시작하기");
-        driver.untilScene("#0_Scene_Index");
-        driver.wait(1);
-        safety_kit::startPlay(driver, viewer);
-        driver.untilScene("Norvale Warning Notify");
-        driver.untilScene(viewer ? "Norvale Safety LAB_Universal" : "Norvale Safety LAB_Tablet", 20);
+        safety_kit::openIndex(driver, "c000300106", "시작하기");
+        safety_kit::playThroughTheNotice(driver, viewer,
+                                         viewer ? "Norvale Safety LAB_Universal" : "Norvale Safety LAB_Tablet");
         driver.until("Btn_Board_Start", 10);
         driver.wait(1);
     }
@@ -199,10 +195,7 @@ TEST_F(LabPupil, InTheViewerGazesThroughTheFirstChapterAndSmothersTheFireWithSan
 }
 
 TEST_F(LabPupil, ThinksThroughTheStoryVideoAndOrganisesWithThePictureQuiz) {
-    driver.launch("c000300106");
-    driver.tap("시작하기");
-    driver.untilScene("#0_Scene_Index");
-    driver.wait(1);
+    safety_kit::openIndex(driver, "c000300106", "시작하기");
     driver.tap("Btn_Think");
     driver.untilScene("Intro");
     const Ref<VideoPlayer> video = driver.get<VideoPlayer>("Screen");
@@ -461,12 +454,7 @@ float luminance(Color color) {
 /// On screens from 4:3 to 21:9, in the story film and in the picture quiz that sums the lesson up.
 class LabOnEachScreen : public testing::TestWithParam<std::pair<int, int>> {
 protected:
-    void toTheIndex() {
-        driver.launch("c000300106");
-        driver.tap("시작하기");
-        driver.untilScene("#0_Scene_Index");
-        driver.wait(1);
-    }
+    void toTheIndex() { safety_kit::openIndex(driver, "c000300106", "시작하기"); }
 
     const ScreenSize screen{GetParam().first, GetParam().second};
     Driver driver;

@@ -20,22 +20,12 @@ public:
     /// From the cover through the index and the notice into the classroom of the mode.
     void enter(bool inViewer) {
         viewer = inViewer;
-        driver.launch("c000300114");
-        driver.tap("Btn_Start");
-        driver.untilScene("#0_Scene_Index");
-        driver.wait(1);
-        safety_kit::startPlay(driver, viewer);
-        driver.untilScene("Norvale Warning Notify");
-        driver.untilScene(viewer ? "Earthqueke_Main" : "Earthqueke_Main_Tablet", 20);
+        index();
+        safety_kit::playThroughTheNotice(driver, viewer, viewer ? "Earthqueke_Main" : "Earthqueke_Main_Tablet");
     }
 
     /// From the cover to the index.
-    void index() {
-        driver.launch("c000300114");
-        driver.tap("Btn_Start");
-        driver.untilScene("#0_Scene_Index");
-        driver.wait(1);
-    }
+    void index() { safety_kit::openIndex(driver, "c000300114", "Btn_Start"); }
 
     Ref<Frax_Manager_Earthqueke> room() { return Frax_Manager_Earthqueke::Inn(); }
 

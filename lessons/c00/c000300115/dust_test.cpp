@@ -28,9 +28,7 @@ public:
     void enter(bool inViewer) {
         viewer = inViewer;
         index();
-        safety_kit::startPlay(driver, viewer);
-        driver.untilScene("Norvale Warning Notify");
-        driver.untilScene(viewer ? "Step1" : "Step1_Tablet", 20);
+        safety_kit::playThroughTheNotice(driver, viewer, viewer ? "Step1" : "Step1_Tablet");
         EXPECT_EQ(Stereo::isActive(), viewer);
     }
 
