@@ -89,19 +89,26 @@ void Logic::SetVelocity() {
 
 void Logic::SetCameraZoom(int type) {
     const Ref<Node> camera = Camera::main()->node();
+    const Vec3 overview(9.553f, 92.268f, 1.16f);
+    // Sector B is watched with the overview's turn. Chosen while the view still turns there, the turn goes on with
+    // the move, which would otherwise leave the view half turned, the sector's sign at the side.
+    const bool stillTurning = type == 2 && angleBetween(camera->localRotation(), Quat::euler(overview)) > 0.01f;
     // A move still running gives way to this one, so that its end cannot stop this one's tweens with its own.
     if (type >= 0 && type <= 2) tween::kill(camera);
     const auto done = [camera] { tween::kill(camera); };
     switch (type) {
         case 0:
             tween::moveLocal(camera, Vec3(-17.21f, 4.02f, 0.96f), 0.5f);
-            tween::rotateLocal(camera, Vec3(9.553f, 92.268f, 1.16f), 0.6f).onComplete(done);
+            tween::rotateLocal(camera, overview, 0.6f).onComplete(done);
             break;
         case 1:
             tween::moveLocal(camera, Vec3(9.77f, 2.38f, -0.13f), 0.5f);
             tween::rotateLocal(camera, Vec3(9.553f, 274.899f, 1.16f), 0.6f).onComplete(done);
             break;
-        case 2: tween::moveLocal(camera, Vec3(-11.25f, 3.02f, 0.7f), 0.5f).onComplete(done); break;
+        case 2:
+            if (stillTurning) tween::rotateLocal(camera, overview, 0.45f);
+            tween::moveLocal(camera, Vec3(-11.25f, 3.02f, 0.7f), 0.5f).onComplete(done);
+            break;
         default: break;
     }
 }

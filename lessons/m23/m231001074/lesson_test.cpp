@@ -7,6 +7,7 @@
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::m231001074 {
 
@@ -114,6 +115,18 @@ TEST(M231001074, ASectorChosenAtOnceIsWatched) {
         driver.wait(1.5f);
         EXPECT_TRUE(driver.isVisible(String("Sign_") + sector + "/Plate/Text"));
     }
+}
+
+// Sector B chosen at once, as the view still turns to the overview, is watched from the overview's turn, its sign
+// whole on the screen from 16:10 to 2:1: the view rested half turned, the sign cut at the screen's right edge.
+TEST(M231001074, SectorBChosenAtOnceShowsItsSignWhole) {
+    onEachScreen({{1280, 720}, {1280, 800}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
+        openTheFactory(driver);
+        driver.tap("Btn_Start_B");
+        driver.wait(1.5f);
+        ASSERT_TRUE(driver.isVisible("Sign_B/Plate/Text"));
+        EXPECT_EQ(outsideTheScreen(*driver.find("Sign_B")), List<String>{});
+    });
 }
 
 TEST(M231001074, PlaysBothSectorsToTheFinalResultAndLeavesByItsExit) {
