@@ -2,6 +2,7 @@
 #include "common/vr/menu_lesson_test.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e152002015 {
 namespace {
@@ -200,6 +201,30 @@ TEST_F(E152002015, WithoutAGyroscopeAFingerBringsEachButtonUnderTheReticle) {
 // clear of the title and the start button, and then of the menu's explanation.
 TEST_F(E152002015, TheMenusExitStandsWholeInEachEye) {
     expectTheMenusSideButtonsWholeAndClear("e152002015", {"ExplainText"});
+}
+
+// Looking ahead at a spot, on a 4:3 tablet and the smallest one, the ways home and back above the view lie whole on the
+// screen and in each eye of the viewer: the way home lay cut at each eye's left edge.
+TEST_F(E152002015, TheWaysHomeAndBackLieWholeInEachEyeAsThePupilLooksAhead) {
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1024, 600)}) {
+        for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+            SCOPED_TRACE(formatText("{0} x {1}, {2}", width, height, mode));
+            const ScreenSize screen(width, height);
+            enter("e152002015", mode);
+            dwellOn("Menu_1");
+            untilSaid(tour()->NarText[1]);
+            dwellOn("Pt_21");
+            driver.gaze(driver.find("TitleMenu"));
+            driver.wait(0.2f);
+            Sight::lookAgain();
+            for (const char* button : {"GoFirstBtn", "BackBtn"}) {
+                ASSERT_TRUE(driver.isVisible(button));
+                EXPECT_EQ(
+                    Stereo::isActive() ? outsideEachEye(*driver.find(button)) : outsideTheScreen(*driver.find(button)),
+                    List<String>{});
+            }
+        }
+    }
 }
 
 }  // namespace
