@@ -85,7 +85,7 @@ TEST(E132002097, WhatTheHomeButtonLeavesBehindStaysThere) {
             driver.wait(0.25f);
             ASSERT_FALSE(lobbyButtonShown(driver)) << "the lobby's buttons in the dwelling\n" << driver.tree();
         }
-        EXPECT_TRUE(driver.isVisible("Btn_Exit_Entry")) << driver.tree();
+        EXPECT_TRUE(driver.find("Btn_Exit_Entry")->activeInHierarchy()) << driver.tree();
         EXPECT_EQ(currentState(), ContentStates::ENTRY);
     }
     {
@@ -102,7 +102,7 @@ TEST(E132002097, WhatTheHomeButtonLeavesBehindStaysThere) {
         driver.wait(5);
         EXPECT_FALSE(driver.find("Btn_Exit_Entry")->activeInHierarchy()) << driver.tree();
         EXPECT_FALSE(driver.isVisible("Balloon")) << driver.tree();
-        EXPECT_TRUE(driver.isVisible("Btn_Exit_Lobby")) << driver.tree();
+        EXPECT_TRUE(driver.find("Btn_Exit_Lobby")->activeInHierarchy()) << driver.tree();
     }
     {
         SCOPED_TRACE("home in the clouds on the way to the hunt");
@@ -338,7 +338,7 @@ namespace vq::app::e132002097 {
 
 // While the hand rubs the stone to and fro on the slab, the grain lies clear of it, seen whole in each eye: it lay
 // under the stone, where the hand passed before it.
-// The lobby's exit beside the places, looked down at with the head leant, reads in the viewer on a small tablet,
+// The lobby's exit below the places, looked down at with the head leant, reads in the viewer on a small tablet,
 // where its word was under 12 px high.
 TEST(E132002097, TheLobbysExitReadsInTheViewerOnASmallTablet) {
     const ScreenSize screen(1024, 600);
@@ -346,8 +346,46 @@ TEST(E132002097, TheLobbysExitReadsInTheViewerOnASmallTablet) {
     driver.checksLetterSizes = true;
     start(driver, true);
     driver.wait(3);
-    driver.turn(35, -15, 20);
+    driver.gaze("Btn_Exit_Lobby");
+    driver.turn(0, 0, 20);
     driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("Btn_Exit_Lobby/Face/Caption/Text"));
+}
+
+// As the pupil looks ahead in the dwelling and then in the lobby, the exit lies out of sight below the view, on the
+// screen and in each eye of the viewer, from 4:3 to 16:9, and whole in each eye as the pupil looks down to it: out to
+// the side, the dwelling's stood half past the edge of a 4:3 or 16:10 screen, the lobby's past that of a 16:10 or 16:9
+// one.
+TEST(E132002097, TheExitsLieWholeOrOutOfSightAsThePupilLooksAhead) {
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 800), std::pair(1280, 720), std::pair(1024, 600)}) {
+        for (const bool isHMD : {false, true}) {
+            SCOPED_TRACE(formatText("{0} x {1}{2}", width, height, isHMD ? ", in the viewer" : ""));
+            const ScreenSize screen(width, height);
+            Driver driver;
+            const auto cut = [&](const String& card) {
+                if (!Stereo::isActive()) return outsideTheScreen(*driver.find(card));
+                return driver.isVisible(card) ? outsideEachEye(*driver.find(card)) : List<String>{};
+            };
+            driver.launch("e132002097");
+            driver.until("btn_Start", 10);
+            driver.tap("btn_Start");
+            driver.tap(isHMD ? "btn_HMD" : "btn_Normal");
+            for (const auto& [state, card] : {std::pair(ContentStates::ENTRY, "Btn_Exit_Entry"),
+                                              std::pair(ContentStates::LOBBY, "Btn_Exit_Lobby")}) {
+                untilState(driver, state);
+                driver.waitFor([&] { return driver.find(card)->activeInHierarchy(); }, card, 60);
+                driver.wait(1);
+                video_lobby::restHead(driver);
+                Sight::lookAgain();
+                EXPECT_EQ(cut(card), List<String>{}) << "looking ahead";
+            }
+            if (!isHMD) continue;
+            driver.gaze("Btn_Exit_Lobby");
+            driver.step();
+            EXPECT_EQ(outsideEachEye(*driver.find("Btn_Exit_Lobby")), List<String>{}) << "looking down to it";
+        }
+    }
 }
 
 TEST(E132002097, TheGrindingHandKeepsOffTheGrain) {
