@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+#include <tuple>
+
 #include "frameworks/job_activities/item_pairing.h"
 #include "frameworks/vr_interaction/lobby.h"
 #include "lessons/c00/c000300117/energy_story.h"
 #include "lessons/c00/c000300117/guide.h"
 #include "lessons/c00/c000300117/scene_flow.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300117 {
 namespace {
@@ -17,7 +23,7 @@ bool isSounding(const String& clip) {
 /// A pupil who has opened the lesson and stands at home.
 class C000300117 : public testing::Test {
 protected:
-    C000300117() {
+    void SetUp() override {
         driver.launch("c000300117");
         driver.untilScene("Wyke_Start");
     }
@@ -102,10 +108,11 @@ TEST_F(C000300117, PlaysFromHomeToTheLitTownAndLeavesByTheBackKey) {
     hear("바람 언덕에 왔어요");
     for (const auto& [point, words] : {std::pair{"Btn_Wind", "날개를 돌리면"}, std::pair{"Btn_Tower", "송전탑의 전선"},
                                        std::pair{"Btn_Cell", "배터리에 모아"}}) {
-        look("DialogPoint");
+        look(point);
         EXPECT_TRUE(driver.isVisible(point)) << "every point not yet visited shows";
         choose(point);
         EXPECT_FALSE(driver.isVisible(point));
+        driver.gaze("DialogPoint");  // back to the guide's line
         hear(words);
     }
     hear("스위치 레버를");
@@ -207,6 +214,72 @@ TEST_F(C000300117, AMatchedEnergyIgnoresTheGaze) {
               job_activities::ButtonGroupState::None);
     EXPECT_FALSE(driver.isVisible("Target_Wind")) << "no target shows without a choice";
 }
+
+/// The pupil of the fixture on another screen, with the viewer or without.
+class C000300117OnScreens : public C000300117, public testing::WithParamInterface<std::tuple<int, int, bool>> {
+protected:
+    void SetUp() override {
+        screen_.emplace(std::get<0>(GetParam()), std::get<1>(GetParam()));
+        C000300117::SetUp();
+    }
+
+    /// Turns the device until the view looks level and straight ahead, whichever way a turn of it turns the view.
+    void lookAhead() {
+        const auto way = [] {
+            const Vec3 ahead = Camera::main()->node().forward();
+            return Vec2(toDegrees(std::atan2(ahead.x, ahead.z)), toDegrees(std::asin(ahead.y)));
+        };
+        Vec2 sense(1, 1);
+        for (int tries = 0; tries < 10 && way().length() > 0.5f; ++tries) {
+            const Vec2 before = way();
+            driver.turn(-before.x * sense.x, -before.y * sense.y);
+            if (std::abs(way().x) > std::abs(before.x)) sense.x = -sense.x;
+            if (std::abs(way().y) > std::abs(before.y)) sense.y = -sense.y;
+        }
+        ASSERT_LE(way().length(), 0.5f) << "the view does not come straight ahead";
+        driver.wait(0.3f);
+    }
+
+    /// What of the board an eye of the viewer, or the screen, draws past its edge.
+    List<String> cut(const String& board) {
+        if (!Stereo::isActive()) return outsideTheScreen(*driver.find(board));
+        return driver.isVisible(board) ? outsideEachEye(*driver.find(board)) : List<String>{};
+    }
+
+private:
+    std::optional<ScreenSize> screen_;
+};
+
+// As the pupil looks ahead on the windy hill, on a 16:9 screen, the smallest tablet's and a 2:1 phone's, and in each
+// eye of their viewers, the turbine's and the pylon's signs lie out of sight, and each lies whole as the pupil turns
+// to it: they stood half past the screen's sides.
+TEST_P(C000300117OnScreens, TheHillsSignsLieWholeOrOutOfSight) {
+    choose(std::get<2>(GetParam()) ? "Btn_Viewer" : "Btn_Screen");
+    driver.untilScene("Wyke_Main_Start");
+    hear("발전소에 가서");
+    hear("발전소 문을");
+    choose("Btn_Enter");
+    driver.untilScene("Scene2Event");
+    matchEveryEnergy();
+    look("DialogPoint");
+    hear("바람 언덕으로");
+    driver.untilScene("Scene6Event");
+    hear("바람 언덕에 왔어요");
+    lookAhead();
+    Sight::lookAgain();
+    for (const char* sign : {"Sign_Wind", "Sign_Tower", "Sign_Cell"}) EXPECT_EQ(cut(sign), List<String>{}) << sign;
+    for (const char* sign : {"Sign_Wind", "Sign_Tower"}) {
+        look(String(sign) + "/" + "Btn_" + (sign + 5));
+        driver.step();
+        ASSERT_TRUE(driver.isVisible(sign));
+        EXPECT_EQ(cut(sign), List<String>{}) << "turned to it";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, C000300117OnScreens,
+                         testing::Values(std::tuple(1280, 720, false), std::tuple(1024, 600, false),
+                                         std::tuple(2160, 1080, false), std::tuple(1280, 720, true),
+                                         std::tuple(1024, 600, true), std::tuple(2160, 1080, true)));
 
 }  // namespace
 }  // namespace vq::app::c000300117
