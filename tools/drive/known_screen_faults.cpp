@@ -14,14 +14,6 @@ constexpr const char* volcanoTags =
 // Faults that the check finds in a lesson and that are not mended yet, each with its reason, until it is mended.
 const std::vector<KnownScreenFault> known = {
     // 3D texts too small to read on the smallest tablet, found once the letter check judged 3D texts; not mended yet.
-    {"c000300113", "the letters of Store/",
-     "the store's drinks stand side by side on the shelf, a few centimetres apart, each named on a small plate, and "
-     "the counter's and the shelf's signs are read where the pupil walks to them: from the door, where the pupil "
-     "starts, the names stand 3 pixels high on the smallest tablet and the signs 5 to 10, and plates large enough to "
-     "read from there would run into the next drink's, so the store needs laying out anew"},
-    {"c000300113", "the letters of BeverageSelect/",
-     "a drink carried from the shelf keeps its small plate, which stands 8 pixels high on the smallest tablet as the "
-     "pupil carries it: plates large enough to read would run into the next drink's on the shelf"},
     {"e162002111", "the letters of Models/TrashCans/",
      "the bins stand 0.45 m apart, each named on a plate: in the smallest tablet's viewer their names stand 9 to 10 "
      "pixels high once the first item is in, and plates large enough to read reach past the spacing, so the bins "
@@ -46,14 +38,6 @@ const std::vector<KnownScreenFault> known = {
      "the flower's name tags stand round the stem at its parts, at heights close together, and the pupil turns the "
      "flower freely: at some turns a tag at the back comes to lie on one at the front, and no heights keep them apart "
      "at every turn"},
-    {"c000300113", "PlasticBag/DragDropBeverage/",
-     "each drink lies in the basket at its own point of the basket's placement table, a few centimetres from the "
-     "others: their labels lie on each other as the basket is seen from the tablet, on the counter and in the "
-     "pupil's hand"},
-    {"c000300113", "the texts BeverageSelect/",
-     "in the viewer a chosen drink goes into the basket keeping the shelf as its parent, at its point of the "
-     "basket's placement table a few centimetres from the others: its label lies on those of the drinks chosen "
-     "before"},
     {"e141002003", "/Sign and Town/",
      "the traveller goes wherever the pupil looks, also far over the grass off the roads and beyond the town's ends: "
      "there, along the line through two places, their signs come to lie on each other, as far off the heights of "

@@ -372,6 +372,28 @@ private:
     VQ_EXPOSE(Beverage, BeverageName, Type, CaffeineValue, Index)
 };
 
+/// Names one drink at a time, where the pupil reads it: the drink that the finger holds, else the one that the
+/// middle of the view rests on within reach. Its name stands over it, turned to the eye and grown with its distance so
+/// that its letters stand `letters` pixels high there; the others' names are put away, so that names never lie on
+/// each other on the shelf, in the basket or on the counter, and none stands too small to read from afar.
+class DrinkNames : public Component {
+public:
+    float letters = 18;  ///< pixels high that the named drink's letters stand in the eye
+    float reach = 2.5f;  ///< metres within which a drink looked at is named
+    float aim = 10;      ///< degrees from the middle of the view within which a drink is looked at
+
+    /// The drink named now, or none.
+    Ref<Node> named() const { return named_; }
+
+private:
+    void lateUpdate() override;
+    Ref<Node> lookedAt(const Camera& camera) const;
+
+    Ref<Node> named_;
+
+    VQ_EXPOSE(DrinkNames, letters, reach, aim)
+};
+
 /// The walking pupil: walks where the camera looks while a finger holds the floor.
 class Frax_PlayerMove : public Frax_MonoSingleton<Frax_PlayerMove> {
 public:

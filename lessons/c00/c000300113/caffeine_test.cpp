@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/input.h"
 #include "engine/xr/gaze_onset.h"
 #include "lessons/c00/c000300113/caffeine.h"
 #include "tools/drive/driver.h"
@@ -80,14 +81,22 @@ public:
         driver.tap("Button_Start");
     }
 
-    /// Walks to the shelf, buys five drinks, walks to the checkout and puts them on the counter.
-    void playStore() {
+    void walkToTheShelf() {
         press("Button_Start");
         if (viewer) {
             waitFor([&] { return !driver.find("Destination1")->activeInHierarchy(); }, "the walk to the shelf");
         } else {
             driver.hold("Floor", 1.8f);
         }
+    }
+
+    /// Walks to the shelf, buys five drinks, walks to the checkout and puts them on the counter.
+    void playStore() {
+        walkToTheShelf();
+        shopAndPay();
+    }
+
+    void shopAndPay() {
         const Ref<Node> first = driver.find("Ion");
         waitFor([first] { return first->get<Collider>()->enabled(); }, "the drinks to be offered");
         for (const String& drink : bought) take(drink, "PlasticBag");
@@ -212,6 +221,56 @@ TEST_F(CaffeinePupilOnASmallTablet, ReadsEveryStepOnTheTablet) {
     playAnatomy();
     playLabel();
     playCalc();
+}
+
+// The store reads from the door, on the screen and in each eye of the viewer: the shelf's and the counter's signs,
+// which stood 10 and 5 pixels high, the counter's inside the back wall. The name of the drink looked at or carried
+// stands over it, and the others' are put away: each drink's name stood 3 to 8 pixels high, on the shelf, in the hand,
+// in the basket and on the counter, the basket's on each other.
+TEST_F(CaffeinePupilOnASmallTablet, TheStoresSignsAndTheNameOfTheDrinkLookedAtRead) {
+    driver.checksLetterSizes = true;
+    const auto letters = [&](const String& name) {
+        Sight::lookAgain();
+        return letterPixels(*driver.get<Text3D>(name), *Camera::main());
+    };
+    const auto namesShown = [&] {
+        List<String> shown;
+        for (const Ref<Beverage>& drink : findComponents<Beverage>()) {
+            if (driver.isVisible(drink->node().path() + "/Label")) shown.add(drink->node().name());
+        }
+        return shown;
+    };
+    for (const bool inViewer : {false, true}) {
+        enterStore(inViewer);
+        for (const char* sign : {"Shelf_Sign", "Counter_Sign"})
+            EXPECT_GE(letters(sign), ScreenCheck::smallestLetters) << sign << (viewer ? " in the viewer" : "");
+        EXPECT_EQ(namesShown(), List<String>{}) << "no drink is named from the door";
+        walkToTheShelf();
+        // In the viewer the head turns to a drink; on the tablet the view rests on the can of coffee.
+        if (viewer) driver.gaze("ChocoMilk");
+        const String looked = viewer ? "ChocoMilk" : "CanCoffee";
+        EXPECT_EQ(namesShown(), List<String>{looked});
+        EXPECT_GE(letters(looked + "/Label"), ScreenCheck::smallestLetters);
+        if (!viewer) {
+            // Carried halfway to the basket and let go there, where it goes back to the shelf.
+            const Ref<Node> ion = driver.find("Ion");
+            waitFor([ion] { return ion->get<Collider>()->enabled(); }, "the drinks to be offered");
+            const Vec3 from = Camera::main()->worldToScreen(ion->position());
+            const Vec3 basket = Camera::main()->worldToScreen(driver.find("PlasticBag")->position());
+            const Vec2 halfway((from.x + basket.x) / 2, (from.y + basket.y) / 2);
+            InputFeed::press(0, Vec2(from.x, from.y));
+            driver.step();
+            for (int frame = 1; frame <= 20; ++frame) {
+                InputFeed::move(0, Vec2(from.x, from.y) + (halfway - Vec2(from.x, from.y)) * (float(frame) / 20));
+                driver.step();
+            }
+            EXPECT_EQ(namesShown(), List<String>{"Ion"}) << "carried";
+            EXPECT_GE(letters("Ion/Label"), ScreenCheck::smallestLetters);
+            InputFeed::release(0, halfway);
+            driver.wait(0.5f);
+        }
+        shopAndPay();
+    }
 }
 
 // So they do in each eye of its viewer, where the weighing's question and its three choices stood 11 pixels high.

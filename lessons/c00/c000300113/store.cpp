@@ -1,5 +1,6 @@
 #include "lessons/c00/c000300113/caffeine.h"
 
+#include "engine/render/drawn_field.h"
 #include "frameworks/event_graph/objects/menu_entry.h"
 #include "frameworks/safety_kit/rig.h"
 
@@ -102,6 +103,67 @@ Ref<Node> CaffeineGaze::step(float distanceOfRay, std::initializer_list<StringVi
 
 void CaffeineGaze::release() {
     if (const Ref<VRCircle> circle = VRCircle::Inn()) circle->Func_VIZOOff();
+}
+
+// Drinks' names.
+
+Ref<Node> DrinkNames::lookedAt(const Camera& camera) const {
+    const Node& eye = camera.node();
+    Ref<Node> nearest;
+    float nearestAngle = aim;
+    for (const Ref<Beverage>& drink : findComponents<Beverage>()) {
+        const Ref<Renderer> body = drink->node().get<Renderer>();
+        if (!body || !body->enabled()) continue;
+        const Bounds bounds = body->bounds();
+        if ((bounds.center - eye.position()).length() > reach) continue;
+        // Looked at anywhere from its foot to its top.
+        for (int step = 0; step <= 4; ++step) {
+            const Vec3 along = bounds.center + Vec3::up * (bounds.size.y * (float(step) / 4 - 0.5f));
+            if (const float angle = angleBetween(eye.forward(), along - eye.position()); angle < nearestAngle) {
+                nearestAngle = angle;
+                nearest = &drink->node();
+            }
+        }
+    }
+    return nearest;
+}
+
+void DrinkNames::lateUpdate() {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return;
+    const Ref<Frax_Touch> touch = Frax_Touch::Instance();
+    Ref<Node> drink;
+    if (touch && touch->IsTouchState && touch->target && touch->target->get<Beverage>() && !Define::isMobile()) {
+        drink = touch->target;  // the one in the pupil's hand
+    } else {
+        drink = lookedAt(*camera);
+    }
+    if (named_ && named_ != drink) {
+        if (const Ref<Node> name = named_->find("Label")) name->hide();
+    }
+    named_ = drink;
+    if (!drink) return;
+    const Ref<Node> name = drink->find("Label");
+    const Ref<Text3D> text = name ? name->get<Text3D>() : Ref<Text3D>();
+    const Ref<Renderer> body = drink->get<Renderer>();
+    if (!text || !body || text->size <= 0) return;
+    name->show();
+    // Over the drink's top, as large as its distance asks for the letters to stand `letters` pixels high.
+    const Vec3 eye = camera->node().position();
+    const float perUnit = 2 * std::tan(toRadians(drawnFieldOfView(*camera)) / 2) * letters /
+                          std::max(camera->pixelRect().height, 1.0f) / text->size;  // scale per metre away
+    const Bounds bounds = body->bounds();
+    const Vec3 top(bounds.center.x, bounds.max().y, bounds.center.z);
+    const float scale = perUnit * std::max((top - eye).length(), camera->nearClip);
+    const Vec3 over = top + Vec3::up * (text->size * scale * 0.5f - text->localArea().y * scale);
+    // Drawn a little nearer the eye on the same line of sight, so that the drinks and boards round the drink, which
+    // a carried one passes through, do not hide it.
+    const float distance = (over - eye).length();
+    const float nearer = std::max(distance - std::min(0.3f, 0.4f * distance), camera->nearClip);
+    const Vec3 parentScale = drink->worldScale();
+    const float drawn = scale * nearer / std::max(distance, camera->nearClip);
+    name->setLocalScale(Vec3(drawn / parentScale.x, drawn / parentScale.y, drawn / parentScale.z));
+    name->setPosition(eye + (over - eye) * (nearer / std::max(distance, camera->nearClip)));
 }
 
 // Touch.
