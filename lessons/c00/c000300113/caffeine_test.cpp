@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/input.h"
+#include "engine/render/display.h"
 #include "engine/xr/gaze_onset.h"
 #include "lessons/c00/c000300113/caffeine.h"
 #include "tools/drive/driver.h"
@@ -94,8 +95,11 @@ public:
     void playStore() {
         walkToTheShelf();
         shopAndPay();
+        driver.until("Monster");
+        driver.untilScene(viewer ? "#1_Scene_Anatomy" : "#4.1_Scene_Anatomy", 40);
     }
 
+    /// From the shelf: five drinks into the basket, to the checkout and onto the counter.
     void shopAndPay() {
         const Ref<Node> first = driver.find("Ion");
         waitFor([first] { return first->get<Collider>()->enabled(); }, "the drinks to be offered");
@@ -117,8 +121,6 @@ public:
                 if (driver.find(drink)->get<Collider>()->enabled()) take(drink, "Counter_Zone");
             }
         }
-        driver.until("Monster");
-        driver.untilScene(viewer ? "#1_Scene_Anatomy" : "#4.1_Scene_Anatomy", 40);
     }
 
     /// Opens each of the six body parts, reads what caffeine does to it, and goes on.
@@ -270,6 +272,33 @@ TEST_F(CaffeinePupilOnASmallTablet, TheStoresSignsAndTheNameOfTheDrinkLookedAtRe
             driver.wait(0.5f);
         }
         shopAndPay();
+        driver.until("Monster");
+    }
+}
+
+// The caffeine monster comes out over the counter before the pupil's eyes, on the screen and in the viewer: it came
+// out inside the back wall, which hid it.
+TEST_F(CaffeinePupil, TheCaffeineMonsterComesOutInSightOverTheCounter) {
+    for (const bool inViewer : {false, true}) {
+        enterStore(inViewer);
+        walkToTheShelf();
+        shopAndPay();
+        driver.until("Monster");
+        driver.wait(2.5f);  // grown
+        const Ref<Node> monster = driver.find("Monster");
+        if (viewer) driver.gaze(monster);
+        Sight::lookAgain();
+        const std::optional<Rect> area = Sight::screenArea(*monster);
+        ASSERT_TRUE(area);
+        const Bitmap shot = Display::screenshot();
+        int purple = 0;  // of its pixels, which neither the wall nor the counter shows
+        for (int y = std::max(int(area->y), 0); y < std::min(int(area->max().y), shot.height()); ++y) {
+            for (int x = std::max(int(area->x), 0); x < std::min(int(area->max().x), shot.width()); ++x) {
+                const Color pixel = shot.pixel(x, y);
+                purple += pixel.r > pixel.g + 0.1f && pixel.b > pixel.g + 0.1f;
+            }
+        }
+        EXPECT_GT(purple, 200) << (viewer ? "in the viewer" : "on the screen");
     }
 }
 
