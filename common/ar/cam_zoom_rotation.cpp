@@ -123,6 +123,7 @@ void ArCamZoomRotation::OnClickARContentReplay() {
 
 void ArCamZoomRotation::lateUpdate() {
     _isCam->fieldOfView = arCam->fieldOfView;
+    if (freeViewKeepsWidth) _isCam->keepsWidth = !isTracking;
     viewRules();
     if (isTracking) {
         CameraMoveToAR();

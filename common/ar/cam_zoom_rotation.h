@@ -25,6 +25,10 @@ public:
     Vec2 clampedValueX, clampedValueY;  ///< (minimum, maximum) of `x` and `y`
     bool isTracking = false;
     bool isMarkerContentShow = false;
+    /// In the free view on a screen narrower than 16:9 (a 4:3 tablet) the camera sees as wide as on a 16:9 screen,
+    /// reaching further up and down, for content laid out from side to side; while it follows the marker it sees as
+    /// the device's camera does, so that the content stays on the printed card.
+    bool freeViewKeepsWidth = false;
     Event<Ref<ImageTarget>> imageTargetEvent;  ///< the marker shown, or none when its content is closed
 
     /// The camera glides to this view; the pivot jumps.
@@ -75,8 +79,8 @@ private:
 
     VQ_EXPOSE(ArCamZoomRotation, arCam, markerObjectBehaviour, arContentGroup, target, distance, minDistance,
               maxDistance, xSpeed, ySpeed, panningX_Speed, panningY_Speed, x, y, smoothTime, dummyClampX, dummyClampY,
-              dummyClampZ, IsClampedRotAngle, clampedValueX, clampedValueY, isTracking, imageTargetEvent,
-              OnClickARContentClose, OnClickARContentReplay)
+              dummyClampZ, IsClampedRotAngle, clampedValueX, clampedValueY, isTracking, freeViewKeepsWidth,
+              imageTargetEvent, OnClickARContentClose, OnClickARContentReplay)
 };
 
 }  // namespace vq::app

@@ -4,7 +4,9 @@
 #include <map>
 #include <set>
 
+#include "engine/core/format.h"
 #include "engine/render/drawn_record.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
@@ -60,6 +62,25 @@ inline List<String> outsideTheScreen(const Node& node) {
                 faults.add(graphic->node().path() + " runs past the edge of the screen");
         }
     }
+    return faults;
+}
+
+/// What of the node's models, as last drawn on the undivided screen, runs past the screen's edge (by more than two
+/// pixels): one sentence for each, none when each lies whole on the screen, and one for a node of which none is drawn.
+inline List<String> modelsOutsideTheScreen(const Node& node) {
+    List<String> faults;
+    bool drawn = false;
+    for (const Ref<Renderer>& model : node.getAllInChildren<Renderer>()) {
+        for (const DrawnShape& shape : DrawnRecord::of(*model)) {
+            const Rect &view = shape.picture, &whole = shape.whole;
+            drawn = true;
+            if (whole.x < view.x - 2 || whole.y < view.y - 2 || whole.max().x > view.max().x + 2 ||
+                whole.max().y > view.max().y + 2)
+                faults.add(formatText("{0} runs past the edge of the screen, drawn over {1} to {2} of {3} to {4}",
+                                      model->node().path(), whole.x, whole.max().x, view.x, view.max().x));
+        }
+    }
+    if (!drawn) faults.add(node.path() + " is not drawn");
     return faults;
 }
 

@@ -138,6 +138,29 @@ TEST(E162002018OnA16By10Tablet, TheNamesOfTheParallelsShowWholeBesideTheMap) {
     }
 }
 
+// On a 4:3 tablet the free view sees as wide as a 16:9 screen, where it cut the map at the left edge and the capitals'
+// globe at the right; on the marker the content keeps to the card as the device's camera sees it.
+TEST(E162002018OnA4By3Tablet, TheFreeViewShowsTheMapsAndTheGlobesWhole) {
+    const ScreenSize screen(1024, 768);
+    Driver driver;
+    driver.launch("e162002018");
+    driver.marker("WorldGlobe");
+    driver.until("Btn_Wedo", 10);
+    driver.wait(0.5f);
+    EXPECT_FALSE(Camera::main()->keepsWidth) << "on the marker";
+    driver.marker("-");
+    driver.wait(1);
+    Sight::lookAgain();
+    for (const char* model : {"Earth2D", "MenuGlobe"})
+        EXPECT_EQ(modelsOutsideTheScreen(*driver.find(model)), List<String>{}) << "the menu's " << model;
+    driver.tap("Btn_Capital");
+    driver.until("WedoCapital", 7);
+    driver.wait(1);
+    Sight::lookAgain();
+    for (const char* model : {"CapitalSheet", "CapitalGlobe"})
+        EXPECT_EQ(modelsOutsideTheScreen(*driver.find(model)), List<String>{}) << model;
+}
+
 TEST_F(E162002018, HomeDuringAnIntroStopsItAndTakesTheActivityDown) {
     driver.tap("Btn_Wedo");
     driver.waitFor([&] { return !shown("WedoGlobe/WedoModel/EquatorRing"); }, "the equator ring to blink off", 1);
