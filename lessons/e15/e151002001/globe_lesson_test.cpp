@@ -6,6 +6,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e151002001 {
 namespace {
@@ -192,6 +193,35 @@ TEST_F(E151002001, TheWorldMapPuzzleAsksFourCountriesOnceThenTurnsTheMapAndFinds
     EXPECT_EQ(driver.get<ArCamZoomRotation>()->y, 90);
     driver.tap("Btn_KoreaHint");
     EXPECT_NE(narration(), "찾아서 터치해보세요.") << "no hint once Korea is found";
+}
+
+// On a 4:3 tablet the free view over the world map sees as wide as a 16:9 screen: the arrows of north and south show
+// whole as the map turns half a turn and back, where the turned map carried them past the left edge.
+TEST(E151002001OnA4By3Tablet, TheArrowsShowWholeAsTheMapTurns) {
+    const ScreenSize screen(1024, 768);
+    Driver driver;
+    driver.launch("e151002001");
+    driver.until("Btn_Quit");
+    driver.wait(1);
+    driver.marker("WorldMap");
+    driver.waitFor([&] { return driver.get<CanvasGroup>("PuzzleGroup")->alpha() == 1; }, "the puzzle", 30);
+    for (int piece = 0; piece < 6; ++piece) driver.tap("Btn_Piece_" + toText(piece));
+    driver.marker("-");
+    const auto story = driver.get<MarkerStory02>("WorldStory");
+    for (const auto& [step, country] : {std::pair(1, 0), std::pair(2, 1), std::pair(10, 3), std::pair(3, 2)}) {
+        driver.waitFor([&] { return story->marker_Play_Step == step; }, formatText("step {0}", step), 10);
+        driver.tap("Country_" + toText(country));
+    }
+    driver.waitFor([&] { return driver.find("ArrowDown")->active(); }, "the map's turn", 60);
+    driver.wait(0.6f);
+    Sight::lookAgain();
+    for (const char* arrow : {"ArrowUp", "ArrowDown"})
+        EXPECT_EQ(modelsOutsideTheScreen(*driver.find(arrow)), List<String>{}) << arrow << " on the turned map";
+    driver.waitFor([&] { return story->marker_Play_Step == 6; }, "the turn back", 30);
+    driver.wait(0.6f);
+    Sight::lookAgain();
+    for (const char* arrow : {"ArrowUp", "ArrowDown"})
+        EXPECT_EQ(modelsOutsideTheScreen(*driver.find(arrow)), List<String>{}) << arrow;
 }
 
 TEST_F(E151002001, EachRouteIsDrawnWithItsNarrationAndAllThreeOpenTheAsiaMap) {
