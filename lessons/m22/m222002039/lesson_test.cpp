@@ -2,6 +2,8 @@
 
 #include "lessons/m22/m222002039/gdp.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m222002039 {
 
@@ -153,6 +155,25 @@ TEST(M222002039, TheThirdMissionsOpenListShutsAwayTheLinesBelowOnALargeTablet) {
     driver.tap("Line_1/Choice");
     ASSERT_TRUE(driver.isVisible("Dropdown List"));
     driver.wait(0.5f);
+}
+
+// The welcome note stands at the right, clear of the gate and its torches on the card, so that the pupil sees the gate
+// while reading it: on a 4:3 tablet it lay over half of the gate, and on every screen over some.
+TEST(M222002039, TheWelcomeNoteStandsClearOfTheGate) {
+    onEachScreen({{1024, 768}, {1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("m222002039");
+        driver.until("국내 총생산 카드를 비춰 주세요", 10);
+        driver.marker("GdpCard");
+        driver.until("Btn_01_01", 60);
+        Sight::lookAgain();
+        const std::optional<Rect> note = Sight::screenArea(*driver.find("Popup_01_01"));
+        ASSERT_TRUE(note);
+        for (const char* part : {"Gate", "Torch_L", "Torch_R"}) {
+            const std::optional<Rect> model = Sight::screenArea(*driver.find(part));
+            ASSERT_TRUE(model) << part;
+            EXPECT_FALSE(note->overlaps(*model)) << "the note lies over " << part;
+        }
+    });
 }
 
 TEST(M222002039, AfterTheEndEachArrowPlaysFromItsStep) {
