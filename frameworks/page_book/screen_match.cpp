@@ -20,6 +20,7 @@ void ScreenMatch::Init() {
         return;
     }
     standBeforeViewer();
+    layOutForViewer();
     image_->setEnabled(true);
     texture_ = {};
     const Vec2 size = canvasRect_->rect().size();
@@ -32,7 +33,7 @@ void ScreenMatch::standBeforeViewer() {
     if (!viewerCam) return;
     const Ref<Canvas> canvas = canvasRect_->node().get<Canvas>();
     if (!canvas || canvas->mode() == CanvasMode::World) return;
-    const Vec2 size = canvasRect_->rect().size();
+    const Vec2 size = viewerSize.x > 0 && viewerSize.y > 0 ? viewerSize : canvasRect_->rect().size();
     canvas->setMode(CanvasMode::World);
     canvas->camera = viewerCam;
     canvasRect_->setSizeDelta(size);
@@ -43,6 +44,19 @@ void ScreenMatch::standBeforeViewer() {
     screen.setLocalScale(Vec3::one * (viewerWidth / std::max(size.x, 1.0f)));
     mainCam->node().setTag("Untagged");
     viewerCam->node().setTag("MainCamera");
+}
+
+void ScreenMatch::layOutForViewer() {
+    if (!sheet && pictureDrop == 0) return;
+    if (sheet) {
+        sheet->setAnchor(Anchor::at(Align::Center));
+        sheet->setSize(sheetSize);
+        sheet->node().setLocalScale(Vec3(sheetScale, sheetScale, 1));
+    }
+    if (pictureDrop != 0) {
+        const Ref<UiRect> picture = node().get<UiRect>();
+        picture->setOffset(Vec2(0, -pictureDrop));
+    }
 }
 
 }  // namespace vq::app

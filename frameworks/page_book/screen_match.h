@@ -13,18 +13,30 @@ public:
     Ref<Camera> viewerCam;     ///< the viewer's: it becomes the main camera
     float viewerDistance = 3;  ///< world units from the viewer's camera to the screen
     float viewerWidth = 4.4f;  ///< world units across the screen
+    /// The screen's size in canvas units in the viewer, whatever the device's shape; 0 keeps the canvas's own.
+    Vec2 viewerSize;
+    /// What the pupil reads and chooses on the screen, which in the viewer stands in its middle at `sheetSize` and
+    /// `sheetScale`, so that it lies whole within each eye while the head rests; none leaves it as it is.
+    Ref<UiRect> sheet;
+    Vec2 sheetSize;
+    float sheetScale = 1;
+    /// How far, in canvas units, the picture of the scene lies lower on the screen in the viewer, below the sheet's
+    /// top.
+    float pictureDrop = 0;
 
     void Init();
 
 private:
     void start() override;
     void standBeforeViewer();
+    void layOutForViewer();
 
     Ref<RawImage> image_;
     Ref<UiRect> canvasRect_;
     Shared<RenderTexture> texture_;
 
-    VQ_EXPOSE(ScreenMatch, mainCam, viewerCam, viewerDistance, viewerWidth, Init)
+    VQ_EXPOSE(ScreenMatch, mainCam, viewerCam, viewerDistance, viewerWidth, viewerSize, sheet, sheetSize, sheetScale,
+              pictureDrop, Init)
 };
 
 }  // namespace vq::app

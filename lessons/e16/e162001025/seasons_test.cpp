@@ -7,6 +7,7 @@
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e162001025 {
 namespace {
@@ -157,11 +158,38 @@ TEST(E162001025Viewer, InTheViewerOfASmallTabletEveryPageReadsInEachEye) {
     driver.gaze("Btn_EarthClose");
     driver.until("EarthCaption/Winter", 5);
     EXPECT_EQ(unreadOnTheBook(driver), List<String>{}) << "the Earth";
+    driver.gaze("EarthCaption");  // back from the quit corner, the last control looked at, which a rest would choose
     driver.waitFor([&] { return driver.isVisible("Btn_Start"); }, "the ground", 30);
     EXPECT_EQ(unreadOnTheBook(driver), List<String>{}) << "the ground";
     driver.gaze("Btn_Start");
     driver.waitFor([&] { return driver.isVisible("Btn_Play"); }, "noon", 30);
     EXPECT_EQ(unreadOnTheBook(driver), List<String>{}) << "noon";
+}
+
+// In the viewer the first page lies whole within each eye while the head rests, on a 4:3 tablet too, its words still
+// reading on the smallest tablet: the book's card stood past each eye's left edge and the quit corner past its right,
+// where the pupil had to turn to find them; and once the Earth rests, the control that picks it as well.
+TEST(E162001025Viewer, AtRestTheFirstPageLiesWholeInEachEye) {
+    onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        driver.launch("e162001025");
+        driver.tap("VR로 보기");
+        driver.until("Btn_Winter", 5);
+        const auto whole = [&](std::initializer_list<const char*> parts, const char* when) {
+            driver.holdStill(Driver::stillSeconds);
+            Sight::lookAgain();
+            for (const char* part : parts) EXPECT_EQ(outsideEachEye(*driver.find(part)), List<String>{}) << when;
+            if (width != 1024 || height != 600) return;
+            for (const Ref<Text>& text : driver.find("All")->getAllInChildren<Text>()) {
+                if (driver.isVisible(text->node()))
+                    EXPECT_GE(letterPixels(*text), ScreenCheck::smallestLetters) << text->node().path() << " " << when;
+            }
+        };
+        whole({"AllCard", "Btn_Upright", "SeasonButtons", "Btn_Quit"}, "on entering");
+        driver.gaze("Btn_Winter");
+        driver.waitFor([&] { return driver.find("Btn_EarthClose")->active(); }, "the Earth to rest in winter", 10);
+        driver.gaze("Book");  // the head back at rest
+        whole({"AllCard", "Btn_Upright", "Btn_EarthClose", "SeasonButtons", "Btn_Quit"}, "with the Earth at rest");
+    });
 }
 
 // On the ground the compass marks read on each screen, on a small tablet too, where south stood 7 pixels high and east
