@@ -14,10 +14,6 @@ constexpr const char* volcanoTags =
 // Faults that the check finds in a lesson and that are not mended yet, each with its reason, until it is mended.
 const std::vector<KnownScreenFault> known = {
     // 3D texts too small to read on the smallest tablet, found once the letter check judged 3D texts; not mended yet.
-    {"e162002111", "the letters of Models/TrashCans/",
-     "the bins stand 0.45 m apart, each named on a plate: in the smallest tablet's viewer their names stand 9 to 10 "
-     "pixels high once the first item is in, and plates large enough to read reach past the spacing, so the bins "
-     "need laying out anew"},
     {"m232001087", "the letters of starRating/",
      "the stars' labels in space grow with their depth so that they keep apart: the far ones, 30 m off, stand 10 "
      "pixels high on the smallest tablet, and labels grown enough for them lie on their neighbours'"},

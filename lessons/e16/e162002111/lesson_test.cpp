@@ -126,6 +126,25 @@ TEST_P(E162002111, PreparesEveryItemForItsBinThenTriesAgainAndLeaves) {
     driver.untilScene("Main");
 }
 
+/// On the smallest tablet, on the screen and in each eye of the viewer, every bin's name reads where the pupil looks
+/// down to the bins between one item's turn and the next: they stood 9 to 10 pixels high. After the last the view goes
+/// back to the room's far end for the ending.
+TEST_P(E162002111, EveryBinsNameReadsOnTheSmallestTabletAsThePupilSorts) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    video_lobby::startInMode(driver, "e162002111", GetParam(), "Lobby Camera");
+    driver.checksLetterSizes = true;
+    for (int i = 0; i + 1 < turns.size(); ++i) {
+        const Turn& turn = turns[i];
+        driver.waitFor([&] { return isPickable(driver, turn.gaze); }, turn.gaze, 60);
+        playTurn(driver, turn, false);
+        for (const char* bin : {"Bin_Paper", "Bin_Can", "Bin_Pet", "Bin_Vinyl", "Bin_General"}) {
+            driver.gaze(String(bin) + "/Sign");
+            EXPECT_TRUE(driver.isVisible(String(bin) + "/Sign")) << bin << " after " << turn.gaze;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, E162002111, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
