@@ -13,10 +13,6 @@ constexpr const char* volcanoTags =
 
 // Faults that the check finds in a lesson and that are not mended yet, each with its reason, until it is mended.
 const std::vector<KnownScreenFault> known = {
-    // 3D texts too small to read on the smallest tablet, found once the letter check judged 3D texts; not mended yet.
-    {"m232001087", "the letters of starRating/",
-     "the stars' labels in space grow with their depth so that they keep apart: the far ones, 30 m off, stand 10 "
-     "pixels high on the smallest tablet, and labels grown enough for them lie on their neighbours'"},
     {"c000300118", "a still gaze chose ",
      "the gallery's gaze objects stay enabled once executed and execute again each time the dwell of 2 seconds fills "
      "while the gaze stays, which is how the pupil works them: the turn button turns the placed picture by 90 degrees "

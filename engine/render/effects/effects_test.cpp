@@ -366,6 +366,57 @@ TEST_F(Effects, ALabelTellsWhereItLiesOnTheScreen) {
     EXPECT_LT(label->screenArea(*Camera::main()).width, area.width * 0.6f) << "turned away, it narrows";
 }
 
+TEST_F(Effects, ALabelThatKeepsItsApparentSizeStandsAsHighNearAndFar) {
+    const Ref<Camera> camera = Camera::main();
+    camera->orthographic = false;
+    const auto label = place<Text3D>({0, 0, 10});
+    label->text = "WW";
+    label->size = 2;
+    label->node().add<ApparentSize>()->distance = 20;
+    World::runFrame();
+    EXPECT_NEAR(label->node().localScale().x, 1, 0.001f) << "at its distance, as written";
+    const float high = label->screenArea(*camera).height;
+    for (const float z : {-5.0f, 30.0f}) {
+        label->node().setLocalPosition({0, 0, z});
+        World::runFrame();
+        EXPECT_NEAR(label->screenArea(*camera).height, high, high * 0.01f) << z;
+    }
+    label->node().hide();
+    label->node().setLocalPosition({0, 0, 50});
+    label->node().show();
+    EXPECT_NEAR(label->node().localScale().x, 3, 0.001f) << "at once as it shows";
+
+    // Seen from a place, it keeps its size as the eye leaves that place.
+    label->node().get<ApparentSize>()->from = Node::create("Seat");
+    camera->node().setLocalPosition({0, 0, -40});
+    World::runFrame();
+    EXPECT_NEAR(label->node().localScale().x, 2.5f, 0.001f);
+}
+
+TEST_F(Effects, ALabelThatFadesFromAfarShowsOnlyWhileItsLettersAreLargeEnough) {
+    Camera::main()->orthographic = false;  // 60 degrees high on 200 pixels: a unit 10 units off stands 17 pixels high
+    const auto label = place<Text3D>({0, 0, 0});
+    label->text = "WW";
+    label->size = 1;
+    label->color = Color(1, 1, 1, 0.8f);
+    label->plate = Color::red;
+    const auto fade = label->node().add<TextFarFade>();
+    EXPECT_FLOAT_EQ(label->color.a, 0.8f) << "near, as written";
+    EXPECT_FLOAT_EQ(label->plate.a, 1);
+    label->node().setLocalPosition({0, 0, 3.8f});  // 12.5 pixels
+    World::runFrame();
+    EXPECT_GT(label->color.a, 0.05f);
+    EXPECT_LT(label->color.a, 0.75f);
+    label->node().setLocalPosition({0, 0, 6});  // 10.8 pixels
+    World::runFrame();
+    EXPECT_EQ(label->color.a, 0);
+    EXPECT_EQ(label->plate.a, 0);
+    label->node().setLocalScale(Vec3::one * 2);  // grown, it reads from there
+    World::runFrame();
+    EXPECT_FLOAT_EQ(label->color.a, 0.8f);
+    EXPECT_FLOAT_EQ(fade->strength(), 1);
+}
+
 TEST_F(Effects, ALabelFollowsEveryChangeOfItsWordsBetweenTwoLooks) {
     const auto label = place<Text3D>();
     label->text = "I";

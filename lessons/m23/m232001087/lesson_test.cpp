@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/effects/text_3d.h"
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/m23/m232001087/lesson.h"
 #include "tools/drive/legibility.h"
@@ -202,6 +203,57 @@ TEST_P(M232001087, FromOrionThroughTheLightMeterToTheStarsAtTenParsecs) {
     choose(driver, "Btn_Earth", isHMD);
     EXPECT_EQ(state(), ContentStates::MAIN_10);
     seeFromTheEarth(driver, isHMD);
+}
+
+/// Looks at each label of the stars that shows: on a star, or on its double on the way to 10 pc and there.
+void readEachLabel(Driver& driver) {
+    for (const String& star : starNames) {
+        for (const String& holder : {"Star/" + star + "/Text", "SpareStars/" + star}) {
+            for (const Ref<Node>& label : driver.find(holder)->children()) {
+                if (!label->activeInHierarchy() || !label->get<Text3D>()) continue;
+                driver.gaze(label);
+                EXPECT_TRUE(driver.isVisible(label)) << label->path();
+            }
+        }
+    }
+}
+
+/// On the smallest tablet, on the screen and in each eye of the viewer, every label of the stars reads where the pupil
+/// looks at it, and none lies on another: in the sky, in space, on the way to 10 pc (one by one on the screen, all at
+/// once in the viewer) and seen from the Earth, where the far ones stood 10 pixels high. Flown away from the Earth, the
+/// pupil sees them go, too small to read there, and come back on the way home.
+TEST_P(M232001087, EveryStarsLabelReadsOnTheSmallestTablet) {
+    const bool isHMD = GetParam();
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    start(driver, isHMD);
+    driver.checksLetterSizes = true;
+    changeState(ContentStates::MAIN_05);
+    nameTheStars(driver, isHMD);
+    readEachLabel(driver);
+    choose(driver, "Btn_AbsoluteView", isHMD);
+    shown(driver, "Star/Rigel/Text/InSpace", 10);
+    readEachLabel(driver);
+    if (isHMD) {
+        selectByGaze(driver, "Btn_10pc");
+        driver.wait(animationLength("10pc"));
+        readEachLabel(driver);
+    } else {
+        for (const String& star : starNames) {
+            choose(driver, "Star/" + star, isHMD);
+            readEachLabel(driver);
+        }
+    }
+    choose(driver, "Btn_Earth", isHMD);
+    shown(driver, "Btn_Quit", 20);
+    readEachLabel(driver);
+    choose(driver, "Btn_ToSky", isHMD);
+    driver.wait(4.5f);
+    for (const String& star : starNames) EXPECT_FALSE(driver.isVisible("Star/" + star + "/Text/Total")) << star;
+    choose(driver, "Btn_ToSky", isHMD);
+    driver.wait(4.5f);
+    driver.gaze("Star/Rigel/Text/Total");
+    EXPECT_TRUE(driver.isVisible("Star/Rigel/Text/Total"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, M232001087, testing::Bool(),

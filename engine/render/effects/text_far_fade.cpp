@@ -1,0 +1,45 @@
+#include "engine/render/effects/text_far_fade.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/camera.h"
+#include "engine/render/drawn_field.h"
+#include "engine/render/effects/text_3d.h"
+#include "engine/scene/node.h"
+
+namespace vq {
+
+void TextFarFade::wake() {
+    if (const Ref<Text3D> text = node().get<Text3D>()) {
+        color_ = text->color.a;
+        plate_ = text->plate.a;
+        outline_ = text->outline.a;
+    }
+    apply();
+}
+
+float TextFarFade::strength() {
+    const Ref<Text3D> text = node().get<Text3D>();
+    const Ref<Camera> viewer = Camera::main();
+    if (!text || !viewer) return 1;
+    const Node& eye = viewer->node();
+    const float distance = (node().position() - eye.position()).length();
+    const float high = 2 * std::max(distance, viewer->nearClip) * std::tan(toRadians(drawnFieldOfView(*viewer)) / 2);
+    const float pixels = text->size * std::abs(node().worldScale().y) / high * viewer->pixelRect().height;
+    if (pixels >= wholeAt) return 1;
+    if (pixels <= letters || wholeAt <= letters) return 0;
+    const float t = (pixels - letters) / (wholeAt - letters);
+    return t * t * (3 - 2 * t);
+}
+
+void TextFarFade::apply() {
+    const Ref<Text3D> text = node().get<Text3D>();
+    if (!text) return;
+    const float alpha = strength();
+    text->color.a = color_ * alpha;
+    text->plate.a = plate_ * alpha;
+    text->outline.a = outline_ * alpha;
+}
+
+}  // namespace vq
