@@ -205,6 +205,26 @@ TEST_P(M232001087, FromOrionThroughTheLightMeterToTheStarsAtTenParsecs) {
     seeFromTheEarth(driver, isHMD);
 }
 
+/// On the smallest tablet, on the screen and in each eye of the viewer, the light meter's reading reads at each
+/// distance as the pupil looks at it: on the meter's small display it stood 7 to 10 pixels high.
+TEST_P(M232001087, TheLightMetersReadingReadsOnTheSmallestTablet) {
+    const bool isHMD = GetParam();
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    start(driver, isHMD);
+    driver.checksLetterSizes = true;
+    choose(driver, "Btn_NextLevel", isHMD);
+    for (const String& d : distances) {
+        driver.waitFor([&] { return driver.get<Button>("DistanceButtons/Btn_" + d)->interactable; },
+                       "the distance buttons", 30);
+        choose(driver, "DistanceButtons/Btn_" + d, isHMD);
+        driver.until("UI_Tables/Img_BG/Lux_" + d, 5);
+        driver.gaze("Display/Reading_" + d);
+        EXPECT_TRUE(driver.isVisible("Display/Reading_" + d)) << d;
+        if (isHMD) driver.holdStill(Driver::stillSeconds);
+    }
+}
+
 /// Looks at each label of the stars that shows: on a star, or on its double on the way to 10 pc and there.
 void readEachLabel(Driver& driver) {
     for (const String& star : starNames) {
