@@ -22,9 +22,12 @@ void ButtonEventHandler::start() {
     if (*GlobalVariable::gbIsBeginning && m_sceneName == ViewerLesson::current().mainScene) onBackInMain();
 }
 
-void ButtonEventHandler::onBackInMain() {
+void ButtonEventHandler::onBackInMain() { closeOpeningPopup(); }
+
+void ButtonEventHandler::closeOpeningPopup(Ref<AudioSource> narration) {
     if (m_popUp2D) m_popUp2D->hide();
     if (m_mainTitle) m_mainTitle->show();
+    sound(narration);
 }
 
 void ButtonEventHandler::update() {

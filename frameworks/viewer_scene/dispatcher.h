@@ -83,6 +83,8 @@ protected:
     void onDisable() override;
     /// The main scene opened again after a content scene: by default the popup goes and the title shows.
     virtual void onBackInMain();
+    /// The opening popup's check: the popup goes, the title with its stage buttons shows, then `narration` plays.
+    void closeOpeningPopup(Ref<AudioSource> narration = {});
     /// Played as a warp starts.
     virtual Ref<AudioSource> warpSound() const { return {}; }
 
@@ -92,6 +94,11 @@ protected:
     bool follow(std::span<const SceneLink> links, const String& name);
     static void sound(Ref<AudioSource> source) { SoundManager::play(source); }
     static Ref<SoundManager> sounds() { return SoundManager::Instance(); }
+    /// The scene's narration, `mentSnd` of its sound holder; empty without one.
+    static Ref<AudioSource> narration() {
+        const Ref<SoundManager> manager = sounds();
+        return manager ? manager->mentSnd : nullptr;
+    }
     /// The button at that place of `m_buttons`; empty, with a log line, when there is none.
     Ref<ButtonHandler> button(int index) const;
 

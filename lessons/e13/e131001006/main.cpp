@@ -98,10 +98,7 @@ void EarthHandler::HandleOver(Ref<Node> sender) {
         warpTo(earthPlaces[point]);
         return;
     }
-    if (name == "Check_Btn") {
-        if (m_popUp2D) m_popUp2D->hide();
-        if (m_mainTitle) m_mainTitle->show();
-    }
+    if (name == "Check_Btn") closeOpeningPopup();
     if (name == "ConePoint") fadeTo("03_Earth_4_DeepSea");
     navigate(name, "03_Earth", "03_Earth_2_Land", "03_Earth_4_DeepSea", "03_Earth_3_Ocean");
 }
@@ -123,10 +120,7 @@ void MoonHandler::HandleOver(Ref<Node> sender) {
         run(MoveToArrow(sender));
         return;
     }
-    if (name == "Check_Btn") {
-        if (m_popUp2D) m_popUp2D->hide();
-        if (m_mainTitle) m_mainTitle->show();
-    }
+    if (name == "Check_Btn") closeOpeningPopup();
     navigate(name, "04_Moon", "04_Moon_2_Crater");
 }
 

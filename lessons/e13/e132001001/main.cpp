@@ -46,9 +46,7 @@ void ButtonEventHandler::HandleOver(Ref<Node> sender) {
     if (const Ref<viewer_scene::SoundManager> manager = sounds()) sound(manager->btnSnd);
     if (follow(baseLinks, name)) return;
     if (name == "CheckButton") {
-        if (m_popUp2D) m_popUp2D->hide();
-        if (m_mainTitle) m_mainTitle->show();
-        if (const Ref<viewer_scene::SoundManager> manager = sounds()) sound(manager->mentSnd);
+        closeOpeningPopup(narration());
     } else if (name == "Exit") {
         leaveLesson();
     }

@@ -44,10 +44,8 @@ void Handler::HandleOver(Ref<Node> sender) {
     };
     const Ref<SoundManager> manager = lessonSounds();
     if (name == "CheckButton") {
-        if (m_popUp2D) m_popUp2D->hide();
-        if (m_mainTitle) m_mainTitle->show();
         SetShowPopup(false);
-        if (manager) sound(manager->m_ment);
+        closeOpeningPopup(manager ? manager->m_ment : nullptr);
     } else if (name == "ConePoint_01") {
         open(m_popup_top_top, m_popup_bottom_bottom);
     } else if (name == "ConePoint_02") {

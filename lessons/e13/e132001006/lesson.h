@@ -19,7 +19,6 @@ public:
 
 private:
     void start() override;
-    void closePopup();
 
     VQ_EXPOSE(Handler, m_animation, m_SecondTitle, StartScene)
 };

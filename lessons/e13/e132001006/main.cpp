@@ -38,21 +38,15 @@ void Handler::start() {
     if (m_SecondTitle) m_SecondTitle->show();
 }
 
-void Handler::closePopup() {
-    if (m_popUp2D) m_popUp2D->hide();
-    if (m_mainTitle) m_mainTitle->show();
-}
-
 void Handler::HandleOver(Ref<Node> sender) {
     ButtonEventHandler::HandleOver(sender);
     const String& name = sender->name();
     if (follow(links, name)) return;
     if (name == "Click_Btn") {
-        closePopup();
-        if (const Ref<SoundManager> manager = sounds()) sound(manager->mentSnd);
+        closeOpeningPopup(narration());
         StartScene();
     } else if (name == "CheckBtn") {
-        closePopup();
+        closeOpeningPopup();
     }
 }
 

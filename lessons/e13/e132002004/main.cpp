@@ -58,9 +58,8 @@ void Handler::HandleOver(Ref<Node> sender) {
     } else if (name == "Back_Btn") {
         stepRing(3);
     } else if (name == "CheckButton") {
-        if (m_popUp2D) m_popUp2D->hide();
-        if (m_mainTitle) m_mainTitle->show();
-        if (const Ref<SoundManager> manager = lessonSounds()) sound(manager->mentSnd1);
+        const Ref<SoundManager> manager = lessonSounds();
+        closeOpeningPopup(manager ? manager->mentSnd1 : nullptr);
     }
 }
 

@@ -55,10 +55,10 @@ void MenuButtnHandler::HandleOver(Ref<Node> sender) {
         if (name == finch) return jumpTo(scene);
     }
     if (name == "Check_Btn") {
-        if (m_popUp2D) m_popUp2D->hide();
         if (m_sceneName == introScene) {
-            if (m_mainTitle) m_mainTitle->show();
+            closeOpeningPopup();
         } else {
+            if (m_popUp2D) m_popUp2D->hide();
             if (m_map) m_map->show();
             playMap();
         }

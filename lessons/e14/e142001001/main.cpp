@@ -41,12 +41,9 @@ void MainHandler::HandleOver(Ref<Node> sender) {
     if (follow(mainLinks, name)) return;
     if (name == "Exit_Btn") return leaveLesson();
     if (name != "Check_Btn") return;
-    if (const Ref<SoundManager> manager = lessonSounds()) {
-        SoundManager::stop(manager->introMent);
-        sound(manager->mentSnd);
-    }
-    if (m_popUp2D) m_popUp2D->hide();
-    if (m_mainTitle) m_mainTitle->show();
+    const Ref<SoundManager> manager = lessonSounds();
+    if (manager) SoundManager::stop(manager->introMent);
+    closeOpeningPopup(narration());
 }
 
 void HabitatHandler::HandleOver(Ref<Node> sender) {

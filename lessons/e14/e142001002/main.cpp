@@ -43,10 +43,8 @@ void ButtonEventHandler::HandleOver(Ref<Node> sender) {
     viewer_scene::ButtonEventHandler::HandleOver(sender);
     if (follow(links, name)) return;
     if (name == "CheckButton") {
-        if (m_popUp2D) m_popUp2D->hide();
-        if (m_mainTitle) m_mainTitle->show();
         const Ref<SoundManager> manager = lessonSounds();
-        if (manager && !manager->Narration.empty()) sound(manager->Narration[0]);
+        closeOpeningPopup(manager && !manager->Narration.empty() ? manager->Narration[0] : nullptr);
     } else if (name == "Exit_Btn") {
         leaveLesson();
     }

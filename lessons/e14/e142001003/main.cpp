@@ -34,11 +34,9 @@ void MainHandler::HandleOver(Ref<Node> sender) {
     const String& name = sender->name();
     if (follow(links, name)) return;
     if (name == "Check_Btn") {
-        if (m_popUp2D) m_popUp2D->hide();
-        if (m_mainTitle) m_mainTitle->show();
         if (m_effect) m_effect->show();
         if (m_camShake) m_camShake->shake = 2;
-        if (const Ref<viewer_scene::SoundManager> manager = sounds()) sound(manager->mentSnd);
+        closeOpeningPopup(narration());
     } else if (name == "Exit_Btn") {
         leaveLesson();
     }

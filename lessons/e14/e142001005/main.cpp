@@ -46,9 +46,7 @@ void MainMenuHandler::HandleOver(Ref<Node> sender) {
     if (follow(mainLinks, name)) return;
     if (name == "Exit_Btn") return leaveLesson();
     if (name != "Check_Btn") return;
-    if (m_popUp2D) m_popUp2D->hide();
-    if (m_mainTitle) m_mainTitle->show();
-    playGuide();
+    closeOpeningPopup(narration());
 }
 
 void FlowerHandler::HandleOver(Ref<Node> sender) {

@@ -86,8 +86,7 @@ void Handler::HandleOver(Ref<Node> sender) {
         if (m_popup2) m_popup2->hide();
         fadeTo("02_Stage_Select");
     } else if (name == "CheckButton") {
-        if (m_mainTitle) m_mainTitle->show();
-        if (m_popUp2D) m_popUp2D->hide();
+        closeOpeningPopup();
     } else if (name == "CheckButtonIn") {
         if (m_popup) m_popup->hide();
     } else if (name == "CheckButtonOut") {

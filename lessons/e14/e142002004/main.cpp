@@ -53,9 +53,7 @@ void Handler::HandleOver(Ref<Node> sender) {
         return fadeTo("MainMenu");
     }
     if (name == "CheckButton") {
-        if (m_popUp2D) m_popUp2D->hide();
-        if (m_mainTitle) m_mainTitle->show();
-        if (const Ref<viewer_scene::SoundManager> manager = sounds()) sound(manager->mentSnd);
+        closeOpeningPopup(narration());
     }
 }
 
