@@ -50,6 +50,13 @@ float shareUnder(const Rect& under, const Rect& over) {
     return both.width * both.height / (under.width * under.height);
 }
 
+/// The screen is clean until the panel moves by `by` over more of the button, which then lies half under it.
+void expectHalfUnderOnceMoved(Driver& driver, const char* button, const char* panel, Vec3 by, const char* before = "") {
+    EXPECT_THAT(faults(), IsEmpty()) << before;
+    driver.find(panel)->setLocalPosition(driver.find(panel)->localPosition() + by);
+    EXPECT_THAT(faults(), HasSubstr(String("the button UI/") + button + " lies half under UI/" + panel));
+}
+
 TEST(Seeing, OnlyWhatTheRendererDrewAndNothingPaintedOverCounts) {
     Driver driver;
     driver.scene(R"(
@@ -532,9 +539,7 @@ TEST(ScreenCheck, APanelsShadowOverAButtonDoesNotHideItButThePanelItselfDoes) {
       - Home: {use: theme/button, text: 메뉴로, anchor: top-left, size: [220, 72], offset: [24, -120]}
       - Pad: {use: theme/panel, anchor: top, size: [1100, 400], offset: [0, -196]}
 )");
-    EXPECT_THAT(faults(), IsEmpty()) << "only the shadow reaches over the button";
-    driver.find("Pad")->setLocalPosition(driver.find("Pad")->localPosition() + Vec3(0, 30, 0));
-    EXPECT_THAT(faults(), HasSubstr("the button UI/Home lies half under UI/Pad"));
+    expectHalfUnderOnceMoved(driver, "Home", "Pad", Vec3(0, 30, 0), "only the shadow reaches over the button");
 }
 
 // A form's rows stand close: the soft shadow below a button in one row reaches onto the next row, which is no
@@ -551,9 +556,7 @@ TEST(ScreenCheck, AButtonsOwnShadowUnderTheNextRowDoesNotPutItHalfUnderButTheRow
 )");
     Sight::lookAgain();
     ASSERT_TRUE(meet(area("Today"), area("Row"))) << "the shadow reaches onto the row";
-    EXPECT_THAT(faults(), IsEmpty());
-    driver.find("Row")->setLocalPosition(driver.find("Row")->localPosition() + Vec3(0, 16, 0));
-    EXPECT_THAT(faults(), HasSubstr("the button UI/Today lies half under UI/Row"));
+    expectHalfUnderOnceMoved(driver, "Today", "Row", Vec3(0, 16, 0));
 }
 
 // The next row lit by its outline, as a form shows the field to fill next: the outline takes no touches, so it puts
@@ -571,9 +574,7 @@ TEST(ScreenCheck, TheOutlineRoundTheNextRowDoesNotPutAButtonHalfUnderItButTheRow
     Sight::lookAgain();
     const Rect rowArea = area("Row"), todayArea = area("Today");
     ASSERT_GT(rowArea.y + rowArea.height, todayArea.y + 11) << "the outline reaches past the button's shadow";
-    EXPECT_THAT(faults(), IsEmpty());
-    driver.find("Row")->setLocalPosition(driver.find("Row")->localPosition() + Vec3(0, 16, 0));
-    EXPECT_THAT(faults(), HasSubstr("the button UI/Today lies half under UI/Row"));
+    expectHalfUnderOnceMoved(driver, "Today", "Row", Vec3(0, 16, 0));
 }
 
 // Drawn over a panel or a picture that does not hold it, a button that lies partly on it and partly beside it covers
