@@ -180,6 +180,20 @@ protected:
     }
 };
 
+/// Every lesson of the series with a capsule game, in the viewer and on the screen.
+static auto capsuleLessonsInEachMode() {
+    return testing::Combine(
+        testing::Values(CapsuleLesson{"c000300001", "Flu_Scene_2", "Virus_", 4},
+                        CapsuleLesson{"c000300002", "Weather_Scene_2"}, CapsuleLesson{"c000300003", "Space_Scene_2"},
+                        CapsuleLesson{"c000300004", "Disaster_Scene_2"},
+                        CapsuleLesson{"c000300005", "Personal_Scene_2"}, CapsuleLesson{"c000300006", "Aicare_Scene_2"}),
+        testing::Bool());
+}
+
+static String capsulePlayName(const testing::TestParamInfo<std::tuple<CapsuleLesson, bool>>& info) {
+    return String(std::get<0>(info.param).code) + (std::get<1>(info.param) ? "InTheViewer" : "OnTheScreen");
+}
+
 /// On a small tablet.
 class FutureCapsuleBoardOnASmallTablet : public CapsulePupil {
 protected:
@@ -236,18 +250,7 @@ TEST_P(FutureCapsuleBoardOnASmallTablet, WhatTheGameWritesReadsWhereThePupilLook
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lessons, FutureCapsuleBoardOnASmallTablet,
-                         testing::Combine(testing::Values(CapsuleLesson{"c000300001", "Flu_Scene_2", "Virus_", 4},
-                                                          CapsuleLesson{"c000300002", "Weather_Scene_2"},
-                                                          CapsuleLesson{"c000300003", "Space_Scene_2"},
-                                                          CapsuleLesson{"c000300004", "Disaster_Scene_2"},
-                                                          CapsuleLesson{"c000300005", "Personal_Scene_2"},
-                                                          CapsuleLesson{"c000300006", "Aicare_Scene_2"}),
-                                          testing::Bool()),
-                         [](const auto& info) {
-                             return String(std::get<0>(info.param).code) +
-                                    (std::get<1>(info.param) ? "InTheViewer" : "OnTheScreen");
-                         });
+INSTANTIATE_TEST_SUITE_P(Lessons, FutureCapsuleBoardOnASmallTablet, capsuleLessonsInEachMode(), capsulePlayName);
 
 /// On a wide phone.
 class FutureCapsuleAlert : public CapsulePupil {
@@ -277,18 +280,7 @@ TEST_P(FutureCapsuleAlert, TheAlertStandsClearOfTheMarkAhead) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lessons, FutureCapsuleAlert,
-                         testing::Combine(testing::Values(CapsuleLesson{"c000300001", "Flu_Scene_2", "Virus_", 4},
-                                                          CapsuleLesson{"c000300002", "Weather_Scene_2"},
-                                                          CapsuleLesson{"c000300003", "Space_Scene_2"},
-                                                          CapsuleLesson{"c000300004", "Disaster_Scene_2"},
-                                                          CapsuleLesson{"c000300005", "Personal_Scene_2"},
-                                                          CapsuleLesson{"c000300006", "Aicare_Scene_2"}),
-                                          testing::Bool()),
-                         [](const auto& info) {
-                             return String(std::get<0>(info.param).code) +
-                                    (std::get<1>(info.param) ? "InTheViewer" : "OnTheScreen");
-                         });
+INSTANTIATE_TEST_SUITE_P(Lessons, FutureCapsuleAlert, capsuleLessonsInEachMode(), capsulePlayName);
 
 }  // namespace vq::app::future_tech
 
