@@ -90,6 +90,20 @@ public:
         EXPECT_FALSE(dialog->node().activeInHierarchy()) << step << " has more lines";
     }
 
+    /// From the launch through the first generation's tutorial as the role of `roleButton`, to that role's first page.
+    void enterTheFirstGeneration(const char* roleButton, const char* firstPage) {
+        driver.launch("m210002061");
+        driver.tap("Btn_Start");
+        driver.tap(byGaze ? "Btn_VR" : "Btn_Touch");
+        until("TitlePage");
+        choose("Btn_FirstCivil", "TitlePage", "F_01");
+        choose("Btn_F01", "F_01", "F_02");
+        choose(roleButton, "F_02", "F_03");
+        choose("Btn_F03", "F_03", "F_04");
+        choose("Btn_F04", "F_04", "F_Tutorial");
+        choose("Btn_FGo", "F_Tutorial", firstPage);
+    }
+
     /// From the title to the chosen role's first step.
     void enter(const char* roleButton) {
         driver.launch("m210002061");
@@ -432,16 +446,7 @@ TEST(M210002061, TheMenusLeadBackAndTheTitleQuits) {
 /// The first generation's judge: the whole-trial file line by line, up to the deliberation.
 void deliberate(Pupil& pupil) {
     Driver& driver = pupil.driver;
-    driver.launch("m210002061");
-    driver.tap("Btn_Start");
-    driver.tap(pupil.byGaze ? "Btn_VR" : "Btn_Touch");
-    pupil.until("TitlePage");
-    pupil.choose("Btn_FirstCivil", "TitlePage", "F_01");
-    pupil.choose("Btn_F01", "F_01", "F_02");
-    pupil.choose("Btn_F02Judge", "F_02", "F_03");
-    pupil.choose("Btn_F03", "F_03", "F_04");
-    pupil.choose("Btn_F04", "F_04", "F_Tutorial");
-    pupil.choose("Btn_FGo", "F_Tutorial", "F_05");
+    pupil.enterTheFirstGeneration("Btn_F02Judge", "F_05");
     const Ref<DialogManager> dialog = driver.get<DialogManager>();
     const Ref<AudioSource> voice = driver.get<AudioSource>("CourtVoice");
     const auto pressUntil = [&](const char* screen) {
@@ -625,16 +630,7 @@ TEST(M210002061, TheFirstGenerationDefendantAnswersAndQuestionsBothWitnesses) {
         SCOPED_TRACE(each.answer);
         Driver driver;
         Pupil pupil(driver, each.byGaze);
-        driver.launch("m210002061");
-        driver.tap("Btn_Start");
-        driver.tap(each.byGaze ? "Btn_VR" : "Btn_Touch");
-        pupil.until("TitlePage");
-        pupil.choose("Btn_FirstCivil", "TitlePage", "F_01");
-        pupil.choose("Btn_F01", "F_01", "F_02");
-        pupil.choose("Btn_F02Defendant", "F_02", "F_03");
-        pupil.choose("Btn_F03", "F_03", "F_04");
-        pupil.choose("Btn_F04", "F_04", "F_Tutorial");
-        pupil.choose("Btn_FGo", "F_Tutorial", "F3_05");
+        pupil.enterTheFirstGeneration("Btn_F02Defendant", "F3_05");
         const Ref<DialogManager> dialog = driver.get<DialogManager>();
         const auto next = [&](const char* until) {
             while (!driver.find(until)->activeInHierarchy()) {
