@@ -116,6 +116,12 @@ protected:
         }
     }
 
+    /// Once it shows, the row of the ways on below the view (back, to the menu, forward) lies whole looked down to.
+    void expectTheWaysOnWholeLookedDownTo() {
+        driver.until("Main_Btn");
+        expectTheRowWholeLookedAt("Main_Btn", {"Back_Btn", "Main_Btn", "Front_Btn"});
+    }
+
     /// Looked at by its middle button, a row of buttons below the view lies whole on the screen, and in the viewer
     /// within each eye; `where` names the moment in the failures.
     void expectTheRowWholeLookedAt(const String& middle, std::initializer_list<const char*> row,

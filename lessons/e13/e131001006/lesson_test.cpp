@@ -222,8 +222,7 @@ TEST_P(E131001006, TheWayOnLiesWholeLookedDownTo) {
     dwell("Point03");
     untilClear("03_Earth_3_Ocean");
     dwell("Check_Btn");
-    driver.until("Main_Btn");
-    expectTheRowWholeLookedAt("Main_Btn", {"Back_Btn", "Main_Btn", "Front_Btn"});
+    expectTheWaysOnWholeLookedDownTo();
 }
 
 INSTANTIATE_TEST_SUITE_P(, E131001006, testing::Bool(), modeName);

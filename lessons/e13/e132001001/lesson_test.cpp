@@ -136,8 +136,7 @@ TEST_P(E132001001, TheWaysOnLieWholeLookedDownTo) {
     dwell("Mudflat_Select_Btn");
     untilClear("03_Mudflat");
     dwell("CheckButton");
-    driver.until("Main_Btn");
-    expectTheRowWholeLookedAt("Main_Btn", {"Back_Btn", "Main_Btn", "Front_Btn"});
+    expectTheWaysOnWholeLookedDownTo();
 }
 
 INSTANTIATE_TEST_SUITE_P(, E132001001, testing::Bool(), modeName);

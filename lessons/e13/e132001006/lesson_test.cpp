@@ -77,8 +77,7 @@ TEST_P(E132001006, TheWaysOnLieWholeLookedDownTo) {
     dwell("Airport_Noise");
     untilClear("04_Airport");
     dwell("Click_Btn");
-    driver.until("Main_Btn");
-    expectTheRowWholeLookedAt("Main_Btn", {"Back_Btn", "Main_Btn", "Front_Btn"});
+    expectTheWaysOnWholeLookedDownTo();
 }
 
 // In the bedroom the thumps from upstairs stand above the board that tells how loud they are: as they swell and
