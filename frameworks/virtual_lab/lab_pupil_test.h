@@ -51,6 +51,12 @@ protected:
         }
     }
 
+    /// Once the lab has ended: back in the catalogue, out of the viewer.
+    void expectBackInTheCatalogue() {
+        driver.untilScene("Main", 5);
+        EXPECT_FALSE(Stereo::isActive());
+    }
+
     /// Brings the object within 20 degrees of the view's middle, for the gaze's own steering.
     void face(const String& name) { faceRoughly(driver, name, 20, 6, 80); }
 

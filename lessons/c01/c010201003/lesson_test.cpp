@@ -8,8 +8,7 @@ class MoleculeLab01 : public MoleculeLabPupil {};
 
 TEST_P(MoleculeLab01, PlaysFromTheChoiceToTheCatalogue) {
     playToTheEnd("c010201003");
-    driver.untilScene("Main", 5);
-    EXPECT_FALSE(Stereo::isActive());
+    expectBackInTheCatalogue();
     EXPECT_FALSE(Device::isScreenKeptOn()) << "the screen sleeps again as the catalogue lets it";
 }
 

@@ -10,8 +10,7 @@ class SublimationLab01 : public SublimationLabPupil {};
 
 TEST_P(SublimationLab01, PlaysFromTheChoiceToTheCatalogue) {
     playToTheEnd("c010201004");
-    driver.untilScene("Main", 5);
-    EXPECT_FALSE(Stereo::isActive());
+    expectBackInTheCatalogue();
 }
 
 TEST_P(SublimationLab01, SkipsToTheDryIceAndRestartsWithTheIodineClearAgain) {

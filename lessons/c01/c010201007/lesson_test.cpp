@@ -8,8 +8,7 @@ class SeasonsLab01 : public SeasonsLabPupil {};
 
 TEST_P(SeasonsLab01, PlaysFromTheChoiceToTheCatalogue) {
     playToTheEnd("c010201007");
-    driver.untilScene("Main", 5);
-    EXPECT_FALSE(Stereo::isActive());
+    expectBackInTheCatalogue();
 }
 
 TEST_P(SeasonsLab01, SkipsToTheLampAndReplaysItsOwnScene) {

@@ -11,8 +11,7 @@ class ConductionLab01 : public ConductionLabPupil {};
 
 TEST_P(ConductionLab01, PlaysFromTheChoiceToTheCatalogue) {
     playToTheEnd("c010201008");
-    driver.untilScene("Main", 5);
-    EXPECT_FALSE(Stereo::isActive());
+    expectBackInTheCatalogue();
 }
 
 TEST_P(ConductionLab01, SkipsToTheAtomsFromAnyStep) {

@@ -15,8 +15,7 @@ class DistillationLab02 : public DistillationLabPupil {};
 
 TEST_P(DistillationLab02, PlaysFromTheChoiceToTheCatalogue) {
     playToTheEnd("c020201005");
-    driver.untilScene("Main", 5);
-    EXPECT_FALSE(Stereo::isActive());
+    expectBackInTheCatalogue();
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DistillationLab02, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);

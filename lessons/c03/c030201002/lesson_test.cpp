@@ -8,8 +8,7 @@ class VolcanoLab03 : public VolcanoLabPupil {};
 
 TEST_P(VolcanoLab03, PlaysFromTheChoiceToTheCatalogue) {
     playToTheEnd("c030201002");
-    driver.untilScene("Main", 5);
-    EXPECT_FALSE(Stereo::isActive());
+    expectBackInTheCatalogue();
 }
 
 TEST_P(VolcanoLab03, SkipsPastTheEruptionAndHidesTheSkip) {
