@@ -19,12 +19,24 @@ namespace vq::app::phase_scene {
 /// starts with the view as bowed as the head), or before the device is handed on to play anew.
 inline void levelTheHead(Driver& driver) { driver.turn(0, -Motion::pitch()); }
 
-/// As the pupil of the lesson `code` chooses the viewer and looks down at the main menu once it has come: it lies off
-/// the middle of each eye while the head rests, then whole within each eye, every button's words 12 px high or more.
-inline void expectTheViewersMenuReads(Driver& driver, const String& code) {
+/// Launches the lesson `code` and chooses the viewer at its mode choice.
+inline void launchInTheViewer(Driver& driver, const String& code) {
     driver.launch(code);
     driver.until("Btn_HmdMode");
     driver.tap("Btn_HmdMode");
+}
+
+/// Once `button` shows, the eyes rest where they are, choosing nothing, and then turn to it.
+inline void gazeOnceRested(Driver& driver, const String& button, float timeout = Driver::patience) {
+    driver.until(button, timeout);
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze(button);
+}
+
+/// As the pupil of the lesson `code` chooses the viewer and looks down at the main menu once it has come: it lies off
+/// the middle of each eye while the head rests, then whole within each eye, every button's words 12 px high or more.
+inline void expectTheViewersMenuReads(Driver& driver, const String& code) {
+    launchInTheViewer(driver, code);
     const Ref<Node> menu = driver.find("Viewer/MainMenu");
     driver.waitFor([&] { return menu->activeInHierarchy(); }, "the main menu", 60);
     driver.wait(3);  // the first phase fades in and sets its view
@@ -49,9 +61,7 @@ inline Vec2 pitchAndHeading(Vec3 forward) {
 /// so that each choice asks the bow at which its button lies, and lifting the head levels the view.
 inline void expectEachChoiceAsksTheSameBow(const String& code, const List<String>& buttons) {
     Driver driver;
-    driver.launch(code);
-    driver.until("Btn_HmdMode");
-    driver.tap("Btn_HmdMode");
+    launchInTheViewer(driver, code);
     const Ref<Node> menu = driver.find("Viewer/MainMenu");
     driver.waitFor([&] { return menu->activeInHierarchy(); }, "the main menu", 60);
     driver.wait(3);

@@ -12,9 +12,7 @@ namespace vq::app::e131002055 {
 TEST(E131002055, TravelsInThePastAndTodayByGaze) {
     Driver driver;
     const float shadowDistance = Quality::shadowDistance;
-    driver.launch("e131002055");
-    driver.until("Btn_HmdMode");
-    driver.tap("Btn_HmdMode");
+    app::phase_scene::launchInTheViewer(driver, "e131002055");
 
     struct Leg {
         String button;
@@ -44,9 +42,7 @@ TEST(E131002055, TravelsInThePastAndTodayByGaze) {
     }
     EXPECT_TRUE(driver.find("MainMenu/Btn_Phase_2/Mark_2")->activeInHierarchy());
     EXPECT_EQ(Quality::shadowDistance, 20);
-    driver.until("Btn_Finish");
-    driver.holdStill(Driver::stillSeconds);
-    driver.gaze("Btn_Finish");
+    app::phase_scene::gazeOnceRested(driver, "Btn_Finish");
     driver.untilQuit();
     EXPECT_EQ(Quality::shadowDistance, shadowDistance);
 }
@@ -86,9 +82,7 @@ TEST(E131002055Menu, TheViewersMainMenuReadsOnASmallTablet) {
 TEST(E131002055, TheFirstPlacesHeadingReadsInTheViewerOfASmallTablet) {
     const ScreenSize tablet(1024, 600);
     Driver driver;
-    driver.launch("e131002055");
-    driver.until("Btn_HmdMode");
-    driver.tap("Btn_HmdMode");
+    app::phase_scene::launchInTheViewer(driver, "e131002055");
     driver.until("Phase0/Board/Heading", 60);
     driver.gaze("Phase0/Board");  // up to it, where it lies in the middle of each eye
     for (const char* text : {"Phase0/Board/Heading", "Phase0/Board/Line"})
@@ -100,9 +94,7 @@ TEST(E131002055, TheFirstPlacesHeadingReadsInTheViewerOfASmallTablet) {
 TEST(E131002055, TheWaysBadgeReadsInTheViewerOfASmallTablet) {
     const ScreenSize tablet(1024, 600);
     Driver driver;
-    driver.launch("e131002055");
-    driver.until("Btn_HmdMode");
-    driver.tap("Btn_HmdMode");
+    app::phase_scene::launchInTheViewer(driver, "e131002055");
     for (const char* button : {"Btn_Past", "Btn_SetOut"}) {
         driver.until(button, 60);
         driver.holdStill(Driver::stillSeconds);

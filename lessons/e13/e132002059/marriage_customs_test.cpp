@@ -8,12 +8,8 @@ namespace vq::app::e132002059 {
 
 TEST(E132002059, IsPlayedByGazeThroughAllQuizzes) {
     Driver driver;
-    driver.launch("e132002059");
-    driver.until("Btn_HmdMode");
-    driver.tap("Btn_HmdMode");
-    driver.until("Btn_Start");
-    driver.holdStill(Driver::stillSeconds);
-    driver.gaze("Btn_Start");
+    app::phase_scene::launchInTheViewer(driver, "e132002059");
+    app::phase_scene::gazeOnceRested(driver, "Btn_Start");
 
     const List<String> answers = {"결혼식장", "신부의 집", "나무 기러기", "맞절",
                                   "표주박",   "가마",      "밤과 대추",   "축하하는 마음"};
@@ -31,9 +27,7 @@ TEST(E132002059, IsPlayedByGazeThroughAllQuizzes) {
         driver.holdStill(Driver::stillSeconds);
         driver.turn(-Motion::yaw(), -Motion::pitch());
     }
-    driver.until("Btn_Finish");
-    driver.holdStill(Driver::stillSeconds);
-    driver.gaze("Btn_Finish");
+    app::phase_scene::gazeOnceRested(driver, "Btn_Finish");
     driver.untilQuit();
 }
 

@@ -18,21 +18,15 @@ namespace {
 
 /// Into the viewer, the eyes at rest first, and on to the samples' button, which the gaze then chooses.
 void lookAtTheSamplesInTheViewer(Driver& driver) {
-    driver.launch("e141001037");
-    driver.until("Btn_HmdMode");
-    driver.tap("Btn_HmdMode");
-    driver.until("Btn_Samples", 20);
-    driver.holdStill(Driver::stillSeconds);
-    driver.gaze("Btn_Samples");
+    app::phase_scene::launchInTheViewer(driver, "e141001037");
+    app::phase_scene::gazeOnceRested(driver, "Btn_Samples", 20);
 }
 
 }  // namespace
 
 TEST(E141001037, WatchesTheFilmsAndOpensEverySampleByGaze) {
     Driver driver;
-    driver.launch("e141001037");
-    driver.until("Btn_HmdMode");
-    driver.tap("Btn_HmdMode");
+    app::phase_scene::launchInTheViewer(driver, "e141001037");
     driver.until("Btn_Films", 20);
     driver.holdStill(Driver::stillSeconds);
     EXPECT_TRUE(driver.isVisible("Btn_Films")) << "the eyes at rest press no choice";
@@ -57,9 +51,7 @@ TEST(E141001037, WatchesTheFilmsAndOpensEverySampleByGaze) {
         driver.until(title, 20);
     }
     driver.turn(0, 0);
-    driver.until("Btn_Details", 15);
-    driver.holdStill(Driver::stillSeconds);
-    driver.gaze("Btn_Details");
+    app::phase_scene::gazeOnceRested(driver, "Btn_Details", 15);
 
     driver.until("Btn_Look_0", 10);
     driver.until(JUtil::FindTransform(driver.find("Sample_1"), "Popup"), 40);
@@ -130,9 +122,7 @@ TEST(E141001037, EyesThatSlideDownOffASamplesButtonAndRestChooseNoMenuButton) {
 TEST(E141001037, NamesTheOpeningsChoicesLargeEnoughInTheViewerOfASmallTablet) {
     const ScreenSize screen(1024, 600);
     Driver driver;
-    driver.launch("e141001037");
-    driver.until("Btn_HmdMode");
-    driver.tap("Btn_HmdMode");
+    app::phase_scene::launchInTheViewer(driver, "e141001037");
     driver.until("Btn_Films", 20);
     driver.holdStill(Driver::stillSeconds);
     for (const char* choice : {"", "Btn_Films", "Btn_Samples"}) {

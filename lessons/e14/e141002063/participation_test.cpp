@@ -12,9 +12,7 @@ namespace vq::app::e141002063 {
 TEST(E141002063, ChoosesAndTriesEveryWayOfTakingPartByGaze) {
     Driver driver;
     const float shadowDistance = Quality::shadowDistance;
-    driver.launch("e141002063");
-    driver.until("Btn_HmdMode");
-    driver.tap("Btn_HmdMode");
+    app::phase_scene::launchInTheViewer(driver, "e141002063");
     driver.until("Film_1", 20);
     driver.wait(2);
     EXPECT_TRUE(driver.get<VideoPlayer>("Film_1/Picture")->isPlaying());
@@ -37,15 +35,9 @@ TEST(E141002063, ChoosesAndTriesEveryWayOfTakingPartByGaze) {
     driver.holdStill(Driver::stillSeconds);
     driver.gaze(talked);
 
-    driver.until("Btn_Ways", 10);
-    driver.holdStill(Driver::stillSeconds);
-    driver.gaze("Btn_Ways");
-    driver.until("Btn_Way_2", 5);
-    driver.holdStill(Driver::stillSeconds);
-    driver.gaze("Btn_Way_2");
-    driver.until("Button_goschool", 30);
-    driver.holdStill(Driver::stillSeconds);
-    driver.gaze("Button_goschool");
+    app::phase_scene::gazeOnceRested(driver, "Btn_Ways", 10);
+    app::phase_scene::gazeOnceRested(driver, "Btn_Way_2", 5);
+    app::phase_scene::gazeOnceRested(driver, "Button_goschool", 30);
     driver.turn(0, 0);
     driver.until("Description", 10);
     EXPECT_EQ(Quality::shadowDistance, 22);
@@ -91,9 +83,7 @@ TEST(E141002063, ShowsItsFilmsInTheHandheldViewToo) {
 /// The website and the petition have no meeting paper to put away, and leave for the menu all the same.
 TEST(E141002063, LeavesTheWaysWithoutAPaperForTheMenu) {
     Driver driver;
-    driver.launch("e141002063");
-    driver.until("Btn_HmdMode");
-    driver.tap("Btn_HmdMode");
+    app::phase_scene::launchInTheViewer(driver, "e141002063");
     driver.until("Btn_Ways", 50);
     driver.wait(6);
     for (const int way : {3, 4}) {
@@ -219,9 +209,7 @@ TEST(E141002063, TheBarsButtonsReadInEachEye) {
           Bar{"Btn_Take", "Phase6/Phase6_Hmd/EndBar/Btn_Finish_Hmd"}}) {
         SCOPED_TRACE(bar.button);
         onEachScreen({{1024, 600}, {2400, 1080}}, [&](Driver& driver, int, int) {
-            driver.launch("e141002063");
-            driver.until("Btn_HmdMode");
-            driver.tap("Btn_HmdMode");
+            app::phase_scene::launchInTheViewer(driver, "e141002063");
             driver.until("Btn_Ways", 50);
             driver.wait(6);
             if (String(bar.way) != "Btn_Take") {

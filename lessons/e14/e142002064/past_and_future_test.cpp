@@ -18,33 +18,21 @@ static void enterTheVillageIn3D(Driver& driver) {
 
 TEST(E142002064, VisitsThePastAndTheFutureByGaze) {
     Driver driver;
-    driver.launch("e142002064");
-    driver.until("Btn_HmdMode");
-    driver.tap("Btn_HmdMode");
-    driver.until("Btn_Past", 20);
-    driver.holdStill(Driver::stillSeconds);
-    driver.gaze("Btn_Past");
+    app::phase_scene::launchInTheViewer(driver, "e142002064");
+    app::phase_scene::gazeOnceRested(driver, "Btn_Past", 20);
     driver.untilHidden("Btn_Past", 5);
     driver.turn(0, 25);
-    driver.until("Btn_Open", 25);
-    driver.holdStill(Driver::stillSeconds);
-    driver.gaze("Btn_Open");
+    app::phase_scene::gazeOnceRested(driver, "Btn_Open", 25);
     driver.waitFor([&] { return driver.get<NPhase1_Past>()->bPapeView; }, "the letter to open", 5);
     driver.holdStill(Driver::stillSeconds);
     driver.turn(0, 25);
     driver.until("Arrow", 15);
     driver.gaze("Interaction2");
     driver.until("Playground", 8);
-    driver.until("Btn_ToFuture", 15);
-    driver.holdStill(Driver::stillSeconds);
-    driver.gaze("Btn_ToFuture");
+    app::phase_scene::gazeOnceRested(driver, "Btn_ToFuture", 15);
 
-    driver.until("Btn_Tablet", 20);
-    driver.holdStill(Driver::stillSeconds);
-    driver.gaze("Btn_Tablet");
-    driver.until("Btn_Fact_1", 20);
-    driver.holdStill(Driver::stillSeconds);
-    driver.gaze("Btn_Fact_1");
+    app::phase_scene::gazeOnceRested(driver, "Btn_Tablet", 20);
+    app::phase_scene::gazeOnceRested(driver, "Btn_Fact_1", 20);
     driver.until("Btn_Fact_2", 5);
     EXPECT_TRUE(driver.isVisible("Fact_1"));
     driver.holdStill(Driver::stillSeconds);
@@ -73,9 +61,7 @@ TEST(E142002064, VisitsThePastAndTheFutureByGaze) {
 TEST(E142002064, TheFirstChoiceReadsOnASmallTablet) {
     onEachScreen({{1024, 600}, {1280, 800}}, [](Driver& driver, int, int) {
         driver.checksLetterSizes = true;
-        driver.launch("e142002064");
-        driver.until("Btn_HmdMode");
-        driver.tap("Btn_HmdMode");
+        app::phase_scene::launchInTheViewer(driver, "e142002064");
         driver.until("Btn_Village", 20);
         driver.turn(0, -20);
         driver.wait(0.5f);

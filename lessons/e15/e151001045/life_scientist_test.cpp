@@ -24,9 +24,7 @@ bool playing(Driver& driver, const char* screen) { return driver.get<VideoPlayer
 // its plate ran past both edges whichever way the head turned.
 TEST(E151001045, TheWelcomeBoardFitsEachEye) {
     onEachScreen({{2048, 1536}, {1920, 1200}, {1280, 720}}, [](Driver& driver, int, int) {
-        driver.launch("e151001045");
-        driver.until("Btn_HmdMode");
-        driver.tap("Btn_HmdMode");
+        app::phase_scene::launchInTheViewer(driver, "e151001045");
         driver.until("Btn_Start");
         driver.gaze("Welcome");
         Sight::lookAgain();
@@ -66,9 +64,7 @@ TEST(E151001045, NamesTheMenusPhasesLargeEnoughOnASmallTablet) {
 
 TEST(E151001045, WatchesTheScientistsWorkByGazeInTheHeadset) {
     Driver driver;
-    driver.launch("e151001045");
-    driver.until("Btn_HmdMode");
-    driver.tap("Btn_HmdMode");
+    app::phase_scene::launchInTheViewer(driver, "e151001045");
     driver.until("Btn_Start");
     // Resting eyes choose nothing, however long they rest where the buttons come.
     driver.holdStill(Driver::stillSeconds);

@@ -65,9 +65,7 @@ Span spanOf(Driver& driver, const char* name) {
 
 TEST(E152002070, ToursTheTempleRebuildsTheTowerAndFindsTheScripture) {
     Driver driver;
-    driver.launch("e152002070");
-    driver.until("Btn_HmdMode");
-    driver.tap("Btn_HmdMode");
+    app::phase_scene::launchInTheViewer(driver, "e152002070");
     driver.until("Btn_Tour");
     driver.wait(1);
     for (const char* choice : {"Btn_Tour", "Btn_Treasure", "Welcome"}) expectInView(driver, choice);
@@ -287,9 +285,7 @@ TEST(E152002070, AMenuChoiceAfterTheTreasureBoxLeavesTheScriptureOut) {
 // beside it.
 TEST(E152002070, TheTourChosenAgainAsAVideoEndsStartsOverAlone) {
     Driver driver;
-    driver.launch("e152002070");
-    driver.until("Btn_HmdMode");
-    driver.tap("Btn_HmdMode");
+    app::phase_scene::launchInTheViewer(driver, "e152002070");
     driver.until("Btn_Tour");
     driver.wait(1);
     pick(driver, "Btn_Tour");

@@ -36,9 +36,7 @@ void press(Driver& driver, const String& name) {
 
 TEST(E161001048, IsWatchedByGazeFromTheMenuThroughEverySectionToItsEnd) {
     Driver driver;
-    driver.launch("e161001048");
-    driver.until("Btn_HmdMode");
-    driver.tap("Btn_HmdMode");
+    app::phase_scene::launchInTheViewer(driver, "e161001048");
     driver.until("Phase0/Choice/Btn_Watch");
     driver.waitFor([] { return says("na_22_01_00"); }, "the welcome");
     EXPECT_TRUE(driver.isVisible("BackgroundSphere"));

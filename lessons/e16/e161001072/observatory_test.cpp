@@ -28,9 +28,7 @@ double movieTime(Driver& driver) { return driver.get<VideoPlayer>("MovieSphere")
 
 TEST(E161001072, StopsAtItsOwnPromptsAndLeadsFromSectionToSectionByGaze) {
     Driver driver;
-    driver.launch("e161001072");
-    driver.until("Btn_HmdMode");
-    driver.tap("Btn_HmdMode");
+    app::phase_scene::launchInTheViewer(driver, "e161001072");
     driver.until("Phase0/Choice/Btn_Watch");
     driver.waitFor([] { return says("na_22_01_00"); }, "the welcome");
     EXPECT_FALSE(driver.isVisible("MovieSphere"));

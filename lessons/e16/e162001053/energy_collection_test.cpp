@@ -46,9 +46,7 @@ Color barColor(Driver& driver, int bar) {
 
 TEST(E162001053, FindsAllSixEnergiesByGazeAndEnds) {
     Driver driver;
-    driver.launch("e162001053");
-    driver.until("Btn_HmdMode");
-    driver.tap("Btn_HmdMode");
+    app::phase_scene::launchInTheViewer(driver, "e162001053");
     driver.until("Btn_Start");
     EXPECT_FALSE(driver.isVisible("World/TheHouse"));
     driver.holdStill(Driver::stillSeconds);
@@ -90,9 +88,7 @@ TEST(E162001053, FindsAllSixEnergiesByGazeAndEnds) {
         }
         if (energy == 4) EXPECT_NEAR(barColor(driver, 5).r, 0.5f, 0.01f);
     }
-    driver.until("Btn_Finish", 40);
-    driver.holdStill(Driver::stillSeconds);
-    driver.gaze("Btn_Finish");
+    app::phase_scene::gazeOnceRested(driver, "Btn_Finish", 40);
     driver.untilQuit();
 }
 
@@ -101,17 +97,11 @@ TEST(E162001053, FindsAllSixEnergiesByGazeAndEnds) {
 TEST(E162001053, InTheViewerOfASmallTabletAFoundEnergysMarkReadsOnTheMenu) {
     const ScreenSize screen(1024, 600);
     Driver driver;
-    driver.launch("e162001053");
-    driver.until("Btn_HmdMode");
-    driver.tap("Btn_HmdMode");
-    driver.until("Btn_Start");
-    driver.holdStill(Driver::stillSeconds);
-    driver.gaze("Btn_Start");
+    app::phase_scene::launchInTheViewer(driver, "e162001053");
+    app::phase_scene::gazeOnceRested(driver, "Btn_Start");
     driver.until("Phase_Opening/Subtitle", 5);
     driver.holdStill(2);
-    driver.until("Button_0", 20);
-    driver.holdStill(Driver::stillSeconds);
-    driver.gaze("Button_0");
+    app::phase_scene::gazeOnceRested(driver, "Button_0", 20);
     driver.until("MessageBox_1");
     for (const char* thing : {"GasFlame", "Boy", "Firewood"}) pick(driver, thing);
     driver.until("Button_1", 40);
@@ -164,12 +154,8 @@ TEST(E162001053, EyesOnTheVillageAsTheViewerComesPickNothing) {
 // its own side: the fade reaches beyond it and darkens that strip too.
 TEST(E162001053, TheFadeBetweenPhasesDarkensAllOfEachEye) {
     Driver driver;
-    driver.launch("e162001053");
-    driver.until("Btn_HmdMode");
-    driver.tap("Btn_HmdMode");
-    driver.until("Btn_Start");
-    driver.holdStill(Driver::stillSeconds);
-    driver.gaze("Btn_Start");
+    app::phase_scene::launchInTheViewer(driver, "e162001053");
+    app::phase_scene::gazeOnceRested(driver, "Btn_Start");
     const auto fade = driver.get<Image>("ViewCanvas/FadeImage");
     driver.waitFor([&] { return fade->node().activeInHierarchy() && fade->color.a >= 1; }, "the fade at its darkest",
                    5);
@@ -265,9 +251,7 @@ TEST_P(PhaseMenu, LeadsToEverySearchBackToTheStartAndOut) {
 TEST(E162001053Viewer, ASearchBegunWithTheHeadRaisedKeepsTheMenuBelowTheFigures) {
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;
-    driver.launch("e162001053");
-    driver.until("Btn_HmdMode");
-    driver.tap("Btn_HmdMode");
+    app::phase_scene::launchInTheViewer(driver, "e162001053");
     driver.until("Btn_Start");
     driver.holdStill(Driver::stillSeconds);
     driver.turn(0, 30);
@@ -290,9 +274,7 @@ TEST(E162001053Viewer, ASearchBegunWithTheHeadRaisedKeepsTheMenuBelowTheFigures)
 // menu lay behind the feet then, its lower rows past the bottom of each eye however far the pupil looked down.
 TEST(E162001053Viewer, ASearchBegunWithTheHeadBowedToTheFeetKeepsTheMenuUnderItsBoardWithinALookDown) {
     onEachScreen({{2048, 1536}, {1280, 800}}, [](Driver& driver, int, int) {
-        driver.launch("e162001053");
-        driver.until("Btn_HmdMode");
-        driver.tap("Btn_HmdMode");
+        app::phase_scene::launchInTheViewer(driver, "e162001053");
         driver.until("Btn_Start");
         driver.holdStill(Driver::stillSeconds);
         driver.turn(0, 30);

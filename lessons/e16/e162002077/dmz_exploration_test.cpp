@@ -41,9 +41,7 @@ void waitToSay(Driver& driver, const String& narration, float seconds = 20) {
 
 TEST(E162002077, IsExploredByGazeFromTheTopicsToTheAnimals) {
     Driver driver;
-    driver.launch("e162002077");
-    driver.until("Btn_HmdMode");
-    driver.tap("Btn_HmdMode");
+    app::phase_scene::launchInTheViewer(driver, "e162002077");
     driver.until("Btn_About");
     waitToSay(driver, "24-01");
     waitToSay(driver, "24-01-1");
@@ -192,9 +190,7 @@ TEST(E162002077, TheCardsAndTheMovieLeaveTheButtonsClear) {
 TEST(E162002077Screens, TheOpeningsWaysOnLieWithinEachEye) {
     const auto sizes = {std::pair(1152, 720), std::pair(1024, 768), std::pair(2960, 1440)};
     onEachScreen(sizes, [&](Driver& driver, int, int) {
-        driver.launch("e162002077");
-        driver.until("Btn_HmdMode");
-        driver.tap("Btn_HmdMode");
+        app::phase_scene::launchInTheViewer(driver, "e162002077");
         driver.until("Btn_About");
         driver.wait(1);
         Sight::lookAgain();
@@ -207,12 +203,8 @@ TEST(E162002077Screens, TheOpeningsWaysOnLieWithinEachEye) {
 /// them, on a 4:3 tablet and a small one: in one row of five, the first and the last ran past each eye's edges.
 TEST(E162002077Screens, TheTopicsLieWithinEachEye) {
     onEachScreen({{2224, 1668}, {1024, 600}}, [&](Driver& driver, int, int) {
-        driver.launch("e162002077");
-        driver.until("Btn_HmdMode");
-        driver.tap("Btn_HmdMode");
-        driver.until("Btn_About");
-        driver.holdStill(Driver::stillSeconds);
-        driver.gaze("Btn_About");
+        app::phase_scene::launchInTheViewer(driver, "e162002077");
+        app::phase_scene::gazeOnceRested(driver, "Btn_About");
         driver.until("Btn_Topic_2", 30);
         const Ref<Node> topics = driver.find("Phase1_Menu/Topics");
         driver.gaze(topics);
@@ -226,15 +218,9 @@ TEST(E162002077Screens, TheTopicsLieWithinEachEye) {
 TEST(E162002077Screens, TheSignOfTheZoneReadsOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     Driver driver;
-    driver.launch("e162002077");
-    driver.until("Btn_HmdMode");
-    driver.tap("Btn_HmdMode");
-    driver.until("Btn_About");
-    driver.holdStill(Driver::stillSeconds);
-    driver.gaze("Btn_About");
-    driver.until("Btn_ToSearch", 60);
-    driver.holdStill(Driver::stillSeconds);
-    driver.gaze("Btn_ToSearch");
+    app::phase_scene::launchInTheViewer(driver, "e162002077");
+    app::phase_scene::gazeOnceRested(driver, "Btn_About");
+    app::phase_scene::gazeOnceRested(driver, "Btn_ToSearch", 60);
     driver.until("Plant3", 30);
     driver.gaze("World/Sign");
     driver.wait(0.3f);
@@ -246,12 +232,8 @@ TEST(E162002077Screens, TheSignOfTheZoneReadsOnASmallTablet) {
 TEST(E162002077Screens, TheTopicsCardsReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     Driver driver;
-    driver.launch("e162002077");
-    driver.until("Btn_HmdMode");
-    driver.tap("Btn_HmdMode");
-    driver.until("Btn_About");
-    driver.holdStill(Driver::stillSeconds);
-    driver.gaze("Btn_About");
+    app::phase_scene::launchInTheViewer(driver, "e162002077");
+    app::phase_scene::gazeOnceRested(driver, "Btn_About");
     for (int topic = 1; topic <= 4; ++topic) {
         const String button = "Btn_Topic_" + toText(topic), card = "TopicPopup_" + toText(topic - 1);
         driver.until(button, 30);
@@ -279,12 +261,8 @@ namespace vq::app::e162002077 {
 TEST(E162002077Screens, ThePlantsAndAnimalsCardsReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     Driver driver;
-    driver.launch("e162002077");
-    driver.until("Btn_HmdMode");
-    driver.tap("Btn_HmdMode");
-    driver.until("Btn_Search");
-    driver.holdStill(Driver::stillSeconds);
-    driver.gaze("Btn_Search");
+    app::phase_scene::launchInTheViewer(driver, "e162002077");
+    app::phase_scene::gazeOnceRested(driver, "Btn_Search");
     const auto readEach = [&](const String& kind, const auto& living) {
         for (int number = 1; number <= 5; ++number) {
             SCOPED_TRACE(kind + toText(number));
