@@ -28,6 +28,22 @@ struct Pupil {
         driver.gaze(name);
         viewer ? driver.wait(1.7f) : driver.tap(name);
     }
+
+    /// Leaves for the catalogue, out of the viewer. In the viewer the menu's exit leaves without asking; on the screen
+    /// the quit button asks, its "no" stays, and the back key leaves.
+    void leave() {
+        if (viewer) {
+            press("ButtonMenuExit");
+        } else {
+            driver.tap("ButtonQuit");
+            driver.until("학습을 종료하시겠습니까?", 2);
+            driver.tap("아니요");
+            EXPECT_FALSE(driver.isVisible("학습을 종료하시겠습니까?"));
+            driver.key("back");
+        }
+        driver.untilScene("Main");
+        EXPECT_FALSE(Stereo::enabled());
+    }
 };
 
 /// Waits until the fade over a change of state has begun to lift, so that the pupil sees the new state.

@@ -104,18 +104,7 @@ TEST_P(E131002056, RidesInEveryVillageAndComesBackToTheSelection) {
         if (!viewer) EXPECT_EQ(litStage(driver), 0);
     }
 
-    // In the viewer the exit button leaves without asking; on the screen it asks.
-    if (viewer) {
-        pupil.press("ButtonMenuExit");
-    } else {
-        driver.tap("ButtonQuit");
-        driver.until("학습을 종료하시겠습니까?", 2);
-        driver.tap("아니요");
-        EXPECT_FALSE(driver.isVisible("학습을 종료하시겠습니까?"));
-        driver.key("back");
-    }
-    driver.untilScene("Main");
-    EXPECT_FALSE(Stereo::enabled());
+    pupil.leave();
 }
 
 INSTANTIATE_TEST_SUITE_P(, E131002056, testing::Bool(),

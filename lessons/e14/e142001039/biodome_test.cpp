@@ -108,16 +108,8 @@ TEST_P(E142001039, VisitsTheEntranceAndTheWholePolarTour) {
     if (viewer) {
         pupil.press("ButtonMenuHome");
         driver.waitFor([&] { return shows(driver, "PanelStart"); }, "the entrance", 5);
-        pupil.press("ButtonMenuExit");
-    } else {
-        driver.tap("ButtonQuit");
-        driver.until("학습을 종료하시겠습니까?", 2);
-        driver.tap("아니요");
-        EXPECT_FALSE(driver.isVisible("학습을 종료하시겠습니까?"));
-        driver.key("back");
     }
-    driver.untilScene("Main");
-    EXPECT_FALSE(Stereo::enabled());
+    pupil.leave();
 }
 
 // The Mediterranean by the stage bar: its first marker times out, the jump menu seeks to the pitcher plants, whose

@@ -88,17 +88,7 @@ TEST_P(E142001042, WalksTheMazeIntoTheRoomAndReplays) {
     driver.waitFor([&] { return shows(driver, "PanelMirrorMazeStart"); }, "the maze's start again", 5);
     EXPECT_NEAR(turn(driver), 0, 0.1f) << "a second maze faces the scene's way";
 
-    if (viewer) {
-        pupil.press("ButtonMenuExit");
-    } else {
-        driver.tap("ButtonQuit");
-        driver.until("학습을 종료하시겠습니까?", 2);
-        driver.tap("아니요");
-        EXPECT_FALSE(driver.isVisible("학습을 종료하시겠습니까?"));
-        driver.key("back");
-    }
-    driver.untilScene("Main");
-    EXPECT_FALSE(Stereo::enabled());
+    pupil.leave();
 }
 
 // Only a look chooses: the eyes that rest straight ahead, or on the button pressed last, pick no walk and no way.
