@@ -12,6 +12,18 @@ void openSetup(Driver& driver) {
     driver.until("Sun_1");
 }
 
+/// Launched, with the marker laid, the menu's button `phase` tapped, until `shown` (its day, or the result's film)
+/// comes.
+void openPhaseOnTheMarker(Driver& driver, int phase, const char* shown, float timeout = Driver::patience) {
+    driver.launch("e152001046");
+    driver.until("Btn_Markerless(Clone)");
+    driver.marker("BeanSprouts");
+    const String button = "Btn_Phase_" + toText(phase);
+    driver.until(button);
+    driver.tap(button);
+    driver.until(shown, timeout);
+}
+
 bool highlighted(Driver& driver, const char* name) { return driver.get<Highlight>(name)->enabled(); }
 
 /// The share of a grid over the left two thirds of the picture that the card's own colour does not fill.
@@ -165,12 +177,7 @@ TEST(E152001046OnEachScreen, ThePhotosSizeButtonCoversNothingOfThePicture) {
         const ScreenSize screen(width, height);
         Driver driver;
         driver.checksScreen = Driver::ScreenChecks::Always;
-        driver.launch("e152001046");
-        driver.until("Btn_Markerless(Clone)");
-        driver.marker("BeanSprouts");
-        driver.until("Btn_Phase_2");
-        driver.tap("Btn_Phase_2");
-        driver.until("Day_1");
+        openPhaseOnTheMarker(driver, 2, "Day_1");
         driver.tap("Btn_Water");
         driver.until("Sprout_1_2");
         driver.tap("Btn_Photo");
@@ -197,12 +204,7 @@ TEST(E152001046OnEachScreen, TheJarsLabelsOfADayLieClearOfItsTitle) {
     for (const auto& [width, height] : {std::pair(1440, 900), std::pair(2732, 2048), std::pair(2520, 1080)}) {
         const ScreenSize screen(width, height);
         Driver driver;
-        driver.launch("e152001046");
-        driver.until("Btn_Markerless(Clone)");
-        driver.marker("BeanSprouts");
-        driver.until("Btn_Phase_3");
-        driver.tap("Btn_Phase_3");
-        driver.until("Day_2");
+        openPhaseOnTheMarker(driver, 3, "Day_2");
         for (const float nearer : {1.0f, 1.5f}) {
             driver.pinch(nearer);
             driver.wait(0.5f);
@@ -223,12 +225,7 @@ TEST(E152001046OnEachScreen, AJarsLabelLiesClearOfTheDaysTitle) {
     for (const auto& [width, height] : {std::pair(2732, 2048), std::pair(1280, 720), std::pair(2520, 1080)}) {
         const ScreenSize screen(width, height);
         Driver driver;
-        driver.launch("e152001046");
-        driver.until("Btn_Markerless(Clone)");
-        driver.marker("BeanSprouts");
-        driver.until("Btn_Phase_3");
-        driver.tap("Btn_Phase_3");
-        driver.until("Day_2");
+        openPhaseOnTheMarker(driver, 3, "Day_2");
         driver.tap("Btn_Water");
         driver.until("Sprout_2_2");
         driver.wait(1);
@@ -250,12 +247,7 @@ TEST(E152001046OnEachScreen, TheFilmsWindowHoldsTheButtonThatStartsIt) {
         const ScreenSize screen(width, height);
         SCOPED_TRACE(testing::Message() << width << " x " << height);
         Driver driver;
-        driver.launch("e152001046");
-        driver.until("Btn_Markerless(Clone)");
-        driver.marker("BeanSprouts");
-        driver.until("Btn_Phase_6");
-        driver.tap("Btn_Phase_6");
-        driver.until("Btn_Movie", 30);
+        openPhaseOnTheMarker(driver, 6, "Btn_Movie", 30);
         const Rect window = *Sight::screenArea(*driver.find("WindowMovie"));
         const Rect button = *Sight::screenArea(*driver.find("Btn_Movie"));
         EXPECT_EQ(window.intersection(button), button);
@@ -280,12 +272,7 @@ TEST(E152001046OnEachScreen, TheResultsJarLabelsAreNotCutByTheFilmsWindow) {
          {std::pair(1440, 900), std::pair(2732, 2048), std::pair(1280, 720), std::pair(2520, 1080)}) {
         const ScreenSize screen(width, height);
         Driver driver;
-        driver.launch("e152001046");
-        driver.until("Btn_Markerless(Clone)");
-        driver.marker("BeanSprouts");
-        driver.until("Btn_Phase_6");
-        driver.tap("Btn_Phase_6");
-        driver.until("Btn_Movie", 30);
+        openPhaseOnTheMarker(driver, 6, "Btn_Movie", 30);
         const Rect window = *Sight::screenArea(*driver.find("WindowMovie"));
         for (const char* jar : {"Final_SunlightWater", "Final_Sunlight", "Final_Water", "Final_None"}) {
             const Rect plate = driver.get<Text3D>(String(jar) + "/Label")->screenArea(*Camera::main());
