@@ -57,8 +57,8 @@ protected:
         }
     }
 
-    /// Launched, from the index through the mode choice and step 1's menu into step 2, to its board of objects found.
-    void enterStep2ToItsBoard() {
+    /// Launched, from the index through the mode choice and step 1's menu into step 2.
+    void enterStep2() {
         driver.launch("m211001051");
         driver.until("Btn_Start", 20);
         driver.tap("Btn_Start");
@@ -66,6 +66,11 @@ protected:
         driver.untilScene(inViewer() ? "m211001051_#02.VR_Step1" : "m211001051_#02.Tablet_Step1", 20);
         dwell("Btn_Step2");
         driver.untilScene(inViewer() ? "m211001051_#02.VR_Step2" : "m211001051_#02.Tablet_Step2", 20);
+    }
+
+    /// Into step 2, to its board of objects found.
+    void enterStep2ToItsBoard() {
+        enterStep2();
         driver.waitFor([&] { return driver.isVisible("NewIconGroup"); }, "the board", 30);
     }
 
@@ -662,13 +667,7 @@ TEST_P(M211001051, OnASmallTabletTheCrossbowsSignReadsFromWhereEachObjectIsExami
 TEST_P(M211001051, OnASmallTabletTheRoomsFirstExplanationReads) {
     const ScreenSize screen(1024, 600);
     driver.checksScreen = Driver::ScreenChecks::Always;
-    driver.launch("m211001051");
-    driver.until("Btn_Start", 20);
-    driver.tap("Btn_Start");
-    driver.tap(inViewer() ? "Btn_VR" : "Btn_Tablet");
-    driver.untilScene(inViewer() ? "m211001051_#02.VR_Step1" : "m211001051_#02.Tablet_Step1", 20);
-    dwell("Btn_Step2");
-    driver.untilScene(inViewer() ? "m211001051_#02.VR_Step2" : "m211001051_#02.Tablet_Step2", 20);
+    enterStep2();
     const Ref<Text> text = driver.get<Text>("InfoCanvas/Explain_0/Column/Text");
     driver.waitFor([&] { return driver.isVisible(text->node()); }, "the first explanation", 20);
     driver.gaze("InfoCanvas/Explain_0");
@@ -880,13 +879,7 @@ TEST_P(M211001051, OnASmallTabletTheStepButtonsGiveWayFromTheBasketballCourt) {
 TEST_P(M211001051, OnA4To3TabletTheRoomsExplanationsStandBeforeTheEyesAfterTheStepButton) {
     const ScreenSize screen(2732, 2048);
     driver.checksScreen = Driver::ScreenChecks::Always;
-    driver.launch("m211001051");
-    driver.until("Btn_Start", 20);
-    driver.tap("Btn_Start");
-    driver.tap(inViewer() ? "Btn_VR" : "Btn_Tablet");
-    driver.untilScene(inViewer() ? "m211001051_#02.VR_Step1" : "m211001051_#02.Tablet_Step1", 20);
-    dwell("Btn_Step2");
-    driver.untilScene(inViewer() ? "m211001051_#02.VR_Step2" : "m211001051_#02.Tablet_Step2", 20);
+    enterStep2();
     for (const char* page : {"Explain_0", "Explain_1", "Explain_2"}) {
         SCOPED_TRACE(page);
         driver.waitFor([&] { return driver.isVisible(String("InfoCanvas/") + page); }, page, 15);
