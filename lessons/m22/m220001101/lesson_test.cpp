@@ -25,6 +25,17 @@ void toTheTitle(Driver& driver, const char* mode) {
     driver.wait(1.5f);
 }
 
+/// From the launch in the mode of its button past the title, the welcome skipped by gaze, to the water step opened
+/// at the bottle; the eyes rest still on the way, choosing nothing.
+void toTheWaterStep(Driver& driver, const char* mode) {
+    toTheTitle(driver, mode);
+    driver.tap("Btn_TitleStart");
+    driver.until("Btn_Skip1", 30);
+    choose(driver, "Btn_Skip1");
+    driver.holdStill(6);
+    choose(driver, "Btn_Bottle");
+}
+
 /// On the screen, from the mode choice past the title to the first room, the welcome skipped.
 void skipTheWelcomeOnTheScreen(Driver& driver) {
     driver.tap("Btn_Screen");
@@ -356,13 +367,7 @@ TEST(M220001101OnTablets, TheWaterStepReadsOnASmallTablet) {
     for (const char* mode : {"Btn_Screen", "Btn_Viewer"}) {
         SCOPED_TRACE(mode);
         Driver driver;
-        toTheTitle(driver, mode);
-        driver.tap("Btn_TitleStart");
-        driver.until("Btn_Skip1", 30);
-        driver.gaze("Btn_Skip1");
-        driver.wait(2.1f);
-        driver.holdStill(6);
-        choose(driver, "Btn_Bottle");
+        toTheWaterStep(driver, mode);
         driver.until("Btn_WaterDone", 5);
         driver.gaze("Popup_Water");
         driver.wait(1);
@@ -381,13 +386,7 @@ TEST_P(TubesNumbers, ReadAtTheDrop) {
     for (const char* mode : {"Btn_Screen", "Btn_Viewer"}) {
         SCOPED_TRACE(mode);
         Driver driver;
-        toTheTitle(driver, mode);
-        driver.tap("Btn_TitleStart");
-        driver.until("Btn_Skip1", 30);
-        driver.gaze("Btn_Skip1");
-        driver.wait(2.1f);
-        driver.holdStill(6);
-        choose(driver, "Btn_Bottle");
+        toTheWaterStep(driver, mode);
         choose(driver, "Btn_WaterDone");
         driver.holdStill(6);
         choose(driver, "Btn_Bag");
