@@ -57,6 +57,14 @@ void playTheDisasters(Driver& driver) {
     EXPECT_TRUE(animatorOf(driver, "s2_world")->state(1).isName("EruptAgain"));
 }
 
+/// From the marker through the plates and the disasters, on by the arrow to the disaster areas' step.
+void toTheDisasterAreas(Driver& driver) {
+    start(driver);
+    playThePlates(driver);
+    playTheDisasters(driver);
+    goOnByTheArrow(driver, "Arrow_2");
+}
+
 void visitTheDisasterAreas(Driver& driver) {
     driver.until("Spot_1", 60);
     for (int spot = 1; spot <= 4; ++spot) {
@@ -95,10 +103,7 @@ void answerTheQuestions(Driver& driver) {
 
 TEST(M211002031, PlaysFromItsMarkerThroughTheFiveStepsToItsExit) {
     Driver driver;
-    start(driver);
-    playThePlates(driver);
-    playTheDisasters(driver);
-    goOnByTheArrow(driver, "Arrow_2");
+    toTheDisasterAreas(driver);
     visitTheDisasterAreas(driver);
     goOnByTheArrow(driver, "Arrow_3");
     compareTheBoundaries(driver);
@@ -111,10 +116,7 @@ TEST(M211002031, PlaysFromItsMarkerThroughTheFiveStepsToItsExit) {
 
 TEST(M211002031, EveryFinishedStepCanBeChosenAgainOnTheArrowBar) {
     Driver driver;
-    start(driver);
-    playThePlates(driver);
-    playTheDisasters(driver);
-    goOnByTheArrow(driver, "Arrow_2");
+    toTheDisasterAreas(driver);
     driver.until("Spot_1", 60);
     // Back to the plates, then on to the disasters again from the bar.
     driver.tap("Arrow_0");
@@ -128,10 +130,7 @@ TEST(M211002031, EveryFinishedStepCanBeChosenAgainOnTheArrowBar) {
 
 TEST(M211002031, TheSummaryGoesBackToTheBoundariesAndToTheDisasterMap) {
     Driver driver;
-    start(driver);
-    playThePlates(driver);
-    playTheDisasters(driver);
-    goOnByTheArrow(driver, "Arrow_2");
+    toTheDisasterAreas(driver);
     visitTheDisasterAreas(driver);
     goOnByTheArrow(driver, "Arrow_3");
     compareTheBoundaries(driver);
@@ -155,10 +154,7 @@ TEST(M211002031, TheSummaryGoesBackToTheBoundariesAndToTheDisasterMap) {
 
 TEST(M211002031, TheLastDisasterClosedDuringTheNarrationStillLetsTheStepEnd) {
     Driver driver;
-    start(driver);
-    playThePlates(driver);
-    playTheDisasters(driver);
-    goOnByTheArrow(driver, "Arrow_2");
+    toTheDisasterAreas(driver);
     // The buttons light up 7.5 s after the panel opens, well inside the narration: all four are done before its end.
     visitTheDisasterAreas(driver);
     EXPECT_TRUE(driver.find("AudioSource_Main")->get<AudioSource>()->isPlaying());
@@ -190,10 +186,7 @@ TEST_P(M211002031OnEachScreen, TheDisasterAreasWindowsKeepClearOfTheArrowBar) {
     const ScreenSize screen(GetParam().first, GetParam().second);
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Never;  // what it judges is seen below
-    start(driver);
-    playThePlates(driver);
-    playTheDisasters(driver);
-    goOnByTheArrow(driver, "Arrow_2");
+    toTheDisasterAreas(driver);
     driver.until("Spot_1", 60);
     for (int spot = 1; spot <= 4; ++spot) {
         const String name = formatText("Spot_{0}", spot);
