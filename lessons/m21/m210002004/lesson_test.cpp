@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "frameworks/marker_kit/card_test.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
@@ -53,22 +54,14 @@ TEST(M210002004OnASmallTablet, TheGlobesAndTheMapsNamesAreLargeEnoughToRead) {
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;
     driver.checksLetterSizes = true;
-    driver.launch("m210002004");
-    driver.tap("시작하기");
-    driver.marker("GlobeCard");
-    driver.wait(0.5f);
-    for (const char* label : {"Label_Globe/Plate/Text"}) {
-        ASSERT_TRUE(driver.isVisible(label)) << label;
-        EXPECT_GE(letterPixels(*driver.get<Text>(label)), 12) << label;
-    }
+    marker_kit::startWithOrWithoutTheCard(driver, "m210002004", "GlobeCard", true);
+    marker_kit::expectReadable(driver, {"Label_Globe/Plate/Text"});
     driver.tap("🗺️ 세계 지도로 펼치기");
     driver.wait(3);
     driver.tap("📏 크기 비교하기");
     driver.wait(1.5f);
-    for (const char* label : {"Label_Map/Plate/Text", "Label_Greenland/Plate/Text", "Label_Australia/Plate/Text"}) {
-        ASSERT_TRUE(driver.isVisible(label)) << label;
-        EXPECT_GE(letterPixels(*driver.get<Text>(label)), 12) << label;
-    }
+    marker_kit::expectReadable(driver,
+                               {"Label_Map/Plate/Text", "Label_Greenland/Plate/Text", "Label_Australia/Plate/Text"});
 }
 
 // Off the card, through "마커 없이 보기", the globe's and the map's names read on a small tablet too, where they stood

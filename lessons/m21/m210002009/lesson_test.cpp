@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "frameworks/marker_kit/card_test.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
@@ -98,14 +99,9 @@ TEST(M210002009OnASmallTablet, TheNamesOfTheThreeSitesAreLargeEnoughToRead) {
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;
     driver.checksLetterSizes = true;
-    driver.launch("m210002009");
-    driver.tap("시작하기");
-    driver.marker("JejuCard");
-    driver.wait(0.5f);
-    for (const char* label : {"Label_Halla/Plate/Text", "Label_Seongsan/Plate/Text", "Label_Jusang/Plate/Text"}) {
-        ASSERT_TRUE(driver.isVisible(label)) << label;
-        EXPECT_GE(letterPixels(*driver.get<Text>(label)), 12) << label;
-    }
+    marker_kit::startWithOrWithoutTheCard(driver, "m210002009", "JejuCard", true);
+    marker_kit::expectReadable(driver,
+                               {"Label_Halla/Plate/Text", "Label_Seongsan/Plate/Text", "Label_Jusang/Plate/Text"});
 }
 
 }  // namespace vq::app::m210002009

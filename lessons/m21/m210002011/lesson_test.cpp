@@ -52,11 +52,8 @@ TEST(M210002011, TheFinishedCavesNamesReadOnASmallTablet) {
         marker_kit::startWithOrWithoutTheCard(driver, "m210002011", "KarstCard", withCard);
         driver.tap("▶ 시간 흐르게 하기");
         driver.until("Result", 30);
-        for (const char* label :
-             {"Label_Stalactite/Plate/Text", "Label_Stalagmite/Plate/Text", "Label_Column/Plate/Text"}) {
-            ASSERT_TRUE(driver.isVisible(label)) << label;
-            EXPECT_GE(letterPixels(*driver.get<Text>(label)), 12) << label;
-        }
+        marker_kit::expectReadable(
+            driver, {"Label_Stalactite/Plate/Text", "Label_Stalagmite/Plate/Text", "Label_Column/Plate/Text"});
     }
 }
 
