@@ -227,5 +227,27 @@ TEST_F(E152002015, TheWaysHomeAndBackLieWholeInEachEyeAsThePupilLooksAhead) {
     }
 }
 
+// Looking ahead at a spot on a 4:3 tablet while its narration is told, on the screen and in each eye of the viewer,
+// the narration's box lies clear of the buttons below the view and of the badge naming the main spot: it lay on the
+// exit and its name "나가기".
+TEST_F(E152002015, TheNarrationLiesClearOfTheButtonsBelowTheViewOnA4To3Tablet) {
+    const ScreenSize screen(1024, 768);
+    for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+        SCOPED_TRACE(mode);
+        enter("e152002015", mode);
+        dwellOn("Menu_1");
+        untilSaid(tour()->NarText[1]);
+        dwellOn("Pt_21");
+        untilSaid(spotText(21));
+        driver.gaze(driver.find("TitleMenu"));
+        driver.wait(0.2f);
+        Sight::lookAgain();
+        for (const char* below : {"ExitBtn", "ExitBtn/Caption", "Selected_1", "GoFirstBtn", "BackBtn"}) {
+            EXPECT_FALSE(drawnByEachEye(below).empty()) << below << " is not seen";
+            expectApartInEachEye("NarBox", below);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::e152002015
