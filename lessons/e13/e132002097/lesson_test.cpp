@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/drawn_record.h"
+#include "engine/render/effects/text_3d.h"
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/e13/e132002097/lesson.h"
 #include "tools/drive/legibility.h"
@@ -384,6 +389,75 @@ TEST(E132002097, TheExitsLieWholeOrOutOfSightAsThePupilLooksAhead) {
             driver.gaze("Btn_Exit_Lobby");
             driver.step();
             EXPECT_EQ(outsideEachEye(*driver.find("Btn_Exit_Lobby")), List<String>{}) << "looking down to it";
+        }
+    }
+}
+
+// As the pupil looks ahead in the lobby, from a small tablet to a 2:1 phone, on the screen and in each eye of the
+// viewer, the painted rock's and the pottery wall's titles lie out of sight, and each lies whole as the pupil turns to
+// it: they stood half past the sides of a 16:9 screen.
+TEST(E132002097, TheLobbysRockAndPotteryTitlesLieWholeOrOutOfSight) {
+    // What the title's letters run past the edge of the screen or of an eye that draws them; whether any is drawn.
+    const auto cut = [](Driver& driver, const String& title) {
+        List<String> faults;
+        bool drawn = false;
+        for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Text3D>(title))) {
+            if (shape.alpha <= 0.05f) continue;
+            drawn = true;
+            const Rect &view = shape.picture, &whole = shape.whole;
+            if (whole.x < view.x - 2 || whole.y < view.y - 2 || whole.max().x > view.max().x + 2 ||
+                whole.max().y > view.max().y + 2)
+                faults.add(title + " runs past the edge of " + (shape.eye == Eye::None ? "the screen" : "an eye"));
+        }
+        return std::pair(drawn, faults);
+    };
+    // In the viewer by the head; on the screen, where the view turns only by a drag, by a finger.
+    const auto turnTo = [](Driver& driver, const String& name) {
+        if (Stereo::isActive()) {
+            driver.gaze(name);
+            driver.step();
+            return;
+        }
+        const Ref<Node> target = driver.find(name);
+        // How far the view turns from the target, in degrees about the vertical.
+        const auto offset = [&] {
+            const Vec3 ahead = Camera::main()->node().forward(),
+                       to = target->position() - Camera::main()->node().position();
+            return toDegrees(std::remainder(std::atan2(to.x, to.z) - std::atan2(ahead.x, ahead.z), 2 * float(M_PI)));
+        };
+        float gain = 4;  // pixels a degree, its sign found by trying, halved each time the view swings past
+        for (int tries = 0; tries < 40 && std::abs(offset()) > 1; ++tries) {
+            const float before = offset(), most = Screen::size().x / 6;
+            driver.strokeAt(Screen::size() / 2, {Vec2(std::clamp(before * gain, -most, most), 0)});
+            driver.wait(0.1f);
+            const float after = offset();
+            if ((after > 0) != (before > 0)) {
+                gain /= 2;
+            } else if (std::abs(after) > std::abs(before)) {
+                gain = -gain;
+            }
+        }
+        ASSERT_LE(std::abs(offset()), 1) << "a finger does not bring " << name << " to the middle of the view";
+    };
+    for (const auto [width, height] :
+         {std::pair(1280, 720), std::pair(1024, 600), std::pair(2160, 1080), std::pair(1024, 768)}) {
+        for (const bool isHMD : {false, true}) {
+            SCOPED_TRACE(formatText("{0} x {1}{2}", width, height, isHMD ? ", in the viewer" : ""));
+            const ScreenSize screen(width, height);
+            Driver driver;
+            start(driver, isHMD);
+            video_lobby::restHead(driver);
+            Sight::lookAgain();
+            for (const char* title : {"Mural_1/_title", "Wall_Title"}) {
+                EXPECT_EQ(cut(driver, title).second, List<String>{}) << "looking ahead";
+            }
+            for (const char* title : {"Mural_1/_title", "Wall_Title"}) {
+                turnTo(driver, title);
+                Sight::lookAgain();
+                const auto [drawn, faults] = cut(driver, title);
+                EXPECT_TRUE(drawn) << title << " is not seen, turned to";
+                EXPECT_EQ(faults, List<String>{}) << "turned to it";
+            }
         }
     }
 }
