@@ -112,8 +112,7 @@ TEST_F(C000300117, PlaysFromHomeToTheLitTownAndLeavesByTheBackKey) {
         EXPECT_TRUE(driver.isVisible(point)) << "every point not yet visited shows";
         choose(point);
         EXPECT_FALSE(driver.isVisible(point));
-        driver.gaze("DialogPoint");  // back to the guide's line
-        hear(words);
+        hear(words);  // below the sign, where the eyes rest
     }
     hear("스위치 레버를");
     EXPECT_FALSE(isSounding("Generator_Hum"));
@@ -240,6 +239,21 @@ protected:
         driver.wait(0.3f);
     }
 
+    /// From home through the plant to the windy hill, by the viewer or on the screen, until the guide has greeted it.
+    void reachTheHill() {
+        choose(std::get<2>(GetParam()) ? "Btn_Viewer" : "Btn_Screen");
+        driver.untilScene("Wyke_Main_Start");
+        hear("발전소에 가서");
+        hear("발전소 문을");
+        choose("Btn_Enter");
+        driver.untilScene("Scene2Event");
+        matchEveryEnergy();
+        look("DialogPoint");
+        hear("바람 언덕으로");
+        driver.untilScene("Scene6Event");
+        hear("바람 언덕에 왔어요");
+    }
+
     /// What of the board an eye of the viewer, or the screen, draws past its edge.
     List<String> cut(const String& board) {
         if (!Stereo::isActive()) return outsideTheScreen(*driver.find(board));
@@ -254,17 +268,7 @@ private:
 // eye of their viewers, the turbine's and the pylon's signs lie out of sight, and each lies whole as the pupil turns
 // to it: they stood half past the screen's sides.
 TEST_P(C000300117OnScreens, TheHillsSignsLieWholeOrOutOfSight) {
-    choose(std::get<2>(GetParam()) ? "Btn_Viewer" : "Btn_Screen");
-    driver.untilScene("Wyke_Main_Start");
-    hear("발전소에 가서");
-    hear("발전소 문을");
-    choose("Btn_Enter");
-    driver.untilScene("Scene2Event");
-    matchEveryEnergy();
-    look("DialogPoint");
-    hear("바람 언덕으로");
-    driver.untilScene("Scene6Event");
-    hear("바람 언덕에 왔어요");
+    reachTheHill();
     lookAhead();
     Sight::lookAgain();
     for (const char* sign : {"Sign_Wind", "Sign_Tower", "Sign_Cell"}) EXPECT_EQ(cut(sign), List<String>{}) << sign;
@@ -273,6 +277,23 @@ TEST_P(C000300117OnScreens, TheHillsSignsLieWholeOrOutOfSight) {
         driver.step();
         ASSERT_TRUE(driver.isVisible(sign));
         EXPECT_EQ(cut(sign), List<String>{}) << "turned to it";
+    }
+}
+
+// On the windy hill, on a 16:9 screen and the others, and in each eye of their viewers, the guide's line about the
+// turbine or the pylon lies whole where the pupil who chose its sign faces: it stood below the view ahead, out of
+// sight.
+TEST_P(C000300117OnScreens, TheGuidesLineAboutAChosenSignIsSeenFacingIt) {
+    reachTheHill();
+    for (const auto& [name, words] : {std::pair{"Wind", "날개를 돌리면"}, std::pair{"Tower", "송전탑의 전선"}}) {
+        choose(String("Btn_") + name);
+        driver.until(words, 10);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        const String line = String("DialogPoint_") + name;
+        ASSERT_TRUE(driver.isVisible(line)) << line;
+        EXPECT_EQ(cut(line), List<String>{}) << line;
+        driver.untilHidden(words, 30);
     }
 }
 
