@@ -7,6 +7,7 @@
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e162002111 {
 
@@ -143,6 +144,18 @@ TEST_P(E162002111, EveryBinsNameReadsOnTheSmallestTabletAsThePupilSorts) {
             EXPECT_TRUE(driver.isVisible(String(bin) + "/Sign")) << bin << " after " << turn.gaze;
         }
     }
+}
+
+/// On a 4:3 tablet, with the head at rest once the bins have come, every bin stands whole on the screen beside the
+/// table's end: the general waste's stood cut at the right edge.
+TEST(E162002111Screens, EveryBinStandsWholeOnA4To3TabletAtRest) {
+    const ScreenSize screen(1024, 768);
+    Driver driver;
+    video_lobby::startInMode(driver, "e162002111", false, "Lobby Camera");
+    driver.waitFor([&] { return isPickable(driver, "PetGaze"); }, "the items", 60);
+    video_lobby::restHead(driver);
+    Sight::lookAgain();
+    EXPECT_EQ(modelsOutsideTheScreen(*driver.find("TrashCans")), List<String>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(, E162002111, testing::Bool(),
