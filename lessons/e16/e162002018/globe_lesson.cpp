@@ -155,7 +155,9 @@ void globectrl::clickcapital() {
     mediasc->introCanOff();
     hide(explain);
     show(capitalmap);
-    hide(earth3d);
+    // The menu's map, wider than the capitals' map beside it, would show past it and run out of the free view; home
+    // brings it back with the menu.
+    hide(earth2d, earth3d);
     show(capitalglobe->parent());
     hide(leftbtn, rightbtn);
     run(clickcapitalCo());

@@ -161,6 +161,31 @@ TEST(E162002018OnA4By3Tablet, TheFreeViewShowsTheMapsAndTheGlobesWhole) {
         EXPECT_EQ(modelsOutsideTheScreen(*driver.find(model)), List<String>{}) << model;
 }
 
+// In the free view on a 16:9 screen and on a 4:3 tablet the capitals' map lies whole on its board, where the board ran
+// past the left edge under the menu's map; home brings the menu's map back.
+TEST(E162002018Screens, InTheFreeViewTheCapitalsBoardLiesWhole) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 768)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e162002018");
+        driver.marker("WorldGlobe");
+        driver.until("Btn_Wedo", 10);
+        driver.marker("-");
+        driver.wait(1);
+        driver.tap("Btn_Capital");
+        driver.until("WedoCapital", 7);
+        driver.wait(1);
+        Sight::lookAgain();
+        for (const char* model : {"CapitalBoard", "CapitalSheet"})
+            EXPECT_EQ(modelsOutsideTheScreen(*driver.find(model)), List<String>{}) << model;
+        EXPECT_FALSE(driver.isVisible("Earth2D"));
+        driver.tap("Btn_Home");
+        driver.until("Btn_Wedo", 5);
+        EXPECT_TRUE(driver.isVisible("Earth2D"));
+    }
+}
+
 TEST_F(E162002018, HomeDuringAnIntroStopsItAndTakesTheActivityDown) {
     driver.tap("Btn_Wedo");
     driver.waitFor([&] { return !shown("WedoGlobe/WedoModel/EquatorRing"); }, "the equator ring to blink off", 1);
