@@ -1,5 +1,7 @@
 #include "frameworks/page_book/screen_match.h"
 
+#include <cmath>
+
 #include "common/vr/menu_manager.h"
 
 namespace vq::app {
@@ -17,6 +19,7 @@ void ScreenMatch::Init() {
     const bool stereo = menu && menu->viewMode == vr::MainManager::ViewMode::VR_HMD;
     if (!stereo || !canvasRect_ || !mainCam) {
         if (image_) image_->setEnabled(false);
+        if (mainCam && ownTurn_) mainCam->node().setLocalRotation(*ownTurn_);
         return;
     }
     standBeforeViewer();
@@ -54,8 +57,13 @@ void ScreenMatch::layOutForViewer() {
         sheet->node().setLocalScale(Vec3(sheetScale, sheetScale, 1));
     }
     if (pictureDrop != 0) {
-        const Ref<UiRect> picture = node().get<UiRect>();
-        picture->setOffset(Vec2(0, -pictureDrop));
+        // Turned rather than moved, the picture keeps the whole screen and shows the scene lower on it: the camera
+        // draws the canvas's height over its field, and looks up by the angle of the drop from the picture's middle.
+        Node& camera = mainCam->node();
+        if (!ownTurn_) ownTurn_ = camera.localRotation();
+        const float middleToTop = canvasRect_->rect().height / 2;
+        const float reach = middleToTop / std::tan(toRadians(mainCam->fieldOfView) / 2);
+        camera.setLocalRotation(*ownTurn_ * Quat::euler(-toDegrees(std::atan(pictureDrop / reach)), 0, 0));
     }
 }
 

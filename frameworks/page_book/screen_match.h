@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "frameworks/page_book/page_common.h"
 #include "shell/core/singleton_base.h"
 
@@ -20,8 +22,8 @@ public:
     Ref<UiRect> sheet;
     Vec2 sheetSize;
     float sheetScale = 1;
-    /// How far, in canvas units, the picture of the scene lies lower on the screen in the viewer, below the sheet's
-    /// top.
+    /// How far, in canvas units, what the scene shows lies lower on the screen in the viewer, below the sheet's top:
+    /// `mainCam` looks up by as much, and its picture still fills the screen.
     float pictureDrop = 0;
 
     void Init();
@@ -32,6 +34,7 @@ private:
     void layOutForViewer();
 
     Ref<RawImage> image_;
+    std::optional<Quat> ownTurn_;  ///< `mainCam`'s own, before the viewer turned it
     Ref<UiRect> canvasRect_;
     Shared<RenderTexture> texture_;
 

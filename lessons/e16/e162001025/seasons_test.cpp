@@ -192,6 +192,23 @@ TEST(E162001025Viewer, AtRestTheFirstPageLiesWholeInEachEye) {
     });
 }
 
+// In the viewer the scene's picture covers the book's face to its edges, on a 4:3 tablet and on a 16:9 screen, where it
+// lay lower, what the pages show lies on it and the band left along the top showed the dark behind the book.
+TEST(E162001025Viewer, TheScenesPictureCoversTheWholeBook) {
+    onEachScreen({{1024, 768}, {1280, 720}}, [](Driver& driver, int, int) {
+        driver.launch("e162001025");
+        driver.tap("VR로 보기");
+        driver.until("Btn_Winter", 5);
+        driver.holdStill(Driver::stillSeconds);
+        const std::array<Vec3, 4> face = driver.get<UiRect>("Book")->worldCorners();
+        const std::array<Vec3, 4> picture = driver.get<UiRect>("SkyPicture")->worldCorners();
+        for (int corner = 0; corner < 4; ++corner)
+            EXPECT_LT(distance(picture[corner], face[corner]), 0.01f) << "corner " << corner;
+        Sight::lookAgain();
+        EXPECT_EQ(outsideEachEye(*driver.find("AllCard")), List<String>{});
+    });
+}
+
 // On the ground the compass marks read on each screen, on a small tablet too, where south stood 7 pixels high and east
 // and west 10; the day's name stands above the south mark, which it hid until the sun started.
 TEST(E162001025Ground, TheCompassMarksAreLargeEnoughToRead) {
