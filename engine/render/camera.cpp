@@ -179,6 +179,18 @@ Ray Camera::screenRay(Vec2 point) const {
     return lastRay_.ray;
 }
 
+Vec2 Camera::fromEyes(Vec2 point, float depth) const {
+    if (!StereoView::enabled || eye == Eye::None || targetTexture) return point;
+    const float half = StereoView::eyeSize().x;
+    const bool inRight = point.x >= half;
+    const Vec2 inEye(inRight ? point.x - half : point.x, point.y);
+    if (eye == (inRight ? Eye::Left : Eye::Right)) return Vec2(inRight ? point.x : inEye.x - half, point.y);
+    // The eye sees the plane's points as the camera would from that far aside.
+    const float aside = (inRight ? 1 : -1) * StereoView::eyeShift(*this);
+    const float across = 2 * halfExtent(std::max(depth, nearClip)).x;
+    return across > 0 ? Vec2(inEye.x + aside / across * pixelRect().width, inEye.y) : inEye;
+}
+
 Mat4 Camera::viewMatrix() const {
     return Mat4::compose({}, node().rotation().inverse()) * Mat4::compose(-node().position());
 }

@@ -102,6 +102,11 @@ public:
     /// Starts on the near plane.
     Ray screenRay(Vec2 point) const;
     Ray viewportRay(Vec2 point) const;
+    /// Where the camera's own picture, seen from between the eyes, shows what a touch on the screen meets on a plane
+    /// `depth` before it that faces it. In the viewer the touch lands in one eye's half, and that eye, standing
+    /// aside, sees such a plane moved sideways; a touch in the half of an eye that the camera does not draw to lands
+    /// outside its picture. Elsewhere the point itself.
+    Vec2 fromEyes(Vec2 screenPoint, float depth) const;
 
     /// World to camera space: x right, y up, z ahead.
     Mat4 viewMatrix() const;

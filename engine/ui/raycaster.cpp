@@ -73,8 +73,10 @@ void GraphicRaycaster::raycast(PointerEvent& event, List<PointerHit>& hits) {
         canvas->isHiddenOverlay())
         return;
     const Ref<Camera> camera = canvas->eventCamera();
-    if (camera ? !isInView(*camera, event.position) : canvas->root().mode() == CanvasMode::World) return;
-    const Ray ray = camera ? camera->screenRay(event.position) : Ray();
+    // In the viewer a camera's canvas is met where the eye under the touch shows it.
+    const Vec2 seen = canvas->fromEyes(event.position);
+    if (camera ? !isInView(*camera, seen) : canvas->root().mode() == CanvasMode::World) return;
+    const Ray ray = camera ? camera->screenRay(seen) : Ray();
     const float blockedAt = camera ? blockingDistance(ray) : Physics::unlimited;
 
     // Walked in place, by index, as the list is the canvas's own.

@@ -133,9 +133,17 @@ const UiRect::Facing& UiRect::facing() {
 
 std::optional<Vec3> UiRect::screenToWorld(Vec2 screenPoint, Ref<Camera> camera) {
     layOutAll();
+    const Facing& at = facing();
+    // On a camera's canvas in the viewer, what the eye under the touch shows there, which stands aside.
+    if (camera && StereoView::enabled) {
+        const Ref<Canvas> canvas = Canvas::of(node());
+        if (canvas && canvas->root().mode() == CanvasMode::Camera && canvas->eventCamera() == camera) {
+            const Node& eye = camera->node();
+            screenPoint = camera->fromEyes(screenPoint, dot(at.position - eye.position(), eye.forward()));
+        }
+    }
     const Ray ray =
         camera ? rayThrough(*camera, screenPoint) : Ray(Vec3(screenPoint.x, screenPoint.y, 0), Vec3(0, 0, 1));
-    const Facing& at = facing();
     const float approach = dot(at.forward, ray.direction);
     if (std::abs(approach) < 1e-6f) return {};
     const float distance = dot(at.forward, at.position - ray.origin) / approach;

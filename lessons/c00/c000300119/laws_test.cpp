@@ -125,6 +125,28 @@ TEST_P(C000300119, TheBackKeysQuestionReadsAndItsNoLetsTimeRunAgain) {
     stage_menu::expectTheBackKeysQuestionAnsweredNo(driver);
 }
 
+// In the viewer the back key's question lies before both eyes, and its No is pressed where either eye shows it: in
+// the right eye's half a tap on it did nothing. A tap below it, in neither eye's picture of it, leaves the question.
+TEST(C000300119InTheViewer, TheBackKeysQuestionsNoIsPressedInEitherEye) {
+    Driver driver;
+    launch(driver, true);
+    for (const Eye eye : {Eye::Left, Eye::Right}) {
+        SCOPED_TRACE(eye == Eye::Left ? "left eye" : "right eye");
+        driver.key("back");
+        ASSERT_TRUE(driver.isVisible("학습을 종료하시겠습니까?"));
+        Sight::lookAgain();
+        const std::map<Eye, Rect> areas = areaInEachEye(*driver.find("ButtonQuitNo"));
+        ASSERT_TRUE(areas.contains(Eye::Left) && areas.contains(Eye::Right));
+        const Rect button = areas.at(eye);
+        driver.tapAt(button.center() - Vec2(0, button.height));
+        EXPECT_TRUE(driver.isVisible("학습을 종료하시겠습니까?")) << "a tap below the No answered";
+        EXPECT_EQ(Time::scale(), 0);
+        driver.tapAt(button.center());
+        EXPECT_FALSE(driver.isVisible("학습을 종료하시겠습니까?"));
+        EXPECT_EQ(Time::scale(), 1);
+    }
+}
+
 // The viewer's menu at the feet comes into sight as the head looks down there only in the viewer: in the 3D view,
 // which has its own buttons at the side, it came up large over the quest's words.
 TEST_P(C000300119, TheMenuAtTheFeetShowsOnlyInTheViewer) {
