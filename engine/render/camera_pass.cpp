@@ -67,17 +67,35 @@ Rect coveringPart(Texture& picture, gl::PixelArea area) {
 
 Rect rectOf(gl::PixelArea area) { return Rect(float(area.x), float(area.y), float(area.width), float(area.height)); }
 
-/// The screen pixels that points span; the whole picture if one lies behind the eye.
-Rect projected(std::span<const Vec3> points, const Mat4& toClip, Rect picture) {
+/// The screen pixels that the solid which the points span covers, cut at the near plane as the renderer cuts it: only
+/// what lies before it, as drawn, and nothing if none does. Over all cameras, where nothing is cut, all of it. The
+/// points are the corners of a flat shape or a box, at most eight.
+Rect projected(std::span<const Vec3> points, const Mat4& toClip, Rect picture, bool cutsNear = true) {
+    std::array<Vec4, 8> clip;
+    const size_t count = std::min(points.size(), clip.size());
+    for (size_t at = 0; at < count; ++at) clip[at] = toClip * Vec4(points[at], 1);
+    // How far before the near plane, where z / w is -1; over all cameras w is 1 throughout.
+    const auto before = [&](const Vec4& point) { return cutsNear ? point.z + point.w : point.w; };
     Vec2 low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
-    for (const Vec3 point : points) {
-        const Vec4 clip = toClip * Vec4(point, 1);
-        if (clip.w <= 1e-6f) return picture;
-        const Vec2 at(picture.x + (clip.x / clip.w + 1) / 2 * picture.width,
-                      picture.y + (clip.y / clip.w + 1) / 2 * picture.height);
+    const auto take = [&](const Vec4& point) {
+        if (point.w <= 1e-6f) return;
+        const Vec2 at(picture.x + (point.x / point.w + 1) / 2 * picture.width,
+                      picture.y + (point.y / point.w + 1) / 2 * picture.height);
         low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
         high = Vec2(std::max(high.x, at.x), std::max(high.y, at.y));
+    };
+    for (size_t at = 0; at < count; ++at) {
+        const float ahead = before(clip[at]);
+        if (ahead >= 0) take(clip[at]);
+        // Where the line to any other corner crosses the plane bounds what the cut leaves of the solid.
+        for (size_t other = at + 1; other < count; ++other) {
+            const float otherAhead = before(clip[other]);
+            if ((ahead >= 0) == (otherAhead >= 0)) continue;
+            const float share = ahead / (ahead - otherAhead);
+            take(clip[at] + (clip[other] - clip[at]) * share);
+        }
     }
+    if (low.x > high.x || low.y > high.y) return Rect();
     return Rect::between(low, high);
 }
 
@@ -157,16 +175,16 @@ struct Recorder {
             const bool opaque = opacity >= 1 && mark.opaque.left < mark.opaque.right &&
                                 (overlay || depthOf(opaqueCorners, toClip).first > 0);
             const bool fills = mark.solid && mark.fill.left < mark.fill.right;
-            const ShapeExtra extra{opaque ? projected(opaqueCorners, toClip, picture) : Rect(),
-                                   fills ? projected(at(mark.fill), toClip, picture) : Rect(),
+            const auto on = [&](std::span<const Vec3> points) { return projected(points, toClip, picture, !overlay); };
+            const ShapeExtra extra{opaque ? on(opaqueCorners) : Rect(), fills ? on(at(mark.fill)) : Rect(),
                                    overlay ? std::pair(0.0f, 0.0f) : depthOf(corners, toClip), mark.onTop};
-            add(mark.owner, projected(corners, toClip, picture), projected(at(mark.whole), toClip, picture),
-                projected(at(mark.masked), toClip, picture), mark.alpha * opacity, mark.solid && opacity >= 1, extra);
+            add(mark.owner, on(corners), on(at(mark.whole)), on(at(mark.masked)), mark.alpha * opacity,
+                mark.solid && opacity >= 1, extra);
         }
         if (!list.marks().empty() || list.empty()) return;
         const Bounds bounds = list.bounds();
         const auto corners = cornersOf(bounds);
-        const Rect box = projected(corners, toClip, picture);
+        const Rect box = projected(corners, toClip, picture, !overlay);
         add(owner, box, box, box, opacity, false,
             {Rect(), Rect(), overlay ? std::pair(0.0f, 0.0f) : depthOf(corners, toClip)});
     }

@@ -184,6 +184,13 @@ TEST_P(E131001002, TheBoardsKeepOffTheSignsAllRoundEachRestOnA4To3Tablet) {
     expectTheSignsApartAllRoundEachRest();
 }
 
+// On a 21:9 screen the sign behind the pupil, partly behind the eye, was taken for one over the whole picture, and so
+// for one on a far sign that the pupil saw apart from it.
+TEST_P(E131001002, TheBoardsKeepOffTheSignsAllRoundEachRestOnA21To9Screen) {
+    const ScreenSize screen(2560, 1080);
+    expectTheSignsApartAllRoundEachRest();
+}
+
 INSTANTIATE_TEST_SUITE_P(, E131001002, testing::Bool(), modeName);
 
 }  // namespace
