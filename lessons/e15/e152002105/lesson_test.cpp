@@ -87,6 +87,20 @@ TEST(E152002105, SixStepsInlayTheChosenVesselAndTheKilnFiresItTwice) {
     driver.untilScene("Main");
 }
 
+// Each vessel's emoji stands beside its name, as on the others, from a phone to a small tablet.
+TEST(E152002105, EveryVesselsButtonKeepsItsNameOnOneLine) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 600)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        openMaking(driver);
+        for (int number = 1; number <= 4; ++number) {
+            const String button = "UI_Anim_Bt" + toText(number);
+            EXPECT_EQ(driver.get<Text>(button + "/Text")->layout().lines().size(), 1u)
+                << driver.text(button) << " at " << width << " x " << height;
+        }
+    }
+}
+
 TEST(E152002105, LeavingTheKilnDropsTheStepsItHadPending) {
     Driver driver;
     openMaking(driver);
