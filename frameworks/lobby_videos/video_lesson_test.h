@@ -22,6 +22,7 @@ inline void playVideoLesson(const VideoLesson& lesson, bool isHMD, bool isHigh) 
     driver.until("UI_Quality", 10);
     EXPECT_FALSE(driver.isVisible("UI_Title"));
     EXPECT_FALSE(driver.isVisible("Download/LoadingPanel"));
+    EXPECT_FALSE(driver.isVisible("GazePointer")) << "no ring over the screen's choices";
     driver.tap(isHigh ? "btn_High" : "btn_Low");
     EXPECT_FALSE(driver.isVisible("UI_Quality"));
 
@@ -31,6 +32,7 @@ inline void playVideoLesson(const VideoLesson& lesson, bool isHMD, bool isHigh) 
     EXPECT_GT(Files::size(MediaDownloadManager::Instance()->GetMediaPath(file)), 0) << file;
     driver.tap("btn_Start");
     EXPECT_FALSE(driver.isVisible("UI_Title"));
+    EXPECT_FALSE(driver.isVisible("GazePointer")) << "the ring waits for the mode";
     driver.tap(isHMD ? "btn_HMD" : "btn_Normal");
     EXPECT_EQ(Stereo::isActive(), isHMD);
     EXPECT_EQ(isInState(CS::LOBBY), isHMD) << "the handheld view settles a moment before the video";
