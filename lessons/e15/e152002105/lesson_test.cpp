@@ -2,6 +2,7 @@
 
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e15/e152002105/ui_canvas.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e152002105 {
 
@@ -56,6 +57,9 @@ TEST(E152002105, SixStepsInlayTheChosenVesselAndTheKilnFiresItTwice) {
 
     driver.until("UI_Gama_Gaze", 30);
     EXPECT_TRUE(driver.isVisible("Gama"));
+    const Rect hint = *Sight::screenArea(*driver.find("Gauge_Hint"));
+    EXPECT_LT(hint.max().y, Sight::screenArea(*driver.find("Gauge_Panel"))->min().y)
+        << "the hint stands below the gauge";
     pushGauge(driver, 120);  // below the window: nothing
     driver.wait(1);
     EXPECT_TRUE(driver.isVisible("Vessel_1"));
