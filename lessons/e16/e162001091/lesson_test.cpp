@@ -134,4 +134,14 @@ TEST(E162001091, TheWalkthroughCanBeRepeatedWithTheFireBack) {
     driver.until("UI_Success", 10);
 }
 
+// On a small tablet the rooms' names on the floors of the house on its marker read, where they stood 11 px high.
+TEST(E162001091, TheRoomsNamesReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksLetterSizes = true;
+    openHouse(driver);
+    EXPECT_TRUE(driver.isVisible("Room_Label_안방"));
+    driver.until("Btn_Item_0", 60);  // and on into the living room
+}
+
 }  // namespace vq::app::e162001091
