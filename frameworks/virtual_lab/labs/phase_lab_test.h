@@ -58,6 +58,7 @@ protected:
         driver.waitFor([&] { return driver.find("WashWater")->activeInHierarchy(); }, "the washing", 10);
         driver.until("EndPanel", 30);
         EXPECT_EQ(phases()->curIndex, 9);
+        EXPECT_FALSE(driver.isVisible("Board")) << "the narration's board goes, and peeks over the end panel no more";
     }
 };
 
