@@ -46,6 +46,7 @@ protected:
         use("[CONRUNNING] Btn_PlateOff");
         driver.wait(1);
         EXPECT_LE(readout(), 50) << "the read-out cools from 50";
+        EXPECT_FALSE(driver.isVisible("Steam") || driver.isVisible("Bubbles")) << "the water stops boiling";
 
         driver.waitFor([&] { return phases()->curIndex == 6; }, "the lamp's step", 10);
         use("Cap", 10);
