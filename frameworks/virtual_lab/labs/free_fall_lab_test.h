@@ -2,6 +2,7 @@
 
 #include "frameworks/virtual_lab/lab_pupil_test.h"
 #include "frameworks/virtual_lab/labs/free_fall_lab.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::virtual_lab {
 
@@ -40,6 +41,11 @@ protected:
         driver.until("Graph_Vacuum", 20);
         EXPECT_FALSE(driver.find("Capsule")->activeInHierarchy());
         driver.until("EndPanel", 5);
+        Sight::lookAgain();
+        const std::optional<Rect> end = Sight::screenArea(*driver.find("EndPanel")),
+                                  times = Sight::screenArea(*driver.find("Graph_Vacuum/Text"));
+        ASSERT_TRUE(end && times);
+        EXPECT_FALSE(end->overlaps(*times)) << "the end panel leaves the times in the vacuum whole";
     }
 };
 
