@@ -20,6 +20,7 @@ void playLobbyLesson(const LobbyCase& lesson, bool isHMD) {
     Driver driver;
     driver.launch(lesson.code);
     driver.until("btn_Start", 30);
+    EXPECT_FALSE(driver.isVisible("GazePointer")) << "the gaze mark waits for a mode, off the title's words";
     driver.tap("btn_Start");
     driver.tap(isHMD ? "btn_HMD" : "btn_Normal");
     EXPECT_EQ(Stereo::isActive(), isHMD);
