@@ -2,6 +2,8 @@
 
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e16/e161001089/ui_canvas.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e161001089 {
 
@@ -101,6 +103,21 @@ TEST(E161001089, CarbonDioxideClousTheLimewaterAndPutsTheIncenseOut) {
     EXPECT_GT(clouding.b, 0.5f);
     driver.until("UI_Character3_NA", 60);
     driver.until("UI_CharacterMenuCO2", 60);
+}
+
+TEST(E161001089, NamesWhereTheGasGathersLargeEnoughOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    openMenu(driver);
+    tapWhenEnabled(driver, "Btn_O2");
+    driver.waitFor([&] { return driver.get<ObjectTouch>("TriAngleFlask")->isButtonEnabled; }, "the flask", 60);
+    driver.tap("TriAngleFlask");
+    tapWhenEnabled(driver, "Btn_Water");
+    tapWhenEnabled(driver, "Btn_Garu");
+    tapWhenEnabled(driver, "Btn_Element");
+    driver.until("Gas_Label", 60);
+    Sight::lookAgain();
+    for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "Gas_Label")) << fault;
 }
 
 TEST(E161001089, LeavingTheCollectionDropsItsPendingSteps) {
