@@ -59,4 +59,14 @@ TEST(E132002058, PlaysBothGamesAndThrowsTheCan) {
     driver.untilQuit();
 }
 
+TEST(E132002058, ShowsNoEmptyScoreOverTheRules) {
+    Driver driver;
+    openCustomsMenu(driver);
+    for (const char* game : {"Btn_Jegi", "Btn_Phase_2"}) {
+        driver.tap(game);
+        driver.until("놀이 시작", 60);
+        EXPECT_FALSE(driver.isVisible("JegiScore") || driver.isVisible("JwibulScore")) << game;
+    }
+}
+
 }  // namespace vq
