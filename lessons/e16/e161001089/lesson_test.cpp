@@ -62,6 +62,9 @@ TEST(E161001089, MakesOxygenAndWatchesTheIncenseGlowGrow) {
 
     tapWhenEnabled(driver, "Btn_Color");
     driver.until("Img_Hand", 60);
+    const Rect hand = *Sight::screenArea(*driver.find("Img_Hand/Hand")),
+               paper = *Sight::screenArea(*driver.find("Stage_5_Paper"));
+    EXPECT_TRUE(paper.contains(Vec2(hand.center().x, paper.center().y))) << "the hand first shows over the paper";
     driver.stroke("Stage_5_Paper", {Vec2(0, -80), Vec2(0, -80), Vec2(0, -80)});
     EXPECT_FALSE(driver.isVisible("Img_Hand"));
     EXPECT_LT(driver.find("Stage_5_Paper")->localPosition().y, 6);
