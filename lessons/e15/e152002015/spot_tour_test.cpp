@@ -178,6 +178,36 @@ TEST_F(E152002015, TheSubTourOfTheStonePagodaReturnsToItsSpotWithoutItsNarration
     untilSaid(spotText(3));
 }
 
+// In the pagoda's sub-tour, looking ahead and then down at the buttons below the view, the names of the points round
+// the pupil stand clear of those buttons: the name of the point a little to the right lay on the top of the exit.
+TEST_F(E152002015, TheSubToursPointsStandClearOfTheButtonsBelowTheView) {
+    enter("e152002015");
+    dwellOn("Menu_0");
+    untilSaid(tour()->NarText[0]);
+    dwellOn("Pt_3");
+    dwellOn("Spot4_1");
+    for (const int view : {0, 1}) {
+        SCOPED_TRACE(formatText("the view of spot {0}", 8 + view));
+        if (view == 1) dwellOn("SubPt_0_1");
+        for (const char* button : {"TitleMenu", "ExitBtn", "GoFirstBtn", "BackBtn"}) {
+            if (!driver.find(button)->activeInHierarchy()) continue;
+            driver.gaze(driver.find(button));
+            driver.step();
+            Sight::lookAgain();
+            for (const char* below : {"ExitBtn", "GoFirstBtn", "BackBtn"}) {
+                if (!driver.isVisible(below)) continue;
+                const Rect area = *Sight::screenArea(*driver.find(below));
+                for (int j = 0; j < 6; ++j) {
+                    const String name = formatText("SubPt_{0}_{1}/Btn/Caption", view, j);
+                    if (j == view || !driver.isVisible(name)) continue;
+                    const Rect caption = *Sight::screenArea(*driver.find(name));
+                    EXPECT_FALSE(caption.overlaps(area)) << name << " lies on " << below << ", looking at " << button;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(E152002015, WithoutAGyroscopeAFingerBringsEachButtonUnderTheReticle) {
     Device::profile().gyroscope = false;
     driver.launch("e152002015");
