@@ -139,9 +139,36 @@ TEST(E162001091, TheRoomsNamesReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     Driver driver;
     driver.checksLetterSizes = true;
-    openHouse(driver);
+    driver.launch("e162001091");
+    tapWhenEnabled(driver, "Btn_Start");
+    driver.marker("Fire");
+    driver.wait(0.5f);
     EXPECT_TRUE(driver.isVisible("Room_Label_안방"));
+    tapWhenEnabled(driver, "Btn_MissionStart");
     driver.until("Btn_Item_0", 60);  // and on into the living room
+}
+
+// From each room's camera the rooms' names on the floors are left out: those of the other rooms stood sideways or
+// upside down, and the living room's own peeked out under the tools at the bottom of the screen.
+TEST(E162001091, ARoomsViewLeavesOutTheNamesOnTheFloors) {
+    Driver driver;
+    openHouse(driver);
+    const auto expectNoNames = [&](const char* room) {
+        driver.until("Btn_Item_0", 60);
+        for (const char* name : {"거실", "주방", "내 방", "안방"})
+            EXPECT_FALSE(driver.isVisible(formatText("Room_Label_{0}", name))) << name << ", in " << room;
+    };
+    expectNoNames("the living room");
+    choose(driver, 0);
+    next(driver);
+    expectNoNames("the kitchen");
+    choose(driver, 3);
+    walkThrough(driver);
+    next(driver);
+    expectNoNames("my room");
+    choose(driver, 2);
+    next(driver);
+    expectNoNames("the main room");
 }
 
 }  // namespace vq::app::e162001091
