@@ -415,6 +415,15 @@ TEST_F(Effects, ALabelThatFadesFromAfarShowsOnlyWhileItsLettersAreLargeEnough) {
     World::runFrame();
     EXPECT_FLOAT_EQ(label->color.a, 0.8f);
     EXPECT_FLOAT_EQ(fade->strength(), 1);
+
+    // Laid nearly flat where it would stand 17 pixels high facing the eye, its letters stand a few pixels high.
+    label->node().setLocalScale(Vec3::one);
+    label->node().setLocalPosition({0, 0, 0});
+    World::runFrame();
+    EXPECT_FLOAT_EQ(fade->strength(), 1);
+    label->node().setLocalEuler({75, 0, 0});
+    World::runFrame();
+    EXPECT_EQ(label->color.a, 0);
 }
 
 TEST_F(Effects, ALabelFollowsEveryChangeOfItsWordsBetweenTwoLooks) {

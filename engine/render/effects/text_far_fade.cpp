@@ -26,7 +26,14 @@ float TextFarFade::strength() {
     const Node& eye = viewer->node();
     const float distance = (node().position() - eye.position()).length();
     const float high = 2 * std::max(distance, viewer->nearClip) * std::tan(toRadians(drawnFieldOfView(*viewer)) / 2);
-    const float pixels = text->size * std::abs(node().worldScale().y) / high * viewer->pixelRect().height;
+    const float tall = text->size * std::abs(node().worldScale().y);
+    float pixels = tall / high * viewer->pixelRect().height;
+    // A text that lies at a slant to the eye, as a scale's numbers on a board, stands only as high as its up edge is
+    // drawn.
+    const Vec3 up = text->billboard ? eye.up() : node().up();
+    const Vec3 foot = viewer->worldToScreen(node().position()),
+               top = viewer->worldToScreen(node().position() + up * tall);
+    if (foot.z > 0 && top.z > 0) pixels = std::min(pixels, Vec2(top.x - foot.x, top.y - foot.y).length());
     if (pixels >= wholeAt) return 1;
     if (pixels <= letters || wholeAt <= letters) return 0;
     const float t = (pixels - letters) / (wholeAt - letters);
