@@ -2,6 +2,7 @@
 
 #include "frameworks/state_lesson/gestures.h"
 #include "frameworks/state_lesson/state_lesson_test.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e100001095 {
 
@@ -46,6 +47,33 @@ TEST(E100001095, TheScalesNumbersReadWhereThePupilReadsThem) {
         driver.checksLetterSizes = true;
         setUpTheMeter(driver);
         for (int mark = 0; mark < 5; ++mark) EXPECT_TRUE(driver.isVisible(formatText("Mark_{0}", mark))) << mark;
+    }
+}
+
+// On a wide screen and a small tablet, the readings card stands clear of the protractor's arc as it waits at the right
+// end of the scale: the card covered its upper right, about 120°.
+TEST(E100001095, TheReadingsLeaveTheProtractorsArcClear) {
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 600)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        setUpTheMeter(driver);
+        slideToTheShadowsTip(driver, "Obj_SunAnglrator");
+        slideToTheShadowsTip(driver, "Obj_SunLineRig");
+        driver.waitFor([&] { return driver.get<state_lesson::TovinDragMove>("Obj_SunAnglrator")->zFlag; },
+                       "the protractor to come free");
+        driver.until("Readings");
+        driver.step();
+        Sight::lookAgain();
+        const Rect card = *Sight::screenArea(*driver.find("Readings"));
+        const Ref<Node> face = driver.find("Obj_SunAnglrator/Face");
+        for (int degrees = 0; degrees <= 180; degrees += 10) {
+            // The arc's outer ticks, about the middle of the quad's lower edge.
+            const Vec3 onArc(0.43f * std::cos(toRadians(float(degrees))),
+                             -0.225f + 0.43f * std::sin(toRadians(float(degrees))), 0);
+            const Vec3 seen = Camera::main()->worldToScreen(face->toWorldPoint(onArc));
+            EXPECT_FALSE(card.contains(Vec2(seen.x, seen.y))) << "the card covers the arc at " << degrees << "°";
+        }
     }
 }
 
