@@ -121,13 +121,17 @@ TEST_F(E152002015, NamesTheButtonsAndTheSpotBelowTheViewLargeEnoughInTheViewerOf
     enter("e152002015", "VR로 보기");
     dwellOn("Menu_1");
     driver.until("Selected_1");
-    for (const char* button : {"Selected_1", "GoFirstBtn", "BackBtn", "ExitBtn"}) {
-        if (!driver.find(button)->activeInHierarchy()) continue;
-        driver.gaze(button);
-        driver.step();
-        Sight::lookAgain();
-        for (const String& fault : ScreenCheck::faults(true)) {
-            if (contains(fault, "TitleMenu/")) ADD_FAILURE() << fault << ", looking at " << button;
+    // At the main spot, then at one of its spots, where the way back shows too.
+    for (const char* spot : {"", "Pt_21"}) {
+        if (*spot) dwellOn(spot);
+        for (const char* button : {"Selected_1", "GoFirstBtn", "BackBtn", "ExitBtn"}) {
+            if (!driver.find(button)->activeInHierarchy()) continue;
+            driver.gaze(button);
+            driver.step();
+            Sight::lookAgain();
+            for (const String& fault : ScreenCheck::faults(true)) {
+                if (contains(fault, "TitleMenu/")) ADD_FAILURE() << fault << ", looking at " << button;
+            }
         }
     }
 }
