@@ -79,16 +79,7 @@ TEST(E100001095, TheReadingsLeaveTheProtractorsArcClear) {
 
 TEST(E100001095, MeasuresTheSunThroughTheDay) {
     Driver driver;
-    driver.launch("e100001095");
-    state_lesson::tapWhenEnabled(driver, "Btn_Start");
-    driver.marker("SunMeter");
-    driver.wait(8);
-    driver.stroke("Obj_SunProtractor", {Vec2(0, -330)});
-    driver.until("UI_Warnning", 1);
-    driver.until("UI_Des_Mission");
-    driver.untilHidden("UI_Des_Mission");
-    driver.stroke("Obj_SunProtractor", {Vec2(0, -80)});
-    driver.until("UI_SunArrow", 1);
+    setUpTheMeter(driver);
     slideToTheShadowsTip(driver, "Obj_SunAnglrator");
     slideToTheShadowsTip(driver, "Obj_SunLineRig");
 

@@ -11,6 +11,16 @@
 namespace vq::app::e151002001 {
 namespace {
 
+/// Launched, with the world map's marker laid, the puzzle's six pieces put in their places.
+void solveTheWorldMapsPuzzle(Driver& driver) {
+    driver.launch("e151002001");
+    driver.until("Btn_Quit");
+    driver.wait(1);
+    driver.marker("WorldMap");
+    driver.waitFor([&] { return driver.get<CanvasGroup>("PuzzleGroup")->alpha() == 1; }, "the puzzle", 30);
+    for (int piece = 0; piece < 6; ++piece) driver.tap("Btn_Piece_" + toText(piece));
+}
+
 class E151002001 : public testing::Test {
 protected:
     void SetUp() override {
@@ -200,12 +210,7 @@ TEST_F(E151002001, TheWorldMapPuzzleAsksFourCountriesOnceThenTurnsTheMapAndFinds
 TEST(E151002001OnA4By3Tablet, TheArrowsShowWholeAsTheMapTurns) {
     const ScreenSize screen(1024, 768);
     Driver driver;
-    driver.launch("e151002001");
-    driver.until("Btn_Quit");
-    driver.wait(1);
-    driver.marker("WorldMap");
-    driver.waitFor([&] { return driver.get<CanvasGroup>("PuzzleGroup")->alpha() == 1; }, "the puzzle", 30);
-    for (int piece = 0; piece < 6; ++piece) driver.tap("Btn_Piece_" + toText(piece));
+    solveTheWorldMapsPuzzle(driver);
     driver.marker("-");
     const auto story = driver.get<MarkerStory02>("WorldStory");
     for (const auto& [step, country] : {std::pair(1, 0), std::pair(2, 1), std::pair(10, 3), std::pair(3, 2)}) {
@@ -282,12 +287,7 @@ TEST(E151002001OnASmallTablet, TheRouteMapsButtonsRead) {
 TEST(E151002001OnASmallTablet, TheFoundCountriesNamesRead) {
     const ScreenSize screen(1024, 600);
     Driver driver;
-    driver.launch("e151002001");
-    driver.until("Btn_Quit");
-    driver.wait(1);
-    driver.marker("WorldMap");
-    driver.waitFor([&] { return driver.get<CanvasGroup>("PuzzleGroup")->alpha() == 1; }, "the puzzle", 30);
-    for (int piece = 0; piece < 6; ++piece) driver.tap("Btn_Piece_" + toText(piece));
+    solveTheWorldMapsPuzzle(driver);
     driver.waitFor([&] { return driver.text("StoryNarrationText") == "중국을 찾아 눌러 보세요."; }, "the quiz", 5);
     driver.marker("-");
     driver.wait(1.5f);
