@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "engine/render/drawn_record.h"
 #include "engine/render/effects/text_3d.h"
 #include "engine/render/stand_in/picture.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "tools/drive/sight.h"
 
@@ -20,17 +23,70 @@ inline float relativeLuminance(Color color) {
     return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
 }
 
-/// How high the text's letters stand on the screen now, in pixels: its font size as its box is drawn there.
+/// How high a box of text stands on the screen across its line, as its letters look to the pupil: of its left and right
+/// sides, as they lie on the screen (given bottom left, top left, top right and bottom right), the longer part that
+/// runs across the line from the middle of one side to the other's. A text seen aslant has letters that short, however
+/// far its box reaches up the screen; in a view turned on its side, as a device held on its edge turns it, the line
+/// runs up the screen and its letters stand across it.
+inline float heightAcrossTheLine(const std::array<Vec3, 4>& corners) {
+    const auto flat = [](Vec3 point) { return Vec2(point.x, point.y); };
+    const Vec2 line = (flat(corners[2]) + flat(corners[3]) - flat(corners[0]) - flat(corners[1])) / 2;
+    const float length = line.length();
+    const auto across = [&](Vec3 from, Vec3 to) {
+        const Vec2 side = flat(to) - flat(from);
+        return length > 0 ? std::abs(line.x * side.y - line.y * side.x) / length : side.length();
+    };
+    return std::max(across(corners[0], corners[1]), across(corners[3], corners[2]));
+}
+
+/// The corners of the text's box on the screen, as its canvas's camera shows them, in the order of
+/// `UiRect::worldCorners`; none where one lies behind the eye.
+inline std::optional<std::array<Vec3, 4>> screenCorners(Text& text) {
+    const Ref<Canvas> canvas = Canvas::of(text.node());
+    const Ref<Camera> camera = canvas ? canvas->eventCamera() : Ref<Camera>();
+    std::array<Vec3, 4> corners = text.uiRect().worldCorners();
+    for (Vec3& corner : corners) {
+        if (!camera) continue;
+        corner = camera->worldToScreen(corner);
+        if (corner.z <= 0) return std::nullopt;
+    }
+    return corners;
+}
+
+/// How high the text's letters stand on the screen now, in pixels: its font size as its box stands across its line
+/// there; 0 where it is not drawn, or reaches behind the eye.
 inline float letterPixels(Text& text) {
-    const std::optional<Rect> drawn = Sight::screenArea(text.node());
-    return drawn ? text.layout().fontSize() * drawn->height / text.uiRect().rect().height : 0;
+    const float height = text.uiRect().rect().height;
+    const std::optional<std::array<Vec3, 4>> corners = screenCorners(text);
+    if (!Sight::screenArea(text.node()) || !corners || height <= 0) return 0;
+    return text.layout().fontSize() * heightAcrossTheLine(*corners) / height;
+}
+
+/// The corners of a 3D text's plate (or of its words, without one) on the picture of the camera, as it is drawn there,
+/// a board turned to the camera facing it; none where one lies behind the eye.
+inline std::optional<std::array<Vec3, 4>> screenCorners(Text3D& text, const Camera& camera) {
+    const Rect own = text.localArea();
+    const Node& node = text.node();
+    const Mat4 toWorld = text.billboard ? Mat4::compose(node.position(), camera.node().rotation(), node.worldScale())
+                                        : node.worldMatrix();
+    const Vec2 at[] = {{own.x, own.y},
+                       {own.x, own.y + own.height},
+                       {own.x + own.width, own.y + own.height},
+                       {own.x + own.width, own.y}};
+    std::array<Vec3, 4> corners;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        corners[i] = camera.worldToScreen(toWorld.transformPoint(Vec3(at[i].x, at[i].y, 0)));
+        if (corners[i].z <= 0) return std::nullopt;
+    }
+    return corners;
 }
 
 /// How high a 3D text's letters stand on the screen now, as that camera shows them, in pixels: its size as its plate
-/// (or its words, without one) is drawn there.
+/// (or its words, without one) stands across its line there; 0 where part of it lies behind the eye.
 inline float letterPixels(Text3D& text, const Camera& camera) {
     const Rect local = text.localArea();
-    return local.height > 0 ? text.size * text.screenArea(camera).height / local.height : 0;
+    const std::optional<std::array<Vec3, 4>> corners = screenCorners(text, camera);
+    return local.height > 0 && corners ? text.size * heightAcrossTheLine(*corners) / local.height : 0;
 }
 
 /// How far the text's letters stand out from the ground that most pixels of its rectangle show on the screen now, as

@@ -28,6 +28,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/xr/stereo.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
 
 namespace vq {
@@ -881,31 +882,6 @@ bool isDrawnMarksOnly(const String& words) {
     return any;
 }
 
-/// Whether part of the text's box lies behind the camera that shows it, as a sign does that the eye looks down past
-/// to its far end: the part before the eye shows its letters cut and slanted, and the pupil reads it turned to it.
-bool reachesBehindTheEye(Text& text) {
-    const Ref<Canvas> canvas = Canvas::of(text.node());
-    const Ref<Camera> camera = canvas ? canvas->eventCamera() : Ref<Camera>();
-    if (!camera) return false;
-    for (const Vec3& corner : text.uiRect().worldCorners()) {
-        if (camera->worldToScreen(corner).z <= 0) return true;
-    }
-    return false;
-}
-
-/// How high the text's box stands on the screen along its own sides: the longer of its left and right edges. In a view
-/// turned on its side, as a device held on its edge turns it, the letters are measured so as they stand, not across.
-float standingHeight(Text& text) {
-    const Ref<Canvas> canvas = Canvas::of(text.node());
-    const Ref<Camera> camera = canvas ? canvas->eventCamera() : Ref<Camera>();
-    std::array<Vec3, 4> corners = text.uiRect().worldCorners();
-    for (Vec3& corner : corners) {
-        if (camera) corner = camera->worldToScreen(corner);
-    }
-    const auto along = [](Vec3 from, Vec3 to) { return Vec2(to.x - from.x, to.y - from.y).length(); };
-    return std::max(along(corners[0], corners[1]), along(corners[3], corners[2]));
-}
-
 /// The camera that drew the shape: the main camera if it shows the shape's layer in the picture the shape lies in, else
 /// another that does (an inset's), else the main camera. In the viewer either eye's picture is the main camera's.
 Ref<Camera> cameraThatDrew(const DrawnShape& shape, const Node& node) {
@@ -924,37 +900,28 @@ Ref<Camera> cameraThatDrew(const DrawnShape& shape, const Node& node) {
 }
 
 /// How high a 3D text's letters are drawn, as a canvas text's are: its size as the box of its plate, or of its words
-/// without one, stands on the screen along its own sides, a board turned to the camera as it is drawn so. Unmeasured
+/// without one, stands across its line on the screen, a board turned to the camera as it is drawn so. Unmeasured
 /// where part of the box lies behind the eye.
 float letterPixels3D(const Seen& seen, Text3D& text) {
     const Ref<Camera> camera = cameraThatDrew(seen.shape, *seen.node);
     const Rect own = text.localArea();
     if (!camera || own.height <= 0) return INFINITY;
-    const Mat4 toWorld = text.billboard
-                             ? Mat4::compose(seen.node->position(), camera->node().rotation(), seen.node->worldScale())
-                             : seen.node->worldMatrix();
-    std::array<Vec3, 4> corners;
-    const Vec2 at[] = {{own.x, own.y},
-                       {own.x, own.y + own.height},
-                       {own.x + own.width, own.y + own.height},
-                       {own.x + own.width, own.y}};
-    for (size_t i = 0; i < corners.size(); ++i) {
-        corners[i] = camera->worldToScreen(toWorld.transformPoint(Vec3(at[i].x, at[i].y, 0)));
-        if (corners[i].z <= 0) return INFINITY;
-    }
-    const auto along = [](Vec3 from, Vec3 to) { return Vec2(to.x - from.x, to.y - from.y).length(); };
-    const float standing = std::max(along(corners[0], corners[1]), along(corners[3], corners[2]));
-    return text.size * std::max(text.screenArea(*camera).height, standing) / own.height;
+    const std::optional<std::array<Vec3, 4>> corners = screenCorners(text, *camera);
+    return corners ? text.size * heightAcrossTheLine(*corners) / own.height : INFINITY;
 }
 
+/// How high a text's letters stand as the pupil sees them: across its line as it lies on the screen, however tall its
+/// box reaches there when seen aslant. Unmeasured where part of the box lies behind the camera that shows it, as a
+/// sign does that the eye looks down past to its far end: the part before the eye shows its letters cut and slanted,
+/// and the pupil reads it turned to it.
 float letterPixels(const Seen& seen) {
     if (const Ref<Text3D> text3d = seen.shape.owner.as<Text3D>()) return letterPixels3D(seen, *text3d);
     const Ref<Text> text = seen.shape.owner.as<Text>();
-    if (!text || reachesBehindTheEye(*text)) return INFINITY;
+    if (!text) return INFINITY;
     const float height = text->uiRect().rect().height;
-    const std::optional<Rect> onScreen = Sight::screenArea(*seen.node);
-    if (!onScreen || height <= 0) return INFINITY;
-    return text->layout().fontSize() * std::max(onScreen->height, standingHeight(*text)) / height;
+    const std::optional<std::array<Vec3, 4>> corners = screenCorners(*text);
+    if (!corners || height <= 0 || !Sight::screenArea(*seen.node)) return INFINITY;
+    return text->layout().fontSize() * heightAcrossTheLine(*corners) / height;
 }
 
 /// A text at rest in the world that lies farther than `farOff` and comes to a few pixels there: a sign across the

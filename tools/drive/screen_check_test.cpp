@@ -762,6 +762,31 @@ TEST(ScreenCheck, LettersInAViewTurnedOnItsSideAreMeasuredAlongTheirOwnHeight) {
                 AllOf(Not(HasSubstr("the letters of Sign/Name")), HasSubstr("the letters of Small/Name are")));
 }
 
+// A card seen at a slant and turned shows its line of text tilted on the screen, its box reaching far up and down:
+// its letters are as high as they stand across the line, on a canvas and in 3D alike. Upright, the same letters read.
+TEST(ScreenCheck, LettersSeenAtASlantAreMeasuredAcrossTheirLine) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Card:
+    position: [0, 0, 0.6]
+    rotation: [-50, 0, 35]
+    children:
+      - Sign:
+          Canvas: {mode: World}
+          size: [300, 40]
+          scale: 0.0005
+          position: [0, 0.02, 0]
+          children: [{Name: {use: theme/label, text: 행운을 빌어요, fontSize: 28, anchor: fill}}]
+      - Words: {text3d: 행운을 빌어요, size: 0.014, position: [0, -0.02, 0]}
+)");
+    ASSERT_TRUE(driver.isVisible("Sign/Name") && driver.isVisible("Words"));
+    EXPECT_THAT(faults(),
+                AllOf(HasSubstr("the letters of Card/Sign/Name are"), HasSubstr("the letters of Card/Words are")));
+    driver.find("Card")->setRotation(Quat());
+    EXPECT_THAT(faults(), IsEmpty());
+}
+
 TEST(ScreenCheck, TextsWhoseBoxesShareAnEdgeOnTheirCanvasDoNotMeet) {
     Driver driver;
     driver.scene(R"(
@@ -1000,7 +1025,7 @@ TEST(ScreenCheck, LinesOfACardSeenAtASlantMeetOnlyWhereTheyDoOnTheCard) {
     driver.scene(R"(
 - Camera: {tag: MainCamera, Camera: {}}
 - Card:
-    position: [0, 0, 0.6]
+    position: [0, 0, 0.45]
     rotation: [-50, 0, 35]
     children:
       - Upper: {text3d: 돋보기를 찾아보세요!, size: 0.018, position: [0, 0.02, 0]}

@@ -182,10 +182,13 @@ TEST_P(E131002096, TheMapsTitleAndTheButtonsBelowTheViewReadOnASmallTablet) {
 }
 
 /// On a small tablet, on the screen and in each eye of the viewer, the lobby's sign reads as the pupil looks at it
-/// where it has landed, low beside the clouds, where its letters stood under 12 pixels high.
+/// where it has landed, low beside the clouds, where its letters stood under 12 pixels high: the screen is checked, its
+/// letters too, all the way there, and its words stand that high across their line.
 TEST_P(E131002096, TheLobbysSignReadsWhereItLandsOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.checksLetterSizes = true;
     video_lobby::startInMode(driver, "e131002096", GetParam());
     const Ref<Node> sign = driver.find("Lobby/GdoInCamera");
     driver.waitFor([&] { return (sign->localPosition() - Vec3(-1, 0.26f, 3)).length() < 0.01f; }, "the sign's landing",
@@ -193,12 +196,8 @@ TEST_P(E131002096, TheLobbysSignReadsWhereItLandsOnASmallTablet) {
     driver.gaze("Lobby/GdoInCamera/Banner");
     driver.step();
     ASSERT_EQ(currentState(), ContentStates::LOBBY);
-    // Looked at aslant, the words stand tilted on the screen: their height runs along the sign's side.
     Text& words = *driver.get<Text>("Lobby/GdoInCamera/Banner/Text");
-    const std::array<Vec3, 4> corners = words.uiRect().worldCorners();
-    const Vec3 low = Camera::main()->worldToScreen(corners[0]), high = Camera::main()->worldToScreen(corners[1]);
-    EXPECT_GE(words.layout().fontSize() * Vec2(high.x - low.x, high.y - low.y).length() / words.uiRect().rect().height,
-              ScreenCheck::smallestLetters);
+    EXPECT_GE(letterPixels(words), ScreenCheck::smallestLetters);
 }
 
 /// In the hall each treasure turns above the caption that tells of it: as the eyes move about it, on the screen and in
