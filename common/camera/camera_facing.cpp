@@ -36,6 +36,12 @@ void FacingCamera::start() {
 void FacingCamera::Face() {
     const Ref<Node> camera = facedCamera || !followsMainCamera ? facedCamera : mainCameraNode();
     if (!camera) return;
+    if (turnsBeyond > 0) {
+        if (!home_) home_ = node().localRotation();
+        node().setLocalRotation(*home_);
+        const Vec3 readable = turnedAround ? -node().forward() : node().forward();
+        if (angleBetween(readable, camera->position() - node().position()) <= turnsBeyond) return;
+    }
     switch (turn) {
         case Turn::PointsAtIt: node().lookAt(camera->position()); break;
         case Turn::TurnsLikeIt: node().setRotation(camera->rotation()); break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/engine.h"
 
 namespace vq::app {
@@ -20,6 +22,9 @@ public:
     Step step = Step::EveryFrame;
     /// Then half a turn about its own up axis, for a label whose readable side is its back.
     bool turnedAround = false;
+    /// Above 0, it turns only while the camera sees its readable side more than this many degrees aside, as from the
+    /// far end of a row of names before booths, and otherwise stands as the scene set it.
+    float turnsBeyond = 0;
 
     /// Turns now.
     void Face();
@@ -33,7 +38,9 @@ protected:
         if (step == Step::AfterTheOthers) Face();
     }
 
-    VQ_EXPOSE(FacingCamera, followsMainCamera, turn, step, turnedAround, Face)
+    std::optional<Quat> home_;  // its own turn as the scene set it, kept with `turnsBeyond`
+
+    VQ_EXPOSE(FacingCamera, followsMainCamera, turn, step, turnedAround, turnsBeyond, Face)
 };
 
 /// Faces the way the main camera does, about the chosen axes.
