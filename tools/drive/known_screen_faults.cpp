@@ -13,6 +13,10 @@ constexpr const char* volcanoTags =
 
 // Faults that the check finds in a lesson and that are not mended yet, each with its reason, until it is mended.
 const std::vector<KnownScreenFault> known = {
+    {"c000300006", "the letters of customerCanvas/Face/Title",
+     "the request panel folds out from a line, its height growing with an overshoot over half a second, as the "
+     "lesson's panels open: in its first frames the title stands a few pixels high on a large phone, and some 21 "
+     "once the panel is open, where the pupil reads it"},
     {"c000300118", "a still gaze chose ",
      "the gallery's gaze objects stay enabled once executed and execute again each time the dwell of 2 seconds fills "
      "while the gaze stays, which is how the pupil works them: the turn button turns the placed picture by 90 degrees "

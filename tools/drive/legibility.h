@@ -34,7 +34,8 @@ inline float heightAcrossTheLine(const std::array<Vec3, 4>& corners) {
     const float length = line.length();
     const auto across = [&](Vec3 from, Vec3 to) {
         const Vec2 side = flat(to) - flat(from);
-        return length > 0 ? std::abs(line.x * side.y - line.y * side.x) / length : side.length();
+        // A line shorter than a pixel, as of a text squeezed to nothing across, has no direction but rounding's.
+        return length >= 1 ? std::abs(line.x * side.y - line.y * side.x) / length : side.length();
     };
     return std::max(across(corners[0], corners[1]), across(corners[3], corners[2]));
 }

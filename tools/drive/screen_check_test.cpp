@@ -787,6 +787,16 @@ TEST(ScreenCheck, LettersSeenAtASlantAreMeasuredAcrossTheirLine) {
     EXPECT_THAT(faults(), IsEmpty());
 }
 
+// A box squeezed to nothing across its line, as a text that a pop has shrunk to no width, keeps the height of its
+// sides, where the rounding left between them turned the line any way and the letters came to a pixel.
+TEST(ScreenCheck, ABoxOfNoWidthStandsAsHighAsItsSides) {
+    const std::array<Vec3, 4> squeezed = {Vec3(1556.10f, 488.97f, 1), Vec3(1558.08f, 572.74f, 1),
+                                          Vec3(1558.0802f, 572.7399f, 1), Vec3(1556.1001f, 488.9703f, 1)};
+    EXPECT_NEAR(heightAcrossTheLine(squeezed), 83.8f, 0.1f);
+    const std::array<Vec3, 4> upright = {Vec3(0, 0, 1), Vec3(0, 20, 1), Vec3(200, 20, 1), Vec3(200, 0, 1)};
+    EXPECT_FLOAT_EQ(heightAcrossTheLine(upright), 20);
+}
+
 TEST(ScreenCheck, TextsWhoseBoxesShareAnEdgeOnTheirCanvasDoNotMeet) {
     Driver driver;
     driver.scene(R"(
