@@ -13,6 +13,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::m221001058 {
 namespace {
@@ -123,9 +124,14 @@ protected:
         for (const char* step : {"Btn_Tut_0", "Btn_Tut_1", "Btn_Tut_2", "Btn_Tut_3"}) dwell(step);
         until("Tut_4");
     }
-    /// Through both of the Earth's motions to the way on, whose choice of the zodiac it takes.
-    void toTheEarthsMoves() {
+    /// Through both of the Earth's motions to the way on, whose choice of the zodiac it takes; the check runs at the
+    /// choice of the motions.
+    void toTheEarthsMoves(const std::function<void()>& atTheMotions = {}) {
         toTheEarthsMotions();
+        if (atTheMotions) {
+            driver.wait(1);
+            atTheMotions();
+        }
         dwell("Btn_Revolution");
         until("EarthGuide_0");
         dwell("Btn_EarthGuide_0");
@@ -394,6 +400,28 @@ TEST_F(M221001058Menu, AGrownButtonKeepsClearOfItsNeighbours) {
         }
         dwell(next);
     }
+}
+
+// In the viewer each choice row, its caption and its two buttons, lies whole within each eye as the pupil looks at
+// either button, on every tablet the viewer takes.
+TEST_F(M221001058Menu, EachChoiceRowLiesWithinEachEye) {
+    viewer = true;
+    const auto wholeInEachEye = [&](const char* row, const char* caption, std::initializer_list<const char*> buttons) {
+        for (const char* button : buttons) {
+            for (const auto [width, height] : {std::pair{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}) {
+                const ScreenSize screen(width, height);
+                driver.gaze(button);
+                driver.wait(0.2f);
+                EXPECT_EQ(outsideEachEye(*driver.find(row)), List<String>{})
+                    << "looking at " << button << " at " << width << " x " << height;
+            }
+        }
+        driver.gaze(caption);  // and away from the buttons, before either is chosen
+    };
+    toTheEarthsMoves([&] { wholeInEachEye("EarthMotion", "EarthMotionCaption", {"Btn_Revolution", "Btn_Rotation"}); });
+    until("Btn_Ecliptic", 10);
+    driver.wait(1);
+    wholeInEachEye("ZodiacButtons", "ZodiacCaption", {"Btn_Ecliptic", "Btn_Zodiac"});
 }
 
 // The step menu's way to the places leaves the first answer's words shown below the menu, and so does a start from the
