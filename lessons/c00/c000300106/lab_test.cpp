@@ -384,6 +384,16 @@ TEST_F(LabPractice, BackFromThePracticeWithBothChaptersClearedTheLessonEnds) {
     EXPECT_EQ(program()->clearLog.chapters, (List<bool>{false, false}));
 }
 
+// On a small tablet the practice's result, its words and its ways on, reads: its words stood just under 12 pixels high.
+TEST_F(LabPractice, TheResultReadsOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    readyTheExtinguisher();
+    driver.until("Result_Popup", 60);
+    driver.wait(1);
+    for (const char* text : {"Result_Text", "Btn_Pass/Text", "Btn_Again/Text"})
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+}
+
 TEST_F(LabPractice, FailsThePracticeByTheClockAndTriesAgain) {
     readyTheExtinguisher();
     driver.get<Frax_Manager_Fire>("Manager")->fireTime = 0.5f;  // before the spray reaches a fire
