@@ -51,9 +51,10 @@ const std::vector<KnownScreenFault> known = {
     {"e152001011", "the texts ArObject_Indicator/Content/Lab/LiquidLabel_",
      "the bottles' and beakers' labels stand in two rows on the lab's plate: seen from the plate's height across it, a "
      "near label stands before a far one, which shows only its top edge behind it, as near things hide far ones"},
-    {"e152002107", "the texts Models/Map/Point_",
+    {"e152002107", "the texts Models/Map/",
      "an icon let go on the map away from its place waits there for 0.3 s before it goes back to the tray, as the "
-     "lesson's drag has it, and its name then lies on the question mark of a place that it was dropped by"},
+     "lesson's drag has it, and its name then lies on the question mark of a place that it was dropped by, or on "
+     "the map's title in its corner"},
     {"e152002107", "the texts Models/Icon_",
      "an icon let go in the tray beside another one waits there for 0.3 s before it goes back to its own spot, as "
      "the lesson's drag has it, its name on the other icon's name"},

@@ -157,6 +157,24 @@ TEST(E152002107, AnIconCountsOnlyOnItsOwnPlace) {
     EXPECT_EQ(driver.find("Icon_Gyeongbokgung")->position(), home);
 }
 
+/// An icon let go on the map's title waits there for a moment, as on any bare spot of the map, and then goes home,
+/// leaving the title read.
+TEST(E152002107, AnIconLetGoOnTheTitleGoesHomeAndLeavesItRead) {
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    openMap(driver);
+    waitDraggable(driver, "Gyeongbokgung");
+    const Vec3 home = driver.find("Icon_Gyeongbokgung")->position();
+
+    // Let go with its name on the end of the title's words, as a pupil misses the palace's place in the corner.
+    const auto middle = [&](const String& name) { return Sight::screenArea(*driver.find(name))->center(); };
+    driver.stroke("Icon_Gyeongbokgung", {middle("Map/Title") - middle("Txt_Gyeongbokgung") + Vec2(30, -8)});
+    driver.wait(0.5f);
+    EXPECT_EQ(driver.find("Icon_Gyeongbokgung")->position(), home);
+    EXPECT_TRUE(driver.isVisible("Map/Title"));
+    EXPECT_FALSE(driver.find("Icon_Gyeongbokgung")->get<ObjectMouseMove>()->arrangement);
+}
+
 /// From 4:3 to 21:9 the tray's eight icons lie whole on the screen beside the map, and the hint above keeps clear of
 /// the tray; on a 4:3 tablet the tray's left column lay past the screen's edge.
 class E152002107OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
