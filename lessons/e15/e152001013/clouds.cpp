@@ -50,9 +50,13 @@ Routine MarkerTrackingManager::showMessage(Ref<CanvasGroup> message, float hold)
     // A marker seen while the title still shows is told about once the title has gone, rather than over its words.
     if (const Ref<ArTitleGroupUI> title = findComponent<ArTitleGroupUI>(); title && title->canvasGroup)
         while (title->canvasGroup->alpha() > 0) co_await nextFrame();
-    // The two messages share the middle of the screen: the one asked for last takes it.
-    for (const Ref<CanvasGroup>& other : {cloudFirstMsgRain, cloudFirstMsgSnow})
-        if (other && other != message && other->alpha() > 0) tween::fade(other, 0, 0.2f);
+    // The two messages share the middle of the screen: the one asked for last takes it, also from one that began to
+    // fade in this very frame, as both do once a title that held them back has gone.
+    for (const Ref<CanvasGroup>& other : {cloudFirstMsgRain, cloudFirstMsgSnow}) {
+        if (!other || other == message || (other->alpha() <= 0 && !tween::changes(other))) continue;
+        tween::kill(other);
+        tween::fade(other, 0, 0.2f);
+    }
     tween::fade(message, 1, 0.2f);
     co_await seconds(hold);
     tween::fade(message, 0, 0.2f);

@@ -44,6 +44,21 @@ TEST(E152001013Title, AskingForTheCloudFirstWaitsForTheTitle) {
     EXPECT_GT(driver.get<CanvasGroup>("FirstMsg_Rain")->alpha(), 0.9f);
 }
 
+// The rain's and the snow's cards both seen while the title shows: once the title has gone, the one seen last asks
+// for the ordinary cloud alone, not both over each other.
+TEST(E152001013Title, TwoCardsSeenUnderTheTitleAskForTheCloudOnce) {
+    Driver driver;
+    driver.launch("e152001013");
+    driver.marker("Cloud_Snow");
+    driver.marker("Cloud_Rain");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("TitleGroup/Content/Title"));
+    driver.untilHidden("TitleGroup/Content/Title");
+    driver.wait(0.5f);
+    EXPECT_GT(driver.get<CanvasGroup>("FirstMsg_Rain")->alpha(), 0.9f);
+    EXPECT_EQ(driver.get<CanvasGroup>("FirstMsg_Snow")->alpha(), 0);
+}
+
 TEST_F(E152001013, TheRainWaitsForTheCloudThenFallsAndHomeStopsIt) {
     EXPECT_EQ(Screen::requestedOrientation(), Orientation::Portrait);
     show("Cloud_Rain");
