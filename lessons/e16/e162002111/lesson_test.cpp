@@ -76,6 +76,24 @@ void playTurn(Driver& driver, const Turn& turn, bool answersWrongFirst) {
     EXPECT_FALSE(driver.isVisible("ContentsTitleGroup"));
 }
 
+/// Every item's turn in order, from the room's first view to the last drop, when the ending begins.
+void playEveryTurn(Driver& driver) {
+    driver.waitFor([&] { return isPickable(driver, "PetGaze"); }, "the items", 60);
+    for (const Turn& turn : turns) {
+        driver.waitFor([&] { return isPickable(driver, turn.gaze); }, turn.gaze, 10);
+        playTurn(driver, turn, false);
+    }
+}
+
+/// The screens that the ending is seen on, each on the screen or in the viewer.
+struct View {
+    int width, height;
+    bool isHMD;
+};
+
+const List<View> endingViews = {
+    {1280, 720, false}, {1024, 600, false}, {1024, 600, true}, {1024, 768, false}, {2160, 1080, true}};
+
 class E162002111 : public testing::TestWithParam<bool> {};
 
 TEST_P(E162002111, PreparesEveryItemForItsBinThenTriesAgainAndLeaves) {
@@ -274,6 +292,54 @@ TEST(E162002111Screens, EveryWordReadsInTheViewerOfASmallTabletThroughToTheEndin
     driver.until("TryAgainButton_Ending", 120);
     driver.gaze("GlobalButtonPopup/Done");
     driver.step();
+}
+
+/// How far the corners of `inner` lie within a rounded rectangle of that corner radius, at the nearest: below 0 where
+/// one runs out past its edge or its rounded corner.
+float insideBy(const Rect& inner, const Rect& outer, float radius) {
+    float nearest = INFINITY;
+    for (const Vec2 corner : {inner.min(), inner.max(), Vec2(inner.x, inner.max().y), Vec2(inner.max().x, inner.y)}) {
+        const Vec2 core(std::clamp(corner.x, outer.x + radius, outer.max().x - radius),
+                        std::clamp(corner.y, outer.y + radius, outer.max().y - radius));
+        nearest = std::min(nearest, radius - distance(corner, core));
+    }
+    return nearest;
+}
+
+/// Once the four promises have come onto the ending's board, each is seen whole over the board, its words within its
+/// rounded tile by a margin and the tiles apart, on the screen and in each eye of the viewer: the board hid the first
+/// and the last, and the last's words ran over its pill's rounded ends.
+TEST(E162002111Screens, TheEndingsPromisesStandWholeOnTheirTilesOverTheBoard) {
+    for (const View& view : endingViews) {
+        SCOPED_TRACE(formatText("{0} x {1}{2}", view.width, view.height, view.isHMD ? " in the viewer" : ""));
+        const ScreenSize screen(view.width, view.height);
+        Driver driver;
+        video_lobby::startInMode(driver, "e162002111", view.isHMD, "Lobby Camera");
+        playEveryTurn(driver);
+        driver.until("EndingPyoBtn4_Color", 120);
+        driver.gaze("AniEndingPyo/Board/Title");
+        driver.wait(0.6f);  // the last has landed
+        driver.checkScreen();
+        Sight::lookAgain();
+        std::map<Eye, List<Rect>> tiles;
+        for (int n = 1; n <= 4; ++n) {
+            const String badge = formatText("EndingPyoBtn{0}_Color/Badge", n);
+            EXPECT_TRUE(driver.isVisible(badge + "/Word")) << badge;
+            Image& tile = *driver.get<Image>(badge);
+            const std::map<Eye, Rect> words = areaInEachEye(*driver.find(badge + "/Word"));
+            for (const DrawnShape& shape : DrawnRecord::of(tile)) {
+                const auto seen = words.find(shape.eye);
+                if (seen == words.end()) continue;
+                // the screen's pixels to one of the tile's own
+                const float pixels = shape.area.width / tile.uiRect().rect().width;
+                EXPECT_GE(insideBy(seen->second, shape.area, tile.radius * pixels) / pixels, 8) << badge;
+                for (const Rect& other : tiles[shape.eye]) EXPECT_FALSE(shape.area.overlaps(other)) << badge;
+                tiles[shape.eye].add(shape.area);
+            }
+        }
+        EXPECT_EQ(tiles.size(), view.isHMD ? 2u : 1u);
+        for (const auto& [eye, seen] : tiles) EXPECT_EQ(seen.size(), 4u);
+    }
 }
 
 }  // namespace
