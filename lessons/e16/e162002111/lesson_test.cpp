@@ -342,5 +342,38 @@ TEST(E162002111Screens, TheEndingsPromisesStandWholeOnTheirTilesOverTheBoard) {
     }
 }
 
+/// As the ending takes the view back through the room to where it first stood, the pupil looking at the bins beside
+/// the table's end, their names still read there at the glide's end, on the screen and in each eye of the viewer: on a
+/// small tablet they had shrunk to 9 and 10 pixels high.
+TEST(E162002111Screens, TheBinsNamesReadWhereTheEndingsGlideBackEnds) {
+    const List<const char*> bins = {"Bin_Paper", "Bin_Can", "Bin_Pet", "Bin_Vinyl", "Bin_General"};
+    for (const View& view : endingViews) {
+        SCOPED_TRACE(formatText("{0} x {1}{2}", view.width, view.height, view.isHMD ? " in the viewer" : ""));
+        const ScreenSize screen(view.width, view.height);
+        Driver driver;
+        video_lobby::startInMode(driver, "e162002111", view.isHMD, "Lobby Camera");
+        playEveryTurn(driver);
+        driver.waitFor([&] { return main().GetCurrentContentState() == CS::ENDING; }, "the ending", 20);
+        driver.gaze("Bin_Pet/Sign");
+        // What the last frame before the ending's own view shows.
+        const Ref<Node> rig = driver.find("LobbyRig"), first = driver.find("CamPosFirst");
+        List<float> pixels;
+        List<String> faults;
+        while (!driver.find("EndingRig")->active()) {
+            if (distance(rig->position(), first->position()) < 0.05f) {
+                Sight::lookAgain();
+                pixels.clear();
+                for (const char* bin : bins)
+                    pixels.add(letterPixels(*driver.get<Text3D>(String(bin) + "/Sign"), *Camera::main()));
+                faults = ScreenCheck::faults(true);
+            }
+            driver.step();
+        }
+        ASSERT_EQ(pixels.size(), bins.size());
+        for (int i = 0; i < bins.size(); ++i) EXPECT_GE(pixels[i], ScreenCheck::smallestLetters) << bins[i];
+        for (const String& fault : faults) EXPECT_FALSE(contains(fault, "letters")) << fault;
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::e162002111
