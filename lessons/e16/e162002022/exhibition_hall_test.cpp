@@ -6,10 +6,34 @@
 #include "common/vr/player_controller.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/test_names.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::e162002022 {
 namespace {
+
+/// A hall of booths: its point at the entrance and its place there, its booths' points and the place of the first
+/// booth.
+struct BoothHall {
+    const char* point;
+    int place;
+    const char* points;
+    List<String> booths;
+    int firstBooth;
+};
+
+const BoothHall boothHalls[] = {
+    {"FilmHallPoint",
+     1,
+     "FilmPoints",
+     {"FilmPoint_0", "FilmPoint_1", "FilmPoint_2", "FilmPoint_3", "FilmPoint_4", "FilmPoint_5"},
+     3},
+    {"PhotoHallPoint",
+     2,
+     "PhotoPoints",
+     {"PhotoPoint_Sports", "PhotoPoint_Economy", "PhotoPoint_Culture", "PhotoPoint_Family"},
+     9},
+};
 
 class E162002022 : public VrMenuLessonTest {
 protected:
@@ -48,27 +72,8 @@ protected:
     /// Into each hall's entrance, and then into its last booth, where the pupil turns to each booth's point in turn:
     /// its name reads there, the farthest some 30 m away.
     void expectTheBoothPointsNamesRead(const String& mode) {
-        struct Hall {
-            const char* point;
-            int place;
-            const char* points;
-            List<String> booths;
-            int lastBooth;
-        };
-        const Hall halls[] = {
-            {"FilmHallPoint",
-             1,
-             "FilmPoints",
-             {"FilmPoint_0", "FilmPoint_1", "FilmPoint_2", "FilmPoint_3", "FilmPoint_4", "FilmPoint_5"},
-             8},
-            {"PhotoHallPoint",
-             2,
-             "PhotoPoints",
-             {"PhotoPoint_Sports", "PhotoPoint_Economy", "PhotoPoint_Culture", "PhotoPoint_Family"},
-             12},
-        };
         enter("e162002022", mode);
-        for (const Hall& hall : halls) {
+        for (const BoothHall& hall : boothHalls) {
             driver.waitFor([&] { return on(hall.point); }, "the hall points", 12);
             dwellOn(String(hall.point) + "/Btn");
             untilAt(hall.place);
@@ -85,7 +90,7 @@ protected:
             };
             expectTheNamesRead(hall.booths.size(), "from the entrance");
             dwellOn(hall.booths[hall.booths.size() - 1] + "/Btn");
-            untilAt(hall.lastBooth);
+            untilAt(hall.firstBooth + hall.booths.size() - 1);
             expectTheNamesRead(hall.booths.size() - 1, "from the last booth");
             dwellOn("GoFirstBtn");
             untilAt(0);
@@ -526,6 +531,56 @@ TEST_F(E162002022, WithoutAGyroscopeAFingerBringsEachPointUnderTheReticle) {
     dwellByFinger("GoFirstBtn");
     untilAt(0);
 }
+
+class E162002022FromEveryBooth : public E162002022,
+                                 public testing::WithParamInterface<std::tuple<bool, std::pair<int, int>>> {
+protected:
+    const ScreenSize screen{std::get<1>(GetParam()).first, std::get<1>(GetParam()).second};
+};
+
+// From every booth of both halls, as the pupil turns to each other booth's point down the row, its name reads and lies
+// clear of every other booth's point, on the screen and in each eye of the viewer: from the film hall's booths the
+// nearer points covered the names of the farther ones.
+TEST_P(E162002022FromEveryBooth, EachBoothsNameReadsClearOfTheOthers) {
+    enter("e162002022", std::get<0>(GetParam()) ? "VR로 보기" : "3D로 보기");
+    for (const BoothHall& hall : boothHalls) {
+        driver.waitFor([&] { return on(hall.point); }, "the hall points", 12);
+        dwellOn(String(hall.point) + "/Btn");
+        untilAt(hall.place);
+        driver.waitFor([&] { return on(hall.points); }, "the booth points", 12);
+        for (int from = 0; from < hall.booths.size(); ++from) {
+            dwellOn(hall.booths[from] + "/Btn");
+            untilAt(hall.firstBooth + from);
+            for (int k = 0; k < hall.booths.size(); ++k) {
+                if (k == from) continue;
+                const String name = hall.booths[k] + "/Btn/Caption/Text";
+                driver.gaze(name);
+                driver.step();
+                Sight::lookAgain();
+                EXPECT_GE(letterPixels(*driver.get<Text>(name)), ScreenCheck::smallestLetters)
+                    << name << " from " << hall.booths[from];
+                for (const auto& [eye, letters] : areaInEachEye(*driver.find(name))) {
+                    for (int other = 0; other < hall.booths.size(); ++other) {
+                        if (other == k || other == from) continue;
+                        const std::map<Eye, Rect> point = areaInEachEye(*driver.find(hall.booths[other] + "/Btn"));
+                        const auto seen = point.find(eye);
+                        EXPECT_FALSE(seen != point.end() && seen->second.overlaps(letters))
+                            << name << " under " << hall.booths[other] << " from " << hall.booths[from];
+                    }
+                }
+            }
+        }
+        dwellOn("GoFirstBtn");
+        untilAt(0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, E162002022FromEveryBooth,
+    testing::Values(std::tuple(false, std::pair(1280, 720)), std::tuple(false, std::pair(1024, 600)),
+                    std::tuple(true, std::pair(1024, 600)), std::tuple(false, std::pair(1024, 768)),
+                    std::tuple(true, std::pair(2160, 1080))),
+    [](const auto& info) { return modeAndScreenName(std::get<0>(info.param), std::get<1>(info.param)); });
 
 }  // namespace
 }  // namespace vq::app::e162002022
