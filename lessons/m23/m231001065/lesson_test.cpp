@@ -2,6 +2,7 @@
 
 #include "lessons/m23/m231001065/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m231001065 {
 
@@ -166,6 +167,30 @@ TEST(M231001065, GoingBackLeavesNoStepOfTheMissionBehind) {
     driver.tap("Btn_Bread");
     driver.until("Btn_Flour_Drop");
     EXPECT_FALSE(driver.find("Btn_Stake_Cut")->active());
+}
+
+// Each page of the summary reads whole, clear of the arrows at the window's sides.
+TEST(M231001065, TheSummaryPagesReadClearOfTheirArrows) {
+    Driver driver;
+    openTheKitchen(driver);
+    playMission(driver, "Btn_Stake", steakSteps);
+    driver.until("UI_QuizResult");
+    driver.tap("Btn_Confirm");
+    playMission(driver, "Btn_Bread", breadSteps);
+    driver.until("UI_QuizResult");
+    driver.tap("Btn_Confirm");
+    driver.until("UI_MissionResult");
+    driver.tap("변화 정리하기");
+    for (const char* page : {"Page_1/Text", "Page_2/Text", "Page_3/Text"}) {
+        driver.until(page);
+        const std::optional<Rect> text = Sight::screenArea(*driver.find(page));
+        ASSERT_TRUE(text) << page;
+        for (const char* arrow : {"btn_pre", "btn_next"}) {
+            if (!driver.isVisible(arrow)) continue;
+            EXPECT_FALSE(Sight::screenArea(*driver.find(arrow))->overlaps(*text)) << page << " under " << arrow;
+        }
+        if (driver.isVisible("btn_next")) driver.tap("btn_next");
+    }
 }
 
 }  // namespace vq::app::m231001065
