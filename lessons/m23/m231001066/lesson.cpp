@@ -1,5 +1,8 @@
 #include "lessons/m23/m231001066/lesson.h"
 
+#include <map>
+#include <string>
+
 namespace vq::app::m231001066 {
 
 namespace {
@@ -344,13 +347,18 @@ class Details : public State {
         ui->Btn_ScreenCapture->node().hide();
     }
 
+    /// The wait's grey dims each button's own colour as it would a picture, and white gives that colour back:
+    /// a plain white face would leave the white name of the way on unread.
     static void setWaysOn(bool on) {
+        static std::map<std::string, Color> ownColours;
         const Ref<Node> details = UICanvas::Instance()->UI_MoleculeDetails;
         for (const char* name : {"Btn_OtherExperiment", "Btn_Retry"}) {
             const Ref<Button> button = buttonBelow(details, name);
             button->interactable = on;
-            button->node().get<Image>()->color =
-                on ? Color(1, 1, 1, 1) : Color(200 / 255.0f, 200 / 255.0f, 200 / 255.0f, 128 / 255.0f);
+            const Ref<Image> face = button->node().get<Image>();
+            const Color own = ownColours.try_emplace(name, face->color).first->second;
+            const Color tint = on ? Color(1, 1, 1, 1) : Color(200 / 255.0f, 200 / 255.0f, 200 / 255.0f, 128 / 255.0f);
+            face->color = own * tint;
         }
     }
 };

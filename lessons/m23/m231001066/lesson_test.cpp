@@ -2,6 +2,7 @@
 
 #include "lessons/m23/m231001066/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::m231001066 {
 
@@ -88,6 +89,23 @@ TEST(M231001066, MakesWaterWithAHydrogenLeftAndShowsItsMolecule) {
     driver.until("UI_NotificationPanel");
     EXPECT_EQ(MarkerControl::Instance()->modelCount('H'), 0);
     EXPECT_EQ(driver.text("UI_PanelLeft_Count"), "0 / 3 개");
+}
+
+// Once the molecule's buttons wait no longer, each has its own face again and its name reads on it.
+TEST(M231001066, TheWaysOnAfterTheMoleculeReadOnTheirFaces) {
+    Driver driver;
+    startExperiment(driver, "Toggle_H2O");
+    gather(driver, "Hydrogen", "H", 2);
+    gather(driver, "Oxygen", "O", 1);
+    driver.drag("Mole_H2_1", "Mole_O2_0");
+    driver.until("Btn_CountView");
+    driver.tap("Btn_CountView");
+    driver.until("Btn_Details");
+    driver.tap("Btn_Details");
+    driver.waitFor([&] { return driver.get<Button>("Btn_Retry")->interactable; }, "the retry button", 5.5f);
+    driver.wait(0.5f);
+    for (const char* way : {"Btn_OtherExperiment", "Btn_Retry"})
+        EXPECT_GE(letterContrast(*driver.get<Text>(String(way) + "/Text")), 4.5f) << way;
 }
 
 // The canvas's count of the atoms gathered below the groups of single atoms.
