@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::m222001057 {
 namespace {
@@ -31,6 +32,20 @@ TEST(M222001057, TheFetchedVideosPlayFromTheMediaFolderAndTheExitLeaves) {
     EXPECT_FALSE(driver.get<VideoPlayer>("Video_Density")->isPlaying());
     driver.tap("Btn_Exit");
     driver.waitFor([&] { return driver.hasQuit() || Scenes::activeName() == "Main"; }, "the way out", 10);
+}
+
+/// A temperature keeps its unit on its line: no line of a card's words starts with the sign of degrees.
+TEST(M222001057, ADegreeSignStaysWithItsNumber) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("m222001057");
+        driver.until("List", 60);
+        for (const char* name : videoNames) {
+            const Ref<Text> text = driver.get<Text>(String("Text_") + name);
+            const std::string words = text->text();
+            for (const TextLayout::Line& line : text->layout().lines())
+                EXPECT_FALSE(words.substr(line.firstByte).starts_with("℃")) << words;
+        }
+    });
 }
 
 }  // namespace
