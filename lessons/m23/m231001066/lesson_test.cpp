@@ -3,6 +3,7 @@
 #include "lessons/m23/m231001066/lesson.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m231001066 {
 
@@ -25,6 +26,26 @@ void gather(Driver& driver, const char* card, const char* element, int models) {
     driver.waitFor([&] { return MarkerControl::Instance()->modelCount(*element) == models; }, card, 6);
     driver.marker("-");
     driver.wait(1.2f);
+}
+
+/// How many pixels of the letter's place on the screen change when it goes: none where its ball hides it.
+int pixelsShownBy(Driver& driver, const Ref<Node>& letter) {
+    Sight::lookAgain();
+    const std::optional<Rect> area = Sight::screenArea(*letter);
+    if (!area) return 0;
+    const Bitmap with = Display::screenshot();
+    letter->hide();
+    driver.step();
+    const Bitmap without = Display::screenshot();
+    letter->show();
+    int changed = 0;
+    for (int y = int(area->y); y < int(area->max().y); ++y) {
+        for (int x = int(area->x); x < int(area->max().x); ++x) {
+            const Color a = with.pixel(x, y), b = without.pixel(x, y);
+            changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.1f;
+        }
+    }
+    return changed;
 }
 
 }  // namespace
@@ -106,6 +127,43 @@ TEST(M231001066, TheWaysOnAfterTheMoleculeReadOnTheirFaces) {
     driver.wait(0.5f);
     for (const char* way : {"Btn_OtherExperiment", "Btn_Retry"})
         EXPECT_GE(letterContrast(*driver.get<Text>(String(way) + "/Text")), 4.5f) << way;
+}
+
+// Each atom of the finished molecule shows its letter on its ball, before the pupil turns it.
+TEST(M231001066, TheMoleculesAtomsShowTheirLetters) {
+    struct Molecule {
+        const char *toggle, *card, *element, *hydrogen, *partner, *detail;
+        int hydrogens;
+        std::vector<const char*> letters;
+    };
+    const Molecule molecules[] = {
+        {"Toggle_H2O", "Oxygen", "O", "Mole_H2_1", "Mole_O2_0", "H2O_Detail", 2, {"Label_O", "Label_H1", "Label_H2"}},
+        {"Toggle_NH3",
+         "Nitrogen",
+         "N",
+         "Mole_H2_2",
+         "Mole_N2_0",
+         "NH3_Detail",
+         3,
+         {"Label_N", "Label_H1", "Label_H2", "Label_H3"}},
+    };
+    for (const Molecule& molecule : molecules) {
+        Driver driver;
+        startExperiment(driver, molecule.toggle);
+        gather(driver, "Hydrogen", "H", molecule.hydrogens);
+        gather(driver, molecule.card, molecule.element, 1);
+        driver.drag(molecule.hydrogen, molecule.partner);
+        driver.until("Btn_CountView");
+        driver.tap("Btn_CountView");
+        driver.until("Btn_Details");
+        driver.tap("Btn_Details");
+        driver.until(molecule.detail);
+        driver.wait(0.5f);
+        for (const char* letter : molecule.letters) {
+            EXPECT_GT(pixelsShownBy(driver, driver.find(String(molecule.detail) + "/" + letter)), 20)
+                << molecule.detail << " " << letter;
+        }
+    }
 }
 
 // The canvas's count of the atoms gathered below the groups of single atoms.
