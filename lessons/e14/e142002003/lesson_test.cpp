@@ -2,6 +2,8 @@
 
 #include "lessons/e14/e142002003/leaflet.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e142002003 {
 
@@ -83,6 +85,31 @@ TEST(E142002003, OpensTheMenuWithoutTheLeafletAndTogglesTheGuide) {
     EXPECT_TRUE(driver.isVisible("IntroObj"));
     EXPECT_FALSE(driver.isVisible("menu"));
     EXPECT_TRUE(driver.isVisible("guideImg"));
+}
+
+// Without the leaflet, each food turning and rising before the pupil stays whole on the screen, below the guide.
+TEST(E142002003, WithoutTheLeafletEachObservedFoodStaysBelowTheGuide) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int height) {
+        driver.launch("e142002003");
+        driver.tap("마커 없이 보기");
+        driver.until("menu");
+        const char* foods[] = {"Milk", "Fish", "Banana", "Choco"};
+        for (int food = 0; food < 4; ++food) {
+            driver.tap(String("MenuItem_") + toText(food));
+            driver.wait(2);
+            driver.tap("observeButton");
+            const float guideFoot = Sight::screenArea(*driver.find("guideImg"))->y;
+            for (float time = 0; time < 6; time += 0.25f) {
+                driver.wait(0.25f);
+                Sight::lookAgain();
+                const std::optional<Rect> area = Sight::screenArea(*driver.find(String("IntroObj/") + foods[food]));
+                ASSERT_TRUE(area) << foods[food];
+                EXPECT_LT(area->max().y, std::min(guideFoot, float(height) - 1)) << foods[food] << " at " << time;
+            }
+            driver.tap("returnButton");
+            driver.until("menu");
+        }
+    });
 }
 
 }  // namespace vq::app::e142002003
