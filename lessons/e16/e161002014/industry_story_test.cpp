@@ -3,6 +3,7 @@
 #include "common/ar/cam_zoom_rotation.h"
 #include "lessons/e16/e161002014/industry_story.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e161002014 {
 namespace {
@@ -160,6 +161,39 @@ TEST_F(E161002014, TheBackButtonAndTheCloseStartTheStoryOver) {
     driver.marker("Industry");
     driver.waitFor([&] { return menuAlpha() == 1; }, "the menu again", 3);
     EXPECT_FALSE(driver.isVisible("Btn_OnClickShipBtn_01"));
+}
+
+// In the free view each item that the pupil opens stands in the middle of the screen, also those far out on the
+// factory floor.
+TEST_F(E161002014, EachOpenedItemStandsInTheMiddleOfTheFreeView) {
+    struct Item {
+        const char *group, *button, *home, *place;
+    };
+    const Item items[] = {
+        {"Btn_Car", "Btn_OnClickCarBtn_01", "Btn_Home_Car_01_Play_01", "Press"},
+        {"Btn_Car", "Btn_OnClickCarBtn_03", "Btn_Home_Car_03_Play_01", "Painting"},
+        {"Btn_Car", "Btn_OnClickCarBtn_05", "Btn_Home_Car_05_Play_01", "Testing"},
+        {"Btn_Ship", "Btn_OnClickShipBtn_01", "Btn_Home_Ship_01_Play_01", "Cutting"},
+        {"Btn_Ship", "Btn_OnClickShipBtn_05", "Btn_Home_Ship_05_Play_01", "Launching"},
+    };
+    driver.waitFor([&] { return menuAlpha() == 1; }, "the menu", 3);
+    const char* group = "";
+    for (const Item& item : items) {
+        if (String(group) != item.group) {
+            if (*group) driver.tap("Btn_Back");
+            group = item.group;
+            driver.waitFor([&] { return driver.get<CanvasGroup>("IntroSelect")->interactable; }, "the menu", 3);
+            driver.tap(group);
+        }
+        driver.until(item.button);
+        driver.tap(item.button);
+        driver.wait(3);  // the camera eases over
+        Sight::lookAgain();
+        const Vec2 middle = Sight::screenArea(*driver.find(item.place))->center();
+        EXPECT_NEAR(middle.x, 640, 200) << item.place;
+        EXPECT_NEAR(middle.y, 360, 200) << item.place;
+        driver.tap(item.home);
+    }
 }
 
 }  // namespace
