@@ -23,6 +23,7 @@ void MarkerStory01::Prepare() {
     showen = false;
     if (!MoveRoot) return;
     moveStartPoint = MoveRoot->localPosition();
+    _startKnown = true;
     MoveRoot->get<PropDragToRayCastHit>()->isMove = true;
 }
 
@@ -46,6 +47,9 @@ void MarkerStory01::ContentReset() {
     // A stop while the candle burns would leave the heater raised, so the next play heated with no flame.
     Heater->setLocalPosition({0, heaterDown, 0});
     placeLight(lightRest);
+    // Left where the pupil moved it, the set-up would be the next play's start: what is chosen then would stand away
+    // from the candle, or off the screen.
+    if (MoveRoot && _startKnown) MoveRoot->setLocalPosition(moveStartPoint);
 }
 
 void MarkerStory01::setFlame(float rate) { CandleFireParticle->rate = rate; }

@@ -39,6 +39,8 @@ private:
     void setFlame(float rate);
     void placeLight(float height);
 
+    bool _startKnown = false;  ///< a play has remembered `moveStartPoint`
+
     VQ_EXPOSE(MarkerStory01, WarningPanel, ContentSelectUI, SelectBtnCanvasGroup, SelectShowItem, selectNum,
               CandleFireParticle, LightObjet, Heater, MoveRoot, ArrowObject, HeatingBtn, LocationBtn, OnClickSelect,
               OnClickCandleOn, OnClickCandleOff, OnClickLocationOn, OnClickLocationOff, hideWarning)

@@ -108,6 +108,27 @@ TEST_F(E151001002, TheReplayWithThePanInViewStartsItsStoryAgain) {
     EXPECT_TRUE(driver.isVisible("PanPlate"));
 }
 
+// The pan moved off the card, the content closed and its story started again: the rod chosen next stands over the
+// candle on the screen, where it came up at the pan's last place, away from the flame at the edge of the screen.
+TEST_F(E151001002, ThePlayAfterAMoveStartsWithTheSetUpOverTheCandle) {
+    driver.tap("Btn_Pan");
+    driver.tap("Btn_Move");
+    const float start = driver.find("MoveRoot")->position().x;
+    for (int i = 0; i < 12 && driver.find("MoveRoot")->position().x > start - 3.7f; ++i)
+        driver.stroke("PanPlate", {Vec2(-40, 0), Vec2(-40, 0)});
+    driver.tap("Btn_MoveDone");
+
+    driver.tap("Btn_CloseContent");
+    driver.until("StoryNarrationText", 3);
+    driver.tap("Btn_Rod");
+    driver.wait(0.5f);
+    ASSERT_TRUE(driver.isVisible("RodBar"));
+    const Rect rod = *Sight::screenArea(*driver.find("RodBar"));
+    const Rect candle = *Sight::screenArea(*driver.find("Candle/Body"));
+    EXPECT_LT(rod.x, candle.center().x);
+    EXPECT_GT(rod.max().x, candle.center().x);
+}
+
 TEST_F(E151001002, HeatRunsAlongTheRodAndPassesThroughTheJointOfTheBentRod) {
     driver.tap("Btn_Rod");
     driver.tap("Btn_CandleOn");
