@@ -207,4 +207,32 @@ TEST(M210002005, TheSmallGlobeAndTheGuidesWordsFitEachScreen) {
         });
 }
 
+// Once the pupil has looked up to Seoul on the globe, the guide's card of words lies along the foot of the screen: the
+// redrawing buttons and the angles' readouts stand clear of it there, where they lay on its words.
+TEST(M210002005, TheDrawingsAndTheAnglesControlsLeaveTheGuidesWordsRead) {
+    onEachScreen({{1280, 720}, {1024, 600}}, [](Driver& driver, int width, int height) {
+        start(driver);
+        const auto clear = [&](const char* control) {
+            const Rect card = *Sight::screenArea(*driver.find("GuideSay/Bubble/Plate"));
+            ASSERT_TRUE(driver.isVisible(control)) << control;
+            EXPECT_FALSE(Sight::screenArea(*driver.find(control))->overlaps(card))
+                << control << " at " << width << " x " << height;
+        };
+        driver.gaze("GlobeTarget_0");
+        choose(driver, "위선 그리기");
+        clear("Btn_LatReset");
+        choose(driver, "경선 그리기");
+        clear("Btn_LonReset");
+        choose(driver, "위도 알아보기");
+        driver.turn(0, 20);  // a place to the north, then the device level again
+        driver.wait(0.3f);
+        driver.turn(0, -20);
+        driver.wait(0.3f);
+        clear("LatReadout");
+        choose(driver, "경도 알아보기");
+        driver.wait(0.3f);
+        clear("LonReadout");
+    });
+}
+
 }  // namespace vq::app::m210002005
