@@ -139,4 +139,30 @@ TEST(M210001008, TheGaugesWordsAreLargeEnoughToRead) {
     }
 }
 
+// The air fills the tube up to the piston wherever the volume puts it, and its particles are heard hitting the piston,
+// where they stayed in a small gold heap at the tube's foot, under the piston and never meeting it.
+TEST(M210001008, TheAirReachesThePistonAndIsHeardHittingIt) {
+    Driver driver;
+    driver.launch("m210001008");
+    driver.tap("시작하기");
+    driver.marker("GasCard");
+    driver.tap("Btn_T40");
+    for (const char* volume : {"Btn_V60", "Btn_V10"}) {
+        SCOPED_TRACE(volume);
+        driver.tap(volume);
+        driver.wait(2);
+        ASSERT_TRUE(driver.isVisible("Air"));
+        const Rect air = *Sight::screenArea(*driver.find("Air"));
+        const Rect plate = *Sight::screenArea(*driver.find("Plate"));
+        EXPECT_GE(air.max().y, plate.y) << "the air reaches the piston";
+        const auto heard = [&] {
+            for (int i = 0; i < 4; ++i)
+                if (driver.get<AudioSource>(formatText("Voice_{0}", i))->isPlaying()) return true;
+            return false;
+        };
+        driver.get<Air_Particle_m210001008>()->StopSoundAll();
+        driver.waitFor(heard, "a particle hitting the piston", 3);
+    }
+}
+
 }  // namespace vq::app::m210001008
