@@ -541,6 +541,8 @@ Task<> MainController::boil() {
     boilingTool->show();
     while (!useToolController->isProceedNext) co_await nextFrame();
     panelIndicate->hide();
+    // The lamp is lit: its hint would go on asking for the igniter to the lesson's end.
+    indicateBoiling->hide();
     alcholFire->play();
     co_await seconds(1);
     boilingTool->hide();

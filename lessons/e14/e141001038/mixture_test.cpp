@@ -124,8 +124,10 @@ TEST(E141001038, SeparatesTheFiveMaterialsWithTheirToolsAndLeaves) {
     pupil.choose("ButtonMenuToolFilteringBoiling");
     driver.until("Lighter", 3);
     driver.tap("Lighter");
+    EXPECT_FALSE(driver.isVisible("IndicateBoiling")) << "the lamp is lit: no more asking for the igniter";
     driver.waitFor([&] { return census(driver, "SpawnBoil")[4] == 30; }, "the salt left in the dish", 8);
     pupil.succeed();
+    EXPECT_FALSE(driver.isVisible("IndicateBoiling")) << "all done: no more asking for the igniter";
     EXPECT_EQ(game->toolUseCount, 5);
     EXPECT_TRUE(shows(driver, "ButtonExitGame"));
     EXPECT_FALSE(shows(driver, "ButtonSelectMenuTool"));
