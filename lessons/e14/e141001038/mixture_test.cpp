@@ -112,6 +112,15 @@ TEST(E141001038, SeparatesTheFiveMaterialsWithTheirToolsAndLeaves) {
     driver.waitFor([&] { return shows(driver, "FilterGlassWater"); }, "the water running through", 3);
     driver.waitFor([&] { return shows(driver, "PanelAlertGesture"); }, "the success", 30);
     const std::array<int, 5> kept = census(driver, "SpawnFilterBeaker2");
+    // Kept inside the paper's cone, which is 0.12 across at its mouth and 0.08 deep, not beside it under the funnel.
+    const Ref<Node> filter = driver.find("SpawnFilterBeaker2"), paper = driver.find("Paper");
+    const Vec3 mouth = paper->localPosition() + Vec3(0, 0.04f, 0);
+    for (int i = 0; i < filter->childCount(); ++i) {
+        const Vec3 grain = paper->parent()->toLocalPoint(filter->child(i)->position());
+        const float across = Vec2(grain.x - mouth.x, grain.z - mouth.z).length();
+        EXPECT_LE(across, 0.06f * std::min(1.0f, 1 - (mouth.y - grain.y) / 0.08f) + 0.005f)
+            << "outside the paper " << grain.x << "," << grain.y << "," << grain.z << " " << filter->child(i)->name();
+    }
     pupil.succeed();
     EXPECT_EQ(kept[2], 30) << "the filter keeps the millet";
     EXPECT_EQ(kept[4], 0) << "the salt is dissolved";

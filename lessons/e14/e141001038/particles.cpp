@@ -117,8 +117,14 @@ Routine MainController::SpawnRemovePartial(Ref<SpawnZone> spawnZone, SpawningObj
         const Ref<Node> child = zone->child(i);
         if (!isMarker(*child)) {
             if (spawningObjectToRemove.has(materialOf(*child))) {
-                if (removeRigidBody) {
-                    if (const Ref<RigidBody> body = child->get<RigidBody>()) body->destroyComponent();
+                if (const Ref<RigidBody> body = child->get<RigidBody>()) {
+                    if (removeRigidBody) {
+                        body->destroyComponent();
+                    } else {
+                        // Set down in its new place, a grain that was falling would keep its speed and go through
+                        // the floor there: the millet poured on the filter paper came to lie on the table.
+                        body->velocity = body->angularVelocity = Vec3();
+                    }
                 }
                 child->setPosition(reSpawnZone->SpawnPoint());
                 child->setParent(Ref<Node>(reSpawnZone->node()));
