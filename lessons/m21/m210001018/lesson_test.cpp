@@ -87,4 +87,31 @@ TEST(M210001018, EachLabelReadsWholeBesideTheDiscs) {
     }
 }
 
+/// Each label's leader starts on its own layer's ring, on its disc and off the smaller one before it, where the labels
+/// stood beside the discs on stems that pointed at nothing.
+TEST(M210001018, EachLabelLeadsToItsOwnLayer) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 768)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("m210001018");
+        driver.tap("시작하기");
+        driver.marker("EarthLayersCard");
+        driver.wait(0.5f);
+        // Whether the point lies within the disc, seen as an ellipse on the screen.
+        const auto within = [&](Vec2 point, int layer) {
+            const Rect disc = *Sight::screenArea(*driver.find(formatText("Face_{0}", layer)));
+            const Vec2 off((point.x - disc.center().x) / (disc.width / 2),
+                           (point.y - disc.center().y) / (disc.height / 2));
+            return off.length() <= 1;
+        };
+        for (int index = 0; index < 4; ++index) {
+            SCOPED_TRACE(formatText("Tag_{0} at {1} x {2}", index, width, height));
+            const Rect stem = *Sight::screenArea(*driver.find(formatText("Tag_{0}/Stem", index)));
+            const Vec2 start(stem.x, stem.center().y);
+            EXPECT_TRUE(within(start, index));
+            if (index < 3) EXPECT_FALSE(within(start, index + 1));
+        }
+    }
+}
+
 }  // namespace vq::app::m210001018
