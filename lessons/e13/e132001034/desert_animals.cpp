@@ -796,6 +796,14 @@ void MainController::ShowPicturePanel(int view) {
     const String title = listExplainTitleString[view - 1];
     seePictureTitle->setText(title == "낙타" ? "단봉 낙타" : title);
     Picture->setSprite(PictureAnimal[view - 1]);
+    namePictureButton();
+}
+
+// The panel's button shows the camel's second picture after its first and closes the panel otherwise: it says which.
+void MainController::namePictureButton() {
+    if (const Ref<Text> label = buttonSeeAnimalExit->node().getInChildren<Text>(Inactive::Include)) {
+        label->setText(seePictureTitle->text() == "단봉 낙타" ? "다음" : "닫기");
+    }
 }
 
 void MainController::SeeAnimal() {
@@ -809,6 +817,7 @@ void MainController::SeeAnimalExit() {
     if (seePictureTitle->text() == "단봉 낙타") {
         seePictureTitle->setText("쌍봉 낙타");
         Picture->setSprite(PictureAnimal[1]);
+        namePictureButton();
         return;
     }
     canvasSeePicture->hide();

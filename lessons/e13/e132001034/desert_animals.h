@@ -248,6 +248,7 @@ public:
 
 private:
     void wireButtons() override;
+    void namePictureButton();
     void start() override;
     void onIntroEnded() override;
     void update() override;

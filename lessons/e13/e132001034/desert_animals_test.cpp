@@ -168,6 +168,26 @@ TEST_F(Desert, TheDesertsAnimalsGoThroughTheirMotions) {
     EXPECT_EQ(driver.find("Stage/Lizard")->localPosition(), driver.find("LizardPoint_2")->localPosition());
 }
 
+// The picture panel's button says "다음" only before the camel's second picture, and "닫기" where it closes the panel,
+// where it said "다음" for that too.
+TEST_F(Desert, ThePictureButtonSaysWhetherItShowsAnotherPictureOrCloses) {
+    driver.tap("마커 없이 보기");
+    waitForFade();
+    driver.tap("buttonCamel");
+    driver.tap("사진 보기");
+    EXPECT_EQ(driver.text("buttonSeeAnimalExit"), "다음");
+    driver.tap("buttonSeeAnimalExit");
+    EXPECT_EQ(driver.text("seePictureTitle"), "쌍봉 낙타");
+    EXPECT_EQ(driver.text("buttonSeeAnimalExit"), "닫기");
+    driver.tap("buttonSeeAnimalExit");
+    driver.tap("다음 동물");
+    driver.tap("사진 보기");
+    EXPECT_EQ(driver.text("seePictureTitle"), "사막여우");
+    EXPECT_EQ(driver.text("buttonSeeAnimalExit"), "닫기") << "the fox has one picture";
+    driver.tap("buttonSeeAnimalExit");
+    EXPECT_FALSE(driver.isVisible("seePictureTitle"));
+}
+
 TEST_F(Desert, PanelsExplainAndShowBothCamelsAndTheQuitPanelFollowsItsButtonsAndTheBackKey) {
     driver.tap("마커 없이 보기");
     waitForFade();
