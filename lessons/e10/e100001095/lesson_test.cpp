@@ -97,6 +97,12 @@ TEST(E100001095, MeasuresTheSunThroughTheDay) {
     driver.wait(20);
     EXPECT_TRUE(driver.isVisible("Graph_4"));
     EXPECT_FALSE(driver.isVisible("Btn_Result_Next"));
+    // Alone on the page, without the next button or the caption, the last graph stands in the middle of the screen,
+    // where it stood 30 px left of it.
+    Sight::lookAgain();
+    const Vec2 middle = Sight::screenArea(*driver.find("Graph_4"))->center();
+    EXPECT_NEAR(middle.x, 640, 1);
+    EXPECT_NEAR(middle.y, 360, 1);
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
 }
