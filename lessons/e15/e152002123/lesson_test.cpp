@@ -206,6 +206,38 @@ TEST(E152002123, TheSchoolsNameReadsFromTheStreet) {
     });
 }
 
+// On a small tablet the words painted on the road, the zone's name and its speed limit, read from the pavement as the
+// paint comes up and once it lies there: grown from a speck they passed through 1 px, and lay 10 px high seen aslant.
+TEST(E152002123, TheRoadsWordsReadFromThePavement) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    startIn3D(driver);
+    pressThrough(driver, {{"Btn_Go", "01_Step1_1"},
+                          {"Btn_Q1", "02_Step1_1_Choices"},
+                          {"C_Fence", "04_Step1_1_Right"},
+                          {"Btn_Fence", "05_Step1_2"},
+                          {"Btn_Q2", "06_Step1_2_Choices"},
+                          {"C_Zone", "08_Step1_2_Right"},
+                          {"Btn_Paint", "06_Step1_2_Choices"},
+                          {"C_Pole", "09_Step1_2_Right"},
+                          {"Btn_Poles", "25_Step1_Help"},
+                          {"Btn_Q3", "26_Step1_Help_Choices"},
+                          {"C_Carpet", "28_Step1_Help_Right"},
+                          {"Btn_Carpet", "09_1_GreenLight"},
+                          {"Btn_Cross", "10_Step1_3"},
+                          {"Btn_Q4", "11_Step1_3_Choices"},
+                          {"C_Bump", "13_Step1_3_Right"},
+                          {"Btn_Bump", "11_Step1_3_Choices"},
+                          {"C_Marking", "14_Step1_3_Right"}});
+    driver.checksLetterSizes = true;
+    driver.tap("Btn_Marking");
+    for (int tenth = 0; tenth < 30 && !driver.isVisible("15_Step1_4"); ++tenth) driver.wait(0.1f);
+    ASSERT_TRUE(driver.isVisible("15_Step1_4"));
+    Sight::lookAgain();
+    for (const char* name : {"RoadMarking/Words", "RoadMarking/Limit"})
+        EXPECT_GE(letterPixels(*driver.get<Text>(name)), ScreenCheck::smallestLetters) << name;
+}
+
 // On the smallest tablet, on the screen and in each eye of the viewer as after a restart from it, the mode card's hint
 // under its heading reads large enough, whole, wherever the eyes rest on the card: in each eye it stood under 12
 // pixels.
