@@ -49,7 +49,11 @@ void EyeRaycaster::gazeInTheRide() {
 Routine EyeRaycaster::WaitAndPrint(Ref<Node> button) {
     if (m_raycheckT) co_return;
     m_raycheckT = true;
-    while (LoadingIndicator->fillAmount() < 1 && m_raycheckT && targetObject == button) {
+    // A fill that a newer one has replaced ends without touching the ring, which is the newer one's: as it emptied
+    // the ring and cleared the flag on its way out, the gaze swept over two buttons in a few frames left the ring
+    // stuck at its first step on the button it came to rest on.
+    const int64_t mine = ++ring_;
+    while (LoadingIndicator->fillAmount() < 1 && m_raycheckT && ring_ == mine && targetObject == button) {
         co_await nextFrame();
         LoadingIndicator->setFillAmount(LoadingIndicator->fillAmount() + 0.02f);
         if (LoadingIndicator->fillAmount() >= 1 && button && targetObject == button) {
@@ -60,6 +64,7 @@ Routine EyeRaycaster::WaitAndPrint(Ref<Node> button) {
         co_await nextFrame();
     }
     co_await nextFrame();
+    if (ring_ != mine) co_return;
     LoadingIndicator->setFillAmount(0);
     m_raycheckT = false;
 }

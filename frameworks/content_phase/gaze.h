@@ -36,6 +36,7 @@ private:
     void setPlaneDistance(float distance) const;
 
     bool m_raycheckT = false;
+    int64_t ring_ = 0;  // the fills begun, the last of which is the one that runs
     GazeOnset onset_;
 
     VQ_EXPOSE(EyeRaycaster, canvas, raycastDistanceStartObject, LoadingIndicator, isButtonThere, targetObject,
