@@ -1,6 +1,7 @@
 #include "common/camera/camera_facing.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vq::app {
 
@@ -104,6 +105,53 @@ void ComesIntoView::lateUpdate() {
     const Vec3 centre = camera->position();
     node().setPosition(centre + turn * (place - centre));
     node().setRotation(turn * facing);
+}
+
+void StaysInSight::lateUpdate() {
+    const Ref<Node> camera = mainCameraNode();
+    if (!camera) return;
+    if (!home_) home_ = std::pair(node().localPosition(), node().localRotation());
+    const Ref<Node> parent = node().parent();
+    // The look's heading about the parent's upright, from the parent's straight ahead.
+    const Vec3 ahead = parent ? parent->toLocalDirection(camera->forward()) : camera->forward();
+    if (std::abs(ahead.x) + std::abs(ahead.z) < 1e-4f) return;  // straight up or down: no heading
+    const float look = std::atan2(ahead.x, ahead.z) * 180 / float(M_PI);
+    const float apart = std::remainder(look - heading_, 360.0f);
+    float heading = heading_;
+    if (aPanelCameUp()) {
+        heading = look;
+        catchesUp_ = false;
+    } else {
+        catchesUp_ = catchesUp_ || std::abs(apart) > slack;
+        const float step = std::max(catchUp, 0.0f) * Time::unscaledDelta();
+        if (catchesUp_ && std::abs(apart) <= step) {
+            heading = look;
+            catchesUp_ = false;
+        } else if (catchesUp_) {
+            heading += apart > 0 ? step : -step;
+        }
+    }
+    // Left alone while it stays, as a body on it is moved anew whenever it is placed.
+    if (placed_ && std::abs(std::remainder(heading - heading_, 360.0f)) < 1e-4f) return;
+    placed_ = true;
+    heading_ = std::remainder(heading, 360.0f);
+    const Quat turn = Quat::angleAxis(heading_, Vec3::up);
+    const Vec3 centre = parent ? parent->toLocalPoint(camera->position()) : camera->position();
+    node().setLocalPosition(centre + turn * (home_->first - centre));
+    node().setLocalRotation(turn * home_->second);
+}
+
+bool StaysInSight::aPanelCameUp() {
+    if (!panels) return false;
+    List<Ref<Node>> shown;
+    bool cameUp = false;
+    for (const Ref<Node>& panel : panels->children()) {
+        if (!panel->activeInHierarchy() || panel->getAllInChildren<Button>(Inactive::Include).empty()) continue;
+        shown.add(panel);
+        cameUp = cameUp || std::find(shown_.begin(), shown_.end(), panel) == shown_.end();
+    }
+    shown_ = std::move(shown);
+    return cameUp;
 }
 
 void FarCaption::lateUpdate() {

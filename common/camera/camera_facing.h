@@ -122,6 +122,33 @@ private:
     VQ_EXPOSE(ComesIntoView)
 };
 
+/// A board that rides along before the pupil and stays within sight however the head turns: while the main camera
+/// looks no further than `slack` degrees to either side of the board's own heading, the board keeps its place, so that
+/// the eyes can go over it and rest on its buttons; once the look goes further, the board swings about the camera's
+/// upright, `catchUp` degrees a second, until it faces the look again. Each time a panel among the children of
+/// `panels` that holds a button is switched on, the board turns to face the look at once. So the eyes that rest after
+/// a turn, or where they chose before, lie in the middle of the board. Its place in the scene is straight ahead; its
+/// parent (a rig or vehicle that carries the view) may turn or move.
+class StaysInSight : public Component {
+public:
+    float slack = 10;    ///< degrees
+    float catchUp = 90;  ///< degrees a second
+    Ref<Node> panels;    ///< none: it turns to the look only when the look leaves the slack
+
+private:
+    /// Once the look has been turned for the frame.
+    void lateUpdate() override;
+    bool aPanelCameUp();
+
+    std::optional<std::pair<Vec3, Quat>> home_;  // where the scene set it, in its parent
+    float heading_ = 0;                          // degrees about the parent's upright, from straight ahead
+    bool catchesUp_ = false;
+    bool placed_ = false;
+    List<Ref<Node>> shown_;  // the panels with buttons that were on at the last frame
+
+    VQ_EXPOSE(StaysInSight, slack, catchUp, panels)
+};
+
 /// A name that the pupil may see from far off: beyond `readsTo` metres from the eyes it grows with its distance, so
 /// that its letters stand as high as from there.
 class FarCaption : public Component {

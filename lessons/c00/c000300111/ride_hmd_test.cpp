@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include "frameworks/content_phase/gaze.h"
@@ -10,6 +11,7 @@
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300111 {
 
@@ -318,6 +320,33 @@ protected:
 String screenName(const testing::TestParamInfo<std::pair<int, int>>& info) {
     return toText(info.param.first) + "x" + toText(info.param.second);
 }
+
+// The board that rides along before the pupil, its minimap and the crossing's question with its answers, lies whole in
+// each eye as the eyes rest on either answer and after the head has turned far to either side: fixed before the
+// bicycle, it ran past the right edge of each eye as the head turned left to the first answer, and out of sight as it
+// turned further.
+using BoardOnScreen = ViewerRideOnScreen;
+TEST_P(BoardOnScreen, StandsWholeInEachEyeAsTheHeadTurns) {
+    choose("Btn_GuideStart");
+    choose("Btn_Bell");
+    driver.waitFor([&] { return driver.find("Btn_WalkAcross")->activeInHierarchy(); }, "the crossing", 60);
+    const std::pair<const char*, std::function<void()>> looks[] = {
+        {"on the first answer", [&] { driver.gaze("Btn_WalkAcross"); }},
+        {"on the second answer", [&] { driver.gaze("Btn_RideAcross"); }},
+        {"turned 40 degrees left", [&] { driver.turn(-40, 0); }},
+        {"turned 40 degrees right", [&] { driver.turn(80, 0); }}};
+    for (const auto& [how, look] : looks) {
+        look();
+        driver.wait(1);
+        Sight::lookAgain();
+        for (const char* part : {"Minimap", "Question"})
+            EXPECT_EQ(join(outsideEachEye(*driver.find(part)), "; "), "") << "the eyes " << how;
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Screens, BoardOnScreen,
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768),
+                                         std::pair(2160, 1080)),
+                         screenName);
 
 // The seventh phase's two answers, in a column beneath its question, were named 11 to 12 pixels high in each eye of a
 // small tablet as the pupil looked at them, the first on two lines: they read on each screen, as the crosswalk's do.
