@@ -19,7 +19,7 @@ void Camera360Rotation::onEnable() {
 bool Camera360Rotation::hitsObject(Vec2 screenPoint) const {
     const Ref<Camera> camera = TragetCamera ? TragetCamera : Camera::main();
     if (!camera) return false;
-    const RayHit hit = Physics::raycast(camera->screenRay(screenPoint), 1000, LayerMask::named(RayMaskName));
+    const RayHit hit = Physics::raycast(camera->touchRay(screenPoint), 1000, LayerMask::named(RayMaskName));
     if (hit) logInfo(hit.node->name());
     return bool(hit);
 }

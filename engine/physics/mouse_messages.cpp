@@ -18,8 +18,9 @@ Ref<Node> nodeUnderMouse(Vec2 screenPoint) {
     List<Ref<Camera>> cameras = Camera::all();
     cameras.sort([](const Ref<Camera>& a, const Ref<Camera>& b) { return a->order > b->order; });
     for (const Ref<Camera>& camera : cameras) {
-        if (camera->targetTexture || !camera->pixelRect().contains(screenPoint)) continue;
-        const Ray ray = camera->screenRay(screenPoint);
+        // In the viewer the touch meets what the eye under it shows.
+        if (camera->targetTexture || !camera->takesTouch(screenPoint)) continue;
+        const Ray ray = camera->touchRay(screenPoint);
         const LayerMask layers = camera->cullingMask & Physics::defaultLayers;
         const RayHit solid = Physics::raycast(ray, camera->farClip, layers);
         if (const RayHit2D flat = Physics2D::pierce(ray, solid ? solid.distance : camera->farClip, layers))

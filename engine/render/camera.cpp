@@ -179,16 +179,38 @@ Ray Camera::screenRay(Vec2 point) const {
     return lastRay_.ray;
 }
 
-Vec2 Camera::fromEyes(Vec2 point, float depth) const {
-    if (!StereoView::enabled || eye == Eye::None || targetTexture) return point;
+namespace {
+
+/// Where a touch lies in the picture of the eye under it, and how far that eye stands aside from the camera.
+struct TouchInEye {
+    Vec2 point;
+    float aside = 0;
+    bool drawn = true;
+};
+
+TouchInEye touchInEye(const Camera& camera, Vec2 point) {
+    if (!StereoView::enabled || camera.eye == Eye::None || camera.targetTexture) return {point};
     const float half = StereoView::eyeSize().x;
     const bool inRight = point.x >= half;
-    const Vec2 inEye(inRight ? point.x - half : point.x, point.y);
-    if (eye == (inRight ? Eye::Left : Eye::Right)) return Vec2(inRight ? point.x : inEye.x - half, point.y);
-    // The eye sees the plane's points as the camera would from that far aside.
-    const float aside = (inRight ? 1 : -1) * StereoView::eyeShift(*this);
-    const float across = 2 * halfExtent(std::max(depth, nearClip)).x;
-    return across > 0 ? Vec2(inEye.x + aside / across * pixelRect().width, inEye.y) : inEye;
+    // In the other eye's half the camera draws nothing: the point lies beside its picture, on that side.
+    if (camera.eye == (inRight ? Eye::Left : Eye::Right))
+        return {Vec2(inRight ? point.x : point.x - half, point.y), 0, false};
+    return {Vec2(inRight ? point.x - half : point.x, point.y), (inRight ? 1 : -1) * StereoView::eyeShift(camera)};
+}
+
+}  // namespace
+
+Ray Camera::touchRay(Vec2 point) const {
+    const TouchInEye touch = touchInEye(*this, point);
+    Ray ray = screenRay(touch.point);
+    // Each eye sees with the camera's own picture, moved aside along its right.
+    ray.origin += node().right() * touch.aside;
+    return ray;
+}
+
+bool Camera::takesTouch(Vec2 point) const {
+    const TouchInEye touch = touchInEye(*this, point);
+    return touch.drawn && pixelRect().contains(touch.point);
 }
 
 Mat4 Camera::viewMatrix() const {

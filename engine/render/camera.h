@@ -102,11 +102,15 @@ public:
     /// Starts on the near plane.
     Ray screenRay(Vec2 point) const;
     Ray viewportRay(Vec2 point) const;
-    /// Where the camera's own picture, seen from between the eyes, shows what a touch on the screen meets on a plane
-    /// `depth` before it that faces it. In the viewer the touch lands in one eye's half, and that eye, standing
-    /// aside, sees such a plane moved sideways; a touch in the half of an eye that the camera does not draw to lands
-    /// outside its picture. Elsewhere the point itself.
-    Vec2 fromEyes(Vec2 screenPoint, float depth) const;
+    /// What a finger or the mouse touching the screen there meets. In the viewer the touch lands in one eye's half,
+    /// and the ray starts at that eye, beside the camera, and passes through that eye's picture where the touch lies
+    /// in it, so that it meets what that eye shows there; in the half of an eye that the camera does not draw to it
+    /// leads outside the camera's picture. Elsewhere the screen ray. A gaze, which looks from between the eyes,
+    /// takes `screenRay`.
+    Ray touchRay(Vec2 screenPoint) const;
+    /// Whether a touch there lands on the camera's picture: in the viewer, in the half of an eye that it draws to,
+    /// within its viewport there.
+    bool takesTouch(Vec2 screenPoint) const;
 
     /// World to camera space: x right, y up, z ahead.
     Mat4 viewMatrix() const;

@@ -352,14 +352,6 @@ bool Canvas::isOverlay() { return root().mode_ != CanvasMode::World && !eventCam
 
 bool Canvas::isHiddenOverlay() { return isOverlay() && !OverlayQueue::shows(overlaysInStereo, StereoView::enabled); }
 
-Vec2 Canvas::fromEyes(Vec2 screenPoint) {
-    if (!StereoView::enabled || root().mode_ != CanvasMode::Camera) return screenPoint;
-    const Ref<Camera> viewer = eventCamera();
-    if (!viewer) return screenPoint;
-    const Node& eye = viewer->node();
-    return viewer->fromEyes(screenPoint, dot(root().node().position() - eye.position(), eye.forward()));
-}
-
 Vec2 Canvas::worldToScreen(Vec3 point) {
     if (Ref<Camera> viewer = eventCamera()) point = viewer->worldToScreen(point);
     return Vec2(point.x, point.y);

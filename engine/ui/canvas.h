@@ -49,9 +49,6 @@ public:
     /// An overlay that the screen does not show as the view is now, split for the viewer's two eyes. It takes no
     /// touches then, and the viewer's pupil touches only what each eye shows.
     bool isHiddenOverlay();
-    /// Of a camera's canvas, the point of its camera's picture that shows what the screen shows at a touch, in the
-    /// viewer in the eye under it (`Camera::fromEyes`); of any other, the point itself.
-    Vec2 fromEyes(Vec2 screenPoint);
     /// Screen pixels to a canvas unit; 1 in the world.
     float scaleFactor() { return root().scaleFactor_; }
     /// Where a point on the canvas is on the screen.

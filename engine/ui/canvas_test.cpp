@@ -5,9 +5,11 @@
 
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
+#include "engine/physics/handlers.h"
 #include "engine/render/display.h"
 #include "engine/render/drawn_record.h"
 #include "engine/render/gl/painter.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/event_system.h"
@@ -939,6 +941,117 @@ TEST_F(Canvases, InTheViewerATapReachesOnlyWhatTheEyesShow) {
         const PointerHit widget = LegacyInput::raycast(tapped);
         ASSERT_TRUE(widget);
         EXPECT_EQ(widget.node->name(), each.pressed);
+    }
+}
+
+// In the viewer a tap in either eye's half meets what that eye shows there: a button on a world canvas and a model
+// near the eyes, where each eye, standing aside, sees them well apart from where the camera between the eyes would.
+// A tap one width beside them presses nothing, and a gaze still looks from between the eyes. Pointer events, the
+// legacy toolkit and the colliders under the mouse agree.
+TEST_F(Canvases, InTheViewerATapPressesAWorldButtonOrAModelWhereEitherEyeShowsIt) {
+    const struct Mono {
+        ~Mono() { StereoView::enabled = false; }
+    } mono;
+    StereoView::enabled = true;
+    Screen::resize(800, 600);
+    // Half a metre away each eye sees the button and the block some 30 pixels aside, as wide as they are.
+    Launcher::sceneText(R"(
+- Eye: {tag: MainCamera, Camera: {clear: Color}, LegacyInput: {}}
+- Board:
+    position: [-0.08, 0, 0.5]
+    Canvas: {mode: World}
+    size: [30, 30]
+    scale: 0.001
+    children: [{Sign: {anchor: fill, box: "#ff0000", collider: box}}]
+- Block: {position: [0.08, 0, 0.5], scale: 0.03, shape: cube, collider: box}
+- Ahead:
+    position: [0, 0, 0.5]
+    Canvas: {mode: World}
+    size: [10, 10]
+    scale: 0.001
+    children: [{Dot: {anchor: fill, box: "#00ff00", collider: box}}]
+)");
+    String pressed;
+    const Ref<Button> sign = node("Sign").add<Button>();
+    sign->onClick.add({&*sign, [&pressed] { pressed += "Sign"; }});
+    node("Block").add<EventTrigger>()->clicked.add([&pressed](Shared<PointerEvent>) { pressed += "Block"; });
+    const Ref<MeshRenderer> block = node("Block").get<MeshRenderer>();
+    block->setColor(Color(0, 0, 1, 1));
+    block->material()->setShader("Unlit");
+    World::runFrame();
+    const Bitmap picture = Display::screenshot();
+
+    struct Case {
+        const char* name;
+        const Component* drawn;
+        std::string hue;
+    };
+    const Case cases[] = {{"Sign", &*node("Sign").get<Image>(), "r"}, {"Block", &*block, "b"}};
+    for (const Case& each : cases) {
+        std::map<Eye, Rect> seen;
+        for (const DrawnShape& shape : DrawnRecord::of(*each.drawn)) seen[shape.eye] = shape.area;
+        ASSERT_TRUE(seen.contains(Eye::Left) && seen.contains(Eye::Right)) << each.name;
+        for (const Eye eye : {Eye::Left, Eye::Right}) {
+            SCOPED_TRACE(std::string(each.name) + (eye == Eye::Left ? " in the left eye" : " in the right eye"));
+            const Rect area = seen.at(eye);
+            ASSERT_LT(area.width, 40);
+            for (const float aside : {-area.width, 0.0f, area.width}) {
+                const Vec2 tapped = area.center() + Vec2(aside, 0);
+                const bool on = aside == 0;
+                EXPECT_EQ(hueAt(picture, int(tapped.x), int(tapped.y)), on ? each.hue : "") << aside;
+                pressed.clear();
+                InputFeed::press(0, tapped);
+                World::runFrame();
+                InputFeed::release(0, tapped);
+                World::runFrame();
+                EXPECT_EQ(pressed, on ? each.name : "") << aside;
+                const PointerHit widget = LegacyInput::raycast(tapped);
+                EXPECT_EQ(widget ? widget.node->name() : "", on ? each.name : "") << aside;
+                const Ref<Node> under = nodeUnderMouse(tapped);
+                EXPECT_EQ(under ? under->name() : "", on ? each.name : "") << aside;
+            }
+        }
+    }
+
+    PointerEvent gaze(StereoView::eyeSize() / 2);
+    const PointerHit looked = EventSystem::current()->raycast(gaze);
+    EXPECT_EQ(looked ? looked.node->name() : "", "Dot") << "the gaze looks from between the eyes";
+}
+
+// In the viewer a slider on a world canvas takes its value where the eye under the finger shows the touch along it, in
+// either eye's half: from the right eye's the finger's way was read far past the slider's end.
+TEST_F(Canvases, InTheViewerAWorldSliderTakesItsValueWhereEitherEyeShowsTheTouch) {
+    const struct Mono {
+        ~Mono() { StereoView::enabled = false; }
+    } mono;
+    StereoView::enabled = true;
+    Screen::resize(800, 600);
+    Launcher::sceneText(R"(
+- Eye: {tag: MainCamera, Camera: {clear: Color}}
+- Board:
+    position: [0, 0, 0.5]
+    Canvas: {mode: World}
+    size: [200, 20]
+    scale: 0.001
+    children: [{Track: {anchor: fill, box: "#ffffff", Slider: {}}}]
+)");
+    World::runFrame();
+    DrawnRecord::survey();
+    const Ref<Slider> slider = node("Track").get<Slider>();
+    std::map<Eye, Rect> seen;
+    for (const DrawnShape& shape : DrawnRecord::of(*node("Track").get<Image>())) seen[shape.eye] = shape.area;
+    for (const Eye eye : {Eye::Left, Eye::Right}) {
+        SCOPED_TRACE(eye == Eye::Left ? "left eye" : "right eye");
+        ASSERT_TRUE(seen.contains(eye));
+        const Rect area = seen.at(eye);
+        for (const float share : {0.25f, 0.75f}) {
+            const Vec2 tapped(area.x + share * area.width, area.center().y);
+            InputFeed::press(0, tapped);
+            World::runFrame();
+            InputFeed::release(0, tapped);
+            World::runFrame();
+            EXPECT_NEAR(slider->normalizedValue(), share, 0.03f);
+        }
     }
 }
 

@@ -56,6 +56,7 @@ void DrawingPad::onDrag(PointerEvent& event) {
 }
 
 std::optional<Vec2> DrawingPad::pixelAt(const PointerEvent& event) {
+    const TouchedPoints touched(event.onScreen);
     const std::optional<Vec2> point = uiRect().screenToLocal(event.position, event.pressCamera());
     const Rect area = uiRect().rect();
     if (!point || !picture_ || area.width <= 0 || area.height <= 0) return std::nullopt;

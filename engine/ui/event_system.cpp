@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/raycast_number.h"
 #include "engine/ui/raycaster.h"
+#include "engine/ui/ui_rect.h"
 
 namespace vq {
 
@@ -91,6 +92,7 @@ List<PointerHit> EventSystem::raycastAll(PointerEvent& event) {
         if (!canvas->node().get<Raycaster>()) canvas->node().add<GraphicRaycaster>();
     }
     const RaycastUnderWay numbered;
+    const TouchedPoints reading(event.onScreen);
     List<PointerHit> hits;
     std::vector<RankedHit> ranked;
     int number = 0;
@@ -111,6 +113,7 @@ List<PointerHit> EventSystem::raycastAll(PointerEvent& event) {
 
 List<PointerHit> EventSystem::raycastAll(Vec2 screenPoint) {
     PointerEvent event(screenPoint);
+    event.onScreen = true;
     return raycastAll(event);
 }
 

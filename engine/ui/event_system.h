@@ -15,6 +15,7 @@ public:
 
     /// The hits of all raycasters, topmost first.
     List<PointerHit> raycastAll(PointerEvent& event);
+    /// Of a touch there.
     List<PointerHit> raycastAll(Vec2 screenPoint);
     /// The topmost hit; may be empty.
     PointerHit raycast(PointerEvent& event);

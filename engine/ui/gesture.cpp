@@ -23,7 +23,7 @@ Finger fingerDown(const PointerSample& sample) {
         finger.startedOverUi = !hits.empty() && hits[0].node->get<UiRect>();
     }
     if (const Ref<Camera> camera = Camera::main())
-        finger.startedOn = Physics::raycast(camera->screenRay(sample.position)).node;
+        finger.startedOn = Physics::raycast(camera->touchRay(sample.position)).node;
     return finger;
 }
 

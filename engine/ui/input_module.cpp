@@ -36,6 +36,7 @@ PointerEvent& PointerInputModule::track(const PointerSample& sample) {
     event.used = false;
     event.delta = isNew || sample.pressed ? Vec2() : sample.position - event.position;
     event.position = sample.position;
+    event.onScreen = true;
     event.hit = eventSystem()->raycast(event);
     return event;
 }

@@ -8,6 +8,7 @@ namespace vq {
 float Joystick::angle() const { return std::atan2(direction_.x, direction_.y) * 180 / float(M_PI); }
 
 void Joystick::onDrag(PointerEvent& event) {
+    const TouchedPoints touched(event.onScreen);
     const std::optional<Vec2> point = uiRect().screenToLocal(event.position, event.pressCamera());
     const Rect pad = uiRect().rect();
     if (!point || pad.width <= 0 || pad.height <= 0) return;

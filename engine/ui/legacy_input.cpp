@@ -46,6 +46,7 @@ void LegacyInput::onEnable() { legacyInputs.push_back(this); }
 PointerHit LegacyInput::widgetAt(Vec2 point) const {
     PointerHit best;
     std::vector<int> bestPlace;
+    const TouchedPoints touched(true);
     const auto consider = [&](Node& node) {
         const Ref<UiRect> rect = node.get<UiRect>();
         const Ref<Canvas> canvas = rect ? Canvas::of(node) : Ref<Canvas>();
@@ -67,7 +68,7 @@ PointerHit LegacyInput::modelAt(Vec2 point) const {
     PointerHit hit;
     const Ref<Camera> viewer = camera ? camera : Camera::main();
     if (!viewer) return hit;
-    const Ray ray = viewer->screenRay(point);
+    const Ray ray = viewer->touchRay(point);
     const LayerMask layers(viewer->cullingMask.bits & eventMask.bits);
     const auto consider = [&](const auto& found) {
         if (found.node->template get<UiRect>() || (hit && hit.distance <= found.distance)) return;

@@ -41,6 +41,10 @@ struct PointerEvent {
     int id = mouseId;
     PointerButton button = PointerButton::Left;
     Vec2 position;
+    /// A finger or the mouse touching the screen, as the input modules track them: in the viewer `position` lies in
+    /// one eye's half and meets what that eye shows there. Otherwise, as for a gaze, it is a point of the picture seen
+    /// from between the eyes.
+    bool onScreen = false;
     Vec2 delta;  ///< since the last frame
     Vec2 scroll;
     Vec2 pressPosition;

@@ -64,6 +64,7 @@ void ScrollView::setNormalizedPosition(Vec2 position) {
 }
 
 void ScrollView::onBeginDrag(PointerEvent& event) {
+    const TouchedPoints touched(event.onScreen);
     const std::optional<Vec2> point = viewport().screenToLocal(event.position, event.pressCamera());
     dragging_ = content && point;
     finger_ = point.value_or(Vec2());
@@ -135,6 +136,7 @@ void ScrollView::settle(float seconds) {
 }
 
 void ScrollView::onDrag(PointerEvent& event) {
+    const TouchedPoints touched(event.onScreen);
     const std::optional<Vec2> point = viewport().screenToLocal(event.position, event.pressCamera());
     if (!dragging_ || !point || !content) return;
     Vec2 moved = *point - finger_;

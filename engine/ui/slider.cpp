@@ -58,6 +58,7 @@ void Slider::placeParts() {
 std::optional<float> Slider::fractionAt(const PointerEvent& event) {
     const Ref<UiRect> part = handleRect ? handleRect : fillRect;
     UiRect& track = part && part->node().parent() ? UiRect::of(*part->node().parent()) : uiRect();
+    const TouchedPoints touched(event.onScreen);
     const std::optional<Vec2> point = track.screenToLocal(event.position, event.pressCamera());
     const Rect area = track.rect();
     const float length = axis() == AxisX ? area.width : area.height;
@@ -70,6 +71,7 @@ std::optional<float> Slider::fractionAt(const PointerEvent& event) {
 void Slider::onPointerDown(PointerEvent& event) {
     if (!accepts(event)) return;
     Selectable::onPointerDown(event);
+    const TouchedPoints touched(event.onScreen);
     const bool onHandle = handleRect && handleRect->containsScreenPoint(event.position, event.pressCamera());
     grip_ = onHandle ? fractionAt(event).value_or(0) - normalizedValue() : 0;
     if (!onHandle) onDrag(event);

@@ -41,20 +41,26 @@ float limited(float length, float limit) { return limit > 0 ? std::min(length, l
 
 const FrameHook layoutHook(Stage::Layout, [] { Canvas::forceUpdate(); });
 
-/// The camera's ray through the point. Within one raycast nothing moves, and every rectangle that a raycaster tests
-/// asks for the ray through the same point of the same camera: it is worked out once for the raycast.
-Ray rayThrough(const Camera& camera, Vec2 screenPoint) {
+/// How screen points are read now: -1 as each canvas reads them, 0 as seen from between the eyes, 1 as touches.
+int pointsRead = -1;
+
+/// The camera's ray through the point, a touch's or not. Within one raycast nothing moves, and every rectangle that a
+/// raycaster tests asks for the ray through the same point of the same camera: it is worked out once for the raycast.
+Ray rayThrough(const Camera& camera, Vec2 screenPoint, bool touched) {
     struct Kept {
         uint64_t raycast = 0;
         const Camera* camera = nullptr;
         Vec2 point;
+        bool touched = false;
         Ray ray;
     };
     static Kept kept;
+    const auto make = [&] { return touched ? camera.touchRay(screenPoint) : camera.screenRay(screenPoint); };
     const uint64_t raycast = currentRaycast();
-    if (raycast == 0) return camera.screenRay(screenPoint);
-    if (kept.raycast != raycast || kept.camera != &camera || std::memcmp(&kept.point, &screenPoint, sizeof screenPoint))
-        kept = {raycast, &camera, screenPoint, camera.screenRay(screenPoint)};
+    if (raycast == 0) return make();
+    if (kept.raycast != raycast || kept.camera != &camera || kept.touched != touched ||
+        std::memcmp(&kept.point, &screenPoint, sizeof screenPoint))
+        kept = {raycast, &camera, screenPoint, touched, make()};
     return kept.ray;
 }
 
@@ -131,19 +137,23 @@ const UiRect::Facing& UiRect::facing() {
     return facing_;
 }
 
+TouchedPoints::TouchedPoints(bool touched) : outer_(std::exchange(pointsRead, touched ? 1 : 0)) {}
+
+TouchedPoints::~TouchedPoints() { pointsRead = outer_; }
+
+bool TouchedPoints::areTouched(Node& node, const Camera& camera) {
+    if (pointsRead >= 0) return pointsRead == 1;
+    const Ref<Canvas> canvas = Canvas::of(node);
+    return canvas && canvas->root().mode() == CanvasMode::Camera && canvas->eventCamera().pointer() == &camera;
+}
+
 std::optional<Vec3> UiRect::screenToWorld(Vec2 screenPoint, Ref<Camera> camera) {
     layOutAll();
     const Facing& at = facing();
-    // On a camera's canvas in the viewer, what the eye under the touch shows there, which stands aside.
-    if (camera && StereoView::enabled) {
-        const Ref<Canvas> canvas = Canvas::of(node());
-        if (canvas && canvas->root().mode() == CanvasMode::Camera && canvas->eventCamera() == camera) {
-            const Node& eye = camera->node();
-            screenPoint = camera->fromEyes(screenPoint, dot(at.position - eye.position(), eye.forward()));
-        }
-    }
+    // In the viewer a touch meets what the eye under it shows, and that eye stands aside.
     const Ray ray =
-        camera ? rayThrough(*camera, screenPoint) : Ray(Vec3(screenPoint.x, screenPoint.y, 0), Vec3(0, 0, 1));
+        camera ? rayThrough(*camera, screenPoint, StereoView::enabled && TouchedPoints::areTouched(node(), *camera))
+               : Ray(Vec3(screenPoint.x, screenPoint.y, 0), Vec3(0, 0, 1));
     const float approach = dot(at.forward, ray.direction);
     if (std::abs(approach) < 1e-6f) return {};
     const float distance = dot(at.forward, at.position - ray.origin) / approach;

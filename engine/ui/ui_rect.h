@@ -36,6 +36,24 @@ protected:
     bool placed_ = false;
 };
 
+/// While one lives, the screen points that rectangles are asked about are read as it says in the viewer: a touch's
+/// lands in one eye's half and meets what that eye shows there (`Camera::touchRay`); any other, as a gaze's, is a
+/// point of the picture seen from between the eyes. Outside one, a camera's canvas reads a point as a touch and a
+/// world canvas as seen from between the eyes. `EventSystem::raycastAll` reads its pointer's so.
+class TouchedPoints {
+public:
+    explicit TouchedPoints(bool touched);
+    ~TouchedPoints();
+    TouchedPoints(const TouchedPoints&) = delete;
+    TouchedPoints& operator=(const TouchedPoints&) = delete;
+
+    /// Whether a point asked of the rectangle of `node`, seen by `camera`, is a touch's.
+    static bool areTouched(Node& node, const Camera& camera);
+
+private:
+    int outer_;
+};
+
 /// Makes its node a rectangle within its parent's, and drives the node's local x and y. Writing the node's position
 /// moves the rectangle too. Without a size or an anchor it fills its parent; with only a size it is centred.
 /// Lengths are canvas units, y up.
@@ -59,7 +77,8 @@ public:
     /// Bottom left, top left, top right, bottom right.
     std::array<Vec3, 4> worldCorners();
     Vec3 worldCenter();
-    /// Where a screen point meets the rectangle's plane; nothing if it does not. No camera: an overlay canvas.
+    /// Where a screen point meets the rectangle's plane; nothing if it does not. No camera: an overlay canvas. In
+    /// the viewer the point is read as `TouchedPoints` says.
     std::optional<Vec3> screenToWorld(Vec2 screenPoint, Ref<Camera> camera = {});
     /// The same, from the pivot.
     std::optional<Vec2> screenToLocal(Vec2 screenPoint, Ref<Camera> camera = {});

@@ -3,7 +3,7 @@
 namespace vq::app::cabbage_white {
 
 bool isModelTapped() {
-    return Input::mouseDown() && Physics::raycast(Camera::main()->screenRay(Input::mousePosition()));
+    return Input::mouseDown() && Physics::raycast(Camera::main()->touchRay(Input::mousePosition()));
 }
 
 Task<> watchFirstHalf(Ref<phase_scene::PelzoScene> scene, Ref<VideoPlayer> player) {

@@ -34,7 +34,7 @@ void enableVisuals(Node& root, bool enabled, Inactive inactive) {
 }
 
 RayHit hitUnderPointer(float reach, Ref<Camera> camera) {
-    return camera ? Physics::raycast(camera->screenRay(Input::mousePosition()), reach) : RayHit();
+    return camera ? Physics::raycast(camera->touchRay(Input::mousePosition()), reach) : RayHit();
 }
 
 RayHit hitAhead(Node& viewer) { return Physics::raycast(Ray(viewer.position(), viewer.forward())); }

@@ -24,6 +24,7 @@ void Frax_Joystic::onDisable() {
 void Frax_Joystic::PointerMove(Shared<PointerEvent> ped) {
     isControlled = true;
     UiRect& background = bgImage->uiRect();
+    const TouchedPoints touched(ped->onScreen);
     const std::optional<Vec2> local = background.screenToLocal(ped->position, ped->pressCamera());
     if (!local) return;
     const Vec2 size = background.rect().size();

@@ -6,7 +6,7 @@ namespace vq::app::phase_scene {
 
 void PelzoARManager::update() {
     if (!Enable3DPicking || !Input::mouseDown()) return;
-    if (const RayHit hit = Physics::raycast(Camera::main()->screenRay(Input::mousePosition()))) {
+    if (const RayHit hit = Physics::raycast(Camera::main()->touchRay(Input::mousePosition()))) {
         JEventHandler::ExecuteEvent("OnEvent_3DPicking", hit.node);
     }
 }

@@ -43,7 +43,7 @@ void PelzoSceneScience13_Collins::Check_Active() {
 }
 
 RayHit PelzoDraggableObject::pointerHitOn(Ref<Collider> collider) {
-    for (const RayHit& hit : Physics::raycastAll(Camera::main()->screenRay(Input::mousePosition()))) {
+    for (const RayHit& hit : Physics::raycastAll(Camera::main()->touchRay(Input::mousePosition()))) {
         if (hit.collider == collider) return hit;
     }
     return {};

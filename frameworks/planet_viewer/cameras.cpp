@@ -84,7 +84,7 @@ void InputController::MobileZoomInOut() {
 }
 
 Ref<Node> InputController::pointedBody() const {
-    const Ray ray = CameraManager::instance->OrbitCamera->get<Camera>()->screenRay(Input::mousePosition());
+    const Ray ray = CameraManager::instance->OrbitCamera->get<Camera>()->touchRay(Input::mousePosition());
     for (const RayHit& hit : Physics::raycastAll(ray, 500, LayerMask::all())) {
         if (hit.node->tag() == ConstantValues::AstronomicalBodyTag) return hit.node;
     }

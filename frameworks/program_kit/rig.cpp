@@ -150,7 +150,7 @@ void Frax_PlayerController::update() {
 void Frax_PlayerController::clickUpdate() {
     const Ref<Camera> camera = Camera::main();
     if (!Input::mouseDown(0) || !camera) return;
-    const RayHit hit = Physics::raycast(camera->screenRay(Input::mousePosition()));
+    const RayHit hit = Physics::raycast(camera->touchRay(Input::mousePosition()));
     if (!hit) return;
     if (const Ref<Frax_IObjectEvent> target = hit.node->get<Frax_IObjectEvent>()) target->Func_ClickEvent();
 }

@@ -77,7 +77,7 @@ void Touch::update() {
     if (!camera || touchLock) return;
     const bool isStereo = Stereo::isActive();
     ray =
-        isStereo ? Ray{camera->node().position(), camera->node().forward()} : camera->screenRay(Input::mousePosition());
+        isStereo ? Ray{camera->node().position(), camera->node().forward()} : camera->touchRay(Input::mousePosition());
     const RayHit hit = Physics::raycast(ray);
     const Ref<VRCircle> circle = VRCircle::Inn();
     // A target that came to the gaze while the head stood still waits for a look.

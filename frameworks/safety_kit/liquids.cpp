@@ -104,7 +104,7 @@ void PickUpPotion::update() {
     const Ref<Camera> camera = Camera::main();
     if (!camera) return;
     const Vec2 pointer = Input::mousePosition();
-    const Ray ray = camera->screenRay(pointer);
+    const Ray ray = camera->touchRay(pointer);
     if (Input::mouseDown()) {
         if (Obj) {
             if (rObj) {

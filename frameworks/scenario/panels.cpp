@@ -218,7 +218,7 @@ void Object3DButton::update() {
     const Ref<VRControl> control = VRControl::instance();
     if (!control || !control->UICameraL) return;
     const Vec2 pointer = Input::mousePosition();
-    const RayHit hit = Physics::raycast(control->UICameraL->screenRay(pointer));
+    const RayHit hit = Physics::raycast(control->UICameraL->touchRay(pointer));
     if (!hit.collider || !(&hit.collider->node() == &node())) return;
     const Vec3 at(pointer.x, pointer.y, 0);
     if (Input::mouseDown()) mousePoint = at;

@@ -66,7 +66,7 @@ void ModelRotation::turn(Vec2 from, Vec2 to) {
 
 bool ModelRotation::isOnModel(StringView layer) const {
     return !RayObjectMode ||
-           Physics::raycast(Camera::main()->screenRay(Input::mousePosition()), 1000, LayerMask::named(layer));
+           Physics::raycast(Camera::main()->touchRay(Input::mousePosition()), 1000, LayerMask::named(layer));
 }
 
 std::optional<float> ObjectRotationBlock::mm::limitFor(float angle) const {

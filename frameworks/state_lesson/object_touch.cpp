@@ -6,7 +6,7 @@ float glowPulse(float speed) { return std::abs(std::sin(speed * Time::now())); }
 
 RayHit castPointerRay(Ref<Camera> camera) {
     if (!camera) camera = Camera::main();
-    return Physics::raycast(camera->screenRay(Input::mousePosition()));
+    return Physics::raycast(camera->touchRay(Input::mousePosition()));
 }
 
 void ObjectTouch::wake() {

@@ -180,9 +180,7 @@ Routine PlayControlManager::LoadDevice(String newDevice) {
 
 void PlayControlManager::closeStereoOnTouch() {
     if (Input::touchCount() == 0 || Input::touch(0).isLifted()) return;
-    Vec2 inEye = Input::touch(0).position;
-    inEye.x = std::fmod(inEye.x, Stereo::eyeSize().x);
-    const RayHit2D hit = Physics2D::pierce(Camera::main()->screenRay(inEye));
+    const RayHit2D hit = Physics2D::pierce(Camera::main()->touchRay(Input::touch(0).position));
     if (hit && hit.node->name() == exitMark) Off360VRAtDetailPage();
 }
 

@@ -98,7 +98,7 @@ void InputHandler::SubscribeFingerClick(CustomEventData data) {
     if (data.eventId != 0) return;
     const Ref<Camera> camera = Camera::main();
     if (!camera) return;
-    if (!Physics::raycast(camera->screenRay(data.position), 50, LayerMask::only(layerMask))) OnMissedRaycast.raise();
+    if (!Physics::raycast(camera->touchRay(data.position), 50, LayerMask::only(layerMask))) OnMissedRaycast.raise();
 }
 
 void InputHandler::update() {

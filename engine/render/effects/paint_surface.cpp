@@ -73,7 +73,7 @@ bool PaintSurface::paintAlong(const Ray& ray, const Brush& brush, Vec2 stretch, 
 
 bool PaintSurface::paintAtScreen(Vec2 point, const Brush& brush, Vec2 stretch, float angle) {
     const Ref<Camera> camera = Camera::main();
-    return camera && paintAlong(camera->screenRay(point), brush, stretch, angle);
+    return camera && paintAlong(camera->touchRay(point), brush, stretch, angle);
 }
 
 bool PaintSurface::paintAt(Vec3 point, Vec3 normal, const Brush& brush, Vec2 stretch, float angle) {

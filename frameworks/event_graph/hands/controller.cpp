@@ -67,7 +67,7 @@ void TouchController::update() {
     constexpr Vec2 restingPlace(0.88f, 0.08f);
     const bool isTouching = Input::touchCount() > 0 && !Input::touch(0).isLifted();
     const Ray ray = Stereo::isActive() ? Ray(head->node().position(), head->node().forward())
-                    : isTouching       ? head->screenRay(Input::touch(0).position)
+                    : isTouching       ? head->touchRay(Input::touch(0).position)
                                        : head->viewportRay(restingPlace);
     node().setPosition(ray.pointAt(reach));
     node().setRotation(Quat::lookRotation(ray.direction, head->node().up()));

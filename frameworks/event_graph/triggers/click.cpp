@@ -10,7 +10,7 @@ void ClickLink::Initialize(Ref<GameEvent> gameEvent) {
 void ClickLink::update() {
     if (!Input::mouseDown() && !Input::mouseUp()) return;
     const Ref<Camera> camera = cam ? cam : Camera::main();
-    if (!camera || Physics::raycast(camera->screenRay(Input::mousePosition())).node != &node()) return;
+    if (!camera || Physics::raycast(camera->touchRay(Input::mousePosition())).node != &node()) return;
     // A press is kept: every later release over the object is a click.
     if (Input::mouseDown()) wasPressed_ = true;
     if (Input::mouseUp() && wasPressed_) OnClick();

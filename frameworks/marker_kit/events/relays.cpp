@@ -4,7 +4,7 @@ namespace vq::app::marker_kit {
 
 void Event_Click_O::update() {
     if (!Input::mouseDown() || !Camera::main()) return;
-    const List<RayHit> hits = Physics::raycastAll(Camera::main()->screenRay(Input::mousePosition()));
+    const List<RayHit> hits = Physics::raycastAll(Camera::main()->touchRay(Input::mousePosition()));
     if (hits.any([this](const RayHit& hit) { return hit.node == &node(); })) ClickEvent();
 }
 

@@ -45,7 +45,7 @@ void DragDropGameRunner_G::update() {
 void MultiTouchDrag_G::update() {
     if (Input::touchCount() < 2) return;
     const Touch finger = Input::touch(0);
-    const RayHit hit = Physics::raycast(Camera::main()->screenRay(finger.position), reach);
+    const RayHit hit = Physics::raycast(Camera::main()->touchRay(finger.position), reach);
     if (finger.phase == TouchPhase::Began) {
         m_objSelectTarget = hit && m_objBlock.contains(hit.node) ? hit.node : nullptr;
         if (hit) enableContainers(false);

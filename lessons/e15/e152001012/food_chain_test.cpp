@@ -230,6 +230,29 @@ TEST_F(E152001012Viewer, APlaceTouchedOnTheWayIsNotTakenForTheOneReached) {
     EXPECT_FALSE(driver.find("Name_2")->active());
 }
 
+// A place's label is touched where either eye shows it, the gaze turned aside from it: in the right eye's half a tap
+// on it took no touch, and the pupil stayed where the pupil stood.
+TEST_F(E152001012Viewer, APlacesLabelTakesATapWhereEitherEyeShowsIt) {
+    choose("Select_0");
+    arrive();
+    for (const auto& [place, eye] : {std::pair(1, Eye::Left), std::pair(2, Eye::Right)}) {
+        SCOPED_TRACE(eye == Eye::Left ? "left eye" : "right eye");
+        const String label = "MoveText_" + toText(place);
+        driver.holdStill(Driver::stillSeconds);
+        driver.gaze(label);
+        driver.turn(8, 0);
+        Sight::lookAgain();
+        const std::map<Eye, Rect> areas = areaInEachEye(*driver.find(label));
+        ASSERT_TRUE(areas.contains(eye));
+        driver.tapAt(areas.at(eye).center());
+        driver.wait(0.5f);
+        arrive();
+        EXPECT_LT(
+            distance(driver.find("ARCamera")->position().withY(0), driver.find("Point_" + toText(place))->position()),
+            0.01f);
+    }
+}
+
 // Where an animal is chosen the pond's place stands a step and a half off: its label, large enough to read across the
 // forest, lies within each eye there when looked at.
 TEST_F(E152001012Viewer, TheNearPlacesLabelLiesWithinEachEye) {

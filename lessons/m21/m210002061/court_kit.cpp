@@ -153,8 +153,9 @@ bool Cam_Raycast_Controller::inSight(const RayHit& hit) const {
     const Ref<Camera> camera = node().get<Camera>();
     const Ref<EventSystem> events = EventSystem::current();
     if (!camera || !events) return true;
-    const Vec3 at = camera->worldToScreen(hit.point);
-    for (const PointerHit& each : events->raycastAll(Vec2(at.x, at.y))) {
+    // Where the gaze's point shows, seen from between the eyes, as the gaze looks.
+    PointerEvent seen(camera->worldToScreen(hit.point).xy());
+    for (const PointerHit& each : events->raycastAll(seen)) {
         if (each.node->isInside(&node())) continue;  // the gauge
         return each.node->isInside(hit.node);
     }
