@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <string_view>
 
 #include "engine/render/drawn_record.h"
@@ -60,8 +61,7 @@ void gazeThrough(Driver& driver, Way way, std::initializer_list<std::string_view
     }
 }
 
-/// In the viewer, by gaze from the title to the fourth question's choices, each pair what to look at and what shows
-/// next.
+/// From the title to the fourth question's choices, each pair what to look at or press and what shows next.
 constexpr std::pair<const char*, const char*> toTheFourthQuestion[] = {{"Btn_Start", "Mode"},
                                                                        {"Btn_VR", "00_Start"},
                                                                        {"Btn_Go", "01_Step1_1"},
@@ -212,23 +212,11 @@ TEST(E152002123, TheRoadsWordsReadFromThePavement) {
     const ScreenSize screen(1024, 600);
     Driver driver;
     startIn3D(driver);
-    pressThrough(driver, {{"Btn_Go", "01_Step1_1"},
-                          {"Btn_Q1", "02_Step1_1_Choices"},
-                          {"C_Fence", "04_Step1_1_Right"},
-                          {"Btn_Fence", "05_Step1_2"},
-                          {"Btn_Q2", "06_Step1_2_Choices"},
-                          {"C_Zone", "08_Step1_2_Right"},
-                          {"Btn_Paint", "06_Step1_2_Choices"},
-                          {"C_Pole", "09_Step1_2_Right"},
-                          {"Btn_Poles", "25_Step1_Help"},
-                          {"Btn_Q3", "26_Step1_Help_Choices"},
-                          {"C_Carpet", "28_Step1_Help_Right"},
-                          {"Btn_Carpet", "09_1_GreenLight"},
-                          {"Btn_Cross", "10_Step1_3"},
-                          {"Btn_Q4", "11_Step1_3_Choices"},
-                          {"C_Bump", "13_Step1_3_Right"},
-                          {"Btn_Bump", "11_Step1_3_Choices"},
-                          {"C_Marking", "14_Step1_3_Right"}});
+    // by touch from the way on past the title and the mode choice
+    for (const auto& step : std::span(toTheFourthQuestion).subspan(2)) pressThrough(driver, {step});
+    pressThrough(
+        driver,
+        {{"C_Bump", "13_Step1_3_Right"}, {"Btn_Bump", "11_Step1_3_Choices"}, {"C_Marking", "14_Step1_3_Right"}});
     driver.checksLetterSizes = true;
     driver.tap("Btn_Marking");
     for (int tenth = 0; tenth < 30 && !driver.isVisible("15_Step1_4"); ++tenth) driver.wait(0.1f);
