@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 /// The paths that every viewer lesson offers.
@@ -106,6 +108,19 @@ inline void moreClearsTheTitle(const String& code, int items) {
             driver.tap("다음");
         }
     }
+}
+
+/// With every card of the lesson laid on the desk of a small tablet, the camera held back to see them all, "더
+/// 알아보기" over the first card's model still reads.
+inline void moreReadsWithEveryCardLaid(const String& code, int items) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch(code);
+    driver.tap("Choice_1");
+    for (int item = 1; item <= items; ++item) driver.marker(formatText("Marker{0}", item));
+    driver.wait(2);
+    ASSERT_TRUE(driver.isVisible("More"));
+    EXPECT_GE(letterPixels(*driver.get<Text3D>("More/Text"), *Camera::main()), ScreenCheck::smallestLetters);
 }
 
 }  // namespace vq::app::model_viewer

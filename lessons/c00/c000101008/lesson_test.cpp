@@ -15,4 +15,6 @@ TEST(C000101008, ShowsTheEightPlanets) {
 
 TEST(C000101008, ItsMoreButtonClearsTheTitle) { moreClearsTheTitle("c000101008", 8); }
 
+TEST(C000101008, ItsMoreButtonReadsWithEveryCardLaid) { moreReadsWithEveryCardLaid("c000101008", 8); }
+
 }  // namespace vq::app::c000101008

@@ -15,4 +15,6 @@ TEST(C000101009, ShowsTheFourHouses) {
 
 TEST(C000101009, ItsMoreButtonClearsTheTitle) { moreClearsTheTitle("c000101009", 4); }
 
+TEST(C000101009, ItsMoreButtonReadsWithEveryCardLaid) { moreReadsWithEveryCardLaid("c000101009", 4); }
+
 }  // namespace vq::app::c000101009
