@@ -157,6 +157,27 @@ TEST(M231001068, ASecondCardBeforeAnyMassTakesThePupilToItsMetalAlone) {
     EXPECT_TRUE(driver.get<Button>("UI_SelectGram_Guri/Row/Btn_2")->interactable);
 }
 
+/// The record of a magnesium run names its metal on one line within its row, where two lines ran into the rows beside.
+TEST(M231001068, TheRecordNamesEachMetalWithinItsRow) {
+    Driver driver;
+    driver.launch("m231001068");
+    driver.tap("Btn_Start");
+    driver.marker("Start");
+    driver.until("UI_SelectPanel");
+    driver.marker("-");
+    driver.marker("Magnesium");
+    driver.marker("-");
+    playRun(driver, metals[1], 0);
+    driver.tap("Btn_TestList");
+    driver.until("UI_MissionTestList");
+    const Ref<Node> row = driver.find("UI_MissionTestList/Img_BG/Scroll View/Viewport/Content")->child(0);
+    ASSERT_TRUE(driver.isVisible(row));
+    for (const char* column : {"Txt_Count", "Txt_Name", "Txt_Before", "Txt_After", "Txt_Plus"}) {
+        const Ref<Text> words = row->find(column)->get<Text>();
+        EXPECT_LE(words->layout().size().y, words->uiRect().rect().height) << column << ": " << words->text();
+    }
+}
+
 /// From 4:3 to 21:9 the record of the samples lies below the exit and capture buttons in the top right corner, with
 /// its confirm button below the graph.
 class M231001068OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
