@@ -113,9 +113,13 @@ TEST(M210002007, TheDateLineIsTracedPointByPointInOrder) {
     EXPECT_FALSE(driver.isVisible("TraceDone"));
 
     std::vector<std::pair<Vec2, float>> rest;
-    for (int i = 5; i < 16; ++i) rest.emplace_back(onScreen(driver, i), 0.1f);
+    for (int i = 5; i < 15; ++i) rest.emplace_back(onScreen(driver, i), 0.1f);
     driver.dragViaPoints("TracePoint_4", rest);
     EXPECT_TRUE(driver.isVisible("TraceText2"));
+    EXPECT_FALSE(driver.isVisible("TraceDone"));
+    // The last point completes the line: "almost there" gives way to the line's explanation.
+    driver.dragViaPoints("TracePoint_15", {{onScreen(driver, 15), 0.1f}});
+    EXPECT_FALSE(driver.isVisible("TraceText2"));
     EXPECT_TRUE(driver.isVisible("TraceDone"));
     const auto line = driver.get<LineRenderer>("TraceLine");
     ASSERT_EQ(line->pointCount(), 16);
