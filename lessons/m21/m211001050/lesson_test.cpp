@@ -337,6 +337,41 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WeatheringOnScreen,
                              return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });
 
+/// Where a picture's caption leaves its ink, in shares of the picture from its bottom left: what painting it without
+/// its caption changes.
+Rect captionOf(const PictureStandIn& picture) {
+    PictureStandIn bare = picture;
+    bare.caption = " ";
+    const Bitmap with = picture.paint(), without = bare.paint();
+    int left = with.width(), right = -1, bottom = with.height(), top = -1;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) == without.pixel(x, y)) continue;
+            left = std::min(left, x), right = std::max(right, x), bottom = std::min(bottom, y), top = std::max(top, y);
+        }
+    }
+    return {float(left) / with.width(), float(bottom) / with.height(), float(right - left + 1) / with.width(),
+            float(top - bottom + 1) / with.height()};
+}
+
+/// The hint to tap a place's picture stands clear of the picture's own caption, where it lay over its words.
+TEST_F(WeatheringLesson, EachPicturesTapHintLeavesItsCaptionClear) {
+    toLobby();
+    driver.find("CapturePanel")->show();
+    for (const char* card : {"Card_Cappadocia", "Card_Guilin", "Card_TaProhm", "Card_Maisan"}) {
+        driver.find(card)->show();
+        driver.step();
+        const String path = String(card) + "/Card";
+        ASSERT_TRUE(driver.isVisible(String(card) + "/TapGuide")) << card;
+        const Rect picture = *Sight::screenArea(*driver.find(path));
+        const Rect share = captionOf(*driver.get<Image>(path)->sprite());
+        const Rect caption{picture.x + share.x * picture.width, picture.y + share.y * picture.height,
+                           share.width * picture.width, share.height * picture.height};
+        EXPECT_FALSE(Sight::screenArea(*driver.find(String(card) + "/TapGuide"))->overlaps(caption)) << card;
+        driver.find(card)->hide();
+    }
+}
+
 /// From 4:3 to 21:9 each capture point's card lies left of the column of controls at the right edge.
 class WeatheringOnEachScreen : public WeatheringLesson, public testing::WithParamInterface<std::pair<int, int>> {
 protected:
