@@ -62,6 +62,10 @@ void NCommon::ButtonCheck() {
     ExitButton->show();
 }
 
+void NCommon::lateUpdate() {
+    if (PhasePlate) PhasePlate->setEnabled(!PhaseText->text().empty());
+}
+
 void NCommon::SetRotator(eRotType type) {
     Rotator->ChangeControlType(type == eRotType::UserInput ? JMobileInputModelRotator::eControlType::UserInput
                                                            : JMobileInputModelRotator::eControlType::None);

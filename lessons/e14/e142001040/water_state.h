@@ -45,6 +45,7 @@ private:
 class NCommon : public PelzoSceneAR<Lesson>::NCommonBase {
 public:
     Ref<Text> PhaseText;
+    Ref<Image> PhasePlate;  ///< behind the activity's name, which stands over the apparatus; none while it names none
     Ref<Node> BeginButton, ExitButton;
     Ref<JMobileInputModelRotator> Rotator;
 
@@ -55,10 +56,12 @@ public:
     void SetRotator(eRotType type);
 
 private:
+    void lateUpdate() override;
+
     int16_t _PhaseNum = 0;
     bool _Check[5] = {};
 
-    VQ_EXPOSE(NCommon, PhaseText, BeginButton, ExitButton, Rotator)
+    VQ_EXPOSE(NCommon, PhaseText, PhasePlate, BeginButton, ExitButton, Rotator)
 };
 
 class NPhase : public SubscenePhase<PelzoSceneAR<Lesson>::NPhaseBase, eSubscene> {

@@ -2,6 +2,7 @@
 
 #include "lessons/e14/e142001040/water_state.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e142001040 {
@@ -143,6 +144,35 @@ TEST(E142001040, ACoolingActivityLeftWithItsButtonShowingStartsAfresh) {
         EXPECT_FALSE(driver.isVisible(button));
         driver.tap("Btn_Phase_1");
     }
+}
+
+// The name of an activity stands on a plate of its own over the apparatus, so that the bar that the steam iron's
+// shirt hangs from, which lies behind it on the marker or without it on one screen or another, passes behind the
+// plate and not through its letters; the plate goes with the name.
+TEST(E142001040, TheSteamIronsNameStandsOnAPlateOverItsHanger) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        for (const bool onTheMarker : {true, false}) {
+            SCOPED_TRACE(onTheMarker ? "on the marker" : "without it");
+            driver.launch("e142001040");
+            driver.until("Btn_Markerless(Clone)");
+            onTheMarker ? driver.marker("WaterState") : driver.tap("Btn_Markerless(Clone)");
+            driver.until("Btn_Appliance_2", 20);
+            driver.tap("Btn_Appliance_2");
+            driver.until("Phase1_2_UI/InteractButton", 20);
+            ASSERT_TRUE(driver.isVisible("Hanger"));
+            const Rect name = *Sight::screenArea(*driver.find("PhaseText"));
+            if (name.overlaps(*Sight::screenArea(*driver.find("Hanger")))) {
+                const Ref<Image> plate = driver.find("PhaseText")->parent()->get<Image>();
+                ASSERT_TRUE(plate && plate->enabled()) << "the hanger runs through the name";
+                EXPECT_GT(plate->color.a, 0.8f) << "the hanger shows through the plate";
+                EXPECT_EQ(Sight::screenArea(plate->node())->intersection(name), name);
+            }
+            driver.tap("기구 고르기");
+            driver.until("Btn_Appliance_2", 20);
+            EXPECT_FALSE(driver.isVisible(driver.find("PhaseText")->parent())) << "a plate without a name";
+            driver.marker("-");
+        }
+    });
 }
 
 }  // namespace vq::app::e142001040
