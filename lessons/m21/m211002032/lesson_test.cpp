@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m211002032/flood.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m211002032 {
 
@@ -86,6 +87,11 @@ TEST(FloodLesson, TheRiverRisesHighestOnTheCityAndTheLessonEndsByItsExit) {
     driver.tap("Arrow_5");
     driver.until("FloodPage", 10);
     EXPECT_TRUE(driver.isVisible("Install_Pump")) << "the facilities stand during the report";
+    for (int step = 0; step < 6; ++step) {
+        const String entry = formatText("Navi_{0}", step);
+        EXPECT_FALSE(Sight::screenArea(*driver.find("FloodPage"))->overlaps(*Sight::screenArea(*driver.find(entry))))
+            << "the report's page lies on " << driver.text(entry);
+    }
     for (int page = 0; page < 3; ++page) driver.tap("FloodPage");
     driver.until("Btn_Finish", 10);
     EXPECT_FALSE(driver.isVisible("FloodPage"));
