@@ -38,13 +38,19 @@ protected:
         EXPECT_TRUE(shown(shownStage)) << "the oldest stage shows first";
     }
 
-    /// The content's cut-away view and back to its outside.
+    /// The content's cut-away view and back to its outside. The cut-away stands at least half as tall to the eye as the
+    /// rock outside, where it shrank to a small block on the card.
     void sideView(const String& side, const String& outside) {
+        const float rock = Sight::screenArea(*driver.find(outside + "/Model/Stages"))->height;
         driver.tap("자른 면 보기");
         driver.until("Btn_Outside", 4);
         driver.wait(2.1f);  // a press while the side view grows does nothing
         EXPECT_TRUE(shown(side));
         EXPECT_FALSE(shown(outside));
+        const Rect first = *Sight::screenArea(*driver.find(side)->child(0)),
+                   second = *Sight::screenArea(*driver.find(side)->child(1));
+        const float cut = std::max(first.max().y, second.max().y) - std::min(first.y, second.y);
+        EXPECT_GT(cut, rock / 2) << side;
         EXPECT_EQ(driver.find(side)->childCount(), 2);
         driver.tap("겉모습 보기");
         driver.until("Btn_Side", 4);
