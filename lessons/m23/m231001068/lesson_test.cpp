@@ -2,6 +2,8 @@
 
 #include "lessons/m23/m231001068/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m231001068 {
@@ -155,6 +157,21 @@ TEST(M231001068, ASecondCardBeforeAnyMassTakesThePupilToItsMetalAlone) {
     driver.until("UI_SelectGram_Guri");
     EXPECT_FALSE(driver.isVisible("UI_SelectGram_Magnesium"));
     EXPECT_TRUE(driver.get<Button>("UI_SelectGram_Guri/Row/Btn_2")->interactable);
+}
+
+/// On a small tablet the scale's figures read from where the whole scale shows on the start card, where its grams
+/// stood 11.4 and its unit 8.5 pixels high.
+TEST(M231001068, TheScalesFiguresReadOnTheStartCardOfASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("m231001068");
+    driver.tap("Btn_Start");
+    driver.marker("Start");
+    driver.until("UI_SelectPanel");
+    for (const char* figure : {"ElectronicGram/Gram", "ElectronicGram/Unit"}) {
+        ASSERT_TRUE(driver.isVisible(figure)) << figure;
+        EXPECT_GE(letterPixels(*driver.get<Text3D>(figure), *Camera::main()), ScreenCheck::smallestLetters) << figure;
+    }
 }
 
 /// The record of a magnesium run names its metal on one line within its row, where two lines ran into the rows beside.
