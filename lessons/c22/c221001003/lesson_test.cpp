@@ -20,6 +20,20 @@ TEST_P(MoleculeLab22, RetryAndReplayLoadTheFirstScene) {
     EXPECT_FALSE(Stereo::isActive());
 }
 
+/// On a 4:3 screen the way back to the start stands whole in the view as the lab opens, where it ran past the right
+/// edge.
+TEST_P(MoleculeLab22, TheRetryStandsWithinTheViewOfA43Screen) {
+    if (inViewer()) GTEST_SKIP() << "in the viewer it stands beside the panels, where the head turns to it";
+    const ScreenSize screen(1024, 768);
+    begin("c221001003");
+    use("Btn_Go");
+    driver.until("SolidPanel");
+    for (const char* shown : {"Btn_Retry", "Btn_Ice"}) {
+        const Rect area = *Sight::screenArea(*driver.find(shown));
+        EXPECT_TRUE(area.x >= 0 && area.max().x <= 1024) << shown << " from " << area.x << " to " << area.max().x;
+    }
+}
+
 /// The boiling beaker's steam rises clear of the words of the panel about steam beside it, from 4:3 to 21:9: the
 /// letters of their first quarter show as dark as the rest.
 TEST_P(MoleculeLab22, TheSteamLeavesTheWordsOfItsPanelClear) {
