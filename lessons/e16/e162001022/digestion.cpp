@@ -253,6 +253,11 @@ void OrganScreen::SetMenus(bool active) {
     ApplyLook();
 }
 
+void OrganScreen::lateUpdate() {
+    const Ref<PageManager> book = PageManager::Instance();
+    if (stopButton) stopButton->setActive(book && book->relay);
+}
+
 void OrganScreen::ApplyLook() {
     const Ref<Toggle> toggle = stepMenu->node().getInChildren<Toggle>(Inactive::Include);
     if (!toggle) return;

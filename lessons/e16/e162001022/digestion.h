@@ -91,6 +91,7 @@ private:
 class OrganScreen : public SingletonBase<OrganScreen> {
 public:
     Ref<CanvasGroup> stepMenu;
+    Ref<Node> stopButton;  ///< ends a run through all the organs, and shows only while one runs
     Ref<VideoPlayer> video;
     List<Shared<VideoClip>> clips;  ///< from the mouth to the anus
 
@@ -100,9 +101,10 @@ public:
     void ApplyLook();
 
 private:
+    void lateUpdate() override;
     Routine playWhenPrepared();
 
-    VQ_EXPOSE(OrganScreen, stepMenu, video, clips, SetMenus, ApplyLook)
+    VQ_EXPOSE(OrganScreen, stepMenu, stopButton, video, clips, SetMenus, ApplyLook)
 };
 
 }  // namespace vq::app::e162001022

@@ -101,6 +101,25 @@ TEST_F(E162001022, HomeDuringARunShowsTheIntroductionAndEndsTheRun) {
     EXPECT_FALSE(driver.isVisible("Btn_Home"));
 }
 
+// The way to end a run through all the organs shows only while one runs, where an organ chosen by itself offered it
+// too, to no end.
+TEST_F(E162001022, OnlyARunThroughAllTheOrgansOffersItsEnd) {
+    driver.tap("Btn_Stomach");
+    driver.until("StomachPage/OrganCard", 2);
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("Btn_Home"));
+    EXPECT_FALSE(driver.isVisible("Btn_Stop"));
+    driver.tap("Btn_Home");
+    driver.until("Btn_PlayAll", 2);
+    driver.tap("Btn_PlayAll");
+    driver.until("Btn_Stop", 2);
+    driver.tap("Btn_Stop");
+    driver.step();
+    EXPECT_FALSE(book()->relay);
+    EXPECT_FALSE(driver.isVisible("Btn_Stop"));
+    EXPECT_TRUE(driver.isVisible("Btn_Home"));
+}
+
 // Random play that left the model hidden while all the organs played: an organ's page showed the labels of the hidden
 // model, one of them on the hint to point the camera at the marker.
 TEST(E162001022Play, HidesTheTagsWithTheModel) {
