@@ -690,12 +690,23 @@ void Painter::clear(const Color* color, bool depth) {
     clearArea((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
 }
 
+/// Lines drawn over the faces that they lie on, as a mesh's edges, would pass the test of depth at some pixels and
+/// fail it at others, as a line's pixels are sampled unlike a triangle's: they are drawn a five-hundredth of their
+/// distance nearer the eye, along the lines of sight, which leaves them where they were on the screen.
+Mat4 nearerTheEye(const Mat4& toWorld) {
+    const View& view = here().view;
+    if (view.clip.z == 1) return toWorld;  // orthographic: no line of sight through the eye
+    return Mat4::compose(view.position, {}, Vec3::one * (1 - 0.002f)) * Mat4::compose(-view.position) * toWorld;
+}
+
 void Painter::draw(const DrawItem& item, int pass, GLenum mode) {
     if (item.list) return drawList(*item.list, item.toWorld, item.tint, true);
     const Material& material = item.material ? *item.material : plainMaterial();
     if (item.lines) mode = GL_LINES;
+    const Mat4 linesToWorld = item.lines ? nearerTheEye(item.toWorld) : Mat4();
     for (auto [index, end] = passRange(material, pass); index < end; ++index) {
         Call call = meshCall(item, material, index);
+        if (item.lines) call.toWorld = &linesToWorld;
         call.features = lightFeatures(item, material.program().code());
         call.whiteVertices = !MeshBuffers::of(*item.mesh).isColored();
         prepare(call);

@@ -126,12 +126,15 @@ TEST(Wireframe, ShowsTheMeshEdgesOnlyWhileItsFadeShowsAnything) {
     const Ref<Appear> fade = globe->add<Appear>();
     const Ref<StaticWireframeRenderer> wire = globe->add<StaticWireframeRenderer>();
     driver.step();
-    // The middle of the screen, over the globe: its white faces and the black lines across them.
+    // The middle of the screen, over the globe: its white faces and the black lines across them, a square a sixth of
+    // the screen's height across. The counts are those of a screen 720 pixels high.
+    const float size = Screen::height() / 720.0f;
     const auto countInMiddle = [&](auto wanted) {
         const Bitmap shot = Display::screenshot();
         int count = 0;
-        for (int y = shot.height() / 2 - 60; y < shot.height() / 2 + 60; ++y) {
-            for (int x = shot.width() / 2 - 60; x < shot.width() / 2 + 60; ++x) count += wanted(shot.pixel(x, y));
+        const int half = shot.height() / 12;
+        for (int y = shot.height() / 2 - half; y < shot.height() / 2 + half; ++y) {
+            for (int x = shot.width() / 2 - half; x < shot.width() / 2 + half; ++x) count += wanted(shot.pixel(x, y));
         }
         return count;
     };
@@ -143,8 +146,8 @@ TEST(Wireframe, ShowsTheMeshEdgesOnlyWhileItsFadeShowsAnything) {
     fade->ToVisible();
     driver.wait(0.1f);
     EXPECT_TRUE(wire->enabled());
-    EXPECT_GT(countInMiddle(dark), 400) << "the edges drawn over the faces";
-    EXPECT_GT(countInMiddle(white), 4000) << "a pixel wide, not filled";
+    EXPECT_GT(countInMiddle(dark), 500 * size) << "every edge drawn over the faces";
+    EXPECT_GT(countInMiddle(white), 4000 * size * size) << "a pixel wide, not filled";
 
     fade->ToInvisible();
     driver.wait(2.2f);
