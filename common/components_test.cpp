@@ -511,7 +511,8 @@ TEST(CommonComponents, AnInverseBillboardFacesFromItsMirroredPosition) {
 TEST(CommonComponents, AFingerTurnsTheViewAndTheSphere) {
     Driver driver;
     driver.scene("- Eye: {tag: MainCamera, Camera: {}, WithoutGyroController: {}}");
-    driver.strokeAt(Screen::size() / 2, {Vec2(-200, 0)});
+    // By the stroke's share of the screen's width.
+    driver.strokeAt(Screen::size() / 2, {Vec2(-200 * Screen::width() / 1280.0f, 0)});
     EXPECT_NEAR(driver.find("Eye")->euler().y, 18, 1);
 
     driver.scene("- Ball: {Camera360Rotation: {RayObjectMode: true, TouchInfo: {MoveSpeed: 0.1}, others: ~}}");

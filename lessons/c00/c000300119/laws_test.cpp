@@ -381,7 +381,8 @@ TEST(C000300119Search, WithoutAGyroscopeAFingerTurnsTheViewAndPresses) {
     EXPECT_FALSE(Stereo::enabled());
     EXPECT_TRUE(lesson(driver)->bVR);
     EXPECT_FALSE(shows(driver, "canvasState"));
-    driver.strokeAt(Screen::size() / 2, {Vec2(150, 125)});
+    // The view turns by the stroke's share of the screen's width.
+    driver.strokeAt(Screen::size() / 2, {Vec2(150, 125) * (Screen::width() / 1280.0f)});
     driver.tapAt(Screen::size() * Vec2(0.9f, 0.15f));
     waitState(driver, State::eGAME_TRAFFIC_START, 2);
     EXPECT_EQ(litStage(driver), 0) << "the viewer's course marks no stage";

@@ -245,8 +245,9 @@ TEST(E151002066Course, WithoutAGyroscopeTheViewerChoiceStaysOnTheScreen) {
     EXPECT_TRUE(shows(driver, "HmdMenu"));
     EXPECT_FALSE(shows(driver, "CanvasMainMenu"));
     driver.wait(1.3f);
-    // A finger turns the view down and left until the reticle rests on the first choice.
-    driver.strokeAt(Screen::size() / 2, {Vec2(190, 170)});
+    // A finger turns the view down and left until the reticle rests on the first choice, by the stroke's share of
+    // the screen's width.
+    driver.strokeAt(Screen::size() / 2, {Vec2(190, 170) * (Screen::width() / 1280.0f)});
     driver.tapAt(Screen::size() * Vec2(0.9f, 0.15f));
     waitState(driver, State::ACTIVE_ACTIVITY1_1);
     EXPECT_EQ(litStage(driver), 0) << "the viewer's course marks no stage";

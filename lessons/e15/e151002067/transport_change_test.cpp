@@ -299,7 +299,8 @@ TEST(E151002067Course, WithoutAGyroscopeAFingerTurnsTheViewAndPresses) {
     EXPECT_TRUE(shows(driver, "HmdMenu")) << "a second after the choice";
     EXPECT_FALSE(shows(driver, "canvasOverlayButton"));
     driver.wait(1.5f);
-    driver.strokeAt(Screen::size() / 2, {Vec2(150, 125)});
+    // The view turns by the stroke's share of the screen's width.
+    driver.strokeAt(Screen::size() / 2, {Vec2(150, 125) * (Screen::width() / 1280.0f)});
     driver.waitFor([&] { return driver.find("buttonAttendingBusanMeeting")->get<Button>()->isUsable(); }, "usable", 3);
     driver.tapAt(Screen::size() * Vec2(0.9f, 0.15f));
     waitState(driver, State::eGame_ACTIVITY1, 2);

@@ -107,9 +107,11 @@ TEST_F(E162002023, HomePressedAsABasesTeleportFadesStillBringsTheMap) {
 // A finger that turned the view into the dark round the map, at the map or during the talk, leaves the pupil before the
 // map again once the map comes: from the talk, and by the home button at the map or from a base.
 TEST_F(E162002023, TheMapComesBackIntoViewAfterTheViewWasTurnedAway) {
+    // Each stroke turns the view by its share of the screen's width.
     const auto turnAway = [&] {
-        driver.strokeAt(Screen::size() / 2, {{600, 0}});
-        driver.strokeAt(Screen::size() / 2, {{600, 0}});
+        const Vec2 stroke(Screen::width() * 600 / 1280.0f, 0);
+        driver.strokeAt(Screen::size() / 2, {stroke});
+        driver.strokeAt(Screen::size() / 2, {stroke});
     };
     driver.tap("Btn_Replay");
     turnAway();
