@@ -2,6 +2,7 @@
 
 #include "common/ar/cam_zoom_rotation.h"
 #include "common/ar/responsive_subtitle.h"
+#include "common/ar/runtime.h"
 #include "common/ar/window_groups.h"
 #include "common/media/media_download_manager.h"
 #include "common/vr/narration_panel.h"
@@ -72,7 +73,8 @@ TEST_F(CommonTour, PlaysAMarkerLessonAndReturnsToTheCatalogue) {
     driver.pinch(2);
     driver.wait(1);
     EXPECT_LT(range(), 14);
-    driver.strokeAt(Screen::size() / 2, {Vec2(300, 0)});
+    // 300 pixels turn it 25° where the gesture factor is 2, on a screen 720 high.
+    driver.strokeAt(Screen::size() / 2, {Vec2(600 / gestureFactor(), 0)});
     driver.wait(1);
     EXPECT_NEAR(camera->euler().y, 25, 3);
 

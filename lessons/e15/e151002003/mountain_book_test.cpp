@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/ar/runtime.h"
 #include "lessons/e15/e151002003/mountain_book.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -213,18 +214,23 @@ TEST_F(E151002003, TheEndsOfTheCutLineKeepOffTheCutButtonWhereverTheModelIsMoved
     driver.tap("Btn_B");
     driver.until("Btn_Cut", 4);
     driver.wait(1.5f);
-    // Freed from the marker, the view is turned half round, which brings A to the right, zoomed and panned until A
-    // comes down to the corner of the cut button.
+    // Freed from the marker, the view is turned half round, which brings A to the right, zoomed, and panned towards
+    // the cut button until A comes onto it and then back and forth over it: on a wide screen it has farther to go.
     driver.marker("-");
     driver.wait(2);
+    // The view's turn and pan by a finger's pixels grow with the gesture factor, 2 on a screen 720 high.
+    const float pace = 2 / gestureFactor();
     bool metTheButton = false;
-    for (int move = 0; move < 16; ++move) {
+    for (int move = 0; move < 40; ++move) {
+        const auto before = Sight::screenArea(*driver.find("Btn_A"));
+        const auto target = Sight::screenArea(*driver.find("Btn_Cut"));
         if (move < 4)
-            driver.strokeAt(Vec2(300, 400), {Vec2(200, 0), Vec2(200, 0)});
+            driver.strokeAt(Screen::size() * Vec2(300 / 1280.0f, 400 / 720.0f),
+                            {Vec2(200, 0) * pace, Vec2(200, 0) * pace});
         else if (move < 6)
             driver.pinch(1.4f);
-        else
-            driver.pan(Vec2(300, -40));
+        else if (before && target)
+            driver.pan((target->center() - before->center()).normalized() * 300 * pace);
         driver.wait(1);
         const auto a = Sight::screenArea(*driver.find("Btn_A"));
         const auto cut = Sight::screenArea(*driver.find("Btn_Cut"));
