@@ -444,8 +444,10 @@ TEST(ScreenCheck, ATextHalfUnderAPopupIsFoundThoughThePopupsShadowReachesOverThe
     Sight::lookAgain();
     const Rect title = box("Title");
     const Rect card = DrawnRecord::of(*findNode("Medal")->get<Image>()).front().fill;
+    // In screen pixels, and then in the canvas's units.
     const float by = title.y + title.height * 0.78f - (card.y + card.height);
-    driver.find("Medal")->setLocalPosition(driver.find("Medal")->localPosition() + Vec3(0, by, 0));
+    const float scale = driver.get<Canvas>("UI")->scaleFactor();
+    driver.find("Medal")->setLocalPosition(driver.find("Medal")->localPosition() + Vec3(0, by / scale, 0));
     Sight::lookAgain();
     ASSERT_GT(shareUnder(box("Title"), area("Medal")), 0.999f) << "the shadow reaches over the rest";
     faults();
@@ -470,7 +472,7 @@ TEST(ScreenCheck, ButtonsThatLieOnEachOtherMeetButButtonsWhoseShadowsAloneMeetDo
     ASSERT_TRUE(meet(area("Cut"), area("Back"))) << "their shadows meet";
     EXPECT_THAT(faults(), IsEmpty());
     // Carried onto the cut button's top edge, the mark's letter stays clear of its caption.
-    driver.find("A")->setLocalPosition(Vec3(470, -185, 0));
+    driver.find("A")->setLocalPosition(driver.find("Cut")->localPosition() + Vec3(-30, 95, 0));
     EXPECT_THAT(faults(), AllOf(HasSubstr("the buttons UI/Cut and UI/A lie on each other"), Not(HasSubstr("the texts")),
                                 Not(HasSubstr("UI/Back"))));
 }
@@ -573,7 +575,8 @@ TEST(ScreenCheck, TheOutlineRoundTheNextRowDoesNotPutAButtonHalfUnderItButTheRow
 )");
     Sight::lookAgain();
     const Rect rowArea = area("Row"), todayArea = area("Today");
-    ASSERT_GT(rowArea.y + rowArea.height, todayArea.y + 11) << "the outline reaches past the button's shadow";
+    const float shadow = 11 * driver.get<Canvas>("UI")->scaleFactor();
+    ASSERT_GT(rowArea.y + rowArea.height, todayArea.y + shadow) << "the outline reaches past the button's shadow";
     expectHalfUnderOnceMoved(driver, "Today", "Row", Vec3(0, 16, 0));
 }
 

@@ -63,10 +63,15 @@ TEST(KitNumbers, ASliderSnapsAndItsReadoutIgnoresTheLastThreshold) {
             {m_targetTextLabel: Readout, m_Scene0TempValue: [0.2, 0.4, 0.6], m_texts0: [1, 2.5, 3], m_graphFill: ~}
 )");
     driver.get<SliderController_O>()->Init();
-    driver.tapAt({640 - 0.15f * 356, 360});
+    // Where the handle's middle can go, in screen pixels.
+    const auto track = UiRect::of(*driver.find("Handle Slide Area")).worldCorners();
+    const auto at = [&](float value) {
+        return Vec2(lerp(track[0].x, track[2].x, value), (track[0].y + track[2].y) / 2);
+    };
+    driver.tapAt(at(0.35f));
     EXPECT_FLOAT_EQ(driver.get<Slider>()->value(), 0.3f);
     EXPECT_EQ(driver.text("Readout"), "02.50");
-    driver.tapAt({660, 360});
+    driver.tapAt(at(0.556f));
     EXPECT_EQ(tally(driver), 2);
     EXPECT_EQ(driver.text("Readout"), "02.50");
 }

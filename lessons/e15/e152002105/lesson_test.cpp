@@ -35,9 +35,10 @@ const std::pair<const char*, const char*> makingSteps[] = {{"Knife", "_01Ani"}, 
                                                            {"PlaneKnife", "_03Ani"}, {"Knife", "_04Ani"},
                                                            {"Brush", "_05Ani"},      {"PlaneKnife", "_06Ani"}};
 
-/// Drags the kiln's gauge up from its foot by that many pixels, anywhere on the screen.
-void pushGauge(Driver& driver, float pixels) {
+/// Drags the kiln's gauge up from its foot to that value of the 370 of its whole length, anywhere on the screen.
+void pushGauge(Driver& driver, float value) {
     const Vec3 foot = driver.find("UI_Gama_GazeHandle_First")->position();
+    const float pixels = value / 370 * (driver.find("UI_Gama_GazeHandle_Last")->position().y - foot.y);
     driver.strokeAt(Vec2(foot.x, foot.y), {Vec2(0, pixels / 2), Vec2(0, pixels / 2)});
 }
 

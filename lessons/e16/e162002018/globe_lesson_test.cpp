@@ -244,7 +244,9 @@ TEST_F(E162002018, TheLongitudeSweepTurnsTheGlobeAndTheContinentMapNarratesWhere
 
     // slide the map until Asia stands in the middle: its narration plays once
     const auto mapX = [&] { return lesson()->threecountrymap->node().localPosition().x; };
-    driver.stroke("MapViewport", {Vec2(-300, 0), Vec2(-350, 0)});
+    // The map's units on the screen
+    const float scale = Canvas::of(lesson()->threecountrymap->node())->root().scaleFactor();
+    driver.stroke("MapViewport", {Vec2(-300, 0) * scale, Vec2(-350, 0) * scale});
     driver.step();
     ASSERT_GE(mapX(), 600);
     ASSERT_LE(mapX(), 835);
@@ -255,7 +257,7 @@ TEST_F(E162002018, TheLongitudeSweepTurnsTheGlobeAndTheContinentMapNarratesWhere
 
     // on through Europe to America and back: each plays its own narration as the map enters it
     const auto slideInto = [&](float from, float to, int plate, int narration) {
-        driver.stroke("MapViewport", {Vec2((to + from) / 2 - mapX(), 0)});
+        driver.stroke("MapViewport", {Vec2(((to + from) / 2 - mapX()) * scale, 0)});
         driver.step();
         ASSERT_GE(mapX(), from);
         ASSERT_LE(mapX(), to);
@@ -266,7 +268,7 @@ TEST_F(E162002018, TheLongitudeSweepTurnsTheGlobeAndTheContinentMapNarratesWhere
     slideInto(0, 255, 1, 7);
     slideInto(-833, -601, 2, 8);
     slideInto(0, 255, 1, 7);
-    driver.stroke("MapViewport", {Vec2(-300 - mapX(), 0)});
+    driver.stroke("MapViewport", {Vec2((-300 - mapX()) * scale, 0)});
     driver.step();
     EXPECT_FALSE(shown("Caption")) << "between the continents there is no caption";
 

@@ -19,7 +19,8 @@ void start(Driver& driver) {
 /// Slides the bar to about that value.
 void slideTo(Driver& driver, float value) {
     const auto bar = driver.get<Slider>("DepthBar");
-    const float width = driver.find("DepthBar/Handle Slide Area")->get<UiRect>()->width();
+    const auto track = UiRect::of(*driver.find("DepthBar/Handle Slide Area")).worldCorners();
+    const float width = track[2].x - track[0].x;  // on the screen
     driver.stroke(handle, {Vec2((value - bar->value()) * width, 0)});
 }
 

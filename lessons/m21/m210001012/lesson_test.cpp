@@ -147,8 +147,9 @@ TEST(M210001012, TheZoomHintReadsInFullOnTheScreen) {
     const Ref<Text> hand = driver.get<Text>("Hand");
     const std::optional<Rect> drawn = Sight::screenArea(hand->node());
     ASSERT_TRUE(drawn);
-    EXPECT_GT(drawn->width, 0.9f * hand->layout().size().x);
-    EXPECT_NEAR(letterPixels(*hand), hand->fontSize(), 1);
+    const float scale = hand->canvas()->scaleFactor();  // screen pixels to a unit of the canvas
+    EXPECT_GT(drawn->width, 0.9f * hand->layout().size().x * scale);
+    EXPECT_NEAR(letterPixels(*hand), hand->fontSize() * scale, 1);
     EXPECT_GE(letterContrast(*hand), 4.5f);
 }
 

@@ -100,7 +100,7 @@ TEST(M231001079, SortsTheSentencesOpensThePathsAndTimesBothReactions) {
     // So does a card let go half on a slot, with the finger beside it.
     const Ref<UiRect> beside = driver.get<UiRect>("Btn_Sentence_D");
     const Vec2 before = beside->anchoredPosition();
-    driver.stroke("Btn_Sentence_D/Grip", {Vec2(0, 200)});
+    driver.stroke("Btn_Sentence_D/Grip", {Vec2(0, 200 * Canvas::of(beside->node())->root().scaleFactor())});
     driver.step();
     EXPECT_EQ(beside->anchoredPosition(), before);
     sortEveryCard(driver);
