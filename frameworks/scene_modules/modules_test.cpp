@@ -30,9 +30,10 @@ TEST_F(SceneModules, ADragTurnsAModelWithinItsLimitsAndAPinchZoomsIt) {
     const Ref<Node> model = driver.find("Model");
     driver.strokeAt({100, 100}, {{320, 0}});
     EXPECT_NEAR(model->euler().y, 180, 0.01) << "it began beside the model";
-    driver.stroke("Model", {{320, 100}});
+    // A quarter of the screen's width turns it by 25°.
+    driver.stroke("Model", {{Screen::width() / 4.0f, 100}});
     EXPECT_NEAR(model->euler().y, 155, 0.1);
-    driver.stroke("Model", {{600, 0}});
+    driver.stroke("Model", {{Screen::width() * 0.45f, 0}});
     EXPECT_NEAR(model->euler().y, 120, 0.1);
 
     driver.get<ModelRotation>()->RayObjectMode = false;

@@ -489,7 +489,8 @@ TEST_F(DriverTest, TheLegacyToolkitDragsTogglesAndSlides) {
     driver.drag("Piece", "Basket");
     driver.tap("Basket");
     EXPECT_EQ(driver.get<LegacyPiece>("Piece")->heard, "start end ");
-    EXPECT_LT(driver.get<LegacyPiece>("Piece")->moved.y, -200);
+    const float down = Camera::main()->worldToScreen(driver.find("Basket")->position()).y - Screen::height() / 2.0f;
+    EXPECT_NEAR(driver.get<LegacyPiece>("Piece")->moved.y, down, 10);
     EXPECT_EQ(driver.get<LegacyPiece>("Basket")->heard, "Piececlick ");
 
     driver.tap("Sound");

@@ -20,7 +20,7 @@ TEST(KitGaze, ADwellClicksOncePerVisitAndTheReticleKeepsItsSize) {
     MotionFeed::turn(2 * GazeOnset::turnDegrees, 0);  // the head turns onto the button; the camera stays
     driver.wait(0.5f);
     EXPECT_NEAR(driver.get<Image>("Ring")->fillAmount(), 0.5f, 0.05f);
-    EXPECT_NEAR(Camera::main()->worldToScreen(driver.find("Rim")->position()).x, 640 + 28, 0.5f);
+    EXPECT_NEAR(Camera::main()->worldToScreen(driver.find("Rim")->position()).x, Screen::width() / 2.0f + 28, 0.5f);
     EXPECT_TRUE(driver.find("Tip")->active());
     EXPECT_EQ(tally(driver), 0);
     driver.wait(3);

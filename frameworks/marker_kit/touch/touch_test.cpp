@@ -43,7 +43,8 @@ TEST(KitTouch, ADialFollowsTheFingerRoundItsCentreAndALabelItsModel) {
     children:
       - Label: {text: 바늘, size: [80, 40], UIPositionAt3DTarget_O: {Target3D: Tip, beUpdate: true, UICamera: ~}}
 )");
-    driver.strokeAt({640, 560}, {Vec2(200, -200)});
+    // From above the dial's centre to its right.
+    driver.strokeAt(Camera::main()->worldToScreen(Vec3::zero).xy() + Vec2(0, 200), {Vec2(200, -200)});
     EXPECT_NEAR(driver.find("Knob")->euler().z, 270, 1);
     EXPECT_LT(distance(driver.find("Label")->position().xy(), Camera::main()->worldToScreen({2, 0, 0}).xy()), 10);
 }
