@@ -1002,7 +1002,7 @@ TEST(ScreenCheck, TextsOfCanvasesAtDifferentDepthsMeetWhereTheEyeSeesThem) {
 - Wall: {shape: quad, size: [1, 0.6, 1], position: [0.2, 0.05, 4], color: "#20304a", active: false}
 - UI:
     Canvas: {}
-    children: [{Note: {use: theme/label, text: 원자를 보세요, anchor: center, size: [400, 60], offset: [0, 300]}}]
+    children: [{Note: {use: theme/label, text: 원자를 보세요, anchor: center, size: [400, 60], offset: [0, 250]}}]
 )");
     const Ref<Node> far = driver.find("Far"), board = driver.find("Board");
     board->hide();
