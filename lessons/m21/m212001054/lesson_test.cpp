@@ -401,6 +401,45 @@ TEST_P(M212001054, OnASmallTabletTheCaptionsUnderThePropertiesAreLargeEnoughToRe
     }
 }
 
+// On a small tablet each property's guide over the molecules stood 10 and 11 pixels high, on one line of a narrow
+// board, as the pupil looked at its button and at the guide itself; the magnifier on the shape, looked at to choose it,
+// came to just under 12 pixels in each eye of the viewer. Each is read there now.
+TEST_P(M212001054, OnASmallTabletTheGuidesAndTheMagnifiersReadWhereThePupilLooks) {
+    const ScreenSize screen(1024, 600);
+    driver.launch("m212001054");
+    enterPlay();
+    dwell("Btn_Begin");
+    for (const auto& [object, state, k] :
+         {std::tuple{"Desk", "Solid", 1}, std::tuple{"Milk", "Liquid", 2}, std::tuple{"Curtain", "Air", 3}}) {
+        dwell(object);
+        driver.waitFor([&] { return shown(formatText("{0}Menu", state)) && isClear(); }, "the state's view", 20);
+        for (int n = 1; n <= 6; ++n) {
+            SCOPED_TRACE(formatText("{0} property {1}", state, n));
+            const String button = formatText("Btn_{0}_{1} ({1})", state, n);
+            const String guide = formatText("{0}_{1}/Board", state, n);
+            dwell(button);
+            driver.waitFor([&] { return driver.find(button)->localScale().x == 1; }, "the narration's end", 30);
+            for (const String& at : {button, guide}) {
+                driver.gaze(at);
+                driver.wait(0.3f);
+                for (const char* part : {"Column/Title", "Column/Text"}) {
+                    const Ref<Text> words = driver.find(guide)->find(part)->get<Text>();
+                    ASSERT_TRUE(driver.isVisible(words->node())) << part;
+                    EXPECT_GE(letterPixels(*words), 12) << part << ", looking at " << at;
+                }
+            }
+            if (n == 1 && k < 3) {
+                const String magnifier = formatText("Zoom_In ({0})", k - 1);
+                driver.gaze(magnifier);
+                driver.wait(0.3f);
+                EXPECT_GE(letterPixels(*driver.find(magnifier)->find("Text")->get<Text>()), 12) << magnifier;
+            }
+        }
+        dwell(formatText("Btn_{0}Close ({1})", state, k));
+        driver.waitFor([&] { return shown("Tag_Desk") || shown("Quiz"); }, "the classroom again", 20);
+    }
+}
+
 TEST_P(M212001054, QuitsFromTheEndToTheCatalogue) {
     driver.launch("m212001054");
     enterPlay();
