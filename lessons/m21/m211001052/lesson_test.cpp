@@ -313,6 +313,31 @@ TEST_P(M211001052, OnASmallTabletTheBooksPagesTellTheKindLargeEnoughToRead) {
     EXPECT_GE(letterPixels(*kind), ScreenCheck::smallestLetters);
 }
 
+// On a small tablet a page's words on its creature stood 11 pixels high in each eye of the viewer, shrunk to fit
+// under a large picture: they read there now, in up to three lines.
+TEST_P(M211001052, OnASmallTabletTheBooksPagesDescribeTheirCreaturesLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    driver.launch("m211001052");
+    enterPlay();
+    dwell("ExperienceBtn");
+    for (const int creature : {13, 1}) {  // the longest words
+        dwell(formatText("Creature_{0}", creature));
+        driver.waitFor([&] { return view()->catchCount[creature] == 1; }, "the catch", 10);
+    }
+    dwell("Icon");
+    driver.waitFor([&] { return driver.isVisible("CloseBtn"); }, "the open book", 10);
+    for (const int creature : {13, 1}) {
+        dwell(formatText("Picture_{0}", creature));
+        const Ref<Text> about = driver.get<Text>(formatText("Page_{0}/About", creature));
+        for (const char* at : {"Kind/Text", "About"}) {
+            driver.gaze(driver.find(formatText("Page_{0}/{1}", creature, at)));
+            driver.wait(0.2f);
+            ASSERT_TRUE(driver.isVisible(about->node()));
+            EXPECT_GE(letterPixels(*about), ScreenCheck::smallestLetters) << creature << ", looking at " << at;
+        }
+    }
+}
+
 /// The play map on the screen, its timed play begun, for the parts that a test reaches directly.
 class M211001052Play : public M211001052 {
 protected:
