@@ -361,6 +361,24 @@ TEST_P(M211001052Play, ACatchThatEndsAfterTheTimeDrawsItsBarAgainAndLeavesNothin
     EXPECT_FALSE(driver.get<Collider>("Creature_9")->enabled());
 }
 
+// On a small tablet the way to play again at the chart's corner stood 10 and 11 pixels high in each eye of the viewer
+// once the chart stood in the world, as the pupil read the counts or looked at it to choose it: it reads there now.
+TEST_P(M211001052Play, OnASmallTabletTheWayToPlayAgainReadsBesideTheChart) {
+    const ScreenSize screen(1024, 600);
+    dwell("ExperienceBtn");
+    map->CTimer->playTime = 1;
+    driver.waitFor([&] { return driver.find("ResultPanel")->activeInHierarchy(); }, "the chart", 5);
+    driver.waitFor([&] { return driver.find("DownBtn")->activeInHierarchy(); }, "the chart in the world", 10);
+    driver.wait(2.5f);  // the counts grow in
+    const Ref<Text> again = driver.get<Text>("Btn_Again/Text");
+    for (const char* at : {"ResultPanel", "Count_11", "Btn_Again"}) {
+        driver.gaze(at);
+        driver.wait(0.5f);
+        ASSERT_TRUE(driver.isVisible(again->node()));
+        EXPECT_GE(letterPixels(*again), ScreenCheck::smallestLetters) << "looking at " << at;
+    }
+}
+
 // The time runs out with the book open: the book goes before the chart, which would show with it at the camera's
 // scale, past the edges of the view; gazed at over the chart, the bench's book opens nothing (random play, seed 207,
 // 600 s).
