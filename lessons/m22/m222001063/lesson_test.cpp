@@ -547,6 +547,27 @@ TEST_P(M222001063, TheDeliveryPanelReads) {
     reads({"Btn_Item_0/Text", "Btn_Item_4/Text", "Btn_Help/Text", "QuestUI/Count"});
 }
 
+// On a small tablet, in each eye of its viewer, what the ship carries, the currents to send it by, the way to learn
+// how, the count and the result's buttons stood 10 to 11 pixels high on the board beside the map: they read now.
+TEST_P(M222001063, TheLoadAndTheWaysOnReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    reachDeliveryGame();
+    const Ref<Frax_MarineCurrents> marine = driver.get<Frax_MarineCurrents>("Manager");
+    driver.waitFor([&] { return shown("FormBarrier"); }, "the request", 10);
+    driver.wait(1.1f);  // the form opens
+    look("Btn_Fold");
+    driver.wait(1.1f);  // the form folds away
+    const int item = marine->answer_ItemNum;
+    press(formatText("Btn_Item_{0}", item));
+    for (const String& text : {formatText("Chosen_{0}", item), String("Btn_Leg_0/Text"), String("Btn_Leg_1/Text"),
+                               String("Btn_Leg_2/Text"), String("Btn_Help/Text"), String("QuestUI/Count")})
+        readable(text);
+    marine->Func_TimeOut();
+    driver.waitFor([&] { return shown("Btn_Step1"); }, "the result", 10);
+    driver.wait(1);
+    for (const char* text : {"Btn_Step1/Text", "Btn_Step2/Text", "Btn_Replay/Text", "Btn_Quit/Text"}) readable(text);
+}
+
 class M222001063Currents : public M222001063 {};
 
 TEST_P(M222001063Currents, GazingAtTheDuckDuringTheColdCurrentEndsTheRideAndItsNarrationOnce) {
