@@ -770,6 +770,30 @@ TEST_P(M222001063, WalksTheRouteThatTheLowestWaterOpensAndReturnsToTheMenu) {
     backToMenu("Btn_MenuRoute");
 }
 
+// On a small tablet, in each eye of its viewer, the way to the island and the flat's ends stood 11 pixels high, the
+// ends' buttons just under 12: they read now, as the pupil turns to each.
+TEST_P(M222001063, TheWayToTheIslandAndTheFlatsEndsReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enterTidalFlat();
+    chooseDayAndHour(18, 3);
+    press("Btn_Dig");
+    driver.waitFor([&] { return shown("Btn_DigStart"); }, "the digging tutorial", 5);
+    press("Btn_DigStart");
+    driver.waitFor([&] { return shown("Btn_Island"); }, "the way to the island as the tide turns", 40);
+    readable("Btn_Island/Text");
+    press("Btn_Island");
+    driver.waitFor([&] { return shown("Success"); }, "the success popup", 5);
+    for (const char* text : {"Success/Text", "Btn_RestartSuccess/Text", "Btn_MenuSuccess/Text"}) readable(text);
+    press("Btn_RestartSuccess");
+    driver.waitFor([&] { return shown("Btn_Begin"); }, "the opening again", 15);
+    press("Btn_Begin");
+    chooseDayAndHour(18, 4);
+    driver.waitFor([&] { return shown("Btn_Route"); }, "the route button", 12);
+    press("Btn_Route");
+    driver.waitFor([&] { return shown("RouteEnd"); }, "the island after the walk", 15);
+    for (const char* text : {"RouteEnd/Text", "Btn_RestartRoute/Text", "Btn_MenuRoute/Text"}) readable(text);
+}
+
 /// The tidal flat on the tablet, for the cases off the main path.
 TEST_P(M222001063, LooksRoundTheFlatToThePhotographOnTheShoreAndOpensIt) {
     enterTidalFlat();
