@@ -779,6 +779,52 @@ TEST_P(M211001051, OnASmallTabletTheSummarysButtonsReadFromTheBow) {
     readable("Btn_Next");
 }
 
+// On a small tablet the way back between the summary's pages and the name of the balloons' clock stood just under 12
+// pixels high in each eye of the viewer, where the pupil reads them from the bow: they read there now.
+TEST_P(M211001051, OnASmallTabletTheSummarysWayBackAndTheClocksNameReadFromTheBow) {
+    const ScreenSize screen(1024, 600);
+    const auto readable = [&](const String& text, const String& at) {
+        driver.gaze(at);
+        driver.step();
+        Sight::lookAgain();
+        ASSERT_TRUE(driver.isVisible(text)) << text;
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text << ", looking at " << at;
+    };
+    driver.launch("m211001051");
+    enterStep1();
+    dwell("Target_25");
+    driver.waitFor([&] { return driver.find("GaugeGroup")->activeInHierarchy(); }, "the pull gauge", 10);
+    driver.wait(0.2f);
+    dwell("Stage_0");
+    driver.waitFor([&] { return driver.isVisible("AfterShot"); }, "the summary button", 20);
+    dwell("Target_25");
+    driver.waitFor([&] { return driver.find("GaugeGroup")->activeInHierarchy(); }, "the bow", 10);
+    dwell("AfterShot");
+    dwell("Btn_Right");
+    driver.waitFor([&] { return driver.find("Btn_Left")->activeInHierarchy(); }, "the second page", 5);
+    for (const char* at : {"Summary", "Page_1/Column/Title", "Page_1/Column/Text", "Btn_Left", "Btn_Next"})
+        readable("Btn_Left/Text", at);
+    dwell("Btn_Next");
+    dwell("Choice_Archery");
+    driver.waitFor([&] { return driver.isVisible("Arch_HowTo"); }, "the archery map", 10);
+    dwell("Btn_HowToStart");
+    dwell("Btn_Shoot");
+    const Ref<Frax_Archery> archery = driver.get<Frax_Archery>("Archery");
+    driver.wait(0.2f);
+    for (int turn = 0; turn < 12 && std::abs(archery->arrowRotateNum - 270) >= 0.01f; ++turn) {
+        const float before = archery->arrowRotateNum;
+        driver.gaze("Btn_Rotate");
+        driver.waitFor([&] { return archery->arrowRotateNum != before; }, "a turn of the arrow", 5);
+        driver.gaze("Arch_Scene");
+        driver.wait(0.3f);
+    }
+    dwell("Btn_Confirm");
+    driver.waitFor([&] { return driver.isVisible("Arch_Next"); }, "the result", 10);
+    dwell("Btn_Balloon");
+    driver.waitFor([&] { return driver.find("Btn_Stop")->activeInHierarchy(); }, "the balloons", 10);
+    for (const char* at : {"Btn_Stop", "TimerLabel"}) readable("TimerLabel", at);
+}
+
 // On a small tablet the flat picture of a shot told a hit or a miss in letters of 9 to 11 pixels, seen from the bow
 // where the pupil watches the shot: they read there now, whole in each eye.
 TEST_P(M211001051, OnASmallTabletTheShotsPictureTellsAHitAndAMiss) {
