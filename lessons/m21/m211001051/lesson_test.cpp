@@ -614,7 +614,8 @@ TEST_P(M211001051, OnASmallTabletTheBoardOfTheObjectsFoundReads) {
 }
 
 // On a small tablet the names on the answer panel at the room's side came to 9 and 10 pixels from the desk across the
-// room, where the pupil examines the stapler, three to a row: in rows of two they read from there too.
+// room, where the pupil examines the stapler, three to a row: in rows of two they read from there too. So does the
+// panel's title above them, which stood 11 pixels high in each eye of the viewer.
 TEST_P(M211001051, OnASmallTabletTheAnswerPanelReadsFromWhereAnObjectIsExamined) {
     const ScreenSize screen(1024, 600);
     enterStep2ToItsBoard();
@@ -626,6 +627,9 @@ TEST_P(M211001051, OnASmallTabletTheAnswerPanelReadsFromWhereAnObjectIsExamined)
         ASSERT_TRUE(driver.isVisible(name->node())) << name->text();
         EXPECT_GE(letterPixels(*name), 12) << name->text();
     }
+    const Ref<Text> title = driver.get<Text>("ChoiceCanvas/ChoiceTitle");
+    ASSERT_TRUE(driver.isVisible(title->node()));
+    EXPECT_GE(letterPixels(*title), 12);
 }
 
 // On a small tablet the crossbow's sign came to 11 pixels from the room's middle, where the pupil turns to it: it reads
