@@ -249,6 +249,32 @@ TEST_P(M222001062, TheSummaryOfTheWaterUsedReadsOnASmallTablet) {
     }
 }
 
+// On a small tablet, in each eye of its viewer, the way out over the Earth, the activity bar's first button and the
+// charts' smaller shares stood 11 to 12 pixels high as the pupil turned to the waters and the charts: they read now.
+TEST_P(M222001062, TheWayOutTheBarAndTheChartsReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    driver.checksLetterSizes = true;
+    enterStep1();
+    for (const char* at : {"Earth", "Btn_Quit", "Btn_Distribution"}) {
+        driver.gaze(at);
+        driver.wait(0.3f);
+    }
+    driver.waitFor([&] { return driver.get<CanvasGroup>("SelectGroup")->interactable; }, "the activities", 40);
+    holdStill();
+    press("Btn_Distribution");
+    driver.untilScene(viewer ? "m222001062_Fresh Water VR" : "m222001062_Fresh Water", 30);
+    gazes = true;  // the tablet turned to the water and the charts, as the head turns in the viewer
+    playDistribution();
+    const auto distribution = driver.get<m222001062_Step2DistributionOfHydrosphere>("Distribution");
+    for (const char* at : {"Btn_Phase_0", "ActivityBar"}) {
+        driver.gaze(at);
+        driver.wait(0.3f);
+    }
+    driver.gaze(distribution->createdFreshwaterPieChart);
+    driver.wait(2);
+    EXPECT_TRUE(driver.isVisible("FreshChart(Clone)/SurfaceLabel"));
+}
+
 // The hints over the sea and under the cloud read against the sky behind them, as the bare white letters on the pale
 // blue did not: looked at, the ground under their words differs from the letters' colour by at least 4.5 to 1.
 TEST_P(M222001062, TheHintsToTouchTheSeaAndTheCloudReadAgainstTheSky) {
