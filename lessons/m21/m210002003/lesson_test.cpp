@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m210002003/chapters.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::m210002003 {
 
@@ -176,6 +177,25 @@ TEST(M210002003, ALostMarkerStopsAPendingPopupAndStartingAgainTurnsTheLightsOff)
     EXPECT_FALSE(driver.find("Sign_1_0")->active());
     EXPECT_FALSE(driver.get<Outline>("Sign_1_0")->enabled());
     EXPECT_FALSE(driver.get<Outline>("Table_1")->enabled());
+}
+
+// On a small tablet the signs of each card's situations, which the pupil taps to choose one, stood 11 pixels high on
+// the screen: they read now, from where the card is first seen.
+TEST(M210002003, OnASmallTabletTheSituationsSignsRead) {
+    const ScreenSize screen(1024, 600);
+    Cards cards;
+    auto& driver = cards.driver;
+    for (const auto& [card, n] : {std::pair{"SchoolCard", 0}, {"StreetCard", 1}, {"ShopCard", 2}}) {
+        driver.marker(card);
+        driver.wait(0.5f);
+        for (int sign = 0; sign < 3; ++sign) {
+            const String words = formatText("Sign_{0}_{1}/SignText", n, sign);
+            ASSERT_TRUE(driver.isVisible(words)) << words;
+            EXPECT_GE(letterPixels(*driver.get<Text3D>(words), *Camera::main()), 12) << words;
+        }
+        driver.marker("-");
+        driver.wait(0.5f);
+    }
 }
 
 }  // namespace vq::app::m210002003
