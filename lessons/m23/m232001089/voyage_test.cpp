@@ -173,6 +173,24 @@ TEST(M232001089Voyage, TheShipsWordsAndCaptionsAreLargeEnoughToRead) {
     for (const char* choice : {"Btn_Distance", "Btn_Fuel", "Btn_Earth"}) readable(String(choice) + "/Caption/Text");
 }
 
+// On a small tablet the distance between Mars and the Earth, told over the solar system that the pupil turns to, stood
+// 9 pixels high, and Mars's name beyond the Sun 10: they read now, as the Earth's name does.
+TEST(M232001089Voyage, OnASmallTabletTheDistanceToMarsAndItsNameRead) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    toTheVoyage(driver);
+    const auto state = [] { return findComponent<shipanim>()->state; };
+    driver.waitFor([&] { return state() == 1; }, "the ship's approach", 10);
+    driver.until("Btn_CheckDistance", 40);
+    driver.tap("Btn_CheckDistance");
+    driver.waitFor([&] { return !driver.get<Text3D>("SolarSystem/Distance")->text.empty(); }, "the distance", 10);
+    driver.wait(0.5f);
+    for (const char* words : {"SolarSystem/Distance", "MarsPoint/Label", "EarthPoint/Label"}) {
+        ASSERT_TRUE(driver.isVisible(words)) << words;
+        EXPECT_GE(letterPixels(*driver.get<Text3D>(words), *Camera::main()), ScreenCheck::smallestLetters) << words;
+    }
+}
+
 }  // namespace
 
 }  // namespace vq::app::m232001089
