@@ -426,6 +426,60 @@ TEST_P(M221001057SmallTablet, TheCurrentsWayButtonReadsClearOfTheBoards) {
 
 // On a small tablet the opening's signs on the bench, beside the choice of how to look, read: they stood 9 pixels
 // high.
+// On a small tablet, in each eye of the viewer, the way back from the ammeter seen close stood 11 pixels high, the hint
+// over the quiz 8, and the end's buttons just under 12: they read now, where the pupil looks at them.
+TEST_P(M221001057SmallTablet, TheWayBackTheQuizsHintAndTheEndsButtonsRead) {
+    viewer = GetParam();
+    const auto readable = [&](const String& text, std::initializer_list<const char*> looks) {
+        for (const char* at : looks) {
+            if (viewer) driver.gaze(at);
+            driver.wait(0.3f);
+            Sight::lookAgain();
+            ASSERT_TRUE(driver.isVisible(text)) << text;
+            EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters)
+                << text << ", looking at " << at;
+        }
+    };
+    enterPlay();
+    for (const Ref<Node>& button : driver.get<Frax_EventManager>("Manager")->objPanalBtnArr) button->show();
+    part(0);
+    part(1);
+    buildBulbCircuit();
+    press("Knob");
+    press("Btn_Volt_6");
+    driver.wait(2.2f);
+    press("MainSwitch");
+    press("Lever");
+    press("Btn_AmStart");
+    press("Lever");
+    press("MainSwitch");
+    part(2);
+    part(3);
+    press("Am500");
+    plug("Wire_SwL", "AmP", {Vec3(0.4, 1.5, 0.75), Vec3(-0.8, 1.5, 0.85)});
+    plug("Wire_Am500", "LpR");
+    press("MainSwitch");
+    press("Lever");
+    press("Btn_AmZoom");
+    driver.waitFor([&] { return shown("AmScale_1"); }, "the ammeter's scale", 15);
+    driver.wait(0.5f);
+    readable("Btn_ZoomBack/Text", {"AmScale_1", "Btn_ZoomBack"});
+    press("Btn_ZoomBack");
+    driver.waitFor([&] { return shown("VmIntro_0"); }, "the voltmeter", 10);
+    press("Btn_VmStart");
+    press("Btn_QuizAgain");
+    driver.waitFor([&] { return !shown("QuizIntro_1") && Touch::Instance()->isClickEnable; }, "the quiz", 15);
+    press("Btn_Answer");
+    const Ref<Frax_ElectricQuizManager> quiz = driver.get<Frax_ElectricQuizManager>("Manager");
+    const bool current = quiz->quizNum == 0;
+    readable(formatText("Why_{0}/Text", quiz->quizNum), {"QuizPopup", "Why_0"});
+    press(current ? "Btn_Am_60" : "Btn_Vm_6");
+    driver.waitFor([&] { return shown("EndPopup"); }, "the end", 5);
+    driver.wait(1);
+    for (const char* button : {"Btn_EndRestart/Text", "Btn_EndExit/Text"})
+        readable(button, {"EndPopup", "Btn_EndRestart", "Btn_EndExit"});
+}
+
 TEST(M221001057Opening, TheSignsReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     Driver driver;
