@@ -381,6 +381,42 @@ TEST_P(M221001058, ThePlacesTheSignsAndTheQuizReadOnASmallTablet) {
     driver.wait(1);
 }
 
+// On a small tablet, in each eye of the viewer, the months' and the quiz's names at their grids' far corners stood just
+// under 12 pixels high as the pupil turned to the other corner: they read now, wherever the pupil looks on the grid.
+TEST_P(M221001058, TheMonthsAndTheQuizsChoicesReadAcrossTheirGridsOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    // Each corner of the grid, a little outside it, where the eyes rest on no button.
+    const auto readAcross = [&](const char* grid, const char* name) {
+        const Ref<UiRect> rect = driver.get<UiRect>(grid);
+        const Vec3 middle = rect->node().position();
+        for (const Vec3 corner : rect->worldCorners()) {
+            lookAt(corner + (corner - middle) * 0.08f);
+            driver.wait(0.3f);
+            for (int n = 1; n <= 12; ++n) {
+                const String words = formatText("{0} ({1})/Text", name, n);
+                if (!driver.isVisible(words)) continue;  // past the eye's side, as the pupil looks at the other end
+                EXPECT_GE(letterPixels(*driver.get<Text>(words)), 12) << words;
+            }
+        }
+    };
+    enterPlay();
+    dwell("Step (1)");
+    until("MonthPanel", 10);
+    driver.wait(1);
+    readAcross("MonthPanel", "Month");
+    dwell("Month (9)");
+    dwell("Btn_EarthPos");
+    until("Places", 30);
+    dwell("Btn_Ride");
+    until("Move_0", 15);
+    dwell("Btn_Move_Space");
+    until("Move_1", 15);
+    dwell("Btn_Move_Quiz");
+    until("Choices");
+    driver.wait(1);
+    readAcross("Choices", "Choice");
+}
+
 class M221001058Menu : public testing::Test, public PlaysTheSky {};
 
 // The tutorial grows each button of the step menu in turn: the grown one keeps clear of its neighbours, its words and
