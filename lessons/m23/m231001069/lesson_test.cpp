@@ -2,6 +2,7 @@
 
 #include "lessons/m23/m231001069/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -120,6 +121,23 @@ TEST(M231001069, AVolumeBeyondTheMarksUsesTheModelsThereAre) {
 
 // The volume buttons and the volumes' badges stay clear of the selection syringes, which fill beneath them, and of the
 // lesson's other badges and buttons, on a 4:3 screen as on a wide one.
+// On a small tablet the gauge's numbers and its unit over the cylinder stood 10 pixels high where the pupil watches the
+// piston move: they read there now.
+TEST(M231001069, OnASmallTabletTheGaugeReads) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    openTheApparatus(driver);
+    tapWhenArmed(driver, "hydrogen_button_0");
+    tapWhenArmed(driver, "oxyzen_button_0");
+    driver.wait(1);
+    List<String> texts = {"Gauge/Unit"};
+    for (int k = 0; k <= 6; ++k) texts.add(formatText("Gauge/Mark_{0}", k));
+    for (const String& words : texts) {
+        ASSERT_TRUE(driver.isVisible(words)) << words;
+        EXPECT_GE(letterPixels(*driver.get<Text3D>(words), *Camera::main()), 12) << words;
+    }
+}
+
 TEST(M231001069, TheVolumeButtonsLeaveTheSelectionSyringesClear) {
     onEachScreen({{1024, 600}, {1024, 768}, {1280, 800}, {1920, 1080}, {2048, 1536}, {2560, 1440}},
                  [](Driver& driver, int, int) {
