@@ -242,14 +242,26 @@ TEST_P(M222001060, TheWordsUnderTheOrganVideosAndTheQuizRead) {
     ASSERT_FALSE(question.empty()) << "a question shows";
     driver.gaze(question);
     EXPECT_GE(letterPixels(*driver.get<Text>(question)), 12) << question;
-    for (const auto& organs : organsOf) {
-        for (const char* organ : organs) {
-            if (!organ) continue;
-            const String name = String(organ) + "/Name/Badge/Text";
-            driver.gaze(name);
-            EXPECT_GE(letterPixels(*driver.get<Text>(name)), 12) << name;
+    // The names read from the question too, and each as the pupil looks at it, and once an organ is in the body the
+    // names of those put in, where they stood 8 to 9 pixels high.
+    const auto allRead = [&](bool looked) {
+        for (const auto& organs : organsOf) {
+            for (const char* organ : organs) {
+                if (!organ) continue;
+                const String name = String(organ) + "/Name/Badge/Text";
+                if (looked) driver.gaze(name);
+                if (!looked && !driver.isVisible(name)) continue;  // past the eye's side
+                EXPECT_GE(letterPixels(*driver.get<Text>(name)), 12) << name << (looked ? ", looked at" : "");
+            }
         }
-    }
+    };
+    allRead(false);
+    allRead(true);
+    const int kind = static_cast<int>(Step2::Instance()->quizType);
+    place(organsOf[kind][0]);
+    driver.gaze(question);
+    driver.wait(0.3f);
+    allRead(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, M222001060, testing::Values(false, true),
