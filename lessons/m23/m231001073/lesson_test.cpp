@@ -375,6 +375,55 @@ TEST(M231001073Screens, TheWarmAirsNameGivesWayInThePointsCloseUps) {
     }
 }
 
+/// The way back to the start, beside the way out, reads from the final view and from a point's close-up, facing the
+/// pupil, on a small tablet, before the eyes and in each eye of the viewer: it stood 11 pixels high. So do the final
+/// view's ways to the points and the summary's buttons, which stood just under 12.
+TEST(M231001073Screens, TheRetryTheWaysToThePointsAndTheSummarysButtonsReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    const String caption = "Btn_Retry/Caption/Text";
+    for (const bool inViewer : {false, true}) {
+        SCOPED_TRACE(inViewer ? "in the viewer" : "on the screen");
+        Driver driver;
+        start(driver, inViewer);
+        toTheFinalView(driver);
+        const auto reads = [&](const char* where) {
+            driver.gaze(caption);
+            driver.wait(0.3f);
+            ASSERT_TRUE(driver.isVisible(caption)) << where;
+            EXPECT_TRUE(readsForwards(*driver.get<Text>(caption))) << where;
+            EXPECT_GE(letterPixels(*driver.get<Text>(caption)), ScreenCheck::smallestLetters) << where;
+        };
+        reads("the final view");
+        for (const char* way : {"Btn_Quiz_A", "Btn_Quiz_B", "Btn_Quiz_C"}) {
+            for (const char* at : {"Btn_Quiz_A", "Btn_Quiz_C"}) {
+                driver.gaze(String(at) + "/Caption/Text");
+                driver.wait(0.3f);
+                const Ref<Text> words = driver.get<Text>(String(way) + "/Caption/Text");
+                if (driver.isVisible(words->node()))
+                    EXPECT_GE(letterPixels(*words), ScreenCheck::smallestLetters) << way << ", looking at " << at;
+            }
+        }
+        // The summary, as the last point's answers bring it in place of the final view.
+        driver.find("UI_Canvas/UI_Final")->hide();
+        driver.find("UI_Canvas/UI_Result")->show();
+        for (const char* button : {"Btn_Result_Next", "Btn_Result_Confirm"}) {
+            const String words = String(button) + "/Caption/Text";
+            driver.gaze(words);
+            driver.wait(0.3f);
+            ASSERT_TRUE(driver.isVisible(words)) << words;
+            EXPECT_GE(letterPixels(*driver.get<Text>(words)), ScreenCheck::smallestLetters) << words;
+        }
+        driver.find("UI_Canvas/UI_Result")->hide();
+        driver.find("UI_Canvas/UI_Final")->show();
+        selectByGaze(driver, "Btn_Quiz_A");
+        for (const int answer : {3, 4, 6}) selectAtOnce(driver, "UI_Quiz/Answers/Btn_" + std::to_string(answer));
+        selectAtOnce(driver, "Btn_Quiz_Next");
+        untilShown(driver, "Btn_Return_A", 12);
+        video_lobby::restHead(driver);
+        if (driver.isVisible(caption)) reads("the point's close-up");
+    }
+}
+
 /// A narration calls back a second after its clip's whole seconds; one cut short by the next never calls back.
 TEST(M231001073Narration, CallsBackASecondAfterTheWholeSecondsAndNeverForACutOne) {
     Driver driver;
