@@ -5,6 +5,7 @@
 #include "lessons/m22/m220001101/laboratory.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -433,6 +434,35 @@ TEST(M220001101Viewer, TheQuizStandsClearOfTheWelcomeAndGoesWithHome) {
     driver.turn(60, 0);  // where the quiz stood
     driver.holdStill(6);
     EXPECT_FALSE(driver.find("Btn_Skip1")->activeInHierarchy());
+}
+
+/// On a small tablet, on the screen and in each eye of the viewer, the title's buttons below its board and the labels'
+/// quiz's check at the room's side were named 10 to 11 pixels high: they read now, as the pupil turns to them.
+TEST(M220001101OnTablets, TheTitlesButtonsAndTheQuizsCheckReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    for (const char* mode : {"Btn_Screen", "Btn_Viewer"}) {
+        SCOPED_TRACE(mode);
+        Driver driver;
+        const auto readable = [&](const String& text, std::initializer_list<const char*> looks) {
+            for (const char* at : looks) {
+                driver.gaze(at);
+                driver.wait(0.3f);
+                ASSERT_TRUE(driver.isVisible(text)) << text;
+                EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text << ", at " << at;
+            }
+        };
+        toTheTitle(driver, mode);
+        for (const char* button : {"Btn_TitleStart", "Btn_TitleQuit"})
+            readable(String(button) + "/Caption/Text", {"TitleHeading", "Btn_TitleStart", "Btn_TitleQuit"});
+        driver.holdStill(6);
+        choose(driver, "Btn_TitleStart");
+        driver.until("Btn_Skip1", 30);
+        choose(driver, "Btn_Skip1");
+        driver.holdStill(6);
+        playToTheLabels(driver);
+        driver.until("QuizTitle", 10);
+        readable("Btn_Check/Caption/Text", {"QuizTitle", "Btn_Check"});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Laboratory, testing::Bool(),
