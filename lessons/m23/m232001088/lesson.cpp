@@ -682,7 +682,9 @@ void BigDipperStar::End(float seconds) {
                                   setShown(skipButton(), false);
                                   const Ref<Node> panel = canvas().UI_StarCheck;
                                   if (!panel) return;
-                                  panel->setLocalScale(Vec3(0.4f, 0.4f, 0.4f));
+                                  // A little smaller than a star's result, as it closes the measuring, and still
+                                  // read with its button on a small tablet and in each eye of its viewer.
+                                  panel->setLocalScale(Vec3(0.7f, 0.7f, 0.7f));
                                   if (const Ref<Text> label = checkText()) {
                                       label->setFontSize(55);
                                       label->setText(closingText);

@@ -232,7 +232,7 @@ TEST(M232001088Stars, ARepeatedStarKeepsOneDistanceAndTheSkipFillsTheRestThenThe
     EXPECT_EQ(driver.get<Text>("UI_StarCheck/Txt")->fontSize(), 55);
     selectByGaze(driver, "UI_StarCheck/Btn_Confirm");
     EXPECT_FALSE(driver.isVisible("UI_StarCheck"));
-    EXPECT_EQ(driver.find("UI_StarCheck")->localScale(), Vec3(0.4f, 0.4f, 0.4f));
+    EXPECT_EQ(driver.find("UI_StarCheck")->localScale(), Vec3(0.7f, 0.7f, 0.7f));
     driver.wait(5);
     EXPECT_FALSE(driver.isVisible("UI_StarCheck"));
     // A star picked after it shows its result at full size, clear of the alert below.
@@ -353,6 +353,38 @@ TEST_P(M232001088StarNames, TheStarsNamesAreLargeEnoughToRead) {
     measure(driver, "Mizar");
     selectByGaze(driver, "Btn_SkipDistance");
     readAll("measured");
+}
+
+// The result of a star and the panel that closes the measuring read with the way to confirm each, on a small tablet
+// before the eyes and in each eye of the viewer, and on a wide screen: the closing panel, shown at 0.4 of a result's
+// size, stood 9 pixels high and its button's name 7, and that name on a result stood 11 as the pupil turned to it.
+TEST_P(M232001088StarNames, TheResultAndTheClosingPanelRead) {
+    const auto [isHMD, width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    start(driver, isHMD);
+    findConstellations(driver, isHMD);
+    const auto readAll = [&](const char* panel) {
+        for (const char* at : {"UI_StarCheck/Txt", "UI_StarCheck/Btn_Confirm"}) {
+            driver.gaze(at);
+            driver.wait(0.3f);
+            for (const char* words : {"UI_StarCheck/Txt", "UI_StarCheck/Btn_Confirm/Caption/Text"}) {
+                ASSERT_TRUE(driver.isVisible(words)) << words << " " << panel;
+                EXPECT_GE(letterPixels(*driver.get<Text>(words)), ScreenCheck::smallestLetters)
+                    << words << " " << panel << ", looking at " << at;
+            }
+        }
+    };
+    selectByGaze(driver, markOf(driver, "Dubhe"));
+    driver.until("UI_StarCheck", 20);
+    driver.wait(1);
+    readAll("on a star's result");
+    selectByGaze(driver, "UI_StarCheck/Btn_Confirm");
+    measure(driver, "Mizar");
+    selectByGaze(driver, "Btn_SkipDistance");
+    driver.until("UI_StarCheck", 30);
+    driver.wait(1);
+    readAll("on the closing panel");
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, M232001088StarNames,
