@@ -179,6 +179,30 @@ TEST(M220002051, InTheViewerHomeDuringTheLastPopupsSecondLeavesNoClosingLineBehi
     EXPECT_FALSE(Stereo::isActive());
 }
 
+// On a small tablet, in each eye of the viewer, the key under a room's graph, which the room's talk shows, stood just
+// under 12 pixels high: it reads now.
+TEST(M220002051, InTheViewerOfASmallTabletTheGraphsKeyReads) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksLetterSizes = true;
+    startIn(driver, "Btn_Viewer");
+    afterIntro(driver);
+    choose(driver, "Btn_Character_3");
+    int read = 0;
+    for (int tick = 0; tick < 400 && read == 0; ++tick) {
+        driver.wait(0.1f);
+        if (!driver.find("Graph_3")->activeInHierarchy()) continue;
+        driver.wait(1);  // the graph comes in
+        for (const char* at : {"Graph_3/GraphTitle_3", "Graph_3/Legend_3"}) {
+            driver.gaze(at);
+            driver.wait(0.3f);
+            EXPECT_GE(letterPixels(*driver.get<Text>("Graph_3/Legend_3")), 12) << "looking at " << at;
+            ++read;
+        }
+    }
+    EXPECT_EQ(read, 2) << "the graph came";
+}
+
 // By touch: the right objects of a room, then home within the second before the closing line is due.
 /// A screen from a 4:3 tablet's to 21:9, whose halves are the viewer's eyes.
 class M220002051Viewer : public testing::TestWithParam<std::pair<int, int>> {};
