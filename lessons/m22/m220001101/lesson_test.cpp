@@ -436,9 +436,10 @@ TEST(M220001101Viewer, TheQuizStandsClearOfTheWelcomeAndGoesWithHome) {
     EXPECT_FALSE(driver.find("Btn_Skip1")->activeInHierarchy());
 }
 
-/// On a small tablet, on the screen and in each eye of the viewer, the title's buttons below its board and the labels'
-/// quiz's check at the room's side were named 10 to 11 pixels high: they read now, as the pupil turns to them.
-TEST(M220001101OnTablets, TheTitlesButtonsAndTheQuizsCheckReadOnASmallTablet) {
+/// On a small tablet, on the screen and in each eye of the viewer, the title's buttons below its board, the labels'
+/// quiz's check, its verdicts' ways on and the analysis's buttons at the room's side were named 10 to 12 pixels high:
+/// they read now, as the pupil turns to them.
+TEST(M220001101OnTablets, TheTitlesTheQuizsAndTheAnalysissButtonsReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     for (const char* mode : {"Btn_Screen", "Btn_Viewer"}) {
         SCOPED_TRACE(mode);
@@ -462,6 +463,23 @@ TEST(M220001101OnTablets, TheTitlesButtonsAndTheQuizsCheckReadOnASmallTablet) {
         playToTheLabels(driver);
         driver.until("QuizTitle", 10);
         readable("Btn_Check/Caption/Text", {"QuizTitle", "Btn_Check"});
+        // Two labels swapped: the wrong answer's way back, then the right one's way on and the analysis's buttons.
+        for (const int tube : {0, 1, 2}) {
+            choose(driver, formatText("Btn_PostIt_{0}", tube));
+            choose(driver, formatText("Btn_Place_{0}", tube));
+        }
+        choose(driver, "Btn_Check");
+        readable("Btn_QuizWrong/Caption/Text", {"Text_QuizWrong", "Btn_QuizWrong"});
+        choose(driver, "Btn_QuizWrong");
+        for (const char* place : {"Btn_Place_0", "Btn_Place_1", "Btn_Place_0"}) choose(driver, place);
+        choose(driver, "Btn_Check");
+        readable("Btn_QuizCorrect/Caption/Text", {"Text_QuizCorrect", "Btn_QuizCorrect"});
+        driver.holdStill(6);
+        choose(driver, "Btn_QuizCorrect");
+        driver.until("Btn_DepthStudy", 20);
+        driver.wait(1);
+        for (const char* button : {"Btn_SkipAnalysis", "Btn_DepthStudy"})
+            readable(String(button) + "/Caption/Text", {button});
     }
 }
 
