@@ -46,7 +46,8 @@ void Frax_ContentSystem::Func_Init() {
     }
     if (const Ref<safety_kit::Frax_Manager_Program> program = safety_kit::Frax_Manager_Program::Inn())
         program->lifeDecre = 0;
-    isPlaying = false;
+    // The flag outlasts the scene: a ride left while the bicycle rolled would roll on in the next one from its start.
+    setPlaying(false);
     contentPlayTime = maxContentPlayTime;
     playerLeaveTime = maxPlayerLeaveTime;
     bicycleModelObject->hide();

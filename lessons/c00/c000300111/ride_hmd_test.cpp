@@ -18,7 +18,9 @@ namespace vq::app::c000300111 {
 /// A pupil in the viewer: the bicycle rides itself and the pupil answers by a resting gaze.
 class ViewerRide : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { intoTheRide(); }
+
+    void intoTheRide() {
         driver.launch("c000300111");
         driver.untilScene("#01.Index");
         driver.until("체험하기");  // once the curtain has opened
@@ -44,8 +46,10 @@ protected:
     /// Looks at a button and rests there until the ring has filled.
     void choose(const String& button) {
         driver.waitFor([&] { return driver.find(button)->activeInHierarchy(); }, button, 40);
+        const int64_t before = GazeOnset::choices();
         driver.gaze(button);
-        driver.waitFor([&] { return GazeOnset::lastChoice().ends_with(button); }, "the ring on " + button, 3);
+        driver.waitFor([&] { return GazeOnset::choices() > before && GazeOnset::lastChoice().ends_with(button); },
+                       "the ring on " + button, 3);
     }
     void answer(const String& button) {
         driver.waitFor([&] { return driver.find(button)->activeInHierarchy(); }, button, 40);
@@ -185,6 +189,29 @@ TEST_F(ViewerRide, ABrokenRuleTakesABallOffTheBoard) {
     EXPECT_FALSE(driver.isVisible("Lives/Ball_1"));
     for (const char* ball : {"Lives/Ball_2", "Lives/Ball_3", "Lives/Ball_4", "Lives/Ball_5"})
         EXPECT_TRUE(driver.isVisible(ball)) << ball;
+}
+
+// A pupil who left the ride to the catalogue as the bicycle rolled and opened the lesson again rode on through the
+// fade before the first phase, so that the bell question came some 12 m further down the road, too late for the ring
+// to fill before the pedestrian: each ride starts as the first did.
+TEST_F(ViewerRide, RidesAsAtFirstWhenLaunchedAgain) {
+    const auto toTheBellQuestion = [&] {
+        choose("Btn_GuideStart");
+        driver.waitFor([&] { return driver.find("Phase2_Options")->activeInHierarchy(); }, "the bell question", 20);
+        return player->position().z;
+    };
+    const float first = toTheBellQuestion();
+    driver.key("back");
+    driver.untilScene("#01.Index", 20);
+    driver.until("체험하기", 10);
+    driver.key("Escape");
+    driver.untilScene("Main", 20);
+    intoTheRide();
+    EXPECT_NEAR(toTheBellQuestion(), first, 0.5f);
+    choose("Btn_Bell");
+    driver.waitFor([&] { return system->ContentPhaseListIndex() == 2; }, "the pedestrian passed", 10);
+    EXPECT_NEAR(driver.find("Pedestrian")->position().x, -5, 0.1f);
+    EXPECT_EQ(ballsLost(), 0);
 }
 
 TEST_F(ViewerRide, TheBackKeyLeadsToTheIndexSeenFlat) {
