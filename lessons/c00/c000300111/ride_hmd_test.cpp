@@ -325,8 +325,7 @@ TEST_F(ViewerRideOnASmallTablet, ReadsTheMinimap) {
     EXPECT_EQ(panel.intersection(signs), signs);
 }
 
-/// The viewer's ride on the screen of the test's size, each on a first launch of the lesson: on a launch after another
-/// in the same run the bell question comes later on the road, too late for the ring to fill before the pedestrian.
+/// The viewer's ride on the screen of the test's size.
 class ViewerRideOnScreen : public testing::TestWithParam<std::pair<int, int>> {
 protected:
     void SetUp() override {
@@ -377,31 +376,38 @@ INSTANTIATE_TEST_SUITE_P(Screens, BoardOnScreen,
 
 // The seventh phase's two answers, in a column beneath its question, were named 11 to 12 pixels high in each eye of a
 // small tablet as the pupil looked at them, the first on two lines: they read on each screen, as the crosswalk's do.
-// Nor does any other letter on the way stand too small: the stop sign at the crossroads stood 10 pixels high in each
-// eye of the small tablet as the bicycle came up to it, and shows now once it reads.
-using AnswersOnScreen = ViewerRideOnScreen;
-TEST_P(AnswersOnScreen, AreNamedLargeEnough) {
-    driver.checksLetterSizes = true;
-    // Each answer as the pupil looks at it, once the menu has come and the gaze rested.
-    const auto reads = [&](const List<String>& answers) {
-        driver.waitFor([&] { return bool(findNode(answers[0])); }, answers[0], 60);
-        driver.holdStill(6);
-        for (const String& answer : answers) {
-            driver.gaze(answer);
-            driver.wait(0.1f);
-            Sight::lookAgain();
-            EXPECT_GE(letterPixels(*driver.get<Text>(answer + "/Text")), ScreenCheck::smallestLetters) << answer;
-        }
-    };
-    choose("Btn_GuideStart");
-    driver.waitFor([&] { return driver.find("Phase2_Options")->activeInHierarchy(); }, "the bell question", 20);
-    choose("Btn_Bell");
-    reads({"Btn_WalkAcross", "Btn_RideAcross"});
-    choose("Btn_WalkAcross");
-    reads({"Btn_SignalStop", "Btn_NoStop"});
+TEST(ViewerRideOnEachScreen, NamesEveryAnswerLargeEnough) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2732, 2048}}, [](Driver& driver, int width, int height) {
+        // Nor does any other letter on the way stand too small: the stop sign at the crossroads stood 10 pixels high
+        // in each eye of the small tablet as the bicycle came up to it, and shows now once it reads.
+        driver.checksLetterSizes = true;
+        intoTheViewerRide(driver);
+        const auto choose = [&](const String& button) {
+            driver.waitFor([&] { return driver.find(button)->activeInHierarchy(); }, button, 60);
+            const int64_t before = GazeOnset::choices();
+            driver.gaze(button);
+            driver.waitFor([&] { return GazeOnset::choices() > before && GazeOnset::lastChoice().ends_with(button); },
+                           "the ring on " + button, 3);
+        };
+        // Each answer as the pupil looks at it, once the menu has come and the gaze rested.
+        const auto reads = [&](const List<String>& answers) {
+            driver.waitFor([&] { return bool(findNode(answers[0])); }, answers[0], 60);
+            driver.holdStill(6);
+            for (const String& answer : answers) {
+                driver.gaze(answer);
+                driver.wait(0.1f);
+                Sight::lookAgain();
+                EXPECT_GE(letterPixels(*driver.get<Text>(answer + "/Text")), ScreenCheck::smallestLetters)
+                    << width << " x " << height << " " << answer;
+            }
+        };
+        choose("Btn_GuideStart");
+        driver.waitFor([&] { return driver.find("Phase2_Options")->activeInHierarchy(); }, "the bell question", 20);
+        choose("Btn_Bell");
+        reads({"Btn_WalkAcross", "Btn_RideAcross"});
+        choose("Btn_WalkAcross");
+        reads({"Btn_SignalStop", "Btn_NoStop"});
+    });
 }
-INSTANTIATE_TEST_SUITE_P(Screens, AnswersOnScreen,
-                         testing::Values(std::pair(1024, 600), std::pair(1280, 720), std::pair(2732, 2048)),
-                         screenName);
 
 }  // namespace vq::app::c000300111
