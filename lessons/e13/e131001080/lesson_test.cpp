@@ -607,6 +607,38 @@ TEST(E131001080Play, TheDragonflysEndGoesWithItsMission) {
     EXPECT_FALSE(driver.find("Dragon_Observed")->activeInHierarchy());
 }
 
+/// On a small tablet the missions' names read as their cards come up, in each eye of the viewer too, where they stood
+/// 11 pixels high; and what lies too far off in the forest to read, from the first place and on the glide to the
+/// beetle's mission, the rotten tree's name and the marks of two of its points, no longer shows as a smudge of 6 to 11
+/// pixels there.
+TEST_P(E131001080, OnASmallTabletTheMissionsChoiceAndTheForestBehindItRead) {
+    const ScreenSize tablet(1024, 600);
+    Driver driver;
+    driver.checksLetterSizes = true;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("e131001080");
+    driver.until("btn_Start");
+    driver.tap("btn_Start");
+    driver.tap(GetParam() ? "btn_HMD" : "btn_Normal");
+    untilState(driver, ContentStates::MISSION_SELECT);
+    driver.step();
+    for (const char* name : {"Btn_Select_Beetle/Title", "Btn_Select_Dragon/Title"})
+        EXPECT_GE(letterPixels(*driver.get<Text>(name)), ScreenCheck::smallestLetters) << name;
+    select(driver, "Btn_Select_Beetle");
+    untilState(driver, ContentStates::MISSION_B_GAME);
+    driver.waitFor(
+        [&] {
+            return distance(driver.find("ARCamRig")->position(), driver.find("CamPosMissionBeetleStart")->position()) <
+                   0.01f;
+        },
+        "the flight to the mission's start", 10);
+    for (const char* name : {"Stump_Label", "gazing_b_out/Sign", "Gazing_BeetleBun/Sign"}) {
+        driver.gaze(name);
+        driver.wait(0.3f);
+        EXPECT_TRUE(driver.isVisible(name)) << name << " reads from the mission's start";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, E131001080, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
