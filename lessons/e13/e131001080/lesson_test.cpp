@@ -567,6 +567,20 @@ TEST(E131001080Screens, TheBeetlesPlacesReadInTheViewerOfASmallTablet) {
     EXPECT_GE(letterPixels(*driver.get<Text>("BeetleMenu/Title")), ScreenCheck::smallestLetters);
 }
 
+/// The same menu, standing aslant where it followed the eyes, reads as the pupil finds the beetle's stages one by one:
+/// back between the stages its names stood just under 12 pixels high in each eye.
+TEST(E131001080Screens, TheBeetlesPlacesReadInTheViewerOfASmallTabletWhileItsStagesAreFound) {
+    const ScreenSize tablet(1024, 600);
+    Driver driver;
+    driver.checksLetterSizes = true;
+    startBeetleMission(driver, true);
+    findStages(driver, {{"PosHintBeetleEgg", "CamPosBeetleEgg", "SasumBug_Egg"},
+                        {"PosHintBeetleLarva", "CamPosBeetleLarva", "SasumBug_Larva"},
+                        {"PosHintBeetlePupa", "CamPosBeetlePupa", "SasumBug_Bun"},
+                        {"PosHintBeetleAdult", "CamPosBeetleAdult", "Stagbeetle@idle"}});
+    driver.until("UI_MissionResult_B_End");
+}
+
 /// In the viewer, from the launch to the dragonfly's mission, whose three points it gazes at until the words that its
 /// whole life was observed come.
 void observeTheDragonflyInTheViewer(Driver& driver) {
