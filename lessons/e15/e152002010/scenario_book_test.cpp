@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/effects/text_3d.h"
 #include "lessons/e15/e152002010/scenario_book.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 
 namespace vq::app::e152002010 {
 namespace {
@@ -215,6 +218,20 @@ TEST_F(E152002010, TheTitleBeforeTheBookReadsUpright) {
     const Vec3 middle = seen(Vec3::zero), above = seen(Vec3(0, 0.2f, 0)), right = seen(Vec3(0.2f, 0, 0));
     EXPECT_GT(above.y, middle.y) << "upside down";
     EXPECT_GT(right.x, middle.x) << "mirrored";
+}
+
+// On a small tablet the book's title on the marker reads before the book opens, where it stood just under 12 pixels
+// high across its line, lying on the marker.
+TEST(E152002010OnASmallTablet, TheTitleBeforeTheBookReads) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("e152002010");
+    driver.until("Btn_Quit");
+    driver.wait(2);
+    driver.marker("Hwaseong");
+    driver.wait(1);
+    ASSERT_TRUE(driver.isVisible("TitleBoard/Board"));
+    EXPECT_GE(letterPixels(*driver.get<Text3D>("TitleBoard/Board"), *Camera::main()), ScreenCheck::smallestLetters);
 }
 
 }  // namespace
