@@ -491,6 +491,28 @@ TEST_F(E162002022, TheWelcomeBoardReadsFromTheEntranceAndBothHallsOnASmallTablet
     }
 }
 
+// On a small tablet the way back to the entrance is named large enough in each hall, on the screen and in each eye of
+// the viewer, where its name stood 11 pixels high.
+TEST_F(E162002022, TheWayBackToTheEntranceReadsInEachHallOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+        SCOPED_TRACE(mode);
+        enterAndWaitForHallsIn(mode);
+        for (const auto& [point, place] : {std::pair{"FilmHallPoint/Btn", 1}, std::pair{"PhotoHallPoint/Btn", 2}}) {
+            dwellOn(point);
+            untilAt(place);
+            driver.waitFor([&] { return driver.find("GoFirstBtn")->activeInHierarchy(); }, "처음으로", 30);
+            driver.gaze("GoFirstBtn");
+            driver.step();
+            Sight::lookAgain();
+            EXPECT_GE(letterPixels(*driver.get<Text>("GoFirstBtn/Caption/Text")), ScreenCheck::smallestLetters)
+                << point;
+            dwellOn("GoFirstBtn");
+            untilAt(0);
+        }
+    }
+}
+
 // On a small tablet a booth's controls, shown as the pupil is sent there from the hall's entrance, come into sight only
 // near enough to read, on the screen and in each eye of the viewer: seen across the hall while the way faded, their
 // words stood 3 and 4 pixels high.
