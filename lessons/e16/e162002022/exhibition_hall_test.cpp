@@ -433,7 +433,8 @@ TEST_F(E162002022, TheFilmsControlsReadInEachEyeOfTheViewerOnASmallTablet) {
 }
 
 // On a small tablet the quiz's words read as the pupil looks at each from where it stands before the quiz, on the
-// screen and in each eye of the viewer: the question's number and the ways between the questions stood 7 pixels high.
+// screen and in each eye of the viewer: the question's number and the ways between the questions stood 7 pixels high,
+// and the way back to the entrance beside the stage just under 12.
 TEST_F(E162002022, TheQuizReadsOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     for (const char* mode : {"3D로 보기", "VR로 보기"}) {
