@@ -1,5 +1,8 @@
 #include "lessons/e14/e142002005/lesson.h"
+#include "engine/render/effects/text_3d.h"
 #include "frameworks/viewer_scene/viewer_test.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 
 namespace vq::app::e142002005 {
 namespace {
@@ -199,6 +202,27 @@ TEST_P(E142002005, TheHeadingCanBeReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     enter("e142002005");
     expectTheBoardWholeAndReadPast("Check_Btn", "Heading");
+}
+
+// On a small tablet the marker's board reads at the first two scenes' cones as the pupil looks at it after the
+// confirmation, on the screen and in each eye of the viewer, where it stood just under 12 pixels high in each eye.
+TEST_P(E142002005, TheMarkersBoardReadsOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enter("e142002005");
+    for (const char* scene : {"Scene01", "Scene02"}) {
+        if (String(scene) == "Scene02") {
+            dwell("ConePoint");
+            untilClear("Scene02");
+        }
+        dwell("Check_Btn");
+        face("ConePoint");
+        driver.gaze("ConePoint/Board");
+        driver.step();
+        Sight::lookAgain();
+        ASSERT_TRUE(driver.isVisible("ConePoint/Board")) << scene;
+        EXPECT_GE(letterPixels(*driver.get<Text3D>("ConePoint/Board"), *Camera::main()), ScreenCheck::smallestLetters)
+            << scene;
+    }
 }
 
 // Each of the next two scenes, come in by the last one's marker with the head still turned aside to it, or by the
