@@ -502,6 +502,26 @@ TEST(E152002123, PlaysInTheViewerOfASmallTabletByGaze) {
     playInTheViewerByGaze(driver);
 }
 
+// In each eye of a small tablet's viewer the questions' choices read as the eyes rest on each, up to the fourth
+// question: the first's stood just under 12 pixels high.
+TEST(E152002123, TheStreetsChoicesReadInTheViewerOfASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("e152002123");
+    for (const auto& step : toTheFourthQuestion) {
+        gazeThrough(driver, {step});
+        if (!contains(String(step.second), "_Choices")) continue;
+        for (const Ref<Button>& choice : driver.find(step.second)->getAllInChildren<Button>()) {
+            const Ref<Node> text = choice->node().find("Text");
+            if (!text || !choice->node().activeInHierarchy()) continue;
+            driver.gaze(*text);
+            driver.step();
+            Sight::lookAgain();
+            EXPECT_GE(letterPixels(*text->get<Text>()), ScreenCheck::smallestLetters) << choice->node().path();
+        }
+    }
+}
+
 TEST(E152002123, TheViewerChoiceLoadsTheDeviceOnlyWhenAnotherIsLoaded) {
     for (const char* loaded : {"CARDBOARD", "None"}) {
         SCOPED_TRACE(loaded);
