@@ -121,6 +121,29 @@ TEST_P(E152002104, WalksToTheMuralsAndTheGuardiansWallByGaze) {
     driver.untilScene("Main");
 }
 
+// On a small tablet the hall's marks, names and words that lie too far off to read go from where the pupil stands,
+// and come as it walks near: behind the title the murals' marks stood 10 pixels high, and from before a mural the way
+// out 6, the guardians' wall's name 10 and, walking on, the mural's words 5.
+TEST_P(E152002104, OnASmallTabletWhatLiesTooFarOffToReadGoes) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksLetterSizes = true;
+    enterHall(driver, GetParam());
+    walkTo(driver, "PosPin_1");
+    walkTo(driver, "Mural_Hunting/_muralGazeObject");
+    driver.waitFor([&] { return isShown(driver, "ZoomIn_Btn_Hunting_1"); }, "the details", 40);
+    EXPECT_TRUE(driver.isVisible("Mural_Hunting/_description")) << "read before the mural";
+    walkTo(driver, "PosPin_2");
+    walkTo(driver, "Wall_Sasin_Enter");
+    driver.gaze("Wall_Sasin_Title");
+    driver.step();
+    EXPECT_TRUE(driver.isVisible("Wall_Sasin_Title")) << "read at the wall";
+    walkTo(driver, "PosPin_1");
+    driver.gaze("Btn_Exit");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("Btn_Exit")) << "read from the middle of the hall";
+}
+
 INSTANTIATE_TEST_SUITE_P(, E152002104, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
