@@ -149,6 +149,27 @@ TEST_P(E141002003, ThePlacesSignsStandClearOfEachOtherAlongTheRoads) {
 
 // Off the town's picture, far over the grass or beyond the town's ends, the pupil's mark stays within the map: it
 // stood out in the air over the town, on the places' signs.
+// On a small tablet, walking along the roads and looking round, the pupil sees no place's sign too small to read: down
+// the road the library's and the houses' stood 7 to 10 pixels high, and now come as the traveller walks near.
+TEST_P(E141002003, OnASmallTabletThePlacesSignsReadWhereTheyShowAlongTheRoads) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.checksLetterSizes = true;
+    enter("e141002003");
+    dwell("CheckButton");
+    dwell("PostOffice_Btn");
+    untilClear("04_Post");
+    dwell("CheckButton");
+    lookLevel();
+    const Ref<Node> traveller = driver.find("CamRig");
+    for (float along = 0; along <= 48; along += 8) {
+        SCOPED_TRACE(toText(along));
+        traveller->setPosition({along, traveller->position().y, 14});
+        driver.step();
+        for (int step = 0; step < 12; ++step) driver.turn(30, 0);
+    }
+}
+
 TEST_P(E141002003, TheMapsMarkStaysOnTheMapOffTheTownsPicture) {
     driver.checksScreen = Driver::ScreenChecks::Always;
     enter("e141002003");
