@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/effects/text_3d.h"
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e16/e162002110/island.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -222,6 +224,24 @@ TEST(E162002110, AtEachSiteItsOwnNameReadsBelowTheTitle) {
             next(driver);
         }
     }
+}
+
+// On a small tablet the five sites' signs read from the island's overview, where the pupil picks a site by its sign:
+// they stood 7 to 11 pixels high there.
+TEST(E162002110, OnASmallTabletTheSitesSignsReadFromTheOverview) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    enterMission(driver);
+    driver.wait(1.2f);  // the camera's flight to the overview
+    Sight::lookAgain();
+    int seen = 0;
+    for (int n = 1; n <= 5; ++n) {
+        const String label = formatText("Panel_{0}/Label", n);
+        if (!driver.isVisible(label)) continue;  // behind a peak
+        ++seen;
+        EXPECT_GE(letterPixels(*driver.get<Text3D>(label), *Camera::main()), ScreenCheck::smallestLetters) << label;
+    }
+    EXPECT_GE(seen, 4);
 }
 
 TEST(E162002110, TheFreeViewGivesEverySiteStillToDoItsTouchBack) {
