@@ -4,6 +4,9 @@
 
 #include "frameworks/virtual_lab/gaze.h"
 #include "tools/drive/facing.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::virtual_lab {
 
@@ -59,6 +62,19 @@ protected:
 
     /// Brings the object within 20 degrees of the view's middle, for the gaze's own steering.
     void face(const String& name) { faceRoughly(driver, name, 20, 6, 80); }
+
+    /// Each button's name reads as the pupil turns to it and looks at it.
+    void expectTheNamesRead(std::initializer_list<const char*> buttons) {
+        for (const char* button : buttons) {
+            const String text = String(button) + "/Text";
+            driver.waitFor([&] { return driver.find(button)->activeInHierarchy(); }, button, 30);
+            face(button);
+            driver.gaze(text);
+            driver.step();
+            Sight::lookAgain();
+            EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << button;
+        }
+    }
 
     /// Holds the gaze still and checks that nothing is chosen by itself.
     void holdStill(const String& shown, float seconds = 6) {

@@ -78,6 +78,14 @@ TEST_P(SublimationLab01, TheDryIcesFogKeepsBelowTheLastPanels) {
     }
 }
 
+// On a small tablet the side buttons' names read as the pupil looks at each, on the screen and in each eye of the
+// viewer, where they stood 11 to just under 12 pixels high, the buttons seen aslant.
+TEST_P(SublimationLab01, OnASmallTabletTheSideButtonsRead) {
+    const ScreenSize screen(1024, 600);
+    begin("c010201004");
+    expectTheNamesRead({"Btn_Skip", "Btn_Restart", "Btn_Quit"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, SublimationLab01, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
 }  // namespace vq::app::c010201004

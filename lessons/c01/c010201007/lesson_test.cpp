@@ -52,6 +52,14 @@ TEST_P(SeasonsLab01, TakesOnlyTheSeasonItAsksFor) {
     driver.until("P_WinterSeen", 10);
 }
 
+// On a small tablet the side buttons' names read as the pupil looks at each, on the screen and in each eye of the
+// viewer, where they stood 11 to just under 12 pixels high, the buttons seen aslant.
+TEST_P(SeasonsLab01, OnASmallTabletTheSideButtonsRead) {
+    const ScreenSize screen(1024, 600);
+    begin("c010201007");
+    expectTheNamesRead({"Btn_Skip", "Btn_Restart", "Btn_Quit"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, SeasonsLab01, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
 }  // namespace vq::app::c010201007

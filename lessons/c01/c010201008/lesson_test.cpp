@@ -38,6 +38,14 @@ TEST_P(ConductionLab01, OnASmallTabletTheAtomModelsCaptionReads) {
     EXPECT_GE(letterPixels(*driver.get<Text>("GridCaption/Plate/Text")), ScreenCheck::smallestLetters);
 }
 
+// On a small tablet the skip to the atoms reads as the pupil looks at it, on the screen and in each eye of the viewer,
+// where it stood 11 pixels high, seen aslant.
+TEST_P(ConductionLab01, OnASmallTabletTheSkipReads) {
+    const ScreenSize screen(1024, 600);
+    begin("c010201008");
+    expectTheNamesRead({"Btn_Skip"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, ConductionLab01, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
 }  // namespace vq::app::c010201008

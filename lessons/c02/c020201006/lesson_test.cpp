@@ -94,6 +94,13 @@ TEST_P(IndicatorLabOnASmallTablet, TheTubesNamesRead) {
     for (const char* tube : {"V", "S", "W"}) drop(tube);
 }
 
+// The side buttons' names read as the pupil looks at each, the lowest leaning back to the eyes: they stood 11 to just
+// under 12 pixels high, seen aslant.
+TEST_P(IndicatorLabOnASmallTablet, TheSideButtonsRead) {
+    start();
+    expectTheNamesRead({"Btn_Skip", "Btn_Jump", "Btn_Restart", "Btn_Quit"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, IndicatorLabOnASmallTablet, testing::Values(LabMode::Viewer), labModeName);
 
 }  // namespace vq::app::c020201006
