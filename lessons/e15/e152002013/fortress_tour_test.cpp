@@ -335,6 +335,34 @@ TEST(E152002013OnEachScreen, TheWallsViewsReadOnASmallTablet) {
     }
 }
 
+// On a small tablet the gates' names, and at the wall's view the ways to the gates, back to the model and to the start,
+// read as the pupil looks at each, on the screen and in each eye of the viewer: they stood just under 12 pixels high.
+TEST(E152002013OnEachScreen, TheGatesAndTheWaysReadOnASmallTablet) {
+    for (const char* mode : {"VR로 보기", "3D로 보기"}) {
+        SCOPED_TRACE(mode);
+        onEachScreen({{1024, 600}}, [&](Driver& driver, int, int) {
+            const auto expectRead = [&](const String& button) {
+                driver.gaze(button);
+                driver.wait(0.2f);  // well before its dwell ends
+                Sight::lookAgain();
+                EXPECT_GE(letterPixels(*driver.get<Text>(button + "/Caption/Text")), 12) << button;
+            };
+            enterVrMenuLesson(driver, "e152002013", mode);
+            driver.until("GateChoice");
+            for (int gate = 0; gate < 4; ++gate) expectRead(formatText("Gate_{0}", gate));
+            driver.holdStill(Driver::stillSeconds);
+            driver.gaze("Gate_3");
+            driver.wait(2);
+            driver.holdStill(Driver::stillSeconds);
+            driver.gaze("Loc_3_1");
+            driver.wait(2);
+            driver.waitFor([&] { return driver.get<CanvasGroup>("Fade")->alpha() == 0; }, "the fade to clear");
+            for (int gate = 0; gate < 4; ++gate) expectRead(formatText("Fast_{0}", gate));
+            for (const char* way : {"ModelBtn", "RestartBtn"}) expectRead(way);
+        });
+    }
+}
+
 // The menu's exit button, which the viewer's left eye cut at its side, stands whole in each eye, clear of the title
 // and the start button, and then of the gates' buttons.
 TEST_F(E152002013, TheMenusExitStandsWholeInEachEye) {
