@@ -179,6 +179,32 @@ TEST(E161001019Night, InTheViewerOfASmallTabletTheNightsControlsReadWhereverTheE
     });
 }
 
+// In the viewer of a small tablet and of a 4:3 one the first page's seasons and its way to the Earth read in each eye
+// as the eyes rest on each, and so does the Earth page's way to the night sky at its corner: they stood 11 to just
+// under 12 pixels high.
+TEST(E161001019Pages, InTheViewerTheSeasonsAndTheWaysOnReadWhereverTheEyesRest) {
+    onEachScreen({{1024, 600}, {1024, 768}}, [](Driver& driver, int, int) {
+        driver.launch("e161001019");
+        driver.tap("VR로 보기");
+        driver.until("Btn_Summer", 5);
+        driver.wait(1);
+        driver.checksLetterSizes = true;
+        for (const char* control : {"Btn_Spring", "Btn_Summer", "Btn_Fall", "Btn_Winter", "Btn_ToEarth"}) {
+            SCOPED_TRACE(control);
+            driver.gaze(control);
+            driver.step();
+        }
+        driver.gaze("Btn_Winter");
+        driver.wait(2);
+        driver.gaze("Btn_ToEarth");
+        driver.wait(2);
+        driver.waitFor([&] { return driver.find("EarthCaption/Winter")->activeInHierarchy(); }, "the winter Earth", 3);
+        driver.wait(1);
+        driver.gaze("Btn_ToGround");
+        driver.step();
+    });
+}
+
 // The names of the four places on the orbit read at the size of the smallest letters anywhere, the far ones drawn
 // larger: spring's, behind the sun, was 7 pixels high on a phone of 1024 × 600 and those at the sides 9.
 TEST(E161001019Orbit, TheSeasonsNamesOnTheOrbitAreLargeEnoughToRead) {
