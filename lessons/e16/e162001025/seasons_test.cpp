@@ -166,6 +166,22 @@ TEST(E162001025Viewer, InTheViewerOfASmallTabletEveryPageReadsInEachEye) {
     EXPECT_EQ(unreadOnTheBook(driver), List<String>{}) << "noon";
 }
 
+// In the viewer of a small tablet the first page's seasons read in each eye as the eyes rest on each, where autumn's
+// and winter's stood 11 pixels high.
+TEST(E162001025Viewer, InTheViewerOfASmallTabletTheSeasonsRead) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("e162001025");
+    driver.tap("VR로 보기");
+    driver.until("Btn_Winter", 5);
+    for (const char* season : {"Btn_Spring", "Btn_Summer", "Btn_Fall", "Btn_Winter"}) {
+        driver.gaze(season);
+        driver.step();
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(String(season) + "/Text")), ScreenCheck::smallestLetters) << season;
+    }
+}
+
 // In the viewer the first page lies whole within each eye while the head rests, on a 4:3 tablet too, its words still
 // reading on the smallest tablet: the book's card stood past each eye's left edge and the quit corner past its right,
 // where the pupil had to turn to find them; and once the Earth rests, the control that picks it as well.
