@@ -176,6 +176,21 @@ TEST_F(E161001018, SpeedsOnTheEarthFollowTheSlowerScale) {
     EXPECT_FLOAT_EQ(driver.get<Animator>("MoonOrbit")->speed, 0.15f);
 }
 
+// In the viewer of a small tablet the speed controls' names read in each eye as the eyes rest on each, where they
+// stood just under 12 pixels high.
+TEST_F(E161001018, InTheViewerOfASmallTabletTheSpeedsRead) {
+    const ScreenSize screen(1024, 600);
+    startTour("VR로 보기");
+    driver.waitFor([&] { return driver.find("SpeedCanvas")->active(); }, "the opening narration ends", 120);
+    for (const char* button : {"Btn_Slow", "Btn_Pause", "Btn_Fast"}) {
+        driver.gaze(button);
+        driver.step();
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(String(button) + "/Caption/Text")), ScreenCheck::smallestLetters)
+            << button;
+    }
+}
+
 TEST_F(E161001018, HomeRestartsTheTourAndTheExitLeaves) {
     startTour("VR로 보기");
     EXPECT_TRUE(Stereo::enabled());
