@@ -67,6 +67,21 @@ TEST_P(E161001016PicturesOnASmallTablet, EachLevelsPictureNamesItsLevel) {
     }
 }
 
+// On a small tablet, on the screen and in each eye of the viewer, the stage's name, its hint to choose a height and the
+// ways to observe the first level and back to the start read as the pupil looks at each: they stood just under 12
+// pixels high.
+TEST_P(E161001016PicturesOnASmallTablet, TheStagesNameHintAndWaysRead) {
+    explore(0);
+    driver.waitFor([&] { return alphaOf("PicBtnGroup_0_0") == 1; }, "the level's picture button", 5);
+    for (const char* text :
+         {"StageTitle_0/Text", "ArrowTarget_0/Text", "PicBtn_0_0/Caption/Text", "Btn_Back_0/Caption/Text"}) {
+        driver.gaze(text);
+        driver.step();
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, E161001016PicturesOnASmallTablet, testing::Values("3D로 보기", "VR로 보기"),
                          [](const auto& info) { return info.index == 0 ? "OnTheScreen" : "InTheViewer"; });
 
