@@ -136,6 +136,19 @@ TEST_P(E151002005OnASmallTablet, NamesTheChoicesAndTheBuzzersLargeEnough) {
     readsAt("QuestionCard", "/Correct_1/");
 }
 
+// The way to play an answered quiz again, in the bar under the studio, stood 11 to just under 12 pixels high.
+TEST_P(E151002005OnASmallTablet, NamesTheReplaysLargeEnough) {
+    const ScreenSize screen(1024, 600);
+    enter("e151002005", GetParam());
+    driver.until("Pick_0");
+    dwellOn("Pick_1/Gauge");
+    dwellOn("StartQuiz/Gauge");
+    driver.waitFor([&] { return driver.get<Collider>("Buzzer001")->enabled(); }, "the buzzers on", 120);
+    dwellOn("Buzzer001");
+    driver.waitFor([&] { return driver.find("Btn01")->activeInHierarchy(); }, "the first quiz's replay", 60);
+    readsAt("Btn01", "ReplayBar/");
+}
+
 // The warning of a lost connection, in the studio before the pupil, stood 11 pixels high.
 TEST_P(E151002005OnASmallTablet, WarnsOfALostConnectionLargeEnough) {
     const ScreenSize screen(1024, 600);
