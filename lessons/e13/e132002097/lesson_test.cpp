@@ -162,6 +162,31 @@ TEST(E132002097, TheBalloonsFoodsSlideInWithoutCrossingEachOther) {
     EXPECT_TRUE(driver.isVisible("Img_Fish"));
 }
 
+// In the viewer of a small tablet the ending's ways, to try again and out, read in each eye as the eyes rest on each,
+// where they stood just under 12 pixels high.
+TEST(E132002097, TheEndingsWaysReadInTheViewerOfASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    start(driver, true);
+    playActivity(driver, ContentStates::HUNTING, "COOKING");
+    untilState(driver, ContentStates::LOBBY);
+    playActivity(driver, ContentStates::FISHING, "GRINDING");
+    untilState(driver, ContentStates::LOBBY);
+    playActivity(driver, ContentStates::GRINDING, "HUNTING");
+    untilState(driver, ContentStates::LOBBY);
+    driver.waitFor([&] { return driver.find("Btn_COOKING/Shake/ImgCompleted")->active(); }, "cooking to open");
+    playActivity(driver, ContentStates::COOKING, "FISHING");
+    untilState(driver, ContentStates::ENDING);
+    for (const char* way : {"ENDING_Popup_BtnTryAgain", "ENDING_Popup_BtnExit"}) {
+        driver.waitFor([&] { return driver.find(way)->activeInHierarchy(); }, way, 60);
+        driver.gaze(way);
+        driver.step();
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(String(way) + "/Face/Caption/Text")), ScreenCheck::smallestLetters)
+            << way;
+    }
+}
+
 TEST(E132002097, LivesThroughTheFourActivitiesByGazeInTheViewer) {
     Driver driver;
     start(driver, true);
