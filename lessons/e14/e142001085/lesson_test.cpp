@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/effects/text_3d.h"
 #include "frameworks/state_lesson/cast_shadow.h"
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e14/e142001085/models.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 
 namespace vq::app::e142001085 {
 
@@ -45,6 +48,21 @@ TEST(E142001085, EachObjectBetweenTheFlashlightAndTheScreenCastsItsShadow) {
     tapWhenEnabled(driver, "Btn_Complete");
     driver.until("UI_Menu");
     EXPECT_TRUE(driver.isVisible("Btn_Prev"));
+}
+
+// On a small tablet each object's name on its card reads with the cards laid out before the screen, where it stood 8
+// pixels high.
+TEST(E142001085, OnASmallTabletEachObjectsNameReads) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    openMission(driver, "Btn_Mission1");
+    for (const char* card : {"Ball", "PaperCup", "HolePaper", "Block", "PaperTape"}) {
+        lay(driver, card);
+        driver.wait(0.5f);
+        const String label = String("Card_") + card + "/" + card + "/Label";
+        ASSERT_TRUE(driver.isVisible(label)) << label;
+        EXPECT_GE(letterPixels(*driver.get<Text3D>(label), *Camera::main()), ScreenCheck::smallestLetters) << label;
+    }
 }
 
 TEST(E142001085, TheShadowGrowsAsTheFlashlightNearsTheBall) {
