@@ -8,6 +8,8 @@
 #include "frameworks/state_lesson/cast_shadow.h"
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e14/e142001086/models.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 
 namespace vq::app::e142001086 {
 
@@ -22,6 +24,23 @@ void layTheLight(Driver& driver) {
 }
 
 }  // namespace
+
+// On a small tablet the hand shape's name on its card reads with the card before the screen, where it stood 10 pixels
+// high.
+TEST(E142001086, OnASmallTabletTheHandShapesNameReads) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("e142001086");
+    tapWhenEnabled(driver, "Btn_Start");
+    driver.until(MissionDes::Mission_1);
+    driver.untilHidden("UI_MissionDes");
+    layTheLight(driver);
+    driver.marker("Rabbit", 0, 0.3f);
+    driver.wait(1);
+    ASSERT_TRUE(driver.isVisible("Card_Rabbit/Rabbit/Name"));
+    EXPECT_GE(letterPixels(*driver.get<Text3D>("Card_Rabbit/Rabbit/Name"), *Camera::main()),
+              ScreenCheck::smallestLetters);
+}
 
 TEST(E142001086, EachHandShapeCastsItsAnimalOnTheScreen) {
     Driver driver;
