@@ -117,6 +117,27 @@ TEST(E141001037, EyesThatSlideDownOffASamplesButtonAndRestChooseNoMenuButton) {
     }
 }
 
+// In each eye of the viewer on a small tablet the third sample's way to its film reads as the eyes rest on it, where it
+// stood just under 12 pixels high.
+TEST(E141001037, NamesTheSamplesFilmLargeEnoughInTheViewerOfASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    lookAtTheSamplesInTheViewer(driver);
+    driver.until("Btn_Look_0", 10);
+    driver.until(JUtil::FindTransform(driver.find("Sample_1"), "Popup"), 40);
+    driver.holdStill(Driver::stillSeconds);
+    for (const char* look : {"Btn_Look_0", "Btn_Look_1", "Btn_Look_2"}) {
+        driver.gaze(look);
+        driver.waitFor([&] { return !JUtil::FindTransform(driver.find(look)->parent()->parent(), "Arrow")->active(); },
+                       "the sample to open", 5);
+    }
+    driver.until("Btn_Movie_2", 5);
+    driver.gaze("Btn_Movie_2/Text");
+    driver.step();
+    Sight::lookAgain();
+    EXPECT_GE(letterPixels(*driver.get<Text>("Btn_Movie_2/Text")), ScreenCheck::smallestLetters);
+}
+
 // In each eye of the viewer on a small tablet, the opening's two ways on are named in letters large enough to read as
 // the eyes rest on each of them.
 TEST(E141001037, NamesTheOpeningsChoicesLargeEnoughInTheViewerOfASmallTablet) {
