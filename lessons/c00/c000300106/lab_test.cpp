@@ -637,12 +637,18 @@ namespace vq::app::c000300106 {
 // In the viewer, once the fire was smothered with sand, the clear popup stood turned almost edgewise to the pupil, its
 // ways on named 10 pixels high in each eye of a small tablet at its far end; on the tablet, once the extinguisher had
 // put the fire out, they stood 11 pixels high across the room. The popup faces the pupil and is a little larger: each
-// way on reads as the pupil looks at it, the popup whole in each eye and on the screen.
+// way on reads as the pupil looks at it, the popup whole in each eye and on the screen; and so do the clear's words,
+// which stood just under 12 pixels high in each eye of a small tablet.
 class LabClearOnEachScreen : public LabPupil, public testing::WithParamInterface<std::pair<int, int>> {
 protected:
     void waysOnRead() {
         driver.waitFor([&] { return driver.find("Clear_Buttons")->activeInHierarchy(); }, "the ways on", 60);
         driver.wait(1);
+        if (isViewer) driver.gaze("Clear_Text");
+        driver.step();
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>("Clear_Text")), ScreenCheck::smallestLetters)
+            << "the words of the clear";
         for (const char* button : {"Btn_Other_Chapter", "Btn_Clear_Practice", "Btn_Clear_Exit"}) {
             if (isViewer) {
                 driver.gaze(button);
