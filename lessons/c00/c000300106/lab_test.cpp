@@ -347,6 +347,32 @@ TEST_F(LabRestart, InTheViewerRinsesTheEyesAndWalksToTheWasteByItself) {
     EXPECT_TRUE(program()->clearLog.chapters[1]);
 }
 
+// In the viewer of a small tablet the quizzes' two answers read as the eyes rest on each, where they stood 11 to just
+// under 12 pixels high.
+TEST_F(LabRestart, InTheViewerOfASmallTabletTheQuizzesAnswersRead) {
+    const ScreenSize screen(1024, 600);
+    const auto expectTheAnswersRead = [&](const char* quiz) {
+        awaitShown("Quiz_Popup", 20);
+        for (const char* answer : {"Answer_1", "Answer_2"}) {
+            driver.gaze(answer);
+            driver.step();
+            Sight::lookAgain();
+            EXPECT_GE(letterPixels(*driver.get<Text>(String(answer) + "/Text")), ScreenCheck::smallestLetters)
+                << quiz << ' ' << answer;
+        }
+    };
+    resumeAt(2, Frax_Manager_Program::PhaseInfo::EyeHurt, true);
+    expectTheAnswersRead("the eyes");
+    use("Answer_2");
+    const Ref<InteractOBJ> sink = driver.get<InteractOBJ>("Sink_Rinse");
+    driver.waitFor([sink] { return sink->isInteraction; }, "the sink", 30);
+    use("Sink_Rinse");
+    awaitShown("Success_Popup", 40);
+    use("Btn_Success_Continue");
+    driver.waitFor([this] { return phase() == 25; }, "the waste", 60);
+    expectTheAnswersRead("the waste");
+}
+
 class LabPractice : public LabPupil {
 protected:
     /// Into the practice from the laboratory's first chapter, and through pin, hose and handle.
