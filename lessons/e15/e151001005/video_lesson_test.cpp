@@ -2,6 +2,9 @@
 
 #include "common/vr/menu_lesson_test.h"
 #include "lessons/e15/e151001005/video_lesson.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e151001005 {
 namespace {
@@ -111,6 +114,21 @@ TEST_P(E151001005OnASmallTablet, TheMenusNamesRead) {
     watchIntroduction();
     driver.holdStill(Driver::stillSeconds);
     driver.gaze("Point_1");
+}
+
+// At an experiment the way back to the menu and the way to the start read as the pupil looks down at each: the way
+// back stood 10 pixels high in each eye of the viewer.
+TEST_P(E151001005OnASmallTablet, TheWaysBackRead) {
+    enter(GetParam());
+    watchIntroduction();
+    dwellOn("Point_1");
+    driver.wait(1);
+    for (const char* way : {"backbtn", "gotofirstbtn"}) {
+        driver.gaze(way);
+        driver.step();
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(String(way) + "/Caption/Text")), ScreenCheck::smallestLetters) << way;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, E151001005OnASmallTablet, testing::Values("VR로 보기", "3D로 보기"));
