@@ -283,6 +283,37 @@ TEST(E151002001OnASmallTablet, TheRouteMapsButtonsRead) {
     EXPECT_GE(letterPixels(*driver.get<Text>("Btn_Asia/Face/Btn/Text")), 12);
 }
 
+// On a small tablet the names of the globe's two halves read where the globe's sections and pages show them: the
+// southern one, low beside the globe, stood 11 pixels high.
+TEST(E151002001OnASmallTablet, TheGlobesHalvesNamesRead) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("e151002001");
+    driver.until("Btn_Quit");
+    driver.marker("Globe");
+    driver.until("Btn_Skip");
+    int seen = 0;
+    const auto expectTheHalvesRead = [&] {
+        driver.wait(1.5f);
+        Sight::lookAgain();
+        for (const char* half : {"NorthLabel", "SouthLabel"}) {
+            if (!driver.isVisible(half) || driver.get<CanvasGroup>(half)->alpha() < 1) continue;
+            ++seen;
+            EXPECT_GE(letterPixels(*driver.get<Text>(String(half) + "/Card/Text")), 12) << half;
+        }
+    };
+    for (int section = 1; section <= 8; ++section) {
+        driver.tap("Btn_Skip");
+        expectTheHalvesRead();
+    }
+    driver.waitFor([&] { return driver.get<CanvasGroup>("NaviGroup")->alpha() == 1; }, "the pages", 30);
+    for (int page = 1; page <= 5; ++page) {
+        driver.tap("Btn_NaviRight");
+        expectTheHalvesRead();
+    }
+    EXPECT_GT(seen, 0);
+}
+
 // On the smallest tablet the names of the countries found on the world map read large enough: they stood at 11 pixels.
 TEST(E151002001OnASmallTablet, TheFoundCountriesNamesRead) {
     const ScreenSize screen(1024, 600);
