@@ -197,15 +197,17 @@ TEST(E141002063, TheFilmsSoundButtonLeavesItsTimeInSight) {
     }
 }
 
-// In the viewer the buttons of the bars below the view read in each eye as the pupil looks down at them: the ride's
-// ticket, the website's action and the last film's finish, from a small tablet to a wide phone.
+// In the viewer the buttons of the bars below the view read in each eye as the pupil looks down at them: the meeting's
+// action, which stood 11 pixels high, the ride's ticket, the website's action and the last film's finish, from a small
+// tablet to a wide phone.
 TEST(E141002063, TheBarsButtonsReadInEachEye) {
     struct Bar {
         const char* way;  // the menu's button that leads there
         const char* button;
     };
     for (const Bar bar :
-         {Bar{"Btn_Way_2", "Phase3/Bar/Btn_Ticket"}, Bar{"Btn_Way_3", "Phase4/Stage/ActionBar/Button_action"},
+         {Bar{"Btn_Way_1", "Phase2/Stage/ActionBar/Button_action"}, Bar{"Btn_Way_2", "Phase3/Bar/Btn_Ticket"},
+          Bar{"Btn_Way_3", "Phase4/Stage/ActionBar/Button_action"},
           Bar{"Btn_Take", "Phase6/Phase6_Hmd/EndBar/Btn_Finish_Hmd"}}) {
         SCOPED_TRACE(bar.button);
         onEachScreen({{1024, 600}, {2400, 1080}}, [&](Driver& driver, int, int) {
