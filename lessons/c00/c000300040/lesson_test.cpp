@@ -292,8 +292,8 @@ protected:
 };
 
 // The blocks' tags, block B's, those of the heap that it brings and those of the blocks that the hacker shoots, stood
-// 7 pixels high on a small tablet and in its viewer. The pupil looks at each: it reads and lies whole in each eye; no
-// tag meets another, nor the sign over a block being mended its tag.
+// 7 pixels high on a small tablet and in its viewer, and the countdown's name just under 12. The pupil looks at each:
+// it reads and lies whole in each eye; no tag meets another, nor the sign over a block being mended its tag.
 TEST_P(BlockchainPupilOnASmallTablet, ReadsEachBlocksTagClearOfTheOthers) {
     begin("c000300040", "DM01", 2);
     untilChapter("DM01_2_1");
@@ -355,6 +355,10 @@ TEST_P(BlockchainPupilOnASmallTablet, ReadsEachBlocksTagClearOfTheOthers) {
     for (const auto& [eye, countdown] : areaInEachEye(*driver.find("TimeText")))
         EXPECT_FALSE(missions.contains(eye) && missions.at(eye).overlaps(countdown))
             << "the countdown meets the missions";
+    lookAt("TimeText/Caption");  // which stood just under 12 pixels high
+    driver.wait(0.2f);
+    Sight::lookAgain();
+    EXPECT_GE(letterPixels(*driver.get<Text>("TimeText/Caption")), ScreenCheck::smallestLetters);
     for (int n = 2; n <= 5; ++n) press("Blocks/Block_" + toText(n), false, 10);
     driver.waitFor([&] { return !driver.find("Blocks/Chain")->active(); }, "the hacked chain breaks", 5);
     for (int n = 1; n <= 5; ++n) {
