@@ -182,6 +182,22 @@ TEST(E162001025Viewer, InTheViewerOfASmallTabletTheSeasonsRead) {
     }
 }
 
+// In the viewer of a small tablet the control that picks the resting Earth reads in each eye on its two lines, where on
+// one it stood 11 pixels high.
+TEST(E162001025Viewer, InTheViewerOfASmallTabletTheEarthsPickReads) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("e162001025");
+    driver.tap("VR로 보기");
+    driver.until("Btn_Winter", 5);
+    driver.gaze("Btn_Winter");
+    driver.waitFor([&] { return driver.find("Btn_EarthClose")->active(); }, "the Earth to rest in winter", 10);
+    driver.gaze("Btn_EarthClose/Text");
+    driver.step();
+    Sight::lookAgain();
+    EXPECT_GE(letterPixels(*driver.get<Text>("Btn_EarthClose/Text")), ScreenCheck::smallestLetters);
+}
+
 // In the viewer the first page lies whole within each eye while the head rests, on a 4:3 tablet too, its words still
 // reading on the smallest tablet: the book's card stood past each eye's left edge and the quit corner past its right,
 // where the pupil had to turn to find them; and once the Earth rests, the control that picks it as well.
