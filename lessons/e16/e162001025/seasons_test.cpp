@@ -198,6 +198,33 @@ TEST(E162001025Viewer, InTheViewerOfASmallTabletTheEarthsPickReads) {
     EXPECT_GE(letterPixels(*driver.get<Text>("Btn_EarthClose/Text")), ScreenCheck::smallestLetters);
 }
 
+// In the viewer of a small tablet the ground page's controls read in each eye as the eyes rest on each, where the ways
+// to the seasons before and after stood 11 pixels high.
+TEST(E162001025Viewer, InTheViewerOfASmallTabletTheGroundsControlsRead) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("e162001025");
+    driver.tap("VR로 보기");
+    driver.until("Btn_Winter", 5);
+    driver.gaze("Btn_Winter");
+    driver.waitFor([&] { return driver.find("Btn_EarthClose")->active(); }, "the Earth to rest in winter", 10);
+    driver.gaze("Btn_EarthClose");
+    driver.until("EarthCaption/Winter", 5);
+    driver.gaze("EarthCaption");
+    driver.waitFor([&] { return driver.isVisible("Btn_Start"); }, "the ground", 30);
+    driver.gaze("Btn_Start");
+    driver.waitFor([&] { return driver.isVisible("Btn_Play"); }, "noon", 30);
+    for (const char* control : {"Btn_Prev", "Btn_Next", "PlaySlot"}) {
+        for (const Ref<Text>& text : driver.find(control)->getAllInChildren<Text>()) {
+            if (!text->node().activeInHierarchy()) continue;
+            driver.gaze(text->node());
+            driver.step();
+            Sight::lookAgain();
+            EXPECT_GE(letterPixels(*text), ScreenCheck::smallestLetters) << text->node().path();
+        }
+    }
+}
+
 // In the viewer the first page lies whole within each eye while the head rests, on a 4:3 tablet too, its words still
 // reading on the smallest tablet: the book's card stood past each eye's left edge and the quit corner past its right,
 // where the pupil had to turn to find them; and once the Earth rests, the control that picks it as well.
