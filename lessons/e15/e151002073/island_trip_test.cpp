@@ -275,8 +275,8 @@ TEST(E151002073Viewer, TheDokdoMenusHintReadsInEachEyeOfATablet) {
     EXPECT_GE(letterPixels(*driver.get<Text>("PanelSelectDokdo/Board/Hint")), 12);
 }
 
-// On the smallest tablet, on the screen and in each eye of the viewer, the roulette's sectors read large enough: they
-// stood at 11 pixels.
+// On the smallest tablet, on the screen and in each eye of the viewer, the roulette's sectors and its turn read large
+// enough, before the turn and where the wheel comes to rest: they stood at 11 pixels.
 TEST(E151002073Small, TheRoulettesSectorsReadOnTheSmallestTablet) {
     const ScreenSize screen(1024, 600);
     for (const bool viewer : {false, true}) {
@@ -295,12 +295,22 @@ TEST(E151002073Small, TheRoulettesSectorsReadOnTheSmallestTablet) {
         pupil.press("ButtonMenuSelectMenu");
         driver.waitFor([&] { return shows(driver, "TurnWheelWindow"); }, "the roulette", 120);
         driver.wait(1);
-        for (int sector = 0; sector < 8; ++sector) {
-            const String name = "Circle/Sector" + std::to_string(sector);
-            EXPECT_GE(letterPixels(*driver.find(name)->getInChildren<Text>()), 12) << name << " viewer " << viewer;
+        // Before the turn and where the wheel comes to rest after it.
+        for (const bool turned : {false, true}) {
+            if (turned) {
+                pupil.press("TurnButton");
+                driver.wait(4.2f);
+            }
+            for (int sector = 0; sector < 8; ++sector) {
+                const String name = "Circle/Sector" + std::to_string(sector);
+                EXPECT_GE(letterPixels(*driver.find(name)->getInChildren<Text>()), 12)
+                    << name << " viewer " << viewer << " turned " << turned;
+            }
+            EXPECT_GE(letterPixels(*driver.get<Text>("TurnButton/Text")), 12)
+                << "viewer " << viewer << " turned " << turned;
+            Sight::lookAgain();
+            for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "Sector")) << fault;
         }
-        Sight::lookAgain();
-        for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "Sector")) << fault;
     }
 }
 
