@@ -484,7 +484,13 @@ void playInTheViewerByGaze(Driver& driver) {
     driver.gaze("GoHome");
     driver.step();
     EXPECT_GE(letterPixels(*driver.get<Text>("GoHome/Text")), 12) << "GoHome";
-    gazeThrough(driver, {{"GoHome", "25_To_School"}, {"Btn_ToStreet", "23_EndPopup"}, {"Btn_EndNext", "24_Restart"}});
+    gazeThrough(driver, {{"GoHome", "25_To_School"}, {"Btn_ToStreet", "23_EndPopup"}});
+    // So does the way on from the street's end, which stood just under 12 pixels high on a small tablet.
+    driver.waitFor([&] { return driver.find("Btn_EndNext")->activeInHierarchy(); }, "Btn_EndNext");
+    driver.gaze("Btn_EndNext/Text");
+    driver.step();
+    EXPECT_GE(letterPixels(*driver.get<Text>("Btn_EndNext/Text")), 12) << "Btn_EndNext";
+    gazeThrough(driver, {{"Btn_EndNext", "24_Restart"}});
     driver.gaze("Btn_Quit");
     driver.untilQuit();
 }
