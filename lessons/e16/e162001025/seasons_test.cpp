@@ -166,48 +166,25 @@ TEST(E162001025Viewer, InTheViewerOfASmallTabletEveryPageReadsInEachEye) {
     EXPECT_EQ(unreadOnTheBook(driver), List<String>{}) << "noon";
 }
 
-// In the viewer of a small tablet the first page's seasons read in each eye as the eyes rest on each, where autumn's
-// and winter's stood 11 pixels high.
-TEST(E162001025Viewer, InTheViewerOfASmallTabletTheSeasonsRead) {
+// In the viewer of a small tablet the first page's seasons, the control that picks the resting Earth (on its two
+// lines) and the ground page's controls read in each eye as the eyes rest on each, where autumn's and winter's, the
+// Earth's pick on one line and the ways to the seasons before and after stood 11 pixels high.
+TEST(E162001025Viewer, InTheViewerOfASmallTabletTheSeasonsTheEarthsPickAndTheGroundsControlsRead) {
     const ScreenSize screen(1024, 600);
     Driver driver;
-    driver.launch("e162001025");
-    driver.tap("VR로 보기");
-    driver.until("Btn_Winter", 5);
-    for (const char* season : {"Btn_Spring", "Btn_Summer", "Btn_Fall", "Btn_Winter"}) {
-        driver.gaze(season);
+    const auto expectReads = [&](const Ref<Text>& text) {
+        driver.gaze(text->node());
         driver.step();
         Sight::lookAgain();
-        EXPECT_GE(letterPixels(*driver.get<Text>(String(season) + "/Text")), ScreenCheck::smallestLetters) << season;
-    }
-}
-
-// In the viewer of a small tablet the control that picks the resting Earth reads in each eye on its two lines, where on
-// one it stood 11 pixels high.
-TEST(E162001025Viewer, InTheViewerOfASmallTabletTheEarthsPickReads) {
-    const ScreenSize screen(1024, 600);
-    Driver driver;
+        EXPECT_GE(letterPixels(*text), ScreenCheck::smallestLetters) << text->node().path();
+    };
     driver.launch("e162001025");
     driver.tap("VR로 보기");
     driver.until("Btn_Winter", 5);
-    driver.gaze("Btn_Winter");
+    for (const char* season : {"Btn_Spring", "Btn_Summer", "Btn_Fall", "Btn_Winter"})
+        expectReads(driver.get<Text>(String(season) + "/Text"));
     driver.waitFor([&] { return driver.find("Btn_EarthClose")->active(); }, "the Earth to rest in winter", 10);
-    driver.gaze("Btn_EarthClose/Text");
-    driver.step();
-    Sight::lookAgain();
-    EXPECT_GE(letterPixels(*driver.get<Text>("Btn_EarthClose/Text")), ScreenCheck::smallestLetters);
-}
-
-// In the viewer of a small tablet the ground page's controls read in each eye as the eyes rest on each, where the ways
-// to the seasons before and after stood 11 pixels high.
-TEST(E162001025Viewer, InTheViewerOfASmallTabletTheGroundsControlsRead) {
-    const ScreenSize screen(1024, 600);
-    Driver driver;
-    driver.launch("e162001025");
-    driver.tap("VR로 보기");
-    driver.until("Btn_Winter", 5);
-    driver.gaze("Btn_Winter");
-    driver.waitFor([&] { return driver.find("Btn_EarthClose")->active(); }, "the Earth to rest in winter", 10);
+    expectReads(driver.get<Text>("Btn_EarthClose/Text"));
     driver.gaze("Btn_EarthClose");
     driver.until("EarthCaption/Winter", 5);
     driver.gaze("EarthCaption");
@@ -215,13 +192,8 @@ TEST(E162001025Viewer, InTheViewerOfASmallTabletTheGroundsControlsRead) {
     driver.gaze("Btn_Start");
     driver.waitFor([&] { return driver.isVisible("Btn_Play"); }, "noon", 30);
     for (const char* control : {"Btn_Prev", "Btn_Next", "PlaySlot"}) {
-        for (const Ref<Text>& text : driver.find(control)->getAllInChildren<Text>()) {
-            if (!text->node().activeInHierarchy()) continue;
-            driver.gaze(text->node());
-            driver.step();
-            Sight::lookAgain();
-            EXPECT_GE(letterPixels(*text), ScreenCheck::smallestLetters) << text->node().path();
-        }
+        for (const Ref<Text>& text : driver.find(control)->getAllInChildren<Text>())
+            if (text->node().activeInHierarchy()) expectReads(text);
     }
 }
 
