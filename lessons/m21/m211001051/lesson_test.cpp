@@ -155,6 +155,20 @@ protected:
         view->setRotation(Quat::identity);
     }
 
+    /// Into step 1, one shot and back at the bow, where the summary button still stands in sight, and the summary
+    /// opened from there.
+    void openTheSummaryFromTheBow() {
+        enterStep1();
+        dwell("Target_25");
+        driver.waitFor([&] { return driver.find("GaugeGroup")->activeInHierarchy(); }, "the pull gauge", 10);
+        driver.wait(0.2f);
+        dwell("Stage_0");
+        driver.waitFor([&] { return driver.isVisible("AfterShot"); }, "the summary button", 20);
+        dwell("Target_25");
+        driver.waitFor([&] { return driver.find("GaugeGroup")->activeInHierarchy(); }, "the bow", 10);
+        dwell("AfterShot");
+    }
+
     /// One shot: the target, then the stage of the pull; back when the targets can be chosen again.
     void shoot(const String& target, int stage) {
         dwell(target);
@@ -729,15 +743,7 @@ TEST_P(M211001051, OnASmallTabletTheSummaryReadsFromTheBow) {
     const ScreenSize screen(1024, 600);
     driver.checksScreen = Driver::ScreenChecks::Always;
     driver.launch("m211001051");
-    enterStep1();
-    dwell("Target_25");
-    driver.waitFor([&] { return driver.find("GaugeGroup")->activeInHierarchy(); }, "the pull gauge", 10);
-    driver.wait(0.2f);
-    dwell("Stage_0");
-    driver.waitFor([&] { return driver.isVisible("AfterShot"); }, "the summary button", 20);
-    dwell("Target_25");
-    driver.waitFor([&] { return driver.find("GaugeGroup")->activeInHierarchy(); }, "the bow", 10);
-    dwell("AfterShot");
+    openTheSummaryFromTheBow();
     for (const char* page : {"Page_0", "Page_1"}) {
         SCOPED_TRACE(page);
         driver.waitFor([&] { return driver.isVisible(page); }, page, 5);
@@ -795,15 +801,7 @@ TEST_P(M211001051, OnASmallTabletTheSummarysWayBackAndTheClocksNameReadFromTheBo
         EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text << ", looking at " << at;
     };
     driver.launch("m211001051");
-    enterStep1();
-    dwell("Target_25");
-    driver.waitFor([&] { return driver.find("GaugeGroup")->activeInHierarchy(); }, "the pull gauge", 10);
-    driver.wait(0.2f);
-    dwell("Stage_0");
-    driver.waitFor([&] { return driver.isVisible("AfterShot"); }, "the summary button", 20);
-    dwell("Target_25");
-    driver.waitFor([&] { return driver.find("GaugeGroup")->activeInHierarchy(); }, "the bow", 10);
-    dwell("AfterShot");
+    openTheSummaryFromTheBow();
     dwell("Btn_Right");
     driver.waitFor([&] { return driver.find("Btn_Left")->activeInHierarchy(); }, "the second page", 5);
     for (const char* at : {"Summary", "Page_1/Column/Title", "Page_1/Column/Text", "Btn_Left", "Btn_Next"})
