@@ -123,6 +123,39 @@ protected:
         plug("Wire_" + range, "LpL", {Vec3(2.2, 1.5, 0.75), Vec3(1.95, 1.5, 0.6)});
     }
 
+    /// Into the play with every element on offer, as the steps leave them, and the first two parts laid.
+    void setUpTheBench() {
+        enterPlay();
+        for (const Ref<Node>& button : driver.get<Frax_EventManager>("Manager")->objPanalBtnArr) button->show();
+        part(0);
+        part(1);
+    }
+
+    /// 6 V, the power on and the switch closed.
+    void switchOn() {
+        press("Knob");
+        press("Btn_Volt_6");
+        driver.wait(2.2f);
+        press("MainSwitch");
+        press("Lever");
+    }
+
+    /// The bulb's circuit lit, then the ammeter put in series on its 500 mA range and the power on again.
+    void buildAmmeterCircuit() {
+        buildBulbCircuit();
+        switchOn();
+        ASSERT_TRUE(lit());
+        press("Btn_AmStart");
+        press("Lever");
+        press("MainSwitch");
+        part(2);
+        part(3);
+        press("Am500");
+        plug("Wire_SwL", "AmP", {Vec3(0.4, 1.5, 0.75), Vec3(-0.8, 1.5, 0.85)});
+        plug("Wire_Am500", "LpR");
+        press("MainSwitch");
+        press("Lever");
+    }
     bool viewer = false;
     int routes = 0;
     Driver driver;
@@ -440,26 +473,8 @@ TEST_P(M221001057SmallTablet, TheWayBackTheQuizsHintAndTheEndsButtonsRead) {
                 << text << ", looking at " << at;
         }
     };
-    enterPlay();
-    for (const Ref<Node>& button : driver.get<Frax_EventManager>("Manager")->objPanalBtnArr) button->show();
-    part(0);
-    part(1);
-    buildBulbCircuit();
-    press("Knob");
-    press("Btn_Volt_6");
-    driver.wait(2.2f);
-    press("MainSwitch");
-    press("Lever");
-    press("Btn_AmStart");
-    press("Lever");
-    press("MainSwitch");
-    part(2);
-    part(3);
-    press("Am500");
-    plug("Wire_SwL", "AmP", {Vec3(0.4, 1.5, 0.75), Vec3(-0.8, 1.5, 0.85)});
-    plug("Wire_Am500", "LpR");
-    press("MainSwitch");
-    press("Lever");
+    setUpTheBench();
+    buildAmmeterCircuit();
     press("Btn_AmZoom");
     driver.waitFor([&] { return shown("AmScale_1"); }, "the ammeter's scale", 15);
     driver.wait(0.5f);
@@ -499,39 +514,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, M221001057SmallTablet, testing::Bool(),
 /// The bench on the tablet, for the cases off the main path.
 class M221001057Bench : public testing::Test, public PlaysTheBench {
 protected:
-    void SetUp() override {
-        enterPlay();
-        // As the steps leave them: every element on offer.
-        for (const Ref<Node>& button : driver.get<Frax_EventManager>("Manager")->objPanalBtnArr) button->show();
-        part(0);
-        part(1);
-    }
-
-    /// 6 V, the power on and the switch closed.
-    void switchOn() {
-        press("Knob");
-        press("Btn_Volt_6");
-        driver.wait(2.2f);
-        press("MainSwitch");
-        press("Lever");
-    }
-
-    /// The bulb's circuit lit, then the ammeter put in series on its 500 mA range and the power on again.
-    void buildAmmeterCircuit() {
-        buildBulbCircuit();
-        switchOn();
-        ASSERT_TRUE(lit());
-        press("Btn_AmStart");
-        press("Lever");
-        press("MainSwitch");
-        part(2);
-        part(3);
-        press("Am500");
-        plug("Wire_SwL", "AmP", {Vec3(0.4, 1.5, 0.75), Vec3(-0.8, 1.5, 0.85)});
-        plug("Wire_Am500", "LpR");
-        press("MainSwitch");
-        press("Lever");
-    }
+    void SetUp() override { setUpTheBench(); }
 };
 
 // With the power on, the supply's display of its voltage reads from the pupil's place on a 16:10 tablet and a small
