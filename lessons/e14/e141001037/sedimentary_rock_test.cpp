@@ -22,6 +22,14 @@ void lookAtTheSamplesInTheViewer(Driver& driver) {
     app::phase_scene::gazeOnceRested(driver, "Btn_Samples", 20);
 }
 
+/// On to the samples, their popups up and their ways to look closer offered, the eyes at rest.
+void toTheSamplesLooks(Driver& driver) {
+    lookAtTheSamplesInTheViewer(driver);
+    driver.until("Btn_Look_0", 10);
+    driver.until(JUtil::FindTransform(driver.find("Sample_1"), "Popup"), 40);
+    driver.holdStill(Driver::stillSeconds);
+}
+
 }  // namespace
 
 TEST(E141001037, WatchesTheFilmsAndOpensEverySampleByGaze) {
@@ -101,10 +109,7 @@ float pitchOf(Vec3 point) {
 TEST(E141001037, EyesThatSlideDownOffASamplesButtonAndRestChooseNoMenuButton) {
     constexpr float gap = 2;  // degrees: the ring round the gaze's dot, and a little room
     Driver driver;
-    lookAtTheSamplesInTheViewer(driver);
-    driver.until("Btn_Look_0", 10);
-    driver.until(JUtil::FindTransform(driver.find("Sample_1"), "Popup"), 40);
-    driver.holdStill(Driver::stillSeconds);
+    toTheSamplesLooks(driver);
     for (const char* look : {"Btn_Look_0", "Btn_Look_1", "Btn_Look_2"}) {
         driver.gaze(look);
         driver.waitFor([&] { return !JUtil::FindTransform(driver.find(look)->parent()->parent(), "Arrow")->active(); },
@@ -122,10 +127,7 @@ TEST(E141001037, EyesThatSlideDownOffASamplesButtonAndRestChooseNoMenuButton) {
 TEST(E141001037, NamesTheSamplesFilmLargeEnoughInTheViewerOfASmallTablet) {
     const ScreenSize screen(1024, 600);
     Driver driver;
-    lookAtTheSamplesInTheViewer(driver);
-    driver.until("Btn_Look_0", 10);
-    driver.until(JUtil::FindTransform(driver.find("Sample_1"), "Popup"), 40);
-    driver.holdStill(Driver::stillSeconds);
+    toTheSamplesLooks(driver);
     for (const char* look : {"Btn_Look_0", "Btn_Look_1", "Btn_Look_2"}) {
         driver.gaze(look);
         driver.waitFor([&] { return !JUtil::FindTransform(driver.find(look)->parent()->parent(), "Arrow")->active(); },
