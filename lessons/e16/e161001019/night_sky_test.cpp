@@ -151,57 +151,38 @@ TEST_F(E161001019, InTheViewerOfASmallTabletEveryPageReadsInEachEye) {
     EXPECT_EQ(unreadOnTheBook(driver), List<String>{}) << "the night's controls";
 }
 
-// In the viewer of a small tablet the night's controls read in each eye wherever along their row the pupil looks: the
-// lines' and the constellations' toggles stood 10 and 11 pixels high while the gaze rested on the controls at the side,
-// and on a 4:3 tablet, whose eyes are the narrowest, the whole row stood 11 pixels high.
-TEST(E161001019Night, InTheViewerOfASmallTabletTheNightsControlsReadWhereverTheEyesRest) {
+// In the viewer of a small tablet and of a 4:3 one, whose eyes are the narrowest, what the pupil looks at on the way to
+// the night sky reads in each eye as the eyes rest on it: the first page's seasons and its way to the Earth, the Earth
+// page's way to the night sky at its corner (they stood 11 to just under 12 pixels high), and the night's controls
+// wherever along their row the pupil looks (the lines' and the constellations' toggles stood 10 and 11 pixels high
+// while the gaze rested on the controls at the side, and on the 4:3 tablet the whole row 11).
+TEST(E161001019Pages, InTheViewerThePagesWaysOnAndTheNightsControlsReadWhereverTheEyesRest) {
     onEachScreen({{1024, 600}, {1024, 768}}, [](Driver& driver, int, int) {
+        const auto lookAtEach = [&](std::initializer_list<const char*> controls) {
+            driver.checksLetterSizes = true;
+            for (const char* control : controls) {
+                SCOPED_TRACE(control);
+                driver.gaze(control);
+                driver.step();
+            }
+            driver.checksLetterSizes = false;
+        };
         driver.launch("e161001019");
         driver.tap("VR로 보기");
         driver.until("Btn_Summer", 5);
         driver.wait(1);
+        lookAtEach({"Btn_Spring", "Btn_Summer", "Btn_Fall", "Btn_Winter", "Btn_ToEarth"});
         driver.gaze("Btn_Winter");
         driver.wait(2);
         driver.gaze("Btn_ToEarth");
         driver.wait(2);
         driver.waitFor([&] { return driver.find("EarthCaption/Winter")->activeInHierarchy(); }, "the winter Earth", 3);
         driver.wait(1);
-        driver.gaze("Btn_ToGround");
+        lookAtEach({"Btn_ToGround"});
         driver.wait(2);
         driver.waitFor([&] { return driver.find("GroundUI")->activeInHierarchy(); }, "the night's controls", 60);
         driver.wait(1);
-        driver.checksLetterSizes = true;
-        for (const char* control : {"Btn_Prev", "Btn_All", "Btn_Main", "Btn_StarImg", "Btn_Next"}) {
-            SCOPED_TRACE(control);
-            driver.gaze(control);
-            driver.step();
-        }
-    });
-}
-
-// In the viewer of a small tablet and of a 4:3 one the first page's seasons and its way to the Earth read in each eye
-// as the eyes rest on each, and so does the Earth page's way to the night sky at its corner: they stood 11 to just
-// under 12 pixels high.
-TEST(E161001019Pages, InTheViewerTheSeasonsAndTheWaysOnReadWhereverTheEyesRest) {
-    onEachScreen({{1024, 600}, {1024, 768}}, [](Driver& driver, int, int) {
-        driver.launch("e161001019");
-        driver.tap("VR로 보기");
-        driver.until("Btn_Summer", 5);
-        driver.wait(1);
-        driver.checksLetterSizes = true;
-        for (const char* control : {"Btn_Spring", "Btn_Summer", "Btn_Fall", "Btn_Winter", "Btn_ToEarth"}) {
-            SCOPED_TRACE(control);
-            driver.gaze(control);
-            driver.step();
-        }
-        driver.gaze("Btn_Winter");
-        driver.wait(2);
-        driver.gaze("Btn_ToEarth");
-        driver.wait(2);
-        driver.waitFor([&] { return driver.find("EarthCaption/Winter")->activeInHierarchy(); }, "the winter Earth", 3);
-        driver.wait(1);
-        driver.gaze("Btn_ToGround");
-        driver.step();
+        lookAtEach({"Btn_Prev", "Btn_All", "Btn_Main", "Btn_StarImg", "Btn_Next"});
     });
 }
 
