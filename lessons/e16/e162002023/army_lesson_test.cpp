@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "lessons/e16/e162002023/army_lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e162002023 {
 namespace {
@@ -76,6 +80,33 @@ TEST_F(E162002023, TheTalkLeadsToTheMapAndAMarkerToItsBase) {
     EXPECT_FALSE(shown("Soldiers_2"));
     driver.until("Btn_Choice_0", 6);
     driver.untilHidden("BaseText", 3);
+}
+
+// On the world map each unit's name stands level with its own pin, and nearer to it than the other name does: raised
+// above the pins, South Sudan's name reached up beside Lebanon's pin and seemed to name it.
+TEST(E162002023Map, EachUnitsNameStandsBesideItsOwnPin) {
+    onEachScreen({{1280, 720}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e162002023");
+        driver.untilHidden("DownLoadPanel", 60);
+        driver.tap("Btn_ToMap");
+        driver.wait(1);
+        const Ref<Camera> camera = driver.get<Camera>("MainCamera");
+        const char* units[] = {"Dongmyeong", "Hanbit"};
+        const auto distanceTo = [](Rect area, Vec2 point) {
+            const Vec2 nearest(std::clamp(point.x, area.x, area.x + area.width),
+                               std::clamp(point.y, area.y, area.y + area.height));
+            return (point - nearest).length();
+        };
+        for (int unit = 0; unit < 2; ++unit) {
+            SCOPED_TRACE(units[unit]);
+            const Vec3 pin = camera->worldToScreen(driver.find(String("Pin_") + units[unit])->position());
+            const Rect own = *Sight::screenArea(*driver.find(String("Btn_") + units[unit]));
+            const Rect other = *Sight::screenArea(*driver.find(String("Btn_") + units[1 - unit]));
+            EXPECT_TRUE(pin.y > own.y && pin.y < own.y + own.height) << "level with its name";
+            EXPECT_LT(distanceTo(own, {pin.x, pin.y}) * 2, distanceTo(other, {pin.x, pin.y}))
+                << "well nearer to its own name than to the other";
+        }
+    });
 }
 
 // Home pressed while a base's text panel is still fading in takes the panel away with the base: it stayed over the
