@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/stand_in/picture.h"
 #include "lessons/m23/m230001121/energy.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
@@ -147,6 +151,35 @@ TEST_F(M230001121, TheLastStepsTitleBarSpansTheTopWithItsMenuButtonClearOfTheTit
     EXPECT_FALSE(menu.overlaps(title)) << "the menu's button stands clear of the title";
     EXPECT_LT(menu.x, Screen::size().x * 0.1f) << "at the bar's left";
     EXPECT_LT(restart.center().x, Screen::size().x * 0.3f) << "the menu opens below its button";
+}
+
+// In the energy village the hill's name shows whole, as much of it as it shows turned away to the south, where the
+// village's own name above the north lay over its side when the hill stood only 10 degrees from the north.
+TEST(M230001121Village, TheHillsNameClearsTheVillagesName) {
+    Driver driver;
+    driver.launch("m230001121");
+    driver.until("시작하기", 60);
+    PictureStandIn village = *driver.get<Renderer>("Energy_360_ani/Scene/Surface")->material()->texture();
+    village.size = {2048, 1024};
+    int hill = 0;
+    while (hill < village.landmarks.size() && village.landmarks[hill].caption != "언덕") ++hill;
+    ASSERT_LT(hill, village.landmarks.size());
+    // How much its name changes the picture, painted with it and without it: not much under another plate.
+    const auto nameInk = [&](float yaw) {
+        PictureStandIn named = village, unnamed = village;
+        named.landmarks[hill].yaw = yaw;
+        unnamed.landmarks[hill].yaw = yaw;
+        unnamed.landmarks[hill].caption.clear();
+        const Bitmap with = named.paint(), without = unnamed.paint();
+        int changed = 0;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width() * 4; ++x) changed += std::abs(with.row(y)[x] - without.row(y)[x]) > 48;
+        return changed;
+    };
+    const int south = nameInk(180);
+    ASSERT_GT(south, 100);
+    const float yaw = village.landmarks[hill].yaw;
+    EXPECT_GE(nameInk(yaw), south * 0.98f) << "the hill at " << yaw << " degrees";
 }
 
 TEST(M230001121Names, TheMatchNameIsTheSecondPartAndANameWithoutOneMatchesNothing) {
