@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/bitmap.h"
 #include "lessons/e15/e151001004/bacteria_lens.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -116,6 +117,27 @@ void toTheFirstFind(Driver& driver) {
     driver.wait(1);
     driver.marker("Bacteria");
     driver.until("Btn_ReFind", 60);
+}
+
+/// What the lens shows of each bacterium lies on its glass, the circle of radius 112 of its picture, as the lens shows
+/// it grown over the first find: the tails of the rod and of the spiral ran out past the lens's rim.
+TEST(E151001004Screens, EachBacteriumInTheLensStaysOnItsGlass) {
+    Driver driver;
+    toTheFirstFind(driver);
+    driver.until("Btn_View", 10);
+    ASSERT_EQ(driver.get<Image>("LensPicture")->sprite()->name(), "ecoli_lens");
+    for (const char* bacterium : {"Ecoli", "Staph", "Lacto", "Helico"}) {
+        SCOPED_TRACE(bacterium);
+        const Shared<Texture> lens = driver.get<BacteriaData>(bacterium)->_bacteriaLeansSprite;
+        const Bitmap picture = lens->paint();
+        ASSERT_EQ(picture.width(), 256);
+        int pastTheRim = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.row(y)[x * 4 + 3] > 8 && (Vec2(x + 0.5f, y + 0.5f) - Vec2(128, 128)).length() > 113)
+                    ++pastTheRim;
+        EXPECT_EQ(pastTheRim, 0);
+    }
 }
 
 /// The grown lens leaves the buttons below it clear, from a 4:3 tablet's screen to 21:9.
