@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/display.h"
 #include "lessons/m22/m220001025/fireworks.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -139,6 +140,41 @@ TEST(M220001025, TheComposedRowsLaunchTheirFireworksAfterTheirDelays) {
 }
 
 // The arrows above and below the two lists lie within the chooser's panel, the narrow list's too.
+// Each firework bursts in its own metal's colour: sodium yellow, potassium purple, calcium orange, where calcium's
+// burst yellow as sodium's did, and potassium's pink.
+TEST(M220001025, EachFireworkBurstsInItsMetalsColour) {
+    Driver driver;
+    driver.launch("m220001025");
+    driver.tap("시작하기");
+    driver.marker("NightSky");
+    driver.wait(0.5f);
+    driver.tap("추가하기");  // sodium, as the chooser starts
+    driver.tap("Btn_LeftNext");
+    driver.tap("추가하기");  // potassium
+    driver.tap("Btn_LeftNext");
+    driver.tap("Btn_RightNext");
+    driver.tap("추가하기");  // calcium, later
+    driver.tap("쏘아 올리기");
+    const Ref<Camera> camera = driver.get<Camera>("ARCamera");
+    const struct {
+        int row, metal;
+        Color colour;
+    } bursts[] = {{0, 1, Color::hex(0xffd21a)}, {1, 2, Color::hex(0xb05cff)}, {2, 3, Color::hex(0xff8a1a)}};
+    for (const auto& [row, metal, colour] : bursts) {
+        SCOPED_TRACE(metal);
+        const Ref<Node> fire = driver.find(formatText("Fire_{0}_{1}", row, metal));
+        driver.waitFor([&] { return fire->activeInHierarchy() && fire->localScale().x > 0.95f; }, "the burst", 10);
+        const Bitmap shot = Display::screenshot();
+        for (const Ref<Node>& spark : fire->children()) {
+            const Vec3 at = camera->worldToScreen(spark->position());
+            const Color seen = shot.pixel(int(at.x), int(at.y));
+            EXPECT_NEAR(seen.r, colour.r, 0.06f) << spark->name();
+            EXPECT_NEAR(seen.g, colour.g, 0.06f) << spark->name();
+            EXPECT_NEAR(seen.b, colour.b, 0.06f) << spark->name();
+        }
+    }
+}
+
 TEST(M220001025, TheChoosersArrowsStayWithinItsPanel) {
     onEachScreen({{1334, 750}, {2560, 1440}}, [](Driver& driver, int, int) {
         driver.launch("m220001025");
