@@ -109,6 +109,34 @@ TEST(E162002023Map, EachUnitsNameStandsBesideItsOwnPin) {
     });
 }
 
+// Each place's sign reads where it shows: seen from the bases on a wide phone, the signs of the taekwondo class and
+// of the shelter further on stood 6 and 7 pixels high; at their places they read, on a small tablet too, as the farm's
+// does at the farm.
+TEST(E162002023Signs, EachPlacesSignReadsWhereItShows) {
+    onEachScreen({{2160, 1080}, {1024, 600}}, [](Driver& driver, int, int) {
+        driver.checksLetterSizes = true;
+        driver.launch("e162002023");
+        driver.untilHidden("DownLoadPanel", 60);
+        const struct {
+            const char *base, *last, *choice, *sign;
+        } places[] = {{"Btn_Dongmyeong", "Btn_Choice_1", "Btn_Choice_1", "DojangSign"},
+                      {"Btn_Hanbit", "Btn_Choice_3", "Btn_Choice_2", "ShelterSign"},
+                      {"Btn_Hanbit", "Btn_Choice_3", "Btn_Choice_3", "FarmSign"}};
+        driver.tap("Btn_ToMap");
+        for (const auto& [base, last, choice, sign] : places) {
+            SCOPED_TRACE(sign);
+            driver.until(base, 5);
+            driver.tap(base);
+            driver.until(last, 10);
+            driver.checkScreen();
+            driver.tap(choice);
+            driver.wait(3);
+            EXPECT_TRUE(driver.isVisible(String(sign) + "/Card/Text")) << "at its place";
+            driver.tap("Btn_Home");
+        }
+    });
+}
+
 // Home pressed while a base's text panel is still fading in takes the panel away with the base: it stayed over the
 // world map, telling of the base that the pupil had left (random play, 1366 x 768, seed 2293).
 TEST_F(E162002023, HomePressedAsTheBasesTextFadesInTakesItAway) {
