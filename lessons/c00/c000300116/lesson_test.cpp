@@ -7,6 +7,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::c000300116 {
 
@@ -101,6 +102,24 @@ TEST_F(RiverMorning, TheLandingsSignReadsFromTheFerryInTheViewerOnASmallTablet) 
     driver.gaze("Minnow/Picture");
     rideAndLeave();
 }
+
+// On a small tablet of 1024 x 600, on the screen and in the viewer, the landing's sign reads from the ferry too, where
+// it stood 10 pixels high.
+class RiverMorningOnASmallTablet : public OnASmallTablet<RiverMorning>,
+                                   public testing::WithParamInterface<const char*> {};
+
+TEST_P(RiverMorningOnASmallTablet, TheLandingsSignReadsFromTheFerry) {
+    begin(GetParam());
+    driver.checksLetterSizes = true;
+    lookAtCreatures();
+    driver.gaze("Landing/Sign/Plate/Text");
+    driver.wait(0.3f);
+    Sight::lookAgain();
+    EXPECT_GE(letterPixels(*driver.get<Text>("Landing/Sign/Plate/Text")), ScreenCheck::smallestLetters);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, RiverMorningOnASmallTablet, testing::Values("Btn_Screen", "Btn_VR"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param + 4); });
 
 // Back from the viewer to the choice, by the menu's first entry or the back key, the screen stayed blank: the viewer
 // went on and did not draw the choice's title. The title shows, and the pupil chooses again.
