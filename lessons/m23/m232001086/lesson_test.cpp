@@ -44,6 +44,22 @@ void setHours(Driver& driver, int toggles) {
 
 }  // namespace
 
+// The room comes with its roof on, which lifts off and is gone as the mission shows: left lifted, it hung over the
+// view as a dark band cut by the top of the screen.
+TEST(M232001086, TheRoofLiftsOffAndLeavesTheView) {
+    Driver driver;
+    driver.launch("m232001086");
+    driver.tap("UI_Title/Content/Buttons/Btn_Start");
+    driver.until("Txt_Notification");
+    driver.marker("Home");
+    driver.until("Room");
+    driver.wait(0.4f);
+    EXPECT_TRUE(driver.isVisible("Room/Roof")) << "on the room as it grows";
+    driver.until("UI_Mission", 3);
+    EXPECT_FALSE(driver.isVisible("Room/Roof"));
+    EXPECT_TRUE(driver.isVisible("Room/Floor"));
+}
+
 TEST(M232001086, FurnishesTheRoomSetsTheHoursAndBillsTheMonth) {
     Driver driver;
     driver.launch("m232001086");
