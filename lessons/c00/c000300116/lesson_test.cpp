@@ -103,6 +103,17 @@ TEST_F(RiverMorning, TheLandingsSignReadsFromTheFerryInTheViewerOnASmallTablet) 
     rideAndLeave();
 }
 
+// In the viewer, as the pictures come, the eyes at rest fall between them and open no description by themselves: the
+// otter's picture stood in the middle of the row, on their line. A look at any picture still opens its own.
+TEST_F(RiverMorning, TheEyesAtRestOpenNoDescription) {
+    begin("Btn_VR");
+    driver.until("Duck/Picture", 20);
+    driver.holdStill(Driver::stillSeconds);
+    for (const char* creature : {"Duck", "Otter", "Minnow"})
+        EXPECT_FALSE(driver.isVisible(String(creature) + "/Info")) << creature;
+    lookAtCreatures();
+}
+
 // On a small tablet of 1024 x 600, on the screen and in the viewer, the landing's sign reads from the ferry too, where
 // it stood 10 pixels high.
 class RiverMorningOnASmallTablet : public OnASmallTablet<RiverMorning>,
