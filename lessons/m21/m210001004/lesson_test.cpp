@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/display.h"
+#include "engine/render/drawn_record.h"
 #include "engine/xr/desk.h"
 #include "lessons/m21/m210001004/mirror.h"
 #include "tools/drive/driver.h"
@@ -68,7 +70,7 @@ TEST(M210001004, EachMirrorChangesThenTheSliderMovesTheCharacterAndItsImage) {
     EXPECT_TRUE(driver.isVisible("ConcaveScale1"));
     const float v = driver.get<Slider>("DistanceSlider")->value();
     EXPECT_NEAR(image->localScale().x, 1.8f - 2.5f * v, 1e-3f);
-    EXPECT_NEAR(driver.find("Stage1/MirrorRig/Walker/Character")->localPosition().z, 0.3f + 1.4f * v, 1e-3f);
+    EXPECT_NEAR(driver.find("Stage1/MirrorRig/Walker/Character")->localPosition().z, 0.8f + 0.9f * v, 1e-3f);
     slideTo(driver, "DistanceSlider", 0.7f);
     EXPECT_FALSE(driver.isVisible("ConcaveScale1"));
     EXPECT_TRUE(driver.isVisible("ConcaveScale2"));
@@ -308,6 +310,37 @@ TEST(M210001004, TheViewFromBehindStandsBelowTheWayBack) {
         const Rect view = *Sight::screenArea(*driver.find("MirrorView"));
         const Rect back = *Sight::screenArea(*driver.find("Btn_Home1"));
         EXPECT_GE(back.y, view.y + view.height + 4) << width << " x " << height;
+    }
+}
+
+// Standing nearest, the person before each mirror shows whole, head and all, where before the plane mirror's backing
+// hid the head of the cut-out, which leans back as the card is seen from above.
+TEST(M210001004, ThePersonNearestTheMirrorShowsItsHead) {
+    Driver driver;
+    start(driver, "Btn_Act1");
+    const Ref<Renderer> figure = driver.find("Stage1/MirrorRig/Walker/Character/Figure")->get<Renderer>();
+    // The share of the top three tenths of the figure's picture that its warm face and hair paint, not the mirror's
+    // grey and blue.
+    const auto headShare = [&] {
+        driver.step();
+        const Bitmap shot = Display::screenshot();
+        int warm = 0, all = 0;
+        for (const DrawnShape& shape : DrawnRecord::of(*figure)) {
+            if (shape.inTexture) continue;
+            for (int y = int(shape.area.max().y - shape.area.height * 0.3f); y < int(shape.area.max().y); ++y) {
+                for (int x = int(shape.area.x); x < int(shape.area.max().x); ++x, ++all) {
+                    const Color pixel = shot.pixel(x, y);
+                    warm += pixel.r > pixel.b + 0.25f;
+                }
+            }
+        }
+        return all ? float(warm) / float(all) : 0.0f;
+    };
+    EXPECT_GT(headShare(), 0.04f) << "at the start";
+    for (const char* mirror : {"Btn_Concave", "Btn_Convex", "Btn_Plane"}) {
+        driver.tap(mirror);
+        driver.wait(1);
+        EXPECT_GT(headShare(), 0.04f) << mirror;
     }
 }
 
