@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 
 namespace vq {
 namespace {
@@ -97,6 +100,21 @@ TEST(E152002069, LeadsOnOnlyWhenAFilmOrTimelineHasEnded) {
     EXPECT_TRUE(driver.isVisible("Record"));
     driver.tap("Btn_Next_Read");
     driver.until("Check_Down");
+}
+
+// The written record laid beside the gauge reads, lying on the ground, on a small tablet's screen and on a phone's,
+// where its words stood 7 to 8 px high.
+TEST(E152002069, TheWrittenRecordReadsOnEachScreen) {
+    onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}}, [](Driver& driver, int, int) {
+        driver.launch("e152002069");
+        driver.until("Btn_Markerless(Clone)");
+        driver.marker("RainGauge");
+        driver.until("Btn_Phase_2");
+        driver.tap("Btn_Phase_2");
+        driver.until("Btn_Next_Read", 20);
+        ASSERT_TRUE(driver.isVisible("Record/Writing"));
+        EXPECT_GE(letterPixels(*driver.get<Text3D>("Record/Writing"), *Camera::main()), ScreenCheck::smallestLetters);
+    });
 }
 
 // Random play that held the camera over the reading's scene: the depth read, hung over the gauge, stood on the written
