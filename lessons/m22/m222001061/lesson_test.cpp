@@ -248,6 +248,29 @@ TEST_P(M222001061OnScreen, TheScaleAndItsReadOutStandClearOfTheToolButtons) {
     }
 }
 
+/// With a ring in the graduated cylinder, the button that takes it out stands clear of the labels of the rings left on
+/// the table and of the water's read-out, where it lay over the last ring's label.
+TEST_P(M222001061OnScreen, TheButtonThatTakesTheRingOutLeavesTheLabelsRead) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    playToTheTable(driver);
+    driver.tap("Icon_Cylinder");
+    driver.until("WaterVolume");
+    driver.waitFor([&] { return driver.find("Gold")->get<Collider>()->enabled(); }, "the gold ring may be taken", 5);
+    driver.drag("Gold", "Glass");
+    driver.until("Btn_CylinderReset", 3);
+    const auto area = [&](const String& name) { return Sight::screenArea(*driver.find(name)).value_or(Rect{}); };
+    const Rect button = area("Btn_CylinderReset");
+    const Rect whole = Rect::between(Vec2(0, 0), Screen::size());
+    EXPECT_EQ(whole.intersection(button), button);
+    EXPECT_FALSE(button.overlaps(area("WaterVolume"))) << "the water's read-out";
+    for (int ring = 0; ring < 5; ++ring) {
+        const String label = formatText("SlotLabel_{0}", ring);
+        if (!driver.isVisible(label)) continue;  // the ring's own, in the cylinder
+        EXPECT_FALSE(button.overlaps(area(label + "/Plate"))) << label;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, M222001061OnScreen,
                          testing::Values(std::pair(1024, 768), std::pair(1024, 600), std::pair(1280, 800),
                                          std::pair(1280, 720), std::pair(2400, 1080), std::pair(2520, 1080)),
