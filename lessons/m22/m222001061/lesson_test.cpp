@@ -271,6 +271,30 @@ TEST_P(M222001061OnScreen, TheButtonThatTakesTheRingOutLeavesTheLabelsRead) {
     }
 }
 
+/// The button that finishes the ring stands clear of the ring holder, with the ring and its jewel on it, where it lay
+/// over the holder's post under the ring.
+TEST_P(M222001061OnScreen, TheFinishButtonLeavesTheRingOnItsHolderInSight) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    playToTheTable(driver);
+    const Ref<Frax_Jewelry> activity = Frax_Jewelry::Instance();
+    const String ring = metalNames[static_cast<int>(activity->ringAnswer)];
+    const String jewel = jewelNames[static_cast<int>(activity->jewerlyAnswer)];
+    driver.tap("Icon_Ring");
+    driver.until("GhostRing");
+    driver.waitFor([&] { return driver.find(ring)->get<Collider>()->enabled(); }, ring + " may be taken", 5);
+    driver.drag(ring, "GhostRing");
+    driver.waitFor([&] { return bool(activity->ringRing); }, "the held ring", 5);
+    driver.wait(1.2f);
+    driver.drag(jewel, "GhostJewel");
+    driver.until("Btn_End", 5);
+    driver.wait(1);
+    const auto area = [&](const String& name) { return Sight::screenArea(*driver.find(name)).value_or(Rect{}); };
+    const Rect button = area("Btn_End");
+    for (const String& part : {String("RingHolder/Stand"), ring, jewel})
+        EXPECT_FALSE(button.overlaps(area(part))) << part << " lies under it";
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, M222001061OnScreen,
                          testing::Values(std::pair(1024, 768), std::pair(1024, 600), std::pair(1280, 800),
                                          std::pair(1280, 720), std::pair(2400, 1080), std::pair(2520, 1080)),
