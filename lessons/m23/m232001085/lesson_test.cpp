@@ -5,6 +5,7 @@
 #include "lessons/m23/m232001085/lesson.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m232001085 {
 
@@ -261,6 +262,27 @@ TEST(M232001085, TheWaterMillsHintLiesWholeOnTheScreen) {
             }
         }
         EXPECT_TRUE(drawn);
+    });
+}
+
+// In each mission the lamp at the end of the generator's line shows whole, clear of the charge gauge and the timer
+// along the top of the view, where it hung over the door under the gauge.
+TEST(M232001085, TheLinesLampStandsClearOfTheGaugeInEachMission) {
+    onEachScreen({{1024, 768}, {1280, 720}, {1024, 600}}, [](Driver& driver, int, int) {
+        toLobby(driver);
+        for (const char* mission : {"Btn_Mission1", "Btn_Mission2", "Btn_Mission3"}) {
+            SCOPED_TRACE(mission);
+            driver.tap(mission);
+            driver.until("Btn_ReturnLobby");
+            const auto area = [&](const char* name) { return Sight::screenArea(*driver.find(name)).value_or(Rect{}); };
+            const Rect lamp = area("ElectricLine/Lamp");
+            EXPECT_TRUE(driver.isVisible("ElectricLine/Lamp"));
+            EXPECT_TRUE(Rect::between(Vec2(0, 0), Screen::size()).contains(lamp.center()));
+            EXPECT_FALSE(lamp.overlaps(area("UI_ProgressBar"))) << "under the gauge";
+            EXPECT_FALSE(lamp.overlaps(area("UI_GameUI"))) << "under the timer";
+            driver.tap("Btn_ReturnLobby");
+            driver.until("UI_MissionMenu");
+        }
     });
 }
 
