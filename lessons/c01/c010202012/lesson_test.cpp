@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/xr/desk.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -58,6 +59,19 @@ TEST(C010202012, WithoutTheMarkerTheSkyStaysBelowTheCaption) {
             }
         });
     }
+}
+
+// The row of the water's steps stands above the strip of number keys that the desktop lays along the foot of the
+// picture, where its bottom lay over the strip's words on every screen.
+TEST(C010202012, TheRowOfStepsStandsAboveTheDesktopsMarkerStrip) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        driver.launch("c010202012");
+        driver.tap("마커 없이 보기");
+        driver.until("Title_2");
+        ASSERT_FALSE(Desk::hint().empty());
+        const Rect bar = *Sight::screenArea(*driver.find("Bar"));  // y up
+        EXPECT_GE(bar.y, Desk::hintHeight(float(height))) << width << " x " << height;
+    });
 }
 
 }  // namespace vq::app::c010202012
