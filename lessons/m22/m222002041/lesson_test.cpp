@@ -113,6 +113,25 @@ TEST(M222002041, PlaysFromItsMarkerThroughTheThreeStepsToItsExit) {
     driver.untilScene("Main");
 }
 
+// While a food's route is drawn on the map the tray's plate goes with its foods, and comes back with them, where an
+// empty plate stayed along the foot of the screen.
+TEST(M222002041, TheTrayLeavesNoEmptyPlateUnderTheMap) {
+    Driver driver;
+    start(driver);
+    playMeal(driver);
+    driver.until("Hint_Tofu", 30);
+    driver.waitFor([&] { return !driver.isVisible("black_screen"); }, "the first prompt", 60);
+    driver.tap("Food_Tofu");
+    driver.until("s2_usa", 10);
+    EXPECT_TRUE(driver.isVisible("s2_worldmap"));
+    EXPECT_FALSE(driver.isVisible("food_tray"));
+    driver.until("영상으로 확인하기", 30);
+    EXPECT_FALSE(driver.isVisible("food_tray"));
+    driver.tap("영상으로 확인하기");
+    driver.until("Food_Kimchi", 60);
+    EXPECT_TRUE(driver.isVisible("food_button_container"));
+}
+
 TEST(M222002041, GoingBackToTheMealRebuildsTheTrayAndItsCount) {
     Driver driver;
     start(driver);
