@@ -158,6 +158,30 @@ TEST(E152002122, WalksMiReukFromTheRuinsToItsClosingPopupByTouch) {
     driver.untilQuit();
 }
 
+// A popup opened on the walk dims the stick, the buttons and the minimap under it and holds them still, where they
+// stood over its dim, the minimap's frame across the popup's corner, and the stick walked on behind it.
+TEST(E152002122, APopupOnTheWalkLiesOverTheWalkInterface) {
+    Driver driver;
+    openSite(driver, "Hwangnyong");
+    restore(driver, "Hwangnyong", 4);
+    const String guide = "Hwangnyong/realObject/Npc/Npc1";
+    carryTo(driver, guide);
+    driver.tap(guide + "/mark");
+    talk(driver, guide, 3);
+    driver.until("HwangnyongBtn1");
+    driver.tap("HwangnyongBtn1");
+    driver.until("Hwangnyong1");
+    for (const char* part : {"MiniMapBg/mapBtn", "Joystick", "Ui/BarBtn"}) {
+        SCOPED_TRACE(part);
+        EXPECT_ANY_THROW(driver.tap(part));
+    }
+    EXPECT_FALSE(driver.isVisible("FullMapBg"));
+    driver.tap("Hwangnyong1/exit");
+    driver.untilHidden("Hwangnyong1");
+    driver.tap("MiniMapBg/mapBtn");
+    EXPECT_TRUE(driver.isVisible("FullMapBg"));
+}
+
 TEST(E152002122, WalksHwangnyongThroughItsPopupsByTouch) {
     Driver driver;
     openSite(driver, "Hwangnyong");
