@@ -69,6 +69,28 @@ TEST(M220001024, TheAtomsBoxComesWithTheModelAndNotUnderTheMarkersGuide) {
     }
 }
 
+// The names in the atoms' box stand under their atoms and point at nothing else, where each one's stem ran down from
+// it to a dot on the bare box below.
+TEST(M220001024, TheAtomsNamesPointAtNothingButTheirAtoms) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        driver.launch("m220001024");
+        driver.tap("시작하기");
+        driver.until("Btn_NoMarker");
+        driver.tap("마커 없이 보기");
+        driver.until("Atom_1");
+        for (int atom = H; atom <= O; ++atom) {
+            const String name = formatText("AtomName_{0}", atom);
+            SCOPED_TRACE(formatText("{0} at {1} x {2}", name, width, height));
+            EXPECT_TRUE(driver.isVisible(name + "/Plate"));
+            const Ref<Node> pointer = driver.find(name)->find("Dot");
+            const std::optional<Rect> dot = pointer ? Sight::screenArea(*pointer) : std::nullopt;
+            if (!dot) continue;
+            const Rect ball = *Sight::screenArea(*driver.find(formatText("Atom_{0}", atom)));
+            EXPECT_TRUE(ball.contains(dot->center())) << "its dot lies off its atom";
+        }
+    });
+}
+
 // Without the marker every molecule's slots lie clear of the buttons and the atoms' box, on a 4:3 tablet where the
 // carbon dioxide's last slot lay under its name and its check button, and on wide screens.
 TEST(M220001024, WithoutAMarkerTheSlotsLieClearOfTheButtons) {
