@@ -62,6 +62,26 @@ void playCountry(Driver& driver, const char* right, const char* wrong, const cha
 
 }  // namespace
 
+// The names of the three figures beside the graph start at one left edge, where each stood in the middle of its place
+// and the shorter two began further in than the first.
+TEST(M222002040, TheFiguresNamesStartAtOneEdge) {
+    Driver driver;
+    start(driver);
+    driver.until("Pyramid", 30);
+    driver.tap("Pyramid");
+    driver.until("DragHelper", 60);
+    driver.stroke("Graph", {Vec2(260, 0)});
+    DrawnRecord::survey();
+    List<float> edges;
+    for (const char* key : {"ChildSupportValue", "OldAgeSupportValue", "AgingIndexValue"}) {
+        const Ref<Node> label = driver.find(formatText("Indicators/Row_{0}/Label_{0}", key));
+        const auto letters = areaInEachEye(*label);
+        ASSERT_TRUE(letters.contains(Eye::None)) << label->path() << " is not drawn";
+        edges.add(letters.at(Eye::None).x);
+    }
+    for (const float edge : edges) EXPECT_NEAR(edge, edges[0], 1) << "a name starts further in";
+}
+
 TEST(M222002040, PlaysFromItsMarkerThroughTheFourStepsToItsExit) {
     Driver driver;
     start(driver);
