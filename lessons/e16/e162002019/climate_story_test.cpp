@@ -2,6 +2,8 @@
 
 #include "lessons/e16/e162002019/climate_story.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e162002019 {
 namespace {
@@ -170,6 +172,27 @@ TEST_F(E162002019, AnotherClimateChosenAtAHouseLeavesOnlyTheMapsButton) {
     EXPECT_EQ(alpha("TempGroup"), 1);
     driver.tap("Btn_TempBack");
     EXPECT_TRUE(driver.isVisible("ColourSurface"));
+}
+
+TEST_F(E162002019, EachHousesDetailsReadApartOnTheMarker) {
+    untilOpeningEnds();
+    for (int c = 0; c < 6; ++c) {
+        const String climate = toText(c);
+        driver.tap("Btn_Climate_" + climate);
+        driver.until("Btn_PictureNext_" + climate, 8);
+        for (int page = 1; page <= 5; ++page) driver.tap("Btn_PictureNext_" + climate);
+        driver.waitFor([&] { return alpha("HouseGroup") == 1; }, "the house", 8);
+        driver.tap("Btn_HouseDetail");
+        List<Rect> plates;
+        for (int part = 0; part < 2; ++part) {
+            const String detail = "Detail_" + climate + "_" + toText(part);
+            EXPECT_TRUE(driver.isVisible(detail));
+            EXPECT_GE(letterPixels(*driver.get<Text>(detail)), 12) << detail;
+            plates.add(Sight::screenArea(*driver.find(detail + "/Plate")).value());
+        }
+        EXPECT_FALSE(plates[0].overlaps(plates[1])) << "the details of house " << c;
+        driver.tap("Btn_HouseBack");
+    }
 }
 
 }  // namespace
