@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/mesh_renderer.h"
 #include "lessons/m23/m231001072/lifting.h"
 #include "lessons/m23/m231001072/principle.h"
 #include "tools/drive/driver.h"
@@ -86,6 +87,26 @@ TEST(M231001072, ThePrincipleLiftsTheParcelToItsDewPointAndCondenses) {
     EXPECT_FALSE(driver.isVisible("TemperaturePanel"));
     EXPECT_EQ(Environment::current()->fog, Fog::Off);
     EXPECT_FALSE(driver.isVisible("MarkerPanel")) << "the gate stays passed";
+}
+
+TEST(M231001072, TheCondensationHazeStaysInsideTheParcel) {
+    Driver driver;
+    openTheLesson(driver);
+    driver.tap("Btn_Principle");
+    driver.until("ExpansionPanel/Btn_Confirm", 90);
+    driver.tap("ExpansionPanel/Btn_Confirm");
+    driver.until("SummaryPanel", 120);  // the zone has grown to its full height
+    ASSERT_TRUE(driver.isVisible("Haze"));
+    const Ref<Node> body = driver.find("AirParcel/Air/Body");
+    const Vec3 middle = body->toWorldPoint(Vec3());
+    float radius = 0;
+    for (const Vec3& v : body->get<MeshRenderer>()->sharedMesh()->vertices) {
+        radius = std::max(radius, (body->toWorldPoint(v) - middle).length());
+    }
+    const Ref<Node> haze = driver.find("Haze");
+    for (const Vec3& v : haze->get<MeshRenderer>()->sharedMesh()->vertices) {
+        ASSERT_LE((haze->toWorldPoint(v) - middle).length(), radius) << "the haze pokes out of the parcel's ball";
+    }
 }
 
 TEST(M231001072, TheGateOpensWithoutTheMarkerAndTheMainButtonLeavesALiftMidway) {
