@@ -3,6 +3,7 @@
 #include "lessons/m21/m210001009/state_change.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m210001009 {
 
@@ -36,6 +37,38 @@ TEST(M210001009, TheHintsAndCaptionsReadClearly) {
         driver.tap("Btn_StepCool");
         readable("CoolCaption_0");
     }
+}
+
+/// Each activity's reading shows its degrees right beside its number: between the first and the last of the reading's
+/// ink on the screen no wider gap than a letter's.
+TEST(M210001009, TheUnitStandsBesideTheTemperature) {
+    Driver driver;
+    start(driver);
+    const auto widestGap = [&](const char* value, const char* unit) {
+        driver.step();
+        const Rect number = Sight::screenArea(*driver.find(value)).value();
+        const Rect degrees = Sight::screenArea(*driver.find(unit)).value();
+        const Bitmap shot = Display::screenshot();
+        int widest = 0, gap = 0;
+        bool begun = false;
+        for (int x = int(number.x); x < int(degrees.max().x); ++x) {
+            bool ink = false;
+            for (int y = int(number.y); y < int(number.max().y) && !ink; ++y) {
+                const Color pixel = shot.pixel(x, y);
+                ink = std::max({pixel.r, pixel.g, pixel.b}) < 0.35f;
+            }
+            if (ink) {
+                if (begun) widest = std::max(widest, gap);
+                begun = true, gap = 0;
+            } else {
+                ++gap;
+            }
+        }
+        return widest;
+    };
+    EXPECT_LT(widestGap("TempValue", "TempUnit"), 16);
+    driver.tap("Btn_TabStep");
+    EXPECT_LT(widestGap("StepTempValue", "StepTempUnit"), 16);
 }
 
 TEST(M210001009, HeatingStopsAtTheMeltingPointUntilPressedAgainAndCoolingFreezesTheWaterAgain) {
