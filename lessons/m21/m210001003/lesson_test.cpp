@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m210001003/sound.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m210001003 {
 
@@ -89,6 +90,27 @@ TEST(M210001003, TheStationsShowLoudnessPitchAndTimbreOnTheLiveTrace) {
     EXPECT_GT(std::abs(peakiness(violin) - peakiness(piano)), 0.1f);
     driver.wait(1.4f);
     EXPECT_TRUE(driver.isVisible("Btn_Shape_0"));
+}
+
+/// The scale's notes climb the staff a line or a space at a time, its lines 16 apart, from the low sol under two ledger
+/// lines to the high la over one, all on the staff's picture.
+TEST(M210001003, TheDesksNotesSitOnTheStaffsLinesAndSpaces) {
+    Driver driver;
+    openActivity(driver, "소리 내어 보기");
+    driver.tap("Tab_Desk");
+    const Rect staff = Sight::screenArea(*driver.find("StaffPicture")).value();
+    for (const int first : {0, 8}) {
+        driver.tap("모두 지우기");
+        for (int key = first; key < first + 8; ++key) driver.tap("Key_" + toText(key));
+        List<float> heights;
+        for (int slot = 0; slot < 8; ++slot) {
+            const float head = Sight::screenArea(*driver.find("NoteImg_" + toText(slot))).value().center().y;
+            EXPECT_GT(head - 7, staff.y) << "key " << first + slot;
+            EXPECT_LT(head + 7, staff.max().y) << "key " << first + slot;
+            heights.add(head);
+        }
+        for (int slot = 2; slot < 8; ++slot) EXPECT_NEAR(heights[slot] - heights[slot - 2], 16, 0.5f) << first + slot;
+    }
 }
 
 TEST(M210001003, TheDeskWritesNotesPlaysThemBackAndErasesFromTheRight) {
