@@ -243,9 +243,10 @@ TEST(CountryShapesScreens, TheNamesStayApartAsTheMapTurns) {
     });
 }
 
-/// With the marker laid, the map names of each shape task read on a small tablet and none lies on another, not even in
-/// the crowd of north Africa, on a narrow screen and a wide one.
-TEST(CountryShapesScreens, TheShapeTaskNamesReadAndStayApartOnTheMarker) {
+/// Plays the five shape tasks, on the world map's marker or on the board without it, on each screen: the map names of
+/// each task read on a small tablet, none lies on another, not even in the crowd of north Africa, nor on the task's
+/// title above the map.
+void expectTheShapeTaskNamesReadApart(bool onTheMarker) {
     const auto sizes = {std::pair(1024, 600), std::pair(1280, 720), std::pair(1024, 768), std::pair(2400, 1080)};
     const struct {
         const char* group;
@@ -262,7 +263,10 @@ TEST(CountryShapesScreens, TheShapeTaskNamesReadAndStayApartOnTheMarker) {
         driver.launch("e162002074");
         driver.until("마커 없이 시작", 10);
         const auto action = driver.get<ActionController>("Activities");
-        driver.marker("WorldMap");
+        if (onTheMarker)
+            driver.marker("WorldMap");
+        else
+            driver.tap("마커 없이 시작");
         driver.until("ButtonShapeCompare", 8);
         driver.tap("ButtonShapeCompare");
         for (const auto& task : tasks) {
@@ -270,6 +274,8 @@ TEST(CountryShapesScreens, TheShapeTaskNamesReadAndStayApartOnTheMarker) {
             driver.waitFor([&] { return driver.isVisible(group); }, String(task.group) + screen, 60);
             driver.wait(0.5f);
             Sight::lookAgain();
+            const std::optional<Rect> title = Sight::screenArea(*driver.find("TextAnswer"));
+            ASSERT_TRUE(title) << task.group << screen;
             List<std::pair<String, Rect>> names;
             for (const Ref<Node>& country : group->children()) {
                 const Ref<Node> text = country->find("Name/Plate/Text");
@@ -279,6 +285,7 @@ TEST(CountryShapesScreens, TheShapeTaskNamesReadAndStayApartOnTheMarker) {
                 ASSERT_TRUE(area) << country->name() << screen;
                 for (const auto& [other, its] : names)
                     EXPECT_FALSE(area->overlaps(its)) << country->name() << " on " << other << screen;
+                EXPECT_FALSE(area->overlaps(*title)) << country->name() << " under the title" << screen;
                 names.add({country->name(), *area});
             }
             for (const String& answer : task.answers) {
@@ -288,6 +295,12 @@ TEST(CountryShapesScreens, TheShapeTaskNamesReadAndStayApartOnTheMarker) {
         }
         driver.marker("-");
     });
+}
+
+TEST(CountryShapesScreens, TheShapeTaskNamesReadAndStayApartOnTheMarker) { expectTheShapeTaskNamesReadApart(true); }
+
+TEST(CountryShapesScreens, TheShapeTaskNamesReadAndStayApartWithoutTheMarker) {
+    expectTheShapeTaskNamesReadApart(false);
 }
 
 /// Without the marker, on the board at half size before the camera, the names of the two tutorial countries read on a
