@@ -3,6 +3,7 @@
 #include "frameworks/image_target/pictures_test.h"
 #include "lessons/e13/e132001005/instruments.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -46,6 +47,35 @@ TEST(E132001005, TheBarsFollowTheDrumsMusic) {
     EXPECT_LT(distance(driver.find("Model_0")->position(), driver.find("TargetPos")->position()), 0.01f);
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+/// Each sound button's name stands on one line beside its mark, also while it plays and reads "멈추기": of the rows of
+/// its picture right of the mark, those that its dark letters reach span under half its height.
+TEST(E132001005, TheSoundButtonsNamesStayOnOneLine) {
+    Driver driver;
+    driver.launch("e132001005");
+    driver.marker("SC42_005_mark1");
+    driver.until("Content_0");
+    const auto rowsOfLetters = [&](const char* button) {
+        Texture& picture = *driver.get<Image>(button)->sprite();
+        const Color ground = picture.pixel(picture.width() - 4, picture.height() / 2);
+        const float under = relativeLuminance(ground);
+        int first = picture.height(), last = -1;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = picture.height() * 11 / 10; x < picture.width() - 4; ++x) {
+                if (relativeLuminance(picture.pixel(x, y)) < under * 0.4f) first = std::min(first, y), last = y;
+            }
+        }
+        return float(last - first + 1) / float(picture.height());
+    };
+    for (const char* button : {"Btn_PlayScale", "Btn_PlayMusic"}) {
+        EXPECT_LT(rowsOfLetters(button), 0.5f) << button;
+        driver.tap(button);
+        driver.step();
+        EXPECT_LT(rowsOfLetters(button), 0.5f) << button << " playing";
+        driver.tap(button);
+        driver.step();
+    }
 }
 
 TEST(E132001005, TheStringsOpenTogetherAndTheViolinShowsItsScale) {
