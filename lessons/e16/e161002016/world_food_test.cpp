@@ -164,6 +164,28 @@ TEST_F(E161002016, TheCardFoundAgainStartsOverWithoutTheLastReceipt) {
     for (int dish : {1, 3, 4}) EXPECT_TRUE(driver.isVisible("Receipt_" + std::to_string(dish)));
 }
 
+// A country's 360 video opens looking at its name, which hangs in the sky ahead, some 26 degrees up; the hint to look
+// round stands clear of it.
+TEST_F(E161002016, TheVideosHintLeavesTheNameOfThePlaceInSight) {
+    orderThree(0, 2, 4);
+    solve(kimchiStew);
+    driver.tap("VideoBtn_" + std::to_string(kimchiStew.flags[0]));
+    driver.until("Display", 5);
+    driver.until("VideoHint", 5);
+    const Ref<Camera> camera = driver.get<Camera>("VideoCam");
+    const Rect display = Sight::screenArea(*driver.find("Display")).value();
+    const Rect hint = Sight::screenArea(*driver.find("VideoHint")).value();
+    for (const float yaw : {-8.0f, 0.0f, 8.0f}) {
+        for (const float pitch : {24.0f, 26.0f, 28.0f}) {
+            const float y = yaw * 3.14159265f / 180, p = pitch * 3.14159265f / 180;
+            const Vec3 ahead(std::sin(y) * std::cos(p), std::sin(p), std::cos(y) * std::cos(p));
+            const Vec3 seen = camera->worldToViewport(camera->node().position() + ahead * 50);
+            const Vec2 point = display.min() + display.size() * Vec2(seen.x, seen.y);
+            EXPECT_FALSE(hint.contains(point)) << "the name at " << yaw << ", " << pitch << " lies under the hint";
+        }
+    }
+}
+
 // The third video closed ends the dish a second later; the card closed and found again within that second starts the
 // lesson over, and the old dish's ending stays with the old run: it set the fresh opening's step to the dish's end,
 // where the opening's narration ran past the last clip and the menu never came (random play, seed 183, 900 s).
