@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/drawn_record.h"
+#include "engine/render/mesh_renderer.h"
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/e15/e151002103/lesson.h"
 #include "tools/drive/legibility.h"
@@ -56,6 +57,33 @@ TEST(E151002103Viewer, TheButtonsBelowTheViewDoNotStayBehindInTheFlight) {
     video_lobby::startInMode(driver, "e151002103", true);
     untilMap(driver);
     video_lobby::expectTheButtonsBelowTheViewKeptOffTheFlight(driver, "Lobby/sumjin");
+}
+
+// The map's title, painted on the board, lies under none of the pins that stand before the board.
+TEST(E151002103Screen, TheMapsTitleLiesUnderNoPin) {
+    Driver driver;
+    video_lobby::startInMode(driver, "e151002103", false);
+    untilMap(driver);
+    driver.step();
+    const Ref<Node> board = driver.find("Lobby/Gdo/Board");
+    const auto renderer = board->get<MeshRenderer>();
+    const Texture& map = *renderer->texture();
+    const auto inks = paintedTexts(map);
+    ASSERT_EQ(inks.size(), 1);
+    const Rect ink = inks[0].second;
+    const Vec2 size = map.paintedSize(), extent = renderer->size().xy();
+    const auto onScreen = [&](Vec2 pixel) {
+        const Vec3 local((pixel.x / size.x - 0.5f) * extent.x, (pixel.y / size.y - 0.5f) * extent.y, 0);
+        return Camera::main()->worldToScreen(board->toWorldPoint(local)).xy();
+    };
+    const Vec2 a = onScreen(ink.min()), b = onScreen(ink.max());
+    const Rect title =
+        Rect::between(Vec2(std::min(a.x, b.x), std::min(a.y, b.y)), Vec2(std::max(a.x, b.x), std::max(a.y, b.y)));
+    for (const Ref<Node>& place : driver.find("Lobby")->children()) {
+        const Ref<Node> pin = place->find("Pin");
+        if (!pin || !driver.isVisible(pin)) continue;
+        EXPECT_FALSE(Sight::screenArea(*pin).value().overlaps(title)) << place->name() << "'s pin";
+    }
 }
 
 class E151002103 : public testing::TestWithParam<bool> {};
