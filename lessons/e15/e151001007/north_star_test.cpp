@@ -5,6 +5,7 @@
 #include "lessons/e15/e151001007/find_star.h"
 #include "lessons/e15/e151001007/north_star.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::e151001007 {
 namespace {
@@ -90,6 +91,19 @@ TEST_F(E151001007, ThePupilFindsTheNorthStarBothWaysAndSailsNorth) {
     driver.wait(2);
     driver.tap("Btn_Quit");
     driver.untilScene("Main");
+}
+
+// The ring round the found North Star names it below the star, which shows in the ring's middle: the name's letters
+// keep off the middle fifth of the ring's picture.
+TEST_F(E151001007, TheNorthStarsRingNamesItBelowTheStar) {
+    driver.tap("Btn_Urja");
+    findWith("UrsaMajor");
+    Texture& ring = *driver.get<Image>("NorthMark/Ring")->sprite();
+    const auto inks = paintedTexts(ring);
+    ASSERT_EQ(inks.size(), 1);
+    const Vec2 size = ring.paintedSize();
+    const Rect middle{size.x * 0.4f, size.y * 0.4f, size.x * 0.2f, size.y * 0.2f};
+    EXPECT_FALSE(inks[0].second.overlaps(middle)) << "the name lies on the star";
 }
 
 TEST_F(E151001007, TheRestartTurnsTheSkyBackAndTheMenuOffersBothMethodsAgain) {
