@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/mesh_renderer.h"
 #include "lessons/m22/m220001102/habitats.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -57,6 +58,21 @@ void enterHabitats(Driver& driver) {
 Ref<Manager_m220001102> manager(Driver& driver) { return driver.get<Manager_m220001102>("Manager"); }
 
 }  // namespace
+
+// Looked at, the way to the habitats stands whole above the forest floor, the button's foot and its name too, where
+// the floor cut the lower half of the button away and hid its name.
+TEST(M220001102, TheWayToTheHabitatsStandsAboveTheForestFloor) {
+    Driver driver;
+    driver.launch("m220001102");
+    driver.tap("시작하기");
+    findAll(driver, speciesCount);
+    driver.gaze("Btn_GoHabitats");
+    const Ref<Node> floor = driver.find("ForestFloor");
+    const float top = floor->position().y + floor->get<MeshRenderer>()->size().y / 2;
+    for (const char* part : {"Btn_GoHabitats", "Btn_GoHabitats/Caption"}) {
+        for (const Vec3& corner : driver.find(part)->get<UiRect>()->worldCorners()) EXPECT_GT(corner.y, top) << part;
+    }
+}
 
 TEST(M220001102, AllSpeciesFoundThenPlacedSwappedAndPutBack) {
     Driver driver;
