@@ -99,17 +99,19 @@ TEST(M210001003, TheDesksNotesSitOnTheStaffsLinesAndSpaces) {
     openActivity(driver, "소리 내어 보기");
     driver.tap("Tab_Desk");
     const Rect staff = Sight::screenArea(*driver.find("StaffPicture")).value();
+    const float unit = staff.height / 144;  // the staff's picture is 144 high, its lines 16 apart
     for (const int first : {0, 8}) {
         driver.tap("모두 지우기");
         for (int key = first; key < first + 8; ++key) driver.tap("Key_" + toText(key));
         List<float> heights;
         for (int slot = 0; slot < 8; ++slot) {
             const float head = Sight::screenArea(*driver.find("NoteImg_" + toText(slot))).value().center().y;
-            EXPECT_GT(head - 7, staff.y) << "key " << first + slot;
-            EXPECT_LT(head + 7, staff.max().y) << "key " << first + slot;
+            EXPECT_GT(head - 7 * unit, staff.y) << "key " << first + slot;
+            EXPECT_LT(head + 7 * unit, staff.max().y) << "key " << first + slot;
             heights.add(head);
         }
-        for (int slot = 2; slot < 8; ++slot) EXPECT_NEAR(heights[slot] - heights[slot - 2], 16, 0.5f) << first + slot;
+        for (int slot = 2; slot < 8; ++slot)
+            EXPECT_NEAR(heights[slot] - heights[slot - 2], 16 * unit, 0.5f) << first + slot;
     }
 }
 
