@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/mesh_renderer.h"
 #include "lessons/m22/m220002021/baseline_drawing.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -112,6 +113,31 @@ TEST(M220002021, TheEndIslandsNamesRead) {
         for (const int index : {0, last}) {
             const String name = formatText("Name_{0}/Plate/Text", index);
             EXPECT_GE(letterPixels(*driver.get<Text>(name)), 12) << name;
+        }
+    });
+}
+
+// The places named on the map itself (the seas, Seoul and the islands of Jeju, Ulleung and Dokdo) read as well as the
+// islands' names on the line: the ink of each name's letters stands at least 11 pixels high on the screen, as 12-pixel
+// letters do, on a small phone and on a wide one.
+TEST(M220002021, TheMapsOwnNamesRead) {
+    onEachScreen({{1024, 600}, {2400, 1080}}, [](Driver& driver, int width, int height) {
+        openMap(driver);
+        driver.wait(2);
+        const Ref<Node> map = driver.find("Map");
+        const auto renderer = map->get<MeshRenderer>();
+        const Texture& picture = *renderer->texture();
+        const Vec2 size = picture.paintedSize(), extent = renderer->size().xy();
+        const auto onScreen = [&](Vec2 pixel) {
+            const Vec3 local((pixel.x / size.x - 0.5f) * extent.x, (pixel.y / size.y - 0.5f) * extent.y, 0);
+            return Camera::main()->worldToScreen(map->toWorldPoint(local)).xy();
+        };
+        const auto inks = paintedTexts(picture);
+        ASSERT_GE(inks.size(), 7);
+        for (const auto& [name, ink] : inks) {
+            const float middle = ink.center().x;
+            const float letters = distance(onScreen({middle, ink.y}), onScreen({middle, ink.max().y}));
+            EXPECT_GE(letters, 11) << name << " at " << width << "x" << height;
         }
     });
 }
