@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/mesh_renderer.h"
+
 #include "lessons/e16/e161001017/seed_story.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -82,6 +84,21 @@ TEST_F(E161001017, TheWindCarriesTheSeedToTheFollowUpPlace) {
     untilShown("PlayPoint_0", 10);
     EXPECT_NEAR((playerAt() - driver.find("SeedPlace_0")->position()).length(), 0, 0.05f);
     EXPECT_FALSE(driver.isVisible("EndBar"));
+}
+
+// At the follow-up place the bushes stand on the meadow, which stretches on past them to the horizon, where they
+// floated over the grey past the meadow's edge.
+TEST_F(E161001017, TheFollowUpPlaceStandsOnTheMeadow) {
+    play(0);
+    untilShown("SpacePoint_0", 60);
+    const Ref<Node> ground = driver.find("Ground");
+    const Bounds local = ground->get<MeshRenderer>()->localBounds();
+    const Vec3 low = ground->toWorldPoint(local.min()), high = ground->toWorldPoint(local.max());
+    for (int bush = 0; bush < 3; ++bush) {
+        const Vec3 at = driver.find("SpaceBush_" + toText(bush))->position();
+        EXPECT_TRUE(at.x > std::min(low.x, high.x) && at.x < std::max(low.x, high.x)) << bush;
+        EXPECT_GT(std::max(low.z, high.z), at.z + 20) << "the meadow ends behind bush " << bush;
+    }
 }
 
 TEST_F(E161001017, AReplayAskedForDuringAWalkIsCarriedOutWhenTheWalkEnds) {
