@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "lessons/m22/m220001020/magnetic_field.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 
 namespace vq::app::m220001020 {
 
@@ -164,6 +168,37 @@ TEST(M220001020, AnotherMarkerLeavesNothingOfTheLastFieldViewShown) {
     EXPECT_EQ(driver.text("Guide_0"), "👆 밀어서 직선 도선의 자기장을 돌려 보세요");
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+}  // namespace vq::app::m220001020
+
+namespace vq::app::m220001020 {
+
+// With both cards on the desk of a small tablet, each apparatus stands smaller, and the current's arrow over the wire
+// and over the coil, up and reversed, still reads, where it stood just under 12 pixels high.
+TEST(M220001020, WithBothCardsOnASmallTabletTheCurrentsArrowReads) {
+    const ScreenSize screen(1024, 600);
+    for (const auto& [card, index] : {std::pair{"Wire", 0}, std::pair{"Coil", 1}}) {
+        SCOPED_TRACE(card);
+        Driver driver;
+        driver.checksLetterSizes = true;
+        driver.launch("m220001020");
+        driver.tap("시작하기");
+        driver.marker(index ? "Wire" : "Coil");
+        driver.marker(card);
+        driver.wait(0.5f);
+        driver.tap("스위치");
+        driver.wait(1);
+        driver.tap("나침반 놓기");
+        driver.wait(1);
+        for (const char* arrow : {"ArrowUp_{0}", "ArrowDown_{0}"}) {
+            const String label = formatText(arrow, index);
+            ASSERT_TRUE(driver.isVisible(label)) << label;
+            EXPECT_GE(letterPixels(*driver.get<Text>(label + "/Plate/Text")), ScreenCheck::smallestLetters) << label;
+            driver.tap("전류 방향 바꾸기");
+            driver.wait(1.3f);
+        }
+    }
 }
 
 }  // namespace vq::app::m220001020
