@@ -483,6 +483,38 @@ TEST(M220001101OnTablets, TheTitlesTheQuizsAndTheAnalysissButtonsReadOnASmallTab
     }
 }
 
+// On a small tablet the labels that the pupil sets on the three tubes' tops stood 8 pixels high, on the screen and in
+// each eye of the viewer: each reads now, as the pupil looks from one tube to another.
+TEST(M220001101OnTablets, TheTubesLabelsReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    for (const char* mode : {"Btn_Screen", "Btn_Viewer"}) {
+        SCOPED_TRACE(mode);
+        Driver driver;
+        toTheTitle(driver, mode);
+        driver.holdStill(6);
+        choose(driver, "Btn_TitleStart");
+        driver.until("Btn_Skip1", 30);
+        choose(driver, "Btn_Skip1");
+        driver.holdStill(6);
+        playToTheLabels(driver);
+        driver.checksLetterSizes = true;
+        for (const int tube : {0, 1, 2}) {
+            choose(driver, formatText("Btn_PostIt_{0}", tube));
+            choose(driver, formatText("Btn_Place_{0}", tube));
+        }
+        for (const int at : {0, 1, 2}) {
+            driver.gaze(formatText("Btn_Place_{0}", at));
+            driver.wait(0.3f);
+            for (const int tube : {0, 1, 2}) {
+                const String label = formatText("NoteText_{0}", tube);
+                ASSERT_TRUE(driver.isVisible(label)) << label;
+                EXPECT_GE(letterPixels(*driver.get<Text>(label)), ScreenCheck::smallestLetters)
+                    << label << ", from tube " << at;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, Laboratory, testing::Bool(),
                          [](const auto& info) { return info.param ? "Viewer" : "Screen"; });
 
