@@ -518,6 +518,39 @@ TEST(M220001101OnTablets, TheTubesLabelsReadOnASmallTablet) {
 INSTANTIATE_TEST_SUITE_P(Modes, Laboratory, testing::Bool(),
                          [](const auto& info) { return info.param ? "Viewer" : "Screen"; });
 
+// On a small tablet the names of the second room's glasses stood 9 to 10 pixels high, on the screen and in each eye
+// of the viewer, and at a readable size in one line they ran onto each other: each reads now from any glass, apart
+// from its neighbours and below its glass, clear of where the precipitate forms.
+using LaboratoryOnASmallTablet = OnASmallTablet<Laboratory>;
+
+TEST_P(LaboratoryOnASmallTablet, TheGlassesNamesReadApartAndBelowTheirGlasses) {
+    playFirstRoom();
+    driver.holdStill(6);
+    choose("Btn_Skip2");
+    driver.waitFor([&] { return driver.find("Btn_Bag2")->activeInHierarchy(); }, "the bag", 10);
+    choose("Btn_Bag2");
+    driver.wait(1.5f);
+    driver.holdStill(6);
+    choose("Btn_Bottle2");
+    driver.checksScreen = Driver::ScreenChecks::Always;  // no name on another
+    for (const int at : {0, 1, 2}) {
+        driver.gaze(formatText("GlassModel_{0}", at));
+        driver.wait(0.3f);
+        for (const int glass : {0, 1, 2}) {
+            const String tag = formatText("GlassTag_{0}", glass);
+            ASSERT_TRUE(driver.isVisible(tag)) << tag;
+            EXPECT_GE(letterPixels(*driver.get<Text>(tag + "/Plate/Text")), ScreenCheck::smallestLetters)
+                << tag << ", from glass " << at;
+            const Rect plate = *Sight::screenArea(*driver.find(tag));
+            const Rect model = *Sight::screenArea(*driver.find(formatText("GlassModel_{0}", glass)));
+            EXPECT_LE(plate.max().y, model.y) << tag << " over its glass, from glass " << at;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, LaboratoryOnASmallTablet, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Viewer" : "Screen"; });
+
 /// At the bottle's step its name plate stands on the bottle and its button above both: neither covers the other,
 /// and the button's caption stays clear of the bottle.
 TEST(M220001101, TheBottlesPlateAndButtonStandApart) {
