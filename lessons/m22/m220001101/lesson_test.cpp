@@ -518,13 +518,16 @@ TEST(M220001101OnTablets, TheTubesLabelsReadOnASmallTablet) {
 INSTANTIATE_TEST_SUITE_P(Modes, Laboratory, testing::Bool(),
                          [](const auto& info) { return info.param ? "Viewer" : "Screen"; });
 
-// On a small tablet the names of the second room's glasses stood 9 to 10 pixels high, on the screen and in each eye
-// of the viewer, and at a readable size in one line they ran onto each other: each reads now from any glass, apart
-// from its neighbours and below its glass, clear of where the precipitate forms.
+// On a small tablet the second room's words stood 8 to 12 pixels high, on the screen and in each eye of the viewer:
+// the skip, the bag's and the bottle's buttons, the quiz's popups, the answer card with its buttons, the palette's
+// brush, the way back's choices and the end's; and the glasses' names, which at a readable size in one line ran onto
+// each other. Each reads now, and each glass's name stands apart from the next and below its glass, clear of where
+// the precipitate forms.
 using LaboratoryOnASmallTablet = OnASmallTablet<Laboratory>;
 
-TEST_P(LaboratoryOnASmallTablet, TheGlassesNamesReadApartAndBelowTheirGlasses) {
+TEST_P(LaboratoryOnASmallTablet, TheSecondRoomsWordsReadAndTheGlassesNamesStandApart) {
     playFirstRoom();
+    driver.checksLetterSizes = true;
     driver.holdStill(6);
     choose("Btn_Skip2");
     driver.waitFor([&] { return driver.find("Btn_Bag2")->activeInHierarchy(); }, "the bag", 10);
@@ -532,6 +535,7 @@ TEST_P(LaboratoryOnASmallTablet, TheGlassesNamesReadApartAndBelowTheirGlasses) {
     driver.wait(1.5f);
     driver.holdStill(6);
     choose("Btn_Bottle2");
+    const Driver::ScreenChecks checks = driver.checksScreen;
     driver.checksScreen = Driver::ScreenChecks::Always;  // no name on another
     for (const int at : {0, 1, 2}) {
         driver.gaze(formatText("GlassModel_{0}", at));
@@ -546,6 +550,28 @@ TEST_P(LaboratoryOnASmallTablet, TheGlassesNamesReadApartAndBelowTheirGlasses) {
             EXPECT_LE(plate.max().y, model.y) << tag << " over its glass, from glass " << at;
         }
     }
+    driver.checksScreen = checks;
+    choose("Btn_Glass_2");  // a wrong one first
+    driver.wait(1.5f);
+    choose("Btn_Retry");
+    for (const auto [quiz, glass] : {std::pair{0, 1}, {1, 2}, {2, 0}}) {
+        choose("Btn_Bottle2");
+        choose(formatText("Btn_Glass_{0}", glass));
+        driver.wait(1.5f);
+        choose("Btn_Obtain");
+    }
+    driver.holdStill(6);
+    choose("Btn_Coloring");
+    driver.wait(9);
+    ASSERT_TRUE(driver.isVisible("CompleteText"));
+    EXPECT_GE(letterPixels(*driver.get<Text>("CompleteText")), ScreenCheck::smallestLetters);
+    driver.allowScreenFault("Btn_Replay2", "the room's welcome board stands before the end's popup");
+    driver.holdStill(6);
+    choose("Btn_Door2");
+    ASSERT_TRUE(driver.isVisible("ReturnPopup"));
+    choose("Btn_ReturnOK");
+    driver.wait(3);
+    EXPECT_EQ(lab().SceneState, Scene_State_m220001101::Mission01);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, LaboratoryOnASmallTablet, testing::Bool(),
