@@ -2,7 +2,10 @@
 
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e14/e141002062/institution_visit.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::e141002062 {
@@ -220,6 +223,36 @@ TEST(E141002062Screen, VisitsTheFireStationAndDoesItsWork) {
                    60);
     visit.press("BtnOtherPlace", 10);
     driver.waitFor([&] { return visit.shows("PanelVisitSelect"); }, "the choice again", 5);
+}
+
+// At the fire the pupil is put down in the street, lower and turned: the menu at the feet stayed behind at the eyes'
+// height, seen edge on, its ways home and out 3 pixels high. It goes with the pupil and reads where they look down.
+TEST(E141002062Fire, TheMenuAtTheFeetGoesWithThePupil) {
+    const ScreenSize screen(1024, 600);
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "in the viewer" : "on the screen");
+        Driver driver;
+        Visit visit{driver, viewer};
+        visit.launch();
+        visit.press("ButtonFireStation");
+        const Ref<VideoController> visits = visit.visits();
+        visit.press("BtnEntry", 60);
+        driver.wait(6.5f);
+        driver.waitFor([&] { return visit.video()->isPaused(); }, "the garage held", 2);
+        visit.press("BtnEntry");
+        driver.waitFor([&] { return visits->fireVideoState == 3; }, "the equipment", 40);
+        visit.press("BtnEntry");
+        visit.meetAndAsk("소방서에서 하는 일은 무엇인가요?", "소방차의 종류에 대해 알려주세요.");
+        visit.press("BtnWork1");
+        driver.waitFor([&] { return visit.shows("CitySpace"); }, "the street", 40);
+        for (const char* button : {"ModeCommon/ButtonMenuHome", "ModeCommon/ButtonMenuExit"}) {
+            driver.gaze(button);
+            driver.step();
+            Sight::lookAgain();
+            EXPECT_GE(letterPixels(*driver.get<Text>(String(button) + "/Text")), ScreenCheck::smallestLetters)
+                << button;
+        }
+    }
 }
 
 }  // namespace
