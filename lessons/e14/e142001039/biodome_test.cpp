@@ -371,7 +371,8 @@ TEST(E142001039Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
 
 // A plant's sign reads on a small tablet, in 3D and in each eye of the viewer, wherever its stop places it: on the
 // rubber tree's, the farthest, the description stood 11 pixels high in the viewer and the origin 11 in 3D, and on the
-// pitcher plant's the description just under 12.
+// pitcher plant's the description just under 12; as the rubber tree's sign opened, the eyes still where they chose it,
+// its origin just under 12 in the viewer.
 class E142001039PlantSign : public testing::TestWithParam<bool> {};
 
 TEST_P(E142001039PlantSign, ReadsOnASmallTablet) {
@@ -396,8 +397,8 @@ TEST_P(E142001039PlantSign, ReadsOnASmallTablet) {
             driver.gaze("BtnViewDetail");
             driver.wait(1.7f);
             driver.waitFor([&] { return shows(driver, "SubSign"); }, "the plant's sign", 3);
-            for (const char* look : {"BtnExitSubSign", "TextContent"}) {
-                driver.gaze(look);
+            for (const char* look : {"BtnViewDetail", "BtnExitSubSign", "TextContent"}) {
+                if (look != String("BtnViewDetail")) driver.gaze(look);
                 driver.step();
                 Sight::lookAgain();
                 for (const char* text : {"TextPlantName", "TextCountryofOrgin", "TextContent", "BtnExitSubSign/Text"})
