@@ -187,6 +187,37 @@ TEST_P(E161002013OnASmallTablet, TheBoothsButtonsRead) {
     reads("C2_Panel_0/Confirm");
 }
 
+// On a small tablet the candidates' promises read as the pupil looks at each to choose, on the screen and in each eye
+// of the viewer: they stood 11.8 pixels high on the screen and 11.4 in the viewer.
+TEST_P(E161002013OnASmallTablet, TheCandidatesPromisesRead) {
+    const ScreenSize tablet(1024, 600);
+    driver.launch("e161002013");
+    driver.untilHidden("BackPanel", 60);
+    driver.tap(GetParam().mode);
+    driver.untilScene("e161002013", 30);
+    look("Start");
+    driver.until("RoomMessage_1", 90);
+    untilStep(0);
+    for (const char* panel : {"C0_Panel_0", "C0_Panel_2", "C0_Panel_4", "C1_Panel_0", "C1_Panel_2", "C1_Panel_3"}) {
+        untilOn(panel, 60);
+        confirm(panel);
+    }
+    untilOn("C2_Panel_0", 30);
+    look("Arrow_Next");
+    confirm("C2_Panel_0");
+    untilOn("C2_Panel_4", 15);
+    look("BallotRow_2");
+    confirm("C2_Panel_4");
+    untilOn("C2_Panel_6", 10);
+    for (int k = 0; k < 3; ++k) {
+        const String promise = "CandidatePromise_" + toText(k);
+        driver.gaze(promise);
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(promise)), ScreenCheck::smallestLetters) << promise;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Viewing, E161002013OnASmallTablet,
                          testing::Values(Viewing{"3D로 보기", true}, Viewing{"VR로 보기", true}),
                          [](const auto& info) { return String(viewingNames[info.index]); });
