@@ -187,9 +187,10 @@ TEST_P(E161002013OnASmallTablet, TheBoothsButtonsRead) {
     reads("C2_Panel_0/Confirm");
 }
 
-// On a small tablet the candidates' promises read as the pupil looks at each to choose, on the screen and in each eye
-// of the viewer: they stood 11.8 pixels high on the screen and 11.4 in the viewer.
-TEST_P(E161002013OnASmallTablet, TheCandidatesPromisesRead) {
+// On a small tablet the candidates' promises and the names of the buttons that choose them read as the pupil looks at
+// each, on the screen and in each eye of the viewer: the promises stood 11.8 pixels high on the screen and 11.4 in the
+// viewer, the buttons' names 9.5 to 10.2.
+TEST_P(E161002013OnASmallTablet, TheCandidatesPromisesAndChoicesRead) {
     const ScreenSize tablet(1024, 600);
     driver.launch("e161002013");
     driver.untilHidden("BackPanel", 60);
@@ -215,6 +216,11 @@ TEST_P(E161002013OnASmallTablet, TheCandidatesPromisesRead) {
         driver.wait(0.3f);
         Sight::lookAgain();
         EXPECT_GE(letterPixels(*driver.get<Text>(promise)), ScreenCheck::smallestLetters) << promise;
+        const String choice = "Candidate_" + toText(k);
+        driver.gaze(choice);
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(choice + "/Caption/Text")), ScreenCheck::smallestLetters) << choice;
     }
 }
 
