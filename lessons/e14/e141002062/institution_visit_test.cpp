@@ -226,7 +226,8 @@ TEST(E141002062Screen, VisitsTheFireStationAndDoesItsWork) {
 }
 
 // At the fire the pupil is put down in the street, lower and turned: the menu at the feet stayed behind at the eyes'
-// height, seen edge on, its ways home and out 3 pixels high. It goes with the pupil and reads where they look down.
+// height, seen edge on, its ways home and out 3 pixels high. It goes with the pupil, above the street, and reads where
+// they look down.
 TEST(E141002062Fire, TheMenuAtTheFeetGoesWithThePupil) {
     const ScreenSize screen(1024, 600);
     for (const bool viewer : {false, true}) {
@@ -245,6 +246,8 @@ TEST(E141002062Fire, TheMenuAtTheFeetGoesWithThePupil) {
         visit.meetAndAsk("소방서에서 하는 일은 무엇인가요?", "소방차의 종류에 대해 알려주세요.");
         visit.press("BtnWork1");
         driver.waitFor([&] { return visit.shows("CitySpace"); }, "the street", 40);
+        EXPECT_GT(driver.find("ModeCommon")->position().y, driver.find("Street")->position().y + 0.1f)
+            << "the menu stands whole above the street";
         for (const char* button : {"ModeCommon/ButtonMenuHome", "ModeCommon/ButtonMenuExit"}) {
             driver.gaze(button);
             driver.step();
