@@ -3,6 +3,7 @@
 #include "common/vr/menu_lesson_test.h"
 #include "common/vr/player_controller.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::e151002013 {
 namespace {
@@ -24,6 +25,21 @@ TEST(E151002013, AFingerDragsTheYardRoundAndTheExitLeaves) {
     driver.gaze("ExitBtn");
     driver.wait(2);
     driver.untilScene("Main", 5);
+}
+
+// In the viewer the yard's three signs, where the pupil turns to each, read in each eye: on a 4:3 tablet and on a
+// small one their words stood 9 pixels high.
+TEST(E151002013Viewer, EachSignReadsInEachEye) {
+    onEachScreen({{1024, 768}, {1024, 600}}, [](Driver& driver, int, int) {
+        enterVrMenuLesson(driver, "e151002013", "VR로 보기");
+        driver.until("School");
+        driver.checksLetterSizes = true;
+        for (const char* sign : {"Sign_Left", "Sign_Right", "Sign_Back"}) {
+            driver.gaze(sign);
+            driver.wait(0.5f);
+            EXPECT_NO_THROW(driver.checkScreen()) << sign;
+        }
+    });
 }
 
 // The menu's home and exit buttons, which the viewer cut half away at each eye's side, stand whole in each eye, clear
