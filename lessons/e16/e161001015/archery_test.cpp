@@ -205,6 +205,12 @@ TEST_P(E161001015InTheViewer, TheMenuBesideTheStartLiesWholeInEachEye) {
 INSTANTIATE_TEST_SUITE_P(Screens, E161001015InTheViewer,
                          testing::Values(std::pair(1600, 720), std::pair(2732, 2048), std::pair(1024, 600)));
 
+// Once the field opens, the way home and the exit lie clear of the fruit board over them, on the screen and in each
+// eye of the viewer, where they stood on its lower corners.
+TEST_F(E161001015, TheMenusHomeAndExitKeepClearOfTheFruitBoard) {
+    expectTheMenusSideButtonsWholeAndClear("e161001015", {"BoardBack"});
+}
+
 TEST_F(E161001015, WithoutAGyroscopeAFingerAimsAtTheMenu) {
     Device::profile().gyroscope = false;
     driver.launch("e161001015");
