@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
 #include <utility>
 
@@ -41,6 +42,20 @@ protected:
         driver.waitFor([&] { return shown("LiquidMenu") && isClear(); }, "the liquid view", 20);
         dwell("Btn_Liquid_2 (2)");
         driver.waitFor([&] { return driver.find("Btn_Liquid_2 (2)")->localScale().x == 1; }, "the narration's end", 30);
+    }
+
+    /// From the classroom into the desk's, the milk's and the curtain's views in turn, and back by each one's close
+    /// button; the check runs in each view once it has faded in.
+    void inEachStatesView(const std::function<void(const String& state, int close)>& check) {
+        for (const auto& [object, state, k] :
+             {std::tuple{"Desk", "Solid", 1}, std::tuple{"Milk", "Liquid", 2}, std::tuple{"Curtain", "Air", 3}}) {
+            SCOPED_TRACE(state);
+            dwell(object);
+            driver.waitFor([&] { return shown(formatText("{0}Menu", state)) && isClear(); }, "the state's view", 20);
+            check(state, k);
+            dwell(formatText("Btn_{0}Close ({1})", state, k));
+            driver.waitFor([&] { return shown("Tag_Desk") || shown("Quiz"); }, "the classroom again", 20);
+        }
     }
 
     /// Rests the eyes on the object until the rig's ring has filled and fired.
@@ -269,11 +284,7 @@ TEST_P(M212001054, OnASmallTabletThePropertyButtonsAreLargeEnoughToRead) {
     driver.launch("m212001054");
     enterPlay();
     dwell("Btn_Begin");
-    for (const auto& [object, state, k] :
-         {std::tuple{"Desk", "Solid", 1}, std::tuple{"Milk", "Liquid", 2}, std::tuple{"Curtain", "Air", 3}}) {
-        SCOPED_TRACE(state);
-        dwell(object);
-        driver.waitFor([&] { return shown(formatText("{0}Menu", state)) && isClear(); }, "the state's view", 20);
+    inEachStatesView([&](const String& state, int k) {
         List<String> buttons;
         for (int n = 1; n <= 6; ++n) buttons.add(formatText("Btn_{0}_{1} ({1})", state, n));
         buttons.add(formatText("Btn_{0}Close ({1})", state, k));
@@ -284,9 +295,7 @@ TEST_P(M212001054, OnASmallTabletThePropertyButtonsAreLargeEnoughToRead) {
             ASSERT_TRUE(driver.isVisible(words->node())) << button;
             EXPECT_GE(letterPixels(*words), 12) << button;
         }
-        dwell(buttons.last());
-        driver.waitFor([&] { return shown("Tag_Desk") || shown("Quiz"); }, "the classroom again", 20);
-    }
+    });
 }
 
 // On a small tablet the milk's volume over its beaker came to 11 pixels in each eye of the viewer, as the pupil looks
@@ -361,10 +370,7 @@ TEST_P(M212001054, OnASmallTabletTheCaptionsUnderThePropertiesAreLargeEnoughToRe
     enterPlay();
     dwell("Btn_Begin");
     driver.checksScreen = Driver::ScreenChecks::Always;
-    for (const auto& [object, state, k] :
-         {std::tuple{"Desk", "Solid", 1}, std::tuple{"Milk", "Liquid", 2}, std::tuple{"Curtain", "Air", 3}}) {
-        dwell(object);
-        driver.waitFor([&] { return shown(formatText("{0}Menu", state)) && isClear(); }, "the state's view", 20);
+    inEachStatesView([&](const String& state, int) {
         for (int n = 1; n <= 6; ++n) {
             SCOPED_TRACE(formatText("{0} property {1}", state, n));
             const String button = formatText("Btn_{0}_{1} ({1})", state, n);
@@ -396,9 +402,7 @@ TEST_P(M212001054, OnASmallTabletTheCaptionsUnderThePropertiesAreLargeEnoughToRe
                 driver.gaze(button);
             }
         }
-        dwell(formatText("Btn_{0}Close ({1})", state, k));
-        driver.waitFor([&] { return shown("Tag_Desk") || shown("Quiz"); }, "the classroom again", 20);
-    }
+    });
 }
 
 // On a small tablet each property's guide over the molecules stood 10 and 11 pixels high, on one line of a narrow
@@ -409,10 +413,7 @@ TEST_P(M212001054, OnASmallTabletTheGuidesAndTheMagnifiersReadWhereThePupilLooks
     driver.launch("m212001054");
     enterPlay();
     dwell("Btn_Begin");
-    for (const auto& [object, state, k] :
-         {std::tuple{"Desk", "Solid", 1}, std::tuple{"Milk", "Liquid", 2}, std::tuple{"Curtain", "Air", 3}}) {
-        dwell(object);
-        driver.waitFor([&] { return shown(formatText("{0}Menu", state)) && isClear(); }, "the state's view", 20);
+    inEachStatesView([&](const String& state, int k) {
         for (int n = 1; n <= 6; ++n) {
             SCOPED_TRACE(formatText("{0} property {1}", state, n));
             const String button = formatText("Btn_{0}_{1} ({1})", state, n);
@@ -435,9 +436,7 @@ TEST_P(M212001054, OnASmallTabletTheGuidesAndTheMagnifiersReadWhereThePupilLooks
                 EXPECT_GE(letterPixels(*driver.find(magnifier)->find("Text")->get<Text>()), 12) << magnifier;
             }
         }
-        dwell(formatText("Btn_{0}Close ({1})", state, k));
-        driver.waitFor([&] { return shown("Tag_Desk") || shown("Quiz"); }, "the classroom again", 20);
-    }
+    });
 }
 
 TEST_P(M212001054, QuitsFromTheEndToTheCatalogue) {
