@@ -67,6 +67,16 @@ protected:
 
     /// Looks up from the controls at the feet to the horizon.
     void lookLevel() { driver.turn(0, pitchDown()); }
+
+    /// From the launch to the place's scene, with its popup read, looking level along the road.
+    void ontoTheRoadAt(const char* place, const char* scene) {
+        enter("e141002003");
+        dwell("CheckButton");
+        dwell(formatText("{0}_Btn", place));
+        untilClear(scene);
+        dwell("CheckButton");
+        lookLevel();
+    }
 };
 
 TEST_P(E141002003, FindsTheThreePlacesByTheMapAndLeaves) {
@@ -117,12 +127,7 @@ TEST_P(E141002003, TheMapsMarkLeavesThePinOfThePlaceItStandsAtToRead) {
 // they stood hidden inside the houses.
 TEST_P(E141002003, ThePlacesSignsStandClearOfEachOtherAlongTheRoads) {
     driver.checksScreen = Driver::ScreenChecks::Always;
-    enter("e141002003");
-    dwell("CheckButton");
-    dwell("PostOffice_Btn");
-    untilClear("04_Post");
-    dwell("CheckButton");
-    lookLevel();
+    ontoTheRoadAt("PostOffice", "04_Post");
     const Ref<Node> traveller = driver.find("CamRig");
     List<Vec2> road;
     for (float along = 0; along <= 48; along += 4) road.add({along, 14});   // the main road, west to east
@@ -155,12 +160,7 @@ TEST_P(E141002003, OnASmallTabletThePlacesSignsReadWhereTheyShowAlongTheRoads) {
     const ScreenSize screen(1024, 600);
     driver.checksScreen = Driver::ScreenChecks::Always;
     driver.checksLetterSizes = true;
-    enter("e141002003");
-    dwell("CheckButton");
-    dwell("PostOffice_Btn");
-    untilClear("04_Post");
-    dwell("CheckButton");
-    lookLevel();
+    ontoTheRoadAt("PostOffice", "04_Post");
     const Ref<Node> traveller = driver.find("CamRig");
     for (float along = 0; along <= 48; along += 8) {
         SCOPED_TRACE(toText(along));
@@ -172,12 +172,7 @@ TEST_P(E141002003, OnASmallTabletThePlacesSignsReadWhereTheyShowAlongTheRoads) {
 
 TEST_P(E141002003, TheMapsMarkStaysOnTheMapOffTheTownsPicture) {
     driver.checksScreen = Driver::ScreenChecks::Always;
-    enter("e141002003");
-    dwell("CheckButton");
-    dwell("Hospital_Btn");
-    untilClear("05_Hospital");
-    dwell("CheckButton");
-    lookLevel();
+    ontoTheRoadAt("Hospital", "05_Hospital");
     const Ref<Node> traveller = driver.find("CamRig");
     for (const Vec2 at : {Vec2(-45, 14), Vec2(95, 14), Vec2(17, -50), Vec2(17, 65), Vec2(70, -60)}) {
         SCOPED_TRACE(toText(at.x) + ", " + toText(at.y));
@@ -197,12 +192,7 @@ TEST_P(E141002003, TheMapsMarkStaysOnTheMapOffTheTownsPicture) {
 // Far beyond the town's ends the traveller still walks on grass: looking down, the pupil saw an empty sky under its
 // feet there.
 TEST_P(E141002003, TheGrassGoesOnFarBeyondTheTown) {
-    enter("e141002003");
-    dwell("CheckButton");
-    dwell("School_Btn");
-    untilClear("03_School");
-    dwell("CheckButton");
-    lookLevel();
+    ontoTheRoadAt("School", "03_School");
     driver.turn(0, -85);
     const Ref<Node> traveller = driver.find("CamRig");
     for (const Vec2 at : {Vec2(300, 14), Vec2(-300, 14), Vec2(17, -400), Vec2(17, 600), Vec2(700, -700)}) {
