@@ -23,6 +23,22 @@ void layTheLight(Driver& driver) {
     driver.marker("FlashLight", 0, -1.2f);
 }
 
+/// From the launch to the first mission, once its description has gone.
+void toTheFirstMission(Driver& driver) {
+    driver.launch("e142001086");
+    tapWhenEnabled(driver, "Btn_Start");
+    driver.until(MissionDes::Mission_1);
+    driver.untilHidden("UI_MissionDes");
+}
+
+/// From the launch to the second mission's page.
+void toTheSecondMission(Driver& driver) {
+    driver.launch("e142001086");
+    tapWhenEnabled(driver, "Btn_Start");
+    tapWhenEnabled(driver, "Btn_Mission2");
+    driver.until("UI_Mission2");
+}
+
 }  // namespace
 
 // On a small tablet the hand shape's name on its card reads with the card before the screen, where it stood 10 pixels
@@ -30,10 +46,7 @@ void layTheLight(Driver& driver) {
 TEST(E142001086, OnASmallTabletTheHandShapesNameReads) {
     const ScreenSize screen(1024, 600);
     Driver driver;
-    driver.launch("e142001086");
-    tapWhenEnabled(driver, "Btn_Start");
-    driver.until(MissionDes::Mission_1);
-    driver.untilHidden("UI_MissionDes");
+    toTheFirstMission(driver);
     layTheLight(driver);
     driver.marker("Rabbit", 0, 0.3f);
     driver.wait(1);
@@ -44,10 +57,7 @@ TEST(E142001086, OnASmallTabletTheHandShapesNameReads) {
 
 TEST(E142001086, EachHandShapeCastsItsAnimalOnTheScreen) {
     Driver driver;
-    driver.launch("e142001086");
-    tapWhenEnabled(driver, "Btn_Start");
-    driver.until(MissionDes::Mission_1);
-    driver.untilHidden("UI_MissionDes");
+    toTheFirstMission(driver);
     layTheLight(driver);
     driver.marker("Hand", 0, 0.3f);
     driver.until(MissionDes::Mission_1_Animation);
@@ -70,10 +80,7 @@ TEST(E142001086, EachHandShapeCastsItsAnimalOnTheScreen) {
 // laid square before the pupil and turned to either side.
 TEST(E142001086, EachHandShapesNameStandsClearOfItsPicture) {
     Driver driver;
-    driver.launch("e142001086");
-    tapWhenEnabled(driver, "Btn_Start");
-    driver.until(MissionDes::Mission_1);
-    driver.untilHidden("UI_MissionDes");
+    toTheFirstMission(driver);
     for (const char* shape : {"Pigeon", "Fox", "Crab", "Duck", "Goat", "Rabbit"}) {
         for (const auto [x, y, angle] :
              {std::tuple(0.f, 0.3f, 0.f), std::tuple(1.4f, -0.6f, 35.f), std::tuple(-1.2f, 0.9f, -40.f)}) {
@@ -101,10 +108,7 @@ TEST(E142001086, EachHandShapesNameStandsClearOfItsPicture) {
 TEST(E142001086, TheCardLeftInViewForTheNextQuestionShowsOneMark) {
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;
-    driver.launch("e142001086");
-    tapWhenEnabled(driver, "Btn_Start");
-    tapWhenEnabled(driver, "Btn_Mission2");
-    driver.until("UI_Mission2");
+    toTheSecondMission(driver);
     layTheLight(driver);
     driver.marker("PaperCup", 0, 0.3f);
     driver.until("Img_Mission2_Success");
@@ -116,10 +120,7 @@ TEST(E142001086, TheCardLeftInViewForTheNextQuestionShowsOneMark) {
 
 TEST(E142001086, TheQuizTakesTheObjectThatCastsEachShadow) {
     Driver driver;
-    driver.launch("e142001086");
-    tapWhenEnabled(driver, "Btn_Start");
-    tapWhenEnabled(driver, "Btn_Mission2");
-    driver.until("UI_Mission2");
+    toTheSecondMission(driver);
     layTheLight(driver);
     EXPECT_TRUE(driver.isVisible("Quiz_Cup"));
     const float catalogueShadows = 0;
@@ -174,10 +175,7 @@ TEST(E142001086, TheQuizDoesNotKeepTheShadowPlaysTitle) {
 
 TEST(E142001086, TheBackButtonStartsTheShadowPlayAgain) {
     Driver driver;
-    driver.launch("e142001086");
-    tapWhenEnabled(driver, "Btn_Start");
-    tapWhenEnabled(driver, "Btn_Mission2");
-    driver.until("UI_Mission2");
+    toTheSecondMission(driver);
     driver.tap("Btn_Prev");
     driver.until(MissionDes::Mission_1);
     EXPECT_FALSE(driver.isVisible("UI_Mission2"));
