@@ -1,4 +1,7 @@
 #include "lessons/e15/e152002013/fortress_tour.h"
+
+#include <functional>
+
 #include "common/vr/menu_lesson_test.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
@@ -277,10 +280,12 @@ TEST(E152002013OnEachScreen, TheRestartStandsWholeInEachEye) {
     });
 }
 
-/// In the mode chosen, by gaze from the gates' choice to the wall's view, once its fade has cleared.
-void toTheWallsView(Driver& driver, const char* mode) {
+/// In the mode chosen, by gaze from the gates' choice to the wall's view, once its fade has cleared; the check runs at
+/// the gates' choice.
+void toTheWallsView(Driver& driver, const char* mode, const std::function<void()>& atTheGates = {}) {
     enterVrMenuLesson(driver, "e152002013", mode);
     driver.until("GateChoice");
+    if (atTheGates) atTheGates();
     driver.holdStill(Driver::stillSeconds);
     driver.gaze("Gate_3");
     driver.wait(2);
@@ -347,16 +352,9 @@ TEST(E152002013OnEachScreen, TheGatesAndTheWaysReadOnASmallTablet) {
                 Sight::lookAgain();
                 EXPECT_GE(letterPixels(*driver.get<Text>(button + "/Caption/Text")), 12) << button;
             };
-            enterVrMenuLesson(driver, "e152002013", mode);
-            driver.until("GateChoice");
-            for (int gate = 0; gate < 4; ++gate) expectRead(formatText("Gate_{0}", gate));
-            driver.holdStill(Driver::stillSeconds);
-            driver.gaze("Gate_3");
-            driver.wait(2);
-            driver.holdStill(Driver::stillSeconds);
-            driver.gaze("Loc_3_1");
-            driver.wait(2);
-            driver.waitFor([&] { return driver.get<CanvasGroup>("Fade")->alpha() == 0; }, "the fade to clear");
+            toTheWallsView(driver, mode, [&] {
+                for (int gate = 0; gate < 4; ++gate) expectRead(formatText("Gate_{0}", gate));
+            });
             for (int gate = 0; gate < 4; ++gate) expectRead(formatText("Fast_{0}", gate));
             for (const char* way : {"ModelBtn", "RestartBtn"}) expectRead(way);
         });
