@@ -76,6 +76,14 @@ void playRun(Driver& driver, const MetalRuns& metal, int k) {
     driver.tap("Btn_Next");
 }
 
+/// From the launch, by the start card, to the choice of the metals.
+void toTheMetalsChoice(Driver& driver) {
+    driver.launch("m231001068");
+    driver.tap("Btn_Start");
+    driver.marker("Start");
+    driver.until("UI_SelectPanel");
+}
+
 }  // namespace
 
 TEST(M231001068, HeatsTheNineSamplesToTheResultsTableAndStartsOver) {
@@ -141,10 +149,7 @@ TEST(M231001068, HeatsTheNineSamplesToTheResultsTableAndStartsOver) {
 /// metal alone: its panel only, its run, and after the run its panel again.
 TEST(M231001068, ASecondCardBeforeAnyMassTakesThePupilToItsMetalAlone) {
     Driver driver;
-    driver.launch("m231001068");
-    driver.tap("Btn_Start");
-    driver.marker("Start");
-    driver.until("UI_SelectPanel");
+    toTheMetalsChoice(driver);
     driver.marker("-");
     driver.marker("Magnesium");
     driver.until("UI_SelectGram_Magnesium");
@@ -164,10 +169,7 @@ TEST(M231001068, ASecondCardBeforeAnyMassTakesThePupilToItsMetalAlone) {
 TEST(M231001068, TheScalesFiguresReadOnTheStartCardOfASmallTablet) {
     const ScreenSize screen(1024, 600);
     Driver driver;
-    driver.launch("m231001068");
-    driver.tap("Btn_Start");
-    driver.marker("Start");
-    driver.until("UI_SelectPanel");
+    toTheMetalsChoice(driver);
     for (const char* figure : {"ElectronicGram/Gram", "ElectronicGram/Unit"}) {
         ASSERT_TRUE(driver.isVisible(figure)) << figure;
         EXPECT_GE(letterPixels(*driver.get<Text3D>(figure), *Camera::main()), ScreenCheck::smallestLetters) << figure;
@@ -177,10 +179,7 @@ TEST(M231001068, TheScalesFiguresReadOnTheStartCardOfASmallTablet) {
 /// The record of a magnesium run names its metal on one line within its row, where two lines ran into the rows beside.
 TEST(M231001068, TheRecordNamesEachMetalWithinItsRow) {
     Driver driver;
-    driver.launch("m231001068");
-    driver.tap("Btn_Start");
-    driver.marker("Start");
-    driver.until("UI_SelectPanel");
+    toTheMetalsChoice(driver);
     driver.marker("-");
     driver.marker("Magnesium");
     driver.marker("-");
