@@ -264,6 +264,18 @@ protected:
         driver.untilScene(lab, 10);
         driver.wait(1);
     }
+
+    /// From the quiz on the hurt eyes, by the right answer and the sink, to where the pupil has walked to the waste and
+    /// is asked about it.
+    void rinseTheEyesAndWalkToTheWaste() {
+        use("Answer_2");
+        const Ref<InteractOBJ> sink = driver.get<InteractOBJ>("Sink_Rinse");
+        driver.waitFor([sink] { return sink->isInteraction; }, "the sink", 30);
+        use("Sink_Rinse");
+        awaitShown("Success_Popup", 40);
+        use("Btn_Success_Continue");
+        driver.waitFor([this] { return phase() == 25; }, "the waste", 60);
+    }
 };
 
 TEST_F(LabRestart, WaterOnTheLampFireSpreadsItAndOnlyARestartIsOffered) {
@@ -334,13 +346,7 @@ TEST_F(LabRestart, PouringTheWasteIntoTheSinkFailsAndTheRestartAsksAgain) {
 TEST_F(LabRestart, InTheViewerRinsesTheEyesAndWalksToTheWasteByItself) {
     resumeAt(2, Frax_Manager_Program::PhaseInfo::EyeHurt, true);
     awaitShown("Quiz_Popup", 20);
-    use("Answer_2");
-    const Ref<InteractOBJ> sink = driver.get<InteractOBJ>("Sink_Rinse");
-    driver.waitFor([sink] { return sink->isInteraction; }, "the sink", 30);
-    use("Sink_Rinse");
-    awaitShown("Success_Popup", 40);
-    use("Btn_Success_Continue");
-    driver.waitFor([this] { return phase() == 25; }, "the waste", 60);  // walked there, and asked
+    rinseTheEyesAndWalkToTheWaste();
     awaitShown("Quiz_Popup", 5);
     use("Answer_2");
     awaitShown("Clear_Popup", 30);
@@ -363,13 +369,7 @@ TEST_F(LabRestart, InTheViewerOfASmallTabletTheQuizzesAnswersRead) {
     };
     resumeAt(2, Frax_Manager_Program::PhaseInfo::EyeHurt, true);
     expectTheAnswersRead("the eyes");
-    use("Answer_2");
-    const Ref<InteractOBJ> sink = driver.get<InteractOBJ>("Sink_Rinse");
-    driver.waitFor([sink] { return sink->isInteraction; }, "the sink", 30);
-    use("Sink_Rinse");
-    awaitShown("Success_Popup", 40);
-    use("Btn_Success_Continue");
-    driver.waitFor([this] { return phase() == 25; }, "the waste", 60);
+    rinseTheEyesAndWalkToTheWaste();
     expectTheAnswersRead("the waste");
 }
 
