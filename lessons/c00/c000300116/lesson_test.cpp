@@ -39,6 +39,17 @@ protected:
         }
     }
 
+    /// From the ferry, once the creatures have been seen, the landing's sign across the river reads as the eyes rest
+    /// on it.
+    void expectTheLandingsSignReads() {
+        driver.checksLetterSizes = true;
+        lookAtCreatures();
+        driver.gaze("Landing/Sign/Plate/Text");
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>("Landing/Sign/Plate/Text")), ScreenCheck::smallestLetters);
+    }
+
     void rideAndLeave() {
         // The way on comes while the eyes still rest on the last picture, and waits for them.
         driver.until("뱃머리의 깃발", 20);
@@ -93,12 +104,7 @@ TEST_F(RiverMorning, OnTheScreenTheSameWalkWorksAndTheBackKeyReturnsToTheChoice)
 TEST_F(RiverMorning, TheLandingsSignReadsFromTheFerryInTheViewerOnASmallTablet) {
     const ScreenSize screen(1366, 768);
     begin("Btn_VR");
-    driver.checksLetterSizes = true;
-    lookAtCreatures();
-    driver.gaze("Landing/Sign/Plate/Text");
-    driver.wait(0.3f);
-    Sight::lookAgain();
-    EXPECT_GE(letterPixels(*driver.get<Text>("Landing/Sign/Plate/Text")), ScreenCheck::smallestLetters);
+    expectTheLandingsSignReads();
     driver.gaze("Minnow/Picture");
     rideAndLeave();
 }
@@ -121,12 +127,7 @@ class RiverMorningOnASmallTablet : public OnASmallTablet<RiverMorning>,
 
 TEST_P(RiverMorningOnASmallTablet, TheLandingsSignReadsFromTheFerry) {
     begin(GetParam());
-    driver.checksLetterSizes = true;
-    lookAtCreatures();
-    driver.gaze("Landing/Sign/Plate/Text");
-    driver.wait(0.3f);
-    Sight::lookAgain();
-    EXPECT_GE(letterPixels(*driver.get<Text>("Landing/Sign/Plate/Text")), ScreenCheck::smallestLetters);
+    expectTheLandingsSignReads();
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RiverMorningOnASmallTablet, testing::Values("Btn_Screen", "Btn_VR"),
