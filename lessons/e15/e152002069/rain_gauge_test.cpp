@@ -8,13 +8,18 @@
 namespace vq {
 namespace {
 
-void openActivity(Driver& driver) {
+/// From the launch, by the gauge's marker, into the second phase, once its way on to the reading has come.
+void toTheFirstReading(Driver& driver) {
     driver.launch("e152002069");
     driver.until("Btn_Markerless(Clone)");
     driver.marker("RainGauge");
     driver.until("Btn_Phase_2");
     driver.tap("Btn_Phase_2");
     driver.until("Btn_Next_Read", 20);
+}
+
+void openActivity(Driver& driver) {
+    toTheFirstReading(driver);
     driver.tap("Btn_Next_Read");
     driver.until("Check_Down");
 }
@@ -106,12 +111,7 @@ TEST(E152002069, LeadsOnOnlyWhenAFilmOrTimelineHasEnded) {
 // where its words stood 7 to 8 px high.
 TEST(E152002069, TheWrittenRecordReadsOnEachScreen) {
     onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}}, [](Driver& driver, int, int) {
-        driver.launch("e152002069");
-        driver.until("Btn_Markerless(Clone)");
-        driver.marker("RainGauge");
-        driver.until("Btn_Phase_2");
-        driver.tap("Btn_Phase_2");
-        driver.until("Btn_Next_Read", 20);
+        toTheFirstReading(driver);
         ASSERT_TRUE(driver.isVisible("Record/Writing"));
         EXPECT_GE(letterPixels(*driver.get<Text3D>("Record/Writing"), *Camera::main()), ScreenCheck::smallestLetters);
     });
