@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/render/effects/text_3d.h"
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/e16/e162002111/lesson.h"
@@ -306,16 +308,23 @@ float insideBy(const Rect& inner, const Rect& outer, float radius) {
     return nearest;
 }
 
-/// Once the four promises have come onto the ending's board, each is seen whole over the board, its words within its
-/// rounded tile by a margin and the tiles apart, on the screen and in each eye of the viewer: the board hid the first
-/// and the last, and the last's words ran over its pill's rounded ends.
-TEST(E162002111Screens, TheEndingsPromisesStandWholeOnTheirTilesOverTheBoard) {
+/// On each of the ending's views, a pupil who has played every turn; the check runs as the last turn ends.
+void playToTheEndingOnEachView(const std::function<void(Driver&, const View&)>& check) {
     for (const View& view : endingViews) {
         SCOPED_TRACE(formatText("{0} x {1}{2}", view.width, view.height, view.isHMD ? " in the viewer" : ""));
         const ScreenSize screen(view.width, view.height);
         Driver driver;
         video_lobby::startInMode(driver, "e162002111", view.isHMD, "Lobby Camera");
         playEveryTurn(driver);
+        check(driver, view);
+    }
+}
+
+/// Once the four promises have come onto the ending's board, each is seen whole over the board, its words within its
+/// rounded tile by a margin and the tiles apart, on the screen and in each eye of the viewer: the board hid the first
+/// and the last, and the last's words ran over its pill's rounded ends.
+TEST(E162002111Screens, TheEndingsPromisesStandWholeOnTheirTilesOverTheBoard) {
+    playToTheEndingOnEachView([&](Driver& driver, const View& view) {
         driver.until("EndingPyoBtn4_Color", 120);
         driver.gaze("AniEndingPyo/Board/Title");
         driver.wait(0.6f);  // the last has landed
@@ -339,7 +348,7 @@ TEST(E162002111Screens, TheEndingsPromisesStandWholeOnTheirTilesOverTheBoard) {
         }
         EXPECT_EQ(tiles.size(), view.isHMD ? 2u : 1u);
         for (const auto& [eye, seen] : tiles) EXPECT_EQ(seen.size(), 4u);
-    }
+    });
 }
 
 /// As the ending takes the view back through the room to where it first stood, the pupil looking at the bins beside
@@ -347,12 +356,7 @@ TEST(E162002111Screens, TheEndingsPromisesStandWholeOnTheirTilesOverTheBoard) {
 /// small tablet they had shrunk to 9 and 10 pixels high.
 TEST(E162002111Screens, TheBinsNamesReadWhereTheEndingsGlideBackEnds) {
     const List<const char*> bins = {"Bin_Paper", "Bin_Can", "Bin_Pet", "Bin_Vinyl", "Bin_General"};
-    for (const View& view : endingViews) {
-        SCOPED_TRACE(formatText("{0} x {1}{2}", view.width, view.height, view.isHMD ? " in the viewer" : ""));
-        const ScreenSize screen(view.width, view.height);
-        Driver driver;
-        video_lobby::startInMode(driver, "e162002111", view.isHMD, "Lobby Camera");
-        playEveryTurn(driver);
+    playToTheEndingOnEachView([&](Driver& driver, const View&) {
         driver.waitFor([&] { return main().GetCurrentContentState() == CS::ENDING; }, "the ending", 20);
         driver.gaze("Bin_Pet/Sign");
         // What the last frame before the ending's own view shows.
@@ -372,7 +376,7 @@ TEST(E162002111Screens, TheBinsNamesReadWhereTheEndingsGlideBackEnds) {
         ASSERT_EQ(pixels.size(), bins.size());
         for (int i = 0; i < bins.size(); ++i) EXPECT_GE(pixels[i], ScreenCheck::smallestLetters) << bins[i];
         for (const String& fault : faults) EXPECT_FALSE(contains(fault, "letters")) << fault;
-    }
+    });
 }
 
 }  // namespace
