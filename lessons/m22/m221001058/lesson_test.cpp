@@ -161,6 +161,21 @@ protected:
         until("Move_0", 10);
     }
 
+    /// From the places by the Earth's view, the ride and the way up to space, on to the quiz's choices; the check
+    /// runs in space.
+    void throughSpaceToTheQuiz(const std::function<void()>& inSpace = {}) {
+        dwell("Btn_EarthPos");
+        until("Places", 30);
+        dwell("Btn_Ride");
+        until("Move_0", 15);
+        dwell("Btn_Move_Space");
+        until("Move_1", 15);
+        if (inSpace) inSpace();
+        dwell("Btn_Move_Quiz");
+        until("Choices");
+        driver.wait(1);
+    }
+
     /// Turns the head until the point is in the middle of the view.
     void lookAt(Vec3 point) {
         const Node& eye = Camera::main()->node();
@@ -365,20 +380,13 @@ TEST_P(M221001058, ThePlacesTheSignsAndTheQuizReadOnASmallTablet) {
     driver.gaze("QuizFigure");  // up to the night sky
     driver.wait(0.5f);
     until("Places", 30);
-    dwell("Btn_EarthPos");
-    until("Places", 30);
-    dwell("Btn_Ride");
-    until("Move_0", 15);
-    dwell("Btn_Move_Space");
-    until("Move_1", 15);
-    driver.wait(1);
-    for (const char* sign : {"Label_10", "Label_7"}) {
-        driver.gaze(sign);
-        driver.wait(0.5f);
-    }
-    dwell("Btn_Move_Quiz");
-    until("Choices");
-    driver.wait(1);
+    throughSpaceToTheQuiz([&] {
+        driver.wait(1);
+        for (const char* sign : {"Label_10", "Label_7"}) {
+            driver.gaze(sign);
+            driver.wait(0.5f);
+        }
+    });
 }
 
 // On a small tablet, in each eye of the viewer, the months' and the quiz's names at their grids' far corners stood just
@@ -405,15 +413,7 @@ TEST_P(M221001058, TheMonthsAndTheQuizsChoicesReadAcrossTheirGridsOnASmallTablet
     driver.wait(1);
     readAcross("MonthPanel", "Month");
     dwell("Month (9)");
-    dwell("Btn_EarthPos");
-    until("Places", 30);
-    dwell("Btn_Ride");
-    until("Move_0", 15);
-    dwell("Btn_Move_Space");
-    until("Move_1", 15);
-    dwell("Btn_Move_Quiz");
-    until("Choices");
-    driver.wait(1);
+    throughSpaceToTheQuiz();
     readAcross("Choices", "Choice");
 }
 
