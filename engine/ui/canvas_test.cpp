@@ -30,6 +30,12 @@ protected:
         World::runFrame();
     }
 
+    /// Turns the viewer on over a screen of 800 x 600 pixels, and off again as the test ends.
+    struct InTheViewer {
+        InTheViewer() { StereoView::enabled = true, Screen::resize(800, 600); }
+        ~InTheViewer() { StereoView::enabled = false; }
+    };
+
     static Node& node(const String& name) { return *findNode(name); }
     static UiRect& rect(const String& name) { return UiRect::of(node(name)); }
 
@@ -949,11 +955,7 @@ TEST_F(Canvases, InTheViewerATapReachesOnlyWhatTheEyesShow) {
 // A tap one width beside them presses nothing, and a gaze still looks from between the eyes. Pointer events, the
 // legacy toolkit and the colliders under the mouse agree.
 TEST_F(Canvases, InTheViewerATapPressesAWorldButtonOrAModelWhereEitherEyeShowsIt) {
-    const struct Mono {
-        ~Mono() { StereoView::enabled = false; }
-    } mono;
-    StereoView::enabled = true;
-    Screen::resize(800, 600);
+    const InTheViewer inTheViewer;
     // Half a metre away each eye sees the button and the block some 30 pixels aside, as wide as they are.
     Launcher::sceneText(R"(
 - Eye: {tag: MainCamera, Camera: {clear: Color}, LegacyInput: {}}
@@ -1021,11 +1023,7 @@ TEST_F(Canvases, InTheViewerATapPressesAWorldButtonOrAModelWhereEitherEyeShowsIt
 // In the viewer a slider on a world canvas takes its value where the eye under the finger shows the touch along it, in
 // either eye's half: from the right eye's the finger's way was read far past the slider's end.
 TEST_F(Canvases, InTheViewerAWorldSliderTakesItsValueWhereEitherEyeShowsTheTouch) {
-    const struct Mono {
-        ~Mono() { StereoView::enabled = false; }
-    } mono;
-    StereoView::enabled = true;
-    Screen::resize(800, 600);
+    const InTheViewer inTheViewer;
     Launcher::sceneText(R"(
 - Eye: {tag: MainCamera, Camera: {clear: Color}}
 - Board:
