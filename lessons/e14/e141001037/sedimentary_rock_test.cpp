@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "engine/ui/ui_rect.h"
 #include "frameworks/phase_scene/vr_menu_test.h"
@@ -28,6 +29,16 @@ void toTheSamplesLooks(Driver& driver) {
     driver.until("Btn_Look_0", 10);
     driver.until(JUtil::FindTransform(driver.find("Sample_1"), "Popup"), 40);
     driver.holdStill(Driver::stillSeconds);
+}
+
+/// Opens the three samples in turn by gaze at their ways to look closer; the check runs as each has opened.
+void openEachSample(Driver& driver, const std::function<void(const char* look)>& opened = {}) {
+    for (const char* look : {"Btn_Look_0", "Btn_Look_1", "Btn_Look_2"}) {
+        driver.gaze(look);
+        driver.waitFor([&] { return !JUtil::FindTransform(driver.find(look)->parent()->parent(), "Arrow")->active(); },
+                       "the sample to open", 5);
+        if (opened) opened(look);
+    }
 }
 
 }  // namespace
@@ -64,11 +75,7 @@ TEST(E141001037, WatchesTheFilmsAndOpensEverySampleByGaze) {
     driver.until("Btn_Look_0", 10);
     driver.until(JUtil::FindTransform(driver.find("Sample_1"), "Popup"), 40);
     driver.holdStill(Driver::stillSeconds);
-    for (const char* look : {"Btn_Look_0", "Btn_Look_1", "Btn_Look_2"}) {
-        driver.gaze(look);
-        driver.waitFor([&] { return !JUtil::FindTransform(driver.find(look)->parent()->parent(), "Arrow")->active(); },
-                       "the sample to open", 5);
-    }
+    openEachSample(driver);
     EXPECT_FALSE(driver.isVisible("Btn_Movie_0") || driver.isVisible("Btn_Movie_1"));
     EXPECT_TRUE(driver.isVisible("Btn_Movie_2")) << "the third choice shows its button";
     EXPECT_TRUE(JUtil::FindTransform(driver.find("Sample_2"), "Detail")->active());
@@ -110,16 +117,13 @@ TEST(E141001037, EyesThatSlideDownOffASamplesButtonAndRestChooseNoMenuButton) {
     constexpr float gap = 2;  // degrees: the ring round the gaze's dot, and a little room
     Driver driver;
     toTheSamplesLooks(driver);
-    for (const char* look : {"Btn_Look_0", "Btn_Look_1", "Btn_Look_2"}) {
-        driver.gaze(look);
-        driver.waitFor([&] { return !JUtil::FindTransform(driver.find(look)->parent()->parent(), "Arrow")->active(); },
-                       "the sample to open", 5);
+    openEachSample(driver, [&](const char* look) {
         const std::array<Vec3, 4> corners = UiRect::of(*driver.find(look)).worldCorners();
         const float edge = pitchOf((corners[0] + corners[3]) / 2);
         while (std::asin(Camera::main()->node().forward().y) * 180 / pi > edge - gap) driver.turn(0, -0.5f);
         driver.holdStill(Driver::stillSeconds);
         EXPECT_TRUE(driver.isVisible("Phase2_1")) << look << ": the eyes stay with the samples";
-    }
+    });
 }
 
 // In each eye of the viewer on a small tablet the third sample's way to its film reads as the eyes rest on it, where it
@@ -128,11 +132,7 @@ TEST(E141001037, NamesTheSamplesFilmLargeEnoughInTheViewerOfASmallTablet) {
     const ScreenSize screen(1024, 600);
     Driver driver;
     toTheSamplesLooks(driver);
-    for (const char* look : {"Btn_Look_0", "Btn_Look_1", "Btn_Look_2"}) {
-        driver.gaze(look);
-        driver.waitFor([&] { return !JUtil::FindTransform(driver.find(look)->parent()->parent(), "Arrow")->active(); },
-                       "the sample to open", 5);
-    }
+    openEachSample(driver);
     driver.until("Btn_Movie_2", 5);
     driver.gaze("Btn_Movie_2/Text");
     driver.step();
