@@ -332,14 +332,20 @@ INSTANTIATE_TEST_SUITE_P(Views, M232001088Names,
 // The stars' names, shown once they are named, read from the telescope on a small tablet, before the eyes and in each
 // eye of the viewer, and on a wide screen, whether or not their distance has been measured: they stood 8 to 12 pixels
 // high on the small tablet.
-class M232001088StarNames : public testing::TestWithParam<std::tuple<bool, int, int>> {};
+class M232001088StarNames : public testing::TestWithParam<std::tuple<bool, int, int>> {
+protected:
+    /// Started before the eyes or in the viewer, with the constellations found and their stars named.
+    void SetUp() override {
+        start(driver, isHMD);
+        findConstellations(driver, isHMD);
+    }
+
+    const bool isHMD = std::get<0>(GetParam());
+    const ScreenSize screen{std::get<1>(GetParam()), std::get<2>(GetParam())};
+    Driver driver;
+};
 
 TEST_P(M232001088StarNames, TheStarsNamesAreLargeEnoughToRead) {
-    const auto [isHMD, width, height] = GetParam();
-    const ScreenSize screen(width, height);
-    Driver driver;
-    start(driver, isHMD);
-    findConstellations(driver, isHMD);
     const auto readAll = [&](const char* when) {
         for (const char* star : stars) {
             const String name = String("Big_Dipper/") + star + "/" + star + "_Text/Name";
@@ -359,11 +365,6 @@ TEST_P(M232001088StarNames, TheStarsNamesAreLargeEnoughToRead) {
 // before the eyes and in each eye of the viewer, and on a wide screen: the closing panel, shown at 0.4 of a result's
 // size, stood 9 pixels high and its button's name 7, and that name on a result stood 11 as the pupil turned to it.
 TEST_P(M232001088StarNames, TheResultAndTheClosingPanelRead) {
-    const auto [isHMD, width, height] = GetParam();
-    const ScreenSize screen(width, height);
-    Driver driver;
-    start(driver, isHMD);
-    findConstellations(driver, isHMD);
     const auto readAll = [&](const char* panel) {
         for (const char* at : {"UI_StarCheck/Txt", "UI_StarCheck/Btn_Confirm"}) {
             driver.gaze(at);
