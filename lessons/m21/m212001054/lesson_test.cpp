@@ -33,11 +33,16 @@ protected:
         driver.waitFor([&] { return isClear(); }, "the play scene faded in", 10);
     }
 
-    /// From the launch into the liquid's view, to the milk's volume once its property's narration has ended.
-    void toTheMilksVolume() {
+    /// From the launch into the classroom, past its start board.
+    void toTheClassroom() {
         driver.launch("m212001054");
         enterPlay();
         dwell("Btn_Begin");
+    }
+
+    /// From the launch into the liquid's view, to the milk's volume once its property's narration has ended.
+    void toTheMilksVolume() {
+        toTheClassroom();
         dwell("Milk");
         driver.waitFor([&] { return shown("LiquidMenu") && isClear(); }, "the liquid view", 20);
         dwell("Btn_Liquid_2 (2)");
@@ -190,9 +195,7 @@ TEST_P(M212001054, OnASmallTabletTheStartBoardIsLargeEnoughToRead) {
 TEST_P(M212001054, OnASmallTabletTheClassroomsNamesAreLargeEnoughToRead) {
     const ScreenSize screen(1024, 600);
     driver.checksScreen = Driver::ScreenChecks::Always;
-    driver.launch("m212001054");
-    enterPlay();
-    dwell("Btn_Begin");
+    toTheClassroom();
     for (const char* tag : {"Tag_Desk", "Tag_Milk", "Tag_Curtain"}) {
         driver.gaze(tag);
         const Ref<Text> words = driver.find(tag)->find("Plate/Text")->get<Text>();
@@ -211,9 +214,7 @@ TEST_P(M212001054, TheMagnifiersAndTheParticlesNoteStandClearOfTheMenuAndTheCapt
         ASSERT_TRUE(a && b) << one << ", " << other;
         EXPECT_FALSE(a->overlaps(*b)) << one << " on " << other;
     };
-    driver.launch("m212001054");
-    enterPlay();
-    dwell("Btn_Begin");
+    toTheClassroom();
     for (const auto& [object, state, k, caption] : {std::tuple{"Desk", "Solid", 0, "Grain/Caption/Plate"},
                                                     std::tuple{"Milk", "Liquid", 1, "Drops/Caption/Plate"}}) {
         SCOPED_TRACE(state);
@@ -258,9 +259,7 @@ TEST_P(M212001054, TheMilksVolumeStandsClearOfTheGuide) {
 // As the pupil looks at the solid's vessels on the right, its menu beside them leaves them whole: it lay over the box
 // into which the wood and the ice move, and over the wide cylinder that the stone goes into.
 TEST_P(M212001054, TheSolidsMenuLeavesItsVesselsWhole) {
-    driver.launch("m212001054");
-    enterPlay();
-    dwell("Btn_Begin");
+    toTheClassroom();
     dwell("Desk");
     driver.waitFor([&] { return shown("SolidMenu") && isClear(); }, "the solid's view", 20);
     for (const auto& [n, vessel] : {std::pair{1, "SolidShape/Macro/Box"}, std::pair{2, "SolidVolume/Cylinder2"}}) {
@@ -281,9 +280,7 @@ TEST_P(M212001054, TheSolidsMenuLeavesItsVesselsWhole) {
 // pupil turns to choose them: they are read there now.
 TEST_P(M212001054, OnASmallTabletThePropertyButtonsAreLargeEnoughToRead) {
     const ScreenSize screen(1024, 600);
-    driver.launch("m212001054");
-    enterPlay();
-    dwell("Btn_Begin");
+    toTheClassroom();
     inEachStatesView([&](const String& state, int k) {
         List<String> buttons;
         for (int n = 1; n <= 6; ++n) buttons.add(formatText("Btn_{0}_{1} ({1})", state, n));
@@ -330,9 +327,7 @@ TEST_P(M212001054, OnASmallTabletTheQuizAndTheEndAreLargeEnoughToRead) {
             }
         }
     };
-    driver.launch("m212001054");
-    enterPlay();
-    dwell("Btn_Begin");
+    toTheClassroom();
     visitState("Desk", "Solid", 1);
     visitState("Milk", "Liquid", 2);
     visitState("Curtain", "Air", 3);
@@ -366,9 +361,7 @@ TEST_P(M212001054, OnASmallTabletTheQuizAndTheEndAreLargeEnoughToRead) {
 // magnifiers' words beside them, which stood 11 pixels high as the pupil looked at a caption.
 TEST_P(M212001054, OnASmallTabletTheCaptionsUnderThePropertiesAreLargeEnoughToRead) {
     const ScreenSize screen(1024, 600);
-    driver.launch("m212001054");
-    enterPlay();
-    dwell("Btn_Begin");
+    toTheClassroom();
     driver.checksScreen = Driver::ScreenChecks::Always;
     inEachStatesView([&](const String& state, int) {
         for (int n = 1; n <= 6; ++n) {
@@ -410,9 +403,7 @@ TEST_P(M212001054, OnASmallTabletTheCaptionsUnderThePropertiesAreLargeEnoughToRe
 // came to just under 12 pixels in each eye of the viewer. Each is read there now.
 TEST_P(M212001054, OnASmallTabletTheGuidesAndTheMagnifiersReadWhereThePupilLooks) {
     const ScreenSize screen(1024, 600);
-    driver.launch("m212001054");
-    enterPlay();
-    dwell("Btn_Begin");
+    toTheClassroom();
     inEachStatesView([&](const String& state, int k) {
         for (int n = 1; n <= 6; ++n) {
             SCOPED_TRACE(formatText("{0} property {1}", state, n));
@@ -440,9 +431,7 @@ TEST_P(M212001054, OnASmallTabletTheGuidesAndTheMagnifiersReadWhereThePupilLooks
 }
 
 TEST_P(M212001054, QuitsFromTheEndToTheCatalogue) {
-    driver.launch("m212001054");
-    enterPlay();
-    dwell("Btn_Begin");
+    toTheClassroom();
     // Straight to the end, as a correct answer leaves it.
     driver.get<Frax_MaterialChange>("Manager")->Func_CorrectQuiz();
     dwell("Btn_Quit");
