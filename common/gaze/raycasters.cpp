@@ -158,10 +158,8 @@ bool CustomVizoPointerGraphicRaycaster::PerformRaycast(const PointerRay& pointer
     const Vec2 point = isGaze ? gazePoint(*camera, pointerRay) : event.position;
     // A touch in the viewer meets what the eye under it shows; the gaze's point is seen from between the eyes.
     const bool touched = !isGaze && event.onScreen;
-    if (!isGaze && !(touched ? camera->takesTouch(point) : camera->pixelRect().contains(point))) return false;
-    const PointerRay cast =
-        isGaze ? pointerRay
-               : PointerRay{touched ? camera->touchRay(point) : camera->screenRay(point), 0, camera->farClip};
+    if (!isGaze && !event.landsOn(*camera)) return false;
+    const PointerRay cast = isGaze ? pointerRay : PointerRay{event.rayThrough(*camera), 0, camera->farClip};
     const TouchedPoints reading(touched);
     const float blockedAt = blockingDistance(cast, isGaze);
 

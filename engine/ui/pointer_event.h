@@ -66,6 +66,12 @@ struct PointerEvent {
     float clickTime = 0;  ///< unscaled seconds
 
     bool isMoving() const { return delta.x != 0 || delta.y != 0; }
+    /// Whether it lands on the camera's picture: in the viewer a touch's in the half of an eye that the camera draws
+    /// to, within its viewport there.
+    bool landsOn(const Camera& camera) const;
+    /// The ray along which it meets what the camera shows: in the viewer a touch's from the eye under it, any other
+    /// from between the eyes.
+    Ray rayThrough(const Camera& camera) const;
     Ref<Camera> enterCamera() const { return hit.camera(); }
     Ref<Camera> pressCamera() const { return pressHit.camera(); }
 };

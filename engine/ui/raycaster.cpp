@@ -12,16 +12,6 @@ namespace {
 
 std::vector<Ref<Raycaster>> enabledRaycasters;
 
-/// Whether the pointer lands on the camera's picture, and the ray along which it meets the world: a touch's in the
-/// viewer from the eye under it, any other from between the eyes.
-bool isInView(const Camera& camera, const PointerEvent& event) {
-    return event.onScreen ? camera.takesTouch(event.position) : camera.pixelRect().contains(event.position);
-}
-
-Ray rayOf(const Camera& camera, const PointerEvent& event) {
-    return event.onScreen ? camera.touchRay(event.position) : camera.screenRay(event.position);
-}
-
 template <class Hit>
 void addColliderHit(Raycaster& raycaster, const Hit& found, const Ray& ray, Vec2 point, List<PointerHit>& hits) {
     PointerHit hit;
@@ -81,8 +71,8 @@ void GraphicRaycaster::raycast(PointerEvent& event, List<PointerHit>& hits) {
         canvas->isHiddenOverlay())
         return;
     const Ref<Camera> camera = canvas->eventCamera();
-    if (camera ? !isInView(*camera, event) : canvas->root().mode() == CanvasMode::World) return;
-    const Ray ray = camera ? rayOf(*camera, event) : Ray();
+    if (camera ? !event.landsOn(*camera) : canvas->root().mode() == CanvasMode::World) return;
+    const Ray ray = camera ? event.rayThrough(*camera) : Ray();
     const float blockedAt = camera ? blockingDistance(ray) : Physics::unlimited;
 
     // Walked in place, by index, as the list is the canvas's own.
@@ -122,8 +112,8 @@ LayerMask PhysicsRaycaster::finalMask() {
 
 void PhysicsRaycaster::raycast(PointerEvent& event, List<PointerHit>& hits) {
     const Ref<Camera> camera = eventCamera();
-    if (!camera || !isInView(*camera, event)) return;
-    const Ray ray = rayOf(*camera, event);
+    if (!camera || !event.landsOn(*camera)) return;
+    const Ray ray = event.rayThrough(*camera);
     for (const RayHit& found : Physics::raycastAll(ray, camera->farClip, finalMask())) {
         addColliderHit(*this, found, ray, event.position, hits);
     }
@@ -131,8 +121,8 @@ void PhysicsRaycaster::raycast(PointerEvent& event, List<PointerHit>& hits) {
 
 void PhysicsRaycaster2D::raycast(PointerEvent& event, List<PointerHit>& hits) {
     const Ref<Camera> camera = eventCamera();
-    if (!camera || !isInView(*camera, event)) return;
-    const Ray ray = rayOf(*camera, event);
+    if (!camera || !event.landsOn(*camera)) return;
+    const Ray ray = event.rayThrough(*camera);
     for (const RayHit2D& found : Physics2D::pierceAll(ray, camera->farClip, finalMask())) {
         addColliderHit(*this, found, ray, event.position, hits);
     }
@@ -145,8 +135,8 @@ void HandlerRaycaster::raycast(PointerEvent& event, List<PointerHit>& hits) {
         if (living && living != this && !dynamic_cast<GraphicRaycaster*>(living)) return;
     }
     const Ref<Camera> camera = eventCamera();
-    if (!camera || !isInView(*camera, event)) return;
-    const Ray ray = rayOf(*camera, event);
+    if (!camera || !event.landsOn(*camera)) return;
+    const Ray ray = event.rayThrough(*camera);
     const RayHit found =
         Physics::raycast(ray, camera->farClip, LayerMask(finalMask().bits & Physics::defaultLayers.bits));
     // The collider of a UI element is there for gaze rays.

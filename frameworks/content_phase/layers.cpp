@@ -89,7 +89,7 @@ void Set_LayerMask_Matrix_For_Reset::wake() {
 void Frax_CustomRaycaster::raycast(PointerEvent& event, List<PointerHit>& hits) {
     const Ref<Camera> camera = eventCamera();
     if (!camera) return;
-    const Ray ray = event.onScreen ? camera->touchRay(event.position) : camera->screenRay(event.position);
+    const Ray ray = event.rayThrough(*camera);
     List<RayHit> found = Physics::raycastAll(ray, distance, finalMask());
     found.sort([](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
     for (const RayHit& each : found) {
