@@ -135,17 +135,33 @@ INSTANTIATE_TEST_SUITE_P(Viewing, E161002013,
                                          Viewing{"3D로 보기", false}, Viewing{"VR로 보기", false}),
                          [](const auto& info) { return String(viewingNames[info.index]); });
 
-class E161002013OnASmallTablet : public E161002013 {};
+class E161002013OnASmallTablet : public E161002013 {
+protected:
+    /// In the test's way of looking, from the launch past the start.
+    void enterTheRoom() {
+        driver.launch("e161002013");
+        driver.untilHidden("BackPanel", 60);
+        driver.tap(GetParam().mode);
+        driver.untilScene("e161002013", 30);
+        look("Start");
+    }
+    /// Through the room and the first two stations to the booth, each page confirmed as its button comes.
+    void toTheBooth() {
+        enterTheRoom();
+        driver.until("RoomMessage_1", 90);
+        untilStep(0);
+        for (const char* panel : {"C0_Panel_0", "C0_Panel_2", "C0_Panel_4", "C1_Panel_0", "C1_Panel_2", "C1_Panel_3"}) {
+            untilOn(panel, 60);
+            confirm(panel);
+        }
+    }
+};
 
 // On a small tablet a page's confirm button reads as the pupil looks at it, on the screen and in each eye of the
 // viewer, with its page whole there: its name stood 10 to 11 pixels high.
 TEST_P(E161002013OnASmallTablet, APagesConfirmReads) {
     const ScreenSize tablet(1024, 600);
-    driver.launch("e161002013");
-    driver.untilHidden("BackPanel", 60);
-    driver.tap(GetParam().mode);
-    driver.untilScene("e161002013", 30);
-    look("Start");
+    enterTheRoom();
     untilOn("C0_Panel_0/Confirm", 120);
     const Node& page = *driver.find("C0_Panel_0");
     driver.gaze("C0_Panel_0");
@@ -163,17 +179,7 @@ TEST_P(E161002013OnASmallTablet, APagesConfirmReads) {
 // names stood 9 and 11 pixels high.
 TEST_P(E161002013OnASmallTablet, TheBoothsButtonsRead) {
     const ScreenSize tablet(1024, 600);
-    driver.launch("e161002013");
-    driver.untilHidden("BackPanel", 60);
-    driver.tap(GetParam().mode);
-    driver.untilScene("e161002013", 30);
-    look("Start");
-    driver.until("RoomMessage_1", 90);
-    untilStep(0);
-    for (const char* panel : {"C0_Panel_0", "C0_Panel_2", "C0_Panel_4", "C1_Panel_0", "C1_Panel_2", "C1_Panel_3"}) {
-        untilOn(panel, 60);
-        confirm(panel);
-    }
+    toTheBooth();
     const auto reads = [&](const String& button) {
         untilOn(button, 60);
         driver.gaze(button);
@@ -192,17 +198,7 @@ TEST_P(E161002013OnASmallTablet, TheBoothsButtonsRead) {
 // viewer, the buttons' names 9.5 to 10.2.
 TEST_P(E161002013OnASmallTablet, TheCandidatesPromisesAndChoicesRead) {
     const ScreenSize tablet(1024, 600);
-    driver.launch("e161002013");
-    driver.untilHidden("BackPanel", 60);
-    driver.tap(GetParam().mode);
-    driver.untilScene("e161002013", 30);
-    look("Start");
-    driver.until("RoomMessage_1", 90);
-    untilStep(0);
-    for (const char* panel : {"C0_Panel_0", "C0_Panel_2", "C0_Panel_4", "C1_Panel_0", "C1_Panel_2", "C1_Panel_3"}) {
-        untilOn(panel, 60);
-        confirm(panel);
-    }
+    toTheBooth();
     untilOn("C2_Panel_0", 30);
     look("Arrow_Next");
     confirm("C2_Panel_0");
