@@ -83,6 +83,25 @@ void playToTheLabels(Driver& driver) {
     driver.holdStill(6);
 }
 
+/// From the title, by gaze, past the welcome skipped to the zoomed tubes, whose labels the quiz asks for; the eyes
+/// rest still on the way, choosing nothing.
+void fromTheTitleToTheLabels(Driver& driver) {
+    driver.holdStill(6);
+    choose(driver, "Btn_TitleStart");
+    driver.until("Btn_Skip1", 30);
+    choose(driver, "Btn_Skip1");
+    driver.holdStill(6);
+    playToTheLabels(driver);
+}
+
+/// Sets each of the three labels on the tube of the same number.
+void labelEachTubeInTurn(Driver& driver) {
+    for (const int tube : {0, 1, 2}) {
+        choose(driver, formatText("Btn_PostIt_{0}", tube));
+        choose(driver, formatText("Btn_Place_{0}", tube));
+    }
+}
+
 /// Plays the laboratory by gaze, on the screen or in the viewer.
 class Laboratory : public testing::TestWithParam<bool> {
 protected:
@@ -455,19 +474,11 @@ TEST(M220001101OnTablets, TheTitlesTheQuizsAndTheAnalysissButtonsReadOnASmallTab
         toTheTitle(driver, mode);
         for (const char* button : {"Btn_TitleStart", "Btn_TitleQuit"})
             readable(String(button) + "/Caption/Text", {"TitleHeading", "Btn_TitleStart", "Btn_TitleQuit"});
-        driver.holdStill(6);
-        choose(driver, "Btn_TitleStart");
-        driver.until("Btn_Skip1", 30);
-        choose(driver, "Btn_Skip1");
-        driver.holdStill(6);
-        playToTheLabels(driver);
+        fromTheTitleToTheLabels(driver);
         driver.until("QuizTitle", 10);
         readable("Btn_Check/Caption/Text", {"QuizTitle", "Btn_Check"});
         // Two labels swapped: the wrong answer's way back, then the right one's way on and the analysis's buttons.
-        for (const int tube : {0, 1, 2}) {
-            choose(driver, formatText("Btn_PostIt_{0}", tube));
-            choose(driver, formatText("Btn_Place_{0}", tube));
-        }
+        labelEachTubeInTurn(driver);
         choose(driver, "Btn_Check");
         readable("Btn_QuizWrong/Caption/Text", {"Text_QuizWrong", "Btn_QuizWrong"});
         choose(driver, "Btn_QuizWrong");
@@ -491,17 +502,9 @@ TEST(M220001101OnTablets, TheTubesLabelsReadOnASmallTablet) {
         SCOPED_TRACE(mode);
         Driver driver;
         toTheTitle(driver, mode);
-        driver.holdStill(6);
-        choose(driver, "Btn_TitleStart");
-        driver.until("Btn_Skip1", 30);
-        choose(driver, "Btn_Skip1");
-        driver.holdStill(6);
-        playToTheLabels(driver);
+        fromTheTitleToTheLabels(driver);
         driver.checksLetterSizes = true;
-        for (const int tube : {0, 1, 2}) {
-            choose(driver, formatText("Btn_PostIt_{0}", tube));
-            choose(driver, formatText("Btn_Place_{0}", tube));
-        }
+        labelEachTubeInTurn(driver);
         for (const int at : {0, 1, 2}) {
             driver.gaze(formatText("Btn_Place_{0}", at));
             driver.wait(0.3f);
