@@ -434,4 +434,27 @@ TEST(M220002019, TheGlobesAndTheCitysNamesReadOnASmallTablet) {
     visit(driver, 2, 1);
 }
 
+// Paris and Rome lie close on the globe: however the pupil turns it, across or up and down, their names stand apart on
+// the screen wherever both show, where at some turns Paris's came to lie on Rome's.
+TEST(M220002019, ParisAndRomeKeepTheirNamesApartAtEveryTurn) {
+    Driver driver;
+    driver.launch("m220002019");
+    driver.tap("지구본 세계 여행");
+    driver.marker("Globe");
+    driver.wait(14.6f);
+    int seenBoth = 0;
+    for (const Vec2 swipe : {Vec2(40, 0), Vec2(40, 0), Vec2(40, 0), Vec2(40, 0), Vec2(0, 40), Vec2(-40, 0),
+                             Vec2(-40, 0), Vec2(0, -80), Vec2(-40, 0), Vec2(-40, 0), Vec2(0, 80), Vec2(0, 40)}) {
+        driver.stroke("GlobeArea", {swipe});
+        driver.wait(0.5f);
+        if (!driver.isVisible("MarkName_2/Plate/Text") || !driver.isVisible("MarkName_1/Plate/Text")) continue;
+        const auto paris = Sight::screenArea(*driver.find("MarkName_2/Plate/Text"));
+        const auto rome = Sight::screenArea(*driver.find("MarkName_1/Plate/Text"));
+        ++seenBoth;
+        EXPECT_FALSE(paris->overlaps(*rome))
+            << "after " << seenBoth << " turns, swiped by " << swipe.x << ", " << swipe.y;
+    }
+    EXPECT_GT(seenBoth, 3);
+}
+
 }  // namespace vq::app::m220002019
