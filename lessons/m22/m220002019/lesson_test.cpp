@@ -457,4 +457,20 @@ TEST(M220002019, ParisAndRomeKeepTheirNamesApartAtEveryTurn) {
     EXPECT_GT(seenBoth, 3);
 }
 
+// As the globe first shows, Rome's name stands at its pin, clear of Dubai's beside it, where Rome's leaned right and
+// its plate lay over the flag and the first letter of Dubai's name.
+TEST(M220002019, RomesNameStandsClearOfDubaisAsTheGlobeFirstShows) {
+    Driver driver;
+    driver.launch("m220002019");
+    driver.tap("지구본 세계 여행");
+    driver.marker("Globe");
+    driver.wait(14.6f);
+    onEachScreen(driver, [&](const String& screen) {
+        ASSERT_TRUE(driver.isVisible("MarkName_1/Plate/Text") && driver.isVisible("MarkName_5/Plate/Text")) << screen;
+        const auto rome = Sight::screenArea(*driver.find("MarkName_1/Plate"));
+        const auto dubai = Sight::screenArea(*driver.find("MarkName_5/Plate/Text"));
+        EXPECT_FALSE(rome->overlaps(*dubai)) << screen;
+    });
+}
+
 }  // namespace vq::app::m220002019
