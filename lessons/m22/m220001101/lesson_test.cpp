@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <utility>
 
 #include "lessons/m22/m220001101/laboratory.h"
@@ -528,6 +529,27 @@ INSTANTIATE_TEST_SUITE_P(Modes, Laboratory, testing::Bool(),
 // the precipitate forms.
 using LaboratoryOnASmallTablet = OnASmallTablet<Laboratory>;
 
+/// Looking at the popup's words, on each screen from the small tablet's to the wide phone's: its words and buttons
+/// lie under nothing of the room's welcome board, which stands nearer the pupil. The tablet's screen is set again.
+void standsClear(Driver& driver, std::initializer_list<const char*> parts) {
+    driver.gaze(*parts.begin());
+    for (const auto [width, height] : {std::pair{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}) {
+        SCOPED_TRACE(toText(width) + " x " + toText(height));
+        Screen::resize(width, height);
+        driver.step();
+        driver.checkScreen();
+        for (const char* part : parts) {
+            ASSERT_TRUE(driver.isVisible(part)) << part;
+            if (!driver.isVisible("IntroBoard")) continue;
+            EXPECT_FALSE(
+                Sight::screenArea(*driver.find("IntroBoard"))->overlaps(*Sight::screenArea(*driver.find(part))))
+                << part << " lies under the welcome board";
+        }
+    }
+    Screen::resize(1024, 600);
+    driver.step();
+}
+
 TEST_P(LaboratoryOnASmallTablet, TheSecondRoomsWordsReadAndTheGlassesNamesStandApart) {
     playFirstRoom();
     driver.checksLetterSizes = true;
@@ -568,10 +590,11 @@ TEST_P(LaboratoryOnASmallTablet, TheSecondRoomsWordsReadAndTheGlassesNamesStandA
     driver.wait(9);
     ASSERT_TRUE(driver.isVisible("CompleteText"));
     EXPECT_GE(letterPixels(*driver.get<Text>("CompleteText")), ScreenCheck::smallestLetters);
-    driver.allowScreenFault("Btn_Replay2", "the room's welcome board stands before the end's popup");
     driver.holdStill(6);
+    standsClear(driver, {"CompleteText", "Btn_Replay2"});
     choose("Btn_Door2");
     ASSERT_TRUE(driver.isVisible("ReturnPopup"));
+    standsClear(driver, {"ReturnText", "Btn_ReturnOK", "Btn_ReturnCancel"});
     choose("Btn_ReturnOK");
     driver.wait(3);
     EXPECT_EQ(lab().SceneState, Scene_State_m220001101::Mission01);
