@@ -519,6 +519,32 @@ TEST(M220001101OnTablets, TheTubesLabelsReadOnASmallTablet) {
     }
 }
 
+// The door's button stood behind the third tube's note as the pupil looked at the tubes, on the screen and in the
+// viewer: with a note on every tube, from each tube and on each screen, it stands clear of all three.
+TEST_P(Laboratory, TheDoorsButtonStandsClearOfTheTubesNotes) {
+    playToTheLabels(driver);
+    for (const int tube : {0, 1, 2}) {
+        choose(formatText("Btn_PostIt_{0}", tube));
+        choose(formatText("Btn_Place_{0}", tube));
+    }
+    for (const auto [width, height] : {std::pair{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}) {
+        SCOPED_TRACE(toText(width) + " x " + toText(height));
+        const ScreenSize screen(width, height);
+        for (const int at : {0, 1, 2}) {
+            driver.gaze(formatText("Btn_Place_{0}", at));
+            driver.wait(0.3f);
+            ASSERT_TRUE(driver.isVisible("Btn_Door"));
+            const Rect door = *Sight::screenArea(*driver.find("Btn_Door"));
+            for (const int tube : {0, 1, 2}) {
+                const String note = formatText("PlacedNote_{0}", tube);
+                ASSERT_TRUE(driver.isVisible(note)) << note;
+                EXPECT_FALSE(door.overlaps(*Sight::screenArea(*driver.find(note))))
+                    << "the door's button meets the note of tube " << tube << ", from tube " << at;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, Laboratory, testing::Bool(),
                          [](const auto& info) { return info.param ? "Viewer" : "Screen"; });
 
