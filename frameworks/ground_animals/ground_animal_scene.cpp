@@ -151,9 +151,12 @@ void ViewFit::fit() {
     UiRect& rect = UiRect::of(node());
     if (!offset_) offset_ = rect.offset();
     const float canvasWidth = UiRect::of(*parent).size().x;
-    if (const bool narrow = canvasWidth < narrowerThan; narrow != narrow_) {
+    if (const bool narrow = canvasWidth < narrowerThan; narrow != narrow_ || (narrow && narrowFromMiddle)) {
         narrow_ = narrow;
-        rect.setOffset(*offset_ + (narrow ? narrowOffset : Vec2()));
+        Vec2 offset = *offset_ + (narrow ? narrowOffset : Vec2());
+        // The anchor's place, from the canvas's middle, is taken off again.
+        if (narrow && narrowFromMiddle) offset.x = narrowOffset.x - (rect.anchor().min.x - 0.5f) * canvasWidth;
+        if (offset != rect.offset()) rect.setOffset(offset);
     }
     float room = std::max(canvasWidth - 2 * margin, 1.0f);
     if (narrow_ && narrowWidth > 0 && (narrowInViewer || !Stereo::isActive())) room = std::min(room, narrowWidth);

@@ -105,7 +105,9 @@ class ViewWidth : public Component {
 /// `narrowOffset`; without the viewer it is given no more than `narrowWidth` there (when set), so that on a narrow
 /// screen it keeps clear of the buttons in the screen's corners and of the resting gaze, as it does in an eye. With
 /// `narrowInViewer` an eye is given no more than `narrowWidth` either: an eye of a wide phone's viewer, wider than
-/// a 16:9 screen's, would leave cards laid to stay above the resting gaze over it.
+/// a 16:9 screen's, would leave cards laid to stay above the resting gaze over it. With `narrowFromMiddle` the
+/// narrow view's `narrowOffset` is taken from the canvas's middle, whatever the anchor, so that a rectangle keeps to
+/// one side of the middle by the same amount on a 4:3 eye as on a wider one.
 class ViewFit : public Component {
 public:
     float margin = 24;
@@ -114,6 +116,7 @@ public:
     Vec2 narrowOffset;
     float narrowWidth = 0;        ///< 0: as wide as the margins let it
     bool narrowInViewer = false;  ///< `narrowWidth` holds in the viewer's eyes too
+    bool narrowFromMiddle = false;
 
 private:
     void onEnable() override { fit(); }  // before it is first drawn
@@ -123,7 +126,7 @@ private:
     std::optional<Vec2> offset_;  // as the scene data placed it
     bool narrow_ = false;
 
-    VQ_EXPOSE(ViewFit, margin, shrinks, narrowerThan, narrowOffset, narrowWidth, narrowInViewer)
+    VQ_EXPOSE(ViewFit, margin, shrinks, narrowerThan, narrowOffset, narrowWidth, narrowInViewer, narrowFromMiddle)
 };
 
 }  // namespace vq::app::ground_animals

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "engine/render/drawn_record.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::ground_animals {
 
@@ -26,6 +30,41 @@ inline List<Rect> drawnAreas(const Node& node) {
         }
     }
     return areas;
+}
+
+/// Where the node's models lie in each eye of the viewer, as the last frame drew them: one rectangle round them all.
+inline std::map<Eye, Rect> modelsInEachEye(const Node& node) {
+    std::map<Eye, Rect> areas;
+    for (const Ref<Renderer>& model : node.getAllInChildren<Renderer>()) {
+        for (const DrawnShape& shape : DrawnRecord::of(*model)) {
+            if (shape.eye == Eye::None) continue;
+            const auto [at, fresh] = areas.try_emplace(shape.eye, shape.area);
+            if (fresh) continue;
+            Rect& all = at->second;
+            const float left = std::min(all.x, shape.area.x), bottom = std::min(all.y, shape.area.y);
+            all = {left, bottom, std::max(all.max().x, shape.area.max().x) - left,
+                   std::max(all.max().y, shape.area.max().y) - bottom};
+        }
+    }
+    return areas;
+}
+
+/// Sentences for each eye in which the card lies over the animal's models, or either is not drawn.
+inline List<String> cardOverAnimal(const Node& card, const Node& animal) {
+    List<String> faults;
+    const std::map<Eye, Rect> cards = areaInEachEye(card), animals = modelsInEachEye(animal);
+    for (const Eye eye : {Eye::Left, Eye::Right}) {
+        const String side = eye == Eye::Left ? "left" : "right";
+        const auto drawnCard = cards.find(eye), drawnAnimal = animals.find(eye);
+        if (drawnCard == cards.end() || drawnAnimal == animals.end()) {
+            faults.add(animal.path() + " or its card is not drawn in the " + side + " eye");
+        } else if (drawnCard->second.overlaps(drawnAnimal->second)) {
+            faults.add(formatText("in the {0} eye the card, {1} to {2} across, lies over {3}, {4} to {5}", side,
+                                  drawnCard->second.x, drawnCard->second.max().x, animal.path(), drawnAnimal->second.x,
+                                  drawnAnimal->second.max().x));
+        }
+    }
+    return faults;
 }
 
 /// The menu's title, as the screen shows it once its fade is past, lies under none of the buttons at the top right.

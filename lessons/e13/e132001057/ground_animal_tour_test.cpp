@@ -90,6 +90,30 @@ TEST(E132001057, TheMenuAndAnAnimalsCardLieWithinEachEyeInAHeadset) {
     expectWithinEyes("PopUp_0/Card");
 }
 
+// In the headset, at each of the six animals, the card that tells of it stands whole in each eye beside the animal, not
+// over it, on a phone and on small tablets.
+TEST(E132001057, EachAnimalStandsBesideItsCardInAHeadset) {
+    const char* const animals[] = {"Stump/Squirrel", "Rabbit", "Pasture", "Dweller_3", "Dweller_4", "Dweller_5"};
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int, int) {
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        driver.launch("e132001057");
+        driver.until("Btn_HmdMode");
+        driver.tap("Btn_HmdMode");
+        for (int animal = 0; animal < 6; ++animal) {
+            SCOPED_TRACE(animals[animal]);
+            if (animal % 3 == 0) dwellOn(driver, "Btn_Place_" + toText(animal / 3 + 1));
+            driver.until("Btn_Detail_" + toText(animal));
+            Stereo::recenter();
+            driver.wait(2.5f);
+            const Node& card = *driver.find("PopUp_" + toText(animal) + "/Card");
+            EXPECT_EQ(app::ground_animals::cardOverAnimal(card, *driver.find(animals[animal])), List<String>());
+            EXPECT_EQ(outsideEachEye(card), List<String>());
+            dwellOn(driver, "Btn_Detail_" + toText(animal));
+            dwellOn(driver, "Btn_Next_" + toText(animal));
+        }
+    });
+}
+
 // In the viewer of a small tablet, where an eye's narrow view shrinks the cards of places (narrowest on a 4:3 one), the
 // names on their buttons still read, 12 px high or more, with the cards whole within each eye.
 TEST(E132001057, ThePlacesNamesReadInAHeadsetOnASmallTablet) {
