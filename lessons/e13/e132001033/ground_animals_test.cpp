@@ -218,6 +218,28 @@ TEST(E132001033Viewer, EachAnimalCardsButtonKeepsOffTheRestingGaze) {
     });
 }
 
+// In the headset the cards of the squirrel and the cow stand whole in each eye beside the animal they tell of, not over
+// it, on a phone and on small tablets.
+TEST(E132001033Viewer, TheSquirrelAndTheCowStandBesideTheirCards) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        openAnimalMenu(driver, "Btn_HmdMode");
+        const auto expectBeside = [&](const char* card, const char* animal) {
+            driver.until(card);
+            driver.wait(2.5f);  // past the zoom
+            Stereo::recenter();
+            driver.wait(0.2f);
+            EXPECT_EQ(app::ground_animals::cardOverAnimal(*driver.find(card), *driver.find(animal)), List<String>());
+            EXPECT_EQ(outsideEachEye(*driver.find(card)), List<String>());
+        };
+        dwellOn(driver, "Btn_Place_1");
+        expectBeside("SquirrelCard", "EndSquirrel");
+        dwellOn(driver, "EndSquirrel");
+        dwellOn(driver, "Btn_ToCow");
+        expectBeside("CowCard", "MainCow");
+    });
+}
+
 // Without the headset, on a 4:3 tablet's narrow view as on wider screens, the menu's title keeps out from under the
 // buttons at the screen's top right, and the places' buttons keep off the gaze's dot in the middle of the screen.
 TEST(E132001033, TheMenuLiesClearOfTheCornerButtonsAndTheRestingGaze) {
