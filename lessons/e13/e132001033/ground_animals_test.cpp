@@ -218,9 +218,9 @@ TEST(E132001033Viewer, EachAnimalCardsButtonKeepsOffTheRestingGaze) {
     });
 }
 
-// In the headset the cards of the squirrel and the cow stand whole in each eye beside the animal they tell of, not over
+// In the headset the card of each of the five animals stands whole in each eye beside the animal it tells of, not over
 // it, on a phone and on small tablets.
-TEST(E132001033Viewer, TheSquirrelAndTheCowStandBesideTheirCards) {
+TEST(E132001033Viewer, EachAnimalStandsBesideItsCard) {
     onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
         driver.checksScreen = Driver::ScreenChecks::Always;
         openAnimalMenu(driver, "Btn_HmdMode");
@@ -237,6 +237,12 @@ TEST(E132001033Viewer, TheSquirrelAndTheCowStandBesideTheirCards) {
         dwellOn(driver, "EndSquirrel");
         dwellOn(driver, "Btn_ToCow");
         expectBeside("CowCard", "MainCow");
+        for (const char* button : {"Btn_Cow", "Btn_CowDone", "Btn_Place_2"}) dwellOn(driver, button);
+        expectBeside("AntCard", "Column");
+        for (const char* button : {"Btn_Ant", "Btn_ToSnake"}) dwellOn(driver, button);
+        expectBeside("SnakeCard", "GroundUpSnakePlay");
+        for (const char* button : {"GroundUpSnakePlay", "Btn_SnakeDone", "Btn_Place_3"}) dwellOn(driver, button);
+        expectBeside("MoleCard", "RestingMole");
     });
 }
 
