@@ -50,6 +50,12 @@ void FlowManager::wake() {
     if (switchOffTrackingOnUnsupportedDevice(NotSupportedDevices))
         if (const Ref<Camera> camera = Camera::main()) camera->node().setLocalPosition({});
     if (buttonCanvas && _camTrans) buttonCanvas->setParent(_camTrans);
+    for (const sMountMoveData& spot : _sMountMoveDataList)
+        for (const Ref<Node>& each :
+             {spot._observePoint._observeObj, spot._observePoint._observeCanvasGroup
+                                                  ? spot._observePoint._observeCanvasGroup->node().parent()
+                                                  : Ref<Node>()})
+            if (each) onTheWay_.add({each, each->position()});
 }
 
 Shared<AudioClip> FlowManager::clipAt(int index) const {
@@ -472,6 +478,13 @@ void FlowManager::lateUpdate() {
     }
     // The drag sets the view's angles, so it stops turning when the finger does.
     if (_camTrans) _camTrans->setRotation(rigTurn_ * Quat::euler({y, x, 0}));
+    // The mushrooms all stand before the mountain's start, on the way to the spots: while the rig flies, their points
+    // and windows go with it, an open window at its reading distance, where the flight went through them.
+    if (_camTrans && _mountInitCamPos && _playMountContent && _playMountContent->activeInHierarchy()) {
+        const Vec3 flown = _camTrans->position() - _mountInitCamPos->localPosition();
+        for (const auto& [each, start] : onTheWay_)
+            if (each) each->setPosition(start + flown);
+    }
 }
 
 }  // namespace vq::app::e151001003

@@ -4,6 +4,7 @@
 #include "lessons/e15/e151001003/search_flow.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e151001003 {
 namespace {
@@ -245,6 +246,29 @@ TEST_F(E151001003, TheHeadPanelsButtonsStandWholeInEachEyeAndApart) {
             driver.until("MissionBtn", 10);
             expectWholeAndApart("Panel", buttons);
         }
+    }
+}
+
+// A mushroom's window left open stays before the pupil's eyes on the way to another spot, whole in each eye of a small
+// tablet's viewer: the flight to the far stump went through it, and its close button filled the bottom of both eyes,
+// its name wider than either eye.
+TEST_F(E151001003, AMushroomsOpenWindowStaysWholeInEachEyeOnTheWayToAnotherSpot) {
+    const ScreenSize screen(1024, 600);
+    enter("VR로 보기");
+    dwell("PlayMountBtn");
+    driver.wait(12);
+    dwell("Fly_1/Btn");
+    driver.wait(6);
+    dwell("Mushroom_11/Btn");
+    dwell("Back_Point/Btn");
+    dwell("Fly_3/Btn");
+    ASSERT_TRUE(driver.isVisible("MushroomPopup_0")) << "the window is open as the flight starts";
+    for (int frame = 1; frame <= 5.5f * 30; ++frame) {
+        driver.wait(1 / 30.0f);
+        const String faults = join(outsideEachEye(*driver.find("MushroomPopup_0")), "; ");
+        if (faults.empty()) continue;
+        ADD_FAILURE() << faults << ", with the rig " << flow()->CamTrans()->position().z << " m on";
+        break;
     }
 }
 
