@@ -50,12 +50,13 @@ void FlowManager::wake() {
     if (switchOffTrackingOnUnsupportedDevice(NotSupportedDevices))
         if (const Ref<Camera> camera = Camera::main()) camera->node().setLocalPosition({});
     if (buttonCanvas && _camTrans) buttonCanvas->setParent(_camTrans);
-    for (const sMountMoveData& spot : _sMountMoveDataList)
-        for (const Ref<Node>& each :
-             {spot._observePoint._observeObj, spot._observePoint._observeCanvasGroup
-                                                  ? spot._observePoint._observeCanvasGroup->node().parent()
-                                                  : Ref<Node>()})
+    for (const sMountMoveData& spot : _sMountMoveDataList) {
+        const sMountObserveData& mushroom = spot._observePoint;
+        const Ref<Node> window =
+            mushroom._observeCanvasGroup ? mushroom._observeCanvasGroup->node().parent() : Ref<Node>();
+        for (const Ref<Node>& each : {spot._movePoint, mushroom._observeObj, window})
             if (each) onTheWay_.add({each, each->position()});
+    }
 }
 
 Shared<AudioClip> FlowManager::clipAt(int index) const {
@@ -478,8 +479,9 @@ void FlowManager::lateUpdate() {
     }
     // The drag sets the view's angles, so it stops turning when the finger does.
     if (_camTrans) _camTrans->setRotation(rigTurn_ * Quat::euler({y, x, 0}));
-    // The mushrooms all stand before the mountain's start, on the way to the spots: while the rig flies, their points
-    // and windows go with it, an open window at its reading distance, where the flight went through them.
+    // The spots' points and the mushrooms all stand before the mountain's start, on the way to the spots: while the rig
+    // flies, they go with it, the spot's name and an open window at their reading distance, where the flight went
+    // through them.
     if (_camTrans && _mountInitCamPos && _playMountContent && _playMountContent->activeInHierarchy()) {
         const Vec3 flown = _camTrans->position() - _mountInitCamPos->localPosition();
         for (const auto& [each, start] : onTheWay_)

@@ -155,8 +155,8 @@ private:
     bool _isEndPlay = false, onetimeQuit = false;
     float x = 0, y = 0, xSpeed = 20, ySpeed = 15, _touchSpeed = 1;
     Quat rigTurn_;
-    /// Where each mushroom's point and window stand with the rig at the mountain's start, to keep their distance from
-    /// it while it flies to a spot.
+    /// Where each spot's move point and each mushroom's point and window stand with the rig at the mountain's start,
+    /// to keep their distance from it while it flies to a spot.
     List<std::pair<Ref<Node>, Vec3>> onTheWay_;
 
     VQ_EXPOSE(FlowManager, _camTrans, _startInitCamPos, _roomInitCamPos, _mountInitCamPos, _startContent, _playContent,

@@ -249,10 +249,10 @@ TEST_F(E151001003, TheHeadPanelsButtonsStandWholeInEachEyeAndApart) {
     }
 }
 
-// A mushroom's window left open stays before the pupil's eyes on the way to another spot, whole in each eye of a small
-// tablet's viewer: the flight to the far stump went through it, and its close button filled the bottom of both eyes,
-// its name wider than either eye.
-TEST_F(E151001003, AMushroomsOpenWindowStaysWholeInEachEyeOnTheWayToAnotherSpot) {
+// A mushroom's window left open, and the point of the spot flown to, stay before the pupil's eyes on the way to another
+// spot, whole in each eye of a small tablet's viewer: the flight to the far stump went through both, the window's close
+// button with its name wider than either eye, and the stump's round white button filling the bottom of both eyes.
+TEST_F(E151001003, AnOpenWindowAndTheSpotFlownToStayWholeInEachEyeOnTheWay) {
     const ScreenSize screen(1024, 600);
     enter("VR로 보기");
     dwell("PlayMountBtn");
@@ -265,11 +265,14 @@ TEST_F(E151001003, AMushroomsOpenWindowStaysWholeInEachEyeOnTheWayToAnotherSpot)
     ASSERT_TRUE(driver.isVisible("MushroomPopup_0")) << "the window is open as the flight starts";
     for (int frame = 1; frame <= 5.5f * 30; ++frame) {
         driver.wait(1 / 30.0f);
-        const String faults = join(outsideEachEye(*driver.find("MushroomPopup_0")), "; ");
+        List<String> faults = outsideEachEye(*driver.find("MushroomPopup_0"));
+        if (driver.find("Fly_3")->activeInHierarchy()) faults.addAll(outsideEachEye(*driver.find("Fly_3/Btn")));
         if (faults.empty()) continue;
-        ADD_FAILURE() << faults << ", with the rig " << flow()->CamTrans()->position().z << " m on";
+        ADD_FAILURE() << join(faults, "; ") << ", with the rig " << flow()->CamTrans()->position().z << " m on";
         break;
     }
+    EXPECT_EQ(driver.get<Renderer>("MountSphere")->material()->name(), "Mount3")
+        << "the flight ends at the stump, its point under the gaze all the way";
 }
 
 }  // namespace
