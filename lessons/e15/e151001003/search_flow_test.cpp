@@ -226,6 +226,26 @@ TEST_F(E151001003, OnTheMountainEachSpotShowsItsPhotoAndItsMushroom) {
     EXPECT_FALSE(Stereo::isActive());
 }
 
+// A mushroom's photo window left open goes with its spot's search point when the pupil goes back to the start, where
+// it stayed before the start's photo and then swept through the pupil's face on the flight to the tree stump, which
+// lies straight behind it.
+TEST_F(E151001003, AMushroomsWindowLeftOpenGoesBackWithItsSpot) {
+    enter("VR로 보기");
+    dwell("PlayMountBtn");
+    driver.wait(12);
+    dwell("Fly_1/Btn");
+    driver.wait(6);
+    dwell("Mushroom_11/Btn");
+    driver.until("MushroomPopup_0/Close");
+    dwell("Back_Point/Btn");
+    EXPECT_FALSE(driver.isVisible("MushroomPopup_0")) << "at the start";
+    dwell("Fly_3/Btn");
+    for (int step = 0; step < 24; ++step) {
+        driver.wait(0.25f);
+        EXPECT_FALSE(driver.isVisible("MushroomPopup_0")) << "on the flight, at " << (step + 1) * 0.25f << " s";
+    }
+}
+
 // From a small tablet to a wide phone, the head panel's home and end buttons, which the viewer cut half away at each
 // eye's side, stand whole in each eye and apart from the rest of the bottom row, on the title screen, at the choice of
 // the play and in the house.
