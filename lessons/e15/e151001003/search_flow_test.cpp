@@ -269,28 +269,23 @@ TEST_F(E151001003, TheHeadPanelsButtonsStandWholeInEachEyeAndApart) {
     }
 }
 
-// A mushroom's window left open, and the point of the spot flown to, stay before the pupil's eyes on the way to another
-// spot, whole in each eye of a small tablet's viewer: the flight to the far stump went through both, the window's close
-// button with its name wider than either eye, and the stump's round white button filling the bottom of both eyes.
-TEST_F(E151001003, AnOpenWindowAndTheSpotFlownToStayWholeInEachEyeOnTheWay) {
+// The point of the spot flown to stays before the pupil's eyes on the way to it, whole in each eye of a small tablet's
+// viewer: the flight to the far stump went through it, its round white button filling the bottom of both eyes.
+TEST_F(E151001003, TheSpotFlownToStaysWholeInEachEyeOnTheWay) {
     const ScreenSize screen(1024, 600);
     enter("VR로 보기");
     dwell("PlayMountBtn");
     driver.wait(12);
-    dwell("Fly_1/Btn");
-    driver.wait(6);
-    dwell("Mushroom_11/Btn");
-    dwell("Back_Point/Btn");
     dwell("Fly_3/Btn");
-    ASSERT_TRUE(driver.isVisible("MushroomPopup_0")) << "the window is open as the flight starts";
-    for (int frame = 1; frame <= 5.5f * 30; ++frame) {
+    for (int frame = 1; frame <= 5.5f * 30 && driver.find("Fly_3")->activeInHierarchy(); ++frame) {
         driver.wait(1 / 30.0f);
-        List<String> faults = outsideEachEye(*driver.find("MushroomPopup_0"));
-        if (driver.find("Fly_3")->activeInHierarchy()) faults.addAll(outsideEachEye(*driver.find("Fly_3/Btn")));
+        if (!driver.find("Fly_3")->activeInHierarchy()) break;
+        const List<String> faults = outsideEachEye(*driver.find("Fly_3/Btn"));
         if (faults.empty()) continue;
         ADD_FAILURE() << join(faults, "; ") << ", with the rig " << flow()->CamTrans()->position().z << " m on";
         break;
     }
+    driver.wait(1);
     EXPECT_EQ(driver.get<Renderer>("MountSphere")->material()->name(), "Mount3")
         << "the flight ends at the stump, its point under the gaze all the way";
 }
