@@ -400,4 +400,21 @@ TEST(M210002012, TheArrowsDrawAClearMark) {
     }
 }
 
+// While the card is sought, the map's hint at the foot of the screen keeps clear of the way past the card on a tablet:
+// its pill ran on to the button's edge, the two one long bar.
+TEST(M210002012, WhileTheCardIsSoughtTheMapsHintKeepsClearOfTheWayPastIt) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1024, 600}, {1280, 720}}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("m210002012");
+        driver.tap("시작하기");
+        driver.until("Btn_NoMarker", 5);
+        ASSERT_TRUE(driver.isVisible("MainHint"));
+        const std::optional<Rect> hint = Sight::screenArea(*driver.find("MainUIGroup"));
+        const std::optional<Rect> button = Sight::screenArea(*driver.find("Btn_NoMarker"));
+        ASSERT_TRUE(hint && button);
+        EXPECT_GE(button->x - (hint->x + hint->width), 24.0f) << width << " x " << height;
+    }
+}
+
 }  // namespace vq::app::m210002012
