@@ -257,4 +257,20 @@ TEST_F(Elections, AtTheNoticeTheExitQuestionStandsWithoutTheTitle) {
     asksAtTheNoticeWithTheTitleStillToCome("m212002034");
 }
 
+// The bar's steps name themselves in one size of letters, the longest too: the first step's name shrank to fit its
+// button, some half the height of the others'.
+TEST_F(Elections, TheBarsStepsAreNamedInLettersOfOneSize) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 600}}) {
+        const ScreenSize screen(width, height);
+        startOnThePlainScreen("m212002034");
+        driver.until("Popup_01_01/Window/Buttons/Btn_OK", 30);
+        const float first = letterPixels(*driver.get<Text>("Step_1/Text"));
+        EXPECT_GE(first, 12) << width << " x " << height;
+        for (int step = 2; step <= 7; ++step) {
+            EXPECT_GE(first, 0.85f * letterPixels(*driver.get<Text>(formatText("Step_{0}/Text", step))))
+                << "step " << step << ", " << width << " x " << height;
+        }
+    }
+}
+
 }  // namespace vq::app::m212002034
