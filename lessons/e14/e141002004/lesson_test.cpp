@@ -165,4 +165,68 @@ TEST(E141002004, TheScatteredLayersLieClearOfTheHintButton) {
     });
 }
 
+// The height plates "100 m" to "400 m" read at 12 px or more, with the card and without it, and none lies on another:
+// their letters were 6 px high, and on the right "400 m" and "200 m" overlapped.
+TEST(E141002004, TheHeightPlatesReadAndLieApart) {
+    onEachScreen({{1024, 600}, {1280, 720}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        driver.launch("e141002004");
+        const auto check = [&](int mountain) {
+            SCOPED_TRACE(mountain);
+            driver.until("Contour_" + std::to_string(mountain));
+            driver.wait(1);
+            ASSERT_TRUE(driver.isVisible("Heights_" + std::to_string(mountain)));
+            std::vector<Rect> plates;
+            for (int i = 1; i <= 4; ++i) {
+                const Ref<Renderer> plate =
+                    driver.get<Renderer>("Heights_" + std::to_string(mountain) + "/Height_" + std::to_string(i));
+                Texture& picture = *plate->material()->texture();
+                int first = picture.height(), last = -1;  // the rows that hold letters
+                for (int row = 0; row < picture.height(); ++row) {
+                    for (int column = 0; column < picture.width(); ++column) {
+                        const Color there = picture.pixel(column, row);
+                        if (there.r + there.g + there.b > 1.2f) continue;
+                        first = std::min(first, row), last = std::max(last, row);
+                        break;
+                    }
+                }
+                ASSERT_GE(last, first);
+                const auto at = [&](int row) {
+                    const Vec3 point = Camera::main()->worldToScreen(
+                        plate->node().toWorldPoint(Vec3(0, 0.5f - float(row) / picture.height(), 0)));
+                    return Vec2(point.x, point.y);
+                };
+                const float letters = distance(at(first), at(last + 1));
+                EXPECT_GE(letters, 12) << i * 100 << " m at " << width << " x " << height;
+                const Rect area = *Sight::screenArea(plate->node());
+                EXPECT_TRUE(area.x >= 0 && area.y >= 0 && area.max().x <= width && area.max().y <= height)
+                    << i * 100 << " m runs off the screen";
+                for (std::size_t other = 0; other < plates.size(); ++other) {
+                    const Rect& seen = plates[other];
+                    const bool apart = area.max().x <= seen.x || seen.max().x <= area.x || area.max().y <= seen.y ||
+                                       seen.max().y <= area.y;
+                    EXPECT_TRUE(apart) << i * 100 << " m lies on " << (other + 1) * 100 << " m";
+                }
+                plates.push_back(area);
+            }
+        };
+        driver.until("progressView");
+        driver.marker("SO41_004_mark1");
+        driver.until("Real_0");
+        driver.tap("contourButton");
+        check(0);
+        driver.marker("SO41_004_mark2");
+        driver.until("Real_1");
+        driver.tap("contourButton");
+        check(1);
+        driver.marker("-");
+        driver.wait(3);
+        check(1);
+        // Shown again once the puzzle is solved.
+        driver.tap("quizButton");
+        driver.until("PuzzleBox");
+        for (const char* piece : {"mount4", "mount3", "mount2", "mount1"}) driver.drag(piece, "PuzzleBox");
+        check(1);
+    });
+}
+
 }  // namespace vq::app::e141002004
