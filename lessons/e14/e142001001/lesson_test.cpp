@@ -93,6 +93,29 @@ TEST_P(E142001001, EachHabitatsWayOnReadsWholeOnASmallTablet) {
     }
 }
 
+// On a 4:3 tablet, round the habitats with a plant opened and closed in each, the way on below the view reads in each
+// eye of the viewer, as on the screen, as the eyes come down from the plant onto it: there its names stood 11 pixels
+// high.
+TEST_P(E142001001, TheWayOnReadsOnA4By3TabletAfterAPlant) {
+    const ScreenSize tablet(1024, 768);
+    driver.checksLetterSizes = true;
+    enter("e142001001");
+    dwell("Check_Btn");
+    dwell("Go_To_Scene_03");
+    const char* const round[][2] = {{"03_Plant_UnderWater", "Nasamal"},
+                                    {"04_Plant_RootInWater", "Sengigare"},
+                                    {"05_Plant_SternInWater", "Sooryon"},
+                                    {"06_Plant_TallOutWater", "Yeonkot"}};
+    for (const auto& [scene, plant] : round) {
+        untilClear(scene);
+        dwell(plant);
+        driver.waitFor([&] { return active("Content_0") || active("Content_1") || active("Content_2"); }, plant, 2);
+        dwell("Content_Exit_Btn");
+        dwell("Front_Btn");
+    }
+    untilClear("03_Plant_UnderWater");
+}
+
 TEST_P(E142001001, TheBackKeyQuits) {
     enter("e142001001");
     driver.key("back");
