@@ -7,6 +7,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e162001026 {
@@ -242,6 +243,42 @@ TEST(E162001026Screens, TheSunsPositionsNamesReadOnASmallTablet) {
         }
         EXPECT_GE(seen, 3) << "after the turn " << turn.x << ", " << turn.y;
     }
+}
+
+// The lists of the year's steps and the day's times stand at the two sides, the ground between them: the summer sun
+// pulled on through the afternoon and the west mark stay in sight, where the two lists stood side by side on the right
+// and the sun went under them from three o'clock on, the west always hidden.
+TEST(E162001026Screens, TheListsLeaveTheAfternoonSunAndTheWestInSight) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e162001026");
+        driver.until("Btn_Quit");
+        driver.marker("SunDay");
+        const auto shown = [&](const char* group) {
+            const CanvasGroup& canvasGroup = *driver.get<CanvasGroup>(group);
+            return canvasGroup.alpha() == 1 && canvasGroup.interactable;
+        };
+        driver.waitFor([&] { return shown("SeasonSelect"); }, "the seasons", 90);
+        for (int num : {0, 2, 1}) driver.tap("Btn_Season_" + std::to_string(num));
+        driver.wait(0.5f);
+        driver.tap("Btn_TimeSelect");
+        driver.waitFor([&] { return shown("ScrollPanel"); }, "the lists", 2);
+        const auto story = driver.get<MarkerStory01>("Story1");
+        for (int pull = 0; pull < 4; ++pull) {
+            driver.stroke("TimeList", {Vec2(0, -30), Vec2(0, -30), Vec2(0, -30)});
+            driver.wait(1);
+            Sight::lookAgain();
+            for (const char* thing :
+                 {"ArObject_SunDay/Content/SunPath/Sun/SunBall", "ArObject_SunDay/Content/Direction_서/Plate"}) {
+                const std::optional<Rect> seen = Sight::screenArea(*driver.find(thing));
+                ASSERT_TRUE(seen) << thing;
+                for (const char* list : {"SeasonList", "TimeList"}) {
+                    EXPECT_FALSE(seen->overlaps(*Sight::screenArea(*driver.find(list))))
+                        << thing << " under " << list << " at the time " << -story->TimeIndex;
+                }
+            }
+        }
+        EXPECT_EQ(story->TimeIndex, -6) << "pulled on to the evening";
+    });
 }
 
 }  // namespace
