@@ -130,6 +130,28 @@ TEST(M210002060Pieces, ASecondCharacterActionCancelsTheFirstsPopup) {
     EXPECT_EQ(driver.get<SkeletonAnimation>("Merchant")->current(), "s01_jang_main_idle2");
 }
 
+// Each of the five places that the map opens shows its name once, on the tag above its picture, and names its landmark
+// by what it is, where the landmark's plate beneath the tag repeated the place's name.
+TEST(M210002060Pieces, EachPlaceNamesItselfOnceAndItsLandmarkByWhatItIs) {
+    Driver driver;
+    driver.launch("m210002060");
+    driver.tap("시작하기");
+    driver.tap("📱 화면으로 보기");
+    driver.tap("출발");
+    driver.tap("🏮 장터로 가기");
+    for (const char* place : {"Area1", "Area2", "Area3", "Area4", "Area5"}) {
+        driver.tap("Btn_Map");
+        driver.tap(String("Btn_Map_") + place);
+        driver.waitFor([&] { return driver.isVisible(String("Areas/") + place + "/Surface"); }, place, 5);
+        const Texture& picture = *driver.get<Renderer>(String("Areas/") + place + "/Surface")->material()->texture();
+        ASSERT_FALSE(picture.landmarks.empty()) << place;
+        for (const Landmark& landmark : picture.landmarks) {
+            EXPECT_FALSE(landmark.caption.empty()) << place;
+            EXPECT_NE(landmark.caption, picture.caption) << place;
+        }
+    }
+}
+
 // The map's five places and its way back stand clear of its panel's edges, with no empty half under them, and the eyes
 // that rest where they opened it choose none: in one row they ran to the edges over an empty half of the panel.
 TEST_P(M210002060, TheMapsButtonsStandWithinItsPanel) {
