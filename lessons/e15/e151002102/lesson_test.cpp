@@ -134,7 +134,7 @@ TEST(E151002102Lobby, TheDescriptionsOfTwoCoastsSeenStandApart) {
         flyTo(driver, "south", "Pin_South", "e151002102_south.mp4");
         watchToTheEnd(driver);
         driver.gaze("Des_west");
-        driver.turn(16, 0);
+        driver.turn(-16, 0);  // back towards the south, on the west's left
         Sight::lookAgain();
         for (const Eye eye : {Eye::Left, Eye::Right}) {
             const std::optional<Rect> west = cardIn(driver, "Des_west", eye), south = cardIn(driver, "Des_south", eye);
@@ -173,6 +173,28 @@ TEST_P(E151002102, TheDescriptionOfACoastSeenReadsOnTheSmallestTablet) {
     }
     Sight::lookAgain();
     for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "Des_")) << fault;
+}
+
+// Facing the south coast, the pupil finds the east coast on the left and the west on the right, and the view flies
+// towards the coast chosen, where it flew off the other way, away from the button chosen.
+TEST_P(E151002102, TheViewFliesTowardsTheCoastChosen) {
+    for (const char* coast : {"east", "west"}) {
+        SCOPED_TRACE(coast);
+        Driver driver;
+        video_lobby::startInMode(driver, "e151002102", GetParam());
+        const String button = String("Lobby/") + coast;
+        driver.waitFor([&] { return driver.find(button)->activeInHierarchy(); }, button, 60);
+        driver.holdStill(Driver::stillSeconds);
+        driver.gaze(button);
+        const Ref<Node> camera = driver.find("Main Camera");
+        const Vec3 start = camera->position();
+        driver.waitFor([&] { return camera->position() != start; }, "the flight", 3);
+        driver.wait(0.4f);
+        // Across the way ahead, to the chosen coast's side.
+        const float side = driver.find(button)->position().x - start.x, moved = camera->position().x - start.x;
+        EXPECT_GT(side * moved, 0) << "the button at " << side << ", the view moved by " << moved;
+        EXPECT_GT(std::abs(moved), 0.3f);
+    }
 }
 
 // In the viewer on a 4:3 tablet the buttons below the view do not stay behind as the view flies to a coast, where they
