@@ -218,6 +218,21 @@ TEST_F(E162002021, TheMatBlinksTheChosenCountryAndTheViewResetsByTopic) {
     EXPECT_EQ(camera.y, 0) << "the landforms have no view to reset";
 }
 
+// Russia's second landform picture comes over the first a little lower and leaves only the first's top edge in sight,
+// where the first showed at the second's side, with the last letter of its caption cut there.
+TEST_F(E162002021, RussiasSecondPictureLeavesOnlyTheFirstsTopEdgeInSight) {
+    choose("Russia");
+    for (const char* state : {"area", "population", "capital", "geo"}) next(state);
+    driver.waitFor([&] { return driver.isVisible("GeoImage_Russia2"); }, "the second picture", 5);
+    Sight::lookAgain();
+    const Rect first = *Sight::screenArea(*driver.find("GeoImage_Russia")),
+               second = *Sight::screenArea(*driver.find("GeoImage_Russia2"));
+    EXPECT_GE(first.x, second.x) << "nothing of the first at the second's left";
+    EXPECT_LE(first.max().x, second.max().x) << "nor at its right";
+    EXPECT_GE(first.y, second.y) << "nor below it";
+    EXPECT_GT(first.max().y, second.max().y) << "the first's top edge shows above the second";
+}
+
 TEST_F(E162002021, RussiasSecondLandformPictureAndKoreasCapital) {
     choose("Russia");
     for (const char* state : {"area", "population", "capital", "geo"}) next(state);
