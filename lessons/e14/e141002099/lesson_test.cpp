@@ -178,6 +178,44 @@ TEST(E141002099Viewer, TheDescriptionsKeepWithinEachEye) {
     expectWithinEachEye("Des_Ahng_Airplane/Caption/Text");
 }
 
+/// Each working plays above its caption, on the screen and in the viewer: the armillary sphere's rings and the water
+/// gauge's pillar came down over the caption's title, which the pupil could not read while they turned or rose.
+TEST(E141002099Workings, EachPlaysAboveItsCaption) {
+    for (const bool isHMD : {false, true}) {
+        SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+        Driver driver;
+        video_lobby::startInMode(driver, "e141002099", isHMD);
+        untilState(driver, ContentStates::MAP);
+        driver.waitFor([&] { return isShown(driver, "Map/ZoomBtn_Ahng"); }, "the map's pins", 10);
+        for (const auto& [stop, state] :
+             {std::pair{"Chuk", ContentStates::PLAY_CHUK}, std::pair{"Soo", ContentStates::PLAY_SOO},
+              std::pair{"Hon", ContentStates::PLAY_HON}, std::pair{"Ahng", ContentStates::PLAY_AHNG}}) {
+            visit(driver, stop, state);
+            select(driver, "Descriptions/ZoomBtn_" + String(stop) + "_Airplane");
+            const Ref<Node> working = driver.find("AirplanAni_" + String(stop));
+            driver.until(working, 2);
+            // A whole turn of the longest working, a look every half second.
+            for (int look = 0; look < 12; ++look) {
+                driver.wait(0.5f);
+                Sight::lookAgain();
+                const std::optional<Rect> drawn = Sight::screenArea(*working);
+                ASSERT_TRUE(drawn) << stop;
+                for (const char* part : {"Title", "Text"}) {
+                    const std::optional<Rect> words =
+                        Sight::screenArea(*driver.find("Des_" + String(stop) + "_Airplane/Caption/" + part));
+                    ASSERT_TRUE(words) << stop << ' ' << part;
+                    EXPECT_FALSE(drawn->overlaps(*words))
+                        << stop << "'s working lies on its caption's " << part << " at " << look * 0.5f + 0.5f << " s";
+                }
+            }
+            select(driver, "Des_" + String(stop) + "_Airplane/Btn_Close");
+            select(driver, "GlobalButtons/Btn_GoFirst");
+            untilState(driver, ContentStates::MAP);
+            driver.waitFor([&] { return isShown(driver, "Map/ZoomBtn_Ahng"); }, "the map's pins", 3);
+        }
+    }
+}
+
 /// The lobby's pin leaves with its clouds: it stood on, straight ahead behind the map's pins and the stops' buttons.
 TEST(E141002099Lobby, ThePinLeavesWithTheClouds) {
     for (const bool isHMD : {false, true}) {
