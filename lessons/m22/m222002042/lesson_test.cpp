@@ -141,6 +141,18 @@ TEST_P(Delegate, TheIntroReadsOnASmallTablet) {
         EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
 }
 
+/// On a small tablet, on the screen and in each eye of the viewer, the note that a video is being readied reads as the
+/// pupil reaches the popup: it stood 11 pixels high.
+TEST_P(Delegate, TheVideosNoteReadsOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    begin();
+    untilShown("Popup_01_01_Video");
+    driver.waitFor([&] { return atPoint("Cam5"); }, "the popup point", 5);
+    const String note = "Popup_01_01_Video/Loading/Text";
+    ASSERT_TRUE(driver.isVisible(note));
+    EXPECT_GE(letterPixels(*driver.get<Text>(note)), 12);
+}
+
 /// From the seat that shows the whole room, where the meeting opens, the banner's two lines and the three name plates
 /// read on a small tablet, on a 16:10 one and on a large one.
 TEST_P(Delegate, TheBannerAndTheNamePlatesReadFromTheBackOfTheRoom) {
