@@ -15,7 +15,9 @@ void setGroup(const Ref<CanvasGroup>& group, bool shown) {
     group->blocksRaycasts = shown;
 }
 
+/// A fade takes over from one still running on the group, which would otherwise end later at its own alpha.
 void fadeGroup(const Ref<CanvasGroup>& group, bool shown, float seconds) {
+    tween::kill(group);
     tween::fade(group, shown ? 1 : 0, seconds);
     group->interactable = shown;
     group->blocksRaycasts = shown;
@@ -260,9 +262,7 @@ void StoryManager::openPanel(int index, int panel, const char* log) {
     _isBtnClickArray[panel] = true;
     const Ref<UiRect> panels[] = {data->_popup01Trans, data->_popup02Trans, data->_popup03Trans};
     for (int i = 0; i < 3; ++i) tween::moveLocalX(panels[i], i == panel ? 638 : 1731, 0.5f);
-    tween::fade(data->_quizGroup, 0, 0.8f);
-    data->_quizGroup->interactable = false;
-    data->_quizGroup->blocksRaycasts = false;
+    fadeGroup(data->_quizGroup, false, 0.8f);
     ShowQuizBtn(index);
 }
 

@@ -135,6 +135,22 @@ TEST_F(E162002020, ACountryOpensItsQuizAfterAllThreePanelsAndARightAnswerEndsIt)
     EXPECT_TRUE(driver.find("Answer_2_1")->active());
 }
 
+// The way back taken while the quiz still comes in closes it: chosen again, the country shows its buttons and the guide
+// without the quiz, where the question and its answers stood on over the guide.
+TEST_F(E162002020, TheWayBackTakenAsTheQuizComesInClosesIt) {
+    open(2);
+    for (const char* panel : {"Btn_Country_2", "Btn_Climate_2", "Btn_Feature_2"}) driver.tap(panel);
+    driver.tap("Btn_Quiz_2");
+    driver.wait(0.2f);
+    driver.tap("Btn_Back_2");
+    driver.wait(1);
+    open(2);
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("Guide_2"));
+    EXPECT_FALSE(driver.isVisible("Quiz_2"));
+    EXPECT_FALSE(driver.get<CanvasGroup>("Quiz_2")->blocksRaycasts);
+}
+
 TEST_F(E162002020, ThePyramidIsBuiltInStagesByButtonsAndBySlider) {
     turnTo(3);
     open(6);
