@@ -250,5 +250,43 @@ TEST_F(E152002014OnASmallTablet, TheNamesOverTheReliefRead) {
     EXPECT_NO_THROW(driver.checkScreen());
 }
 
+// With the whole map laid out and every book open, on a small tablet and on a 4:3 one, each book's name reads, clear of
+// the others and of the buttons beside the map: the names of the far books stood 7 to 11 pixels high.
+TEST(E152002014Making, TheBooksNamesReadOverTheWholeMap) {
+    onEachScreen({{1024, 600}, {1024, 768}}, [](Driver& driver, int width, int height) {
+        driver.launch("e152002014");
+        driver.until("Btn_Quit");
+        driver.marker("OldMap");
+        driver.until("Btn_Compare", 5);
+        driver.tap("Btn_Making");
+        driver.until("Btn_Place", 6);
+        driver.tap("Btn_Place");
+        driver.until("Btn_AllOpen", 4);
+        driver.tap("Btn_AllOpen");
+        driver.until("MakeName_0", 3);
+        driver.wait(1);
+        Sight::lookAgain();
+        std::vector<Rect> plates;
+        for (int i = 0; i < 22; ++i) {
+            const String name = "MakeName_" + toText(i);
+            // The nearest books run on below the screen, where the pupil turns the view to them.
+            if (i > 18 && !driver.isVisible(name)) continue;
+            ASSERT_TRUE(driver.isVisible(name)) << name << " at " << width << "x" << height;
+            EXPECT_GE(letterPixels(*driver.get<Text>(name + "/Plate/Text")), ScreenCheck::smallestLetters)
+                << name << " at " << width << "x" << height;
+            plates.push_back(*Sight::screenArea(*driver.find(name + "/Plate")));
+        }
+        for (const char* button : {"Btn_AllOpen", "Btn_AllFold"})
+            plates.push_back(*Sight::screenArea(*driver.find(button)));
+        for (int i = 0; i < int(plates.size()); ++i) {
+            for (int j = i + 1; j < int(plates.size()); ++j) {
+                // Neighbours' soft edges may touch.
+                const Rect both = plates[i].intersection(plates[j]);
+                EXPECT_TRUE(both.width < 4 || both.height < 4) << i << " on " << j << " at " << width << "x" << height;
+            }
+        }
+    });
+}
+
 }  // namespace
 }  // namespace vq::app::e152002014
