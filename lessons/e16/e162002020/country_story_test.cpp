@@ -9,6 +9,23 @@
 namespace vq::app::e162002020 {
 namespace {
 
+/// From the launch by the menu to Egypt's screen, its narration skipped.
+void openEgypt(Driver& driver) {
+    driver.launch("e162002020");
+    driver.until("Btn_Quit");
+    driver.marker("Countries");
+    driver.waitFor([&] { return driver.text("PopupText").starts_with("세계 여러 나라"); }, "the introduction", 5);
+    const Ref<ScrollView> menu = driver.get<ScrollView>("Menu");
+    for (int turn = 0; turn < 8 && menu->currentPage() != 3; ++turn) {
+        driver.stroke("Menu", {Vec2(-250, 0)});
+        driver.wait(0.8f);
+    }
+    driver.waitFor([&] { return driver.get<Button>("Card_6")->interactable; }, "Egypt in the middle", 5);
+    driver.tap("Card_6");
+    driver.until("Btn_Next", 2);
+    driver.tap("Btn_Next");
+}
+
 class E162002020 : public testing::Test {
 protected:
     void SetUp() override {
@@ -324,19 +341,7 @@ TEST(E162002020OnEachScreen, ThePyramidsStageNamesKeepTheirLinesAboveTheSlider) 
         const ScreenSize screen(width, height);
         SCOPED_TRACE(testing::Message() << width << " x " << height);
         Driver driver;
-        driver.launch("e162002020");
-        driver.until("Btn_Quit");
-        driver.marker("Countries");
-        driver.waitFor([&] { return driver.text("PopupText").starts_with("세계 여러 나라"); }, "the introduction", 5);
-        const Ref<ScrollView> menu = driver.get<ScrollView>("Menu");
-        for (int turn = 0; turn < 8 && menu->currentPage() != 3; ++turn) {
-            driver.stroke("Menu", {Vec2(-250, 0)});
-            driver.wait(0.8f);
-        }
-        driver.waitFor([&] { return driver.get<Button>("Card_6")->interactable; }, "Egypt in the middle", 5);
-        driver.tap("Card_6");
-        driver.until("Btn_Next", 2);
-        driver.tap("Btn_Next");
+        openEgypt(driver);
         driver.until("StageName_6_3", 3);
         const Rect panel = *Sight::screenArea(*driver.find("Stages_6"));
         const Rect handle = *Sight::screenArea(*driver.find("Slider_6/Handle Slide Area/Handle"));
@@ -349,6 +354,24 @@ TEST(E162002020OnEachScreen, ThePyramidsStageNamesKeepTheirLinesAboveTheSlider) 
             EXPECT_GE(lines.y, handle.y + handle.height) << name;
             EXPECT_GE(letterPixels(*text), ScreenCheck::smallestLetters) << name;
         }
+    }
+}
+
+// Egypt opens with its pyramid finished: the sphinx beside it stands clear of the stages' panel and of the film's
+// window on the right, on each screen, where the panel covered it on a 16:9 screen and on a small tablet.
+TEST(E162002020OnEachScreen, TheSphinxStandsClearOfThePanels) {
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 720), std::pair(2160, 1080), std::pair(1024, 600)}) {
+        const ScreenSize screen(width, height);
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        Driver driver;
+        openEgypt(driver);
+        driver.until("Stage_6_4", 3);
+        driver.wait(1);
+        Sight::lookAgain();
+        const Rect sphinx = *Sight::screenArea(*driver.find("Stage_6_4"));
+        for (const char* panel : {"Stages_6", "Movie_6_Panel"})
+            EXPECT_FALSE(sphinx.overlaps(*Sight::screenArea(*driver.find(panel)))) << panel;
     }
 }
 
