@@ -6,6 +6,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::m220001029 {
 
@@ -225,6 +226,42 @@ TEST(M220001029, TheViewerWalkIsPlayedByGazeFromTheTitleToItsExit) {
         driver.untilScene("Main");
         EXPECT_NE(Ar::mode(), ViewMode::ViewerVr);  // the catalogue is on the handheld screen again
     });
+}
+
+// At the tubes the hint to tilt the device stood on the names of the tracheal and the sieve tube, over the top of
+// "물관" on the screen: it stands clear of both, on the screen and in each eye of the viewer.
+TEST(M220001029, TheTiltHintStandsClearOfTheTubesNames) {
+    onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int width, int) {
+        start(driver);
+        for (const char* button : {"RootButton", "LeafButton"}) {
+            driver.until(button, 30);
+            driver.tap(button);
+        }
+        driver.until("TiltHintWorld", 5);
+        driver.wait(1);
+        const auto hint = Sight::screenArea(*driver.find("TiltHintWorld/Plate"));
+        ASSERT_TRUE(hint);
+        for (const char* tag : {"XylemTag/Plate", "PhloemTag/Plate"})
+            EXPECT_FALSE(hint->overlaps(*Sight::screenArea(*driver.find(tag)))) << tag << " at " << width;
+    });
+    Driver driver;
+    driver.launch("m220001029");
+    driver.tap("Btn_Viewer");
+    driver.wait(1);
+    driver.gaze("Viewer");
+    for (const char* button : {"V_Btn_Go", "V_RootButton", "V_LeafButton"}) {
+        driver.until(button, 30);
+        driver.gaze(button);
+        driver.wait(2.1f);
+        driver.gaze("Viewer");
+    }
+    driver.until("TiltHintWorld", 5);
+    driver.wait(1);
+    const auto hint = areaInEachEye(*driver.find("TiltHintWorld/Plate"));
+    ASSERT_EQ(hint.size(), 2u);
+    for (const char* tag : {"XylemTag/Plate", "PhloemTag/Plate"})
+        for (const auto& [eye, area] : areaInEachEye(*driver.find(tag)))
+            EXPECT_FALSE(hint.at(eye).overlaps(area)) << tag << " in an eye";
 }
 
 // On a small tablet's screen the guard cells', the stoma's and the further panel's words read as each panel pops up,
