@@ -5,6 +5,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m220002015 {
@@ -519,6 +520,32 @@ TEST(M220002015, TheBasketsThingsAreSeenWhole) {
     driver.holdStill(6);
     EXPECT_TRUE(driver.isVisible("Obj_0") && driver.isVisible("Obj_9"));
     EXPECT_EQ(basketThingsCut(driver), "");
+}
+
+/// The balance's sign, which tells the heavier side as the pans swing, stands clear of the pans' names and of the two
+/// answers below, wholly on the screen, from a 4:3 tablet to a wide phone: on a 16:9 screen it lay over "기회비용".
+TEST(M220002015, TheBalancesSignLeavesThePansNamesAndTheAnswersClear) {
+    onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        driver.launch("m220002015");
+        driver.tap("시작하기");
+        driver.tap("ChoiceHit_0");
+        for (int pick = 0; pick < 3; ++pick) driver.tap(formatText("Obj_{0}", pick));
+        driver.tap("다음 질문");
+        driver.tap("Obj_8");
+        driver.tap("Obj_9");
+        driver.tap("저울로 견주어 보기");
+        driver.wait(5.1f);
+        for (const float later : {0.f, 1.5f, 4.f, 1.5f}) {  // as the left pan sinks, then the right
+            driver.wait(later);
+            Sight::lookAgain();
+            ASSERT_TRUE(driver.isVisible("Sign_0"));
+            const Rect sign = *Sight::screenArea(*driver.find("Sign_0"));
+            EXPECT_TRUE(sign.x >= 0 && sign.y >= 0 && sign.max().x <= width && sign.max().y <= height) << width;
+            for (const char* other : {"Load0_L/Plate", "Load0_R/Plate", "ChoiceCanvas0_0", "ChoiceCanvas0_1"})
+                for (const DrawnShape& shape : drawnBelow(*driver.find(other)))
+                    EXPECT_FALSE(sign.overlaps(shape.area)) << other << " at " << width << " x " << height;
+        }
+    });
 }
 
 /// The teacher stands whole in sight and clear of the close button and its name tag, on screens from 4:3 to 21:9 and in
