@@ -3,6 +3,7 @@
 #include "frameworks/manager_kit/walk_test.h"
 #include "lessons/m22/m221001059/scenes.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m221001059 {
@@ -152,7 +153,12 @@ protected:
     /// The aurora, the satellite breaking down, and on to the space outro.
     void auroraAndSatellite() {
         driver.untilScene(auroraScene, 30);
-        dwell("Aurora");
+        untilUsable("Aurora");
+        holdStill();
+        driver.gaze("Aurora");  // its name, 20 m off below it, reads on any screen and in each eye
+        driver.wait(0.2f);
+        EXPECT_GE(letterPixels(*driver.get<Text>("AuroraName/Plate/Text")), ScreenCheck::smallestLetters);
+        ManagerKitWalk::dwell("Aurora");
         driver.untilScene(satelliteScene, 30);
         const Shared<Material> body = driver.get<MeshRenderer>("Satellite/Body")->sharedMaterial();
         EXPECT_EQ(body->emission(), Color::white);
