@@ -90,6 +90,21 @@ TEST(M210001017, TheGazeButtonsCaptionsAreLargeEnoughToRead) {
     });
 }
 
+// On a 4:3 tablet the first quarter's place, on the orbit's far side, lay hidden behind the Earth: a gaze there rested
+// on the Earth and never named "상현달". Every place of the orbit can be looked at and named, from 4:3 to 2:1.
+TEST(M210001017, EachPlaceOfTheOrbitIsNamedWhereTheGazeRestsOnEachScreen) {
+    onEachScreen({{1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int) {
+        driver.launch("m210001017");
+        driver.tap("시작하기");
+        driver.holdStill(6);
+        for (int phase = 0; phase < 6; ++phase) {
+            driver.gaze(formatText("Phase_{0}", phase));
+            driver.wait(0.2f);
+            EXPECT_TRUE(driver.isVisible(formatText("PhaseTag_{0}", phase))) << phase << " at " << width;
+        }
+    });
+}
+
 // On a small tablet the phase named at a place of the orbit came to 11 pixels as the gaze rested on it: each is read
 // there now.
 TEST(M210001017OnASmallTablet, EachPhasesNameIsLargeEnoughToReadWhereTheGazeRests) {
