@@ -9,6 +9,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/signs_in_walls.h"
 #include "tools/drive/within_eyes.h"
@@ -498,5 +499,28 @@ TEST_P(DustViewerOnEachScreen, TheStepsEndAndTheGamesBoardsLieWholeInEachEyeAndR
 INSTANTIATE_TEST_SUITE_P(Screens, DustViewerOnEachScreen,
                          testing::Values(std::pair(1600, 720), std::pair(2732, 2048), std::pair(1024, 600)),
                          [](const auto& info) { return toText(info.param.first) + "x" + toText(info.param.second); });
+
+// On a 16:9 screen and wider, the index's cards and then the two ways of playing lay over the lower half of the
+// question under the title: from 4:3 to 2:1 both rows stand below it.
+TEST(DustIndex, TheCardsStandBelowTheQuestionUnderTheTitle) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        driver.launch("c000300115");
+        driver.untilScene("#01.New Index");
+        driver.wait(1);
+        const auto clearOfTheQuestion = [&](std::initializer_list<const char*> cards) {
+            Sight::lookAgain();
+            const Rect question = *Sight::screenArea(*driver.find("Index_Sub"));
+            for (const char* card : cards) {
+                ASSERT_TRUE(driver.isVisible(card)) << card;
+                const Rect area = *Sight::screenArea(*driver.find(card));
+                EXPECT_LT(area.max().y, question.y) << card << " at " << width << " x " << height;
+            }
+        };
+        clearOfTheQuestion({"Btn_Think", "Btn_Play", "Btn_Organize"});
+        driver.tap("Btn_Play");
+        driver.wait(1);
+        clearOfTheQuestion({"Btn_VR", "Btn_Tablet"});
+    });
+}
 
 }  // namespace vq::app::c000300115
