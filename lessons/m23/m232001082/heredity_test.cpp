@@ -2,6 +2,7 @@
 
 #include "lessons/m23/m232001082/heredity.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 // A namespace of its own, so that the embryo part's test helpers may bear the same names.
 namespace vq::app::m232001082::heredity_walk {
@@ -181,6 +182,22 @@ TEST(M232001082Heredity, APupilSetsBothParentsMeetsTheBabyAndLeaves) {
     driver.tap("Btn_Close");
     driver.tap("UI_ExitPanel/Img_BG/Buttons/Btn_Yes");
     driver.untilScene("Main");
+}
+
+// A face turned by the finger, to see its ear, turned its name with it: seen edge on and then from behind, "👨 아빠"
+// above the head shrank to a sliver, mirrored. The name now stays turned to the pupil, as wide as the face's own.
+TEST(M232001082Heredity, AFaceTurnedByTheFingerKeepsItsNameTurnedToThePupil) {
+    Driver driver;
+    reachTheMan(driver);
+    Sight::lookAgain();
+    const float facing = Sight::screenArea(*driver.find("Man/NameTag/Text"))->width;
+    for (int turn = 1; turn <= 3; ++turn) {
+        driver.stroke("Man/Head", {{-60, 0}, {-60, 0}});
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        EXPECT_GT(Sight::screenArea(*driver.find("Man/NameTag/Text"))->width, 0.9f * facing)
+            << "the face turned by " << driver.find("Man")->localEuler().y << "°";
+    }
 }
 
 TEST(M232001082Heredity, TheChanceOfTheDominantFormAndTheBloodTypes) {
