@@ -185,6 +185,26 @@ TEST_P(E141002060, FliesAVillageToTheTopAndLands) {
     EXPECT_FALSE(Stereo::enabled());
 }
 
+// On a 4:3 tablet's screen the small map up to the right ran past the screen's right edge, its place's name cut, and
+// the sound button stood on its rim: from 4:3 to 2:1 it lies whole on the screen, left of the side buttons.
+TEST(E141002060Screen, TheSmallMapLiesWholeLeftOfTheSideButtons) {
+    for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2160, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Flight flight{.viewer = false};
+        Driver& driver = flight.driver;
+        flight.launch();
+        driver.tap(driver.get<StageMenu>("Bar")->listStageButton[0]->node());
+        driver.until("CanvasSeeMiniMap3D/Frame", 10);
+        driver.wait(1);
+        Sight::lookAgain();
+        const Rect map = *Sight::screenArea(*driver.find("CanvasSeeMiniMap3D/Frame"));
+        EXPECT_TRUE(map.x >= 0 && map.y >= 0 && map.max().x <= width && map.max().y <= height);
+        for (const char* button : {"ButtonMute", "ButtonCapture"})
+            EXPECT_LT(map.max().x, Sight::screenArea(*driver.find(button))->x) << button;
+    }
+}
+
 // The practice flight on the screen, reached by the stage bar: the stick climbs faster the further it goes and turns
 // the drone; a turn asks for the landing, which ends the practice on the ground with only the way home.
 TEST(E141002060Screen, PracticeFlightTurnsOnTheStickAndLands) {
