@@ -238,6 +238,24 @@ TEST(M231001075Captions, TheRobotsSpeedIsLargeEnoughToRead) {
     }
 }
 
+// While the robot analyses a piece of debris, the banner that says so stood on the bottom edge of the words above it,
+// the two plates one block: on the screen and in each eye of the viewer a gap parts them.
+TEST(M231001075Captions, TheAnalysisBannerStandsApartFromTheWordsAboveIt) {
+    for (const bool isHMD : {false, true}) {
+        SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+        Driver driver;
+        start(driver, isHMD);
+        driver.holdStill(Driver::stillSeconds);
+        driver.gaze("Root_Gloves/rotate");
+        driver.until("UI_Loading", 8);
+        Sight::lookAgain();
+        const auto words = areaInEachEye(*driver.find("Txt_Description"));
+        ASSERT_FALSE(words.empty());
+        for (const auto& [eye, banner] : areaInEachEye(*driver.find("UI_Loading")))
+            EXPECT_GE(words.at(eye).y - banner.max().y, 6) << "pixels between them";
+    }
+}
+
 // The speed check's pictures a second apart and its graph read on a small tablet and in each eye of the viewer: the
 // seconds under the pictures and the graph's scale and axes stood 11 to 12 pixels high.
 TEST(M231001075Captions, TheSpeedChecksTimesAndScaleAreLargeEnoughToRead) {
