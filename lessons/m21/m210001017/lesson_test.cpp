@@ -5,6 +5,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m210001017 {
 
@@ -101,6 +102,24 @@ TEST(M210001017, EachPlaceOfTheOrbitIsNamedWhereTheGazeRestsOnEachScreen) {
             driver.gaze(formatText("Phase_{0}", phase));
             driver.wait(0.2f);
             EXPECT_TRUE(driver.isVisible(formatText("PhaseTag_{0}", phase))) << phase << " at " << width;
+        }
+    });
+}
+
+// On a 16:9 screen the Sun stood half under the button that moves the Moon by 45° as the lesson began: from 4:3 to 2:1
+// it stands whole between the picture of the Moon above and the buttons below, its name above it.
+TEST(M210001017, TheSunStandsClearOfThePictureAndTheButtonsOnEachScreen) {
+    onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        driver.launch("m210001017");
+        driver.tap("시작하기");
+        driver.wait(1);
+        Sight::lookAgain();
+        for (const char* thing : {"Sun", "SunTag/Plate"}) {
+            const Rect area = *Sight::screenArea(*driver.find(thing));
+            EXPECT_TRUE(area.x >= 0 && area.y >= 0 && area.max().x <= width && area.max().y <= height) << thing;
+            for (const char* other : {"PhaseView", "Btn_Step", "Btn_Reset"})
+                EXPECT_FALSE(area.overlaps(*Sight::screenArea(*driver.find(other))))
+                    << thing << " and " << other << " at " << width << " x " << height;
         }
     });
 }
