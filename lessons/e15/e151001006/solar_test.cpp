@@ -160,6 +160,39 @@ TEST(E151001006OnEachScreen, TheTitleBoardKeepsClearOfTheNamePlatesAndTheCaption
     }
 }
 
+/// While a planet is observed, from 4:3 to 21:9 and in each eye of the viewer, the caption of what is said about it
+/// stands below the ways home and out, clear of them and of the title board above the planet: the caption lay over
+/// the bottom of the title's letters and over the top of the planet.
+TEST(E151001006OnEachScreen, ThePlanetsCaptionKeepsClearOfTheTitleBoardAndTheButtons) {
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2520, 1080)}) {
+        for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+            SCOPED_TRACE(formatText("{0} at {1} x {2}", mode, width, height));
+            const ScreenSize screen(width, height);
+            Driver driver;
+            driver.launch("e151001006");
+            driver.until("Btn_Screen");
+            driver.wait(1);
+            driver.tap(mode);
+            driver.waitFor([&] { return driver.find("Btn_Skip")->activeInHierarchy(); }, "the way to skip", 30);
+            driver.gaze("Btn_Skip");
+            driver.wait(2.5f);
+            driver.waitFor([&] { return driver.get<Collider>("C2_Earth/Body")->enabled(); }, "the planets", 40);
+            driver.gaze("C2_Earth/Body");
+            driver.waitFor([&] { return driver.text("Narration2") != ""; }, "the Earth's caption", 20);
+            driver.wait(1);
+            Sight::lookAgain();
+            const auto caption = areaInEachEye(*driver.find("Narration2"));
+            ASSERT_FALSE(caption.empty());
+            for (const char* other : {"SolarPack_01/Board", "Btn_Home", "Btn_Leave"}) {
+                for (const auto& [eye, area] : areaInEachEye(*driver.find(other))) {
+                    const Rect both = caption.at(eye).intersection(area);
+                    EXPECT_TRUE(both.width <= 0 || both.height <= 0) << other;
+                }
+            }
+        }
+    }
+}
+
 /// In the viewer of a phone and of a tall 4:3 tablet, the title board over the first step stands whole within each eye
 /// at rest, as the pupil looks ahead after the choice of view: it stood to the left, past each eye's edge.
 TEST(E151001006OnEachScreen, TheTitleBoardStandsWithinEachEyeInTheViewer) {
