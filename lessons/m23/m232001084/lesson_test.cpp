@@ -174,6 +174,37 @@ TEST_P(M232001084, RidesTheDefaultCourseThenDesignsOneThatRollsBackAndOneThatPas
 INSTANTIATE_TEST_SUITE_P(, M232001084, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
+// At the title and at the choice the height of hill B stood half hidden behind the notice, its plate's top a sliver
+// over the notice's edge: on the screen and in each eye of the viewer it now stands whole above it, from 4:3 to 2:1.
+TEST(M232001084Intro, TheNoticesLeaveHillBsHeightWholeAboveThem) {
+    for (const bool isHMD : {false, true}) {
+        for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(2160, 1080)}) {
+            SCOPED_TRACE(formatText("{0} at {1} x {2}", isHMD ? "in the viewer" : "on the screen", width, height));
+            const ScreenSize screen(width, height);
+            Driver driver;
+            driver.launch("m232001084");
+            driver.until("Btn_HMD", 30);
+            driver.tap(isHMD ? "Btn_HMD" : "Btn_3D");
+            driver.waitFor([] { return state() == ContentStates::MAIN_01; }, "the title", 5);
+            driver.wait(1);
+            for (const char* notice : {"UI_Title/Notice", "UI_Select/Notice"}) {
+                if (String(notice) == "UI_Select/Notice") {
+                    selectByGaze(driver, "UI_Title/Btn_Start");
+                    driver.gaze("UI_Select/Notice");
+                    driver.wait(0.5f);
+                }
+                Sight::lookAgain();
+                const auto label = areaInEachEye(*driver.find("Label_B/Plate"));
+                ASSERT_FALSE(label.empty()) << notice;
+                for (const auto& [eye, area] : areaInEachEye(*driver.find(notice))) {
+                    const Rect both = label.at(eye).intersection(area);
+                    EXPECT_TRUE(both.width <= 0 || both.height <= 0) << notice;
+                }
+            }
+        }
+    }
+}
+
 // No course has 12 m at A: the cart rolls back before A, as before any hill above the lift, and the verdict never
 // comes.
 // The title, the choice, the design panel and the hills' heights on the course read on a small tablet and in each eye
@@ -207,8 +238,7 @@ TEST_P(M232001084Letters, TheIntrosPanelsAreLargeEnoughToRead) {
                              "UI_Select/Btn_Exit/Caption/Text"})
         readable(text);
     // The hills' heights on the course, seen from the choice: they stood 3 to 8 pixels high, the farthest 50 m off.
-    // B's stands nearer than A's, behind the choice's notice.
-    for (const char* text : {"Label_A/Plate/Text", "Label_C/Plate/Text"}) readable(text);
+    for (const char* text : {"Label_A/Plate/Text", "Label_B/Plate/Text", "Label_C/Plate/Text"}) readable(text);
     selectByGaze(driver, "Btn_Design");
     for (const char* text : {"Group_BottomPanel/Caption", "Txt_PositionA_01", "Txt_PositionA_02"}) readable(text);
     // The course's hill labels do not show among the toggles, where A's stood over the 12 m ones: each is hidden, or
