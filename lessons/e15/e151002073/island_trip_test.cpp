@@ -30,6 +30,22 @@ String nextLabel(Driver& driver, float seconds) {
     return driver.get<Button>("ButtonMenuSelectMenu")->node().getInChildren<Text>()->text();
 }
 
+/// From the main menu through the route map and the three legs to the weather roulette, a second after it shows.
+void toTheRoulette(Driver& driver, Pupil& pupil) {
+    pupil.press("ButtonSelectPrepare");
+    nextLabel(driver, 80);
+    pupil.press("ButtonMenuSelectMenu");
+    driver.waitFor([&] { return shows(driver, "PanelPosition"); }, "the first leg", 5);
+    driver.gaze("PanelPosition");
+    nextLabel(driver, 200);
+    pupil.press("ButtonMenuSelectMenu");
+    driver.waitFor([&] { return video(driver)->frame() >= 3128 && video(driver)->isPlaying(); }, "the ferry", 5);
+    nextLabel(driver, 200);
+    pupil.press("ButtonMenuSelectMenu");
+    driver.waitFor([&] { return shows(driver, "TurnWheelWindow"); }, "the roulette", 120);
+    driver.wait(1);
+}
+
 TEST(E151002073, TheWheelStopsOnTheSectorItReports) {
     const List<std::pair<float, EResult>> rests{{-45, EResult::eWIND_SOUTH_EAST}, {-90, EResult::eSUNNY},
                                                 {-135, EResult::eFOGGY},          {-180, EResult::eSNOW},
@@ -167,6 +183,17 @@ TEST_P(E151002073, TravelsToDokdoAndMakesTheCard) {
     driver.untilScene("Main");
 }
 
+// The roulette's turn reads white on its blue face, on the screen and in each eye of the viewer, as its controller
+// tints it white to show it usable: that tint made its face as white as its words and the board behind it.
+TEST_P(E151002073, TheRoulettesTurnReadsOnItsFace) {
+    const bool viewer = GetParam();
+    Driver driver;
+    launch(driver, viewer);
+    Pupil pupil{driver, viewer};
+    toTheRoulette(driver, pupil);
+    EXPECT_GE(letterContrast(*driver.get<Text>("TurnButton/Text")), 4.5f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, E151002073, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Viewer" : "Handheld"; });
 
@@ -283,18 +310,7 @@ TEST(E151002073Small, TheRoulettesSectorsReadOnTheSmallestTablet) {
         Driver driver;
         launch(driver, viewer);
         Pupil pupil{driver, viewer};
-        pupil.press("ButtonSelectPrepare");
-        nextLabel(driver, 80);
-        pupil.press("ButtonMenuSelectMenu");
-        driver.waitFor([&] { return shows(driver, "PanelPosition"); }, "the first leg", 5);
-        driver.gaze("PanelPosition");
-        nextLabel(driver, 200);
-        pupil.press("ButtonMenuSelectMenu");
-        driver.waitFor([&] { return video(driver)->frame() >= 3128 && video(driver)->isPlaying(); }, "the ferry", 5);
-        nextLabel(driver, 200);
-        pupil.press("ButtonMenuSelectMenu");
-        driver.waitFor([&] { return shows(driver, "TurnWheelWindow"); }, "the roulette", 120);
-        driver.wait(1);
+        toTheRoulette(driver, pupil);
         // Before the turn and where the wheel comes to rest after it.
         for (const bool turned : {false, true}) {
             if (turned) {
