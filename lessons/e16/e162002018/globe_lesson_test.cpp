@@ -117,6 +117,24 @@ TEST_F(E162002018, TheNamesOfTheParallelsOnTheMapLieClearOfEachOther) {
     }
 }
 
+// The prime meridian's name on the map reads whole, clear of the home button, in the free view and on the marker: in
+// the free view of a 16:9 screen its plate stood over the map's top edge, under the button, which hid "본초".
+TEST_F(E162002018, ThePrimeMeridiansNameOnTheMapLiesClearOfTheHomeButton) {
+    driver.tap("Btn_Gyeongdo");
+    driver.waitFor([&] { return media()->audionum == 5; }, "the meridian narration", 20);
+    for (const bool onMarker : {false, true}) {
+        if (onMarker) {
+            driver.marker("WorldGlobe");
+            driver.wait(0.5f);
+        }
+        Sight::lookAgain();
+        const Ref<Node> plate = driver.find("GyeongdoMapLine_7/Plate");
+        ASSERT_TRUE(Sight::isVisible(*plate)) << (onMarker ? "on the marker" : "in the free view");
+        EXPECT_FALSE(Sight::screenArea(*plate)->overlaps(*Sight::screenArea(*driver.find("Btn_Home"))))
+            << (onMarker ? "on the marker" : "in the free view");
+    }
+}
+
 // On a 16:10 tablet the view is narrower than on a 16:9 screen, and the names of the parallels, at the map's far left,
 // lay past the screen's edge: beside the map's right edge, towards the globe, they show whole.
 TEST(E162002018OnA16By10Tablet, TheNamesOfTheParallelsShowWholeBesideTheMap) {
