@@ -72,6 +72,31 @@ TEST_F(E151002003, ThePupilPaintsTheHeightsDrawsTheMountainsRangesAndRiversAndRa
     EXPECT_TRUE(usable("Btn_High_0"));
 }
 
+// Once the three mountains are drawn, their names stand clear of one another as the marker first shows them: 가산's
+// plate lay over 다산's first letter.
+TEST_F(E151002003, TheNamesOfThePeaksLieClearOfEachOther) {
+    driver.tap("Btn_Self");
+    driver.until("Btn_High_0");
+    for (int layer = 0; layer < 4; ++layer) {
+        driver.tap("Btn_High_" + toText(layer));
+        driver.wait(1.1f);
+    }
+    driver.until("Btn_Mountain", 3);
+    for (int peak = 0; peak < 3; ++peak) {
+        driver.tap("Btn_Mountain");
+        driver.wait(2.1f);
+    }
+    Sight::lookAgain();
+    std::vector<Rect> plates;
+    for (int peak = 0; peak < 3; ++peak) {
+        const Ref<Node> plate = driver.find(formatText("Peak{0}Label/Plate", peak));
+        ASSERT_TRUE(Sight::isVisible(*plate)) << peak;
+        plates.push_back(*Sight::screenArea(*plate));
+    }
+    for (int a = 0; a < 3; ++a)
+        for (int b = a + 1; b < 3; ++b) EXPECT_FALSE(plates[a].overlaps(plates[b])) << "peaks " << a << " and " << b;
+}
+
 // On the smallest tablet the names of the mountains the pupil draws read large enough: they stood under 12 pixels.
 TEST(E151002003OnASmallTablet, ThePeaksNamesRead) {
     const ScreenSize screen(1024, 600);
