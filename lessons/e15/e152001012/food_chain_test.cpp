@@ -102,6 +102,22 @@ TEST_F(E152001012, EachAnimalRefusesWithItsOwnWordsAndTheMarksOutliveARestart) {
     driver.untilScene("Main", 5);
 }
 
+// The message of a food refused and the picture of a food eaten stand above the foods' panel, and its title, which
+// asks for the animal's food, stays in sight: both lay over it.
+TEST_F(E152001012, TheMessageAndThePictureOfAFoodLeaveThePanelsTitleInSight) {
+    dwellOn("Select_0");
+    arrive();
+    for (const auto& [food, card] :
+         {std::pair("Food_너구리_5", "MsgCard"), std::pair("Food_너구리_0", "EatPictureCard_1")}) {
+        dwellOn(food);
+        Sight::lookAgain();
+        const std::optional<Rect> title = Sight::screenArea(*driver.find("FoodTitle_0")),
+                                  over = Sight::screenArea(*driver.find(card));
+        ASSERT_TRUE(title && over) << card;
+        EXPECT_FALSE(title->overlaps(*over)) << card;
+    }
+}
+
 // The eyes stand 1.6 above the ground, where the title menu is: in the viewer it lies whole within each eye, and on
 // the screen within it, as the eyes at the ground saw only the start button under the top edge.
 // The animals to choose and the raccoon's foods read by their names, on a 16:10 screen and a 4:3 tablet.
