@@ -111,6 +111,31 @@ TEST_P(E141002062, VisitsTheOfficeAndAsksBothQuestions) {
     visit.leave();
 }
 
+// At the office the official stands between the two questions, as the fire fighter does at the fire station: the
+// official's body stood before the second question and hid its end.
+TEST_P(E141002062, TheOfficialStandsClearOfTheQuestionsWords) {
+    Driver driver;
+    Visit visit{driver, GetParam()};
+    visit.launch();
+    visit.press("ButtonCountyOffice");
+    driver.waitFor([&] { return visit.shows("Step1"); }, "the arrival", 5);
+    visit.press("BtnEntry", 60);
+    driver.waitFor([&] { return visit.visits()->countyVideoState == 2; }, "the way to the service centre", 20);
+    visit.press("BtnEntry");
+    driver.waitFor([&] { return visit.visits()->countyVideoState == 3; }, "the service centre", 20);
+    visit.meetAndAsk("시·군·구청에서 하는 일은 무엇인가요?", "민원이 생기면 어떻게 해결하나요?");
+    driver.gaze("Figures/ModelPublicServant/Body");
+    driver.wait(0.2f);
+    Sight::lookAgain();
+    const std::optional<Rect> body = Sight::screenArea(*driver.find("ModelPublicServant/Body"));
+    ASSERT_TRUE(body);
+    for (const char* question : {"BtnWork1/Face/Text", "BtnWork2/Face/Text"}) {
+        const std::optional<Rect> words = Sight::screenArea(*driver.find(question));
+        ASSERT_TRUE(words) << question;
+        EXPECT_FALSE(body->overlaps(*words)) << question;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, E141002062, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
