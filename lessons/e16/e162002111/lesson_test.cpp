@@ -178,6 +178,32 @@ TEST(E162002111Screens, EveryBinStandsWholeOnA4To3TabletAtRest) {
     EXPECT_EQ(modelsOutsideTheScreen(*driver.find("TrashCans")), List<String>{});
 }
 
+// The verdict on a tool stands clear of the tool's warning, which reads on while it shows, on the screen and in each
+// eye of the viewer: the wrong and the right verdict lay over the warning's last line.
+TEST_P(E162002111, TheVerdictsLeaveTheWarningInSight) {
+    Driver driver;
+    video_lobby::startInMode(driver, "e162002111", GetParam(), "Lobby Camera");
+    driver.waitFor([&] { return isPickable(driver, "PetGaze"); }, "the items", 60);
+    select(driver, "PetGaze");
+    select(driver, "ContentsQuestionMarkButtonGazeObj");
+    select(driver, "PopupBtnOk");
+    driver.until("QuizRoot");
+    for (const auto& [tool, verdict] : {std::pair("Wash", "AnswerWrong"), std::pair("Knife", "AnswerSuccess")}) {
+        driver.holdStill(Driver::stillSeconds);
+        driver.gaze(String(tool) + "_Gaze_Obj");
+        driver.waitFor([&] { return driver.find(verdict)->activeInHierarchy(); }, verdict, 5);
+        driver.step();
+        Sight::lookAgain();
+        const std::map<Eye, Rect> warning = areaInEachEye(*driver.find("Warning_Txt")),
+                                  shown = areaInEachEye(*driver.find(verdict));
+        ASSERT_FALSE(shown.empty()) << verdict;
+        for (const auto& [eye, area] : shown) {
+            ASSERT_TRUE(warning.contains(eye)) << verdict;
+            EXPECT_FALSE(area.overlaps(warning.at(eye))) << verdict;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, E162002111, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
