@@ -179,6 +179,9 @@ TEST(M220002019, TheJourneyVisitsTheFourChosenPlacesInTheirOrderAndEndsWithTheNo
     EXPECT_EQ(list->selected_num, 1);
     driver.wait(0.6f);
     EXPECT_GT(driver.find("ListItem_1")->localScale().x, 1.1f);
+    // The note grown to be read keeps clear of the hint below the notes, whose top it covered.
+    Sight::lookAgain();
+    EXPECT_FALSE(Sight::screenArea(*driver.find("ListItem_1"))->overlaps(*Sight::screenArea(*driver.find("ListHand"))));
     driver.wait(0.6f);
     driver.tap("ListItem_2");
     EXPECT_EQ(list->selected_num, -1);
