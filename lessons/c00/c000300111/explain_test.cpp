@@ -4,6 +4,7 @@
 #include "frameworks/safety_kit/explain.h"
 #include "lessons/c00/c000300111/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c000300111 {
 
@@ -59,6 +60,26 @@ TEST(BicycleExplain, ThePresenterLeadsToAQuizThatLocksAnsweredPicturesAndWrongPi
     EXPECT_EQ(explain->correctCount(), 5);
     driver.tap("처음 화면");
     driver.untilScene("#01.Index", 10);
+}
+
+/// The mark that a touch brings up in the corner keeps clear of the quiz's state line, whose left end its words
+/// covered.
+TEST(BicycleExplain, TheTouchMarkKeepsClearOfTheStateLine) {
+    Driver driver;
+    driver.launch("c000300111");
+    driver.untilScene("#01.Index");
+    driver.wait(1);
+    driver.tap("정리하기");
+    driver.untilScene("#2_SCENE_Explain", 10);
+    driver.until("시작하기", 40);
+    driver.tap("시작하기");
+    driver.until("자전거를 타기 전에", 3);
+    driver.tap("자전거를 타기 전에");
+    driver.until("헬멧을 써요", 3);
+    Sight::lookAgain();
+    ASSERT_TRUE(driver.isVisible("Touch_Mark"));
+    EXPECT_FALSE(
+        Sight::screenArea(*driver.find("Touch_Mark"))->overlaps(*Sight::screenArea(*driver.find("State_Line"))));
 }
 
 /// The story video from the index: its end keeps the last frame with the way on to the explanation.
