@@ -118,6 +118,22 @@ TEST_F(E152001012, TheMessageAndThePictureOfAFoodLeaveThePanelsTitleInSight) {
     }
 }
 
+// Where an animal is chosen, the message of a food refused stands between the menu's home and exit buttons, which
+// stand beside the foods' panel there: its ends lay under them.
+TEST_F(E152001012, TheMessageOfAFoodRefusedStandsBetweenTheMenusButtons) {
+    dwellOn("Select_0");
+    arrive();
+    dwellOn("Food_너구리_5");
+    Sight::lookAgain();
+    const std::optional<Rect> message = Sight::screenArea(*driver.find("MsgCard"));
+    ASSERT_TRUE(message);
+    for (const char* button : {"HomeBtn", "ExitBtn"}) {
+        const std::optional<Rect> area = Sight::screenArea(*driver.find(button));
+        ASSERT_TRUE(area) << button;
+        EXPECT_FALSE(message->overlaps(*area)) << button;
+    }
+}
+
 // The eyes stand 1.6 above the ground, where the title menu is: in the viewer it lies whole within each eye, and on
 // the screen within it, as the eyes at the ground saw only the start button under the top edge.
 // The animals to choose and the raccoon's foods read by their names, on a 16:10 screen and a 4:3 tablet.
