@@ -149,6 +149,8 @@ public:
     void playOnTheTablet();
     /// In the viewer by gaze: with the jacket on, from the news to the end.
     void playInTheViewer();
+    /// In the viewer by gaze: with the jacket on, from the news to the end's choices.
+    void rescueInTheViewer();
 };
 
 void ShipPupil::playOnTheTablet() {
@@ -230,7 +232,7 @@ TEST_F(ShipPupil, OnASmallTabletEveryLetterOnTheTabletsWayReads) {
     playOnTheTablet();
 }
 
-void ShipPupil::playInTheViewer() {
+void ShipPupil::rescueInTheViewer() {
     board(true);
     EXPECT_TRUE(Stereo::enabled());
     press("Btn_VR_Dining", 60);
@@ -241,12 +243,35 @@ void ShipPupil::playInTheViewer() {
     // The agent takes the pupil to the door, through the floor and up to the rail.
     driver.untilScene("ship_floor_VR", 40);
     deckToRescue(true);
+}
+
+void ShipPupil::playInTheViewer() {
+    rescueInTheViewer();
     press("Btn_VR_Exit");
     driver.untilScene("#00.Index 1", 10);
     EXPECT_FALSE(Stereo::enabled()) << "the index is on the screen again";
 }
 
 TEST_F(ShipPupil, InTheViewerByGazeWithTheJacketToTheEnd) { playInTheViewer(); }
+
+// In the viewer the end's choices hung behind the rescuer and the ring bobbing before the pupil, which hid the first,
+// "구명조끼부터 다시", and the start of the words: each now stands before them.
+TEST_F(ShipPupil, InTheViewerTheEndsChoicesStandBeforeTheRescuerAndTheRing) {
+    rescueInTheViewer();
+    List<Ref<Renderer>> between = driver.find("Rescue_Boat/Rescuer")->getAllInChildren<Renderer>();
+    between.addAll(driver.find("Life_Preserver")->getAllInChildren<Renderer>());
+    ASSERT_FALSE(between.empty());
+    const Vec3 eye = Camera::main()->node().position();
+    for (const char* choice : {"Btn_VR_Again", "Btn_VR_First", "Btn_VR_Exit"}) {
+        const Vec3 middle = Sight::worldMiddle(*driver.find(choice));
+        const Ray sight(eye, middle - eye);
+        for (const Ref<Renderer>& model : between) {
+            const std::optional<float> met =
+                model->localBounds().transformed(model->node().worldMatrix()).raycast(sight);
+            EXPECT_FALSE(met && *met < (middle - eye).length()) << choice << " lies behind " << model->node().path();
+        }
+    }
+}
 
 // So does every letter on the way in each eye of its viewer, where the goals' words and the way to the dining room
 // stood 6 to 8 pixels high from afar, and the badge over the pupil's state 11.
