@@ -76,13 +76,15 @@ public:
 
     Driver driver;
     bool viewer = false;
+    /// On the tablet: holds the grip and rides the elevator until it stops, then chooses to force its door.
+    void toTheStoppedElevatorOnTheTablet();
     /// On the tablet: holds the grip, calls for help from the elevator and escapes down by the descent device.
     void escapeOnTheTablet();
     /// In the viewer: falls, tries again and jumps after a time-out.
     void fallTryAgainAndJumpInTheViewer();
 };
 
-void BuildingPupil::escapeOnTheTablet() {
+void BuildingPupil::toTheStoppedElevatorOnTheTablet() {
     enter(false);
     // The warning, the phone message, then the approach to the escalator.
     untilActive("SmartPhone", 20);
@@ -112,6 +114,10 @@ void BuildingPupil::escapeOnTheTablet() {
     press("Strong", 25);
     untilActive("OpenLeft", 5);
     driver.wait(0.5f);
+}
+
+void BuildingPupil::escapeOnTheTablet() {
+    toTheStoppedElevatorOnTheTablet();
     driver.stroke("OpenLeft", {Vec2(-120, 0), Vec2(-120, 0)});
     EXPECT_TRUE(driver.find("OpenRight")->activeInHierarchy()) << "one arrow alone opens nothing";
     driver.stroke("OpenRight", {Vec2(120, 0), Vec2(120, 0)});
@@ -165,6 +171,19 @@ void BuildingPupil::escapeOnTheTablet() {
 }
 
 TEST_F(BuildingPupil, OnTheTabletHoldsTheGripCallsForHelpAndEscapesDown) { escapeOnTheTablet(); }
+
+// The two arrows that pull the stopped elevator's door open, each to its side, lay half on each other, the left one's
+// words over the right one's plate: each now stands whole beside the other.
+TEST_F(BuildingPupil, OnTheTabletTheDoorsTwoArrowsStandApart) {
+    toTheStoppedElevatorOnTheTablet();
+    driver.gaze("ArrowDragPlane");
+    driver.step();
+    Sight::lookAgain();
+    const auto left = Sight::screenArea(*driver.find("OpenLeft")), right = Sight::screenArea(*driver.find("OpenRight"));
+    ASSERT_TRUE(left && right) << "both arrows show";
+    EXPECT_FALSE(left->overlaps(*right));
+    EXPECT_LT(left->center().x, right->center().x) << "each on its own side";
+}
 
 // On a small tablet the elevator's buttons and number, the hall's floor light, the smoke's warning at the stairs and
 // the descent device's name stood 1 to 9 pixels high from afar: each shows once it reads.
