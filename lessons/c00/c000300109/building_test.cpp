@@ -6,6 +6,7 @@
 #include "frameworks/safety_kit/settings.h"
 #include "lessons/c00/c000300109/scenario.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
@@ -171,6 +172,16 @@ void BuildingPupil::escapeOnTheTablet() {
 }
 
 TEST_F(BuildingPupil, OnTheTabletHoldsTheGripCallsForHelpAndEscapesDown) { escapeOnTheTablet(); }
+
+// The arrows that lead the way wrote white on their yellow plates, which a pupil hardly made out (1.6 to 1): their
+// words are now dark on them.
+TEST_F(BuildingPupil, OnTheTabletTheArrowsWordsStandOutFromTheirPlates) {
+    enter(false);
+    untilActive("RideArrow", 40);
+    driver.until("RideArrow", 5);
+    if (!driver.isVisible("RideArrow/Text")) driver.gaze("RideArrow");
+    EXPECT_GE(letterContrast(*driver.get<Text>("RideArrow/Text")), 4.5f);
+}
 
 // The two arrows that pull the stopped elevator's door open, each to its side, lay half on each other, the left one's
 // words over the right one's plate: each now stands whole beside the other.
