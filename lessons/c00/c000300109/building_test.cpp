@@ -183,6 +183,16 @@ TEST_F(BuildingPupil, OnTheTabletTheArrowsWordsStandOutFromTheirPlates) {
     EXPECT_GE(letterContrast(*driver.get<Text>("RideArrow/Text")), 4.5f);
 }
 
+// In the viewer the shop's name over its door, a small tag on the wide front, stood 6 to 8 pixels high from where the
+// pupil starts, and the taller eyes of a 4:3 tablet's viewer see it there: it reads now.
+TEST_F(BuildingPupil, InTheViewerTheShopsNameReadsFromTheStart) {
+    enter(true);
+    untilActive("SmartPhone", 20);
+    driver.gaze("Store_Sign");
+    driver.wait(0.5f);
+    EXPECT_GE(letterPixels(*driver.get<Text>("Store_Sign/Plate/Text")), 12);
+}
+
 // The two arrows that pull the stopped elevator's door open, each to its side, lay half on each other, the left one's
 // words over the right one's plate: each now stands whole beside the other.
 TEST_F(BuildingPupil, OnTheTabletTheDoorsTwoArrowsStandApart) {
