@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -128,6 +129,7 @@ public:
         press(viewer ? "Btn_VR_Survive" : "Btn_Survive", 15);
         press(viewer ? "Btn_VR_SurviveNext" : "Btn_SurviveNext", 10);
         driver.until("Preserver_Arrow", 20);
+        if (whileTheRingBobs) whileTheRingBobs();
         // The preserver bobs on the swell, a good hand above and below the water line.
         float low = 1e9f, high = -1e9f;
         for (int i = 0; i < 30; ++i) {
@@ -145,6 +147,8 @@ public:
 
     Driver driver;
     bool viewer = false;
+    /// Runs once the ring is thrown, as it starts to bob before the pupil.
+    std::function<void()> whileTheRingBobs;
     /// On the tablet: from the news through the corridor and the jacket to the rescue and out.
     void playOnTheTablet();
     /// In the viewer by gaze: with the jacket on, from the news to the end.
@@ -363,6 +367,36 @@ TEST_F(ShipPupil, OnTheTabletTheSignsStandClearOfTheWalls) {
     driver.untilScene("Ship_Exterior", 40);
     walkOn("Ship_Exterior", "Deck", [&] { return driver.isVisible("Btn_Jump"); });
     EXPECT_EQ(faults, std::set<String>{});
+}
+
+// On the tablet the pointer to the thrown ring, "⬇ 구명환을 잡아요", hung so high above it that its plate ran past the
+// top of the screen: it stands whole on the screen above the ring as the ring bobs.
+TEST_F(ShipPupil, OnTheTabletThePointerToTheRingStandsWholeOnTheScreen) {
+    board(false);
+    driver.until("Btn_Walk", 40);
+    walk(4);
+    walk(5);
+    walk(3);
+    press("Btn_Accept");
+    buckleTheJacket();
+    press("Btn_Equip");
+    driver.until("Btn_Walk", 15);
+    walk(4);
+    driver.untilScene("ship_floor", 20);
+    driver.until("Btn_Walk", 10);
+    walk(12);
+    whileTheRingBobs = [&] {
+        // Borne on to the ring, the pupil comes to rest before it.
+        driver.wait(3.5f);
+        std::set<String> past;
+        for (int i = 0; i < 20; ++i) {
+            driver.wait(0.1f);
+            Sight::lookAgain();
+            for (const String& fault : outsideTheScreen(*driver.find("Preserver_Arrow"))) past.insert(fault);
+        }
+        EXPECT_EQ(past, std::set<String>{});
+    };
+    deckToRescue(true);
 }
 
 // Random play walked on from the locker with the jacket on into the board that had offered it, still standing on the
