@@ -7,6 +7,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c000300038 {
 
@@ -55,6 +56,21 @@ protected:
         }
         if (shapes.size() != (vr() ? 2u : 1u)) cuts.add(panel + " drawn " + toText(int(shapes.size())) + " times");
         return cuts;
+    }
+
+    /// The friends whose name plates lie partly under the panel where the eye sees them, as stubs below its edge.
+    List<String> namesHalfUnder(const String& panel) {
+        Sight::lookAgain();
+        List<String> half;
+        const std::optional<Rect> card = Sight::screenArea(*driver.find(panel));
+        for (int n = 1; n <= 6 && card; ++n) {
+            const Ref<Node> tag = driver.find("Friend_" + toText(n) + "/Tag/Plate");
+            const std::optional<Rect> plate = Sight::screenArea(*tag);
+            if (!tag->activeInHierarchy() || !plate || !plate->overlaps(*card)) continue;
+            const Rect under = plate->intersection(*card);
+            if (under.width * under.height < plate->width * plate->height * 0.99f) half.add("Friend_" + toText(n));
+        }
+        return half;
     }
 
     /// Plays from the title through every chapter to the catalogue again.
@@ -148,8 +164,11 @@ void MetaversePupil::playToTheEnd() {
     EXPECT_EQ(score(), 230);
 
     // The friends: invited, shown one after the other, and the last one leaves when the show begins.
+    // The friends' names, below the panel that starts the show and the quiz, or wholly behind them.
     press("FriendList/Btn", true, 90);
     driver.waitFor([&] { return driver.isVisible("Friend_6"); }, "every friend come", 10);
+    driver.until("FriendListOut/Btn", 60);
+    EXPECT_EQ(namesHalfUnder("FriendListOut"), List<String>{});
     press("FriendListOut/Btn", true, 60);
     driver.wait(0.5f);
     EXPECT_FALSE(driver.isVisible("Friend_6"));
@@ -158,6 +177,7 @@ void MetaversePupil::playToTheEnd() {
     driver.until("OXQuiz", 60);
     driver.wait(6);
     EXPECT_EQ(score(), 290) << "a resting view answered the O/X quiz";
+    EXPECT_EQ(namesHalfUnder("OXQuiz"), List<String>{});
     lookAt("Answer_O");
     driver.untilScene("MV01_4_1", 60);
     EXPECT_EQ(score(), 340);
