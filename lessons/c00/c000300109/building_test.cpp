@@ -193,6 +193,25 @@ TEST_F(BuildingPupil, InTheViewerTheShopsNameReadsFromTheStart) {
     EXPECT_GE(letterPixels(*driver.get<Text>("Store_Sign/Plate/Text")), 12);
 }
 
+// On the tablet the arrow on to the elevator, once the escalator stopped, sat on the line that says why, its plate's
+// foot under the line's bar: it stands clear above it.
+TEST_F(BuildingPupil, OnTheTabletTheWayToTheElevatorStandsClearOfTheLineBelow) {
+    enter(false);
+    untilActive("SmartPhone", 20);
+    press("RideArrow");
+    untilActive("RideEscalator_Handle", 6);
+    driver.hold("RideEscalator_Handle", 8);
+    press("Esc_SuccessContinue", 6);
+    untilActive("WalkArrow", 10);
+    // The friend walks on ahead, and the view rests.
+    driver.wait(8);
+    Sight::lookAgain();
+    const auto arrow = Sight::screenArea(*driver.find("WalkArrow")), line = Sight::screenArea(*driver.find("InfoText"));
+    ASSERT_TRUE(arrow && line);
+    EXPECT_FALSE(arrow->overlaps(*line)) << "the arrow's foot at " << arrow->y << ", the line's top at "
+                                         << line->y + line->height;
+}
+
 // The two arrows that pull the stopped elevator's door open, each to its side, lay half on each other, the left one's
 // words over the right one's plate: each now stands whole beside the other.
 TEST_F(BuildingPupil, OnTheTabletTheDoorsTwoArrowsStandApart) {
