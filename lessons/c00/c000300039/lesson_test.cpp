@@ -194,6 +194,15 @@ void HologramPupil::playToTheEnd() {
     }
     EXPECT_FALSE(driver.find("MV02_Drusk_01")->activeInHierarchy()) << "the painter waits for the next room";
     EXPECT_FALSE(driver.find("Label_MV02_Drusk_01")->activeInHierarchy());
+    // Side by side on the wall, the pictures' names stand apart.
+    driver.wait(1);
+    Sight::lookAgain();
+    const List<String> pictures{"Sunflowers", "MonaLisa", "StarryNight", "Wave", "Scream"};
+    for (int i = 0; i + 1 < pictures.size(); ++i) {
+        const auto one = Sight::screenArea(*driver.find("Label_" + pictures[i] + "/Plate")),
+                   next = Sight::screenArea(*driver.find("Label_" + pictures[i + 1] + "/Plate"));
+        if (one && next) EXPECT_FALSE(one->overlaps(*next)) << pictures[i] << " and " << pictures[i + 1];
+    }
     press("Venus/Statue", true, 60);
     driver.untilScene("MV02_3_2", 60);
     EXPECT_EQ(score(), 350);
