@@ -381,6 +381,7 @@ public:
     float letters = 18;  ///< pixels high that the named drink's letters stand in the eye
     float reach = 2.5f;  ///< metres within which a drink looked at is named
     float aim = 10;      ///< degrees from the middle of the view within which a drink is looked at
+    Ref<Node> over;      ///< a board that the view carries before the drinks (the result), while which none is named
 
     /// The drink named now, or none.
     Ref<Node> named() const { return named_; }
@@ -391,7 +392,7 @@ private:
 
     Ref<Node> named_;
 
-    VQ_EXPOSE(DrinkNames, letters, reach, aim)
+    VQ_EXPOSE(DrinkNames, letters, reach, aim, over)
 };
 
 /// The walking pupil: walks where the camera looks while a finger holds the floor.

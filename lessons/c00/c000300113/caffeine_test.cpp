@@ -433,6 +433,17 @@ TEST_F(CaffeinePupil, AFridgeDoorSlidesOpenOnATouchAndBackOnTheNext) {
     EXPECT_NEAR(door->localPosition().x, 0, 0.001f);
 }
 
+// The name of the drink at the middle of the view stood on behind the result, which the view carries, half of it over
+// the result's top edge: no drink is named while the result shows.
+TEST_F(CaffeinePupil, NoDrinksNameStandsBehindTheResult) {
+    shopOnTheTabletFor40To50Kg();
+    for (const char* drink : {"GreenTea", "IceTea", "Chocolate"}) take(drink, "PlasticBag");
+    driver.until("ResultPopup", 10);
+    driver.wait(1);
+    for (const Ref<Beverage>& drink : findComponents<Beverage>())
+        EXPECT_FALSE(driver.isVisible(drink->node().find("Label"))) << drink->node().name();
+}
+
 TEST_F(CaffeinePupil, ThreeDrinksStartTheCalculatorAndAFourthIsRefused) {
     shopOnTheTabletFor40To50Kg();
     take("GreenTea", "PlasticBag");

@@ -133,7 +133,9 @@ void DrinkNames::lateUpdate() {
     if (!camera) return;
     const Ref<Frax_Touch> touch = Frax_Touch::Instance();
     Ref<Node> drink;
-    if (touch && touch->IsTouchState && touch->target && touch->target->get<Beverage>() && !Define::isMobile()) {
+    if (over && over->activeInHierarchy()) {
+        // Named behind the board, it would stand half hidden there.
+    } else if (touch && touch->IsTouchState && touch->target && touch->target->get<Beverage>() && !Define::isMobile()) {
         drink = touch->target;  // the one in the pupil's hand
     } else {
         drink = lookedAt(*camera);
