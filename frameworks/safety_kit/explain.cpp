@@ -41,7 +41,8 @@ void Interact_LineToggles::Func_Enter() {
     if (const Ref<Image> image = firstImage(node())) image->color = Color::white;
     if (toggle && toggle->isOn() && explain) explain->LineToggleWork(this);
     StopTimer();
-    resetTimer = run(switchOff());
+    // The last right picture may close the quiz with it; a closed toggle has nothing left to switch off.
+    if (node().activeInHierarchy()) resetTimer = run(switchOff());
 }
 
 void Interact_LineToggles::StopTimer() {

@@ -12,6 +12,7 @@ using safety_kit::Frax_Manager_Explain;
 
 /// The explanation from the index: the presenter's four steps, then the matching quiz by touch.
 TEST(BicycleExplain, ThePresenterLeadsToAQuizThatLocksAnsweredPicturesAndWrongPicks) {
+    Log::record();
     Driver driver;
     driver.launch("c000300111");
     driver.untilScene("#01.Index");
@@ -58,6 +59,7 @@ TEST(BicycleExplain, ThePresenterLeadsToAQuizThatLocksAnsweredPicturesAndWrongPi
     driver.tap("내려서 끌고 건너요");
     driver.until("🎉 모두 맞혔어요!", 3);
     EXPECT_EQ(explain->correctCount(), 5);
+    EXPECT_EQ(Log::count("cannot start a routine"), 0) << "the last picture closes the quiz without a fault";
     driver.tap("처음 화면");
     driver.untilScene("#01.Index", 10);
 }
