@@ -122,6 +122,43 @@ protected:
 
 TEST_P(FactoryPupil, PlaysFromTheTitleToTheEndAndLeaves) { playToTheEnd(); }
 
+// Each damaged part that the pupil finds leaves its note where it stood: the notes stood in a row of their own and lay
+// on one another, and on the task's panel, whose bottom the names of the parts standing high ran onto besides.
+TEST_P(FactoryPupil, TheFoundPartsNotesStandClearOfTheNamesAndOfTheTask) {
+    begin();
+    driver.untilScene("SP01_1_0_1", 60);
+    press("DockingButton");
+    driver.untilScene("SP01_1_1", 30);
+    press("Row/Avatar_3");
+    press("Btn_Ok");
+    driver.untilScene("SP01_2_1", 30);
+    press("Card_1/Closed/Btn_Open");
+    press("Card_3/Closed/Btn_Open");
+    press("Quiz/Answers/Answer_2");
+    driver.untilScene("SP01_3_1", 150);
+    const List<String> shown = {"PartUI",           "Part1UI/Plate",    "Part2UI/Plate",    "Part3UI/Plate",
+                                "Part_1/Tag/Plate", "Part_2/Tag/Plate", "Part_3/Tag/Plate", "Part_4/Tag/Plate",
+                                "Part_5/Tag/Plate", "Part_6/Tag/Plate"};
+    const auto expectApart = [&](const String& after) {
+        Sight::lookAgain();
+        for (int one = 0; one < shown.size(); ++one) {
+            if (!driver.isVisible(shown[one])) continue;
+            for (int other = one + 1; other < shown.size(); ++other) {
+                if (!driver.isVisible(shown[other])) continue;
+                const std::map<Eye, Rect> mine = areaInEachEye(*driver.find(shown[one]));
+                for (const auto& [eye, area] : areaInEachEye(*driver.find(shown[other])))
+                    EXPECT_FALSE(mine.contains(eye) && mine.at(eye).overlaps(area))
+                        << shown[one] << " meets " << shown[other] << " after " << after;
+            }
+        }
+    };
+    for (const char* part : {"Part_1", "Part_2", "Part_3"}) {
+        press(part);
+        EXPECT_TRUE(driver.isVisible("PartUI")) << "the task stays up while the parts are sought";
+        expectApart(part);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, FactoryPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
