@@ -71,6 +71,35 @@ TEST_P(WeatherInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, WeatherInEachMode, playsOnEachScreen(), playName);
 
+// Under the mission that hangs over the city, the boards of the cloud's study stand clear of it, on the screen and in
+// each eye of the viewer: the weather's board, the cloud's and the analysis's result each ran onto the mission's foot.
+class WeatherBoardsInEachMode : public FuturePlayOnEachScreen<Weather> {};
+
+TEST_P(WeatherBoardsInEachMode, TheCloudsBoardsStandClearOfTheMission) {
+    begin("c000300002", mode());
+    Scenes::load("Weather_Scene_3");
+    driver.untilScene("Weather_Scene_3");
+    const auto expectBelowTheMission = [&](const String& board) {
+        driver.waitFor([&] { return driver.find(board)->worldScale().x >= driver.find(board)->worldScale().y; },
+                       board + " open", 10);
+        driver.step();
+        Sight::lookAgain();
+        ASSERT_TRUE(driver.isVisible(board + "/Face"));
+        const std::map<Eye, Rect> mission = areaInEachEye(*driver.find("missionCanvas/Face"));
+        for (const auto& [eye, area] : areaInEachEye(*driver.find(board + "/Face")))
+            EXPECT_FALSE(mission.contains(eye) && mission.at(eye).overlaps(area)) << board << " meets the mission";
+    };
+    expectBelowTheMission("tempCanvas");
+    driver.waitFor([&] { return armed("cloudBtn"); }, "cloudBtn to be armed", 30);
+    expectBelowTheMission("cloudCanvas");
+    choose("cloudBtn");
+    expectBelowTheMission("cloudSearching");
+    driver.waitFor([&] { return armed("StartBtn"); }, "StartBtn to be armed", 30);
+    expectBelowTheMission("cloudContent");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, WeatherBoardsInEachMode, playsOnEachScreen(), playName);
+
 // On a small tablet's screen the opening's marks and the capsule game's practice, level and score read clearly.
 class WeatherOnASmallTablet : public Weather {
 protected:
