@@ -90,4 +90,23 @@ TEST(M210002004OnASmallTablet, TheNamesReadOffTheCardToo) {
     }
 }
 
+// On the card too, Australia's name beside the unfolded map stays clear of the card of the real areas, on a 4:3 and a
+// small tablet: on a 4:3 tablet the card lay over the end of the name.
+TEST(M210002004OnASmallTablet, OnTheCardAustraliasNameStaysClearOfTheRealAreas) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1024, 600}}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        marker_kit::startWithOrWithoutTheCard(driver, "m210002004", "GlobeCard", true);
+        driver.tap("🗺️ 세계 지도로 펼치기");
+        driver.wait(3);
+        driver.tap("📏 크기 비교하기");
+        driver.wait(1.5f);
+        ASSERT_TRUE(driver.isVisible("Label_Australia/Plate/Text"));
+        ASSERT_TRUE(driver.isVisible("CompareCard"));
+        EXPECT_FALSE(Sight::screenArea(*driver.find("Label_Australia/Plate"))
+                         ->overlaps(*Sight::screenArea(*driver.find("CompareCard"))))
+            << "at " << width << " x " << height;
+    }
+}
+
 }  // namespace vq::app::m210002004
