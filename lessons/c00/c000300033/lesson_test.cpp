@@ -86,6 +86,32 @@ TEST_P(FoodPupil, OnASmallTabletEveryLetterOfThePlayReads) {
     playToTheEnd();
 }
 
+// A collected cell's check mark lies on the cell, clear of every cell's tag, on the screen and in each eye of the
+// viewer: it stood as a label of its own over the cell's tag and hid the animal on it.
+TEST_P(FoodPupil, TheCollectedCellsMarksLeaveTheTagsClear) {
+    begin("c000300033", "LF02", 2);
+    for (int n : {5, 1, 3, 2}) press("Food_" + toText(n) + "/Closed/Btn_Open", true, 60);
+    press("Quiz/Answers/Answer_2");
+    driver.untilScene("LF02_3_1", 60);
+    for (int n = 1; n <= 5; ++n) press("Cells/Cow_" + toText(n), n == 1, 60);
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    const List<Ref<Node>> cells = driver.find("SyntheticMeat/Cells")->children();
+    int marks = 0;
+    for (const Ref<Node>& cell : cells) {
+        const Ref<Node> mark = cell->find("Picked");
+        if (!mark || !driver.isVisible(mark)) continue;
+        ++marks;
+        const std::map<Eye, Rect> mine = areaInEachEye(*mark);
+        for (const Ref<Node>& other : cells) {
+            for (const auto& [eye, area] : areaInEachEye(*other->find("Tag/Plate")))
+                EXPECT_FALSE(mine.contains(eye) && mine.at(eye).overlaps(area))
+                    << cell->name() << "'s mark lies on " << other->name() << "'s tag";
+        }
+    }
+    EXPECT_EQ(marks, 5) << "a mark on each cow's cell";
+}
+
 // A caught cricket shrinks away for 0.3 s; a second tap in that time must not light a second icon.
 TEST(FoodCrickets, ACaughtCricketCountsOnce) {
     Main::Clear();
