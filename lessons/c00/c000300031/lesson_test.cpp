@@ -69,6 +69,32 @@ void CommunicationPupil::playToTheEnd() {
 
 TEST_P(CommunicationPupil, PlaysFromTheTitleToTheEndAndLeaves) { playToTheEnd(); }
 
+// Over the Earth's hologram the hint of the arrow that turns it stands clear of the mission board and of the
+// satellites' names, on the screen and in each eye of the viewer: in 3D the board lay over its first words.
+TEST_P(CommunicationPupil, TheTurningHintStandsClearOfTheMissionBoard) {
+    begin("c000300031", "SP02", 2);
+    press("Card_1/Closed/Btn_Open");
+    press("Card_2/Closed/Btn_Open");
+    press("CommButtons/Answers/Answer_2");
+    driver.untilScene("SP02_2_2", 60);
+    for (const char* planet : {"Planet_Earth", "Planet_Moon", "Planet_Mars"}) press(planet, true, 60);
+    press("Quiz/Answers/Answer_2");
+    driver.untilScene("SP02_3_1", 60);
+    driver.waitFor([&] { return driver.find("RotationInfo")->activeInHierarchy(); }, "the turning hint", 60);
+    lookAt("EarthSystem/Earth/Globe");  // the pupil looks at the hologram
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    const std::map<Eye, Rect> hint = areaInEachEye(*driver.find("RotationInfo/Plate"));
+    ASSERT_FALSE(hint.empty());
+    List<String> others = {"MissionInfo"};
+    for (int n = 1; n <= 6; ++n) others.add(formatText("Satelite0{0}/Tag/Plate", n));
+    for (const String& other : others) {
+        if (!driver.isVisible(other)) continue;
+        for (const auto& [eye, area] : areaInEachEye(*driver.find(other)))
+            EXPECT_FALSE(hint.contains(eye) && hint.at(eye).overlaps(area)) << "the hint meets " << other;
+    }
+}
+
 // On a small tablet, on its screen and in each eye of its viewer, the cards' buttons, the satellites' names, the marks
 // on the debris and the hint under the O/X quiz stood 7 to 11 pixels high, and a shot piece of debris shrank its mark
 // away to specks: every letter of the play reads there now.
