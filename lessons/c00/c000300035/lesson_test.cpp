@@ -8,6 +8,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300035 {
 namespace {
@@ -106,6 +107,42 @@ void EmergencyPupil::playToTheEnd() {
 }
 
 TEST_P(EmergencyPupil, PlaysFromTheTitleToTheEndAndLeaves) { playToTheEnd(); }
+
+// At the accident each patient's card, which names the injury being treated, stands above the patient's mark, on the
+// screen and in each eye of the viewer: the mark's plate lay over the card's foot.
+TEST_P(EmergencyPupil, EachPatientsCardStandsClearOfItsMark) {
+    begin("c000300035", "HC02", 3);
+    driver.untilScene("HC02_2_2", 90);
+    press("Medicalkit/Btn_Kit", true, 60);
+    press("Drone/Body", true, 60);
+    press("Map/Btn_Map", true, 60);
+    press("Accidentmap/Btn_Site", true, 60);
+    press("Quiz/Answers/Answer_1", true, 60);
+    driver.untilScene("HC02_3_1", 60);
+    for (int n = 1; n <= 3; ++n) press("Camera_" + toText(n) + "/Btn_Scan", n == 1, 60);
+    driver.untilScene("HC02_3_2", 60);
+    press("Kit", true, 60);
+    const auto expectClear = [&](const String& patient) {
+        const String card = "Patients/" + patient + "/Popup";
+        driver.waitFor([&] { return driver.find(card)->activeInHierarchy(); }, card, 30);
+        if (vr()) driver.gaze(card);  // in 3D the patients lie in view over the tools
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        const std::map<Eye, Rect> mine = areaInEachEye(*driver.find(card));
+        ASSERT_FALSE(mine.empty()) << card;
+        for (const char* other : {"Break", "Blood", "Burn"}) {
+            for (const auto& [eye, area] : areaInEachEye(*driver.find(String("Patients/") + other + "/Mark/Plate")))
+                EXPECT_FALSE(mine.contains(eye) && mine.at(eye).overlaps(area))
+                    << card << " meets " << other << "'s mark";
+        }
+    };
+    expectClear("Break");
+    for (const char* tool : {"Splint", "Medical_Bandage"}) press(String("Tools/") + tool, false, 60);
+    expectClear("Blood");
+    for (const char* tool : {"Needle_Scissors", "Blood_Pack", "Syringe", "Medical_Bandage"})
+        press(String("Tools/") + tool, false, 60);
+    expectClear("Burn");
+}
 
 // On a small tablet, on its screen and in each eye of its viewer, the map's button and the patients' marks and names
 // stood 10 to 11 pixels high, and the medical drone's name dwindled to 8 pixels as it flew off: every letter of the
