@@ -204,6 +204,11 @@ void c000300034_TextGame::update() {
     if (gameStep == 1) CheckGameTime();
 }
 
+void c000300034_Clock::update() {
+    const bool shown = time && time->enabled();
+    if (const Ref<Image> plate = node().get<Image>(); plate && plate->enabled() != shown) plate->setEnabled(shown);
+}
+
 void c000300034_TextGame::CheckGameTime() {
     gameTime += Time::delta();
     if (TimeText) TimeText->setText(toText(int(std::ceil(std::max(0.0f, LimitGameCount - gameTime)))));

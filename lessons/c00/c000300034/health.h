@@ -167,6 +167,18 @@ private:
               ResultImage, OnSelectedObject)
 };
 
+/// The plate of the words game's countdown: it shows only while its figure does, so that no empty plate stays before
+/// and after the game.
+class c000300034_Clock : public Component {
+public:
+    Ref<Text> time;
+
+private:
+    void update() override;
+
+    VQ_EXPOSE(c000300034_Clock, time)
+};
+
 /// A card confirmed by its button: the button goes, the confirmed look shows, the script goes on. The health check
 /// of the exercise and the status check of the glasses.
 class c000300034_ConfirmCard : public UiGamePanel {

@@ -134,6 +134,19 @@ void HealthPupil::playToTheEnd() {
 
 TEST_P(HealthPupil, PlaysFromTheTitleToTheEndAndLeaves) { playToTheEnd(); }
 
+// The words game's countdown shows on its plate while the game runs, and the plate goes with the figure once the game
+// is over: an empty dark plate stood over the room through the quiz after it.
+TEST_P(HealthPupil, TheCountdownsPlateGoesWithItsFigure) {
+    toTheWordGame();
+    driver.waitFor([&] { return driver.get<c000300034_TextGame>("TextGame")->TimeText->enabled(); }, "the countdown",
+                   30);
+    driver.wait(0.2f);
+    EXPECT_TRUE(driver.isVisible("Clock/Time")) << "the figure shows on the plate";
+    for (int n : {1, 3, 5, 7, 9}) press("Words/Word_" + toText(n) + "_o", false, 10);
+    driver.waitFor([&] { return driver.isVisible("Quiz"); }, "the quiz", 60);
+    EXPECT_FALSE(driver.isVisible("Clock")) << "no plate without its figure";
+}
+
 // On a small tablet, on its screen and in each eye of its viewer, the warning of a wrong word, the running cards, the
 // smart glasses' name and frame and the dishes' names stood 10 to 11 pixels high, and a picked word shrank away to
 // specks with its card: every letter of the play reads there now.
