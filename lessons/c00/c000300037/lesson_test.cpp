@@ -24,9 +24,11 @@ protected:
 
     /// Plays from the title through every chapter to the catalogue again.
     void playToTheEnd();
+    /// Plays from the title to the drone's chapter, the last mission.
+    void playToTheDrone();
 };
 
-void HydrogenPupil::playToTheEnd() {
+void HydrogenPupil::playToTheDrone() {
     driver.launch("c000300037");
     driver.until("Btn_3D", 60);
     driver.tap(vr() ? "Btn_VR" : "Btn_3D");
@@ -99,8 +101,12 @@ void HydrogenPupil::playToTheEnd() {
     driver.until("Stage_3", 10);
     press("UISolarInfo/Btn", true, 60);
 
-    // The drone: the robot fills it, then it flies.
     chapter("EG02_4_4");
+}
+
+void HydrogenPupil::playToTheEnd() {
+    playToTheDrone();
+    // The drone: the robot fills it, then it flies.
     press("Btn_Hydrogen", true, 60);
     press("Btn_Start", true, 60);
     expectScore(600, "50 for the flight");
@@ -200,6 +206,26 @@ TEST_P(HydrogenPupil, OnASmallTabletTheTanksNamesReadBeforeItsParts) {
             for (const Vec3& corner : driver.get<UiRect>(String(gas) + "/Tag/Plate")->worldCorners())
                 EXPECT_LT(corner.z, front) << gas;
         }
+    }
+}
+
+// The drone's panel is as tall as its row of buttons, which stand across its middle, and its foot stays clear of the
+// filling robot's name, on the screen and in each eye of the viewer: the buttons stood in its lower half under an
+// empty band, and its corner lay on the robot's name.
+TEST_P(HydrogenPupil, TheDronesPanelStandsClearOfTheRobotsName) {
+    playToTheDrone();
+    driver.until("Btn_Hydrogen", 60);
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    const std::map<Eye, Rect> panel = areaInEachEye(*driver.find("Hydrogen"));
+    ASSERT_FALSE(panel.empty());
+    for (const char* name : {"FillRobot/Tag/Plate", "H_Drone/Tag/Plate"}) {
+        for (const auto& [eye, area] : areaInEachEye(*driver.find(name)))
+            EXPECT_FALSE(panel.contains(eye) && panel.at(eye).overlaps(area)) << "the panel meets " << name;
+    }
+    for (const auto& [eye, area] : areaInEachEye(*driver.find("Btn_Hydrogen"))) {
+        const Rect whole = panel.at(eye);
+        EXPECT_NEAR(area.center().y, whole.center().y, whole.height * 0.1f) << "the button stands across the middle";
     }
 }
 
