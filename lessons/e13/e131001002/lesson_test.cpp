@@ -1,4 +1,7 @@
 #include "lessons/e13/e131001002/lesson.h"
+#include "engine/render/drawn_record.h"
+#include "engine/render/effects/text_3d.h"
+#include "engine/render/mesh_renderer.h"
 #include "frameworks/viewer_scene/viewer_test.h"
 #include "shell/core/package_store.h"
 #include "tools/drive/screen_check.h"
@@ -105,6 +108,34 @@ TEST_P(E131001002, StaysOnTheSceneWhenThePackageIsGone) {
     driver.wait(6);
     EXPECT_EQ(Scenes::activeName(), "02_Stage_Select");
     driver.waitFor([&] { return isClear(); }, "the scene shown again", 10);
+}
+
+// Each waypoint's post ends under its board, on the screen and in each eye of the viewer: the post rose through the
+// board and stood before the middle of its words.
+TEST_P(E131001002, EachWaypointsPostEndsUnderItsBoard) {
+    enter("e131001002");
+    dwell("Check_Btn");
+    dwell("B_Zone");
+    untilClear("03_MainMenu");
+    const auto eyes = [](const Component& owner) {
+        std::map<Eye, Rect> areas;
+        for (const DrawnShape& shape : DrawnRecord::of(owner)) areas[shape.eye] = shape.area;
+        return areas;
+    };
+    int seen = 0;
+    for (const char* point : {"WayPoint_01", "WayPoint_03"}) {
+        face(point);
+        driver.turn(yawTo(point), 0);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        const std::map<Eye, Rect> board = eyes(*driver.get<Text3D>(String(point) + "/Board"));
+        for (const auto& [eye, post] : eyes(*driver.get<MeshRenderer>(String(point) + "/Post"))) {
+            if (!board.contains(eye)) continue;
+            ++seen;
+            EXPECT_LE(post.max().y, board.at(eye).y + 1) << point << "'s post stands before its board";
+        }
+    }
+    EXPECT_GT(seen, 0) << "the posts and their boards are in sight";
 }
 
 // Seen from the seaside, where the viewer draws the far signs larger to keep their words readable, the mountains' and
