@@ -135,6 +135,35 @@ TEST_P(SpaceCustomers, EachOkButtonStandsClearOfTheHealthGraphsTitle) {
     }
 }
 
+// Each customer's training card is as tall as its words and stands below the customers' names beyond it, on the
+// screen and in each eye of the viewer: its top lay over the foot of the middle customer's name.
+TEST_P(SpaceCustomers, EachTrainingCardStandsClearOfTheCustomersNames) {
+    begin("c000300003", mode());
+    Scenes::load("Space_Scene_3");
+    driver.untilScene("Space_Scene_3");
+    for (int n = 1; n <= 3; ++n) {
+        choose("customer" + toText(n) + "InfoIcon");
+        choose("OkBtn" + toText(n));
+    }
+    choose("startBtn");
+    for (int n = 1; n <= 3; ++n) {
+        const String button = "TrainingBtn" + toText(n);
+        driver.waitFor([&] { return armed(button); }, button + " to be armed", 40);
+        driver.step();
+        Sight::lookAgain();
+        const std::map<Eye, Rect> card = areaInEachEye(*driver.find("customer" + toText(n) + "Training/Face"));
+        ASSERT_FALSE(card.empty());
+        for (int other = 1; other <= 3; ++other) {
+            const String name = "customer" + toText(other) + "Name/Tag";
+            for (const auto& [eye, area] : areaInEachEye(*driver.find(name)))
+                EXPECT_FALSE(card.contains(eye) && card.at(eye).overlaps(area))
+                    << "training " << n << " meets " << name;
+        }
+        choose(button, 40);
+        driver.waitFor([&] { return common()->Scene3Score() == 50 * n; }, "the training's points", 30);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, SpaceCustomers, playsOnEachScreen(), playName);
 
 }  // namespace vq::app::c000300003
