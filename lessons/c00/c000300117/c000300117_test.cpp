@@ -4,6 +4,8 @@
 #include <optional>
 #include <tuple>
 
+#include "engine/render/drawn_record.h"
+#include "engine/render/effects/text_3d.h"
 #include "frameworks/job_activities/item_pairing.h"
 #include "frameworks/vr_interaction/lobby.h"
 #include "lessons/c00/c000300117/energy_story.h"
@@ -134,6 +136,40 @@ TEST_F(C000300117, PlaysFromHomeToTheLitTownAndLeavesByTheBackKey) {
     driver.untilScene("Wyke_Start");
     driver.key("back");
     driver.untilScene("Main");
+}
+
+// Once the town lights up, the switch's name stands over its board, beside the town's panel, as the pupil looks on to
+// the way home: it stood left of the board, over the panel's last picture and its words.
+TEST_F(C000300117, TheSwitchsNameStandsBesideTheLitTown) {
+    enterThePlant();
+    matchEveryEnergy();
+    look("DialogPoint");
+    hear("바람 언덕으로");
+    driver.untilScene("Scene6Event");
+    hear("바람 언덕에 왔어요");
+    for (const auto& [point, words] : {std::pair{"Btn_Wind", "날개를 돌리면"}, std::pair{"Btn_Tower", "송전탑의 전선"},
+                                       std::pair{"Btn_Cell", "배터리에 모아"}}) {
+        choose(point);
+        hear(words);
+    }
+    hear("스위치 레버를");
+    driver.drag("SwitchSlider", "SwitchArrow");
+    hear("발전기에 불이 들어왔어요");
+    hear("마을에 불이 켜졌어요");
+    hear("전기를 아껴 쓰는 것도");
+    for (const char* where : {"Switchboard", "Btn_Exit"}) {
+        look(where);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        const std::map<Eye, Rect> town = areaInEachEye(*driver.find("Town"));
+        int seen = 0;
+        for (const DrawnShape& name : DrawnRecord::of(*driver.get<Text3D>("Switchboard/Mark"))) {
+            ++seen;
+            EXPECT_FALSE(town.contains(name.eye) && town.at(name.eye).overlaps(name.area))
+                << "looking at " << where << ", the switch's name lies on the town's panel";
+        }
+        EXPECT_GT(seen, 0) << "the switch's name is in sight from " << where;
+    }
 }
 
 // The right generator chosen while the wrong one's line still stands brings its own line in that line's place, not
