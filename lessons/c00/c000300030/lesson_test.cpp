@@ -87,6 +87,12 @@ protected:
         press("Quiz/Answers/Answer_2");
         press("AnalyseButton/Btn");
         driver.untilScene("SP01_4_1", 90);
+        driver.wait(1.5f);  // the chapter's first view, before its mission is told
+        for (const Ref<Node>& mission : driver.find("MissionInfo/Missions")->children()) {
+            const String caption = mission->get<Text>()->text();
+            if (mission->active())
+                EXPECT_FALSE(contains(caption, "퀴즈")) << "no quiz as the printing begins: " << caption;
+        }
         EXPECT_EQ(score(), 230 + 50 + 50);
 
         press("Stage_1");
