@@ -20,6 +20,13 @@ protected:
     bool vr() const { return GetParam(); }
     int score() const { return Main::instance().contantData.MissonScore + Main::instance().contantData.QuizScore; }
 
+    /// The caption of the mission that the mission board shows now.
+    String missionCaption() {
+        for (const Ref<Node>& mission : driver.find("MissionInfo/Missions")->children())
+            if (mission->active()) return mission->get<Text>()->text();
+        return {};
+    }
+
     /// Waits until the control takes a press, rests when `rest`, then presses it by a steady look or a tap.
     void press(const Target& target, bool rest = true, float timeout = 90) {
         const String name = target.node ? target.node->path() : target.name;

@@ -35,6 +35,8 @@ void CommunicationPupil::playToTheEnd() {
     for (const char* planet : {"Planet_Earth", "Planet_Moon", "Planet_Mars"}) press(planet, true, 60);
     press("Quiz/Answers/Answer_2");
     driver.untilScene("SP02_3_1", 60);
+    untilChapter("SP02_3_1");
+    EXPECT_FALSE(contains(missionCaption(), "퀴즈")) << "no quiz as the hologram comes: " << missionCaption();
     EXPECT_EQ(score(), 60 + 90 + 50);
 
     press("Satelite02");

@@ -97,10 +97,7 @@ void ReactorPupil::playToTheEnd() {
     // The battery button sends the robot to fit the battery, the drone button starts the drone: 20 each. Meanwhile the
     // mission board names the lesson's work, where it told of a quiz.
     driver.until("WaterDroneButton1/Btn", 60);
-    for (const Ref<Node>& mission : driver.find("MissionInfo/Missions")->children()) {
-        const String caption = mission->get<Text>()->text();
-        if (mission->active()) EXPECT_FALSE(contains(caption, "퀴즈")) << caption;
-    }
+    EXPECT_FALSE(contains(missionCaption(), "퀴즈")) << missionCaption();
     press("WaterDroneButton1/Btn", true, 60);
     driver.waitFor([&] { return score() == 530; }, "20 for the battery", 30);
     press("WaterDroneButton2/Btn", true, 60);
