@@ -43,6 +43,8 @@ void FoodPupil::playToTheEnd() {
     press("Groups/Chicken/Btn_Put", false);
     press("OXQuiz/Answer_X", true, 90);
     driver.untilScene("LF02_4_1", 60);
+    untilChapter("LF02_4_1");
+    EXPECT_FALSE(contains(missionCaption(), "퀴즈")) << "no quiz as the future food is shown: " << missionCaption();
     EXPECT_EQ(score(), 450);
 
     driver.untilScene("LF02_4_2", 60);
