@@ -76,6 +76,8 @@ void EmergencyPupil::playToTheEnd() {
     EXPECT_EQ(score(), 330) << "a resting view answered the O/X quiz";
     lookAt("Answer_O");
     driver.untilScene("HC02_4_1", 60);
+    untilChapter("HC02_4_1");
+    EXPECT_FALSE(contains(missionCaption(), "퀴즈")) << "no quiz as the patient is checked: " << missionCaption();
     EXPECT_EQ(score(), 380);
 
     driver.until("StatusCheck", 60);
