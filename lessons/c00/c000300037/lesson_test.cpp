@@ -94,6 +94,8 @@ void HydrogenPupil::playToTheDrone() {
 
     // The battery pack in three stages, then the sun.
     chapter("EG02_4_3");
+    driver.wait(1.5f);  // the chapter's first view, before its mission is told
+    EXPECT_FALSE(contains(missionCaption(), "퀴즈")) << "no quiz as the battery pack begins: " << missionCaption();
     press("Stage_1", true, 60);
     expectScore(500, "50 for the first stage");
     press("Stage_2", true, 30);
