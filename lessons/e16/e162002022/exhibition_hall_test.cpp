@@ -1,9 +1,12 @@
 #include "lessons/e16/e162002022/exhibition_hall.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/vr/menu_lesson_test.h"
 #include "common/vr/player_controller.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/test_names.h"
@@ -555,6 +558,75 @@ TEST_F(E162002022, WithoutAGyroscopeAFingerBringsEachPointUnderTheReticle) {
     untilAt(0);
 }
 
+/// The share of the plate's face that the booths' walls hide from the main camera: points over it, a little within its
+/// edges, whose sight from the eye meets a wall first.
+float hiddenByWalls(Driver& driver, const String& plate) {
+    const Vec3 eye = Camera::main()->node().position();
+    List<Ref<Renderer>> walls;
+    for (const char* hall : {"FilmHall", "PhotoHall"}) {
+        for (const Ref<Renderer>& wall : driver.find(hall)->getAllInChildren<Renderer>()) {
+            const String name = wall->node().name();
+            if (name == "Back" || name == "Left" || name == "Right") walls.add(wall);
+        }
+    }
+    const auto corners = driver.get<UiRect>(plate)->worldCorners();
+    int hidden = 0, points = 0;
+    for (int across = 1; across < 20; ++across) {
+        for (int up = 1; up < 4; ++up) {
+            const Vec3 point =
+                corners[0] + (corners[3] - corners[0]) * (across / 20.f) + (corners[1] - corners[0]) * (up / 4.f);
+            ++points;
+            hidden += std::ranges::any_of(walls, [&](const Ref<Renderer>& wall) {
+                const Vec3 from = wall->node().toLocalPoint(eye), to = wall->node().toLocalPoint(point);
+                const std::optional<float> at = wall->localBounds().raycast(Ray(from, to - from));
+                return at && *at < distance(from, to);
+            });
+        }
+    }
+    return float(hidden) / points;
+}
+
+class E162002022AtEachHallsEntrance : public E162002022,
+                                      public testing::WithParamInterface<std::tuple<bool, std::pair<int, int>>> {
+protected:
+    const ScreenSize screen{std::get<1>(GetParam()).first, std::get<1>(GetParam()).second};
+};
+
+// At each hall's entrance, as the pupil turns to each booth's point, its name lies clear of the way back to the
+// entrance and of the exit, which stand over the hall on the screen and in each eye of the viewer: in the photo hall
+// they lay over the names of the middle two booths.
+TEST_P(E162002022AtEachHallsEntrance, TheBoothsNamesLieClearOfTheWayBackAndTheExit) {
+    enter("e162002022", std::get<0>(GetParam()) ? "VR로 보기" : "3D로 보기");
+    for (const BoothHall& hall : boothHalls) {
+        driver.waitFor([&] { return on(hall.point); }, "the hall points", 12);
+        dwellOn(String(hall.point) + "/Btn");
+        untilAt(hall.place);
+        driver.waitFor([&] { return on(hall.points) && on("GoFirstBtn"); }, "the booth points", 12);
+        for (const String& booth : hall.booths) {
+            const String name = booth + "/Btn/Caption/Text";
+            driver.gaze(name);
+            driver.step();
+            Sight::lookAgain();
+            for (const auto& [eye, letters] : areaInEachEye(*driver.find(name))) {
+                for (const char* button : {"GoFirstBtn", "ExitBtn"}) {
+                    const std::map<Eye, Rect> over = areaInEachEye(*driver.find(button));
+                    const auto seen = over.find(eye);
+                    EXPECT_FALSE(seen != over.end() && seen->second.overlaps(letters)) << name << " under " << button;
+                }
+            }
+        }
+        dwellOn("GoFirstBtn");
+        untilAt(0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, E162002022AtEachHallsEntrance,
+    testing::Values(std::tuple(false, std::pair(1280, 720)), std::tuple(false, std::pair(1024, 600)),
+                    std::tuple(true, std::pair(1024, 600)), std::tuple(false, std::pair(1024, 768)),
+                    std::tuple(true, std::pair(2160, 1080))),
+    [](const auto& info) { return modeAndScreenName(std::get<0>(info.param), std::get<1>(info.param)); });
+
 class E162002022FromEveryBooth : public E162002022,
                                  public testing::WithParamInterface<std::tuple<bool, std::pair<int, int>>> {
 protected:
@@ -562,8 +634,9 @@ protected:
 };
 
 // From every booth of both halls, as the pupil turns to each other booth's point down the row, its name reads and lies
-// clear of every other booth's point, on the screen and in each eye of the viewer: from the film hall's booths the
-// nearer points covered the names of the farther ones.
+// clear of every other booth's point and of the booths' walls, on the screen and in each eye of the viewer: from the
+// film hall's booths the nearer points covered the names of the farther ones, and the far names, turned to the pupil,
+// stood up to half behind the walls of their booths.
 TEST_P(E162002022FromEveryBooth, EachBoothsNameReadsClearOfTheOthers) {
     enter("e162002022", std::get<0>(GetParam()) ? "VR로 보기" : "3D로 보기");
     for (const BoothHall& hall : boothHalls) {
@@ -582,6 +655,8 @@ TEST_P(E162002022FromEveryBooth, EachBoothsNameReadsClearOfTheOthers) {
                 Sight::lookAgain();
                 EXPECT_GE(letterPixels(*driver.get<Text>(name)), ScreenCheck::smallestLetters)
                     << name << " from " << hall.booths[from];
+                EXPECT_EQ(hiddenByWalls(driver, hall.booths[k] + "/Btn/Caption"), 0)
+                    << name << " behind the walls from " << hall.booths[from];
                 for (const auto& [eye, letters] : areaInEachEye(*driver.find(name))) {
                     for (int other = 0; other < hall.booths.size(); ++other) {
                         if (other == k || other == from) continue;
