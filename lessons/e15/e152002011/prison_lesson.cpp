@@ -378,7 +378,11 @@ Routine MarkerStory01::ContentPlay() {
     const Ref<StroyManager> story = findComponent<StroyManager>();
     const bool helping = story && story->helping();
     if (_MarkerUI && !helping) _MarkerUI->node().show();
-    if (_3DObjectCam) _3DObjectCam->node().show();
+    if (_3DObjectCam) {
+        _3DObjectCam->node().show();
+        // A card laid while the introduction told changes nothing as the camera comes in: it opens its story now.
+        if (!_3DObjectCam->isMarkerContentShow) _3DObjectCam->OnTrackableStateChanged();
+    }
     if (_MarkerUI && !helping) _MarkerUI->CalderStartEvent();
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/media/audio_source.h"
 #include "lessons/e15/e152002011/prison_lesson.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -45,17 +46,30 @@ protected:
     Driver driver;
 };
 
-// The prison's map opened while the introduction still shows its pictures covers them.
-TEST(PrisonLessonIntro, AMapOpenedDuringTheIntroductionCoversItsPictures) {
+// A card laid while the introduction tells opens its story only as the introduction hands over to the marker search,
+// and then at once: opened at the card, its narration came in the band among the introduction's lines, each voice over
+// the other.
+TEST(PrisonLessonIntro, ACardLaidDuringTheIntroductionTellsOnlyOnceTheIntroductionEnds) {
     Driver driver;
     driver.launch("e152002011");
     driver.until("StoryPicture", 10);
     driver.marker("Prison");
-    driver.tap("SeoButton");
-    driver.until("InfoMapPanel");
-    EXPECT_TRUE(driver.find("StoryPicture")->activeInHierarchy()) << "the introduction still tells";
-    EXPECT_FALSE(driver.isVisible("StoryPicture"));
-    EXPECT_FALSE(driver.isVisible("CoverTitle"));
+    const List<String> intro = {
+        "서대문 형무소는 1908년에 문을 연 감옥이에요. 일제 강점기에 많은 독립운동가가 이곳에 갇혀 고통을 받았어요.",
+        "형무소 지도 마커와 인물 마커를 카메라로 비추어 서대문 형무소의 역사를 알아보세요."};
+    for (int check = 0; check < 200 && driver.isVisible("ImgBtnPanel"); ++check) {
+        const String line = driver.text("StoryNarration");
+        EXPECT_TRUE(line.empty() || intro.contains(line)) << line;
+        EXPECT_FALSE(driver.isVisible("SeoButton"));
+        driver.wait(0.25f);
+    }
+    driver.until("SeoButton", 2);
+    driver.waitFor(
+        [&] {
+            return driver.text("StoryNarration") == "단추를 눌러 형무소의 시설을 둘러보거나 360도 영상을 살펴보세요.";
+        },
+        "the prison's narration", 2);
+    EXPECT_FALSE(driver.get<AudioSource>("StoryRun")->isPlaying()) << "the introduction still tells";
 }
 
 // The help asked for as the introduction tells its last: the introduction's end leaves the marker hint to the help's
