@@ -92,6 +92,18 @@ void ImgBoxManager::swap() {
     const Ref<TextRandom> left = leftBox->node().getInChildren<TextRandom>(Inactive::Include);
     const Ref<TextRandom> right = rightBox->node().getInChildren<TextRandom>(Inactive::Include);
     if (left && right) left->Swap(right);
+    // A box's name tells what its reading is, and goes with it.
+    const auto nameOf = [](ImgBox& box) -> Ref<Text> {
+        for (const Ref<Text>& text : box.node().getAllInChildren<Text>(Inactive::Include)) {
+            if (!text->node().get<TextRandom>()) return text;
+        }
+        return {};
+    };
+    const Ref<Text> leftName = nameOf(*leftBox), rightName = nameOf(*rightBox);
+    if (!leftName || !rightName) return;
+    const String name = leftName->text();
+    leftName->setText(rightName->text());
+    rightName->setText(name);
 }
 
 }  // namespace vq::app::e162001023

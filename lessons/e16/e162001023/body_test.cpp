@@ -120,6 +120,27 @@ TEST_F(E162001023, TheViewGoesBackToTheMarkersStartAndTheBoxesKeepTheirSidesWhen
     EXPECT_EQ(driver.get<TextRandom>("LeftPulseBox/Reading")->min, 60);
 }
 
+// The two pulse boxes are named apart, the pulse at rest and after exercise, and each name goes with its reading as the
+// figure is turned round: both were named alike, so that the pupil could not tell which was which.
+TEST_F(E162001023, ThePulseBoxesAreNamedApartEachWithItsReading) {
+    driver.tap("Btn_Blood");
+    driver.wait(1.2f);
+    const auto expectNames = [&](const char* left, const char* right, const char* when) {
+        EXPECT_EQ(driver.text("LeftPulseBox/Name"), left) << when;
+        EXPECT_EQ(driver.text("RightPulseBox/Name"), right) << when;
+    };
+    expectNames("운동 전 맥박", "운동 후 맥박", "facing the pupil");
+    EXPECT_LT(driver.get<TextRandom>("LeftPulseBox/Reading")->max,
+              driver.get<TextRandom>("RightPulseBox/Reading")->min);
+    driver.find("BloodSet")->setLocalEuler({0, 180, 0});
+    driver.wait(1.1f);
+    ASSERT_EQ(driver.get<TextRandom>("LeftPulseBox/Reading")->min, 90);
+    expectNames("운동 후 맥박", "운동 전 맥박", "turned round");
+    driver.find("BloodSet")->setLocalEuler({0, 0, 0});
+    driver.wait(1.1f);
+    expectNames("운동 전 맥박", "운동 후 맥박", "turned back");
+}
+
 TEST_F(E162001023, TheBoxesStandSideBySideWhereTheirPointsComeClose) {
     driver.tap("Btn_Blood");
     driver.wait(1.2f);
