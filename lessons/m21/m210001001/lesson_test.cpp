@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m210001001/weight_mass.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m210001001 {
@@ -151,6 +152,53 @@ TEST(M210001001, TheLoadsNamesStandWholeOnTheGroundBesideTheirScales) {
     driver.tap("달로 가기");
     driver.untilHidden("Block_0", 10);
     standWhole("TripMoon");
+}
+
+// Landed on Earth or on the Moon, on the trip and in the weight and the mass activities, the rocket stands clear of
+// every panel and button, from a 4:3 tablet to a wide phone: in the lab it stood wholly under the scale's panel on
+// Earth and half under the fruit and weight buttons on the Moon, and on the trip half under the card of the small
+// scale.
+TEST(M210001001, TheLandedRocketStandsClearOfThePanelsAndButtons) {
+    for (const auto& [width, height] :
+         {std::pair(1280, 720), std::pair(1024, 768), std::pair(1024, 600), std::pair(2160, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("m210001001");
+        driver.tap("시작하기");
+        const auto expectClear = [&](const char* name, const char* ui, const String& where) {
+            Sight::lookAgain();
+            const std::optional<Rect> rocket = Sight::screenArea(*driver.find(name));
+            ASSERT_TRUE(rocket) << where;
+            for (const Ref<Image>& image : driver.find(ui)->getAllInChildren<Image>()) {
+                Node& part = image->node();
+                if (image->color.a < 0.5f || !Sight::isVisible(part)) continue;
+                const std::optional<Rect> over = Sight::screenArea(part);
+                EXPECT_FALSE(over && over->overlaps(*rocket)) << "the rocket under " << part.name() << where;
+            }
+        };
+        // On the trip, beside the scales' cards.
+        driver.tap("SmallButton_0");
+        driver.untilHidden("Block_0", 10);
+        expectClear("Rocket", "TripUI", " on Earth, on the trip");
+        driver.tap("바로 달로");
+        driver.wait(1);
+        for (const char* scale : {"BigButton_0", "SmallButton_0"}) {
+            driver.tap(scale);
+            driver.untilHidden("Block_0", 10);
+        }
+        expectClear("Rocket", "TripUI", " on the Moon, on the trip");
+        for (const char* activity : {"무게 재기", "질량 재기"}) {
+            driver.tap(activity);
+            settle(driver);
+            expectClear("LabRocket", "LabUI", String(" on Earth, ") + activity);
+            driver.tap("Btn_GoMoon");
+            settle(driver);
+            expectClear("LabRocket", "LabUI", String(" on the Moon, ") + activity);
+            driver.tap("Btn_GoEarth");
+            settle(driver);
+        }
+    }
 }
 
 TEST(M210001001, RefusedWeightsAndAnEmptyPanLeaveNoBlockBehind) {
