@@ -286,6 +286,29 @@ TEST(M232001085, TheLinesLampStandsClearOfTheGaugeInEachMission) {
     });
 }
 
+// In the crank's and the foot pad's missions the generator stands clear of the wheel and the button at the foot of the
+// view's right, from a 4:3 tablet to a wide phone, where the wheel and the button were drawn over it.
+TEST(M232001085, TheGeneratorStandsClearOfTheMissionsControls) {
+    onEachScreen({{1024, 768}, {1280, 720}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
+        toLobby(driver);
+        for (const auto& [mission, control] : {std::pair{"Btn_Mission1", "Btn_InteractionMission1"},
+                                               std::pair{"Btn_Mission3", "Btn_InteractionMission3"}}) {
+            SCOPED_TRACE(mission);
+            driver.tap(mission);
+            driver.until("Btn_ReturnLobby");
+            const std::optional<Rect> over = Sight::screenArea(*driver.find(control));
+            ASSERT_TRUE(over);
+            for (const char* part : {"Generator/Body", "Generator/Coil", "Generator/Gauge"}) {
+                const std::optional<Rect> seen = Sight::screenArea(*driver.find(part));
+                ASSERT_TRUE(seen) << part;
+                EXPECT_FALSE(seen->overlaps(*over)) << part << " under " << control;
+            }
+            driver.tap("Btn_ReturnLobby");
+            driver.until("UI_MissionMenu");
+        }
+    });
+}
+
 TEST(M232001085, TheHandleSinksBackWhenLetGoAndStaysWithinItsRange) {
     Driver driver;
     toLobby(driver);
