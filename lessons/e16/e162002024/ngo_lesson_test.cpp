@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
 #include "engine/render/drawn_record.h"
+#include "engine/render/renderer.h"
 #include "lessons/e16/e162002024/ngo_lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e162002024 {
@@ -252,6 +255,87 @@ TEST_F(E162002024, TheHouseGoesUpPartByPartAndItsPhotosTurnOneAtATime) {
     driver.until("Btn_Yes");
     driver.tap("Btn_Yes");
     driver.untilScene("Main");
+}
+
+/// The models that the camera stands in or so near that its near plane cuts them, each told by name.
+List<String> modelsAtTheCamera(Driver& driver) {
+    const Ref<Camera> camera = Camera::main();
+    const Vec3 eye = camera->node().position();
+    List<String> cut;
+    for (const Ref<Renderer>& model : driver.find("ArObject_NGO")->getAllInChildren<Renderer>()) {
+        if (!model->node().activeInHierarchy() || !model->enabled()) continue;
+        const Bounds box = model->localBounds().transformed(model->node().worldMatrix());
+        const Vec3 nearest = maxEach(box.min(), minEach(eye, box.max()));
+        if ((nearest - eye).length() < 2 * camera->nearClip) cut.add(model->node().name());
+    }
+    return cut;
+}
+
+// Without the marker the camera stands clear of the street's houses in the street campaign's close view and in the
+// Arctic's: it stood at the first house's side, which its near plane cut open, and all but in the second house.
+TEST_F(E162002024, WithoutTheMarkerTheCampaignsCloseViewsStandClearOfTheHouses) {
+    choose("Btn_Greenpeace");
+    driver.until("joincanvas", 4);
+    loseMarker();
+    EXPECT_EQ(modelsAtTheCamera(driver), List<String>{}) << "in the street";
+    driver.marker("NGO");
+    driver.wait(1);
+    driver.tap("Btn_Join");
+    loseMarker();
+    EXPECT_EQ(camera()->contentsname, "polar");
+    EXPECT_EQ(modelsAtTheCamera(driver), List<String>{}) << "in the Arctic";
+}
+
+// Without the marker the menu's models stand whole on the screen beside the menu, the first time and back from an
+// organisation's activity, from 4:3 to 21:9: the view came so close that the tent lay under the menu's buttons, and
+// back from the street its models filled the screen.
+TEST(E162002024Screens, WithoutTheMarkerTheMenusModelsStandBesideTheMenu) {
+    for (const auto& [width, height] :
+         {std::pair(1280, 720), std::pair(1024, 768), std::pair(1024, 600), std::pair(2160, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e162002024");
+        driver.until("Btn_Quit");
+        driver.marker("NGO");
+        driver.until("IntroPage", 5);
+        driver.tap("Btn_Skip");
+        const auto expectBeside = [&](const char* when) {
+            driver.marker("-");
+            driver.wait(1.5f);
+            Sight::lookAgain();
+            const std::optional<Rect> menu = Sight::screenArea(*driver.find("MenuPage"));
+            ASSERT_TRUE(menu) << when;
+            for (int model = 0; model < 3; ++model) {
+                // Where its stand and its picture are drawn.
+                const String name = "MenuModel_" + toText(model);
+                std::optional<Rect> seen;
+                for (const Ref<Renderer>& part : driver.find(name)->getAllInChildren<Renderer>()) {
+                    for (const DrawnShape& shape : DrawnRecord::of(*part)) {
+                        const Rect& at = shape.whole;
+                        seen = seen ? Rect::between(Vec2(std::min(seen->x, at.x), std::min(seen->y, at.y)),
+                                                    Vec2(std::max(seen->max().x, at.max().x),
+                                                         std::max(seen->max().y, at.max().y)))
+                                    : at;
+                    }
+                }
+                ASSERT_TRUE(seen) << name << when;
+                EXPECT_FALSE(seen->overlaps(*menu)) << name << " under the menu" << when;
+                const Rect whole = Rect::between(Vec2(0, 0), Screen::size());
+                EXPECT_TRUE(whole.contains(seen->min()) && whole.contains(seen->max() - Vec2(1, 1)))
+                    << name << " past the edge" << when;
+            }
+            driver.marker("NGO");
+            driver.wait(1);
+        };
+        expectBeside(", the first time");
+        driver.tap("Btn_Greenpeace");
+        driver.until("joincanvas", 4);
+        driver.marker("-");
+        driver.wait(1.5f);
+        driver.tap("Green_Home");
+        expectBeside(", back from the street");
+    }
 }
 
 /// From 4:3 to 21:9 the button that closes the introduction's photos stands beside their backdrop, within the screen
