@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/screen.h"
+#include "engine/physics/queries.h"
 #include "engine/render/drawn_field.h"
 #include "engine/render/drawn_record.h"
 #include "engine/scene/scene_rules.h"
@@ -568,6 +569,12 @@ float FarFade::strength() {
     if (smallest <= 0) return 1;
     const Node& eye = viewer->node();
     const float distance = (node().position() - eye.position()).length();
+    if (hiddenBy && hiddenBy->enabled() && hiddenBy->node().activeInHierarchy() && distance > 0) {
+        for (const RayHit& hit :
+             Physics::raycastAll(Ray(eye.position(), node().position() - eye.position()), distance)) {
+            if (hit.collider == hiddenBy) return 0;
+        }
+    }
     const float high = 2 * std::max(distance, viewer->nearClip) * std::tan(toRadians(drawnFieldOfView(*viewer)) / 2);
     const float pixels = smallest / high * viewer->pixelRect().height;
     if (pixels >= wholeAt) return 1;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_queue.h"
 #include "engine/ui/paint_inputs.h"
@@ -173,12 +174,14 @@ private:
 
 /// On a world canvas: shows its children only once the eye comes near enough for the smallest of their letters to stand
 /// `letters` pixels high on its picture, fading them in until they stand `wholeAt` pixels high, and takes them away
-/// again as the eye steps back: a sign down the road, read only as the pupil comes near it. Taken away, its children
-/// take no touches.
+/// again as the eye steps back: a sign down the road, read only as the pupil comes near it. With `hiddenBy` it takes
+/// them away too while that collider lies between the eye and the canvas's own point: the name of a place turned away
+/// behind a globe. Taken away, its children take no touches.
 class FarFade : public Component {
 public:
-    float letters = 13;  ///< pixels high that its smallest letters stand at as it first shows
-    float wholeAt = 15;  ///< pixels high at which it is whole
+    float letters = 13;      ///< pixels high that its smallest letters stand at as it first shows
+    float wholeAt = 15;      ///< pixels high at which it is whole
+    Ref<Collider> hiddenBy;  ///< none: nothing hides it
 
     /// Its strength for the camera whose rays reach its canvas (the main one), as it stands now: 1 to 0.
     float strength();
@@ -190,7 +193,7 @@ private:
 
     List<Ref<CanvasGroup>> groups_;  ///< the groups it put on its children
 
-    VQ_EXPOSE(FarFade, letters, wholeAt, strength)
+    VQ_EXPOSE(FarFade, letters, wholeAt, hiddenBy, strength)
 };
 
 /// Cuts what lies below its node to its rectangle, for eye and touch.

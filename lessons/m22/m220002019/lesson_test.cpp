@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/render/camera.h"
 #include "lessons/m22/m220002019/globe_trip.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/marks.h"
@@ -435,6 +436,42 @@ TEST(M220002019, TheGlobesAndTheCitysNamesReadOnASmallTablet) {
     driver.tap("여행 떠나기");
     driver.wait(8.7f);
     visit(driver, 2, 1);
+}
+
+// As the pupil turns the globe, the name of a place whose pin has turned away behind the globe gives way, on a phone
+// and on large screens alike: on a wide phone and a large tablet such names stayed, peeking out beside the globe.
+TEST(M220002019, TheNamesOfPlacesBehindTheGlobeGiveWayOnEveryScreen) {
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(2160, 1080), std::pair(2048, 1536)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("m220002019");
+        driver.tap("지구본 세계 여행");
+        driver.marker("Globe");
+        driver.wait(14.6f);
+        int behind = 0;
+        for (const Vec2 swipe : {Vec2(160, 0), Vec2(160, 0), Vec2(160, 0), Vec2(0, 120), Vec2(-200, 0)}) {
+            driver.stroke("GlobeArea", {swipe});
+            driver.wait(1);
+            const Vec3 eye = Camera::main()->node().position();
+            const Ref<Collider> globe = driver.get<Collider>("GlobeArea");
+            const Vec3 middle = globe->node().position();
+            const float radius = globe->radius * globe->node().worldScale().x;
+            for (int place = 0; place < 9; ++place) {
+                // Whether the globe lies between the eye and the dot at the foot of the name.
+                const Vec3 foot = driver.find(at("MarkName_{0}", place))->position();
+                const Vec3 way = (foot - eye).normalized();
+                const float along = dot(middle - eye, way);
+                const bool hidden =
+                    along > 0 && along < (foot - eye).length() && (eye + way * along - middle).length() < radius;
+                if (!hidden) continue;
+                ++behind;
+                EXPECT_FALSE(driver.isVisible(at("MarkName_{0}/Plate/Text", place)))
+                    << "place " << place << " after swiping by " << swipe.x << ", " << swipe.y;
+            }
+        }
+        EXPECT_GT(behind, 5);
+    }
 }
 
 // Paris and Rome lie close on the globe: however the pupil turns it, across or up and down, their names stand apart on
