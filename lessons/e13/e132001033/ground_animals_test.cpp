@@ -246,6 +246,53 @@ TEST(E132001033Viewer, EachAnimalStandsBesideItsCard) {
     });
 }
 
+// At the cow's card no cow of the herd in the meadow behind lies partly under the card, in 3D and in each eye of the
+// viewer, on a phone and on tablets: one peeked out at the card's edge, or hid wholly under it.
+TEST(E132001033Viewer, NoCowOfTheHerdPeeksOutBehindTheCowsCard) {
+    for (const char* mode : {"Btn_3DMode", "Btn_HmdMode"}) {
+        SCOPED_TRACE(mode);
+        onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int, int) {
+            openAnimalMenu(driver, mode);
+            dwellOn(driver, "Btn_Place_1");
+            dwellOn(driver, "EndSquirrel");
+            dwellOn(driver, "Btn_ToCow");
+            driver.until("CowCard");
+            driver.wait(2.5f);  // past the zoom
+            Stereo::recenter();
+            driver.wait(0.2f);
+            const auto inEachEye = [](const List<DrawnShape>& shapes) {
+                std::map<Eye, Rect> areas;
+                for (const DrawnShape& shape : shapes) {
+                    const auto [at, fresh] = areas.try_emplace(shape.eye, shape.area);
+                    if (fresh) continue;
+                    const Rect all = at->second;
+                    at->second = Rect::between(
+                        Vec2(std::min(all.x, shape.area.x), std::min(all.y, shape.area.y)),
+                        Vec2(std::max(all.max().x, shape.area.max().x), std::max(all.max().y, shape.area.max().y)));
+                }
+                return areas;
+            };
+            List<DrawnShape> card;
+            for (const Ref<Graphic>& graphic : driver.find("CowCard")->getAllInChildren<Graphic>()) {
+                for (const DrawnShape& shape : DrawnRecord::of(*graphic)) card.add(shape);
+            }
+            const std::map<Eye, Rect> cards = inEachEye(card);
+            ASSERT_FALSE(cards.empty());
+            for (int cow = 1; cow <= 3; ++cow) {
+                List<DrawnShape> herd;
+                for (const Ref<Renderer>& model : driver.find("Herd_" + toText(cow))->getAllInChildren<Renderer>()) {
+                    for (const DrawnShape& shape : DrawnRecord::of(*model)) herd.add(shape);
+                }
+                for (const auto& [eye, area] : inEachEye(herd)) {
+                    const auto over = cards.find(eye);
+                    EXPECT_FALSE(over != cards.end() && over->second.overlaps(area))
+                        << "Herd_" << cow << " under the card in eye " << int(eye);
+                }
+            }
+        });
+    }
+}
+
 // Without the headset, on a 4:3 tablet's narrow view as on wider screens, the menu's title keeps out from under the
 // buttons at the screen's top right, and the places' buttons keep off the gaze's dot in the middle of the screen.
 TEST(E132001033, TheMenuLiesClearOfTheCornerButtonsAndTheRestingGaze) {
