@@ -1,5 +1,8 @@
 #include "frameworks/scenario/vr_control.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "frameworks/scenario/entry.h"
 
 namespace vq::app::scenario {
@@ -93,6 +96,56 @@ void VRControl::update() {
     Raycast();
     if (!CircleBarForce) CircleBarUpdate();
     if (viewMode() == ViewModeData::View3D) RotateByMouse();
+}
+
+void VRControl::lateUpdate() {
+    if (!surplus_) LetTheRoomsNamesThrough();
+}
+
+void VRControl::LetTheRoomsNamesThrough() {
+    if (!uiMissionInfo || !UICameraL) return;
+    Node& board = uiMissionInfo->node();
+    const Camera& camera = *UICameraL;
+    const auto onTheScreen = [&](Node& node) -> std::optional<Rect> {
+        const Ref<UiRect> rect = node.get<UiRect>();
+        if (!rect) return {};
+        constexpr float most = std::numeric_limits<float>::max();
+        Vec2 low(most, most), high(-most, -most);
+        for (const Vec3 corner : rect->worldCorners()) {
+            const Vec3 at = camera.worldToScreen(corner);
+            if (at.z <= 0) return {};  // behind the eye
+            low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
+            high = Vec2(std::max(high.x, at.x), std::max(high.y, at.y));
+        }
+        return Rect::between(low, high);
+    };
+    bool under = false;
+    if (viewMode() != ViewModeData::ViewVR && board.activeInHierarchy()) {
+        if (const std::optional<Rect> area = onTheScreen(board)) {
+            // The room's names: world canvases that give way to a near eye, as the theme's labels do.
+            for (const Ref<NearFade>& name : findComponents<NearFade>()) {
+                Node& label = name->node();
+                if (label.isInside(board) || label.childCount() == 0 || !label.get<Canvas>()) continue;
+                const std::optional<Rect> plate = onTheScreen(*label.child(0));
+                if (plate && plate->overlaps(*area) && CanvasGroup::alphaAt(*label.child(0)) > 0.05f) {
+                    under = true;
+                    break;
+                }
+            }
+        }
+    }
+    if (!under && missionGroups_.empty()) return;
+    const float step = Time::delta() / 0.2f;
+    for (const Ref<Node>& part : board.children()) {
+        Ref<CanvasGroup> group = part->get<CanvasGroup>();
+        if (!group) {
+            group = part->add<CanvasGroup>();
+            missionGroups_.add(group);
+        }
+        if (!missionGroups_.contains(group)) continue;
+        group->setAlpha(std::clamp(group->alpha() + (under ? -step : step), 0.0f, 1.0f));
+        group->interactable = group->blocksRaycasts = group->alpha() >= 1;
+    }
 }
 
 void VRControl::OffsetMissionUIPosition() {

@@ -59,6 +59,7 @@ private:
     void wake() override;
     void start() override;
     void update() override;
+    void lateUpdate() override;
     void onDestroy() override;
     void OnSceneLoaded(String name);
     void OnSceneUnloaded(String name);
@@ -78,6 +79,9 @@ private:
     static constexpr int missionOverTheRoom = 80;
     std::optional<std::pair<bool, int>> missionCanvasAsMade_;  ///< on top, and its sorting order
     void HangMissionUI();
+    /// On the screen the board hangs over the room: it gives way while a name that stands in the room lies under it.
+    void LetTheRoomsNamesThrough();
+    List<Ref<CanvasGroup>> missionGroups_;  ///< the groups it put on the board's parts to let a name through
     bool isSelecting_ = false;
     bool surplus_ = false;
     static bool canSelect(Ref<Node> candidate);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/search.h"
 #include "frameworks/scenario/pupil_test.h"
 #include "lessons/c00/c000300041/delivery.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c000300041 {
 namespace {
@@ -227,6 +229,58 @@ TEST(DeliveryDropOff, APressStopsTheLimitAndTheGameEndsOnce) {
 
 INSTANTIATE_TEST_SUITE_P(, DeliveryPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
+
+// On the screen the mission board, which hangs over the room at the top of the view, gives way while a name that
+// stands in the room lies under it, and comes back once it is clear: as the drone's flight began, its name lay under
+// the board, on a phone and on a 4:3 tablet.
+class DeliveryBoard : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(DeliveryBoard, OnTheScreenTheMissionBoardLetsTheRoomsNamesThrough) {
+    {
+        const ScreenSize screen(GetParam().first, GetParam().second);
+        Driver driver;
+        driver.launch("c000300041");
+        driver.until("Btn_3D", 60);
+        driver.tap("Btn_3D");
+        driver.untilScene("DM02_1_0", 10);
+        Scenes::loadInBackground(scene(EScene::DM02_Chapter3_3).sceneName());  // straight to the drone's flight
+        driver.untilScene("DM02_3_3", 20);
+        const Ref<Node> board = driver.find("MissionInfo");
+        const auto shown = [&] { return CanvasGroup::alphaAt(*driver.find("MissionInfo/Missions")) >= 1; };
+        // The names in the room that lie under the board, as the screen shows them now.
+        const auto namesUnder = [&] {
+            Sight::lookAgain();
+            List<String> names;
+            const std::optional<Rect> area = Sight::screenArea(*board);
+            if (!board->activeInHierarchy() || !area) return names;
+            for (const Ref<NearFade>& name : findComponents<NearFade>()) {
+                Node& label = name->node();
+                if (label.childCount() == 0 || !Sight::isVisible(*label.child(0))) continue;
+                const std::optional<Rect> plate = Sight::screenArea(*label.child(0));
+                if (plate && plate->overlaps(*area)) names.add(label.path());
+            }
+            return names;
+        };
+        int under = 0;
+        for (int check = 0; check < 40; ++check) {
+            driver.wait(0.5f);
+            for (const String& name : namesUnder()) {
+                ++under;
+                EXPECT_FALSE(shown()) << name << " under the board";
+            }
+        }
+        EXPECT_GT(under, 0) << "no name came under the board";
+        // The view turned down, from the screen's left edge, until the names have passed above the board.
+        for (int step = 0; step < 30 && !namesUnder().empty(); ++step)
+            driver.strokeAt(Vec2(Screen::size().x * 0.04f, Screen::size().y * 0.5f), {Vec2(0, 15)});
+        ASSERT_EQ(namesUnder(), List<String>{});
+        driver.wait(0.5f);
+        EXPECT_TRUE(shown()) << "the board came back";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DeliveryBoard, testing::Values(std::pair(1280, 720), std::pair(1024, 768)),
+                         [](const auto& size) { return formatText("{0}x{1}", size.param.first, size.param.second); });
 
 }  // namespace
 }  // namespace vq::app::c000300041
