@@ -49,6 +49,21 @@ protected:
         }
     }
 
+    /// From the title by the shortest way to the search for the broken parts.
+    void toTheSearchForTheParts() {
+        begin();
+        driver.untilScene("SP01_1_0_1", 60);
+        press("DockingButton");
+        driver.untilScene("SP01_1_1", 30);
+        press("Row/Avatar_3");
+        press("Btn_Ok");
+        driver.untilScene("SP01_2_1", 30);
+        press("Card_1/Closed/Btn_Open");
+        press("Card_3/Closed/Btn_Open");
+        press("Quiz/Answers/Answer_2");
+        driver.untilScene("SP01_3_1", 150);
+    }
+
     /// Plays from the title through every chapter to the catalogue again.
     void playToTheEnd() {
         begin();
@@ -131,17 +146,7 @@ TEST_P(FactoryPupil, PlaysFromTheTitleToTheEndAndLeaves) { playToTheEnd(); }
 // Each damaged part that the pupil finds leaves its note where it stood: the notes stood in a row of their own and lay
 // on one another, and on the task's panel, whose bottom the names of the parts standing high ran onto besides.
 TEST_P(FactoryPupil, TheFoundPartsNotesStandClearOfTheNamesAndOfTheTask) {
-    begin();
-    driver.untilScene("SP01_1_0_1", 60);
-    press("DockingButton");
-    driver.untilScene("SP01_1_1", 30);
-    press("Row/Avatar_3");
-    press("Btn_Ok");
-    driver.untilScene("SP01_2_1", 30);
-    press("Card_1/Closed/Btn_Open");
-    press("Card_3/Closed/Btn_Open");
-    press("Quiz/Answers/Answer_2");
-    driver.untilScene("SP01_3_1", 150);
+    toTheSearchForTheParts();
     const List<String> shown = {"PartUI",           "Part1UI/Plate",    "Part2UI/Plate",    "Part3UI/Plate",
                                 "Part_1/Tag/Plate", "Part_2/Tag/Plate", "Part_3/Tag/Plate", "Part_4/Tag/Plate",
                                 "Part_5/Tag/Plate", "Part_6/Tag/Plate"};
@@ -204,17 +209,7 @@ TEST_P(FactoryOnASmallTablet, ReadsTheAvatarChoice) {
 // In the search for the broken parts the six parts' names stood 7 to 9 pixels high there: each reads where the pupil
 // looks at it, and none lies on a neighbour's.
 TEST_P(FactoryOnASmallTablet, ReadsThePartsNames) {
-    begin();
-    driver.untilScene("SP01_1_0_1", 60);
-    press("DockingButton");
-    driver.untilScene("SP01_1_1", 30);
-    press("Row/Avatar_3");
-    press("Btn_Ok");
-    driver.untilScene("SP01_2_1", 30);
-    press("Card_1/Closed/Btn_Open");
-    press("Card_3/Closed/Btn_Open");
-    press("Quiz/Answers/Answer_2");
-    driver.untilScene("SP01_3_1", 150);
+    toTheSearchForTheParts();
     driver.until("Part_1", 60);
     for (int n = 1; n <= 6; ++n) {
         const String tag = "Part_" + toText(n) + "/Tag/Plate/Text";

@@ -94,6 +94,23 @@ public:
         for (int i = 1; i < legs.size(); ++i) EXPECT_GT(legs[i], legs[i - 1]) << "legs in order";
     }
 
+    /// On the tablet by the shortest way, the jacket buckled, out of the cabins and up to the deck.
+    void toTheDeckOnTheTablet() {
+        board(false);
+        driver.until("Btn_Walk", 40);
+        walk(4);
+        walk(5);
+        walk(3);
+        press("Btn_Accept");
+        buckleTheJacket();
+        press("Btn_Equip");
+        driver.until("Btn_Walk", 15);
+        walk(4);
+        driver.untilScene("ship_floor", 20);
+        driver.until("Btn_Walk", 10);
+        walk(12);
+    }
+
     /// The jacket, part by part; each waits for the last animation.
     void buckleTheJacket() {
         driver.waitFor([&] { return driver.find("Part_Body")->activeInHierarchy(); }, "the jacket", 20);
@@ -372,19 +389,7 @@ TEST_F(ShipPupil, OnTheTabletTheSignsStandClearOfTheWalls) {
 // On the tablet the pointer to the thrown ring, "⬇ 구명환을 잡아요", hung so high above it that its plate ran past the
 // top of the screen: it stands whole on the screen above the ring as the ring bobs.
 TEST_F(ShipPupil, OnTheTabletThePointerToTheRingStandsWholeOnTheScreen) {
-    board(false);
-    driver.until("Btn_Walk", 40);
-    walk(4);
-    walk(5);
-    walk(3);
-    press("Btn_Accept");
-    buckleTheJacket();
-    press("Btn_Equip");
-    driver.until("Btn_Walk", 15);
-    walk(4);
-    driver.untilScene("ship_floor", 20);
-    driver.until("Btn_Walk", 10);
-    walk(12);
+    toTheDeckOnTheTablet();
     whileTheRingBobs = [&] {
         // Borne on to the ring, the pupil comes to rest before it.
         driver.wait(3.5f);
@@ -510,19 +515,7 @@ TEST_F(ShipPupil, WithoutTheJacketThePupilStrugglesThenFloats) {
 }
 
 TEST_F(ShipPupil, TheTimerRunsOutWithoutAJumpAndTheFailureLeadsOn) {
-    board(false);
-    driver.until("Btn_Walk", 40);
-    walk(4);
-    walk(5);
-    walk(3);
-    press("Btn_Accept");
-    buckleTheJacket();
-    press("Btn_Equip");
-    driver.until("Btn_Walk", 15);
-    walk(4);
-    driver.untilScene("ship_floor", 20);
-    driver.until("Btn_Walk", 10);
-    walk(12);
+    toTheDeckOnTheTablet();
     driver.untilScene("Ship_Exterior", 40);
     driver.until("Btn_Jump", 60);
     driver.until("Fail_Panel", 14);

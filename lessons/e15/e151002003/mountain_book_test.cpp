@@ -10,6 +10,21 @@
 namespace vq::app::e151002003 {
 namespace {
 
+/// On the page drawn by the pupil: the four heights painted, then the three mountains drawn.
+void paintTheHeightsAndDrawTheMountains(Driver& driver) {
+    driver.tap("Btn_Self");
+    driver.until("Btn_High_0");
+    for (int layer = 0; layer < 4; ++layer) {
+        driver.tap("Btn_High_" + toText(layer));
+        driver.wait(1.1f);
+    }
+    driver.until("Btn_Mountain", 3);
+    for (int peak = 0; peak < 3; ++peak) {
+        driver.tap("Btn_Mountain");
+        driver.wait(2.1f);
+    }
+}
+
 class E151002003 : public testing::Test {
 protected:
     void SetUp() override {
@@ -75,17 +90,7 @@ TEST_F(E151002003, ThePupilPaintsTheHeightsDrawsTheMountainsRangesAndRiversAndRa
 // Once the three mountains are drawn, their names stand clear of one another as the marker first shows them: 가산's
 // plate lay over 다산's first letter.
 TEST_F(E151002003, TheNamesOfThePeaksLieClearOfEachOther) {
-    driver.tap("Btn_Self");
-    driver.until("Btn_High_0");
-    for (int layer = 0; layer < 4; ++layer) {
-        driver.tap("Btn_High_" + toText(layer));
-        driver.wait(1.1f);
-    }
-    driver.until("Btn_Mountain", 3);
-    for (int peak = 0; peak < 3; ++peak) {
-        driver.tap("Btn_Mountain");
-        driver.wait(2.1f);
-    }
+    paintTheHeightsAndDrawTheMountains(driver);
     Sight::lookAgain();
     std::vector<Rect> plates;
     for (int peak = 0; peak < 3; ++peak) {
@@ -106,17 +111,7 @@ TEST(E151002003OnASmallTablet, ThePeaksNamesRead) {
     driver.wait(1);
     driver.marker("Mountain");
     driver.until("Btn_Self");
-    driver.tap("Btn_Self");
-    driver.until("Btn_High_0");
-    for (int layer = 0; layer < 4; ++layer) {
-        driver.tap("Btn_High_" + toText(layer));
-        driver.wait(1.1f);
-    }
-    driver.until("Btn_Mountain", 3);
-    for (int peak = 0; peak < 3; ++peak) {
-        driver.tap("Btn_Mountain");
-        driver.wait(2.1f);
-    }
+    paintTheHeightsAndDrawTheMountains(driver);
     for (int peak = 0; peak < 3; ++peak) {
         const String label = formatText("Peak{0}Label", peak);
         EXPECT_GE(letterPixels(*driver.find(label)->getInChildren<Text>()), 12) << label;
