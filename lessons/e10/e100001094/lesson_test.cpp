@@ -62,4 +62,23 @@ TEST(E100001094, PractisesAndMixesThreeColours) {
     driver.untilScene("Main");
 }
 
+// Skipped ahead to the mixing, the practice's caution goes with the practice, and leaves the red beaker and its
+// dropper clear, where it stood on over them to the end.
+TEST(E100001094, ASkipToTheMixingTakesThePracticesCautionAway) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 600)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e100001094");
+        state_lesson::tapWhenEnabled(driver, "Btn_Start");
+        driver.marker("Dropper");
+        for (const char* target : {"Obj_Spuit_Rubber", "Obj_Hand_Touch", "Obj_Hand_Touch"}) tapWhenLive(driver, target);
+        driver.until("Obj_Schale");
+        tapWhenLive(driver, "Obj_Hand_Touch");
+        driver.until("UI_Warning_Spuit3");
+        driver.key("space");
+        tapWhenLive(driver, "Obj_Step2_Spuit_Red");
+        EXPECT_FALSE(driver.isVisible("UI_Warning_Spuit3")) << width << " x " << height;
+    }
+}
+
 }  // namespace vq::app::e100001094

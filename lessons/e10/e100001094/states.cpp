@@ -39,6 +39,8 @@ class HOWTOUSE : public State {
         models().stopPractice();
         hide(ui().UI_Menu_Spuit1, ui().UI_Detail_Spuit1, models().Obj_Hand, models().Obj_Step1_Beaker,
              ui().ReStartMenu);
+        // The practice's cautions go with it, also when the space bar skips ahead while one is up.
+        hide(ui().UI_Warning_Spuit1, ui().UI_Warning_Spuit2, ui().UI_Warning_Spuit3);
     }
 };
 
