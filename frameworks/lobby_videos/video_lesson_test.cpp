@@ -28,6 +28,35 @@ Ref<VideoPlayer> startInViewer(Driver& driver) {
     return player;
 }
 
+/// The first picture of a video that the server lacks here, once the lesson plays it in the viewer.
+VideoPicture firstPictureOf(Driver& driver, const String& lesson, const String& video) {
+    driver.launch(lesson);
+    driver.until("UI_Quality", 10);
+    driver.tap("btn_Low");
+    driver.until("btn_Start", 30);
+    driver.tap("btn_Start");
+    driver.tap("btn_HMD");
+    const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Video");
+    driver.waitFor([&] { return player->isPlaying(); }, "the video to play", 5);
+    VideoStream stream({.address = MediaDownloadManager::Instance()->GetMediaPath(video)}, false);
+    VideoPicture picture;
+    while (!(picture = stream.pictureAt(0)) && stream.error().empty())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(picture) << stream.error();
+    return picture;
+}
+
+/// Whether the picture is near white and grey there, in degrees right of north and up from the horizon: a caption's
+/// plate or a compass letter, which the painted floors and fields are not.
+bool isWords(const VideoPicture& picture, float yaw, float pitch) {
+    const int x = std::clamp(int((yaw / 360 + 0.5f) * float(picture.width)), 0, picture.width - 1);
+    const int y = std::clamp(int((0.5f - pitch / 180) * float(picture.height)), 0, picture.height - 1);
+    const int grey = picture.planes[0][y * picture.strides[0] + x];
+    const int u = picture.planes[1][y / 2 * picture.strides[1] + x / 2] - 128;
+    const int v = picture.planes[2][y / 2 * picture.strides[2] + x / 2] - 128;
+    return grey >= (picture.fullRange ? 240 : 226) && std::abs(u) <= 4 && std::abs(v) <= 4;
+}
+
 TEST(VideoLesson, EachQualityIsItsOwnFileAndAStoredOneIsNotFetchedAgain) {
     {
         Driver driver;
@@ -103,29 +132,8 @@ TEST(VideoLesson, TheButtonsBelowTheViewLieOverNoWordsOfTheStandIn) {
     for (const auto& [lesson, video] : {std::pair{"c000300023", "c000300023_janggyeong_normal.mp4"},
                                         std::pair{"c000300013", "c000300013_hantangang_normal.mp4"}}) {
         Driver driver;
-        driver.launch(lesson);
-        driver.until("UI_Quality", 10);
-        driver.tap("btn_Low");
-        driver.until("btn_Start", 30);
-        driver.tap("btn_Start");
-        driver.tap("btn_HMD");  // in the viewer the buttons turn with the head
-        const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Video");
-        driver.waitFor([&] { return player->isPlaying(); }, "the video to play", 5);
-
-        VideoStream stream({.address = MediaDownloadManager::Instance()->GetMediaPath(video)}, false);
-        VideoPicture picture;
-        while (!(picture = stream.pictureAt(0)) && stream.error().empty())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ASSERT_TRUE(picture) << stream.error();
-        // A caption's plate or a compass letter: near white and grey, which the painted floors and fields are not.
-        const auto isWords = [&](float yaw, float pitch) {
-            const int x = std::clamp(int((yaw / 360 + 0.5f) * float(picture.width)), 0, picture.width - 1);
-            const int y = std::clamp(int((0.5f - pitch / 180) * float(picture.height)), 0, picture.height - 1);
-            const int grey = picture.planes[0][y * picture.strides[0] + x];
-            const int u = picture.planes[1][y / 2 * picture.strides[1] + x / 2] - 128;
-            const int v = picture.planes[2][y / 2 * picture.strides[2] + x / 2] - 128;
-            return grey >= (picture.fullRange ? 240 : 226) && std::abs(u) <= 4 && std::abs(v) <= 4;
-        };
+        const VideoPicture picture = firstPictureOf(driver, lesson, video);
+        ASSERT_TRUE(picture);
         const Vec3 eye = driver.find("Video")->position();
         for (int heading = 0; heading < 360; heading += 10) {
             for (const char* button : {"Btn_GoFirst", "Btn_Exit", "Btn_GoBefore"}) {
@@ -144,7 +152,7 @@ TEST(VideoLesson, TheButtonsBelowTheViewLieOverNoWordsOfTheStandIn) {
                 int words = 0;
                 for (float pitch = low; pitch <= high; pitch += 0.002f) {
                     for (float yaw = left; yaw <= right; yaw += 0.002f) {
-                        words += isWords(std::remainder(yaw, 2 * pi) * 180 / pi, pitch * 180 / pi);
+                        words += isWords(picture, std::remainder(yaw, 2 * pi) * 180 / pi, pitch * 180 / pi);
                     }
                 }
                 EXPECT_EQ(words, 0) << lesson << " " << button << " looking " << heading << " degrees right of north, "
@@ -156,6 +164,26 @@ TEST(VideoLesson, TheButtonsBelowTheViewLieOverNoWordsOfTheStandIn) {
         driver.key("back");
         driver.untilScene("Main", 2);
     }
+}
+
+// The video's own emoji stands alone in the north under the place's name, and its sights round it, each with its name
+// over it: the crab of the wetland no longer stands behind the reeds with one name, "갈대밭", over the two.
+TEST(VideoLesson, TheSightsStandClearOfTheEmojiInTheNorth) {
+    Driver driver;
+    const VideoPicture picture = firstPictureOf(driver, "c000300019", "c000300019_suncheonman_normal.mp4");
+    ASSERT_TRUE(picture);
+    int plate = 0;  // a sight's name stands some 17 degrees up, over its picture
+    for (float pitch = 15; pitch <= 20; pitch += 0.1f) {
+        for (float yaw = -8; yaw <= 8; yaw += 0.1f) plate += isWords(picture, yaw, pitch);
+    }
+    EXPECT_EQ(plate, 0) << "a sight's name stands over the north";
+    int names = 0;  // and a quarter of the way round, half a step off the north, the first sight's
+    for (float pitch = 15; pitch <= 20; pitch += 0.1f) {
+        for (float yaw = 37; yaw <= 53; yaw += 0.1f) names += isWords(picture, yaw, pitch);
+    }
+    EXPECT_GT(names, 0) << "no name stands over the first sight";
+    driver.key("back");
+    driver.untilScene("Main", 2);
 }
 
 }  // namespace
