@@ -3,6 +3,7 @@
 #include "frameworks/image_target/pictures_test.h"
 #include "lessons/e13/e132002007/ondol.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::e132002007 {
 
@@ -59,6 +60,19 @@ TEST(E132002007, StartsWithoutThePage) {
     driver.wait(5);
     EXPECT_EQ(driver.get<ButtonManager_e132002007>("ButtonManager")->isFireStep, 1);
     EXPECT_FALSE(driver.isVisible("WoodImg")) << "the wood waits for the small fire";
+}
+
+// On a small tablet the person in the warm room is named over its head in letters that read, where the small tag of
+// its picture stood too small to read.
+TEST(E132002007, ThePersonsNameReadsOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("e132002007");
+    driver.marker("SO32_008_mark1");
+    driver.until("FireImg", 11);
+    EXPECT_TRUE(driver.isVisible("OndolManObj/PersonName"));
+    EXPECT_EQ(driver.text("OndolManObj/PersonName"), "사람");
+    EXPECT_GE(letterPixels(*driver.get<Text>("OndolManObj/PersonName")), 12);
 }
 
 }  // namespace vq::app::e132002007
