@@ -52,7 +52,7 @@ TEST(DistillationLab02Screens, TheCondenserPassesBehindTheNameTags) {
         heatOnTheScreen(driver);
         const Vec3 eye = Camera::main()->node().position();
         const Node& tube = *driver.find("Condenser");
-        const float radius = 0.045f, halfLength = 0.55f, clearance = 0.1f;
+        const float radius = 0.045f, halfLength = 0.58f, clearance = 0.1f;
         for (const char* tag : {"Tag1/Label/Plate", "Tag2/Label/Plate", "Tag3/Label/Plate"}) {
             SCOPED_TRACE(tag);
             ASSERT_TRUE(driver.isVisible(tag));

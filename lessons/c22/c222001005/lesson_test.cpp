@@ -29,6 +29,23 @@ TEST_P(DistillationLab22, TheCondenserComesOutOfTheFlasksNeck) {
     EXPECT_LT(condenser->min().y, receiver->max().y);
 }
 
+// The condenser's name points at the tube, where its dot hung in the air above it.
+TEST_P(DistillationLab22, TheCondensersNamePointsAtTheTube) {
+    begin("c222001005");
+    use("Btn_Heat");
+    driver.until("P_Condense", 12);
+    driver.wait(1);
+    Sight::lookAgain();
+    const std::optional<Rect> mark = Sight::screenArea(*driver.find("Tag2/Label/Dot"));
+    const std::optional<Rect> tube = Sight::screenArea(*driver.find("Condenser"));
+    ASSERT_TRUE(mark && tube);
+    // The slanting tube runs from the top left of where it lies on the screen to the bottom right.
+    const Vec2 from(tube->min().x, tube->max().y), to(tube->max().x, tube->min().y), at = mark->center();
+    const Vec2 along = (to - from).normalized();
+    const Vec2 off = (at - from) - along * dot(at - from, along);
+    EXPECT_LT(off.length(), tube->height / 8) << "the dot lies off the tube";
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, DistillationLab22, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
 }  // namespace vq::app::c222001005
