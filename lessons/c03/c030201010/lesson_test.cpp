@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/screen.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c030201010 {
 
@@ -112,13 +114,19 @@ TEST(C030201010, CloseUpButtonFadesBeforeItsShadowLeavesTheScreen) {
     }
     driver.wait(1.5f);
     EXPECT_TRUE(driver.isVisible("GujoonggiZoomButton"));
-    driver.turn(-36, 0);
-    for (int step = 0; step < 60; ++step) {
+    // A narrower screen loses the marker sooner, so the turn goes on only until the button has faded.
+    float yaw = -20;
+    driver.turn(yaw, 0);
+    for (int step = 0; step < 160 && driver.isVisible("GujoonggiZoomButton"); ++step) {
         driver.turn(-0.25f, 0);
+        yaw -= 0.25f;
         driver.wait(0.1f);
     }
     EXPECT_FALSE(driver.isVisible("GujoonggiZoomButton"));
-    driver.turn(40, 0);
+    Sight::lookAgain();
+    const float crane = Sight::screenArea(*driver.find("ModelGujoonggi"))->center().x;
+    EXPECT_GT(crane, Screen::width() / 2.0f) << "the crane is still on its marker, at the right of the screen";
+    driver.turn(-yaw - 11, 0);
     driver.wait(1);
     driver.tap("GujoonggiZoomButton");
     EXPECT_TRUE(driver.isVisible("PopupGujoonggi"));
