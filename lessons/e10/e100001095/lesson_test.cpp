@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/screen.h"
 #include "frameworks/state_lesson/gestures.h"
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "tools/drive/sight.h"
@@ -101,8 +102,8 @@ TEST(E100001095, MeasuresTheSunThroughTheDay) {
     // where it stood 30 px left of it.
     Sight::lookAgain();
     const Vec2 middle = Sight::screenArea(*driver.find("Graph_4"))->center();
-    EXPECT_NEAR(middle.x, 640, 1);
-    EXPECT_NEAR(middle.y, 360, 1);
+    EXPECT_NEAR(middle.x, Screen::width() / 2.0f, 1);
+    EXPECT_NEAR(middle.y, Screen::height() / 2.0f, 1);
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
 }
