@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/screen.h"
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e16/e161001089/ui_canvas.h"
 #include "tools/drive/screen_check.h"
@@ -65,7 +66,9 @@ TEST(E161001089, MakesOxygenAndWatchesTheIncenseGlowGrow) {
     const Rect hand = *Sight::screenArea(*driver.find("Img_Hand/Hand")),
                paper = *Sight::screenArea(*driver.find("Stage_5_Paper"));
     EXPECT_TRUE(paper.contains(Vec2(hand.center().x, paper.center().y))) << "the hand first shows over the paper";
-    driver.stroke("Stage_5_Paper", {Vec2(0, -80), Vec2(0, -80), Vec2(0, -80)});
+    // The camera keeps its height of view, so a finger goes as far down the screen's height on any screen.
+    const float step = -80 * Screen::height() / 720.0f;
+    driver.stroke("Stage_5_Paper", {Vec2(0, step), Vec2(0, step), Vec2(0, step)});
     EXPECT_FALSE(driver.isVisible("Img_Hand"));
     EXPECT_LT(driver.find("Stage_5_Paper")->localPosition().y, 6);
     driver.until("UI_CharacterMenu", 60);
