@@ -152,10 +152,11 @@ TEST(M210001016, TheInnerCoresWallsKeepTheirShading) {
     driver.wait(1.5f);
     const Bitmap shot = Display::screenshot();
     const Vec2 screen = Screen::size();
-    // The left wall, between the navigator's panel and the tunnel's far end, above the layer's panel.
+    // The left wall, above the navigator's panel and left of the tunnel's far end. The view keeps its height, so the
+    // wall lies as many screen heights left of the middle on any screen.
     int wall = 0, clipped = 0;
-    for (int y = int(screen.y * 0.45f); y < int(screen.y * 0.78f); y += 4) {
-        for (int x = int(screen.x * 0.27f); x < int(screen.x * 0.33f); x += 2) {
+    for (int y = int(screen.y * 0.74f); y < int(screen.y * 0.86f); y += 4) {
+        for (int x = int(screen.x / 2 - screen.y * 0.40f); x < int(screen.x / 2 - screen.y * 0.31f); x += 2) {
             const Color pixel = shot.pixel(x, y);
             EXPECT_GT(pixel.r, pixel.b + 0.5f) << "not yellow at " << x << ", " << y;
             ++wall;
