@@ -412,6 +412,12 @@ TEST_P(M220001028Tags, TheNumbersNamesAndButtonsRead) {
     driver.turn(0, 0);
     driver.gaze("Electron_0");
     driver.wait(2.4f);
+    // The hints, looked at: the second stands high, seen from below.
+    for (const char* hint : {"Tuto_0", "Tuto_1"}) {
+        driver.gaze(hint);
+        ASSERT_TRUE(driver.isVisible(hint)) << hint;
+        EXPECT_GE(letterPixels(*driver.get<Text>(String(hint) + "/Plate/Text")), 12) << hint;
+    }
     driver.gaze("Hydrogen");
     driver.wait(2.4f);
     for (const char* label : {"Correct_Hydrogen", "Molecule_Hydrogen", "Count_Hydrogen"}) reads(label);
@@ -424,7 +430,8 @@ TEST_P(M220001028Tags, TheNumbersNamesAndButtonsRead) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, M220001028Tags,
                          testing::Combine(testing::Values(false, true),
-                                          testing::Values(std::pair(1024, 600), std::pair(2400, 1080))),
+                                          testing::Values(std::pair(1024, 600), std::pair(1024, 768),
+                                                          std::pair(2400, 1080))),
                          [](const auto& info) {
                              const auto size = std::get<1>(info.param);
                              return std::string(std::get<0>(info.param) ? "Viewer" : "Screen") +
