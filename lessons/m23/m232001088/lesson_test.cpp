@@ -248,6 +248,19 @@ TEST(M232001088Stars, ARepeatedStarKeepsOneDistanceAndTheSkipFillsTheRestThenThe
     driver.untilQuit(10);
 }
 
+// In each eye of the viewer on a 4:3 tablet the stars' names read from where the constellation is first shown, and with
+// their distances on a second line once measured: Mizar's and Alioth's stood 11 pixels high.
+TEST(M232001088Stars, OnATabletTheNamesReadInTheViewer) {
+    const ScreenSize screen(1024, 768);
+    Driver driver;
+    driver.checksLetterSizes = true;
+    EXPECT_NO_THROW({
+        start(driver, true);
+        findConstellations(driver, true);
+        for (const char* star : {"Mizar", "Alioth"}) measure(driver, star);
+    });
+}
+
 // A star picked while the skip led to the closing panel began a measurement whose alert lay under that panel.
 TEST(M232001088Stars, NoStarIsPickedUntilTheClosingPanelIsConfirmed) {
     Driver driver;
