@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
 #include "frameworks/state_lesson/state_lesson_test.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::e100001093 {
 
@@ -73,6 +75,20 @@ TEST(E100001093, GoingBackLeavesNothingOfTheStepOverTheMarkerScreen) {
     driver.until("Alcochol_Img", 1);
     driver.tap("Btn_Prev");  // with the marker still in view
     driver.until("Alcochol_Img", 1);
+}
+
+// On a 4:3 tablet the numbers of the thermometer's scale, which the pupil reads the water's temperature by, stood 11
+// pixels high as it hung in the beaker.
+TEST(E100001093, TheScalesNumbersReadOnATablet) {
+    const ScreenSize screen(1024, 768);
+    Driver driver;
+    setUpTheInstruments(driver);
+    driver.wait(1);
+    for (int mark = 0; mark <= 10; ++mark) {
+        const String name = formatText("Mark_{0}", mark);
+        ASSERT_TRUE(driver.isVisible(name)) << name;
+        EXPECT_GE(letterPixels(*driver.get<Text3D>(name), *Camera::main()), 12) << name;
+    }
 }
 
 }  // namespace vq::app::e100001093
