@@ -3,6 +3,7 @@
 #include "frameworks/virtual_lab/lab_pupil_test.h"
 #include "frameworks/virtual_lab/labs/free_fall_lab.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::virtual_lab {
 
@@ -46,6 +47,18 @@ protected:
                                   times = Sight::screenArea(*driver.find("Graph_Vacuum/Text"));
         ASSERT_TRUE(end && times);
         EXPECT_FALSE(end->overlaps(*times)) << "the end panel leaves the times in the vacuum whole";
+        // At the end the summary and the end panel stand between the side boards, no plate on another's.
+        for (const auto& [middle, side] : {std::pair{"P_Summary", "Board"},
+                                           {"P_Summary", "Graph_Air"},
+                                           {"EndPanel", "Board"},
+                                           {"EndPanel", "Graph_Vacuum"}}) {
+            const std::map<Eye, Rect> over = areaInEachEye(*driver.find(middle)),
+                                      under = areaInEachEye(*driver.find(side));
+            if (!inViewer()) ASSERT_TRUE(!over.empty() && !under.empty()) << middle << ", " << side;
+            for (const auto& [eye, area] : over) {
+                if (under.contains(eye)) EXPECT_FALSE(area.overlaps(under.at(eye))) << middle << " lies on " << side;
+            }
+        }
     }
 };
 
