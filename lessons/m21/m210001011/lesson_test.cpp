@@ -2,6 +2,8 @@
 
 #include "lessons/m21/m210001011/random_play.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m210001011 {
 
@@ -79,6 +81,28 @@ TEST(M210001011, EqualBoundsTriggerAtThatFixedInterval) {
     }
     ASSERT_EQ(starts.size(), 3);
     for (int round = 0; round < 3; ++round) EXPECT_NEAR(starts[round], (round + 1) * (1 + 1 / 60.0f), 0.05f);
+}
+
+TEST(M210001011, TheOwlInTheForestStaysBelowTheGuideAsItFlaps) {
+    onEachScreen({{1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("m210001011");
+        driver.tap("시작하기");
+        driver.tap("Btn_Forest");
+        driver.wait(3.1f);
+        const auto owl = driver.get<RandomPlay_m210001011>("ForestAnimal_2");
+        owl->m_strAnim = {"Flap"};
+        owl->m_fRandomMinTime = owl->m_fRandomMaxTime = owl->m_fTargetTime = 0.5f;
+        owl->m_fDeltaTime = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            driver.step();
+            Sight::lookAgain();
+            const std::optional<Rect> bird = Sight::screenArea(*driver.find("ForestAnimal_2/Body")),
+                                      guide = Sight::screenArea(*driver.find("Guide"));
+            ASSERT_TRUE(bird && guide);
+            ASSERT_LT(bird->max().y, guide->y)
+                << "the owl reaches under the guide at frame " << frame << ": " << bird->max().y << " " << guide->y;
+        }
+    });
 }
 
 }  // namespace vq::app::m210001011
