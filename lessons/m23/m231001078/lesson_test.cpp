@@ -173,4 +173,21 @@ TEST(M231001078, LensesCorrectTheNearAndTheFarSightedEye) {
     EXPECT_FALSE(driver.isVisible("Btn_Prev"));
 }
 
+TEST(M231001078, TheRightLensBeforeANearPlantIsNotCalledWrong) {
+    Driver driver;
+    findTheCard(driver);
+    choose(driver, "subjectSelect", "Btn_Toggle_Sight");
+    driver.until("subjectSelect2");
+    choose(driver, "subjectSelect2", "Btn_Toggle_Near");
+    driver.until("mission");
+    driver.tap("mission/Btn_Start");
+    driver.until("information_ShortSight_Normal");
+    driver.tap("Btn_Near");
+    driver.tap("Btn_Concave");
+    driver.until("lensDescription");
+    ASSERT_EQ(blurOf(driver, "convexPlantLensBlur"), 0) << "the concave lens shows the near plant sharp";
+    const String said = driver.text("lensDescription");
+    EXPECT_FALSE(contains(said, "잘못") || contains(said, "더 흐리게")) << said;
+}
+
 }  // namespace vq::app::m231001078
