@@ -82,6 +82,23 @@ protected:
         }
     }
 
+    /// From the plant to the hill, past its three points, until the guide asks for the switch to be pulled.
+    void reachTheSwitch() {
+        enterThePlant();
+        matchEveryEnergy();
+        look("DialogPoint");
+        hear("바람 언덕으로");
+        driver.untilScene("Scene6Event");
+        hear("바람 언덕에 왔어요");
+        for (const auto& [point, words] :
+             {std::pair{"Btn_Wind", "날개를 돌리면"}, std::pair{"Btn_Tower", "송전탑의 전선"},
+              std::pair{"Btn_Cell", "배터리에 모아"}}) {
+            choose(point);
+            hear(words);
+        }
+        hear("스위치 레버를");
+    }
+
     Driver driver;
     double restsSince = -1;
     int64_t choicesAtRest = 0;
@@ -141,18 +158,7 @@ TEST_F(C000300117, PlaysFromHomeToTheLitTownAndLeavesByTheBackKey) {
 // Once the town lights up, the switch's name stands over its board, beside the town's panel, as the pupil looks on to
 // the way home: it stood left of the board, over the panel's last picture and its words.
 TEST_F(C000300117, TheSwitchsNameStandsBesideTheLitTown) {
-    enterThePlant();
-    matchEveryEnergy();
-    look("DialogPoint");
-    hear("바람 언덕으로");
-    driver.untilScene("Scene6Event");
-    hear("바람 언덕에 왔어요");
-    for (const auto& [point, words] : {std::pair{"Btn_Wind", "날개를 돌리면"}, std::pair{"Btn_Tower", "송전탑의 전선"},
-                                       std::pair{"Btn_Cell", "배터리에 모아"}}) {
-        choose(point);
-        hear(words);
-    }
-    hear("스위치 레버를");
+    reachTheSwitch();
     driver.drag("SwitchSlider", "SwitchArrow");
     hear("발전기에 불이 들어왔어요");
     hear("마을에 불이 켜졌어요");
@@ -170,6 +176,18 @@ TEST_F(C000300117, TheSwitchsNameStandsBesideTheLitTown) {
         }
         EXPECT_GT(seen, 0) << "the switch's name is in sight from " << where;
     }
+}
+
+// On a wide phone the finger that pulls the switch home slides on past its goal, as far down the screen as on a smaller
+// one, and so further in pixels: the view stays, and the guide's line about the lit generator comes in sight below it.
+// The rest of the pull swung the view up, and the line was past the bottom of the screen.
+TEST_F(C000300117, TheViewStaysWhileTheSwitchIsPulledHomeOnAWidePhone) {
+    const ScreenSize screen(2160, 1080);
+    reachTheSwitch();
+    const Vec3 ahead = Camera::main()->node().forward();
+    driver.drag("SwitchSlider", "SwitchArrow");
+    driver.until("발전기에 불이 들어왔어요", 10);
+    EXPECT_LT(angleBetween(Camera::main()->node().forward(), ahead), 1) << "the pull turned the view";
 }
 
 // The right generator chosen while the wrong one's line still stands brings its own line in that line's place, not
