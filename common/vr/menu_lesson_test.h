@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/render/drawn_record.h"
@@ -46,30 +47,52 @@ protected:
         driver.wait(2);
     }
 
-    /// Without a gyroscope: drags the view with a finger until it lies in the middle, then rests there.
+    /// Without a gyroscope: drags the view with a finger until it lies in the middle, then rests there. Each stroke
+    /// moves one axis, by what the last stroke on that axis did to the target's place on the screen: how far a pixel
+    /// of the finger turns the view, and which way, differs by lesson and by screen.
     void dwellByFinger(const String& name) {
         const Ref<Node> target = driver.find(name);
         const Vec2 middle = Screen::size() / 2;
-        const auto offset = [&] {
+        // Behind the eyes it may project onto the middle, so it has no offset there.
+        const auto offset = [&]() -> std::optional<Vec2> {
             const Vec3 seen = Camera::main()->worldToScreen(target->position());
-            // Behind the eyes it may project onto the middle: turn round first.
-            if (seen.z <= 0) return Vec2(middle.x * 2, 0);
+            if (seen.z <= 0) return std::nullopt;
             return Vec2(seen.x, seen.y) - middle;
         };
-        Vec2 gain(0.5f, 0.5f);  // per axis, its sign found by trying
-        for (int tries = 0; tries < 40 && offset().length() > 8; ++tries) {
-            const Vec2 before = offset();
-            // Short strokes: a long one can swing the view past the target, even over the top.
-            const auto part = [](float pixels) { return std::clamp(pixels, -200.0f, 200.0f); };
-            driver.strokeAt(middle, {Vec2(part(before.x * gain.x), part(before.y * gain.y))});
+        // Short strokes: a long one can swing the view past the target, even over the top.
+        const float longest = Screen::size().y / 4;
+        const auto stroke = [&](int axis, float pixels, float limit) {
+            Vec2 move;
+            move[axis] = std::clamp(pixels, -limit, limit);
+            driver.strokeAt(middle, {move});
             driver.wait(0.1f);
-            const Vec2 after = offset();
-            if (std::abs(after.x) > std::abs(before.x) + 1) gain.x = -gain.x;
-            if (std::abs(after.y) > std::abs(before.y) + 1) gain.y = -gain.y;
+            return move[axis];
+        };
+        for (int tries = 0; tries < 40; ++tries) {
+            const std::optional<Vec2> before = offset();
+            if (!before) {
+                stroke(0, middle.x, middle.x);  // turn round until it comes in front
+                continue;
+            }
+            if (before->length() <= 8) break;
+            const int axis = std::abs((*before)[0]) >= std::abs((*before)[1]) ? 0 : 1;
+            // Until a stroke has shown it, the target is taken to move against the finger, pixel for pixel.
+            float& rate = fingerRate_[axis];
+            const float stroked = stroke(axis, -(*before)[axis] / rate, longest);
+            const std::optional<Vec2> after = offset();
+            if (!after) continue;
+            const float moved = (*after)[axis] - (*before)[axis];
+            // A stroke that the view took no notice of (as the first moves that a look swallows) teaches nothing.
+            if (std::abs(moved) >= 1) rate = moved / stroked;
         }
-        ASSERT_LE(offset().length(), 8) << "a finger does not bring " << name << " to the middle of the view";
+        const std::optional<Vec2> seen = offset();
+        ASSERT_TRUE(seen && seen->length() <= 8) << "a finger does not bring " << name << " to the middle of the view";
         driver.wait(2);
     }
+
+    /// How far the target moves on the screen per pixel of a stroke along each axis, as the last stroke showed; it
+    /// is kept from one target to the next, so that later ones are steered to at once.
+    Vec2 fingerRate_{-1, -1};
 
     /// Turns the device until the view looks level, whichever way a turn of it tips the view.
     void lookLevel() {

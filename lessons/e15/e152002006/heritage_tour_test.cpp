@@ -184,6 +184,7 @@ TEST_F(E152002006, TheWayBackToTheStartStopsATourAndTheExitLeavesDuringOne) {
 }
 
 TEST_F(E152002006, WithoutAGyroscopeAFingerLeadsTheGazeToTheSitesAndTheArtifacts) {
+    const ScreenSize screen(2160, 1080);  // where a pixel of the finger turns the view by another angle
     Device::profile().gyroscope = false;
     driver.launch("e152002006");
     driver.untilHidden("BackPanel", 60);

@@ -381,13 +381,15 @@ TEST_F(E161002015, InTheViewerOfATallTabletEachRoomsVideoLiesWholeInEachEye) {
 }
 
 TEST_F(E161002015, WithoutAGyroscopeAFingerBringsDoorScreenAndPhoneUnderTheReticle) {
+    const ScreenSize screen(2160, 1080);  // where a pixel of the finger turns the view by another angle
     Device::profile().gyroscope = false;
     driver.launch("e161002015");
     driver.untilHidden("BackPanel");
     driver.tap("3D로 보기");
     driver.until("StartBtn");
     dwellByFinger("StartBtn");
-    driver.until("PhoneEnterBtnObj", 120);
+    // The door may stand beside the view as the lobby opens, as on a 4:3 tablet: the finger finds it there.
+    waitUntilSelectable("PhoneEnterBtnObj", "the lobby opens", 120);
     dwellByFinger("PhoneEnterBtnObj");
     waitUntilSelectable("PhoneScreen", "the room's narration ends", 120);
     dwellByFinger("PhoneScreen");
