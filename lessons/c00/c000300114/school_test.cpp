@@ -354,6 +354,13 @@ TEST_F(SchoolPupil, OnASmallTabletTheSignsOfTheWrongWaysRead) {
     liveTheWrongWayAndTheElevator();
 }
 
+// On a phone the crack's warning stood 10 pixels high as the pupil came back past it from the elevator: it reads there
+// now.
+TEST_F(SchoolPupil, OnAPhoneTheCracksSignReadsOnTheWayBack) {
+    driver.checksLetterSizes = true;
+    liveTheWrongWayAndTheElevator();
+}
+
 // Back on the cover the phone leaves the viewer: the cover is the flat screen's, which the viewer would not draw.
 TEST_F(SchoolPupil, InTheViewerGazesAndIsWalkedFromTheClassroomToTheEnd) {
     enter(true);
