@@ -206,7 +206,7 @@ void SkinnedMeshRenderer::drawCaption(DrawQueue& queue, const Mat4& toWorld) {
     }
     const Bounds box = localBounds();
     const Vec3 top = toWorld.transformPoint(Vec3(box.center.x, box.max().y, box.center.z) + captionOffset);
-    const float scale = toWorld.transformVector(box.size).length() * 0.085f / letters;
+    const float scale = toWorld.transformVector(box.size).length() * 0.085f / letters * captionScale;
     const Mat4 place = Mat4::compose(top, queue.camera().node().rotation(), Vec3::one * scale);
     queue.add(list, place, sortingRank()).tint.a = color().a;
 }

@@ -61,6 +61,9 @@ public:
     /// Moves the tag from above the model's top, in the node's own units: beside a part that something passes along,
     /// or clear of a neighbour's tag.
     Vec3 captionOffset;
+    /// How large the tag stands beside the one that the model's size gives it: a small part's name, as a brain's inside
+    /// a head, reads only on a tag larger than its part.
+    float captionScale = 1;
 
     Bounds localBounds() override;
     void draw(DrawQueue& queue) override;
@@ -76,7 +79,8 @@ private:
     std::unique_ptr<State> state_;
     bool captionShown_ = true;
 
-    VQ_EXPOSE(SkinnedMeshRenderer, model, setModel, blendShapeWeights, setBlendShapeWeights, captionOffset)
+    VQ_EXPOSE(SkinnedMeshRenderer, model, setModel, blendShapeWeights, setBlendShapeWeights, captionOffset,
+              captionScale)
 };
 
 }  // namespace vq

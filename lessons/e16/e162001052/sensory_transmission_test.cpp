@@ -8,6 +8,7 @@
 #include "engine/render/display.h"
 #include "engine/render/drawn_record.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -345,6 +346,52 @@ TEST(E162001052, EachNervesTagReadsWhole) {
             driver.wait(1);
             Sight::lookAgain();
             expectTagsWhole("NerveBody", String("after ") + button);
+        }
+    }
+}
+
+}  // namespace vq::app::e162001052
+
+namespace vq::app::e162001052 {
+namespace {
+
+/// How many rows of the screen the letters of the model's tag span, as the tag would show alone over the desk and the
+/// card: the dark pixels that the tag brings, not its white plate.
+int tagLetterRows(Node& body, SkinnedMeshRenderer& model) {
+    List<Ref<Component>> others;
+    for (const Ref<Renderer>& renderer : body.getAllInChildren<Renderer>())
+        if (renderer.pointer() != &model) others.add(renderer);
+    const auto showOthers = [&](bool shown) {
+        for (const Ref<Component>& each : others) each->setEnabled(shown);
+    };
+    const Bitmap with = screenWith([&] { showOthers(false); }, [&] { showOthers(true); });
+    const Bitmap without = screenWith([&] { showOthers(false), model.setCaptionShown(false); },
+                                      [&] { showOthers(true), model.setCaptionShown(true); });
+    int top = -1, bottom = -1;
+    for (const auto& [x, y] : plainlyDiffer(with, without, Rect(0, 0, with.width(), with.height()))) {
+        if (relativeLuminance(with.pixel(x, y)) > 0.05f) continue;
+        top = top < 0 ? y : std::min(top, y), bottom = std::max(bottom, y);
+    }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+}  // namespace
+
+// The names on the tags of the brain and the spinal cord, small parts that gave them tags to their own size, stood 8
+// pixels high over the card: they read now, as the peripheral nerves' does.
+TEST(E162001052, TheBrainsAndTheCordsTagsAreLargeEnoughToRead) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 768)}) {
+        const ScreenSize screen(width, height);
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        Driver driver;
+        driver.launch("e162001052");
+        driver.until("Btn_Start");
+        driver.marker("SensoryBody");
+        driver.until("TransmissionLine");
+        driver.wait(1);  // past the models' fade
+        for (const char* part : {"Brain", "Spine"}) {
+            const Ref<SkinnedMeshRenderer> model = driver.get<SkinnedMeshRenderer>(String("Transmission/") + part);
+            EXPECT_GE(tagLetterRows(*driver.find("Transmission"), *model), 12) << part;
         }
     }
 }
