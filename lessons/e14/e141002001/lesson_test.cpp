@@ -2,6 +2,7 @@
 
 #include "lessons/e14/e141002001/maps.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e141002001 {
 
@@ -113,6 +114,24 @@ TEST(E141002001, NarratesTheOldMapAndDrivesThroughTheModernOne) {
     EXPECT_TRUE(driver.isVisible("Map_2"));
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// Between the satellite's picture and the phone's the car drove over the bare card, the modern map gone: it drives
+// along a road across the map's ground now, from its first metre to its last.
+TEST(E141002001, TheModernMapsCarDrivesAlongARoad) {
+    Driver driver;
+    driver.launch("e141002001");
+    driver.marker("SO41_001_mark3");
+    driver.until("Car", 6);
+    const Ref<Node> car = driver.find("Car");
+    for (int step = 0; step < 12; ++step, driver.wait(0.5f)) {
+        ASSERT_TRUE(driver.isVisible(car)) << "at " << step * 0.5f << " s of the drive";
+        const std::optional<Rect> body = Sight::screenArea(*car);
+        const std::optional<Rect> under = Sight::screenArea(*driver.find("Drive/Road"));
+        ASSERT_TRUE(body && under) << "at " << step * 0.5f << " s of the drive";
+        const Vec2 wheels(body->center().x, body->y + 2);
+        EXPECT_TRUE(under->contains(wheels)) << "at " << step * 0.5f << " s of the drive";
+    }
 }
 
 // The old map's end button, tapped as soon as it shows, ends its narration too: the clay activity shown next keeps its
