@@ -107,6 +107,27 @@ TEST(M220001037, TheNamePlatesStandApartAtEveryStep) {
     });
 }
 
+// On a 4:3 tablet the step's card in the middle of the right side stood over the moon's place in the lunar eclipses:
+// its edge lay on the moon's name and on the far end of the earth's shadow, with the red moon at its edge. The card
+// stands low on the right, above the step buttons, and the moon, its name and the shadow stand clear of it at every
+// step, on the tablets and on the screen.
+TEST(M220001037, TheMoonAndTheEarthsShadowStandClearOfTheStepsCard) {
+    onEachScreen({{1024, 768}, {1024, 600}, {1280, 720}}, [](Driver& driver, int, int) {
+        driver.launch("m220001037");
+        driver.tap("시작하기");
+        driver.marker("Orbit");
+        for (int step = 0; step < 6; ++step) {
+            SCOPED_TRACE(formatText("step {0}", step + 1));
+            driver.tap(formatText("Btn_Step_{0}", step));
+            driver.wait(1);
+            const Rect info = area(driver, formatText("Info_{0}", step).c_str());
+            for (const char* part : {"MoonBall", "MoonLabel/Plate", "BloodMoon", "EarthShadow"}) {
+                if (driver.isVisible(part)) EXPECT_FALSE(meet(area(driver, part), info)) << part;
+            }
+        }
+    });
+}
+
 // A step number beyond either end counts as the nearest step.
 TEST(M220001037, AStepBeyondEitherEndIsTheNearest) {
     Driver driver;
