@@ -2,6 +2,7 @@
 
 #include "lessons/e15/e152002008/woodblock_story.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e152002008 {
@@ -215,6 +216,36 @@ TEST_F(E152002008, AControllerWithoutTheAwaitedClipStillReturnsToTheButtons) {
     driver.wait(5);
     EXPECT_FALSE(chapterButtonsUsable());
     untilChapters(2);
+}
+
+// Each chapter's button reads its number over its name, and the name stands whole on one line, from 4:3 to 2:1:
+// no number is left alone on a line over a name broken in two.
+TEST(E152002008Buttons, EachChaptersNameStandsWholeOnItsOwnLine) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e152002008");
+        driver.until("Btn_Quit");
+        driver.marker("Daejang");
+        driver.until("Btn_SkipIntro", 5);
+        driver.tap("Btn_SkipIntro");
+        driver.until("Btn_SkipChapters", 2);
+        driver.tap("Btn_SkipChapters");
+        driver.until("Btn_Chapter_11", 2);
+        for (int i = 0; i < 12; ++i) {
+            const Ref<Text> text = driver.get<Text>("Btn_Chapter_" + toText(i) + "/Text");
+            const std::string words = text->text();
+            const std::string name =
+                words.substr(words.find(". ") == std::string::npos ? words.find(".\n") + 2 : words.find(". ") + 2);
+            List<std::string> lines;
+            for (const TextLayout::Line& line : text->layout().lines()) {
+                std::string shown = words.substr(line.firstByte, line.endByte - line.firstByte);
+                while (!shown.empty() && (shown.back() == '\n' || shown.back() == ' ')) shown.pop_back();
+                lines.add(shown);
+            }
+            ASSERT_EQ(lines.size(), 2) << words;
+            EXPECT_EQ(lines[0], words.substr(0, words.find('.') + 1)) << words;
+            EXPECT_EQ(lines[1], name) << words;
+        }
+    });
 }
 
 }  // namespace
