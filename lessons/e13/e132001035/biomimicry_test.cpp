@@ -243,6 +243,30 @@ TEST_F(Biomimicry, TheWhalesAndTheSharksEyesLieOnTheirBodies) {
     }
 }
 
+// Revealed beside its invention, the whale and the shark each show their tail joined to the body, not afloat behind it:
+// in the animal's own frame the two parts' boxes meet.
+TEST_F(Biomimicry, TheWhalesAndTheSharksTailsJoinTheirBodies) {
+    driver.tap("마커 없이 보기");
+    for (const auto [button, invention, model, tail] :
+         {std::tuple("AirconditionerButton", "Fan_Blade 1", "OrigiWhale", "TailStock"),
+          std::tuple("SwimmerButton", "wet_suit", "SharkBody/Upright/Model", "Tail")}) {
+        driver.until("어떤 발명품을 볼까요?", 2);
+        driver.tap(button);
+        answer(invention);
+        const Ref<Node> animal = driver.find(model);
+        const auto box = [&](const String& part) {
+            const Ref<Node> node = animal->find(part);
+            EXPECT_TRUE(driver.isVisible(node)) << model << "/" << part;
+            const Mat4 toAnimal = animal->worldMatrix().inverse() * node->worldMatrix();
+            return node->get<MeshRenderer>()->mesh()->bounds().transformed(toAnimal);
+        };
+        const Bounds body = box("Body"), tailBox = box(tail);
+        EXPECT_TRUE(body.overlaps(tailBox))
+            << model << ": the body ends at " << body.max().x << ", the tail starts at " << tailBox.min().x;
+        driver.tap("다른 발명품");
+    }
+}
+
 TEST_F(Biomimicry, TheBackKeyFollowsTheQuitPanel) {
     driver.tap("마커 없이 보기");
     for (int round = 0; round < 2; ++round) {
