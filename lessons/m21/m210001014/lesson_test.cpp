@@ -5,6 +5,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m210001014 {
 
@@ -115,6 +116,35 @@ TEST(M210001014, EachPlacesPhotographLiesBesideTheScanFrame) {
             ASSERT_TRUE(driver.isVisible(photo));
             const float frameRight = Sight::screenArea(*driver.find("MarkerHint/Frame"))->max().x;
             EXPECT_GT(Sight::screenArea(*driver.find(photo))->min().x, frameRight) << photo;
+            driver.tap("처음으로");
+        }
+    });
+}
+
+// The caption painted at the foot of each view of a rock, which names the rock and its magnification, stands 12
+// pixels high or more on a small tablet as on a phone: its letters themselves, without their dark halo.
+TEST(M210001014, EachViewsCaptionReadsAtTwelvePixels) {
+    const auto sizes = {std::pair(1024, 600), std::pair(1024, 768), std::pair(1280, 720)};
+    onEachScreen(sizes, [](Driver& driver, int, int) {
+        driver.launch("m210001014");
+        driver.tap("시작하기");
+        driver.marker("RockSampleCard");
+        for (const auto [place, views] :
+             {std::pair("화산암 보러 가기", "View_volcanic_0_"), std::pair("심성암 보러 가기", "View_plutonic_0_")}) {
+            driver.tap(place);
+            for (int step = 0; step < 3; ++step) {
+                if (step > 0) driver.tap("Btn_ZoomPlus");
+                const String view = views + toText(step);
+                ASSERT_TRUE(driver.isVisible(view));
+                Shared<Texture> picture = driver.get<Image>(view)->sprite();
+                if (picture->atlas) picture = picture->atlas;
+                PictureStandIn letters = *picture;
+                for (Figure& figure : letters.draw) figure.stroke.reset();
+                const auto inks = paintedTexts(letters);
+                ASSERT_EQ(inks.size(), 1) << view;
+                const float shown = Sight::screenArea(*driver.find(view))->height / picture->paintedSize().y;
+                EXPECT_GE(inks[0].second.height * shown, 12) << inks[0].first;
+            }
             driver.tap("처음으로");
         }
     });
