@@ -77,6 +77,16 @@ Task<> ArScene::runStartSequence() {
     if (_learningPhase < 0) _learningPhase = 0;
     if (!PelzoBase::EnableAR && _learningPhase == 0) _learningPhase = 1;
     co_await ChangePhase(_learningPhase);
+    // A marker before the camera while the start image showed was passed over, and the tracker tells no more of it
+    // while it stays in view: once the lesson asks for a marker, it counts as found.
+    if (PelzoBase::EnableAR && DetectedAfterStart && _learningPhase == 0) {
+        for (const Ref<PelzoObjectTag>& tag : node().getAllInChildren<PelzoObjectTag>()) {
+            const Ref<ImageTarget> target = tag->node().get<ImageTarget>();
+            if (!target || !target->isTracked()) continue;
+            OnDetectedMarker(tag);
+            break;
+        }
+    }
 }
 
 Task<> ArScene::ChangePhase(int phase, bool) {

@@ -70,4 +70,16 @@ TEST(E131001031, TheTimeFlowsOverAWholeDial) {
     EXPECT_FALSE(driver.isVisible("TimeflowDial"));
 }
 
+// A card already before the camera while the title shows is taken once the title has gone: the larva comes on the
+// card, where the screen went on asking for the card that it saw.
+TEST(E131001031, ACardShownDuringTheTitleIsTakenAfterIt) {
+    Driver driver;
+    driver.launch("e131001031");
+    driver.marker("CabbagePupa");
+    driver.until("TapHint", 10);
+    EXPECT_FALSE(driver.isVisible("카메라로 마커를 비춰 주세요"));
+    driver.tap("Crawler");
+    driver.until("Btn_Change");
+}
+
 }  // namespace vq
