@@ -267,6 +267,32 @@ TEST_F(Biomimicry, TheWhalesAndTheSharksTailsJoinTheirBodies) {
     }
 }
 
+// The dug-out mole stands round, and its paws grow from its sides: the inner end of each lies within the body, where a
+// body squashed flat by its breathing left them floating beside it.
+TEST_F(Biomimicry, TheMolesPawsGrowFromItsBody) {
+    driver.tap("마커 없이 보기");
+    driver.until("어떤 발명품을 볼까요?", 2);
+    driver.tap("StageMenu5");
+    answer("polySurface92");
+    driver.until("크게 보기", 3);
+    const Ref<Node> body = driver.find("Mole/Model/Body");
+    const Bounds ball = body->get<MeshRenderer>()->mesh()->bounds();
+    for (const char* name : {"Mole/Model/Paw_1", "Mole/Model/Paw_2"}) {
+        const Ref<Node> paw = driver.find(name);
+        ASSERT_TRUE(driver.isVisible(paw)) << name;
+        const Bounds own = paw->get<MeshRenderer>()->mesh()->bounds();
+        // The two ends of the paw's long side in the body's frame, where the body is a ball; the inner one is the end
+        // nearer the body's middle once the body is measured in its own proportions.
+        const Mat4 toBody = body->worldMatrix().inverse() * paw->worldMatrix();
+        float inner = 1e9f;
+        for (const float x : {own.min().x, own.max().x}) {
+            const Vec3 end = toBody.transformPoint(Vec3(x, own.center.y, own.center.z));
+            inner = std::min(inner, ((end - ball.center) / ball.extents()).length());
+        }
+        EXPECT_LE(inner, 1) << name;
+    }
+}
+
 TEST_F(Biomimicry, TheBackKeyFollowsTheQuitPanel) {
     driver.tap("마커 없이 보기");
     for (int round = 0; round < 2; ++round) {
