@@ -281,5 +281,36 @@ TEST(E162001026Screens, TheListsLeaveTheAfternoonSunAndTheWestInSight) {
     });
 }
 
+// The sun's marked noon on the day's ground, and the noon sun of each season on the season's ground, stand clear of
+// the letters of the south, "남", as the marker is laid: the noon mark lay on them.
+TEST(E162001026Screens, TheNoonSunLeavesTheSouthReadable) {
+    const auto clearOfTheSouth = [](Driver& driver, const char* marker, const char* sun, const String& when) {
+        Sight::lookAgain();
+        const std::optional<Rect> ball = Sight::screenArea(*driver.find(sun));
+        const std::optional<Rect> south =
+            Sight::screenArea(*driver.find("ArObject_" + String(marker) + "/Content/Direction_남/Plate/Text"));
+        ASSERT_TRUE(ball && south) << when;
+        EXPECT_FALSE(ball->overlaps(*south)) << sun << " on the south " << when;
+    };
+    const auto laid = [](Driver& driver, const char* marker, const char* buttons) {
+        driver.launch("e162001026");
+        driver.until("Btn_Quit");
+        driver.marker(marker);
+        driver.waitFor([&] { return driver.get<CanvasGroup>(buttons)->interactable; }, buttons, 90);
+    };
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int, int) {
+        laid(driver, "SunDay", "SeasonSelect");
+        clearOfTheSouth(driver, "SunDay", "SunMark_2Ball", "by day");
+    });
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int, int) {
+        laid(driver, "SunSeason", "NoonSeasonSelect");
+        for (int num = 0; num < 3; ++num) {
+            driver.tap("Btn_Noon_" + std::to_string(num));
+            driver.wait(0.5f);
+            clearOfTheSouth(driver, "SunSeason", "NoonSunBall", "in season " + std::to_string(num));
+        }
+    });
+}
+
 }  // namespace
 }  // namespace vq::app::e162001026
