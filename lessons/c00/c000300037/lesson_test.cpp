@@ -26,6 +26,10 @@ protected:
     void playToTheEnd();
     /// Plays from the title to the drone's chapter, the last mission.
     void playToTheDrone();
+    /// Plays from the title to the city's game by the shortest way.
+    void toTheCity();
+    /// As the city's game begins, the dust panel lies clear of every vehicle's name.
+    void expectTheDustPanelClearOfTheNames();
 };
 
 void HydrogenPupil::playToTheDrone() {
@@ -234,14 +238,15 @@ TEST_P(HydrogenPupil, TheDronesPanelStandsClearOfTheRobotsName) {
 INSTANTIATE_TEST_SUITE_P(, HydrogenPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
-// The city's dust panel, carried before the eyes in the viewer, had its title 10 pixels high on a tablet of
-// 1180 x 820: it reads there, and stays whole within each eye; the cheers of the vehicles that the pupil picks show.
-class HydrogenPupilOnASmallTablet : public HydrogenPupil {
+// As the city's game begins, the dust panel carried before the eyes lies below the road, clear of every vehicle's name,
+// on the screen and in each eye of the viewer, on a wide screen and on a 4:3 tablet: at the top right it lay over the
+// name of the oil plane, "기름 비행기".
+class HydrogenPupilOnA43Tablet : public HydrogenPupil {
 protected:
-    const ScreenSize screen{1180, 820};
+    const ScreenSize screen{1024, 768};
 };
 
-TEST_P(HydrogenPupilOnASmallTablet, TheDustPanelReadsWithinEachEye) {
+void HydrogenPupil::toTheCity() {
     driver.launch("c000300037");
     driver.until("Btn_3D", 60);
     driver.tap(vr() ? "Btn_VR" : "Btn_3D");
@@ -259,6 +264,37 @@ TEST_P(HydrogenPupilOnASmallTablet, TheDustPanelReadsWithinEachEye) {
     driver.until("Frame_5", 20);
     press("QuizUI/Answers/Answer_2", true, 60);
     chapter("EG02_3_1");
+}
+
+void HydrogenPupil::expectTheDustPanelClearOfTheNames() {
+    toTheCity();
+    driver.until("UiPMInfo/Panel/Title", 60);
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    const std::map<Eye, Rect> panel = areaInEachEye(*driver.find("UiPMInfo/Panel"));
+    ASSERT_FALSE(panel.empty());
+    for (const char* vehicle :
+         {"Bad_Ship", "Bad_Vehicle", "Bad_Plane", "EG02_City_H_Ship", "EG02_City_H_Vehicle", "EG02_City_H_Plane"}) {
+        for (const auto& [eye, name] : areaInEachEye(*driver.find(String("City/") + vehicle + "/Tag/Plate"))) {
+            EXPECT_FALSE(panel.contains(eye) && panel.at(eye).overlaps(name)) << vehicle << " under the dust panel";
+        }
+    }
+}
+
+TEST_P(HydrogenPupil, TheDustPanelLeavesTheVehiclesNamesClear) { expectTheDustPanelClearOfTheNames(); }
+TEST_P(HydrogenPupilOnA43Tablet, TheDustPanelLeavesTheVehiclesNamesClear) { expectTheDustPanelClearOfTheNames(); }
+INSTANTIATE_TEST_SUITE_P(, HydrogenPupilOnA43Tablet, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "InTheViewer" : "In3D"; });
+
+// The city's dust panel, carried before the eyes in the viewer, had its title 10 pixels high on a tablet of
+// 1180 x 820: it reads there, and stays whole within each eye; the cheers of the vehicles that the pupil picks show.
+class HydrogenPupilOnASmallTablet : public HydrogenPupil {
+protected:
+    const ScreenSize screen{1180, 820};
+};
+
+TEST_P(HydrogenPupilOnASmallTablet, TheDustPanelReadsWithinEachEye) {
+    toTheCity();
     driver.until("UiPMInfo/Panel/Title", 60);
     driver.wait(0.5f);
     Sight::lookAgain();
