@@ -116,6 +116,23 @@ TEST(M221002038, ATileListIsReadInOrderAndABadPieceFails) {
 /// three business cycles with the coin, the ending and a second game.
 // Before the game only the board game's card starts it: the guide says so, and stays while a plan card lies on the
 // desk, where "show the card" left the pupil laying one plan card after another.
+// Every tile's title reads upright from the pupil's side of the board, along the near row and up the far side as well
+// as on the left, not turned on its side or upside down with the way the pawn walks.
+TEST(M221002038, EveryTileTitleReadsUprightOnTheBoard) {
+    Driver driver;
+    start(driver);
+    const Ref<Camera> camera = driver.find("PlayerCamera")->getInChildren<Camera>();
+    ASSERT_TRUE(camera && camera->node().activeInHierarchy());
+    for (int tile = 0; tile < 34; ++tile) {
+        const Ref<Node> label = driver.find(formatText("Tile_{0}", tile))->find("Label");
+        const Vec3 middle = camera->worldToScreen(label->position());
+        const Vec3 along = camera->worldToScreen(label->position() + label->right() * 0.3f) - middle;
+        const Vec3 up = camera->worldToScreen(label->position() + label->up() * 0.3f) - middle;
+        EXPECT_GT(along.x, 4 * std::abs(along.y)) << driver.text(formatText("Tile_{0}", tile)) << " reads sideways";
+        EXPECT_GT(up.y, 0) << driver.text(formatText("Tile_{0}", tile)) << " stands upside down";
+    }
+}
+
 TEST(M221002038, TheGuideNamesTheCardThatStartsTheGame) {
     Driver driver;
     driver.launch("m221002038");
