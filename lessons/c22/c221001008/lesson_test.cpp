@@ -12,6 +12,30 @@ TEST_P(ConductionLab22, PlaysFromTheChoiceToTheEndOfTheApplication) {
     driver.untilQuit(5);
 }
 
+// The atoms' caption hangs before the table, below the atoms, where it lies on none of them: the pupil sees every row
+// warm up and reads the caption whole.
+class ConductionLab22Caption : public ConductionLabPupil {};
+
+TEST_P(ConductionLab22Caption, TheAtomsCaptionLiesOnNoAtom) {
+    begin("c221001008");
+    face("GridCaption");
+    driver.gaze("GridCaption/Plate");
+    driver.step();
+    Sight::lookAgain();
+    const std::optional<Rect> caption = Sight::screenArea(*driver.find("GridCaption/Plate"));
+    ASSERT_TRUE(caption);
+    int atoms = 0;
+    for (const Ref<Node>& atom : driver.find("Grid")->children()) {
+        const std::optional<Rect> area = Sight::screenArea(*atom);
+        if (!atom->activeInHierarchy() || !area) continue;
+        ++atoms;
+        EXPECT_FALSE(area->overlaps(*caption)) << atom->name();
+    }
+    EXPECT_EQ(atoms, 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, ConductionLab22Caption, testing::Values(LabMode::Screen), labModeName);
+
 INSTANTIATE_TEST_SUITE_P(Modes, ConductionLab22, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
 // Turned round at the choice of the viewer or the screen, the pupil sees the sky: not the lab's room small in the
