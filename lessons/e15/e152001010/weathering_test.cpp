@@ -125,6 +125,24 @@ TEST_F(E152001010, AcidRainWearsThePagodaAndTheBeforeAndAfterButtonsShowIt) {
     driver.tap("Btn_Reset");
 }
 
+// The pagoda before the weather is a pagoda: its roof stones stand out on both sides of its body and its tip rises
+// above it, and after the acid rain the worn one stands without them, so that the before and after buttons show two
+// plainly different stones.
+TEST_F(E152001010, TheCleanPagodaShowsItsRoofsAndTipAndTheWornOneLacksThem) {
+    Sight::lookAgain();
+    const auto area = [&](const char* name) { return Sight::screenArea(*driver.find(name)).value_or(Rect{}); };
+    const Rect body = area("Wongak"), roof = area("Roof_1"), tip = area("Tip");
+    ASSERT_GT(body.width, 0);
+    EXPECT_LT(roof.x, body.x - 2) << "the lowest roof stands out at the left";
+    EXPECT_GT(roof.max().x, body.max().x + 2) << "and at the right";
+    EXPECT_GT(tip.max().y, body.max().y + 2) << "the tip rises above the body";
+
+    driver.tap("Btn_Rain");
+    driver.wait(14);
+    EXPECT_TRUE(driver.isVisible("WongakBroken"));
+    for (const char* part : {"Roof_1", "Roof_2", "Tip"}) EXPECT_FALSE(driver.isVisible(part)) << part;
+}
+
 TEST_F(E152001010, TheCaseKeepsTheRainAndTheBirdsOff) {
     driver.tap("Btn_Glass");  // the case goes back on
     EXPECT_TRUE(lesson().Isglass);
