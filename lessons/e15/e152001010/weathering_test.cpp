@@ -160,6 +160,22 @@ TEST_F(E152001010, TheCaseKeepsTheRainAndTheBirdsOff) {
 
 /// The card of a condition lies below the home button, from 4:3 to 21:9, and its word in yellow stands out from the
 /// card by at least 3 to 1, as the screen shows it.
+// The glass case is glass: the pupil sees the pagoda through it on the marker, before and while the case glows to be
+// opened, as the opening's words say.
+TEST(E152001010Opening, ThePagodaShowsThroughItsGlassCase) {
+    Driver driver;
+    driver.launch("e152001010");
+    driver.until("Btn_Quit");
+    driver.marker("Pagoda");
+    for (float seconds : {1.f, 8.f}) {
+        driver.wait(seconds);
+        Sight::lookAgain();
+        EXPECT_TRUE(driver.isVisible("Glass")) << seconds;
+        EXPECT_LT(Sight::opacity(*driver.find("Glass")), 0.5f) << seconds;
+        EXPECT_TRUE(driver.isVisible("Wongak")) << seconds;
+    }
+}
+
 TEST(E152001010Screens, TheConditionsCardReadsClearOfTheHomeButton) {
     for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2520, 1080)}) {
         SCOPED_TRACE(formatText("{0} x {1}", width, height));
