@@ -2,6 +2,7 @@
 
 #include "lessons/e14/e142001121/land_forms.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -191,6 +192,23 @@ TEST_F(E142001121, TheWordCardsShareOneSizeOfLetters) {
         }
     }
     EXPECT_GE(smallest, largest * 0.8f) << "lines of letters from " << smallest << " to " << largest << " pixels high";
+}
+
+// On a small tablet the names of the mountains to sort read at the foot of their cards, each line of letters at least
+// as high as the smallest letters a pupil reads.
+TEST_F(E142001121, TheSortingCardsNamesReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    driver.tap("Btn_Sort");
+    driver.wait(1);
+    driver.step();
+    const Ref<MountainGameReset> game = driver.get<MountainGameReset>();
+    ASSERT_EQ(game->M->childCount(), 7);
+    for (int i = 2; i < game->M->childCount(); ++i) {
+        const Ref<Node> card = game->M->child(i);
+        const List<int> lines = letterLines(*card);
+        ASSERT_GE(lines.size(), 2) << card->name() << ": a mountain over its name";
+        EXPECT_GE(lines[0], ScreenCheck::smallestLetters) << card->get<DragTarget>()->Tag << "'s name";
+    }
 }
 
 TEST_F(E142001121, SortingCardsLightTheirMarkersAndBringTheAnswer) {
