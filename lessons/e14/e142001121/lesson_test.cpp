@@ -211,6 +211,20 @@ TEST_F(E142001121, TheSortingCardsNamesReadOnASmallTablet) {
     }
 }
 
+// So do the names on the map's cards of the places, beside the map.
+TEST_F(E142001121, TheMapsCardsNamesReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    driver.tap("Btn_Map");
+    for (const char* place : {"Baekdu", "Halla", "Ulleung", "Jiri", "Seorak", "Taebaek", "Bukhan"}) {
+        const String card = String("Picture_") + place;
+        driver.until(card, 20);
+        driver.step();
+        const List<int> lines = letterLines(*driver.find(card));
+        ASSERT_GE(lines.size(), 2) << card << ": a mountain over its name";
+        EXPECT_GE(lines[0], ScreenCheck::smallestLetters) << card;
+    }
+}
+
 TEST_F(E142001121, SortingCardsLightTheirMarkersAndBringTheAnswer) {
     driver.tap("Btn_Sort");
     const Ref<MountainGameReset> game = driver.get<MountainGameReset>();
