@@ -76,14 +76,16 @@ TEST(M210001015, FossilsFoundOnBothSidesOpenTheVideoThatPlaysForwardAndBack) {
 }
 
 // Each fossil found shows its two marks beside the pins still to be tapped, none on a pin's question mark or on
-// another mark, on a phone's and a tablet's screen, with the card laid before the tablet, further off and turned
-// either way.
+// another mark, on phones' and tablets' screens, with the card laid before the tablet, further off and turned either
+// way; the question marks and the fossils' marks read at 12 px or more, also as the pins come up, where with the card
+// further off the question marks stood 9 to 11 px high.
 TEST(M210001015, FoundFossilsMarksLieApartFromThePins) {
     for (const auto [x, y, angle] :
          {std::tuple{0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 10.0f}, {0.5f, 0.5f, 20.0f}, {0.0f, 0.0f, -30.0f}}) {
         SCOPED_TRACE(formatText("the card at {0}, {1}, turned {2}", x, y, angle));
-        onEachScreen({{1280, 720}, {2048, 1536}}, [&](Driver& driver, int, int) {
+        onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2048, 1536}}, [&](Driver& driver, int, int) {
             driver.checksScreen = Driver::ScreenChecks::Always;
+            driver.checksLetterSizes = true;
             driver.launch("m210001015");
             driver.tap("시작하기");
             driver.marker("PangaeaCard", x, y, angle);
