@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <optional>
 
 #include "engine/core/screen.h"
+#include "engine/core/time.h"
 #include "engine/physics/queries.h"
 #include "engine/render/drawn_field.h"
 #include "engine/render/drawn_record.h"
@@ -588,8 +591,98 @@ void FarFade::apply() {
     // way to the near eye takes no touches either.
     const Ref<NearFade> near = node().get<NearFade>();
     const float nearness = near ? near->strength() : 1;
-    const float alpha = strength() * nearness;
-    fadeChildren(node(), groups_, alpha, alpha > 0 && nearness >= 1);
+    const float alpha = strength() * nearness * apart_;
+    fadeChildren(node(), groups_, alpha, alpha > 0 && nearness >= 1 && apart_ >= 1);
+}
+
+namespace {
+
+/// Where a label lies on the camera's picture, in pixels: its parts that hold words (a plate), and the words alone.
+struct LabelOnThePicture {
+    Rect parts, words;
+};
+
+/// Of the rectangles of those nodes, as they lie on the camera's picture; none while any lies behind the camera.
+template <typename Nodes>
+std::optional<Rect> areaOnThePicture(const Nodes& nodes, const Camera& viewer) {
+    std::optional<Rect> area;
+    for (Node& node : nodes) {
+        for (const Vec3 corner : UiRect::of(node).worldCorners()) {
+            const Vec3 point = viewer.worldToScreen(corner);
+            if (point.z <= 0) return std::nullopt;
+            const Vec2 low =
+                area ? Vec2(std::min(area->x, point.x), std::min(area->y, point.y)) : Vec2(point.x, point.y);
+            const Vec2 high = area ? Vec2(std::max(area->max().x, point.x), std::max(area->max().y, point.y))
+                                   : Vec2(point.x, point.y);
+            area = Rect::between(low, high);
+        }
+    }
+    return area;
+}
+
+std::optional<LabelOnThePicture> labelOnThePicture(Node& label, const Camera& viewer) {
+    std::vector<std::reference_wrapper<Node>> parts, words;
+    for (const Ref<Node>& part : label.children()) {
+        if (!part->activeInHierarchy() || !part->get<UiRect>()) continue;
+        const List<Ref<Text>> texts = part->getAllInChildren<Text>();
+        if (texts.empty()) continue;
+        parts.push_back(*part);
+        for (const Ref<Text>& text : texts) {
+            if (!text->text().empty()) words.push_back(text->node());
+        }
+    }
+    const std::optional<Rect> partsArea = areaOnThePicture(parts, viewer), wordsArea = areaOnThePicture(words, viewer);
+    if (!partsArea || !wordsArea) return std::nullopt;
+    return LabelOnThePicture{*partsArea, *wordsArea};
+}
+
+}  // namespace
+
+void LabelsApart::lateUpdate() {
+    struct Label {
+        Ref<FarFade> fade;
+        LabelOnThePicture area;
+        float distance;
+        size_t order;
+    };
+    std::vector<Label> labels;
+    for (const Ref<FarFade>& fade : node().getAllInChildren<FarFade>()) {
+        const Ref<Canvas> canvas = Canvas::of(fade->node());
+        const Ref<Camera> viewer = canvas ? canvas->eventCamera() : Camera::main();
+        // One that does not show whatever the others do comes back as one that gave way, once it lies clear.
+        const std::optional<LabelOnThePicture> area =
+            viewer && fade->enabled() && fade->strength() > 0 ? labelOnThePicture(fade->node(), *viewer) : std::nullopt;
+        if (!area) {
+            fade->givesWay_ = true;
+            continue;
+        }
+        labels.push_back({fade, *area, (fade->node().position() - viewer->node().position()).length(), labels.size()});
+    }
+    // Those that stay first, so that a label that gave way never puts one out; nearer before farther.
+    std::sort(labels.begin(), labels.end(), [](const Label& a, const Label& b) {
+        if (a.fade->givesWay_ != b.fade->givesWay_) return !a.fade->givesWay_;
+        return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
+    });
+    // Two meet where the plate of either lies on the other's words.
+    std::vector<LabelOnThePicture> staying;
+    for (const Label& label : labels) {
+        const float clear = label.fade->givesWay_ ? margin : 0;
+        const auto grown = [&](Rect r) {
+            return Rect{r.x - clear, r.y - clear, r.width + 2 * clear, r.height + 2 * clear};
+        };
+        const LabelOnThePicture reach{grown(label.area.parts), grown(label.area.words)};
+        label.fade->givesWay_ = std::any_of(staying.begin(), staying.end(), [&](const LabelOnThePicture& other) {
+            return other.parts.overlaps(reach.words) || other.words.overlaps(reach.parts);
+        });
+        if (!label.fade->givesWay_) staying.push_back(label.area);
+    }
+    const float step = fadeSeconds > 0 ? Time::delta() / fadeSeconds : 1;
+    for (const Ref<FarFade>& fade : node().getAllInChildren<FarFade>()) {
+        const float target = fade->givesWay_ ? 0 : 1;
+        fade->apart_ =
+            target > fade->apart_ ? std::min(target, fade->apart_ + step) : std::max(target, fade->apart_ - step);
+        fade->apply();
+    }
 }
 
 float CanvasGroup::alphaAt(Node& node) {

@@ -192,8 +192,28 @@ private:
     void apply();
 
     List<Ref<CanvasGroup>> groups_;  ///< the groups it put on its children
+    float apart_ = 1;                ///< what a `LabelsApart` above it leaves of it: 1 to 0
+    bool givesWay_ = false;          ///< whether it gives way to another label under that `LabelsApart`
+
+    friend class LabelsApart;
 
     VQ_EXPOSE(FarFade, letters, wholeAt, hiddenBy, strength)
+};
+
+/// Keeps the world labels below it (each a canvas with a `FarFade`) from lying on each other as the eye sees them:
+/// where the words of two meet, the one farther from the eye gives way, fading out over `fadeSeconds`, and comes back
+/// once its words lie `margin` pixels clear of every label that stays. A label that stays is not put out by one that
+/// has given way: the names of places on a globe that the pupil turns, where two places turned near the globe's edge
+/// come to lie close on the picture.
+class LabelsApart : public Component {
+public:
+    float margin = 12;          ///< pixels
+    float fadeSeconds = 0.25f;  ///< the time a label takes to give way or to come back
+
+private:
+    void lateUpdate() override;
+
+    VQ_EXPOSE(LabelsApart, margin, fadeSeconds)
 };
 
 /// Cuts what lies below its node to its rectangle, for eye and touch.

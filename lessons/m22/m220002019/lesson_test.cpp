@@ -513,4 +513,45 @@ TEST(M220002019, RomesNameStandsClearOfDubaisAsTheGlobeFirstShows) {
     });
 }
 
+// However the pupil turns the globe, across and up and down, no two names of places lie on each other, on a phone and
+// on large screens: where two places come close on the screen the farther name gives way, where at some turns Dubai's
+// lay on Rome's and Seoul's on Singapore's.
+TEST(M220002019, NoTwoNamesOfPlacesMeetAtAnyTurn) {
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(2160, 1080), std::pair(2048, 1536)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("m220002019");
+        driver.tap("지구본 세계 여행");
+        driver.marker("Globe");
+        driver.wait(14.6f);
+        int seenTogether = 0, turns = 0;
+        for (const Vec2 swipe : {Vec2(0, 0), Vec2(0, 60), Vec2(0, -120), Vec2(0, 60), Vec2(0, 30)}) {
+            if (swipe != Vec2(0, 0)) driver.stroke("GlobeArea", {swipe});
+            for (int across = 0; across < 14; ++across, ++turns) {
+                driver.stroke("GlobeArea", {Vec2(60, 0)});
+                driver.wait(0.5f);
+                // Each shown name: its place, its plate, its words.
+                std::vector<std::tuple<int, Rect, Rect>> names;
+                for (int place = 0; place < 9; ++place) {
+                    const String plate = at("MarkName_{0}/Plate", place), words = plate + "/Text";
+                    if (!driver.isVisible(words)) continue;
+                    names.emplace_back(place, *Sight::screenArea(*driver.find(plate)),
+                                       *Sight::screenArea(*driver.find(words)));
+                }
+                for (size_t a = 0; a < names.size(); ++a) {
+                    for (size_t b = a + 1; b < names.size(); ++b) {
+                        const auto& [first, firstPlate, firstWords] = names[a];
+                        const auto& [second, secondPlate, secondWords] = names[b];
+                        ++seenTogether;
+                        EXPECT_FALSE(firstPlate.overlaps(secondWords) || secondPlate.overlaps(firstWords))
+                            << "places " << first << " and " << second << " after " << turns << " turns";
+                    }
+                }
+            }
+        }
+        EXPECT_GT(seenTogether, 100);
+    }
+}
+
 }  // namespace vq::app::m220002019
