@@ -140,6 +140,37 @@ TEST_P(E142001002Viewer, TheRowBelowTheViewFitsEachEyeAndCanBeReadOnASmallTablet
     seeTheRowBelowTheView();
 }
 
+// With a detail open the eyes step nearer, and the row fits them smaller: on a 4:3 tablet its names stood 11 to 12 px
+// high. Each area's row still leaves the gaze that chose it resting on no arrow as the pupil arrives.
+TEST_P(E142001002Viewer, TheRowBelowTheViewReadsWithADetailOpenOnA4By3Tablet) {
+    const ScreenSize screen(1024, 768);
+    enter("e142001002");
+    dwell("CheckButton");
+    dwell("Arrow_Ui_To_Cactus_Grp");
+    driver.wait(3);
+    untilClear("03_Cactus_Area");
+    for (const auto& [plant, detail, close] : {std::tuple{"Agave", "Detail_0", "Content_Exit_Btn"},
+                                               std::tuple{"Kumho_Detail", "Detail_1", "Content_Exit_Btn2"}}) {
+        dwell(plant);
+        driver.until(detail, 1.5f);
+        driver.wait(1.5f);
+        driver.gaze("Menu/Title");
+        driver.wait(0.5f);
+        EXPECT_EQ(pastTheEyes(*driver.find("Menu/Buttons")), 0) << plant;
+        for (const Ref<Text>& text : driver.find("Menu")->getAllInChildren<Text>())
+            EXPECT_GE(letterPixels(*text), 12) << text->text() << " with " << plant << "'s detail open";
+        dwell(close);
+    }
+    // Where the chosen arrow's middle lay, the next area's row has its empty place.
+    for (const auto& [arrow, area] :
+         {std::pair{"Arrow_Ui_To_Oasis_N", "05_Oasis_Area"}, std::pair{"Arrow_Ui_To_Baobab_N", "04_Baobab_Area"},
+          std::pair{"Arrow_Ui_To_Cactus_Grp_N", "03_Cactus_Area"}}) {
+        dwell(arrow);
+        untilClear(area);
+        driver.holdStill(Driver::stillSeconds);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, E142001002Viewer, testing::Values(true), modeName);
 
 // On the screen too the row below the view lies whole as the pupil looks down to it, its letters read, on a small
