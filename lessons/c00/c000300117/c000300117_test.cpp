@@ -190,6 +190,22 @@ TEST_F(C000300117, TheViewStaysWhileTheSwitchIsPulledHomeOnAWidePhone) {
     EXPECT_LT(angleBetween(Camera::main()->node().forward(), ahead), 1) << "the pull turned the view";
 }
 
+// The arrow that shows where to pull the switch stands whole on the screen, on the board at the foot of the rail where
+// the lever goes home: it lay nearer the eye below the board, mostly past the bottom of the screen.
+TEST_F(C000300117, TheArrowShowsWhereToPullTheSwitch) {
+    reachTheSwitch();
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    const std::optional<Rect> arrow = Sight::screenArea(*driver.find("SwitchArrow"));
+    const std::optional<Rect> board = Sight::screenArea(*driver.find("Switchboard/Box"));
+    ASSERT_TRUE(arrow && board) << "the arrow and the board are in sight";
+    EXPECT_GE(arrow->y, 0) << "the arrow runs past the bottom of the screen";
+    EXPECT_LE(arrow->max().y, 720);
+    EXPECT_TRUE(board->contains(arrow->center())) << "the arrow points down the rail on the board";
+    driver.drag("SwitchSlider", "SwitchArrow");
+    driver.until("발전기에 불이 들어왔어요", 10);
+}
+
 // The right generator chosen while the wrong one's line still stands brings its own line in that line's place, not
 // over it.
 TEST_F(C000300117, ALineOfTheGuideTakesThePlaceOfTheOneBefore) {
