@@ -161,10 +161,11 @@ void NPhase4::Initialize(Ref<PhasedScene> scene) {
 
 Task<> NPhase4::Activate() {
     co_await NPhase::Activate();
-    show(DetailUI, reset_discription);
+    show(DetailUI);
     hide(DetailUI_Default, MovieButton, ButtonEnd, TimelineObj);
     SetExuviationPhase(0);  // before the flags are cleared: who has seen every stage may end at once
     for (int stage = 1; stage < MaxSize; ++stage) Next[stage] = false;
+    show(reset_discription);  // the stages are to be pressed again, also after a visit that saw them all
     show(GroupUI, Kale);
     hide(PlayUI);
     reset();
@@ -189,7 +190,10 @@ void NPhase4::SetExuviationPhase(int phase) {
     Next[phase] = true;
     for (int stage = 0; stage < MaxSize; ++stage) markChosen(GroupUI[stage], stage == phase);
     showStage(phase);
-    if (!Next.contains(false)) show(ButtonEnd, PlayUI);
+    if (!Next.contains(false)) {
+        show(ButtonEnd, PlayUI);
+        hide(reset_discription);  // the hint to press every stage has done its work
+    }
 }
 
 void NPhase4::SetKaleActive() {

@@ -53,4 +53,29 @@ TEST(E131001030, PlaysFromTheEggToTheMovie) {
     driver.untilQuit();
 }
 
+// The hint to press the four stages goes once all four are seen, and comes again with the stages on a later visit: it
+// stayed up beside the buttons that come with the last stage.
+TEST(E131001030, TheHintToPressEveryStageGoesOnceAllAreSeen) {
+    const String hint = "네 단계를 모두 눌러 보세요.";
+    Driver driver;
+    driver.launch("e131001030");
+    driver.until("Btn_Markerless(Clone)");
+    driver.marker("CabbageLarva");
+    driver.until("TapHint");
+    driver.tap("Btn_Phase_4");
+    driver.until("Stage_1");
+    for (const char* stage : {"Btn_Stage_2", "Btn_Stage_3"}) {
+        driver.tap(stage);
+        EXPECT_TRUE(driver.isVisible(hint)) << "after " << stage;
+    }
+    driver.tap("Btn_Stage_4");
+    driver.until("Btn_Grow");
+    EXPECT_FALSE(driver.isVisible(hint));
+    driver.tap("Btn_Phase_1");
+    driver.until("Opening1");
+    driver.tap("Btn_Phase_4");
+    driver.until(hint);
+    EXPECT_TRUE(driver.isVisible("마치기")) << "who has seen every stage may end at once";
+}
+
 }  // namespace vq
