@@ -239,6 +239,28 @@ TEST_F(WeatherScenes, ACapsuleWithoutABoardImageStillScoresOnce) {
     EXPECT_EQ(capsule->node().layer(), Layers::standard) << "out of the ring's reach";
 }
 
+// The launch step's card has its heading at its top, as the other steps' cards do, and its words above its button:
+// the heading and the words sat in the middle of the whole card, under an empty band a third of its height.
+TEST_F(WeatherScenes, TheLaunchStepsCardStartsAtItsTop) {
+    begin("c000300002", "Btn_2D");
+    Scenes::load("Weather_Scene_4");
+    driver.untilScene("Weather_Scene_4");
+    driver.waitFor([&] { return armed("InfoBtn"); }, "InfoBtn to be armed", 40);
+    driver.holdStill(Driver::stillSeconds);
+    choose("InfoBtn");
+    choose("OkBtn");
+    for (int step = 1; step <= 2; ++step) choose("rocketCanvas" + toText(step) + "Btn", 20);
+    driver.waitFor([&] { return armed("rocketCanvas3Btn"); }, "rocketCanvas3Btn to be armed", 40);
+    Sight::lookAgain();
+    const std::optional<Rect> card = Sight::screenArea(*driver.find("rocketCanvas3/Face"));
+    const std::optional<Rect> title = Sight::screenArea(*driver.find("rocketCanvas3/Face/Title"));
+    const std::optional<Rect> words = Sight::screenArea(*driver.find("rocketCanvas3/Face/Launch"));
+    const std::optional<Rect> button = Sight::screenArea(*driver.find("rocketCanvas3Btn"));
+    ASSERT_TRUE(card && title && words && button);
+    EXPECT_LT(card->max().y - title->max().y, card->height / 5) << "an empty band over the heading";
+    EXPECT_GE(words->y, button->max().y) << "the words run under the button";
+}
+
 }  // namespace vq::app::c000300002
 
 namespace vq::app::c000300002 {
