@@ -114,6 +114,34 @@ TEST(M211002031, PlaysFromItsMarkerThroughTheFiveStepsToItsExit) {
     driver.untilScene("Main");
 }
 
+// The tsunami rises from the sea as a wall that runs to the coast, clear of its label all the way and of the arrow bar
+// at the end: it grew from the middle of the slice, swept through the label's corner and came to float under the bar.
+TEST(M211002031, TheTsunamiRisesFromTheSeaClearOfItsLabel) {
+    Driver driver;
+    start(driver);
+    playThePlates(driver);
+    for (const char* disaster : {"s2_btn_step1", "s2_btn_step2", "s2_btn_step3"}) {
+        driver.until(disaster, 60);
+        driver.tap(disaster);
+    }
+    const Ref<Node> wave = driver.find("Wave");
+    for (int frame = 0; frame < 40; ++frame) {
+        driver.wait(0.2f);
+        Sight::lookAgain();
+        const std::optional<Rect> block = Sight::screenArea(*wave);
+        const std::optional<Rect> label = Sight::screenArea(*driver.find("s2_tsunami_tooltip"));
+        ASSERT_TRUE(block);
+        if (label && label->overlaps(*block)) {
+            ADD_FAILURE() << "the wave meets its label " << (frame + 1) * 0.2f << " s after the choice";
+            break;
+        }
+    }
+    EXPECT_GT(driver.find("s2_tsunami")->localScale().y, 2.5f) << "the wave has risen";
+    const std::optional<Rect> block = Sight::screenArea(*wave), sea = Sight::screenArea(*driver.find("Sea"));
+    ASSERT_TRUE(block && sea);
+    EXPECT_TRUE(block->overlaps(*sea) && block->y < sea->max().y) << "the wave stands on the sea";
+}
+
 TEST(M211002031, EveryFinishedStepCanBeChosenAgainOnTheArrowBar) {
     Driver driver;
     toTheDisasterAreas(driver);
