@@ -167,6 +167,14 @@ protected:
     Driver driver;
 };
 
+/// The button that enlarges the onion's detail reads its words on one line, where they broke before their last word.
+TEST_P(E161001049Screens, TheButtonThatEnlargesTheOnionsDetailReadsOnOneLine) {
+    enter("Btn_Phase_1", "Scale100배");
+    driver.until("Button_image_onion", 60);
+    const Ref<Text> words = driver.get<Text>("Button_image_onion/Text");
+    EXPECT_EQ(words->layout().lines().size(), 1) << words->text();
+}
+
 /// An image enlarged by half stands clear of the column of magnifications at the left and of the image buttons at the
 /// right.
 TEST_P(E161001049Screens, AnEnlargedImageStandsClearOfTheSideButtons) {
