@@ -175,6 +175,20 @@ TEST_P(E161001049Screens, TheButtonThatEnlargesTheOnionsDetailReadsOnOneLine) {
     EXPECT_EQ(words->layout().lines().size(), 1) << words->text();
 }
 
+/// The caption painted at the foot of the onion's detail, beside its image at a hundred times, stands 12 pixels high
+/// or more: its letters themselves.
+TEST_P(E161001049Screens, TheOnionsDetailsCaptionReadsAtTwelvePixels) {
+    enter("Btn_Phase_1", "Scale100배");
+    driver.until("Button_image_onion", 60);
+    ASSERT_TRUE(driver.isVisible("OnionSubImage_1"));
+    Shared<Texture> picture = driver.get<Image>("OnionSubImage_1/Picture")->sprite();
+    if (picture->atlas) picture = picture->atlas;
+    const auto inks = paintedTexts(*picture);
+    ASSERT_EQ(inks.size(), 2);  // the magnifier and the caption
+    const float shown = area("OnionSubImage_1/Picture").height / picture->paintedSize().y;
+    EXPECT_GE(inks[1].second.height * shown, 12) << inks[1].first;
+}
+
 /// An image enlarged by half stands clear of the column of magnifications at the left and of the image buttons at the
 /// right.
 TEST_P(E161001049Screens, AnEnlargedImageStandsClearOfTheSideButtons) {
@@ -288,7 +302,7 @@ TEST_P(E161001049Screens, WhatTheMagnificationsOfferReadsOverTheMarker) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, E161001049Screens,
-                         testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(1280, 800),
-                                         std::pair(2520, 1080)));
+                         testing::Values(std::pair(1024, 600), std::pair(1024, 768), std::pair(1280, 720),
+                                         std::pair(1280, 800), std::pair(2520, 1080)));
 
 }  // namespace vq::app::e161001049
