@@ -220,6 +220,29 @@ TEST_P(E141002002OnEachScreen, TheQuestionsCardKeepsClearOfTheMarkerFreeButton) 
     }
 }
 
+/// Each question's card leaves the town's four places in sight, with their signs: the post office, which the third
+/// question asks about, stood under the card at the foot of the screen.
+TEST_P(E141002002OnEachScreen, EachQuestionLeavesTheTownsPlacesInSight) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    driver.launch("e141002002");
+    driver.marker("SO41_002_mark1");
+    driver.until("placeButtonObj");
+    driver.tap("quizButton");
+    const int answers[] = {1, 4, 3, 2};
+    for (int question = 1; question <= 4; ++question) {
+        const String quiz = formatText("Quiz{0}", question);
+        driver.until(quiz, 6);
+        const Rect card = *Sight::screenArea(*driver.find(quiz));
+        for (const char* place : {"School", "Police", "Epost", "Hospital"}) {
+            const Rect both = card.intersection(*Sight::screenArea(*driver.find(place)));
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0) << quiz << " lies on " << place;
+        }
+        driver.tap(formatText("Answer{0}_{1}", question, answers[question - 1]));
+    }
+}
+
 /// The dial turns with the heading about its middle and stays where it stands, whole on the screen; turned about its
 /// right edge it swung past the screen's edge.
 TEST_P(E141002002OnEachScreen, TheDialTurnsInPlace) {
