@@ -3,6 +3,9 @@
 #include "frameworks/image_target/pictures_test.h"
 #include "lessons/e14/e141001002/fossils.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e141001002 {
 
@@ -159,6 +162,24 @@ TEST(E141001002, SortsAnimalAndPlantFossils) {
     EXPECT_FALSE(sorting->isCheck_Trilobite);
     EXPECT_TRUE(sorting->isCheck_Animal);
     EXPECT_EQ(driver.get<Graphic>("Item_0")->material, Assets::find<Material>("Mat_Default"));
+}
+
+// The name painted on each fossil's tile in the sorting stands 12 pixels high or more, on a small tablet as on a phone.
+TEST(E141001002, EachFossilsNameInTheSortingReadsAtTwelvePixels) {
+    onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e141001002");
+        driver.tap("Btn_Classify");
+        for (int item = 0; item < 6; ++item) {
+            const String tile = formatText("Item_{0}", item);
+            ASSERT_TRUE(driver.isVisible(tile));
+            Shared<Texture> picture = driver.get<Image>(tile)->sprite();
+            if (picture->atlas) picture = picture->atlas;
+            const auto inks = paintedTexts(*picture);
+            ASSERT_EQ(inks.size(), 2) << tile;  // the fossil and its name
+            const float shown = Sight::screenArea(*driver.find(tile))->height / picture->paintedSize().y;
+            EXPECT_GE(inks[1].second.height * shown, 12) << inks[1].first;
+        }
+    });
 }
 
 TEST(E141001002, APinchShrinksTheModelToHalfNotToNothing) {
