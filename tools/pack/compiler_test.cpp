@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/effects/outline.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/shorthand.h"
+#include "engine/ui/image.h"
 #include "tools/pack/repository_test.h"
 
 namespace vq::app {
@@ -134,6 +138,25 @@ TEST(SceneText, SetsFieldsOfEveryKindAndAddsWhatIsRequired) {
     EXPECT_EQ(steps[1].target, findNode("B"));
     steps[0].begun();
     EXPECT_FALSE(findNode("A"));
+}
+
+// A node's looks go to what draws it, whatever the order of its keys: a ball with an outline or a lamp beside it was
+// left white while its colour went to the outline's line or to the lamp's light.
+TEST(SceneText, ANodesColourGoesToWhatDrawsItBeforeAnOutlineOrALampBesideIt) {
+    pack::TestRepository().load(R"(
+- Ball: {shape: sphere, color: "#ff0000", Outline: {}}
+- Lamp: {Light: {}, shape: sphere, color: "#00ff00"}
+- Marked: {shape: cube, color: "#0000ff", Highlight: {color: "#ffb02e"}}
+- Card: {box: "#ffd23f", radius: 20, Collider: {kind: Box}}
+)");
+    const Color outlined = Outline().color;
+    EXPECT_EQ(probeOn<MeshRenderer>("Ball").color(), Color(1, 0, 0, 1));
+    EXPECT_EQ(probeOn<Outline>("Ball").color, outlined);
+    EXPECT_EQ(probeOn<MeshRenderer>("Lamp").color(), Color(0, 1, 0, 1));
+    EXPECT_EQ(probeOn<Light>("Lamp").color, Color(1, 1, 1, 1));
+    EXPECT_EQ(probeOn<MeshRenderer>("Marked").color(), Color(0, 0, 1, 1));
+    EXPECT_EQ(probeOn<Highlight>("Marked").color, Color::bytes(255, 176, 46));
+    EXPECT_EQ(probeOn<Image>("Card").radius, 20) << "the card's corners, not its box collider";
 }
 
 TEST(SceneText, ABaseClassNamedBesideItsDerivedOneIsAComponentOfItsOwn) {

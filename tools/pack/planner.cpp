@@ -1,8 +1,10 @@
 #include "tools/pack/planner.h"
 
+#include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_rules.h"
 #include "engine/scene/shorthand.h"
+#include "engine/ui/graphic.h"
 
 namespace vq::pack {
 namespace {
@@ -138,6 +140,13 @@ private:
     }
 
     PlannedComponent* holderOf(const std::string& field, bool engineOnly) {
+        // What draws the node takes its looks before an effect or a lamp beside it with a field of that name: a ball's
+        // colour, not its outline's.
+        const auto draws = [](const TypeInfo& type) { return type.isA(typeid(Renderer)) || type.isA(typeid(Graphic)); };
+        for (PlannedComponent& component : node_.components) {
+            const Field* found = component.type->field(field);
+            if (found && isEngineClass(*found->owner) && draws(*component.type)) return &component;
+        }
         for (PlannedComponent& component : node_.components) {
             const Field* found = component.type->field(field);
             if (found && (!engineOnly || isEngineClass(*found->owner))) return &component;
