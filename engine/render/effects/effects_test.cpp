@@ -6,7 +6,10 @@
 
 #include "engine/core/screen.h"
 #include "engine/render/render.h"
+#include "engine/scene/search.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui.h"
+#include "tools/drive/launcher.h"
 
 namespace vq::effects_test {
 
@@ -584,6 +587,39 @@ TEST_F(Effects, ParticlesTellBothSidesOfACollisionAndCountTriggerExits) {
     EXPECT_TRUE(ceiling->others == List<Ref<Node>>{spray->node()});
     EXPECT_TRUE(nozzle->others == List<Ref<Node>>{ceiling->node()});
     EXPECT_EQ(spray->count(), 0);
+}
+
+// A red line rings a blue cube 2 units wide. Green boxes of three canvases stand before three of its edges: on the left
+// one in the world, at the top one before the camera, on the right one over the screen. Each hides the line where it
+// covers it, as it hides the cube; a canvas behind the cube does not. A line that shows through walls shows through
+// the white wall before the lower edge, and still lies under the canvases.
+TEST(Outlines, AnOutlineLiesUnderEveryCanvasBeforeItsObject) {
+    Screen::resize(400, 400);
+    Launcher::sceneText(R"(
+- Eye: {tag: MainCamera, position: [0, 0, -10], Camera: {clear: Color, fieldOfView: 30}}
+- Cube: {shape: cube, size: 2, material: {shader: Unlit, color: "#0000ff"}, Outline: {color: "#ff0000", width: 16}}
+- Wall: {shape: cube, size: [1, 1, 0.2], position: [0, -1, -2], material: {shader: Unlit, color: "#ffffff"}}
+- Board: {position: [-1, 0, -3], scale: 0.01, Canvas: {mode: World}, size: [60, 60], box: "#00ff00"}
+- Behind: {position: [-1, 1, 3], scale: 0.01, Canvas: {mode: World}, size: [200, 200], box: "#00ff00"}
+- Front: {Canvas: {mode: Camera, planeDistance: 5}, children: [{Top: {anchor: [0.5, 0.7], size: [60, 60], box: "#00ff00"}}]}
+- Over: {Canvas: {}, children: [{Right: {anchor: [0.7, 0.5], size: [60, 60], box: "#00ff00"}}]}
+)");
+    const Ref<Outline> outline = findNode("Cube")->get<Outline>();
+    // The hue of the pixel a few pixels out from the middle of the cube's edge that faces `side`.
+    const auto hueOut = [&](Vec2 side) {
+        const Vec3 edge = Camera::main()->worldToScreen(Vec3(side.x, side.y, -1));
+        const Color color = Display::screenshot().pixel(int(edge.x + side.x * 4), int(edge.y + side.y * 4));
+        return std::string(color.r > 0.7f ? "r" : "") + (color.g > 0.7f ? "g" : "") + (color.b > 0.7f ? "b" : "");
+    };
+    for (const bool throughWalls : {false, true}) {
+        SCOPED_TRACE(throughWalls);
+        outline->throughWalls = throughWalls;
+        EXPECT_EQ(hueOut({-1, 0}), "g") << "the world canvas";
+        EXPECT_EQ(hueOut({0, 1}), "g") << "the camera's canvas";
+        EXPECT_EQ(hueOut({1, 0}), "g") << "the overlay";
+        EXPECT_EQ(hueOut({0, -1}), throughWalls ? "r" : "rgb") << "the wall";
+        EXPECT_EQ(hueOut({-0.7f, 1}), "r") << "the canvas behind";
+    }
 }
 
 }  // namespace vq::effects_test

@@ -13,7 +13,12 @@
 namespace vq {
 namespace {
 
-constexpr int maskQueue = RenderQueue::transparent + 100;
+/// The silhouettes are marked and the lines drawn after the solids and before all that is blended, as a solid's
+/// outer rim: a line leaves its depth, so that a canvas or anything see-through that stands before its object lies
+/// over it, and one behind lies under it. The wash over the object comes after what is blended, as it lies on the
+/// object's face, which may be see-through itself.
+constexpr int maskQueue = RenderQueue::transparent - 2;
+constexpr int washQueue = RenderQueue::transparent + 100;
 
 const std::string outlineUniforms = R"glsl(
     uniform vec4 _OutlineColor = vec4(1.0, 0.85, 0.1, 1.0);
@@ -116,27 +121,32 @@ void Outline::collect(DrawQueue& queue) {
 
     if (!mask_) {
         mask_ = make<Material>("Outline/Mask");
+        wash_ = make<Material>("Outline/Mask");
         hull_ = make<Material>("Outline/Hull");
         rim_ = make<Material>("Outline/Rim");
     }
     mask_->setRenderQueue(maskQueue);
-    mask_->setColor("_OutlineColor", Color(color.r, color.g, color.b, erase ? 0 : color.a * wash()));
+    wash_->setRenderQueue(washQueue);
+    wash_->setColor("_OutlineColor", Color(color.r, color.g, color.b, erase ? 0 : color.a * wash()));
     for (const Shared<Material>& line : {hull_, rim_}) {
         line->setRenderQueue(maskQueue + 1);
         line->setColor("_OutlineColor", color);
         line->setFloat("_OutlineWidth", width);
         line->setFloat("_ZTest", throughWalls ? 8 : 4);
+        line->setFloat("_ZWrite", 1);
     }
 
     for (const DrawItem& shape : shapes.items()) {
         if (!shape.mesh) continue;
         const bool isCutOut = shape.texture || (shape.material && shape.material->shader() == "Cutout");
-        const auto add = [&](const Shared<Material>& material) {
+        const auto add = [&](const Shared<Material>& material, int pass = -1) {
             DrawItem& item = queue.add(shape.mesh, material, shape.toWorld, shape.subMesh);
             if (isCutOut) item.texture = shape.texture ? shape.texture : shape.material->texture();
             item.sortingOrder = shape.sortingOrder;
+            item.pass = pass;
         };
-        add(mask_);
+        add(mask_, 0);
+        add(wash_, 1);
         if (erase) continue;
         if (!isCutOut && shape.mesh->extra.size() != shape.mesh->vertices.size()) smoothNormalsForOutline(*shape.mesh);
         add(isCutOut ? rim_ : hull_);
@@ -144,9 +154,11 @@ void Outline::collect(DrawQueue& queue) {
     // A ribbon faces the camera and has no hull to push out: its rim is the strip itself, shifted as a picture's.
     for (const DrawItem& strip : flats.items()) {
         if (!strip.mesh) continue;
-        for (const Shared<Material>& material : {mask_, rim_}) {
+        for (const auto& [material, pass] : {std::pair(mask_, 0), std::pair(wash_, 1), std::pair(rim_, -1)}) {
             if (erase && material == rim_) continue;
-            queue.add(strip.mesh, material, strip.toWorld, strip.subMesh).sortingOrder = strip.sortingOrder;
+            DrawItem& item = queue.add(strip.mesh, material, strip.toWorld, strip.subMesh);
+            item.sortingOrder = strip.sortingOrder;
+            item.pass = pass;
         }
     }
 }
