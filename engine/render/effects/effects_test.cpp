@@ -592,7 +592,7 @@ TEST_F(Effects, ParticlesTellBothSidesOfACollisionAndCountTriggerExits) {
 // A red line rings a blue cube 2 units wide. Green boxes of three canvases stand before three of its edges: on the left
 // one in the world, at the top one before the camera, on the right one over the screen. Each hides the line where it
 // covers it, as it hides the cube; a canvas behind the cube does not. A line that shows through walls shows through
-// the white wall before the lower edge, and still lies under the canvases.
+// the white wall before the lower edge, and still lies under the canvases. So does a highlight's glow.
 TEST(Outlines, AnOutlineLiesUnderEveryCanvasBeforeItsObject) {
     Screen::resize(400, 400);
     Launcher::sceneText(R"(
@@ -605,10 +605,10 @@ TEST(Outlines, AnOutlineLiesUnderEveryCanvasBeforeItsObject) {
 - Over: {Canvas: {}, children: [{Right: {anchor: [0.7, 0.5], size: [60, 60], box: "#00ff00"}}]}
 )");
     const Ref<Outline> outline = findNode("Cube")->get<Outline>();
-    // The hue of the pixel a few pixels out from the middle of the cube's edge that faces `side`.
-    const auto hueOut = [&](Vec2 side) {
+    // The hue of the pixel `out` pixels out from the cube's front face at `side`, a point of its edge.
+    const auto hueOut = [&](Vec2 side, float out = 4) {
         const Vec3 edge = Camera::main()->worldToScreen(Vec3(side.x, side.y, -1));
-        const Color color = Display::screenshot().pixel(int(edge.x + side.x * 4), int(edge.y + side.y * 4));
+        const Color color = Display::screenshot().pixel(int(edge.x + side.x * out), int(edge.y + side.y * out));
         return std::string(color.r > 0.7f ? "r" : "") + (color.g > 0.7f ? "g" : "") + (color.b > 0.7f ? "b" : "");
     };
     for (const bool throughWalls : {false, true}) {
@@ -620,6 +620,14 @@ TEST(Outlines, AnOutlineLiesUnderEveryCanvasBeforeItsObject) {
         EXPECT_EQ(hueOut({0, -1}), throughWalls ? "r" : "rgb") << "the wall";
         EXPECT_EQ(hueOut({-0.7f, 1}), "r") << "the canvas behind";
     }
+    // A highlight's glow over the cube lies under the world canvas as well.
+    outline->setEnabled(false);
+    const Ref<Highlight> highlight = findNode("Cube")->add<Highlight>();
+    highlight->color = Color::red;
+    highlight->glow = 1;
+    highlight->period = 0;
+    EXPECT_EQ(hueOut({0, 0}), "r") << "the glow";
+    EXPECT_EQ(hueOut({-1, 0}, -4), "g") << "the glow under the world canvas";
 }
 
 }  // namespace vq::effects_test

@@ -15,10 +15,10 @@ namespace {
 
 /// The silhouettes are marked and the lines drawn after the solids and before all that is blended, as a solid's
 /// outer rim: a line leaves its depth, so that a canvas or anything see-through that stands before its object lies
-/// over it, and one behind lies under it. The wash over the object comes after what is blended, as it lies on the
-/// object's face, which may be see-through itself.
+/// over it, and one behind lies under it. The wash over a solid comes with the marks; over something see-through it
+/// has to come after what is blended, which that object is drawn with.
 constexpr int maskQueue = RenderQueue::transparent - 2;
-constexpr int washQueue = RenderQueue::transparent + 100;
+constexpr int washOverBlendedQueue = RenderQueue::transparent + 100;
 
 const std::string outlineUniforms = R"glsl(
     uniform vec4 _OutlineColor = vec4(1.0, 0.85, 0.1, 1.0);
@@ -122,12 +122,15 @@ void Outline::collect(DrawQueue& queue) {
     if (!mask_) {
         mask_ = make<Material>("Outline/Mask");
         wash_ = make<Material>("Outline/Mask");
+        washOverBlended_ = make<Material>("Outline/Mask");
         hull_ = make<Material>("Outline/Hull");
         rim_ = make<Material>("Outline/Rim");
     }
     mask_->setRenderQueue(maskQueue);
-    wash_->setRenderQueue(washQueue);
-    wash_->setColor("_OutlineColor", Color(color.r, color.g, color.b, erase ? 0 : color.a * wash()));
+    wash_->setRenderQueue(maskQueue);
+    washOverBlended_->setRenderQueue(washOverBlendedQueue);
+    for (const Shared<Material>& over : {wash_, washOverBlended_})
+        over->setColor("_OutlineColor", Color(color.r, color.g, color.b, erase ? 0 : color.a * wash()));
     for (const Shared<Material>& line : {hull_, rim_}) {
         line->setRenderQueue(maskQueue + 1);
         line->setColor("_OutlineColor", color);
@@ -146,7 +149,8 @@ void Outline::collect(DrawQueue& queue) {
             item.pass = pass;
         };
         add(mask_, 0);
-        add(wash_, 1);
+        const bool isSolid = shape.material && shape.material->renderQueue() <= RenderQueue::lastOpaque;
+        add(isSolid ? wash_ : washOverBlended_, 1);
         if (erase) continue;
         if (!isCutOut && shape.mesh->extra.size() != shape.mesh->vertices.size()) smoothNormalsForOutline(*shape.mesh);
         add(isCutOut ? rim_ : hull_);
@@ -154,7 +158,8 @@ void Outline::collect(DrawQueue& queue) {
     // A ribbon faces the camera and has no hull to push out: its rim is the strip itself, shifted as a picture's.
     for (const DrawItem& strip : flats.items()) {
         if (!strip.mesh) continue;
-        for (const auto& [material, pass] : {std::pair(mask_, 0), std::pair(wash_, 1), std::pair(rim_, -1)}) {
+        for (const auto& [material, pass] :
+             {std::pair(mask_, 0), std::pair(washOverBlended_, 1), std::pair(rim_, -1)}) {
             if (erase && material == rim_) continue;
             DrawItem& item = queue.add(strip.mesh, material, strip.toWorld, strip.subMesh);
             item.sortingOrder = strip.sortingOrder;

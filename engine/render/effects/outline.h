@@ -27,7 +27,7 @@ protected:
 private:
     void collect(DrawQueue& queue) override;
 
-    Shared<Material> mask_, wash_, hull_, rim_;
+    Shared<Material> mask_, wash_, washOverBlended_, hull_, rim_;
 
     VQ_EXPOSE(Outline, color, width, throughWalls, erase, ribbons)
 };
