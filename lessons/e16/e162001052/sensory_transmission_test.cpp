@@ -306,6 +306,34 @@ TagSight tagSight(Node& body, SkinnedMeshRenderer& model, std::map<const Node*, 
     return {float(kept) / whole.size(), float(under) / whole.size()};
 }
 
+/// How many rows of the screen the letters of the model's tag span, as the tag would show alone over the desk and the
+/// card: the dark pixels that the tag brings, not its white plate.
+int tagLetterRows(Node& body, SkinnedMeshRenderer& model) {
+    List<Ref<Component>> others;
+    for (const Ref<Renderer>& renderer : body.getAllInChildren<Renderer>())
+        if (renderer.pointer() != &model) others.add(renderer);
+    const auto showOthers = [&](bool shown) {
+        for (const Ref<Component>& each : others) each->setEnabled(shown);
+    };
+    const Bitmap with = screenWith([&] { showOthers(false); }, [&] { showOthers(true); });
+    const Bitmap without = screenWith([&] { showOthers(false), model.setCaptionShown(false); },
+                                      [&] { showOthers(true), model.setCaptionShown(true); });
+    int top = -1, bottom = -1;
+    for (const auto& [x, y] : plainlyDiffer(with, without, Rect(0, 0, with.width(), with.height()))) {
+        if (relativeLuminance(with.pixel(x, y)) > 0.05f) continue;
+        top = top < 0 ? y : std::min(top, y), bottom = std::max(bottom, y);
+    }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+/// Launched on the screen of the moment, the body's card laid, up to the transmission's line.
+void toTheTransmission(Driver& driver) {
+    driver.launch("e162001052");
+    driver.until("Btn_Start");
+    driver.marker("SensoryBody");
+    driver.until("TransmissionLine");
+}
+
 }  // namespace
 
 // The tags of the brain, the spinal cord and the peripheral nerves read whole where the pupil looks at the card: the
@@ -317,10 +345,7 @@ TEST(E162001052, EachNervesTagReadsWhole) {
         const ScreenSize screen(width, height);
         SCOPED_TRACE(testing::Message() << width << " x " << height);
         Driver driver;
-        driver.launch("e162001052");
-        driver.until("Btn_Start");
-        driver.marker("SensoryBody");
-        driver.until("TransmissionLine");
+        toTheTransmission(driver);
         std::map<const Node*, List<std::pair<int, int>>> alone;
         const auto expectTagsWhole = [&](const char* body, const String& when) {
             const Ref<Node> root = driver.find(body);
@@ -350,33 +375,6 @@ TEST(E162001052, EachNervesTagReadsWhole) {
     }
 }
 
-}  // namespace vq::app::e162001052
-
-namespace vq::app::e162001052 {
-namespace {
-
-/// How many rows of the screen the letters of the model's tag span, as the tag would show alone over the desk and the
-/// card: the dark pixels that the tag brings, not its white plate.
-int tagLetterRows(Node& body, SkinnedMeshRenderer& model) {
-    List<Ref<Component>> others;
-    for (const Ref<Renderer>& renderer : body.getAllInChildren<Renderer>())
-        if (renderer.pointer() != &model) others.add(renderer);
-    const auto showOthers = [&](bool shown) {
-        for (const Ref<Component>& each : others) each->setEnabled(shown);
-    };
-    const Bitmap with = screenWith([&] { showOthers(false); }, [&] { showOthers(true); });
-    const Bitmap without = screenWith([&] { showOthers(false), model.setCaptionShown(false); },
-                                      [&] { showOthers(true), model.setCaptionShown(true); });
-    int top = -1, bottom = -1;
-    for (const auto& [x, y] : plainlyDiffer(with, without, Rect(0, 0, with.width(), with.height()))) {
-        if (relativeLuminance(with.pixel(x, y)) > 0.05f) continue;
-        top = top < 0 ? y : std::min(top, y), bottom = std::max(bottom, y);
-    }
-    return top < 0 ? 0 : bottom - top + 1;
-}
-
-}  // namespace
-
 // The names on the tags of the brain and the spinal cord, small parts that gave them tags to their own size, stood 8
 // pixels high over the card: they read now, as the peripheral nerves' does.
 TEST(E162001052, TheBrainsAndTheCordsTagsAreLargeEnoughToRead) {
@@ -384,10 +382,7 @@ TEST(E162001052, TheBrainsAndTheCordsTagsAreLargeEnoughToRead) {
         const ScreenSize screen(width, height);
         SCOPED_TRACE(testing::Message() << width << " x " << height);
         Driver driver;
-        driver.launch("e162001052");
-        driver.until("Btn_Start");
-        driver.marker("SensoryBody");
-        driver.until("TransmissionLine");
+        toTheTransmission(driver);
         driver.wait(1);  // past the models' fade
         for (const char* part : {"Brain", "Spine"}) {
             const Ref<SkinnedMeshRenderer> model = driver.get<SkinnedMeshRenderer>(String("Transmission/") + part);

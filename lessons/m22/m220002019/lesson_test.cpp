@@ -91,6 +91,14 @@ void visit(Driver& driver, int place, int photoPage) {
     driver.tap("저장하기");
 }
 
+/// The globe's trip, the globe laid and its opening turn over, so that the pupil turns it.
+void toTheTurnableGlobe(Driver& driver) {
+    driver.launch("m220002019");
+    driver.tap("지구본 세계 여행");
+    driver.marker("Globe");
+    driver.wait(14.6f);
+}
+
 }  // namespace
 
 TEST(M220002019, TheJourneyVisitsTheFourChosenPlacesInTheirOrderAndEndsWithTheNotes) {
@@ -205,10 +213,7 @@ TEST(M220002019, TheJourneyVisitsTheFourChosenPlacesInTheirOrderAndEndsWithTheNo
 
 TEST(M220002019, ThePinchEnlargesThePhotoAndTheZoomButtonsStepThePlace) {
     Driver driver;
-    driver.launch("m220002019");
-    driver.tap("지구본 세계 여행");
-    driver.marker("Globe");
-    driver.wait(14.6f);
+    toTheTurnableGlobe(driver);
 
     // The globe zooms in once and out once; the buttons wait for the animation.
     driver.tap("Btn_ZoomIn");
@@ -425,10 +430,7 @@ TEST(M220002019, TheGlobesAndTheCitysNamesReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     Driver driver;
     driver.checksLetterSizes = true;
-    driver.launch("m220002019");
-    driver.tap("지구본 세계 여행");
-    driver.marker("Globe");
-    driver.wait(14.6f);
+    toTheTurnableGlobe(driver);
     for (const int place : {2, 1, 5, 6}) {
         driver.tap(at("Mark_{0}", place).c_str());
         driver.wait(0.5f);
@@ -445,10 +447,7 @@ TEST(M220002019, TheNamesOfPlacesBehindTheGlobeGiveWayOnEveryScreen) {
         SCOPED_TRACE(formatText("{0} x {1}", width, height));
         const ScreenSize screen(width, height);
         Driver driver;
-        driver.launch("m220002019");
-        driver.tap("지구본 세계 여행");
-        driver.marker("Globe");
-        driver.wait(14.6f);
+        toTheTurnableGlobe(driver);
         int behind = 0;
         for (const Vec2 swipe : {Vec2(160, 0), Vec2(160, 0), Vec2(160, 0), Vec2(0, 120), Vec2(-200, 0)}) {
             driver.stroke("GlobeArea", {swipe});
@@ -478,10 +477,7 @@ TEST(M220002019, TheNamesOfPlacesBehindTheGlobeGiveWayOnEveryScreen) {
 // the screen wherever both show, where at some turns Paris's came to lie on Rome's.
 TEST(M220002019, ParisAndRomeKeepTheirNamesApartAtEveryTurn) {
     Driver driver;
-    driver.launch("m220002019");
-    driver.tap("지구본 세계 여행");
-    driver.marker("Globe");
-    driver.wait(14.6f);
+    toTheTurnableGlobe(driver);
     int seenBoth = 0;
     for (const Vec2 swipe : {Vec2(40, 0), Vec2(40, 0), Vec2(40, 0), Vec2(40, 0), Vec2(0, 40), Vec2(-40, 0),
                              Vec2(-40, 0), Vec2(0, -80), Vec2(-40, 0), Vec2(-40, 0), Vec2(0, 80), Vec2(0, 40)}) {
@@ -501,10 +497,7 @@ TEST(M220002019, ParisAndRomeKeepTheirNamesApartAtEveryTurn) {
 // its plate lay over the flag and the first letter of Dubai's name.
 TEST(M220002019, RomesNameStandsClearOfDubaisAsTheGlobeFirstShows) {
     Driver driver;
-    driver.launch("m220002019");
-    driver.tap("지구본 세계 여행");
-    driver.marker("Globe");
-    driver.wait(14.6f);
+    toTheTurnableGlobe(driver);
     onEachScreen(driver, [&](const String& screen) {
         ASSERT_TRUE(driver.isVisible("MarkName_1/Plate/Text") && driver.isVisible("MarkName_5/Plate/Text")) << screen;
         const auto rome = Sight::screenArea(*driver.find("MarkName_1/Plate"));
@@ -521,10 +514,7 @@ TEST(M220002019, NoTwoNamesOfPlacesMeetAtAnyTurn) {
         SCOPED_TRACE(formatText("{0} x {1}", width, height));
         const ScreenSize screen(width, height);
         Driver driver;
-        driver.launch("m220002019");
-        driver.tap("지구본 세계 여행");
-        driver.marker("Globe");
-        driver.wait(14.6f);
+        toTheTurnableGlobe(driver);
         int seenTogether = 0, turns = 0;
         for (const Vec2 swipe : {Vec2(0, 0), Vec2(0, 60), Vec2(0, -120), Vec2(0, 60), Vec2(0, 30)}) {
             if (swipe != Vec2(0, 0)) driver.stroke("GlobeArea", {swipe});

@@ -29,6 +29,17 @@ int blurOf(Driver& driver, const char* renderer) {
     return driver.get<Renderer>(renderer)->material()->getInt("_Radius");
 }
 
+/// The card found, sight chosen, then the near-sighted eye, its mission begun.
+void toTheNearSightedEye(Driver& driver) {
+    findTheCard(driver);
+    choose(driver, "subjectSelect", "Btn_Toggle_Sight");
+    driver.until("subjectSelect2");
+    choose(driver, "subjectSelect2", "Btn_Toggle_Near");
+    driver.until("mission");
+    driver.tap("mission/Btn_Start");
+    driver.until("information_ShortSight_Normal");
+}
+
 }  // namespace
 
 TEST(M231001078, ThePupilShrinksInLightTheLensFollowsThePlantAndTheImageForms) {
@@ -105,15 +116,9 @@ TEST(M231001078, ThePupilShrinksInLightTheLensFollowsThePlantAndTheImageForms) {
 
 TEST(M231001078, LensesCorrectTheNearAndTheFarSightedEye) {
     Driver driver;
-    findTheCard(driver);
-    choose(driver, "subjectSelect", "Btn_Toggle_Sight");
+    toTheNearSightedEye(driver);
 
     // The near-sighted eye sees the far plant blurred; the concave lens sharpens it, near and far.
-    driver.until("subjectSelect2");
-    choose(driver, "subjectSelect2", "Btn_Toggle_Near");
-    driver.until("mission");
-    driver.tap("mission/Btn_Start");
-    driver.until("information_ShortSight_Normal");
     EXPECT_EQ(blurOf(driver, "convexPlantLensBlur"), 50);
     EXPECT_TRUE(driver.isVisible("Btn_Near"));
     EXPECT_FALSE(driver.isVisible("Btn_Far"));
@@ -175,13 +180,7 @@ TEST(M231001078, LensesCorrectTheNearAndTheFarSightedEye) {
 
 TEST(M231001078, TheRightLensBeforeANearPlantIsNotCalledWrong) {
     Driver driver;
-    findTheCard(driver);
-    choose(driver, "subjectSelect", "Btn_Toggle_Sight");
-    driver.until("subjectSelect2");
-    choose(driver, "subjectSelect2", "Btn_Toggle_Near");
-    driver.until("mission");
-    driver.tap("mission/Btn_Start");
-    driver.until("information_ShortSight_Normal");
+    toTheNearSightedEye(driver);
     driver.tap("Btn_Near");
     driver.tap("Btn_Concave");
     driver.until("lensDescription");
