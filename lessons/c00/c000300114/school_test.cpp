@@ -666,3 +666,29 @@ INSTANTIATE_TEST_SUITE_P(Screens, SchoolHudOnEachScreen,
                          testing::Values(std::pair(1280, 800), std::pair(2400, 1080), std::pair(2048, 1536)));
 
 }  // namespace vq::app::c000300114
+
+namespace vq::app::c000300114 {
+
+/// The classroom's first quiz on each screen of the tablet.
+class SchoolQuizOnEachScreen : public SchoolPupil, public testing::WithParamInterface<std::pair<int, int>> {};
+
+// The teacher stood a little right of the middle of the board, and the quiz board before the pupil hid the figure's
+// left half: the teacher stands clear of the board's right edge.
+TEST_P(SchoolQuizOnEachScreen, TheTeacherStandsWholeBesideTheQuizBoard) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    enter(false);
+    driver.waitFor([&] { return driver.find("Answer_A")->activeInHierarchy(); }, "quiz 0", 40);
+    Sight::lookAgain();
+    ASSERT_TRUE(driver.isVisible("Teacher"));
+    const std::optional<Rect> board = Sight::screenArea(*driver.find("Quiz"));
+    const std::optional<Rect> teacher = Sight::screenArea(*driver.find("Teacher"));
+    ASSERT_TRUE(board && teacher);
+    EXPECT_GE(teacher->x, board->x + board->width) << "the teacher's left edge lies behind the board";
+    EXPECT_LE(teacher->x + teacher->width, Screen::width()) << "the teacher runs off the screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SchoolQuizOnEachScreen,
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768),
+                                         std::pair(2160, 1080)));
+
+}  // namespace vq::app::c000300114
