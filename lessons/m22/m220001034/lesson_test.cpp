@@ -338,4 +338,35 @@ TEST(M220001034, TheStomachsLabelsStandClearOfTheStomach) {
     });
 }
 
+// The gullet's label pointed beside the gullet, and the pepsin's below its vial; turned to the vial, the pepsin's
+// label lay on the gastric juice's. Each label's dot sits on what it names, on every screen, with the plates clear of
+// the caption and of each other.
+TEST(M220001034, TheGulletsAndTheStomachsLabelsPointAtWhatTheyName) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        const auto area = [&](const String& name) { return Sight::screenArea(*driver.find(name)).value_or(Rect{}); };
+        const auto pointsAt = [&](const String& label, const String& thing) {
+            EXPECT_TRUE(area(thing).contains(area(label + "/Dot").center())) << label << " points beside " << thing;
+        };
+        start(driver);
+        throughTheMouth(driver);
+        driver.until("NextButton_02", 10);
+        Sight::lookAgain();
+        pointsAt("GulletName", "Tube");
+        EXPECT_FALSE(area("GulletName/Plate").overlaps(area("Caption_2"))) << "the gullet's label under the caption";
+        driver.tap("NextButton_02");
+        driver.until("PlacePopup", 5);
+        driver.untilHidden("PlacePopup", 5);
+        Sight::lookAgain();
+        pointsAt("Text_03_01", "Sack");
+        pointsAt("Text_03_02", "Sack");
+        pointsAt("Text_03_03", "Pepsin");
+        const char* const labels[] = {"Text_03_01", "Text_03_02", "Text_03_03", "Text_03_04"};
+        for (const char* one : labels)
+            for (const char* other : labels)
+                if (String(one) < other)
+                    EXPECT_FALSE(area(one + String("/Plate")).overlaps(area(other + String("/Plate"))))
+                        << one << " and " << other;
+    });
+}
+
 }  // namespace vq::app::m220001034
