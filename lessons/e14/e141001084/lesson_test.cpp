@@ -2,6 +2,7 @@
 
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e14/e141001084/models.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::e141001084 {
 
@@ -124,6 +125,26 @@ TEST(E141001084, LeavingRightAfterAnAnswerStaysInTheMenu) {
     driver.wait(15);
     EXPECT_TRUE(driver.isVisible("UI_Menu"));
     EXPECT_FALSE(driver.isVisible("UI_Quiz_Num3"));
+}
+
+/// Each choice of the menu and of the last question reads on one line, where "잡기", "비교하기" and "기울어요" broke
+/// onto a line of their own.
+TEST(E141001084, EachChoiceReadsOnOneLine) {
+    onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
+        const auto oneLine = [&](const char* button) {
+            const Ref<Text> words = driver.get<Text>(String(button) + "/Text");
+            EXPECT_TRUE(driver.isVisible(button)) << button;
+            EXPECT_EQ(words->layout().lines().size(), 1) << words->text();
+        };
+        openMenu(driver);
+        for (const char* button : {"Btn_Menu1", "Btn_Menu2", "Btn_Menu3"}) oneLine(button);
+        tapWhenEnabled(driver, "Btn_Menu3");
+        place(driver, "Wood1", "Pos_Right_2");
+        tapWhenEnabled(driver, "Btn_Quiz2_2");
+        driver.until("Btn_Quiz3_1");
+        for (const char* button : {"Btn_Quiz3_1", "Btn_Quiz3_2", "Btn_Quiz3_3"}) oneLine(button);
+        driver.checkScreen();
+    });
 }
 
 }  // namespace vq::app::e141001084
