@@ -2,6 +2,7 @@
 
 #include "lessons/m22/m220001022/heat_leaks.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m220001022 {
@@ -152,6 +153,31 @@ TEST(M220001022, TheRayViewShowsTheLeaksThatThePupilSealsAndTheRoomShowsWhereThe
 
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+/// On a small tablet the words painted on the ray view's button, "열화상 켜기" and then "열화상 끄기", stand 12 pixels
+/// high or more: the letters themselves.
+TEST(M220001022, TheRayButtonsWordsReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("m220001022");
+    driver.tap("시작하기");
+    driver.marker("House");
+    driver.wait(0.5f);
+    driver.tap("열이 새는 곳 찾기");
+    driver.tap("NarrStartClose");
+    const auto wordsHeight = [&](const char* button) {
+        EXPECT_TRUE(driver.isVisible(button)) << button;
+        Shared<Texture> picture = pictureOf(driver, button);
+        if (picture->atlas) picture = picture->atlas;
+        const auto inks = paintedTexts(*picture);
+        EXPECT_EQ(inks.size(), 2) << button;  // the sign and its words
+        const float shown = Sight::screenArea(*driver.find(button))->height / picture->paintedSize().y;
+        return inks.size() < 2 ? 0.f : inks[1].second.height * shown;
+    };
+    EXPECT_GE(wordsHeight("RayOn"), 12);
+    driver.tap("RayOn");
+    EXPECT_GE(wordsHeight("RayOff"), 12);
 }
 
 /// From 4:3 to 21:9 the hint along the bottom of the ray view lies clear of the word that all leaks are sealed and of
