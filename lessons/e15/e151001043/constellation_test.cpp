@@ -177,6 +177,21 @@ TEST(E151001043, ThePhaseMenuLeavesTheStoryWhileItPlaysOrAfter) {
     }
 }
 
+// In the viewer, with the head at rest before the main menu, the gaze pointer stands over the sky above the welcome
+// board, where it sat on the letters of its heading.
+TEST(E151001043, TheViewersGazePointerRestsClearOfTheWelcome) {
+    onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
+        start(driver, "Btn_HmdMode");
+        ASSERT_TRUE(driver.isVisible("Welcome/Heading"));
+        for (const Ref<Graphic>& graphic : driver.find("Welcome")->getAllInChildren<Graphic>()) {
+            for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+                if (shape.eye == Eye::None || shape.alpha <= 0.05f) continue;
+                EXPECT_FALSE(shape.area.contains(shape.picture.center())) << graphic->node().path();
+            }
+        }
+    });
+}
+
 // While the pupil chooses how to look, the gaze pointer, which picks nothing yet, leaves the middle of the screen,
 // where it stood on the choice's text; it is back in either mode.
 TEST(E151001043, TheModeChoiceShowsNoGazePointerOverItsText) {
