@@ -369,4 +369,19 @@ TEST(E162002075Menu, TheFourStagesStandWholeInEachEyeAhead) {
 }
 
 }  // namespace
+// On the screen the start space's menu stands clear above the words below it, on a wide screen as on a small tablet:
+// the foot of its card lay under the words' board.
+TEST(E162002075Screens, TheStartMenuStandsClearOfTheWordsBelowIt) {
+    onEachScreen({{1280, 720}, {1024, 600}}, [](Driver& driver, int, int) {
+        driver.launch("e162002075");
+        driver.until("3D로 보기", 10);
+        driver.tap("3D로 보기");
+        driver.until("canvasSelectMenu/Board");
+        driver.until("PanelDialogue/Board");
+        const Rect menu = *Sight::screenArea(*driver.find("canvasSelectMenu/Board"));
+        const Rect words = *Sight::screenArea(*driver.find("PanelDialogue/Board"));
+        EXPECT_GT(menu.y, words.max().y) << "the menu's foot against the words' top";
+    });
+}
+
 }  // namespace vq::app::e162002075
