@@ -132,6 +132,25 @@ TEST_F(BusEscape, TheBackKeyDuringTheGuidesFadeLeavesTheTitleLit) {
     driver.until("태블릿 모드", 3);
 }
 
+/// The play-style cards stand side by side with their tops on one line, though the VR card's note takes two lines,
+/// from 4:3 to 2:1.
+TEST(BusIndex, ThePlayStyleCardsStartOnOneLine) {
+    Driver driver;
+    driver.launch("c000300112");
+    driver.untilScene("#01.Index");
+    driver.tap("시작하기");
+    driver.until("태블릿 모드", 3);
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1024, 600), std::pair(1280, 720), std::pair(2160, 1080)}) {
+        const ScreenSize screen(width, height);
+        driver.wait(0.2f);
+        const Rect tablet = *Sight::screenArea(*driver.find("Btn_Tablet"));
+        const Rect viewer = *Sight::screenArea(*driver.find("Btn_HMD"));
+        EXPECT_NEAR(tablet.y + tablet.height, viewer.y + viewer.height, 1) << width << " x " << height;
+        EXPECT_FALSE(tablet.overlaps(viewer)) << width << " x " << height;
+    }
+}
+
 /// Before the window, the clock at the top of the screen leaves the labels of the pane's middle and edge clear, from
 /// 4:3 to 21:9.
 TEST_F(BusEscape, TheClockLeavesTheWindowsLabelsClear) {
