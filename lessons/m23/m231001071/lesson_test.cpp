@@ -7,6 +7,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::m231001071 {
@@ -354,6 +355,23 @@ TEST(M231001071Index, TheIndexCardReadsInEachEyeOfTheViewer) {
             EXPECT_GE(letterPixels(*driver.get<Text>(String("MainUI/Card/") + text)), ScreenCheck::smallestLetters)
                 << text;
         EXPECT_EQ(outsideEachEye(*driver.find("MainUI/Card")), List<String>{});
+    });
+}
+
+// The mission card stands before the pupil while the gaze circle rests in the middle of the view: its words lie above
+// the circle and its button below, where the circle sat on the second line of the words.
+TEST(M231001071Index, TheGazeCircleRestsClearOfTheMissionCardsWords) {
+    onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int width, int height) {
+        driver.launch("m231001071");
+        driver.waitFor([&] { return driver.isVisible("시작하기") || driver.isVisible("Btn_VR"); }, "the title", 30);
+        if (driver.isVisible("시작하기")) driver.tap("시작하기");
+        driver.tap("Btn_Screen");
+        driver.until("Btn_Next", 5);
+        driver.wait(0.5f);
+        const Rect dot = *Sight::screenArea(*driver.find("Main Camera/Overlay/Dot"));
+        for (const char* part : {"Heading", "Text", "Btn_Next"})
+            EXPECT_FALSE(dot.overlaps(*Sight::screenArea(*driver.find(String("MainUI/Card/") + part))))
+                << part << " at " << width << " x " << height;
     });
 }
 
