@@ -187,6 +187,7 @@ void UI_Canvas::MoveToMoon(DATE_IDX idx, bool SoundOn) {
     Txt_DirentionLeft->setText(view.left);
     Txt_DirentionRight->setText(view.right);
     Txt_MoonName->setText(view.moonName);
+    Txt_MoonName->node().parent()->setActive(*view.moonName != 0);
     tween::rotateLocal(sky.Earth, Vec3(0, view.earthYaw, 0), 1).onComplete([] {});
     sky.Moon->setLocalPosition(view.moonPosition);
     sky.Moon->setLocalScale(Vec3::one * view.moonScale);

@@ -72,6 +72,21 @@ TEST(E161001088, EachDayShowsItsMoonWhereAndAsItIsSeen) {
     driver.untilScene("Main");
 }
 
+// Before a day is chosen, the panel of hours shows no name of a phase: its pill stood there empty, as a bare blue dot.
+TEST(E161001088, ThePhasesNameShowsFromTheFirstDayChosen) {
+    for (const char* mode : {"Btn_Normal", "Btn_HMD"}) {
+        Driver driver;
+        openBoard(driver, mode);
+        driver.wait(0.5f);
+        EXPECT_TRUE(driver.isVisible("UI_Time/Btn_MoonInfo")) << mode;
+        EXPECT_FALSE(driver.isVisible("UI_Time/Moon_Name")) << mode;
+        driver.tap("Btn_Date_3");
+        driver.wait(1.2f);
+        EXPECT_TRUE(driver.isVisible("UI_Time/Moon_Name")) << mode;
+        EXPECT_EQ(driver.text("Moon_Name"), "보름달(음력 15일)") << mode;
+    }
+}
+
 TEST(E161001088, TheMoonLookedAtShowsTheDaysPictureInTheViewer) {
     Driver driver;
     openBoard(driver, "Btn_HMD");
