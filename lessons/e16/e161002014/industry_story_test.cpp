@@ -189,9 +189,11 @@ TEST_F(E161002014, EachOpenedItemStandsInTheMiddleOfTheFreeView) {
         driver.tap(item.button);
         driver.wait(3);  // the camera eases over
         Sight::lookAgain();
+        // Within a little over a quarter of the screen's height of the middle, on any screen.
         const Vec2 middle = Sight::screenArea(*driver.find(item.place))->center();
-        EXPECT_NEAR(middle.x, 640, 200) << item.place;
-        EXPECT_NEAR(middle.y, 360, 200) << item.place;
+        const float near = Screen::height() * 0.28f;
+        EXPECT_NEAR(middle.x, Screen::width() / 2.0f, near) << item.place;
+        EXPECT_NEAR(middle.y, Screen::height() / 2.0f, near) << item.place;
         driver.tap(item.home);
     }
 }
