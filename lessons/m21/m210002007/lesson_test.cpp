@@ -82,9 +82,11 @@ TEST(M210002007, TheWheelsSetTheLeftClockAndNoonStaysTwelve) {
     driver.tap("시각 바꾸기");
     EXPECT_EQ(driver.text("PopupDate"), "2026.03.01");
     EXPECT_TRUE(driver.isVisible("Note12"));
-    // Two rows up on the hour wheel and one on the morning/afternoon wheel: afternoon 12 is noon.
-    driver.stroke("WheelHour", {Vec2(0, 2 * 78)});
-    driver.stroke("WheelAmPm", {Vec2(0, 78)});
+    // Two rows up on the hour wheel and one on the morning/afternoon wheel: afternoon 12 is noon. A row is as high
+    // on the screen as the canvas's scale makes it.
+    const float row = TimeCheck_m210002007::rowHeight * driver.get<Canvas>("UI")->scaleFactor();
+    driver.stroke("WheelHour", {Vec2(0, 2 * row)});
+    driver.stroke("WheelAmPm", {Vec2(0, row)});
     driver.wait(0.5f);
     EXPECT_EQ(clock(driver, "LeftClock"), "03.01 오후 12:00");
     EXPECT_EQ(clock(driver, "RightClock"), "03.01 오전 08:30");
