@@ -1227,7 +1227,7 @@ TEST(M211001051Touch, ATapOnAPanelLeavesTheObjectBehindIt) {
 - Eye: {tag: MainCamera, Camera: {}, Touch: {}}
 - Box: {position: [0, 0, 4], shape: cube, size: 2, Collider: {kind: Box}, InteractOBJ: {isInteractionOnce: true}}
 - use: theme/canvas
-  children: [{Panel: {anchor: left-fill, size: [700, 0], box: white}}])yaml",
+  children: [{Panel: {anchor: fill, box: white}}])yaml",
                         {"program_kit"}, "m211001051");
     driver.step();
     const Ref<InteractOBJ> box = driver.get<InteractOBJ>("Box");
