@@ -10,9 +10,11 @@ namespace vq::app::m220001019 {
 
 namespace {
 
-/// Slides the handle along the bar by that share of its track and lets go.
+/// Slides the handle along the bar by that share of its track, as long on the screen as the canvas's scale makes
+/// it, and lets go.
 void slide(Driver& driver, float share) {
-    const float track = driver.find("Slider_Move/Handle Slide Area")->get<UiRect>()->rect().width;
+    const Ref<Node> area = driver.find("Slider_Move/Handle Slide Area");
+    const float track = area->get<UiRect>()->rect().width * Canvas::of(*area)->root().scaleFactor();
     driver.stroke("Slider_Move/Handle Slide Area/Handle", {Vec2(share * track, 0)});
     driver.wait(0.7f);
 }
