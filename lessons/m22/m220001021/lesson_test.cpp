@@ -30,9 +30,10 @@ float turn(Driver& driver, const char* rotor, float seconds) {
     return total;
 }
 
-/// Slides the handle by that share of its track.
+/// Slides the handle by that share of its track, as long on the screen as the canvas's scale makes it.
 void slide(Driver& driver, const char* slider, float share) {
-    const float track = driver.find(String(slider) + "/Handle Slide Area")->get<UiRect>()->rect().width;
+    const Ref<Node> area = driver.find(String(slider) + "/Handle Slide Area");
+    const float track = area->get<UiRect>()->rect().width * Canvas::of(*area)->root().scaleFactor();
     driver.stroke(String(slider) + "/Handle Slide Area/Handle", {Vec2(share * track, 0)});
 }
 
