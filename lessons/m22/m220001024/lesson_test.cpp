@@ -129,9 +129,11 @@ TEST(M220001024, AtomsDraggedIntoTheSlotsAreJudgedAndTheCheckTellsWhenTheMolecul
     driver.wait(0.5f);
     const Vec2 atomH = seenBy(driver, "PanelCamera", "Atom_0");
 
-    // A press beside the atoms starts no drag, and an atom let go beside every slot goes back to the box.
-    slide(driver, atomH + Vec2(0, 60), seenBy(driver, "ARCamera", "Slot_Water_1"));
-    slide(driver, atomH, Vec2(1000, 600));
+    // A press beside the atoms starts no drag, and an atom let go beside every slot goes back to the box. The atoms
+    // and the model stand as large as the screen is high.
+    const float height = float(Screen::height());
+    slide(driver, atomH + Vec2(0, height / 12), seenBy(driver, "ARCamera", "Slot_Water_1"));
+    slide(driver, atomH, Vec2(Screen::width() * 0.78f, height * 0.83f));
     EXPECT_EQ(driver.find("Atom_0")->localPosition(), Vec3());
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(slot(driver, formatText("Slot_Water_{0}", i))->m_objCopy);
 
