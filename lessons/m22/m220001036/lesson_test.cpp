@@ -14,7 +14,9 @@ TEST(M220001036, TurningTheEarthBringsSeoulItsNoonAndMidnightAndTheMoonComesNear
     driver.marker("Earth");
     driver.wait(0.5f);
     const auto slider = driver.get<Slider>("Slider_Spin");
-    const float track = driver.find("Slider_Spin/Handle Slide Area")->get<UiRect>()->rect().width;
+    // The track's length on the screen, as the canvas's scale makes it.
+    const Ref<Node> area = driver.find("Slider_Spin/Handle Slide Area");
+    const float track = area->get<UiRect>()->rect().width * Canvas::of(*area)->root().scaleFactor();
 
     EXPECT_FALSE(driver.isVisible("Noon"));
     EXPECT_FALSE(driver.isVisible("Midnight"));
