@@ -13,10 +13,12 @@ namespace {
 const char* heatHandle = "Slider_Heat/Handle Slide Area/Handle";
 const char* timeHandle = "Slider_Time/Handle Slide Area/Handle";
 
-/// Slides the handle along the bar by that share of its track and lets go.
+/// Slides the handle along the bar by that share of its track, as long on the screen as the canvas's scale makes
+/// it, and lets go.
 void slide(Driver& driver, const char* handle, float share) {
     const String slider = String(handle).substr(0, String(handle).find('/'));
-    const float track = driver.find(slider + "/Handle Slide Area")->get<UiRect>()->rect().width;
+    const Ref<Node> area = driver.find(slider + "/Handle Slide Area");
+    const float track = area->get<UiRect>()->rect().width * Canvas::of(*area)->root().scaleFactor();
     driver.stroke(handle, {Vec2(share * track, 0)});
     driver.wait(0.1f);
 }
@@ -62,8 +64,9 @@ TEST(M220001038, HeatingThroughTheFiveZonesMovesTheParticlesAndLeadsOnToTheSpoon
 
     // Up through every zone to the hottest: all five are seen and the way on opens.
     EXPECT_FALSE(driver.isVisible("Btn_Next"));
-    for (int step = 1; step <= 5; ++step) {
-        slide(driver, heatHandle, 0.2f);
+    // Each stop stands in the middle of a zone, clear of the limits between them, and the last at the top.
+    for (const float share : {0.1f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f}) {
+        slide(driver, heatHandle, share);
         driver.wait(1.3f);
     }
     EXPECT_EQ(heat(driver), 1);
