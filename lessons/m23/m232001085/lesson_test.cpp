@@ -120,14 +120,16 @@ TEST(M232001085, ThreeMachinesChargeTheGaugeUntilTheFinalPopupAndTheExit) {
     const Ref<Node> mill = driver.find("Watermill/Mill");
     EXPECT_NEAR(handle->position().y, DragHandle::minHeight, 1e-4f);
     const Vec3 millAtStart = mill->localEuler();
-    driver.dragViaPoints("Watermill/Handle", {{Vec2(400, 700), 0.5f}});
+    // Held high: above the handle, near the top of the screen.
+    const Vec2 high(Camera::main()->worldToScreen(handle->position()).x, Screen::height() * 0.97f);
+    driver.dragViaPoints("Watermill/Handle", {{high, 0.5f}});
     EXPECT_GT(handle->position().y, 1.97f);
     const auto water = driver.get<Particles>("WaterMill_Particle");
     EXPECT_GT(water->lifetime.min, 0.42f);
     EXPECT_TRUE(water->isEmitting());
     EXPECT_NE(mill->localEuler(), millAtStart);
     for (int hold = 0; hold < 40 && !charge->IsFullCharge(); ++hold) {
-        driver.dragViaPoints("Watermill/Handle", {{Vec2(400, 700), 0.3f}});
+        driver.dragViaPoints("Watermill/Handle", {{high, 0.3f}});
     }
     EXPECT_TRUE(charge->IsFullCharge());
     EXPECT_FALSE(water->isEmitting());
