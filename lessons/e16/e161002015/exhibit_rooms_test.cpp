@@ -416,7 +416,8 @@ TEST_F(E161002015, AVideoThatCannotBeOpenedEndsAndTheWarningGoesWithItsChecker) 
     EXPECT_FALSE(driver.get<PlaylistPlayer>("TVScreen")->error().empty());
 
     dwell("TVRoom/LobbyBtnObj");
-    driver.until("PhoneEnterBtnObj", 10);
+    // The phone room's door may stand beside the view of a narrower screen; the gaze turns to it.
+    driver.waitFor([&] { return selectable("PhoneEnterBtnObj"); }, "back in the lobby", 10);
     enterRoom("Phone");
     Settings::set("probe_address", ScriptedServer::refusedUrl());
     dwell("PhoneScreen");
