@@ -432,7 +432,7 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
         EXPECT_EQ(driver.text("ThrowDistance"), formatText("{0:F1} m", expected));
         return metres;
     };
-    driver.gaze("ThrowTitle");
+    driver.gaze("ThrowBoard/Card");  // the whole board, whose distance stands at its right end
     const float strong = throwAt([&] { return power->value() > 0.8f; });
     dwell("Btn_ThrowAgain");
     EXPECT_TRUE(driver.isVisible("Btn_Throw"));
