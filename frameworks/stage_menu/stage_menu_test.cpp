@@ -792,13 +792,16 @@ TEST(ArrowDirectionController, ShowsWhileAPanelIsOutOfViewAndHidesForAnInactiveO
     const Ref<ArrowDirectionController> guide = driver.get<ArrowDirectionController>("Guide");
     guide->SetTargetRect(&UiRect::of(*driver.find("Card")));
     const Ref<Node> sign = driver.find("Sign"), arrow = driver.find("Arrow");
+    // Half past the right edge of the view, whatever the screen's width.
+    const Ref<Camera> eye = driver.get<Camera>("Eye");
+    const Vec3 onTheEdge(4 * std::tan(toRadians(eye->fieldOfView / 2)) * eye->aspect(), 0, 4);
     struct Row {
         Vec3 at;
         bool fully;
         bool shown;
     };
-    for (const Row& row : {Row{{0, 0, 4}, true, false}, Row{{0, 0, -4}, true, true}, Row{{4.1f, 0, 4}, true, true},
-                           Row{{4.1f, 0, 4}, false, false}}) {
+    for (const Row& row : {Row{{0, 0, 4}, true, false}, Row{{0, 0, -4}, true, true}, Row{onTheEdge, true, true},
+                           Row{onTheEdge, false, false}}) {
         sign->setPosition(row.at);
         guide->isImageFullyNeed = row.fully;
         driver.step();
