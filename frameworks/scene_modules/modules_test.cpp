@@ -58,7 +58,7 @@ TEST_F(SceneModules, TheTurntableWrapsBeforeItsLastPicture) {
         EXPECT_EQ(shown(), name) << position;
     }
     turntable->setStatus(5);
-    driver.tapAt({1000, 300});
+    driver.tapAt({Screen::width() * 0.75f, 300});  // the right half steps back
     EXPECT_EQ(shown(), "vase_05");
 
     turntable->spriteAtlas.resize(1);
