@@ -63,7 +63,7 @@ TEST_F(BusEscape, TheLookPadTurnsNinetyDegreesASecondAtFullInput) {
     const Ref<Node> camera = driver.find("Main Camera");
     const Vec3 before = camera->localEuler();
     // To the pad's right edge, a full input held 0.35 s before letting go, after the slide there.
-    driver.stroke("Look_Pad", {Vec2(120, 0)});
+    driver.stroke("Look_Pad", {Vec2(Sight::screenArea(*driver.find("Look_Pad"))->width / 2, 0)});
     const float turned = camera->localEuler().y - before.y;
     EXPECT_GT(turned, 31);
     EXPECT_LT(turned, 60);
