@@ -23,6 +23,15 @@ float clipHeight(Driver& driver) { return driver.find("Target")->localPosition()
 /// How far to the right the red end of a needle points, from -1 to 1.
 float redEnd(Driver& driver, const String& needle) { return (driver.find(needle)->rotation() * Vec3::down).x; }
 
+/// Slides the compass along its rail to the middle, past which it counts as brought to the magnet.
+void slideTheCompassToTheMiddle(Driver& driver) {
+    const Ref<Node> compass = driver.find("Obj_Move_Compass");
+    const Vec3 at = compass->localPosition();
+    const Vec3 from = Camera::main()->worldToScreen(compass->position());
+    const Vec3 to = Camera::main()->worldToScreen(compass->parent()->toWorldPoint({0, at.y, at.z}));
+    driver.stroke(compass, {(to - from).xy()});
+}
+
 }  // namespace
 
 TEST(E131001081, PlaysAllThreeExperiments) {
@@ -59,7 +68,7 @@ TEST(E131001081, PlaysAllThreeExperiments) {
     for (const float side : {-1.f, 1.f}) {
         driver.wait(4);
         EXPECT_NEAR(redEnd(driver, "Obj_Move_Compass_Pointer"), 0, 0.2f);
-        driver.stroke("Obj_Move_Compass", {Vec2(260, 0)});
+        slideTheCompassToTheMiddle(driver);
         driver.wait(3);
         EXPECT_NEAR(redEnd(driver, "Obj_Move_Compass_Pointer"), side, 0.1f);
     }
@@ -90,7 +99,7 @@ TEST(E131001081, GoingBackDropsTheStepInProgress) {
 
     openExperiment(driver, "Compass");
     driver.wait(2);
-    driver.stroke("Obj_Move_Compass", {Vec2(260, 0)});
+    slideTheCompassToTheMiddle(driver);
     driver.tap("Btn_Prev");
     openExperiment(driver, "Compass");
     EXPECT_LT(driver.find("Obj_Move_Compass")->localPosition().x, -1);
