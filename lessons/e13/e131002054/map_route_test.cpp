@@ -19,6 +19,16 @@ struct MapRoute : ::testing::Test {
         return narration->IsPlayEnd() ? -1 : narration->currentAudioVoice;
     }
     void settle() { driver.wait(1.3f); }
+    /// A point or a move on a 1280 × 720 screen, at the same place of the map, or as long on it, on this screen: the
+    /// map stands before the camera, whose view keeps its height.
+    static Vec2 onTheMap(Vec2 at) {
+        const float scale = Screen::height() / 720.f;
+        return Vec2(Screen::width(), Screen::height()) / 2 + (at - Vec2(640, 360)) * scale;
+    }
+    static std::vector<Vec2> alongTheMap(std::vector<Vec2> moves) {
+        for (Vec2& move : moves) move = move * (Screen::height() / 720.f);
+        return moves;
+    }
     /// Picks a friend and sets it down left of the map's middle.
     void startWith(const char* choice = "SelectGirl", const char* model = "ModelGirl") {
         driver.tap("이 그림 쓰기");
@@ -33,7 +43,7 @@ struct MapRoute : ::testing::Test {
         settle();
         EXPECT_EQ(lesson()->gameState, eGAME_CHARACTER_POSITION);
         EXPECT_EQ(voice(), eSO_01_02);
-        driver.tapAt(Vec2(440, 360));
+        driver.tapAt(onTheMap(Vec2(440, 360)));
         settle();
         EXPECT_EQ(lesson()->gameState, eGAME_LINE_DRAW_FIRST);
         EXPECT_TRUE(driver.isVisible(model));
@@ -41,7 +51,7 @@ struct MapRoute : ::testing::Test {
     }
     /// Draws from the girl and waits for the end of her walk.
     void walk(const std::vector<Vec2>& moves) {
-        driver.stroke("ModelGirl", moves);
+        driver.stroke("ModelGirl", alongTheMap(moves));
         driver.step();
         const Ref<Animator> animator = driver.get<Animator>("ModelGirl");
         EXPECT_EQ(animator->state().name, "Walk");
@@ -117,7 +127,7 @@ TEST_F(MapRoute, WithoutTheMarkerAnEmptyRouteEndsAtOnceAndAStartOffTheFriendDraw
     EXPECT_TRUE(driver.isVisible("MapPicture")) << "the printed map shows";
     startWith("SelectBoy", "ModelBoy");
 
-    driver.strokeAt(Vec2(800, 300), {Vec2(100, 0)});
+    driver.strokeAt(onTheMap(Vec2(800, 300)), alongTheMap({Vec2(100, 0)}));
     driver.step();
     EXPECT_EQ(lesson()->gameState, eGAME_LINE_DRAW_FIRST) << "a route starts on the friend";
 
