@@ -20,7 +20,8 @@ TEST(E131001030, PlaysFromTheEggToTheMovie) {
     driver.tap("Btn_Pause");
     driver.wait(60);
     EXPECT_FALSE(driver.isVisible("Btn_Moult"));
-    driver.stroke("Handle", {Vec2(300, 0)});  // also ends the pause
+    const float scale = Canvas::of(*driver.find("Handle"))->scaleFactor();  // screen pixels to a unit of the bar
+    driver.stroke("Handle", {Vec2(300 * scale, 0)});                        // also ends the pause
     driver.until("Btn_Moult", 10);
     EXPECT_TRUE(driver.isVisible("PopUp"));
     driver.tap("Btn_Moult");
