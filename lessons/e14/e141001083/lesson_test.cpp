@@ -27,6 +27,13 @@ void takeTheRuler(Driver& driver, const String& fruitButton) {
     tapWhenEnabled(driver, "Btn_Ruler");
 }
 
+/// Slides the ruler up, or to the right, in two moves far enough to bring it to its end: the seed stands as far up on
+/// every screen.
+void slideTheRuler(Driver& driver, Vec2 way) {
+    const float reach = Screen::height() * 0.42f;
+    driver.stroke("Obj_Ruler", {way * reach, way * reach});
+}
+
 Bounds seedOf(Driver& driver, const String& fruit) {
     return driver.get<Renderer>("Obj_" + fruit + "_Game_Seed")->bounds();
 }
@@ -63,7 +70,7 @@ TEST(E141001083, TheRulerMeasuresTheSeedAndThePenRecordsIt) {
     takeTheRuler(driver, "Btn_Avokado");
     const Bounds seed = seedOf(driver, "Avokado");
 
-    driver.stroke("Obj_Ruler", {Vec2(0, 300), Vec2(0, 300)});
+    slideTheRuler(driver, Vec2(0, 1));
     driver.until("Btn_Ruler_Width");
     EXPECT_EQ(driver.text("Size_Height"), "세로 : 4.0cm");
     EXPECT_NEAR(driver.find("Obj_Ruler_Standard")->position().y, seed.max().y, 0.1f);
@@ -78,7 +85,7 @@ TEST(E141001083, TheRulerMeasuresTheSeedAndThePenRecordsIt) {
 
     driver.tap("Btn_Ruler_Width");
     driver.wait(1.1f);
-    driver.stroke("Obj_Ruler", {Vec2(300, 0), Vec2(300, 0)});
+    slideTheRuler(driver, Vec2(1, 0));
     driver.waitFor([&] { return driver.isVisible("Size_Width"); }, "the width");
     EXPECT_TRUE(readsUpright()) << "the lying ruler's numbers";
     driver.wait(0.1f);
@@ -109,13 +116,13 @@ TEST(E141001083, EveryFruitsSeedIsMeasuredAndTheSixAreCompared) {
         SCOPED_TRACE(fruit.word);
         takeTheRuler(driver, String("Btn_") + fruit.word);
         const Bounds seed = seedOf(driver, fruit.word);
-        driver.stroke("Obj_Ruler", {Vec2(0, 300), Vec2(0, 300)});
+        slideTheRuler(driver, Vec2(0, 1));
         driver.until("Btn_Ruler_Width");
         EXPECT_EQ(driver.text("Size_Height"), formatText("세로 : {0:f1}cm", fruit.height));
         EXPECT_NEAR(driver.find("Obj_Ruler_Guide")->position().y, seed.min().y, 0.15f);
         driver.tap("Btn_Ruler_Width");
         driver.wait(1.1f);
-        driver.stroke("Obj_Ruler", {Vec2(300, 0), Vec2(300, 0)});
+        slideTheRuler(driver, Vec2(1, 0));
         driver.waitFor([&] { return driver.isVisible("Size_Width"); }, "the width");
         driver.wait(0.1f);
         EXPECT_EQ(driver.text("Size_Width"), formatText("가로 : {0:f1}cm", fruit.width));
@@ -141,9 +148,8 @@ TEST(E141001083, TheWidthButtonLeavesTheStandingRulerClear) {
         Driver driver;
         openMenu(driver);
         takeTheRuler(driver, "Btn_Avokado");
-        driver.wait(2);                   // until the ruler has come up from the bottom
-        const float up = height * 0.42f;  // the seed is as far up on every screen
-        driver.stroke("Obj_Ruler", {Vec2(0, up), Vec2(0, up)});
+        driver.wait(2);  // until the ruler has come up from the bottom
+        slideTheRuler(driver, Vec2(0, 1));
         driver.until("Btn_Ruler_Width");
         const Rect ruler = *Sight::screenArea(*driver.find("Obj_Ruler/Scale/Body"));
         const Rect button = *Sight::screenArea(*driver.find("Btn_Ruler_Width"));
@@ -151,7 +157,7 @@ TEST(E141001083, TheWidthButtonLeavesTheStandingRulerClear) {
             << "the button's top at " << button.max().y << ", the ruler's left at " << ruler.x;
         driver.tap("Btn_Ruler_Width");
         driver.wait(1.1f);
-        driver.stroke("Obj_Ruler", {Vec2(up, 0), Vec2(up, 0)});
+        slideTheRuler(driver, Vec2(1, 0));
         driver.waitFor([&] { return driver.isVisible("Size_Width"); }, "the width");
     }
 }
@@ -185,7 +191,7 @@ TEST(E141001083, LeavingAMeasurementLeavesNothingOfItOverTheMenu) {
     Driver driver;
     openMenu(driver);
     takeTheRuler(driver, "Btn_Plum");
-    driver.stroke("Obj_Ruler", {Vec2(0, 300), Vec2(0, 300)});
+    slideTheRuler(driver, Vec2(0, 1));
     driver.tap("Btn_Prev");  // while the guide is on its way
     driver.until("UI_Menu");
     driver.wait(2);
