@@ -272,9 +272,14 @@ TEST_F(E151002003, AAndBKeepOffTheStepsWordsWhereverTheModelIsMoved) {
     driver.wait(3);
     driver.marker("-");
     driver.wait(2);
+    const float pace = 2 / gestureFactor();  // as in the test above
     bool metTheWords = false;
-    for (int move = 0; move < 14; ++move) {
-        driver.pan(Vec2(0, move < 7 ? 600 : -600));
+    // The model is panned to bring A onto the words and back and forth over them, then B: on a narrow screen the
+    // words lie between the two.
+    for (int move = 0; move < 24; ++move) {
+        const Vec2 end = driver.find(move < 12 ? "Btn_A" : "Btn_B")->position().xy();  // on the screen's canvas
+        const Vec2 towards = Sight::screenArea(*driver.find("FirstMessage"))->center() - end;
+        driver.pan(towards.normalized() * 600 * pace);
         driver.wait(1);
         const auto words = Sight::screenArea(*driver.find("FirstMessage"));
         ASSERT_TRUE(words);
