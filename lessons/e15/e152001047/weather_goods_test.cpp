@@ -243,8 +243,9 @@ TEST(E152001047, AGoodsCardDroppedOnAButtonLeavesItFree) {
         for (const char* button : buttons) {
             EXPECT_FALSE(card->overlaps(*Sight::screenArea(*driver.find(button)))) << button;
         }
-        // Near where it was let go, the places beside the buttons left free too.
-        EXPECT_LT((card->center() - on->center()).length(), 400) << "it stays near where it was let go";
+        // Near where it was let go, the places beside the buttons left free too: within 400 units of the canvas.
+        const float scale = Canvas::of(*driver.find("Umbrella"))->scaleFactor();
+        EXPECT_LT((card->center() - on->center()).length(), 400 * scale) << "it stays near where it was let go";
     }
     EXPECT_EQ(lesson(driver)._learningPhase, int(eSubscene::Phase2_1_drag)) << "no button took the drop";
     driver.drag("Umbrella", "Hand_2_1");
