@@ -85,7 +85,16 @@ TEST(C030201010, CloseUpButtonKeepsOffTheButtonToSceneTwo) {
     driver.tap("Btn_Coloring");
     readPages(driver);
     driver.wait(1.5f);
-    driver.marker("Marker", 5, 0.8f);
+    // The sheet is slid to the right until the crane's top stands on the button, which lies farther out on a wider
+    // screen.
+    const Rect toSceneTwo = *Sight::screenArea(*driver.find("GoScene2Button"));
+    const Ref<Node> top = driver.find("ModelGujoonggi/Top");
+    const auto onTheButton = [&] { return toSceneTwo.contains(Camera::main()->worldToScreen(top->position()).xy()); };
+    for (float x = 0; x < 12 && !onTheButton(); x += 0.1f) {
+        driver.marker("Marker", x, 0.8f);
+        driver.step();
+    }
+    ASSERT_TRUE(onTheButton());
     driver.wait(1);
     EXPECT_FALSE(driver.isVisible("GujoonggiZoomButton"));
     driver.tap("거중기 움직이기");
