@@ -41,4 +41,19 @@ TEST(E131001032, SailsToTheIslandAndAnswersTheQuizzes) {
     driver.untilQuit();
 }
 
+TEST(E131001032, TheWindBlowsIntoTheTurbinesFace) {
+    Driver driver;
+    driver.launch("e131001032");
+    driver.until("마커 없이 시작하기");
+    driver.marker("AirRole");
+    driver.tap("퀴즈 1");
+    driver.tap("Phase2_UI/Menu/Choice_0");
+    driver.tap("Btn_Play");
+    driver.wait(2);
+    ASSERT_TRUE(driver.isVisible("Gusts"));
+    // A rotor turns for the wind that meets its face, along its axis, not for one that slips past its edge.
+    const Vec3 axis = driver.find("Blades")->forward();
+    for (const Ref<Node> gust : driver.find("Gusts")->children()) EXPECT_GT(dot(gust->forward(), axis), 0.95f);
+}
+
 }  // namespace vq
