@@ -147,6 +147,8 @@ void PlayControlManager::fillDescription(int row) {
             item->setActive(bool(image->sprite()));
         } else if (contains(item->name(), "txt_desc")) {
             item->get<Text>()->setText(arr_str_desc_PGS[row]);
+            // Blank lines alone would hold the pictures down under an empty band.
+            item->setActive(!trim(arr_str_desc_PGS[row]).empty());
         }
     }
 }

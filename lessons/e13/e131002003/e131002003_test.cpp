@@ -1,4 +1,5 @@
 #include "frameworks/viewer360/tour_test.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e131002003 {
 
@@ -23,6 +24,17 @@ TEST(E131002003, ShowsEveryPlaceAndLeaves) {
     pupil.tap("btn_home");
     EXPECT_FALSE(pupil.isVisible("home_dokdo"));
     pupil.seeAll({{1, 1, true}});
+}
+
+TEST(E131002003, ThePictureOfThePageStandsAtTheTopOfItsBlankDescription) {
+    viewer360::Tourist pupil("e131002003");
+    pupil.tap("독도 둘러보기");
+    pupil.untilHidden("blackloading");
+    pupil.tap("con_rot/btn_back");
+    // The page's description is one line feed: its two blank lines are no band to hold the picture down.
+    const Rect panel = *Sight::screenArea(*pupil.find("ScrollViewDescPG_1/Viewport"));
+    const Rect picture = *Sight::screenArea(*pupil.find("ScrollViewDescPG_1/Viewport/Content/imgdesc_1"));
+    EXPECT_LT(panel.max().y - picture.max().y, 32);
 }
 
 }  // namespace vq::app::e131002003
