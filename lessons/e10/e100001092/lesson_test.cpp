@@ -71,4 +71,18 @@ TEST(E100001092, NamesZeroesAndWeighs) {
     driver.untilScene("Main");
 }
 
+TEST(E100001092, TheNumbersAndTheNamesSayWhatToDoWhileTheyWaitForThePupil) {
+    Driver driver;
+    driver.launch("e100001092");
+    driver.marker("SpringScale");
+    tapWhenEnabled(driver, "Btn_Start");
+    tapWhenEnabled(driver, "Btn_Spring_Part1");
+    tapWhenEnabled(driver, "Btn_Spring_Part2");
+    EXPECT_TRUE(driver.isVisible("번호를 모두 눌러 용수철저울 각 부분의 이름과 하는 일을 알아봅시다."));
+    for (int part = 3; part <= 6; ++part) tapWhenEnabled(driver, formatText("Btn_Spring_Part{0}", part));
+    tapWhenEnabled(driver, "Btn_Spring1");
+    driver.tap("Btn_Part2");
+    EXPECT_TRUE(driver.isVisible("이름을 하나 고른 다음, 알맞은 빈칸을 눌러 보세요."));
+}
+
 }  // namespace vq::app::e100001092
