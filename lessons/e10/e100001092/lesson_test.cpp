@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "frameworks/state_lesson/state_lesson_test.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 
 namespace vq::app::e100001092 {
 
@@ -83,6 +85,29 @@ TEST(E100001092, TheNumbersAndTheNamesSayWhatToDoWhileTheyWaitForThePupil) {
     tapWhenEnabled(driver, "Btn_Spring1");
     driver.tap("Btn_Part2");
     EXPECT_TRUE(driver.isVisible("이름을 하나 고른 다음, 알맞은 빈칸을 눌러 보세요."));
+}
+
+TEST(E100001092, TheScaleReadsOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("e100001092");
+    driver.marker("SpringScale");
+    tapWhenEnabled(driver, "Btn_Start");
+    for (int part = 1; part <= 6; ++part) tapWhenEnabled(driver, formatText("Btn_Spring_Part{0}", part));
+    tapWhenEnabled(driver, "Btn_Spring1");
+    for (const String number : {"1", "2", "3"}) {
+        driver.tap("Btn_Spring" + number);
+        driver.tap("Btn_Part" + number);
+    }
+    hangAndZero(driver);
+    tapWhenEnabled(driver, "Btn_3_1_Chu30g");
+    driver.until("UI_Detail_Spring_6");
+    // Weighing is reading the marks beside the pointer.
+    for (int mark = 0; mark <= 10; ++mark) {
+        const String name = formatText("Mark_{0}", mark);
+        EXPECT_GE(letterPixels(*driver.get<Text3D>(name), *Camera::main()), ScreenCheck::smallestLetters) << name;
+    }
+    EXPECT_GE(letterPixels(*driver.get<Text3D>("Unit"), *Camera::main()), ScreenCheck::smallestLetters);
 }
 
 }  // namespace vq::app::e100001092
