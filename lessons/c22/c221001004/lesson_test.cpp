@@ -1,4 +1,5 @@
 #include "frameworks/virtual_lab/labs/sublimation_lab_test.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c221001004 {
 
@@ -15,6 +16,31 @@ TEST_P(SublimationLab22, SkipsToTheDryIceAndQuits) {
     skipToTheDryIce("c221001004");
     use("Btn_Quit");
     driver.untilQuit(5);
+}
+
+// The violet gas stays about the flask, under the words of the panels that tell of it and of the cooling.
+TEST_P(SublimationLab22, TheVapourLeavesThePanelsWordsClear) {
+    begin("c221001004");
+    use("Btn_Start");
+    driver.until("P_Heat", 30);
+    use("Heater");
+    driver.until("Vapour", 15);
+    for (const char* panel : {"P_Vapour", "P_Cool"}) {
+        driver.until(panel, 30);
+        int looks = 0;
+        for (; looks < 40 && driver.isVisible(panel); ++looks) {
+            for (const char* words : {"Title", "Text"}) {
+                const std::map<Eye, Rect> letters = areaInEachEye(*driver.find(String(panel) + "/" + words));
+                for (const DrawnShape& gas : DrawnRecord::of(*driver.get<Particles>("Vapour"))) {
+                    if (letters.contains(gas.eye) && gas.alpha > 0.05f)
+                        ASSERT_FALSE(gas.area.overlaps(letters.at(gas.eye)))
+                            << "the vapour lies on " << panel << "/" << words;
+                }
+            }
+            driver.wait(0.1f);
+        }
+        EXPECT_GE(looks, 20) << panel;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SublimationLab22, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
