@@ -12,6 +12,32 @@ TEST_P(FreeFallLab22, PlaysFromTheChoiceToTheEndOfTheApplication) {
     driver.untilQuit(5);
 }
 
+// The boards of the times in air and in the vacuum stand one above the other, each plate whole.
+TEST_P(FreeFallLab22, TheBoardsOfTimesLeaveEachOtherWhole) {
+    begin("c222001001");
+    use("Btn_Start");
+    use("Btn_Fall", 40);
+    driver.until("Graph_Air", 20);
+    driver.waitFor([&] { return driver.find("Btn_Vacuum")->get<Collider>()->enabled(); }, "the pump is ready", 30);
+    use("Btn_Vacuum");
+    use("Btn_Fall", 40);
+    driver.waitFor([&] { return driver.find("Graph_Vacuum")->activeInHierarchy(); }, "the times in the vacuum", 20);
+    face("Graph_Vacuum");
+    driver.wait(1);
+    Sight::lookAgain();
+    const auto plates = [](const Node& board) {
+        std::map<Eye, Rect> fills;
+        for (const DrawnShape& shape : DrawnRecord::of(*board.get<Image>())) fills[shape.eye] = shape.fill;
+        return fills;
+    };
+    const std::map<Eye, Rect> air = plates(*driver.find("Graph_Air")), vacuum = plates(*driver.find("Graph_Vacuum"));
+    ASSERT_FALSE(vacuum.empty());
+    for (const auto& [eye, plate] : vacuum) {
+        ASSERT_TRUE(air.contains(eye));
+        EXPECT_FALSE(plate.overlaps(air.at(eye))) << "the times in the vacuum lie on the times in air";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, FreeFallLab22, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
 }  // namespace vq::app::c222001001
