@@ -38,6 +38,21 @@ TEST_P(FreeFallLab22, TheBoardsOfTimesLeaveEachOtherWhole) {
     }
 }
 
+// While the fanfare sounds over the summary, the guide board tells what the second fall showed.
+TEST_P(FreeFallLab22, TheGuideBoardTellsTheVacuumsFallUnderTheFanfare) {
+    begin("c222001001");
+    use("Btn_Start");
+    use("Btn_Fall", 40);
+    driver.waitFor([&] { return driver.find("Btn_Vacuum")->get<Collider>()->enabled(); }, "the pump is ready", 30);
+    use("Btn_Vacuum");
+    use("Btn_Fall", 40);
+    driver.waitFor([&] { return driver.find("P_Summary")->activeInHierarchy(); }, "the summary", 20);
+    for (; !driver.find("Graph_Vacuum")->activeInHierarchy(); driver.wait(0.2f)) {
+        face("Board");
+        ASSERT_EQ(driver.text("Board/Text"), "진공 속에서는 깃털과 쇠공이 함께 떨어져요.");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, FreeFallLab22, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
 }  // namespace vq::app::c222001001
