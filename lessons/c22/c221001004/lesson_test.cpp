@@ -43,6 +43,27 @@ TEST_P(SublimationLab22, TheVapourLeavesThePanelsWordsClear) {
     }
 }
 
+// On a 4:3 tablet's screen the lab is seen as wide as on a 16:9 one: the side buttons stand whole at the first view's
+// left, and their names read.
+class SublimationLab22OnA4To3Tablet : public SublimationLabPupil {
+protected:
+    const ScreenSize screen{1024, 768};
+};
+
+TEST_P(SublimationLab22OnA4To3Tablet, TheSideButtonsStandWholeInTheFirstView) {
+    begin("c221001004");
+    driver.until("Btn_Quit");
+    Sight::lookAgain();
+    for (const char* button : {"Btn_Skip", "Btn_Restart", "Btn_Quit"}) {
+        const std::optional<Rect> area = Sight::screenArea(*driver.find(button));
+        ASSERT_TRUE(area) << button;
+        EXPECT_TRUE(area->x >= 0 && area->x + area->width <= 1024) << button << " runs past the screen's side";
+        EXPECT_GE(letterPixels(*driver.get<Text>(String(button) + "/Text")), ScreenCheck::smallestLetters) << button;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, SublimationLab22OnA4To3Tablet, testing::Values(LabMode::Screen), labModeName);
+
 INSTANTIATE_TEST_SUITE_P(Modes, SublimationLab22, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
 }  // namespace vq::app::c221001004
