@@ -15,4 +15,22 @@ TEST(C000101003, OnlyTheGlobeTurnsAboutItsTiltedAxis) {
     leave(driver);
 }
 
+// Each pole's name stands by its pole, where the axle leaves the globe: the south pole's not down on the stand's foot.
+TEST(C000101003, EachPolesNameStandsByItsPole) {
+    Driver driver;
+    driver.launch("c000101003");
+    driver.tap("마커 없이 보기");
+    driver.wait(3);
+    Sight::lookAgain();
+    for (const auto& [tag, name, pole] : {std::tuple{"Tag1", "북극", 0.55f}, {"Tag3", "남극", -0.55f}}) {
+        ASSERT_EQ(driver.text(tag), name);
+        const std::optional<Rect> plate = Sight::screenArea(*driver.find(String(tag) + "/Text"));
+        ASSERT_TRUE(plate);
+        const Vec3 point = Camera::main()->worldToScreen(shownModel("Globe")->toWorldPoint({0, pole, 0}));
+        const float dx = std::max({plate->x - point.x, 0.0f, point.x - plate->x - plate->width}),
+                    dy = std::max({plate->y - point.y, 0.0f, point.y - plate->y - plate->height});
+        EXPECT_LE(std::hypot(dx, dy), 40) << name << " stands away from its pole";
+    }
+}
+
 }  // namespace vq::app::c000101003
