@@ -11,6 +11,34 @@ TEST_P(SeasonsLab22, PlaysFromTheChoiceToTheEndOfTheApplication) {
     driver.untilQuit(5);
 }
 
+// The arrow that asks for the lamp points at the lamp's body from beside it, where the glass above it leaves room.
+TEST_P(SeasonsLab22, TheLampsArrowPointsAtTheLamp) {
+    begin("c221001007");
+    use("Btn_Start");
+    driver.until("P_Summer", 15);
+    use("Btn_Summer");
+    driver.until("P_Winter", 30);
+    use("Btn_Winter");
+    driver.until("P_Lamp", 20);
+    face("Lamp");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    const auto inEachEye = [&](const String& name) {
+        std::map<Eye, Rect> areas;
+        for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Renderer>(name))) areas[shape.eye] = shape.area;
+        return areas;
+    };
+    const std::map<Eye, Rect> arrow = inEachEye("Lamp/Inter_Arrow"), lamp = inEachEye("Lamp/Body"),
+                              glass = inEachEye("Glass");
+    ASSERT_FALSE(arrow.empty());
+    for (const auto& [eye, area] : arrow) {
+        ASSERT_TRUE(lamp.contains(eye) && glass.contains(eye));
+        EXPECT_FALSE(area.overlaps(glass.at(eye))) << "the arrow stands in the glass";
+        EXPECT_TRUE(area.y < lamp.at(eye).y + lamp.at(eye).height && lamp.at(eye).y < area.y + area.height)
+            << "the arrow is not level with the lamp";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, SeasonsLab22, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
 }  // namespace vq::app::c221001007
