@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/display.h"
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e16/e161001090/ui_canvas.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e161001090 {
 
@@ -118,6 +120,46 @@ TEST(E161001090, AMarkerOfNoFlowerKeepsTheSearchGoing) {
     models().OnTacking("Marker_Other");
     EXPECT_TRUE(Ar::isTrackerRunning());
     EXPECT_TRUE(driver.isVisible("UI_Marker"));
+}
+
+// A part's ring on the small cut is a thin ring with the part in sight through its middle, where a ring as deep as it
+// is wide stood out towards the camera as a red lump over the small cut.
+TEST(E161001090, TheHighlightOnTheSmallCutLeavesThePartInSight) {
+    struct Pose {
+        const char *marker, *key, *part, *highlight;
+    };
+    for (const Pose& pose : {Pose{"Marker_AppleFlower", "Apple", "M_Sul", "Obj_Circle"},
+                             Pose{"Marker_LoofahFlower", "Loofah", "F_Support", "Obj_Circle_1"},
+                             Pose{"Marker_Tulip", "Tulip", "W_Sul", "Obj_Circle"}}) {
+        SCOPED_TRACE(String(pose.key) + " " + pose.part);
+        Driver driver;
+        openFlower(driver, pose.marker);
+        for (const char* view : {"_Around", "_Structure"}) {
+            driver.until(String("Btn_") + pose.key + view, 60);
+            driver.tap(String("Btn_") + pose.key + view);
+            if (String(pose.key) == "Loofah") {  // its note on the two flowers closes at a touch
+                driver.until("UI_Loofah_Around");
+                driver.tap("Loofah_Note");
+            }
+        }
+        driver.until(String("Btn_") + pose.key + "_" + pose.part, 30);
+        driver.tap(String("Btn_") + pose.key + "_" + pose.part);
+        driver.wait(1);
+        ASSERT_TRUE(driver.isVisible(pose.highlight));
+        Sight::lookAgain();
+        const Rect area = *Sight::screenArea(*driver.find(pose.highlight));
+        const Bitmap shot = Display::screenshot();
+        // The middle half of what it spans, each way.
+        int red = 0, all = 0;
+        for (int y = int(area.y + area.height / 4); y < int(area.max().y - area.height / 4); ++y) {
+            for (int x = int(area.x + area.width / 4); x < int(area.max().x - area.width / 4); ++x, ++all) {
+                const Color pixel = shot.pixel(x, y);
+                red += pixel.r > 0.85f && pixel.g < 0.35f && pixel.b > 0.2f && pixel.b < 0.45f;
+            }
+        }
+        ASSERT_GT(all, 30) << "the highlight spans " << area.width << " by " << area.height << " pixels";
+        EXPECT_LT(float(red) / all, 0.1f) << red << " of " << all << " pixels in its middle are its own";
+    }
 }
 
 }  // namespace vq::app::e161001090
