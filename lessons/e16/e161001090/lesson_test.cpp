@@ -162,4 +162,42 @@ TEST(E161001090, TheHighlightOnTheSmallCutLeavesThePartInSight) {
     }
 }
 
+// In the loofah's and the tulip's cuts each leader line that shows runs to a part's tag, where the male loofah flower
+// drew one from its petal to no tag at all.
+TEST(E161001090, EachLeaderLineOfACutEndsAtATag) {
+    for (const auto& [marker, key] : {std::pair{"Marker_LoofahFlower", "Loofah"}, std::pair{"Marker_Tulip", "Tulip"}}) {
+        SCOPED_TRACE(key);
+        Driver driver;
+        openFlower(driver, marker);
+        for (const char* view : {"_Around", "_Structure"}) {
+            driver.until(String("Btn_") + key + view, 60);
+            driver.tap(String("Btn_") + key + view);
+            if (String(key) == "Loofah") {
+                driver.until("UI_Loofah_Around");
+                driver.tap("Loofah_Note");
+            }
+        }
+        driver.until(String("Btn_") + key + "_W_Sul", 30);
+        Sight::lookAgain();
+        List<Rect> tags;
+        for (const Ref<Node>& tag : driver.find("Models")->descendants())
+            if (tag->name().starts_with("Btn_" + String(key)) && Sight::isVisible(*tag))
+                tags.add(*Sight::screenArea(*tag));
+        int leads = 0;
+        for (const Ref<Node>& lead : driver.find("Models")->descendants()) {
+            if (!lead->name().starts_with("Lead_") || !Sight::isVisible(*lead)) continue;
+            ++leads;
+            const Rect line = *Sight::screenArea(*lead);
+            const auto gap = [&](const Rect& tag) {
+                return std::max(
+                    {tag.x - line.max().x, line.x - tag.max().x, tag.y - line.max().y, line.y - tag.max().y});
+            };
+            float nearest = 1e9f;
+            for (const Rect& tag : tags) nearest = std::min(nearest, gap(tag));
+            EXPECT_LT(nearest, 6) << lead->parent()->name() << "/" << lead->name();
+        }
+        EXPECT_GT(leads, 0);
+    }
+}
+
 }  // namespace vq::app::e161001090
