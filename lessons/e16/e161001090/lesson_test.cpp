@@ -200,4 +200,40 @@ TEST(E161001090, EachLeaderLineOfACutEndsAtATag) {
     }
 }
 
+// The tulip's pistil and the female loofah flower's stand on their ovaries, in the whole cut and on their own, where
+// their stigmas floated above them.
+TEST(E161001090, APistilStandsOnItsOvary) {
+    struct Flower {
+        const char *marker, *key, *ovary;
+    };
+    for (const Flower& flower :
+         {Flower{"Marker_Tulip", "Tulip", "Tulip_Ovary"}, Flower{"Marker_LoofahFlower", "Loofah", "Female_Ovary"}}) {
+        SCOPED_TRACE(flower.key);
+        Driver driver;
+        openFlower(driver, flower.marker);
+        for (const char* view : {"_Around", "_Structure"}) {
+            driver.until(String("Btn_") + flower.key + view, 60);
+            driver.tap(String("Btn_") + flower.key + view);
+            if (String(flower.key) == "Loofah") {
+                driver.until("UI_Loofah_Around");
+                driver.tap("Loofah_Note");
+            }
+        }
+        const String pistil =
+            String("Obj_") + flower.key + (String(flower.key) == "Loofah" ? "_Silice_W_Sul" : "_W_Sul");
+        for (bool alone : {false, true}) {
+            if (alone) {
+                driver.until(String("Btn_") + flower.key + "_W_Sul", 30);
+                driver.tap(String("Btn_") + flower.key + "_W_Sul");
+                driver.wait(1);
+            }
+            Sight::lookAgain();
+            const Rect stalk = *Sight::screenArea(*driver.find(pistil)),
+                       ovary = *Sight::screenArea(*driver.find(flower.ovary));
+            EXPECT_LE(stalk.y, ovary.max().y) << (alone ? "alone: " : "in the cut: ") << "its lowest pixel stands "
+                                              << stalk.y - ovary.max().y << " above the ovary's top";
+        }
+    }
+}
+
 }  // namespace vq::app::e161001090
