@@ -1,5 +1,6 @@
 #include "frameworks/video_sequence/sequence_test.h"
 
+#include "engine/render/drawn_record.h"
 #include "tools/drive/scripted_server.h"
 
 namespace vq::app::video_sequence {
@@ -11,6 +12,32 @@ void startOnScreen(Driver& driver, const String& code) {
     driver.tap("Btn_3D");
     driver.untilScene(code + "_Main", 5);
     driver.until("Btn_Contents", 8);
+}
+
+// The title of the first intro stands above the resting gaze pointer, on the screen and in each eye of the viewer,
+// where the pointer sat on the letters of the lesson's name.
+TEST(SequenceLesson, TheTitleStandsClearOfTheRestingGazePointer) {
+    for (const char* view : {"Btn_3D", "Btn_VR"}) {
+        SCOPED_TRACE(view);
+        Driver driver;
+        launchToChoice(driver, "c000300010");
+        driver.tap(view);
+        driver.untilScene("c000300010_Main", 5);
+        driver.until("Menus/Title", 1.2f);
+        driver.wait(1);
+        Sight::lookAgain();
+        int eyes = 0;
+        for (const DrawnShape& dot : DrawnRecord::of(*driver.get<Graphic>("GazePointer/Dot"))) {
+            ++eyes;
+            for (const Ref<Graphic>& graphic : driver.find("Menus/Title")->getAllInChildren<Graphic>()) {
+                for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+                    if (shape.eye == dot.eye && shape.alpha > 0.05f)
+                        EXPECT_FALSE(shape.area.overlaps(dot.area)) << graphic->node().path();
+                }
+            }
+        }
+        EXPECT_EQ(eyes, std::string(view) == "Btn_VR" ? 2 : 1);
+    }
 }
 
 TEST(SequenceLesson, AMenuButtonFiresOnlyAfterASecondOfUnbrokenDwell) {
