@@ -3,6 +3,7 @@
 #include "engine/render/display.h"
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e16/e161001090/ui_canvas.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e161001090 {
@@ -234,6 +235,41 @@ TEST(E161001090, APistilStandsOnItsOvary) {
                                               << stalk.y - ovary.max().y << " above the ovary's top";
         }
     }
+}
+
+// The part that a pose shows alone stands clear of the title above it, on a phone, a wide phone and a small tablet,
+// where the top of the loofah's pistil stood under the title "수세미오이꽃의 암술".
+TEST(E161001090, APartShownAloneStandsClearOfItsTitle) {
+    struct Pose {
+        const char *marker, *key, *part, *shown;
+    };
+    onEachScreen({{1280, 720}, {2160, 1080}, {1024, 600}, {1024, 768}}, [](Driver& driver, int, int) {
+        for (const Pose& pose : {Pose{"Marker_RoseOfSharon", "Mugunghwa", "W_Sul", "Obj_MUgunghwa_W_Sul"},
+                                 Pose{"Marker_RoseOfSharon", "Mugunghwa", "M_Sul", "Obj_MUgunghwa_M_Sul"},
+                                 Pose{"Marker_AppleFlower", "Apple", "W_Sul", "Obj_Apple_W_Sul"},
+                                 Pose{"Marker_LoofahFlower", "Loofah", "W_Sul", "Obj_Loofah_Silice_W_Sul"},
+                                 Pose{"Marker_LoofahFlower", "Loofah", "M_Sul", "Obj_Loofah_Silice_M_Sul"},
+                                 Pose{"Marker_Tulip", "Tulip", "W_Sul", "Obj_Tulip_W_Sul"}}) {
+            SCOPED_TRACE(String(pose.key) + " " + pose.part);
+            openFlower(driver, pose.marker);
+            for (const char* view : {"_Around", "_Structure"}) {
+                driver.until(String("Btn_") + pose.key + view, 60);
+                driver.tap(String("Btn_") + pose.key + view);
+                if (String(pose.key) == "Loofah") {
+                    driver.until("UI_Loofah_Around");
+                    driver.tap("Loofah_Note");
+                }
+            }
+            driver.until(String("Btn_") + pose.key + "_" + pose.part, 30);
+            driver.tap(String("Btn_") + pose.key + "_" + pose.part);
+            driver.wait(1);
+            Sight::lookAgain();
+            const Rect part = *Sight::screenArea(*driver.find(pose.shown));
+            const Rect title = *Sight::screenArea(*driver.find(String("Title_") + pose.key));
+            EXPECT_LT(part.max().y, title.y)
+                << "its top stands " << part.max().y - title.y << " pixels over the title's foot";
+        }
+    });
 }
 
 }  // namespace vq::app::e161001090
