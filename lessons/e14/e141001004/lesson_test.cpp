@@ -2,6 +2,7 @@
 
 #include "lessons/e14/e141001004/plants.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e141001004 {
 
@@ -88,4 +89,26 @@ TEST(E141001004, ShowsThePersimmonWithoutItsPageAndComparesTwoPlants) {
     EXPECT_TRUE(driver.isVisible("progressView"));
 }
 
+// The snow round the persimmon tree falls as far as the ground it stands on, on its page and in the comparison, where
+// the flakes fell on through it, to three times the tree's height below its foot.
+TEST(E141001004, TheSnowStopsAtTheFootOfThePersimmonTree) {
+    Driver driver;
+    driver.launch("e141001004");
+    driver.until("progressView");
+    driver.marker("SC41_006_mark3");
+    driver.until("Plant_2");
+    const auto expectOnTheGround = [&](const String& tree) {
+        driver.wait(10);  // long enough for the first flakes to have fallen all the way
+        // In the flakes' own lengths: they start 2 above the foot of the trunk.
+        const Ref<Particles> snow = driver.get<Particles>(tree + "/Snow");
+        ASSERT_GT(snow->count(), 0) << tree;
+        const float lowest = snow->localBounds().min().y;
+        EXPECT_GT(lowest, -2.3f) << tree << ": the lowest flake lies " << -2 - lowest << " below the foot of the trunk";
+        EXPECT_LT(lowest, -1.6f) << tree << ": the flakes end " << lowest + 2 << " above the ground";
+    };
+    expectOnTheGround("Plant_2/Model");
+    driver.tap("compareButton");
+    driver.until("Compare");
+    expectOnTheGround("Compare/Model/Right");
+}
 }  // namespace vq::app::e141001004
