@@ -111,4 +111,32 @@ TEST(E141001004, TheSnowStopsAtTheFootOfThePersimmonTree) {
     driver.until("Compare");
     expectOnTheGround("Compare/Model/Right");
 }
+// The rain falls on the rice from above it, and the sun shines above the bean, where both stood at the plant's foot:
+// the rain fell from the ground down into the desk and the sun lay half buried at the bean's root.
+TEST(E141001004, TheRainAndTheSunComeFromAboveThePlant) {
+    Driver driver;
+    driver.launch("e141001004");
+    driver.until("progressView");
+    driver.marker("SC41_006_mark1");
+    driver.until("Plant_0");
+    driver.wait(3);  // the rain falls from 2 to 6 s
+    ASSERT_TRUE(driver.isVisible("Effect_0"));
+    Sight::lookAgain();
+    const Rect rain = *Sight::screenArea(*driver.find("Effect_0")),
+               rice = *Sight::screenArea(*driver.find("Plant_0/Model"));
+    EXPECT_GT(rain.max().y, rice.max().y + rice.height) << "the rain starts well above the rice";
+    EXPECT_LT(rain.y, rice.max().y) << "and falls as far as the rice";
+
+    driver.marker("-");
+    driver.wait(10);  // the rice's end
+    driver.marker("SC41_006_mark2");
+    driver.until("Plant_1");
+    driver.wait(5);  // the sun comes at 4 s
+    ASSERT_TRUE(driver.isVisible("Effect_1"));
+    Sight::lookAgain();
+    const Rect sun = *Sight::screenArea(*driver.find("Effect_1")),
+               bean = *Sight::screenArea(*driver.find("Plant_1/Model"));
+    EXPECT_GT(sun.y, bean.max().y) << "the sun stands " << bean.max().y - sun.y << " pixels into the bean";
+}
+
 }  // namespace vq::app::e141001004
