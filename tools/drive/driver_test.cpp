@@ -489,8 +489,9 @@ TEST_F(DriverTest, TheLegacyToolkitDragsTogglesAndSlides) {
     driver.drag("Piece", "Basket");
     driver.tap("Basket");
     EXPECT_EQ(driver.get<LegacyPiece>("Piece")->heard, "start end ");
-    const float down = Camera::main()->worldToScreen(driver.find("Basket")->position()).y - Screen::height() / 2.0f;
-    EXPECT_NEAR(driver.get<LegacyPiece>("Piece")->moved.y, down, 10);
+    // The finger let go over the middle of the basket as drawn, which perspective sets below its centre's point.
+    const float down = Sight::screenArea(*driver.find("Basket"))->center().y - Screen::height() / 2.0f;
+    EXPECT_NEAR(driver.get<LegacyPiece>("Piece")->moved.y, down, 2);
     EXPECT_EQ(driver.get<LegacyPiece>("Basket")->heard, "Piececlick ");
 
     driver.tap("Sound");
