@@ -150,9 +150,10 @@ TEST_F(HandTest, AModelTakesClicksAndPinches) {
     const Ref<Node> camera = Node::create("Camera");
     camera->setTag("MainCamera");
     camera->add<Camera>();
+    // Under where the pinch's right finger goes down, and small enough, even twice as large, that it lifts beside it.
     const Ref<Node> apple = Node::create("Apple");
-    apple->setPosition(Vec3(1, 0, 5));
-    apple->add<Collider>()->boxSize = Vec3(1, 1, 1);
+    apple->setPosition(camera->get<Camera>()->viewportToWorld(Vec3(0.65f, 0.5f, 5)));
+    apple->add<Collider>()->boxSize = Vec3(0.3f, 0.3f, 0.3f);
     apple->add<PinchScale>();
     const Ref<Button> control = apple->add<Button>();
     control->onClick.add({&*control, [this] { clicks += "Apple"; }});
