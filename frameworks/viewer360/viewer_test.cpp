@@ -87,7 +87,10 @@ TEST(Viewer360, SeeksPausesAndRewindsAVideo) {
     EXPECT_EQ(pupil.text("con0/videocontrol"), "00:04");
     EXPECT_TRUE(player->isPlaying()) << "seeking resumes";
 
-    pupil.stroke("Handle", {Vec2(-70, 0)});
+    // Back by three tenths of the eight seconds, along the track as long as the canvas draws it on this screen.
+    const Ref<Node> slider = pupil.find("video_slider");
+    const float track = slider->get<UiRect>()->rect().width * Canvas::of(*slider)->root().scaleFactor();
+    pupil.stroke("Handle", {Vec2(-0.3f * track, 0)});
     EXPECT_LT(player->time(), 2.5);
     pupil.until("playImage", 10);
     pupil.wait(0.2f);
