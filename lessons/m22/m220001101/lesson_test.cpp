@@ -545,6 +545,36 @@ TEST_P(Laboratory, TheDoorsButtonStandsClearOfTheTubesNotes) {
     }
 }
 
+// On a large 4:3 tablet the palette's brush, called for once the three colours are obtained, stood on the middle
+// colour's button, which it hid: each now stands clear of the others.
+TEST_P(Laboratory, OnALargeTabletThePalettesBrushStandsClearOfTheColours) {
+    const ScreenSize screen(2048, 1536);
+    playFirstRoom();
+    driver.holdStill(6);
+    choose("Btn_Skip2");
+    driver.waitFor([&] { return driver.find("Btn_Bag2")->activeInHierarchy(); }, "the bag", 10);
+    choose("Btn_Bag2");
+    driver.wait(1.5f);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    for (const auto [quiz, glass] : {std::pair{0, 1}, {1, 2}, {2, 0}}) {
+        driver.holdStill(6);
+        choose("Btn_Bottle2");
+        choose(formatText("Btn_Glass_{0}", glass));
+        driver.wait(1.5f);
+        choose("Btn_Obtain");
+    }
+    driver.gaze("Btn_Coloring");
+    for (float seconds = 0; seconds < 1; seconds += 0.25f) {  // as the brush swells and shrinks again
+        driver.wait(0.25f);
+        const Rect brush = *Sight::screenArea(*driver.find("Btn_Coloring"));
+        for (const int colour : {0, 1, 2}) {
+            const String button = formatText("Btn_Color_{0}", colour);
+            ASSERT_TRUE(driver.isVisible(button)) << button;
+            EXPECT_FALSE(brush.overlaps(*Sight::screenArea(*driver.find(button)))) << button;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, Laboratory, testing::Bool(),
                          [](const auto& info) { return info.param ? "Viewer" : "Screen"; });
 
