@@ -119,9 +119,13 @@ void BuildingPupil::toTheStoppedElevatorOnTheTablet() {
 
 void BuildingPupil::escapeOnTheTablet() {
     toTheStoppedElevatorOnTheTablet();
-    driver.stroke("OpenLeft", {Vec2(-120, 0), Vec2(-120, 0)});
+    // The pupil faces the door, which an earlier turn to a thing beside a narrow view may have left aside, and pulls
+    // each arrow its way by a sixth of the screen's height twice: as far on the door on any screen.
+    driver.gaze("ArrowDragPlane");
+    const float pull = Screen::height() / 6.0f;
+    driver.stroke("OpenLeft", {Vec2(-pull, 0), Vec2(-pull, 0)});
     EXPECT_TRUE(driver.find("OpenRight")->activeInHierarchy()) << "one arrow alone opens nothing";
-    driver.stroke("OpenRight", {Vec2(120, 0), Vec2(120, 0)});
+    driver.stroke("OpenRight", {Vec2(pull, 0), Vec2(pull, 0)});
     press("Elev_Continue", 12);
     // The help call: the elevator number is asked for, and the hint comes when it takes too long.
     untilHinted("BtnHelp");
