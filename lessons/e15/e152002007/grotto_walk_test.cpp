@@ -426,7 +426,13 @@ TEST_F(E152002007MenuOnASmallTablet, TheTitleAndTheMenusButtonsLieWholeInEachEye
 // On a 16:9 screen the view is wider than an eye of the viewer, and beside the open map, where the pupil is carried
 // round the antechamber, the map had given way only in part: the menu behind it showed through, its "처음으로" over
 // the map's title, and the faint map still took touches. Giving way, it takes none and is not read.
-TEST_F(E152002007, BesideTheOpenMapTheMenuIsNotReadOverItsFaintTitle) {
+// A 4:3 screen's narrower view sees the map fill more of it there, where it has given way whole.
+class E152002007OnAWideScreen : public E152002007 {
+protected:
+    const ScreenSize screen{1280, 720};
+};
+
+TEST_F(E152002007OnAWideScreen, BesideTheOpenMapTheMenuIsNotReadOverItsFaintTitle) {
     driver.checksScreen = Driver::ScreenChecks::Always;
     skipOpening();
     dwellOn("MiniMapBtn");
