@@ -25,8 +25,16 @@ protected:
     void untilExplained(const String& text, float timeout) {
         driver.waitFor([&] { return driver.text("CompareExplain").find(text) != String::npos; }, text, timeout);
     }
-    /// Slides a slider's handle to its far end.
-    void slideToEnd(const String& slider) { driver.stroke(slider + "/Handle Slide Area/Handle", {Vec2(600, 0)}); }
+    /// Screen pixels as long as so many of the canvas's units of that node.
+    float pixels(const String& name, float units) {
+        return units * Canvas::of(*driver.find(name))->root().scaleFactor();
+    }
+    /// Slides a slider's handle past its far end, by a quarter more than its track as the canvas draws it.
+    void slideToEnd(const String& slider) {
+        const String area = slider + "/Handle Slide Area";
+        const float track = pixels(area, driver.get<UiRect>(area)->rect().width);
+        driver.stroke(area + "/Handle", {Vec2(1.25f * track, 0)});
+    }
     /// For what may lie off the screen while the marker is in view.
     void untilShown(const String& name, float timeout) {
         driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, timeout);
@@ -132,7 +140,7 @@ TEST_F(E152002014, TheListSnapsToABookThatOpensFoldsAndRaisesItsMountains) {
     driver.wait(1);
     EXPECT_EQ(oneBook()->SeasonIndex, 0);
     EXPECT_EQ(oneBook()->currentnum, 21);
-    driver.stroke("ListBook_21", {Vec2(0, -2 * lookatonebookctrl::step - 20)});
+    driver.stroke("ListBook_21", {Vec2(0, -pixels("ListBook_21", 2 * lookatonebookctrl::step + 20))});
     driver.wait(1);
     EXPECT_EQ(oneBook()->SeasonIndex, -2) << "a release between two books snaps to the nearer";
     EXPECT_FLOAT_EQ(oneBook()->SeasonScrollValue, -2 * lookatonebookctrl::step);
