@@ -50,7 +50,8 @@ TEST_F(E152002015, TheMenuLeadsToAMainSpotWhosePointsOpenSpotsAndBackReturnsToIt
     EXPECT_FALSE(driver.isVisible("MainSpotMenu"));
     EXPECT_TRUE(driver.isVisible("MainSpot_3"));
     EXPECT_TRUE(driver.isVisible("Selected_3"));
-    EXPECT_TRUE(driver.isVisible("GoFirstBtn"));
+    // Home stands at rest on the row below, beside the view of a 4:3 screen, for the pupil to turn to at the end.
+    EXPECT_TRUE(driver.find("GoFirstBtn")->activeInHierarchy());
     untilSaid(tour()->NarText[3]);
     untilSaid(tour()->NarText[4]);
     untilSilent();
