@@ -344,7 +344,10 @@ TEST_F(E162002018, TheMapFoldsIntoAGlobeAndGreenlandIsComparedPairByPair) {
     EXPECT_TRUE(shown("Greenland2D_0"));
     EXPECT_FALSE(shown("Greenland2D_1"));
 
-    driver.stroke("GreenlandSlider/Handle Slide Area/Handle", {Vec2(600, 0)});
+    // past the track's end, by a quarter more than its length as the canvas draws it
+    const Ref<Node> track = driver.find("GreenlandSlider/Handle Slide Area");
+    const float length = track->get<UiRect>()->rect().width * Canvas::of(*track)->root().scaleFactor();
+    driver.stroke("GreenlandSlider/Handle Slide Area/Handle", {Vec2(1.25f * length, 0)});
     EXPECT_TRUE(shown("Greenland2D_4")) << "the slider's end shows the last pair";
     EXPECT_FALSE(shown("Greenland2D_0"));
     EXPECT_EQ(lesson()->udbtn, 0);
