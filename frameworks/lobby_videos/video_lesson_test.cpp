@@ -1,6 +1,7 @@
 #include "frameworks/lobby_videos/video_lesson_test.h"
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "engine/media/video_stream.h"
@@ -124,6 +125,48 @@ TEST(VideoLesson, ARefusedVideoStopsAtTheErrorPanelUntilTheRetryFetchesIt) {
     driver.until("btn_Start", 30);
     EXPECT_GT(Files::size(MediaDownloadManager::Instance()->GetMediaPath(normal)), 0);
     Settings::set("content_address", "");
+}
+
+// On the screen the device or a finger turns the rig above the camera, and the buttons below the view come round with
+// it as they do with the head in the viewer: "나가기" stayed in the north, behind a pupil who had turned to a sight.
+TEST(VideoLesson, OnTheScreenTheButtonsBelowTheViewComeRoundWithIt) {
+    const std::pair<const char*, std::function<void(Driver&)>> ways[] = {
+        {code,
+         [](Driver& driver) {
+             chooseQuality(driver, false);
+             driver.until("btn_Start", 30);
+             driver.tap("btn_Start");
+             driver.tap("btn_Normal");
+             driver.wait(1.2f);
+             const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Video");
+             driver.waitFor([&] { return player->isPlaying(); }, "the video to play", 5);
+         }},
+        {"e142002100",
+         [](Driver& driver) {
+             driver.launch("e142002100");
+             driver.until("btn_Start", 30);
+             driver.tap("btn_Start");
+             driver.tap("btn_Normal");
+             driver.until("UI_Lobby", 3);
+         }},
+    };
+    for (const auto& [lesson, wayIn] : ways) {
+        Driver driver;
+        wayIn(driver);
+        driver.turn(120, 0);
+        driver.turn(0, -40);
+        driver.wait(0.5f);
+        EXPECT_TRUE(driver.isVisible("GlobalButtons/Btn_Exit")) << lesson << ", turned by the device";
+        const Ref<Node> rig = driver.find("CamRig");
+        const float heading = rig->euler().y;
+        driver.strokeAt(Vec2(900, 600), {Vec2(-500, 0)});
+        driver.wait(0.5f);
+        EXPECT_GT(std::abs(std::remainder(rig->euler().y - heading, 360.0f)), 20)
+            << lesson << ": the finger turned the view";
+        EXPECT_TRUE(driver.isVisible("GlobalButtons/Btn_Exit")) << lesson << ", turned by a finger";
+        video_lobby::selectAtOnce(driver, "GlobalButtons/Btn_Exit");
+        driver.untilScene("Main", 2);
+    }
 }
 
 // The picture that stands in for a video the server lacks here paints its compass and its landmarks' names where the

@@ -39,7 +39,10 @@ void GyroController::update() {
 
 void GlobalButtonRotate::update() {
     if (isPosition) return node().setPosition(camTr->position() + Vec3(0, -0.8f, -0.3f));
-    const float yaw = camTr->localEuler().y;
+    // The view's heading as the buttons' holder sees it: the head turns the camera in the viewer, and the device or
+    // a finger turns the rig above it on the screen.
+    const Ref<Node> holder = node().parent();
+    const float yaw = (holder ? holder->rotation().inverse() * camTr->rotation() : camTr->rotation()).eulerAngles().y;
     node().setLocalEuler(keepsOwnTilt ? Vec3(originAngle.x, yaw, originAngle.z) : Vec3(pitch, yaw, 0));
 }
 

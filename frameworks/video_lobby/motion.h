@@ -51,7 +51,8 @@ private:
     VQ_EXPOSE(Billborad, camTr)
 };
 
-/// Keeps a panel of buttons in the direction of the view, level whichever way the head tilts.
+/// Keeps a panel of buttons in the direction of the view, whether the head turns the camera or the device turns its
+/// rig, level whichever way the head tilts.
 class GlobalButtonRotate : public Component {
 public:
     Ref<Node> camTr;
