@@ -127,6 +127,22 @@ TEST(VideoLesson, ARefusedVideoStopsAtTheErrorPanelUntilTheRetryFetchesIt) {
     Settings::set("content_address", "");
 }
 
+// The mode choice's note never parts "VR" from "안경에" at the end of its first line, on a phone or a tablet.
+TEST(VideoLesson, TheModeChoiceKeepsTheViewerOnOneLine) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        chooseQuality(driver, false);
+        driver.until("btn_Start", 30);
+        driver.tap("btn_Start");
+        const Ref<Text> note = driver.get<Text>("UI_Mode/Window/Text");
+        const std::string words = note->text();
+        for (const auto& line : note->layout().lines()) {
+            const std::string_view shown =
+                std::string_view(words).substr(line.firstByte, line.endByte - line.firstByte);
+            EXPECT_FALSE(shown.find("VR") != shown.npos && shown.find("안경에") == shown.npos) << shown;
+        }
+    });
+}
+
 // On the screen the device or a finger turns the rig above the camera, and the buttons below the view come round with
 // it as they do with the head in the viewer: "나가기" stayed in the north, behind a pupil who had turned to a sight.
 TEST(VideoLesson, OnTheScreenTheButtonsBelowTheViewComeRoundWithIt) {
