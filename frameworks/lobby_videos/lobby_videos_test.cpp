@@ -129,5 +129,32 @@ TEST_P(LobbyDownload, ARefusedVideoIsFetchedAgainByTheRetry) {
 INSTANTIATE_TEST_SUITE_P(, LobbyDownload, testing::ValuesIn(lessons),
                          [](const auto& test) { return String(test.param.code); });
 
+// The title and the mode choice carry the screen's exit, where the pupil had only the back key to leave; once a mode
+// is chosen the view is worked by gaze, and the exit below the view takes over.
+class LobbyExit : public testing::TestWithParam<LobbyCase> {};
+
+TEST_P(LobbyExit, TheTitleAndTheModeChoiceCarryTheExit) {
+    {
+        Driver driver;
+        driver.launch(GetParam().code);
+        driver.until("btn_Start", 30);
+        EXPECT_TRUE(driver.isVisible("UI_Canvas_2D/btn_Exit"));
+        driver.tap("btn_Start");
+        EXPECT_TRUE(driver.isVisible("UI_Canvas_2D/btn_Exit"));
+        driver.tap("btn_Normal");
+        EXPECT_FALSE(driver.isVisible("UI_Canvas_2D/btn_Exit")) << "touch no longer reaches the screen's exit";
+        driver.until("UI_Lobby", 3);
+        EXPECT_TRUE(driver.find("GlobalButtons/Btn_Exit")->activeInHierarchy());
+    }
+    Driver driver;
+    driver.launch(GetParam().code);
+    driver.until("btn_Start", 30);
+    driver.tap("UI_Canvas_2D/btn_Exit");
+    driver.untilScene("Main", 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LobbyExit, testing::ValuesIn(lessons),
+                         [](const auto& test) { return String(test.param.code); });
+
 }  // namespace
 }  // namespace vq::app::lobby_videos
