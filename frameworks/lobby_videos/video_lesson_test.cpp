@@ -150,12 +150,7 @@ TEST(VideoLesson, OnTheScreenTheButtonsBelowTheViewComeRoundWithIt) {
         {code,
          [](Driver& driver) {
              chooseQuality(driver, false);
-             driver.until("btn_Start", 30);
-             driver.tap("btn_Start");
-             driver.tap("btn_Normal");
-             driver.wait(1.2f);
-             const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Video");
-             driver.waitFor([&] { return player->isPlaying(); }, "the video to play", 5);
+             toTheVideoOnTheScreen(driver);
          }},
         {"e142002100",
          [](Driver& driver) {

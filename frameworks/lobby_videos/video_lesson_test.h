@@ -73,18 +73,23 @@ inline void playVideoLesson(const VideoLesson& lesson, bool isHMD, bool isHigh) 
     EXPECT_FALSE(Stereo::isActive()) << "the catalogue is seen whole again";
 }
 
-/// On the screen, while the video plays, the back key leaves as the exit does.
-inline void leaveByTheBackKey(const String& code) {
-    Driver driver;
-    driver.launch(code);
-    driver.until("UI_Quality", 10);
-    driver.tap("btn_Low");
+/// From the title, on the screen, to the video playing round the view.
+inline void toTheVideoOnTheScreen(Driver& driver) {
     driver.until("btn_Start", 30);
     driver.tap("btn_Start");
     driver.tap("btn_Normal");
     driver.wait(1.2f);
     const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Video");
     driver.waitFor([&] { return player->isPlaying(); }, "the video to play", 5);
+}
+
+/// On the screen, while the video plays, the back key leaves as the exit does.
+inline void leaveByTheBackKey(const String& code) {
+    Driver driver;
+    driver.launch(code);
+    driver.until("UI_Quality", 10);
+    driver.tap("btn_Low");
+    toTheVideoOnTheScreen(driver);
     driver.key("back");
     driver.untilScene("Main", 2);
 }
