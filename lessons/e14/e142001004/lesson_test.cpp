@@ -92,6 +92,20 @@ TEST(E142001004, TakesTheCardsOnlyInOrderAndAfterEachStepsTitles) {
     driver.untilScene("Main");
 }
 
+// The viewfinder that asks for the next card, over what the last one left on the desk, draws no card of its own: the
+// guide in the corner shows which card is next.
+TEST(E142001004, TheViewfinderOverTheLandscapeShowsNoOtherCard) {
+    Driver driver;
+    driver.launch("e142001004");
+    driver.until("progressView");
+    driver.marker("SC42_005_mark_1");
+    driver.until("WaterTravelBackgroundObj", 15);
+    driver.until("progressView", 5);
+    ASSERT_TRUE(showsPicture(driver, "observer_title", "SC42_005_02"));  // the sun card's turn
+    EXPECT_FALSE(driver.isVisible("progressView/Frame/Picture")) << "the water drop's card is asked for again";
+    EXPECT_TRUE(driver.isVisible("markerImage"));
+}
+
 // Without the cards, each prompt moves the guide on to the next one; a lesson that goes during a paused fast view
 // leaves the clock as it found it, whoever loads the next scene.
 TEST(E142001004, PlaysWithoutTheCardsAndLeavesThePausedFastView) {
