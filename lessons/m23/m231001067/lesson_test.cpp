@@ -2,6 +2,8 @@
 
 #include "lessons/m23/m231001067/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m231001067 {
 
@@ -149,6 +151,24 @@ TEST(M231001067, BurnsTheThreeMaterialsToTheSummaryAndStartsOverAtTheMarker) {
     driver.tap("Btn_Close");
     driver.tap("Btn_Yes");
     driver.untilScene("Main");
+}
+
+// The summary of the three experiments stands clear of the counter that names the last one, from a 16:9 tablet to a
+// wide phone.
+TEST(M231001067, TheSummaryLeavesTheExperimentCounterUncovered) {
+    onEachScreen({{1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        openTheBalance(driver);
+        for (int index = 0; index < 3; ++index) {
+            if (index > 0) driver.tap("Btn_OtherMission");
+            playExperiment(driver, experiments[index]);
+        }
+        driver.tap("Btn_MissionResult");
+        driver.until("UI_AllResultView");
+        const Rect window = *Sight::screenArea(*driver.find("UI_AllResultView/Img_BG"));
+        const Rect counter = *Sight::screenArea(*driver.find("experimentCounter"));
+        EXPECT_FALSE(window.overlaps(counter)) << width << " x " << height << ": the window reaches " << window.max().y
+                                               << ", the counter " << counter.min().y;
+    });
 }
 
 TEST(M231001067, TheLidsTurnAThirdOfATurnAndTheArrowKeysTipTheBeam) {
