@@ -99,8 +99,10 @@ TEST(M221002036, PlaysFromItsMarkerThroughTheWorkDaysToItsExit) {
     for (const auto& [job, shown] : {std::pair{1, 11}, {2, 13}, {3, 15}}) doTheJob(driver, job, shown);
     driver.until("03_04_Naration_Alba", 30);
     readPage(driver, "03_05_Document");
-    // Day 20 ends the work at once.
-    readPage(driver, "04_00_Document", 30);
+    // Day 20 ends the work at once. Its page claims no whole month while the calendar beside it stands at the 19th.
+    driver.until("04_00_Document", 30);
+    EXPECT_FALSE(contains(driver.text("04_00_Document"), "한 달")) << driver.text("04_00_Document");
+    readPage(driver, "04_00_Document");
     EXPECT_EQ(driver.get<DovelCalendarCtrl>("Calender")->today, 19);
     EXPECT_EQ(driver.get<JobCtrl>()->currentDay, 20);
     EXPECT_FALSE(DovelSoundManager::Get()->AudioSource_Ambient->isPlaying());
