@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c010202011 {
 
@@ -52,6 +53,28 @@ TEST(C010202011, PlaysTheScriptsAndEveryMedium) {
     }
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// The radio's two bars, the frequency that it shows and the dial that the pupil slides, are each named on their row.
+TEST(C010202011, TheRadioNamesItsFrequencyAndItsDial) {
+    Driver driver;
+    driver.launch("c010202011");
+    driver.marker("Marker");
+    driver.until("Blink_2");
+    driver.tap("Toggle_2");
+    driver.until("InfoButton");
+    driver.tap("InfoButton");
+    driver.tap("Btn_Next");
+    driver.tap("Btn_Try");
+    for (const auto& [bar, words] : {std::pair{"Dial", "주파수"}, {"Knob", "다이얼"}}) {
+        const String name = String(bar) + "Name";
+        ASSERT_TRUE(driver.isVisible(name)) << bar << " stands unnamed";
+        EXPECT_EQ(driver.text(name), words);
+        const Rect slider = *Sight::screenArea(*driver.find(bar));
+        const Rect caption = *Sight::screenArea(*driver.find(name));
+        EXPECT_LT(caption.max().x, slider.min().x) << words << " beside " << bar;
+        EXPECT_NEAR(caption.center().y, slider.center().y, slider.size().y / 2) << words << " on the row of " << bar;
+    }
 }
 
 }  // namespace vq::app::c010202011
