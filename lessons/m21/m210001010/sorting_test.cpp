@@ -29,6 +29,14 @@ void chooseTarget(Driver& driver, int index) {
     driver.wait(0.3f);
 }
 
+/// Taps a creature of the herd that roams the board. One that walks over it between the press and the let-go takes
+/// the let-go, and nothing is chosen: the pupil taps again.
+void tapInTheHerd(Driver& driver, int index) {
+    for (int attempt = 0; attempt < 3 && driver.find(sortBug(index))->parent()->name() == "BugParent"; ++attempt) {
+        driver.tap(sortBug(index));
+    }
+}
+
 /// Both boards side by side, a board's width apart.
 void layBothBoards(Driver& driver) {
     driver.marker("BugBoard_1", 0, 0, 0);
@@ -209,7 +217,8 @@ TEST(M210001010, ResultNamesAnotherCreatureAndStartsOverWithANewTarget) {
     EXPECT_EQ(driver.get<Manager2_m210001010>()->SelectedBugIndex(), -1);
     EXPECT_FALSE(driver.find("Tag_9")->active());
     driver.tap("Btn_GuideOK");
-    driver.tap(sortBug(2));
+    // Started over, the herd roams the first board in a crowd.
+    tapInTheHerd(driver, 2);
     driver.until("Btn_ViewerOK");
     EXPECT_TRUE(driver.isVisible("Btn_ViewerOK"));
     driver.tap("Btn_Menu");
