@@ -264,6 +264,39 @@ TEST_P(M222001060, TheWordsUnderTheOrganVideosAndTheQuizRead) {
     allRead(false);
 }
 
+// The quiz's organs leap out of one place in the body to theirs round it, and their names come as they land: on a
+// large tablet the ten names lay piled on one another in the body as the leap began.
+TEST_P(M222001060, TheQuizOrgansNamesComeAsTheyLandRoundTheBody) {
+    const ScreenSize screen(2048, 1536);
+    driver.launch("m222001060");
+    chooseMode();
+    driver.until("GuidePopup");
+    holdStill();
+    use("Btn_Show");
+    driver.until("MainBody");
+    use("Btn_Next");
+    driver.untilScene(inViewer() ? viewerStep2 : tabletStep2, 30);
+    driver.until("IntroPopup");
+    holdStill();
+    use(inViewer() ? "MuscleCell" : "Btn_Cell");
+    driver.waitFor([&] { return driver.isVisible("MainButton"); }, "the body view", 60);
+    holdStill();
+    for (const char* button : {"Btn_Digestive", "Btn_Respiratory", "Btn_Circulatory", "Btn_Excrement"}) use(button);
+    lookAtBody();
+    driver.until("QuizCreateButton");
+    use("QuizCreateButton");
+    const auto eachName = [&](const auto& check) {
+        for (const auto& organs : organsOf) {
+            for (const char* organ : organs) {
+                if (organ) check(String(organ) + "/Name");
+            }
+        }
+    };
+    eachName([&](const String& name) { EXPECT_FALSE(driver.isVisible(name)) << name << " in flight"; });
+    driver.waitFor([&] { return driver.find("GhostOrgan")->get<Collider>()->enabled(); }, "the organs landed", 5);
+    eachName([&](const String& name) { EXPECT_TRUE(driver.find(name)->activeInHierarchy()) << name << " landed"; });
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, M222001060, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Tablet"; });
 

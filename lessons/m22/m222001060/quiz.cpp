@@ -83,7 +83,10 @@ void Step2::Func_OrganRandomJump() {
     ui().MainBody->hide();
     ui().QuizBody->show();
     Tween all = tween::sequence();
+    // The organs leap out of one place in the body: their names come as they land round it, where in flight they
+    // lay piled on one another.
     for (const Ref<Node>& organ : ui().QuizOrgan) {
+        if (const Ref<Node> name = organ->find("Name")) name->hide();
         const Ref<Organs> data = organ->get<Organs>();
         all = all.join(jumpLocal(organ, data->JumpPos, 1, 1, 1))
                   .join(tween::scale(organ, data->JumpScale, 1))
@@ -91,7 +94,10 @@ void Step2::Func_OrganRandomJump() {
     }
     all.onComplete(Callback<>(Owner(this), [this] {
         setGhost(true);
-        for (const Ref<Node>& organ : ui().QuizOrgan) setOutline(organ, true);
+        for (const Ref<Node>& organ : ui().QuizOrgan) {
+            setOutline(organ, true);
+            if (const Ref<Node> name = organ->find("Name")) name->show();
+        }
     }));
 }
 
