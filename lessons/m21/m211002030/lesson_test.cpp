@@ -146,6 +146,19 @@ TEST(M211002030OnASmallTablet, TheSitesNamesAreLargeEnoughToReadThroughToTheChoi
     EXPECT_FALSE(driver.isVisible(sign->findDescendant("Text"))) << "too small yet to read";
 }
 
+// The bank's sign over its door read backward from before the card, its picture after its word: it faces the pupil.
+TEST(M211002030, TheBanksSignReadsTheRightWayRound) {
+    Driver driver;
+    start(driver);
+    listenToTheBriefing(driver);
+    chooseTheIncome(driver);
+    chooseTheRent(driver);
+    chooseTheSite(driver);
+    const Ref<Node> sign = driver.find("S4_Bank")->findDescendant("Sign");
+    const auto across = [](Node& node) { return Camera::main()->worldToScreen(node.position()).x; };
+    EXPECT_LT(across(*sign->findDescendant("Emblem")), across(*sign->findDescendant("Word")));
+}
+
 // On a small tablet, with the card laid farther off and turned, the values on the rent's cubes came to 10 and 11
 // pixels, and so did the income's when that step was chosen again: they read there now.
 TEST(M211002030OnASmallTablet, TheCubesValuesReadOverACardLaidFartherOff) {
