@@ -159,6 +159,21 @@ TEST(M211002030, TheBanksSignReadsTheRightWayRound) {
     EXPECT_LT(across(*sign->findDescendant("Emblem")), across(*sign->findDescendant("Word")));
 }
 
+// On a large tablet the word on the bank's sign showed over the card, seen from above it 11 pixels high: it comes
+// only where it reads.
+TEST(M211002030, TheBanksWordShowsOnlyWhereItReads) {
+    const ScreenSize screen(2048, 1536);
+    Driver driver;
+    start(driver);
+    listenToTheBriefing(driver);
+    chooseTheIncome(driver);
+    chooseTheRent(driver);
+    chooseTheSite(driver);
+    const Ref<Node> word = driver.find("S4_Bank")->findDescendant("Sign")->findDescendant("Text");
+    if (driver.isVisible(word)) EXPECT_GE(letterPixels(*word->get<Text>()), ScreenCheck::smallestLetters);
+    EXPECT_TRUE(driver.isVisible(driver.find("S4_Bank")->findDescendant("Emblem")));
+}
+
 // On a small tablet, with the card laid farther off and turned, the values on the rent's cubes came to 10 and 11
 // pixels, and so did the income's when that step was chosen again: they read there now.
 TEST(M211002030OnASmallTablet, TheCubesValuesReadOverACardLaidFartherOff) {
