@@ -106,15 +106,20 @@ void chooseTheSite(Driver& driver) {
     EXPECT_EQ(driver.text("ManagerDialogPopup/Window/Row/Body/Title"), "이팀장");
 }
 
+/// The income, the rent and the population, to the bank standing on the chosen site.
+void playTheThreeConditions(Driver& driver) {
+    chooseTheIncome(driver);
+    chooseTheRent(driver);
+    chooseTheSite(driver);
+}
+
 }  // namespace
 
 TEST(M211002030, PlaysFromItsMarkerThroughTheFiveStepsToItsExit) {
     Driver driver;
     start(driver);
     listenToTheBriefing(driver);
-    chooseTheIncome(driver);
-    chooseTheRent(driver);
-    chooseTheSite(driver);
+    playTheThreeConditions(driver);
     driver.until("EndPopup", 60);
     // The close popup opens over the end and gives the lesson back.
     driver.tap("Btn_Exit");
@@ -138,9 +143,7 @@ TEST(M211002030OnASmallTablet, TheSitesNamesAreLargeEnoughToReadThroughToTheChoi
     listenToTheBriefing(driver);
     for (const char* site : {"Site_7", "Site_8", "Site_12", "Site_13"})
         EXPECT_GE(letterPixels(*driver.get<Text>(formatText("{0}/Text", site))), 12) << site;
-    chooseTheIncome(driver);
-    chooseTheRent(driver);
-    chooseTheSite(driver);
+    playTheThreeConditions(driver);
     const Ref<Node> sign = driver.find("S4_Bank")->findDescendant("Sign");
     EXPECT_TRUE(driver.isVisible(sign->findDescendant("Emblem")));
     EXPECT_FALSE(driver.isVisible(sign->findDescendant("Text"))) << "too small yet to read";
@@ -151,9 +154,7 @@ TEST(M211002030, TheBanksSignReadsTheRightWayRound) {
     Driver driver;
     start(driver);
     listenToTheBriefing(driver);
-    chooseTheIncome(driver);
-    chooseTheRent(driver);
-    chooseTheSite(driver);
+    playTheThreeConditions(driver);
     const Ref<Node> sign = driver.find("S4_Bank")->findDescendant("Sign");
     const auto across = [](Node& node) { return Camera::main()->worldToScreen(node.position()).x; };
     EXPECT_LT(across(*sign->findDescendant("Emblem")), across(*sign->findDescendant("Word")));
@@ -166,9 +167,7 @@ TEST(M211002030, TheBanksWordShowsOnlyWhereItReads) {
     Driver driver;
     start(driver);
     listenToTheBriefing(driver);
-    chooseTheIncome(driver);
-    chooseTheRent(driver);
-    chooseTheSite(driver);
+    playTheThreeConditions(driver);
     const Ref<Node> word = driver.find("S4_Bank")->findDescendant("Sign")->findDescendant("Text");
     if (driver.isVisible(word)) EXPECT_GE(letterPixels(*word->get<Text>()), ScreenCheck::smallestLetters);
     EXPECT_TRUE(driver.isVisible(driver.find("S4_Bank")->findDescendant("Emblem")));

@@ -49,6 +49,23 @@ protected:
         EXPECT_EQ(GazeOnset::choices(), choices) << "a still gaze chose something";
     }
 
+    /// From the launch through the first step to the second's view of the body, its systems' buttons beside it.
+    void toTheBodyView() {
+        driver.launch("m222001060");
+        chooseMode();
+        driver.until("GuidePopup");
+        holdStill();
+        use("Btn_Show");
+        driver.until("MainBody");
+        use("Btn_Next");
+        driver.untilScene(inViewer() ? viewerStep2 : tabletStep2, 30);
+        driver.until("IntroPopup");
+        holdStill();
+        use(inViewer() ? "MuscleCell" : "Btn_Cell");
+        driver.waitFor([&] { return driver.isVisible("MainButton"); }, "the body view", 60);
+        holdStill();
+    }
+
     /// Puts one quiz organ into the body: dragged on the tablet, taken by gaze and carried in the viewer.
     void place(const String& organ) {
         const Ref<Step2> step = Step2::Instance();
@@ -197,19 +214,7 @@ TEST_P(M222001060, FromTheTitleThroughBothStepsAndTheQuizToTheEnd) {
 // name 11.5.
 TEST_P(M222001060, TheWordsUnderTheOrganVideosAndTheQuizRead) {
     const ScreenSize screen(1024, 600);
-    driver.launch("m222001060");
-    chooseMode();
-    driver.until("GuidePopup");
-    holdStill();
-    use("Btn_Show");
-    driver.until("MainBody");
-    use("Btn_Next");
-    driver.untilScene(inViewer() ? viewerStep2 : tabletStep2, 30);
-    driver.until("IntroPopup");
-    holdStill();
-    use(inViewer() ? "MuscleCell" : "Btn_Cell");
-    driver.waitFor([&] { return driver.isVisible("MainButton"); }, "the body view", 60);
-    holdStill();
+    toTheBodyView();
     driver.checksLetterSizes = true;
     const auto readsWhole = [&](const String& name) {
         Text& text = *driver.get<Text>(name);
@@ -268,19 +273,7 @@ TEST_P(M222001060, TheWordsUnderTheOrganVideosAndTheQuizRead) {
 // large tablet the ten names lay piled on one another in the body as the leap began.
 TEST_P(M222001060, TheQuizOrgansNamesComeAsTheyLandRoundTheBody) {
     const ScreenSize screen(2048, 1536);
-    driver.launch("m222001060");
-    chooseMode();
-    driver.until("GuidePopup");
-    holdStill();
-    use("Btn_Show");
-    driver.until("MainBody");
-    use("Btn_Next");
-    driver.untilScene(inViewer() ? viewerStep2 : tabletStep2, 30);
-    driver.until("IntroPopup");
-    holdStill();
-    use(inViewer() ? "MuscleCell" : "Btn_Cell");
-    driver.waitFor([&] { return driver.isVisible("MainButton"); }, "the body view", 60);
-    holdStill();
+    toTheBodyView();
     for (const char* button : {"Btn_Digestive", "Btn_Respiratory", "Btn_Circulatory", "Btn_Excrement"}) use(button);
     lookAtBody();
     driver.until("QuizCreateButton");
