@@ -2,6 +2,9 @@
 
 #include "lessons/m22/m221002038/board.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m221002038 {
 
@@ -131,6 +134,20 @@ TEST(M221002038, EveryTileTitleReadsUprightOnTheBoard) {
         EXPECT_GT(along.x, 4 * std::abs(along.y)) << driver.text(formatText("Tile_{0}", tile)) << " reads sideways";
         EXPECT_GT(up.y, 0) << driver.text(formatText("Tile_{0}", tile)) << " stands upside down";
     }
+}
+
+// The titles of the far row were 5 pixels high on the pawn's first view of the board, and none was even seen: the
+// tiles' canvases looked for a main camera, which the board has none of, so nothing measured them.
+TEST(M221002038, EveryTileTitleReadsOnTheFirstViewOfTheBoard) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}}, [](Driver& driver, int, int) {
+        start(driver);
+        Sight::lookAgain();
+        for (int tile = 0; tile < 34; ++tile) {
+            const Ref<Node> title = driver.find(formatText("Tile_{0}", tile))->find("Label/Title");
+            EXPECT_EQ(Sight::whyHidden(*title), "") << tile;
+            EXPECT_GE(letterPixels(*title->get<Text>()), 12) << driver.text(formatText("Tile_{0}", tile));
+        }
+    });
 }
 
 TEST(M221002038, TheGuideNamesTheCardThatStartsTheGame) {
