@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/render/camera.h"
+#include "engine/render/display.h"
 #include "lessons/m22/m220002019/globe_trip.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/marks.h"
@@ -471,6 +472,36 @@ TEST(M220002019, TheNamesOfPlacesBehindTheGlobeGiveWayOnEveryScreen) {
         }
         EXPECT_GT(behind, 5);
     }
+}
+
+// A name that shows stands whole over the globe: at the first view Rio's and Cape Town's, whose pins lie near the rim,
+// reached in behind it, and the globe hid the end of each name's words.
+TEST(M220002019, NoNameThatShowsLiesBehindTheGlobesRim) {
+    Driver driver;
+    toTheTurnableGlobe(driver);
+    int seen = 0;
+    for (const Vec2 swipe : {Vec2(0, 0), Vec2(60, 0), Vec2(-120, 0), Vec2(0, 60)}) {
+        if (swipe != Vec2(0, 0)) driver.stroke("GlobeArea", {swipe});
+        driver.wait(1);
+        Sight::lookAgain();
+        const Bitmap shot = Display::screenshot();
+        for (int place = 0; place < 9; ++place) {
+            const String words = at("MarkName_{0}/Plate/Text", place);
+            if (!driver.isVisible(words)) continue;
+            ++seen;
+            // The globe's blue among the words, past the flag at their start.
+            const Rect area = *Sight::screenArea(*driver.find(words));
+            int blue = 0, all = 0;
+            for (int y = int(area.y); y < int(area.max().y); ++y) {
+                for (int x = int(area.x + area.width * 0.2f); x < int(area.max().x); ++x, ++all) {
+                    const Color pixel = shot.pixel(x, y);
+                    blue += pixel.b - pixel.r > 0.25f;
+                }
+            }
+            EXPECT_LT(blue, all / 20) << driver.text(words) << " after swiping by " << swipe.x << ", " << swipe.y;
+        }
+    }
+    EXPECT_GT(seen, 12);
 }
 
 // Paris and Rome lie close on the globe: however the pupil turns it, across or up and down, their names stand apart on
