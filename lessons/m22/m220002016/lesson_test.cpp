@@ -271,4 +271,22 @@ TEST(M220002016, TheNamesReadWithTheCardsFarApartOnASmallTablet) {
     expectReadable({"DemandName", "SupplyName"});
 }
 
+// The names of the merged graph's axes read on a small tablet, 14 pixels high or more, with the cards near the end of
+// the reach at which they count as close, where "가격" and "수량", the smallest names of the lesson, stood at the
+// least that reads, 12 pixels.
+TEST(M220002016, TheAxesNamesReadOnASmallTabletWhileTheCardsAreClose) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("m220002016");
+    driver.tap("시작하기");
+    layCards(driver, 1.55f);
+    driver.wait(1);
+    driver.tap("그래프 합치기");
+    driver.until("QuantityName", 10);
+    for (const char* name : {"PriceName", "QuantityName"}) {
+        ASSERT_TRUE(driver.isVisible(name)) << name;
+        EXPECT_GE(letterPixels(*driver.get<Text>(String(name) + "/Plate/Text")), 14) << name;
+    }
+}
+
 }  // namespace vq::app::m220002016
