@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/display.h"
 #include "lessons/m22/m221002043/clothes.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m221002043 {
@@ -127,6 +129,27 @@ TEST(M221002043, TravelsThroughTheFiveNationsAndTheEpilogueToItsExit) {
     driver.until("Btn_CloseYes", 10);
     driver.tap("예");
     driver.untilScene("Main");
+}
+
+// The lesson's stage floor reaches the horizon, so that the printed card, which the device's camera sees on the desk,
+// no longer peeks out half behind the floor's far edge as the pupil sews the pockets on.
+TEST(M221002043, ThePrintedCardDoesNotShowBehindTheStage) {
+    onEachScreen({{1280, 720}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        start(driver);
+        startTheTrousers(driver);
+        driver.tap("Btn_Experience");
+        driver.until("Hand_1", 5);
+        // The card's purples and pinks: neither the floor, the desk, the trousers nor the buttons wear them.
+        const Bitmap shot = Display::screenshot();
+        int card = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const Color pixel = shot.pixel(x, y);
+                card += pixel.r - pixel.g > 0.15f && pixel.b - pixel.g > 0.15f;
+            }
+        }
+        EXPECT_LT(card, 50);
+    });
 }
 
 // The picking hand follows the finger over the cotton field only while it touches: lifted, it leaves the field, and
