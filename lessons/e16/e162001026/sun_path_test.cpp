@@ -190,6 +190,44 @@ TEST_F(E162001026, TheSunrisesAndSunsetsNamesStandClearOfTheEastAndTheWest) {
     }
 }
 
+// Turned round in the free view, the directions round the day's ground and the gauge's table never lie on each
+// other: where two come together the farther gives way, where the west stood half hidden behind the north's plate.
+TEST(E162001026Screens, TheDirectionsStayApartAsTheGroundIsTurned) {
+    for (const auto& [marker, prefix] : {std::pair("SunDay", "ArObject_SunDay/Content/Direction_"),
+                                         {"SunMeasure", "ArObject_SunMeasure/Content/Gauge_"}}) {
+        SCOPED_TRACE(marker);
+        Driver driver;
+        driver.launch("e162001026");
+        driver.until("Btn_Quit");
+        driver.marker(marker);
+        driver.wait(40);
+        driver.marker("-");
+        driver.wait(2);
+        const Vec2 middle = Screen::size() / 2;
+        int together = 0;
+        for (const Vec2 turn : {Vec2(0, 160), Vec2(0, 160), Vec2(240, 0), Vec2(240, 0), Vec2(240, 0), Vec2(240, 0)}) {
+            driver.strokeAt(middle, {turn});
+            driver.wait(1);
+            Sight::lookAgain();
+            std::vector<std::pair<Rect, Rect>> shown;  // each shown direction's plate and words
+            for (const char* name : {"남", "북", "동", "서"}) {
+                const String plate = String(prefix) + name + "/Plate";
+                if (!driver.isVisible(plate + "/Text")) continue;
+                shown.emplace_back(*Sight::screenArea(*driver.find(plate)),
+                                   *Sight::screenArea(*driver.find(plate + "/Text")));
+            }
+            for (size_t a = 0; a < shown.size(); ++a) {
+                for (size_t b = a + 1; b < shown.size(); ++b) {
+                    ++together;
+                    EXPECT_FALSE(shown[a].first.overlaps(shown[b].second) || shown[b].first.overlaps(shown[a].second))
+                        << "after the turn " << turn.x << ", " << turn.y;
+                }
+            }
+        }
+        EXPECT_GT(together, 20);
+    }
+}
+
 // The four directions round each marker's ground read on a phone and on a tablet as the marker is laid, alone or
 // beside another, where they came to 10 pixels high on a 16:10 tablet alone and under 12 beside another.
 TEST(E162001026Screens, TheDirectionsReadOnEachMarker) {
