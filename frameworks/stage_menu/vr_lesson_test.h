@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
+#include "engine/render/display.h"
 #include "frameworks/stage_menu/stage_menu.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
@@ -59,6 +60,25 @@ inline int litStage(Driver& driver, const String& bar = "Bar") {
         if (menu->listStageImage[i]->sprite() == menu->spriteStageSelected) return i + 1;
     }
     return 0;
+}
+
+/// How many dark pixels of what lies behind the bar of stages (the overlay taken away for a moment) the bar covers: the
+/// plate of a name painted in the sky, which the bar would hide, where the sky and its clouds are light.
+inline int darkPixelsUnderTheBar(Driver& driver, const String& overlay = "CanvasOverlay3D", const String& bar = "Bar") {
+    Sight::lookAgain();
+    const Rect under = *Sight::screenArea(*driver.find(bar));
+    driver.find(overlay)->hide();
+    driver.step();
+    const Bitmap shot = Display::screenshot();
+    driver.find(overlay)->show();
+    driver.step();
+    int dark = 0;
+    for (int y = std::max(0, int(under.y)); y < std::min(shot.height(), int(under.max().y)); ++y) {
+        for (int x = std::max(0, int(under.x)); x < std::min(shot.width(), int(under.max().x)); ++x) {
+            dark += shot.pixel(x, y).r < 0.3f;
+        }
+    }
+    return dark;
 }
 
 /// Bows the head step by step, 4 degrees at a time, down to the menu at the feet: the menu comes up, none of `buttons`

@@ -79,10 +79,12 @@ public:
             keepScenery();
         }
         if (!picture_.draw.empty()) sphere_.stamp(PictureStandIn{.draw = picture_.draw}.paint(), 0, 1, 44);
-        if (!picture_.emoji.empty()) landmark({.emoji = picture_.emoji, .size = 22});
+        if (!picture_.emoji.empty()) landmark(northMark());
         for (const Landmark& each : picture_.landmarks) landmark(each);
-        // Over the caption of a landmark ahead, which stands over its picture.
-        if (!picture_.caption.empty()) label(picture_.caption, 0, 26, 3.4f, faded(darker(sky_, 0.72f), 0.8f), paper);
+        if (!picture_.caption.empty()) {
+            const Vec2 at = captionPlace();
+            label(picture_.caption, at.x, at.y, 3.4f, faded(darker(sky_, 0.72f), 0.8f), paper);
+        }
     }
 
 private:
@@ -514,10 +516,61 @@ private:
         }
     }
 
-    void landmark(const Landmark& mark) {
+    Landmark northMark() const { return {.emoji = picture_.emoji, .size = 22}; }
+
+    /// The pitch of the middle of a landmark's picture.
+    float pitchOf(const Landmark& mark) const {
         const float size = std::clamp(mark.size, 1.0f, 120.0f);
         const float groundLine = picture_.horizon == Horizon::Indoor ? -23 : -std::min(size * 0.38f, 12.0f);
-        const float pitch = mark.pitch.value_or(groundLine + size / 2);
+        return mark.pitch.value_or(groundLine + size / 2);
+    }
+
+    /// The pitch of the middle of a landmark's name, over its picture, clear of the buttons below the view, which come
+    /// up to some 12 degrees below the horizon.
+    float captionPitchOf(const Landmark& mark) const {
+        const float size = std::clamp(mark.size, 1.0f, 120.0f);
+        return mark.emoji.empty() ? pitchOf(mark) : std::min(pitchOf(mark) + size / 2 + 2.4f, 86.0f);
+    }
+
+    /// Half the width of a `label`'s plate, in degrees along the sky.
+    static float halfWidthOf(std::string_view text, float size) {
+        constexpr float em = 100;
+        const Vec2 words = TextLayout::measure(text, {.size = em, .bold = true}, em * 20);
+        return (words.x + em * 1.3f) / em * size / 2;
+    }
+
+    /// Where the place's name stands, as yaw and pitch: low enough to stay clear of a bar along the top of a level
+    /// view, which reaches down to some 24 degrees up, over the north or as near it as the landmarks and their names
+    /// leave room; with no room within a quarter turn, over the north above them.
+    Vec2 captionPlace() const {
+        constexpr float low = 18, gap = 2;
+        const float half = halfWidthOf(picture_.caption, 3.4f);
+        List<Landmark> marks = picture_.landmarks;
+        if (!picture_.emoji.empty()) marks.add(northMark());
+        // The pitch from which the name clears every landmark whose picture or name lies within reach of the yaw.
+        const auto clearPitch = [&](float yaw) {
+            float pitch = low;
+            for (const Landmark& mark : marks) {
+                const float size = std::clamp(mark.size, 1.0f, 120.0f);
+                const float off = std::abs(std::remainder(mark.yaw - yaw, 360.0f));
+                if (!mark.emoji.empty() && off < half + size / 2 + gap)
+                    pitch = std::max(pitch, pitchOf(mark) + size / 2 + 4);
+                if (!mark.caption.empty() && off < half + halfWidthOf(mark.caption, 2.2f) + gap)
+                    pitch = std::max(pitch, captionPitchOf(mark) + 5);
+            }
+            return std::min(pitch, 80.0f);
+        };
+        for (float off = 0; off <= 90; off += 2) {
+            for (const float yaw : {off, -off}) {
+                if (clearPitch(yaw) <= low) return {yaw, low};
+            }
+        }
+        return {0, clearPitch(0)};
+    }
+
+    void landmark(const Landmark& mark) {
+        const float size = std::clamp(mark.size, 1.0f, 120.0f);
+        const float pitch = pitchOf(mark);
         const float yaw = std::remainder(mark.yaw, 360.0f), foot = pitch - size / 2;
         if (!mark.pitch && !mark.emoji.empty() && (picture_.horizon != Horizon::Space || picture_.ground)) {
             Fill shadow(faded(ink, 0.25f));
@@ -527,9 +580,7 @@ private:
         const float pixels = std::clamp(size * sphere_.pixelsPerDegree(), 8.0f, 512.0f);
         const Vec2 shape = TextLayout::measure(mark.emoji, {.size = pixels / 1.15f});
         if (shape.x >= 1) sphere_.stamp(PictureStandIn{.emoji = mark.emoji, .size = shape}.paint(), yaw, pitch, size);
-        // Over its picture, clear of the buttons below the view, which come up to some 12 degrees below the horizon.
-        const float above = mark.emoji.empty() ? pitch : std::min(pitch + size / 2 + 2.4f, 86.0f);
-        if (!mark.caption.empty()) label(mark.caption, yaw, above, 2.2f, faded(paper, 0.92f), ink);
+        if (!mark.caption.empty()) label(mark.caption, yaw, captionPitchOf(mark), 2.2f, faded(paper, 0.92f), ink);
     }
 
     const PictureStandIn& picture_;

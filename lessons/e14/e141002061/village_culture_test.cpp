@@ -368,5 +368,16 @@ TEST(E141002061Doors, TheirNamesCanBeReadOnASmallTablet) {
     }
 }
 
+// In the 3D view the village's name painted in the sky stands below the bar of stages along the top, where at some 26
+// degrees up it lay under the bar's right end.
+TEST(E141002061Sky, ThePlacesNameStandsBelowTheBarOfStages) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(2160, 1080)}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        const ScreenSize screen(width, height);
+        Lesson lesson(false);
+        EXPECT_EQ(darkPixelsUnderTheBar(lesson.driver), 0);
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::e141002061
