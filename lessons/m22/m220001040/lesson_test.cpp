@@ -2,6 +2,8 @@
 
 #include "lessons/m22/m220001040/transform_changer.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m220001040 {
 
@@ -34,6 +36,33 @@ TEST(M220001040, TheViewsPlaceAndSizeTheEarthAndTheMoon) {
 
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// At the real distance the earth and the moon come to a few pixels: a name over each points it out, its dot just
+// above the body, and goes again with the other views.
+TEST(M220001040, AtTheRealDistanceANameStandsOverEachBody) {
+    const auto sizes = {std::pair(1280, 720), std::pair(1024, 600), std::pair(2160, 1080)};
+    onEachScreen(sizes, [](Driver& driver, int, int height) {
+        driver.launch("m220001040");
+        driver.tap("시작하기");
+        driver.marker("EarthMoon");
+        driver.tap("실제 거리");
+        driver.wait(1);
+        for (const auto [body, name] : {std::pair("EarthBall", "🌍 지구"), std::pair("MoonBall", "🌕 달")}) {
+            ASSERT_TRUE(driver.isVisible(name)) << body;
+            const String label = String(body) == "EarthBall" ? "EarthLabel" : "MoonLabel";
+            const Vec3 at = Camera::main()->worldToScreen(driver.find(body)->position());
+            const Rect dot = *Sight::screenArea(*driver.find(label + "/Dot"));
+            EXPECT_TRUE(dot.x < at.x && at.x < dot.max().x)
+                << body << " at " << at.x << ", its name's dot at " << dot.x << ".." << dot.max().x;
+            EXPECT_GT(dot.y, at.y) << body;
+            EXPECT_LT(dot.y - at.y, 0.03f * float(height)) << body;
+        }
+        driver.tap("크기 비교");
+        driver.wait(1);
+        EXPECT_FALSE(driver.isVisible("🌍 지구"));
+        EXPECT_FALSE(driver.isVisible("🌕 달"));
+    });
 }
 
 // An index beyond the lists leaves both objects where they are.
