@@ -38,4 +38,23 @@ TEST(M220001030, TheBarEasesToTheLightsAmountAndTheBubblesComeAsItArrives) {
     driver.untilScene("Main");
 }
 
+// The brighter the lamp, the more bubbles of oxygen rise from the weed, as the note under the bar tells: few under the
+// weak light, many under the strong one.
+TEST(M220001030, TheBrighterTheLampTheMoreBubblesRise) {
+    Driver driver;
+    driver.launch("m220001030");
+    driver.tap("시작하기");
+    driver.marker("Plant");
+    List<int> bubbles;
+    for (const char* light : {"약한 빛", "중간 빛", "강한 빛"}) {
+        driver.tap(light);
+        driver.waitFor([&] { return driver.isVisible("BubbleStream"); }, "the bubbles", 4);
+        driver.wait(3);  // longer than a bubble lives
+        bubbles.add(driver.get<Particles>("BubbleStream")->count());
+    }
+    EXPECT_GT(bubbles[0], 0);
+    EXPECT_GT(bubbles[1], bubbles[0] * 3 / 2) << "under the middle light";
+    EXPECT_GT(bubbles[2], bubbles[1] * 3 / 2) << "under the strong light";
+}
+
 }  // namespace vq::app::m220001030
