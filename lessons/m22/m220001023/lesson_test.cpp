@@ -75,6 +75,39 @@ TEST(DataMarkerLessons, PlayMarkersPagesAndFilmToTheExit) {
     }
 }
 
+// Without a marker the pupil sees the second marker's model too: the button that showed the first turns into one
+// that shows the second in its place and tells its story, and that one into one that brings the first back. A marker
+// laid afterwards takes the buttons away.
+TEST(DataMarkerLessons, WithoutAMarkerEitherModelCanBeSeen) {
+    for (const MarkerLesson& lesson : lessons) {
+        if (!List<String>{"m220001031", "m220001032", "m220001033", "m220001035"}.contains(lesson.code)) continue;
+        SCOPED_TRACE(lesson.code);
+        const auto& [first, firstLine] = lesson.markers.front();
+        const auto& [second, secondLine] = lesson.markers.back();
+        Driver driver;
+        driver.launch(lesson.code);
+        driver.tap("마커 없이 보기");
+        driver.until(String("Model_") + first);
+        EXPECT_FALSE(driver.isVisible("마커 없이 보기"));
+        driver.tap(String("Btn_Free_") + second);
+        driver.until(String("Model_") + second);
+        EXPECT_FALSE(driver.isVisible(String("Model_") + first));
+        driver.wait(10.5f);
+        EXPECT_TRUE(contains(driver.text("Subtitle/Text"), secondLine)) << driver.text("Subtitle/Text");
+        EXPECT_FALSE(driver.isVisible(String("Btn_Free_") + second));
+        driver.tap(String("Btn_Free_") + first);
+        driver.until(String("Model_") + first);
+        EXPECT_FALSE(driver.isVisible(String("Model_") + second));
+        driver.wait(10.5f);
+        EXPECT_TRUE(contains(driver.text("Subtitle/Text"), firstLine)) << driver.text("Subtitle/Text");
+
+        driver.marker(second);
+        driver.wait(1);
+        EXPECT_FALSE(driver.isVisible(String("Btn_Free_") + first));
+        EXPECT_FALSE(driver.isVisible(String("Btn_Free_") + second));
+    }
+}
+
 // Turning from one marker to the other and back: the narration is always the one of the marker before the camera,
 // never the other's running on over it, nor the other's last line left under a model it does not speak of.
 TEST(DataMarkerLessons, NarrationFollowsTheMarkerBeforeTheCamera) {
