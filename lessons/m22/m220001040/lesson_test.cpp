@@ -65,6 +65,32 @@ TEST(M220001040, AtTheRealDistanceANameStandsOverEachBody) {
     });
 }
 
+// The land lies on the earth as flat patches, its face just above the sea, where lumps stood off the ball's edge.
+TEST(M220001040, TheLandLiesFlatOnTheEarth) {
+    Driver driver;
+    driver.launch("m220001040");
+    driver.tap("시작하기");
+    driver.marker("EarthMoon");
+    driver.wait(1);
+    const Ref<Node> ball = driver.find("EarthBall");
+    const Vec3 middle = ball->position();
+    const float radius = distance(ball->toWorldPoint(Vec3(0.5f, 0, 0) * ball->get<MeshRenderer>()->size().x), middle);
+    for (const char* name : {"Land_0", "Land_1"}) {
+        const Ref<Node> land = driver.find(name);
+        const Vec3 half = land->get<MeshRenderer>()->size() * 0.5f;
+        float farthest = 0;
+        for (int a = 0; a < 24; ++a)
+            for (int b = 0; b <= 12; ++b) {
+                const float around = float(a) * 15, up = float(b) * 15 - 90;
+                const Vec3 on(std::cos(toRadians(up)) * std::cos(toRadians(around)), std::sin(toRadians(up)),
+                              std::cos(toRadians(up)) * std::sin(toRadians(around)));
+                farthest = std::max(farthest, distance(land->toWorldPoint(on * half), middle));
+            }
+        EXPECT_GT(farthest, radius) << name << " is under the sea";
+        EXPECT_LT(farthest, radius * 1.03f) << name << " stands off the ball";
+    }
+}
+
 // An index beyond the lists leaves both objects where they are.
 TEST(M220001040, AnIndexBeyondTheListsChangesNothing) {
     Driver driver;
