@@ -65,6 +65,21 @@ TEST(M220001040, AtTheRealDistanceANameStandsOverEachBody) {
     });
 }
 
+/// How far the farthest point of a patch on a ball lies from the ball's middle, in the ball's radii.
+float reachOf(Node& patch, Node& ball) {
+    const Vec3 middle = ball.position();
+    const float radius = distance(ball.toWorldPoint(Vec3(0.5f, 0, 0) * ball.get<MeshRenderer>()->size().x), middle);
+    const Vec3 half = patch.get<MeshRenderer>()->size() * 0.5f;
+    float farthest = 0;
+    for (int a = 0; a < 24; ++a)
+        for (int b = 0; b <= 12; ++b) {
+            const float around = toRadians(float(a) * 15), up = toRadians(float(b) * 15 - 90);
+            const Vec3 on(std::cos(up) * std::cos(around), std::sin(up), std::cos(up) * std::sin(around));
+            farthest = std::max(farthest, distance(patch.toWorldPoint(on * half), middle));
+        }
+    return farthest / radius;
+}
+
 // The land lies on the earth as flat patches, its face just above the sea, where lumps stood off the ball's edge.
 TEST(M220001040, TheLandLiesFlatOnTheEarth) {
     Driver driver;
@@ -72,22 +87,29 @@ TEST(M220001040, TheLandLiesFlatOnTheEarth) {
     driver.tap("시작하기");
     driver.marker("EarthMoon");
     driver.wait(1);
-    const Ref<Node> ball = driver.find("EarthBall");
-    const Vec3 middle = ball->position();
-    const float radius = distance(ball->toWorldPoint(Vec3(0.5f, 0, 0) * ball->get<MeshRenderer>()->size().x), middle);
     for (const char* name : {"Land_0", "Land_1"}) {
-        const Ref<Node> land = driver.find(name);
-        const Vec3 half = land->get<MeshRenderer>()->size() * 0.5f;
-        float farthest = 0;
-        for (int a = 0; a < 24; ++a)
-            for (int b = 0; b <= 12; ++b) {
-                const float around = float(a) * 15, up = float(b) * 15 - 90;
-                const Vec3 on(std::cos(toRadians(up)) * std::cos(toRadians(around)), std::sin(toRadians(up)),
-                              std::cos(toRadians(up)) * std::sin(toRadians(around)));
-                farthest = std::max(farthest, distance(land->toWorldPoint(on * half), middle));
-            }
-        EXPECT_GT(farthest, radius) << name << " is under the sea";
-        EXPECT_LT(farthest, radius * 1.03f) << name << " stands off the ball";
+        const float reach = reachOf(*driver.find(name), *driver.find("EarthBall"));
+        EXPECT_GT(reach, 1) << name << " is under the sea";
+        EXPECT_LT(reach, 1.03f) << name << " stands off the ball";
+    }
+}
+
+// Close up, the moon's craters are dark patches on the face turned to the pupil, where they hung under it as pebbles.
+TEST(M220001040, TheCratersLieOnTheMoonsFaceTurnedToThePupil) {
+    Driver driver;
+    driver.launch("m220001040");
+    driver.tap("시작하기");
+    driver.marker("EarthMoon");
+    driver.tap("달 확대");
+    driver.wait(1);
+    const Ref<Node> moon = driver.find("MoonBall");
+    const Vec3 toEye = (Camera::main()->node().position() - moon->position()).normalized();
+    for (const char* name : {"Crater_0", "Crater_1", "Crater_2"}) {
+        EXPECT_TRUE(driver.isVisible(name)) << name;
+        const float reach = reachOf(*driver.find(name), *moon);
+        EXPECT_GT(reach, 1) << name << " is sunk in the moon";
+        EXPECT_LT(reach, 1.03f) << name << " stands off the moon";
+        EXPECT_GT(dot((driver.find(name)->position() - moon->position()).normalized(), toEye), 0.5f) << name;
     }
 }
 
