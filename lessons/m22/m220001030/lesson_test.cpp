@@ -57,4 +57,23 @@ TEST(M220001030, TheBrighterTheLampTheMoreBubblesRise) {
     EXPECT_GT(bubbles[2], bubbles[1] * 3 / 2) << "under the strong light";
 }
 
+// The water weed stands on the beaker's floor wholly under the water and inside the glass, and the bubbles rise
+// from among its leaves.
+TEST(M220001030, TheWeedStandsUnderTheWater) {
+    Driver driver;
+    driver.launch("m220001030");
+    driver.tap("시작하기");
+    driver.marker("Plant");
+    driver.tap("강한 빛");
+    driver.waitFor([&] { return driver.isVisible("BubbleStream"); }, "the bubbles", 4);
+    const Bounds weed = driver.find("Weed")->get<Renderer>()->bounds(),
+                 water = driver.find("Water")->get<Renderer>()->bounds();
+    EXPECT_TRUE(driver.isVisible("Weed"));
+    EXPECT_GE(weed.min().y, water.min().y);
+    EXPECT_LT(weed.max().y, water.max().y) << "the weed's top out of the water";
+    EXPECT_TRUE(weed.min().x > water.min().x && weed.max().x < water.max().x) << "the weed through the glass";
+    const Vec3 bubbles = driver.find("BubbleStream")->position();
+    EXPECT_TRUE(bubbles.y > weed.min().y && bubbles.y < weed.max().y) << "the bubbles start beside the weed";
+}
+
 }  // namespace vq::app::m220001030
