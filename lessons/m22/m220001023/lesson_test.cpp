@@ -80,7 +80,6 @@ TEST(DataMarkerLessons, PlayMarkersPagesAndFilmToTheExit) {
 // laid afterwards takes the buttons away.
 TEST(DataMarkerLessons, WithoutAMarkerEitherModelCanBeSeen) {
     for (const MarkerLesson& lesson : lessons) {
-        if (!List<String>{"m220001031", "m220001032", "m220001033", "m220001035"}.contains(lesson.code)) continue;
         SCOPED_TRACE(lesson.code);
         const auto& [first, firstLine] = lesson.markers.front();
         const auto& [second, secondLine] = lesson.markers.back();
