@@ -480,8 +480,24 @@ bool NPhase3::windowBusy(int step) const {
 
 void NPhase3::solve(int compliment) {
     PlayAnswerEffect(true, thumb);
-    setActive(StepCompliment, compliment, true);
+    showPraise(compliment);
     Next = true;
+}
+
+void NPhase3::showPraise(int compliment) {
+    const Ref<Node> praise = entry(StepCompliment, compliment);
+    if (!praise) return;
+    if (const Ref<UiRect> words = JUtil::FindTransformComponent<UiRect>(praise, "Words")) {
+        const Edges foot = praiseFoot_.try_emplace(compliment, words->margin()).first->second;
+        Edges margin = foot;
+        const Ref<Node> caption = entry(StepHuds2D, _currentStep);
+        if (caption && caption->activeInHierarchy()) {
+            const Ref<UiRect> area = caption->get<UiRect>();
+            margin.bottom = std::max(foot.bottom, area->margin().bottom + area->height() + 12);
+        }
+        words->setMargin(margin);
+    }
+    praise->show();
 }
 
 bool NPhase3::turnByDrag(Ref<Collider> collider, bool vertical, const std::function<void(float)>& turn) {
@@ -601,7 +617,7 @@ void NPhase3::Update() {
                 setLit(PartsHighlighters, 8, true);
                 sampleHud->Activate();
                 PlayAnswerEffect(true, thumb);
-                setActive(StepCompliment, 3, true);
+                showPraise(3);
             }
             if (sampleHud->IsActivated() || sampleHud->IsActivating()) break;
             if (Input::mouseDown() && CheckRightTouch(PartColliders[8])) {

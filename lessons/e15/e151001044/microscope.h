@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "frameworks/phase_scene/lesson_steps.h"
 #include "frameworks/phase_scene/window_display_effect.h"
 
@@ -158,6 +160,8 @@ private:
     void keepCloseButtons();
     bool windowBusy(int step) const;
     void solve(int compliment);
+    /// Shows the praise at the foot, or above the step's caption while the pupil has not closed it yet.
+    void showPraise(int compliment);
     /// Turns a piece by this frame's drag, along `vertical` or across, while the total stays above 0.
     bool turnByDrag(Ref<Collider> collider, bool vertical, const std::function<void(float)>& turn);
     void setBlur(float size);
@@ -166,7 +170,8 @@ private:
     struct Pose {
         Vec3 Position;
         Quat Rotation;
-    } pivotPose_;  ///< of the content, while steps 3 and 5 turn it
+    } pivotPose_;                      ///< of the content, while steps 3 and 5 turn it
+    std::map<int, Edges> praiseFoot_;  ///< each praise's margins as the scene sets them
     Ref<JWindowDisplayEffect> blinkHud_;
     Ref<Node> blinkHud2D_;
 };

@@ -2,6 +2,7 @@
 
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq {
@@ -262,6 +263,29 @@ TEST(E151001044, TheBlinkingConfirmButtonKeepsItsWordReadable) {
     const Ref<Image> face = driver.get<Image>("Hud2D_6/Close");
     driver.waitFor([&] { return face->color.g < 0.05f && face->color.r > 0.95f; }, "the button at its reddest", 40);
     EXPECT_GE(letterContrast(*word), 4.5f);
+}
+
+// A praise that comes while its step's caption is still up stands above the caption, clear of its blinking button, on
+// a small tablet as on a wide phone; the clip beside the slide is still there to press.
+TEST(E151001044, APraiseStandsClearOfTheStepsCaptionStillUp) {
+    onEachScreen({{1024, 600}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        openUsage(driver);
+        driver.tap("3. 프레파라트");
+        closeWindow(driver, "Hud_4");
+        driver.drag("Slide", "StageSpot");
+        for (const char* praise : {"Praise_3", "Praise_4"}) {
+            driver.until(praise, 1);
+            driver.wait(1);
+            const Rect words = *Sight::screenArea(*driver.find(String(praise) + "/Words"));
+            EXPECT_FALSE(Sight::screenArea(*driver.find("Hud2D_4"))->overlaps(words))
+                << praise << " at " << width << " x " << height;
+            EXPECT_TRUE(driver.isVisible("Hud2D_4/Close/Text")) << praise << " at " << width << " x " << height;
+            if (praise == std::string_view("Praise_3")) {
+                closeWindow(driver, "SampleHud");
+                driver.tap("Clip");
+            }
+        }
+    });
 }
 
 }  // namespace vq
