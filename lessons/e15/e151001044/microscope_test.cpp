@@ -288,4 +288,21 @@ TEST(E151001044, APraiseStandsClearOfTheStepsCaptionStillUp) {
     });
 }
 
+// Once the clip holds the slide, the words at the top tell what the clip does, where they still asked for the slide to
+// be dragged onto the stage.
+TEST(E151001044, TheSlidesWordsComeTrueOnceTheClipHoldsIt) {
+    Driver driver;
+    openUsage(driver);
+    driver.tap("3. 프레파라트");
+    closeWindow(driver, "Hud_4");
+    EXPECT_FALSE(driver.isVisible("Todo_4"));
+    driver.drag("Slide", "StageSpot");
+    closeWindow(driver, "SampleHud");
+    driver.tap("Clip");
+    driver.until("Praise_4", 1);
+    EXPECT_TRUE(driver.isVisible("Todo_4"));
+    EXPECT_TRUE(contains(driver.text("Todo_4"), "집게")) << driver.text("Todo_4");
+    EXPECT_FALSE(contains(driver.text("Todo_4"), "끌어다")) << driver.text("Todo_4");
+}
+
 }  // namespace vq
