@@ -305,4 +305,21 @@ TEST(E151001044, TheSlidesWordsComeTrueOnceTheClipHoldsIt) {
     EXPECT_FALSE(contains(driver.text("Todo_4"), "끌어다")) << driver.text("Todo_4");
 }
 
+// The closing film's words at the top stand above the film's frame, and the button that ends the lesson below it, on a
+// small tablet, a 16:9 screen and a wide phone, where the words lay over the frame's top and the film's first rows.
+TEST(E151001044, TheClosingFilmsWordsStandAboveTheFilm) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        driver.launch("e151001044");
+        driver.until("Btn_Markerless(Clone)");
+        driver.tap("Btn_Markerless(Clone)");
+        driver.tap("정리 영상");
+        driver.until("PopupMovie");
+        const Rect film = *Sight::screenArea(*driver.find("PopupMovie"));
+        for (const char* beside : {"EndScene", "Btn_End"}) {
+            EXPECT_FALSE(Sight::screenArea(*driver.find(beside))->overlaps(film))
+                << beside << " at " << width << " x " << height;
+        }
+    });
+}
+
 }  // namespace vq
