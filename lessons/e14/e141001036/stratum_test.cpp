@@ -230,4 +230,27 @@ TEST(E141001036, TheExperimentWindowsLinesStayClearOfTheTitleAndEndWithTheCard) 
     }
 }
 
+// The layers bent by the board keep their colours as the fold closes into its arch, where the arch came in sand, clay
+// and gravel whatever the pupil had coloured the sheet with, and white layers turned brown at the fold's end.
+TEST(E141001036, TheClosedFoldKeepsTheLayersColours) {
+    Driver driver;
+    driver.launch("e141001036");
+    driver.until("Btn_Markerless(Clone)");
+    driver.tap("Btn_Markerless(Clone)");
+    driver.until("Entry_3");
+    driver.wait(2);
+    driver.tap("Entry_3");
+    driver.until("FoldModel", 60);
+    driver.stroke("FoldModel", {Vec2(0, -100), Vec2(0, 200), Vec2(0, 200)});
+    driver.until("Folded", 3);
+    driver.wait(3);
+    for (int band = 1; band <= 3; ++band) {
+        for (const char* side : {"Slope_-1", "Slope_1"}) {
+            const String slope = formatText("Folded/Arch/Band_{0}/{1}", band, side);
+            ASSERT_TRUE(driver.isVisible(slope)) << slope;
+            EXPECT_TRUE(driver.find(slope)->get<MeshRenderer>()->material()->color() == Color::white) << slope;
+        }
+    }
+}
+
 }  // namespace vq::app::e141001036
