@@ -322,4 +322,18 @@ TEST(E151001044, TheClosingFilmsWordsStandAboveTheFilm) {
     });
 }
 
+// At the high magnification the thread of cells to look at, with its name, stands beside the microscope clear of the
+// round picture at the right, where it lay behind the picture with its name cut in half.
+TEST(E151001044, TheHighMagnificationsThreadStandsClearOfThePicture) {
+    onEachScreen({{1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        openUsage(driver);
+        driver.tap("5. 관찰하기");
+        driver.tap("고배율");
+        driver.until("Hud2D_9/Close", 40);
+        ASSERT_TRUE(driver.isVisible("Sub9/Name")) << width << " x " << height;
+        const Rect picture = *Sight::screenArea(*driver.find("PopupZoomImage"));
+        EXPECT_FALSE(Sight::screenArea(*driver.find("Sub9"))->overlaps(picture)) << width << " x " << height;
+    });
+}
+
 }  // namespace vq
