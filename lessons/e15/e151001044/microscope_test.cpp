@@ -336,4 +336,22 @@ TEST(E151001044, TheHighMagnificationsThreadStandsClearOfThePicture) {
     });
 }
 
+// At the last step the hint to watch the film stands at the top right, clear of the step's window at the top left and
+// of the round film below it, where it lay across the end of the window's first line.
+TEST(E151001044, TheLastStepsHintStandsClearOfItsWindow) {
+    onEachScreen({{1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        openUsage(driver);
+        driver.tap("5. 관찰하기");
+        driver.tap("고배율");
+        closeWindow(driver, "Hud2D_9");
+        driver.tap("해캄 다 봤어요");
+        driver.until("Hud_10/BorderRoot/Close", 40);
+        const Rect hint = *Sight::screenArea(*driver.find("MovieControl_1"));
+        for (const char* beside : {"Hud_10/BorderRoot", "Hud_10/Contents", "PopupZoomImage"}) {
+            EXPECT_FALSE(Sight::screenArea(*driver.find(beside))->overlaps(hint))
+                << beside << " at " << width << " x " << height;
+        }
+    });
+}
+
 }  // namespace vq
