@@ -40,7 +40,7 @@ TEST(E151001044, TicksOffEveryPartOnceAndOpensTheUsage) {
     driver.tap("Revolver/Lens_Low");  // part 3 lights the other lenses with it
     driver.until("PopupRoot", 1);
     EXPECT_EQ(driver.text("PopupRoot/Title"), "대물렌즈");
-    EXPECT_EQ(driver.text("PopupRoot/Text"), "관찰할 물체와 가까이 있는 렌즈예요.\n배율이 다른 렌즈가 여러 개 있어요.");
+    EXPECT_EQ(driver.text("PopupRoot/Text"), "관찰할 물체와 가까이 있는 렌즈예요. 배율이 다른 렌즈가 여러 개 있어요.");
     EXPECT_TRUE(driver.get<Highlight>("Lens_High")->enabled());
     EXPECT_FALSE(driver.get<Highlight>("Eyepiece")->enabled());
     driver.tap("확인");
@@ -352,6 +352,29 @@ TEST(E151001044, TheLastStepsHintStandsClearOfItsWindow) {
                 << beside << " at " << width << " x " << height;
         }
     });
+}
+
+// Each part's words wrap at the card's width, every line of them more than a lone word, where the line feeds written
+// for a wider card left a word or two alone on a line of their own.
+TEST(E151001044, APartsWordsWrapWithoutALoneWordOnALine) {
+    Driver driver;
+    driver.launch("e151001044");
+    driver.until("Btn_Markerless(Clone)");
+    driver.marker("MicroscopeParts");
+    driver.until("Label_10");
+    for (int part = 1; part <= 10; ++part) {
+        driver.tap(formatText("Label_{0}", part));
+        driver.until("PopupRoot", 1);
+        driver.step();
+        const Ref<Text> words = driver.get<Text>("PopupRoot/Text");
+        const String text = words->plainText();
+        for (const TextLayout::Line& line : words->layout().lines()) {
+            String piece = text.substr(line.firstByte, line.endByte - line.firstByte);
+            while (!piece.empty() && (piece.back() == ' ' || piece.back() == '\n')) piece.pop_back();
+            EXPECT_NE(piece.find(' '), String::npos) << "part " << part << ": \"" << piece << "\" alone on its line";
+        }
+        driver.tap("확인");
+    }
 }
 
 }  // namespace vq
