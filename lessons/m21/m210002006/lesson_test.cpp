@@ -52,6 +52,24 @@ TEST(M210002006, TheSameBeamLightsMoreGroundTowardsThePoleAndEachBandNamesItsCli
     driver.untilScene("Main");
 }
 
+// The sunlight's beams come only when the pupil shines the light: before, the sun and the globe stand alone.
+TEST(M210002006, NoBeamReachesTheGlobeBeforeTheLightIsShone) {
+    Driver driver;
+    driver.launch("m210002006");
+    driver.tap("시작하기");
+    driver.marker("SunlightCard");
+    driver.wait(0.5f);
+    const auto visibleRays = [&] {
+        int count = 0;
+        for (const auto& part : driver.find("System")->getAllInChildren<MeshRenderer>())
+            if (part->node().name().starts_with("Ray_") && driver.isVisible(part->node())) ++count;
+        return count;
+    };
+    EXPECT_EQ(visibleRays(), 0);
+    driver.tap("☀️ 햇빛 비추기");
+    EXPECT_EQ(visibleRays(), 6);  // the two edges of each band's beam
+}
+
 // The sun's name reads on a small tablet, with the card or without it.
 TEST(M210002006, TheSunsNameReadsOnASmallTablet) {
     for (const bool withCard : {true, false}) {
