@@ -3,7 +3,9 @@
 #include "frameworks/image_target/pictures_test.h"
 #include "lessons/e13/e132002005/ages.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e132002005 {
 
@@ -77,6 +79,41 @@ TEST(E132002005, ViewsHistoryAndObservation) {
     EXPECT_TRUE(driver.isVisible("guideImg"));
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// On the timeline the circle is a round ring on the line, right above the name of its subject's age, and leaves the
+// name's letters clear.
+TEST(E132002005, TheTimelinesCircleRingsTheLineAboveItsAgesName) {
+    Driver driver;
+    driver.launch("e132002005");
+    const char* ages[] = {"구석기", "신석기", "청동기", "삼국"};
+    for (int subject = 0; subject < 4; ++subject) {
+        SCOPED_TRACE(ages[subject]);
+        driver.marker("-");
+        driver.marker(formatText("SO32_005_mark{0}", subject + 1));
+        driver.until(formatText("Model_{0}", subject));
+        driver.tap("Btn_History");
+        driver.until("historyContent");
+        const auto ring = Sight::screenArea(*driver.find("historyCircle"));
+        ASSERT_TRUE(ring);
+        EXPECT_GT(ring->height, 0.8f * ring->width) << "seen round, facing the pupil";
+
+        // Where the age's name is painted on the board, as the camera shows it.
+        const Shared<Texture> drawing = Assets::find<Texture>("Era_Board");
+        const Vec2 drawn = drawing->paintedSize();
+        Rect name;
+        for (const auto& [text, ink] : paintedTexts(*drawing))
+            if (text == ages[subject]) name = ink;
+        ASSERT_GT(name.width, 0);
+        const Mat4 board = driver.find("historyContent/Board")->worldMatrix();
+        const auto onScreen = [&](Vec2 drawnAt) {
+            return Camera::main()->worldToScreen(
+                board.transformPoint(Vec3(drawnAt.x / drawn.x - 0.5f, drawnAt.y / drawn.y - 0.5f, 0)));
+        };
+        const Vec3 left = onScreen(Vec2(name.x, name.max().y)), right = onScreen(name.max());
+        EXPECT_NEAR(ring->center().x, (left.x + right.x) / 2, (right.x - left.x) / 6);
+        EXPECT_GT(ring->y, std::max(left.y, right.y)) << "clear of the name's letters";
+    }
 }
 
 // The exit button stands clear of the panel of three modes, which reaches high at the right, on every shape of screen.
