@@ -364,6 +364,19 @@ TEST_P(M231001080OnEachScreen, TheBubbleWindowStandsBelowTheCornersButtons) {
     }
 }
 
+/// From 4:3 to 21:9, while the pupil runs, the thermometer stands whole between the timer and the thyroid's panel.
+TEST_P(M231001080OnEachScreen, TheThermometerStandsBetweenTheTimerAndTheThyroid) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    reachTheRun(driver);
+    startRunning(driver);
+    driver.wait(0.5f);
+    ASSERT_TRUE(driver.isVisible("UI_Thyroid"));
+    const Rect thermometer = *Sight::screenArea(*driver.find("UI_Thermometer"));
+    for (const char* other : {"UI_Timer", "UI_Thyroid"})
+        EXPECT_FALSE(thermometer.overlaps(*Sight::screenArea(*driver.find(other)))) << other;
+}
+
 /// From 4:3 to 21:9 the graph of the run stands below the capture and close buttons in the top right corner, its icons
 /// within it and below its title.
 TEST_P(M231001080OnEachScreen, TheGraphWindowStandsBelowTheCornersButtons) {
