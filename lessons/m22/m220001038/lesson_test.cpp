@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/display.h"
+#include "engine/render/renderer.h"
 #include "lessons/m22/m220001038/slider_zones.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -110,6 +111,47 @@ TEST(M220001038, HeatingThroughTheFiveZonesMovesTheParticlesAndLeadsOnToTheSpoon
 
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// The beaker over the lamp rests on a stand that the pupil sees: a ring under the glass's foot, as wide as the glass,
+// on legs that reach down to the card beside the lamp.
+TEST(M220001038, TheBeakerRestsOnAStandOverTheLamp) {
+    Driver driver;
+    driver.launch("m220001038");
+    driver.tap("시작하기");
+    driver.marker("Beaker");
+    driver.wait(0.5f);
+    // Each part's box as it stands on the card, upright in the stand's own frame however the card lies.
+    const Mat4 toStand = driver.find("Stand")->worldMatrix().inverse();
+    const auto upright = [&](Renderer& part) {
+        const Bounds own = part.localBounds();
+        const Mat4 toHere = toStand * part.node().worldMatrix();
+        Vec3 low = toHere.transformPoint(own.min()), high = low;
+        for (int corner = 1; corner < 8; ++corner) {
+            const Vec3 at = toHere.transformPoint(Vec3(corner & 1 ? own.max().x : own.min().x,
+                                                       corner & 2 ? own.max().y : own.min().y,
+                                                       corner & 4 ? own.max().z : own.min().z));
+            low = Vec3(std::min(low.x, at.x), std::min(low.y, at.y), std::min(low.z, at.z));
+            high = Vec3(std::max(high.x, at.x), std::max(high.y, at.y), std::max(high.z, at.z));
+        }
+        return Bounds::between(low, high);
+    };
+    const Bounds glass = upright(*driver.get<Renderer>("GlassWall"));
+    const float card = upright(*driver.get<Renderer>("Burner")).min().y;
+    const auto inTheGlass = driver.find("Glass")->getAllInChildren<Renderer>();
+    int rings = 0, legs = 0;
+    for (const Ref<Renderer>& part : driver.find("Stand")->getAllInChildren<Renderer>()) {
+        const String& name = part->node().name();
+        if (name == "Burner" || name == "Flame" || !driver.isVisible(part->node()) ||
+            std::find(inTheGlass.begin(), inTheGlass.end(), part) != inTheGlass.end())
+            continue;
+        const Bounds held = upright(*part);
+        const bool atTheFoot = std::abs(held.max().y - glass.min().y) < 0.01f;
+        rings += atTheFoot && held.size.x >= 0.9f * glass.size.x && held.size.z >= 0.9f * glass.size.z;
+        legs += held.max().y >= glass.min().y - 0.02f && std::abs(held.min().y - card) < 0.01f;
+    }
+    EXPECT_EQ(rings, 1) << "under the glass's foot";
+    EXPECT_GE(legs, 3) << "from under the glass down to the card";
 }
 
 // Until the beaker is found, or the pupil goes on without its marker, the screen asks for the marker alone: the
