@@ -266,6 +266,69 @@ TEST(M220001027, TheHotPlateHeatsThePupilsMassMeltsAndOnlyTheExactAmountOpensThe
 
 // A retry taken while the hot plate's marker is lost goes back to the matter's marker alone: the plate's is no longer
 // looked for, and its ask goes with it rather than lying on the matter's.
+/// The powder poured into one beaker: the mounds that carry it, and where it was last seen, in the beaker's frame.
+struct Pour {
+    const char* beaker;
+    std::vector<const char*> mounds;
+    std::optional<Vec3> lastSeen = {};
+};
+
+/// Plays on until the result shows, following each pour's powder.
+void watchThePours(Driver& driver, std::vector<Pour>& pours, const char* result) {
+    driver.waitFor(
+        [&] {
+            for (Pour& pour : pours) {
+                const Mat4 toBeaker = driver.find(pour.beaker)->worldMatrix().inverse();
+                for (const char* mound : pour.mounds)
+                    if (driver.isVisible(mound))
+                        pour.lastSeen = toBeaker.transformPoint(driver.find(mound)->position());
+            }
+            return driver.isVisible(result);
+        },
+        result, 8);
+}
+
+/// Last seen within the beaker's wall and below its rim: it went into the water.
+void expectItWentIn(const Pour& pour) {
+    SCOPED_TRACE(pour.beaker);
+    ASSERT_TRUE(pour.lastSeen);
+    EXPECT_LT(Vec2(pour.lastSeen->x, pour.lastSeen->z).length(), 0.12f) << "within the beaker's wall";
+    EXPECT_LT(pour.lastSeen->y, 0.15f) << "below its rim";
+}
+
+// Poured, the powder slides off the paper's low edge into the beaker and leaves the paper bare.
+TEST(M220001027, ThePouredPowderSlidesOffThePaperIntoTheBeaker) {
+    Driver driver;
+    driver.launch("m220001027");
+    driver.tap("시작하기");
+    driver.marker("HotPlate");
+    driver.wait(0.5f);
+    fetchMatter(driver, 1.5f);
+    driver.tap("Btn_MatterRight");
+    driver.wait(1);
+    backToPlate(driver);
+    EXPECT_TRUE(driver.isVisible("PaperMound_1")) << "the powder lies on the paper before it is poured";
+    driver.tap("Btn_PutIn");
+    std::vector<Pour> pours = {{"Beaker", {"PaperMound_1", "PourMound_1"}}};
+    watchThePours(driver, pours, "ResultPopup");
+    expectItWentIn(pours[0]);
+    EXPECT_FALSE(driver.isVisible("PaperMound_1") || driver.isVisible("PourMound_1")) << "the paper is bare";
+
+    // So do the three piles of the comparison, each into its own beaker.
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+    driver.launch("m220001027");
+    driver.tap("Btn_Compare");
+    driver.untilScene("1");
+    driver.marker("Beakers");
+    driver.wait(2);
+    driver.tap("Btn_Melt");
+    pours = {
+        {"BeakerGlass_0", {"PourMound_0"}}, {"BeakerGlass_1", {"PourMound_1"}}, {"BeakerGlass_2", {"PourMound_2"}}};
+    watchThePours(driver, pours, "Result_2");
+    for (const Pour& pour : pours) expectItWentIn(pour);
+}
+
 TEST(M220001027, ARetryWithThePlatesMarkerLostAsksForTheMatterOnly) {
     Driver driver;
     driver.launch("m220001027");
