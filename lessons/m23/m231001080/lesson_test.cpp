@@ -329,6 +329,30 @@ TEST(M231001080, TheTrackAlternatesItsFirstZonesAndTheBodyFollowsItsRates) {
 }
 
 /// From 4:3 to 21:9 the notice to show the card stands below the capture and close buttons in the top right corner.
+// In a cold zone the thyroid's circle grows half again, and still stands within its panel, below the caption.
+TEST(M231001080, TheThyroidsCircleGrownInTheColdLeavesItsCaptionClear) {
+    Driver driver;
+    reachTheRun(driver);
+    startRunning(driver);
+    driver.waitFor(
+        [&] {
+            if (driver.isVisible("UI_Bubble")) solveTheBubbles(driver);
+            if (driver.isVisible("MissionFail")) {
+                driver.tap("Btn_Quiz");
+                answer(driver, true);
+                driver.tap("Btn_Continue");
+            }
+            return driver.isVisible("UI_Run_Ice") && driver.isVisible("UI_Thyroid");
+        },
+        "a cold zone", 120);
+    const Ref<Node> circle = driver.find("UI_Thyroid_Effect");
+    EXPECT_FLOAT_EQ(circle->localScale().x, 1.5f);
+    const Rect grown = *Sight::screenArea(*circle);
+    const Rect panel = *Sight::screenArea(*driver.find("UI_Thyroid"));
+    EXPECT_FALSE(grown.overlaps(*Sight::screenArea(*driver.find("UI_Thyroid/Caption")))) << "the caption stays clear";
+    EXPECT_EQ(panel.intersection(grown), grown) << "within the panel";
+}
+
 class M231001080OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(M231001080OnEachScreen, TheCardsNoticeStandsBelowTheCornersButtons) {
