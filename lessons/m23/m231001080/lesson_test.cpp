@@ -435,6 +435,48 @@ TEST_P(M231001080OnEachScreen, TheGraphWindowStandsBelowTheCornersButtons) {
     }
 }
 
+/// The graph of a run with a failed panel and the quiz keeps each event's words clear of the others' words and badges.
+TEST_P(M231001080OnEachScreen, TheGraphsWordsLieApart) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    reachTheRun(driver);
+    startRunning(driver);
+    driver.until("UI_Bubble", 30);
+    tapAWrongBubble(driver);
+    driver.until("MissionFail");
+    driver.tap("Btn_Quiz");
+    answer(driver, true);
+    driver.tap("Btn_Continue");
+    driver.waitFor(
+        [&] {
+            if (driver.isVisible("UI_Bubble")) solveTheBubbles(driver);
+            if (driver.isVisible("MissionFail")) {
+                driver.tap("Btn_Quiz");
+                answer(driver, true);
+                driver.tap("Btn_Continue");
+            }
+            return driver.isVisible("UI_Graph");
+        },
+        "the finish", 120);
+    driver.wait(6);  // every icon in
+    List<std::pair<String, Rect>> words, badges;
+    for (const Ref<Node>& icon : driver.find("DrawingPoint")->children()) {
+        const Ref<Node> label = icon->find("Row/Text");
+        const String at = formatText("{0} at {1}", label->get<Text>()->text(), icon->localPosition().x);
+        words.add({at, *Sight::screenArea(*label)});
+        badges.add({at, *Sight::screenArea(*icon->find("Row/Badge"))});
+    }
+    ASSERT_GE(words.size(), 4);
+    for (int i = 0; i < words.size(); ++i) {
+        for (int j = 0; j < words.size(); ++j) {
+            if (j > i)
+                EXPECT_FALSE(words[i].second.overlaps(words[j].second)) << words[i].first << " / " << words[j].first;
+            EXPECT_FALSE(words[i].second.overlaps(badges[j].second))
+                << words[i].first << " on the badge of " << badges[j].first;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, M231001080OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
                                          std::pair(2520, 1080)));
