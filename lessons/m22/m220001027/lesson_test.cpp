@@ -501,6 +501,56 @@ TEST(M220001027, TheComparisonsFirstGuideKeepsClearOfTheMarkersFrame) {
     });
 }
 
+/// The pictures with words, the matter's card, the graph's name, the comparison's guide, its results and the button of
+/// its curves, keep their shape where they are shown, their words neither squashed nor stretched.
+TEST(M220001027, ThePicturesWithWordsKeepTheirShape) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    const auto expectReads = [&](const char* name) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(driver.isVisible(name));
+        const Shared<Texture> picture = driver.get<RawImage>(name)->texture;
+        const Rect shown = *Sight::screenArea(*driver.find(name));
+        const Vec2 drawn = picture->paintedSize();
+        const float squeeze = (shown.width / drawn.x) / (shown.height / drawn.y);
+        EXPECT_NEAR(squeeze, 1, 0.1f) << "as wide for its height as it was painted";
+    };
+    driver.launch("m220001027");
+    driver.tap("시작하기");
+    driver.marker("HotPlate");
+    driver.wait(0.5f);
+    fetchMatter(driver, 1.5f);
+    driver.tap("Btn_MatterRight");
+    driver.wait(1);
+    expectReads("MatterName");
+    stepTo(driver, "MassStepper", 5, 0.4f);
+    backToPlate(driver);
+    pourAndStir(driver);
+    driver.tap("Btn_Graph");
+    expectReads("GraphName");
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+
+    driver.launch("m220001027");
+    driver.tap("Btn_Compare");
+    driver.untilScene("1");
+    driver.until("IntroGuide");
+    expectReads("IntroGuidePicture");
+    driver.marker("Beakers");
+    driver.wait(2);
+    meltAll(driver);
+    for (const char* result : {"Result_0", "Result_1", "Result_2"}) expectReads(result);
+    // And the button of the curves, once all three temperatures are melted.
+    slide(driver, "TempSlider", 0.5f);
+    driver.wait(2.2f);
+    meltAll(driver);
+    slide(driver, "MassSlider", 0.5f);
+    driver.wait(2.7f);
+    meltAll(driver);
+    driver.tap("Btn_CompleteGraph");
+    expectReads("LineBtnPicture");
+}
+
 /// On a small tablet the graphs' titles, their scales and their curves' names read.
 TEST(M220001027, TheGraphsWordsReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
