@@ -26,6 +26,21 @@ void slide(Driver& driver, const char* handle, float share) {
 
 float heat(Driver& driver) { return driver.get<Slider>("Slider_Heat")->value(); }
 
+/// The part's box in the frame of `frame`, upright however the card lies.
+Bounds uprightIn(Node& frame, Renderer& part) {
+    const Bounds own = part.localBounds();
+    const Mat4 toHere = frame.worldMatrix().inverse() * part.node().worldMatrix();
+    Vec3 low = toHere.transformPoint(own.min()), high = low;
+    for (int corner = 1; corner < 8; ++corner) {
+        const Vec3 at =
+            toHere.transformPoint(Vec3(corner & 1 ? own.max().x : own.min().x, corner & 2 ? own.max().y : own.min().y,
+                                       corner & 4 ? own.max().z : own.min().z));
+        low = Vec3(std::min(low.x, at.x), std::min(low.y, at.y), std::min(low.z, at.z));
+        high = Vec3(std::max(high.x, at.x), std::max(high.y, at.y), std::max(high.z, at.z));
+    }
+    return Bounds::between(low, high);
+}
+
 }  // namespace
 
 TEST(M220001038, HeatingThroughTheFiveZonesMovesTheParticlesAndLeadsOnToTheSpoons) {
@@ -121,21 +136,7 @@ TEST(M220001038, TheBeakerRestsOnAStandOverTheLamp) {
     driver.tap("시작하기");
     driver.marker("Beaker");
     driver.wait(0.5f);
-    // Each part's box as it stands on the card, upright in the stand's own frame however the card lies.
-    const Mat4 toStand = driver.find("Stand")->worldMatrix().inverse();
-    const auto upright = [&](Renderer& part) {
-        const Bounds own = part.localBounds();
-        const Mat4 toHere = toStand * part.node().worldMatrix();
-        Vec3 low = toHere.transformPoint(own.min()), high = low;
-        for (int corner = 1; corner < 8; ++corner) {
-            const Vec3 at = toHere.transformPoint(Vec3(corner & 1 ? own.max().x : own.min().x,
-                                                       corner & 2 ? own.max().y : own.min().y,
-                                                       corner & 4 ? own.max().z : own.min().z));
-            low = Vec3(std::min(low.x, at.x), std::min(low.y, at.y), std::min(low.z, at.z));
-            high = Vec3(std::max(high.x, at.x), std::max(high.y, at.y), std::max(high.z, at.z));
-        }
-        return Bounds::between(low, high);
-    };
+    const auto upright = [&](Renderer& part) { return uprightIn(*driver.find("Stand"), part); };
     const Bounds glass = upright(*driver.get<Renderer>("GlassWall"));
     const float card = upright(*driver.get<Renderer>("Burner")).min().y;
     const auto inTheGlass = driver.find("Glass")->getAllInChildren<Renderer>();
@@ -152,6 +153,35 @@ TEST(M220001038, TheBeakerRestsOnAStandOverTheLamp) {
     }
     EXPECT_EQ(rings, 1) << "under the glass's foot";
     EXPECT_GE(legs, 3) << "from under the glass down to the card";
+}
+
+// Each spoon the pupil puts in the pot stands in its water: the bowl under the surface, the handle out of it.
+TEST(M220001038, EachSpoonDipsIntoThePotsWater) {
+    Driver driver;
+    driver.launch("m220001038");
+    driver.tap("시작하기");
+    driver.marker("Beaker");
+    driver.wait(0.5f);
+    for (const float share : {0.1f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f}) {
+        slide(driver, heatHandle, share);
+        driver.wait(1.3f);
+    }
+    driver.tap("Btn_Next");
+    Node& pot = *driver.find("Pot");
+    ASSERT_TRUE(driver.isVisible("PotWater"));
+    const Bounds water = uprightIn(pot, *driver.get<Renderer>("PotWater"));
+    int index = 0;
+    for (const char* spoon : {"금속 숟가락", "나무 숟가락", "플라스틱 숟가락"}) {
+        SCOPED_TRACE(spoon);
+        driver.tap(spoon);
+        const Bounds bowl = uprightIn(pot, *driver.get<Renderer>(formatText("Bowl_{0}", index)));
+        const Bounds handle = uprightIn(pot, *driver.get<Renderer>(formatText("Handle_{0}", index)));
+        EXPECT_TRUE(driver.isVisible(formatText("Handle_{0}", index)));
+        EXPECT_LT(bowl.max().y, water.max().y) << "the bowl under the water";
+        EXPECT_GT(handle.max().y, water.max().y) << "the handle out of it";
+        EXPECT_LT(Vec2(bowl.center.x - water.center.x, bowl.center.z - water.center.z).length(), water.size.x / 2);
+        ++index;
+    }
 }
 
 // Until the beaker is found, or the pupil goes on without its marker, the screen asks for the marker alone: the
