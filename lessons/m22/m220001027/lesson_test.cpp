@@ -129,6 +129,14 @@ void stepTo(Driver& driver, const char* stepper, int times, float seconds) {
     }
 }
 
+/// From the title to the hot plate's marker, laid.
+void toTheHotPlate(Driver& driver) {
+    driver.launch("m220001027");
+    driver.tap("시작하기");
+    driver.marker("HotPlate");
+    driver.wait(0.5f);
+}
+
 /// Takes the chosen mass from the matter marker back to the hot plate's.
 void backToPlate(Driver& driver) {
     driver.tap("Btn_Melt");
@@ -299,10 +307,7 @@ void expectItWentIn(const Pour& pour) {
 // Poured, the powder slides off the paper's low edge into the beaker and leaves the paper bare.
 TEST(M220001027, ThePouredPowderSlidesOffThePaperIntoTheBeaker) {
     Driver driver;
-    driver.launch("m220001027");
-    driver.tap("시작하기");
-    driver.marker("HotPlate");
-    driver.wait(0.5f);
+    toTheHotPlate(driver);
     fetchMatter(driver, 1.5f);
     driver.tap("Btn_MatterRight");
     driver.wait(1);
@@ -331,10 +336,7 @@ TEST(M220001027, ThePouredPowderSlidesOffThePaperIntoTheBeaker) {
 
 TEST(M220001027, ARetryWithThePlatesMarkerLostAsksForTheMatterOnly) {
     Driver driver;
-    driver.launch("m220001027");
-    driver.tap("시작하기");
-    driver.marker("HotPlate");
-    driver.wait(0.5f);
+    toTheHotPlate(driver);
     fetchMatter(driver, 1.5f);
     backToPlate(driver);
     pourAndStir(driver);
@@ -515,10 +517,7 @@ TEST(M220001027, ThePicturesWithWordsKeepTheirShape) {
         const float squeeze = (shown.width / drawn.x) / (shown.height / drawn.y);
         EXPECT_NEAR(squeeze, 1, 0.1f) << "as wide for its height as it was painted";
     };
-    driver.launch("m220001027");
-    driver.tap("시작하기");
-    driver.marker("HotPlate");
-    driver.wait(0.5f);
+    toTheHotPlate(driver);
     fetchMatter(driver, 1.5f);
     driver.tap("Btn_MatterRight");
     driver.wait(1);
@@ -555,10 +554,7 @@ TEST(M220001027, ThePicturesWithWordsKeepTheirShape) {
 TEST(M220001027, TheGraphsWordsReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     Driver driver;
-    driver.launch("m220001027");
-    driver.tap("시작하기");
-    driver.marker("HotPlate");
-    driver.wait(0.5f);
+    toTheHotPlate(driver);
     // Sodium chloride at 20 ℃ dissolves 35 g: the 10 g first proposed and five steps of 5 g.
     fetchMatter(driver, 1.5f);
     driver.tap("Btn_MatterRight");
@@ -594,10 +590,7 @@ TEST(M220001027, TheGraphsWordsReadOnASmallTablet) {
 /// the padding of a wide button.
 TEST(M220001027, TheArrowsOfTheSteppersReadOnASmallTablet) {
     onEachScreen({{1024, 600}, {2400, 1080}}, [](Driver& driver, int, int height) {
-        driver.launch("m220001027");
-        driver.tap("시작하기");
-        driver.marker("HotPlate");
-        driver.wait(0.5f);
+        toTheHotPlate(driver);
         const float least = 12.0f * height / 600;
         const auto readable = [&](const char* button) {
             const Ref<Text> arrow = driver.get<Text>(String(button) + "/Text");

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/drawn_record.h"
@@ -71,6 +73,21 @@ void answer(Driver& driver, bool right) {
 }
 
 String logText(Driver& driver) { return driver.get<Text>("Txt_Log")->text(); }
+
+/// Runs on, solving each panel on the way and taking the quiz whenever the time runs out, until the condition holds.
+void runUntil(Driver& driver, const std::function<bool()>& reached, const String& what) {
+    driver.waitFor(
+        [&] {
+            if (driver.isVisible("UI_Bubble")) solveTheBubbles(driver);
+            if (driver.isVisible("MissionFail")) {
+                driver.tap("Btn_Quiz");
+                answer(driver, true);
+                driver.tap("Btn_Continue");
+            }
+            return reached();
+        },
+        what, 120);
+}
 
 }  // namespace
 
@@ -165,17 +182,7 @@ TEST(M231001080, RunsThroughTheZonesKeepsTheBodyTemperatureAndReplaysTheRun) {
     EXPECT_TRUE(driver.isVisible("UI_Thyroid"));
 
     // On to the finish, solving each panel on the way and taking the quiz if the time runs out.
-    driver.waitFor(
-        [&] {
-            if (driver.isVisible("UI_Bubble")) solveTheBubbles(driver);
-            if (driver.isVisible("MissionFail")) {
-                driver.tap("Btn_Quiz");
-                answer(driver, true);
-                driver.tap("Btn_Continue");
-            }
-            return driver.isVisible("UI_Graph");
-        },
-        "the finish", 120);
+    runUntil(driver, [&] { return driver.isVisible("UI_Graph"); }, "the finish");
     EXPECT_FLOAT_EQ(runner(driver)->Position(), driver.get<GameManager>("Logic")->trackLength);
     EXPECT_FALSE(runner(driver)->isActive);
 
@@ -334,17 +341,7 @@ TEST(M231001080, TheThyroidsCircleGrownInTheColdLeavesItsCaptionClear) {
     Driver driver;
     reachTheRun(driver);
     startRunning(driver);
-    driver.waitFor(
-        [&] {
-            if (driver.isVisible("UI_Bubble")) solveTheBubbles(driver);
-            if (driver.isVisible("MissionFail")) {
-                driver.tap("Btn_Quiz");
-                answer(driver, true);
-                driver.tap("Btn_Continue");
-            }
-            return driver.isVisible("UI_Run_Ice") && driver.isVisible("UI_Thyroid");
-        },
-        "a cold zone", 120);
+    runUntil(driver, [&] { return driver.isVisible("UI_Run_Ice") && driver.isVisible("UI_Thyroid"); }, "a cold zone");
     const Ref<Node> circle = driver.find("UI_Thyroid_Effect");
     EXPECT_FLOAT_EQ(circle->localScale().x, 1.5f);
     const Rect grown = *Sight::screenArea(*circle);
@@ -408,17 +405,7 @@ TEST_P(M231001080OnEachScreen, TheGraphWindowStandsBelowTheCornersButtons) {
     Driver driver;
     reachTheRun(driver);
     startRunning(driver);
-    driver.waitFor(
-        [&] {
-            if (driver.isVisible("UI_Bubble")) solveTheBubbles(driver);
-            if (driver.isVisible("MissionFail")) {
-                driver.tap("Btn_Quiz");
-                answer(driver, true);
-                driver.tap("Btn_Continue");
-            }
-            return driver.isVisible("UI_Graph");
-        },
-        "the finish", 120);
+    runUntil(driver, [&] { return driver.isVisible("UI_Graph"); }, "the finish");
     driver.wait(6);  // every icon in
     const Rect window = *Sight::screenArea(*driver.find("UI_Graph/Window"));
     for (const char* button : {"Btn_ScreenCapture", "Btn_Close"}) {
@@ -447,17 +434,7 @@ TEST_P(M231001080OnEachScreen, TheGraphsWordsLieApart) {
     driver.tap("Btn_Quiz");
     answer(driver, true);
     driver.tap("Btn_Continue");
-    driver.waitFor(
-        [&] {
-            if (driver.isVisible("UI_Bubble")) solveTheBubbles(driver);
-            if (driver.isVisible("MissionFail")) {
-                driver.tap("Btn_Quiz");
-                answer(driver, true);
-                driver.tap("Btn_Continue");
-            }
-            return driver.isVisible("UI_Graph");
-        },
-        "the finish", 120);
+    runUntil(driver, [&] { return driver.isVisible("UI_Graph"); }, "the finish");
     driver.wait(6);  // every icon in
     List<std::pair<String, Rect>> words, badges;
     for (const Ref<Node>& icon : driver.find("DrawingPoint")->children()) {
