@@ -276,6 +276,22 @@ TEST_F(CaffeinePupilOnASmallTablet, TheStoresSignsAndTheNameOfTheDrinkLookedAtRe
     }
 }
 
+// Walked a metre from the door, where the drinks of the top board are named once looked at, the pupil turns to each in
+// turn and reads its name between it and the shelf's sign: grown to be read from there, the name's plate lay on the
+// sign's words.
+TEST_F(CaffeinePupilOnASmallTablet, TheNameOfATopDrinkLookedAtFromAfarStaysBelowTheShelfsSign) {
+    enterStore(false);
+    press("Button_Start");
+    driver.gaze("Shelf");
+    driver.hold("Floor", 1);  // each screen check from here on fails on a name over the sign
+    for (const char* drink : {"Bakcas", "MilkTea", "ChocoMilk", "Coffee", "CoffeeMilk"}) {
+        driver.gaze(drink);
+        driver.wait(0.2f);
+        EXPECT_TRUE(driver.isVisible(String(drink) + "/Label")) << drink;
+        EXPECT_TRUE(driver.isVisible("Shelf_Sign")) << drink;
+    }
+}
+
 // The caffeine monster comes out over the counter before the pupil's eyes, on the screen and in the viewer: it came
 // out inside the back wall, which hid it.
 TEST_F(CaffeinePupil, TheCaffeineMonsterComesOutInSightOverTheCounter) {
