@@ -560,8 +560,38 @@ TEST_P(CaffeinePupilOnEachScreen, TheBodysPartsAreNamedLargeEnoughToRead) {
     }
 }
 
+// Each body part opened, its card of what caffeine does and the way back stand whole on the screen and in each eye of
+// the viewer: on a 4:3 tablet the card ran past the right edge of the screen and the way back touched it.
+TEST_P(CaffeinePupilOnEachScreen, TheOpenedPartsCardAndItsWayBackStandWhole) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    for (const bool inViewer : {false, true}) {
+        enterStore(inViewer);
+        const String anatomy = viewer ? "#1_Scene_Anatomy" : "#4.1_Scene_Anatomy";
+        Scenes::load(anatomy);
+        driver.untilScene(anatomy);
+        const Ref<Node> brain = driver.find("Button_Brain");
+        waitFor([brain] { return brain->get<Button>()->interactable; }, "the body parts to take a choice", 30);
+        for (const char* part :
+             {"Button_Brain", "Button_Eye", "Button_Ear", "Button_Heart", "Button_Stomach", "Button_Bone"}) {
+            press(part);
+            driver.until("Description");
+            driver.wait(1.5f);  // the zoom done
+            if (viewer) driver.gaze("Description");
+            Sight::lookAgain();
+            for (const char* shown : {"Description", "Button_Return"}) {
+                EXPECT_EQ(viewer ? outsideEachEye(*driver.find(shown)) : outsideTheScreen(*driver.find(shown)),
+                          List<String>{})
+                    << part;
+            }
+            press("Button_Return");
+            driver.untilHidden("Description");
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, CaffeinePupilOnEachScreen,
-                         testing::Values(std::pair(1024, 600), std::pair(1280, 720), std::pair(2732, 2048)),
+                         testing::Values(std::pair(1024, 600), std::pair(1280, 720), std::pair(2732, 2048),
+                                         std::pair(1024, 768)),
                          [](const auto& info) { return toText(info.param.first) + "x" + toText(info.param.second); });
 
 }  // namespace vq::app::c000300113
