@@ -81,6 +81,41 @@ TEST(M220001019, WithoutTheMarkerTheStickAndItsChargesAreInSight) {
     });
 }
 
+/// The word of what the leaves did, once the stick touches, lies clear of the stick's charges and of the leaves, on
+/// the card and without it, from 4:3 to 2:1: it stood at the top of the screen over the charges of the touching stick.
+TEST(M220001019, TheLeavesWordLiesClearOfTheChargesAndTheLeaves) {
+    onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        for (const bool onTheCard : {true, false}) {
+            driver.launch("m220001019");
+            driver.tap("시작하기");
+            if (onTheCard) {
+                driver.marker("Electroscope");
+            } else {
+                driver.until("Btn_NoMarker", 10);
+                driver.tap("마커 없이 보기");
+                driver.wait(3);  // it glides to its place
+            }
+            for (const auto& [stick, charges, word] : {std::tuple("(+) 대전체", "PlusLabel_1/Plate", "StatusWiden"),
+                                                       std::tuple("(−) 대전체", "MinusLabel_2/Plate", "StatusWiden")}) {
+                driver.tap(stick);
+                slide(driver, 1);
+                Sight::lookAgain();
+                ASSERT_TRUE(driver.isVisible(word)) << stick;
+                const Rect said = *Sight::screenArea(*driver.find(word));
+                for (const char* shown : {charges, "LeafL_0", "LeafR_0"}) {
+                    const Rect both = said.intersection(*Sight::screenArea(*driver.find(shown)));
+                    EXPECT_FALSE(both.width > 0 && both.height > 0)
+                        << word << " on " << shown << " at " << width << " x " << height
+                        << (onTheCard ? ", on the card" : ", without it");
+                }
+                slide(driver, -1);
+            }
+            driver.tap("Btn_Exit");
+            driver.untilScene("Main");
+        }
+    });
+}
+
 TEST(M220001019, AStickBroughtNearAndTouchingMovesTheLeavesByTheCharges) {
     Driver driver;
     start(driver);
