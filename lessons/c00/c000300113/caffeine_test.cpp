@@ -589,6 +589,40 @@ TEST_P(CaffeinePupilOnEachScreen, TheOpenedPartsCardAndItsWayBackStandWhole) {
     }
 }
 
+// At the labels the drink taken out of the basket and its name stand below the shelf's sign: held before the eyes to be
+// turned, the drink stood over the middle of the sign's words.
+TEST_P(CaffeinePupilOnEachScreen, TheDrinkTakenOutToBeTurnedLeavesTheShelfsSignRead) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    enterStore(false);
+    walkToTheShelf();
+    shopAndPay();
+    driver.untilScene("#4.1_Scene_Anatomy", 40);
+    Scenes::load("#4.2_Scene_Step2");
+    driver.untilScene("#4.2_Scene_Step2", 20);
+    press("Button_Start");
+    const Ref<Step2Main> step = Step2Main::Instance();
+    for (const String& drink : {bought[0], bought[1]}) {
+        driver.tap(drink);
+        driver.wait(1.3f);  // before the eyes
+        Sight::lookAgain();
+        const auto drawn = [](const Component& part) {
+            const std::vector<DrawnShape> shapes = DrawnRecord::of(part);
+            return shapes.empty() ? Rect() : shapes.front().area;
+        };
+        const Rect sign = drawn(*driver.get<Text3D>("Shelf_Sign"));
+        for (const Rect held :
+             {drawn(*driver.get<MeshRenderer>(drink)), drawn(*driver.get<Text3D>(drink + "/Label"))}) {
+            ASSERT_GT(held.height, 0) << drink;
+            const Rect both = sign.intersection(held);
+            EXPECT_FALSE(both.width > 0 && both.height > 0) << drink << " or its name on the sign";
+        }
+        const int returned = step->returnCount;
+        driver.hold(drink, 1.5f);
+        waitFor([&] { return step->returnCount == returned + 1; }, "the drink to go back", 15);
+        driver.wait(3.2f);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, CaffeinePupilOnEachScreen,
                          testing::Values(std::pair(1024, 600), std::pair(1280, 720), std::pair(2732, 2048),
                                          std::pair(1024, 768)),
