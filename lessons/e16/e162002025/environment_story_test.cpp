@@ -104,6 +104,28 @@ TEST_F(E162002025, FromTheHouseThroughTheDeepSeaToTheSeaFilm) {
     EXPECT_FALSE(driver.isVisible("Btn_SeaFilm")) << "no film opens under the learning window";
 }
 
+// The way back to the table, in one picture: the four things that the rubbish becomes turn round the card's middle,
+// each large enough to make out, where on a 720-pixel screen they stood 26 to 41 pixels high, close round the
+// recycling mark.
+TEST_F(E162002025, TheWayBacksFourThingsAreLargeEnoughToMakeOut) {
+    toThePlankton();
+    driver.tap("TouchObj_03_Plankton");
+    driver.tap("Btn_Right");
+    driver.until("TouchObj_04_Fish", 10);
+    driver.tap("TouchObj_04_Fish");
+    driver.tap("Btn_Right");
+    driver.until("Btn_ToTable", 60);
+    driver.tap("Btn_ToTable");
+    driver.until("Cycle", 5);
+    driver.wait(2);
+    Sight::lookAgain();
+    for (int step = 0; step < 4; ++step) {
+        const std::optional<Rect> area = Sight::screenArea(*driver.find("CycleStep_" + toText(step)));
+        ASSERT_TRUE(area) << step;
+        EXPECT_GE(std::max(area->width, area->height), 720 / 12) << "CycleStep_" << step;
+    }
+}
+
 // The numbers of the steps that the rubbish has gone through read clearly on their yellow plates.
 TEST_F(E162002025, TheStepsNumbersReadOnTheirPlates) {
     toTheSea();
