@@ -120,11 +120,11 @@ TEST_P(E141002098, WalksThroughTheTempleByGazeAndOpensItsPopups) {
     EXPECT_GE(heights("Popup_SukTop_Video/Close").first, heights("Popup_SukTop_Video/Screen").second)
         << "the close icon lies over the film";
     select(driver, "Popup_SukTop_Video/Close");
-    EXPECT_TRUE(driver.isVisible("Btn_SukTop"));
+    EXPECT_TRUE(driver.isVisible("Btn_SukTop_Video")) << "the buttons are back below where the popup stood";
 
     select(driver, "GlobalButtons/Btn_GoFirst");
     untilState(driver, CS::MAP);
-    driver.until("Pin_Chunwangmoon", 3);
+    driver.waitFor([&] { return driver.find("Pin_Chunwangmoon")->activeInHierarchy(); }, "the map's pins", 3);
     EXPECT_EQ(pinColor(driver, "Pin_Chunwangmoon"), Color::red);
     const String roll = Gallery::localPath("/mnt/sdcard/DCIM/Screenshots");
     const int photos = Files::namesIn(roll).size();
@@ -170,6 +170,32 @@ TEST(E141002098Viewer, ThePopupsLieWithinEachEyeOfA43Tablet) {
         select(driver, "Popup_SukTop_Video/Close");
         EXPECT_FALSE(driver.find("Popup_SukTop_Video")->activeInHierarchy());
     });
+}
+
+/// In the viewer a popup opens where the pupil looked to choose its button, its title and words whole in each eye, as
+/// far as 75 degrees to the side: every popup stood straight ahead, and the pupil saw the buttons go and nothing come.
+TEST(E141002098Viewer, APopupOpensWhereItsButtonWasChosen) {
+    Driver driver;
+    driver.launch("e141002098");
+    driver.until("btn_Start", 30);
+    driver.tap("btn_Start");
+    driver.tap("btn_HMD");
+    untilState(driver, CS::MAP);
+    const auto opensInSight = [&](const String& place, const String& name) {
+        select(driver, place + "/Btn_" + name);
+        const String popup = place + "/Popup_" + name;
+        ASSERT_TRUE(driver.find(popup)->activeInHierarchy()) << popup;
+        Sight::lookAgain();
+        for (const char* part : {"/Title", "/Text"}) {
+            const List<String> faults = outsideEachEye(*driver.find(popup + part));
+            EXPECT_TRUE(faults.empty()) << join(faults, "; ");
+        }
+        select(driver, popup + "/Close");
+    };
+    opensInSight("Map", "Sununsa");
+    select(driver, "Pin_Chunwangmoon");
+    untilState(driver, CS::CHUNWANGMOON);
+    for (const char* name : {"Chunwangmoon", "Information", "Method"}) opensInSight("ChunWangMoon", name);
 }
 
 TEST(E141002098Download, ARefusedVideoIsFetchedAgainByTheRetry) {
