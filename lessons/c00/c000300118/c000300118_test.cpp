@@ -197,6 +197,36 @@ TEST_F(C000300118, VisitsTheGalleryOnTheScreenTurningByTouchAndLeavesByTheBackKe
     driver.untilScene("Main");
 }
 
+// A picture hung on an empty place lies over the place's words and pale fill, where "빈 자리" stood on the hung moon
+// and the fill dimmed it.
+TEST_F(C000300118, AHungPictureCoversItsPlacesWords) {
+    enter("Btn_Flat");
+    driver.until("소리 미술관에 온 것을 환영해요!", 10);
+    driver.until("세 그림을 차례로", 30);
+    driver.gaze("Arrange/ArrangePoint");
+    driver.until("왼쪽 벽에 그림을", 30);
+    driver.untilHidden("왼쪽 벽에 그림을", 30);
+    choose("Pick_Moon/Card");
+    driver.gaze("Arrange/ArrangePoint");
+    driver.until("빈 자리를 바라보세요", 30);
+    driver.untilHidden("빈 자리를 바라보세요", 30);
+    choose("Spot_1");
+    const Ref<Node> hung = driver.find("Arrange/Hung");
+    ASSERT_EQ(hung->children().size(), 1);
+    Sight::lookAgain();
+    const auto lastOrder = [](const Node& node) {
+        int order = -1;
+        for (const Ref<Graphic>& graphic : node.getAllInChildren<Graphic>()) {
+            for (const DrawnShape& shape : DrawnRecord::of(*graphic)) order = std::max(order, shape.order);
+        }
+        return order;
+    };
+    const Ref<RawImage> picture = hung->children()[0]->find("Card")->get<RawImage>();
+    ASSERT_FALSE(DrawnRecord::of(*picture).empty()) << "the hung picture is drawn";
+    const int pictureOrder = DrawnRecord::of(*picture).front().order;
+    EXPECT_GT(pictureOrder, lastOrder(*driver.find("Spot_1"))) << "the place's fill or words lie over the picture";
+}
+
 // On a small tablet the curator's name and lines stood 9 to 12 pixels high, on the screen and in each eye, the empty
 // places on the left wall were named 11 pixels high, and so were the buttons that turn the picture hung there: as the
 // pupil is asked to look at them, they read.
