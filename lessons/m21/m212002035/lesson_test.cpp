@@ -167,6 +167,24 @@ TEST_F(LocalIssues, TheSquareAgainHasNoNarrationAndAJumpStartsTwoSecondsAfterIts
     EXPECT_FALSE(driver.get<AudioSource>("AudioSource_Main")->isPlaying());
 }
 
+// On a 4:3 tablet's screen the topics beside the middle of the high street open whole on the screen as the pupil
+// touches their buttons, where the bus company's ran past the left side and lost the start of its lines.
+TEST_F(LocalIssues, OnA43TabletsScreenTheTopicsBesideTheMiddleOpenWhole) {
+    const ScreenSize screen(1024, 768);
+    startOnThePlainScreen("m212002035");
+    driver.until("Btn_StartSin2/Btn", 60);
+    driver.tap("Btn_StartSin2/Btn");
+    for (const char* topic : {"BusManager", "Redevelopment"}) {
+        driver.until(String("Btn_Sin2_") + topic + "/Btn", 120);
+        driver.tap(String("Btn_Sin2_") + topic + "/Btn");
+        const String popup = String("Popup_02_0") + (topic == String("BusManager") ? "1_" : "3_") + topic;
+        driver.until(popup + "/Window/Text", 3);
+        Sight::lookAgain();
+        EXPECT_EQ(outsideTheScreen(*driver.find(popup)), List<String>()) << popup;
+        driver.tap(popup + "/Window/Buttons/Btn_Close");
+    }
+}
+
 TEST_F(LocalIssues, AtTheNoticeTheExitQuestionStandsWithoutTheTitle) {
     asksAtTheNoticeWithTheTitleStillToCome("m212002035");
 }
