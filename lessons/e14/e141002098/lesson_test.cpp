@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
+#include "engine/render/effects/text_3d.h"
+
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/e14/e141002098/lesson.h"
 #include "tools/drive/legibility.h"
@@ -196,6 +199,35 @@ TEST(E141002098Viewer, APopupOpensWhereItsButtonWasChosen) {
     select(driver, "Pin_Chunwangmoon");
     untilState(driver, CS::CHUNWANGMOON);
     for (const char* name : {"Chunwangmoon", "Information", "Method"}) opensInSight("ChunWangMoon", name);
+}
+
+/// At the gate the pin on to the four guardian kings is named in dark letters on a light plate, which read over the
+/// dark clock of the film beyond it, where they lay on it unseen.
+TEST(E141002098Gate, ThePinsNameStandsOutFromTheFilmBeyondIt) {
+    Driver driver;
+    driver.launch("e141002098");
+    driver.until("btn_Start", 30);
+    driver.tap("btn_Start");
+    driver.tap("btn_Normal");
+    untilState(driver, CS::MAP);
+    select(driver, "Pin_Chunwangmoon");
+    untilState(driver, CS::CHUNWANGMOON);
+    driver.until("Pin_FourMan", 10);
+    driver.gaze("Pin_FourMan");
+    Sight::lookAgain();
+    const Bitmap shot = Display::screenshot();
+    const Ref<Text3D> name = driver.get<Text3D>("Pin_FourMan/Name");
+    std::vector<float> ground;
+    for (const DrawnShape& shape : DrawnRecord::of(*name)) {
+        for (int y = int(shape.area.y); y < int(shape.area.max().y); ++y) {
+            for (int x = int(shape.area.x); x < int(shape.area.max().x); ++x)
+                ground.push_back(relativeLuminance(shot.pixel(x, y)));
+        }
+    }
+    ASSERT_FALSE(ground.empty()) << "the name is drawn";
+    std::ranges::nth_element(ground, ground.begin() + ground.size() / 2);
+    const float under = ground[ground.size() / 2], letters = relativeLuminance(name->color);
+    EXPECT_GE((std::max(under, letters) + 0.05f) / (std::min(under, letters) + 0.05f), 4.5f);
 }
 
 TEST(E141002098Download, ARefusedVideoIsFetchedAgainByTheRetry) {
