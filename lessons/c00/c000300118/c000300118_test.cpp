@@ -132,6 +132,19 @@ protected:
         EXPECT_EQ(hung->children().size(), 1);
     }
 
+    /// From the greeting to the moon picked for the left wall, as the curator asks for a place to hang it.
+    void pickTheMoon() {
+        driver.until("소리 미술관에 온 것을 환영해요!", 10);
+        driver.until("세 그림을 차례로", 30);
+        driver.gaze("Arrange/ArrangePoint");
+        driver.until("왼쪽 벽에 그림을", 30);
+        driver.untilHidden("왼쪽 벽에 그림을", 30);
+        choose("Pick_Moon/Card");
+        driver.gaze("Arrange/ArrangePoint");
+        driver.until("빈 자리를 바라보세요", 30);
+        driver.untilHidden("빈 자리를 바라보세요", 30);
+    }
+
     /// Leaves by the exit, and then the lesson from the mode choice.
     void leave() {
         choose("Btn_Exit");
@@ -197,19 +210,36 @@ TEST_F(C000300118, VisitsTheGalleryOnTheScreenTurningByTouchAndLeavesByTheBackKe
     driver.untilScene("Main");
 }
 
+// While the pupil looks for a place to hang the picked moon, its copy waits on the picked one, where it stood edge on
+// to the eye in the middle of the room, a thin line down from the gaze's dot.
+TEST_F(C000300118, ThePickedPicturesCopyWaitsOnIt) {
+    enter("Btn_Stereo");
+    pickTheMoon();
+    const Ref<Node> hung = driver.find("Arrange/Hung");
+    ASSERT_EQ(hung->children().size(), 1);
+    const Ref<Node> copy = hung->children()[0], picked = driver.find("Pick_Moon");
+    EXPECT_LT(distance(copy->position(), picked->position()), 0.01f);
+    EXPECT_LT(angleBetween(copy->rotation(), picked->rotation()), 0.5f);
+    Sight::lookAgain();
+    const auto seen = [](const Node& picture) {
+        List<Rect> areas;
+        for (const DrawnShape& shape : DrawnRecord::of(*picture.find("Card")->get<RawImage>())) areas.add(shape.whole);
+        return areas;
+    };
+    const List<Rect> copied = seen(*copy), original = seen(*picked);
+    ASSERT_EQ(copied.size(), original.size());
+    for (int eye = 0; eye < copied.size(); ++eye) {
+        EXPECT_NEAR(copied[eye].x, original[eye].x, 1) << "each eye sees the copy where the picture is";
+        EXPECT_NEAR(copied[eye].width, original[eye].width, 1);
+        EXPECT_NEAR(copied[eye].height, original[eye].height, 1);
+    }
+}
+
 // A picture hung on an empty place lies over the place's words and pale fill, where "빈 자리" stood on the hung moon
 // and the fill dimmed it.
 TEST_F(C000300118, AHungPictureCoversItsPlacesWords) {
     enter("Btn_Flat");
-    driver.until("소리 미술관에 온 것을 환영해요!", 10);
-    driver.until("세 그림을 차례로", 30);
-    driver.gaze("Arrange/ArrangePoint");
-    driver.until("왼쪽 벽에 그림을", 30);
-    driver.untilHidden("왼쪽 벽에 그림을", 30);
-    choose("Pick_Moon/Card");
-    driver.gaze("Arrange/ArrangePoint");
-    driver.until("빈 자리를 바라보세요", 30);
-    driver.untilHidden("빈 자리를 바라보세요", 30);
+    pickTheMoon();
     choose("Spot_1");
     const Ref<Node> hung = driver.find("Arrange/Hung");
     ASSERT_EQ(hung->children().size(), 1);

@@ -68,7 +68,8 @@ void DragEventManager::DragTurn() {
 
 void DragEventManager::CallBackSelectDragObject(Ref<DragEventObject> picture) {
     dragEvent = picture;
-    const Ref<Node> copy = picture->objRoot->clone();
+    // Made where the picture is, so that it waits on it under the hanging's parent.
+    const Ref<Node> copy = picture->objRoot->clone(picture->objRoot->position(), picture->objRoot->rotation());
     dragDummyEvent = copy->getInChildren<DragEventObject>();
     copy->setParent(resultParent);
     copy->moveToLastSibling();
