@@ -4,6 +4,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/marks.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::m210002010 {
 
@@ -34,13 +35,47 @@ struct Coast {
 
 }  // namespace
 
+// On a phone or a tablet the narration's lines never part the names of the landforms, nor leave "보세요." alone on the
+// second line: "시" stood at the end of a line and "스택이라고" began the next on a small tablet.
+TEST(M210002010, TheNarrationKeepsEachLandformsNameOnOneLine) {
+    for (const auto [width, height] : {std::pair(1280, 720), {1024, 600}, {1024, 768}, {2160, 1080}}) {
+        const ScreenSize screen(width, height);
+        Coast coast;
+        auto& driver = coast.driver;
+        const Ref<Text> caption = driver.get<Text>("Caption");
+        const auto linesKeepTheNames = [&] {
+            const std::string words = caption->text();
+            for (const auto& line : caption->layout().lines()) {
+                const std::string_view shown =
+                    std::string_view(words).substr(line.firstByte, line.endByte - line.firstByte);
+                for (const char* parted : {"스택", "아치", "동굴", "보세요"}) {
+                    EXPECT_FALSE(line.firstByte > 0 && shown.starts_with(parted))
+                        << width << " x " << height << ": " << words;
+                }
+            }
+        };
+        driver.tap("▶ 파도 침식 시작하기");
+        for (int stage = 0; stage < 4; ++stage) {
+            for (int look = 0; look < 24 && !driver.isVisible(waveButton); ++look) {
+                driver.wait(0.25f);
+                linesKeepTheNames();
+            }
+            coast.sendWaves();
+        }
+        for (int look = 0; look < 24; ++look) {
+            driver.wait(0.25f);
+            linesKeepTheNames();
+        }
+    }
+}
+
 TEST(M210002010, FourStagesOfWavesCutACaveAnArchAndAStack) {
     Coast coast;
     auto& driver = coast.driver;
     driver.tap("▶ 파도 침식 시작하기");
     driver.wait(1.6f);
     EXPECT_EQ(driver.text("Caption"),
-              "바다로 튀어나온 바위 해안에 파도가 부딪치고 있어요. 파도 버튼을 눌러 파도를 보내 보세요.");
+              "바다로 튀어나온 바위 해안에 파도가 부딪치고 있어요. 파도 버튼을 눌러 파도를 보내\u00a0보세요.");
     EXPECT_TRUE(driver.isVisible("HandMotionGuide"));
     EXPECT_TRUE(driver.isVisible("Circle0"));
     EXPECT_FALSE(driver.isVisible(waveButton));  // not while the narration runs
@@ -96,8 +131,9 @@ TEST(M210002010, FourStagesOfWavesCutACaveAnArchAndAStack) {
     EXPECT_FLOAT_EQ(coast.bar->value(), 0.5f);
     EXPECT_EQ(coast.manager->stage(), 3);
     driver.step();
-    EXPECT_EQ(driver.text("Caption"),
-              "시 아치의 윗부분이 무너지고 바다에 홀로 선 바위 기둥이 남았어요. 이 바위를 시 스택이라고 해요.");
+    EXPECT_EQ(
+        driver.text("Caption"),
+        "시\u00a0아치의 윗부분이 무너지고 바다에 홀로 선 바위 기둥이 남았어요. 이 바위를 시\u00a0스택이라고 해요.");
     EXPECT_FALSE(driver.isVisible("ArchTop"));
     EXPECT_NEAR(driver.find("Tip")->localScale().y, 1, 0.01f);  // the stack and the cliff stand whole again
     EXPECT_NEAR(driver.find("Neck")->localScale().z, 1, 0.01f);
