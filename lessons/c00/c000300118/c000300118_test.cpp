@@ -100,14 +100,7 @@ protected:
 
     /// Hangs a copy of the moon on the left wall, turns it twice, takes one turn back and accepts it.
     void hang() {
-        driver.until("세 그림을 차례로", 30);
-        driver.gaze("Arrange/ArrangePoint");
-        driver.until("왼쪽 벽에 그림을", 30);
-        driver.untilHidden("왼쪽 벽에 그림을", 30);
-        choose("Pick_Moon/Card");
-        driver.gaze("Arrange/ArrangePoint");
-        driver.until("빈 자리를 바라보세요", 30);
-        driver.untilHidden("빈 자리를 바라보세요", 30);
+        pickTheMoon();
         choose("Spot_1");
         driver.gaze("Arrange/ArrangePoint");
         driver.until("다 되었으면 확인을", 30);
@@ -134,7 +127,6 @@ protected:
 
     /// From the greeting to the moon picked for the left wall, as the curator asks for a place to hang it.
     void pickTheMoon() {
-        driver.until("소리 미술관에 온 것을 환영해요!", 10);
         driver.until("세 그림을 차례로", 30);
         driver.gaze("Arrange/ArrangePoint");
         driver.until("왼쪽 벽에 그림을", 30);
