@@ -2,6 +2,7 @@
 
 #include "lessons/m22/m220001021/coil.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m220001021 {
@@ -217,6 +218,26 @@ TEST(M220001021Screens, TheTutorialsHintStripLeavesTheMarkerGuidesWordsReadable)
         EXPECT_FALSE(driver.isVisible("MarkerHint/Hint"));
         EXPECT_TRUE(driver.isVisible("BottomGuide"));
     }
+}
+
+}  // namespace vq::app::m220001021
+
+namespace vq::app::m220001021 {
+
+/// Paused, the hint to move the slider lay over the left end of the scrub slider itself, where the handle slid to the
+/// start went under it: the hint stands clear of the slider.
+TEST(M220001021Screens, ThePausedHintLeavesTheScrubSliderClear) {
+    onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
+        start(driver);
+        driver.wait(12);  // past the tutorial's hints
+        driver.tap("Toggle_Coil_1");
+        driver.tap("SwitchButton");
+        driver.wait(0.5f);
+        driver.tap("PauseButton");
+        ASSERT_TRUE(driver.isVisible("DirectPopup2") && driver.isVisible("Slider_Scrub"));
+        EXPECT_FALSE(Sight::screenArea(*driver.find("DirectPopup2"))
+                         ->overlaps(*Sight::screenArea(*driver.find("Slider_Scrub"))));
+    });
 }
 
 }  // namespace vq::app::m220001021
