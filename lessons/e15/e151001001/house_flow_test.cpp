@@ -252,6 +252,49 @@ TEST_F(E151001001, TheWallsKeepTheOtherHousesPointsFromTheGaze) {
     EXPECT_NEAR(driver.find("Window_I2")->localScale().x, 1, 0.01f) << "the other house's window stays as it is";
 }
 
+// Each house's window stood edge on to the pupil, its glass never seen, and once enlarged it rolled across the view as
+// a thin diagonal slab over the points: the glass faces the pupil at rest and, tilted, once enlarged, in both houses,
+// where it stands before its own point and clear of the points beside it.
+TEST_F(E151001001, EachHousesWindowShowsItsGlassToThePupil) {
+    const auto facing = [&](const char* pane) {
+        driver.step();
+        const Node& glass = *driver.find(pane);
+        const Vec3 toEye = (Camera::main()->node().position() - glass.position()).normalized();
+        return std::abs(dot(glass.rotation() * Vec3::up, toEye));
+    };
+    // Enlarged, it stands before its own point and beside the points next to it.
+    const auto besideTheOtherPoints = [&](const char* pane, std::initializer_list<const char*> points) {
+        Sight::lookAgain();
+        const std::optional<Rect> glass = Sight::screenArea(*driver.find(pane));
+        ASSERT_TRUE(glass) << pane << " in sight";
+        for (const char* point : points) {
+            const std::optional<Rect> button = Sight::screenArea(*driver.find(point));
+            EXPECT_FALSE(button && button->overlaps(*glass)) << pane << " lies over " << point;
+        }
+    };
+    enter("3D로 보기");
+    dwell("Btn_Normal");
+    driver.wait(10);
+    driver.waitFor([&] { return driver.find("Point_N2")->active(); }, "the plain house's points", 40);
+    EXPECT_GT(facing("Window_N2/Pane"), 0.9f) << "the plain house's window at rest";
+    dwell("Point_N2/Btn");
+    driver.wait(2);
+    ASSERT_NEAR(driver.find("Window_N2")->localScale().x, 2, 0.01f);
+    EXPECT_GT(facing("Window_N2/Pane"), 0.6f) << "the plain house's window enlarged";
+    besideTheOtherPoints("Window_N2/Pane", {"Point_N1/Btn", "Point_N3/Btn"});
+
+    dwell("CloseWindow_N2/Btn");
+    dwell("Btn_ToInsulation");
+    dwell("Btn_ClosePopup");
+    driver.waitFor([&] { return driver.find("Point_I2")->active(); }, "the insulated house's points", 40);
+    EXPECT_GT(facing("Window_I2/Pane"), 0.9f) << "the insulated house's window at rest";
+    dwell("Point_I2/Btn");
+    driver.wait(2);
+    ASSERT_NEAR(driver.find("Window_I2")->localScale().x, 2, 0.01f);
+    EXPECT_GT(facing("Window_I2/Pane"), 0.6f) << "the insulated house's window enlarged";
+    besideTheOtherPoints("Window_I2/Pane", {"Point_I1/Btn", "Point_I3/Btn"});
+}
+
 TEST(E151001001Thermometer, ReadsTheTemperatureInTwoParts) {
     Driver driver;
     driver.scene("- Camera: {tag: MainCamera, Camera: {}}");
