@@ -295,6 +295,27 @@ TEST_F(E151001001, EachHousesWindowShowsItsGlassToThePupil) {
     besideTheOtherPoints("Window_I2/Pane", {"Point_I1/Btn", "Point_I3/Btn"});
 }
 
+// The thermal view was drawn from the ground between the two houses, whatever the pupil faced: inside a house the view
+// showed both houses from outside, their walls over the points. It is drawn from the pupil's eyes, turned with them.
+TEST_F(E151001001, TheThermalViewSeesWhatThePupilSees) {
+    enter("3D로 보기");
+    dwell("Btn_Normal");
+    driver.wait(10);
+    driver.waitFor([&] { return driver.find("Point_N3")->active(); }, "the plain house's points", 40);
+    dwell("Point_N3/Btn");
+    ASSERT_TRUE(driver.find("ThermalView")->active());
+    for (const char* look : {"Point_N1/Btn", "Point_N4/Btn"}) {
+        driver.gaze(look);
+        driver.wait(0.5f);
+        const Ref<Camera> thermal = driver.get<Camera>("ThermalCamera");
+        for (const char* point : {"Point_N1/Btn", "Point_N2/Btn", "Point_N3/Btn", "Point_N4/Btn"}) {
+            const Vec3 at = driver.find(point)->position();
+            EXPECT_LT(distance(thermal->worldToScreen(at), Camera::main()->worldToScreen(at)), 2)
+                << point << " looking at " << look;
+        }
+    }
+}
+
 TEST(E151001001Thermometer, ReadsTheTemperatureInTwoParts) {
     Driver driver;
     driver.scene("- Camera: {tag: MainCamera, Camera: {}}");
