@@ -2,6 +2,7 @@
 
 #include "lessons/m22/m220001021/coil.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -237,6 +238,36 @@ TEST(M220001021Screens, ThePausedHintLeavesTheScrubSliderClear) {
         ASSERT_TRUE(driver.isVisible("DirectPopup2") && driver.isVisible("Slider_Scrub"));
         EXPECT_FALSE(Sight::screenArea(*driver.find("DirectPopup2"))
                          ->overlaps(*Sight::screenArea(*driver.find("Slider_Scrub"))));
+    });
+}
+
+}  // namespace vq::app::m220001021
+
+namespace vq::app::m220001021 {
+
+/// The battery's (+) mark stood on a plate smaller than the poles' N and S, and random play that laid the marker a
+/// little farther off on a 4:3 tablet found its letters, and then the poles', 11 pixels high: the mark reads as large
+/// as the poles, and all of them read there.
+TEST(M220001021Screens, TheBatterysMarkAndThePolesReadOnA4To3Tablet) {
+    {
+        const ScreenSize screen(1024, 768);
+        Driver driver;
+        start(driver);
+        driver.wait(12);  // past the tutorial's hints
+        const auto letters = [&](const char* label) {
+            return letterPixels(*driver.get<Text>(String(label) + "/Plate/Text"));
+        };
+        const float pole = letters("NLabel_0");
+        ASSERT_GT(pole, 0);
+        EXPECT_GE(letters("PlusMark_0"), pole * 0.95f);
+        driver.tap("전지 뒤집기");
+        driver.wait(0.5f);
+        EXPECT_GE(letters("PlusMark_1"), pole * 0.95f);
+    }
+    onEachScreen({{1024, 768}, {1024, 600}}, [](Driver& driver, int, int) {
+        driver.checksLetterSizes = true;
+        driver.launch("m220001021");
+        EXPECT_NO_THROW(driver.monkey(2, 120));
     });
 }
 
