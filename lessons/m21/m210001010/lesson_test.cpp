@@ -3,6 +3,8 @@
 #include "lessons/m21/m210001010/phase1_variant.h"
 #include "lessons/m21/m210001010/phases.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m210001010 {
 
@@ -142,6 +144,30 @@ TEST(M210001010, BuildsTheTreeGroupByGroupUntilEveryCreatureIsPlaced) {
     for (int index = 0; index < 8; ++index) EXPECT_TRUE(driver.isVisible(bug(index))) << index;
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// The criteria that a lower level offers open beside its list while the guide of the level above is still up: they
+// stand clear of it, where its yellow strip lay over the second level's first criterion.
+TEST(M210001010, ALowerLevelsCriteriaStandClearOfTheGuideAbove) {
+    onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
+        openCollect(driver);
+        collectAll(driver);
+        const auto expectClear = [&](int level, int guide) {
+            const String list = "List_" + toText(level) + "/PopupWindow/Item_";
+            driver.until(list + "0");
+            Sight::lookAgain();
+            const std::optional<Rect> card = Sight::screenArea(*driver.find("CritGuide_" + toText(guide) + "/Card"));
+            ASSERT_TRUE(card) << "the guide above stays up";
+            for (int item = 0; driver.isVisible(list + toText(item)); ++item)
+                EXPECT_FALSE(Sight::screenArea(*driver.find(list + toText(item)))->overlaps(*card)) << list << item;
+        };
+        choose(driver, 1, 0);  // antennae
+        touch(driver, {0, 1, 2, 3});
+        expectClear(2, 0);
+        choose(driver, 2, 1);  // of eyes, legs and pattern: legs
+        touch(driver, {0, 1});
+        expectClear(3, 2);
+    });
 }
 
 TEST(M210001010, GroupsTheThirdValueOfASecondLevelCriterion) {
