@@ -150,6 +150,21 @@ TEST_P(E162002109Screens, ThePageArrowsStandClearOfTheCategoryButtonsAndThePanel
     clear("Btn_Right_Arrow_Select");
 }
 
+// Once rightly dressed, the character shows its new clothes whole: the button that opens their pictures stands
+// below it, where it lay in the middle of the screen over the character's face and parka.
+TEST_P(E162002109Screens, TheButtonToTheClothesPicturesLeavesTheDressedCharacterInSight) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    openMap(driver);
+    visit(driver, "Btn_Canada");
+    answer(driver, "Btn_Menu_Clothing_Basic", "Btn_Clothes_Canada");
+    driver.until("Btn_PopUpClick", 30);
+    ASSERT_TRUE(driver.isVisible("Obj_Cha_Clothing_Canada"));
+    const Rect button = *Sight::screenArea(*driver.find("Btn_PopUpClick"));
+    for (const char* part : {"Character/Head", "Character/Face", "Obj_Cha_Clothing_Canada"})
+        EXPECT_FALSE(button.overlaps(*Sight::screenArea(*driver.find(part)))) << part;
+}
+
 // The pin of each country stands on the map's picture, not past its edge onto the panel's rim.
 TEST_P(E162002109Screens, EachCountrysPinLiesOnTheMap) {
     const ScreenSize screen(GetParam().first, GetParam().second);
