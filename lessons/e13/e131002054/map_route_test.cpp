@@ -2,6 +2,7 @@
 
 #include "lessons/e13/e131002054/map_route.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e131002054 {
 namespace {
@@ -113,6 +114,25 @@ TEST_F(MapRoute, OnTheMarkerTheGirlWalksTheDrawnRoadAndStickersMarkWhereSheGoes)
     EXPECT_EQ(lesson()->gameState, eGAME_MARKER_RECOGNITION) << "the tab starts the journey again";
     EXPECT_EQ(driver.find("StickerParent")->childCount(), 0);
     EXPECT_TRUE(driver.isVisible("색칠한 지도를 카메라로 비춰 주세요"));
+}
+
+// The sticker just placed shows beside the girl who stands on its spot, where her head, seen from above the map, hid
+// all of it but a yellow rim.
+TEST_F(MapRoute, TheStickerJustPlacedShowsBesideTheGirl) {
+    driver.tap("마커 없이 시작");
+    driver.step();
+    startWith();
+    walk({Vec2(120, 0)});
+    driver.tap("😄 기쁨");
+    driver.step();
+    Sight::lookAgain();
+    Node& sticker = *driver.find("StickerParent")->child(0);
+    const std::optional<Rect> shown = Sight::screenArea(sticker),
+                              girl = Sight::screenArea(*driver.find("ModelGirl/Body"));
+    ASSERT_TRUE(shown && girl);
+    const Rect under = shown->intersection(*girl);
+    EXPECT_LT(under.width * under.height, shown->width * shown->height / 4)
+        << "of the sticker's " << shown->width << " x " << shown->height;
 }
 
 TEST_F(MapRoute, WithoutTheMarkerAnEmptyRouteEndsAtOnceAndAStartOffTheFriendDrawsNothing) {
