@@ -1,5 +1,6 @@
 #include "lessons/c00/c000300004/disaster.h"
 #include "frameworks/future_tech/pupil_test.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c000300004 {
 
@@ -119,6 +120,44 @@ TEST_F(DisasterPupil, ALateDroneStillTakesItsTurn) {
     const auto drone3 = driver.get<c000300004_Disaster7Drone3Anim>();
     drone3->Frame200();
     EXPECT_EQ(manager->drone3Anim->speed, 0);
+}
+
+// All along the ride the vital sign stands clear of the survivor's raised hand and of the wrecks' hints, where it lay
+// behind the hand on the same line of sight and the two plates showed one over the other.
+TEST_F(DisasterPupil, TheSurvivorsHandAndTheVitalSignStandApartAlongTheRide) {
+    startAt("Disaster_Scene_6", 0);
+    int seen = 0;
+    const auto apart = [&] {
+        Sight::lookAgain();
+        if (!driver.isVisible("vitalSign/Heart/Plate")) return;
+        const Rect sign = *Sight::screenArea(*driver.find("vitalSign/Heart/Plate"));
+        for (const char* other :
+             {"Survivor/Figure/Plate", "Wreck_0/Fx/Hint/Plate", "Wreck_1/Fx/Hint/Plate", "Wreck_2/Fx/Hint/Plate"}) {
+            if (!driver.isVisible(other)) continue;
+            if (other == std::string_view("Survivor/Figure/Plate")) ++seen;
+            EXPECT_FALSE(sign.overlaps(*Sight::screenArea(*driver.find(other))))
+                << other << " at the mission's " << mission();
+        }
+    };
+    for (int i = 0; i < 3; ++i) {
+        const int score = 20 + 20 * i;
+        driver.waitFor([&] { return armed("Wreck_" + toText(i)); }, "the wreck", 40);
+        apart();
+        choose("Wreck_" + toText(i), 40);
+        driver.waitFor(
+            [&] {
+                apart();
+                return mission() == score;
+            },
+            "the wreck's points", 15);
+    }
+    driver.waitFor(
+        [&] {
+            apart();
+            return !driver.find("vitalSign")->activeInHierarchy();
+        },
+        "the sign's end", 15);
+    EXPECT_GT(seen, 0) << "the hand and the sign were seen at once";
 }
 
 TEST_F(DisasterPupil, ALoopSoundThatIsMissingLeavesTheRideGoing) {
