@@ -160,6 +160,27 @@ TEST_F(DisasterPupil, TheSurvivorsHandAndTheVitalSignStandApartAlongTheRide) {
     EXPECT_GT(seen, 0) << "the hand and the sign were seen at once";
 }
 
+// At each of the ride's stops the sight's hint stands before the wreck that has come up to the pupil, where the wreck,
+// nearer, cut the end of its words away.
+TEST_F(DisasterPupil, TheSightsHintStandsBeforeEachWreckAtItsStop) {
+    startAt("Disaster_Scene_6", 0);
+    for (int i = 0; i < 3; ++i) {
+        const String wreck = "Wreck_" + toText(i);
+        driver.waitFor([&] { return armed(wreck); }, wreck, 40);
+        Sight::lookAgain();
+        ASSERT_TRUE(driver.isVisible("sightCanvas/Hint/Plate"));
+        const Rect hint = *Sight::screenArea(*driver.find("sightCanvas/Hint/Plate"));
+        const float hintDepth = driver.find("sightCanvas/Hint/Plate")->position().z;
+        for (const char* part : {"Slab", "Bar"}) {
+            Node& model = *driver.find(wreck + "/" + part);
+            if (hint.overlaps(*Sight::screenArea(model)))
+                EXPECT_LT(hintDepth, model.get<MeshRenderer>()->bounds().min().z) << wreck << "'s " << part;
+        }
+        choose(wreck, 40);
+        driver.waitFor([&] { return mission() == 20 + 20 * i; }, wreck + "'s points", 15);
+    }
+}
+
 TEST_F(DisasterPupil, ALoopSoundThatIsMissingLeavesTheRideGoing) {
     startAt("Disaster_Scene_6", 0);
     const auto manager = driver.get<c000300004_Disaster6Manager>();
