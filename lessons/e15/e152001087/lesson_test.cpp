@@ -8,6 +8,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e152001087 {
 
@@ -190,6 +191,35 @@ TEST(E152001087, TheFieldsMenuReadsInTheViewerOfATablet) {
         Sight::lookAgain();
         for (const String& fault : ScreenCheck::faults(true))
             EXPECT_FALSE(contains(fault, "Btn_Menu/")) << width << " x " << height << ": " << fault;
+    }
+}
+
+// In each eye of the viewer the food pyramid's panel, which turns with the view, leaves the last question's counts
+// uncovered wherever the eyes rest among them: at the side of the view it lay over the eagle's "5마리".
+TEST(E152001087, InTheViewerThePyramidLeavesEachCountOfTheLastQuestionUncovered) {
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 600), std::pair(2160, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        openField(driver, "Btn_HMD");
+        for (const char* step : {"Btn_Ground", "Btn_Sun", "Btn_Wind", "Btn_Rain", "Btn_Temp", "Btn_Quiz2"})
+            gazeAt(driver, step);
+        for (const char* step : {"Btn_Water", "Btn_Tree", "Btn_Grass", "Btn_Flower", "Btn_Success"})
+            gazeAt(driver, step);
+        driver.until("UI_Quiz_2", 90);
+        driver.until("UI_Pyramid", 30);
+        for (int looked = 0; looked < 9; ++looked) {
+            driver.gaze("Quiz2_" + toText(looked));
+            driver.wait(0.3f);  // well before a dwell ends
+            Sight::lookAgain();
+            const std::map<Eye, Rect> pyramid = areaInEachEye(*driver.find("UI_Pyramid"));
+            ASSERT_EQ(pyramid.size(), 2u);
+            for (int count = 0; count < 9; ++count) {
+                for (const auto& [eye, area] : areaInEachEye(*driver.find("Quiz2_" + toText(count))))
+                    EXPECT_FALSE(area.overlaps(pyramid.at(eye)))
+                        << "Quiz2_" << count << ", looking at Quiz2_" << looked;
+            }
+        }
     }
 }
 
