@@ -82,6 +82,27 @@ TEST(M220002016, CustomersWalkToTheShopsWhileTheCardsAreCloseAndHomeWhenTheyPart
     driver.untilScene("Main");
 }
 
+// Cards laid on the desk before the start: the viewfinder that asks for them does not come over the cards' contents.
+TEST(M220002016, CardsAlreadyLaidAtTheStartLeaveNoViewfinder) {
+    Driver driver;
+    driver.launch("m220002016");
+    layCards(driver, 1.4f);
+    driver.wait(0.5f);
+    driver.tap("시작하기");
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("MarkerHint"));
+    EXPECT_TRUE(driver.isVisible("TownLabel"));
+    EXPECT_TRUE(driver.isVisible("Tabs"));
+
+    // Taken away and laid again, the cards still bring their contents without the viewfinder.
+    driver.marker("-");
+    driver.wait(0.5f);
+    layCards(driver, 3);
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("MarkerHint"));
+    EXPECT_TRUE(driver.isVisible("Character_0"));
+}
+
 TEST(M220002016, TheHalvesMergeIntoOneGraphWithGuidesAndAxesAndPartAgain) {
     Driver driver;
     driver.launch("m220002016");
