@@ -89,6 +89,21 @@ TEST_F(M222001064, TheIntroFigureGlidesOffItsStoneBeforeTheStartGuide) {
     EXPECT_FALSE(shown("IntroAnim"));
 }
 
+// On a small tablet nothing of the intro stands in letters too small to read: the exclamation mark grows with the
+// figure and pops away as a picture, where its "!" came up from 3 pixels high and went down to nothing.
+TEST_F(M222001064, TheIntrosExclamationMarkHasNoLettersTooSmallOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    driver.checksLetterSizes = true;
+    driver.launch("m222001064");
+    driver.tap("시작하기");
+    driver.untilScene("m222001064_#02.Play", 30);
+    driver.until("GuideMarker");
+    driver.marker("HeatMarker", 0, 0, 0);
+    for (int step = 0; step < 24; ++step) driver.wait(0.25f);
+    EXPECT_FALSE(shown("IntroMark"));
+    driver.until("GuideStart_0", 5);
+}
+
 TEST_F(M222001064, AHeatedSteelBallSticksInTheRingAndOpensTheFirstDoor) {
     const Ref<Frax_VolumeChange> flow = enter();
     driver.tap("Btn_Potal");
