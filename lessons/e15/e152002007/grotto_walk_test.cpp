@@ -301,6 +301,53 @@ TEST_F(E152002007InTheViewer, TheOpenMapGivesWayBesideThePupilAndReturnsFurtherO
     EXPECT_EQ(CanvasGroup::alphaAt(*driver.find("MapTitle_2")), 1) << "seen from where it opens, the map is whole";
 }
 
+/// The first of the site's models that stands between the eye and the point, by name; empty if none does.
+String modelBetween(Driver& driver, Vec3 eye, Vec3 point) {
+    for (const Ref<MeshRenderer>& model : driver.find("Site")->getAllInChildren<MeshRenderer>()) {
+        const Shared<Mesh> mesh = model->sharedMesh();
+        if (!mesh) continue;
+        const Mat4& toWorld = model->node().worldMatrix();
+        for (const List<int>& triangles : mesh->subMeshes) {
+            for (int i = 0; i + 2 < triangles.size(); i += 3) {
+                const Vec3 a = toWorld.transformPoint(mesh->vertices[triangles[i]]);
+                const Vec3 ab = toWorld.transformPoint(mesh->vertices[triangles[i + 1]]) - a;
+                const Vec3 ac = toWorld.transformPoint(mesh->vertices[triangles[i + 2]]) - a;
+                const Vec3 way = point - eye, across = cross(way, ac), off = eye - a, up = cross(off, ab);
+                const float det = dot(ab, across);
+                if (std::abs(det) < 1e-12f) continue;
+                const float u = dot(off, across) / det, v = dot(way, up) / det, at = dot(ac, up) / det;
+                if (u >= 0 && v >= 0 && u + v <= 1 && at > 0 && at < 0.999f) return model->node().name();
+            }
+        }
+    }
+    return "";
+}
+
+// Each map, seen from the point that it opens at, stands before the grotto's walls, carvings and Buddha: the
+// corridor's had its title behind the hall's wall, the hall's its "주실" behind the Buddha, the antechamber's the end
+// of its "앞방" in the carving beside it.
+TEST_F(E152002007InTheViewer, EachMapStandsWholeBeforeTheGrottoFromWhereItOpens) {
+    driver.waitFor([&] { return on("JumpOver"); }, "the skip", 10);
+    dwellOn("JumpOver");
+    untilEntry();
+    dwellOn("MiniMapBtn");
+    for (const auto& [from, map] : {std::pair{"MapPoint_1_0", 1}, {"MapPoint_1_1", 2}, {"MapPoint_2_2", 3}}) {
+        dwellOn(from);
+        const String title = formatText("MapTitle_{0}", map);
+        driver.waitFor([&] { return CanvasGroup::alphaAt(*driver.find(title)) == 1; }, title, 10);
+        const Vec3 eye = Camera::main()->node().position();
+        for (const String& part : {title, formatText("MapPoint_{0}_0/Face", map),
+                                   formatText("MapPoint_{0}_1/Face", map), formatText("MapPoint_{0}_2/Face", map)}) {
+            const std::array<Vec3, 4> corners = driver.get<UiRect>(part)->worldCorners();
+            const Vec3 middle = (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
+            for (const Vec3 corner : corners) {
+                EXPECT_EQ(modelBetween(driver, eye, corner + (middle - corner) * 0.02f), "")
+                    << part << " of map " << map;
+            }
+        }
+    }
+}
+
 // In each eye of a small tablet the words at the grotto's entry were drawn under 12 px high.
 class E152002007OnASmallTablet : public E152002007InTheViewer {
 protected:
