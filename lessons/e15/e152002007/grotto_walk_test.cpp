@@ -102,6 +102,19 @@ TEST_F(E152002007, TheExplanationsOpenTheWayFromTheAntechamberToTheCeiling) {
     EXPECT_NEAR((playerAt() - driver.find("RoundHousePos_0")->position()).length(), 0, 0.05f);
 }
 
+// The map's control comes inside the grotto, with the walking controls: from the opening outside it opened a map
+// whose title stood 7 pixels high far off, and its places carried the pupil in while the opening still spoke.
+TEST_F(E152002007, TheMapsControlComesOnlyInsideTheGrotto) {
+    driver.until("JumpOver", 10);
+    driver.wait(3);
+    EXPECT_FALSE(on("MiniMapBtn")) << "no map to open from outside";
+    dwellOn("JumpOver");
+    untilEntry();
+    EXPECT_TRUE(driver.isVisible("MiniMapBtn"));
+    dwellOn("MiniMapBtn");
+    driver.waitFor([&] { return driver.get<CanvasGroup>("MiniMap_1")->alpha() == 1; }, "the first map", 5);
+}
+
 TEST_F(E152002007, TheBuddhaCanBeChosenFromTheHallEntranceWithoutTouchingTheMenu) {
     skipOpening();
     dwellOn("LightCollider");
