@@ -307,6 +307,31 @@ TEST_F(PlaygroundPupil, TheAfternoonOpensAtTheThirdEndOnlyAndAGuideBeyondItsList
     driver.untilScene(tabletScene, 10);
 }
 
+/// The opening flight looks over the playground all the way, on the tablet and in the viewer, where it began behind the
+/// school with the view filled by the back of its wall and then flew through the building.
+TEST(PlaygroundOpening, TheFlightNeverHasTheSchoolFillTheView) {
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "in the viewer" : "on the tablet");
+        Driver driver;
+        driver.launch("c000300107");
+        driver.untilScene(indexScene);
+        driver.wait(1);
+        driver.tap("Btn_Play");
+        driver.tap(viewer ? "Btn_VR" : "Btn_Tablet");
+        driver.wait(1);
+        driver.tap(viewer ? "Btn_CardboardStart" : "Btn_TabletStart");
+        driver.untilScene(viewer ? viewerScene : tabletScene, 30);
+        const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
+        for (float time = 0; time < 26; time += 0.1f) {
+            driver.wait(0.1f);
+            const auto school = Sight::screenArea(*driver.find("School"));
+            const Rect seen = school && driver.isVisible("School") ? screen.intersection(*school) : Rect();
+            const float share = seen.width * seen.height / (screen.width * screen.height);
+            ASSERT_LT(share, 0.9f) << "the school's wall fills the view " << time << " s into the flight";
+        }
+    }
+}
+
 /// In the viewer a slow frame rate pauses the day with a notice before the eyes.
 class SlowPlayground : public PlaygroundPupil {
 public:
