@@ -332,6 +332,20 @@ TEST(PlaygroundOpening, TheFlightNeverHasTheSchoolFillTheView) {
     }
 }
 
+/// In the viewer the ground lies level about the pupil once the opening flight has landed: the eyes look along it with
+/// the head held level, and it does not lean with the head turned to either side, where the view stayed tipped down by
+/// the flight's first pose and leaned by as much to the sides.
+TEST_F(PlaygroundPupil, InTheViewerTheGroundLiesLevelAfterTheFlight) {
+    enter(true);
+    const Ref<Node> eye = driver.find("Main Camera");
+    for (const float yaw : {0.f, 90.f, -90.f}) {
+        driver.turn(yaw, 0);
+        driver.wait(0.5f);
+        EXPECT_NEAR(eye->forward().y, 0, 0.02f) << "looking " << yaw << " degrees round";
+        EXPECT_NEAR(eye->right().y, 0, 0.02f) << "looking " << yaw << " degrees round";
+    }
+}
+
 /// In the viewer a slow frame rate pauses the day with a notice before the eyes.
 class SlowPlayground : public PlaygroundPupil {
 public:
