@@ -2,6 +2,7 @@
 
 #include "lessons/e16/e162001020/circuit_board.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e162001020 {
@@ -223,6 +224,27 @@ TEST_F(E162001020, DeletingGivesTheCountBackAndSwappingTurnsBulbsIntoMotors) {
     driver.step();
     EXPECT_TRUE(board().getAllInChildren<ICirculetPart>().empty());
     EXPECT_EQ(story->CirculetCount[4], 2);
+}
+
+// Each menu button's mark stands out from the button's blue, as the bulb's, the cell's and the switch's do, where the
+// wire's was a dark grey wave that the blue all but swallowed.
+TEST_F(E162001020, EachMenuButtonsMarkStandsOutFromTheButton) {
+    Sight::lookAgain();
+    const Bitmap shot = Display::screenshot();
+    for (int n = 0; n < 4; ++n) {
+        const String caption = "Btn_Select_" + toText(n) + "/Text";
+        const Text& text = *driver.get<Text>(caption);
+        // The mark is the caption's first square, as high as its line; the button's own colour lies under it.
+        const Rect area = *Sight::screenArea(text.node());
+        const float ground = relativeLuminance(driver.get<Image>("Btn_Select_" + toText(n))->color);
+        float strongest = 1;
+        for (int y = int(area.y); y < int(area.max().y); ++y)
+            for (int x = int(area.x); x < int(area.x + area.height); ++x) {
+                const float pixel = relativeLuminance(shot.pixel(x, y));
+                strongest = std::max(strongest, (std::max(pixel, ground) + 0.05f) / (std::min(pixel, ground) + 0.05f));
+            }
+        EXPECT_GE(strongest, 3) << caption;
+    }
 }
 
 }  // namespace
