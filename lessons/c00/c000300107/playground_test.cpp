@@ -12,19 +12,28 @@
 
 namespace vq::app::c000300107 {
 
+namespace {
+
+/// From the launch, by the mode's buttons, to the playground's scene of the tablet or of the viewer.
+void launchIn(Driver& driver, bool viewer) {
+    driver.launch("c000300107");
+    driver.untilScene(indexScene);
+    driver.wait(1);
+    driver.tap("Btn_Play");
+    driver.tap(viewer ? "Btn_VR" : "Btn_Tablet");
+    driver.wait(1);
+    driver.tap(viewer ? "Btn_CardboardStart" : "Btn_TabletStart");
+    driver.untilScene(viewer ? viewerScene : tabletScene, 30);
+}
+
+}  // namespace
+
 /// A pupil through the playground day: by touch and the walk button on the tablet, by a resting gaze in the viewer.
 class PlaygroundPupil : public testing::Test {
 public:
     void enter(bool inViewer) {
         viewer = inViewer;
-        driver.launch("c000300107");
-        driver.untilScene(indexScene);
-        driver.wait(1);
-        driver.tap("Btn_Play");
-        driver.tap(viewer ? "Btn_VR" : "Btn_Tablet");
-        driver.wait(1);
-        driver.tap(viewer ? "Btn_CardboardStart" : "Btn_TabletStart");
-        driver.untilScene(viewer ? viewerScene : tabletScene, 30);
+        launchIn(driver, viewer);
         EXPECT_EQ(Stereo::enabled(), viewer);
         // The opening flight, the title board and the first narration.
         driver.waitFor([] { return !MainEventManager::Instance()->player->touch()->isMove; }, "the walk", 60);
@@ -313,14 +322,7 @@ TEST(PlaygroundOpening, TheFlightNeverHasTheSchoolFillTheView) {
     for (const bool viewer : {false, true}) {
         SCOPED_TRACE(viewer ? "in the viewer" : "on the tablet");
         Driver driver;
-        driver.launch("c000300107");
-        driver.untilScene(indexScene);
-        driver.wait(1);
-        driver.tap("Btn_Play");
-        driver.tap(viewer ? "Btn_VR" : "Btn_Tablet");
-        driver.wait(1);
-        driver.tap(viewer ? "Btn_CardboardStart" : "Btn_TabletStart");
-        driver.untilScene(viewer ? viewerScene : tabletScene, 30);
+        launchIn(driver, viewer);
         const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
         for (float time = 0; time < 26; time += 0.1f) {
             driver.wait(0.1f);
