@@ -6,6 +6,7 @@
 #include "frameworks/safety_kit/settings.h"
 #include "lessons/c00/c000300108/pages.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::c000300108 {
@@ -150,6 +151,28 @@ TEST_F(WaterPupil, WatchesTheVideoTwiceAndGoesHomeWithTheScreenFreeToSleep) {
     driver.untilScene("#00.Index", 10);
     driver.wait(1);
     EXPECT_FALSE(Device::isScreenKeptOn()) << "the index gives the screen back its own time-out";
+}
+
+// The three cards of the index, and the three of the play styles, stand as one row of equal cards on every screen,
+// where a card whose words took one line fewer was shorter than the others and hung lower in the row.
+TEST(WaterIndex, EachRowsCardsShareTheirTopAndFoot) {
+    const auto expectOneRow = [](Driver& driver, std::initializer_list<const char*> cards) {
+        const Rect first = *Sight::screenArea(*driver.find(*cards.begin()));
+        for (const char* card : cards) {
+            const Rect area = *Sight::screenArea(*driver.find(card));
+            EXPECT_NEAR(area.max().y, first.max().y, 1) << card << "'s top";
+            EXPECT_NEAR(area.min().y, first.min().y, 1) << card << "'s foot";
+        }
+    };
+    onEachScreen({{1280, 720}, {1024, 600}, {2160, 1080}}, [&](Driver& driver, int, int) {
+        driver.launch("c000300108");
+        driver.untilScene("#00.Index");
+        driver.wait(1);
+        expectOneRow(driver, {"Btn_Think", "Btn_Play", "Btn_Organize"});
+        driver.tap("Btn_Play");
+        driver.until("Btn_Tablet");
+        expectOneRow(driver, {"Btn_VR", "Btn_Tablet", "Btn_Joystick"});
+    });
 }
 
 }  // namespace vq::app::c000300108
