@@ -284,4 +284,29 @@ TEST(M231001074Screens, TheShuttersBlinkCoversTheCornersButtons) {
     }
 }
 
+// The name of the speed axis stands above the plot, where the guide that marks the next dot of the speed graph, a
+// column over the plot's height, lay across it and covered its unit.
+TEST(M231001074Screens, TheSpeedGuideLeavesTheAxisNameClear) {
+    for (const char* sector : {"A", "B"}) {
+        SCOPED_TRACE(sector);
+        Driver driver;
+        openTheFactory(driver);
+        driver.tap(formatText("Btn_Start_{0}", sector));
+        driver.until("btn_sequence");
+        driver.tap("btn_sequence");
+        const String sequence = formatText("sequence{0}/Img_BG/Btn_Graph", sector);
+        driver.until(sequence);
+        driver.tap(sequence);
+        const String graph = formatText("graph{0}", sector);
+        const String guide = formatText("{0}/speedGuide{1}", graph, sector);
+        driver.until(guide);
+        const String group =
+            sector == String("A") ? formatText("Group_Speed_{0}", speedGroupNumber(velocity())) : String("Group_Speed");
+        const String name = formatText("{0}/{1}/Group_Graph/Img_Graph_02/Label_Y", graph, group);
+        ASSERT_EQ(driver.text(name), "속력(m/s)");
+        const Rect label = *Sight::screenArea(*driver.find(name));
+        EXPECT_FALSE(label.overlaps(*Sight::screenArea(*driver.find(guide))));
+    }
+}
+
 }  // namespace vq::app::m231001074
