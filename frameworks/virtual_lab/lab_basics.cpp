@@ -66,6 +66,25 @@ void VRChanger::onDestroy() {
     if (std::exchange(keptScreenOn_, false)) Device::letScreenSleep();
 }
 
+float HandReach::distanceAlong(Vec3 eye, Vec3 way) const {
+    float distance = reach;
+    // Things that move, the held one among them, and triggers stop nothing.
+    for (const RayHit& hit : Physics::raycastAll(Ray(eye, way), reach + clearance)) {
+        if (hit.collider->isTrigger || hit.collider->body()) continue;
+        const float facing = std::max(-dot(way, hit.normal), 0.1f);
+        distance = std::min(distance, hit.distance - clearance / facing);
+        break;
+    }
+    if (way.y < 0) distance = std::min(distance, (eye.y - lowest) / -way.y);
+    return std::max(distance, nearest);
+}
+
+void HandReach::lateUpdate() {
+    const Ref<Node> eye = node().parent();
+    if (!eye) return;
+    node().setLocalPosition(Vec3(0, 0, distanceAlong(eye->position(), eye->forward())));
+}
+
 void RotationByGyro::update() {
     Gyroscope::enabled = true;
     // Read back as the yaw and the upward pitch that the last step wrote.

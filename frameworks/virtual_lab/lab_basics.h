@@ -75,6 +75,25 @@ private:
     VQ_EXPOSE(RotationByGyro, xAngle, yAngle)
 };
 
+/// Places the pupil's hand, a child of the eye, along the gaze: `reach` ahead, but short of what the gaze meets first
+/// by `clearance` from its face, and never lower than `lowest` above the ground, so that what the pupil holds stays
+/// over the bench and in the middle of the view however far the pupil looks down, up or round.
+class HandReach : public Component {
+public:
+    float reach = 2.9f;
+    float lowest = 0.95f;
+    float clearance = 0.15f;
+    float nearest = 0.3f;  ///< the hand comes no nearer the eye
+
+    /// How far ahead of the eye the hand stands for a gaze from `eye` along the unit `way`.
+    float distanceAlong(Vec3 eye, Vec3 way) const;
+
+private:
+    void lateUpdate() override;
+
+    VQ_EXPOSE(HandReach, reach, lowest, clearance, nearest)
+};
+
 /// A second camera takes the main camera's field of view a second after the start.
 class CameraFieldView : public Component {
 private:

@@ -76,6 +76,37 @@ protected:
         }
     }
 
+    /// From a look at `from` (or from where the pupil looks, if empty), turns the look down to the floor, on over the
+    /// head to the wall behind, up to the ceiling and down again, with the object in hand: at each look it floats over
+    /// the bench's top with nothing between it and the eyes.
+    void expectInSightAllRound(const String& held, const String& from) {
+        const float benchTop = driver.find("Bench")->get<Collider>()->bounds().max().y;
+        if (!from.empty()) {
+            face(from);
+            driver.gaze(from);
+        }
+        for (int look = 0; look < 30; ++look) {
+            driver.turn(0, -12);
+            driver.wait(0.4f);
+            const Bounds object = driver.get<Collider>(held)->bounds();
+            const Vec3 eye = Camera::main()->node().position();
+            Ref<Node> first;
+            for (const RayHit& hit : Physics::raycastAll(Ray(eye, object.center - eye))) {
+                if (hit.collider->isTrigger) continue;
+                first = hit.node;
+                break;
+            }
+            const float pitch = toDegrees(std::asin(Camera::main()->node().forward().y));
+            EXPECT_GT(object.min().y, benchTop) << held << " sunk into the bench, looking " << pitch << " degrees up";
+            EXPECT_EQ(first, driver.find(held))
+                << held << " hidden behind " << (first ? first->name() : String("nothing")) << ", looking " << pitch
+                << " degrees up";
+            Sight::lookAgain();
+            EXPECT_TRUE(Sight::screenArea(*driver.find(held)))
+                << held << " out of sight, looking " << pitch << " degrees up";
+        }
+    }
+
     /// Holds the gaze still and checks that nothing is chosen by itself.
     void holdStill(const String& shown, float seconds = 6) {
         driver.wait(seconds);

@@ -92,6 +92,26 @@ TEST_P(PhaseLab00, ThePlatesButtonLeavesTheCapsNameClear) {
     EXPECT_EQ(phases()->curIndex, 2) << "nothing chosen by the looks";
 }
 
+// The cap in hand followed a hand held 2.9 m straight ahead of the eyes: looking down past about 16 degrees the pupil
+// saw it sink into the bench and then into the floor, and looking up or round, into the ceiling and the wall behind.
+// Wherever the pupil looks, it floats over the bench's top, clear of the room's walls, with nothing between it and the
+// eyes.
+TEST_P(PhaseLab00, TheCapInHandStaysAboveTheBenchAndInSightWhereverThePupilLooks) {
+    begin("c000201009");
+    driver.waitFor([&] { return phases() && phases()->curIndex == 1; }, "the gear", 25);
+    use("Goggles");
+    driver.waitFor([&] { return !driver.find("Goggles")->activeInHierarchy(); }, "the goggles worn", 5);
+    use("Gloves");
+    driver.waitFor([&] { return phases()->curIndex == 2; }, "the gloves worn", 5);
+    use("[CONRUNNING] Btn_PlateOn");
+    driver.waitFor([&] { return phases()->curIndex == 5; }, "the boiling watched", 25);
+    use("[CONRUNNING] Btn_PlateOff");
+    driver.waitFor([&] { return phases()->curIndex == 6; }, "the lamp's step", 10);
+    use("Cap", 10);
+    ASSERT_TRUE(driver.get<Grabbable>("Cap")->IsGrabbed());
+    expectInSightAllRound("Cap", "Board");
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, PhaseLab00, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
 // In the viewer the button that skips the first narration stood past the left eye's edge as the pupil looked on at the

@@ -46,6 +46,22 @@ TEST_P(ConductionLab01, OnASmallTabletTheSkipReads) {
     expectTheNamesRead({"Btn_Skip"});
 }
 
+// The copper plate in hand followed a hand held 2.9 m straight ahead of the eyes, into the bench, the floor and the
+// atom model's table as the pupil looked down: wherever the pupil looks, it floats over the bench and the table, with
+// nothing between it and the eyes.
+TEST_P(ConductionLab01, ThePlateInHandStaysInSightWhereverThePupilLooks) {
+    begin("c010201008");
+    driver.waitFor([&] { return contains(stepName(1), "CONRUNNING"); }, "the glove's step", 15);
+    use("Glove");
+    driver.waitFor([&] { return !driver.find("Glove")->activeInHierarchy(); }, "the glove on the hand", 10);
+    // Looking down past the side of the stand, over the atom model's table.
+    face("CopperPlate");
+    driver.gaze("CopperPlate");
+    use("CopperPlate");
+    ASSERT_TRUE(driver.get<Grabbable>("CopperPlate")->IsGrabbed());
+    expectInSightAllRound("CopperPlate", "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, ConductionLab01, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
 }  // namespace vq::app::c010201008
