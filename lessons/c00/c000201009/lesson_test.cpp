@@ -8,7 +8,20 @@ namespace vq::app::c000201009 {
 
 using namespace virtual_lab;
 
-class PhaseLab00 : public PhaseLabPupil {};
+class PhaseLab00 : public PhaseLabPupil {
+protected:
+    /// From the gear's step: the goggles and the gloves worn, the water boiled on the plate, to the lamp's step.
+    void toTheLampsStep() {
+        use("Goggles");
+        driver.waitFor([&] { return !driver.find("Goggles")->activeInHierarchy(); }, "the goggles worn", 5);
+        use("Gloves");
+        driver.waitFor([&] { return phases()->curIndex == 2; }, "the gloves worn", 5);
+        use("[CONRUNNING] Btn_PlateOn");
+        driver.waitFor([&] { return phases()->curIndex == 5; }, "the boiling watched", 25);
+        use("[CONRUNNING] Btn_PlateOff");
+        driver.waitFor([&] { return phases()->curIndex == 6; }, "the lamp's step", 10);
+    }
+};
 
 TEST_P(PhaseLab00, PlaysFromTheChoiceToTheCatalogue) {
     begin("c000201009");
@@ -54,14 +67,7 @@ TEST_P(PhaseLab00, EachHintsArrowShowsClearOfItsTag) {
     };
     clearOfItsTag("GogglesArrow", "Goggles/Tag");
     clearOfItsTag("GlovesArrow", "Gloves/Tag");
-    use("Goggles");
-    driver.waitFor([&] { return !driver.find("Goggles")->activeInHierarchy(); }, "the goggles worn", 5);
-    use("Gloves");
-    driver.waitFor([&] { return phases()->curIndex == 2; }, "the gloves worn", 5);
-    use("[CONRUNNING] Btn_PlateOn");
-    driver.waitFor([&] { return phases()->curIndex == 5; }, "the boiling watched", 25);
-    use("[CONRUNNING] Btn_PlateOff");
-    driver.waitFor([&] { return phases()->curIndex == 6; }, "the lamp's step", 10);
+    toTheLampsStep();
     clearOfItsTag("CapArrow", "Cap/Tag");
 }
 
@@ -99,14 +105,7 @@ TEST_P(PhaseLab00, ThePlatesButtonLeavesTheCapsNameClear) {
 TEST_P(PhaseLab00, TheCapInHandStaysAboveTheBenchAndInSightWhereverThePupilLooks) {
     begin("c000201009");
     driver.waitFor([&] { return phases() && phases()->curIndex == 1; }, "the gear", 25);
-    use("Goggles");
-    driver.waitFor([&] { return !driver.find("Goggles")->activeInHierarchy(); }, "the goggles worn", 5);
-    use("Gloves");
-    driver.waitFor([&] { return phases()->curIndex == 2; }, "the gloves worn", 5);
-    use("[CONRUNNING] Btn_PlateOn");
-    driver.waitFor([&] { return phases()->curIndex == 5; }, "the boiling watched", 25);
-    use("[CONRUNNING] Btn_PlateOff");
-    driver.waitFor([&] { return phases()->curIndex == 6; }, "the lamp's step", 10);
+    toTheLampsStep();
     use("Cap", 10);
     ASSERT_TRUE(driver.get<Grabbable>("Cap")->IsGrabbed());
     expectInSightAllRound("Cap", "Board");
