@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "engine/render/model/skinned_mesh_renderer.h"
 #include "frameworks/phase_scene/vr_menu_test.h"
 #include "tools/drive/driver.h"
 
@@ -51,6 +52,45 @@ TEST(E132002059, AQuizHoldsTheStoryAndANewRunBeginsWithTheFirstQuiz) {
     driver.tap("Btn_Exit");
     driver.tap("Btn_Yes");
     driver.untilScene("Main");
+}
+
+// On a small tablet every name tag over a thing of the story comes to letters 12 px high or more in view, the small
+// things the quizzes ask about (the wooden goose, the gourd, the chestnuts and jujubes) among them.
+TEST(E132002059, TheNameTagsReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("e132002059");
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.until("Btn_Start");
+    std::map<String, float> largest;  // of each tag, by its model's path
+    // A tag's letters are a twelfth of its model's size across, drawn at the top of the model's box.
+    const auto survey = [&] {
+        const Ref<Camera> camera = Camera::main();
+        for (const Ref<SkinnedMeshRenderer>& kid : driver.find("Lesson")->getAllInChildren<SkinnedMeshRenderer>()) {
+            if (!kid->node().activeInHierarchy() || !kid->captionShown() || kid->model()->caption.empty()) continue;
+            const Mat4 toWorld = kid->node().worldMatrix();
+            const Bounds box = kid->localBounds();
+            const Vec3 top = toWorld.transformPoint(Vec3(box.center.x, box.max().y, box.center.z));
+            const float letters = toWorld.transformVector(box.size).length() * 0.085f * kid->captionScale;
+            const Vec3 low = camera->worldToScreen(top), high = camera->worldToScreen(top + Vec3(0, letters, 0));
+            if (low.z <= 0 || low.x < 0 || low.x > Screen::width() || low.y < 0 || low.y > Screen::height()) continue;
+            float& kept = largest[kid->node().path() + " " + kid->model()->caption];
+            kept = std::max(kept, std::abs(high.y - low.y));
+        }
+    };
+    driver.tap("Btn_Start");
+    for (int quiz = 0; quiz < 8; ++quiz) {
+        const String panel = "Quiz_" + toText(quiz);
+        driver.waitFor([&] { return survey(), driver.isVisible(panel); }, panel, 120);
+        driver.tap(panel + "/Choices/Choice_" + toText(quiz % 2 + 1));
+        driver.until(panel + "/Choices/Continue", 4);
+        driver.tap(panel + "/Choices/Continue");
+        driver.untilHidden(panel, 4);
+    }
+    driver.waitFor([&] { return survey(), driver.isVisible("Btn_Finish"); }, "the end buttons", 120);
+    EXPECT_GE(largest.size(), 20);
+    for (const auto& [tag, pixels] : largest) EXPECT_GE(pixels, 12) << tag;
 }
 
 }  // namespace vq::app::e132002059
