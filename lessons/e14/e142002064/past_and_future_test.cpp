@@ -82,6 +82,30 @@ TEST(E142002064, InThe3DViewTheWardsButtonsAreInFrontToBeTouched) {
     driver.untilQuit();
 }
 
+// The tablet's page shows its questions alone: the button that opened it goes with the first view, where it stayed
+// under them, at the gaze's point, and did nothing more.
+TEST(E142002064, TheTabletsPageLeavesItsButtonBehind) {
+    Driver driver;
+    driver.launch("e142002064");
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.until("Btn_Past", 20);
+    driver.tap("Btn_Past");
+    driver.until("Btn_Open", 25);
+    driver.tap("Btn_Open");
+    driver.until("Arrow", 15);
+    driver.gaze("Interaction2");
+    driver.until("Btn_ToFuture", 15);
+    driver.tap("Btn_ToFuture");
+    driver.until("Btn_Tablet", 20);
+    driver.tap("Btn_Tablet");
+    driver.until("Btn_Fact_1", 20);
+    EXPECT_FALSE(driver.isVisible("Btn_Tablet"));
+    driver.tap("Btn_Fact_1");
+    driver.until("Btn_Fact_2", 5);
+    EXPECT_TRUE(driver.isVisible("Fact_1"));
+}
+
 // In the crowded classroom only the front row's name tags show, none on another: those of the rows behind lay piled on
 // them.
 TEST(E142002064, TheClassroomsNameTagsLieNotOnEachOther) {
