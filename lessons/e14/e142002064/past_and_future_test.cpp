@@ -4,6 +4,7 @@
 #include "lessons/e14/e142002064/past_and_future.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e142002064 {
 
@@ -80,6 +81,29 @@ TEST(E142002064, InThe3DViewTheWardsButtonsAreInFrontToBeTouched) {
     }
     driver.tap("Btn_Finish");
     driver.untilQuit();
+}
+
+// The arrow that points the pupil to the attendance book leaves the book's name readable, where it stood on it.
+TEST(E142002064, TheArrowToTheBookLeavesItsNameClear) {
+    Driver driver;
+    driver.launch("e142002064");
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.until("Btn_Past", 20);
+    driver.tap("Btn_Past");
+    driver.until("Btn_Open", 25);
+    driver.tap("Btn_Open");
+    driver.until("Arrow", 15);
+    const Ref<SkinnedMeshRenderer> book = driver.find("Interaction2")->getInChildren<SkinnedMeshRenderer>();
+    ASSERT_TRUE(book && book->captionShown());
+    // The name tag stands on the top of the book's box, its plate a seventh as high as the box is across.
+    const Ref<Camera> camera = Camera::main();
+    const Bounds box = book->bounds();
+    const Vec3 low = camera->worldToScreen(Vec3(box.min().x, box.max().y, box.center.z));
+    const Vec3 high = camera->worldToScreen(Vec3(box.max().x, box.max().y + box.size.length() * 0.14f, box.center.z));
+    const auto arrow = Sight::screenArea(*driver.find("Arrow"));
+    ASSERT_TRUE(arrow);
+    EXPECT_FALSE(arrow->overlaps(Rect(low.x, low.y, high.x - low.x, high.y - low.y)));
 }
 
 // The tablet's page shows its questions alone: the button that opened it goes with the first view, where it stayed
