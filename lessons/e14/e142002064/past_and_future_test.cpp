@@ -17,6 +17,18 @@ static void enterTheVillageIn3D(Driver& driver) {
     driver.tap("Btn_Village");
 }
 
+/// Launched, in the 3D view, into the old classroom and past its "펼쳐 보기", to the arrow that points at the book.
+static void toTheAttendanceBook(Driver& driver) {
+    driver.launch("e142002064");
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.until("Btn_Past", 20);
+    driver.tap("Btn_Past");
+    driver.until("Btn_Open", 25);
+    driver.tap("Btn_Open");
+    driver.until("Arrow", 15);
+}
+
 TEST(E142002064, VisitsThePastAndTheFutureByGaze) {
     Driver driver;
     app::phase_scene::launchInTheViewer(driver, "e142002064");
@@ -86,14 +98,7 @@ TEST(E142002064, InThe3DViewTheWardsButtonsAreInFrontToBeTouched) {
 // The arrow that points the pupil to the attendance book leaves the book's name readable, where it stood on it.
 TEST(E142002064, TheArrowToTheBookLeavesItsNameClear) {
     Driver driver;
-    driver.launch("e142002064");
-    driver.until("Btn_3DMode");
-    driver.tap("Btn_3DMode");
-    driver.until("Btn_Past", 20);
-    driver.tap("Btn_Past");
-    driver.until("Btn_Open", 25);
-    driver.tap("Btn_Open");
-    driver.until("Arrow", 15);
+    toTheAttendanceBook(driver);
     const Ref<SkinnedMeshRenderer> book = driver.find("Interaction2")->getInChildren<SkinnedMeshRenderer>();
     ASSERT_TRUE(book && book->captionShown());
     // The name tag stands on the top of the book's box, its plate a seventh as high as the box is across.
@@ -110,14 +115,7 @@ TEST(E142002064, TheArrowToTheBookLeavesItsNameClear) {
 // under them, at the gaze's point, and did nothing more.
 TEST(E142002064, TheTabletsPageLeavesItsButtonBehind) {
     Driver driver;
-    driver.launch("e142002064");
-    driver.until("Btn_3DMode");
-    driver.tap("Btn_3DMode");
-    driver.until("Btn_Past", 20);
-    driver.tap("Btn_Past");
-    driver.until("Btn_Open", 25);
-    driver.tap("Btn_Open");
-    driver.until("Arrow", 15);
+    toTheAttendanceBook(driver);
     driver.gaze("Interaction2");
     driver.until("Btn_ToFuture", 15);
     driver.tap("Btn_ToFuture");
