@@ -55,6 +55,28 @@ TEST_P(E142001003, ShakesOnTheConfirmationAndGoesRoundTheThreeScenes) {
     driver.untilScene("Main");
 }
 
+// In scene C the desk stood across the left of the way on: its top lay over the board's corner and a leg ran down
+// through it. It stands clear beside the board now, in each eye of the viewer too.
+TEST_P(E142001003, TheDeskOfSceneCStandsClearOfTheWayOn) {
+    enter("e142001003", "VR_Btn");
+    dwell("Check_Btn");
+    dwell("ConePoint_03");
+    untilClear("02_SceneC");
+    expectWholeInEachPicture("Menu");
+    const std::vector<DrawnShape> boards = DrawnRecord::of(*driver.get<Image>("Menu"));
+    ASSERT_FALSE(boards.empty());
+    int drawn = 0;
+    for (const Ref<Renderer>& part : driver.find("Desk")->getAllInChildren<Renderer>()) {
+        for (const DrawnShape& shape : DrawnRecord::of(*part)) {
+            ++drawn;
+            for (const DrawnShape& board : boards)
+                if (board.eye == shape.eye)
+                    EXPECT_FALSE(shape.area.overlaps(board.fill)) << part->node().name() << " lies on the board";
+        }
+    }
+    EXPECT_GT(drawn, 0) << "the desk is in sight beside the board";
+}
+
 INSTANTIATE_TEST_SUITE_P(, E142001003, testing::Bool(), modeName);
 
 // On a small tablet's eyes in the viewer the letters of the sign of the scenes were drawn 10 to 11 px high, and on its
