@@ -1,5 +1,7 @@
 #include "lessons/e14/e142002002/lesson.h"
+#include "engine/render/drawn_record.h"
 #include "frameworks/viewer_scene/viewer_test.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e142002002 {
 namespace {
@@ -94,6 +96,42 @@ TEST_P(E142002002, TheVillagesMenuHoldsBothItsButtons) {
         }
     }
     expectWholeInEachPicture("Menu");
+}
+
+// At the end of each family's talk the summary stands above the family, and each name stands whole below it: in the
+// village the ends of Dad's and Mom's names showed under the summary's lower edge, and in the city the two were gone
+// behind it.
+TEST_P(E142002002, EachFamilysNamesStandClearOfTheSummary) {
+    enter("e142002002");
+    dwell("CheckButton");
+    for (const auto& [place, outside, check, house, inside] :
+         {std::tuple{"City_Btn", "03_City_Outside", "CheckButtonOut", "DayoungHouse", "04_City_Apt_Inside"},
+          std::tuple{"Country_Btn", "05_Country_Outside", "", "MinJunHouse", "06_Country_House_Inside"}}) {
+        SCOPED_TRACE(inside);
+        dwell(place);
+        untilClear(outside);
+        if (*check) dwell(check);
+        dwell(house);
+        untilClear(inside);
+        driver.waitFor([&] { return active("Closing"); }, "the closing popup", 120);
+        driver.wait(1.5f);
+        face("Closing/Title");
+        driver.gaze("Closing/Title");
+        driver.wait(0.5f);
+        expectWholeWhereTheEyesRest("Closing");
+        const std::vector<DrawnShape> summary = DrawnRecord::of(*driver.get<Image>("Closing"));
+        ASSERT_FALSE(summary.empty());
+        for (const Ref<Text3D>& name : findComponents<Text3D>()) {
+            if (name->node().name() != "Name") continue;
+            const std::vector<DrawnShape> shapes = DrawnRecord::of(*name);
+            EXPECT_FALSE(shapes.empty()) << name->text << " is in sight";
+            for (const DrawnShape& shape : shapes)
+                for (const DrawnShape& board : summary)
+                    if (board.eye == shape.eye)
+                        EXPECT_FALSE(shape.area.overlaps(board.fill)) << name->text << " lies under the summary";
+        }
+        if (*check) untilClear("02_Stage_Select");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, E142002002, testing::Bool(), modeName);
