@@ -200,6 +200,44 @@ TEST_F(E151002005, SixRightAnswersEndOnTheFullScoreAndTheGiftCard) {
     EXPECT_TRUE(driver.find("Btn06")->active());
 }
 
+// The ways to play a quiz again and the help keep clear of one another, of the explanation's card and of the buzzers'
+// numbers, seen from the seat: the help stood over the third and the fourth replay, and the row lay over the lower
+// lines of the explanation and under the numbers.
+TEST_F(E151002005, TheReplaysKeepClearOfTheHelpTheExplanationAndTheBuzzers) {
+    dwellOn("Pick_0/Gauge");
+    dwellOn("StartQuiz/Gauge");
+    for (const int number : {0, 2, 3, 4, 5}) {
+        untilQuiz(number);
+        answer(0);
+    }
+    driver.waitFor([&] { return driver.find("Btn04")->activeInHierarchy(); }, "four replays", 30);
+    driver.waitFor([&] { return driver.find("NarrationBox")->activeInHierarchy(); }, "the explanation", 30);
+    const auto area = [&](const String& name) { return Sight::screenArea(*driver.find(name)); };
+    const char* const row[] = {"Btn01", "Btn02", "Btn03", "Btn04", "HelpBtn"};
+    const char* const others[] = {"ExplainCard", "Buzzer001/Label", "Buzzer002/Label", "Buzzer003/Label",
+                                  "Buzzer004/Label"};
+    for (const char* look : {"ExplainCard", "HelpBtn", "Btn01", "Btn04"}) {
+        driver.gaze(look);
+        driver.wait(0.3f);
+        for (const char* button : row) {
+            // Its round face and its name; another's name, the card and the numbers.
+            for (const String& part : {String(button), button + String("/Caption/Text")}) {
+                const std::optional<Rect> seen = area(part);
+                if (!seen) continue;
+                for (const char* other : row) {
+                    const std::optional<Rect> name =
+                        String(other) == button ? std::nullopt : area(other + String("/Caption/Text"));
+                    EXPECT_FALSE(name && seen->overlaps(*name)) << part << " on " << other << ", looking at " << look;
+                }
+                for (const char* other : others) {
+                    const std::optional<Rect> thing = area(other);
+                    EXPECT_FALSE(thing && seen->overlaps(*thing)) << part << " on " << other << ", looking at " << look;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(E151002005, ALostConnectionWarnsAndRestartsOnlyAVideoStillRunning) {
     dwellOn("Pick_0/Gauge");
     dwellOn("StartQuiz/Gauge");
