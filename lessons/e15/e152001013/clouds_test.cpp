@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "lessons/e15/e152001013/clouds.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -119,6 +120,24 @@ TEST_F(E152001013, TheGrownFlakesLabelStaysAboveItAsTheViewTurns) {
         driver.wait(1);
     }
     EXPECT_TRUE(driver.isVisible("SnowExpansionLabel"));
+}
+
+// The grown snowflake and its name stand before the grown snow cloud: beside the cloud's middle, the cloud's grey
+// grew over them and hid them.
+TEST_F(E152001013, TheGrownFlakeAndItsNameStandBeforeTheCloud) {
+    show("Cloud_Normal");
+    show("Cloud_Snow");
+    driver.tap("SnowZoom");
+    driver.wait(1);
+    int cloud = -1;
+    for (const DrawnShape& puff : DrawnRecord::of(*driver.get<SnowCloud>("Snow")->cloud))
+        cloud = std::max(cloud, puff.order);
+    ASSERT_GE(cloud, 0) << "the cloud is drawn";
+    for (const char* flake : {"FlakeShape", "SnowExpansionLabel"}) {
+        const std::vector<DrawnShape> drawn = DrawnRecord::of(*driver.get<Text3D>(flake));
+        ASSERT_FALSE(drawn.empty()) << flake;
+        EXPECT_GT(drawn.front().order, cloud) << flake << " lies behind the cloud's grey";
+    }
 }
 
 // The names on the cards of the air and of the grown snowflake stand out from their white cards: white on white, they
