@@ -177,9 +177,13 @@ void playToTheEnd(Driver& driver) {
     const char* items[][2] = {{"Item_Poster0", "19_Step3_Poster_0"}, {"Item_Poster1", "20_Step3_Poster_1"},
                               {"Item_Poster2", "21_Step3_Poster_2"}, {"Item_Poster3", "22_Step3_Poster_3"},
                               {"Item_Video", "23_Step3_Video"},      {"Item_Letter", "24_Step3_Letter"}};
-    // The items' names read from the pupil's seat: they stood 7 to 10 pixels high.
+    // The items' names read from the pupil's seat: they stood 7 to 10 pixels high. The teacher beside the board stands
+    // before none of them: it hid the first column's.
+    const std::optional<Rect> teacher = Sight::screenArea(*driver.find("Teacher"));
+    ASSERT_TRUE(teacher);
     for (const auto& [item, panel] : items) {
         EXPECT_GE(letterPixels(*driver.get<Text>(formatText("{0}/Caption", item))), 12) << item;
+        EXPECT_FALSE(Sight::screenArea(*driver.find(item))->overlaps(*teacher)) << "the teacher before " << item;
     }
     for (const auto& [item, panel] : items) {
         EXPECT_FALSE(driver.isVisible("GoHome"));
