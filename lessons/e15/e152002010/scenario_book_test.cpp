@@ -5,6 +5,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e152002010 {
 namespace {
@@ -218,6 +219,22 @@ TEST_F(E152002010, TheTitleBeforeTheBookReadsUpright) {
     const Vec3 middle = seen(Vec3::zero), above = seen(Vec3(0, 0.2f, 0)), right = seen(Vec3(0.2f, 0, 0));
     EXPECT_GT(above.y, middle.y) << "upside down";
     EXPECT_GT(right.x, middle.x) << "mirrored";
+}
+
+// The book's title before it stands clear of the subtitles along the foot of the screen, as the intro narrates and
+// once the book lies open: the lower half of it lay under them, over the card's own name.
+TEST_F(E152002010, TheTitleBeforeTheBookStandsClearOfTheSubtitles) {
+    const auto clear = [&](const char* when) {
+        driver.step();
+        const std::optional<Rect> title = Sight::screenArea(*driver.find("TitleBoard/Board"));
+        const std::optional<Rect> subtitles = Sight::screenArea(*driver.find("UI_Subtitles"));
+        ASSERT_TRUE(title && subtitles) << when;
+        EXPECT_FALSE(title->overlaps(*subtitles)) << when;
+    };
+    driver.until("UI_Subtitles", 10);
+    clear("as the intro narrates");
+    untilBook();
+    clear("before the open book");
 }
 
 // On a small tablet the book's title on the marker reads before the book opens, where it stood just under 12 pixels
