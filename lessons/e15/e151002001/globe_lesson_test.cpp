@@ -5,6 +5,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
@@ -19,6 +20,17 @@ void solveTheWorldMapsPuzzle(Driver& driver) {
     driver.marker("WorldMap");
     driver.waitFor([&] { return driver.get<CanvasGroup>("PuzzleGroup")->alpha() == 1; }, "the puzzle", 30);
     for (int piece = 0; piece < 6; ++piece) driver.tap("Btn_Piece_" + toText(piece));
+}
+
+/// The puzzle and then, in the free view straight down on the map, the four countries asked.
+void answerTheWorldMapsQuiz(Driver& driver) {
+    solveTheWorldMapsPuzzle(driver);
+    driver.marker("-");
+    const auto story = driver.get<MarkerStory02>("WorldStory");
+    for (const auto& [step, country] : {std::pair(1, 0), std::pair(2, 1), std::pair(10, 3), std::pair(3, 2)}) {
+        driver.waitFor([&] { return story->marker_Play_Step == step; }, formatText("step {0}", step), 10);
+        driver.tap("Country_" + toText(country));
+    }
 }
 
 class E151002001 : public testing::Test {
@@ -210,13 +222,8 @@ TEST_F(E151002001, TheWorldMapPuzzleAsksFourCountriesOnceThenTurnsTheMapAndFinds
 TEST(E151002001OnA4By3Tablet, TheArrowsShowWholeAsTheMapTurns) {
     const ScreenSize screen(1024, 768);
     Driver driver;
-    solveTheWorldMapsPuzzle(driver);
-    driver.marker("-");
+    answerTheWorldMapsQuiz(driver);
     const auto story = driver.get<MarkerStory02>("WorldStory");
-    for (const auto& [step, country] : {std::pair(1, 0), std::pair(2, 1), std::pair(10, 3), std::pair(3, 2)}) {
-        driver.waitFor([&] { return story->marker_Play_Step == step; }, formatText("step {0}", step), 10);
-        driver.tap("Country_" + toText(country));
-    }
     driver.waitFor([&] { return driver.find("ArrowDown")->active(); }, "the map's turn", 60);
     driver.wait(0.6f);
     Sight::lookAgain();
@@ -227,6 +234,30 @@ TEST(E151002001OnA4By3Tablet, TheArrowsShowWholeAsTheMapTurns) {
     Sight::lookAgain();
     for (const char* arrow : {"ArrowUp", "ArrowDown"})
         EXPECT_EQ(modelsOutsideTheScreen(*driver.find(arrow)), List<String>{}) << arrow;
+}
+
+// Once Korea is touched and the view comes down to it, the words that name it stand under it, clear of the names of
+// the countries found beside it: near the top of the screen, they lay over the names of China and Japan.
+TEST(E151002001OnEachScreen, TheFoundKoreasWordsStandUnderItClearOfItsNeighboursNames) {
+    onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}}, [](Driver& driver, int, int) {
+        answerTheWorldMapsQuiz(driver);
+        const auto story = driver.get<MarkerStory02>("WorldStory");
+        driver.waitFor([&] { return story->marker_Play_Step == 6; }, "the map's turn back", 60);
+        driver.wait(0.6f);
+        driver.tap("KoreaBox");
+        driver.waitFor([&] { return story->koreaPointMat->color().a > 0.29f; }, "Korea marked", 3);
+        driver.wait(0.5f);
+        const std::optional<Rect> words = Sight::screenArea(*driver.find("KoreaBoxCard/Text"));
+        const std::optional<Rect> korea = Sight::screenArea(*driver.find("KoreaPoint"));
+        ASSERT_TRUE(words && korea);
+        EXPECT_LT(words->max().y, korea->min().y) << "under Korea";
+        EXPECT_LT(korea->min().y - words->max().y, korea->height) << "near it";
+        for (int country = 0; country < 4; ++country) {
+            const String name = formatText("CountryName_{0}/Plate", country);
+            const std::optional<Rect> plate = Sight::screenArea(*driver.find(name));
+            EXPECT_FALSE(plate && plate->overlaps(*words)) << name;
+        }
+    });
 }
 
 TEST_F(E151002001, EachRouteIsDrawnWithItsNarrationAndAllThreeOpenTheAsiaMap) {
