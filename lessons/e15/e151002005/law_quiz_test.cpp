@@ -238,6 +238,19 @@ TEST_F(E151002005, TheReplaysKeepClearOfTheHelpTheExplanationAndTheBuzzers) {
     }
 }
 
+// The help's words show where the eyes are as it is chosen, just under its button low before the desk: high over the
+// studio's screen, they lay out of sight.
+TEST_F(E151002005, TheHelpsWordsShowUnderItsButton) {
+    dwellOn("Pick_0/Gauge");
+    dwellOn("StartQuiz/Gauge");
+    driver.waitFor([&] { return driver.find("HelpBtn")->activeInHierarchy(); }, "the help", 60);
+    dwellOn("HelpBtn");
+    ASSERT_TRUE(driver.find("HelpMessage")->activeInHierarchy());
+    ASSERT_TRUE(driver.isVisible("HelpCard")) << Sight::whyHidden(*driver.find("HelpCard"));
+    EXPECT_LT(Sight::screenArea(*driver.find("HelpCard"))->max().y,
+              Sight::screenArea(*driver.find("HelpBtn/Caption"))->min().y);
+}
+
 TEST_F(E151002005, ALostConnectionWarnsAndRestartsOnlyAVideoStillRunning) {
     dwellOn("Pick_0/Gauge");
     dwellOn("StartQuiz/Gauge");
