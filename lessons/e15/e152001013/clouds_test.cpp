@@ -80,6 +80,10 @@ TEST_F(E152001013, TheRainWaitsForTheCloudThenFallsAndHomeStopsIt) {
     EXPECT_TRUE(driver.get<Camera>("OrbitCamera")->orthographic);
     EXPECT_EQ(driver.get<Camera>("OrbitCamera")->orthographicSize, 3);
     EXPECT_TRUE(driver.find("RainCloseDrops")->active());
+    // The magnifier shows the drops in the cloud, where the view went away from them and showed the bare card.
+    driver.wait(0.5f);
+    for (const char* seen : {"RainCloseDrops", "RainCloudParticle", "Puddle"})
+        EXPECT_TRUE(driver.isVisible(seen)) << seen;
     driver.tap("Home_Rain");
     EXPECT_FALSE(rain().fall->isEmitting());
     EXPECT_FALSE(driver.find("Puddle")->active());
