@@ -652,6 +652,8 @@ void GameObjectHandler::OnBooComplete() {
 
 void GameObjectHandler::Reset() {
     const Ref<Node> camera = Camera::main()->node();
+    // A round confirmed while the view still flies to the result would otherwise end up there.
+    tween::kill(camera);
     tween::moveLocal(camera, Vec3(), 0.5f);
     tween::rotateLocal(camera, Vec3(), 0.5f);
     ui_result->hide();

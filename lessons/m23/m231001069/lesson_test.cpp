@@ -180,4 +180,24 @@ TEST(M231001069, TheVolumeButtonsLeaveTheSelectionSyringesClear) {
                  });
 }
 
+// A round confirmed as soon as its result shows, while the view still flies to the result, begins the next round
+// back at the apparatus: before, the view stayed at the result, the gauge lay over the volume buttons, the selection
+// syringes were out of sight and the fire button ran past the bottom of the screen.
+TEST(M231001069, ARoundConfirmedAtOnceBringsTheViewBackToTheApparatus) {
+    Driver driver;
+    openTheApparatus(driver);
+    playRound(driver, 1, 0, "btn_quizNot", true);
+    driver.tap("Btn_RoundConfirm");
+    driver.wait(1.5f);
+    EXPECT_TRUE(driver.isVisible("SelectLeft") && driver.isVisible("SelectRight"));
+    const std::optional<Rect> gauge = Sight::screenArea(*driver.find("Gauge"));
+    ASSERT_TRUE(gauge);
+    for (const char* gas : {"hydrogen", "oxyzen"}) {
+        for (int k = 0; k < 3; ++k) {
+            const String button = formatText("{0}_button_{1}", gas, k);
+            EXPECT_FALSE(Sight::screenArea(*driver.find(button)).value_or(Rect()).overlaps(*gauge)) << button;
+        }
+    }
+}
+
 }  // namespace vq::app::m231001069
