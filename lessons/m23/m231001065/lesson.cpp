@@ -398,6 +398,9 @@ void UIObject::bindSteps() {
                  Callback<>{this, [this] {
                                 play("Sound_NA_MeatFri");
                                 Btn_Stake_Fri->node().show();
+                                // The steak goes from the board into the pan.
+                                Obj_Meat->hide();
+                                Obj_Meat_Solt->hide();
                                 Obj_Meat_Fri->show();
                             }});
     bindQuestion({UI_MeatQuiz4, UI_MeatQuiz4_OK, UI_MeatQuiz4_Fail, Change::Chemical}, false,
@@ -687,6 +690,7 @@ void UIObject::ResetAnimation() {
     const Ref<Node> bone = Obj_Oven_Bread->find("Bake_Arma/Bone/Bone.001");
     bone->setLocalPosition(Vec3(0, 0.0005f, 0));
     bone->setLocalScale(Vec3(1, 1, 1));
+    Obj_Meat->show();  // back on its board after a fry
     for (const Ref<Node>& animated : {Obj_Bread_Knife, Obj_Bread_0, Obj_Bread_1, Obj_Meat_Knife, Obj_Meat}) {
         settle(animated);
     }

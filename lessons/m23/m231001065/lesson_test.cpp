@@ -193,4 +193,22 @@ TEST(M231001065, TheSummaryPagesReadClearOfTheirArrows) {
     }
 }
 
+// The steak goes from the board into the pan, where before the cut and salted steak still lay on its board, in sight
+// beside the stove, while its copy fried; back at the choice it lies on its board again.
+TEST(M231001065, TheSteakInThePanHasLeftItsBoard) {
+    Driver driver;
+    openTheKitchen(driver);
+    playMission(driver, "Btn_Stake", std::span(steakSteps).first(3));
+    driver.until("Btn_Stake_Fri");
+    EXPECT_TRUE(driver.isVisible("Obj_Meat_Fri"));
+    EXPECT_TRUE(driver.isVisible("Steak_Board/Board"));
+    EXPECT_FALSE(driver.isVisible("Steak_Board/Obj_Meat"));
+    EXPECT_FALSE(driver.isVisible("Obj_Meat_Solt"));
+    driver.tap("btn_previous");
+    driver.until("UI_MissionSelect");
+    driver.tap("Btn_Stake");
+    driver.until("Btn_Stake_Cut");
+    EXPECT_TRUE(driver.isVisible("Steak_Board/Obj_Meat"));
+}
+
 }  // namespace vq::app::m231001065
