@@ -200,4 +200,25 @@ TEST(M231001069, ARoundConfirmedAtOnceBringsTheViewBackToTheApparatus) {
     }
 }
 
+// The final table's column names stand apart, each within its column, where the names of the middle columns filled
+// their cells and ran together into one line.
+TEST(M231001069, TheTablesColumnNamesStandApart) {
+    onEachScreen({{1024, 600}, {1280, 720}}, [](Driver& driver, int, int) {
+        openTheApparatus(driver);
+        for (int round = 0; round < 3; ++round) {
+            playRound(driver, 1, 0, "btn_quizNot", true);
+            driver.wait(1);
+            driver.tap("Btn_RoundConfirm");
+        }
+        driver.until("ui_obj_popupResult_Input");
+        driver.tap("Btn_InputConfirm");
+        for (int k = 1; k <= 9; ++k) {
+            const String name = formatText("Head_{0}", k);
+            ASSERT_TRUE(driver.isVisible(name)) << name;
+            const Ref<Text> text = driver.get<Text>(name);
+            EXPECT_LE(text->preferredWidth(), text->uiRect().rect().width - 16) << text->text();
+        }
+    });
+}
+
 }  // namespace vq::app::m231001069
