@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <concepts>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -92,7 +93,10 @@ inline float letterPixels(Text3D& text, const Camera& camera) {
 
 /// How far the text's letters stand out from the ground that most pixels of its rectangle show on the screen now, as
 /// a contrast ratio from 1 to 21; 0 where it is not drawn. 4.5 reads clearly at the sizes of a lesson's hints.
-inline float letterContrast(const Text& text) {
+/// Of a 3D text too, as the main camera shows it.
+template <typename Letters>
+    requires std::same_as<Letters, Text> || std::same_as<Letters, Text3D>
+inline float letterContrast(const Letters& text) {
     Sight::lookAgain();
     const Bitmap shot = Display::screenshot();
     std::vector<float> ground;

@@ -138,6 +138,21 @@ TEST(M231001069, OnASmallTabletTheGaugeReads) {
     }
 }
 
+// The gauge's numbers and its unit stand on a light strip of their own, where they lay on the card's dark and
+// pale patches and some of them, dark on dark, could not be told.
+TEST(M231001069, TheGaugeReadsOnItsStrip) {
+    onEachScreen({{1024, 600}, {1280, 720}}, [](Driver& driver, int, int) {
+        openTheApparatus(driver);
+        tapWhenArmed(driver, "hydrogen_button_0");
+        driver.wait(1);
+        List<String> texts = {"Gauge/Unit"};
+        for (int k = 0; k <= 6; ++k) texts.add(formatText("Gauge/Mark_{0}", k));
+        for (const String& words : texts) {
+            EXPECT_GE(letterContrast(*driver.get<Text3D>(words)), 4.5f) << words;
+        }
+    });
+}
+
 TEST(M231001069, TheVolumeButtonsLeaveTheSelectionSyringesClear) {
     onEachScreen({{1024, 600}, {1024, 768}, {1280, 800}, {1920, 1080}, {2048, 1536}, {2560, 1440}},
                  [](Driver& driver, int, int) {
