@@ -211,4 +211,29 @@ TEST(M231001065, TheSteakInThePanHasLeftItsBoard) {
     EXPECT_TRUE(driver.isVisible("Steak_Board/Obj_Meat"));
 }
 
+// A description of the summary reads right below its title, where an empty line of the window's own text left a band
+// as high as two lines between them.
+TEST(M231001065, TheSummarysDescriptionStandsBelowItsTitle) {
+    Driver driver;
+    openTheKitchen(driver);
+    playMission(driver, "Btn_Stake", steakSteps);
+    driver.until("UI_QuizResult");
+    driver.tap("Btn_Confirm");
+    playMission(driver, "Btn_Bread", breadSteps);
+    driver.until("UI_QuizResult");
+    driver.tap("Btn_Confirm");
+    driver.until("UI_MissionResult");
+    driver.tap("변화 정리하기");
+    for (const char* description : {"Description_1", "Description_2"}) {
+        driver.tap("자세히 보기");
+        driver.until(description);
+        const std::optional<Rect> title = Sight::screenArea(*driver.find("UI_detail_descriptions/Image/Title"));
+        const std::optional<Rect> words = Sight::screenArea(*driver.find(description));
+        ASSERT_TRUE(title && words) << description;
+        EXPECT_LE(title->y - words->max().y, 40) << description;
+        driver.tap("btn_comfirm");
+        driver.tap("btn_next");
+    }
+}
+
 }  // namespace vq::app::m231001065
