@@ -91,6 +91,7 @@ TEST(M231001069, ThreeRoundsFillTheTableAndTheRatioEndsTheLesson) {
     driver.until("ui_obj_Popup_Result_Quiz_Success");
     driver.tap("Btn_Complete");
     EXPECT_FALSE(driver.isVisible("Field_0"));
+    EXPECT_FALSE(driver.isVisible("Colon_A") || driver.isVisible("Colon_B")) << "the colons go with the fields";
     driver.tap("처음부터 다시 하기");
     driver.until("ui_obj_popupDescription");
     driver.untilHidden("ui_obj_popupDescription");
