@@ -75,6 +75,19 @@ void playMission(Driver& driver, const char* choice, std::span<const Step> steps
     }
 }
 
+/// Cooks both missions and opens the summary of the changes.
+void toTheSummary(Driver& driver) {
+    openTheKitchen(driver);
+    playMission(driver, "Btn_Stake", steakSteps);
+    driver.until("UI_QuizResult");
+    driver.tap("Btn_Confirm");
+    playMission(driver, "Btn_Bread", breadSteps);
+    driver.until("UI_QuizResult");
+    driver.tap("Btn_Confirm");
+    driver.until("UI_MissionResult");
+    driver.tap("변화 정리하기");
+}
+
 }  // namespace
 
 TEST(M231001065, CooksBothMissionsToTheFinalResultAndLeavesByItsExit) {
@@ -172,15 +185,7 @@ TEST(M231001065, GoingBackLeavesNoStepOfTheMissionBehind) {
 // Each page of the summary reads whole, clear of the arrows at the window's sides.
 TEST(M231001065, TheSummaryPagesReadClearOfTheirArrows) {
     Driver driver;
-    openTheKitchen(driver);
-    playMission(driver, "Btn_Stake", steakSteps);
-    driver.until("UI_QuizResult");
-    driver.tap("Btn_Confirm");
-    playMission(driver, "Btn_Bread", breadSteps);
-    driver.until("UI_QuizResult");
-    driver.tap("Btn_Confirm");
-    driver.until("UI_MissionResult");
-    driver.tap("변화 정리하기");
+    toTheSummary(driver);
     for (const char* page : {"Page_1/Text", "Page_2/Text", "Page_3/Text"}) {
         driver.until(page);
         const std::optional<Rect> text = Sight::screenArea(*driver.find(page));
@@ -215,15 +220,7 @@ TEST(M231001065, TheSteakInThePanHasLeftItsBoard) {
 // as high as two lines between them.
 TEST(M231001065, TheSummarysDescriptionStandsBelowItsTitle) {
     Driver driver;
-    openTheKitchen(driver);
-    playMission(driver, "Btn_Stake", steakSteps);
-    driver.until("UI_QuizResult");
-    driver.tap("Btn_Confirm");
-    playMission(driver, "Btn_Bread", breadSteps);
-    driver.until("UI_QuizResult");
-    driver.tap("Btn_Confirm");
-    driver.until("UI_MissionResult");
-    driver.tap("변화 정리하기");
+    toTheSummary(driver);
     for (const char* description : {"Description_1", "Description_2"}) {
         driver.tap("자세히 보기");
         driver.until(description);
