@@ -161,7 +161,8 @@ Task<> NPhase_ParticipateScene::Activate() {
     if (row().hidesButtons) hide(ActionButton, Button_next);
     playFrom(Director, 0);
     if (row().placesCamera) {
-        place(Camera, {-0.054f, -0.286f, -1.371f}, {0.003f, 48.492f, -18.55f});
+        // Upright: a camera leaned on its side tipped the whole meeting 18.5 degrees, however the head turned.
+        place(Camera, {-0.054f, -0.286f, -1.371f}, {0.003f, 48.492f, 0});
         hide(Button_next, ActionButton);
         if (Paper) Paper->hide();
     }

@@ -127,6 +127,31 @@ float tagTop(Driver& driver, const String& thing) {
 
 }  // namespace
 
+// The residents' meeting stands upright on the screen and in the viewer, also with the head turned, where the camera
+// lay 18.5 degrees on its side and the town, the residents and the caption all leaned by as much.
+TEST(E141002063, TheMeetingStandsUpright) {
+    const auto expectUpright = [](Driver& driver, const char* where) {
+        driver.until("Phase2/Stage/Caption", 15);
+        EXPECT_NEAR(Camera::main()->node().right().y, 0, 0.01f) << where;
+    };
+    {
+        Driver driver;
+        toWay(driver, 1);
+        expectUpright(driver, "on the screen");
+    }
+    Driver driver;
+    app::phase_scene::launchInTheViewer(driver, "e141002063");
+    driver.until("Btn_Ways", 50);
+    driver.wait(6);
+    driver.gaze("Btn_Ways");
+    driver.until("Btn_Way_1", 5);
+    driver.gaze("Btn_Way_1");
+    expectUpright(driver, "in the viewer");
+    app::phase_scene::levelTheHead(driver);
+    driver.turn(40, 0);
+    expectUpright(driver, "in the viewer, the head turned");
+}
+
 // The cars' name tags stand above them, below the ride's title and then its description: neither board covers a tag,
 // from 4:3 to 21:9.
 TEST(E141002063, TheRideBoardsLeaveTheCarsTagsClear) {
