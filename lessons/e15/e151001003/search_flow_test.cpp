@@ -269,6 +269,29 @@ TEST_F(E151001003, TheHeadPanelsButtonsStandWholeInEachEyeAndApart) {
     }
 }
 
+// In each room every mould's point, looked at, lies clear of the panel's bottom row: the home button and the mission
+// card's stood on the kitchen table's point and hid its name.
+TEST_F(E151001003, TheMouldsPointsLieClearOfThePanelsBottomRow) {
+    enter("3D로 보기");
+    dwell("PlayRoomBtn");
+    for (const auto& [room, moulds] : {std::pair(1, List<int>{1}), std::pair(2, List<int>{2, 3}),
+                                       std::pair(3, List<int>{4}), std::pair(4, List<int>{5})}) {
+        dwell(formatText("Move_{0}/Btn", room));
+        driver.wait(6);
+        for (const int mould : moulds) {
+            const String look = formatText("Look_{0}/Btn", mould);
+            driver.gaze(look);
+            Sight::lookAgain();
+            const Rect point = *Sight::screenArea(*driver.find(look));
+            for (const char* button : {"HomeBtn", "MissionBtn", "ToBathroom", "ToLivingRoom", "EndBtn"}) {
+                const std::optional<Rect> area = Sight::screenArea(*driver.find(button));
+                if (area) EXPECT_FALSE(area->overlaps(point)) << button << " lies on " << look;
+            }
+            driver.turn(0, 0);
+        }
+    }
+}
+
 // The point of the spot flown to stays before the pupil's eyes on the way to it, whole in each eye of a small tablet's
 // viewer: the flight to the far stump went through it, its round white button filling the bottom of both eyes.
 TEST_F(E151001003, TheSpotFlownToStaysWholeInEachEyeOnTheWay) {
