@@ -292,6 +292,36 @@ TEST_F(E151001003, TheMouldsPointsLieClearOfThePanelsBottomRow) {
     }
 }
 
+// A mould's window and a mushroom's keep the gaze bars of their buttons below the picture, at whose foot the close
+// button's bar struck through the mould's or mushroom's name.
+TEST_F(E151001003, TheWindowsBarsLieBelowTheirPicture) {
+    const auto expectBelow = [&](const String& window, const List<String>& buttons) {
+        driver.until(window + "/Close");
+        driver.gaze(window + "/Picture");
+        Sight::lookAgain();
+        const Rect picture = *Sight::screenArea(*driver.find(window + "/Picture"));
+        for (const String& button : buttons) {
+            const Rect bar = *Sight::screenArea(*driver.find(window + "/" + button + "/Bar"));
+            EXPECT_LE(bar.max().y, picture.y) << window << "'s " << button << " bar lies on its picture";
+        }
+    };
+    enter("3D로 보기");
+    dwell("PlayRoomBtn");
+    dwell("Move_2/Btn");
+    driver.wait(6);
+    dwell("Look_2/Btn");
+    expectBelow("MouldPopup_1", {"Close"});
+
+    launchIn("3D로 보기");
+    dwell("StartBtn");
+    dwell("PlayMountBtn");
+    driver.wait(12);
+    dwell("Fly_1/Btn");
+    driver.wait(6);
+    dwell("Mushroom_11/Btn");
+    expectBelow("MushroomPopup_0", {"Close", "Prev", "Next"});
+}
+
 // The point of the spot flown to stays before the pupil's eyes on the way to it, whole in each eye of a small tablet's
 // viewer: the flight to the far stump went through it, its round white button filling the bottom of both eyes.
 TEST_F(E151001003, TheSpotFlownToStaysWholeInEachEyeOnTheWay) {
