@@ -52,6 +52,25 @@ void start(Driver& driver, bool isHMD) {
     driver.wait(1);  // the lobby hides its buttons until its clouds have parted
 }
 
+// The mode screen's words read whole, on the screen and in the viewer's first moment: the gaze pointer stood at the
+// middle of the screen on a letter of "마을이", with nothing to choose by gaze before the mode. It comes in the
+// dwelling.
+TEST(E132002097, TheGazePointerWaitsForTheMode) {
+    for (const char* mode : {"btn_Normal", "btn_HMD"}) {
+        SCOPED_TRACE(mode);
+        Driver driver;
+        driver.launch("e132002097");
+        driver.until("btn_Start", 10);
+        EXPECT_FALSE(driver.isVisible("GazePointer"));
+        driver.tap("btn_Start");
+        driver.until("어떻게 볼까요?");
+        EXPECT_FALSE(driver.isVisible("GazePointer"));
+        driver.tap(mode);
+        untilState(driver, ContentStates::ENTRY);
+        driver.until("GazePointer", 10);
+    }
+}
+
 TEST(E132002097, TheHomeButtonInTheDwellingLeavesNoBalloonInTheLobby) {
     Driver driver;
     driver.launch("e132002097");

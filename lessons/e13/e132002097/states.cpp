@@ -17,6 +17,8 @@ Callback<> whileHere(Callback<> then) { return whileInState<ContentStates>(then)
 class INTRO : public State {
     void Enter() override {
         logStep(CS::INTRO, "Enter");
+        // Nothing is chosen by gaze before the mode: the pointer stood on the mode screen's words at its middle.
+        pointer(false);
         animations().PlayHideClouds(1);
         show(canvas().UI_Title);
         startTimer(1, [] { show(canvas().btn_Start); });
