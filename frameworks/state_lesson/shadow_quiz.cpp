@@ -102,6 +102,8 @@ void ShadowQuiz::open(const String& narration, Callback<> opened) {
 void ShadowQuiz::close() {
     SoundManager::Instance()->StopSound();
     Models::Instance()->StopTacking();
+    // The quiz's objects leave with their cards, rather than stay where the cards last lay as the next mission opens.
+    ImageTrackControl::Instance()->forgetMarkers();
     hide(successMarks);
 }
 

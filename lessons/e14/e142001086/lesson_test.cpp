@@ -161,6 +161,35 @@ TEST(E142001086, TheQuizTakesTheObjectThatCastsEachShadow) {
     EXPECT_EQ(Quality::shadowDistance, catalogueShadows);
 }
 
+// From one mission to the other the cards taken away take their objects with them while the next mission's words
+// show, where the hand and the rabbit's picture stood on in the air, and the rabbit's shadow on the quiz's screen.
+TEST(E142001086, TheCardsTakenAwayTakeTheirObjectsToTheNextMission) {
+    Driver driver;
+    toTheFirstMission(driver);
+    layTheLight(driver);
+    driver.marker("Hand", 0, 0.3f);
+    driver.marker("Rabbit", 1.6f, 0.3f);
+    driver.wait(2);
+    ASSERT_TRUE(driver.isVisible("Card_Hand/Hand"));
+    tapWhenEnabled(driver, "Btn_Mission2");
+    driver.marker("-");
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("UI_MissionDes"));
+    for (const char* object : {"Card_Hand/Hand", "Card_Rabbit/Rabbit", "Shape_Rabbit"})
+        EXPECT_FALSE(driver.isVisible(object)) << object << " in the quiz";
+
+    driver.until("UI_Mission2");
+    layTheLight(driver);
+    driver.marker("Ball", 0, 0.3f);
+    driver.wait(1);
+    ASSERT_TRUE(driver.isVisible("Card_Ball/Ball"));
+    tapWhenEnabled(driver, "Btn_Mission1");
+    driver.marker("-");
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("UI_MissionDes"));
+    EXPECT_FALSE(driver.isVisible("Card_Ball/Ball")) << "in the shadow play";
+}
+
 TEST(E142001086, TheQuizDoesNotKeepTheShadowPlaysTitle) {
     Driver driver;
     driver.launch("e142001086");

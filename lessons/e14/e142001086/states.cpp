@@ -48,6 +48,8 @@ class MISSION_1 : public State {
     void Exit() override {
         stopSound();
         models().StopTacking();
+        // The shadow play's hand and shapes leave with their cards, which the quiz finds again once it tracks them.
+        ImageTrackControl::Instance()->forgetMarkers();
         ui().Img_Title->hide();
     }
 };
