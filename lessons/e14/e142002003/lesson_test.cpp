@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/effects/sprite_renderer.h"
 #include "lessons/e14/e142002003/leaflet.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -11,6 +13,18 @@ namespace {
 
 bool showsTexture(Driver& driver, const char* image, const char* texture) {
     return driver.get<RawImage>(image)->texture == Assets::find<Texture>(texture);
+}
+
+/// How high a card's caption leaves its ink, in the card's pixels.
+float captionInkHeight(const PictureStandIn& picture) {
+    PictureStandIn blank = picture;
+    blank.caption = " ";
+    const Bitmap with = picture.paint(), without = blank.paint();
+    int bottom = with.height(), top = -1;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y)) bottom = std::min(bottom, y), top = std::max(top, y);
+    return top < 0 ? 0 : float(top - bottom + 1);
 }
 
 }  // namespace
@@ -40,13 +54,13 @@ TEST(E142002003, FollowsABananaFromTheFarmToTheShop) {
     for (int leg = 1; leg <= 3; ++leg) {
         driver.until(leg < 3 ? "Btn_TravelNext" : "Btn_TravelFirst", 10);
         driver.wait(0.1f);  // the leg's loop holds it at the place
-        EXPECT_NEAR(mover->localPosition().x, -1.5f + leg, 0.01f) << leg;
+        EXPECT_NEAR(mover->localPosition().x, -2.1f + 1.4f * leg, 0.01f) << leg;
         if (leg < 3) driver.tap("Btn_TravelNext");
     }
     EXPECT_EQ(voice->clip(), Assets::find<AudioClip>("Travel_2_3"));
     driver.tap("Btn_TravelFirst");
     driver.wait(0.5f);
-    EXPECT_LT(mover->localPosition().x, -0.5f);
+    EXPECT_LT(mover->localPosition().x, -0.7f);
 
     // Observing straight from the travel hides it; the same mode button again goes back to the intro.
     driver.tap("observeButton");
@@ -85,6 +99,48 @@ TEST(E142002003, OpensTheMenuWithoutTheLeafletAndTogglesTheGuide) {
     EXPECT_TRUE(driver.isVisible("IntroObj"));
     EXPECT_FALSE(driver.isVisible("menu"));
     EXPECT_TRUE(driver.isVisible("guideImg"));
+}
+
+// On each food's travel every place on the way names itself by its stop, in the order of the travel's picture and in
+// letters that read on a small tablet, with the leaflet and without, where the four stops were blank discs.
+TEST(E142002003, EachPlaceOfATravelNamesItself) {
+    for (const bool leaflet : {true, false}) {
+        SCOPED_TRACE(leaflet ? "on the leaflet" : "without the leaflet");
+        onEachScreen({{1024, 600}, {1024, 768}}, [leaflet](Driver& driver, int, int) {
+            driver.launch("e142002003");
+            driver.until("progressView");
+            if (leaflet)
+                driver.marker("SO42_003_mark1");
+            else
+                driver.tap("마커 없이 보기");
+            driver.until("menu");
+            for (int food = 0; food < 4; ++food) {
+                driver.tap(String("MenuItem_") + toText(food));
+                driver.tap("travelButton");
+                driver.wait(1);
+                const List<String> places = split(driver.get<RawImage>("info2Img")->texture->caption, " → ");
+                ASSERT_EQ(places.size(), 4);
+                for (int stop = 1; stop <= 4; ++stop) {
+                    const String sign = formatText("Travel_{0}/Station_{1}/Sign", food, stop);
+                    ASSERT_TRUE(driver.isVisible(sign)) << sign;
+                    const Ref<SpriteRenderer> picture = driver.get<SpriteRenderer>(sign);
+                    const Shared<Texture> card = picture->sprite;
+                    EXPECT_EQ(card->caption, places[stop - 1]);
+                    // The card turns to the eye, its height upright in the view.
+                    Node& node = picture->node();
+                    const Camera& eye = *Camera::main();
+                    const Vec3 half =
+                        eye.node().up() * node.worldMatrix().transformVector({0, picture->size.y / 2, 0}).length();
+                    const float shown =
+                        (eye.worldToScreen(node.position() + half).y - eye.worldToScreen(node.position() - half).y) /
+                        card->paintedSize().y;
+                    EXPECT_GE(captionInkHeight(*card) * shown, ScreenCheck::smallestLetters) << card->caption;
+                }
+                driver.tap("returnButton");
+                driver.until("menu");
+            }
+        });
+    }
 }
 
 // Without the leaflet, each food turning and rising before the pupil stays whole on the screen, below the guide.
