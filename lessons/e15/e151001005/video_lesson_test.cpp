@@ -133,6 +133,21 @@ TEST_P(E151001005OnASmallTablet, TheWaysBackRead) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, E151001005OnASmallTablet, testing::Values("VR로 보기", "3D로 보기"));
 
+// Each point of the menu holds its experiment's picture in the middle of its ball, where the salt and the notebook of
+// the two outer points stood off the balls' outer sides.
+TEST_F(E151001005, EachPointsPictureStandsOnItsBall) {
+    enter("3D로 보기");
+    watchIntroduction();
+    Sight::lookAgain();
+    for (int point = 0; point < 4; ++point) {
+        const String name = formatText("Point_{0}", point);
+        const Rect ball = *Sight::screenArea(*driver.find(name + "/Normal"));
+        const Vec2 picture = Sight::screenArea(*driver.find(name + "/Icon"))->center();
+        EXPECT_LT(std::abs(picture.x - ball.center().x), ball.width * 0.2f)
+            << name << "'s picture at " << picture.x << ", its ball from " << ball.x << " to " << ball.max().x;
+    }
+}
+
 TEST(E151001005Points, AClickShowsTheNormalLookAtOnce) {
     Driver driver;
     driver.scene("- Camera: {tag: MainCamera, Camera: {}}");
