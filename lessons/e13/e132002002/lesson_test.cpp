@@ -2,6 +2,7 @@
 
 #include "lessons/e13/e132002002/castaway.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
@@ -29,18 +30,6 @@ int catchAll(Driver& driver, int game) {
 }
 
 }  // namespace
-
-/// How high a picture's caption leaves its ink, in the picture's pixels: what painting it with a blank caption changes.
-float captionInkHeight(const PictureStandIn& picture) {
-    PictureStandIn blank = picture;
-    blank.caption = " ";
-    const Bitmap with = picture.paint(), without = blank.paint();
-    int bottom = with.height(), top = -1;
-    for (int y = 0; y < with.height(); ++y)
-        for (int x = 0; x < with.width(); ++x)
-            if (with.pixel(x, y) != without.pixel(x, y)) bottom = std::min(bottom, y), top = std::max(top, y);
-    return top < 0 ? 0 : float(top - bottom + 1);
-}
 
 /// On a small tablet the row of steps below the island names each step in letters that read, where they stood 10 to
 /// 11 pixels high under its emoji.

@@ -3,6 +3,7 @@
 #include "engine/render/effects/sprite_renderer.h"
 #include "lessons/e14/e142002003/leaflet.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -13,18 +14,6 @@ namespace {
 
 bool showsTexture(Driver& driver, const char* image, const char* texture) {
     return driver.get<RawImage>(image)->texture == Assets::find<Texture>(texture);
-}
-
-/// How high a card's caption leaves its ink, in the card's pixels.
-float captionInkHeight(const PictureStandIn& picture) {
-    PictureStandIn blank = picture;
-    blank.caption = " ";
-    const Bitmap with = picture.paint(), without = blank.paint();
-    int bottom = with.height(), top = -1;
-    for (int y = 0; y < with.height(); ++y)
-        for (int x = 0; x < with.width(); ++x)
-            if (with.pixel(x, y) != without.pixel(x, y)) bottom = std::min(bottom, y), top = std::max(top, y);
-    return top < 0 ? 0 : float(top - bottom + 1);
 }
 
 }  // namespace
