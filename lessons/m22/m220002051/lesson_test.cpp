@@ -518,3 +518,51 @@ TEST(M220002051Screens, AllFourRoomsAndTheScoreBoardReadOnASmallTablet) {
 
 }  // namespace
 }  // namespace vq::app::m220002051
+
+namespace vq::app::m220002051 {
+namespace {
+
+/// Where the eyes see each image on and below it, this survey.
+std::vector<DrawnShape> drawnBelow(Driver& driver, const String& name) {
+    std::vector<DrawnShape> shapes;
+    for (const Ref<Image>& image : driver.find(name)->getAllInChildren<Image>())
+        for (const DrawnShape& shape : DrawnRecord::of(*image)) shapes.push_back(shape);
+    return shapes;
+}
+
+// In the intro, on the screen and in each eye of the viewer, from a phone's to a 4:3 tablet's, each friend's name and
+// climate stand on a plate of their own, clear of the neighbours' and of the home, skip and leave buttons below, where
+// the plates of the two right friends ran into each other and the buttons' row lay over all four.
+TEST(M220002051, TheIntrosFriendsNamesStandClearOfOneAnotherAndOfTheButtonsBelow) {
+    for (const char* mode : {"Btn_Screen", "Btn_Viewer"}) {
+        SCOPED_TRACE(mode);
+        onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [mode](Driver& driver, int, int) {
+            startIn(driver, mode);
+            afterIntro(driver);
+            DrawnRecord::survey();
+            std::vector<std::pair<String, std::vector<DrawnShape>>> parts;
+            for (int i = 0; i < 4; ++i) {
+                const String caption = named("Btn_Character_", "", i) + "/Caption";
+                parts.push_back({caption, drawnBelow(driver, caption)});
+                EXPECT_FALSE(parts.back().second.empty()) << caption;
+            }
+            for (const char* button : {"Btn_Home", "Btn_Skip", "Btn_Leave"})
+                parts.push_back({button, drawnBelow(driver, button)});
+            for (size_t i = 0; i < 4; ++i) {
+                for (size_t j = i + 1; j < parts.size(); ++j) {
+                    for (const DrawnShape& a : parts[i].second) {
+                        for (const DrawnShape& b : parts[j].second) {
+                            if (a.eye != b.eye) continue;
+                            const Rect met = a.body().intersection(b.body());
+                            EXPECT_FALSE(met.width > 1 && met.height > 1)
+                                << parts[i].first << " meets " << parts[j].first << " in eye " << int(a.eye);
+                        }
+                    }
+                }
+            }
+        });
+    }
+}
+
+}  // namespace
+}  // namespace vq::app::m220002051
