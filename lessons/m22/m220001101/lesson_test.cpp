@@ -9,6 +9,7 @@
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/signs_in_walls.h"
 
 namespace vq::app::m220001101 {
 namespace {
@@ -675,6 +676,27 @@ TEST(M220001101, TheBottlesPlateAndButtonStandApart) {
         EXPECT_FALSE(plate.overlaps(caption)) << "the caption lies on the bottle's name";
         EXPECT_FALSE(caption.overlaps(bottle)) << "the bottle stands over the caption";
     });
+}
+
+/// Above the far door, the sign of the way on and the one of the first room done stay clear of the back wall however
+/// far the pupil at the bench turns to either side or up, where one end of the way on's sign sank into the wall
+/// past some 30 degrees to the side.
+TEST(M220001101, TheDoorsSignsStandClearOfTheBackWallAsThePupilTurns) {
+    Driver driver;
+    driver.launch("m220001101");
+    skipTheWelcomeOnTheScreen(driver);
+    ASSERT_TRUE(driver.isVisible("GuideNext"));
+    driver.find("NextRoom")->show();
+    std::set<String> faults;
+    for (const float pitch : {0.f, 20.f, 40.f}) {
+        driver.turn(0, pitch);
+        for (int turn = 0; turn < 24; ++turn) {
+            driver.turn(15, 0);
+            faults.merge(signsInWalls(*driver.find("Env_Mission01"), {driver.find("Walls")}));
+        }
+        driver.turn(0, -pitch);
+    }
+    EXPECT_EQ(faults, std::set<String>{});
 }
 
 /// The board's hand buttons each stand beside their label, on the board and clear of every label.
