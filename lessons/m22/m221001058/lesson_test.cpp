@@ -624,6 +624,25 @@ TEST_P(M221001058, RidingWithTheEarthTheOrbitDoesNotFillTheView) {
     }
 }
 
+/// The hint to look at the Earth stands between the ring of the zodiac and the Earth's orbit, clear of every sign's
+/// name on the screen and in each eye in the viewer, where it lay over the names of Libra and of its two neighbours.
+TEST_P(M221001058, TheHintToLookAtTheEarthLeavesTheSignsNamesClear) {
+    rideWithTheEarth([&] {
+        DrawnRecord::survey();
+        const std::vector<DrawnShape> hint = DrawnRecord::of(*driver.get<Image>("Zod_2/Plate"));
+        ASSERT_FALSE(hint.empty());
+        for (int sign = 1; sign <= 12; ++sign) {
+            const String plate = formatText("Label_{0}/Plate", sign);
+            for (const DrawnShape& name : DrawnRecord::of(*driver.get<Image>(plate))) {
+                for (const DrawnShape& over : hint) {
+                    const Rect met = name.body().intersection(over.body());
+                    if (name.eye == over.eye) EXPECT_FALSE(met.width > 1 && met.height > 1) << plate;
+                }
+            }
+        }
+    });
+}
+
 /// The labels of the sky and the guides that hang before the eyes in space read clearly against it: light letters
 /// on a dark plate, on the screen and in the viewer.
 TEST_P(M221001058, TheLabelsInSpaceReadClearly) {
