@@ -290,6 +290,16 @@ TEST_P(M222001060, TheQuizOrgansNamesComeAsTheyLandRoundTheBody) {
     eachName([&](const String& name) { EXPECT_TRUE(driver.find(name)->activeInHierarchy()) << name << " landed"; });
 }
 
+// In the body view each system's name stands out from its dark button, on the tablet and in the viewer, where the
+// circulatory one's dark red letters all but vanished into the button's navy at a contrast of 1.5 to 1.
+TEST_P(M222001060, EachSystemsNameStandsOutFromItsButton) {
+    toTheBodyView();
+    for (const char* system : {"Digestive", "Respiratory", "Circulatory", "Excrement"}) {
+        if (inViewer()) driver.gaze(String("Btn_") + system);
+        EXPECT_GE(letterContrast(*driver.get<Text>(String("Label_") + system)), 3) << system;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, M222001060, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Tablet"; });
 
