@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "lessons/m22/m220001020/magnetic_field.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m220001020 {
 
@@ -199,6 +201,46 @@ TEST(M220001020, WithBothCardsOnASmallTabletTheCurrentsArrowReads) {
             driver.wait(1.3f);
         }
     }
+}
+
+}  // namespace vq::app::m220001020
+
+namespace vq::app::m220001020 {
+
+// On its card the coil shows its turns one beside another along its axis, each standing on the board, where five
+// flat turns at one place, stacked one over another and half sunk into the board, showed the pupil a thin upright rod.
+TEST(M220001020, TheCoilsTurnsStandSideBySideOnTheBoard) {
+    Driver driver;
+    driver.launch("m220001020");
+    driver.tap("시작하기");
+    driver.marker("Coil");
+    driver.wait(0.5f);
+    // Heights above the apparatus's foot, as it stands on its card.
+    const Ref<Node> apparatus = driver.find("MainGroup_1");
+    const auto lowest = [&](const String& name) {
+        const Ref<Renderer> shape = driver.get<Renderer>(name);
+        const Bounds box = shape->localBounds();
+        float low = INFINITY;
+        for (const float x : {box.min().x, box.max().x}) {
+            for (const float y : {box.min().y, box.max().y}) {
+                for (const float z : {box.min().z, box.max().z})
+                    low = std::min(low, apparatus->toLocalPoint(shape->node().toWorldPoint(Vec3(x, y, z))).y);
+            }
+        }
+        return low;
+    };
+    const Ref<Node> board = driver.find("Board_1");
+    const float boardTop = board->localPosition().y + driver.get<Renderer>("Board_1")->localBounds().max().y;
+    Rect coil;
+    for (int turn = 0; turn < 5; ++turn) {
+        const String loop = formatText("Loop_1_{0}", turn);
+        EXPECT_GE(lowest(loop), boardTop - 0.005f) << loop << " sinks into the board";
+        const Rect seen = *Sight::screenArea(*driver.find(loop));
+        coil = turn ? Rect::between(Vec2(std::min(coil.x, seen.x), std::min(coil.y, seen.y)),
+                                    Vec2(std::max(coil.max().x, seen.max().x), std::max(coil.max().y, seen.max().y)))
+                    : seen;
+    }
+    EXPECT_GT(coil.width, coil.height / 3) << "the turns stand at one place";
 }
 
 }  // namespace vq::app::m220001020
