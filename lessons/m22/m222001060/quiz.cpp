@@ -45,6 +45,10 @@ void Step2::setOutline(Ref<Node> organ, bool isOn) {
     if (const Ref<Outline> outline = organ->get<Outline>()) outline->setEnabled(isOn);
 }
 
+void Step2::showName(const Ref<Node>& organ, bool isOn) {
+    if (const Ref<Node> name = organ->find("Name")) name->setActive(isOn);
+}
+
 void Step2::Button_QuizDisplay() {
     const Ref<Frax_Player> player = Frax_Player::Instance();
     tween::kill(player->node());
@@ -86,7 +90,7 @@ void Step2::Func_OrganRandomJump() {
     // The organs leap out of one place in the body: their names come as they land round it, where in flight they
     // lay piled on one another.
     for (const Ref<Node>& organ : ui().QuizOrgan) {
-        if (const Ref<Node> name = organ->find("Name")) name->hide();
+        showName(organ, false);
         const Ref<Organs> data = organ->get<Organs>();
         all = all.join(jumpLocal(organ, data->JumpPos, 1, 1, 1))
                   .join(tween::scale(organ, data->JumpScale, 1))
@@ -96,7 +100,7 @@ void Step2::Func_OrganRandomJump() {
         setGhost(true);
         for (const Ref<Node>& organ : ui().QuizOrgan) {
             setOutline(organ, true);
-            if (const Ref<Node> name = organ->find("Name")) name->show();
+            showName(organ, true);
         }
     }));
 }
@@ -146,6 +150,8 @@ Routine Step2::Co_OrgansMoveInBody(Ref<Node> obj) {
         }));
     setGhost(true);
     setOutline(obj, false);
+    // In the body the organs lie close together: their names would lie on one another.
+    showName(obj, false);
     OrganList.add(obj);
 }
 
@@ -166,6 +172,7 @@ void Step2::Func_QuizInfoCheck(List<Ref<Node>> objs, String organType) {
             Tween all = tween::sequence();
             for (const Ref<Node>& organ : ui().QuizOrgan) {
                 organ->get<Collider>()->setEnabled(false);
+                showName(organ, false);
                 const Ref<Organs> data = organ->get<Organs>();
                 all = all.join(tween::moveLocal(organ, data->InitPos, 1))
                           .join(tween::scale(organ, data->InitScale, 1))
@@ -196,6 +203,7 @@ Routine Step2::Co_QuizOrganPosInit() {
     for (const Ref<Node>& organ : ui().QuizOrgan) {
         const Ref<Organs> data = organ->get<Organs>();
         organ->setTag("InteractionOrgans");
+        showName(organ, false);
         tween::sequence()
             .join(jumpLocal(organ, data->JumpPos, 1, 1, 1))
             .join(tween::scale(organ, data->JumpScale, 1))
@@ -203,6 +211,7 @@ Routine Step2::Co_QuizOrganPosInit() {
             .onComplete(Callback<>(Owner(this), [this, organ] {
                 organ->get<Collider>()->setEnabled(true);
                 setOutline(organ, true);
+                showName(organ, true);
             }));
     }
     co_await realSeconds(2);

@@ -190,6 +190,8 @@ private:
     void openSystem(int button);
     void setGhost(bool isEnable);
     void setOutline(Ref<Node> organ, bool isOn);
+    /// An organ's name shows only while it lies round the body, apart from the others.
+    void showName(const Ref<Node>& organ, bool isOn);
     Step2UI& ui() const { return *CStep2UI; }
 
     VQ_EXPOSE(Step2, CStep2UI, CIntro, CNameTag, Button_DigestiveClick, Button_RespiratoryClick,
