@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "engine/render/drawn_record.h"
+
 #include "lessons/m22/m220001101/laboratory.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -572,6 +574,44 @@ TEST_P(Laboratory, OnALargeTabletThePalettesBrushStandsClearOfTheColours) {
             const String button = formatText("Btn_Color_{0}", colour);
             ASSERT_TRUE(driver.isVisible(button)) << button;
             EXPECT_FALSE(brush.overlaps(*Sight::screenArea(*driver.find(button)))) << button;
+        }
+    }
+}
+
+// Once the room is painted, the popup that says so holds its words above its button to paint again, and the button
+// with its caption within the popup, on the screen and in each eye of the viewer, where the button's circle lay over
+// the middle of the words.
+TEST_P(Laboratory, ThePaintedRoomsPopupHoldsItsWordsAboveItsButton) {
+    playFirstRoom();
+    driver.holdStill(6);
+    choose("Btn_Skip2");
+    driver.waitFor([&] { return driver.find("Btn_Bag2")->activeInHierarchy(); }, "the bag", 10);
+    choose("Btn_Bag2");
+    driver.wait(1.5f);
+    for (const auto [quiz, glass] : {std::pair{0, 1}, {1, 2}, {2, 0}}) {
+        driver.holdStill(6);
+        choose("Btn_Bottle2");
+        choose(formatText("Btn_Glass_{0}", glass));
+        driver.wait(1.5f);
+        choose("Btn_Obtain");
+    }
+    driver.holdStill(6);
+    choose("Btn_Coloring");
+    driver.wait(9);
+    ASSERT_TRUE(driver.isVisible("CompletePopup"));
+    driver.gaze("CompleteText");
+    DrawnRecord::survey();
+    const std::vector<DrawnShape> card = DrawnRecord::of(*driver.get<Image>("CompletePanel"));
+    ASSERT_FALSE(card.empty());
+    for (const DrawnShape& words : DrawnRecord::of(*driver.get<Text>("CompleteText"))) {
+        for (const DrawnShape& button : DrawnRecord::of(*driver.get<Image>("Btn_Replay2"))) {
+            if (button.eye == words.eye) EXPECT_FALSE(button.body().overlaps(words.area)) << "the button on the words";
+        }
+    }
+    for (const DrawnShape& caption : DrawnRecord::of(*driver.get<Image>("Btn_Replay2/Caption"))) {
+        for (const DrawnShape& panel : card) {
+            if (panel.eye == caption.eye)
+                EXPECT_EQ(panel.body().intersection(caption.body()), caption.body()) << "the caption off the popup";
         }
     }
 }
