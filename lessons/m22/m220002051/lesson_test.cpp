@@ -566,3 +566,48 @@ TEST(M220002051, TheIntrosFriendsNamesStandClearOfOneAnotherAndOfTheButtonsBelow
 
 }  // namespace
 }  // namespace vq::app::m220002051
+
+namespace vq::app::m220002051 {
+namespace {
+
+/// Where the button's caption runs past its popup's panel, on the screen or in an eye, this survey.
+std::string captionOffItsPopup(Driver& driver, const String& button, const String& popup) {
+    DrawnRecord::survey();
+    std::string faults;
+    const std::vector<DrawnShape> panels = DrawnRecord::of(*driver.get<Image>(popup + "/Panel"));
+    if (panels.empty()) return popup + " is not drawn";
+    for (const DrawnShape& caption : DrawnRecord::of(*driver.get<Image>(button + "/Caption"))) {
+        for (const DrawnShape& panel : panels) {
+            if (panel.eye == caption.eye && panel.body().intersection(caption.body()) != caption.body())
+                faults += button + "'s caption runs past " + popup + "\n";
+        }
+    }
+    return faults;
+}
+
+// The close buttons of the popups of a wrong and of a right object hold their captions on the popup, on the screen
+// and in each eye of the viewer, where each caption hung half below the popup's lower edge.
+TEST(M220002051, ThePopupsCloseButtonsKeepTheirCaptionsOnThePopup) {
+    for (const char* mode : {"Btn_Screen", "Btn_Viewer"}) {
+        SCOPED_TRACE(mode);
+        Driver driver;
+        startIn(driver, mode);
+        afterIntro(driver);
+        choose(driver, "Btn_Character_1");
+        driver.wait(1.2f);
+        driver.wait(3);  // the friend walks in
+        choose(driver, "Object_India12");
+        driver.wait(0.6f);
+        ASSERT_TRUE(shown(driver, "WrongPopup"));
+        EXPECT_EQ(captionOffItsPopup(driver, "Btn_CloseWrong", "WrongPopup"), "");
+        driver.holdStill(Driver::stillSeconds);
+        choose(driver, "Btn_CloseWrong");
+        choose(driver, "Object_India4");
+        driver.wait(0.6f);
+        ASSERT_TRUE(shown(driver, "CorrectPopup"));
+        EXPECT_EQ(captionOffItsPopup(driver, "Btn_CloseCorrect", "CorrectPopup"), "");
+    }
+}
+
+}  // namespace
+}  // namespace vq::app::m220002051
