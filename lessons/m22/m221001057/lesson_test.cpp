@@ -269,6 +269,46 @@ TEST_P(M221001057, WiresTheBulbReadsBothMetersAnswersTheQuizAndLeaves) {
     EXPECT_FALSE(Package::find("m221001057"));
 }
 
+// In the quiz each line of the hint of what to read stands out from what lies under it, on the screen and in each
+// eye of the viewer, where its first line lay, dark on dark, on the blackboard's green at a contrast under 2 to 1, and
+// its second on the wall below.
+TEST_P(M221001057, EachLineOfTheQuizsHintReads) {
+    setUpTheBench();
+    buildAmmeterCircuit();
+    press("Btn_AmZoom");
+    driver.waitFor([&] { return shown("AmScale_1"); }, "the ammeter's scale", 15);
+    press("Btn_ZoomBack");
+    driver.waitFor([&] { return shown("VmIntro_0"); }, "the voltmeter", 10);
+    press("Btn_VmStart");
+    press("Btn_QuizAgain");
+    driver.waitFor([&] { return !shown("QuizIntro_1") && Touch::Instance()->isClickEnable; }, "the quiz", 15);
+    holdStill();
+    press("Btn_Answer");
+    const Ref<Text> hint =
+        driver.get<Text>(formatText("Why_{0}/Text", driver.get<Frax_ElectricQuizManager>("Manager")->quizNum));
+    if (viewer) driver.gaze("QuizPopup");
+    driver.wait(0.3f);
+    Sight::lookAgain();
+    const Bitmap shot = Display::screenshot();
+    const std::vector<DrawnShape> words = DrawnRecord::of(*hint);
+    ASSERT_FALSE(words.empty());
+    const float letters = relativeLuminance(hint->color);
+    for (const DrawnShape& shape : words) {
+        for (const int line : {0, 1}) {  // the lower line, then the upper
+            std::vector<float> ground;
+            const int from = int(shape.area.y + shape.area.height * line / 2);
+            for (int y = from; y < int(from + shape.area.height / 2); ++y) {
+                for (int x = int(shape.area.x); x < int(shape.area.max().x); ++x)
+                    ground.push_back(relativeLuminance(shot.pixel(x, y)));
+            }
+            std::nth_element(ground.begin(), ground.begin() + ground.size() / 2, ground.end());
+            const float under = ground[ground.size() / 2];
+            EXPECT_GE((std::max(under, letters) + 0.05f) / (std::min(under, letters) + 0.05f), 4.5f)
+                << (line ? "the upper line" : "the lower line");
+        }
+    }
+}
+
 /// The viewer on a 16:9 phone, a 16:10 tablet, a 4:3 tablet and a wide phone.
 class M221001057ViewerBench : public testing::TestWithParam<std::pair<int, int>>, public PlaysTheBench {};
 
