@@ -244,3 +244,32 @@ TEST(M220001020, TheCoilsTurnsStandSideBySideOnTheBoard) {
 }
 
 }  // namespace vq::app::m220001020
+
+namespace vq::app::m220001020 {
+
+// In the coil's field view the current's arrow points at the coil, its dot just over the coil's body, either way the
+// current runs, where it hung high over the coil as over the straight wire's tall core and pointed at the air.
+TEST(M220001020, TheCoilsFieldViewPointsTheCurrentsArrowAtTheCoil) {
+    Driver driver;
+    driver.launch("m220001020");
+    driver.tap("시작하기");
+    driver.marker("Coil");
+    driver.wait(0.5f);
+    driver.tap("스위치");
+    driver.wait(1);
+    driver.tap("나침반 놓기");
+    driver.tap("자기장 보기");
+    driver.until("StrengthGroup", 2);
+    for (const char* view : {"MagneticGroup_1", "MagneticReverseGroup_1"}) {
+        SCOPED_TRACE(view);
+        ASSERT_TRUE(driver.isVisible(view));
+        const Rect core = *Sight::screenArea(*driver.find(String("Core_") + view));
+        const Rect dot = *Sight::screenArea(*driver.find(String("Current_") + view + "/Dot"));
+        EXPECT_LE(core.y - dot.max().y, 0) << "the dot under the coil";
+        EXPECT_LE(dot.y - core.max().y, dot.height * 2) << "the dot over the air";
+        driver.tap("전류 방향 바꾸기");
+        driver.wait(0.5f);
+    }
+}
+
+}  // namespace vq::app::m220001020
