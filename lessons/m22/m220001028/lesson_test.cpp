@@ -533,3 +533,42 @@ INSTANTIATE_TEST_SUITE_P(Sizes, M220001028Viewer,
 
 }  // namespace
 }  // namespace vq::app::m220001028
+
+namespace vq::app::m220001028 {
+namespace {
+
+/// On a 16:9 and a 4:3 screen, on its own or halved for the viewer's eyes.
+class M220001028Success : public testing::TestWithParam<std::tuple<bool, std::pair<int, int>>> {};
+
+// Once every atom is made, the popup that says so stands clear of the atoms' names below it, as the pupil sees it
+// from the last atom shot, where its lower edge lay over the names of carbon and oxygen.
+TEST_P(M220001028Success, ThePopupOfTheLastAtomLeavesTheAtomsNamesClear) {
+    const auto [inViewer, size] = GetParam();
+    const ScreenSize screen(size.first, size.second);
+    Driver driver;
+    toTheAim(driver, inViewer);
+    for (const char* target : {"Electron_0", "Hydrogen", "Electron_2", "Carbon", "Electron_4", "Electron_5", "Carbon",
+                               "Electron_3", "Electron_1", "Electron_2", "Electron_4", "Oxygen"}) {
+        driver.gaze(target);
+        driver.wait(target == String("Carbon") && !driver.isVisible("Molecule_Carbon") ? 3.4f : 2.4f);
+    }
+    driver.until("SuccessPopup", 2);
+    driver.wait(0.5f);
+    DrawnRecord::survey();
+    EXPECT_EQ(meetings({driver.find("SuccessPopup")},
+                       {driver.find("Hydrogen/Name"), driver.find("Carbon/Name"), driver.find("Oxygen/Name")}, "over"),
+              "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, M220001028Success,
+                         testing::Combine(testing::Values(false, true),
+                                          testing::Values(std::pair(1280, 720), std::pair(1024, 600),
+                                                          std::pair(1024, 768), std::pair(2160, 1080))),
+                         [](const auto& info) {
+                             const auto size = std::get<1>(info.param);
+                             return std::string(std::get<0>(info.param) ? "Viewer" : "Screen") +
+                                    std::to_string(size.first) + "x" + std::to_string(size.second);
+                         });
+
+}  // namespace
+}  // namespace vq::app::m220001028
