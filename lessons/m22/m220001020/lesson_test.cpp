@@ -23,6 +23,19 @@ float dial(Driver& driver) {
     return angle > 180 ? angle - 360 : angle;
 }
 
+/// Lays the coil's card, switches its current on, lays the compasses and opens the field view.
+void openTheCoilsFieldView(Driver& driver) {
+    driver.launch("m220001020");
+    driver.tap("시작하기");
+    driver.marker("Coil");
+    driver.wait(0.5f);
+    driver.tap("스위치");
+    driver.wait(1);
+    driver.tap("나침반 놓기");
+    driver.tap("자기장 보기");
+    driver.until("StrengthGroup", 2);
+}
+
 }  // namespace
 
 TEST(M220001020, TheCurrentTurnsTheCompassesAndTheFieldViewFollowsDirectionAndStrength) {
@@ -112,10 +125,6 @@ TEST(M220001020, TheCurrentTurnsTheCompassesAndTheFieldViewFollowsDirectionAndSt
     driver.untilScene("Main");
 }
 
-}  // namespace vq::app::m220001020
-
-namespace vq::app::m220001020 {
-
 // With no marker tracked the buttons reach no apparatus, and nothing breaks.
 TEST(M220001020, WithoutAMarkerTheButtonsChangeNoApparatus) {
     Driver driver;
@@ -133,23 +142,11 @@ TEST(M220001020, WithoutAMarkerTheButtonsChangeNoApparatus) {
     driver.untilScene("Main");
 }
 
-}  // namespace vq::app::m220001020
-
-namespace vq::app::m220001020 {
-
 // The coil's field view open, the wire's marker laid in its place: the wire's apparatus comes fresh, under no
 // guide of the coil's, and its own field view shows its own guide alone.
 TEST(M220001020, AnotherMarkerLeavesNothingOfTheLastFieldViewShown) {
     Driver driver;
-    driver.launch("m220001020");
-    driver.tap("시작하기");
-    driver.marker("Coil");
-    driver.wait(0.5f);
-    driver.tap("스위치");
-    driver.wait(1);
-    driver.tap("나침반 놓기");
-    driver.tap("자기장 보기");
-    driver.until("StrengthGroup", 2);
+    openTheCoilsFieldView(driver);
     ASSERT_TRUE(driver.isVisible("Guide_1"));
 
     driver.marker("-");
@@ -171,10 +168,6 @@ TEST(M220001020, AnotherMarkerLeavesNothingOfTheLastFieldViewShown) {
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
 }
-
-}  // namespace vq::app::m220001020
-
-namespace vq::app::m220001020 {
 
 // With both cards on the desk of a small tablet, each apparatus stands smaller, and the current's arrow over the wire
 // and over the coil, up and reversed, still reads, where it stood just under 12 pixels high.
@@ -202,10 +195,6 @@ TEST(M220001020, WithBothCardsOnASmallTabletTheCurrentsArrowReads) {
         }
     }
 }
-
-}  // namespace vq::app::m220001020
-
-namespace vq::app::m220001020 {
 
 // On its card the coil shows its turns one beside another along its axis, each standing on the board, where five
 // flat turns at one place, stacked one over another and half sunk into the board, showed the pupil a thin upright rod.
@@ -243,23 +232,11 @@ TEST(M220001020, TheCoilsTurnsStandSideBySideOnTheBoard) {
     EXPECT_GT(coil.width, coil.height / 3) << "the turns stand at one place";
 }
 
-}  // namespace vq::app::m220001020
-
-namespace vq::app::m220001020 {
-
 // In the coil's field view the current's arrow points at the coil, its dot just over the coil's body, either way the
 // current runs, where it hung high over the coil as over the straight wire's tall core and pointed at the air.
 TEST(M220001020, TheCoilsFieldViewPointsTheCurrentsArrowAtTheCoil) {
     Driver driver;
-    driver.launch("m220001020");
-    driver.tap("시작하기");
-    driver.marker("Coil");
-    driver.wait(0.5f);
-    driver.tap("스위치");
-    driver.wait(1);
-    driver.tap("나침반 놓기");
-    driver.tap("자기장 보기");
-    driver.until("StrengthGroup", 2);
+    openTheCoilsFieldView(driver);
     for (const char* view : {"MagneticGroup_1", "MagneticReverseGroup_1"}) {
         SCOPED_TRACE(view);
         ASSERT_TRUE(driver.isVisible(view));

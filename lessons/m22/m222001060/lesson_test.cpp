@@ -191,16 +191,26 @@ TEST_P(M222001060, FromTheTitleThroughBothStepsAndTheQuizToTheEnd) {
         if (!triedWrong && count == 2) {
             triedWrong = true;
             const int other = (kind + 1) % 4 == 0 ? 1 : (kind + 1) % 4;
+            // An organ's name goes with it into the body and comes back as it lands round the body again: the
+            // names of the placed organs lay heaped up in the body.
             place(organsOf[other][0]);
+            EXPECT_FALSE(driver.isVisible(String(organsOf[other][0]) + "/Name")) << "a name in the body";
             place(organsOf[other][1]);
             driver.wait(2.5f);
             EXPECT_EQ(static_cast<int>(step->quizType), kind) << "a wrong answer keeps the question";
             EXPECT_EQ(step->quizCount, round);
+            for (const char* organ : {organsOf[other][0], organsOf[other][1]})
+                EXPECT_TRUE(driver.isVisible(String(organ) + "/Name")) << organ << " back round the body";
         }
         for (int i = 0; i < count; ++i) place(organsOf[kind][i]);
         driver.waitFor([&] { return step->quizCount == round + 1; }, "the answer counts", 5);
     }
     driver.waitFor([&] { return driver.isVisible("Result"); }, "the result", 10);
+    for (const auto& organs : organsOf) {
+        for (const char* organ : organs) {
+            if (organ) EXPECT_FALSE(driver.isVisible(String(organ) + "/Name")) << organ << " in the body";
+        }
+    }
     holdStill();
     use("Btn_Close");
     driver.untilScene("Main", 30);
@@ -288,41 +298,6 @@ TEST_P(M222001060, TheQuizOrgansNamesComeAsTheyLandRoundTheBody) {
     eachName([&](const String& name) { EXPECT_FALSE(driver.isVisible(name)) << name << " in flight"; });
     driver.waitFor([&] { return driver.find("GhostOrgan")->get<Collider>()->enabled(); }, "the organs landed", 5);
     eachName([&](const String& name) { EXPECT_TRUE(driver.find(name)->activeInHierarchy()) << name << " landed"; });
-}
-
-// An organ's name shows while it lies round the body and goes with it into the body: placed organs, and all of them
-// gathered in the body at the result, show no heap of names lying on one another; after a wrong answer the names come
-// back as the organs land round the body again.
-TEST_P(M222001060, TheOrgansNamesStayOutOfTheBody) {
-    toTheBodyView();
-    for (const char* button : {"Btn_Digestive", "Btn_Respiratory", "Btn_Circulatory", "Btn_Excrement"}) use(button);
-    lookAtBody();
-    driver.until("QuizCreateButton");
-    use("QuizCreateButton");
-    const Ref<Step2> step = Step2::Instance();
-    bool triedWrong = false;
-    for (int round = 0; round < 4; ++round) {
-        const int kind = static_cast<int>(step->quizType);
-        const int count = kind == 0 ? 4 : 2;
-        if (!triedWrong && count == 2) {
-            triedWrong = true;
-            const int other = (kind + 1) % 4 == 0 ? 1 : (kind + 1) % 4;
-            place(organsOf[other][0]);
-            EXPECT_FALSE(driver.isVisible(String(organsOf[other][0]) + "/Name")) << "a name in the body";
-            place(organsOf[other][1]);
-            driver.wait(2.5f);
-            for (const char* organ : {organsOf[other][0], organsOf[other][1]})
-                EXPECT_TRUE(driver.isVisible(String(organ) + "/Name")) << organ << " back round the body";
-        }
-        for (int i = 0; i < count; ++i) place(organsOf[kind][i]);
-        driver.waitFor([&] { return step->quizCount == round + 1; }, "the answer counts", 5);
-    }
-    driver.waitFor([&] { return driver.isVisible("Result"); }, "the result", 10);
-    for (const auto& organs : organsOf) {
-        for (const char* organ : organs) {
-            if (organ) EXPECT_FALSE(driver.isVisible(String(organ) + "/Name")) << organ << " in the body";
-        }
-    }
 }
 
 // In the body view each system's name stands out from its dark button, on the tablet and in the viewer, where the
