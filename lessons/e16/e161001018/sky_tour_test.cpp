@@ -133,6 +133,22 @@ TEST_F(E161001018, ThePointsNamesAndTheMenuReadFromEveryPlaceOnASmallTablet) {
     }
 }
 
+// From the start, as the moon goes round the earth, the moon's name passes under the earth's: the two plates lay on
+// each other nearly all the time, the moon's words over the foot of the earth's.
+TEST_F(E161001018, TheMoonsNamePassesUnderTheEarthsFromTheStart) {
+    startTour();
+    const float round = 3 / driver.get<Animator>("MoonOrbit")->speed;  // its 3 s clip at the starting speed
+    for (float waited = 0; waited < round; waited += 0.1f) {
+        driver.gaze("Point_Earth");
+        driver.wait(0.1f);
+        Sight::lookAgain();
+        const std::optional<Rect> earth = Sight::screenArea(*driver.find("TagText_1"));
+        const std::optional<Rect> moon = Sight::screenArea(*driver.find("TagText_2"));
+        ASSERT_TRUE(earth && moon) << "both names are in sight at " << waited << " s";
+        EXPECT_FALSE(earth->overlaps(*moon)) << "at " << waited << " s";
+    }
+}
+
 // On a small tablet the speed buttons' names read from the start, on the screen and in each eye of the viewer, their
 // panel whole in each eye and off the middle of the view: they stood 9 to 10 pixels high there.
 TEST_F(E161001018, TheSpeedButtonsReadOnASmallTablet) {
