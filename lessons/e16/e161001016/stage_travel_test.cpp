@@ -177,6 +177,14 @@ TEST_F(E161001016, TheSeabedIsFoggedAndItsStopHaltsTheFlight) {
     EXPECT_FALSE(driver.isVisible("ArrowTarget_1"));
 }
 
+// Under the sea the hint by the gauge asks for a depth, as the narration and the gauge's buttons do: it asked for a
+// height there too.
+TEST_F(E161001016, TheSeasHintAsksForADepth) {
+    explore(1);
+    EXPECT_EQ(driver.text("ArrowTarget_1"), "👈 깊이를 골라 보세요");
+    EXPECT_TRUE(contains(driver.text("NarrationText"), "깊이를 고르고"));
+}
+
 class E161001016OnASmallTablet : public E161001016Base {
 protected:
     const ScreenSize screen{1024, 600};
