@@ -5,6 +5,7 @@
 #include "lessons/e16/e161001089/ui_canvas.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e161001089 {
 
@@ -124,6 +125,27 @@ TEST(E161001089, NamesWhereTheGasGathersLargeEnoughOnASmallTablet) {
     driver.until("Gas_Label", 60);
     Sight::lookAgain();
     for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "Gas_Label")) << fault;
+}
+
+// While the camera looks down at the clamp, the name over the bottle where the gas gathers is away: the bottle stands
+// at the screen's edge there, and its name stood cut by it. It is back over the bottle as the gas fills it.
+TEST(E161001089, TheBottlesNameIsNotCutAtTheClamp) {
+    Driver driver;
+    openMenu(driver);
+    tapWhenEnabled(driver, "Btn_O2");
+    driver.waitFor([&] { return driver.get<ObjectTouch>("TriAngleFlask")->isButtonEnabled; }, "the flask", 60);
+    driver.tap("TriAngleFlask");
+    tapWhenEnabled(driver, "Btn_Water");
+    tapWhenEnabled(driver, "Btn_Garu");
+    tapWhenEnabled(driver, "Btn_Element");
+    driver.waitFor([&] { return driver.get<ObjectTouch>("Stage_4_Clip")->isButtonEnabled; }, "the clamp", 60);
+    Sight::lookAgain();
+    Node& label = *driver.find("Gas_Label");
+    if (Sight::isVisible(label)) EXPECT_EQ(modelsOutsideTheScreen(label), List<String>{});
+    driver.tap("Stage_4_Clip");
+    driver.until("UI_Step3_Warning", 30);
+    EXPECT_TRUE(driver.isVisible("Gas_Label"));
+    EXPECT_EQ(modelsOutsideTheScreen(label), List<String>{});
 }
 
 TEST(E161001089, LeavingTheCollectionDropsItsPendingSteps) {

@@ -36,6 +36,9 @@ void hookButton(const Ref<Button>& button, const char* log, ContentStates next) 
 
 Ref<ObjectTouch> flaskTouch() { return models().Stage_3->findDescendant("TriAngleFlask")->get<ObjectTouch>(); }
 Ref<ObjectTouch> clampTouch() { return models().Stage_4_Clip->get<ObjectTouch>(); }
+/// The name over the bottle where the gas gathers. It stays away while the camera looks down at the clamp, where the
+/// bottle stands at the screen's edge or past it.
+Ref<Node> gasLabel() { return models().Stage_4->findDescendant("Gas_Label"); }
 
 /// Lets a 3D object take a touch and glow, or neither.
 void offerTouch(Ref<ObjectTouch> touch, bool on) {
@@ -349,6 +352,7 @@ public:
         ui().ShowNA(naTxt[g], naFiles[g], [] {
             ui().HideNA();
             if (!clampTouch()) return;
+            gasLabel()->hide();
             action().RotateTo(cameraRig(), 1.5f, tiltDown);
             action().MoveTo(cameraRig(), 1.5f, liquidView, whileHere([] { offerTouch(clampTouch(), true); }));
         });
@@ -399,6 +403,7 @@ private:
 
     static void collect() {
         logInfo("Camera Move Complete!!");
+        gasLabel()->show();
         models().Stage_4_InPaticle3->show();
         ui().UI_Step3_Warning->show();
         narrate("Sound_NA_STEP3_Warning");
@@ -410,6 +415,7 @@ private:
         stopSound();
         stopTimer();
         homeCamera();
+        gasLabel()->show();
         ui().Btn_Retry->onClick.clear();
         ui().Btn_End->onClick.clear();
         offerTouch(clampTouch(), false);
