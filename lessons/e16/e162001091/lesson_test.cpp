@@ -148,6 +148,31 @@ TEST(E162001091, TheRoomsNamesReadOnASmallTablet) {
     driver.until("Btn_Item_0", 60);  // and on into the living room
 }
 
+// On the marker, before the mission starts, each room's name on its floor lies in sight, whole, over the walls and the
+// furniture: my room's lay just behind the wall across the house, which hid it whole from the front.
+TEST(E162001091, EachRoomsNameShowsOverTheWallsAndTheFurniture) {
+    Driver driver;
+    driver.launch("e162001091");
+    tapWhenEnabled(driver, "Btn_Start");
+    driver.marker("Fire");
+    driver.wait(0.5f);
+    const Vec3 eye = Camera::main()->node().position();
+    for (const char* name : {"거실", "주방", "내 방", "안방"}) {
+        const Ref<Node> label = driver.find(formatText("Room_Label_{0}", name));
+        const Bounds plate = label->get<Renderer>()->bounds();
+        for (const float along : {-0.8f, 0.0f, 0.8f}) {  // its middle and near either end
+            const Vec3 point = plate.center + Vec3(plate.extents().x * along, 0, 0);
+            const Ray sight(eye, point - eye);
+            for (const Ref<Node>& thing : driver.find("Obj_House")->children()) {
+                const Ref<Renderer> model = thing->get<Renderer>();
+                if (thing == label || !model || !thing->activeInHierarchy()) continue;
+                const std::optional<float> met = model->bounds().raycast(sight);
+                EXPECT_FALSE(met && *met < distance(eye, point) - 0.1f) << name << " lies behind " << thing->name();
+            }
+        }
+    }
+}
+
 // From each room's camera the rooms' names on the floors are left out: those of the other rooms stood sideways or
 // upside down, and the living room's own peeked out under the tools at the bottom of the screen.
 TEST(E162001091, ARoomsViewLeavesOutTheNamesOnTheFloors) {
