@@ -151,6 +151,18 @@ TEST_F(E161001019, InTheViewerOfASmallTabletEveryPageReadsInEachEye) {
     EXPECT_EQ(unreadOnTheBook(driver), List<String>{}) << "the night's controls";
 }
 
+// In the viewer the sky's picture covers the book's face to its edges, the Sun, the orbit and the sky behind the pages:
+// it had shrunk to nothing, and the book stood black but for its card and buttons.
+TEST_F(E161001019, InTheViewerTheSkysPictureCoversTheBook) {
+    launch("VR로 보기");
+    const std::array<Vec3, 4> face = driver.get<UiRect>("Book")->worldCorners();
+    const std::array<Vec3, 4> picture = driver.get<UiRect>("SkyPicture")->worldCorners();
+    for (int corner = 0; corner < 4; ++corner)
+        EXPECT_LT(distance(picture[corner], face[corner]), 0.01f) << "corner " << corner;
+    Sight::lookAgain();
+    EXPECT_TRUE(driver.isVisible("SkyPicture"));
+}
+
 // In the viewer of a small tablet and of a 4:3 one, whose eyes are the narrowest, what the pupil looks at on the way to
 // the night sky reads in each eye as the eyes rest on it: the first page's seasons and its way to the Earth, the Earth
 // page's way to the night sky at its corner (they stood 11 to just under 12 pixels high), and the night's controls
