@@ -27,6 +27,26 @@ protected:
         driver.until("ArrowTarget_" + toText(stage), 60);
     }
 
+    /// Sees every level's picture of the sky, opens the overview and rests the eyes on its middle.
+    void openTheSkysOverview() {
+        explore(0);
+        for (int level = 0; level < 4; ++level) {
+            const String n = toText(level);
+            if (level > 0) {
+                dwellOn("DepthBtn_0_" + n);
+                driver.waitFor([&] { return alphaOf("PicBtnGroup_0_" + n) == 1; }, "the level's picture button", 5);
+            }
+            dwellOn("PicBtn_0_" + n);
+            untilAlpha("Picture_0_" + n, 1, 2);
+        }
+        untilAlpha("ViewAllBtn_0", 1, 5);
+        dwellOn("Btn_ViewAll_0");
+        untilAlpha("ViewAll_0", 1, 2);
+        driver.gaze("ViewAll_0");
+        driver.step();
+        Sight::lookAgain();
+    }
+
     const Vec3 start{0, 1.6f, 0};
 };
 
@@ -188,27 +208,23 @@ TEST_F(E161001016, TheSeasHintAsksForADepth) {
 // In the overview the close button's name lies within the panel, clear of the menu's home button just below the
 // board: it hung under the panel's foot, on the top of the home button.
 TEST_F(E161001016, TheOverviewsCloseNameLiesWithinItsPanel) {
-    explore(0);
-    for (int level = 0; level < 4; ++level) {
-        const String n = toText(level);
-        if (level > 0) {
-            dwellOn("DepthBtn_0_" + n);
-            driver.waitFor([&] { return alphaOf("PicBtnGroup_0_" + n) == 1; }, "the level's picture button", 5);
-        }
-        dwellOn("PicBtn_0_" + n);
-        untilAlpha("Picture_0_" + n, 1, 2);
-    }
-    untilAlpha("ViewAllBtn_0", 1, 5);
-    dwellOn("Btn_ViewAll_0");
-    untilAlpha("ViewAll_0", 1, 2);
-    driver.gaze("ViewAll_0");
-    driver.step();
-    Sight::lookAgain();
+    openTheSkysOverview();
     const Rect panel = *Sight::screenArea(*driver.find("ViewAll_0"));
     const Rect name = *Sight::screenArea(*driver.find("Btn_ViewAllClose_0/Caption"));
     const Rect home = *Sight::screenArea(*driver.find("HomeBtn"));
     EXPECT_GE(name.y, panel.y) << "the name's foot stands on the panel";
     EXPECT_FALSE(name.overlaps(home));
+}
+
+// Over the overview the way back to the start stands whole beside the menu's buttons below the board: it lay half
+// under the panel's right edge, its name showing below the panel and its button hidden.
+TEST_F(E161001016, TheWayBackStandsClearOfTheOverview) {
+    openTheSkysOverview();
+    const Rect panel = *Sight::screenArea(*driver.find("ViewAll_0"));
+    const Rect back = *Sight::screenArea(*driver.find("Btn_Back_0"));
+    EXPECT_FALSE(panel.overlaps(back));
+    for (const char* button : {"HomeBtn", "ExitBtn"})
+        EXPECT_FALSE(back.overlaps(*Sight::screenArea(*driver.find(button)))) << button;
 }
 
 class E161001016OnASmallTablet : public E161001016Base {
