@@ -105,7 +105,7 @@ TEST_F(E161001018, APointCarriesTheViewerToTheEarthWhereTheSpeedsHalveAndOnToThe
 }
 
 // On a small tablet the names over the sun, the earth, the moon and the start read from every place of the tour, on the
-// screen and in each eye of the viewer, and so do the menu's words below the view: the names stood 7 to 10 pixels high
+// screen and in each eye of the viewer, and so do the menu's words above the view: the names stood 7 to 10 pixels high
 // from afar and the menu's 10 and 11.
 TEST_F(E161001018, ThePointsNamesAndTheMenuReadFromEveryPlaceOnASmallTablet) {
     for (const char* mode : {"3D로 보기", "VR로 보기"}) {
@@ -146,6 +146,28 @@ TEST_F(E161001018, TheMoonsNamePassesUnderTheEarthsFromTheStart) {
         const std::optional<Rect> moon = Sight::screenArea(*driver.find("TagText_2"));
         ASSERT_TRUE(earth && moon) << "both names are in sight at " << waited << " s";
         EXPECT_FALSE(earth->overlaps(*moon)) << "at " << waited << " s";
+    }
+}
+
+// At the sun, as the earth goes round, the speed buttons that stand below the earth never lie on the menu's: the menu
+// stood below the view, and for a quarter of each round the speed buttons swept through it, one row on the other.
+TEST_F(E161001018, AtTheSunTheSpeedButtonsKeepClearOfTheMenu) {
+    startTour();
+    dwellOn("Point_Sun");
+    driver.wait(1);
+    const float round = 3 / driver.get<Animator>("EarthOrbit")->speed;
+    for (float waited = 0; waited < round; waited += 1) {
+        driver.gaze("EarthBody");  // the speed buttons below it in sight, and no dwell on any
+        driver.wait(1);
+        Sight::lookAgain();
+        for (const char* speed : {"Btn_Slow", "Btn_Pause", "Btn_Fast"}) {
+            const std::optional<Rect> button = Sight::screenArea(*driver.find(speed));
+            for (const char* menu : {"PreviousMenu", "HomeBtn", "ExitBtn"}) {
+                const std::optional<Rect> other = Sight::screenArea(*driver.find(menu));
+                EXPECT_FALSE(button && other && button->overlaps(*other))
+                    << speed << " under " << menu << " at " << waited << " s";
+            }
+        }
     }
 }
 
