@@ -227,6 +227,13 @@ TEST_F(E161001016, TheWayBackStandsClearOfTheOverview) {
         EXPECT_FALSE(back.overlaps(*Sight::screenArea(*driver.find(button)))) << button;
 }
 
+// Over the overview the stage's name stands whole above the panel: its foot lay under the panel's top edge.
+TEST_F(E161001016, TheStagesNameStandsAboveTheOverview) {
+    openTheSkysOverview();
+    const Rect panel = *Sight::screenArea(*driver.find("ViewAll_0"));
+    EXPECT_FALSE(panel.overlaps(*Sight::screenArea(*driver.find("StageTitle_0"))));
+}
+
 class E161001016OnASmallTablet : public E161001016Base {
 protected:
     const ScreenSize screen{1024, 600};
