@@ -1,5 +1,7 @@
-#include "lessons/e16/e161001016/stage_travel.h"
+#include <functional>
+
 #include "common/vr/menu_lesson_test.h"
+#include "lessons/e16/e161001016/stage_travel.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
@@ -27,8 +29,8 @@ protected:
         driver.until("ArrowTarget_" + toText(stage), 60);
     }
 
-    /// Sees every level's picture of the sky, opens the overview and rests the eyes on its middle.
-    void openTheSkysOverview() {
+    /// Travels to the sky and sees each level's picture in turn, `atEach` with the level's number as it shows.
+    void seeEachLevelOfTheSky(const std::function<void(const String&)>& atEach = {}) {
         explore(0);
         for (int level = 0; level < 4; ++level) {
             const String n = toText(level);
@@ -38,7 +40,13 @@ protected:
             }
             dwellOn("PicBtn_0_" + n);
             untilAlpha("Picture_0_" + n, 1, 2);
+            if (atEach) atEach(n);
         }
+    }
+
+    /// Sees every level's picture of the sky, opens the overview and rests the eyes on its middle.
+    void openTheSkysOverview() {
+        seeEachLevelOfTheSky();
         untilAlpha("ViewAllBtn_0", 1, 5);
         dwellOn("Btn_ViewAll_0");
         untilAlpha("ViewAll_0", 1, 2);
@@ -69,22 +77,14 @@ protected:
 // On a small tablet, on the screen and in each eye of the viewer, each level's picture names its level and tells what
 // the balloon does there in letters that read as the pupil looks at them: they stood 9 to 11 pixels high.
 TEST_P(E161001016PicturesOnASmallTablet, EachLevelsPictureNamesItsLevel) {
-    explore(0);
-    for (int level = 0; level < 4; ++level) {
-        const String n = toText(level);
-        if (level > 0) {
-            dwellOn("DepthBtn_0_" + n);
-            driver.waitFor([&] { return alphaOf("PicBtnGroup_0_" + n) == 1; }, "the level's picture button", 5);
-        }
-        dwellOn("PicBtn_0_" + n);
-        untilAlpha("Picture_0_" + n, 1, 2);
+    seeEachLevelOfTheSky([&](const String& n) {
         for (const String& text : {"PictureTag_0_" + n + "/Text", "PictureLook_0_" + n + "/Caption"}) {
             driver.gaze(text);
             driver.step();
             Sight::lookAgain();
             EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
         }
-    }
+    });
 }
 
 // On a small tablet, on the screen and in each eye of the viewer, the stage's name, its hint to choose a height and the

@@ -20,6 +20,17 @@ void openMenu(Driver& driver) {
     driver.until("UI_Menu", 60);
 }
 
+/// From the menu, the gas's flask chosen and the water, the powder and the liquid put in.
+void startTheGas(Driver& driver, const char* gas) {
+    openMenu(driver);
+    tapWhenEnabled(driver, gas);
+    driver.waitFor([&] { return driver.get<ObjectTouch>("TriAngleFlask")->isButtonEnabled; }, "the flask", 60);
+    driver.tap("TriAngleFlask");
+    tapWhenEnabled(driver, "Btn_Water");
+    tapWhenEnabled(driver, "Btn_Garu");
+    tapWhenEnabled(driver, "Btn_Element");
+}
+
 float gasFill() { return models().Stage_4_InBottle->get<Renderer>()->sharedMaterial()->getFloat("_Ani"); }
 
 }  // namespace
@@ -115,13 +126,7 @@ TEST(E161001089, CarbonDioxideClousTheLimewaterAndPutsTheIncenseOut) {
 TEST(E161001089, NamesWhereTheGasGathersLargeEnoughOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     Driver driver;
-    openMenu(driver);
-    tapWhenEnabled(driver, "Btn_O2");
-    driver.waitFor([&] { return driver.get<ObjectTouch>("TriAngleFlask")->isButtonEnabled; }, "the flask", 60);
-    driver.tap("TriAngleFlask");
-    tapWhenEnabled(driver, "Btn_Water");
-    tapWhenEnabled(driver, "Btn_Garu");
-    tapWhenEnabled(driver, "Btn_Element");
+    startTheGas(driver, "Btn_O2");
     driver.until("Gas_Label", 60);
     Sight::lookAgain();
     for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "Gas_Label")) << fault;
@@ -131,13 +136,7 @@ TEST(E161001089, NamesWhereTheGasGathersLargeEnoughOnASmallTablet) {
 // at the screen's edge there, and its name stood cut by it. It is back over the bottle as the gas fills it.
 TEST(E161001089, TheBottlesNameIsNotCutAtTheClamp) {
     Driver driver;
-    openMenu(driver);
-    tapWhenEnabled(driver, "Btn_O2");
-    driver.waitFor([&] { return driver.get<ObjectTouch>("TriAngleFlask")->isButtonEnabled; }, "the flask", 60);
-    driver.tap("TriAngleFlask");
-    tapWhenEnabled(driver, "Btn_Water");
-    tapWhenEnabled(driver, "Btn_Garu");
-    tapWhenEnabled(driver, "Btn_Element");
+    startTheGas(driver, "Btn_O2");
     driver.waitFor([&] { return driver.get<ObjectTouch>("Stage_4_Clip")->isButtonEnabled; }, "the clamp", 60);
     Sight::lookAgain();
     Node& label = *driver.find("Gas_Label");
@@ -150,13 +149,7 @@ TEST(E161001089, TheBottlesNameIsNotCutAtTheClamp) {
 
 TEST(E161001089, LeavingTheCollectionDropsItsPendingSteps) {
     Driver driver;
-    openMenu(driver);
-    tapWhenEnabled(driver, "Btn_CO2");
-    driver.waitFor([&] { return driver.get<ObjectTouch>("TriAngleFlask")->isButtonEnabled; }, "the flask", 60);
-    driver.tap("TriAngleFlask");
-    tapWhenEnabled(driver, "Btn_Water");
-    tapWhenEnabled(driver, "Btn_Garu");
-    tapWhenEnabled(driver, "Btn_Element");
+    startTheGas(driver, "Btn_CO2");
     driver.waitFor([&] { return driver.get<ObjectTouch>("Stage_4_Clip")->isButtonEnabled; }, "the clamp", 60);
     driver.tap("Stage_4_Clip");
     driver.until("UI_Step3_Warning", 30);
