@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e100001093 {
 
@@ -78,16 +79,22 @@ TEST(E100001093, GoingBackLeavesNothingOfTheStepOverTheMarkerScreen) {
 }
 
 // On a 4:3 tablet the numbers of the thermometer's scale, which the pupil reads the water's temperature by, stood 11
-// pixels high as it hung in the beaker.
+// pixels high as it hung in the beaker, and on a small tablet 10: they read on both, within the thermometer's glass.
 TEST(E100001093, TheScalesNumbersReadOnATablet) {
-    const ScreenSize screen(1024, 768);
-    Driver driver;
-    setUpTheInstruments(driver);
-    driver.wait(1);
-    for (int mark = 0; mark <= 10; ++mark) {
-        const String name = formatText("Mark_{0}", mark);
-        ASSERT_TRUE(driver.isVisible(name)) << name;
-        EXPECT_GE(letterPixels(*driver.get<Text3D>(name), *Camera::main()), 12) << name;
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1024, 600)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        setUpTheInstruments(driver);
+        driver.wait(1);
+        const Rect glass = *Sight::screenArea(*driver.find("Obj_Alcohol_Glass"));
+        for (int mark = 0; mark <= 10; ++mark) {
+            const String name = formatText("Mark_{0}", mark);
+            ASSERT_TRUE(driver.isVisible(name)) << name;
+            EXPECT_GE(letterPixels(*driver.get<Text3D>(name), *Camera::main()), 12) << name;
+            const Rect number = *Sight::screenArea(*driver.find(name));
+            EXPECT_EQ(glass.intersection(number), number) << name << " runs off the glass";
+        }
     }
 }
 
