@@ -427,6 +427,11 @@ TEST_F(Effects, ALabelThatFadesFromAfarShowsOnlyWhileItsLettersAreLargeEnough) {
     label->node().setLocalEuler({75, 0, 0});
     World::runFrame();
     EXPECT_EQ(label->color.a, 0);
+    // Laid back less and turned in its plane, its up edge is drawn 15 pixels long, but it leans along its line, across
+    // which the letters stand 9 pixels high.
+    label->node().setLocalEuler({72.5f, 0, 60});
+    World::runFrame();
+    EXPECT_EQ(label->color.a, 0);
 }
 
 TEST_F(Effects, ALabelFollowsEveryChangeOfItsWordsBetweenTwoLooks) {

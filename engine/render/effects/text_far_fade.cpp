@@ -29,11 +29,20 @@ float TextFarFade::strength() {
     const float tall = text->size * std::abs(node().worldScale().y);
     float pixels = tall / high * viewer->pixelRect().height;
     // A text that lies at a slant to the eye, as a scale's numbers on a board, stands only as high as its up edge is
-    // drawn.
+    // drawn across its line: seen aslant, its line and its up edge lean together on the screen.
     const Vec3 up = text->billboard ? eye.up() : node().up();
+    const Vec3 along = text->billboard ? eye.right() : node().right();
     const Vec3 foot = viewer->worldToScreen(node().position()),
-               top = viewer->worldToScreen(node().position() + up * tall);
-    if (foot.z > 0 && top.z > 0) pixels = std::min(pixels, Vec2(top.x - foot.x, top.y - foot.y).length());
+               top = viewer->worldToScreen(node().position() + up * tall),
+               side = viewer->worldToScreen(node().position() + along * tall);
+    if (foot.z > 0 && top.z > 0) {
+        const Vec2 rise(top.x - foot.x, top.y - foot.y), line(side.x - foot.x, side.y - foot.y);
+        // A line drawn shorter than a pixel has no direction but rounding's.
+        const float across = side.z > 0 && line.length() >= 1
+                                 ? std::abs(line.x * rise.y - line.y * rise.x) / line.length()
+                                 : rise.length();
+        pixels = std::min(pixels, across);
+    }
     if (pixels >= wholeAt) return 1;
     if (pixels <= letters || wholeAt <= letters) return 0;
     const float t = (pixels - letters) / (wholeAt - letters);

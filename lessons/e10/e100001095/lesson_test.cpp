@@ -22,26 +22,29 @@ void slideToTheShadowsTip(Driver& driver, const String& tool) {
     EXPECT_LT(distance(driver.find(tool)->position(), shadowTip(driver)), 0.02f) << tool;
 }
 
-/// Lays the marker and drags the meter from the back of the table onto the flat spot, for the shadow's arrow.
+/// Lays the marker and drags the meter from the back of the table onto the flat spot, for the shadow's arrow: as far
+/// down the table on any screen, which shows the table as high as it is.
 void setUpTheMeter(Driver& driver) {
     driver.launch("e100001095");
     state_lesson::tapWhenEnabled(driver, "Btn_Start");
     driver.marker("SunMeter");
     driver.wait(8);
-    driver.stroke("Obj_SunProtractor", {Vec2(0, -330)});
+    const float pixels = Screen::height() / 720.0f;
+    driver.stroke("Obj_SunProtractor", {Vec2(0, -330 * pixels)});
     driver.until("UI_Warnning", 1);
     driver.until("UI_Des_Mission");
     driver.untilHidden("UI_Des_Mission");
-    driver.stroke("Obj_SunProtractor", {Vec2(0, -80)});
+    driver.stroke("Obj_SunProtractor", {Vec2(0, -80 * pixels)});
     driver.until("UI_SunArrow", 1);
 }
 
 }  // namespace
 
-// With the letter sizes checked at every step, on a wide screen and a small tablet, the scale's numbers give way while
-// the meter waits at the back of the table and read on the flat spot: they stood 4 to 9 px high at the back.
+// With the letter sizes checked at every step, on a wide screen, a small tablet and a 2:1 phone, the scale's numbers
+// give way while the meter waits at the back of the table and read on the flat spot: they stood 4 to 9 px high at the
+// back, and on the phone, seen aslant there, 7 px.
 TEST(E100001095, TheScalesNumbersReadWhereThePupilReadsThem) {
-    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 600)}) {
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 600), std::pair(2160, 1080)}) {
         SCOPED_TRACE(formatText("{0} x {1}", width, height));
         const ScreenSize screen(width, height);
         Driver driver;
