@@ -106,6 +106,23 @@ TEST_P(E132001033Modes, TheMovieNeverCoversTheAnimalThatItShows) {
     expectUncovered("CowText", "MainCow");
 }
 
+// Close up the cow walks into the middle of the view and stays there whole for the rest of its description, on the
+// screen and in each eye of the viewer: it walked out at the left, three quarters of it off the screen and all of it
+// out of each eye.
+TEST_P(E132001033Modes, TheCowStaysInTheViewCloseUp) {
+    onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
+        openAnimalMenu(driver, GetParam());
+        for (const char* button : {"Btn_Place_1", "EndSquirrel", "Btn_ToCow", "Btn_Cow"}) dwellOn(driver, button);
+        driver.until("CowText");
+        driver.wait(2.5f);  // the walk into the middle
+        for (float seconds = 3; driver.isVisible("CowText"); seconds += 0.5f) {
+            Sight::lookAgain();
+            EXPECT_EQ(modelsOutsideTheScreen(*driver.find("MainCow")), List<String>()) << "after " << seconds << " s";
+            driver.wait(0.5f);
+        }
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(, E132001033Modes, testing::Values("Btn_3DMode", "Btn_HmdMode"),
                          [](const auto& mode) { return std::string(mode.param).substr(4); });
 
