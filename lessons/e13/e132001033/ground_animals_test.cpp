@@ -123,6 +123,27 @@ TEST_P(E132001033Modes, TheCowStaysInTheViewCloseUp) {
     });
 }
 
+// Zoomed in, the ants on the meadow walk home in the middle of the view, the whole column on the screen and its middle
+// ants in each eye of the viewer, where the zoom looked past them at bare grass, every ant but the last off the screen
+// and none in either eye.
+TEST_P(E132001033Modes, TheZoomOnTheAntsHoldsThem) {
+    onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
+        openAnimalMenu(driver, GetParam());
+        for (const char* button :
+             {"Btn_Place_1", "EndSquirrel", "Btn_ToCow", "Btn_Cow", "Btn_CowDone", "Btn_Place_2", "Btn_Ant"})
+            dwellOn(driver, button);
+        const bool inViewer = String(GetParam()) == "Btn_HmdMode";
+        driver.wait(1);  // the zoom
+        for (float seconds = 1; seconds <= 3; seconds += 0.5f) {
+            Sight::lookAgain();
+            for (const char* ants : inViewer ? std::initializer_list<const char*>{"Ant_2", "Ant_3"}
+                                             : std::initializer_list<const char*>{"Column"})
+                EXPECT_EQ(modelsOutsideTheScreen(*driver.find(ants)), List<String>()) << "after " << seconds << " s";
+            driver.wait(0.5f);
+        }
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(, E132001033Modes, testing::Values("Btn_3DMode", "Btn_HmdMode"),
                          [](const auto& mode) { return std::string(mode.param).substr(4); });
 
