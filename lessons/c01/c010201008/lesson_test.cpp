@@ -2,6 +2,8 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c010201008 {
 
@@ -63,5 +65,18 @@ TEST_P(ConductionLab01, ThePlateInHandStaysInSightWhereverThePupilLooks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ConductionLab01, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
+
+// On the screen the skip to the atoms stands whole in the view that the lab opens with, on a wide screen, a 4:3 tablet
+// and a 2:1 phone: its mark and the start of its name ran past the left edge.
+TEST(ConductionLabScreens, TheSkipStandsWholeInTheOpeningView) {
+    onEachScreen({{1280, 720}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("c010201008");
+        driver.until("Btn_3D", 30);
+        driver.tap("Btn_3D");
+        driver.until("Btn_Skip", 5);
+        Sight::lookAgain();
+        EXPECT_EQ(outsideTheScreen(*driver.find("Btn_Skip")), List<String>());
+    });
+}
 
 }  // namespace vq::app::c010201008
