@@ -2,6 +2,7 @@
 #include "frameworks/virtual_lab/labs/procedure_lab.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c020201006 {
 
@@ -129,6 +130,22 @@ TEST(IndicatorLabPanels, TheDroppersStandClearOfTheStartPanel) {
                 EXPECT_FALSE(dropper->overlaps(panel)) << tube << " lies over " << shown;
             }
         }
+    });
+}
+
+// On the screen the side buttons stand whole in the view once the lab has started, on a wide screen, a 4:3 tablet and
+// a 2:1 phone: the ends of the skip's and the jump's plates ran past the left edge.
+TEST(IndicatorLabPanels, TheSideButtonsStandWholeInTheView) {
+    onEachScreen({{1280, 720}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("c020201006");
+        driver.until("Btn_3D", 30);
+        driver.tap("Btn_3D");
+        driver.until("StartPanel", 10);
+        driver.tap("Btn_Start");
+        driver.until("Btn_Skip", 5);
+        Sight::lookAgain();
+        for (const char* button : {"Btn_Skip", "Btn_Jump", "Btn_Restart", "Btn_Quit"})
+            EXPECT_EQ(outsideTheScreen(*driver.find(button)), List<String>());
     });
 }
 
