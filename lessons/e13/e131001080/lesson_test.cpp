@@ -549,6 +549,36 @@ TEST(E131001080Screens, TheDragonflysPointsAreMarkedLargeEnoughToSeeInTheViewerO
     }
 }
 
+/// The dragonfly's points far off give way rather than show marks too small to read: from the choice of missions on a
+/// 2:1 phone, where they stood 5 pixels high, and from the beetle's end on the wide screen, where they stood 9.
+TEST(E131001080Screens, TheDragonflysPointsFarOffGiveWay) {
+    {
+        const ScreenSize phone(2160, 1080);
+        Driver driver;
+        driver.launch("e131001080");
+        driver.until("btn_Start");
+        driver.tap("btn_Start");
+        driver.tap("btn_Normal");
+        untilState(driver, ContentStates::MISSION_SELECT);
+        driver.wait(2.5f);  // the rig back at its first place, the choice's cards out
+        driver.checksLetterSizes = true;
+        for (const char* point : {"dragonfly_egg", "dragonfly_bug_gaze_collider", "dragonfly_gaze_collider"}) {
+            driver.gaze(point);
+            driver.checkScreen();
+        }
+    }
+    Driver driver;
+    startBeetleMission(driver, false);
+    findStages(driver, {{"PosHintBeetleEgg", "CamPosBeetleEgg", "SasumBug_Egg"},
+                        {"PosHintBeetleLarva", "CamPosBeetleLarva", "SasumBug_Larva"},
+                        {"PosHintBeetlePupa", "CamPosBeetlePupa", "SasumBug_Bun"},
+                        {"PosHintBeetleAdult", "CamPosBeetleAdult", "Stagbeetle@idle"}});
+    driver.waitFor([&] { return driver.find("MissionEnd_Beetle_Menu")->activeInHierarchy(); }, "the beetle's end", 60);
+    driver.checksLetterSizes = true;
+    select(driver, "MissionEnd_Beetle_Menu/Row/Btn_Mission_Go_Next");
+    untilState(driver, ContentStates::MISSION_D_GAME);
+}
+
 /// In the viewer of a small tablet the beetle's menu of places names its places in letters large enough to read in
 /// each eye as the pupil turns to it: they stood 11 pixels high.
 TEST(E131001080Screens, TheBeetlesPlacesReadInTheViewerOfASmallTablet) {
