@@ -19,6 +19,15 @@ void untilState(Driver& driver, ContentStates state) {
     driver.waitFor([&] { return currentState() == state; }, enumName(state), 60);
 }
 
+/// Launches the lesson on the screen and waits for the choice of missions.
+void toTheMissionChoice(Driver& driver) {
+    driver.launch("e131001080");
+    driver.until("btn_Start");
+    driver.tap("btn_Start");
+    driver.tap("btn_Normal");
+    untilState(driver, ContentStates::MISSION_SELECT);
+}
+
 /// Launches the lesson in the viewer or on the screen and picks the beetle's mission.
 void startBeetleMission(Driver& driver, bool inViewer) {
     driver.launch("e131001080");
@@ -427,11 +436,7 @@ TEST(E131001080Screens, TheWayOutReadsClearly) {
             SCOPED_TRACE(formatText("{0} x {1}, {2}", width, height, place.exit));
             const ScreenSize screen(width, height);
             Driver driver;
-            driver.launch("e131001080");
-            driver.until("btn_Start");
-            driver.tap("btn_Start");
-            driver.tap("btn_Normal");
-            untilState(driver, ContentStates::MISSION_SELECT);
+            toTheMissionChoice(driver);
             if (place.mission) {
                 select(driver, place.mission);
                 driver.waitFor([&] { return currentState() != ContentStates::MISSION_SELECT; }, "the mission", 10);
@@ -555,11 +560,7 @@ TEST(E131001080Screens, TheDragonflysPointsFarOffGiveWay) {
     {
         const ScreenSize phone(2160, 1080);
         Driver driver;
-        driver.launch("e131001080");
-        driver.until("btn_Start");
-        driver.tap("btn_Start");
-        driver.tap("btn_Normal");
-        untilState(driver, ContentStates::MISSION_SELECT);
+        toTheMissionChoice(driver);
         driver.wait(2.5f);  // the rig back at its first place, the choice's cards out
         driver.checksLetterSizes = true;
         for (const char* point : {"dragonfly_egg", "dragonfly_bug_gaze_collider", "dragonfly_gaze_collider"}) {
