@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/model/skinned_mesh_renderer.h"
 #include "lessons/e13/e132002002/castaway.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -47,6 +48,40 @@ TEST(E132002002, TheStepsReadOnASmallTablet) {
         const float shown = Sight::screenArea(*driver.find(name))->height / picture->paintedSize().y;
         // The ink of a line of Hangul stands some nine tenths of its letters' height.
         EXPECT_GE(captionInkHeight(*picture) * shown / 0.9f, ScreenCheck::smallestLetters) << picture->caption;
+    }
+}
+
+/// The name on the tag over each item of the clothes game reads on a small tablet and on a wide phone, where its
+/// letters stood 7 to 9 pixels high over the item.
+TEST(E132002002, TheItemsNamesRead) {
+    for (const auto [width, height] : {std::pair(1024, 600), std::pair(1280, 720)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e132002002");
+        driver.until("progress", 15);
+        driver.marker("SO32_002_mark1");
+        driver.until("island");
+        std::map<String, float> smallest;  // of each kind's tag, the smallest that the pupil saw
+        for (int frame = 0; frame < 8 * 60; ++frame) {
+            driver.step();
+            // A tag's letters are a twelfth of its model's size across, drawn at the top of the model's box.
+            for (const Ref<Node>& item : driver.get<GameManager_e132002002>("GameManager")->clothesItems) {
+                if (!item->activeInHierarchy()) continue;
+                const Ref<SkinnedMeshRenderer> look = item->getInChildren<SkinnedMeshRenderer>();
+                const Mat4 toWorld = look->node().worldMatrix();
+                const Bounds box = look->localBounds();
+                const Vec3 top = toWorld.transformPoint(Vec3(box.center.x, box.max().y, box.center.z));
+                const float letters = toWorld.transformVector(box.size).length() * 0.085f * look->captionScale;
+                const Vec3 low = Camera::main()->worldToScreen(top),
+                           high = Camera::main()->worldToScreen(top + Vec3(0, letters, 0));
+                const String tag = look->model()->caption;
+                const float pixels = std::abs(high.y - low.y);
+                smallest[tag] = smallest.contains(tag) ? std::min(smallest[tag], pixels) : pixels;
+            }
+        }
+        EXPECT_EQ(smallest.size(), 2) << "both kinds showed";
+        for (const auto& [tag, pixels] : smallest)
+            EXPECT_GE(pixels, ScreenCheck::smallestLetters) << tag << " at " << width << " x " << height;
     }
 }
 
