@@ -51,6 +51,30 @@ TEST(E132002002, TheStepsReadOnASmallTablet) {
     }
 }
 
+/// How high the letters of a model's name tag stand on the screen: a twelfth of the model's size across, drawn at the
+/// top of its box.
+float tagLetterPixels(SkinnedMeshRenderer& model) {
+    const Mat4 toWorld = model.node().worldMatrix();
+    const Bounds box = model.localBounds();
+    const Vec3 top = toWorld.transformPoint(Vec3(box.center.x, box.max().y, box.center.z));
+    const float letters = toWorld.transformVector(box.size).length() * 0.085f * model.captionScale;
+    return std::abs(Camera::main()->worldToScreen(top + Vec3(0, letters, 0)).y - Camera::main()->worldToScreen(top).y);
+}
+
+/// The castaway's name over him reads through the story, on a small tablet as on a wide phone, where its letters stood
+/// 8 to 10 pixels high.
+TEST(E132002002, TheCastawaysNameReads) {
+    for (const auto [width, height] : {std::pair(1024, 600), std::pair(1280, 720)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e132002002");
+        driver.until("progress", 15);
+        ASSERT_TRUE(driver.isVisible("Castaway"));
+        EXPECT_GE(tagLetterPixels(*driver.get<SkinnedMeshRenderer>("Castaway")), ScreenCheck::smallestLetters)
+            << width << " x " << height;
+    }
+}
+
 /// The name on the tag over each item of the clothes game reads on a small tablet and on a wide phone, where its
 /// letters stood 7 to 9 pixels high over the item.
 TEST(E132002002, TheItemsNamesRead) {
@@ -64,18 +88,11 @@ TEST(E132002002, TheItemsNamesRead) {
         std::map<String, float> smallest;  // of each kind's tag, the smallest that the pupil saw
         for (int frame = 0; frame < 8 * 60; ++frame) {
             driver.step();
-            // A tag's letters are a twelfth of its model's size across, drawn at the top of the model's box.
             for (const Ref<Node>& item : driver.get<GameManager_e132002002>("GameManager")->clothesItems) {
                 if (!item->activeInHierarchy()) continue;
                 const Ref<SkinnedMeshRenderer> look = item->getInChildren<SkinnedMeshRenderer>();
-                const Mat4 toWorld = look->node().worldMatrix();
-                const Bounds box = look->localBounds();
-                const Vec3 top = toWorld.transformPoint(Vec3(box.center.x, box.max().y, box.center.z));
-                const float letters = toWorld.transformVector(box.size).length() * 0.085f * look->captionScale;
-                const Vec3 low = Camera::main()->worldToScreen(top),
-                           high = Camera::main()->worldToScreen(top + Vec3(0, letters, 0));
                 const String tag = look->model()->caption;
-                const float pixels = std::abs(high.y - low.y);
+                const float pixels = tagLetterPixels(*look);
                 smallest[tag] = smallest.contains(tag) ? std::min(smallest[tag], pixels) : pixels;
             }
         }
