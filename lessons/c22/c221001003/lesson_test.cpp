@@ -70,6 +70,23 @@ TEST_P(MoleculeLab22, TheSteamLeavesTheWordsOfItsPanelClear) {
     }
 }
 
+/// On a small tablet every word of the lab reads from the choice to the end panel and its buttons, the magnifier's name
+/// too, whose letters stood 12 to 15 pixels high facing the pupil and under 12 as the pupil looked about the lab.
+TEST_P(MoleculeLab22, EveryWordReadsOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    driver.checksLetterSizes = true;
+    begin("c221001003");
+    for (const char* step : {"Btn_Go", "Btn_Ice", "Btn_Melt"}) use(step);
+    use("Btn_Boil", 30);
+    use("Btn_CloseSummary", 15);
+    driver.until("EndPanel");
+    for (const char* look : {"EndPanel", "Btn_Replay", "Btn_Exit"}) {
+        face(look);
+        driver.gaze(look);
+        driver.checkScreen();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, MoleculeLab22, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
 }  // namespace vq::app::c221001003
