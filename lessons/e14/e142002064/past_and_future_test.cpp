@@ -95,6 +95,24 @@ TEST(E142002064, InThe3DViewTheWardsButtonsAreInFrontToBeTouched) {
     driver.untilQuit();
 }
 
+// The bracelet's button waits with the grandfather and goes with him once the bracelet is chosen, where it stayed
+// up over the timeline and did nothing; the next visit to the ward has it back.
+TEST(E142002064, TheBraceletsButtonGoesOnceChosenAndComesBackOnTheNextVisit) {
+    Driver driver;
+    enterTheVillageIn3D(driver);
+    driver.until("bracelet", 90);
+    driver.tap("Btn_Bracelet");
+    driver.until("Btn_Finish", 40);
+    EXPECT_FALSE(driver.isVisible("Btn_Bracelet"));
+    driver.tap("Btn_Again");
+    driver.until("Btn_Village", 20);
+    driver.tap("Btn_Village");
+    driver.until("bracelet", 90);
+    EXPECT_TRUE(driver.isVisible("Btn_Bracelet"));
+    driver.tap("Btn_Bracelet");
+    driver.until("Btn_Finish", 40);
+}
+
 // The arrow that points the pupil to the attendance book leaves the book's name readable, where it stood on it.
 TEST(E142002064, TheArrowToTheBookLeavesItsNameClear) {
     Driver driver;
