@@ -125,6 +125,7 @@ void Grabbable::ChangeGrabState() {
     if (!IsGrabbable || (input && input->curEventData.eventId != 0) || isGrabbed) return;
     if (!hand) hand = findNode("Hand");  // the rig that carries it may have been chosen since
     setIsGrabbed(true);
+    hide(hiddenWhileHeld);
     OnGrabbed.raise(true);
     if (rb) rb->isKinematic = true;
     run(listenForTheDrop());
@@ -143,6 +144,7 @@ void Grabbable::update() {
 
 void Grabbable::ReleaseObject(CustomEventData) {
     if (InputManageria::Instance()) InputManageria::Instance()->OnFingerClick -= {this, &Grabbable::ReleaseObject};
+    if (isGrabbed) show(hiddenWhileHeld);
     OnGrabbed.raise(false);
     if (rb) rb->isKinematic = false;
     setIsGrabbed(false);

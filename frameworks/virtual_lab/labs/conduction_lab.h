@@ -79,6 +79,9 @@ public:
     Ref<Node> hand;
     bool IsGrabbable = false;
     VoidBoolNotier OnGrabbed;  ///< true when picked up, false when let go
+    /// What gives way while it is held, as its name tag: in hand it floats before the eyes, over whatever the pupil
+    /// looks at, and at the view's edge as the pupil looks down.
+    List<Ref<Node>> hiddenWhileHeld;
 
     bool IsGrabbed() const { return isGrabbed; }
     void setIsGrabbed(bool grabbed) { isGrabbed = grabbed; }
@@ -102,7 +105,8 @@ private:
     Ref<Collider> coll;
     bool isGrabbed = false;
 
-    VQ_EXPOSE(Grabbable, hand, IsGrabbable, IsGrabbed, setIsGrabbed, ChangeGrabState, AddMethodEventTrigger, ForLampCap)
+    VQ_EXPOSE(Grabbable, hand, IsGrabbable, hiddenWhileHeld, IsGrabbed, setIsGrabbed, ChangeGrabState,
+              AddMethodEventTrigger, ForLampCap)
 };
 
 /// Hands the physics contacts of a `Grabbable`'s node to it.

@@ -111,6 +111,21 @@ TEST_P(PhaseLab00, TheCapInHandStaysAboveTheBenchAndInSightWhereverThePupilLooks
     expectInSightAllRound("Cap", "Board");
 }
 
+// The cap's name tag rode along with it in hand, above it: looking straight down the tag stood at the top edge of the
+// view, in the viewer at that of each eye. It gives way while the cap is held.
+TEST_P(PhaseLab00, TheCapsNameKeepsOffTheViewsEdgeAsThePupilLooksDownWithItInHand) {
+    begin("c000201009");
+    driver.waitFor([&] { return phases() && phases()->curIndex == 1; }, "the gear", 25);
+    toTheLampsStep();
+    use("Cap", 10);
+    ASSERT_TRUE(driver.get<Grabbable>("Cap")->IsGrabbed());
+    driver.turn(0, -90);
+    driver.wait(1);
+    Sight::lookAgain();
+    EXPECT_FALSE(driver.isVisible("Cap/Tag")) << "the cap's name at the edge of the view";
+    driver.checkScreen();
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, PhaseLab00, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
 // In the viewer the button that skips the first narration stood past the left eye's edge as the pupil looked on at the

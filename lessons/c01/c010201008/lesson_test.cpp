@@ -64,6 +64,30 @@ TEST_P(ConductionLab01, ThePlateInHandStaysInSightWhereverThePupilLooks) {
     expectInSightAllRound("CopperPlate", "");
 }
 
+// The plate's name tag rode along with it in hand and could lie over the atom model's caption as the pupil carried it
+// past the table: it gives way while the plate is held.
+TEST_P(ConductionLab01, ThePlatesNameLeavesTheAtomModelsCaptionClearWhileItIsCarried) {
+    begin("c010201008");
+    driver.waitFor([&] { return contains(stepName(1), "CONRUNNING"); }, "the glove's step", 15);
+    use("Glove");
+    driver.waitFor([&] { return !driver.find("Glove")->activeInHierarchy(); }, "the glove on the hand", 10);
+    use("CopperPlate");
+    ASSERT_TRUE(driver.get<Grabbable>("CopperPlate")->IsGrabbed());
+    face("GridCaption");
+    driver.gaze("GridCaption/Plate");
+    // From the caption down past it, the plate and its name float by below the eyes' point.
+    for (int look = 0; look < 10; ++look) {
+        driver.turn(0, -1.5f);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        const std::optional<Rect> caption = Sight::screenArea(*driver.find("GridCaption/Plate/Text"));
+        ASSERT_TRUE(caption) << "the caption in sight";
+        const std::optional<Rect> name = Sight::screenArea(*driver.find("CopperPlate/Tag/Plate"));
+        EXPECT_FALSE(driver.isVisible("CopperPlate/Tag") && name && name->overlaps(*caption))
+            << "the plate's name lies on the caption, look " << look;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, ConductionLab01, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
 // On the screen the skip to the atoms stands whole in the view that the lab opens with, on a wide screen, a 4:3 tablet
