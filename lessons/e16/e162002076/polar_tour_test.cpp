@@ -40,6 +40,36 @@ void meet(Driver& driver, Pupil& pupil, const String& animal, const String& play
     EXPECT_FALSE(driver.get<Collider>(animal + "/Figure")->enabled()) << "each animal counts once";
 }
 
+// In the 3D view the polar bear's video names its place in the sky below the bar of stages along the top, however far
+// the pupil looks round to either side, where with the head turned 20 to 60 degrees right the name, seen towards the
+// side of the view, rose under the bar.
+TEST(E162002076Sky, ThePolarBearsPlaceStandsBelowTheBarOfStagesAllRound) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(1024, 600)}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e162002076");
+        driver.until("3D로 보기", 10);
+        driver.tap("3D로 보기");
+        untilState(driver, eGAME_START);
+        Pupil pupil{driver, false};
+        pupil.press("ButtonSelectNorth");
+        untilState(driver, eGAME_NORTH, 4);
+        driver.waitFor([&] { return shows(driver, "NorthAnimal"); }, "the Arctic's animals", 3);
+        pupil.press("Polarbear/Figure");
+        driver.waitFor([&] { return shows(driver, "VideoPlayer"); }, "the polar bear's video", 3);
+        // From the bear, level, then round to either side.
+        driver.turn(0, -toDegrees(std::asin(Camera::main()->node().forward().y)));
+        driver.wait(1);
+        for (int look = -90; look <= 90; look += 10) {
+            driver.turn(float(look), 0);
+            driver.wait(0.3f);
+            EXPECT_EQ(darkPixelsUnderTheBar(driver), 0) << "looking " << look << " degrees round";
+            driver.turn(float(-look), 0);
+        }
+    }
+}
+
 class E162002076 : public testing::TestWithParam<bool> {};
 
 // The Arctic with its two animals and the Dasan slideshow, then the Antarctic from Jang Bogo, its two animals and
