@@ -422,10 +422,8 @@ TEST_P(M231001080OnEachScreen, TheGraphWindowStandsBelowTheCornersButtons) {
     }
 }
 
-/// The graph of a run with a failed panel and the quiz keeps each event's words clear of the others' words and badges.
-TEST_P(M231001080OnEachScreen, TheGraphsWordsLieApart) {
-    const ScreenSize screen(GetParam().first, GetParam().second);
-    Driver driver;
+/// A run with a failed panel and the quiz, to its graph with every icon in.
+void runToTheGraph(Driver& driver) {
     reachTheRun(driver);
     startRunning(driver);
     driver.until("UI_Bubble", 30);
@@ -435,7 +433,14 @@ TEST_P(M231001080OnEachScreen, TheGraphsWordsLieApart) {
     answer(driver, true);
     driver.tap("Btn_Continue");
     runUntil(driver, [&] { return driver.isVisible("UI_Graph"); }, "the finish");
-    driver.wait(6);  // every icon in
+    driver.wait(6);
+}
+
+/// The graph of a run with a failed panel and the quiz keeps each event's words clear of the others' words and badges.
+TEST_P(M231001080OnEachScreen, TheGraphsWordsLieApart) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    runToTheGraph(driver);
     List<std::pair<String, Rect>> words, badges;
     for (const Ref<Node>& icon : driver.find("DrawingPoint")->children()) {
         const Ref<Node> label = icon->find("Row/Text");
@@ -451,6 +456,18 @@ TEST_P(M231001080OnEachScreen, TheGraphsWordsLieApart) {
             EXPECT_FALSE(words[i].second.overlaps(badges[j].second))
                 << words[i].first << " on the badge of " << badges[j].first;
         }
+    }
+}
+
+// On the graph the events' words in two lines shrank to 11.9 pixels on a 16:9 screen, their box too low for two lines:
+// every event's words read at their full size there.
+TEST(M231001080, TheGraphsWordsReadInTwoLines) {
+    Driver driver;
+    runToTheGraph(driver);
+    ASSERT_GE(driver.find("DrawingPoint")->children().size(), 4);
+    for (const Ref<Node>& icon : driver.find("DrawingPoint")->children()) {
+        const Ref<Text> label = icon->find("Row/Text")->get<Text>();
+        EXPECT_GE(letterPixels(*label), ScreenCheck::smallestLetters) << label->text();
     }
 }
 
