@@ -459,15 +459,19 @@ TEST_P(M231001080OnEachScreen, TheGraphsWordsLieApart) {
     }
 }
 
-// On the graph the events' words in two lines shrank to 11.9 pixels on a 16:9 screen, their box too low for two lines:
-// every event's words read at their full size there.
-TEST(M231001080, TheGraphsWordsReadInTwoLines) {
-    Driver driver;
-    runToTheGraph(driver);
-    ASSERT_GE(driver.find("DrawingPoint")->children().size(), 4);
-    for (const Ref<Node>& icon : driver.find("DrawingPoint")->children()) {
-        const Ref<Text> label = icon->find("Row/Text")->get<Text>();
-        EXPECT_GE(letterPixels(*label), ScreenCheck::smallestLetters) << label->text();
+// On the graph the events' words in two lines shrank to 11.9 pixels on a 16:9 screen, their box too low for two lines,
+// and all of them stood some 10 pixels high on a 4:3 tablet: every event's words read on both.
+TEST(M231001080, TheGraphsWordsRead) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 768)}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        const ScreenSize screen(width, height);
+        Driver driver;
+        runToTheGraph(driver);
+        ASSERT_GE(driver.find("DrawingPoint")->children().size(), 4);
+        for (const Ref<Node>& icon : driver.find("DrawingPoint")->children()) {
+            const Ref<Text> label = icon->find("Row/Text")->get<Text>();
+            EXPECT_GE(letterPixels(*label), ScreenCheck::smallestLetters) << label->text();
+        }
     }
 }
 
