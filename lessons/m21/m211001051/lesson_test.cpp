@@ -720,6 +720,25 @@ TEST_P(M211001051, OnASmallTabletTheShotsPictureNamesItsDistances) {
     if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find("Diagram")), List<String>());
 }
 
+// On a small tablet the distance over each target reads from the bow, where the pupil chooses a target by it, and in
+// the viewer it lies whole in each eye: the 25 m sign stood 4 pixels high, the far ones 3.
+TEST_P(M211001051, OnASmallTabletTheTargetsDistancesReadFromTheBow) {
+    const ScreenSize screen(1024, 600);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("m211001051");
+    enterStep1();
+    for (const char* target : {"Target_25", "Target_50", "Target_100"}) {
+        const String sign = String(target) + "/Sign";
+        driver.gaze(sign);
+        driver.step();
+        Sight::lookAgain();
+        const Ref<Text> text = driver.get<Text>(sign + "/Plate/Text");
+        ASSERT_TRUE(driver.isVisible(text->node())) << target;
+        EXPECT_GE(letterPixels(*text), 12) << target;
+        if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find(sign)), List<String>()) << target;
+    }
+}
+
 // On a small tablet the notice over the forest that asks to choose a target and draw the bow stood just under 12
 // pixels in each eye of the viewer, ahead of the pupil: it reads there now, turned to or not.
 TEST_P(M211001051, OnASmallTabletTheForestsNoticeReads) {
