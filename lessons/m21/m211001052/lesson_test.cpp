@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "engine/render/drawn_record.h"
+#include "engine/render/renderer.h"
 #include "lessons/m21/m211001052/gaze.h"
 #include "lessons/m21/m211001052/play.h"
 #include "lessons/m21/m211001052/sound.h"
@@ -183,6 +185,23 @@ TEST_P(M211001052OnATablet, TheGuideStandsClearOfTheButtonsBelowTheWorldCanvas) 
     driver.waitFor([&] { return driver.isVisible("GuidePopup") && driver.isVisible("Btn_Return"); }, "the guide", 10);
     EXPECT_EQ(UiRect::of(*driver.find("WorldCanvas")).size(), Vec2(1280, 720));
     driver.waitFor([&] { return driver.find("ExperienceBtn")->activeInHierarchy(); }, "the experience button", 30);
+}
+
+// The red-eared turtle's card stands clear of the button that starts the catching and of the way back below it, on the
+// screen and in each eye of the viewer, where the button lay over the top of its picture.
+TEST_P(M211001052, TheTurtlesCardStandsClearOfTheButtonsBeforeIt) {
+    driver.launch("m211001052");
+    enterPlay();
+    driver.step();
+    Sight::lookAgain();
+    std::map<Eye, Rect> card;
+    for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Renderer>("Creature_13"))) card[shape.eye] = shape.area;
+    ASSERT_EQ(card.size(), inViewer() ? 2u : 1u);
+    for (const char* button : {"ExperienceBtn", "Btn_Return", "Btn_Exit"}) {
+        const std::map<Eye, Rect> areas = areaInEachEye(*driver.find(button));
+        ASSERT_EQ(areas.size(), card.size()) << button;
+        for (const auto& [eye, area] : areas) EXPECT_FALSE(card.at(eye).overlaps(area)) << button;
+    }
 }
 
 // On a small tablet the button that starts the catching came to 11 pixels from where the pupil stands.
