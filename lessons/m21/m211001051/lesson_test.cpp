@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/render/drawn_record.h"
 #include "lessons/m21/m211001051/archery.h"
 #include "lessons/m21/m211001051/elastic.h"
 #include "lessons/m21/m211001051/forest.h"
@@ -736,6 +737,30 @@ TEST_P(M211001051, OnASmallTabletTheTargetsDistancesReadFromTheBow) {
         ASSERT_TRUE(driver.isVisible(text->node())) << target;
         EXPECT_GE(letterPixels(*text), 12) << target;
         if (inViewer()) EXPECT_EQ(outsideEachEye(*driver.find(sign)), List<String>()) << target;
+    }
+}
+
+// At the bow, where the pupil chooses the pull, the bow stands clear of its guide beside it and of the hint to use the
+// gauge, on the screen and in each eye of the viewer, and both read on a small tablet: the bow's limb ran across the
+// words of both.
+TEST_P(M211001051, AtTheBowTheBowStandsClearOfItsGuideAndThePullHint) {
+    const ScreenSize screen(1024, 600);
+    driver.launch("m211001051");
+    enterStep1();
+    dwell("Target_25");
+    driver.waitFor([&] { return driver.isVisible("GaugeGroup"); }, "the pull gauge", 10);
+    Sight::lookAgain();
+    std::map<Eye, Rect> bow;
+    for (const DrawnShape& shape : DrawnRecord::of(*driver.get<SkinnedMeshRenderer>("BowModel"))) {
+        bow[shape.eye] = shape.area;
+    }
+    ASSERT_EQ(bow.size(), inViewer() ? 2u : 1u);
+    for (const char* board : {"BowGuide", "TutorialPull"}) {
+        const Ref<Text> words = driver.get<Text>(board);
+        const std::map<Eye, Rect> areas = areaInEachEye(words->node());
+        ASSERT_FALSE(areas.empty()) << board;
+        for (const auto& [eye, area] : areas) EXPECT_FALSE(bow.at(eye).overlaps(area)) << board;
+        EXPECT_GE(letterPixels(*words), 12) << board;
     }
 }
 
