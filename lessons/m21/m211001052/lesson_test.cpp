@@ -510,6 +510,30 @@ protected:
     }
 };
 
+// At the lesson's end a caught creature's bar stands above the names under the columns, on the screen and in each eye
+// of the viewer: its foot lay on the name of its creature.
+TEST_P(M211001052, TheChartsBarsStandAboveTheNames) {
+    driver.launch("m211001052");
+    enterPlay();
+    dwell("ExperienceBtn");
+    dwell("Creature_8");
+    driver.waitFor([&] { return view()->catchCount[8] == 1; }, "the catch", 10);
+    driver.get<Timer>("TimerObj")->playTime = 1;
+    driver.waitFor([&] { return driver.find("DownBtn")->activeInHierarchy(); }, "the chart in the world", 20);
+    driver.waitFor([&] { return driver.find("Bar_8")->localScale().y == 0.1f; }, "the bar grown", 10);
+    driver.gaze("ResultPanel");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    const std::map<Eye, Rect> bar = areaInEachEye(*driver.find("Bar_8"));
+    ASSERT_EQ(bar.size(), inViewer() ? 2u : 1u);
+    for (int column = 0; column < 15; ++column) {
+        const Ref<Text> name = driver.get<Text>(formatText("Column_{0}/Name", column));
+        for (const auto& [eye, area] : areaInEachEye(name->node())) {
+            EXPECT_FALSE(bar.at(eye).overlaps(area)) << name->text();
+        }
+    }
+}
+
 // At the lesson's end the chart's names under its columns came to 6 to 12 pixels, on a small tablet as on a large one,
 // on the screen and in the viewer; on a small tablet its key and its counts came under 12 pixels too.
 TEST_P(M211001052Chart, OnASmallTabletTheChartsNamesAreLargeEnoughToRead) { namesRead(1024, 600); }
