@@ -356,6 +356,25 @@ TEST_P(M212001054, OnASmallTabletTheQuizAndTheEndAreLargeEnoughToRead) {
              {"Thanks/Column/Title", "Thanks/Column/Text", "Btn_Replay/Text", "Btn_Quit/Text"});
 }
 
+// The comparison's hints over its blanks stand out from their ground, on the screen and in the viewer, and the
+// blackboard's title does not show through the blanks: the white hints lay on the pale wall, and the title between
+// and under the blanks.
+TEST_P(M212001054, TheComparisonsHintsStandOnAGroundOfTheirOwn) {
+    toTheClassroom();
+    visitState("Desk", "Solid", 1);
+    visitState("Milk", "Liquid", 2);
+    visitState("Curtain", "Air", 3);
+    driver.waitFor([&] { return shown("Quiz") && isClear(); }, "the quiz", 10);
+    dwell("Btn_Compare");
+    driver.waitFor([&] { return driver.isVisible("Btn_Back"); }, "the comparison", 5);
+    driver.gaze("Comparison");
+    driver.wait(0.3f);
+    for (const char* hint : {"Hint_1", "Hint_2", "Hint_3"}) {
+        EXPECT_GE(letterContrast(*driver.get<Text>(hint)), 4.5f) << hint;
+    }
+    EXPECT_FALSE(driver.isVisible("BoardTitle"));
+}
+
 // On a small tablet the captions under each state's particles and things came to 11 pixels where the pupil rests the
 // eyes after each property, on its button: each is read there now, and as the pupil looks down at it. So are the
 // magnifiers' words beside them, which stood 11 pixels high as the pupil looked at a caption.
