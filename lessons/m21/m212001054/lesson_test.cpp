@@ -4,6 +4,8 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/render/drawn_record.h"
+#include "engine/render/renderer.h"
 #include "frameworks/program_kit/program_manager.h"
 #include "frameworks/program_kit/sound_manager.h"
 #include "lessons/m21/m212001054/manager.h"
@@ -13,6 +15,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::m212001054 {
 namespace {
@@ -373,6 +376,33 @@ TEST_P(M212001054, TheComparisonsHintsStandOnAGroundOfTheirOwn) {
         EXPECT_GE(letterContrast(*driver.get<Text>(hint)), 4.5f) << hint;
     }
     EXPECT_FALSE(driver.isVisible("BoardTitle"));
+}
+
+// In each state's view of its temperature the caption under the particles stands clear of the heat under them, on the
+// screen and in each eye of the viewer: the solid's red plate lay over all but the ends of its words.
+TEST_P(M212001054, TheTemperaturesCaptionStandsClearOfTheHeat) {
+    toTheClassroom();
+    for (const auto& [object, state, close, heat] :
+         {std::tuple{"Desk", "Solid", 1, "SolidTemper/Heater"}, std::tuple{"Milk", "Liquid", 2, "LiquidTemper/Burner"},
+          std::tuple{"Curtain", "Air", 3, "AirTemper/Heater"}}) {
+        SCOPED_TRACE(state);
+        dwell(object);
+        driver.waitFor([&] { return shown(formatText("{0}Menu", state)) && isClear(); }, "the state's view", 20);
+        const String button = formatText("Btn_{0}_3 (3)", state);
+        dwell(button);
+        driver.waitFor([&] { return driver.isVisible(formatText("{0}_3", state)); }, "the temperature", 5);
+        Sight::lookAgain();
+        const std::map<Eye, Rect> caption =
+            areaInEachEye(driver.get<Text>(formatText("{0}Temper/Caption", state))->node());
+        ASSERT_EQ(caption.size(), inViewer() ? 2u : 1u);
+        for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Renderer>(heat))) {
+            EXPECT_FALSE(caption.at(shape.eye).overlaps(shape.area)) << heat;
+        }
+        driver.waitFor([&] { return driver.find(button)->localScale().x == 1; }, "the buttons again", 30);
+        dwell(formatText("Btn_{0}Close ({1})", state, close));
+        driver.waitFor([&] { return shown("Classroom") && isClear(); }, "the classroom", 20);
+        driver.waitFor([&] { return shown("Tag_Desk") || shown("Quiz"); }, "the classroom again", 10);
+    }
 }
 
 // On a small tablet the captions under each state's particles and things came to 11 pixels where the pupil rests the
