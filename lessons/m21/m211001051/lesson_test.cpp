@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/render/drawn_record.h"
+#include "engine/render/renderer.h"
 #include "lessons/m21/m211001051/archery.h"
 #include "lessons/m21/m211001051/elastic.h"
 #include "lessons/m21/m211001051/forest.h"
@@ -761,6 +762,37 @@ TEST_P(M211001051, AtTheBowTheBowStandsClearOfItsGuideAndThePullHint) {
         ASSERT_FALSE(areas.empty()) << board;
         for (const auto& [eye, area] : areas) EXPECT_FALSE(bow.at(eye).overlaps(area)) << board;
         EXPECT_GE(letterPixels(*words), 12) << board;
+    }
+}
+
+// In the close view of the bed, the gym ball and the rocking horse, pressed by the gaze, the name stands clear of the
+// red arrow that presses each down and of the person on it, on the screen and in each eye of the viewer: the arrow ran
+// across the bed's name, and the gym ball's and the horse's lay behind the person.
+TEST_P(M211001051, TheCloseViewsNameStandsClearOfThePressAndThePerson) {
+    enterStep2ToItsBoard();
+    for (const auto& [kind, reset] :
+         {std::pair(String("Bed"), 1), std::pair(String("Gymball"), 5), std::pair(String("Horse"), 3)}) {
+        SCOPED_TRACE(kind);
+        if (kind == "Horse") {
+            dwell("Door");
+            driver.waitFor([&] { return driver.find("Rig")->position().x > 39; }, "the playground", 10);
+            driver.wait(4);
+        }
+        dwell(kind);
+        driver.waitFor([&] { return driver.get<Collider>(kind + "_Point")->enabled(); }, "the close view", 10);
+        dwell(kind + "_Point", 3.4f);
+        Sight::lookAgain();
+        const std::map<Eye, Rect> name = areaInEachEye(driver.get<Text>(kind + "_Label")->node());
+        ASSERT_EQ(name.size(), inViewer() ? 2u : 1u);
+        for (const Ref<Renderer>& part : driver.find(kind)->getAllInChildren<Renderer>()) {
+            const String path = part->node().path();
+            if (!contains(path, "_Out/") && !contains(path, "_Person/")) continue;
+            for (const DrawnShape& shape : DrawnRecord::of(*part)) {
+                EXPECT_FALSE(name.at(shape.eye).overlaps(shape.area)) << path;
+            }
+        }
+        dwell(formatText("ResetBtn_{0}", reset), 3.4f);
+        driver.waitFor([&] { return driver.find("StepButtons")->activeInHierarchy(); }, "the way back", 10);
     }
 }
 
