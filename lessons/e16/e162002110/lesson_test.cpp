@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "engine/render/effects/text_3d.h"
+#include "engine/render/renderer.h"
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e16/e162002110/island.h"
 #include "tools/drive/legibility.h"
@@ -242,6 +244,28 @@ TEST(E162002110, OnASmallTabletTheSitesSignsReadFromTheOverview) {
         EXPECT_GE(letterPixels(*driver.get<Text3D>(label), *Camera::main()), ScreenCheck::smallestLetters) << label;
     }
     EXPECT_GE(seen, 4);
+}
+
+// From the island's overview the sign of the peak behind the western islet stands clear over that islet's peak, on a
+// wide and on a small screen: the peak and its green top stood before the sign, and hid all but a corner of its name.
+TEST(E162002110, FromTheOverviewNoRockStandsBeforeThePeaksSign) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 600)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        enterMission(driver);
+        driver.wait(1.2f);  // the camera's flight to the overview
+        Sight::lookAgain();
+        const std::vector<DrawnShape> name = DrawnRecord::of(*driver.get<Text3D>("Panel_2/Label"));
+        ASSERT_EQ(name.size(), 1u);
+        for (const Ref<Renderer>& rock : driver.find("Plane_Dokdo")->getAllInChildren<Renderer>()) {
+            if (contains(rock->node().path(), "/Panels/")) continue;
+            for (const DrawnShape& shape : DrawnRecord::of(*rock)) {
+                if (!shape.area.overlaps(name[0].area)) continue;
+                EXPECT_GT(shape.nearest, name[0].farthest) << rock->node().path() << " before the sign";
+            }
+        }
+    }
 }
 
 TEST(E162002110, TheFreeViewGivesEverySiteStillToDoItsTouchBack) {
