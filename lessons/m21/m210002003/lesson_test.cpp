@@ -136,6 +136,23 @@ TEST(M210002003, EachConversationIsSpokenByTheTwoPeopleOnItsCard) {
     }
 }
 
+// The button to the law of the situation comes only with a card and a situation played on it: it stood over the
+// request to show a card from the start, and did nothing there.
+TEST(M210002003, TheLawsButtonWaitsForACardsSituation) {
+    Cards cards;
+    auto& driver = cards.driver;
+    driver.until("MarkerHint");
+    EXPECT_FALSE(driver.isVisible("Btn_Legal"));
+    driver.marker("SchoolCard");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("Btn_Legal"));
+    driver.tap("Sign_0_0");
+    driver.until("Btn_Legal", 20);
+    driver.marker("-");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("Btn_Legal"));
+}
+
 /// The request to show a card comes back whenever no card is in view, and goes again with the card.
 TEST(M210002003, TheCardRequestReturnsWhenTheCardIsTakenAway) {
     Cards cards;
