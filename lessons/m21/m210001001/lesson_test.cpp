@@ -201,6 +201,36 @@ TEST(M210001001, TheLandedRocketStandsClearOfThePanelsAndButtons) {
     }
 }
 
+// Landed beside the balance, the rocket leaves in sight the pan that a load brings down at its side: the pear's pan
+// on Earth and the weights' pan on the Moon, over which it stood as either sank.
+TEST(M210001001, TheLandedRocketLeavesTheLoweredPanInSight) {
+    Driver driver;
+    driver.launch("m210001001");
+    driver.tap("시작하기");
+    const auto expectClear = [&](const char* pan, const char* where) {
+        Sight::lookAgain();
+        const std::optional<Rect> rocket = Sight::screenArea(*driver.find("LabRocket"));
+        const std::optional<Rect> sunk = Sight::screenArea(*driver.find(pan));
+        ASSERT_TRUE(rocket && sunk) << where;
+        EXPECT_FALSE(rocket->overlaps(*sunk)) << "the rocket over the " << pan << where;
+    };
+    driver.tap("질량 재기");
+    settle(driver);
+    driver.tap("Btn_MassFruit_1");
+    settle(driver);
+    driver.tap("Btn_W_0");
+    settle(driver);
+    expectClear("LeftPan", " on Earth");
+    driver.tap("바로 달에서 재기");
+    settle(driver);
+    for (int kind : {0, 0, 1, 1, 2, 2, 2}) {
+        driver.tap(formatText("Btn_W_{0}", kind));
+        settle(driver);
+    }
+    ASSERT_EQ(driver.get<Manager_m210001001>("Manager")->currentArmState(), 1);
+    expectClear("RightPan", " on the Moon");
+}
+
 TEST(M210001001, RefusedWeightsAndAnEmptyPanLeaveNoBlockBehind) {
     Driver driver;
     driver.launch("m210001001");
