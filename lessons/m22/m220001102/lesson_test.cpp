@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "engine/render/mesh_renderer.h"
 #include "lessons/m22/m220001102/habitats.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m220001102 {
 
@@ -276,6 +278,34 @@ TEST(M220001102, TheSpeciesButtonsStayShutWhileOneIsInHand) {
     EXPECT_EQ(inHand(driver), List<int>());
     choose(driver, "Btn_BackToSearch");
     EXPECT_TRUE(shown(driver, "SearchTitle"));
+}
+
+// A species picked from the upper row is held low in the view, below the row under it: it hid the button below and
+// to the right of the one picked, and that button's name.
+TEST(M220001102, TheSpeciesInHandLeavesThePickersButtonsInSight) {
+    Driver driver;
+    driver.launch("m220001102");
+    driver.tap("시작하기");
+    findAll(driver, speciesCount);
+    enterHabitats(driver);
+    for (int picked = 0; picked < 6; ++picked) {
+        choose(driver, at("Btn_Species_", picked));
+        ASSERT_EQ(inHand(driver), List<int>({picked}));
+        Sight::lookAgain();
+        const List<DrawnShape> held = DrawnRecord::of(*driver.find(at("InHand_", picked))->get<Renderer>());
+        ASSERT_FALSE(held.empty()) << picked;
+        for (int other = 0; other < speciesCount; ++other) {
+            for (const String& part : {at("Btn_Species_", other), at("Btn_Species_", other) + "/Caption"}) {
+                Node& shown = *driver.find(part);
+                if (other == picked || !Sight::isVisible(shown)) continue;
+                const std::optional<Rect> area = Sight::screenArea(shown);
+                for (const DrawnShape& model : held)
+                    EXPECT_FALSE(area && area->overlaps(model.area)) << "species " << picked << " held over " << part;
+            }
+        }
+        choose(driver, "Btn_Cancel");
+        ASSERT_EQ(inHand(driver), List<int>());
+    }
 }
 
 TEST(M220001102, TheCountReachesItsNumberAtItsTimeAndStops) {
