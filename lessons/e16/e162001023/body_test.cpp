@@ -208,6 +208,28 @@ TEST(E162001023Screens, ThePulseBoxesKeepClearOfTheCards) {
     });
 }
 
+/// On the marker, the breath box stands beside the lungs on each screen, also with the answer shown under it: the
+/// answer's bubble pushed it sideways over the right lung on a wide screen.
+TEST(E162001023Screens, TheBreathBoxLeavesTheLungsInSight) {
+    const auto sizes = {std::pair(1280, 720), std::pair(1024, 768), std::pair(1024, 600), std::pair(2160, 1080)};
+    onEachScreen(sizes, [&](Driver& driver, int, int) {
+        openOnTheMarker(driver, "Btn_Breath");
+        const auto clearOfTheLungs = [&](const char* step) {
+            Sight::lookAgain();
+            const Rect box = *Sight::screenArea(*driver.find("BreathBox"));
+            for (const char* lung : {"LungL", "LungR"})
+                EXPECT_FALSE(box.overlaps(*Sight::screenArea(*driver.find(lung)))) << lung << step;
+        };
+        clearOfTheLungs(" on the first step");
+        driver.tap("Btn_BreathNext");
+        driver.until("AskBreath");
+        driver.tap("AskBreath");
+        driver.wait(1.5f);
+        ASSERT_TRUE(driver.isVisible("BreathAnswerBubble"));
+        clearOfTheLungs(" with the answer");
+    });
+}
+
 /// Off the marker, with the figure moved and scaled, the breath box keeps clear of the buttons at the top right, on the
 /// first step and with the answer shown beside them on the second, and, with the figure turned round so that its lungs'
 /// point lies left of it, of the replay button at the top left.
