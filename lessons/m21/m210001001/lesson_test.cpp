@@ -64,7 +64,7 @@ TEST(M210001001, TheSpringScaleReadsLessOnTheMoonWhileTheBalanceFindsTheSameMass
     EXPECT_EQ(manager->currentArmState(), 2);
     EXPECT_EQ(beam->speed, 1);
     EXPECT_TRUE(driver.isVisible("MassReading"));
-    EXPECT_EQ(driver.text("MassReading"), "420");
+    EXPECT_EQ(driver.text("MassReading"), "420\ng");
     EXPECT_TRUE(driver.isVisible("WPress_1"));  // both 50 g weights are on
     EXPECT_EQ(driver.get<Text>("WLeft_0")->text(), "0");
 
@@ -77,7 +77,7 @@ TEST(M210001001, TheSpringScaleReadsLessOnTheMoonWhileTheBalanceFindsTheSameMass
     settle(driver);
     EXPECT_EQ(manager->currentArmState(), 2);
     EXPECT_TRUE(driver.isVisible("MassReading"));
-    EXPECT_EQ(driver.text("MassReading"), "420");
+    EXPECT_EQ(driver.text("MassReading"), "420\ng");
 
     // The same pear on Earth balances the same weights.
     driver.tap("바로 지구에서 재기");
@@ -229,6 +229,33 @@ TEST(M210001001, TheLandedRocketLeavesTheLoweredPanInSight) {
     }
     ASSERT_EQ(driver.get<Manager_m210001001>("Manager")->currentArmState(), 1);
     expectClear("RightPan", " on the Moon");
+}
+
+// Until the arm comes level the balance's card shows no mass, and no unit of one either: it read "질량: g".
+TEST(M210001001, TheMassTakesItsUnitAlongOnceTheArmIsLevel) {
+    Driver driver;
+    driver.launch("m210001001");
+    driver.tap("시작하기");
+    driver.tap("질량 재기");
+    settle(driver);
+    EXPECT_EQ(driver.text("MassRow"), "질량:");
+    driver.tap("Btn_MassFruit_0");  // the apple, 250 g
+    settle(driver);
+    for (int kind : {0, 0}) {
+        driver.tap(formatText("Btn_W_{0}", kind));
+        settle(driver);
+        EXPECT_EQ(driver.text("MassRow"), "질량:");
+    }
+    driver.tap("Btn_W_1");
+    settle(driver);
+    EXPECT_EQ(driver.text("MassRow"), "질량:\n250\ng");
+    Sight::lookAgain();
+    const std::optional<Rect> mass = Sight::screenArea(*driver.find("MassReading"));
+    const std::optional<Rect> unit = Sight::screenArea(*driver.find("MassUnit"));
+    const std::optional<Rect> card = Sight::screenArea(*driver.find("MassCard"));
+    ASSERT_TRUE(mass && unit && card);
+    EXPECT_GT(unit->x, mass->x + mass->width) << "the unit after the number";
+    EXPECT_LT(unit->x + unit->width, card->x + card->width) << "on the card";
 }
 
 TEST(M210001001, RefusedWeightsAndAnEmptyPanLeaveNoBlockBehind) {
