@@ -5,6 +5,7 @@
 #include "lessons/m22/m220001102/habitats.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m220001102 {
@@ -74,6 +75,23 @@ TEST(M220001102, TheWayToTheHabitatsStandsAboveTheForestFloor) {
     for (const char* part : {"Btn_GoHabitats", "Btn_GoHabitats/Caption"}) {
         for (const Vec3& corner : driver.find(part)->get<UiRect>()->worldCorners()) EXPECT_GT(corner.y, top) << part;
     }
+}
+
+// At the start of the search its title reads whole before the pupil, on every screen, where its top ran past the
+// screen's upper edge.
+TEST(M220001102, TheSearchTitleStandsWholeInTheFirstView) {
+    onEachScreen({std::pair(1280, 720), std::pair(1024, 768), std::pair(1024, 600), std::pair(2160, 1080)},
+                 [&](Driver& driver, int width, int height) {
+                     driver.launch("m220001102");
+                     driver.tap("시작하기");
+                     driver.wait(0.5f);
+                     Sight::lookAgain();
+                     const std::optional<Rect> title = Sight::screenArea(*driver.find("SearchTitle"));
+                     ASSERT_TRUE(title);
+                     EXPECT_TRUE(title->x >= 0 && title->y >= 0 && title->x + title->width <= float(width) &&
+                                 title->y + title->height <= float(height))
+                         << title->x << ", " << title->y << " " << title->width << " x " << title->height;
+                 });
 }
 
 TEST(M220001102, AllSpeciesFoundThenPlacedSwappedAndPutBack) {
