@@ -125,6 +125,15 @@ TEST_F(E162002019, AClimateChosenWhileTheOpeningSpeaksSilencesItAndItsPicturesSt
 }
 
 // A climate chosen before the opening began: the opening still speaks, and gives way to the climate's words.
+// Before the pupil chooses a climate no climate's title shows: the first one's stood there as if it had been chosen.
+TEST_F(E162002019, TheTitleShowsTheClimateOnceOneIsChosen) {
+    EXPECT_FALSE(driver.isVisible("ClimateTitle"));
+    driver.tap("Btn_Climate_3");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("ClimateTitle"));
+    EXPECT_EQ(driver.get<Image>("ClimateTitle")->sprite(), driver.get<MarkerStory01>("Story")->titleImage[3]);
+}
+
 TEST_F(E162002019, TheOpeningGivesWayToAClimatesWords) {
     ASSERT_EQ(alpha("OpeningPanel"), 0) << "the opening is still to come";
     driver.tap("Btn_Climate_2");
