@@ -233,9 +233,6 @@ List<int> inHand(Driver& driver) {
     return held;
 }
 
-// While a species is in hand, no other can be picked: not by a tap on its button, nor by a look at the stepping
-// buttons or the one back to the search, which would show another species beside the one held, so that setting it
-// down let go of the other and kept the first in hand, under the next one taken.
 // On a small tablet the species' names under their buttons read as the pupil turns to them.
 TEST(M220001102, TheSpeciesNamesReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
@@ -249,6 +246,9 @@ TEST(M220001102, TheSpeciesNamesReadOnASmallTablet) {
         EXPECT_GE(letterPixels(*driver.get<Text>(at("Btn_Species_", i) + "/Caption/Text")), 12) << i;
 }
 
+// While a species is in hand, no other can be picked: not by a tap on its button, nor by a look at the stepping
+// buttons or the one back to the search, which would show another species beside the one held, so that setting it
+// down let go of the other and kept the first in hand, under the next one taken.
 TEST(M220001102, TheSpeciesButtonsStayShutWhileOneIsInHand) {
     Driver driver;
     driver.launch("m220001102");
