@@ -208,7 +208,8 @@ void RainStep::stopRain() {
     isHold = false;
     stopRainAtEnd();
     stopEffects();
-    objs()->gHandTouch->show();
+    // Once the water stands at its top it rises no more, and the hint to press the cloud stays away.
+    if (!isEnd) objs()->gHandTouch->show();
 }
 
 void RainStep::stopRainAtEnd() {

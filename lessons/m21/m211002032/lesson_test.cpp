@@ -49,6 +49,7 @@ TEST(FloodLesson, TheRiverRisesHighestOnTheCityAndTheLessonEndsByItsExit) {
     const float forest = heightOf(driver, "RiverA");
     EXPECT_NEAR(forest, 0.06f, 1e-4f) << "the river stops at its forest level";
     arrowsLit(driver, 1);
+    EXPECT_FALSE(driver.isVisible("HandTouch")) << "no call to press the cloud once the step is over";
 
     // Felling: ten trees, one stroke of the saw.
     driver.tap("Arrow_1");
