@@ -112,6 +112,24 @@ TEST_F(Desert, WithoutTheMarkerATouchedNoseClosesAndTheCamelFliesCloseAndBack) {
     EXPECT_FALSE(driver.isVisible("다음 동물")) << "four animals seen";
 }
 
+// Each of the camel's legs stands in its pad and reaches into the belly above it, with no daylight between them.
+TEST_F(Desert, TheCamelsLegsJoinItsPadsToItsBody) {
+    driver.tap("마커 없이 보기");
+    waitForFade();
+    driver.tap("buttonCamel");
+    driver.wait(1);
+    const Ref<Node> body = driver.find("CamelModel/Model/Camel_Body");
+    const Vec3 belly = body->get<MeshRenderer>()->mesh()->bounds().extents();
+    for (int leg = 1; leg <= 4; ++leg) {
+        const Ref<Node> shin = driver.find(formatText("CamelModel/Model/Legs/Leg_{0}", leg));
+        const float half = shin->get<MeshRenderer>()->mesh()->bounds().extents().y;
+        const Bounds pad = driver.get<Renderer>(formatText("CamelModel/Model/Camel_Foot/Pad_{0}", leg))->bounds();
+        EXPECT_LE(shin->toWorldPoint(Vec3(0, -half, 0)).y, pad.max().y) << "leg " << leg << " stands above its pad";
+        const Vec3 top = body->toLocalPoint(shin->toWorldPoint(Vec3(0, half, 0))) / belly;
+        EXPECT_LE(top.length(), 1) << "leg " << leg << " ends below the belly";
+    }
+}
+
 TEST_F(Desert, TheLizardLiftsTwoFeetAtATimeAndTheFoxRaisesItsFeet) {
     driver.tap("마커 없이 보기");
     waitForFade();
