@@ -135,6 +135,20 @@ TEST(M210002007, TheDateLineIsTracedPointByPointInOrder) {
     EXPECT_EQ(line->pointCount(), 0);
 }
 
+// The hint asks the pupil to start at the red point: the first point stands out red among the white ones.
+TEST(M210002007, TheLinesFirstPointShowsRed) {
+    Driver driver;
+    open(driver, {2026, 3, 1, 10, 0, 0}, "날짜 변경선 그리기");
+    driver.wait(1);
+    const Bitmap picture = Display::screenshot();
+    const Vec2 first = onScreen(driver, 0);
+    const Color seen = picture.pixel(int(first.x), int(first.y));
+    EXPECT_GT(seen.r, 0.6f);
+    EXPECT_LT(seen.g, 0.5f * seen.r) << "the first point at " << first.x << ", " << first.y << " looks " << seen.r
+                                     << ", " << seen.g << ", " << seen.b;
+    EXPECT_LT(seen.b, 0.5f * seen.r);
+}
+
 /// A 4 stands closest to its neighbour, and on a 16:10 tablet the canvas is drawn half as large again.
 TEST(M210002007OnATablet, TheClocksDigitsKeepClearOfTheirNeighbours) {
     const ScreenSize screen(1920, 1200);
