@@ -35,6 +35,17 @@ protected:
     Driver driver;
 };
 
+// The desk on the card leaves the band along the card's lower edge, where its name is printed, to be read whole.
+TEST_F(E151001002, TheDeskLeavesTheCardsNameInSight) {
+    const Ref<Node> card = driver.find("HeatPan");
+    for (const float x : {-2.0f, 0.0f, 2.0f}) {
+        // Down onto the printed name, a little above the card's lower edge at z = -5.
+        const Ray down(card->toWorldPoint(Vec3(x, 3, -4.4f)), card->toWorldDirection(Vec3(0, -1, 0)));
+        const RayHit hit = Physics::raycast(down, 10);
+        EXPECT_FALSE(hit && hit.node->name() == "Desk") << "the desk covers the card's name at x = " << x;
+    }
+}
+
 TEST_F(E151001002, TheFlameHeatsThePanFromBelowOutwardsAndItCoolsAgain) {
     driver.tap("Btn_Pan");
     driver.wait(0.5f);
