@@ -147,6 +147,29 @@ TEST(E141001038, SeparatesTheFiveMaterialsWithTheirToolsAndLeaves) {
     driver.untilScene("Main");
 }
 
+// The grains in a sieve keep within its round rim, at rest and shaken, where some lay in the corners of a square.
+TEST(E141001038, TheGrainsStayWithinTheSievesRim) {
+    Driver driver;
+    Pupil pupil{driver};
+    pupil.startWithoutTheMarker();
+    pupil.choose("ButtonMenuToolBigEye");
+    const Ref<Node> sieve = driver.find("seive_big_geo"), grains = driver.find("SpawnBigEye");
+    const float rim = driver.get<MeshRenderer>("seive_big_geo/Rim")->mesh()->bounds().extents().x;
+    const auto outside = [&] {
+        int count = 0;
+        for (int i = 0; i < grains->childCount(); ++i) {
+            const Vec3 grain = sieve->toLocalPoint(grains->child(i)->position());
+            count += Vec2(grain.x, grain.z).length() > rim;
+        }
+        return count;
+    };
+    driver.wait(2);
+    EXPECT_EQ(outside(), 0) << "at rest";
+    pupil.shake("seive_big_geo", 4);
+    driver.wait(1);
+    EXPECT_EQ(outside(), 0) << "shaken";
+}
+
 // A wrong tool works as that tool, then fails; its button stays used, and the prompt and the tools come back.
 TEST(E141001038, AWrongToolRunsAndThenAsksAgain) {
     Driver driver;
