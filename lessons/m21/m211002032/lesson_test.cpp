@@ -107,6 +107,26 @@ TEST(FloodLesson, TheRiverRisesHighestOnTheCityAndTheLessonEndsByItsExit) {
     driver.waitFor([&] { return !driver.isVisible("Btn_Finish"); }, "the lesson is left", 10);
 }
 
+// On a tablet narrower than 16:9 the whole land stands on the screen, side to side, where its left end ran off it.
+TEST(FloodLesson, TheLandStandsWholeOnANarrowerScreen) {
+    for (const auto [width, height] : {std::pair(1024, 768), std::pair(1024, 600), std::pair(1280, 720)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("m211002032");
+        driver.until("Maker", 10);
+        driver.marker("FloodCard");
+        driver.until("tCloud", 30);
+        const Bounds land = driver.get<Renderer>("Map/Ground")->bounds();
+        for (const float x : {land.min().x, land.max().x}) {
+            for (const float z : {land.min().z, land.max().z}) {
+                const Vec3 corner = Camera::main()->worldToScreen(Vec3(x, land.max().y, z));
+                EXPECT_GE(corner.x, 0) << width << " x " << height;
+                EXPECT_LE(corner.x, float(width)) << width << " x " << height;
+            }
+        }
+    }
+}
+
 TEST(FloodLesson, AnArrowTappedAsItBlinksKeepsItsSizeBesideTheNextOneLit) {
     Driver driver;
     driver.launch("m211002032");
