@@ -112,6 +112,34 @@ TEST(M210001016, StepsAskedForDuringTheFadeAddUpEvenPastTheLastStep) {
     EXPECT_EQ(driver.find("Shaft")->localPosition(), Vec3::zero);
 }
 
+// A quick button shows the layers above as passed to their foot and those below as not yet entered, down and up
+// again: a jump from the crust to the inner core left the mantle and the outer core at their tops, as if never passed.
+TEST(M210001016, AQuickJumpShowsTheLayersAboveAsPassedAndThoseBelowAsAhead) {
+    Journey journey;
+    auto& driver = journey.driver;
+    driver.tap("⛏️ 땅속으로 들어가기");
+    journey.untilStep(1);
+    driver.wait(2);
+    struct Row {
+        const char* quick;
+        int step;
+        float values[4];
+        const char* depths[4];
+    };
+    for (const Row& row : {Row{"⏩ 내핵", 7, {1, 1, 1, 0}, {"35.00km", "2900.00km", "5100.00km", nullptr}},
+                           Row{"⏩ 지각", 1, {0, 0, 0, 0}, {nullptr, "35.00km", "2900.00km", "5100.00km"}}}) {
+        driver.tap(row.quick);
+        journey.untilStep(row.step);
+        for (int layer = 0; layer < 4; ++layer) {
+            if (!row.depths[layer]) continue;  // the layer passed through now
+            SCOPED_TRACE(formatText("{0}, layer {1}", row.quick, layer));
+            EXPECT_EQ(driver.get<Slider>(formatText("NaviSlider_{0}", layer))->value(), row.values[layer]);
+            EXPECT_EQ(driver.text(formatText("NaviDepth_{0}", layer)), row.depths[layer]);
+        }
+        driver.wait(2);
+    }
+}
+
 // From 4:3 to 21:9 the navigator's sign of where the pupil is, passing through a layer and then looking at it, reads
 // clearly on its white panel, as the light yellow letters did not.
 TEST(M210001016, TheNavigatorsSignsReadOnItsPanel) {
