@@ -112,6 +112,25 @@ TEST(M210001016, StepsAskedForDuringTheFadeAddUpEvenPastTheLastStep) {
     EXPECT_EQ(driver.find("Shaft")->localPosition(), Vec3::zero);
 }
 
+// Through a layer neither the way on nor the way back to the surface shows, as they stayed from the panel before:
+// "다음 층으로" cut the travel short to the same layer's panel, and "처음으로" hung over the crust after a jump up.
+TEST(M210001016, TheButtonsOfAPanelGoWhileTheNextLayerIsPassedThrough) {
+    Journey journey;
+    auto& driver = journey.driver;
+    driver.tap("⛏️ 땅속으로 들어가기");
+    journey.untilStep(2);
+    driver.wait(1);
+    driver.tap("다음 층으로 ▶");
+    journey.untilStep(3);
+    EXPECT_FALSE(driver.isVisible("Btn_Next"));
+    driver.tap("⏩ 내핵");
+    journey.untilStep(8);
+    driver.until("Btn_First");
+    driver.tap("⏩ 지각");
+    journey.untilStep(1);
+    EXPECT_FALSE(driver.isVisible("Btn_First"));
+}
+
 // A quick button shows the layers above as passed to their foot and those below as not yet entered, down and up
 // again: a jump from the crust to the inner core left the mantle and the outer core at their tops, as if never passed.
 TEST(M210001016, AQuickJumpShowsTheLayersAboveAsPassedAndThoseBelowAsAhead) {
