@@ -215,6 +215,26 @@ TEST(M231001072, TheNextButtonsHintLiesUnderNoPanelOfTheOrographicStep) {
     });
 }
 
+// Before the choice of the stronger air the sky fills the view and the thermometer stands whole above the choice, as
+// the sky showed a grey trapezoid in the middle of the view and the thermometer stood behind the panel, its top alone
+// showing above it.
+TEST(M231001072, TheFrontsChoiceStandsUnderItsThermometerBeforeAWholeSky) {
+    onEachScreen({{1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        openTheLesson(driver);
+        openCondition(driver, "Btn_Frontal");
+        driver.until("FrontalCanvas/Choice");
+        const Rect sky = *Sight::screenArea(*driver.find("FrontalBackground/Sky"));
+        EXPECT_TRUE(sky.x <= 0 && sky.y <= 0 && sky.max().x >= width && sky.max().y >= height)
+            << "the sky's edges show";
+        // The thermometer turns to the camera: its foot and its top lie half its size below and above its middle.
+        const Ref<Camera> camera = Camera::main();
+        const Vec3 middle = driver.find("Thermo")->position(), up = camera->node().up() * 1.25f;
+        const Vec2 foot = camera->worldToScreen(middle - up).xy(), top = camera->worldToScreen(middle + up).xy();
+        EXPECT_GT(foot.y, Sight::screenArea(*driver.find("FrontalCanvas/Choice"))->max().y) << "behind the choice";
+        EXPECT_LT(top.y, height) << "cut by the screen's top";
+    });
+}
+
 TEST(M231001072, ConvectionalLiftingRaisesTheHeatedAirIntoACloud) {
     Driver driver;
     openTheLesson(driver);
