@@ -25,6 +25,25 @@ void openMap(Driver& driver) {
 
 }  // namespace
 
+// While the camera looks for the map the pupil is asked for the map alone, as the hint to press the red dot stood over
+// the viewfinder before there was a dot to press; it comes with the map, laid or shown without the marker.
+TEST(M220002021, TheDrawingsHintWaitsForTheMap) {
+    for (const bool withMarker : {true, false}) {
+        SCOPED_TRACE(withMarker ? "with the marker" : "without the marker");
+        Driver driver;
+        driver.launch("m220002021");
+        driver.tap("시작하기");
+        driver.until("MarkerHint");
+        EXPECT_FALSE(driver.isVisible("StartHint"));
+        if (withMarker)
+            driver.marker("KoreaMap");
+        else
+            driver.tap("마커 없이 보기");
+        driver.until("StartHint");
+        EXPECT_FALSE(driver.isVisible("MarkerHint"));
+    }
+}
+
 TEST(M220002021, TheBaselineIsDrawnIslandByIslandAndThenHighlighted) {
     Driver driver;
     openMap(driver);
