@@ -310,6 +310,21 @@ TEST(M231001072, TheLowsNameOverTheConvergenceModelIsLargeEnoughToRead) {
     });
 }
 
+// Once the air rises from the low its two blue arrows stand either side of the low's name, as they stood on the ends of
+// its plate.
+TEST(M231001072, TheRisingAirsArrowsFlankTheLowsName) {
+    onEachScreen({{1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
+        openTheLesson(driver);
+        openCondition(driver, "Btn_Convergence");
+        driver.until("ConvergenceCanvas/Quiz1", 60);
+        driver.tap("ConvergenceCanvas/Quiz1/Answers/Btn_Right");
+        driver.until("Rise_1");
+        const Rect plate = *Sight::screenArea(*driver.find("LowPressure/Plate"));
+        for (const char* arrow : {"Rise_1", "Rise_2"})
+            EXPECT_FALSE(Sight::screenArea(*driver.find(arrow))->overlaps(plate)) << arrow;
+    });
+}
+
 TEST(M231001072, ConvergenceAddsItsArrowGroupsAndLeavesByTheExit) {
     Driver driver;
     openTheLesson(driver);
