@@ -62,6 +62,7 @@ protected:
         const auto ripples = driver.get<Renderer>("Ripples");
         driver.waitFor([&] { return ripples->material()->getFloat("_amount") > 0.9f; }, "the boat's ripples", 20);
         driver.until("나루터에 도착했어요", 40);
+        EXPECT_FALSE(driver.isVisible("Landing/Sign")) << "the landing's sign, cut by the view's edge beside the pupil";
         EXPECT_EQ(Environment::current()->fogEnd, 250);  // the mist has lifted
         EXPECT_LT(distance(driver.find("Ferry")->position(), {14, 0, -1.6f}), 0.01f);
         EXPECT_LT(distance(driver.find("Player")->position(), driver.find("Spot")->position()), 0.01f);
@@ -87,6 +88,14 @@ TEST_F(RiverMorning, InTheViewerThePupilLooksAtTheCreaturesAndRidesToTheLanding)
     lookAtCreatures();
     rideAndLeave();
     EXPECT_FALSE(Stereo::isActive());
+}
+
+// On the screen the ride ends at the landing with its sign gone, as it stood there beside the pupil, half past the
+// screen's top right corner and larger than a house.
+TEST_F(RiverMorning, OnTheScreenThePupilRidesToTheLandingAndItsSignGivesWay) {
+    begin("Btn_Screen");
+    lookAtCreatures();
+    rideAndLeave();
 }
 
 TEST_F(RiverMorning, OnTheScreenTheSameWalkWorksAndTheBackKeyReturnsToTheChoice) {
