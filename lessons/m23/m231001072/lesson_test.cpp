@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/bitmap.h"
+#include "engine/render/display.h"
 #include "engine/render/mesh_renderer.h"
 #include "lessons/m23/m231001072/lifting.h"
 #include "lessons/m23/m231001072/principle.h"
@@ -87,6 +89,29 @@ TEST(M231001072, ThePrincipleLiftsTheParcelToItsDewPointAndCondenses) {
     EXPECT_FALSE(driver.isVisible("TemperaturePanel"));
     EXPECT_EQ(Environment::current()->fog, Fog::Off);
     EXPECT_FALSE(driver.isVisible("MarkerPanel")) << "the gate stays passed";
+}
+
+// Beside the rising parcel the height scale shows its marks all the way up, to slide down as the air rises, where it
+// stood one blank pale bar: its plain picture was lost on its own colour, and the rounded bar drew a picture of marks
+// once at its foot, its top row stretched up the rest.
+TEST(M231001072, TheHeightScaleShowsItsMarksAllTheWayUp) {
+    Driver driver;
+    openTheLesson(driver);
+    driver.tap("Btn_Principle");
+    driver.until("HeightPanel");
+    const Bitmap shot = Display::screenshot();
+    const Rect bar = *Sight::screenArea(*driver.find("HeightBar"));
+    // Down a line near the bar's left edge, where only the long marks reach: a mark is a run of darker pixels.
+    const int x = int(bar.x + bar.width * 0.18f);
+    int marks = 0;
+    bool onAMark = false;
+    for (int y = int(bar.y) + 2; y < int(bar.max().y) - 2; ++y) {
+        const Color pixel = shot.pixel(x, shot.height() - 1 - y);
+        const bool dark = pixel.r < 0.65f;
+        if (dark && !onAMark) ++marks;
+        onAMark = dark;
+    }
+    EXPECT_GE(marks, 9) << "of the scale's long marks, one a fifth of a storey";
 }
 
 TEST(M231001072, TheCondensationHazeStaysInsideTheParcel) {
