@@ -6,6 +6,7 @@
 #include "lessons/e15/e151001007/north_star.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e151001007 {
 namespace {
@@ -176,6 +177,33 @@ TEST(E151001007Viewer, TheBookIsAScreenInTheViewerAndTheGazeFindsTheNorthStarOnI
     driver.holdStill(Driver::stillSeconds);
     EXPECT_NE(&*sky->targetTexture, first);
     EXPECT_EQ(driver.get<RawImage>("SkyPicture")->texture, sky->targetTexture);
+}
+
+// In the viewer the sky fills the book behind the menu and the search, in each eye from side to side, where its picture
+// shrank to nothing and the menu and the constellations' cards stood on the viewer's black.
+TEST(E151001007Viewer, TheSkyFillsTheBookInEachEye) {
+    Driver driver;
+    driver.launch("e151001007");
+    driver.tap("Btn_Viewer");
+    driver.until("Btn_Urja");
+    const auto fillsEachEye = [&](const char* screen) {
+        const std::map<Eye, Rect> areas = areaInEachEye(*driver.find("SkyPicture"));
+        ASSERT_EQ(areas.size(), 2u) << screen;
+        const Vec2 eye = StereoView::eyeSize();
+        for (const auto& [side, area] : areas) {
+            const float left = side == Eye::Right ? eye.x : 0;
+            EXPECT_LE(area.x, left) << screen;
+            EXPECT_GE(area.max().x, left + eye.x) << screen;
+            EXPECT_TRUE(area.contains(Vec2(left + eye.x / 2, eye.y / 2))) << screen;
+        }
+    };
+    fillsEachEye("the menu");
+    driver.gaze("Btn_Urja");
+    driver.wait(2);
+    driver.until("StartUrsa", 3);
+    driver.turn(0, 0);
+    driver.wait(1);
+    fillsEachEye("the search");
 }
 
 // In the viewer of a small tablet the book stands as a wide screen that the pupil turns to read: the menu's words and
