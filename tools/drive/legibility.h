@@ -152,16 +152,24 @@ inline List<std::pair<String, Rect>> paintedTexts(const PictureStandIn& drawing)
     return inks;
 }
 
-/// How high a picture's caption leaves its ink, in the picture's pixels: what painting it with a blank caption changes.
-inline float captionInkHeight(const PictureStandIn& picture) {
+/// Where a picture's caption leaves its ink, in the picture's pixels from its bottom left: what painting it with a
+/// blank caption changes.
+inline Rect captionInk(const PictureStandIn& picture) {
     PictureStandIn blank = picture;
     blank.caption = " ";
     const Bitmap with = picture.paint(), without = blank.paint();
-    int bottom = with.height(), top = -1;
-    for (int y = 0; y < with.height(); ++y)
-        for (int x = 0; x < with.width(); ++x)
-            if (with.pixel(x, y) != without.pixel(x, y)) bottom = std::min(bottom, y), top = std::max(top, y);
-    return top < 0 ? 0 : float(top - bottom + 1);
+    int left = with.width(), right = -1, bottom = with.height(), top = -1;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) == without.pixel(x, y)) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            bottom = std::min(bottom, y), top = std::max(top, y);
+        }
+    }
+    return top < 0 ? Rect{} : Rect{float(left), float(bottom), float(right - left + 1), float(top - bottom + 1)};
 }
+
+/// How high a picture's caption leaves its ink, in the picture's pixels.
+inline float captionInkHeight(const PictureStandIn& picture) { return captionInk(picture).height; }
 
 }  // namespace vq

@@ -2,6 +2,7 @@
 
 #include "lessons/e16/e161002016/world_food.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e161002016 {
@@ -460,6 +461,30 @@ TEST_P(E161002016OnEachScreen, TheAnswersFlightsWithoutTheMarkerStayClearOfTheCo
     }
     EXPECT_GT(flown, 30);
     EXPECT_TRUE(driver.find("PlayMark_4")->activeInHierarchy());
+}
+
+// On the world map each video button's badge hangs below its picture, within the map, where it lay over the name of
+// the ingredient at the picture's foot.
+TEST_P(E161002016OnEachScreen, EachVideoButtonsBadgeLeavesItsIngredientsNameInSight) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    E161002016::SetUp();
+    orderThree(0, 2, 4);
+    solve(pizza);
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    const Rect map = *Sight::screenArea(*driver.find("WorldMap"));
+    for (const int country : pizza.flags) {
+        const String button = "VideoBtn_" + std::to_string(country);
+        const Shared<Texture> card = picture(button);
+        const std::array<Vec3, 4> corners = UiRect::of(*driver.find(button)).worldCorners();
+        const Rect area = Rect::between({corners[0].x, corners[0].y}, {corners[2].x, corners[2].y});
+        const Rect ink = captionInk(*card);
+        const Vec2 scale = area.size() / card->paintedSize();
+        const Rect name{area.x + ink.x * scale.x, area.y + ink.y * scale.y, ink.width * scale.x, ink.height * scale.y};
+        const Rect badge = *Sight::screenArea(*driver.find("PlayMark_" + std::to_string(country)));
+        EXPECT_FALSE(name.overlaps(badge)) << card->caption << " lies under the badge";
+        EXPECT_EQ(map.intersection(badge), badge) << card->caption << "'s badge runs past the map";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, E161002016OnEachScreen,
