@@ -157,5 +157,32 @@ TEST(E161001017OnASmallTablet, NamesTheSeedsLargeEnoughInTheViewer) {
     }
 }
 
+// In the viewer on a small tablet, whichever seed's button the pupil turns to on the board, the names under all five
+// read in each eye: looked at beside them, the last seed's stood 11 pixels high.
+TEST(E161001017OnASmallTablet, NamesTheSeedsLargeEnoughInTheViewerWhereverThePupilLooksOnTheBoard) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("e161001017");
+    driver.untilHidden("BackPanel");
+    driver.tap("Btn_Viewer");
+    driver.untilHidden("Loading");
+    driver.gaze("StartBtn");
+    driver.until("Board", 5);
+    driver.wait(2);
+    for (int looked = 0; looked < 5; ++looked) {
+        const Node& eye = Camera::main()->node();
+        const Vec3 way =
+            eye.rotation().inverse() * (driver.find("Btn_Seed_" + toText(looked))->position() - eye.position());
+        driver.turn(toDegrees(std::atan2(way.x, way.z)), toDegrees(std::atan2(way.y, std::hypot(way.x, way.z))));
+        driver.wait(0.2f);
+        Sight::lookAgain();
+        for (int seed = 0; seed < 5; ++seed) {
+            const String name = "Btn_Seed_" + toText(seed) + "/Caption/Text";
+            EXPECT_GE(letterPixels(*driver.get<Text>(name)), ScreenCheck::smallestLetters)
+                << name << ", looking at seed " << looked;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::e161001017
