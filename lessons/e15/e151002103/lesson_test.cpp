@@ -159,6 +159,21 @@ TEST_P(E151002103, TheGuideOverTheMapCanBeReadOnASmallTablet) {
     }
 }
 
+// The title's and the mode screen's words read whole: the gaze pointer stood at the middle of the screen on the
+// letters of "국토", with nothing to choose by gaze before the mode. It comes with the map.
+TEST_P(E151002103, TheGazePointerWaitsForTheMap) {
+    Driver driver;
+    driver.launch("e151002103");
+    driver.until("btn_Start", 30);
+    EXPECT_FALSE(driver.isVisible("GazePointer"));
+    driver.tap("btn_Start");
+    driver.until("어떻게 볼까요?");
+    EXPECT_FALSE(driver.isVisible("GazePointer"));
+    driver.tap(GetParam() ? "btn_HMD" : "btn_Normal");
+    untilMap(driver);
+    EXPECT_TRUE(driver.isVisible("GazePointer"));
+}
+
 INSTANTIATE_TEST_SUITE_P(, E151002103, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
