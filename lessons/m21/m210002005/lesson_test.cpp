@@ -235,4 +235,22 @@ TEST(M210002005, TheDrawingsAndTheAnglesControlsLeaveTheGuidesWordsRead) {
     });
 }
 
+// A place found on the world map keeps its star and its readout in sight while the answer is praised: the popup stands
+// at the top, where the question stood, and lay over the found place in the middle of the screen.
+TEST(M210002005, TheMapsPraiseLeavesTheFoundPlaceInSight) {
+    onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int width, int height) {
+        start(driver);
+        choose(driver, "세계 지도 위치 읽기");
+        driver.gaze("MapTarget_0");
+        driver.wait(0.5f);
+        ASSERT_TRUE(driver.isVisible("CorrectPopup"));
+        const Rect popup = *Sight::screenArea(*driver.find("CorrectPopup"));
+        for (const char* found : {"MapMark_0", "MapValue"}) {
+            ASSERT_TRUE(driver.isVisible(found)) << found;
+            EXPECT_FALSE(Sight::screenArea(*driver.find(found))->overlaps(popup))
+                << found << " at " << width << " x " << height;
+        }
+    });
+}
+
 }  // namespace vq::app::m210002005
