@@ -69,6 +69,40 @@ TEST_F(E161001017, TheBurstingFruitEndsWithItsSeedPanelAndADescriptionThatPagesR
     EXPECT_FALSE(driver.isVisible("EndBar"));
 }
 
+// The description opens below the end buttons, which stay: its page, its arrows and its close lie clear of them and
+// of the way home, where the three end buttons stood on the page's picture.
+TEST_F(E161001017, TheDescriptionLiesClearOfTheEndButtons) {
+    play(3);
+    untilShown("Btn_Desc", 60);
+    driver.gaze("Btn_Desc");
+    driver.waitFor([&] { return alphaOf("DescPopup_3") == 1; }, "the description", 2);
+    // Where each lies on the pupil's canvas, a button with its caption; the page without its arrows and close.
+    const Ref<Node> canvas = driver.find("PupilCanvas");
+    const auto area = [&](const String& name) {
+        const Ref<Node> node = driver.find(name);
+        std::optional<Rect> whole;
+        for (const Ref<UiRect>& part : node->getAllInChildren<UiRect>()) {
+            if (!part->node().activeInHierarchy() || (part->node().name() != name && contains(name, "Popup"))) continue;
+            const std::array<Vec3, 4> corners = part->worldCorners();
+            const Vec3 low = canvas->toLocalPoint(corners[0]), high = canvas->toLocalPoint(corners[2]);
+            const Rect own = Rect::between({low.x, low.y}, {high.x, high.y});
+            whole = whole
+                        ? Rect::between({std::min(whole->x, own.x), std::min(whole->y, own.y)},
+                                        {std::max(whole->max().x, own.max().x), std::max(whole->max().y, own.max().y)})
+                        : own;
+        }
+        return *whole;
+    };
+    const List<String> shown = {"DescPopup_3", "DescLeft_3", "DescRight_3", "DescClose_3",
+                                "Btn_Desc",    "Btn_Replay", "Btn_EndHome", "Btn_PlaceHome"};
+    for (int a = 0; a < shown.size(); ++a) {
+        ASSERT_TRUE(driver.find(shown[a])->activeInHierarchy()) << shown[a];
+        for (int b = a + 1; b < shown.size(); ++b) {
+            EXPECT_FALSE(area(shown[a]).overlaps(area(shown[b]))) << shown[a] << " on " << shown[b];
+        }
+    }
+}
+
 TEST_F(E161001017, TheWindCarriesTheSeedToTheFollowUpPlace) {
     play(0);
     untilShown("SpacePoint_0", 60);
