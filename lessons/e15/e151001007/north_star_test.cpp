@@ -6,6 +6,7 @@
 #include "lessons/e15/e151001007/north_star.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::e151001007 {
@@ -105,6 +106,21 @@ TEST_F(E151001007, TheNorthStarsRingNamesItBelowTheStar) {
     const Vec2 size = ring.paintedSize();
     const Rect middle{size.x * 0.4f, size.y * 0.4f, size.x * 0.2f, size.y * 0.2f};
     EXPECT_FALSE(inks[0].second.overlaps(middle)) << "the name lies on the star";
+}
+
+// The compass round the sky stands still while the stars are turned: its 북 stands over the found North Star, where it
+// turned with the stars, 60 degrees to the west, and 동 stood beside the North Star.
+TEST_F(E151001007, TheSkysNorthStandsOverTheNorthStar) {
+    driver.tap("Btn_Urja");
+    driver.until("StartUrsa", 3);
+    findWith("UrsaMajor");
+    const Camera& sky = *driver.get<Camera>("SkyCamera");
+    const Vec3 north =
+        driver.find("NightSky")->rotation() * Vec3(0, std::sin(toRadians(40.0f)), std::cos(toRadians(40.0f)));
+    const Vec3 mark = sky.worldToScreen(sky.node().position() + north * 100);
+    const Rect star = *Sight::screenArea(*driver.find("NorthMark/Ring"));
+    EXPECT_GT(mark.z, 0) << "the sky's north lies behind the view";
+    EXPECT_NEAR(mark.x, star.center().x, star.width) << "the sky's north beside the North Star";
 }
 
 TEST_F(E151001007, TheRestartTurnsTheSkyBackAndTheMenuOffersBothMethodsAgain) {
