@@ -171,28 +171,8 @@ TEST(E161001017OnASmallTablet, NamesTheTitleMenusButtonsLargeEnoughInTheViewer) 
     }
 }
 
-// In the viewer on a small tablet the names of the seeds under their buttons on the board, looked at, stood 11 pixels
-// high.
-TEST(E161001017OnASmallTablet, NamesTheSeedsLargeEnoughInTheViewer) {
-    const ScreenSize screen(1024, 600);
-    Driver driver;
-    driver.launch("e161001017");
-    driver.untilHidden("BackPanel");
-    driver.tap("Btn_Viewer");
-    driver.untilHidden("Loading");
-    driver.gaze("StartBtn");
-    driver.until("Board", 5);
-    driver.wait(2);
-    driver.turn(0, 0);
-    driver.wait(0.3f);
-    for (int seed = 0; seed < 5; ++seed) {
-        const String name = "Btn_Seed_" + toText(seed) + "/Caption/Text";
-        EXPECT_GE(letterPixels(*driver.get<Text>(name)), ScreenCheck::smallestLetters) << name;
-    }
-}
-
-// In the viewer on a small tablet, whichever seed's button the pupil turns to on the board, the names under all five
-// read in each eye: looked at beside them, the last seed's stood 11 pixels high.
+// In the viewer on a small tablet, looking straight ahead or at whichever seed's button on the board, the names under
+// all five read in each eye: they stood 11 pixels high looked at, and the last seed's as much looked at beside it.
 TEST(E161001017OnASmallTablet, NamesTheSeedsLargeEnoughInTheViewerWhereverThePupilLooksOnTheBoard) {
     const ScreenSize screen(1024, 600);
     Driver driver;
@@ -203,10 +183,11 @@ TEST(E161001017OnASmallTablet, NamesTheSeedsLargeEnoughInTheViewerWhereverThePup
     driver.gaze("StartBtn");
     driver.until("Board", 5);
     driver.wait(2);
-    for (int looked = 0; looked < 5; ++looked) {
+    for (int looked = -1; looked < 5; ++looked) {  // -1: straight ahead
         const Node& eye = Camera::main()->node();
-        const Vec3 way =
-            eye.rotation().inverse() * (driver.find("Btn_Seed_" + toText(looked))->position() - eye.position());
+        const Vec3 way = looked < 0 ? Vec3(0, 0, 1)
+                                    : eye.rotation().inverse() *
+                                          (driver.find("Btn_Seed_" + toText(looked))->position() - eye.position());
         driver.turn(toDegrees(std::atan2(way.x, way.z)), toDegrees(std::atan2(way.y, std::hypot(way.x, way.z))));
         driver.wait(0.2f);
         Sight::lookAgain();
