@@ -131,4 +131,43 @@ TEST(E132001057, ThePlacesNamesReadInAHeadsetOnASmallTablet) {
     });
 }
 
+// In the headset, as each animal shows how it moves and the pupil looks ahead again from its button, the animal stays
+// whole in each eye and clear of its card, there and back, and so does the pose it ends in, where every animal walked
+// out of both eyes at the left, on a phone and on small tablets alike.
+TEST(E132001057, EachAnimalMovesWithinEachEyeInAHeadset) {
+    const char* const movers[] = {"SquirrelRun", "Rabbit", "WalkingCow", "Dweller_3", "Dweller_4", "Dweller_5"};
+    const char* const ends[] = {"Stump/Squirrel", "Rabbit", "GrazingCow", "Dweller_3", "Dweller_4", "Dweller_5"};
+    const char* const timelines[] = {"Stump", "Rabbit", "Pasture", "Dweller_3", "Dweller_4", "Dweller_5"};
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int, int) {
+        driver.launch("e132001057");
+        driver.until("Btn_HmdMode");
+        driver.tap("Btn_HmdMode");
+        for (int animal = 0; animal < 6; ++animal) {
+            SCOPED_TRACE(movers[animal]);
+            const String number = toText(animal);
+            if (animal % 3 == 0) dwellOn(driver, "Btn_Place_" + toText(animal / 3 + 1));
+            driver.until("Btn_Detail_" + number);
+            driver.holdStill(Driver::stillSeconds);
+            Stereo::recenter();
+            driver.wait(0.2f);
+            const float yaw = Motion::yaw(), pitch = Motion::pitch();
+            driver.gaze("Btn_Detail_" + number);
+            driver.waitFor([&] { return driver.find(timelines[animal])->get<Director>()->isPlaying(); },
+                           "the movement");
+            const Node& card = *driver.find("PopUp_" + number + "/Card");
+            driver.turn(yaw - Motion::yaw(), pitch - Motion::pitch());  // looking ahead again
+            for (bool ended = false; !ended; driver.wait(0.25f)) {
+                ASSERT_TRUE(driver.find(timelines[animal])->get<Director>()->isPlaying() ||
+                            driver.isVisible("Btn_Next_" + number));
+                Sight::lookAgain();
+                ended = driver.isVisible("Btn_Next_" + number);
+                const Node& shown = *driver.find(ended ? ends[animal] : movers[animal]);
+                EXPECT_EQ(modelsOutsideTheScreen(shown), List<String>());
+                EXPECT_EQ(app::ground_animals::cardOverAnimal(card, shown), List<String>());
+            }
+            dwellOn(driver, "Btn_Next_" + number);
+        }
+    });
+}
+
 }  // namespace vq
