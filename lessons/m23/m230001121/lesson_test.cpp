@@ -6,6 +6,7 @@
 #include "engine/render/stand_in/picture.h"
 #include "lessons/m23/m230001121/energy.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m230001121 {
@@ -151,6 +152,46 @@ TEST_F(M230001121, TheLastStepsTitleBarSpansTheTopWithItsMenuButtonClearOfTheTit
     EXPECT_FALSE(menu.overlaps(title)) << "the menu's button stands clear of the title";
     EXPECT_LT(menu.x, Screen::size().x * 0.1f) << "at the bar's left";
     EXPECT_LT(restart.center().x, Screen::size().x * 0.3f) << "the menu opens below its button";
+}
+
+// In the energy village the button that each placed device leaves, to hear of it again, stands low at the right beside
+// the tray, below the horizon over which the village's picture writes the names of its places: it stood at the top
+// right over the river's name, hiding its plate, on 16:9 and 2:1 screens.
+TEST(M230001121Village, EachDevicesButtonStandsBelowTheVillagesNamesBesideTheTray) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        const auto choose = [&](const String& name) {
+            driver.until(name, 60);
+            driver.tap(name);
+            driver.wait(0.3f);
+        };
+        driver.launch("m230001121");
+        for (const char* step : {"시작하기", "찾아보기", "Spot_Korea", "다음"}) choose(step);
+        for (const char* spot : {"Spot_North", "Spot_North", "Spot_South"}) {
+            choose(spot);
+            choose("확인");
+        }
+        choose("다음으로 ▶");
+        choose("찾아보기");
+        driver.stroke("Slider_Earth", {Vec2(200, 0)});
+        for (const char* step : {"Spot_Jeju", "확인", "Spot_NewYork", "확인", "알아보기", "Pic_0", "Pic_1", "Pic_2",
+                                 "에너지 마을로", "시작"})
+            choose(step);
+        for (const char* device : {"Solar", "Wind", "Water"}) {
+            SCOPED_TRACE(device);
+            if (String(device) == "Water") driver.stroke("Tray", {Vec2(-90, 0)});
+            driver.drag(String("Item_") + device, String("Box_") + device);
+            driver.until(String("Popup_") + device, 20);
+            choose("확인");
+            const Node& camera = *driver.find("View360Camera");
+            Vec3 ahead = camera.forward();
+            ahead.y = 0;
+            const float horizon =
+                driver.get<Camera>("View360Camera")->worldToScreen(camera.position() + ahead.normalized() * 10).y;
+            const Rect button = Sight::screenArea(*driver.find(String("Info_") + device)).value();
+            EXPECT_LT(button.max().y, horizon) << "the button's top, under the village's names";
+            EXPECT_FALSE(button.overlaps(Sight::screenArea(*driver.find("Tray")).value())) << "the tray";
+        }
+    });
 }
 
 // In the energy village the hill's name shows whole, as much of it as it shows turned away to the south, where the
