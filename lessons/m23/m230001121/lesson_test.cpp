@@ -12,15 +12,32 @@
 namespace vq::app::m230001121 {
 namespace {
 
+/// Taps it once it shows, and lets what it opens come.
+void choose(Driver& driver, const String& name) {
+    driver.until(name, 60);
+    driver.tap(name);
+    driver.wait(0.3f);
+}
+
+/// From the launch through Korea's seasons and spots and the globe's turning to Jeju's and New York's answers.
+void toNewYorksAnswer(Driver& driver) {
+    driver.launch("m230001121");
+    for (const char* step : {"시작하기", "찾아보기", "Spot_Korea", "다음"}) choose(driver, step);
+    for (const char* spot : {"Spot_North", "Spot_North", "Spot_South"}) {
+        choose(driver, spot);
+        choose(driver, "확인");
+    }
+    choose(driver, "다음으로 ▶");
+    choose(driver, "찾아보기");
+    driver.stroke("Slider_Earth", {Vec2(200, 0)});
+    for (const char* step : {"Spot_Jeju", "확인", "Spot_NewYork", "확인"}) choose(driver, step);
+}
+
 /// Plays the exploration by touch, as a pupil would.
 class M230001121 : public testing::Test {
 protected:
     bool shown(const String& name) { return driver.find(name)->activeInHierarchy(); }
-    void choose(const String& name) {
-        driver.until(name, 60);
-        driver.tap(name);
-        driver.wait(0.3f);
-    }
+    void choose(const String& name) { m230001121::choose(driver, name); }
     Ref<GameController> game() { return driver.get<GameController>("Game"); }
 
     Driver driver;
@@ -124,22 +141,7 @@ TEST_F(M230001121, TheKoreaLabelStaysBehindWithTheGlobeWhileAPopupIsUp) {
 // letters with the menu opening from the middle of the screen. The bar spans the top, its button at the left.
 TEST_F(M230001121, TheLastStepsTitleBarSpansTheTopWithItsMenuButtonClearOfTheTitle) {
     ScreenSize screen(1180, 820);
-    driver.launch("m230001121");
-    choose("시작하기");
-    choose("찾아보기");
-    choose("Spot_Korea");
-    choose("다음");
-    for (const char* spot : {"Spot_North", "Spot_North", "Spot_South"}) {
-        choose(spot);
-        choose("확인");
-    }
-    choose("다음으로 ▶");
-    choose("찾아보기");
-    driver.stroke("Slider_Earth", {Vec2(200, 0)});
-    choose("Spot_Jeju");
-    choose("확인");
-    choose("Spot_NewYork");
-    choose("확인");
+    toNewYorksAnswer(driver);
     driver.until("Popup_Guid_4", 10);
     choose("Btn_Menu");
     driver.until("Btn_Restart", 5);
@@ -159,29 +161,14 @@ TEST_F(M230001121, TheLastStepsTitleBarSpansTheTopWithItsMenuButtonClearOfTheTit
 // right over the river's name, hiding its plate, on 16:9 and 2:1 screens.
 TEST(M230001121Village, EachDevicesButtonStandsBelowTheVillagesNamesBesideTheTray) {
     onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
-        const auto choose = [&](const String& name) {
-            driver.until(name, 60);
-            driver.tap(name);
-            driver.wait(0.3f);
-        };
-        driver.launch("m230001121");
-        for (const char* step : {"시작하기", "찾아보기", "Spot_Korea", "다음"}) choose(step);
-        for (const char* spot : {"Spot_North", "Spot_North", "Spot_South"}) {
-            choose(spot);
-            choose("확인");
-        }
-        choose("다음으로 ▶");
-        choose("찾아보기");
-        driver.stroke("Slider_Earth", {Vec2(200, 0)});
-        for (const char* step : {"Spot_Jeju", "확인", "Spot_NewYork", "확인", "알아보기", "Pic_0", "Pic_1", "Pic_2",
-                                 "에너지 마을로", "시작"})
-            choose(step);
+        toNewYorksAnswer(driver);
+        for (const char* step : {"알아보기", "Pic_0", "Pic_1", "Pic_2", "에너지 마을로", "시작"}) choose(driver, step);
         for (const char* device : {"Solar", "Wind", "Water"}) {
             SCOPED_TRACE(device);
             if (String(device) == "Water") driver.stroke("Tray", {Vec2(-90, 0)});
             driver.drag(String("Item_") + device, String("Box_") + device);
             driver.until(String("Popup_") + device, 20);
-            choose("확인");
+            choose(driver, "확인");
             const Node& camera = *driver.find("View360Camera");
             Vec3 ahead = camera.forward();
             ahead.y = 0;
