@@ -165,6 +165,33 @@ TEST(E141002004, TheScatteredLayersLieClearOfTheHintButton) {
     });
 }
 
+// Once the puzzle is solved the height plates lie clear of the hint button, which stays: on a 4:3 tablet the button
+// stood on the low mountain's "200 m", and on a 16:9 screen the plate's corner ran under it.
+TEST(E141002004, TheSolvedMountainsHeightPlatesLieClearOfTheHintButton) {
+    onEachScreen({{1024, 768}, {1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e141002004");
+        driver.tap("마커 없이 보기");
+        for (const int mountain : {0, 1}) {
+            SCOPED_TRACE(mountain);
+            if (mountain == 1) driver.tap("nextMarkerButton");
+            driver.until("Real_" + std::to_string(mountain));
+            driver.tap("quizButton");
+            driver.until("PuzzleBox");
+            for (const char* piece : {"mount4", "mount3", "mount2", "mount1"}) driver.drag(piece, "PuzzleBox");
+            driver.wait(1);
+            ASSERT_TRUE(driver.isVisible("hintButton"));
+            const Rect hint = *Sight::screenArea(*driver.find("hintButton"));
+            for (int i = 1; i <= 4; ++i) {
+                const String plate = formatText("Heights_{0}/Height_{1}", mountain, i);
+                ASSERT_TRUE(driver.isVisible(plate));
+                const Rect both = Sight::screenArea(*driver.find(plate))->intersection(hint);
+                EXPECT_FALSE(both.width > 0 && both.height > 0) << i * 100 << " m lies under the hint button";
+            }
+            driver.tap("contourButton");
+        }
+    });
+}
+
 // The height plates "100 m" to "400 m" read at 12 px or more, with the card and without it, and none lies on another:
 // their letters were 6 px high, and on the right "400 m" and "200 m" overlapped.
 TEST(E141002004, TheHeightPlatesReadAndLieApart) {
