@@ -27,6 +27,27 @@ TEST(E151002013, AFingerDragsTheYardRoundAndTheExitLeaves) {
     driver.untilScene("Main", 5);
 }
 
+// The school that the pupil faces first shows its roof, windows, door and a name that reads, on the screen and in each
+// eye of the viewer, where it stood a bare beige block with the menu's buttons on it.
+TEST(E151002013, TheSchoolAheadShowsItsFrontAndItsName) {
+    onEachScreen({{1024, 600}, {1280, 720}}, [](Driver& driver, int, int) {
+        for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+            SCOPED_TRACE(mode);
+            enterVrMenuLesson(driver, "e151002013", mode);
+            driver.until("School");
+            for (const char* part : {"SchoolRoof", "SchoolDoor", "WindowLow_1", "WindowHigh_6"})
+                EXPECT_TRUE(driver.isVisible(part)) << part;
+            ASSERT_TRUE(driver.isVisible("SchoolName/NamePlate/Text"));
+            driver.checksLetterSizes = true;
+            EXPECT_NO_THROW(driver.checkScreen());
+            driver.checksLetterSizes = false;
+            driver.gaze("ExitBtn");
+            driver.wait(2);
+            driver.untilScene("Main", 5);
+        }
+    });
+}
+
 // In the viewer the yard's three signs, where the pupil turns to each, read in each eye: on a 4:3 tablet and on a
 // small one their words stood 9 pixels high.
 TEST(E151002013Viewer, EachSignReadsInEachEye) {
