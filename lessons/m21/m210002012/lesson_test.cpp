@@ -7,6 +7,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/marks.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m210002012 {
@@ -243,6 +244,36 @@ TEST(M210002012, WithoutTheCardTheMapStandsBeforeTheCameraAndItsSitesOpen) {
     tour.expectMapReads();
     // Back on the map, its hint tells again how to open a site.
     EXPECT_TRUE(driver.isVisible("MainHint"));
+}
+
+// Without the card each site's model stands whole before the camera, clear of its caption, with its camera spots read:
+// from the second site on the models stood at their full size, Hallasan filling the screen and running under the
+// caption and off its bottom edge.
+TEST(M210002012, WithoutTheCardEachSitesModelStandsWholeAboveItsCaption) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        driver.checksLetterSizes = true;
+        driver.launch("m210002012");
+        driver.tap("시작하기");
+        driver.tap("마커 없이 보기");
+        driver.wait(2.5f);
+        for (int site = 1; site <= 7; ++site) {
+            SCOPED_TRACE(site);
+            driver.tap(formatText("Pin_{0}", site));
+            driver.wait(0.4f);
+            driver.tap(formatText("Btn_Enter_{0}", site));
+            driver.wait(0.5f);
+            driver.tap("🧊 3D 모형");
+            driver.wait(3);
+            Sight::lookAgain();
+            const Rect model = *Sight::screenArea(*driver.find(formatText("Model_{0}", site)));
+            EXPECT_TRUE(model.x >= 0 && model.y >= 0 && model.max().x <= width && model.max().y <= height)
+                << "off the screen";
+            const Rect both = model.intersection(*Sight::screenArea(*driver.find("BottomText")));
+            EXPECT_FALSE(both.width > 0 && both.height > 0) << "under the caption";
+            driver.tap("🗺️ 지도로");
+            driver.wait(2);
+        }
+    });
 }
 
 // Back to the map from a site whose model was shown on the card, the card taken away since, the map comes at its
