@@ -121,6 +121,62 @@ TEST(M220001024, WithoutAMarkerTheSlotsLieClearOfTheButtons) {
     });
 }
 
+// The check's verdict, wrong or right, stands clear of the atoms' box and the molecule, with the card and without it:
+// on a 4:3 tablet it lay at the bottom left over the box's end, on the hydrogen's name. Carbon dioxide, the widest,
+// reaches furthest to the side.
+TEST(M220001024, TheVerdictLiesClearOfTheAtomsBoxAndTheMolecule) {
+    onEachScreen({{1024, 768}, {1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
+        for (const bool withMarker : {true, false}) {
+            SCOPED_TRACE(withMarker ? "on the card" : "without the card");
+            driver.launch("m220001024");
+            driver.tap("시작하기");
+            if (withMarker) {
+                driver.marker("Molecule");
+            } else {
+                driver.until("Btn_NoMarker");
+                driver.tap("마커 없이 보기");
+            }
+            driver.wait(3);  // the model glides to its place
+            // The box, seen by its own camera.
+            const Bounds board = driver.get<Renderer>("Board")->bounds();
+            const Vec2 low = driver.get<Camera>("PanelCamera")->worldToScreen(board.min()).xy();
+            const Vec2 high = driver.get<Camera>("PanelCamera")->worldToScreen(board.max()).xy();
+            const Rect box(std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                           std::abs(high.y - low.y));
+            const auto expectClear = [&](const String& verdict, const String& key) {
+                Sight::lookAgain();
+                ASSERT_TRUE(driver.isVisible(verdict));
+                const Rect card = *Sight::screenArea(*driver.find(verdict));
+                const auto apart = [&](const Rect& other) {
+                    const Rect both = card.intersection(other);
+                    return !(both.width > 0 && both.height > 0);
+                };
+                EXPECT_TRUE(apart(box)) << verdict << " lies on the atoms' box";
+                for (int i = 0; i < 3; ++i) {
+                    const String slot = formatText("Slot_{0}_{1}", key, i);
+                    EXPECT_TRUE(apart(*Sight::screenArea(*driver.find(slot)))) << verdict << " lies on " << slot;
+                }
+            };
+            dropAtom(driver, O, "Slot_Water_0");
+            dropAtom(driver, H, "Slot_Water_1");
+            dropAtom(driver, C, "Slot_Water_2");
+            driver.tap("Btn_Check_Water");
+            expectClear("Retry", "Water");
+            driver.tap("닫기");
+            dropAtom(driver, H, "Slot_Water_2");
+            driver.tap("Btn_Check_Water");
+            expectClear("Done_Water", "Water");
+            driver.tap("Btn_Carbon");
+            driver.wait(3);
+            dropAtom(driver, O, "Slot_Carbon_0");
+            dropAtom(driver, C, "Slot_Carbon_1");
+            dropAtom(driver, O, "Slot_Carbon_2");
+            driver.tap("Btn_Check_Carbon");
+            expectClear("Done_Carbon", "Carbon");
+        }
+    });
+}
+
 TEST(M220001024, AtomsDraggedIntoTheSlotsAreJudgedAndTheCheckTellsWhenTheMoleculeIsRight) {
     Driver driver;
     driver.launch("m220001024");
