@@ -2,6 +2,7 @@
 
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "lessons/m22/m220001024/element_placement.h"
 #include "tools/drive/driver.h"
@@ -175,6 +176,32 @@ TEST(M220001024, TheVerdictLiesClearOfTheAtomsBoxAndTheMolecule) {
             expectClear("Done_Carbon", "Carbon");
         }
     });
+}
+
+// An atom dropped on its slot hides the slot's ghost whole, where the two spheres were one size and the nitrogen and
+// the hydrogens showed speckled and pale through the ghost until the check.
+TEST(M220001024, ADroppedAtomHidesItsSlotsGhost) {
+    Driver driver;
+    driver.launch("m220001024");
+    driver.tap("시작하기");
+    driver.marker("Molecule");
+    driver.wait(0.5f);
+    for (const auto& [button, key, atoms] : {std::tuple("Btn_Water", "Water", std::vector{O, H, H}),
+                                             std::tuple("Btn_Carbon", "Carbon", std::vector{O, C, O}),
+                                             std::tuple("Btn_Ammonia", "Ammonia", std::vector{N, H, H, H})}) {
+        driver.tap(button);
+        driver.wait(2);
+        for (std::size_t i = 0; i < atoms.size(); ++i) {
+            const String name = formatText("Slot_{0}_{1}", key, i);
+            dropAtom(driver, atoms[i], name);
+            const Ref<Node> copy = slot(driver, name)->m_objCopy;
+            ASSERT_TRUE(copy) << name;
+            EXPECT_TRUE(driver.get<MeshRenderer>(name)->enabled()) << name << " shows its ghost until the check";
+            const Vec3 ghost = driver.get<MeshRenderer>(name)->bounds().size;
+            const Vec3 atom = copy->get<MeshRenderer>()->bounds().size;
+            EXPECT_LT(ghost.x, atom.x * 0.99f) << "the ghost of " << name << " reaches the atom's surface";
+        }
+    }
 }
 
 TEST(M220001024, AtomsDraggedIntoTheSlotsAreJudgedAndTheCheckTellsWhenTheMoleculeIsRight) {
