@@ -3,6 +3,8 @@
 #include "engine/render/drawn_record.h"
 #include "lessons/m22/m222002040/population.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::m222002040 {
@@ -80,6 +82,35 @@ TEST(M222002040, TheFiguresNamesStartAtOneEdge) {
         edges.add(letters.at(Eye::None).x);
     }
     for (const float edge : edges) EXPECT_NEAR(edge, edges[0], 1) << "a name starts further in";
+}
+
+// The celebration of a finished graph shows over its popup, in the band where the drag hint stood, where it stood on
+// the card behind the popup: hidden whole on a wide screen, its top edge peeking over the popup on a 4:3 tablet.
+TEST(M222002040, TheFinishedGraphsCelebrationShowsOverItsPopup) {
+    onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
+        start(driver);
+        driver.until("Pyramid", 30);
+        driver.tap("Pyramid");
+        driver.until("DragHelper", 60);
+        const Ref<GraphPopupController> graph = driver.get<GraphPopupController>("DevelopingCountryPopup");
+        driver.waitFor([&] { return graph->EnableDraging(); }, "dragging", 30);
+        driver.stroke("Graph", {Vec2(260, 0)});
+        driver.wait(1);
+        DrawnRecord::survey();
+        int window = -1;
+        for (const Ref<Graphic>& part : driver.find("DevelopingCountryPopup/Window")->getAllInChildren<Graphic>())
+            for (const DrawnShape& shape : DrawnRecord::of(*part)) window = std::max(window, shape.order);
+        const Rect card = *Sight::screenArea(*driver.find("DevelopingCountryPopup/Window"));
+        int drawn = 0;
+        for (const Ref<Graphic>& part : driver.find("celebration_effect")->getAllInChildren<Graphic>()) {
+            for (const DrawnShape& shape : DrawnRecord::of(*part)) {
+                ++drawn;
+                EXPECT_GT(shape.order, window) << "the celebration lies under the popup";
+                EXPECT_TRUE(card.contains(shape.area.center())) << "the celebration stands off the popup";
+            }
+        }
+        EXPECT_GT(drawn, 0) << "the celebration is not drawn";
+    });
 }
 
 TEST(M222002040, PlaysFromItsMarkerThroughTheFourStepsToItsExit) {
