@@ -1,11 +1,33 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "lessons/e14/e141002004/contour.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e141002004 {
+
+namespace {
+
+/// Without the card, opens each mountain's puzzle in turn, `atEach` with the mountain's number there, and goes back to
+/// its contours.
+void eachMountainsPuzzle(Driver& driver, const std::function<void(int)>& atEach) {
+    driver.launch("e141002004");
+    driver.tap("마커 없이 보기");
+    for (const int mountain : {0, 1}) {
+        SCOPED_TRACE(mountain);
+        if (mountain == 1) driver.tap("nextMarkerButton");
+        driver.until("Real_" + std::to_string(mountain));
+        driver.tap("quizButton");
+        driver.until("PuzzleBox");
+        atEach(mountain);
+        driver.tap("contourButton");
+    }
+}
+
+}  // namespace
 
 TEST(E141002004, StacksTheLayersInOrderIntoTheBox) {
     Driver driver;
@@ -136,14 +158,7 @@ TEST(E141002004, TheScatteredLayersLeaveTheBoxsLabelInSightAndStayOnTheScreen) {
 // instead: on a 4:3 tablet the lowest layer ran under it.
 TEST(E141002004, TheScatteredLayersLieClearOfTheHintButton) {
     onEachScreen({{1366, 1024}, {1024, 768}, {2160, 1080}, {1280, 720}, {2400, 1080}}, [](Driver& driver, int, int) {
-        driver.launch("e141002004");
-        driver.tap("마커 없이 보기");
-        for (const int mountain : {0, 1}) {
-            SCOPED_TRACE(mountain);
-            if (mountain == 1) driver.tap("nextMarkerButton");
-            driver.until("Real_" + std::to_string(mountain));
-            driver.tap("quizButton");
-            driver.until("PuzzleBox");
+        eachMountainsPuzzle(driver, [&](int mountain) {
             driver.wait(0.5f);
             const Rect hint = *Sight::screenArea(*driver.find("hintButton"));
             for (const char* piece : {"mount1", "mount2", "mount3", "mount4"}) {
@@ -160,8 +175,7 @@ TEST(E141002004, TheScatteredLayersLieClearOfTheHintButton) {
                 }
                 EXPECT_EQ(under, 0) << piece << " lies under the hint button";
             }
-            driver.tap("contourButton");
-        }
+        });
     });
 }
 
@@ -169,14 +183,7 @@ TEST(E141002004, TheScatteredLayersLieClearOfTheHintButton) {
 // stood on the low mountain's "200 m", and on a 16:9 screen the plate's corner ran under it.
 TEST(E141002004, TheSolvedMountainsHeightPlatesLieClearOfTheHintButton) {
     onEachScreen({{1024, 768}, {1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
-        driver.launch("e141002004");
-        driver.tap("마커 없이 보기");
-        for (const int mountain : {0, 1}) {
-            SCOPED_TRACE(mountain);
-            if (mountain == 1) driver.tap("nextMarkerButton");
-            driver.until("Real_" + std::to_string(mountain));
-            driver.tap("quizButton");
-            driver.until("PuzzleBox");
+        eachMountainsPuzzle(driver, [&](int mountain) {
             for (const char* piece : {"mount4", "mount3", "mount2", "mount1"}) driver.drag(piece, "PuzzleBox");
             driver.wait(1);
             ASSERT_TRUE(driver.isVisible("hintButton"));
@@ -187,8 +194,7 @@ TEST(E141002004, TheSolvedMountainsHeightPlatesLieClearOfTheHintButton) {
                 const Rect both = Sight::screenArea(*driver.find(plate))->intersection(hint);
                 EXPECT_FALSE(both.width > 0 && both.height > 0) << i * 100 << " m lies under the hint button";
             }
-            driver.tap("contourButton");
-        }
+        });
     });
 }
 
