@@ -3,6 +3,8 @@
 #include "lessons/e15/e152002122/spot_tour.h"
 #include "lessons/e15/e152002122/temple_site.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e152002122 {
@@ -11,6 +13,39 @@ namespace {
 String pictureOf(Driver& driver, const String& bubble) {
     const Shared<Texture> sprite = driver.get<SpriteRenderer>(bubble)->sprite;
     return sprite ? sprite->name() : String();
+}
+
+/// How high the words of a shown bubble stand on the screen, in pixels: its shortest line at the size that the bubble
+/// is drawn. A line is a run of rows that painting the picture without its words changes by more than a twentieth of
+/// the busiest row, so that the few pixels where two lines nearly touch part them.
+float bubbleLetters(Driver& driver, const String& bubble) {
+    const Ref<SpriteRenderer> renderer = driver.get<SpriteRenderer>(bubble);
+    const Shared<Texture> picture = renderer->sprite;
+    PictureStandIn blank = *picture;
+    blank.caption = " ";
+    const Bitmap with = picture->paint(), without = blank.paint();
+    List<int> inked;
+    for (int y = 0; y < with.height(); ++y) {
+        int count = 0;
+        for (int x = 0; x < with.width(); ++x) count += with.pixel(x, y) != without.pixel(x, y);
+        inked.add(count);
+    }
+    const int busiest = *std::max_element(inked.begin(), inked.end());
+    int shortest = with.height(), run = 0;
+    for (int y = 0; y <= with.height(); ++y) {
+        if (y < with.height() && inked[y] * 20 > busiest) {
+            ++run;
+        } else if (run > 0) {
+            shortest = std::min(shortest, run);
+            run = 0;
+        }
+    }
+    // The bubble turns to the eye, its height upright in the view.
+    Node& node = renderer->node();
+    const Camera& eye = *Camera::main();
+    const Vec3 half = eye.node().up() * node.worldMatrix().transformVector({0, renderer->size.y / 2, 0}).length();
+    const float shown = eye.worldToScreen(node.position() + half).y - eye.worldToScreen(node.position() - half).y;
+    return shortest * shown / with.height();
 }
 
 /// Carries the avatar to just before a place of the restored site, as a walk there would, and lets the triggers see it.
@@ -355,6 +390,33 @@ TEST(E152002122, ToursTheMiReukSpotsAndHearsTheirNpc) {
     driver.tap("TourMiReuk/MenuCanvas/menuBtn/Menu/main");
     driver.until("Choices");
     EXPECT_FALSE(driver.find("3DObjects/TourMiReuk")->activeInHierarchy());
+}
+
+// On a small tablet the words of each bubble read, from the guide's in the ruins to the people's of the rebuilt site.
+TEST(E152002122, TheBubblesWordsReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    openSite(driver, "MiReuk");
+    const String view = "MiReuk/360Object/";
+    driver.tap(view + "Npc/mark");
+    for (int line = 0; line < 3; ++line) {
+        const String speaker = view + (driver.isVisible(view + "Npc/dialog") ? "Npc/dialog" : "Me/dialog");
+        EXPECT_GE(bubbleLetters(driver, speaker), ScreenCheck::smallestLetters) << pictureOf(driver, speaker);
+        driver.tap(speaker);
+    }
+    driver.until("Restore");
+    driver.tap("Restore");
+    driver.until("MiReuk0", 10);
+    driver.tap("MiReuk0/Window/ok");
+    driver.until("Joystick");
+    const String npc = "MiReuk/realObject/Npc/Npc1";
+    carryTo(driver, npc);
+    driver.tap(npc + "/mark");
+    for (int line = 0; line < 2; ++line) {
+        const String speaker = driver.isVisible(npc + "/dialog") ? npc + "/dialog" : String("Player/Me/dialog");
+        EXPECT_GE(bubbleLetters(driver, speaker), ScreenCheck::smallestLetters) << pictureOf(driver, speaker);
+        talk(driver, npc, 1);
+    }
 }
 
 }  // namespace
