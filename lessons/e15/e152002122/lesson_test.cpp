@@ -15,11 +15,12 @@ String pictureOf(Driver& driver, const String& bubble) {
     return sprite ? sprite->name() : String();
 }
 
-/// How high the words of a shown bubble stand on the screen, in pixels: its shortest line at the size that the bubble
-/// is drawn. A line is a run of rows that painting the picture without its words changes by more than a twentieth of
-/// the busiest row, so that the few pixels where two lines nearly touch part them.
-float bubbleLetters(Driver& driver, const String& bubble) {
-    const Ref<SpriteRenderer> renderer = driver.get<SpriteRenderer>(bubble);
+/// How high the words of a shown bubble or mark stand on the screen, in pixels: its shortest line at the size that the
+/// picture is drawn, or the whole picture's height where it has no words. A line is a run of rows that painting the
+/// picture without its words changes by more than a twentieth of the busiest row, so that the few pixels where two
+/// lines nearly touch part them.
+float letterPixelsOn(Driver& driver, const String& picked) {
+    const Ref<SpriteRenderer> renderer = driver.get<SpriteRenderer>(picked);
     const Shared<Texture> picture = renderer->sprite;
     PictureStandIn blank = *picture;
     blank.caption = " ";
@@ -392,16 +393,18 @@ TEST(E152002122, ToursTheMiReukSpotsAndHearsTheirNpc) {
     EXPECT_FALSE(driver.find("3DObjects/TourMiReuk")->activeInHierarchy());
 }
 
-// On a small tablet the words of each bubble read, from the guide's in the ruins to the people's of the rebuilt site.
-TEST(E152002122, TheBubblesWordsReadOnASmallTablet) {
+// On a small tablet the words of each bubble and mark read, from the guide's in the ruins to the people's of the
+// rebuilt site.
+TEST(E152002122, TheWordsOfBubblesAndMarksReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     Driver driver;
     openSite(driver, "MiReuk");
     const String view = "MiReuk/360Object/";
+    EXPECT_GE(letterPixelsOn(driver, view + "Npc/mark"), ScreenCheck::smallestLetters);
     driver.tap(view + "Npc/mark");
     for (int line = 0; line < 3; ++line) {
         const String speaker = view + (driver.isVisible(view + "Npc/dialog") ? "Npc/dialog" : "Me/dialog");
-        EXPECT_GE(bubbleLetters(driver, speaker), ScreenCheck::smallestLetters) << pictureOf(driver, speaker);
+        EXPECT_GE(letterPixelsOn(driver, speaker), ScreenCheck::smallestLetters) << pictureOf(driver, speaker);
         driver.tap(speaker);
     }
     driver.until("Restore");
@@ -411,10 +414,11 @@ TEST(E152002122, TheBubblesWordsReadOnASmallTablet) {
     driver.until("Joystick");
     const String npc = "MiReuk/realObject/Npc/Npc1";
     carryTo(driver, npc);
+    EXPECT_GE(letterPixelsOn(driver, npc + "/mark"), ScreenCheck::smallestLetters) << pictureOf(driver, npc + "/mark");
     driver.tap(npc + "/mark");
     for (int line = 0; line < 2; ++line) {
         const String speaker = driver.isVisible(npc + "/dialog") ? npc + "/dialog" : String("Player/Me/dialog");
-        EXPECT_GE(bubbleLetters(driver, speaker), ScreenCheck::smallestLetters) << pictureOf(driver, speaker);
+        EXPECT_GE(letterPixelsOn(driver, speaker), ScreenCheck::smallestLetters) << pictureOf(driver, speaker);
         talk(driver, npc, 1);
     }
 }
