@@ -394,4 +394,32 @@ TEST(M231001079, TheContentListMarksEachReflexOnce) {
     EXPECT_TRUE(list.isAllComplete());
 }
 
+// Whichever letter the pupil opens, on a tablet or a phone, the path that lights up on the model shows clear of the
+// unit's panel beside it and of the hint above it: the brain at the head's top, the nerves along the arms.
+TEST(M231001079, EachUnitsPathLightsUpClearOfThePanelAndTheHint) {
+    const auto sizes = {std::pair(1280, 720), std::pair(1024, 768), std::pair(1024, 600), std::pair(2160, 1080)};
+    onEachScreen(sizes, [](Driver& driver, int, int) {
+        toTheMenuPastTheMission(driver);
+        for (const char* tag : {"A", "B", "C", "D", "E"}) {
+            driver.tap(formatText("Btn_Menu_{0}", tag));
+            driver.until(formatText("Txt_Reflection_{0}", tag));
+            driver.wait(3);  // the whole path has lit up
+            const Rect panel = *Sight::screenArea(*driver.find("UI_DescriptionPanel_Detail"));
+            const Rect hint = *Sight::screenArea(*driver.find("Static_UI_Canvas/Guide"));
+            int lit = 0;
+            for (const char* path :
+                 {"Path_Sense", "Path_Spinal", "Path_Medulla", "Path_Midbrain", "Path_Brain", "Path_Motor"}) {
+                if (!driver.isVisible(path)) continue;
+                ++lit;
+                const Rect seen = *Sight::screenArea(*driver.find(path));
+                EXPECT_FALSE(seen.overlaps(panel)) << tag << ": " << path << " runs under the panel";
+                EXPECT_FALSE(seen.overlaps(hint)) << tag << ": " << path << " runs under the hint";
+            }
+            EXPECT_EQ(lit, 3) << tag;
+            driver.tap("UI_DescriptionPanel_Detail/Btn_Previous");
+            driver.until(formatText("Btn_Menu_{0}", tag));
+        }
+    });
+}
+
 }  // namespace vq::app::m231001079_script
