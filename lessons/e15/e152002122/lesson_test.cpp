@@ -393,6 +393,18 @@ TEST(E152002122, ToursTheMiReukSpotsAndHearsTheirNpc) {
     EXPECT_FALSE(driver.find("3DObjects/TourMiReuk")->activeInHierarchy());
 }
 
+// The ruins' hint asks for the mark over the guide's head while it shows, and gives way with it once the guide talks.
+TEST(E152002122, TheRuinsHintGoesWithTheGuidesMark) {
+    Driver driver;
+    openSite(driver, "MiReuk");
+    const String view = "MiReuk/360Object/";
+    EXPECT_TRUE(driver.isVisible(view + "UiCanvas/bg/Hint"));
+    driver.tap(view + "Npc/mark");
+    driver.until(view + "Npc/dialog");
+    EXPECT_FALSE(driver.isVisible(view + "Npc/mark"));
+    EXPECT_FALSE(driver.isVisible(view + "UiCanvas/bg/Hint")) << "it asks for a mark that has gone";
+}
+
 // On a small tablet the words of each bubble and mark read, from the guide's in the ruins to the people's of the
 // rebuilt site.
 TEST(E152002122, TheWordsOfBubblesAndMarksReadOnASmallTablet) {

@@ -12,6 +12,11 @@ void playFromStart(const Ref<Animator>& animator, const String& state) {
 
 }  // namespace
 
+/// The 360 view's hint to tap the guide's mark, shown while the mark is.
+void NpcDialogController::viewHint(bool shown) {
+    if (const Ref<Node> hint = node().parent()->find("UiCanvas/bg/Hint")) hint->setActive(shown);
+}
+
 void NpcDialogController::wake() {
     vrMode_ = node().parent()->name() == "360Object";
     if (vrMode_) {
@@ -55,6 +60,7 @@ void NpcDialogController::onEnable() {
     if (vrMode_) {
         vrNpcMark->show();
         vrNpcDialog->hide();
+        viewHint(true);
         currentCamera = node().parent()->find("Camera")->get<Camera>();
         vrNpcDialogSprite->sprite = vrBaseNpcDialogSprite;
     } else {
@@ -188,6 +194,7 @@ void NpcDialogController::Dialog_View_Open() {
     if (npcName == "Npc") {
         vrNpcDialog->show();
         vrNpcMark->hide();
+        viewHint(false);  // it asks for the mark, which has gone
         playFromStart(vrNpcAni, talkingState());
         audio().Narration_Sound(atMiReuk ? 14 : 23);
         return;

@@ -160,6 +160,7 @@ private:
     void advanceMiReuk(int k, int line, int guide);
     void advanceHwangnyong(int k, int line, int guide);
     void restorePanel();
+    void viewHint(bool shown);
 
     bool vrMode_ = false;
 
