@@ -6,6 +6,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::m232001085 {
 
@@ -305,6 +306,23 @@ TEST(M232001085, TheGeneratorStandsClearOfTheMissionsControls) {
                 ASSERT_TRUE(seen) << part;
                 EXPECT_FALSE(seen->overlaps(*over)) << part << " under " << control;
             }
+            driver.tap("Btn_ReturnLobby");
+            driver.until("UI_MissionMenu");
+        }
+    });
+}
+
+// On the screen of a phone or a wide tablet the generator stands whole in the view of the crank and of the foot pad,
+// where in the crank's view its coil ran past the right edge.
+TEST(M232001085, TheGeneratorStandsWholeOnAWideScreen) {
+    onEachScreen({{1280, 720}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
+        toLobby(driver);
+        for (const char* mission : {"Btn_Mission1", "Btn_Mission3"}) {
+            SCOPED_TRACE(mission);
+            driver.tap(mission);
+            driver.until("Btn_ReturnLobby");
+            for (const char* part : {"Generator/Body", "Generator/Coil", "Generator/Gauge"})
+                EXPECT_EQ(modelsOutsideTheScreen(*driver.find(part)), List<String>{});
             driver.tap("Btn_ReturnLobby");
             driver.until("UI_MissionMenu");
         }
