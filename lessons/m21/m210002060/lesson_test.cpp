@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "frameworks/panel_kit/pupil_test.h"
 #include "lessons/m21/m210002060/tour.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::m210002060 {
@@ -221,4 +223,31 @@ INSTANTIATE_TEST_SUITE_P(Modes, M210002060, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Touch"; });
 
 }  // namespace
+// The name of each place stands on a tag some 12° above the level of the eyes, beside the landmark ahead; the row of
+// the place's buttons keeps below it, where it stood a few degrees higher and hid all or part of the name.
+TEST(M210002060Pieces, EachPlacesButtonsStandBelowTheTagOfItsName) {
+    Driver driver;
+    driver.launch("m210002060");
+    driver.tap("시작하기");
+    driver.tap("📱 화면으로 보기");
+    driver.tap("출발");
+    driver.tap("🏮 장터로 가기");
+    for (const char* place : {"Area1", "Area2", "Area3", "Area4", "Area5"}) {
+        SCOPED_TRACE(place);
+        driver.tap("Btn_Map");
+        driver.tap(String("Btn_Map_") + place);
+        const Ref<Node> row = driver.find(String("Areas/") + place + "/Row");
+        driver.waitFor([&] { return driver.isVisible(row->child(0)); }, place, 5);
+        const Camera& camera = *Camera::main();
+        const Vec3 eye = camera.node().position();
+        for (const Ref<Node>& button : row->children()) {
+            const std::optional<Rect> area = Sight::screenArea(*button);
+            if (!area) continue;
+            const Vec3 top = camera.screenToWorld(Vec3(area->center().x, area->max().y, 3)) - eye;
+            EXPECT_LT(toDegrees(std::asin(top.y / top.length())), 9)
+                << button->name() << " reaches up to the name's tag";
+        }
+    }
+}
+
 }  // namespace vq::app::m210002060
