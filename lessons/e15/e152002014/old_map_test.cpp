@@ -184,6 +184,24 @@ TEST_F(E152002014, TheListSnapsToABookThatOpensFoldsAndRaisesItsMountains) {
     EXPECT_EQ(oneBook()->SeasonIndex, -21);
 }
 
+// As a book of mountains opens, the hint to raise them stands under the slider, clear of the slider's caption, its
+// track and the book's badge, where along the top it lay over the slider's caption.
+TEST_F(E152002014, TheHintToRaiseABooksMountainsStandsClearOfTheSlider) {
+    driver.tap("Btn_OneBook");
+    driver.until("Btn_Open", 11);
+    driver.stroke("ListBook_3", {Vec2(0, 900), Vec2(0, 900), Vec2(0, 900)});
+    driver.wait(1);
+    driver.tap("Btn_Open");
+    driver.until("Slider_Book", 2.5f);
+    ASSERT_TRUE(driver.isVisible("BookSliderHint"));
+    Sight::lookAgain();
+    const Rect hint = *Sight::screenArea(*driver.find("BookSliderHint"));
+    for (const char* other : {"Slider_Book/Caption", "Slider_Book/Handle Slide Area", "State_Open"}) {
+        ASSERT_TRUE(driver.isVisible(other)) << other;
+        EXPECT_FALSE(hint.overlaps(*Sight::screenArea(*driver.find(other)))) << other;
+    }
+}
+
 // The count of the first ten books and its suffix stand apart whatever the number.
 TEST_F(E152002014, EachBookCountStandsClearOfItsSuffix) {
     driver.tap("Btn_OneBook");
