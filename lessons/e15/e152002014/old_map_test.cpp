@@ -202,6 +202,27 @@ TEST_F(E152002014, TheHintToRaiseABooksMountainsStandsClearOfTheSlider) {
     }
 }
 
+// An opened book's name stands whole within the screen, clear of the home button, on a wide screen and on a 4:3
+// tablet: over the book's middle it stood at the screen's left, under the home button or past the edge.
+TEST(E152002014Books, AnOpenedBooksNameReadsWholeBesideTheHomeButton) {
+    onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int width, int height) {
+        driver.launch("e152002014");
+        driver.until("Btn_Quit");
+        driver.marker("OldMap");
+        driver.until("Btn_OneBook", 5);
+        driver.tap("Btn_OneBook");
+        driver.until("Btn_Open", 11);
+        driver.tap("Btn_Open");
+        driver.until("BookName_0", 2.5f);
+        Sight::lookAgain();
+        const Rect plate = *Sight::screenArea(*driver.find("BookName_0/Plate"));
+        EXPECT_TRUE(plate.x >= 0 && plate.max().x <= width && plate.y >= 0 && plate.max().y <= height)
+            << "the name runs past the screen's edge";
+        const Rect home = *Sight::screenArea(*driver.find("Btn_Home"));
+        EXPECT_FALSE(plate.overlaps(home)) << "the name lies under the home button";
+    });
+}
+
 // The count of the first ten books and its suffix stand apart whatever the number.
 TEST_F(E152002014, EachBookCountStandsClearOfItsSuffix) {
     driver.tap("Btn_OneBook");
