@@ -5,6 +5,7 @@
 #include "lessons/e14/e141002099/lesson.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e141002099 {
 
@@ -212,6 +213,30 @@ TEST(E141002099Workings, EachPlaysAboveItsCaption) {
             select(driver, "GlobalButtons/Btn_GoFirst");
             untilState(driver, ContentStates::MAP);
             driver.waitFor([&] { return isShown(driver, "Map/ZoomBtn_Ahng"); }, "the map's pins", 3);
+        }
+    }
+}
+
+/// With a working open, its close button stands clear of the caption above it and its name clear of the way back to
+/// the map below, on the screen and in each eye of the viewer: the home button lay over the name "닫기".
+TEST(E141002099Workings, TheCloseButtonStandsBetweenTheCaptionAndTheWayBack) {
+    for (const bool isHMD : {false, true}) {
+        SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+        Driver driver;
+        video_lobby::startInMode(driver, "e141002099", isHMD);
+        untilState(driver, ContentStates::MAP);
+        driver.waitFor([&] { return isShown(driver, "Map/ZoomBtn_Chuk"); }, "the map's pins", 10);
+        visit(driver, "Chuk", ContentStates::PLAY_CHUK);
+        select(driver, "Descriptions/ZoomBtn_Chuk_Airplane");
+        driver.wait(1);
+        const auto inEachEye = [&](const String& name) { return areaInEachEye(*driver.find(name)); };
+        const auto caption = inEachEye("Des_Chuk_Airplane/Caption"), close = inEachEye("Des_Chuk_Airplane/Btn_Close");
+        const auto name = inEachEye("Des_Chuk_Airplane/Btn_Close/Button/Caption");
+        const auto home = inEachEye("GlobalButtons/Btn_GoFirst");
+        ASSERT_EQ(name.size(), isHMD ? 2u : 1u);
+        for (const auto& [eye, words] : name) {
+            EXPECT_FALSE(words.overlaps(home.at(eye))) << "the home button lies on the close button's name";
+            EXPECT_FALSE(close.at(eye).overlaps(caption.at(eye))) << "the close button lies on the caption";
         }
     }
 }
