@@ -153,6 +153,8 @@ void btnctrl2::stopNarration() {
     audiocs->stopAllRoutines();
 }
 
+void btnctrl2::firstHintGoes() { textCanvas->child(2)->hide(); }
+
 void btnctrl2::mark(int topic) {
     charactercs->click = topic;
     charactercs->countryclick();
@@ -280,6 +282,7 @@ void btnctrl2::topic(int c) {
             state = "capital";
             if (c == korea) {
                 nextbutton->hide();
+                firstHintGoes();
                 beforebutton->show();
             } else {
                 show(beforebutton, nextbutton);
@@ -307,6 +310,7 @@ void btnctrl2::topic(int c) {
             state = "geo";
             beforebutton->show();
             nextbutton->hide();
+            firstHintGoes();
             stopNarration();
             preset(45, 8, 5);
             if (c == 0) logInfo("지리적 특성");

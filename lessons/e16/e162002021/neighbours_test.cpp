@@ -51,6 +51,20 @@ protected:
     Driver driver;
 };
 
+// The hint to press the arrow for the next topic leaves with the arrow at a country's last topic, where it still asked
+// for an arrow that was gone.
+TEST_F(E162002021, TheHintToPressTheArrowLeavesWithTheArrow) {
+    choose("China");
+    EXPECT_TRUE(driver.isVisible("FirstHint"));
+    for (const char* state : {"area", "population", "capital"}) next(state);
+    EXPECT_TRUE(driver.isVisible("FirstHint")) << "while there is a next topic";
+    next("geo");
+    EXPECT_FALSE(driver.isVisible("Btn_Next"));
+    EXPECT_FALSE(driver.isVisible("FirstHint"));
+    before("capital");
+    EXPECT_FALSE(driver.isVisible("FirstHint")) << "once read to the end, it does not come back";
+}
+
 TEST_F(E162002021, ChinasTopicsWalkForwardAndBackShowingOnlyTheirOwnObjects) {
     driver.wait(0.2f);
     EXPECT_EQ(clip(), "Nar_19") << "the intro narration";
