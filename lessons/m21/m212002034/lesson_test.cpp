@@ -273,4 +273,18 @@ TEST_F(Elections, TheBarsStepsAreNamedInLettersOfOneSize) {
     }
 }
 
+// On a 4:3 tablet the title's board stands between the hints to look around at the screen's sides, where both lay
+// over its edges.
+TEST_F(Elections, TheTitleStandsBetweenTheHintsToLookAroundOnA43Tablet) {
+    const ScreenSize screen(1024, 768);
+    open("m212002034", false);
+    driver.until("Group_Intro/Title", 5);
+    Sight::lookAgain();
+    const Rect board = *Sight::screenArea(*driver.find("Group_Intro/Title"));
+    for (const char* hint : {"Navi_Left", "Navi_Right"}) {
+        ASSERT_TRUE(driver.isVisible(hint)) << hint;
+        EXPECT_FALSE(board.overlaps(*Sight::screenArea(*driver.find(hint)))) << hint << " lies over the title";
+    }
+}
+
 }  // namespace vq::app::m212002034
