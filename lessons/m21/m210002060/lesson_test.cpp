@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+
 #include <cmath>
+#include <functional>
 
 #include "frameworks/panel_kit/pupil_test.h"
 #include "lessons/m21/m210002060/tour.h"
@@ -9,6 +11,21 @@
 
 namespace vq::app::m210002060 {
 namespace {
+
+/// On the screen, from the market's start opens each of the five places from the map in turn, `atEach` in each.
+void eachPlaceOnTheScreen(Driver& driver, const std::function<void(const char*)>& atEach) {
+    driver.launch("m210002060");
+    driver.tap("시작하기");
+    driver.tap("📱 화면으로 보기");
+    driver.tap("출발");
+    driver.tap("🏮 장터로 가기");
+    for (const char* place : {"Area1", "Area2", "Area3", "Area4", "Area5"}) {
+        SCOPED_TRACE(place);
+        driver.tap("Btn_Map");
+        driver.tap(String("Btn_Map_") + place);
+        atEach(place);
+    }
+}
 
 /// Plays the tour as a pupil would: by taps on the screen, or by resting the gaze in the viewer.
 class M210002060 : public panel_kit::Pupil {
@@ -136,14 +153,7 @@ TEST(M210002060Pieces, ASecondCharacterActionCancelsTheFirstsPopup) {
 // by what it is, where the landmark's plate beneath the tag repeated the place's name.
 TEST(M210002060Pieces, EachPlaceNamesItselfOnceAndItsLandmarkByWhatItIs) {
     Driver driver;
-    driver.launch("m210002060");
-    driver.tap("시작하기");
-    driver.tap("📱 화면으로 보기");
-    driver.tap("출발");
-    driver.tap("🏮 장터로 가기");
-    for (const char* place : {"Area1", "Area2", "Area3", "Area4", "Area5"}) {
-        driver.tap("Btn_Map");
-        driver.tap(String("Btn_Map_") + place);
+    eachPlaceOnTheScreen(driver, [&](const char* place) {
         driver.waitFor([&] { return driver.isVisible(String("Areas/") + place + "/Surface"); }, place, 5);
         const Texture& picture = *driver.get<Renderer>(String("Areas/") + place + "/Surface")->material()->texture();
         ASSERT_FALSE(picture.landmarks.empty()) << place;
@@ -151,7 +161,7 @@ TEST(M210002060Pieces, EachPlaceNamesItselfOnceAndItsLandmarkByWhatItIs) {
             EXPECT_FALSE(landmark.caption.empty()) << place;
             EXPECT_NE(landmark.caption, picture.caption) << place;
         }
-    }
+    });
 }
 
 // The map's five places and its way back stand clear of its panel's edges, with no empty half under them, and the eyes
@@ -222,20 +232,11 @@ TEST_P(M210002060, OnASmallTabletThePopupsAreLargeEnoughToRead) {
 INSTANTIATE_TEST_SUITE_P(Modes, M210002060, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Touch"; });
 
-}  // namespace
 // The name of each place stands on a tag some 12° above the level of the eyes, beside the landmark ahead; the row of
 // the place's buttons keeps below it, where it stood a few degrees higher and hid all or part of the name.
 TEST(M210002060Pieces, EachPlacesButtonsStandBelowTheTagOfItsName) {
     Driver driver;
-    driver.launch("m210002060");
-    driver.tap("시작하기");
-    driver.tap("📱 화면으로 보기");
-    driver.tap("출발");
-    driver.tap("🏮 장터로 가기");
-    for (const char* place : {"Area1", "Area2", "Area3", "Area4", "Area5"}) {
-        SCOPED_TRACE(place);
-        driver.tap("Btn_Map");
-        driver.tap(String("Btn_Map_") + place);
+    eachPlaceOnTheScreen(driver, [&](const char* place) {
         const Ref<Node> row = driver.find(String("Areas/") + place + "/Row");
         driver.waitFor([&] { return driver.isVisible(row->child(0)); }, place, 5);
         const Camera& camera = *Camera::main();
@@ -247,7 +248,8 @@ TEST(M210002060Pieces, EachPlacesButtonsStandBelowTheTagOfItsName) {
             EXPECT_LT(toDegrees(std::asin(top.y / top.length())), 9)
                 << button->name() << " reaches up to the name's tag";
         }
-    }
+    });
 }
 
+}  // namespace
 }  // namespace vq::app::m210002060
