@@ -197,6 +197,28 @@ TEST_P(E151002102, TheViewFliesTowardsTheCoastChosen) {
     }
 }
 
+// The mode screen's words read whole, the gaze pointer away from the middle of its note, where its dot stood on
+// "바닷가가" with nothing to choose by gaze before the mode; and "VR" stays with "안경에". The pointer comes with the
+// lobby.
+TEST_P(E151002102, TheModeScreenReadsWholeAndThePointerComesWithTheLobby) {
+    Driver driver;
+    driver.launch("e151002102");
+    driver.until("btn_Start", 30);
+    EXPECT_FALSE(driver.isVisible("GazePointer"));
+    driver.tap("btn_Start");
+    driver.until("어떻게 볼까요?");
+    EXPECT_FALSE(driver.isVisible("GazePointer"));
+    const Ref<Text> note = driver.get<Text>("UI_Mode/Window/Text");
+    const std::string words = note->text();
+    for (const auto& line : note->layout().lines()) {
+        const std::string_view shown = std::string_view(words).substr(line.firstByte, line.endByte - line.firstByte);
+        EXPECT_FALSE(shown.find("VR") != shown.npos && shown.find("안경에") == shown.npos) << shown;
+    }
+    driver.tap(GetParam() ? "btn_HMD" : "btn_Normal");
+    driver.waitFor([&] { return driver.find("Lobby/east")->activeInHierarchy(); }, "the lobby", 30);
+    EXPECT_TRUE(driver.isVisible("GazePointer"));
+}
+
 // In the viewer on a 4:3 tablet the buttons below the view do not stay behind as the view flies to a coast, where they
 // shrank to 1 pixel before the video began.
 TEST(E151002102Viewer, TheButtonsBelowTheViewDoNotStayBehindInTheFlight) {
