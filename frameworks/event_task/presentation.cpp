@@ -76,7 +76,15 @@ void PutAwayWhileAsking::onAsk() {
 }
 
 void PutAwayWhileAsking::lateUpdate() {
-    if (asking_) putAway();
+    const auto shows = [](const Ref<Node>& page) { return page && page->activeInHierarchy(); };
+    const bool opening = shows(commonAssets->Canvas_Notice) || shows(commonAssets->Canvas_SelectMode);
+    if (asking_ || opening) {
+        opening_ = opening;
+        putAway();
+    } else if (opening_) {
+        opening_ = false;
+        bringBack();
+    }
 }
 
 void PutAwayWhileAsking::putAway() {
@@ -89,6 +97,10 @@ void PutAwayWhileAsking::putAway() {
 
 void PutAwayWhileAsking::onAnswer() {
     asking_ = false;
+    if (!opening_) bringBack();
+}
+
+void PutAwayWhileAsking::bringBack() {
     for (const Ref<Node>& each : away_) {
         if (each) each->show();
     }

@@ -86,6 +86,8 @@ private:
 
 /// Puts its objects away while the common asset control's close question shows, so that nothing stays usable behind
 /// it, and brings back those it put away once the question closes. One that the script shows meanwhile waits with them.
+/// So too while the opening's notice or mode choice shows, whose window would stand over them, cut across, behind its
+/// dim.
 class PutAwayWhileAsking : public Component {
 public:
     Ref<task_runner::DovelCommonAssetCtrl> commonAssets;
@@ -97,8 +99,10 @@ private:
     void onAsk();
     void onAnswer();
     void putAway();
+    void bringBack();
 
     bool asking_ = false;
+    bool opening_ = false;
     List<Ref<Node>> away_;
 
     VQ_EXPOSE(PutAwayWhileAsking, commonAssets, objects)

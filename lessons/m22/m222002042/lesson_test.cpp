@@ -217,6 +217,24 @@ TEST_F(Meeting, TheNoticeWaitsForTheVideosAndTheViewForTheIntro) {
     EXPECT_GT(std::abs(camera->euler().y), 1) << "the device turns the view once the intro shows";
 }
 
+// On a small tablet the notice's window and then the choice's stood over the capture and exit buttons below them,
+// across their words: the two pages stand alone, and the buttons come back with the intro, where they are used.
+TEST_F(Meeting, TheOpeningsPagesStandClearOfTheExitMenuThatComesBackWithTheIntro) {
+    const ScreenSize tablet(1024, 600);
+    driver.launch("m222002042");
+    driver.until("Point_1", 30);
+    EXPECT_FALSE(driver.isVisible("exit_menu")) << "at the notice";
+    for (const char* point : {"Point_1", "Point_2", "Point_3", "Point_4"}) driver.tap(point);
+    driver.until("Btn_VR", 5);
+    EXPECT_FALSE(driver.isVisible("exit_menu")) << "at the choice";
+    driver.tap("Btn_3D");
+    driver.until("Btn_Start", 5);
+    driver.tap("Btn_Exit");
+    driver.until("Btn_CloseNo", 2);
+    driver.tap("Btn_CloseNo");
+    EXPECT_TRUE(driver.isVisible("Btn_Capture"));
+}
+
 TEST_F(Meeting, AVideoThatCannotBePlayedLetsTheScriptGoOn) {
     open("m222002042", false);
     const String path = task_runner::MediaDownloadManager::Instance()->GetMediaPath("meeting.mp4");
