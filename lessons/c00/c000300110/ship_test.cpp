@@ -273,6 +273,32 @@ void ShipPupil::playInTheViewer() {
     EXPECT_FALSE(Stereo::enabled()) << "the index is on the screen again";
 }
 
+// On the guide's three pages, on a wide, a 4:3 and a long screen, the guide stands beside the page's picture, where
+// his name lay on its caption and his head over its lower edge.
+TEST(ShipGuide, StandsClearOfEachPagesPicture) {
+    onEachScreen({{1280, 720}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        driver.launch("c000300110");
+        driver.untilScene("#00.Index 1");
+        driver.wait(1);
+        driver.tap("Btn_Think");
+        driver.until("Btn_GuideStart", 120);
+        driver.tap("Btn_GuideStart");
+        driver.until("Btn_PageA", 25);
+        const char* const pages[][2] = {
+            {"BG_Page1", "Btn_PageA"}, {"BG_Page2", "Btn_PageB"}, {"BG_Page3", "Btn_PageE"}};
+        for (const auto& [picture, next] : pages) {
+            driver.until(next, 5);
+            driver.wait(1);  // as the guide has landed
+            Sight::lookAgain();
+            const std::optional<Rect> guide = Sight::screenArea(*driver.find("Mri")),
+                                      page = Sight::screenArea(*driver.find(picture));
+            ASSERT_TRUE(guide && page) << picture;
+            EXPECT_FALSE(guide->overlaps(*page)) << picture << " at " << width << "x" << height;
+            driver.tap(next);
+        }
+    });
+}
+
 TEST_F(ShipPupil, InTheViewerByGazeWithTheJacketToTheEnd) { playInTheViewer(); }
 
 // In the viewer the end's choices hung behind the rescuer and the ring bobbing before the pupil, which hid the first,
