@@ -132,6 +132,8 @@ public:
         driver.waitFor([] { return Frax_BtnManager::LifeJaketEquipTriger; }, "the buckled jacket", 5);
         driver.until("Condition_Done", 5);
         EXPECT_FALSE(driver.find("Jacket")->activeInHierarchy()) << "the jacket on the stand is put on";
+        // Its instruction goes with it, where its dark board's top stood out from under the card that says it is on.
+        EXPECT_FALSE(driver.isVisible("Equip_Board"));
     }
 
     /// From the deck to the end panel, with or without the jacket on.
