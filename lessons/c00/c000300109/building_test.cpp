@@ -41,6 +41,21 @@ public:
         driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, timeout);
     }
 
+    /// Once the arrow shows, turned to as the pupil does: the friend who stands before the device, head and body,
+    /// stands clear of its words.
+    void expectClearOfTheFriend(const String& arrow) {
+        untilActive(arrow, 30);
+        driver.wait(1);
+        if (!driver.isVisible(arrow)) driver.gaze(arrow);
+        Sight::lookAgain();
+        const std::optional<Rect> words = Sight::screenArea(*driver.find(arrow + "/Text"));
+        ASSERT_TRUE(words) << arrow;
+        for (const char* part : {"Friend_Body/Body/Head", "Friend_Body/Body/Torso"}) {
+            const std::optional<Rect> seen = Sight::screenArea(*driver.find(part));
+            EXPECT_FALSE(seen && seen->overlaps(*words)) << part << " over " << arrow;
+        }
+    }
+
     /// Uses a thing: a tap on the tablet (turning to it first when it is out of view), a resting gaze in the viewer.
     void press(const String& name, float timeout = 40, bool atAMenu = true) {
         untilActive(name, timeout);
@@ -150,13 +165,17 @@ void BuildingPupil::escapeOnTheTablet() {
     driver.wait(4);
     press("SupportFixture");
     press("Warning_Continue", 5);
+    expectClearOfTheFriend("OpenStubbornnessBoxArrow");
     press("OpenStubbornnessBoxArrow", 30);
+    expectClearOfTheFriend("TakeSupportFixtureArrow");
     press("TakeSupportFixtureArrow", 10);
     driver.wait(4);
     press("SupportFixture");
     driver.wait(4);
     driver.drag("String_Ring", "Ring");
+    expectClearOfTheFriend("RotateSupportFixtureArrow");
     press("RotateSupportFixtureArrow", 15);
+    expectClearOfTheFriend("ThrowSupportFixtureArrow");
     press("ThrowSupportFixtureArrow", 10);
     untilActive("PadDragPlane", 12);
     driver.drag("BodyLine", "Pad_Spot");
@@ -164,6 +183,7 @@ void BuildingPupil::escapeOnTheTablet() {
     driver.wait(0.5f);
     driver.drag("BodyTight", "TightEnd");
     press("Wearing_Done", 5);
+    expectClearOfTheFriend("HandrailArrow");
     press("HandrailArrow", 10);
     press("Btn_Jump", 15);
     // A tightened pad lowers the pupil down the wall.
