@@ -115,6 +115,12 @@ protected:
         press(photo ? "Btn_Ok" : "Btn_Cancel");
         driver.until("Card/Stamp", 10);
         EXPECT_EQ(driver.isVisible("Card/Photo"), photo);
+        // The stamp comes beside the licence's words, where it lay over the end of their last line.
+        Sight::lookAgain();
+        const std::optional<Rect> stamp = Sight::screenArea(*driver.find("Card/Stamp")),
+                                  words = Sight::screenArea(*driver.find("Card/Info"));
+        ASSERT_TRUE(stamp && words);
+        EXPECT_FALSE(stamp->overlaps(*words));
         driver.untilScene("Main", 90);
         EXPECT_FALSE(Stereo::isActive());
     }
