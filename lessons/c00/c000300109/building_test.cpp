@@ -146,6 +146,16 @@ void BuildingPupil::escapeOnTheTablet() {
     untilHinted("BtnHelp");
     press("BtnHelp");
     untilActive("FindPannel", 30);
+    {
+        // Turned to the sign that the hint names, the pupil sees it clear of the hint, where the hint's panel lay
+        // over all but its foot.
+        driver.gaze("EvNumb");
+        Sight::lookAgain();
+        const auto sign = Sight::screenArea(*driver.find("EvNumb")),
+                   hint = Sight::screenArea(*driver.find("FindPannel"));
+        ASSERT_TRUE(sign && hint);
+        EXPECT_FALSE(sign->overlaps(*hint));
+    }
     EXPECT_EQ(driver.get<Text>("DesaPannelText")->text(),
               "그러시군요! <color=#FBCD2C><b><size=48>승강기번호</size></b></color>를 확인해 주시면 위치를 "
               "파악하겠습니다.");
