@@ -196,6 +196,7 @@ void ShipPupil::playOnTheTablet() {
     driver.until("Btn_PageA", 25);
     for (const char* page : {"Btn_PageA", "Btn_PageB", "Btn_PageD", "Btn_PageB", "Btn_PageE"}) driver.tap(page);
     driver.until("Btn_Joystic", 2);
+    EXPECT_FALSE(driver.isVisible("Caption_2")) << "the river's caption stayed under the choice, long after its news";
     driver.tap("Btn_Joystic");
     driver.untilScene("Ship_Start", 10);
     EXPECT_TRUE(driver.isVisible("Btn_Skip")) << "the approach can be skipped";
