@@ -4,6 +4,7 @@
 #include "lessons/m21/m210002011/time_slider.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m210002011 {
 
@@ -54,6 +55,29 @@ TEST(M210002011, TheFinishedCavesNamesReadOnASmallTablet) {
         driver.until("Result", 30);
         marker_kit::expectReadable(
             driver, {"Label_Stalactite/Plate/Text", "Label_Stalagmite/Plate/Text", "Label_Column/Plate/Text"});
+    }
+}
+
+// Each name of the finished cave points its dot at its own dripstone, with the card or without it: the stalactite's
+// and the stalagmite's stood on the bare rock and on the card beside the cave.
+TEST(M210002011, EachNamePointsAtItsDripstone) {
+    for (const bool withCard : {true, false}) {
+        SCOPED_TRACE(withCard ? "on the card" : "without the card");
+        Driver driver;
+        marker_kit::startWithOrWithoutTheCard(driver, "m210002011", "KarstCard", withCard);
+        driver.tap("▶ 시간 흐르게 하기");
+        driver.until("Result", 30);
+        for (const auto& [label, dripstone] :
+             {std::pair("Label_Stalactite", "Stalactite_0/Cone"), std::pair("Label_Stalagmite", "Stalagmite_1/Cone"),
+              std::pair("Label_Column", "Stalactite_2/Cone")}) {
+            SCOPED_TRACE(label);
+            const std::optional<Rect> dot = Sight::screenArea(*driver.find(String(label) + "/Dot")),
+                                      stone = Sight::screenArea(*driver.find(dripstone));
+            ASSERT_TRUE(dot && stone);
+            EXPECT_TRUE(stone->contains(dot->center()))
+                << "the dot at " << dot->center().x << ", " << dot->center().y << ", the dripstone from " << stone->x
+                << ", " << stone->y << " to " << stone->max().x << ", " << stone->max().y;
+        }
     }
 }
 
