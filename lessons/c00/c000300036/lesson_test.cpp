@@ -43,6 +43,24 @@ protected:
     void playToTheEnd();
 };
 
+/// Whether anything drawn of the one meets anything drawn of the other, on the screen or in either eye.
+bool meet(Driver& driver, const Target& one, const Target& other) {
+    const Ref<Node> first = driver.find(one), second = driver.find(other);
+    const auto under = [](const DrawnShape& shape, const Ref<Node>& root) {
+        for (Ref<Node> node(&shape.owner->node()); node; node = node->parent())
+            if (node == root) return true;
+        return false;
+    };
+    for (const DrawnShape& shape : DrawnRecord::shapes()) {
+        if (shape.alpha <= 0.05f || !under(shape, first)) continue;
+        for (const DrawnShape& another : DrawnRecord::shapes())
+            if (another.eye == shape.eye && another.alpha > 0.05f && under(another, second) &&
+                another.body().overlaps(shape.body()))
+                return true;
+    }
+    return false;
+}
+
 void ReactorPupil::playToTheEnd() {
     begin("c000300036", "EG01", 2);
 
@@ -75,6 +93,18 @@ void ReactorPupil::playToTheEnd() {
     driver.untilScene("EG01_3_1", 60);
     EXPECT_EQ(score(), 230);
     EXPECT_TRUE(driver.isVisible("AlarmLight/Lamp"));
+    // As the alarm's panel comes up before the pupil, the alarm's banner stood with its corner under the mission board,
+    // and the reactor before the panel's left side. In the viewer the pupil looks up at the banner, then at the panel.
+    driver.until("Coll_Info", 60);
+    if (vr()) driver.gaze("Warning");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    EXPECT_TRUE(driver.isVisible("Warning"));
+    for (const char* other : {"MissionInfo", "Coll_Info"}) EXPECT_FALSE(meet(driver, "Warning", other)) << other;
+    if (vr()) driver.gaze("Coll_Info");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    for (const char* other : {"Reactor", "AlarmLight"}) EXPECT_FALSE(meet(driver, "Coll_Info", other)) << other;
     driver.untilScene("EG01_3_2", 90);
 
     // A segment out of its order costs 10 and leaves the guide; the eight in order lay the pipe.
@@ -89,6 +119,13 @@ void ReactorPupil::playToTheEnd() {
     EXPECT_EQ(score(), 460);
     EXPECT_TRUE(driver.isVisible("Complete/Pipe_8"));
     driver.untilScene("EG01_3_3", 60);
+    // As the cooled reactor's panel comes up before the pupil, the reactor's heat pipe lay across its words.
+    driver.until("Cool_Info", 60);
+    if (vr()) driver.gaze("Cool_Info");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    EXPECT_TRUE(driver.isVisible("Micro_Nuclear/Pipe"));
+    EXPECT_FALSE(meet(driver, "Cool_Info", "Micro_Nuclear"));
 
     press("Quiz/Answers/Answer_2", true, 90);
     driver.untilScene("EG01_4_1", 60);
