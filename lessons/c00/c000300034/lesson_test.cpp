@@ -110,6 +110,14 @@ void HealthPupil::playToTheEnd() {
     press("StatusCheck/Btn_OK", true, 60);
     press("Glass/Glasses", true, 60);
     driver.untilScene("HC01_4_4", 60);
+    // The glasses' band reads in both of its tints, where its white words stood on a pale wash over the wall.
+    driver.until("Glass/Frame/Text", 60);
+    for (const char* tint : {"Off", "On"}) {
+        const Ref<Image> image = driver.get<Image>(String("Glass/Frame/") + tint);
+        driver.waitFor([&] { return image->enabled(); }, String("the band's tint ") + tint, 3);
+        driver.step();
+        EXPECT_GE(letterContrast(*driver.get<Text>("Glass/Frame/Text")), 4.5f) << tint;
+    }
 
     press("Foods/Rice/Btn", false, 60);
     EXPECT_TRUE(driver.isVisible("Foods/Rice")) << "the rice stays on the table";
