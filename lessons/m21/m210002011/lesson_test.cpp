@@ -81,4 +81,29 @@ TEST(M210002011, EachNamePointsAtItsDripstone) {
     }
 }
 
+// Before the time flows no dripstone shows, and each grows from nothing: the six stood as white discs on the bare
+// rock from the start, and those not yet grown around the widening cave.
+TEST(M210002011, TheDripstonesGrowFromNothing) {
+    Driver driver;
+    marker_kit::startWithOrWithoutTheCard(driver, "m210002011", "KarstCard", true);
+    const auto widest = [&] {
+        float across = 0;
+        for (const char* kind : {"Stalactite_", "Stalagmite_"}) {
+            for (int n = 0; n < 3; ++n) {
+                if (const std::optional<Rect> area = Sight::screenArea(*driver.find(kind + toText(n) + "/Cone")))
+                    across = std::max({across, area->width, area->height});
+            }
+        }
+        return across;
+    };
+    Sight::lookAgain();
+    EXPECT_LT(widest(), 2) << "before the time flows";
+    driver.tap("▶ 시간 흐르게 하기");
+    driver.wait(2.9f);  // the first starts to grow at 3
+    Sight::lookAgain();
+    EXPECT_LT(widest(), 2) << "before the first grows";
+    driver.until("Result", 30);
+    EXPECT_GT(widest(), 20) << "once they have grown";
+}
+
 }  // namespace vq::app::m210002011
