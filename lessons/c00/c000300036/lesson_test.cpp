@@ -143,6 +143,17 @@ void ReactorPupil::playToTheEnd() {
 
     press("Suit", true, 90);
     driver.untilScene("EG01_4_3", 60);
+    if (vr()) {
+        // The suit's visor goes with the head: its words stood in the room, half out of sight once the pupil looked
+        // aside and down.
+        driver.until("SuitGlass/Hud", 30);
+        driver.turn(35, -15);
+        driver.wait(1);
+        Sight::lookAgain();
+        EXPECT_TRUE(driver.isVisible("SuitGlass/Hud"));
+        EXPECT_EQ(outsideEachEye(*driver.find("SuitGlass/Hud")), List<String>());
+        driver.turn(-35, 15);
+    }
     press("flyBtn/Btn", true, 60);
     for (int n = 1; n <= 6; ++n) press("Fighter_" + toText(n) + "/Hull", false, 30);
     driver.waitFor([&] { return score() == 730; }, "30 for each fighter", 10);
