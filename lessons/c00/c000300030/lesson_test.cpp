@@ -330,6 +330,39 @@ TEST(C000300030, TheHeartManualEndsOnceWhenItsTimeRunsOut) {
     EXPECT_EQ(Main::instance().contantData.MissonScore, before + 50) << "the last step runs once";
 }
 
+// Once the heart was whole, the name of the atrium lay on that of the vessel and the ventricle's lay on the heart.
+TEST(C000300030, TheNamesOfTheFittedHeartsPartsStandApartAndClearOfIt) {
+    Driver driver;
+    driver.launch("c000300030");
+    driver.until("Btn_3D", 60);
+    driver.tap("Btn_3D");
+    driver.untilScene("SP01_1_0", 10);
+    Scenes::loadInBackground(scene(EScene::SP01_Chapter4_1).sceneName());  // straight to the heart printing
+    driver.untilScene("SP01_4_1", 20);
+    const auto press = [&](const String& name) {
+        driver.waitFor([&] { return driver.find(name)->get<Button>()->isUsable(); }, name, 90);
+        driver.tap(name);
+    };
+    press("Stage_1");
+    press("Btn_Patient");
+    press("Stage_2");
+    for (const char* part : {"HeartPart/Part1", "HeartPart/Part2", "HeartPart/Part3"}) press(part);
+    driver.until("HeartOkButton/Btn", 30);
+    Sight::lookAgain();
+    const std::optional<Rect> heart = Sight::screenArea(*driver.find("HeartPart/Core"));
+    ASSERT_TRUE(heart);
+    std::vector<Rect> plates;
+    for (const char* part : {"Part1", "Part2", "Part3"}) {
+        const Ref<Node> plate = driver.find(String("HeartPart/") + part + "/Tag/Plate");
+        ASSERT_TRUE(driver.isVisible(plate)) << part << ": " << Sight::whyHidden(*plate);
+        const std::optional<Rect> area = Sight::screenArea(*plate);
+        ASSERT_TRUE(area);
+        EXPECT_FALSE(area->overlaps(*heart)) << part << "'s name stands on the heart";
+        for (const Rect& other : plates) EXPECT_FALSE(area->overlaps(other)) << part << "'s name lies on another";
+        plates.push_back(*area);
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::c000300030
 
