@@ -109,4 +109,23 @@ TEST(M210002004OnASmallTablet, OnTheCardAustraliasNameStaysClearOfTheRealAreas) 
     }
 }
 
+// Once the globe had moved aside for the map, its name stayed on the card by the map's foot, pointing at the card's
+// globe sign, its plate against the map's name, on the card and off it.
+TEST(M210002004, TheGlobesNamePointsAtTheGlobeBesideTheUnfoldedMap) {
+    for (const bool withCard : {true, false}) {
+        Driver driver;
+        marker_kit::startWithOrWithoutTheCard(driver, "m210002004", "GlobeCard", withCard);
+        driver.tap("🗺️ 세계 지도로 펼치기");
+        driver.wait(3);
+        Sight::lookAgain();
+        const std::optional<Rect> globe = Sight::screenArea(*driver.find("Ocean"));
+        const std::optional<Rect> dot = Sight::screenArea(*driver.find("Label_Globe/Dot"));
+        const std::optional<Rect> name = Sight::screenArea(*driver.find("Label_Globe/Plate"));
+        const std::optional<Rect> mapsName = Sight::screenArea(*driver.find("Label_Map/Plate"));
+        ASSERT_TRUE(globe && dot && name && mapsName) << (withCard ? "on the card" : "off it");
+        EXPECT_TRUE(globe->contains(dot->center())) << (withCard ? "on the card" : "off it");
+        EXPECT_FALSE(name->overlaps(*mapsName)) << (withCard ? "on the card" : "off it");
+    }
+}
+
 }  // namespace vq::app::m210002004
