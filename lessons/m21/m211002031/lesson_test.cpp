@@ -207,6 +207,24 @@ TEST(M211002031, TheCardTakenAwayIsAskedForAgain) {
     EXPECT_TRUE(driver.isVisible("판의 경계 카드를 다시 비춰 주세요"));
 }
 
+// On the disaster map the plates' north-south boundary ran down into the map's name at its foot and through its words.
+TEST(M211002031, TheBoundariesOnTheDisasterMapStopAboveItsName) {
+    Driver driver;
+    toTheDisasterAreas(driver);
+    driver.until("Spot_1", 60);
+    ASSERT_TRUE(driver.isVisible("s3_map_plate"));
+    Shared<Texture> picture = driver.get<Image>("s3_map/Map/Picture")->sprite();
+    if (picture->atlas) picture = picture->atlas;
+    ASSERT_FALSE(picture->caption.empty());
+    // The name's band along the card's foot, as the card's picture paints it
+    const Vec2 painted = picture->paintedSize();
+    const float band = 0.27f * std::min(painted.x, painted.y) / painted.y;
+    const Rect map = *Sight::screenArea(*driver.find("s3_map/Map/Picture"));
+    const float nameTop = map.y + band * map.height;
+    for (const char* line : {"Line_1", "Line_2"})
+        EXPECT_GT(Sight::screenArea(*driver.find(line))->y, nameTop) << line << " reaches the map's name";
+}
+
 /// From 4:3 to 21:9 each disaster area's window lies below the arrow bar along the top, clear of its arrows.
 class M211002031OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
 
