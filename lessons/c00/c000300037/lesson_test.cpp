@@ -24,6 +24,8 @@ protected:
 
     /// Plays from the title through every chapter to the catalogue again.
     void playToTheEnd();
+    /// Plays from the title to the fuel cell's chapter.
+    void playToTheFuelCell();
     /// Plays from the title to the drone's chapter, the last mission.
     void playToTheDrone();
     /// Plays from the title to the city's game by the shortest way.
@@ -32,7 +34,7 @@ protected:
     void expectTheDustPanelClearOfTheNames();
 };
 
-void HydrogenPupil::playToTheDrone() {
+void HydrogenPupil::playToTheFuelCell() {
     driver.launch("c000300037");
     driver.until("Btn_3D", 60);
     driver.tap(vr() ? "Btn_VR" : "Btn_3D");
@@ -86,9 +88,13 @@ void HydrogenPupil::playToTheDrone() {
     press("QuizUI/Answers/Answer_2", true, 60);
     expectScore(350, "50 for the quiz");
 
-    // The fuel cell: four cells build the stack, the bulb lights.
     chapter("EG02_4_1");
     chapter("EG02_4_2");
+}
+
+void HydrogenPupil::playToTheDrone() {
+    // The fuel cell: four cells build the stack, the bulb lights.
+    playToTheFuelCell();
     for (int n = 1; n <= 4; ++n) press("HCell_" + toText(n), n == 1, 60);
     expectScore(400, "50 for the stack");
     driver.until("Ions", 5);
@@ -512,4 +518,21 @@ TEST_F(HydrogenGames, TheCityTimesOutAtItsLevelWithoutPoints) {
 }
 
 }  // namespace
+
+// The stack's name rose into the bulb's socket over the stack, which stood through its words: it goes before them.
+TEST_P(HydrogenPupil, TheStacksNameStandsBeforeTheBulbOverIt) {
+    playToTheFuelCell();
+    driver.until("Stack/Tag/Plate", 30);
+    Sight::lookAgain();
+    const Rect name = *Sight::screenArea(*driver.find("Stack/Tag/Plate"));
+    const float depth = Sight::worldMiddle(*driver.find("Stack/Tag/Plate")).z;
+    // Each of the lamp's parts over the stack, and how far its front stands before its middle
+    for (const auto& [part, front] : {std::pair{"BulbLight/Socket", 0.06f}, {"BulbLight/Dark", 0.11f}}) {
+        const Ref<Node> model = driver.find(part);
+        const std::optional<Rect> area = Sight::screenArea(*model);
+        ASSERT_TRUE(area) << part;
+        if (area->overlaps(name)) EXPECT_LT(depth, model->position().z - front) << "the name stands behind " << part;
+    }
+}
+
 }  // namespace vq::app::c000300037
