@@ -330,14 +330,13 @@ TEST(C000300030, TheHeartManualEndsOnceWhenItsTimeRunsOut) {
     EXPECT_EQ(Main::instance().contantData.MissonScore, before + 50) << "the last step runs once";
 }
 
-// Once the heart was whole, the name of the atrium lay on that of the vessel and the ventricle's lay on the heart.
-TEST(C000300030, TheNamesOfTheFittedHeartsPartsStandApartAndClearOfIt) {
-    Driver driver;
+/// In 3D, straight to the heart printing, through the manual's first stages until the heart is whole.
+void toTheWholeHeart(Driver& driver) {
     driver.launch("c000300030");
     driver.until("Btn_3D", 60);
     driver.tap("Btn_3D");
     driver.untilScene("SP01_1_0", 10);
-    Scenes::loadInBackground(scene(EScene::SP01_Chapter4_1).sceneName());  // straight to the heart printing
+    Scenes::loadInBackground(scene(EScene::SP01_Chapter4_1).sceneName());
     driver.untilScene("SP01_4_1", 20);
     const auto press = [&](const String& name) {
         driver.waitFor([&] { return driver.find(name)->get<Button>()->isUsable(); }, name, 90);
@@ -349,6 +348,12 @@ TEST(C000300030, TheNamesOfTheFittedHeartsPartsStandApartAndClearOfIt) {
     for (const char* part : {"HeartPart/Part1", "HeartPart/Part2", "HeartPart/Part3"}) press(part);
     driver.until("HeartOkButton/Btn", 30);
     Sight::lookAgain();
+}
+
+// Once the heart was whole, the name of the atrium lay on that of the vessel and the ventricle's lay on the heart.
+TEST(C000300030, TheNamesOfTheFittedHeartsPartsStandApartAndClearOfIt) {
+    Driver driver;
+    toTheWholeHeart(driver);
     const std::optional<Rect> heart = Sight::screenArea(*driver.find("HeartPart/Core"));
     ASSERT_TRUE(heart);
     std::vector<Rect> plates;
@@ -361,6 +366,16 @@ TEST(C000300030, TheNamesOfTheFittedHeartsPartsStandApartAndClearOfIt) {
         for (const Rect& other : plates) EXPECT_FALSE(area->overlaps(other)) << part << "'s name lies on another";
         plates.push_back(*area);
     }
+}
+
+// The way on from the whole heart stood behind the hologram's stage, whose glass lay over the upper half of its words.
+TEST(C000300030, TheWayOnFromTheWholeHeartStandsBeforeTheHologramsStage) {
+    Driver driver;
+    toTheWholeHeart(driver);
+    const Ref<Node> button = driver.find("HeartOkButton/Btn"), stage = driver.find("Holo_Stage");
+    ASSERT_TRUE(driver.isVisible(button));
+    if (Sight::screenArea(*stage)->overlaps(*Sight::screenArea(*button)))
+        EXPECT_LT(Sight::worldMiddle(*button).z, stage->position().z - 0.45f) << "the way on stands under the stage";
 }
 
 }  // namespace
