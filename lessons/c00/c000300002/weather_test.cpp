@@ -1,4 +1,5 @@
 #include "lessons/c00/c000300002/weather.h"
+#include "engine/render/drawn_record.h"
 #include "frameworks/future_tech/capsule_game.h"
 #include "frameworks/future_tech/frame.h"
 #include "frameworks/future_tech/pupil_test.h"
@@ -6,6 +7,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300002 {
 
@@ -295,6 +297,60 @@ TEST_F(WeatherScenes, TheExitButtonReleasesTheLessonAndLeavesForTheCatalogue) {
     EXPECT_FALSE(Package::find("c000300002")) << "the package is released before the way out";
     driver.untilScene("Main", 5);
     EXPECT_FALSE(findComponent<FutureCommon>());
+}
+
+/// What the eyes drew of the node and below it: in each eye, where and how near and far.
+std::map<Eye, DrawnShape> drawnInEachEye(const Node& root) {
+    std::map<Eye, DrawnShape> drawn;
+    for (const DrawnShape& shape : DrawnRecord::shapes()) {
+        if (!shape.owner || shape.alpha <= 0.05f) continue;
+        const Node* node = &shape.owner->node();
+        while (node && node != &root) {
+            const Ref<Node> up = node->parent();
+            node = up ? &*up : nullptr;
+        }
+        if (!node) continue;
+        const auto [at, fresh] = drawn.try_emplace(shape.eye, shape);
+        if (fresh) continue;
+        DrawnShape& all = at->second;
+        const float left = std::min(all.area.x, shape.area.x), bottom = std::min(all.area.y, shape.area.y);
+        all.area = {left, bottom, std::max(all.area.max().x, shape.area.max().x) - left,
+                    std::max(all.area.max().y, shape.area.max().y) - bottom};
+        all.nearest = std::min(all.nearest, shape.nearest), all.farthest = std::max(all.farthest, shape.farthest);
+    }
+    return drawn;
+}
+
+// Under each cloud over the city the mark to make it rain stood behind the front of the cloud's puffs, which covered
+// its words' end, in each eye of the viewer as the pupil came from the cloud before and as they looked up at this one.
+TEST_F(WeatherScenes, TheMarksToMakeItRainStandBeforeTheClouds) {
+    const ScreenSize screen(2160, 1080);
+    begin("c000300002", "Btn_VR");
+    Scenes::load("Weather_Scene_5");
+    driver.untilScene("Weather_Scene_5");
+    for (int cloud = 0; cloud < 3; ++cloud) choose("CloudTarget_" + toText(cloud), 30);
+    for (int cloud = 0; cloud < 3; ++cloud) {
+        const String mark = "RainTarget_" + toText(cloud) + "/Fx/Mark/Plate";
+        const auto expectBefore = [&](const char* when, bool inSight) {
+            Sight::lookAgain();
+            const std::map<Eye, DrawnShape> marks = drawnInEachEye(*driver.find(mark));
+            if (inSight) ASSERT_FALSE(marks.empty()) << mark << " " << when;
+            for (int puff = 1; puff <= 3; ++puff) {
+                const String name = "Cloud_" + toText(cloud) + "/Puff_" + toText(puff);
+                for (const auto& [eye, drawn] : drawnInEachEye(*driver.find(name))) {
+                    if (!marks.contains(eye) || !marks.at(eye).area.overlaps(drawn.area)) continue;
+                    EXPECT_LT(marks.at(eye).farthest, drawn.nearest)
+                        << mark << " stands behind " << name << " " << when;
+                }
+            }
+        };
+        driver.waitFor([&] { return driver.find(mark)->activeInHierarchy(); }, mark, 30);
+        driver.wait(0.5f);
+        expectBefore("as it comes", false);                 // looking still at the cloud before, if it is in sight
+        driver.gaze("Cloud_" + toText(cloud) + "/Puff_2");  // the pupil looks up at the cloud
+        expectBefore("under the pupil's eyes", true);
+        choose("RainTarget_" + toText(cloud), 30);
+    }
 }
 
 }  // namespace vq::app::c000300002
