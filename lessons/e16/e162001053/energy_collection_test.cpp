@@ -313,6 +313,22 @@ INSTANTIATE_TEST_SUITE_P(Modes, PhaseMenu, testing::Values(false, true),
 
 namespace vq {
 
+// The guide robot came forward in front of the running dog: its body hid the dog's head and its name lay over the
+// dog's.
+TEST(E162001053Menu, TheRobotStandsClearOfTheRunningDog) {
+    onEachScreen({{1280, 720}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        app::e162001053::openSearch(driver, 0);
+        driver.until("Robot/Body");
+        driver.wait(1);
+        Sight::lookAgain();
+        const std::optional<Rect> robot = Sight::screenArea(*driver.find("Robot/Body")),
+                                  dog = Sight::screenArea(*driver.find("Dog"));
+        ASSERT_TRUE(robot && dog);
+        EXPECT_FALSE(robot->overlaps(*dog))
+            << "robot " << robot->x << ", " << robot->y << "; dog " << dog->x << ", " << dog->y;
+    });
+}
+
 // The words of the main menu at the feet read in each eye of the viewer on a small tablet, the menu whole within each
 // eye as the pupil looks down at it and off the middle of the view while the head rests.
 TEST(E162001053Menu, TheViewersMainMenuReadsOnASmallTablet) {
