@@ -329,6 +329,26 @@ TEST(E162001053Menu, TheRobotStandsClearOfTheRunningDog) {
     });
 }
 
+// The running child stood at the right edge of the view of the outdoor searches, behind the mother at the table, and
+// its name lay over hers.
+TEST(E162001053Menu, TheRunningChildStandsWholeAndClearInTheOutdoorSearch) {
+    onEachScreen({{1280, 720}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        app::e162001053::openSearch(driver, 4);
+        driver.until("RunBoy");
+        driver.untilHidden("MessageBox_5", 40);
+        Sight::lookAgain();
+        const std::optional<Rect> child = Sight::screenArea(*driver.find("RunBoy"));
+        ASSERT_TRUE(child);
+        EXPECT_TRUE(child->x >= 0 && child->y >= 0 && child->x + child->width <= width &&
+                    child->y + child->height <= height);
+        for (const Ref<Node>& thing : driver.find("PickingObjects")->children()) {
+            if (thing->name() == "RunBoy" || !Sight::isVisible(*thing)) continue;
+            const std::optional<Rect> other = Sight::screenArea(*thing);
+            EXPECT_FALSE(other && child->overlaps(*other)) << thing->name();
+        }
+    });
+}
+
 // The words of the main menu at the feet read in each eye of the viewer on a small tablet, the menu whole within each
 // eye as the pupil looks down at it and off the middle of the view while the head rests.
 TEST(E162001053Menu, TheViewersMainMenuReadsOnASmallTablet) {
