@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "frameworks/phase_scene/vr_menu_test.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/facing.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
@@ -187,6 +188,26 @@ TEST(E162002077, TheCardsAndTheMovieLeaveTheButtonsClear) {
 
 /// In the viewer, the opening's heading and its three ways on lie whole within each eye as the pupil looks ahead, on a
 /// phone of 16:10 and a tablet of 4:3 as on a wide phone.
+// The pink lily grew inside the rock that the goat stands on later, which hid all of it but the top of its flower.
+TEST(E162002077Screens, TheLilyStandsClearOfTheRock) {
+    onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
+        driver.launch("e162002077");
+        driver.until("Btn_3DMode");
+        driver.tap("Btn_3DMode");
+        driver.until("Btn_Phase_2");
+        driver.tap("Btn_Phase_2");
+        driver.until("Plant2", 30);
+        driver.turn(yawTo(driver, "Plant2"), 0);
+        driver.step();
+        Sight::lookAgain();
+        const std::optional<Rect> lily = Sight::screenArea(*driver.find("Plant2")),
+                                  rock = Sight::screenArea(*driver.find("Rock"));
+        ASSERT_TRUE(lily && rock);
+        const Vec2 middle(lily->x + lily->width / 2, lily->y + lily->height / 2);
+        EXPECT_FALSE(rock->contains(middle)) << "the lily's middle at " << middle.x << ", " << middle.y;
+    });
+}
+
 TEST(E162002077Screens, TheOpeningsWaysOnLieWithinEachEye) {
     const auto sizes = {std::pair(1152, 720), std::pair(1024, 768), std::pair(2960, 1440)};
     onEachScreen(sizes, [&](Driver& driver, int, int) {
