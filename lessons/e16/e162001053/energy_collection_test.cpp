@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/render/drawn_record.h"
 #include "frameworks/phase_scene/vr_menu_test.h"
 #include "lessons/e16/e162001053/energy_collection.h"
 #include "tools/drive/driver.h"
@@ -346,6 +347,26 @@ TEST(E162001053Menu, TheRunningChildStandsWholeAndClearInTheOutdoorSearch) {
             const std::optional<Rect> other = Sight::screenArea(*thing);
             EXPECT_FALSE(other && child->overlaps(*other)) << thing->name();
         }
+    });
+}
+
+// The two children at the table stood so near that the girl's name tag ran over the end of the boy's.
+TEST(E162001053Menu, TheChildrenAtTheTableShowTheirNamesApart) {
+    onEachScreen({{1280, 720}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        app::e162001053::openSearch(driver, 1);
+        driver.untilHidden("MessageBox_2", 40);
+        Sight::lookAgain();
+        // A figure's tag is what it draws highest on the screen.
+        const auto tag = [&](const char* who) {
+            std::optional<Rect> top;
+            for (const DrawnShape& shape : DrawnRecord::of(*driver.find(who)->get<Renderer>()))
+                if (!top || shape.area.y > top->y) top = shape.area;
+            return top;
+        };
+        const std::optional<Rect> boy = tag("Boy"), girl = tag("Girl");
+        ASSERT_TRUE(boy && girl);
+        EXPECT_FALSE(boy->overlaps(*girl))
+            << "the boy's tag ends at " << boy->x + boy->width << ", the girl's begins at " << girl->x;
     });
 }
 
