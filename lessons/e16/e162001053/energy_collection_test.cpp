@@ -350,23 +350,51 @@ TEST(E162001053Menu, TheRunningChildStandsWholeAndClearInTheOutdoorSearch) {
     });
 }
 
+namespace {
+
+/// Where a figure's name tag lies on the screen: what its model draws highest.
+std::optional<Rect> nameTag(Driver& driver, const String& figure) {
+    std::optional<Rect> top;
+    for (const DrawnShape& shape : DrawnRecord::of(*driver.find(figure)->get<Renderer>()))
+        if (!top || shape.area.y > top->y) top = shape.area;
+    return top;
+}
+
+}  // namespace
+
 // The two children at the table stood so near that the girl's name tag ran over the end of the boy's.
 TEST(E162001053Menu, TheChildrenAtTheTableShowTheirNamesApart) {
     onEachScreen({{1280, 720}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
         app::e162001053::openSearch(driver, 1);
         driver.untilHidden("MessageBox_2", 40);
         Sight::lookAgain();
-        // A figure's tag is what it draws highest on the screen.
-        const auto tag = [&](const char* who) {
-            std::optional<Rect> top;
-            for (const DrawnShape& shape : DrawnRecord::of(*driver.find(who)->get<Renderer>()))
-                if (!top || shape.area.y > top->y) top = shape.area;
-            return top;
-        };
-        const std::optional<Rect> boy = tag("Boy"), girl = tag("Girl");
+        const std::optional<Rect> boy = nameTag(driver, "Boy"), girl = nameTag(driver, "Girl");
         ASSERT_TRUE(boy && girl);
         EXPECT_FALSE(boy->overlaps(*girl))
             << "the boy's tag ends at " << boy->x + boy->width << ", the girl's begins at " << girl->x;
+    });
+}
+
+// The grandfather's name tag lay over the corner of the father's behind him, in the searches by the house and more
+// outdoors; and the mother's bow, on top of her head, lay on the middle of her name.
+TEST(E162001053Menu, TheGrandfathersAndTheMothersNamesReadWhole) {
+    onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
+        for (const int energy : {1, 4}) {
+            SCOPED_TRACE(energy);
+            if (energy == 1) {
+                app::e162001053::openSearch(driver, energy);
+            } else {
+                driver.wait(2);      // until the screen is clear again
+                driver.tap("운동");  // on the bar along the foot
+            }
+            driver.untilHidden("MessageBox_" + toText(energy + 1), 40);
+            Sight::lookAgain();
+            const std::optional<Rect> grandfather = nameTag(driver, "Walker"), father = nameTag(driver, "Man"),
+                                      mother = nameTag(driver, "Woman"), bow = Sight::screenArea(*driver.find("Hair"));
+            ASSERT_TRUE(grandfather && father && mother && bow);
+            EXPECT_FALSE(grandfather->overlaps(*father));
+            EXPECT_FALSE(bow->overlaps(*mother));
+        }
     });
 }
 
