@@ -398,6 +398,23 @@ TEST(E162001053Menu, TheGrandfathersAndTheMothersNamesReadWhole) {
     });
 }
 
+// In the search for energy of position the water on the waterfall, the one thing to find, stood behind the street
+// lamp's post and its lantern's name.
+TEST(E162001053Menu, TheWaterfallStandsClearOfTheStreetLamp) {
+    onEachScreen({{1280, 720}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        app::e162001053::openSearch(driver, 5);
+        driver.untilHidden("MessageBox_6", 40);
+        driver.wait(10);  // the view comes to rest over the village
+        Sight::lookAgain();
+        const std::optional<Rect> water = Sight::screenArea(*driver.find("Waterfall"));
+        ASSERT_TRUE(water);
+        for (const char* lamp : {"Pole", "StreetLamp"}) {
+            const std::optional<Rect> area = Sight::screenArea(*driver.find(lamp));
+            EXPECT_FALSE(area && water->overlaps(*area)) << lamp;
+        }
+    });
+}
+
 // The words of the main menu at the feet read in each eye of the viewer on a small tablet, the menu whole within each
 // eye as the pupil looks down at it and off the middle of the view while the head rests.
 TEST(E162001053Menu, TheViewersMainMenuReadsOnASmallTablet) {
