@@ -398,6 +398,24 @@ TEST(E162001053Menu, TheGrandfathersAndTheMothersNamesReadWhole) {
     });
 }
 
+// In the searches among the devices the tag of the girl with the music lay over the lower half of the mother's name,
+// and over the start of the speaker's.
+TEST(E162001053Menu, TheGirlWithTheMusicLeavesTheNamesBesideHerWhole) {
+    onEachScreen({{1280, 720}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        app::e162001053::openSearch(driver, 2);
+        driver.untilHidden("MessageBox_3", 40);
+        driver.wait(10);  // the view comes to rest over the village
+        Sight::lookAgain();
+        const std::optional<Rect> girl = nameTag(driver, "ListeningGirl");
+        ASSERT_TRUE(girl);
+        for (const char* beside : {"Woman", "Speaker"}) {
+            const std::optional<Rect> tag = nameTag(driver, beside);
+            ASSERT_TRUE(tag) << beside;
+            EXPECT_FALSE(girl->overlaps(*tag)) << beside;
+        }
+    });
+}
+
 // In the search for energy of position the water on the waterfall, the one thing to find, stood behind the street
 // lamp's post and its lantern's name.
 TEST(E162001053Menu, TheWaterfallStandsClearOfTheStreetLamp) {
