@@ -18,6 +18,26 @@
 
 namespace vq {
 
+/// The text's words as they stand on each line it is laid out in.
+inline std::vector<String> shownLines(Text& text) {
+    const String words = text.text();
+    std::vector<String> lines;
+    for (const auto& line : text.layout().lines())
+        lines.push_back(words.substr(line.firstByte, line.endByte - line.firstByte));
+    return lines;
+}
+
+/// Whether a line ends with `first` parted from `second`, which begins the next.
+inline bool partsOnLines(Text& text, const String& first, const String& second) {
+    const std::vector<String> lines = shownLines(text);
+    for (std::size_t each = 1; each < lines.size(); ++each) {
+        String end = lines[each - 1];
+        while (!end.empty() && end.back() == ' ') end.pop_back();
+        if (end.ends_with(first) && lines[each].starts_with(second)) return true;
+    }
+    return false;
+}
+
 /// Of a colour as it reaches the eye, 0 for black to 1 for white.
 inline float relativeLuminance(Color color) {
     const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };

@@ -739,3 +739,19 @@ TEST(E131001080Screens, TheWayHomeWaitsForAViewToBeChosen) {
 
 }  // namespace
 }  // namespace vq::app::e131001080
+
+namespace vq::app::e131001080 {
+namespace {
+
+// The mode screen's note keeps "VR 안경에" on one line, where "VR" stood alone at the end of the first.
+TEST(E131001080ModeScreen, TheNoteKeepsVrWithTheViewer) {
+    Driver driver;
+    driver.launch("e131001080");
+    driver.until("시작", 30);
+    driver.tap("시작");
+    driver.until("어떻게 볼까요?");
+    EXPECT_FALSE(partsOnLines(*driver.get<Text>("UI_Mode/Window/Text"), "VR", "안경에"));
+}
+
+}  // namespace
+}  // namespace vq::app::e131001080

@@ -246,3 +246,19 @@ INSTANTIATE_TEST_SUITE_P(, E141002098, testing::Bool(),
 
 }  // namespace
 }  // namespace vq::app::e141002098
+
+namespace vq::app::e141002098 {
+namespace {
+
+// The mode screen's note keeps "VR 안경에" on one line, where "VR" stood alone at the end of the first.
+TEST(E141002098ModeScreen, TheNoteKeepsVrWithTheViewer) {
+    Driver driver;
+    driver.launch("e141002098");
+    driver.until("시작", 30);
+    driver.tap("시작");
+    driver.until("어떻게 볼까요?");
+    EXPECT_FALSE(partsOnLines(*driver.get<Text>("UI_Mode/Window/Text"), "VR", "안경에"));
+}
+
+}  // namespace
+}  // namespace vq::app::e141002098

@@ -371,3 +371,19 @@ TEST(E141002099SmallTablet, TheLobbysSignAndTheCompletionsButtonsRead) {
 }
 
 }  // namespace vq::app::e141002099
+
+namespace vq::app::e141002099 {
+namespace {
+
+// The mode screen's note keeps "VR 안경에" on one line, where "VR" stood alone at the end of the first.
+TEST(E141002099ModeScreen, TheNoteKeepsVrWithTheViewer) {
+    Driver driver;
+    driver.launch("e141002099");
+    driver.until("시작", 30);
+    driver.tap("시작");
+    driver.until("어떻게 볼까요?");
+    EXPECT_FALSE(partsOnLines(*driver.get<Text>("UI_Mode/Window/Text"), "VR", "안경에"));
+}
+
+}  // namespace
+}  // namespace vq::app::e141002099

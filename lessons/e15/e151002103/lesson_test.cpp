@@ -160,7 +160,8 @@ TEST_P(E151002103, TheGuideOverTheMapCanBeReadOnASmallTablet) {
 }
 
 // The title's and the mode screen's words read whole: the gaze pointer stood at the middle of the screen on the
-// letters of "국토", with nothing to choose by gaze before the mode. It comes with the map.
+// letters of "국토", with nothing to choose by gaze before the mode, and "VR" stood alone at the end of the note's
+// first line. The pointer comes with the map.
 TEST_P(E151002103, TheGazePointerWaitsForTheMap) {
     Driver driver;
     driver.launch("e151002103");
@@ -169,6 +170,7 @@ TEST_P(E151002103, TheGazePointerWaitsForTheMap) {
     driver.tap("btn_Start");
     driver.until("어떻게 볼까요?");
     EXPECT_FALSE(driver.isVisible("GazePointer"));
+    EXPECT_FALSE(partsOnLines(*driver.get<Text>("UI_Mode/Window/Text"), "VR", "안경에"));
     driver.tap(GetParam() ? "btn_HMD" : "btn_Normal");
     untilMap(driver);
     EXPECT_TRUE(driver.isVisible("GazePointer"));

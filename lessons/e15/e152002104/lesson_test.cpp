@@ -270,3 +270,19 @@ TEST(E152002104Screens, TheHallsAndTheMuralsNamesReadFromTheEntranceOnTheSmalles
 
 }  // namespace
 }  // namespace vq::app::e152002104
+
+namespace vq::app::e152002104 {
+namespace {
+
+// The mode screen's note keeps "VR 안경에" on one line, where "VR" stood alone at the end of the first.
+TEST(E152002104ModeScreen, TheNoteKeepsVrWithTheViewer) {
+    Driver driver;
+    driver.launch("e152002104");
+    driver.until("시작", 30);
+    driver.tap("시작");
+    driver.until("어떻게 볼까요?");
+    EXPECT_FALSE(partsOnLines(*driver.get<Text>("UI_Mode/Window/Text"), "VR", "안경에"));
+}
+
+}  // namespace
+}  // namespace vq::app::e152002104

@@ -375,3 +375,19 @@ TEST(M231001070Boards, EveryBoardAfterTheChoiceOfPackReadsOnASmallTabletAndInEac
 
 }  // namespace
 }  // namespace vq::app::m231001070
+
+namespace vq::app::m231001070 {
+namespace {
+
+// The mode screen's note keeps "VR 안경에" on one line, where "VR" stood alone at the end of the first.
+TEST(M231001070ModeScreen, TheNoteKeepsVrWithTheViewer) {
+    Driver driver;
+    driver.launch("m231001070");
+    driver.until("시작", 30);
+    driver.tap("시작");
+    driver.until("어떻게 볼까요?");
+    EXPECT_FALSE(partsOnLines(*driver.get<Text>("UI_Mode/Window/Text"), "VR", "안경에"));
+}
+
+}  // namespace
+}  // namespace vq::app::m231001070
