@@ -743,7 +743,8 @@ TEST(E131001080Screens, TheWayHomeWaitsForAViewToBeChosen) {
 namespace vq::app::e131001080 {
 namespace {
 
-// The mode screen's note keeps "VR 안경에" on one line, where "VR" stood alone at the end of the first.
+// The mode screen's note keeps "VR 안경에" on one line, where "VR" stood alone at the end of the first; and the gaze
+// pointer waits for the lobby, where its dot stood on the note's words with nothing to choose by gaze.
 TEST(E131001080ModeScreen, TheNoteKeepsVrWithTheViewer) {
     Driver driver;
     driver.launch("e131001080");
@@ -751,6 +752,9 @@ TEST(E131001080ModeScreen, TheNoteKeepsVrWithTheViewer) {
     driver.tap("시작");
     driver.until("어떻게 볼까요?");
     EXPECT_FALSE(partsOnLines(*driver.get<Text>("UI_Mode/Window/Text"), "VR", "안경에"));
+    EXPECT_FALSE(driver.isVisible("GazePointer"));
+    driver.tap("화면으로 보기");
+    driver.until("GazePointer", 30);
 }
 
 }  // namespace

@@ -274,7 +274,8 @@ TEST(E152002104Screens, TheHallsAndTheMuralsNamesReadFromTheEntranceOnTheSmalles
 namespace vq::app::e152002104 {
 namespace {
 
-// The mode screen's note keeps "VR 안경에" on one line, where "VR" stood alone at the end of the first.
+// The mode screen's note keeps "VR 안경에" on one line, where "VR" stood alone at the end of the first; and the gaze
+// pointer waits for the lobby, where its dot stood on the note's words with nothing to choose by gaze.
 TEST(E152002104ModeScreen, TheNoteKeepsVrWithTheViewer) {
     Driver driver;
     driver.launch("e152002104");
@@ -282,6 +283,9 @@ TEST(E152002104ModeScreen, TheNoteKeepsVrWithTheViewer) {
     driver.tap("시작");
     driver.until("어떻게 볼까요?");
     EXPECT_FALSE(partsOnLines(*driver.get<Text>("UI_Mode/Window/Text"), "VR", "안경에"));
+    EXPECT_FALSE(driver.isVisible("GazePointer"));
+    driver.tap("화면으로 보기");
+    driver.until("GazePointer", 30);
 }
 
 }  // namespace
