@@ -40,6 +40,19 @@ inline void restHead(Driver& driver) {
     driver.wait(0.5f);
 }
 
+/// The mode screen's note keeps "VR 안경에" on one line, and the gaze pointer, with nothing to choose by gaze there,
+/// waits for the lobby that comes after the mode tapped on the screen.
+inline void expectTheModeScreenReadWhole(Driver& driver, const String& code) {
+    driver.launch(code);
+    driver.until("시작", 30);
+    driver.tap("시작");
+    driver.until("어떻게 볼까요?");
+    EXPECT_FALSE(partsOnLines(*driver.get<Text>("UI_Mode/Window/Text"), "VR", "안경에"));
+    EXPECT_FALSE(driver.isVisible("GazePointer"));
+    driver.tap("화면으로 보기");
+    driver.until("GazePointer", 30);
+}
+
 /// A choice made before a clip or a timer runs out.
 inline void selectAtOnce(Driver& driver, const String& name) { selectAfterStill(driver, name, 0); }
 

@@ -379,14 +379,7 @@ namespace {
 // pointer waits for the lobby, where its dot stood on the note's words with nothing to choose by gaze.
 TEST(E141002099ModeScreen, TheNoteKeepsVrWithTheViewer) {
     Driver driver;
-    driver.launch("e141002099");
-    driver.until("시작", 30);
-    driver.tap("시작");
-    driver.until("어떻게 볼까요?");
-    EXPECT_FALSE(partsOnLines(*driver.get<Text>("UI_Mode/Window/Text"), "VR", "안경에"));
-    EXPECT_FALSE(driver.isVisible("GazePointer"));
-    driver.tap("화면으로 보기");
-    driver.until("GazePointer", 30);
+    video_lobby::expectTheModeScreenReadWhole(driver, "e141002099");
 }
 
 }  // namespace
