@@ -361,11 +361,34 @@ Vec2 Canvas::worldToScreen(Vec3 point) {
     return Vec2(point.x, point.y);
 }
 
+namespace {
+
+/// The camera that a world canvas turns with: the one that its touches come through, unless that one does not show
+/// it, as the scene's camera does not show a panel set far aside for a camera of the lesson's own; then the last drawn
+/// of those that show it on the screen. Turned with a camera that does not show it, a label seen by another at a
+/// slant leans as if in italics.
+Ref<Camera> facedCamera(Canvas& canvas) {
+    const Ref<Camera> touches = canvas.eventCamera();
+    const int layer = canvas.node().layer();
+    const Bounds place{canvas.node().position(), Vec3()};
+    const auto shows = [&](const Camera& camera) { return camera.cullingMask.contains(layer) && camera.sees(place); };
+    if (!touches || shows(*touches)) return touches;
+    const List<Ref<Camera>> cameras = Camera::all();
+    for (int at = cameras.size(); at-- > 0;) {
+        if (!cameras[at]->targetTexture && shows(*cameras[at])) return cameras[at];
+    }
+    return touches;
+}
+
+}  // namespace
+
 void Canvas::followScreen() {
     UiRect& rect = uiRect();
     if (mode_ == CanvasMode::World || &root() != this) {
         scaleFactor_ = 1;
-        if (faceCamera && eventCamera()) node().setRotation(eventCamera()->node().rotation());
+        if (faceCamera) {
+            if (const Ref<Camera> viewer = facedCamera(*this)) node().setRotation(viewer->node().rotation());
+        }
         if (!rect.coversScreen_) return;
         // It stays where the screen left it.
         const Vec2 position = rect.anchoredPosition();

@@ -800,6 +800,35 @@ private:
 
 // Nothing runs between the cameras of one survey of the screen, so a canvas in the world that two cameras see is
 // painted once for both, and each records it where it sees it.
+// A label that turns with the camera turns with the one that shows it: the scene's camera, tilted down, for a label
+// before it; a lesson's own camera, level, for a label on a panel set far aside, which the scene's camera does not
+// see. Turned with the scene's camera, that label leaned back from its own camera, and off the middle of its view its
+// letters stood slanted as if in italics.
+TEST_F(Canvases, AWorldLabelTurnsWithTheCameraThatShowsIt) {
+    Screen::resize(1280, 720);
+    Launcher::sceneText(R"(
+- Eye: {tag: MainCamera, rotation: [30, 0, 0], Camera: {}}
+- PanelEye: {position: [100, 0, -4], Camera: {clear: Depth, order: 10}}
+- Before: {position: [0, -2, 4], Canvas: {mode: World, faceCamera: true}, size: [200, 50], scale: 0.004}
+- Aside: {position: [98.8, -1.9, 0], Canvas: {mode: World, faceCamera: true}, size: [200, 50], scale: 0.004}
+)");
+    World::runFrame();
+    const auto expectTurnedWith = [](const String& label, const String& camera) {
+        SCOPED_TRACE(label);
+        const Vec3 up = node(label).up(), cameraUp = node(camera).up();
+        EXPECT_NEAR(up.y, cameraUp.y, 1e-4f);
+        EXPECT_NEAR(up.z, cameraUp.z, 1e-4f);
+        EXPECT_NEAR(node(label).forward().z, node(camera).forward().z, 1e-4f);
+    };
+    expectTurnedWith("Before", "Eye");
+    expectTurnedWith("Aside", "PanelEye");
+    // On its own camera's picture its up edge stands straight, as far to the side as it lies.
+    const Camera& panel = *node("PanelEye").get<Camera>();
+    const Vec3 foot = panel.worldToScreen(node("Aside").position());
+    const Vec3 top = panel.worldToScreen(node("Aside").position() + node("Aside").up() * 0.2f);
+    EXPECT_NEAR(top.x, foot.x, 0.01f);
+}
+
 TEST_F(Canvases, ACanvasInTheWorldIsPaintedOnceForEverySurveyOfTheScreen) {
     Screen::resize(800, 600);
     Launcher::sceneText(R"(

@@ -92,6 +92,30 @@ TEST(M220001024, TheAtomsNamesPointAtNothingButTheirAtoms) {
     });
 }
 
+// The names in the atoms' box stand upright on the screen, where they turned with the molecule's camera, which looks
+// down on the desk, and leaned back from the box's own camera: "수소 H" at the left stood slanted as if in italics, and
+// "산소 O" at the right leaned the other way.
+TEST(M220001024, TheAtomsNamesStandUpright) {
+    onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int width, int height) {
+        driver.launch("m220001024");
+        driver.tap("시작하기");
+        driver.until("Btn_NoMarker");
+        driver.tap("마커 없이 보기");
+        driver.until("Atom_1");
+        const Ref<Camera> camera = driver.get<Camera>("PanelCamera");
+        for (int atom = H; atom <= O; ++atom) {
+            const String name = formatText("AtomName_{0}", atom);
+            SCOPED_TRACE(formatText("{0} at {1} x {2}", name, width, height));
+            ASSERT_TRUE(driver.isVisible(name + "/Plate"));
+            const Ref<Node> label = driver.find(name);
+            const Vec3 foot = camera->worldToScreen(label->toWorldPoint(Vec3()));
+            const Vec3 top = camera->worldToScreen(label->toWorldPoint(Vec3(0, 60, 0)));
+            EXPECT_GT(top.y - foot.y, 10);
+            EXPECT_LT(std::abs(top.x - foot.x), 0.5f) << "its letters lean";
+        }
+    });
+}
+
 // Without the marker every molecule's slots lie clear of the buttons and the atoms' box, on a 4:3 tablet where the
 // carbon dioxide's last slot lay under its name and its check button, and on wide screens.
 TEST(M220001024, WithoutAMarkerTheSlotsLieClearOfTheButtons) {
