@@ -502,7 +502,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, DustViewerOnEachScreen,
 
 // On a 16:9 screen and wider, the index's cards and then the two ways of playing lay over the lower half of the
 // question under the title: from 4:3 to 2:1 both rows stand below it.
-TEST(DustIndex, TheCardsStandBelowTheQuestionUnderTheTitle) {
+TEST(DustIndex, TheCardsStandInARowOfOneHeightBelowTheQuestionUnderTheTitle) {
     onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int width, int height) {
         driver.launch("c000300115");
         driver.untilScene("#01.New Index");
@@ -510,10 +510,14 @@ TEST(DustIndex, TheCardsStandBelowTheQuestionUnderTheTitle) {
         const auto clearOfTheQuestion = [&](std::initializer_list<const char*> cards) {
             Sight::lookAgain();
             const Rect question = *Sight::screenArea(*driver.find("Index_Sub"));
+            const Rect first = *Sight::screenArea(*driver.find(*cards.begin()));
             for (const char* card : cards) {
                 ASSERT_TRUE(driver.isVisible(card)) << card;
                 const Rect area = *Sight::screenArea(*driver.find(card));
                 EXPECT_LT(area.max().y, question.y) << card << " at " << width << " x " << height;
+                // a card with a shorter text is as tall as its neighbours, not a smaller one sunk between their tops
+                EXPECT_NEAR(area.y, first.y, 1) << card << " at " << width << " x " << height;
+                EXPECT_NEAR(area.max().y, first.max().y, 1) << card << " at " << width << " x " << height;
             }
         };
         clearOfTheQuestion({"Btn_Think", "Btn_Play", "Btn_Organize"});
