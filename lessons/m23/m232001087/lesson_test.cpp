@@ -353,6 +353,19 @@ TEST(M232001087Skips, TheHomeButtonsCaptionStandsClearOfTheMissionNotice) {
     }
 }
 
+// On the screen, from a 4:3 tablet to a wide phone, the ways home and out stand whole at the bottom corners as the
+// pupil looks ahead: on a 4:3 tablet the home button's caption ran past the left edge and the exit's past the right.
+TEST(M232001087Handheld, TheWaysHomeAndOutStandWholeOnTheScreen) {
+    onEachScreen({{1024, 768}, {1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
+        start(driver, false);
+        for (const char* button : {"Btn_HomeAlways", "Btn_QuitAlways"}) {
+            ASSERT_TRUE(driver.isVisible(String(button) + "/Caption/Text")) << button;
+            EXPECT_EQ(outsideTheScreen(*driver.find(button)), List<String>{});
+        }
+        EXPECT_NO_THROW(driver.checkScreen());
+    });
+}
+
 // In the viewer the mission's question over Orion spread past both edges of an eye: it lies whole within each eye as
 // the pupil looks at it, on a 4:3 tablet as on a phone.
 TEST(M232001087Viewer, TheMissionsQuestionLiesWithinEachEye) {
