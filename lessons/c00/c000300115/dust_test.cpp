@@ -392,6 +392,36 @@ TEST_F(DustPupil, TheQuizGivesItsResultByTheRightAnswers) {
     driver.untilScene("#01.New Index", 10);
 }
 
+// While a question or its answer is read out, the hint to listen stands below the quiz's panel, clear of it, from a
+// 4:3 tablet to a wide phone: it lay over the panel's bottom edge.
+TEST(DustQuiz, TheHintToListenStandsClearOfTheQuestionAndItsAnswer) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        driver.launch("c000300115");
+        driver.untilScene("#01.New Index");
+        driver.wait(1);
+        driver.tap("Btn_Organize");
+        driver.untilScene("Outro", 10);
+        driver.untilHidden("Cover_Panel", 12);
+        driver.tap("Btn_QuizStart");
+        const auto clear = [&](const char* panel) {
+            driver.until(panel, 5);
+            driver.wait(0.5f);
+            ASSERT_TRUE(driver.isVisible("Cover_Hint")) << panel;
+            Sight::lookAgain();
+            const Rect hint = *Sight::screenArea(*driver.find("Cover_Hint"));
+            const Rect both = hint.intersection(*Sight::screenArea(*driver.find("Quiz_Panel")));
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0) << panel << " at " << width << " x " << height;
+            EXPECT_EQ(outsideTheScreen(*driver.find("Cover_Hint")), List<String>{}) << panel;
+        };
+        clear("Quiz_Panel");
+        driver.untilHidden("Cover_Panel", 20);
+        driver.tap("Btn_O");
+        driver.waitFor([&] { return driver.isVisible("Right_Panel") || driver.isVisible("Wrong_Panel"); }, "the answer",
+                       5);
+        clear(driver.isVisible("Right_Panel") ? "Right_Panel" : "Wrong_Panel");
+    });
+}
+
 TEST_F(DustPupil, TheVideoPausesAtATapAndLeadsBackToTheIndex) {
     index();
     driver.tap("Btn_Think");
