@@ -333,6 +333,28 @@ TEST_F(DustPupil, TheBackKeyInAStepLeavesForAFreshIndex) {
     EXPECT_EQ(program->playStyle, Playstyle::Gyro) << "the play style is chosen again";
 }
 
+// The big particle's name comes once the particle has grown before the pupil, on the tablet and in the viewer: it grew
+// with it, a speck of letters 3 px high at first.
+TEST_F(DustPupil, TheBigParticlesNameComesOnceItHasGrown) {
+    for (const bool inViewer : {false, true}) {
+        SCOPED_TRACE(inViewer ? "in the viewer" : "on the tablet");
+        enter(inViewer);
+        const Ref<Node> particle = driver.find("Main_Dusty");
+        const Ref<Text> name = driver.get<Text>("Main_Dusty_Label/Plate/Text");
+        driver.waitFor([&] { return particle->localScale().x > 0; }, "the particle to grow", 60);
+        for (int frame = 0; frame < 120 && particle->localScale().x < 0.11f; ++frame) {
+            Sight::lookAgain();
+            if (driver.isVisible(name->node()))
+                ASSERT_GE(letterPixels(*name), ScreenCheck::smallestLetters) << "frame " << frame;
+            driver.step();
+        }
+        driver.wait(0.1f);
+        Sight::lookAgain();
+        ASSERT_TRUE(driver.isVisible(name->node()));
+        EXPECT_GE(letterPixels(*name), ScreenCheck::smallestLetters);
+    }
+}
+
 TEST_F(DustPupil, TheSlowScreenNoticeStopsTheClockUntilThePupilChooses) {
     enter(false);
     driver.wait(1);

@@ -133,9 +133,13 @@ void Step1::Next_Phase() {
             break;
         }
         case 2: {
+            // The particle's name comes once the particle has grown, not as a speck of letters on the way.
+            const Ref<Node> name = mainDusty->find("Main_Dusty_Label");
+            name->hide();
             Tween show = tween::sequence();
             show.insert(0, tween::move(mainDusty, mainDustyPosi->position(), 0.5f));
             show.insert(0, tween::scale(mainDusty, 0.11f, 0.5f));
+            show.onComplete([name] { name->show(); });
             playSound(0, Type_AudioClip::Narration, next);
             canvas->objectsUI[0]->child(0)->show();
             break;
