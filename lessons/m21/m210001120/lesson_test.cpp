@@ -402,6 +402,29 @@ TEST_P(M210001120, OnASmallTabletTheClueListIsLargeEnoughToRead) {
     }
 }
 
+// In each eye of a small tablet's viewer the words of the big map's buttons to the spots of the pagoda's yard read as
+// the pupil looks at each: they stood 11 to 12 pixels high.
+TEST_P(M210001120, OnASmallTabletTheMapsSpotButtonsRead) {
+    const ScreenSize screen(1024, 600);
+    driver.launch("m210001120");
+    driver.tap("시작하기");
+    driver.tap(viewer() ? "🥽 VR 기기로 보기" : "📱 화면으로 보기");
+    driver.waitFor([&] { return shown("Provisos"); }, "the clue list", 90);
+    holdStill();
+    choose("Proviso 3/Go");
+    driver.waitFor([&] { return shown("Areas/Area3"); }, "area 3", 10);
+    holdStill();
+    choose("🗺️ 지도");
+    driver.until("Go_3_0", 10);
+    for (const Ref<Node>& button : driver.find("MapPages/Area3/Buttons")->children()) {
+        const Ref<Text> words = button->find("Text")->get<Text>();
+        if (viewer()) driver.gaze(words->node());
+        driver.step();
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*words), 12) << button->name();
+    }
+}
+
 // At the entrance the mini-map of the mode chosen shows the entrance's page, where the viewer's stood blank, as its
 // page switcher had not woken when the entrance chose its page.
 TEST_P(M210001120, TheEntrancesMiniMapShowsItsPage) {
