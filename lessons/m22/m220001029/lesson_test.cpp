@@ -151,6 +151,21 @@ TEST(M220001029, StartingAgainPutsAwayTheLastPartsCaption) {
     EXPECT_TRUE(driver.isVisible("CaptionText_1"));
 }
 
+// The hint to tap the leaf went on asking for it through the way into the leaf and over the tubes, for nine seconds
+// after the tap: it goes with the tap now.
+TEST(M220001029, TheHintToTapTheLeafGoesWithTheTap) {
+    Driver driver;
+    start(driver);
+    driver.until("RootButton", 5);
+    driver.tap("RootButton");
+    driver.until("LeafButton", 15);
+    EXPECT_TRUE(driver.isVisible("Guide_7"));
+    driver.tap("LeafButton");
+    driver.until("TiltHint", 5);
+    EXPECT_FALSE(driver.isVisible("Guide_7")) << "at the tubes";
+    driver.until("Guide_0", 6);
+}
+
 /// The viewer: only the head moves, every choice is a steady look, and a look held still on the last choice picks
 /// nothing that comes up next. On a small tablet, whose eyes are half its width, and on a wide phone, whose eyes are
 /// short, the board's letters read and its texts and buttons lie within the eye that looks at its middle.
