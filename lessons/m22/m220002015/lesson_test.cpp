@@ -256,6 +256,35 @@ TEST(M220002015, PicksFillTheBasketTheBalanceTipsToTheHeavierPanAndTheScoresFind
     driver.untilScene("Main");
 }
 
+// On a small tablet the balance's sign, first that the left pan is heavier and then the right, shows in the
+// proportions of its place, an inequality beside words that read, where a 4:3 picture was squeezed into a place three
+// times as wide as high, a play button over flattened words.
+TEST(M220002015, TheBalancesSignKeepsItsShapeAndReadsOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("m220002015");
+    driver.tap("시작하기");
+    driver.tap("ChoiceHit_0");
+    for (const char* pick : {"Obj_0", "Obj_1", "Obj_2"}) driver.tap(pick);
+    driver.tap("다음 질문");
+    for (const char* pick : {"Obj_8", "Obj_9"}) driver.tap(pick);
+    driver.tap("저울로 견주어 보기");
+    for (const float wait : {5.5f, 4.f}) {
+        driver.wait(wait);
+        ASSERT_TRUE(driver.isVisible("Sign_0"));
+        Sight::lookAgain();
+        const Rect area = *Sight::screenArea(*driver.find("Sign_0"));
+        const Shared<Texture> picture = driver.get<RawImage>("Sign_0")->texture;
+        const Vec2 size = picture->paintedSize();
+        EXPECT_NEAR(size.x / size.y, area.width / area.height, 0.1f) << picture->name();
+        // The words are a drawing's last text or else its caption; the ink of a line of Hangul stands some nine
+        // tenths of its letters' height.
+        const auto inks = paintedTexts(*picture);
+        const float ink = inks.empty() ? captionInkHeight(*picture) : inks.last().second.height;
+        EXPECT_GE(ink * area.height / size.y / 0.9f, ScreenCheck::smallestLetters) << picture->name();
+    }
+}
+
 // In the viewer the warning of a wrong pick leaves the shelf in sight, and a right pick made while it is still up
 // takes it away, where "think again" stood on over the full basket and its "all found".
 TEST(M220002015, ARightPickInTheViewerTakesAwayTheWarningOfAWrongOne) {
