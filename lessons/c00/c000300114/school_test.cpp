@@ -157,6 +157,26 @@ TEST_F(SchoolPupil, TheBoardsTitleIsSeenWholeFromNearby) {
     EXPECT_NO_THROW(driver.checkScreen());
 }
 
+TEST_F(SchoolPupil, TheIndexsCardsStandAsOneRowOfEqualCards) {
+    // A card with a one-line caption stood shorter and lower than its neighbours.
+    const auto sameRow = [&](std::initializer_list<const char*> cards) {
+        Sight::lookAgain();
+        const std::optional<Rect> first = Sight::screenArea(*driver.find(*cards.begin()));
+        ASSERT_TRUE(first);
+        for (const char* card : cards) {
+            const std::optional<Rect> area = Sight::screenArea(*driver.find(card));
+            ASSERT_TRUE(area) << card;
+            EXPECT_NEAR(area->y, first->y, 1) << card;
+            EXPECT_NEAR(area->height, first->height, 1) << card;
+        }
+    };
+    index();
+    sameRow({"Btn_Think", "Btn_Play", "Btn_Organize"});
+    driver.tap("Btn_Play");
+    driver.until("Btn_Tablet");
+    sameRow({"Btn_VR", "Btn_Tablet"});
+}
+
 TEST_F(SchoolPupil, ClassroomFromTheQuakeToTheWayOut) {
     enter(false);
     // While the teacher speaks, the learning board offers to start at once.
