@@ -147,6 +147,34 @@ TEST(C000300119InTheViewer, TheBackKeysQuestionsNoIsPressedInEitherEye) {
     }
 }
 
+// In the viewer the counter's empty slots, white rings with a faint key, stand out from the world at the search's
+// start in each eye: they stood on no plate of their own and all but vanished against the sky.
+TEST(C000300119InTheViewer, TheCountersEmptySlotsStandOutFromTheWorld) {
+    Driver driver;
+    launch(driver, true);
+    Pupil{driver, true}.press("buttonTrafficLaw");
+    Pupil{driver, true}.press("buttonRoad");
+    driver.until("Timer", 15);
+    driver.turn(0, 0);
+    driver.wait(1);
+    Sight::lookAgain();
+    const Bitmap shot = Display::screenshot();
+    for (int i = 0; i < 4; ++i) {
+        const String slot = "panelKeyAndLockVR/Slots/Keys/Key" + std::to_string(i);
+        const List<DrawnShape> drawn = DrawnRecord::of(*driver.get<Image>(slot));
+        ASSERT_EQ(drawn.size(), 2u) << slot << " in each eye";
+        for (const DrawnShape& shape : drawn) {
+            std::vector<float> under;
+            for (int y = int(shape.area.y); y < int(shape.area.max().y); ++y) {
+                for (int x = int(shape.area.x); x < int(shape.area.max().x); ++x)
+                    under.push_back(relativeLuminance(shot.pixel(x, y)));
+            }
+            std::nth_element(under.begin(), under.begin() + under.size() / 2, under.end());
+            EXPECT_GE(1.05f / (under[under.size() / 2] + 0.05f), 3) << slot << "'s ring against what lies in it";
+        }
+    }
+}
+
 // The viewer's menu at the feet comes into sight as the head looks down there only in the viewer: in the 3D view,
 // which has its own buttons at the side, it came up large over the quest's words.
 TEST_P(C000300119, TheMenuAtTheFeetShowsOnlyInTheViewer) {
