@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e15/e151002067/transport_change.h"
 #include "tools/drive/legibility.h"
@@ -196,6 +197,30 @@ TEST_P(E151002067, GoesToYeosuByBusTrainAndPlane) {
     }
     driver.untilScene("Main");
     EXPECT_EQ(Time::scale(), 1);
+}
+
+// The narration's words over the way to Busan in 1980 read in white, in either view: they lay under their own glass
+// plate, dim as a shadow behind it, with the home's sign drawn over them.
+TEST_P(E151002067, TheNarrationsWordsShowOverTheirPlate) {
+    pupil.press("buttonAttendingBusanMeeting");
+    waitState(driver, State::eGame_ACTIVITY1);
+    pupil.press("button1980");
+    driver.waitFor([&] { return shows(driver, "PanelDialogue/Text"); }, "the narration's words", 10);
+    driver.gaze("PanelDialogue/Text");
+    driver.wait(1);
+    Sight::lookAgain();
+    const Bitmap shot = Display::screenshot();
+    const List<DrawnShape> lines = DrawnRecord::of(*driver.get<Text>("PanelDialogue/Text"));
+    ASSERT_EQ(lines.size(), viewer ? 2u : 1u) << "the words in each eye";
+    for (const DrawnShape& shape : lines) {
+        std::vector<float> seen;
+        for (int y = int(shape.area.y); y < int(shape.area.max().y); ++y) {
+            for (int x = int(shape.area.x); x < int(shape.area.max().x); ++x)
+                seen.push_back(relativeLuminance(shot.pixel(x, y)));
+        }
+        std::nth_element(seen.begin(), seen.begin() + seen.size() * 99 / 100, seen.end());
+        EXPECT_GE(seen[seen.size() * 99 / 100], 0.6f) << "the brightest of the letters";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, E151002067, testing::Values(false, true),
