@@ -119,6 +119,25 @@ TEST_P(C000300119, FindsTheKeysAndLocksOfBothBranches) {
     EXPECT_EQ(Time::scale(), 1);
 }
 
+// As the first road search begins, with the device held straight, the parked car's name reads beside the keys'
+// counter, on the screen and in each eye of the viewer: the counter lay over its first words.
+TEST_P(C000300119, TheParkedCarsNameLiesClearOfTheCounterAsTheSearchBegins) {
+    press("buttonTrafficLaw");
+    press("buttonRoad");
+    driver.until("Timer", 15);
+    driver.turn(0, 0);
+    driver.wait(1);
+    Sight::lookAgain();
+    const std::map<Eye, Rect> name = areaInEachEye(*driver.find("spaceTraffic_1/ParkedCar/Label"));
+    const std::map<Eye, Rect> counter = areaInEachEye(*driver.find(viewer ? "panelKeyAndLockVR" : "panelKeyAndLock"));
+    ASSERT_EQ(name.size(), viewer ? 2u : 1u);
+    for (const auto& [eye, area] : name) {
+        ASSERT_TRUE(counter.contains(eye));
+        EXPECT_FALSE(area.overlaps(counter.at(eye)))
+            << "the name at " << area.x << ", the counter to " << counter.at(eye).max().x;
+    }
+}
+
 // The back key's question stops time and reads in either view, in each eye of the viewer too, where its No lets time
 // run again.
 TEST_P(C000300119, TheBackKeysQuestionReadsAndItsNoLetsTimeRunAgain) {
