@@ -358,6 +358,12 @@ TEST(E141002099SmallTablet, TheLobbysSignAndTheCompletionsButtonsRead) {
         driver.waitFor([&] { return isShown(driver, "Map/ZoomBtn_Ahng"); }, "the map's pins", 10);
         visit(driver, "Ahng", ContentStates::PLAY_AHNG);
         select(driver, "Descriptions/ZoomBtn_Ahng_Airplane");
+        // The working's close button, made smaller to stand between the caption and the way back, still names itself
+        // in letters that read.
+        driver.gaze("Des_Ahng_Airplane/Btn_Close/Button/Caption");
+        EXPECT_GE(letterPixels(*driver.get<Text>("Des_Ahng_Airplane/Btn_Close/Button/Caption/Text")),
+                  ScreenCheck::smallestLetters)
+            << "the working's close button";
         select(driver, "Des_Ahng_Airplane/Btn_Close");
         untilState(driver, ContentStates::MISSION_COMPLETED);
         driver.until("Completed/Btn_GoFirst", 5);
