@@ -215,5 +215,27 @@ TEST(ModelTest, ACaptionsTagStandsAboveTheTopOrWhereItIsMoved) {
     EXPECT_NEAR(moved.transformVector(Vec3::right).length(), above.transformVector(Vec3::right).length(), 1e-6f);
 }
 
+// A tag that fades from afar shows whole while its letters read, and not at all where they would come to a speck; one
+// that does not shows there too.
+TEST(ModelTest, ACaptionsTagThatFadesFromAfarShowsOnlyWhileItReads) {
+    const auto model = make<Model>();
+    model->parts = {{.size = {1, 2, 1}}};
+    model->caption = "친구";
+    const auto camera = Node::create("Eye")->add<Camera>();
+    const auto tagAlpha = [&](float distance, bool fades) {
+        const auto renderer = rendererOf(model);
+        renderer->captionFarFade = fades;
+        renderer->node().setPosition({0, 0, distance});
+        DrawQueue queue(*camera);
+        renderer->draw(queue);
+        for (const DrawItem& item : queue.items())
+            if (item.list) return item.tint.a;
+        return 0.0f;
+    };
+    EXPECT_FLOAT_EQ(tagAlpha(5, true), 1);
+    EXPECT_FLOAT_EQ(tagAlpha(40, true), 0);
+    EXPECT_FLOAT_EQ(tagAlpha(40, false), 1);
+}
+
 }  // namespace
 }  // namespace vq

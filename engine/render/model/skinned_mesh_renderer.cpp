@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/camera.h"
+#include "engine/render/drawn_field.h"
 #include "engine/render/model/model_data.h"
 #include "engine/render/stand_in/painter.h"
 #include "engine/scene/node.h"
@@ -181,34 +182,63 @@ Bounds SkinnedMeshRenderer::localBounds() {
     return {box.center * fitScale(), box.size * fitScale()};
 }
 
+Mat4 SkinnedMeshRenderer::drawnMatrix(const Camera& camera) const {
+    const ModelData* data = state_->data.get();
+    const Mat4 toWorld = node().worldMatrix();
+    if (!data || !data->facesViewer) return toWorld;
+    // It turns about its own y axis, and leans back when seen from above, so that it never shows its edge.
+    const Vec3 sight = toWorld.inverse().transformVector(camera.node().forward()).normalized();
+    const float yaw = std::atan2(sight.x, sight.z), pitch = std::asin(std::clamp(-sight.y, 0.0f, 1.0f));
+    return toWorld * Mat4::compose(Vec3(), Quat::euler(toDegrees(pitch * 0.75f), toDegrees(yaw), 0), Vec3::one);
+}
+
 void SkinnedMeshRenderer::draw(DrawQueue& queue) {
     const ModelData* data = state_->data.get();
-    Mat4 toWorld = node().worldMatrix();
-    if (data && data->facesViewer) {
-        // It turns about its own y axis, and leans back when seen from above, so that it never shows its edge.
-        const Vec3 sight = toWorld.inverse().transformVector(queue.camera().node().forward()).normalized();
-        const float yaw = std::atan2(sight.x, sight.z), pitch = std::asin(std::clamp(-sight.y, 0.0f, 1.0f));
-        toWorld = toWorld * Mat4::compose(Vec3(), Quat::euler(toDegrees(pitch * 0.75f), toDegrees(yaw), 0), Vec3::one);
-    }
+    const Mat4 toWorld = drawnMatrix(queue.camera());
     drawMesh(queue, posedMesh(), toWorld * Mat4::compose({}, {}, Vec3::one * fitScale()));
     if (data && !data->caption.empty() && captionShown_) drawCaption(queue, toWorld);
 }
 
+namespace {
+
+constexpr float captionLetters = 32;
+
+}  // namespace
+
+SkinnedMeshRenderer::CaptionPlace SkinnedMeshRenderer::placeCaption(const Mat4& toWorld, const Camera& camera) {
+    const Bounds box = localBounds();
+    const Vec3 top = toWorld.transformPoint(Vec3(box.center.x, box.max().y, box.center.z) + captionOffset);
+    CaptionPlace place{top, toWorld.transformVector(box.size).length() * 0.085f * captionScale, color().a};
+    if (captionFarFade) {
+        constexpr float shows = 12, whole = 13;  // pixels high of its letters
+        const float distance = std::max((top - camera.node().position()).length(), camera.nearClip);
+        const float high = 2 * distance * std::tan(toRadians(drawnFieldOfView(camera)) / 2);
+        const float pixels = place.letters / high * camera.pixelRect().height;
+        place.alpha *= std::clamp((pixels - shows) / (whole - shows), 0.0f, 1.0f);
+    }
+    return place;
+}
+
+std::optional<SkinnedMeshRenderer::CaptionPlace> SkinnedMeshRenderer::captionPlace(const Camera& camera) {
+    const ModelData* data = state_->data.get();
+    if (!data || data->caption.empty() || !captionShown_) return std::nullopt;
+    return placeCaption(drawnMatrix(camera), camera);
+}
+
 void SkinnedMeshRenderer::drawCaption(DrawQueue& queue, const Mat4& toWorld) {
-    constexpr float letters = 32;
     DrawList& list = state_->caption;
     if (list.empty()) {
-        const TextStyle style{.size = letters, .color = stand_in::ink, .align = TextAlign::Bottom, .bold = true};
+        const TextStyle style{.size = captionLetters, .color = stand_in::ink, .align = TextAlign::Bottom, .bold = true};
         const TextLayout words(state_->data->caption, style, Rect(0, 14, 0, 0));
         const Rect plate(-words.size().x / 2 - 16, 8, words.size().x + 32, words.size().y + 12);
         list.addRoundedRect({.rect = plate, .radius = 20, .color = Color(1, 1, 1, 0.92f)});
         words.draw(list);
     }
-    const Bounds box = localBounds();
-    const Vec3 top = toWorld.transformPoint(Vec3(box.center.x, box.max().y, box.center.z) + captionOffset);
-    const float scale = toWorld.transformVector(box.size).length() * 0.085f / letters * captionScale;
-    const Mat4 place = Mat4::compose(top, queue.camera().node().rotation(), Vec3::one * scale);
-    queue.add(list, place, sortingRank()).tint.a = color().a;
+    const CaptionPlace place = placeCaption(toWorld, queue.camera());
+    if (place.alpha <= 0) return;
+    const Mat4 shown =
+        Mat4::compose(place.foot, queue.camera().node().rotation(), Vec3::one * (place.letters / captionLetters));
+    queue.add(list, shown, sortingRank()).tint.a = place.alpha;
 }
 
 }  // namespace vq

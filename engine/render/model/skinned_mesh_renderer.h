@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model/model.h"
@@ -64,6 +65,18 @@ public:
     /// How large the tag stands beside the one that the model's size gives it: a small part's name, as a brain's inside
     /// a head, reads only on a tag larger than its part.
     float captionScale = 1;
+    /// Shows the tag only while its letters stand 12 pixels high on the picture of the camera that draws it, whole
+    /// from 13: the tags of a crowd across the ground go rather than show as specks, and come as the pupil nears.
+    bool captionFarFade = false;
+
+    /// Where the tag stands as `camera` shows it: the middle of its foot, and how high its letters are, in the world.
+    struct CaptionPlace {
+        Vec3 foot;
+        float letters = 0;
+        float alpha = 1;  ///< as it is drawn: the model's own, and the far fade's
+    };
+    /// None without a caption, or while it is not shown.
+    std::optional<CaptionPlace> captionPlace(const Camera& camera);
 
     Bounds localBounds() override;
     void draw(DrawQueue& queue) override;
@@ -73,6 +86,9 @@ private:
 
     Shared<Mesh> posedMesh();
     float fitScale() const;
+    /// Its node's, turned to face the camera where the model does.
+    Mat4 drawnMatrix(const Camera& camera) const;
+    CaptionPlace placeCaption(const Mat4& toWorld, const Camera& camera);
     void drawCaption(DrawQueue& queue, const Mat4& toWorld);
 
     Shared<Model> model_;
@@ -80,7 +96,7 @@ private:
     bool captionShown_ = true;
 
     VQ_EXPOSE(SkinnedMeshRenderer, model, setModel, blendShapeWeights, setBlendShapeWeights, captionOffset,
-              captionScale)
+              captionScale, captionFarFade)
 };
 
 }  // namespace vq
