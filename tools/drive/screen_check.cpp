@@ -17,6 +17,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/model/skinned_mesh_renderer.h"
 #include "engine/scene/running_lesson.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
@@ -848,11 +849,15 @@ String eyeSizeFault(const Seen& seen, const std::vector<Seen>& all) {
 /// Whether a text that lies in the world stands far from the middle of the picture, seen slanted at its side: the
 /// pupil turns to face what they read, and its letters are judged as they look then. What turns with the view, or is
 /// carried along before the eyes, is read where it stands and judged there.
+bool liesAside(const DrawnShape& shape) {
+    const Rect& eye = shape.picture;
+    const Vec2 off = shape.whole.center() - eye.center();
+    return std::abs(off.x) > eye.width / 4 || std::abs(off.y) > eye.height / 4;
+}
+
 bool isReadAside(const Seen& seen) {
     if (seen.headLocked || !seen.plane || seen.followsSideways || seen.followsUpAndDown) return false;
-    const Rect& eye = seen.shape.picture;
-    const Vec2 off = seen.shape.whole.center() - eye.center();
-    return std::abs(off.x) > eye.width / 4 || std::abs(off.y) > eye.height / 4;
+    return liesAside(seen.shape);
 }
 
 /// Whether the words are drawn marks alone, as the head of an arrow drawn with a triangle: arrows of U+2190 to U+21FF,
@@ -927,11 +932,30 @@ float letterPixels(const Seen& seen) {
 /// A text at rest in the world that lies farther than `farOff` and comes to a few pixels there: a sign across the
 /// valley or down the road, or a lab's boards seen from the far place where the pupil chooses how to look, which the
 /// pupil goes to, or turns away from, and does not read from where they stand. Nearer, or drawn larger, it is judged.
-bool isSeenFromAfar(const Seen& seen, float letterPixels) {
+bool isFarOffSpeck(const DrawnShape& shape, float letterPixels) {
     constexpr float farOff = 20;  // metres
     constexpr float aSpeck = 5;   // pixels of a letter's height, which no text made to be read from there comes to
+    return shape.nearest > farOff && letterPixels < aSpeck;
+}
+
+bool isSeenFromAfar(const Seen& seen, float letterPixels) {
     return seen.plane && !seen.headLocked && !seen.followsSideways && !seen.followsUpAndDown &&
-           seen.shape.nearest > farOff && letterPixels < aSpeck;
+           isFarOffSpeck(seen.shape, letterPixels);
+}
+
+/// How high the letters of a model's name tag stand on the picture of the camera that drew it, in pixels; none where
+/// the model has no tag shown, or the tag's foot lies behind the eye. The tag faces the camera, so its letters stand
+/// upright on the picture whichever way the model turns.
+std::optional<float> tagLetterPixels(const Seen& seen) {
+    const Ref<SkinnedMeshRenderer> model = seen.shape.owner.as<SkinnedMeshRenderer>();
+    const Ref<Camera> camera = model ? cameraThatDrew(seen.shape, *seen.node) : Ref<Camera>();
+    if (!camera) return std::nullopt;
+    const std::optional<SkinnedMeshRenderer::CaptionPlace> tag = model->captionPlace(*camera);
+    if (!tag || tag->alpha < faintest) return std::nullopt;
+    const Vec3 foot = camera->worldToScreen(tag->foot),
+               head = camera->worldToScreen(tag->foot + camera->node().up() * tag->letters);
+    if (foot.z <= 0 || head.z <= 0) return std::nullopt;
+    return Vec2(head.x - foot.x, head.y - foot.y).length();
 }
 
 /// How each text was drawn when the screen was last checked: its opacity, whether that had fallen, and since when.
@@ -1494,6 +1518,19 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
         if (const float pixels = letterPixels(*seen);
             pixels >= 1 && pixels < smallestLetters && !isReadAside(*seen) && !isSeenFromAfar(*seen, pixels))
             tell(formatText("the letters of {0} are {1:F0} px high", seen->node->path(), pixels));
+    }
+    std::set<const Node*> tagged;
+    for (const Seen& seen : all) {
+        // A model's name tag is read as the pupil turns to the model, once a tween has brought it to rest, and one far
+        // down the valley is walked to.
+        if (!withLetterSizes || seen.shape.alpha < faintest || DrawnRecord::opaqueCoverOf(seen.shape) ||
+            tagged.contains(seen.node.pointer()) || isInMotion(*seen.node))
+            continue;
+        const std::optional<float> pixels = tagLetterPixels(seen);
+        if (!pixels) continue;
+        tagged.insert(seen.node.pointer());
+        if (*pixels >= 1 && *pixels < smallestLetters && !liesAside(seen.shape) && !isFarOffSpeck(seen.shape, *pixels))
+            tell(formatText("the letters of the tag of {0} are {1:F0} px high", seen.node->path(), *pixels));
     }
     for (const Seen* seen : buttons) {
         tell(edgeFault(*seen));

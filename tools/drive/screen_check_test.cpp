@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/drawn_record.h"
+#include "engine/render/model/skinned_mesh_renderer.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
@@ -277,6 +278,26 @@ TEST(ScreenCheck, LettersOfASpeckFarDownTheRoadAreNotJudgedButThoseMadeToBeReadF
     driver.find("Near")->show();
     EXPECT_THAT(faults(), AllOf(HasSubstr("the letters of Large/Text are 8 px high"),
                                 HasSubstr("the letters of Near/Text are 2 px high"), Not(HasSubstr("Far/Text"))));
+}
+
+// A model's name tag is judged as a text is, on the screen and in each eye of the viewer: a small thing's tag too small
+// to read is a fault until it is drawn larger, and a mountain's far down the valley that comes to a speck is not.
+TEST(ScreenCheck, LettersOfAModelsTagAreJudgedAsDrawn) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, position: [0, 1.6, 0], Camera: {farClip: 400}}
+- Ant: {model: 🐜 개미, size: 0.1, position: [-0.4, 1.4, 3]}
+- Cow: {model: 🐄 소, size: 1, position: [0.6, 1, 3]}
+- Far: {model: ⛰️ 산, size: 2, position: [0, 1, 60]}
+)");
+    for (const bool inTheViewer : {false, true}) {
+        if (inTheViewer) enterTheViewer(driver);
+        EXPECT_THAT(faults(),
+                    AllOf(HasSubstr("the letters of the tag of Ant are"), Not(HasSubstr("Cow")), Not(HasSubstr("Far"))))
+            << (inTheViewer ? "in the viewer" : "on the screen");
+    }
+    driver.get<SkinnedMeshRenderer>("Ant")->captionScale = 4;
+    EXPECT_THAT(faults(), Not(HasSubstr("Ant")));
 }
 
 // A 3D text's letters are judged as a canvas text's are, on the screen and in each eye of the viewer: one too small
