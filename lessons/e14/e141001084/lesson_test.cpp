@@ -88,6 +88,34 @@ TEST(E141001084, TheBeamTiltsByTheMomentsOfTheBlocksAndLevelsWhenBalanced) {
     EXPECT_TRUE(driver.isVisible("UI_Menu"));
 }
 
+// Back in the menu from the blocks, and in the everyday objects after it, no position on the beam stays lit, where the
+// one under a copied block that stood there glowed on with nothing on it.
+TEST(E141001084, NoPositionStaysLitOnceTheBlocksAreTakenAway) {
+    Driver driver;
+    openMenu(driver);
+    tapWhenEnabled(driver, "Btn_Menu1");
+    place(driver, "Wood1", "Pos_Right_2");
+    place(driver, "Block1", "Pos_Left_2");  // the copy that the first block left in its place
+    ASSERT_TRUE(driver.isVisible("Area_Left_2"));
+    const auto lit = [&] {
+        String shown;
+        for (const char* side : {"Left", "Right"}) {
+            for (int n = 1; n <= 5; ++n) {
+                const String area = formatText("Area_{0}_{1}", side, n);
+                if (driver.isVisible(area)) shown += area + " ";
+            }
+        }
+        return shown;
+    };
+    driver.tap("Btn_Prev");
+    driver.until("UI_Menu");
+    driver.wait(1);
+    EXPECT_EQ(lit(), "");
+    tapWhenEnabled(driver, "Btn_Menu2");
+    driver.until("Pot");
+    EXPECT_EQ(lit(), "");
+}
+
 TEST(E141001084, ThreeQuestionsLeadBackToTheMenuAndTheExitToTheCatalogue) {
     Driver driver;
     openMenu(driver);

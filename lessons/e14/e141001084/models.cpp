@@ -13,8 +13,12 @@ void Models::RestModel() {
     Pratice1Reset();
     Pratice2Reset();
     show(Board, SeeSaw::Instance());
+    // A copy that stands on the beam lights its position every frame until it is gone: switched off now, it cannot
+    // light it again before the end of the frame, after the states have put the positions out.
     for (const Ref<Node> each : Board->descendants()) {
-        if (contains(each->name(), Box::copyPrefix)) each->destroy();
+        if (!contains(each->name(), Box::copyPrefix)) continue;
+        each->hide();
+        each->destroy();
     }
 }
 
