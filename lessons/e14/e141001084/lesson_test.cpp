@@ -137,6 +137,7 @@ TEST(E141001084, ThreeQuestionsLeadBackToTheMenuAndTheExitToTheCatalogue) {
     EXPECT_NEAR(tilt(driver), -13, 0.1f);
     driver.until("UI_Menu");
     EXPECT_NEAR(tilt(driver), 0, 0.1f);
+    EXPECT_FALSE(driver.isVisible("Btn_Prev")) << "the menu keeps no back button that leads nowhere";
 
     driver.tap("Btn_Exit");
     driver.untilScene("Main");

@@ -71,6 +71,9 @@ class MENU : public State {
         ui().HideStateUI();
         ui().UI_Menu->show();
         ui().SetDefaultButton(true);
+        // The back button leads to this menu and does nothing in it: the last question, which comes here by itself,
+        // leaves it standing otherwise.
+        ui().Btn_Prev->node().hide();
         initButton();
     }
     void Update() override {
