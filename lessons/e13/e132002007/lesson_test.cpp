@@ -51,7 +51,9 @@ TEST(E132002007, TheFireWarmsTheFloorTwiceAndTheLessonStartsAgain) {
     driver.untilScene("Main");
 }
 
-TEST(E132002007, StartsWithoutThePage) {
+// Without the page the warm room ends on a replay button that the pupil can reach, where it lay under the button that
+// starts without the page, which stays in that mode.
+TEST(E132002007, PlaysWithoutThePageToItsReplay) {
     Driver driver;
     driver.launch("e132002007");
     driver.tap("마커 없이 보기");
@@ -60,6 +62,16 @@ TEST(E132002007, StartsWithoutThePage) {
     driver.wait(5);
     EXPECT_EQ(driver.get<ButtonManager_e132002007>("ButtonManager")->isFireStep, 1);
     EXPECT_FALSE(driver.isVisible("WoodImg")) << "the wood waits for the small fire";
+    driver.until("WoodImg", 16);
+    driver.step();
+    driver.tap("woodObj");
+    driver.until("ReplayButton", 23);
+    driver.checkScreen();
+    driver.tap("다시 하기");
+    driver.step();
+    EXPECT_TRUE(driver.isVisible("progressView"));
+    driver.tap("마커 없이 보기");
+    driver.until("FireImg", 11);
 }
 
 // On a small tablet the person in the warm room is named over its head in letters that read, where the small tag of
