@@ -52,6 +52,26 @@ TEST(E141002001, MakesAClayMapAndLightsIt) {
     EXPECT_TRUE(titleShows(driver, "Title_First"));
 }
 
+// Without the cards the clay activity's end brings back the button to go on without them, where the scanning view
+// came back with no way to the other maps but the cards.
+TEST(E141002001, WithoutTheCardsTheClayActivitysEndLeadsOnToTheMaps) {
+    Driver driver;
+    driver.launch("e141002001");
+    driver.tap("마커 없이 보기");
+    driver.until("ClayRoot");
+    driver.tap("clayEventBtn");
+    for (int tap = 0; tap < 6; ++tap) driver.tap("Clay");
+    driver.until("ClayMap02_C", 5);
+    driver.tap("ClayMap02_C");
+    driver.until("Btn_EventEnd");
+    driver.tap("Btn_EventEnd");
+    EXPECT_TRUE(driver.isVisible("progressView"));
+    driver.tap("마커 없이 보기");
+    driver.until("ClayRoot");
+    driver.tap("nextMarkerButton");
+    driver.until("DaeDong");
+}
+
 class E141002001OnATablet : public testing::Test {
 protected:
     const ScreenSize screen{1024, 768};

@@ -160,13 +160,19 @@ void UIManager_e141002001::OnClickEventEndButton() {
     ShowInfo(false, 0);
     observer_title->show();
     titleSprite(0);
+    // The activity put the markerless controls away: without the cards the pupil goes on from here as after a map.
+    offerMarkerless();
 }
 
-void UIManager_e141002001::OnClickEndButton() {
+void UIManager_e141002001::offerMarkerless() {
     kept().mIsMarkerlessOn = false;
     markerlessButton->show();
     StopMarkerlessAlarm();
     run("MarkerlessAlarm", MarkerlessAlarm());
+}
+
+void UIManager_e141002001::OnClickEndButton() {
+    offerMarkerless();
     ShowEndButton(false);
     marker_kit::setActiveIfSet(progress, true);
     play().SetPMIndex(-1);

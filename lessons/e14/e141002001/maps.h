@@ -59,6 +59,8 @@ private:
     PlayManager_e141002001& play() const { return static_cast<PlayManager_e141002001&>(*playMgr); }
     void titleSprite(int sprite) { showTexture(observer_titleButton, entryOf(m_Sprites, sprite)); }
     void showEnding(bool shown);
+    /// Markerless mode off, and its button on with the blinking hint.
+    void offerMarkerless();
 
     int narrations = 0;  ///< the old map's narrations started, the last of which goes on
     Routine ShowRetryImage();
