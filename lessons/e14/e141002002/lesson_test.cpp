@@ -3,6 +3,7 @@
 #include "frameworks/image_target/pictures_test.h"
 #include "lessons/e14/e141002002/directions.h"
 #include "tools/drive/folder_server.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e141002002 {
@@ -283,6 +284,32 @@ TEST_P(E141002002OnEachScreen, TheMapsTitleStandsOnTheMap) {
     const Rect title = *Sight::screenArea(*driver.find("observer_title"));
     EXPECT_EQ(map.intersection(title), title)
         << "the title " << title.x << " to " << title.max().x << ", the map " << map.x << " to " << map.max().x;
+}
+
+/// The guide under the post office's map, the longest of the four, reads on one line within the map's sides, where
+/// "위치" broke onto a line of its own under "내".
+TEST_P(E141002002OnEachScreen, TheMapsGuideReadsOnOneLineOnTheMap) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    const LocatedDevice device;
+    const PlaceSearchStandIn search("<html>오류</html>");
+    Driver driver;
+    driver.launch("e141002002");
+    driver.tap("마커 없이 보기");
+    driver.until("placeButtonObj");
+    driver.tap("Btn_Epost");
+    driver.untilScene(mapScene);
+    driver.until("MapPanel");
+    driver.tap("observer_titleButton");
+    driver.until("observer_Guide");
+    const Shared<Texture> guide = driver.get<Image>("marker02_explainImage")->sprite();
+    PictureStandIn oneLine = *guide;
+    oneLine.caption = "빨간 표시";
+    EXPECT_LT(captionInkHeight(*guide), 1.5f * captionInkHeight(oneLine)) << guide->caption;
+    const Rect map = *Sight::screenArea(*driver.find("MapPanel"));
+    const Rect words = *Sight::screenArea(*driver.find("observer_Guide"));
+    EXPECT_GE(words.x, map.x);
+    EXPECT_LE(words.max().x, map.max().x);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, E141002002OnEachScreen,
