@@ -2,6 +2,7 @@
 
 #include "lessons/e13/e132001035/biomimicry.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e132001035 {
 namespace {
@@ -186,6 +187,25 @@ TEST_F(Biomimicry, TheMoleOffersItsCloseUpOnlyOnceItHasDugOut) {
     EXPECT_TRUE(driver.isVisible("CanvasComplete_Mole"));
     driver.until("실외기를 터치해 주세요.", 1);
     driver.wait(1);
+}
+
+// The mole's close-up shows its snout and its two front paws, which its note is about, where the eye stood inside its
+// grown body and saw little but brown.
+TEST_F(Biomimicry, TheMolesCloseUpShowsItsFrontPaws) {
+    driver.tap("마커 없이 보기");
+    driver.until("어떤 발명품을 볼까요?", 2);
+    driver.tap("StageMenu5");
+    answer("polySurface92");
+    driver.until("크게 보기", 3);
+    driver.tap("크게 보기");
+    driver.until("CanvasComplete_Mole", 5);
+    const Rect screen{0, 0, Screen::size().x, Screen::size().y};
+    for (const char* part : {"Mole/Model/Snout", "Mole/Model/Paw_1", "Mole/Model/Paw_2"}) {
+        ASSERT_TRUE(driver.isVisible(part)) << part;
+        const Rect area = *Sight::screenArea(*driver.find(part));
+        const Rect shown = area.intersection(screen);
+        EXPECT_GE(shown.width * shown.height, 0.5f * area.width * area.height) << part << " lies mostly off the screen";
+    }
 }
 
 // The animals' eyes sit on their heads, not in the air before them.
