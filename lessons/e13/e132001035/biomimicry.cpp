@@ -197,6 +197,8 @@ void MainController::wireButtons() {
             {this,
              [this] {
                  click();
+                 // The question closes: its state, entered again, leaves the pupil to find the invention anew.
+                 CanvasQnA->hide();
                  if (isQuestion(State)) SetStudyState(State);
                  callLater("ColliderDelay", 0.5f);
              }},

@@ -189,6 +189,25 @@ TEST_F(Biomimicry, TheMoleOffersItsCloseUpOnlyOnceItHasDugOut) {
     driver.wait(1);
 }
 
+// The question's close button puts the question away and leaves the invention to find again, where the question stayed
+// up with its narration spoken anew.
+TEST_F(Biomimicry, TheQuestionsCloseButtonPutsItAway) {
+    driver.tap("마커 없이 보기");
+    driver.until("어떤 발명품을 볼까요?", 2);
+    driver.tap("StageMenu3");
+    driver.wait(0.6f);
+    driver.tap("wet_suit");
+    driver.until("잘 찾았어요!", 2);
+    driver.tap("문제 풀기");
+    driver.until("어떤 동물의 특징을 활용했을까요?", 2);
+    driver.tap("닫기");
+    driver.step();
+    EXPECT_FALSE(driver.isVisible("어떤 동물의 특징을 활용했을까요?"));
+    EXPECT_TRUE(driver.isVisible("wet_suit"));
+    answer("wet_suit");
+    EXPECT_TRUE(driver.isVisible("SharkObject"));
+}
+
 // The mole's close-up shows its snout and its two front paws, which its note is about, where the eye stood inside its
 // grown body and saw little but brown.
 TEST_F(Biomimicry, TheMolesCloseUpShowsItsFrontPaws) {
