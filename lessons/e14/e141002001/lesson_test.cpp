@@ -52,6 +52,35 @@ TEST(E141002001, MakesAClayMapAndLightsIt) {
     EXPECT_TRUE(titleShows(driver, "Title_First"));
 }
 
+// A replayed clay activity keeps the picture of the clay map for its ending, beside its buttons, where the whole clay
+// map's picture stood at the right through the new activity, beside the maps to choose from.
+TEST(E141002001, AReplayKeepsTheClayMapsPictureForTheEnding) {
+    Driver driver;
+    driver.launch("e141002001");
+    driver.marker("SO41_001_mark1");
+    driver.until("ClayRoot");
+    const auto choose = [&](const char* map) {
+        for (int tap = 0; tap < 6; ++tap) driver.tap("Clay");
+        driver.until(map, 5);
+        driver.tap(map);
+        driver.until("Btn_Replay", 5);
+    };
+    driver.tap("clayEventBtn");
+    choose("ClayMap02_C");
+    EXPECT_TRUE(driver.isVisible("clay_Obj"));
+    driver.tap("Btn_Break");
+    EXPECT_TRUE(driver.isVisible("clay_destroyObj"));
+    EXPECT_FALSE(driver.isVisible("clay_Obj"));
+    driver.wait(1.6f);
+    driver.tap("Btn_Replay");
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("clay_Obj"));
+    EXPECT_FALSE(driver.isVisible("clay_destroyObj"));
+    choose("ClayMap03_C");
+    EXPECT_TRUE(driver.isVisible("clay_Obj"));
+    EXPECT_FALSE(driver.isVisible("clay_destroyObj"));
+}
+
 // Without the cards the clay activity's end brings back the button to go on without them, where the scanning view
 // came back with no way to the other maps but the cards.
 TEST(E141002001, WithoutTheCardsTheClayActivitysEndLeadsOnToTheMaps) {
