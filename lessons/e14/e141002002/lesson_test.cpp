@@ -198,6 +198,32 @@ TEST(E141002002, LeftDuringTheQuizStartsAgainWithAQuizButtonThatWorks) {
     driver.until("progressView");
 }
 
+/// The dial's north mark points to the north as the device turns: up while the pupil faces north, to the left once
+/// they face east, where the mark along the dial's foot pointed south.
+TEST(E141002002, TheDialsNorthMarkPointsNorth) {
+    Driver driver;
+    driver.launch("e141002002");
+    driver.until("progressView");
+    const Ref<Node> dial = driver.find("CompassDial");
+    const Shared<Texture> card = driver.get<Image>("CompassDial")->sprite();
+    std::optional<Rect> ink;
+    for (const auto& [text, where] : paintedTexts(*card)) {
+        if (contains(text, "북")) ink = where;
+    }
+    if (!ink && contains(card->caption, "북")) ink = captionInk(*card);
+    ASSERT_TRUE(ink) << "the dial names no north";
+    const Vec2 size = card->paintedSize();
+    const Vec2 fromMiddle = (ink->center() - size / 2) / size * UiRect::of(*dial).width();
+    const auto seen = [&] {
+        return dial->toWorldPoint(Vec3(fromMiddle.x, fromMiddle.y, 0)) - dial->toWorldPoint(Vec3());
+    };
+    driver.wait(1);
+    EXPECT_GT(seen().y, std::abs(seen().x)) << "facing north, the mark stands over the middle";
+    driver.turn(90, 0);
+    driver.wait(3);
+    EXPECT_LT(seen().x, -std::abs(seen().y)) << "facing east, the mark points to the left";
+}
+
 /// From 4:3 to 21:9 each question's card lies clear of the marker-free button in the corner beside it, and its four
 /// answers stay on it. Each screen in a test of its own: the town, once found, stays open.
 class E141002002OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
