@@ -289,6 +289,12 @@ void Compass_e141002002::update() {
 
 // The town's page.
 
+void BrannokTrackableEventHandlerCompass_e141002002::showTown() {
+    if (!town) return;
+    town->setLocalPosition(isReallyTracked() ? Vec3() : untrackedSpot);
+    town->show();
+}
+
 void BrannokTrackableEventHandlerCompass_e141002002::OnTrackingFound() {
     showTown();  // whatever the mode, the page seen shows its town
     const Ref<PlayManager_e141002002> manager = PlayManager_e141002002::instance();

@@ -127,14 +127,18 @@ public:
     /// The town model on the page. It stays hidden until the page is first seen, so that the scanning view does not
     /// stand over a town on an empty desk, and then stays open.
     Ref<Node> town;
+    /// Where the town stands on its page while the page is not tracked (without the card, or back from the map): the
+    /// camera then looks from its resting place, which sees the page's middle at the middle of the screen, and the town
+    /// stands nearer, low in the view as on a desk, clear of what comes over it at the top.
+    Vec3 untrackedSpot;
 
-    void showTown() { marker_kit::setActiveIfSet(town, true); }
+    void showTown();
 
 private:
     void OnTrackingFound() override;
     void OnTrackingLost() override;
 
-    VQ_EXPOSE(BrannokTrackableEventHandlerCompass_e141002002, town)
+    VQ_EXPOSE(BrannokTrackableEventHandlerCompass_e141002002, town, untrackedSpot)
 };
 
 /// The map scene: the neighbourhood about the device, with its own position and the places of the chosen kind.

@@ -270,6 +270,32 @@ TEST_P(E141002002OnEachScreen, EachQuestionLeavesTheTownsPlacesInSight) {
     }
 }
 
+/// Without the card the town stands low in the view, as a page on the desk shows it, and each question's card leaves
+/// its four places and their signs in sight: it stood in the middle, where the card covered the school and the signs.
+TEST_P(E141002002OnEachScreen, WithoutTheCardEachQuestionLeavesTheTownsPlacesInSight) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    driver.launch("e141002002");
+    driver.tap("마커 없이 보기");
+    driver.until("placeButtonObj");
+    driver.tap("quizButton");
+    const int answers[] = {1, 4, 3, 2};
+    for (int question = 1; question <= 4; ++question) {
+        const String quiz = formatText("Quiz{0}", question);
+        driver.until(quiz, 6);
+        const Rect card = *Sight::screenArea(*driver.find(quiz));
+        for (const char* place : {"School", "Police", "Epost", "Hospital"}) {
+            for (const String& part : {String(place), String(place) + "/Sign"}) {
+                ASSERT_TRUE(driver.isVisible(part)) << quiz << ": " << part;
+                const Rect both = card.intersection(*Sight::screenArea(*driver.find(part)));
+                EXPECT_TRUE(both.width <= 0 || both.height <= 0) << quiz << " lies on " << part;
+            }
+        }
+        driver.tap(formatText("Answer{0}_{1}", question, answers[question - 1]));
+    }
+}
+
 /// The dial turns with the heading about its middle and stays where it stands, whole on the screen; turned about its
 /// right edge it swung past the screen's edge.
 TEST_P(E141002002OnEachScreen, TheDialTurnsInPlace) {
