@@ -227,7 +227,6 @@ TEST_F(Biomimicry, TheMolesCloseUpShowsItsFrontPaws) {
     }
 }
 
-// The animals' eyes sit on their heads, not in the air before them.
 // Back to the start from a found invention, the marker screen comes without its confirmation.
 TEST_F(Biomimicry, TheStartPutsAwayTheFoundInventionsConfirmation) {
     driver.tap("마커 없이 보기");

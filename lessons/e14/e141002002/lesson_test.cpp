@@ -247,14 +247,11 @@ TEST_P(E141002002OnEachScreen, TheQuestionsCardKeepsClearOfTheMarkerFreeButton) 
     }
 }
 
-/// Each question's card leaves the town's four places in sight, with their signs: the post office, which the third
-/// question asks about, stood under the card at the foot of the screen.
-TEST_P(E141002002OnEachScreen, EachQuestionLeavesTheTownsPlacesInSight) {
-    const auto [width, height] = GetParam();
-    const ScreenSize screen(width, height);
-    Driver driver;
-    driver.launch("e141002002");
-    driver.marker("SO41_002_mark1");
+namespace {
+
+/// Through the quiz each question's card leaves the town's four places in sight, and the `parts` of each: it lies on
+/// none of them.
+void answerEachQuestionClearOf(Driver& driver, const List<String>& parts) {
     driver.until("placeButtonObj");
     driver.tap("quizButton");
     const int answers[] = {1, 4, 3, 2};
@@ -263,11 +260,28 @@ TEST_P(E141002002OnEachScreen, EachQuestionLeavesTheTownsPlacesInSight) {
         driver.until(quiz, 6);
         const Rect card = *Sight::screenArea(*driver.find(quiz));
         for (const char* place : {"School", "Police", "Epost", "Hospital"}) {
-            const Rect both = card.intersection(*Sight::screenArea(*driver.find(place)));
-            EXPECT_TRUE(both.width <= 0 || both.height <= 0) << quiz << " lies on " << place;
+            for (const String& end : parts) {
+                const String part = place + end;
+                ASSERT_TRUE(driver.isVisible(part)) << quiz << ": " << part;
+                const Rect both = card.intersection(*Sight::screenArea(*driver.find(part)));
+                EXPECT_TRUE(both.width <= 0 || both.height <= 0) << quiz << " lies on " << part;
+            }
         }
         driver.tap(formatText("Answer{0}_{1}", question, answers[question - 1]));
     }
+}
+
+}  // namespace
+
+/// Each question's card leaves the town's four places in sight: the post office, which the third question asks about,
+/// stood under the card at the foot of the screen.
+TEST_P(E141002002OnEachScreen, EachQuestionLeavesTheTownsPlacesInSight) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    driver.launch("e141002002");
+    driver.marker("SO41_002_mark1");
+    answerEachQuestionClearOf(driver, {""});
 }
 
 /// Without the card the town stands low in the view, as a page on the desk shows it, and each question's card leaves
@@ -278,22 +292,7 @@ TEST_P(E141002002OnEachScreen, WithoutTheCardEachQuestionLeavesTheTownsPlacesInS
     Driver driver;
     driver.launch("e141002002");
     driver.tap("마커 없이 보기");
-    driver.until("placeButtonObj");
-    driver.tap("quizButton");
-    const int answers[] = {1, 4, 3, 2};
-    for (int question = 1; question <= 4; ++question) {
-        const String quiz = formatText("Quiz{0}", question);
-        driver.until(quiz, 6);
-        const Rect card = *Sight::screenArea(*driver.find(quiz));
-        for (const char* place : {"School", "Police", "Epost", "Hospital"}) {
-            for (const String& part : {String(place), String(place) + "/Sign"}) {
-                ASSERT_TRUE(driver.isVisible(part)) << quiz << ": " << part;
-                const Rect both = card.intersection(*Sight::screenArea(*driver.find(part)));
-                EXPECT_TRUE(both.width <= 0 || both.height <= 0) << quiz << " lies on " << part;
-            }
-        }
-        driver.tap(formatText("Answer{0}_{1}", question, answers[question - 1]));
-    }
+    answerEachQuestionClearOf(driver, {"", "/Sign"});
 }
 
 /// The dial turns with the heading about its middle and stays where it stands, whole on the screen; turned about its
