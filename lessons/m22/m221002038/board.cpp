@@ -219,6 +219,21 @@ const std::array<TILE_TYPE, 34> Tilemap::LAYOUT = {TILE_TYPE::START,
 
 void Tilemap::wake() { Init(); }
 
+void UprightTileTitles::start() {
+    for (const Ref<Node>& tile : node().children()) {
+        if (const Ref<Node> label = tile->find("Label")) m_Labels.add(label);
+    }
+}
+
+void UprightTileTitles::lateUpdate() {
+    if (!m_Camera) return;
+    // The camera's up, laid on the board, is where a title's top points.
+    const Vec3 up = m_Camera->up();
+    if (std::abs(up.x) + std::abs(up.z) < 1e-4f) return;
+    const float heading = std::atan2(up.x, up.z) * 180 / 3.14159265f;
+    for (const Ref<Node>& label : m_Labels) label->setRotation(Quat::euler(90, heading, 0));
+}
+
 void Tilemap::Init() {
     List<TileDataWrapper> wrappers;
     for (int i = 0; i < static_cast<int>(LAYOUT.size()); ++i) wrappers.add(TileDataWrapper(i, LAYOUT[i]));

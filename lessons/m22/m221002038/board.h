@@ -251,6 +251,22 @@ private:
     VQ_EXPOSE(Tilemap, m_TileData, m_Tiles)
 };
 
+/// Keeps the titles of the tiles below it flat on their tiles and upright as the camera that follows the pawn sees
+/// them, turning with it as the pawn rounds a corner, so that each side's titles read the right way up wherever the
+/// pawn walks.
+class UprightTileTitles : public Component {
+public:
+    Ref<Node> m_Camera;
+
+private:
+    void start() override;
+    void lateUpdate() override;
+
+    List<Ref<Node>> m_Labels;
+
+    VQ_EXPOSE(UprightTileTitles, m_Camera)
+};
+
 /// Slides an object to a point, and turns it to face a target.
 class MoveController : public Component {
 public:

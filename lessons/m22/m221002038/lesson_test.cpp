@@ -43,6 +43,21 @@ void tapCoin(Driver& driver) {
     driver.tap("CoinZone");
 }
 
+/// Every tile's title reads along the screen and the right way up through the pawn's camera.
+void expectTitlesUpright(Driver& driver, const char* when) {
+    const Ref<Camera> camera = driver.find("PlayerCamera")->getInChildren<Camera>();
+    ASSERT_TRUE(camera && camera->node().activeInHierarchy()) << when;
+    for (int tile = 0; tile < 34; ++tile) {
+        const Ref<Node> label = driver.find(formatText("Tile_{0}", tile))->find("Label");
+        const Vec3 middle = camera->worldToScreen(label->position());
+        const Vec3 along = camera->worldToScreen(label->position() + label->right() * 0.3f) - middle;
+        const Vec3 up = camera->worldToScreen(label->position() + label->up() * 0.3f) - middle;
+        const String title = driver.text(formatText("Tile_{0}", tile));
+        EXPECT_GT(along.x, 4 * std::abs(along.y)) << title << " reads sideways " << when;
+        EXPECT_GT(up.y, 0) << title << " stands upside down " << when;
+    }
+}
+
 }  // namespace
 
 TEST(M221002038, SettlementRoundsTheHoldingsInSinglePrecisionWithHalvesToEven) {
@@ -124,16 +139,33 @@ TEST(M221002038, ATileListIsReadInOrderAndABadPieceFails) {
 TEST(M221002038, EveryTileTitleReadsUprightOnTheBoard) {
     Driver driver;
     start(driver);
-    const Ref<Camera> camera = driver.find("PlayerCamera")->getInChildren<Camera>();
-    ASSERT_TRUE(camera && camera->node().activeInHierarchy());
-    for (int tile = 0; tile < 34; ++tile) {
-        const Ref<Node> label = driver.find(formatText("Tile_{0}", tile))->find("Label");
-        const Vec3 middle = camera->worldToScreen(label->position());
-        const Vec3 along = camera->worldToScreen(label->position() + label->right() * 0.3f) - middle;
-        const Vec3 up = camera->worldToScreen(label->position() + label->up() * 0.3f) - middle;
-        EXPECT_GT(along.x, 4 * std::abs(along.y)) << driver.text(formatText("Tile_{0}", tile)) << " reads sideways";
-        EXPECT_GT(up.y, 0) << driver.text(formatText("Tile_{0}", tile)) << " stands upside down";
-    }
+    expectTitlesUpright(driver, "on the first view");
+}
+
+// Past each corner the pawn's camera turns with the pawn; the titles, laid once for the first side, stood on their
+// side along the second and upside down along the third.
+TEST(M221002038, EveryTileTitleReadsUprightPastEachCorner) {
+    Driver driver;
+    start(driver);
+    driver.tap("PawnPrompt");
+    driver.until("InvestmentPopup", 60);
+    driver.tap("집중 투자");
+    driver.until("/UI/GameUI/Group/PickCard_3", 30);
+    driver.waitFor([&] { return driver.get<CardController>("PickCard_3")->clickable(); }, "the revealed cards", 10);
+    driver.tap("/UI/GameUI/Group/PickCard_3");
+    tapCoin(driver);
+    driver.until("계속하기", 60);
+    driver.tap("계속하기");
+    driver.until("InvestmentPopup", 90);
+    expectTitlesUpright(driver, "past the first corner");
+    driver.tap("집중 투자");
+    driver.until("/UI/GameUI/Group/PickCard_3", 30);
+    driver.waitFor([&] { return driver.get<CardController>("PickCard_3")->clickable(); }, "the revealed cards", 10);
+    driver.tap("/UI/GameUI/Group/PickCard_3");
+    tapCoin(driver);
+    expectTitlesUpright(driver, "past the second corner");
+    tapCoin(driver);
+    expectTitlesUpright(driver, "past the third corner");
 }
 
 // The titles of the far row were 5 pixels high on the pawn's first view of the board, and none was even seen: the
