@@ -182,6 +182,25 @@ TEST(M221002038, EveryTileTitleReadsOnTheFirstViewOfTheBoard) {
     });
 }
 
+// The bubble that marks the pawn as the pupil's own turned to no camera while the board has no main one: at the start
+// it stood upright under the pawn's camera looking down and drew nothing, and later read 11 pixels high at the most.
+TEST(M221002038, ThePawnsBubbleReadsOnEveryScreen) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        start(driver);
+        const Ref<Text> bubble = driver.find("Pawn/Bubble")->getInChildren<Text>();
+        const auto expectRead = [&](const char* where) {
+            Sight::lookAgain();
+            EXPECT_EQ(Sight::whyHidden(bubble->node()), "") << where;
+            EXPECT_GE(letterPixels(*bubble), 12) << where;
+        };
+        driver.wait(1);
+        expectRead("at the start");
+        driver.tap("PawnPrompt");
+        driver.until("InvestmentPopup", 60);
+        expectRead("on the plan's tile");
+    });
+}
+
 TEST(M221002038, TheGuideNamesTheCardThatStartsTheGame) {
     Driver driver;
     driver.launch("m221002038");
