@@ -237,6 +237,27 @@ TEST_P(M231001071Screens, ThePanelsMetOnTheWayLieBetweenTheGauges) {
     }
 }
 
+// The closing graph's panel, larger than the mission's cards and with its graph to one side, lay under the altitude
+// gauge and the checklist as the pupil looked at the graph, on the screen and in each eye of the viewer.
+TEST_P(M231001071Screens, TheClosingGraphLiesBetweenTheGaugesAsThePupilLooksAtIt) {
+    const auto [inViewer, size] = GetParam();
+    ScreenSize screen(int(size.x), int(size.y));
+    Driver driver;
+    start(driver, inViewer);
+    selectByGaze(driver, "UI_Mission/Img_BG/Btn_Confirm");
+    selectByGaze(driver, "UI_Start/Btn_Start");
+    for (const String panel : {"UI_Cloud", "UI_Plane", "UI_Ozone", "UI_Balloon", "UI_Meteor", "UI_Aurora"}) {
+        driver.until(panel + "/Btn_OzoneCheck", 150);
+        selectByGaze(driver, panel + "/Btn_OzoneCheck");
+    }
+    driver.until("UI_MissionComplete/Img_BG/Btn_Graph", 200);
+    selectByGaze(driver, "UI_MissionComplete/Img_BG/Btn_Graph");
+    driver.gaze("UI_EndGraph/Img_BG/Graph");
+    driver.wait(0.5f);
+    EXPECT_EQ(overHud(driver, "UI_EndGraph", {"Img_BG", "Img_BG/Btn_Retry", "Img_BG/Btn_Quit"}), List<String>{});
+    if (inViewer) EXPECT_EQ(outsideEachEye(*driver.find("UI_EndGraph/Img_BG")), List<String>{});
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, M231001071Screens,
                          testing::Combine(testing::Values(false, true),
                                           testing::Values(Vec2(1024, 768), Vec2(1280, 720), Vec2(2560, 1080))),
