@@ -237,9 +237,10 @@ TEST_P(M231001071Screens, ThePanelsMetOnTheWayLieBetweenTheGauges) {
     }
 }
 
-// The closing graph's panel, larger than the mission's cards and with its graph to one side, lay under the altitude
-// gauge and the checklist as the pupil looked at the graph, on the screen and in each eye of the viewer.
-TEST_P(M231001071Screens, TheClosingGraphLiesBetweenTheGaugesAsThePupilLooksAtIt) {
+// At the top, on the screen and in each eye of the viewer: the graph button's caption hung below the mission's card
+// over the checklist as the pupil read the card, and the closing graph's panel, larger than the cards and with its
+// graph to one side, lay under the altitude gauge and the checklist as the pupil looked at the graph.
+TEST_P(M231001071Screens, TheClosingPanelsLieBetweenTheGaugesAsThePupilReadsThem) {
     const auto [inViewer, size] = GetParam();
     ScreenSize screen(int(size.x), int(size.y));
     Driver driver;
@@ -251,6 +252,10 @@ TEST_P(M231001071Screens, TheClosingGraphLiesBetweenTheGaugesAsThePupilLooksAtIt
         selectByGaze(driver, panel + "/Btn_OzoneCheck");
     }
     driver.until("UI_MissionComplete/Img_BG/Btn_Graph", 200);
+    driver.gaze("UI_MissionComplete/Img_BG/Text");
+    driver.wait(0.5f);
+    EXPECT_EQ(overHud(driver, "UI_MissionComplete", {"Img_BG", "Img_BG/Btn_Graph", "Img_BG/Btn_Graph/Caption"}),
+              List<String>{});
     selectByGaze(driver, "UI_MissionComplete/Img_BG/Btn_Graph");
     driver.gaze("UI_EndGraph/Img_BG/Graph");
     driver.wait(0.5f);
