@@ -219,18 +219,24 @@ TEST(M231001071Layers, TheLayersNameStandsOutFromTheSky) {
 
 class M231001071Screens : public testing::TestWithParam<std::tuple<bool, Vec2>> {};
 
+// The start's button stood below its card, under the height's plate and the checklist as the pupil read the card, and
+// on a 4:3 tablet the check buttons' captions hung from the cards over the checklist: they lie in the cards' feet.
 TEST_P(M231001071Screens, ThePanelsMetOnTheWayLieBetweenTheGauges) {
     const auto [inViewer, size] = GetParam();
     ScreenSize screen(int(size.x), int(size.y));
     Driver driver;
     start(driver, inViewer);
     selectByGaze(driver, "UI_Mission/Img_BG/Btn_Confirm");
+    driver.until("UI_Start/Btn_Start");
+    driver.gaze("UI_Start/Img_BG/Text");
+    driver.wait(0.5f);
+    EXPECT_EQ(overHud(driver, "UI_Start", {"Img_BG", "Btn_Start", "Btn_Start/Caption"}), List<String>{});
     selectByGaze(driver, "UI_Start/Btn_Start");
     for (const String panel : {"UI_Cloud", "UI_Plane"}) {
         driver.until(panel + "/Btn_OzoneCheck");
         driver.gaze(panel + "/Img_BG/Text");  // to read it
         driver.wait(0.5f);
-        EXPECT_EQ(overHud(driver, panel, {"Img_BG", "Btn_OzoneCheck"}), List<String>{});
+        EXPECT_EQ(overHud(driver, panel, {"Img_BG", "Btn_OzoneCheck", "Btn_OzoneCheck/Caption"}), List<String>{});
         if (inViewer)
             EXPECT_EQ(outsideEachEye(*driver.find(String(hudPath) + "/Slider_AltitudeMeter")), List<String>{});
         selectByGaze(driver, panel + "/Btn_OzoneCheck");
