@@ -93,6 +93,24 @@ void sewDecorations(Driver& driver) {
 
 }  // namespace
 
+// The way's bar marks each nation done in one colour: England's segment, drawn from a picture of its own as the
+// bar's first, stood yellow beside the green of the others done, as if it were the one to go to.
+TEST(M221002043, TheWaysBarMarksEveryNationDoneAlike) {
+    Driver driver;
+    start(driver);
+    startTheTrousers(driver);
+    sewPockets(driver);
+    toNation(driver, "베냉", "Card_Benin");
+    pickCotton(driver);
+    toNation(driver, "이탈리아", "Card_Italy");
+    const auto colour = [&](const char* segment) {
+        const Shared<Texture> sprite = driver.get<Image>(segment)->sprite();
+        return sprite->pixel(sprite->width() / 2, sprite->height() / 2);
+    };
+    EXPECT_EQ(colour("Stage_1"), colour("Stage_2")) << "England and Benin, both done";
+    EXPECT_NE(colour("Stage_1"), colour("Stage_4")) << "Tunisia, still to come";
+}
+
 TEST(M221002043, TravelsThroughTheFiveNationsAndTheEpilogueToItsExit) {
     Driver driver;
     start(driver);
