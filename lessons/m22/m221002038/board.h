@@ -617,6 +617,9 @@ public:
 /// The board game's manager: the board's marker starts the game, and the five plan cards choose a plan.
 class AppManager : public task_runner::AppManager {
 public:
+    /// The marker guide's words while a plan card is awaited.
+    static constexpr const char* PLAN_CARD_GUIDE = "투자하고 싶은 카드를 비춰 주세요";
+
     Ref<Node> ARCamera;
     Ref<Node> MainCamera;
     Ref<task_runner::VideoController> PopupVideo;

@@ -351,6 +351,10 @@ void AppManager::ClearFoundFlags() {
 }
 
 void AppManager::HandleShowFinancialPlanTargetTracker() {
+    // The guide asked for the board's card at the start; now it asks for a plan's.
+    if (const Ref<Node> hint = m_CommonAssetController->Group_MarkerGuide->find("Hint")) {
+        if (const Ref<Text> words = hint->getInChildren<Text>(Inactive::Include)) words->setText(PLAN_CARD_GUIDE);
+    }
     m_CommonAssetController->Group_MarkerGuide->show();
     if (const Ref<AudioListener> listener = ARCamera->get<AudioListener>()) listener->setEnabled(true);
     GameManager::Instance()->UpdateScore();

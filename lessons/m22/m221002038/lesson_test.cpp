@@ -216,6 +216,18 @@ TEST(M221002038, TheGuideNamesTheCardThatStartsTheGame) {
     EXPECT_FALSE(driver.isVisible("Group_MarkerGuide"));
 }
 
+// At the plan's tile the marker guide went on asking for the board game's card, where the pupil was to show a plan's.
+TEST(M221002038, ThePlanChoiceGuideAsksForAPlanCard) {
+    Driver driver;
+    start(driver);
+    driver.tap("PawnPrompt");
+    driver.until("Group_MarkerGuide", 90);
+    EXPECT_TRUE(contains(driver.text("Group_MarkerGuide"), "투자하고 싶은 카드")) << driver.text("Group_MarkerGuide");
+    EXPECT_FALSE(contains(driver.text("Group_MarkerGuide"), "보드 게임")) << driver.text("Group_MarkerGuide");
+    driver.marker("BondCard");
+    driver.untilHidden("Group_MarkerGuide", 10);
+}
+
 TEST(M221002038, PlaysTheScriptedGameFromItsMarkerToItsExit) {
     Driver driver;
     start(driver);
