@@ -111,6 +111,33 @@ TEST(M221002043, TheWaysBarMarksEveryNationDoneAlike) {
     EXPECT_NE(colour("Stage_1"), colour("Stage_4")) << "Tunisia, still to come";
 }
 
+// The parcel's lid swung down into the box as it opened, and the trousers rose through a shut top: the lid stands open
+// above the rim.
+TEST(M221002043, TheParcelOpensItsLidForTheTrousers) {
+    Driver driver;
+    start(driver);
+    startTheTrousers(driver);
+    sewPockets(driver);
+    toNation(driver, "베냉", "Card_Benin");
+    pickCotton(driver);
+    toNation(driver, "이탈리아", "Card_Italy");
+    dye(driver);
+    toNation(driver, "튀니지", "Card_Tunisia");
+    sewDecorations(driver);
+    driver.tap("대한민국");
+    driver.until("Btn_Delivery", 10);
+    driver.wait(2.5f);
+    driver.tap("Btn_Delivery");
+    driver.until("Courier_Box", 5);
+    const Ref<Node> box = driver.find("Courier_Box"), lid = driver.find("Courier_Box/Lid/Board");
+    EXPECT_LT(box->toLocalPoint(lid->position()).y, 66) << "shut, the lid lies on the box";
+    driver.tap("Courier_Box");
+    driver.wait(2);
+    EXPECT_GT(box->toLocalPoint(lid->position()).y, 90) << "open, the lid stands above the rim";
+    EXPECT_TRUE(driver.isVisible("Courier_Box/Lid/Board"));
+    EXPECT_TRUE(driver.isVisible("KoreaRise"));
+}
+
 TEST(M221002043, TravelsThroughTheFiveNationsAndTheEpilogueToItsExit) {
     Driver driver;
     start(driver);
