@@ -58,6 +58,14 @@ void expectTitlesUpright(Driver& driver, const char* when) {
     }
 }
 
+/// All the cash into one product: the popup's choice, and the third of the cards it reveals.
+void investAllInTheThirdCard(Driver& driver) {
+    driver.tap("집중 투자");
+    driver.until("/UI/GameUI/Group/PickCard_3", 30);
+    driver.waitFor([&] { return driver.get<CardController>("PickCard_3")->clickable(); }, "the revealed cards", 10);
+    driver.tap("/UI/GameUI/Group/PickCard_3");
+}
+
 }  // namespace
 
 TEST(M221002038, SettlementRoundsTheHoldingsInSinglePrecisionWithHalvesToEven) {
@@ -149,19 +157,13 @@ TEST(M221002038, EveryTileTitleReadsUprightPastEachCorner) {
     start(driver);
     driver.tap("PawnPrompt");
     driver.until("InvestmentPopup", 60);
-    driver.tap("집중 투자");
-    driver.until("/UI/GameUI/Group/PickCard_3", 30);
-    driver.waitFor([&] { return driver.get<CardController>("PickCard_3")->clickable(); }, "the revealed cards", 10);
-    driver.tap("/UI/GameUI/Group/PickCard_3");
+    investAllInTheThirdCard(driver);
     tapCoin(driver);
     driver.until("계속하기", 60);
     driver.tap("계속하기");
     driver.until("InvestmentPopup", 90);
     expectTitlesUpright(driver, "past the first corner");
-    driver.tap("집중 투자");
-    driver.until("/UI/GameUI/Group/PickCard_3", 30);
-    driver.waitFor([&] { return driver.get<CardController>("PickCard_3")->clickable(); }, "the revealed cards", 10);
-    driver.tap("/UI/GameUI/Group/PickCard_3");
+    investAllInTheThirdCard(driver);
     tapCoin(driver);
     expectTitlesUpright(driver, "past the second corner");
     tapCoin(driver);
@@ -306,10 +308,7 @@ TEST(M221002038, TheIntensiveChoiceTakesOneCardAndMovesOnce) {
     const Ref<GameManager> game = gameOf(driver);
     driver.tap("PawnPrompt");
     driver.until("InvestmentPopup", 60);
-    driver.tap("집중 투자");
-    driver.until("/UI/GameUI/Group/PickCard_3", 30);
-    driver.waitFor([&] { return driver.get<CardController>("PickCard_3")->clickable(); }, "the revealed cards", 10);
-    driver.tap("/UI/GameUI/Group/PickCard_3");
+    investAllInTheThirdCard(driver);
     EXPECT_FALSE(driver.isVisible("/UI/GameUI/Group/PickCard_1")) << "the group goes once a card is taken";
     EXPECT_EQ(game->player().PlanType, FINANCIAL_PLAN_TYPE::BOND);
     EXPECT_EQ(driver.text("BondValue"), "10,300p");

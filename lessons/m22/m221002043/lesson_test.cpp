@@ -91,6 +91,15 @@ void sewDecorations(Driver& driver) {
     driver.tap("Btn_TunFront");
 }
 
+/// From the trousers' start through England and Benin to Italy's desk.
+void toItaly(Driver& driver) {
+    startTheTrousers(driver);
+    sewPockets(driver);
+    toNation(driver, "베냉", "Card_Benin");
+    pickCotton(driver);
+    toNation(driver, "이탈리아", "Card_Italy");
+}
+
 }  // namespace
 
 // The way's bar marks each nation done in one colour: England's segment, drawn from a picture of its own as the
@@ -98,11 +107,7 @@ void sewDecorations(Driver& driver) {
 TEST(M221002043, TheWaysBarMarksEveryNationDoneAlike) {
     Driver driver;
     start(driver);
-    startTheTrousers(driver);
-    sewPockets(driver);
-    toNation(driver, "베냉", "Card_Benin");
-    pickCotton(driver);
-    toNation(driver, "이탈리아", "Card_Italy");
+    toItaly(driver);
     const auto colour = [&](const char* segment) {
         const Shared<Texture> sprite = driver.get<Image>(segment)->sprite();
         return sprite->pixel(sprite->width() / 2, sprite->height() / 2);
@@ -116,11 +121,7 @@ TEST(M221002043, TheWaysBarMarksEveryNationDoneAlike) {
 TEST(M221002043, TheParcelOpensItsLidForTheTrousers) {
     Driver driver;
     start(driver);
-    startTheTrousers(driver);
-    sewPockets(driver);
-    toNation(driver, "베냉", "Card_Benin");
-    pickCotton(driver);
-    toNation(driver, "이탈리아", "Card_Italy");
+    toItaly(driver);
     dye(driver);
     toNation(driver, "튀니지", "Card_Tunisia");
     sewDecorations(driver);
@@ -222,11 +223,7 @@ TEST(M221002043, ANationOpensOnlyAfterTheOneBeforeAndEnteringItClearsTheLaterOne
     driver.wait(0.5f);
     EXPECT_FALSE(driver.isVisible("WorldMap")) << "Tunisia is closed before Italy is done";
 
-    startTheTrousers(driver);
-    sewPockets(driver);
-    toNation(driver, "베냉", "Card_Benin");
-    pickCotton(driver);
-    toNation(driver, "이탈리아", "Card_Italy");
+    toItaly(driver);
     driver.tap("Small_Italy");
     driver.until("LargePicture", 5);
     EXPECT_FALSE(driver.isVisible("Btn_PicNext")) << "Italy has one picture";
