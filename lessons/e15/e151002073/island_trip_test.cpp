@@ -302,6 +302,28 @@ TEST(E151002073Viewer, TheDokdoMenusHintReadsInEachEyeOfATablet) {
     EXPECT_GE(letterPixels(*driver.get<Text>("PanelSelectDokdo/Board/Hint")), 12);
 }
 
+// In each eye of the viewer on a tablet, the minimap's title and the name of the leg under way are large enough to
+// read as the pupil turns to the map up on the left: the name stood at 12 pixels on a 4:3 tablet and under it on a
+// small one.
+TEST(E151002073Viewer, TheMinimapsLegReadsInEachEyeOfATablet) {
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1024, 600)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        launch(driver, true);
+        Pupil pupil{driver, true};
+        pupil.press("ButtonSelectPrepare");
+        nextLabel(driver, 80);
+        pupil.press("ButtonMenuSelectMenu");
+        driver.waitFor([&] { return shows(driver, "Minimap/Board/Leg0"); }, "the minimap's first leg", 10);
+        driver.gaze("Minimap");
+        driver.step();
+        for (const char* text : {"Minimap/Board/Title", "Minimap/Board/Leg0/Name"})
+            EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text << " at " << width << " x " << height;
+        Sight::lookAgain();
+        for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "Minimap/")) << fault;
+    }
+}
+
 // On the smallest tablet, on the screen and in each eye of the viewer, the roulette's sectors and its turn read large
 // enough, before the turn and where the wheel comes to rest: they stood at 11 pixels.
 TEST(E151002073Small, TheRoulettesSectorsReadOnTheSmallestTablet) {
