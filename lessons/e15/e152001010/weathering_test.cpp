@@ -215,6 +215,32 @@ TEST(E152001010Screens, TheConditionsCardReadsClearOfTheHomeButton) {
     }
 }
 
+// The birds' words stand on one line across their card, from 4:3 to 2:1, where the last word, "갑니다.", stood alone on
+// a second line; the card stays within the screen and clear of the home button.
+TEST(E152001010Screens, TheBirdsWordsStandOnOneLine) {
+    for (const auto [width, height] :
+         {std::pair(1024, 600), std::pair(1024, 768), std::pair(1280, 720), std::pair(2160, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e152001010");
+        driver.until("Btn_Quit");
+        driver.marker("Pagoda");
+        driver.wait(8);
+        driver.tap("Glass");
+        driver.wait(1.2f);
+        driver.tap("Btn_Bird");
+        driver.wait(1);
+        ASSERT_TRUE(driver.isVisible("StateText"));
+        EXPECT_EQ(driver.get<Text>("StateText")->layout().lines().size(), 1u);
+        const auto card = Sight::screenArea(*driver.find("StateCard"));
+        const auto home = Sight::screenArea(*driver.find("Btn_Reset"));
+        ASSERT_TRUE(card && home);
+        EXPECT_EQ(card->intersection(Rect(0, 0, float(width), float(height))), *card) << "past the screen's edge";
+        EXPECT_FALSE(card->overlaps(*home)) << "the home button lies on the card";
+    }
+}
+
 // The case lifted as the opening's explanation fades in leaves it shown (a hide acts only on a panel fully shown); the
 // menu that the lift brings stands clear of it, its glass button above the panel's top.
 TEST(E152001010Opening, TheMenuStandsClearOfAnExplanationLeftShown) {
