@@ -323,6 +323,35 @@ TEST(E152001012Title, StandsBeforeTheEyesInEitherView) {
 // clear of the title, of the opening's question and of the animals to choose, and then of the chosen animal's foods.
 class E152001012Menu : public VrMenuLessonTest {};
 
+// As the raccoon's chain ends where it stands, the eagle's board comes below the name of the place, on the screen and
+// in each eye of the viewer: it stood over the name's lower half, the upper half of its letters showing above the
+// board.
+TEST_F(E152001012Menu, TheEaglesBoardLeavesThePlacesNameWhole) {
+    for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+        SCOPED_TRACE(mode);
+        enter("e152001012", mode);
+        driver.until("Select_0", 5);
+        dwellOn("Select_0");
+        driver.waitFor([&] { return !driver.get<PlayerController>()->isMove; }, "the arrival", 5);
+        dwellOn("MovePoint_2");
+        driver.waitFor([&] { return !driver.get<PlayerController>()->isMove; }, "the arrival", 5);
+        for (const int food : {0, 1, 2, 3}) dwellOn("Food_너구리_" + toText(food));
+        driver.wait(5.3f);
+        ASSERT_TRUE(driver.find("EagleCanvas")->active());
+        driver.gaze("EagleCanvas");
+        driver.wait(0.2f);
+        Sight::lookAgain();
+        const std::vector<DrawnShape> board = DrawnRecord::of(*driver.get<Image>("EagleCard"));
+        const std::vector<DrawnShape> name = DrawnRecord::of(*driver.get<Text>("NameText_2"));
+        ASSERT_FALSE(board.empty() || name.empty());
+        for (const DrawnShape& card : board) {
+            for (const DrawnShape& letters : name)
+                EXPECT_FALSE(card.eye == letters.eye && card.fill.overlaps(letters.area))
+                    << "the board lies on the name";
+        }
+    }
+}
+
 TEST_F(E152001012Menu, ItsHomeAndExitStandWholeInEachEyeClearOfTheBoards) {
     expectTheMenusSideButtonsWholeAndClear("e152001012", {"NarPanel", "SelectCanvas"}, [&] {
         dwellOn("Select_0");
