@@ -14,6 +14,18 @@
 namespace vq::app::e152001010 {
 namespace {
 
+/// On a fresh launch, with the pagoda's case lifted: the condition chosen by its button.
+void chooseCondition(Driver& driver, const String& button) {
+    driver.launch("e152001010");
+    driver.until("Btn_Quit");
+    driver.marker("Pagoda");
+    driver.wait(8);
+    driver.tap("Glass");
+    driver.wait(1.2f);
+    driver.tap(button);
+    driver.wait(1);
+}
+
 class E152001010 : public ::testing::Test {
 protected:
     Driver driver;
@@ -181,14 +193,7 @@ TEST(E152001010Screens, TheConditionsCardReadsClearOfTheHomeButton) {
         SCOPED_TRACE(formatText("{0} x {1}", width, height));
         const ScreenSize screen(width, height);
         Driver driver;
-        driver.launch("e152001010");
-        driver.until("Btn_Quit");
-        driver.marker("Pagoda");
-        driver.wait(8);
-        driver.tap("Glass");
-        driver.wait(1.2f);
-        driver.tap("Btn_Snow");
-        driver.wait(1);
+        chooseCondition(driver, "Btn_Snow");
         ASSERT_TRUE(driver.isVisible("StateText"));
         const auto card = Sight::screenArea(*driver.find("StateCard"));
         const auto home = Sight::screenArea(*driver.find("Btn_Reset"));
@@ -223,14 +228,7 @@ TEST(E152001010Screens, TheBirdsWordsStandOnOneLine) {
         SCOPED_TRACE(formatText("{0} x {1}", width, height));
         const ScreenSize screen(width, height);
         Driver driver;
-        driver.launch("e152001010");
-        driver.until("Btn_Quit");
-        driver.marker("Pagoda");
-        driver.wait(8);
-        driver.tap("Glass");
-        driver.wait(1.2f);
-        driver.tap("Btn_Bird");
-        driver.wait(1);
+        chooseCondition(driver, "Btn_Bird");
         ASSERT_TRUE(driver.isVisible("StateText"));
         EXPECT_EQ(driver.get<Text>("StateText")->layout().lines().size(), 1u);
         const auto card = Sight::screenArea(*driver.find("StateCard"));
