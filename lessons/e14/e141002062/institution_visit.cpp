@@ -413,6 +413,11 @@ void VideoController::panorama(const Shared<Material>& material, Vec3 angles) {
 
 void VideoController::placeEntry(Vec3 scale, Vec3 position) {
     btnEntry->node().setLocalScale(scale);
+    // The stops stretch the button more in height than in width: its face, and the part of it that the eyes and
+    // fingers meet, are squeezed by as much, so that it stands round.
+    const Ref<UiRect> rect = btnEntry->node().get<UiRect>();
+    rect->setSize({rect->size().x, rect->size().x * scale.x / scale.y});
+    btnEntry->node().find("Face")->setLocalScale(Vec3(1, scale.x / scale.y, 1));
     btnEntry->node().setLocalPosition(position);
     btnEntry->node().show();
 }

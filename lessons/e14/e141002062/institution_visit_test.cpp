@@ -250,6 +250,31 @@ TEST(E141002062Screen, VisitsTheFireStationAndDoesItsWork) {
     driver.waitFor([&] { return visit.shows("PanelVisitSelect"); }, "the choice again", 5);
 }
 
+// Each stop stretched the round entry button more in height than in width, an upright oval round its play sign: at
+// the fire station's first two stops and at the office it stands round before the pupil.
+TEST(E141002062Screen, TheEntryButtonStandsRound) {
+    Driver driver;
+    Visit visit{driver, false};
+    visit.launch();
+    const auto expectRound = [&](const char* stop) {
+        driver.waitFor([&] { return visit.shows("BtnEntry"); }, stop, 60);
+        driver.gaze("BtnEntry");
+        driver.step();
+        Sight::lookAgain();
+        const Rect area = *Sight::screenArea(*driver.find("BtnEntry"));
+        EXPECT_NEAR(area.height / area.width, 1, 0.1f) << stop << ": " << area.width << " x " << area.height;
+    };
+    visit.press("ButtonFireStation");
+    expectRound("the garage's way");
+    visit.press("BtnEntry");
+    driver.waitFor([&] { return visit.visits()->fireVideoState == 2; }, "the garage", 20);
+    expectRound("the garage");
+    driver.tap("ButtonReturn");
+    driver.waitFor([&] { return visit.shows("PanelVisitSelect"); }, "the choice of places", 5);
+    visit.press("ButtonCountyOffice");
+    expectRound("the office's way in");
+}
+
 // At the fire the pupil is put down in the street, lower and turned: the menu at the feet stayed behind at the eyes'
 // height, seen edge on, its ways home and out 3 pixels high. It goes with the pupil, above the street, and reads where
 // they look down.
