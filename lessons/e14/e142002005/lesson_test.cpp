@@ -242,5 +242,24 @@ TEST_P(E142002005, TheNextScenesBoardLiesWholeWhereTheMarkerLeftTheEyesOnATallTa
 
 INSTANTIATE_TEST_SUITE_P(, E142002005, testing::Bool(), modeName);
 
+// On the screen, with the head at rest as the pupil comes in, the gaze's dot stands on the bus stop's picture above the
+// first board's words, where it lay on "정류장" of the text and read as "정유장".
+class E142002005OnTheScreen : public E142002005 {};
+
+TEST_P(E142002005OnTheScreen, TheGazesDotRestsClearOfTheFirstBoardsWords) {
+    enter("e142002005");
+    driver.waitFor([&] { return isClear() && shown("Popup"); }, "the first board", 30);
+    driver.holdStill(Driver::stillSeconds);
+    Sight::lookAgain();
+    const std::vector<DrawnShape> dots = DrawnRecord::of(*driver.get<Graphic>("Dot"));
+    ASSERT_EQ(dots.size(), 1u);
+    for (const char* words : {"Popup/Title", "Popup/Text"}) {
+        for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Graphic>(words)))
+            EXPECT_FALSE(dots[0].area.overlaps(shape.area)) << words;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, E142002005OnTheScreen, testing::Values(false), modeName);
+
 }  // namespace
 }  // namespace vq::app::e142002005
