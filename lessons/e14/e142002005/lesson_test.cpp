@@ -240,6 +240,25 @@ TEST_P(E142002005, TheNextScenesBoardLiesWholeWhereTheMarkerLeftTheEyesOnATallTa
     expectTheNextScenesBoardsWholeAtRest(2732, 2048);
 }
 
+// Come to the grandmother's scene at the end of the buses, the board to confirm stands clear of the ways back and on
+// that show from the start: in the viewer it was laid where the eyes rested, and the ways' panel lay over its words.
+TEST_P(E142002005, TheGrandmothersBoardStandsClearOfTheWaysOn) {
+    toTheBuses();
+    driver.untilScene("Scene05", 90);
+    untilClear("Scene05");
+    driver.holdStill(1);
+    Sight::lookAgain();
+    const std::vector<DrawnShape> ways = DrawnRecord::of(*driver.get<Image>("Menu"));
+    ASSERT_FALSE(ways.empty()) << "the ways on are in sight";
+    for (const Ref<Graphic>& part : driver.find("Popup")->getAllInChildren<Graphic>()) {
+        for (const DrawnShape& shape : DrawnRecord::of(*part)) {
+            for (const DrawnShape& way : ways) {
+                if (way.eye == shape.eye) EXPECT_FALSE(way.area.overlaps(shape.area)) << part->node().path();
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, E142002005, testing::Bool(), modeName);
 
 // On the screen, with the head at rest as the pupil comes in, the gaze's dot stands on the bus stop's picture above the

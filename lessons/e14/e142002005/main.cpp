@@ -39,7 +39,10 @@ void ButtonEventHandler::start() {
 void MainHandler::start() {
     ButtonEventHandler::start();
     if (m_sceneName == "Scene06") callLater("delay3", 22);
-    if (Stereo::isActive() && m_sceneName.starts_with("Scene")) placeTheBoardWhereTheEyesRest();
+    // A scene whose ways back and on show from the start lays its board beside them: laid where the eyes rest, it
+    // could come under them.
+    const bool waysShown = m_btnUI && m_btnUI->activeInHierarchy();
+    if (Stereo::isActive() && m_sceneName.starts_with("Scene") && !waysShown) placeTheBoardWhereTheEyesRest();
 }
 
 void MainHandler::placeTheBoardWhereTheEyesRest() {
