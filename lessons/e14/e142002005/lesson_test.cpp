@@ -81,6 +81,27 @@ TEST_P(E142002005, TheWaysOnKeepWithinThePicture) {
 
 TEST_P(E142002005, TheFirstBoardLiesWholeBeforeTheEyes) { expectTheFirstBoardWholeAtRest("e142002005"); }
 
+// With the head at rest as the pupil comes in, the gaze's dot stands on the bus stop's picture above the first board's
+// words, where on the screen it lay on "정류장" of the text and read as "정유장", and in the viewer on the top of the
+// title; the board, laid lower there, stays above the pavement, which would cut off its bottom edge.
+TEST_P(E142002005, TheGazesDotRestsClearOfTheFirstBoardsWords) {
+    enter("e142002005");
+    driver.waitFor([&] { return isClear() && shown("Popup"); }, "the first board", 30);
+    driver.holdStill(Driver::stillSeconds);
+    Sight::lookAgain();
+    const std::vector<DrawnShape> dots = DrawnRecord::of(*driver.get<Graphic>("Dot"));
+    ASSERT_EQ(dots.size(), inViewer() ? 2u : 1u);
+    for (const char* words : {"Popup/Title", "Popup/Text"}) {
+        for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Graphic>(words))) {
+            for (const DrawnShape& dot : dots) {
+                if (dot.eye == shape.eye) EXPECT_FALSE(dot.area.overlaps(shape.area)) << words;
+            }
+        }
+    }
+    for (const Vec3& corner : driver.get<UiRect>("Popup")->worldCorners())
+        EXPECT_GT(corner.y, driver.find("Pavement")->position().y);
+}
+
 TEST_P(E142002005, WalksToTheStopWatchesTheBusesAndLeaves) {
     enter("e142002005");
     EXPECT_TRUE(driver.isVisible("Popup"));
@@ -260,25 +281,6 @@ TEST_P(E142002005, TheGrandmothersBoardStandsClearOfTheWaysOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, E142002005, testing::Bool(), modeName);
-
-// On the screen, with the head at rest as the pupil comes in, the gaze's dot stands on the bus stop's picture above the
-// first board's words, where it lay on "정류장" of the text and read as "정유장".
-class E142002005OnTheScreen : public E142002005 {};
-
-TEST_P(E142002005OnTheScreen, TheGazesDotRestsClearOfTheFirstBoardsWords) {
-    enter("e142002005");
-    driver.waitFor([&] { return isClear() && shown("Popup"); }, "the first board", 30);
-    driver.holdStill(Driver::stillSeconds);
-    Sight::lookAgain();
-    const std::vector<DrawnShape> dots = DrawnRecord::of(*driver.get<Graphic>("Dot"));
-    ASSERT_EQ(dots.size(), 1u);
-    for (const char* words : {"Popup/Title", "Popup/Text"}) {
-        for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Graphic>(words)))
-            EXPECT_FALSE(dots[0].area.overlaps(shape.area)) << words;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(, E142002005OnTheScreen, testing::Values(false), modeName);
 
 }  // namespace
 }  // namespace vq::app::e142002005

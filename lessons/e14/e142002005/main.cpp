@@ -52,12 +52,26 @@ void MainHandler::placeTheBoardWhereTheEyesRest() {
     const Quat carried = eye.parent() ? eye.parent()->rotation() : Quat();
     const Vec3 ahead = carried * Stereo::headRotation() * Vec3::forward;
     const Vec3 laid = m_popUp2D->position() - eye.position();
-    // A little below the line of sight, which then crosses its words above the button; never far up or down.
-    constexpr float below = 4, lowest = -30, highest = 10;
+    // Below the line of sight, which then crosses the picture above its words, clear of them and of the button; never
+    // far up or down.
+    constexpr float below = 8, lowest = -30, highest = 10;
     const float yaw = std::atan2(ahead.x, ahead.z);
     const float pitch =
         toRadians(std::clamp(toDegrees(std::asin(std::clamp(ahead.y, -1.0f, 1.0f))) - below, lowest, highest));
-    const float distance = laid.length();
+    float distance = laid.length();
+    // Laid low, it comes nearer and smaller alike, looking the same, so that its bottom edge stays above the pavement,
+    // which cut it off where the pupil comes in looking down; a fifth more of its height allows for its growing to fit
+    // each eye.
+    constexpr float pavement = 0.15f, growth = 1.2f;
+    const Ref<UiRect> rect = m_popUp2D->get<UiRect>();
+    const float half = rect ? growth * rect->rect().height * std::abs(m_popUp2D->worldScale().y) / 2 : 0;
+    const float drop = -distance * std::sin(pitch) + half * std::cos(pitch);
+    const float room = eye.position().y - pavement;
+    if (drop > room && room > 0) {
+        const float nearer = room / drop;
+        distance *= nearer;
+        m_popUp2D->setLocalScale(m_popUp2D->localScale() * nearer);
+    }
     m_popUp2D->setPosition(eye.position() +
                            Vec3(std::cos(pitch) * std::sin(yaw), std::sin(pitch), std::cos(pitch) * std::cos(yaw)) *
                                distance);
