@@ -190,6 +190,30 @@ TEST(E141002062Viewer, TheAnswerBoardFitsEachEye) {
     });
 }
 
+// With the head at rest before the choice of places, the gaze's dot stands in the band between the question and the
+// places, where it lay on the question's "기관을", on the screen and in each eye.
+TEST_P(E141002062, TheGazesDotRestsClearOfTheQuestion) {
+    Driver driver;
+    Visit visit{driver, GetParam()};
+    visit.launch();
+    driver.holdStill(1);
+    Sight::lookAgain();
+    const std::vector<DrawnShape> dots = DrawnRecord::of(*driver.get<Graphic>("ReticleDot"));
+    ASSERT_EQ(dots.size(), visit.viewer ? 2u : 1u);
+    for (const DrawnShape& words : DrawnRecord::of(*driver.get<Graphic>("PanelVisitSelect/Title"))) {
+        for (const DrawnShape& dot : dots) {
+            if (dot.eye == words.eye) EXPECT_FALSE(dot.area.overlaps(words.area));
+        }
+    }
+    for (const char* place : {"ButtonFireStation", "ButtonCountyOffice", "ButtonCoastGuard", "ButtonCourt"}) {
+        for (const DrawnShape& button : DrawnRecord::of(*driver.get<Graphic>(place))) {
+            for (const DrawnShape& dot : dots) {
+                if (dot.eye == button.eye) EXPECT_FALSE(dot.area.overlaps(button.area)) << place;
+            }
+        }
+    }
+}
+
 // In the viewer the choice of places stood wider than each eye, the fire station and the court cut at the eyes' sides
 // as the pupil rests the eyes on its title: it stands whole in each eye, from 16:9 to a small tablet and a 4:3 one.
 TEST(E141002062Viewer, TheChoiceOfPlacesStandsWholeInEachEye) {
