@@ -1,4 +1,7 @@
 #include "frameworks/virtual_lab/labs/volcano_lab_test.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c223001002 {
 
@@ -27,6 +30,23 @@ TEST_P(VolcanoLab22, TheAshCloudGathersAboveThePanelThatTellsOfIt) {
         driver.wait(0.5f);
     }
     EXPECT_TRUE(driver.isVisible("AshCloud"));
+}
+
+// On the screen the skip past the eruption stands whole in the view that the lab opens with, its left end in line with
+// the replay's and the exit's, on a wide screen, a 4:3 tablet and a 2:1 phone, where its mark ran past the left edge.
+TEST(VolcanoLabScreens22, TheSkipStandsWholeInTheOpeningView) {
+    onEachScreen({{1280, 720}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("c223001002");
+        driver.until("Btn_3D", 30);
+        driver.tap("Btn_3D");
+        driver.until("Btn_Skip", 5);
+        Sight::lookAgain();
+        EXPECT_EQ(outsideTheScreen(*driver.find("Btn_Skip")), List<String>());
+        const std::optional<Rect> skip = Sight::screenArea(*driver.find("Btn_Skip"));
+        const std::optional<Rect> replay = Sight::screenArea(*driver.find("Btn_Restart"));
+        ASSERT_TRUE(skip && replay);
+        EXPECT_NEAR(skip->min().x, replay->min().x, replay->width / 8);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, VolcanoLab22, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
