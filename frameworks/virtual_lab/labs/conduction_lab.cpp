@@ -81,6 +81,11 @@ void AtomController::InitializeAtomContoller() {
 Routine AtomController::heatRows() {
     InitializeAtomContoller();
     node().rotate(node().toLocalDirection(node().right()), 30);
+    // The tilt carries the atoms with it until each goes home at its next vibration: they go home at once, so that no
+    // frame shows the grid sunk into its table.
+    for (const List<Ref<Atom>>& row : atoms) {
+        for (const Ref<Atom>& atom : row) atom->goHome();
+    }
     logInfo(toText(xDimension * zDimension) + " atoms");
     for (int x = 0; x < xDimension; ++x) {
         for (const Ref<Atom>& atom : atoms[x]) atom->StartHeat();

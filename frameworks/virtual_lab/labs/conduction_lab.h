@@ -17,11 +17,12 @@ public:
     void InitAtom();
     void StartHeat() { run(heat()); }
     void ResetAtom();
+    /// Back to where the atom started, in the world, whatever its parent has done since.
+    void goHome();
 
 private:
     void update() override;
     Routine heat();
-    void goHome();
 
     Vec3 originPos;
     /// `originPos` in the parent's space, as the parent was at `homeVersion` of its transform.

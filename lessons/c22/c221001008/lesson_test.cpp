@@ -34,6 +34,30 @@ TEST_P(ConductionLab22Caption, TheAtomsCaptionLiesOnNoAtom) {
     EXPECT_EQ(atoms, 50);
 }
 
+// As the heat reaches the atoms they stand on their table in every frame, where in the frame that their grid tilted
+// with its controller its back rows sank into the table before the atoms went home.
+TEST_P(ConductionLab22Caption, TheAtomsStandOnTheirTableAsTheHeatReachesThem) {
+    begin("c221001008");
+    driver.waitFor([&] { return contains(stepName(1), "CONRUNNING"); }, "the glove's step", 15);
+    use("Glove");
+    driver.waitFor([&] { return !driver.find("Glove")->activeInHierarchy(); }, "the glove on the hand", 10);
+    use("CopperPlate");
+    carryTo("Holder");
+    driver.until("PlacedPlate", 5);
+    use("Btn_Heat");
+    const float top = driver.get<Collider>("Table")->bounds().max().y;
+    const Ref<Node> grid = driver.find("Grid");
+    for (int frame = 0; frame < 1000 && grid->rotation() == Quat::identity; ++frame) driver.step();
+    ASSERT_FALSE(grid->rotation() == Quat::identity) << "the atoms' heating began";
+    for (int frame = 0; frame < 4; ++frame) {
+        for (const Ref<Node>& atom : grid->children()) {
+            if (atom->activeInHierarchy())
+                EXPECT_GT(atom->get<Renderer>()->bounds().min().y, top - 0.01f) << atom->name() << " " << frame;
+        }
+        driver.step();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screen, ConductionLab22Caption, testing::Values(LabMode::Screen), labModeName);
 
 INSTANTIATE_TEST_SUITE_P(Modes, ConductionLab22, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
