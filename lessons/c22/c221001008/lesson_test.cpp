@@ -1,5 +1,7 @@
 #include "engine/core/files.h"
 #include "frameworks/virtual_lab/labs/conduction_lab_test.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c221001008 {
 
@@ -55,6 +57,27 @@ TEST_P(ConductionLab22Caption, TheAtomsStandOnTheirTableAsTheHeatReachesThem) {
                 EXPECT_GT(atom->get<Renderer>()->bounds().min().y, top - 0.01f) << atom->name() << " " << frame;
         }
         driver.step();
+    }
+}
+
+// In the view that the lab opens with the atoms' caption stands whole below the atoms, on a wide screen, a 4:3 tablet
+// and a 2:1 phone and in each eye of the viewer, where half its plate and words lay past the bottom edge.
+TEST(ConductionLabScreens22, TheAtomsCaptionStandsWholeInTheOpeningView) {
+    for (const bool viewer : {false, true}) {
+        onEachScreen({{1280, 720}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int, int) {
+            driver.launch("c221001008");
+            driver.until("Btn_VR", 30);
+            if (viewer) {
+                driver.gaze("Btn_VR");
+                driver.wait(3.3f);
+            } else {
+                driver.tap("Btn_3D");
+            }
+            driver.until("Board", 10);
+            Sight::lookAgain();
+            const Node& plate = *driver.find("GridCaption/Plate");
+            EXPECT_EQ(viewer ? outsideEachEye(plate) : outsideTheScreen(plate), List<String>()) << viewer;
+        });
     }
 }
 
