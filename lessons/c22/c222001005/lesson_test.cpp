@@ -1,5 +1,6 @@
 #include "frameworks/virtual_lab/labs/distillation_lab_test.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c222001005 {
 
@@ -44,6 +45,24 @@ TEST_P(DistillationLab22, TheCondensersNamePointsAtTheTube) {
     const Vec2 along = (to - from).normalized();
     const Vec2 off = (at - from) - along * dot(at - from, along);
     EXPECT_LT(off.length(), tube->height / 8) << "the dot lies off the tube";
+}
+
+// On a 4:3 tablet, on the screen and in each eye of the viewer, the condenser's name stands apart from the round
+// flask's, where their plates met edge to edge.
+TEST_P(DistillationLab22, TheCondensersNameStandsApartFromTheFlasks) {
+    const ScreenSize screen(1024, 768);
+    begin("c222001005");
+    use("Btn_Heat");
+    driver.until("P_Condense", 12);
+    driver.wait(1);
+    Sight::lookAgain();
+    const std::map<Eye, Rect> flask = areaInEachEye(*driver.find("Tag1/Label/Plate")),
+                              condenser = areaInEachEye(*driver.find("Tag2/Label/Plate"));
+    ASSERT_EQ(flask.size(), inViewer() ? 2u : 1u);
+    for (const auto& [eye, area] : flask) {
+        ASSERT_TRUE(condenser.contains(eye));
+        EXPECT_GE(condenser.at(eye).min().x - area.max().x, 8) << "in eye " << int(eye);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DistillationLab22, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
