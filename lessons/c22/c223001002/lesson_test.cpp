@@ -32,6 +32,24 @@ TEST_P(VolcanoLab22, TheAshCloudGathersAboveThePanelThatTellsOfIt) {
     EXPECT_TRUE(driver.isVisible("AshCloud"));
 }
 
+// While the panel asks the pupil to look at the volcano's top or tap it, an arrow over the vent points there, on the
+// screen and in the viewer, and goes as the bubble comes, where no arrow showed the way.
+TEST_P(VolcanoLab22, AnArrowPointsToTheVentUntilThePupilUsesIt) {
+    begin("c223001002");
+    driver.until("StartPanel");
+    use("Btn_Start");
+    driver.until("P_Bubble", 40);
+    ASSERT_TRUE(driver.isVisible("Vent/Inter_Arrow"));
+    Sight::lookAgain();
+    const std::optional<Rect> arrow = Sight::screenArea(*driver.find("Vent/Inter_Arrow")),
+                              vent = Sight::screenArea(*driver.find("Vent"));
+    ASSERT_TRUE(arrow && vent);
+    EXPECT_GE(arrow->min().y, vent->max().y);
+    EXPECT_NEAR(arrow->center().x, vent->center().x, vent->width / 4);
+    use("Vent");
+    EXPECT_FALSE(driver.isVisible("Vent/Inter_Arrow"));
+}
+
 // On the screen the skip past the eruption stands whole in the view that the lab opens with, its left end in line with
 // the replay's and the exit's, on a wide screen, a 4:3 tablet and a 2:1 phone, where its mark ran past the left edge.
 TEST(VolcanoLabScreens22, TheSkipStandsWholeInTheOpeningView) {
