@@ -50,6 +50,40 @@ TEST_P(VolcanoLab22, AnArrowPointsToTheVentUntilThePupilUsesIt) {
     EXPECT_FALSE(driver.isVisible("Vent/Inter_Arrow"));
 }
 
+// After the eruption the lava runs from the vent down the mountain's side, lying on the slope as it grows, where two
+// slabs grew from their middles and stood half out of the mountain and half sunk in it, below the vent.
+TEST_P(VolcanoLab22, TheLavaRunsFromTheVentDownTheSlope) {
+    begin("c223001002");
+    driver.until("StartPanel");
+    use("Btn_Start");
+    driver.until("P_Bubble", 40);
+    use("Vent");
+    const Node& mountain = *driver.find("Mountain");
+    const Bounds cone = driver.get<Renderer>("Mountain")->bounds();
+    const float radius = cone.size.x / 2, height = cone.size.y;
+    const auto expectOnTheSlope = [&](const char* stream, const char* when) {
+        const Ref<MeshRenderer> shape = driver.find(stream)->getInChildren<MeshRenderer>();
+        ASSERT_TRUE(shape);
+        float top = -1, topFromTheAxis = 0;
+        for (const Vec3 corner : shape->sharedMesh()->vertices) {
+            // In the mountain's frame, from the middle of its foot; above the slope the distance counts up.
+            const Vec3 at = mountain.toLocalPoint(shape->node().toWorldPoint(corner)) + Vec3(0, height / 2, 0);
+            const float fromTheAxis = Vec2(at.x, at.z).length();
+            const float aboveTheSlope =
+                (fromTheAxis / radius + at.y / height - 1) / std::sqrt(1 / (radius * radius) + 1 / (height * height));
+            EXPECT_GT(aboveTheSlope, -0.01f) << stream << " sinks into the mountain " << when;
+            EXPECT_LT(aboveTheSlope, 0.06f) << stream << " stands off the mountain " << when;
+            if (at.y > top) top = at.y, topFromTheAxis = fromTheAxis;
+        }
+        EXPECT_LT(topFromTheAxis, 0.1f) << stream << " begins away from the vent " << when;
+    };
+    driver.waitFor([&] { return driver.find("LavaA")->activeInHierarchy(); }, "the lava", 30);
+    driver.wait(1);
+    for (const char* stream : {"LavaA", "LavaB"}) expectOnTheSlope(stream, "as it flows");
+    driver.until("P_Clear", 20);
+    for (const char* stream : {"LavaA", "LavaB"}) expectOnTheSlope(stream, "once it has flowed");
+}
+
 // On the screen the skip past the eruption stands whole in the view that the lab opens with, its left end in line with
 // the replay's and the exit's, on a wide screen, a 4:3 tablet and a 2:1 phone, where its mark ran past the left edge.
 TEST(VolcanoLabScreens22, TheSkipStandsWholeInTheOpeningView) {
