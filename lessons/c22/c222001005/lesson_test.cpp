@@ -47,6 +47,19 @@ TEST_P(DistillationLab22, TheCondensersNamePointsAtTheTube) {
     EXPECT_LT(off.length(), tube->height / 8) << "the dot lies off the tube";
 }
 
+// Once the pupil heats, the burner's flame burns in the open under the flask that rests on its tripod, where the flask
+// sat on the heater and the flame showed as a speck between them.
+TEST_P(DistillationLab22, TheFlameBurnsUnderTheFlask) {
+    begin("c222001005");
+    use("Btn_Heat");
+    driver.wait(1);
+    Sight::lookAgain();
+    const std::optional<Rect> flame = Sight::screenArea(*driver.find("Flame"));
+    const std::optional<Rect> flask = Sight::screenArea(*driver.find("Flask"));
+    ASSERT_TRUE(flame && flask);
+    EXPECT_GE(flask->min().y - flame->min().y, 10) << "pixels of the flame below the flask";
+}
+
 // On a 4:3 tablet, on the screen and in each eye of the viewer, the condenser's name stands apart from the round
 // flask's, where their plates met edge to edge.
 TEST_P(DistillationLab22, TheCondensersNameStandsApartFromTheFlasks) {
