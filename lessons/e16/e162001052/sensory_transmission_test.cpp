@@ -391,4 +391,34 @@ TEST(E162001052, TheBrainsAndTheCordsTagsAreLargeEnoughToRead) {
     }
 }
 
+// In the structures of the eye, the tongue and the nose, the upper window's name and lines stand below the marks of
+// the organs seen, on a small tablet, a 16:9 and a 2:1 phone, where its top line ran through the last marks.
+TEST(E162001052, TheUpperWindowOfAStructureStandsBelowTheMarksSeen) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 600), std::pair(2160, 1080)}) {
+        const ScreenSize screen(width, height);
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        Driver driver;
+        driver.launch("e162001052");
+        driver.until("Btn_Start");
+        driver.tap("Btn_Start");
+        driver.until("Btn_Organs", 25);
+        driver.tap("Btn_Organs");
+        for (const auto [photo, detail, window] : {std::tuple("Photo_Eye", "Btn_EyeDetail", "Window_Lens"),
+                                                   std::tuple("Photo_Tongue", "Btn_TongueDetail", "Window_Taste"),
+                                                   std::tuple("Photo_Nose", "Btn_NoseDetail", "Window_Smell")}) {
+            driver.until(photo);
+            driver.tap(photo);
+            driver.until(detail);
+            driver.tap(detail);
+            driver.until(String(window) + "/Contents/Text", 10);
+            Sight::lookAgain();
+            const std::optional<Rect> shown = Sight::screenArea(*driver.find(window));
+            const std::optional<Rect> marks = Sight::screenArea(*driver.find("OrganMarks"));
+            ASSERT_TRUE(shown && marks) << window;
+            EXPECT_FALSE(shown->overlaps(*marks)) << window;
+            driver.tap("Btn_Photos");
+        }
+    }
+}
+
 }  // namespace vq::app::e162001052
