@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/ar/cam_zoom_rotation.h"
+#include "engine/render/drawn_record.h"
 #include "lessons/e16/e162001026/sun_path.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -186,6 +187,32 @@ TEST_F(E162001026, TheSunrisesAndSunsetsNamesStandClearOfTheEastAndTheWest) {
             ASSERT_TRUE(label && mark) << name;
             EXPECT_FALSE(label->overlaps(*mark))
                 << name << " on " << direction << " after the turn " << turn.x << ", " << turn.y;
+        }
+    }
+}
+
+// The names of the sun's five marked positions read whole as the pupil turns the day's ground: no other name's stem is
+// drawn over their words, where the afternoon's ran down through the first letter of the evening's, "저녁 · 서쪽".
+TEST_F(E162001026, NoStemOfTheSunsPositionsCrossesAnotherName) {
+    driver.marker("SunDay");
+    waitShown("SeasonSelect");
+    const Vec2 middle = Screen::size() / 2;
+    for (const Vec2 turn : {Vec2(), Vec2(0, 160), Vec2(0, 160), Vec2(240, 0), Vec2(-480, 0), Vec2(0, -400)}) {
+        if (turn != Vec2()) driver.strokeAt(middle, {turn});
+        driver.wait(1);
+        Sight::lookAgain();
+        for (int named = 0; named < 5; ++named) {
+            const String label = "SunNameLabel_" + toText(named);
+            for (const DrawnShape& words : DrawnRecord::of(*driver.get<Text>(label + "/Plate/Text"))) {
+                for (int other = 0; other < 5; ++other) {
+                    if (other == named) continue;
+                    const String stem = "SunNameLabel_" + toText(other) + "/Stem";
+                    for (const DrawnShape& line : DrawnRecord::of(*driver.get<Image>(stem))) {
+                        EXPECT_FALSE(line.order > words.order && line.area.overlaps(words.area))
+                            << stem << " over " << label << " after the turn " << turn.x << ", " << turn.y;
+                    }
+                }
+            }
         }
     }
 }
