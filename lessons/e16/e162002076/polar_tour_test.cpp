@@ -249,6 +249,49 @@ TEST(E162002076Narration, TheStartsLinesFollowInTurnAndABuildingCutsThemShort) {
     EXPECT_FALSE(shows(driver, "PopUpSeJong")) << "the first press's timer hides it";
 }
 
+// A station's building pressed in either row or at either side shows its picture and name whole below the buttons,
+// where the pupil looks, in each eye of the viewer and on the 3D view's screen, on a phone and on a small and a 4:3
+// tablet: the picture stood high over the buttons and ran past the top, under the 3D view's bar of stages.
+TEST(E162002076Course, TheBuildingsPictureShowsWholeBelowTheButtons) {
+    for (const auto [width, height, viewer] :
+         {std::tuple(1280, 720, true), std::tuple(1024, 600, true), std::tuple(1024, 768, true),
+          std::tuple(2160, 1080, true), std::tuple(1280, 720, false), std::tuple(1024, 600, false),
+          std::tuple(1024, 768, false), std::tuple(2160, 1080, false)}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height << (viewer ? " in the viewer" : " in the 3D view"));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e162002076");
+        driver.until("3D로 보기", 10);
+        driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
+        untilState(driver, eGAME_START);
+        Pupil pupil{driver, viewer};
+        const auto whole = [&](const char* building, const char* popup) {
+            pupil.press(building);
+            driver.wait(0.5f);
+            Sight::lookAgain();
+            EXPECT_TRUE(driver.isVisible(popup)) << building;
+            const List<String> faults =
+                viewer ? outsideEachEye(*driver.find(popup)) : outsideTheScreen(*driver.find(popup));
+            EXPECT_EQ(join(faults, "; "), "") << building;
+        };
+        pupil.press("ButtonSelectSouth");
+        untilState(driver, eGAME_SOUTH);
+        pupil.press("ButtonMenuJangBogo");
+        untilState(driver, eGAME_SOUTH2, 6);
+        driver.waitFor([&] { return shows(driver, "SouthAnimal"); }, "the Antarctic's animals", 3);
+        meet(driver, pupil, "Penguin", "VideoPlayerAnimal360", "clipPenguinlow.mp4", true);
+        meet(driver, pupil, "Seal", "VideoPlayer", "clipSeal.mp4", true);
+        pupil.press("ButtonMenuSelectMenu");
+        untilState(driver, eGAME_SOUTH3);
+        for (const char* building :
+             {"JangBogoBuilding5", "JangBogoBuilding3", "JangBogoBuilding0", "JangBogoBuilding2"})
+            whole(building, "PopUpJangBogo");
+        pupil.press("ButtonMenuSelectMenu");
+        untilState(driver, eGAME_SOUTH4);
+        for (const char* building : {"SejongBuilding0", "SejongBuilding4"}) whole(building, "PopUpSeJong");
+    }
+}
+
 // The back key asks to quit with time standing; a walk waits for the answer.
 TEST(E162002076Quit, TheBackKeyHoldsTheWalkUntilNo) {
     Driver driver;
