@@ -286,6 +286,39 @@ INSTANTIATE_TEST_SUITE_P(Screens, E162002075FeetMenu,
                              return modeAndScreenName(std::get<0>(info.param), std::get<1>(info.param));
                          });
 
+// Each crop pressed shows its card, grown, whole over its button where the eyes rest, in each eye of the viewer and
+// on the 3D view's screen, on a phone and on a small and a 4:3 tablet: the card stood high above the row, its picture
+// past the top of the view, and the cassava's words ran past the side of the left eye.
+TEST(E162002075Course, EachCropsCardShowsWholeOverItsButton) {
+    for (const auto [width, height, viewer] :
+         {std::tuple(1280, 720, true), std::tuple(1024, 600, true), std::tuple(1024, 768, true),
+          std::tuple(2160, 1080, true), std::tuple(1280, 720, false), std::tuple(1024, 600, false),
+          std::tuple(1024, 768, false), std::tuple(2160, 1080, false)}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height << (viewer ? " in the viewer" : " in the 3D view"));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        Pupil pupil{driver, viewer};
+        driver.launch("e162002075");
+        driver.until("3D로 보기", 10);
+        driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
+        driver.waitFor([&] { return shows(driver, "canvasSelectMenu"); }, "the start space", 5);
+        pupil.press("buttonMenuAgriculture");
+        driver.waitFor([&] { return shows(driver, "btnSmoke"); }, "the smoke button", 10);
+        driver.wait(2.1f);
+        pupil.press("btnSmoke");
+        driver.waitFor([&] { return shows(driver, "canvasCrop"); }, "the crop buttons", 300);
+        for (const char* crop : {"Cassava", "Coffee", "Sugarcane", "Banana"}) {
+            pupil.press(String("canvasCrop/") + crop);
+            driver.wait(1.5f);  // grown
+            Sight::lookAgain();
+            const Ref<Node> card = driver.find(String("popUpCrop/") + crop);
+            EXPECT_TRUE(driver.isVisible(String("popUpCrop/") + crop)) << crop;
+            EXPECT_EQ(join(viewer ? outsideEachEye(*card) : outsideTheScreen(*card), "; "), "") << crop;
+            driver.waitFor([&] { return !shows(driver, "popUpCrop"); }, crop, 60);
+        }
+    }
+}
+
 // On the world map no place's dot lies on another place's name: the basin's dot lay over the name of the rain forest
 // just above it, from 16:9 to 21:9. The map is a board in the world, laid out alike in the viewer.
 TEST(E162002075Map, NoDotLiesOnAnotherPlacesName) {
