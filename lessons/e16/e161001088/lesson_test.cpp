@@ -114,6 +114,28 @@ TEST(E161001088, TheMoonLookedAtShowsTheDaysPictureInTheViewer) {
     EXPECT_TRUE(driver.isVisible("UI_Zoom"));
 }
 
+// The compass letter ahead reads whole above the row of days, on the screen and in the viewer, where, as a day turned
+// the sky to the east, the "동" stood half hidden behind the row, its top peeking out over the buttons.
+TEST(E161001088, TheCompassLetterAheadStandsClearAboveTheRowOfDays) {
+    for (const char* mode : {"Btn_Normal", "Btn_HMD"}) {
+        SCOPED_TRACE(mode);
+        Driver driver;
+        openBoard(driver, mode);
+        driver.holdStill(Driver::stillSeconds);
+        for (const char* day : {"Btn_Date_3", "Btn_Date_5"}) {
+            driver.gaze(day);
+            driver.tap(day);
+            driver.wait(1.2f);
+            driver.holdStill(Driver::stillSeconds);
+            Sight::lookAgain();
+            const std::optional<Rect> east = Sight::screenArea(*driver.find("Compass_동"));
+            const std::optional<Rect> row = Sight::screenArea(*driver.find("Day_Row"));
+            ASSERT_TRUE(east && row) << day;
+            EXPECT_FALSE(east->overlaps(*row)) << day;
+        }
+    }
+}
+
 // In the viewer on a small tablet, the days and hours of the board are named in letters large enough to read where
 // the pupil looks at them.
 TEST(E161001088OnASmallTablet, NamesTheDaysAndHoursLargeEnoughInTheViewer) {
