@@ -204,6 +204,31 @@ TEST(E162002018Screens, InTheFreeViewTheCapitalsBoardLiesWhole) {
     }
 }
 
+// Once the map has folded into a globe, the name of the slider that unfolds it stands clear of the globe, on a phone,
+// a small tablet and a 2:1 phone, where it lay over the globe's lower edge.
+TEST(E162002018Screens, TheFoldSlidersNameStandsClearOfTheGlobe) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 600), std::pair(2160, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e162002018");
+        driver.marker("WorldGlobe");
+        driver.until("Btn_Wedo", 10);
+        driver.marker("-");
+        driver.wait(1);
+        driver.tap("Btn_Compare");
+        driver.wait(1);
+        driver.tap("Btn_Right");
+        driver.until("Slider2", 12);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        const std::optional<Rect> name = Sight::screenArea(*driver.find("SliderText"));
+        const std::optional<Rect> globe = Sight::screenArea(*driver.find("MapToGlobe/Ball"));
+        ASSERT_TRUE(name && globe);
+        EXPECT_FALSE(name->overlaps(*globe));
+    }
+}
+
 TEST_F(E162002018, HomeDuringAnIntroStopsItAndTakesTheActivityDown) {
     driver.tap("Btn_Wedo");
     driver.waitFor([&] { return !shown("WedoGlobe/WedoModel/EquatorRing"); }, "the equator ring to blink off", 1);
