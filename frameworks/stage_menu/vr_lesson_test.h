@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/core/time.h"
 #include "engine/render/display.h"
 #include "frameworks/stage_menu/stage_menu.h"
@@ -10,6 +12,12 @@
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::stage_menu {
+
+/// A phone, a small and a 4:3 tablet and a 2:1 phone, each in the viewer and then in the 3D view: width, height and
+/// whether in the viewer.
+inline constexpr std::tuple<int, int, bool> everyScreenInBothViews[] = {
+    {1280, 720, true},  {1024, 600, true},  {1024, 768, true},  {2160, 1080, true},
+    {1280, 720, false}, {1024, 600, false}, {1024, 768, false}, {2160, 1080, false}};
 
 /// A button round the pupil of a stage-menu VR lesson is pressed by resting the eyes on it, in the viewer, or by
 /// turning the device to it and touching the screen once it shows there, after any fade. In the viewer the eyes first

@@ -14,6 +14,19 @@
 namespace vq::app::e162001026 {
 namespace {
 
+/// Checks the day's ground as it first lies and after each of a round of turns of a finger across the screen, each
+/// `check(turn)` once the ground has come to rest.
+template <class Check>
+void forEachTurnOfTheGround(Driver& driver, const Check& check) {
+    const Vec2 middle = Screen::size() / 2;
+    for (const Vec2 turn : {Vec2(), Vec2(0, 160), Vec2(0, 160), Vec2(240, 0), Vec2(-480, 0), Vec2(0, -400)}) {
+        if (turn != Vec2()) driver.strokeAt(middle, {turn});
+        driver.wait(1);
+        Sight::lookAgain();
+        check(turn);
+    }
+}
+
 class E162001026 : public testing::Test {
 protected:
     void SetUp() override {
@@ -175,11 +188,7 @@ TEST_F(E162001026, TheGaugeShowsSettingsThenTurnsWithTheSliders) {
 TEST_F(E162001026, TheSunrisesAndSunsetsNamesStandClearOfTheEastAndTheWest) {
     driver.marker("SunDay");
     waitShown("SeasonSelect");
-    const Vec2 middle = Screen::size() / 2;
-    for (const Vec2 turn : {Vec2(), Vec2(0, 160), Vec2(0, 160), Vec2(240, 0), Vec2(-480, 0), Vec2(0, -400)}) {
-        if (turn != Vec2()) driver.strokeAt(middle, {turn});
-        driver.wait(1);
-        Sight::lookAgain();
+    forEachTurnOfTheGround(driver, [&](Vec2 turn) {
         for (const auto& [name, direction] : {std::pair("SunNameLabel_0", "동"), std::pair("SunNameLabel_4", "서")}) {
             const std::optional<Rect> label = Sight::screenArea(*driver.find(String(name) + "/Plate"));
             const std::optional<Rect> mark =
@@ -188,7 +197,7 @@ TEST_F(E162001026, TheSunrisesAndSunsetsNamesStandClearOfTheEastAndTheWest) {
             EXPECT_FALSE(label->overlaps(*mark))
                 << name << " on " << direction << " after the turn " << turn.x << ", " << turn.y;
         }
-    }
+    });
 }
 
 // The names of the sun's five marked positions read whole as the pupil turns the day's ground: no other name's stem is
@@ -196,11 +205,7 @@ TEST_F(E162001026, TheSunrisesAndSunsetsNamesStandClearOfTheEastAndTheWest) {
 TEST_F(E162001026, NoStemOfTheSunsPositionsCrossesAnotherName) {
     driver.marker("SunDay");
     waitShown("SeasonSelect");
-    const Vec2 middle = Screen::size() / 2;
-    for (const Vec2 turn : {Vec2(), Vec2(0, 160), Vec2(0, 160), Vec2(240, 0), Vec2(-480, 0), Vec2(0, -400)}) {
-        if (turn != Vec2()) driver.strokeAt(middle, {turn});
-        driver.wait(1);
-        Sight::lookAgain();
+    forEachTurnOfTheGround(driver, [&](Vec2 turn) {
         for (int named = 0; named < 5; ++named) {
             const String label = "SunNameLabel_" + toText(named);
             for (const DrawnShape& words : DrawnRecord::of(*driver.get<Text>(label + "/Plate/Text"))) {
@@ -214,7 +219,7 @@ TEST_F(E162001026, NoStemOfTheSunsPositionsCrossesAnotherName) {
                 }
             }
         }
-    }
+    });
 }
 
 // Turned round in the free view, the directions round the day's ground and the gauge's table never lie on each
@@ -293,11 +298,7 @@ TEST(E162001026Screens, TheSunsPositionsNamesReadOnASmallTablet) {
             return seasons.alpha() == 1 && seasons.interactable;
         },
         "the seasons", 90);
-    const Vec2 middle = Screen::size() / 2;
-    for (const Vec2 turn : {Vec2(), Vec2(0, 160), Vec2(0, 160), Vec2(240, 0), Vec2(-480, 0), Vec2(0, -400)}) {
-        if (turn != Vec2()) driver.strokeAt(middle, {turn});
-        driver.wait(1);
-        Sight::lookAgain();
+    forEachTurnOfTheGround(driver, [&](Vec2 turn) {
         int seen = 0;
         for (int i = 0; i < 5; ++i) {
             const String label = "SunNameLabel_" + toText(i) + "/Plate/Text";
@@ -307,7 +308,7 @@ TEST(E162001026Screens, TheSunsPositionsNamesReadOnASmallTablet) {
                 << label << " after the turn " << turn.x << ", " << turn.y;
         }
         EXPECT_GE(seen, 3) << "after the turn " << turn.x << ", " << turn.y;
-    }
+    });
 }
 
 // The lists of the year's steps and the day's times stand at the two sides, the ground between them: the summer sun

@@ -27,6 +27,15 @@ int seen(Driver& driver, const String& marks, int count) {
     return checked;
 }
 
+/// From the launch, started without the marker, to the organs' photos.
+void openTheOrgans(Driver& driver) {
+    driver.launch("e162001052");
+    driver.until("Btn_Start");
+    driver.tap("Btn_Start");
+    driver.until("Btn_Organs", 25);
+    driver.tap("Btn_Organs");
+}
+
 }  // namespace
 
 TEST(E162001052, PlaysTheTransmissionOnTheMarkerThenEveryOrganAndNerveToItsEnd) {
@@ -167,11 +176,7 @@ TEST(E162001052, EachPhotoShowsItsNameBelowItsPictureOnTheCard) {
         const ScreenSize screen(width, height);
         SCOPED_TRACE(testing::Message() << width << " x " << height);
         Driver driver;
-        driver.launch("e162001052");
-        driver.until("Btn_Start");
-        driver.tap("Btn_Start");
-        driver.until("Btn_Organs", 25);
-        driver.tap("Btn_Organs");
+        openTheOrgans(driver);
         driver.until("Photo_Ear");
         driver.tap("Photo_Ear");
         driver.until("EarView");
@@ -398,11 +403,7 @@ TEST(E162001052, TheUpperWindowOfAStructureStandsBelowTheMarksSeen) {
         const ScreenSize screen(width, height);
         SCOPED_TRACE(testing::Message() << width << " x " << height);
         Driver driver;
-        driver.launch("e162001052");
-        driver.until("Btn_Start");
-        driver.tap("Btn_Start");
-        driver.until("Btn_Organs", 25);
-        driver.tap("Btn_Organs");
+        openTheOrgans(driver);
         for (const auto [photo, detail, window] : {std::tuple("Photo_Eye", "Btn_EyeDetail", "Window_Lens"),
                                                    std::tuple("Photo_Tongue", "Btn_TongueDetail", "Window_Taste"),
                                                    std::tuple("Photo_Nose", "Btn_NoseDetail", "Window_Smell")}) {

@@ -186,11 +186,7 @@ TEST(E162002018Screens, InTheFreeViewTheCapitalsBoardLiesWhole) {
         SCOPED_TRACE(formatText("{0} x {1}", width, height));
         const ScreenSize screen(width, height);
         Driver driver;
-        driver.launch("e162002018");
-        driver.marker("WorldGlobe");
-        driver.until("Btn_Wedo", 10);
-        driver.marker("-");
-        driver.wait(1);
+        toTheFreeView(driver);
         driver.tap("Btn_Capital");
         driver.until("WedoCapital", 7);
         driver.wait(1);
@@ -211,11 +207,7 @@ TEST(E162002018Screens, TheFoldSlidersNameStandsClearOfTheGlobe) {
         SCOPED_TRACE(formatText("{0} x {1}", width, height));
         const ScreenSize screen(width, height);
         Driver driver;
-        driver.launch("e162002018");
-        driver.marker("WorldGlobe");
-        driver.until("Btn_Wedo", 10);
-        driver.marker("-");
-        driver.wait(1);
+        toTheFreeView(driver);
         driver.tap("Btn_Compare");
         driver.wait(1);
         driver.tap("Btn_Right");
@@ -480,6 +472,15 @@ TEST(E162002018Screen, OnAScreenTallerThan1920PixelsAFingerStillTurnsAGlobe) {
     const Ref<objectrotate> menuGlobe = driver.get<objectrotate>("MenuGlobe");
     driver.stroke("MenuGlobe", {Vec2(-300, 0)});
     EXPECT_GT(menuGlobe->x, 0) << "a drag to the left turns it";
+}
+
+/// From the launch, by the globe's marker taken away again, to the free view.
+void toTheFreeView(Driver& driver) {
+    driver.launch("e162002018");
+    driver.marker("WorldGlobe");
+    driver.until("Btn_Wedo", 10);
+    driver.marker("-");
+    driver.wait(1);
 }
 
 }  // namespace

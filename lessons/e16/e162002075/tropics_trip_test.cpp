@@ -290,10 +290,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, E162002075FeetMenu,
 // on the 3D view's screen, on a phone and on a small and a 4:3 tablet: the card stood high above the row, its picture
 // past the top of the view, and the cassava's words ran past the side of the left eye.
 TEST(E162002075Course, EachCropsCardShowsWholeOverItsButton) {
-    for (const auto [width, height, viewer] :
-         {std::tuple(1280, 720, true), std::tuple(1024, 600, true), std::tuple(1024, 768, true),
-          std::tuple(2160, 1080, true), std::tuple(1280, 720, false), std::tuple(1024, 600, false),
-          std::tuple(1024, 768, false), std::tuple(2160, 1080, false)}) {
+    for (const auto [width, height, viewer] : everyScreenInBothViews) {
         SCOPED_TRACE(testing::Message() << width << " x " << height << (viewer ? " in the viewer" : " in the 3D view"));
         const ScreenSize screen(width, height);
         Driver driver;

@@ -40,6 +40,17 @@ void meet(Driver& driver, Pupil& pupil, const String& animal, const String& play
     EXPECT_FALSE(driver.get<Collider>(animal + "/Figure")->enabled()) << "each animal counts once";
 }
 
+/// From the south's menu through the Jang Bogo station's animals, each met and its film closed, back to the station.
+void meetTheAntarcticsAnimals(Driver& driver, Pupil& pupil) {
+    pupil.press("ButtonMenuJangBogo");
+    untilState(driver, eGAME_SOUTH2, 6);
+    driver.waitFor([&] { return shows(driver, "SouthAnimal"); }, "the Antarctic's animals", 3);
+    meet(driver, pupil, "Penguin", "VideoPlayerAnimal360", "clipPenguinlow.mp4", true);
+    meet(driver, pupil, "Seal", "VideoPlayer", "clipSeal.mp4", true);
+    pupil.press("ButtonMenuSelectMenu");
+    untilState(driver, eGAME_SOUTH3);
+}
+
 // In the 3D view the polar bear's video names its place in the sky below the bar of stages along the top, however far
 // the pupil looks round to either side, where with the head turned 20 to 60 degrees right the name, seen towards the
 // side of the view, rose under the bar.
@@ -203,13 +214,7 @@ TEST(E162002076Viewer, ItsBoardsLieWholeInEachEye) {
         pupil.press("ButtonSelectSouth");
         untilState(driver, eGAME_SOUTH);
         whole("PanelSelectSouthBase");
-        pupil.press("ButtonMenuJangBogo");
-        untilState(driver, eGAME_SOUTH2, 6);
-        driver.waitFor([&] { return shows(driver, "SouthAnimal"); }, "the Antarctic's animals", 3);
-        meet(driver, pupil, "Penguin", "VideoPlayerAnimal360", "clipPenguinlow.mp4", true);
-        meet(driver, pupil, "Seal", "VideoPlayer", "clipSeal.mp4", true);
-        pupil.press("ButtonMenuSelectMenu");
-        untilState(driver, eGAME_SOUTH3);
+        meetTheAntarcticsAnimals(driver, pupil);
         whole("JangBogoButtons");
         pupil.press("ButtonMenuSelectMenu");
         untilState(driver, eGAME_SOUTH4);
@@ -253,10 +258,7 @@ TEST(E162002076Narration, TheStartsLinesFollowInTurnAndABuildingCutsThemShort) {
 // where the pupil looks, in each eye of the viewer and on the 3D view's screen, on a phone and on a small and a 4:3
 // tablet: the picture stood high over the buttons and ran past the top, under the 3D view's bar of stages.
 TEST(E162002076Course, TheBuildingsPictureShowsWholeBelowTheButtons) {
-    for (const auto [width, height, viewer] :
-         {std::tuple(1280, 720, true), std::tuple(1024, 600, true), std::tuple(1024, 768, true),
-          std::tuple(2160, 1080, true), std::tuple(1280, 720, false), std::tuple(1024, 600, false),
-          std::tuple(1024, 768, false), std::tuple(2160, 1080, false)}) {
+    for (const auto [width, height, viewer] : everyScreenInBothViews) {
         SCOPED_TRACE(testing::Message() << width << " x " << height << (viewer ? " in the viewer" : " in the 3D view"));
         const ScreenSize screen(width, height);
         Driver driver;
@@ -276,13 +278,7 @@ TEST(E162002076Course, TheBuildingsPictureShowsWholeBelowTheButtons) {
         };
         pupil.press("ButtonSelectSouth");
         untilState(driver, eGAME_SOUTH);
-        pupil.press("ButtonMenuJangBogo");
-        untilState(driver, eGAME_SOUTH2, 6);
-        driver.waitFor([&] { return shows(driver, "SouthAnimal"); }, "the Antarctic's animals", 3);
-        meet(driver, pupil, "Penguin", "VideoPlayerAnimal360", "clipPenguinlow.mp4", true);
-        meet(driver, pupil, "Seal", "VideoPlayer", "clipSeal.mp4", true);
-        pupil.press("ButtonMenuSelectMenu");
-        untilState(driver, eGAME_SOUTH3);
+        meetTheAntarcticsAnimals(driver, pupil);
         for (const char* building :
              {"JangBogoBuilding5", "JangBogoBuilding3", "JangBogoBuilding0", "JangBogoBuilding2"})
             whole(building, "PopUpJangBogo");
