@@ -8,6 +8,15 @@
 namespace vq::app::e162002018 {
 namespace {
 
+/// From the launch, by the globe's marker taken away again, to the free view.
+void toTheFreeView(Driver& driver) {
+    driver.launch("e162002018");
+    driver.marker("WorldGlobe");
+    driver.until("Btn_Wedo", 10);
+    driver.marker("-");
+    driver.wait(1);
+}
+
 class E162002018 : public testing::Test {
 protected:
     void SetUp() override {
@@ -472,15 +481,6 @@ TEST(E162002018Screen, OnAScreenTallerThan1920PixelsAFingerStillTurnsAGlobe) {
     const Ref<objectrotate> menuGlobe = driver.get<objectrotate>("MenuGlobe");
     driver.stroke("MenuGlobe", {Vec2(-300, 0)});
     EXPECT_GT(menuGlobe->x, 0) << "a drag to the left turns it";
-}
-
-/// From the launch, by the globe's marker taken away again, to the free view.
-void toTheFreeView(Driver& driver) {
-    driver.launch("e162002018");
-    driver.marker("WorldGlobe");
-    driver.until("Btn_Wedo", 10);
-    driver.marker("-");
-    driver.wait(1);
 }
 
 }  // namespace
