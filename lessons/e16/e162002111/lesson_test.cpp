@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/render/drawn_record.h"
 #include "engine/render/effects/text_3d.h"
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/e16/e162002111/lesson.h"
@@ -201,6 +202,53 @@ TEST_P(E162002111, TheVerdictsLeaveTheWarningInSight) {
             ASSERT_TRUE(warning.contains(eye)) << verdict;
             EXPECT_FALSE(area.overlaps(warning.at(eye))) << verdict;
         }
+    }
+}
+
+/// While the tool quiz asks, the item held beside the board's popup lies behind the quiz wherever the two meet, on the
+/// screen and in each eye of the viewer: it stood before the quiz, over the tool's picture and the warning's words.
+TEST_P(E162002111, TheQuizHidesTheItemHeldBesideThePopup) {
+    struct Held {
+        const char* copy;
+        const char* picture;
+    };
+    const List<Held> held = {{"PetCopy", "Cut_Pet"},
+                             {"GlassCopy", "Cut_Knife"},
+                             {"PaperBoxCopy", "Cut_Box"},
+                             {"NoteCopy", "Cut_Knife"},
+                             {"VinylCopy", "Cut_Knife"}};
+    Driver driver;
+    video_lobby::startInMode(driver, "e162002111", GetParam(), "Lobby Camera");
+    for (int i = 0; i < turns.size(); ++i) {
+        const Turn& turn = turns[i];
+        driver.waitFor([&] { return isPickable(driver, turn.gaze); }, turn.gaze, 60);
+        select(driver, turn.gaze);
+        driver.waitFor([&] { return driver.find("ContentsQuestionMarkButtonGazeObj")->activeInHierarchy(); },
+                       "the question mark");
+        select(driver, "ContentsQuestionMarkButtonGazeObj");
+        select(driver, "PopupBtnOk");
+        driver.until("QuizRoot");
+        driver.gaze(held[i].picture);
+        driver.step();
+        Sight::lookAgain();
+        const Ref<Node> copy = driver.find(held[i].copy);
+        int met = 0;
+        for (const char* part : {held[i].picture, "Waring_PopUp"}) {
+            if (!driver.isVisible(part)) continue;
+            for (const DrawnShape& quiz : DrawnRecord::of(*driver.get<Image>(part))) {
+                for (const DrawnShape& item : DrawnRecord::shapes()) {
+                    if (!item.owner || !item.owner->node().isInside(copy) || item.eye != quiz.eye ||
+                        !item.area.overlaps(quiz.area))
+                        continue;
+                    ++met;
+                    EXPECT_GT(item.nearest, quiz.farthest) << held[i].copy << " before " << part;
+                }
+            }
+        }
+        EXPECT_GT(met, 0) << held[i].copy << " beside the quiz";
+        for (const char* tool : turn.right) select(driver, String(tool) + "_Gaze_Obj");
+        select(driver, "Btn_Ok");
+        driver.waitFor([&] { return !driver.find(turn.carried)->activeInHierarchy(); }, "the item's reset", 120);
     }
 }
 
