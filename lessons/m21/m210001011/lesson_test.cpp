@@ -105,4 +105,30 @@ TEST(M210001011, TheOwlInTheForestStaysBelowTheGuideAsItFlaps) {
     });
 }
 
+/// Once the view has glided to the forest, its three trees and its animals stand whole on the screen, below the guide
+/// and clear of the forest's card, from 4:3 to 2:1: the trees ran past the top of the screen, behind the guide and the
+/// card.
+TEST(M210001011, TheForestStandsWholeBelowTheGuideAndBesideItsCard) {
+    onEachScreen({{1024, 768}, {1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        driver.launch("m210001011");
+        driver.tap("시작하기");
+        driver.tap("Btn_Forest");
+        driver.wait(3.1f);
+        Sight::lookAgain();
+        const Rect guide = *Sight::screenArea(*driver.find("Guide"));
+        const Rect card = *Sight::screenArea(*driver.find("Card_Forest"));
+        const Rect screen(0, 0, float(width), float(height));
+        for (const char* part :
+             {"Plant_0", "Plant_1", "Plant_2", "ForestAnimal_0", "ForestAnimal_1", "ForestAnimal_2"}) {
+            const std::optional<Rect> seen = Sight::screenArea(*driver.find(part));
+            ASSERT_TRUE(seen) << part;
+            EXPECT_EQ(seen->intersection(screen), *seen) << part << " on the screen";
+            EXPECT_LT(seen->max().y, guide.y) << part << " below the guide";
+            // an emoji's picture has clear margins round it: its middle half is what shows of it
+            const Rect middle(seen->x + seen->width / 4, seen->y + seen->height / 4, seen->width / 2, seen->height / 2);
+            EXPECT_FALSE(middle.overlaps(card)) << part << " beside the card";
+        }
+    });
+}
+
 }  // namespace vq::app::m210001011
