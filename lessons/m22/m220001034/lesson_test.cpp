@@ -369,4 +369,25 @@ TEST(M220001034, TheGulletsAndTheStomachsLabelsPointAtWhatTheyName) {
     });
 }
 
+// While the small intestine's close-up plays, the villi's label stands below the screen's frame, which stays below the
+// step's caption, on every screen: the label lay over the frame's lower corner.
+TEST(M220001034, TheVillisLabelStandsClearOfTheCloseUpsScreen) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        const auto area = [&](const String& name) { return Sight::screenArea(*driver.find(name)).value_or(Rect{}); };
+        start(driver);
+        throughTheMouth(driver);
+        fromTheDuodenum(driver);
+        driver.until("GlassesButton_05", 10);
+        driver.tap("GlassesButton_05");
+        driver.waitFor([&] { return driver.get<VideoPlayer>("VideoScreen")->isPlaying(); }, "the close-up", 5);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        const Rect frame = area("FrameBack");
+        ASSERT_GT(frame.width, 0);
+        EXPECT_TRUE(driver.isVisible("VilliName"));
+        EXPECT_FALSE(area("VilliName/Plate").overlaps(frame)) << "the label on the frame";
+        EXPECT_FALSE(frame.overlaps(area("Caption_5"))) << "the frame under the caption";
+    });
+}
+
 }  // namespace vq::app::m220001034
