@@ -205,35 +205,39 @@ TEST_P(E162002111, TheVerdictsLeaveTheWarningInSight) {
     }
 }
 
+/// Picks the item, reads its popup and opens its quiz, where the pupil looks at the tool's picture.
+void toTheQuiz(Driver& driver, const Turn& turn) {
+    driver.waitFor([&] { return isPickable(driver, turn.gaze); }, turn.gaze, 60);
+    select(driver, turn.gaze);
+    driver.waitFor([&] { return driver.find("ContentsQuestionMarkButtonGazeObj")->activeInHierarchy(); },
+                   "the question mark");
+    select(driver, "ContentsQuestionMarkButtonGazeObj");
+    select(driver, "PopupBtnOk");
+    driver.until("QuizRoot");
+    driver.gaze(turn.warning);
+    driver.step();
+    Sight::lookAgain();
+}
+
+/// Chooses the right tools and waits until the item has gone into its bin.
+void finishTheQuiz(Driver& driver, const Turn& turn) {
+    for (const char* tool : turn.right) select(driver, String(tool) + "_Gaze_Obj");
+    select(driver, "Btn_Ok");
+    driver.waitFor([&] { return !driver.find(turn.carried)->activeInHierarchy(); }, "the item's reset", 120);
+}
+
 /// While the tool quiz asks, the item held beside the board's popup lies behind the quiz wherever the two meet, on the
 /// screen and in each eye of the viewer: it stood before the quiz, over the tool's picture and the warning's words.
 TEST_P(E162002111, TheQuizHidesTheItemHeldBesideThePopup) {
-    struct Held {
-        const char* copy;
-        const char* picture;
-    };
-    const List<Held> held = {{"PetCopy", "Cut_Pet"},
-                             {"GlassCopy", "Cut_Knife"},
-                             {"PaperBoxCopy", "Cut_Box"},
-                             {"NoteCopy", "Cut_Knife"},
-                             {"VinylCopy", "Cut_Knife"}};
+    const List<const char*> held = {"PetCopy", "GlassCopy", "PaperBoxCopy", "NoteCopy", "VinylCopy"};
     Driver driver;
     video_lobby::startInMode(driver, "e162002111", GetParam(), "Lobby Camera");
     for (int i = 0; i < turns.size(); ++i) {
         const Turn& turn = turns[i];
-        driver.waitFor([&] { return isPickable(driver, turn.gaze); }, turn.gaze, 60);
-        select(driver, turn.gaze);
-        driver.waitFor([&] { return driver.find("ContentsQuestionMarkButtonGazeObj")->activeInHierarchy(); },
-                       "the question mark");
-        select(driver, "ContentsQuestionMarkButtonGazeObj");
-        select(driver, "PopupBtnOk");
-        driver.until("QuizRoot");
-        driver.gaze(held[i].picture);
-        driver.step();
-        Sight::lookAgain();
-        const Ref<Node> copy = driver.find(held[i].copy);
+        toTheQuiz(driver, turn);
+        const Ref<Node> copy = driver.find(held[i]);
         int met = 0;
-        for (const char* part : {held[i].picture, "Waring_PopUp"}) {
+        for (const char* part : {turn.warning, "Waring_PopUp"}) {
             if (!driver.isVisible(part)) continue;
             for (const DrawnShape& quiz : DrawnRecord::of(*driver.get<Image>(part))) {
                 for (const DrawnShape& item : DrawnRecord::shapes()) {
@@ -241,14 +245,12 @@ TEST_P(E162002111, TheQuizHidesTheItemHeldBesideThePopup) {
                         !item.area.overlaps(quiz.area))
                         continue;
                     ++met;
-                    EXPECT_GT(item.nearest, quiz.farthest) << held[i].copy << " before " << part;
+                    EXPECT_GT(item.nearest, quiz.farthest) << held[i] << " before " << part;
                 }
             }
         }
-        EXPECT_GT(met, 0) << held[i].copy << " beside the quiz";
-        for (const char* tool : turn.right) select(driver, String(tool) + "_Gaze_Obj");
-        select(driver, "Btn_Ok");
-        driver.waitFor([&] { return !driver.find(turn.carried)->activeInHierarchy(); }, "the item's reset", 120);
+        EXPECT_GT(met, 0) << held[i] << " beside the quiz";
+        finishTheQuiz(driver, turn);
     }
 }
 
@@ -368,6 +370,46 @@ TEST(E162002111Screens, EveryWordReadsInTheViewerOfASmallTabletThroughToTheEndin
     driver.until("TryAgainButton_Ending", 120);
     driver.gaze("GlobalButtonPopup/Done");
     driver.step();
+}
+
+/// How high a picture's caption stands, in the picture's pixels: where painting it with other words of the same
+/// length changes it. Zero without a caption.
+float captionHeight(const PictureStandIn& picture) {
+    if (picture.caption.empty()) return 0;
+    PictureStandIn one = picture;
+    one.color = Color(0.5f, 0.5f, 0.5f);  // a card's colour follows from its words unless given
+    PictureStandIn other = one;
+    other.caption.clear();
+    for (int n = 0; n < characterCount(picture.caption); ++n) other.caption += "뷁";
+    const Bitmap with = one.paint(), without = other.paint();
+    int bottom = with.height(), top = -1;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) == without.pixel(x, y)) continue;
+            bottom = std::min(bottom, y), top = std::max(top, y);
+        }
+    }
+    return top < bottom ? 0 : float(top - bottom + 1);
+}
+
+/// In the viewer on a small tablet the tool's picture beside the warning carries no words too small to read in either
+/// eye: its caption stood 4 pixels high.
+TEST(E162002111Screens, TheToolsPictureCarriesNoWordsTooSmallToReadInTheViewer) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    video_lobby::startInMode(driver, "e162002111", true, "Lobby Camera");
+    for (const Turn& turn : turns) {
+        toTheQuiz(driver, turn);
+        Shared<Texture> picture = driver.get<Image>(turn.warning)->sprite();
+        if (picture->atlas) picture = picture->atlas;
+        const std::map<Eye, Rect> seen = areaInEachEye(*driver.find(turn.warning));
+        EXPECT_EQ(seen.size(), 2u) << turn.warning;
+        const float words = captionHeight(*picture);
+        for (const auto& [eye, area] : seen) {
+            if (words > 0) EXPECT_GE(words * area.height / picture->paintedSize().y, 12) << picture->caption;
+        }
+        finishTheQuiz(driver, turn);
+    }
 }
 
 /// How far the corners of `inner` lie within a rounded rectangle of that corner radius, at the nearest: below 0 where
