@@ -390,4 +390,27 @@ TEST(M220001034, TheVillisLabelStandsClearOfTheCloseUpsScreen) {
     });
 }
 
+// In the mouth the food's name and the saliva's label stand apart, as the food drops in and once the saliva has
+// turned its starch to maltose, on every screen: the food's wide name plate touched the saliva's.
+TEST(M220001034, TheFoodsNameStandsApartFromTheSalivasInTheMouth) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int height) {
+        const auto area = [&](const String& name) { return Sight::screenArea(*driver.find(name)).value_or(Rect{}); };
+        const auto expectApart = [&](const char* when) {
+            Sight::lookAgain();
+            const Rect food = area("FoodTag"), saliva = area("SalivaName/Plate");
+            ASSERT_GT(food.width, 0) << when;
+            EXPECT_GE(saliva.x - food.max().x, height / 60.0f) << when;
+        };
+        start(driver);
+        driver.tap("음식 넣기");
+        driver.until("PlacePopup", 5);
+        driver.untilHidden("PlacePopup", 5);
+        expectApart("as the food is in");
+        driver.tap("침 움직이기");
+        driver.until("NextButton_01", 6);
+        EXPECT_EQ(label(driver, "Nutrient_Name_01"), "엿당");
+        expectApart("once the saliva has worked");
+    });
+}
+
 }  // namespace vq::app::m220001034
