@@ -413,4 +413,24 @@ TEST(M220001034, TheFoodsNameStandsApartFromTheSalivasInTheMouth) {
     });
 }
 
+// The stomach's close-up card stands clear of the pepsin's label beside the stomach, on every screen: on a 4:3 tablet
+// the card lay over the end of the label's plate.
+TEST(M220001034, TheStomachsCloseUpLeavesThePepsinsLabelInSight) {
+    onEachScreen({{1024, 768}, {1280, 800}, {1280, 720}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int,
+                                                                                        int height) {
+        const auto area = [&](const String& name) { return Sight::screenArea(*driver.find(name)).value_or(Rect{}); };
+        start(driver);
+        throughTheMouth(driver);
+        driver.until("NextButton_02", 10);
+        driver.tap("NextButton_02");
+        driver.until("PlacePopup", 5);
+        driver.untilHidden("PlacePopup", 5);
+        driver.tap("GlassesButton_03");
+        Sight::lookAgain();
+        const Rect card = area("GlassesGroup_03"), pepsin = area("Text_03_03/Plate");
+        ASSERT_GT(card.width, 0);
+        EXPECT_GE(card.x - pepsin.max().x, height / 60.0f);
+    });
+}
+
 }  // namespace vq::app::m220001034
