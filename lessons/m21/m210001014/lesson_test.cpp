@@ -65,6 +65,35 @@ TEST(M210001014, EachPlaceChoosesARockByColourAndZoomsInThreeSteps) {
     driver.untilScene("Main");
 }
 
+/// Entering a place again after its light rock was chosen, the pupil finds its slider back at the dark end with the
+/// dark rock, and can choose the light one again: the slider stayed at the light end over the dark rock.
+TEST(M210001014, EachPlaceStartsAgainAtTheDarkRockWithItsSliderAtTheDarkEnd) {
+    struct Place {
+        const char* button;
+        const char* slider;
+        const char* dark;
+        const char* light;
+    };
+    Driver driver;
+    driver.launch("m210001014");
+    driver.tap("시작하기");
+    driver.marker("RockSampleCard");
+    driver.wait(0.5f);
+    for (const Place& place : {Place{"화산암 보러 가기", "VolcanicSlider", "VolcanicRock_0", "VolcanicRock_1"},
+                               Place{"심성암 보러 가기", "PlutonicSlider", "PlutonicRock_0", "PlutonicRock_1"}}) {
+        driver.tap(place.button);
+        slideToLight(driver, place.slider);
+        EXPECT_TRUE(driver.isVisible(place.light)) << place.slider;
+        driver.tap("처음으로");
+        driver.tap(place.button);
+        EXPECT_EQ(driver.get<Slider>(place.slider)->value(), 0) << place.slider;
+        EXPECT_TRUE(driver.isVisible(place.dark)) << place.slider;
+        slideToLight(driver, place.slider);
+        EXPECT_TRUE(driver.isVisible(place.light)) << place.slider;
+        driver.tap("처음으로");
+    }
+}
+
 // From 4:3 to 21:9 each place's note under its title and the zoom's name read clearly over the light table that the
 // camera shows, as white letters on the picture they did not.
 TEST(M210001014, EachPlacesNoteReadsOverTheCamerasPicture) {
