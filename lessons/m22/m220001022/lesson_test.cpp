@@ -180,6 +180,32 @@ TEST(M220001022, TheRayButtonsWordsReadOnASmallTablet) {
     EXPECT_GE(wordsHeight("RayOff"), 12);
 }
 
+/// In the room each unit's sign stands whole before the back wall, wherever it is placed: the signs of the heater and
+/// the air conditioner placed below, turned up to the eye, reached into the wall, which hid all but their lower edge.
+TEST(M220001022, EachUnitsSignInTheRoomStandsWholeBeforeTheWall) {
+    Driver driver;
+    driver.launch("m220001022");
+    driver.tap("시작하기");
+    driver.marker("House");
+    driver.wait(0.5f);
+    driver.tap("열이 새는 곳 찾기");
+    driver.tap("NarrStartClose");
+    for (const char* place : {"Door", "Window", "Wall"}) solve(driver, place);
+    driver.tap("다음 · 냉난방기 위치");
+    const Ref<Node> room = driver.find("RoomModel"), wall = driver.find("RoomBack");
+    const float front = wall->localPosition().z - 0.02f, top = wall->localPosition().y + 0.4f;
+    for (const char* unit : {"HeaterTop", "HeaterBottom", "AirconTop", "AirconBottom"}) {
+        driver.tap(String("Btn_") + unit);
+        driver.wait(0.5f);
+        const String sign = String(unit) + "Mark/Plate";
+        EXPECT_TRUE(driver.isVisible(sign)) << sign;
+        for (const Vec3 corner : driver.get<Image>(sign)->uiRect().worldCorners()) {
+            const Vec3 at = room->toLocalPoint(corner);
+            EXPECT_TRUE(at.z < front || at.y > top) << sign << " in the wall at " << at.y << ", " << at.z;
+        }
+    }
+}
+
 /// From 4:3 to 21:9 the hint along the bottom of the ray view lies clear of the word that all leaks are sealed and of
 /// the button on to the room, which come in the bottom right corner once the last one is.
 class M220001022OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {
