@@ -19,18 +19,23 @@ void solve(Driver& driver, const String& place) {
     driver.tap("SolvedClose_" + place);
 }
 
-}  // namespace
-
-// The next place chosen while the last one's praise is still open: its question comes alone, without the praise for
-// the other place over it, and its own praise sounds again.
-TEST(M220001022, ChoosingTheNextPlaceClosesTheLastOnesPraise) {
-    Driver driver;
+/// From the launch, on the house's marker, to the search for where the heat leaks, its opening narration closed.
+void toTheLeaks(Driver& driver) {
     driver.launch("m220001022");
     driver.tap("시작하기");
     driver.marker("House");
     driver.wait(0.5f);
     driver.tap("열이 새는 곳 찾기");
     driver.tap("NarrStartClose");
+}
+
+}  // namespace
+
+// The next place chosen while the last one's praise is still open: its question comes alone, without the praise for
+// the other place over it, and its own praise sounds again.
+TEST(M220001022, ChoosingTheNextPlaceClosesTheLastOnesPraise) {
+    Driver driver;
+    toTheLeaks(driver);
     driver.tap("Point_Window");
     driver.tap("Answer_Window");
     EXPECT_TRUE(driver.isVisible("Solved_Window"));
@@ -160,12 +165,7 @@ TEST(M220001022, TheRayViewShowsTheLeaksThatThePupilSealsAndTheRoomShowsWhereThe
 TEST(M220001022, TheRayButtonsWordsReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     Driver driver;
-    driver.launch("m220001022");
-    driver.tap("시작하기");
-    driver.marker("House");
-    driver.wait(0.5f);
-    driver.tap("열이 새는 곳 찾기");
-    driver.tap("NarrStartClose");
+    toTheLeaks(driver);
     const auto wordsHeight = [&](const char* button) {
         EXPECT_TRUE(driver.isVisible(button)) << button;
         Shared<Texture> picture = pictureOf(driver, button);
@@ -184,12 +184,7 @@ TEST(M220001022, TheRayButtonsWordsReadOnASmallTablet) {
 /// the air conditioner placed below, turned up to the eye, reached into the wall, which hid all but their lower edge.
 TEST(M220001022, EachUnitsSignInTheRoomStandsWholeBeforeTheWall) {
     Driver driver;
-    driver.launch("m220001022");
-    driver.tap("시작하기");
-    driver.marker("House");
-    driver.wait(0.5f);
-    driver.tap("열이 새는 곳 찾기");
-    driver.tap("NarrStartClose");
+    toTheLeaks(driver);
     for (const char* place : {"Door", "Window", "Wall"}) solve(driver, place);
     driver.tap("다음 · 냉난방기 위치");
     const Ref<Node> room = driver.find("RoomModel"), wall = driver.find("RoomBack");

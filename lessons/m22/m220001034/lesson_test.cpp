@@ -29,6 +29,16 @@ void throughTheMouth(Driver& driver) {
     driver.untilHidden("PlacePopup", 5);
 }
 
+/// From the launch through the mouth into the stomach, its place's popup gone.
+void toTheStomach(Driver& driver) {
+    start(driver);
+    throughTheMouth(driver);
+    driver.until("NextButton_02", 10);
+    driver.tap("NextButton_02");
+    driver.until("PlacePopup", 5);
+    driver.untilHidden("PlacePopup", 5);
+}
+
 /// Through the map to the duodenum, and on to the small intestine once the enzymes have done their work.
 void fromTheDuodenum(Driver& driver) {
     driver.tap("Btn_Map");
@@ -318,12 +328,7 @@ TEST(M220001034, TheWaitingFoodShowsUnderItsNameBelowTheCaption) {
 // and no two of the stomach's labels lie on each other.
 TEST(M220001034, TheStomachsLabelsStandClearOfTheStomach) {
     onEachScreen({{1024, 600}, {1600, 1000}, {2340, 1080}}, [](Driver& driver, int, int) {
-        start(driver);
-        throughTheMouth(driver);
-        driver.until("NextButton_02", 10);
-        driver.tap("NextButton_02");
-        driver.until("PlacePopup", 5);
-        driver.untilHidden("PlacePopup", 5);
+        toTheStomach(driver);
         Sight::lookAgain();
         const auto area = [&](const String& name) { return Sight::screenArea(*driver.find(name)).value_or(Rect{}); };
         const Rect stomach = area("Sack");
@@ -419,12 +424,7 @@ TEST(M220001034, TheStomachsCloseUpLeavesThePepsinsLabelInSight) {
     onEachScreen({{1024, 768}, {1280, 800}, {1280, 720}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int,
                                                                                         int height) {
         const auto area = [&](const String& name) { return Sight::screenArea(*driver.find(name)).value_or(Rect{}); };
-        start(driver);
-        throughTheMouth(driver);
-        driver.until("NextButton_02", 10);
-        driver.tap("NextButton_02");
-        driver.until("PlacePopup", 5);
-        driver.untilHidden("PlacePopup", 5);
+        toTheStomach(driver);
         driver.tap("GlassesButton_03");
         Sight::lookAgain();
         const Rect card = area("GlassesGroup_03"), pepsin = area("Text_03_03/Plate");
