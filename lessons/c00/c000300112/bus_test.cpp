@@ -187,6 +187,26 @@ TEST_F(BusEscape, TheWindowsToastLeavesItsLabelsClear) {
     }
 }
 
+/// Once the pane breaks, its toast stands over the view for a few seconds: from 4:3 to 21:9 the broken glass's label
+/// stands below it and the clock, where its plate lay under the toast with its words hidden.
+TEST_F(BusEscape, TheBrokenGlassesLabelStandsClearOfItsToast) {
+    toTheWindow();
+    driver.tap("Window_2/Edge_Area");
+    driver.until("깨진 유리를 눌러 밖으로 밀어내요", 3);
+    driver.until("Window_2/Broken/Shards", 3);
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 720), std::pair(2340, 1080), std::pair(2520, 1080)}) {
+        const ScreenSize screen(width, height);
+        driver.wait(0.2f);
+        ASSERT_TRUE(driver.isVisible("Popup")) << width << " x " << height;
+        const Rect label = *Sight::screenArea(*driver.find("Window_2/Broken/Shards"));
+        for (const char* above : {"Popup", "Timer"})
+            EXPECT_FALSE(label.overlaps(*Sight::screenArea(*driver.find(above))))
+                << above << " at " << width << " x " << height;
+        EXPECT_GE(label.y, 0) << "above the screen's foot at " << width << " x " << height;
+    }
+}
+
 /// Before the window, from 4:3 to 21:9, the edge's label is drawn over the pane behind it, not tinted by the glass:
 /// its plate shows one colour from side to side, where the part over the pane was dimmed before.
 TEST_F(BusEscape, TheGlassLeavesTheEdgesLabelItsColour) {
