@@ -688,6 +688,19 @@ protected:
                 List<String>())
                 << "looking at " << button;
         }
+        // The view dims behind the clear, and the popup stands white over it, where it lay grey under the dim with
+        // ways on that looked switched off: its middle shows the card's own white.
+        Sight::lookAgain();
+        const Bitmap picture = Display::screenshot();
+        for (const auto& [eye, card] : areaInEachEye(*driver.find("Clear_Popup/Card"))) {
+            float brightest = 0;
+            for (float x = 0.25f; x <= 0.75f; x += 0.01f)
+                for (float y = 0.25f; y <= 0.75f; y += 0.05f) {
+                    const Color seen = picture.pixel(int(card.x + card.width * x), int(card.y + card.height * y));
+                    brightest = std::max(brightest, std::min({seen.r, seen.g, seen.b}));
+                }
+            EXPECT_GT(brightest, 0.9f) << "the card lies under the dim";
+        }
     }
 };
 
