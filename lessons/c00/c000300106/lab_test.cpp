@@ -739,3 +739,33 @@ INSTANTIATE_TEST_SUITE_P(Screens, LabClearOnEachScreen,
                          [](const auto& info) { return toText(info.param.first) + "x" + toText(info.param.second); });
 
 }  // namespace vq::app::c000300106
+
+namespace vq::app::c000300106 {
+
+// As the quiz asks whether the book may lie by the lamp, the book's name stands beside the book, clear of the quiz,
+// on the screen and in each eye of the viewer, from 4:3 to 2:1, where it stood above the book under the quiz's edge.
+class LabBookQuiz : public LabPupil, public testing::WithParamInterface<bool> {};
+
+TEST_P(LabBookQuiz, TheBooksNameStandsClearOfItsQuiz) {
+    enterLab(GetParam());
+    dressAndGo("Btn_Chapter1");
+    use("Btn_Book_Start");
+    awaitShown("Quiz_Popup", 10);
+    driver.wait(1);
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1024, 600), std::pair(1280, 720), std::pair(2160, 1080)}) {
+        const ScreenSize screen(width, height);
+        driver.wait(0.2f);
+        Sight::lookAgain();
+        const std::map<Eye, Rect> quiz = areaInEachEye(*driver.find("Quiz_Popup/Card"));
+        const std::map<Eye, Rect> name = areaInEachEye(*driver.find("Book_Tag/Plate"));
+        if (!isViewer) EXPECT_EQ(name.size(), 1) << "the book's name at " << width << " x " << height;
+        for (const auto& [eye, area] : name)
+            EXPECT_FALSE(quiz.contains(eye) && quiz.at(eye).overlaps(area)) << width << " x " << height;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, LabBookQuiz, testing::Values(false, true),
+                         [](const auto& mode) { return mode.param ? "InTheViewer" : "OnTheTablet"; });
+
+}  // namespace vq::app::c000300106
