@@ -180,6 +180,19 @@ TEST_F(ViewerRideOnATablet, ReadsTheResultsBalls) { readsTheFailedResult(); }
 using ViewerRideOnASmallTabletToTheResult = ViewerRideOn<1024, 600>;
 TEST_F(ViewerRideOnASmallTabletToTheResult, ReadsTheResult) { readsTheFailedResult(); }
 
+// On a phone of 2:1, as the pupil walked the bicycle over the crossing, the stop sign beyond it passed behind the
+// board's clock and safety balls, its words on theirs in each eye: it stands clear of them all the way to the stop.
+using ViewerRideOnAPhone = ViewerRideOn<2160, 1080>;
+TEST_F(ViewerRideOnAPhone, TheStopSignKeepsClearOfTheBoard) {
+    choose("Btn_GuideStart");
+    answer("Btn_Bell");
+    awaitMenu("Btn_WalkAcross");
+    choose("Btn_WalkAcross");
+    driver.until("Btn_SignalStop", 60);  // the screen checked at each step as the sign nears
+    choose("Btn_SignalStop");
+    awaitMenu("Btn_Success_Home");
+}
+
 // The safety balls on the board stayed five whatever rule the pupil broke: each broken rule takes one away.
 TEST_F(ViewerRide, ABrokenRuleTakesABallOffTheBoard) {
     choose("Btn_GuideStart");
