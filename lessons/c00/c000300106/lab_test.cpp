@@ -769,3 +769,65 @@ INSTANTIATE_TEST_SUITE_P(, LabBookQuiz, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "OnTheTablet"; });
 
 }  // namespace vq::app::c000300106
+
+namespace vq::app::c000300106 {
+
+// The quizzes of the toothpaste experiment came up behind the things on the table: the bottle of potassium iodide
+// stood over the right answer to the splash in the eyes, and the names of the bottles and of the waste can lay over
+// the quizzes' corners. Each quiz stands before them now, its answers whole, on the screen and in each eye.
+class LabToothpasteQuizzes : public LabPupil, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    /// The answers show their own colour, and their white words, and nothing darker from before or behind them.
+    void expectWholeAnswers() {
+        driver.wait(1);
+        Sight::lookAgain();
+        const Bitmap picture = Display::screenshot();
+        for (const char* answer : {"Answer_1", "Answer_2"}) {
+            for (const auto& [eye, area] : areaInEachEye(*driver.find(answer))) {
+                const float inset = area.height * 0.3f;  // past the rounded ends
+                const auto lightness = [&](float x, float y) {
+                    const Color seen = picture.pixel(int(x), int(y));
+                    return seen.r + seen.g + seen.b;
+                };
+                const float own = lightness(area.x + inset, area.y + area.height / 2);
+                int darker = 0;
+                for (float x = area.x + inset; x < area.x + area.width - inset; x += 1)
+                    for (float y = area.y + inset; y < area.y + area.height - inset; y += 2)
+                        darker += lightness(x, y) < own - 0.45f;
+                EXPECT_EQ(darker, 0) << answer << " at " << GetParam().first << " x " << GetParam().second;
+            }
+        }
+    }
+};
+
+TEST_P(LabToothpasteQuizzes, StandBeforeTheThingsOnTheTable) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    enterLab(false);
+    dressAndGo("Btn_Chapter2", {false, true, true});
+    use("Btn_Chapter_Start");
+    driver.waitFor([this] { return phase() == 12; }, "the detergent", 20);
+    for (const auto& [object, to] :
+         {std::pair{"Detergent", 13}, {"Iodine", 14}, {"Paint_Brown", 15}, {"Glass_Stick", 16}, {"Glass_Stick", 17}}) {
+        use(object);
+        driver.waitFor([this, to = to] { return phase() == to; }, object, 30);
+    }
+    use("Hydrogen");
+    driver.until("Quiz_Popup", 20);
+    expectWholeAnswers();
+    use("Answer_2");
+    const Ref<InteractOBJ> sink = driver.get<InteractOBJ>("Sink_Rinse");
+    driver.waitFor([sink] { return sink->isInteraction; }, "the sink", 20);
+    use("Sink_Rinse");
+    driver.until("Success_Popup", 40);
+    use("Btn_Success_Continue");
+    driver.until("Pour_Trigger", 40);
+    driver.hold("Walk_Control", 5);
+    driver.until("Quiz_Popup", 20);
+    expectWholeAnswers();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LabToothpasteQuizzes,
+                         testing::Values(std::pair(1024, 600), std::pair(1280, 720), std::pair(1024, 768)),
+                         [](const auto& info) { return toText(info.param.first) + "x" + toText(info.param.second); });
+
+}  // namespace vq::app::c000300106
