@@ -410,6 +410,23 @@ TEST_F(LabPractice, BackFromThePracticeWithBothChaptersClearedTheLessonEnds) {
     EXPECT_EQ(program()->clearLog.chapters, (List<bool>{false, false}));
 }
 
+// Back in the laboratory from the practice, the chapter's clear stands whole on the screen, from 4:3 to 2:1, where its
+// top ran past the screen's upper edge.
+TEST_F(LabPractice, BackFromThePracticeTheClearStandsWholeOnTheScreen) {
+    readyTheExtinguisher();
+    driver.until("Result_Popup", 60);
+    driver.tap("Btn_Pass");
+    driver.untilScene("Norvale Safety LAB", 20);
+    driver.until("Clear_Popup", 20);
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1024, 600), std::pair(1280, 720), std::pair(2160, 1080)}) {
+        const ScreenSize screen(width, height);
+        driver.wait(0.2f);
+        Sight::lookAgain();
+        EXPECT_EQ(outsideTheScreen(*driver.find("Clear_Popup")), List<String>()) << width << " x " << height;
+    }
+}
+
 // On a small tablet the practice's result, its words and its ways on, reads: its words stood just under 12 pixels high.
 TEST_F(LabPractice, TheResultReadsOnASmallTablet) {
     const ScreenSize screen(1024, 600);
