@@ -1,10 +1,6 @@
 #include "frameworks/lobby_videos/video_lesson_test.h"
 
-#include <chrono>
 #include <functional>
-#include <thread>
-
-#include "engine/media/video_stream.h"
 
 namespace vq::app::lobby_videos {
 namespace {
@@ -29,32 +25,10 @@ Ref<VideoPlayer> startInViewer(Driver& driver) {
     return player;
 }
 
-/// The first picture of a video that the server lacks here, once the lesson plays it in the viewer.
-VideoPicture firstPictureOf(Driver& driver, const String& lesson, const String& video) {
-    driver.launch(lesson);
-    driver.until("UI_Quality", 10);
-    driver.tap("btn_Low");
-    driver.until("btn_Start", 30);
-    driver.tap("btn_Start");
-    driver.tap("btn_HMD");
-    const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Video");
-    driver.waitFor([&] { return player->isPlaying(); }, "the video to play", 5);
-    VideoStream stream({.address = MediaDownloadManager::Instance()->GetMediaPath(video)}, false);
-    VideoPicture picture;
-    while (!(picture = stream.pictureAt(0)) && stream.error().empty())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_TRUE(picture) << stream.error();
-    return picture;
-}
-
 /// Whether the picture is near white and grey there, in degrees right of north and up from the horizon: a caption's
 /// plate or a compass letter, which the painted floors and fields are not.
 bool isWords(const VideoPicture& picture, float yaw, float pitch) {
-    const int x = std::clamp(int((yaw / 360 + 0.5f) * float(picture.width)), 0, picture.width - 1);
-    const int y = std::clamp(int((0.5f - pitch / 180) * float(picture.height)), 0, picture.height - 1);
-    const int grey = picture.planes[0][y * picture.strides[0] + x];
-    const int u = picture.planes[1][y / 2 * picture.strides[1] + x / 2] - 128;
-    const int v = picture.planes[2][y / 2 * picture.strides[2] + x / 2] - 128;
+    const auto [grey, u, v] = colourAt(picture, yaw, pitch);
     return grey >= (picture.fullRange ? 240 : 226) && std::abs(u) <= 4 && std::abs(v) <= 4;
 }
 

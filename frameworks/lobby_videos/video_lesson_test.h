@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/media/video_stream.h"
 #include "frameworks/lobby_videos/lobby_videos.h"
 #include "frameworks/video_lobby/gaze_test.h"
 
@@ -13,6 +18,36 @@ struct VideoLesson {
     const char* title;
     const char* video;  ///< the stem; the server holds its "_normal.mp4" and "_high.mp4"
 };
+
+/// The first picture of a video that the server lacks here, once the lesson plays it in the viewer.
+inline VideoPicture firstPictureOf(Driver& driver, const String& lesson, const String& video) {
+    driver.launch(lesson);
+    driver.until("UI_Quality", 10);
+    driver.tap("btn_Low");
+    driver.until("btn_Start", 30);
+    driver.tap("btn_Start");
+    driver.tap("btn_HMD");
+    const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Video");
+    driver.waitFor([&] { return player->isPlaying(); }, "the video to play", 5);
+    VideoStream stream({.address = MediaDownloadManager::Instance()->GetMediaPath(video)}, false);
+    VideoPicture picture;
+    while (!(picture = stream.pictureAt(0)) && stream.error().empty())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(picture) << stream.error();
+    return picture;
+}
+
+/// A 360 picture's brightness and its two colour differences from grey there, in degrees right of north and up from
+/// the horizon.
+struct Colour {
+    int grey, u, v;
+};
+inline Colour colourAt(const VideoPicture& picture, float yaw, float pitch) {
+    const int x = std::clamp(int((yaw / 360 + 0.5f) * float(picture.width)), 0, picture.width - 1);
+    const int y = std::clamp(int((0.5f - pitch / 180) * float(picture.height)), 0, picture.height - 1);
+    return {picture.planes[0][y * picture.strides[0] + x], picture.planes[1][y / 2 * picture.strides[1] + x / 2] - 128,
+            picture.planes[2][y / 2 * picture.strides[2] + x / 2] - 128};
+}
 
 /// Plays a one-video lesson as a pupil does: a quality, the download, the title and its start button, a mode, the
 /// video round the viewer with the exit below it, and back to the catalogue a second after the video's end.

@@ -1,3 +1,32 @@
 #include "frameworks/lobby_videos/video_lesson_test.h"
 
 VQ_VIDEO_LESSON_TESTS(c000300016, "제주 만장굴 용암동굴", "c000300016_manjanggul")
+
+namespace vq::app::lobby_videos {
+namespace {
+
+// The cave's ceiling, the second sight, hangs up among the stalactites under its name, where its hole lay on the floor
+// of the cave, a pit under the words "동굴 천장".
+TEST(c000300016, TheCeilingsSightHangsInTheCeiling) {
+    Driver driver;
+    const VideoPicture picture = firstPictureOf(driver, "c000300016", "c000300016_manjanggul_normal.mp4");
+    ASSERT_TRUE(picture);
+    // The hole's light grey rim, which the brown rock and the dark cave are not, round the sight's yaw.
+    const auto rim = [&](float low, float high) {
+        int pixels = 0;
+        for (float pitch = low; pitch <= high; pitch += 0.2f) {
+            for (float yaw = 128; yaw <= 142; yaw += 0.2f) {
+                const auto [grey, u, v] = colourAt(picture, yaw, pitch);
+                pixels += grey >= 110 && grey <= 200 && std::abs(u) <= 6 && std::abs(v) <= 6;
+            }
+        }
+        return pixels;
+    };
+    EXPECT_EQ(rim(-14, 6), 0) << "the hole lies on the floor";
+    EXPECT_GT(rim(18, 36), 0) << "no hole in the ceiling";
+    driver.key("back");
+    driver.untilScene("Main", 2);
+}
+
+}  // namespace
+}  // namespace vq::app::lobby_videos
