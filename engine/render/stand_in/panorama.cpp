@@ -542,8 +542,9 @@ private:
     /// Where the place's name stands, as yaw and pitch: low enough to stay clear of a bar along the top of a level
     /// view, which reaches down to some 24 degrees up in the view's middle and lower towards its sides, where a name
     /// at a given pitch is seen higher, over the north or as near it as the landmarks and their names leave room; with
-    /// no room within a quarter turn, over the north above them.
+    /// no room within a quarter turn, over the north above them. A given pitch places it over the north there.
     Vec2 captionPlace() const {
+        if (picture_.captionPitch) return {0, std::clamp(*picture_.captionPitch, -80.0f, 80.0f)};
         constexpr float low = 12, gap = 2;
         const float half = halfWidthOf(picture_.caption, 3.4f);
         List<Landmark> marks = picture_.landmarks;

@@ -75,6 +75,9 @@ struct PictureStandIn {
     Horizon horizon = Horizon::None;
     std::optional<Color> sky, ground;
     List<Landmark> landmarks;
+    /// Of a 360 photo's caption's middle, in degrees above the horizon, where a screen's panel before the view's
+    /// middle would hide it at the usual place; if not given it stands some 12 degrees up, clear of the landmarks.
+    std::optional<float> captionPitch;
 
     bool isDescribed() const;
     /// Of what `paint` gives.
