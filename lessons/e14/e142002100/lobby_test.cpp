@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/render/stand_in/picture.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e142002100 {
+namespace {
+
+// Behind the lobby's sign and its question the picture round the pupil shows only its sky and hills, where a name
+// painted on a dark tag over the north lay behind both, and their words ran into its own.
+TEST(E142002100Lobby, NoWordsOfThePictureLieBehindTheSign) {
+    Driver driver;
+    driver.launch("e142002100");
+    driver.until("btn_Start", 30);
+    driver.tap("btn_Start");
+    driver.tap("btn_Normal");
+    driver.until("LobbySign", 5);
+    PictureStandIn lobby = *driver.get<Renderer>("Video")->material()->texture();
+    lobby.size = {1440, 720};
+    const Bitmap painted = lobby.paint();
+    const float perDegree = painted.width() / 360.0f;
+    const Vec3 eye = driver.find("Main Camera")->position();
+    for (const char* plate : {"LobbySign", "Question"}) {
+        // The plate's extent round the eye, in degrees: yaw clockwise from the north, pitch up from the horizon.
+        float left = 180, right = -180, low = 90, high = -90;
+        for (const Vec3 corner : driver.get<UiRect>(plate)->worldCorners()) {
+            const Vec3 way = (corner - eye).normalized();
+            const float yaw = std::atan2(way.x, way.z) * 180 / std::numbers::pi_v<float>;
+            const float pitch = std::asin(way.y) * 180 / std::numbers::pi_v<float>;
+            left = std::min(left, yaw), right = std::max(right, yaw), low = std::min(low, pitch),
+            high = std::max(high, pitch);
+        }
+        // The sky, its clouds and the hills are light; a tag's plate is dark.
+        int dark = 0;
+        for (float pitch = low; pitch <= high; pitch += 0.25f) {
+            for (float yaw = left; yaw <= right; yaw += 0.25f) {
+                const Color color = painted.pixel(int((yaw + 180) * perDegree), int((90 + pitch) * perDegree));
+                dark += (color.r + color.g + color.b) / 3 < 0.45f;
+            }
+        }
+        EXPECT_EQ(dark, 0) << plate << " from " << left << " to " << right << " degrees, " << low << " to " << high
+                           << " up";
+    }
+}
+
+}  // namespace
+}  // namespace vq::app::e142002100
