@@ -1,10 +1,44 @@
 #include "frameworks/viewer360/tour_test.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::e132001004 {
 
 TEST(E132001004, ShowsEveryPlaceAndLeaves) {
     viewer360::Tourist pupil("e132001004");
     pupil.seeAll({{1, 1, true}, {3}, {2}, {2}});
+}
+
+// The white words under each photo's thumbnail read whole on the rock's foot and the water, where the white surf
+// of the arch and the cliff ran through their letters as a line struck through them.
+TEST(E132001004, NothingWhiteLiesUnderAThumbnailsWords) {
+    viewer360::Tourist pupil("e132001004");
+    pupil.tap("cell_1");
+    for (int page = 1; page <= 4; ++page) {
+        for (const Ref<Node> button : pupil.find("ScrollViewPG_" + toText(page) + "/Viewport/Content")->children()) {
+            if (!button->activeInHierarchy()) continue;
+            const Shared<Texture> thumbnail = button->find("img_th_")->get<Image>()->sprite();
+            PictureStandIn unworded = *thumbnail;
+            unworded.draw = unworded.draw.where([](const Figure& figure) { return figure.text.empty(); });
+            const Bitmap under = unworded.paint();
+            // The caption is the text with a halo; the emoji stand on what they stand on.
+            const List<Figure> haloed =
+                thumbnail->draw.where([](const Figure& figure) { return figure.stroke.has_value(); });
+            ASSERT_EQ(haloed.size(), 1) << thumbnail->name();
+            const Figure& caption = haloed.first();
+            for (const auto& [words, ink] : paintedTexts(*thumbnail)) {
+                if (words != caption.text) continue;
+                int white = 0;
+                for (int y = int(ink.y); y < int(ink.max().y); ++y) {
+                    for (int x = int(ink.x); x < int(ink.max().x); ++x) {
+                        const Color color = under.pixel(x, y);
+                        white += std::min({color.r, color.g, color.b}) > 0.9f;
+                    }
+                }
+                EXPECT_EQ(white, 0) << thumbnail->name() << ": " << words;
+            }
+        }
+        pupil.tap("btn_nextpage");
+    }
 }
 
 }  // namespace vq::app::e132001004
