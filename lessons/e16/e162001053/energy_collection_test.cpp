@@ -43,10 +43,8 @@ Color barColor(Driver& driver, int bar) {
     return driver.get<MeshRenderer>("Bar_" + toText(bar))->sharedMaterial()->getColor("_Color");
 }
 
-}  // namespace
-
-TEST(E162001053, FindsAllSixEnergiesByGazeAndEnds) {
-    Driver driver;
+/// In the viewer, from the launch through every search, each thing picked as the eyes rest on it, to the end.
+void findAllSixByGaze(Driver& driver) {
     app::phase_scene::launchInTheViewer(driver, "e162001053");
     driver.until("Btn_Start");
     EXPECT_FALSE(driver.isVisible("World/TheHouse"));
@@ -91,6 +89,25 @@ TEST(E162001053, FindsAllSixEnergiesByGazeAndEnds) {
     }
     app::phase_scene::gazeOnceRested(driver, "Btn_Finish", 40);
     driver.untilQuit();
+}
+
+}  // namespace
+
+TEST(E162001053, FindsAllSixEnergiesByGazeAndEnds) {
+    Driver driver;
+    findAllSixByGaze(driver);
+}
+
+// In the viewer of a small tablet the names of the small things, as the flame, the lamps, the speaker and the dog,
+// stood 6 to 9 pixels high in each eye as the pupil gazed at them.
+TEST(E162001053, InTheViewerEveryThingsNameReadsAsThePupilGazesAtIt) {
+    for (const auto [width, height] : {std::pair{1024, 600}, {1280, 720}}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.checksLetterSizes = true;
+        findAllSixByGaze(driver);
+    }
 }
 
 // In the viewer of a small tablet the mark of an energy found reads in each eye wherever on the menu the eyes rest
