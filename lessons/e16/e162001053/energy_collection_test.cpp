@@ -450,6 +450,20 @@ TEST(E162001053Menu, TheWaterfallStandsClearOfTheStreetLamp) {
     });
 }
 
+// The street lamp's name stood on its post between the lantern and the light, the post running through its words.
+TEST(E162001053Menu, TheStreetLampsNameStandsOffItsPost) {
+    onEachScreen({{1280, 720}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
+        app::e162001053::openSearch(driver, 4);
+        driver.untilHidden("MessageBox_5", 40);
+        driver.wait(10);  // the view comes to rest over the village
+        Sight::lookAgain();
+        const std::optional<Rect> tag = nameTag(driver, "StreetLamp"), post = Sight::screenArea(*driver.find("Pole"));
+        ASSERT_TRUE(tag && post);
+        EXPECT_FALSE(tag->overlaps(*post)) << "the tag spans " << tag->x << " to " << tag->x + tag->width
+                                           << ", the post " << post->x << " to " << post->x + post->width;
+    });
+}
+
 // The words of the main menu at the feet read in each eye of the viewer on a small tablet, the menu whole within each
 // eye as the pupil looks down at it and off the middle of the view while the head rests.
 TEST(E162001053Menu, TheViewersMainMenuReadsOnASmallTablet) {
