@@ -1522,9 +1522,9 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
     std::set<const Node*> tagged;
     for (const Seen& seen : all) {
         // A model's name tag is read as the pupil turns to the model, once a tween has brought it to rest, and one far
-        // down the valley is walked to.
-        if (!withLetterSizes || seen.shape.alpha < faintest || DrawnRecord::opaqueCoverOf(seen.shape) ||
-            tagged.contains(seen.node.pointer()) || isInMotion(*seen.node))
+        // down the valley is walked to. Of a model hidden under a panel, nothing is read.
+        if (!withLetterSizes || seen.shape.alpha < faintest || isPaintedOver(seen.shape, fills) ||
+            DrawnRecord::opaqueCoverOf(seen.shape) || tagged.contains(seen.node.pointer()) || isInMotion(*seen.node))
             continue;
         const std::optional<float> pixels = tagLetterPixels(seen);
         if (!pixels) continue;

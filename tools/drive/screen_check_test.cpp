@@ -281,7 +281,8 @@ TEST(ScreenCheck, LettersOfASpeckFarDownTheRoadAreNotJudgedButThoseMadeToBeReadF
 }
 
 // A model's name tag is judged as a text is, on the screen and in each eye of the viewer: a small thing's tag too small
-// to read is a fault until it is drawn larger, and a mountain's far down the valley that comes to a speck is not.
+// to read is a fault until it is drawn larger, and neither one under a card on the screen nor a mountain's far down
+// the valley that comes to a speck is.
 TEST(ScreenCheck, LettersOfAModelsTagAreJudgedAsDrawn) {
     Driver driver;
     driver.scene(R"(
@@ -289,7 +290,14 @@ TEST(ScreenCheck, LettersOfAModelsTagAreJudgedAsDrawn) {
 - Ant: {model: 🐜 개미, size: 0.1, position: [-0.4, 1.4, 3]}
 - Cow: {model: 🐄 소, size: 1, position: [0.6, 1, 3]}
 - Far: {model: ⛰️ 산, size: 2, position: [0, 1, 60]}
+- UI:
+    Canvas: {}
+    children:
+      - Card: {size: [500, 300], Image: {color: "#f4f1ea"}, active: false}
 )");
+    driver.find("Card")->show();
+    EXPECT_THAT(faults(), Not(HasSubstr("Ant"))) << "hidden under a card";
+    driver.find("Card")->hide();
     for (const bool inTheViewer : {false, true}) {
         if (inTheViewer) enterTheViewer(driver);
         EXPECT_THAT(faults(),
