@@ -174,6 +174,20 @@ TEST(E142002064, TheClassroomsNameTagsLieNotOnEachOther) {
     }
 }
 
+// On a small tablet the names of the crowded classroom's front row read, where they stood 10 to 11 px high.
+TEST(E142002064, TheClassroomsNamesReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksLetterSizes = true;
+    driver.launch("e142002064");
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.until("Btn_Past", 20);
+    driver.tap("Btn_Past");
+    driver.until("Classroom", 10);
+    driver.wait(3);
+}
+
 // The menu below the eyes goes along into the ward, where it had stayed behind at home, out of sight and reach.
 TEST(E142002064, TheMenuGoesAlongIntoTheWard) {
     Driver driver;
