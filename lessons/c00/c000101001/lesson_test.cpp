@@ -21,4 +21,23 @@ TEST(C000101001, TheVolcanosTagsOpenPopupsThatPauseTurning) {
     leave(driver);
 }
 
+// The caption goes as a tag's pop-up opens, and does not stand half under its window on a small tablet.
+TEST(C000101001, TheCaptionGoesAsATagsPopupOpens) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("c000101001");
+    driver.tap("마커 없이 보기");
+    driver.wait(3);
+    for (const auto& [tag, popup] :
+         {std::pair{"Tag0", "TextureHPopup"}, {"Tag1", "TextureSPopup"}, {"Tag2", "TexturePopup"}}) {
+        driver.tap(tag);
+        driver.until(String(popup) + "/Panel", 1);
+        EXPECT_FALSE(driver.isVisible("Hint")) << "under " << popup;
+        while (!driver.isVisible("Btn_Close")) driver.tap("Btn_Next");
+        driver.tap("Btn_Close");
+    }
+    driver.tap("Btn_Reset");
+    EXPECT_TRUE(driver.isVisible("Hint"));
+}
+
 }  // namespace vq::app::c000101001
