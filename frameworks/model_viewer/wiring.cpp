@@ -1,5 +1,8 @@
 #include "frameworks/model_viewer/wiring.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "frameworks/marker_kit/buttons/buttons.h"
 #include "frameworks/marker_kit/markers/handlers.h"
 
@@ -46,6 +49,21 @@ void FindObj::onEnable() {
     };
     fill(button->m_objEnable, enableParentStr, enableChildStr);
     fill(button->m_objDisable, disableParentStr, disableChildStr);
+}
+
+void KeepsItsSide::start() {
+    placed = node().localPosition();
+    update();
+}
+
+void KeepsItsSide::update() {
+    const Ref<Node> parent = node().parent();
+    const Ref<Camera> camera = Camera::main();
+    if (!parent || !camera) return;
+    const Vec3 eye = parent->toLocalPoint(camera->node().position());
+    if (std::abs(eye.x) + std::abs(eye.z) < 1e-4f) return;  // straight above the axis: no side to keep
+    const float aside = std::atan2(eye.x, eye.z) * 180 / std::numbers::pi_v<float> - 180;
+    node().setLocalPosition(Quat::angleAxis(aside, {0, 1, 0}) * placed);
 }
 
 }  // namespace vq::app::model_viewer

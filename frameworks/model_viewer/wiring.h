@@ -36,6 +36,20 @@ private:
     VQ_EXPOSE(FindObj, enableParentStr, enableChildStr, disableParentStr, disableChildStr)
 };
 
+/// On the name of a part that rings the model's upright axis, as a flower's petals ring its stem: as the model turns
+/// about that axis, or the eye comes round the card, the name goes round the axis with the eye, keeping the side and
+/// the height that the scene placed it at as seen from the front (the parent's -z), so that the names stay apart as
+/// placed.
+class KeepsItsSide : public Component {
+private:
+    Vec3 placed;
+
+    void start() override;
+    void update() override;
+
+    VQ_EXPOSE(KeepsItsSide)
+};
+
 /// Keeps its forward axis on the camera that was the main one at its start.
 class Billboard : public FacingCamera {
     VQ_EXPOSE(Billboard)

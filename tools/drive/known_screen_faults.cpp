@@ -30,10 +30,6 @@ const std::vector<KnownScreenFault> known = {
     // The scene's own volcano until the pupil resets it, then the copy that the reset builds.
     {"c000101001", "the texts Marker/Content/Model/Tag", volcanoTags},
     {"c000101001", "the texts Marker/content(Clone)/Model/Tag", volcanoTags},
-    {"c000101002", "/Model/Tag",
-     "the flower's name tags stand round the stem at its parts, at heights close together, and the pupil turns the "
-     "flower freely: at some turns a tag at the back comes to lie on one at the front, and no heights keep them apart "
-     "at every turn"},
     {"e141002003", "/Sign and Town/",
      "the traveller goes wherever the pupil looks, also far over the grass off the roads and beyond the town's ends: "
      "there, along the line through two places, their signs come to lie on each other, as far off the heights of "

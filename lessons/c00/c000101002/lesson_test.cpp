@@ -1,3 +1,5 @@
+#include <set>
+
 #include "frameworks/model_viewer/viewer_test.h"
 
 namespace vq::app::c000101002 {
@@ -28,6 +30,38 @@ TEST(C000101002, TheSepalsNameStandsByTheSepals) {
     const float sepals = Camera::main()->worldToScreen(shownModel()->toWorldPoint({0, 0.62f, -0.24f})).y;
     EXPECT_LE(name->y, sepals);
     EXPECT_GE(name->y + name->height, sepals);
+}
+
+// As the pupil turns the flower, in the air and on its card laid aslant, its names keep their sides of the stem, apart.
+TEST(C000101002, TheNamesStayApartAsTheFlowerTurns) {
+    for (const bool onTheCard : {false, true}) {
+        Driver driver;
+        driver.launch("c000101002");
+        if (onTheCard)
+            driver.marker("Marker", 0, 0, 40);
+        else
+            driver.tap("마커 없이 보기");
+        driver.wait(3);
+        InputFeed::press(0, {240, 560});
+        driver.wait(0.1f);
+        InputFeed::move(0, {300, 560});
+        std::set<int> turns;
+        for (int step = 0; step < 30; ++step) {  // 15° a step, round once and more
+            driver.wait(0.1f);
+            turns.insert(int(shownModel()->localEuler().y / 5));
+            Sight::lookAgain();
+            const auto area = [&](int tag) { return Sight::screenArea(*driver.find(formatText("Tag{0}/Text", tag))); };
+            for (int one = 1; one <= 4; ++one)
+                for (int other = one + 1; other <= 4; ++other) {
+                    ASSERT_TRUE(area(one) && area(other));
+                    EXPECT_FALSE(area(one)->overlaps(*area(other)))
+                        << driver.text(formatText("Tag{0}", one)) << " on " << driver.text(formatText("Tag{0}", other))
+                        << " at " << shownModel()->localEuler().y << "°" << (onTheCard ? " on the card" : "");
+                }
+        }
+        InputFeed::release(0, {300, 560});
+        EXPECT_GT(turns.size(), 20u) << "the flower went round";
+    }
 }
 
 }  // namespace vq::app::c000101002
