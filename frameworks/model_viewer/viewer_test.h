@@ -89,6 +89,26 @@ inline void viewEveryModel(Driver& driver, const String& code, const List<String
     EXPECT_TRUE(driver.isVisible(shownModel()) && driver.isVisible("restartButton"));
 }
 
+/// From the menu, the viewfinder that asks for the chosen card shows that card's picture, and no other: the last card,
+/// then back home, the first.
+inline void guideShowsTheChosenCard(const String& code, int items) {
+    Driver driver;
+    driver.launch(code);
+    for (const int chosen : {items, 1}) {
+        driver.tap(formatText("Choice_{0}", chosen));
+        driver.until("markerFocusButton");
+        for (int item = 1; item <= items; ++item) {
+            const String picture = formatText("markerFocusButton/Frame/Picture_{0}", item);
+            EXPECT_EQ(driver.isVisible(picture), item == chosen) << picture << " with card " << chosen << " chosen";
+        }
+        EXPECT_EQ(driver.get<Image>(formatText("markerFocusButton/Frame/Picture_{0}", chosen))->sprite()->name(),
+                  driver.get<Image>(formatText("Choice_{0}/Picture", chosen))->sprite()->name());
+        driver.tap("마커 없이 보기");
+        driver.wait(1);
+        driver.tap("homeButton");
+    }
+}
+
 /// Over each of the lesson's models without its marker, "더 알아보기" stands clear of the title badge, from 4:3 to
 /// 21:9.
 inline void moreClearsTheTitle(const String& code, int items) {

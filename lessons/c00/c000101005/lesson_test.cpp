@@ -14,4 +14,6 @@ TEST(C000101005, ShowsTheFourStages) {
     leave(driver);
 }
 
+TEST(C000101005, TheGuideShowsTheChosenCard) { guideShowsTheChosenCard("c000101005", 4); }
+
 }  // namespace vq::app::c000101005

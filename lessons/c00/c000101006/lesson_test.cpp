@@ -14,4 +14,6 @@ TEST(C000101006, ShowsTheSixInstruments) {
     leave(driver);
 }
 
+TEST(C000101006, TheGuideShowsTheChosenCard) { guideShowsTheChosenCard("c000101006", 6); }
+
 }  // namespace vq::app::c000101006
