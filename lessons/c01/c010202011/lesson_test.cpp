@@ -77,4 +77,25 @@ TEST(C010202011, TheRadioNamesItsFrequencyAndItsDial) {
     }
 }
 
+// The buttons on the explanation's last page and in the television's and the smartphone's windows stand as wide as
+// their words, where they ran across the window as a bar.
+TEST(C010202011, ThePagesButtonsStandAsWideAsTheirWords) {
+    Driver driver;
+    driver.launch("c010202011");
+    driver.marker("Marker");
+    driver.until("Blink_2");
+    for (const auto& [number, button] : {std::pair{3, "Btn_Power"}, {4, "SPVideoPlayButton"}}) {
+        driver.tap("Toggle_" + toText(number));
+        driver.until("InfoButton");
+        driver.tap("InfoButton");
+        driver.tap("Btn_Next");
+        for (const String& shown : {"Btn_Try", button}) {
+            if (shown == button) driver.tap("Btn_Try");
+            const float window = Sight::screenArea(*driver.find("Window"))->width;
+            EXPECT_LT(Sight::screenArea(*driver.find(shown))->width, window / 2) << shown << " across the window";
+        }
+        driver.tap("Btn_Close");
+    }
+}
+
 }  // namespace vq::app::c010202011
