@@ -2,6 +2,8 @@
 
 #include "lessons/m22/m221002036/labour.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m221002036 {
 
@@ -117,6 +119,26 @@ TEST(M221002036, PlaysFromItsMarkerThroughTheWorkDaysToItsExit) {
     driver.until("ContentExit", 5);
     driver.tap("학습 끝내기");
     driver.untilScene("Main");
+}
+
+// On a work day the owner's, the part-timer's and the customer's names stand clear of the contract, the money note and
+// the day's job, from a 4:3 tablet to a wide phone.
+TEST(M221002036, OnAWorkDayThePeoplesNamesStandClearOfTheNotes) {
+    onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        start(driver);
+        playTheFirstTwoSteps(driver);
+        readPage(driver, "03_01_Document");
+        driver.until("Image_Job1", 20);
+        for (const char* person : {"Boss", "Arbeit", "Chr_player01"}) {
+            const std::optional<Rect> tag = Sight::screenArea(*driver.find(String(person) + "/Tag/Plate"));
+            ASSERT_TRUE(tag) << person;
+            for (const char* note : {"ContractView", "03_00_MoneyBar", "Image_Job1"}) {
+                const Rect area = *Sight::screenArea(*driver.find(note));
+                EXPECT_FALSE(tag->overlaps(area))
+                    << width << " x " << height << ": " << person << "'s name lies under " << note;
+            }
+        }
+    });
 }
 
 TEST(M221002036, AStepChangeAbandonsTheWorkDayAndItsJob) {
