@@ -86,4 +86,20 @@ TEST(E131002005, APinchShrinksTheModelToHalfNotToNothing) {
     image_target::expectPinchedToAboutHalf(driver, "SO31_006_mark1", "Root_1");
 }
 
+// The beacon page's legend breaks between its counts, each line starting with a number of fires, where the second line
+// began with the dot that parts two counts.
+TEST(E131002005, TheBeaconLegendBreaksBetweenItsCounts) {
+    Driver driver;
+    driver.launch("e131002005");
+    driver.marker("SO31_006_mark2");
+    driver.until("Meaning");
+    Text& legend = *driver.get<Text>("Meaning");
+    const String words = legend.plainText();
+    ASSERT_GT(legend.layout().lines().size(), 1u);
+    for (const TextLayout::Line& line : legend.layout().lines()) {
+        const String start = words.substr(line.firstByte, 4);
+        EXPECT_TRUE(start[0] >= '1' && start[0] <= '5' && start.substr(1) == "개") << words.substr(line.firstByte);
+    }
+}
+
 }  // namespace vq::app::e131002005
