@@ -2,6 +2,7 @@
 
 #include "lessons/e14/e141001004/plants.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e141001004 {
@@ -137,6 +138,37 @@ TEST(E141001004, TheRainAndTheSunComeFromAboveThePlant) {
     const Rect sun = *Sight::screenArea(*driver.find("Effect_1")),
                bean = *Sight::screenArea(*driver.find("Plant_1/Model"));
     EXPECT_GT(sun.y, bean.max().y) << "the sun stands " << bean.max().y - sun.y << " pixels into the bean";
+}
+
+// Without its page each plant stands before the camera whole with what comes to it, from a 4:3 tablet to a 2:1 phone,
+// where the sun over the bean and the persimmons on the tree stood past the top of the screen.
+TEST(E141001004, EachPlantWithoutItsPageStandsWholeOnTheScreen) {
+    onEachScreen({{1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        driver.launch("e141001004");
+        driver.until("progressView");
+        driver.tap("markerlessButton");
+        // The rain may fall from above the screen, and the snow round the tree from behind its edges.
+        const float comes[] = {3, 5, 8};  // the rain, the sun and the fruit
+        const List<List<String>> parts = {{"Plant_0/Model"},
+                                          {"Plant_1/Model", "Effect_1"},
+                                          {"Plant_2/Model/Trunk", "Plant_2/Model/Crown", "Effect_2"}};
+        for (int k = 0; k < 3; ++k) {
+            const String plant = "Plant_" + toText(k);
+            driver.until(plant);
+            driver.wait(comes[k]);
+            ASSERT_TRUE(driver.isVisible("Effect_" + toText(k))) << plant;
+            Sight::lookAgain();
+            for (const String& part : parts[k]) {
+                const Rect area = *Sight::screenArea(*driver.find(part));
+                EXPECT_TRUE(area.x >= 0 && area.y >= 0 && area.max().x <= width && area.max().y <= height)
+                    << part << " runs past the screen's edge: " << area.x << ", " << area.y << " to " << area.max().x
+                    << ", " << area.max().y;
+            }
+            driver.tap("pauseButton");
+            if (k < 2) driver.tap("nextMarkerButton");
+        }
+        driver.tap("compareButton");  // out of the markerless view, which the next launch would keep
+    });
 }
 
 }  // namespace vq::app::e141001004
