@@ -2,6 +2,7 @@
 
 #include "lessons/e16/e161001014/prism.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e161001014 {
 namespace {
@@ -48,6 +49,18 @@ TEST_F(E161001014, TheMarkerPlaysTheGuideThenADragTurnsThePrismAndMovesTheSpot) 
     EXPECT_NEAR(driver.find("SpinTarget")->localEuler().y, spinner().degree, 0.01f);
     EXPECT_GT(std::abs(spinner().check - spot), 0.05f) << "the spot moves along the wall";
     EXPECT_EQ(driver.find("ShadowOnWall")->localPosition().z, spinner().check);
+}
+
+// The incoming beam leaves the lit bulb itself, where it began a gap to the bulb's right, out of the air.
+TEST_F(E161001014, TheBeamStartsAtTheBulb) {
+    driver.marker("Prism_Marker");
+    driver.waitFor([&] { return driver.get<CanvasGroup>("GuidePanel")->alpha() == 0; }, "the guide ends");
+    driver.tap("Btn_LightWay");
+    Sight::lookAgain();
+    const Rect bulb = *Sight::screenArea(*driver.find("BulbLightOn")),
+               beam = *Sight::screenArea(*driver.find("LightInStrip"));
+    EXPECT_LE(beam.x, bulb.max().x) << "the beam starts " << beam.x - bulb.max().x << " pixels right of the bulb";
+    EXPECT_GE(beam.x, bulb.x) << "the beam starts behind the bulb";
 }
 
 TEST_F(E161001014, ATurnPastAFullCircleWrapsAndTheSpotLeavesTheWallBeyondItsEnds) {
