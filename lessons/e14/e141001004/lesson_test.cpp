@@ -140,6 +140,27 @@ TEST(E141001004, TheRainAndTheSunComeFromAboveThePlant) {
     EXPECT_GT(sun.y, bean.max().y) << "the sun stands " << bean.max().y - sun.y << " pixels into the bean";
 }
 
+// The persimmons come onto the grown tree's crown, where they hung in the air above a tree still half grown.
+TEST(E141001004, ThePersimmonsComeOnTheCrown) {
+    Driver driver;
+    driver.launch("e141001004");
+    driver.until("progressView");
+    driver.marker("SC41_006_mark3");
+    driver.until("Plant_2");
+    driver.wait(7.5f);  // the fruit comes at 7 s
+    ASSERT_TRUE(driver.isVisible("Effect_2"));
+    Sight::lookAgain();
+    const Rect crown = *Sight::screenArea(*driver.find("Plant_2/Model/Crown"));
+    for (int k = 1; k <= 4; ++k) {
+        const String fruit = "Fruit_" + toText(k);
+        const std::optional<Rect> seen = Sight::screenArea(*driver.find(fruit));
+        ASSERT_TRUE(seen) << fruit;
+        const Vec2 middle = seen->center();
+        EXPECT_TRUE(crown.contains(middle)) << fruit << " hangs at " << middle.x << ", " << middle.y
+                                            << ", off the crown from " << crown.y << " to " << crown.max().y;
+    }
+}
+
 // Without its page each plant stands before the camera whole with what comes to it, from a 4:3 tablet to a 2:1 phone,
 // where the sun over the bean and the persimmons on the tree stood past the top of the screen.
 TEST(E141001004, EachPlantWithoutItsPageStandsWholeOnTheScreen) {
