@@ -17,6 +17,15 @@ int reading(Driver& driver) {
     return 10 * roundToInt((zero - driver.find("Hook")->position().y) / step);
 }
 
+/// Weighing is reading the marks beside the pointer; they read from where the scale first stands, far from the stand.
+void expectTheMarksToRead(Driver& driver) {
+    for (int mark = 0; mark <= 10; ++mark) {
+        const String name = formatText("Mark_{0}", mark);
+        EXPECT_GE(letterPixels(*driver.get<Text3D>(name), *Camera::main()), ScreenCheck::smallestLetters) << name;
+    }
+    EXPECT_GE(letterPixels(*driver.get<Text3D>("Unit"), *Camera::main()), ScreenCheck::smallestLetters);
+}
+
 void hangAndZero(Driver& driver) {
     driver.until("UI_Detail_Spring_2_1");
     driver.untilHidden("UI_Detail_Spring_2_1");
@@ -99,15 +108,15 @@ TEST(E100001092, TheScaleReadsOnASmallTablet) {
         driver.tap("Btn_Spring" + number);
         driver.tap("Btn_Part" + number);
     }
+    driver.until("UI_Detail_Spring_2_1");
+    {
+        SCOPED_TRACE("before the scale hangs on the stand");
+        expectTheMarksToRead(driver);
+    }
     hangAndZero(driver);
     tapWhenEnabled(driver, "Btn_3_1_Chu30g");
     driver.until("UI_Detail_Spring_6");
-    // Weighing is reading the marks beside the pointer.
-    for (int mark = 0; mark <= 10; ++mark) {
-        const String name = formatText("Mark_{0}", mark);
-        EXPECT_GE(letterPixels(*driver.get<Text3D>(name), *Camera::main()), ScreenCheck::smallestLetters) << name;
-    }
-    EXPECT_GE(letterPixels(*driver.get<Text3D>("Unit"), *Camera::main()), ScreenCheck::smallestLetters);
+    expectTheMarksToRead(driver);
 }
 
 }  // namespace vq::app::e100001092
