@@ -5,6 +5,7 @@
 #include "lessons/m21/m212001053/linked_set.h"
 #include "lessons/m21/m212001053/zoom.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m212001053 {
 namespace {
@@ -190,6 +191,44 @@ TEST_P(M212001053, TheHillsCardsLeaveTheSkysCaptionWhole) {
     driver.waitFor([&] { return driver.isVisible("StartPopup"); }, "the intro", 10);
     EXPECT_LT(highestPitch(driver, "StartPopup"), 18);
     EXPECT_LT(highestPitch(driver, "EndPopup"), 18);
+}
+
+/// Looking into the balloon, the pupil reads the experiment's question clear of the molecules that fly round it,
+/// where they passed over its words nearer the eye, and above the sky's caption, a tag some 12° up over the north.
+TEST_P(M212001053, TheExperimentsQuestionStandsClearOfTheMoleculesAndTheSkysCaption) {
+    driver.launch("m212001053");
+    chooseMode();
+    dwell(upScene);
+    driver.untilScene(upScene, 30);
+    dwell("UpButton2");
+    const Ref<VideoPlayer> sky = driver.find("Sky360")->get<VideoPlayer>();
+    driver.waitFor([&] { return sky->isPlaying(); }, "the climb", 10);
+    driver.waitFor([&] { return !sky->isPlaying(); }, "the sky video pauses at the height", 20);
+    holdStill();
+    dwell("Btn_Focus");
+    driver.waitFor([&] { return driver.isVisible("ExpPopup"); }, "the experiment", 20);
+    driver.gaze("ExpPopup/Text");
+    const Ref<Text> question = driver.get<Text>("ExpPopup/Text");
+    List<Ref<Renderer>> molecules;
+    for (const char* group : {"InsideMoles", "OutsideMoles"})
+        for (const Ref<Renderer>& each : driver.find(group)->getAllInChildren<Renderer>()) molecules.add(each);
+    int frames = 0, over = 0;
+    for (; frames < 120 && driver.isVisible("ExpPopup"); ++frames) {
+        driver.step();
+        Sight::lookAgain();
+        for (const DrawnShape& letters : DrawnRecord::of(*question))
+            for (const Ref<Renderer>& molecule : molecules)
+                for (const DrawnShape& ball : DrawnRecord::of(*molecule))
+                    over +=
+                        ball.eye == letters.eye && ball.nearest < letters.nearest && ball.area.overlaps(letters.area);
+    }
+    EXPECT_GT(frames, 60) << "the question stays up while it is read";
+    EXPECT_EQ(over, 0) << "molecules over the question's words";
+
+    const Vec3 eye = driver.get<Camera>()->node().position();
+    const auto corners = driver.find("ExpPopup")->get<UiRect>()->worldCorners();
+    const Vec3 foot = (corners[0] + corners[3]) * 0.5f - eye;  // the middle of its lower edge
+    EXPECT_GT(std::atan2(foot.y, std::hypot(foot.x, foot.z)) * 180 / pi, 15) << "over the sky's caption";
 }
 
 /// Launches the lesson on the handheld screen and goes to the chapter choice.
