@@ -558,6 +558,25 @@ TEST_P(M212001053, OnASmallTabletTheAirplanesNameIsLargeEnoughToRead) {
     EXPECT_GE(letterPixels(*name), 12);
 }
 
+// On a small tablet in the viewer the question of the experiment under water came to under 12 pixels as the pupil
+// turned to read it over the picked bubble: it is read there now.
+TEST_P(M212001053, OnASmallTabletTheQuestionUnderWaterIsLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    driver.launch("m212001053");
+    chooseMode();
+    dwell(downScene);
+    driver.untilScene(downScene, 30);
+    const Ref<Node> bubble = driver.find("BubbleLeft");
+    driver.waitFor([&] { return bubble->get<Collider>()->enabled(); }, "the bubbles made pickable", 30);
+    holdStill();
+    dwell("BubbleLeft");
+    driver.waitFor([&] { return driver.isVisible("ExpPopup"); }, "the experiment", 60);
+    driver.gaze("ExpPopup/Text");
+    const Ref<Text> question = driver.get<Text>("ExpPopup/Text");
+    ASSERT_TRUE(driver.isVisible(question->node()));
+    EXPECT_GE(letterPixels(*question), 12);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, M212001053, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Viewer" : "Gyro"; });
 
