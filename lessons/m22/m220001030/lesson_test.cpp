@@ -2,6 +2,7 @@
 
 #include "lessons/m22/m220001030/progress_bar.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m220001030 {
 
@@ -74,6 +75,27 @@ TEST(M220001030, TheWeedStandsUnderTheWater) {
     EXPECT_TRUE(weed.min().x > water.min().x && weed.max().x < water.max().x) << "the weed through the glass";
     const Vec3 bubbles = driver.find("BubbleStream")->position();
     EXPECT_TRUE(bubbles.y > weed.min().y && bubbles.y < weed.max().y) << "the bubbles start beside the weed";
+}
+
+// The three lights to choose from stand one under another as one column, one width, where each was as wide as its
+// words and their left edges stepped in and out.
+TEST(M220001030, TheLightsStandAsOneColumnOfOneWidth) {
+    Driver driver;
+    driver.launch("m220001030");
+    driver.tap("시작하기");
+    driver.marker("Plant");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    const std::optional<Rect> weak = Sight::screenArea(*driver.find("Btn_Light_0"));
+    ASSERT_TRUE(weak);
+    for (const char* light : {"Btn_Light_1", "Btn_Light_2"}) {
+        SCOPED_TRACE(light);
+        const std::optional<Rect> area = Sight::screenArea(*driver.find(light));
+        ASSERT_TRUE(area);
+        EXPECT_NEAR(area->x, weak->x, 1);
+        EXPECT_NEAR(area->width, weak->width, 1);
+        EXPECT_LT(area->max().y, weak->y) << "below the weak light";
+    }
 }
 
 }  // namespace vq::app::m220001030
