@@ -231,6 +231,40 @@ TEST_P(M212001053, TheExperimentsQuestionStandsClearOfTheMoleculesAndTheSkysCapt
     EXPECT_GT(std::atan2(foot.y, std::hypot(foot.x, foot.z)) * 180 / pi, 15) << "over the sky's caption";
 }
 
+/// After the experiment the balloon stands four times its size, and the two videos that compare it on the ground and
+/// high up play beside it, where the balloon hid the left one's side and the start of its caption.
+TEST_P(M212001053, TheComparisonVideosStandClearOfTheGrownBalloon) {
+    driver.launch("m212001053");
+    chooseMode();
+    dwell(upScene);
+    driver.untilScene(upScene, 30);
+    dwell("UpButton2");
+    const Ref<VideoPlayer> sky = driver.find("Sky360")->get<VideoPlayer>();
+    driver.waitFor([&] { return sky->isPlaying(); }, "the climb", 10);
+    driver.waitFor([&] { return !sky->isPlaying(); }, "the sky video pauses at the height", 20);
+    holdStill();
+    dwell("Btn_Focus");
+    driver.waitFor([&] { return driver.isVisible("CompareScreen"); }, "the comparison videos", 120);
+    EXPECT_EQ(driver.find("Balloon")->localScale().x, 4) << "grown by the experiment";
+    // The balloon's outline, as the eye sees it: a circle about its middle. No point of either video lies within it.
+    const Vec3 eye = driver.get<Camera>()->node().position();
+    const Bounds skin = driver.get<Renderer>("Balloon/Skin")->bounds();
+    const Vec3 middle = skin.center - eye;
+    const float outline = std::asin(skin.size.x / 2 / middle.length()) * 180 / pi;
+    for (const char* video : {"CompareScreen/Small", "CompareScreen/Big"}) {
+        SCOPED_TRACE(video);
+        const auto corners = driver.get<UiRect>(video)->worldCorners();
+        float nearest = 180;  // degrees
+        for (int i = 0; i <= 10; ++i)
+            for (int j = 0; j <= 10; ++j) {
+                const Vec3 point = corners[0] + (corners[3] - corners[0]) * (i / 10.0f) +
+                                   (corners[1] - corners[0]) * (j / 10.0f) - eye;
+                nearest = std::min(nearest, angleBetween(point, middle));
+            }
+        EXPECT_GT(nearest, outline) << "the balloon over the video, " << nearest << "° from its middle";
+    }
+}
+
 /// Launches the lesson on the handheld screen and goes to the chapter choice.
 void toChapterChoice(Driver& driver) {
     driver.launch("m212001053");
