@@ -17,6 +17,20 @@ protected:
 
     Ref<Frax_Manager_Program> program() { return Frax_Manager_Program::Inn(); }
 
+    /// From the launch up into the sky, the climb paused at the height, to a look into the balloon.
+    void lookIntoTheBalloon() {
+        driver.launch("m212001053");
+        chooseMode();
+        dwell(upScene);
+        driver.untilScene(upScene, 30);
+        dwell("UpButton2");
+        const Ref<VideoPlayer> sky = driver.find("Sky360")->get<VideoPlayer>();
+        driver.waitFor([&] { return sky->isPlaying(); }, "the climb", 10);
+        driver.waitFor([&] { return !sky->isPlaying(); }, "the sky video pauses at the height", 20);
+        holdStill();
+        dwell("Btn_Focus");
+    }
+
     /// Up to the airplane that circles the balloon, once the climb, the molecules and the comparison are done.
     void toTheAirplane(bool withExperiment) {
         dwell(upScene);
@@ -196,16 +210,7 @@ TEST_P(M212001053, TheHillsCardsLeaveTheSkysCaptionWhole) {
 /// Looking into the balloon, the pupil reads the experiment's question clear of the molecules that fly round it,
 /// where they passed over its words nearer the eye, and above the sky's caption, a tag some 12° up over the north.
 TEST_P(M212001053, TheExperimentsQuestionStandsClearOfTheMoleculesAndTheSkysCaption) {
-    driver.launch("m212001053");
-    chooseMode();
-    dwell(upScene);
-    driver.untilScene(upScene, 30);
-    dwell("UpButton2");
-    const Ref<VideoPlayer> sky = driver.find("Sky360")->get<VideoPlayer>();
-    driver.waitFor([&] { return sky->isPlaying(); }, "the climb", 10);
-    driver.waitFor([&] { return !sky->isPlaying(); }, "the sky video pauses at the height", 20);
-    holdStill();
-    dwell("Btn_Focus");
+    lookIntoTheBalloon();
     driver.waitFor([&] { return driver.isVisible("ExpPopup"); }, "the experiment", 20);
     driver.gaze("ExpPopup/Text");
     const Ref<Text> question = driver.get<Text>("ExpPopup/Text");
@@ -234,16 +239,7 @@ TEST_P(M212001053, TheExperimentsQuestionStandsClearOfTheMoleculesAndTheSkysCapt
 /// After the experiment the balloon stands four times its size, and the two videos that compare it on the ground and
 /// high up play beside it, where the balloon hid the left one's side and the start of its caption.
 TEST_P(M212001053, TheComparisonVideosStandClearOfTheGrownBalloon) {
-    driver.launch("m212001053");
-    chooseMode();
-    dwell(upScene);
-    driver.untilScene(upScene, 30);
-    dwell("UpButton2");
-    const Ref<VideoPlayer> sky = driver.find("Sky360")->get<VideoPlayer>();
-    driver.waitFor([&] { return sky->isPlaying(); }, "the climb", 10);
-    driver.waitFor([&] { return !sky->isPlaying(); }, "the sky video pauses at the height", 20);
-    holdStill();
-    dwell("Btn_Focus");
+    lookIntoTheBalloon();
     driver.waitFor([&] { return driver.isVisible("CompareScreen"); }, "the comparison videos", 120);
     EXPECT_EQ(driver.find("Balloon")->localScale().x, 4) << "grown by the experiment";
     // The balloon's outline, as the eye sees it: a circle about its middle. No point of either video lies within it.
