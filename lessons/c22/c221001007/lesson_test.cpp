@@ -39,6 +39,25 @@ TEST_P(SeasonsLab22, TheLampsArrowPointsAtTheLamp) {
     }
 }
 
+// The winter's snow falls beyond the window: no flake drifts in over the sill, the lintel or the room's walls.
+TEST_P(SeasonsLab22, TheSnowStaysOutsideTheWindow) {
+    begin("c221001007");
+    use("Btn_Start");
+    driver.until("P_Summer", 15);
+    use("Btn_Summer");
+    driver.until("P_Winter", 30);
+    use("Btn_Winter");
+    const float window = driver.get<Renderer>("Sill")->bounds().max().z;
+    const Ref<Particles> snow = driver.get<Particles>("Snow");
+    float nearest = INFINITY;
+    for (int look = 0; look < 40; ++look) {
+        driver.wait(0.25f);
+        ASSERT_GT(snow->count(), 0);
+        nearest = std::min(nearest, snow->bounds().min().z);
+    }
+    EXPECT_GT(nearest, window) << "a flake falls inside the room";
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, SeasonsLab22, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
 }  // namespace vq::app::c221001007
