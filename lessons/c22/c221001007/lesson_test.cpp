@@ -4,7 +4,18 @@ namespace vq::app::c221001007 {
 
 using namespace virtual_lab;
 
-class SeasonsLab22 : public SeasonsLabPupil {};
+class SeasonsLab22 : public SeasonsLabPupil {
+protected:
+    /// From the choice through the summer to the winter, chosen.
+    void toTheWinter() {
+        begin("c221001007");
+        use("Btn_Start");
+        driver.until("P_Summer", 15);
+        use("Btn_Summer");
+        driver.until("P_Winter", 30);
+        use("Btn_Winter");
+    }
+};
 
 TEST_P(SeasonsLab22, PlaysFromTheChoiceToTheEndOfTheApplication) {
     playToTheEnd("c221001007");
@@ -13,12 +24,7 @@ TEST_P(SeasonsLab22, PlaysFromTheChoiceToTheEndOfTheApplication) {
 
 // The arrow that asks for the lamp points at the lamp's body from beside it, where the glass above it leaves room.
 TEST_P(SeasonsLab22, TheLampsArrowPointsAtTheLamp) {
-    begin("c221001007");
-    use("Btn_Start");
-    driver.until("P_Summer", 15);
-    use("Btn_Summer");
-    driver.until("P_Winter", 30);
-    use("Btn_Winter");
+    toTheWinter();
     driver.until("P_Lamp", 20);
     face("Lamp");
     driver.wait(0.5f);
@@ -41,12 +47,7 @@ TEST_P(SeasonsLab22, TheLampsArrowPointsAtTheLamp) {
 
 // The winter's snow falls beyond the window: no flake drifts in over the sill, the lintel or the room's walls.
 TEST_P(SeasonsLab22, TheSnowStaysOutsideTheWindow) {
-    begin("c221001007");
-    use("Btn_Start");
-    driver.until("P_Summer", 15);
-    use("Btn_Summer");
-    driver.until("P_Winter", 30);
-    use("Btn_Winter");
+    toTheWinter();
     const float window = driver.get<Renderer>("Sill")->bounds().max().z;
     const Ref<Particles> snow = driver.get<Particles>("Snow");
     float nearest = INFINITY;
