@@ -246,6 +246,22 @@ TEST_P(E142002005, TheMarkersBoardReadsOnASmallTablet) {
     }
 }
 
+// On a small tablet the two friends' names, over them down the pavement as the first scene opens, stood 6 and 7
+// pixels high on the screen and in each eye: the pupil who looks at them before they set off reads who is who.
+TEST_P(E142002005, OnASmallTabletTheFriendsNamesReadWhereTheyWait) {
+    const ScreenSize screen(1024, 600);
+    enter("e142002005");
+    dwell("Check_Btn");
+    for (const char* name : {"Minji/Name", "Junho/Name"}) {
+        face(name);
+        driver.gaze(name);
+        driver.step();
+        Sight::lookAgain();
+        ASSERT_TRUE(driver.isVisible(name)) << name;
+        EXPECT_GE(letterPixels(*driver.get<Text3D>(name), *Camera::main()), ScreenCheck::smallestLetters) << name;
+    }
+}
+
 // Each of the next two scenes, come in by the last one's marker with the head still turned aside to it, or by the
 // ways on low before the viewer, shows its board whole where the eyes rest and none of its buttons there: placed
 // ahead, it ran past an eye's side. On a small tablet, a wide phone and a tall tablet.
