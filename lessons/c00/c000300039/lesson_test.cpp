@@ -73,6 +73,22 @@ TEST_P(HologramPupil, OnASmallTabletTheCardsMarksRead) {
     }
 }
 
+// On a small tablet the words under the pictures of what a hologram is and how it works stood 11 pixels high, on the
+// screen and in each eye: the pupil who opens each topic and looks at its words reads them.
+TEST_P(HologramPupil, OnASmallTabletTheTopicsWordsRead) {
+    const ScreenSize screen(1024, 600);
+    begin("c000300039", "MV02", 3);
+    for (const char* topic : {"Whatis", "Principle"}) {
+        press(String("CloseSet/") + topic + "/Btn", true, 60);
+        const String words = String(topic == String("Whatis") ? "WhatisSet" : "PrincipleSet") + "/Text";
+        driver.until(words, 10);
+        lookAt(words);
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        EXPECT_GE(letterPixels(*driver.get<Text>(words)), ScreenCheck::smallestLetters) << words;
+    }
+}
+
 // The camera that the pupil presses stood before the board of the video that it starts, and its body and name covered
 // the video's caption: it steps aside while the video plays and comes back for the recording.
 TEST_P(HologramPupil, TheCameraLeavesTheVideosCaptionClear) {
