@@ -396,6 +396,33 @@ protected:
     }
 };
 
+// In each eye of a small tablet's viewer the names under the menu's way back to the start, its step back and its
+// skips stood just under 12 pixels high: each reads now as the pupil looks at it, at the tomb's description and in
+// its first chamber.
+TEST_F(E152002006MenuInTheViewer, TheMenusNamesReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    enterLesson("VR로 보기");
+    untilSitesShown();
+    const auto readEach = [&](const char* where) {
+        for (const String& button : shown()) {
+            const String caption = button + "/Caption/Text";
+            driver.gaze(caption);
+            driver.wait(0.3f);
+            Sight::lookAgain();
+            EXPECT_GE(letterPixels(*driver.get<Text>(caption)), ScreenCheck::smallestLetters)
+                << where << ": " << button;
+        }
+    };
+    dwellOn("TombPoint");
+    driver.until("IntroSkip");
+    readEach("the description");
+    dwellOn("IntroSkip");
+    driver.waitFor([&] { return on("TombPanel"); }, "the tomb video", 40);
+    dwellOn("TombPanel/CloseVideo");
+    untilAt(4);
+    readEach("the chamber");
+}
+
 TEST_F(E152002006MenuInTheViewer, OnASmallTablet) { expectTheMenuWholeInEachEye(1024, 600); }
 TEST_F(E152002006MenuInTheViewer, OnAWidePhone) { expectTheMenuWholeInEachEye(2400, 1080); }
 
