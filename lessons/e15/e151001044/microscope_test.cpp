@@ -377,4 +377,32 @@ TEST(E151001044, APartsWordsWrapWithoutALoneWordOnALine) {
     }
 }
 
+// The view through the eyepiece is round within its ring while it is still blurred, as the films beside it are, where
+// the blurred picture filled its square and its corners stood out past the ring over the desk.
+TEST(E151001044, TheBlurredViewIsRoundWithinItsRing) {
+    Driver driver;
+    openUsage(driver);
+    driver.tap("4. 초점 맞추기");
+    closeWindow(driver, "Hud2D_6");
+    driver.until("RenderImage", 1);
+    ASSERT_GT(blurSize(driver), 0);
+    const Rect view = *Sight::screenArea(*driver.find("RenderImage"));
+    const float inset = view.width * 0.06f;
+    const Vec2 corners[] = {{view.x + inset, view.y + inset},
+                            {view.max().x - inset, view.y + inset},
+                            {view.x + inset, view.max().y - inset},
+                            {view.max().x - inset, view.max().y - inset}};
+    const Bitmap shown = Display::screenshot();
+    driver.get<RawImage>("RenderImage")->setEnabled(false);
+    driver.step();
+    const Bitmap behind = Display::screenshot();
+    for (const Vec2 corner : corners) {
+        const Color seen = shown.pixel(int(corner.x), int(corner.y)), desk = behind.pixel(int(corner.x), int(corner.y));
+        EXPECT_NEAR(seen.r + seen.g + seen.b, desk.r + desk.g + desk.b, 0.1f) << "at " << corner.x << ", " << corner.y;
+    }
+    const Vec2 middle = view.center();
+    const Color seen = shown.pixel(int(middle.x), int(middle.y)), desk = behind.pixel(int(middle.x), int(middle.y));
+    EXPECT_GT(std::abs(seen.r + seen.g + seen.b - desk.r - desk.g - desk.b), 0.1f) << "the view shows in the ring";
+}
+
 }  // namespace vq
