@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "lessons/e14/e141001036/stratum.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
@@ -251,6 +252,30 @@ TEST(E141001036, TheClosedFoldKeepsTheLayersColours) {
             EXPECT_TRUE(driver.find(slope)->get<MeshRenderer>()->material()->color() == Color::white) << slope;
         }
     }
+}
+
+// The wind of the weathering blows across the cliff in gusts, where it rose from behind it as a column of dark smoke.
+TEST(E141001036, TheWeatheringsWindBlowsAcrossTheCliff) {
+    Driver driver;
+    driver.launch("e141001036");
+    driver.until("Btn_Markerless(Clone)");
+    driver.tap("Btn_Markerless(Clone)");
+    driver.until("Entry_1");
+    driver.wait(2);
+    driver.tap("Entry_1");
+    driver.until("Rock_1");
+    driver.wait(6);
+    // Where the puffs are, by the middles of their pictures.
+    float left = 1e9f, right = -1e9f, low = 1e9f, high = -1e9f;
+    for (const DrawnShape& puff : DrawnRecord::of(*driver.get<Particles>("Phase2/Wind"))) {
+        const Vec2 middle = puff.whole.center();
+        left = std::min(left, middle.x), right = std::max(right, middle.x);
+        low = std::min(low, middle.y), high = std::max(high, middle.y);
+    }
+    const Rect cliff = *Sight::screenArea(*driver.find("Phase2/Cliff"));
+    ASSERT_LT(left, right);
+    EXPECT_GT(right - left, 2 * (high - low)) << "blown sideways";
+    EXPECT_LT(high, cliff.max().y) << "not rising over the cliff";
 }
 
 }  // namespace vq::app::e141001036
