@@ -405,4 +405,20 @@ TEST(E151001044, TheBlurredViewIsRoundWithinItsRing) {
     EXPECT_GT(std::abs(seen.r + seen.g + seen.b - desk.r - desk.g - desk.b), 0.1f) << "the view shows in the ring";
 }
 
+// A step window is drawn in whole on the screen, from the dot at the foot of its leader to its card, on a small tablet,
+// a 16:9 screen and a wide phone, where the dot and the leader's first lines lay past the screen's left edge and only
+// their ends showed there as stray marks.
+TEST(E151001044, AStepWindowsLeaderStandsOnTheScreen) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        openUsage(driver);
+        driver.until("Hud_1/BorderRoot/Close", 40);
+        for (const char* part : {"Circle0", "Line0", "Line1", "Circle1", "Line2", "Line3", "Line4", "BorderRoot"}) {
+            const auto area = Sight::screenArea(*driver.find(String("Hud_1/") + part));
+            ASSERT_TRUE(area) << part;
+            EXPECT_TRUE(area->x >= 0 && area->y >= 0 && area->max().x <= width && area->max().y <= height)
+                << part << " at " << area->x << ", " << area->y << " at " << width << " x " << height;
+        }
+    });
+}
+
 }  // namespace vq
