@@ -426,4 +426,19 @@ INSTANTIATE_TEST_SUITE_P(Screens, E162002021OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
                                          std::pair(2520, 1080), std::pair(1024, 600)));
 
+// The four friends' names read on a small tablet with the card where the pupil holds it: they stood 5 to 6 px high.
+TEST(E162002021Title, TheFriendsNamesReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksLetterSizes = true;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("e162002021");
+    driver.until("Btn_Quit");
+    driver.marker("NeighbourMap");
+    driver.waitFor([&] { return driver.get<CanvasGroup>("IntroPanel")->alpha() == 1; }, "the intro", 3);
+    driver.wait(1);
+    for (const char* friendName : {"Friend_China", "Friend_Japan", "Friend_Russia", "Friend_Korea"})
+        EXPECT_TRUE(driver.isVisible(friendName)) << friendName;
+}
+
 }  // namespace vq::app::e162002021
