@@ -125,6 +125,20 @@ TEST(M210001010, TheFilingButtonStandsClearOfTheTableButton) {
     file(driver, 0, Traits[0]);
 }
 
+// The creatures' names read on a small tablet as they float before the camera and as they stand on the card: before
+// the card they stood 11 to 12 px high.
+TEST(M210001010, TheCreaturesNamesReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksLetterSizes = true;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    openVirtual(driver);
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible(creature(11)));
+    driver.marker("VirtualCard", 0, 0, 0);
+    driver.wait(1);
+}
+
 // The medal shows over the open table: it dims the table, whose title lay half under its card on a tall screen.
 TEST(M210001010, TheMedalDimsTheTableItShowsOver) {
     const auto sizes = {std::pair(1024, 768), std::pair(1920, 1200), std::pair(1280, 720), std::pair(2520, 1080)};
