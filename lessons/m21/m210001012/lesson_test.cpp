@@ -187,4 +187,20 @@ TEST(M210001012, TheZoomButtonsDrawAClearMark) {
     });
 }
 
+// Each item's name reads on a small tablet as the model rests before the camera with the card taken away: it stood
+// 11 px high there.
+TEST(M210001012, AnItemsNameReadsOffTheCardOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksLetterSizes = true;
+    start(driver);
+    for (const char* item : {"Btn_Item_0", "Btn_Other_1"}) {
+        driver.tap(item);
+        driver.marker("-");
+        driver.wait(3);
+        driver.checkScreen();
+        driver.marker("CellCard");
+    }
+}
+
 }  // namespace vq::app::m210001012
