@@ -389,6 +389,27 @@ TEST_P(M221001058, ThePlacesTheSignsAndTheQuizReadOnASmallTablet) {
     });
 }
 
+// On a small tablet, in each eye of its viewer, the button that ends the watch reads as the pupil turns to it at the
+// far end of the places' row, where it stood just under 12 pixels high.
+TEST_P(M221001058, TheButtonThatEndsTheWatchReadsAtTheEndOfThePlacesRow) {
+    const ScreenSize screen(1024, 600);
+    driver.checksLetterSizes = true;
+    enterPlay();
+    holdStill();
+    dwell("Step (1)");
+    until("MonthPanel", 10);
+    dwell("Month (9)");
+    dwell("Btn_Ground");
+    driver.until("ForestArrive", 10);
+    driver.wait(1.2f);
+    driver.gaze("QuizFigure");
+    driver.wait(0.5f);
+    until("Places", 30);
+    driver.gaze("Btn_Done");
+    driver.wait(0.3f);
+    EXPECT_TRUE(driver.isVisible("Btn_Done/Text"));
+}
+
 // On a small tablet, in each eye of the viewer, the months' and the quiz's names at their grids' far corners stood just
 // under 12 pixels high as the pupil turned to the other corner: they read now, wherever the pupil looks on the grid.
 TEST_P(M221001058, TheMonthsAndTheQuizsChoicesReadAcrossTheirGridsOnASmallTablet) {
