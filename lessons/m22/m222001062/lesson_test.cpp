@@ -275,6 +275,26 @@ TEST_P(M222001062, TheWayOutTheBarAndTheChartsReadOnASmallTablet) {
     EXPECT_TRUE(driver.isVisible("FreshChart(Clone)/SurfaceLabel"));
 }
 
+// On a small tablet, on the screen and in each eye of its viewer, the oceans' names on the world map read as the
+// pupil turns to each of them.
+TEST_P(M222001062, TheOceansNamesReadAsThePupilTurnsToThem) {
+    const ScreenSize screen(1024, 600);
+    driver.checksLetterSizes = true;
+    enterStep1();
+    driver.waitFor([&] { return driver.get<CanvasGroup>("SelectGroup")->interactable; }, "the activities", 40);
+    holdStill();
+    press("Btn_Distribution");
+    driver.untilScene(viewer ? "m222001062_Fresh Water VR" : "m222001062_Fresh Water", 30);
+    gazes = true;
+    holdStill();
+    pressWhenReady("WaterTouch");
+    for (const char* ocean : {"PacificOcean", "AtlanticOcean", "IndianOcean", "SouthernOcean", "ArcticOcean"}) {
+        driver.waitFor([&] { return shown(ocean); }, ocean, 30);
+        driver.wait(0.5f);  // grown to its size
+        driver.gaze(ocean);
+    }
+}
+
 // The hints over the sea and under the cloud read against the sky behind them, as the bare white letters on the pale
 // blue did not: looked at, the ground under their words differs from the letters' colour by at least 4.5 to 1.
 TEST_P(M222001062, TheHintsToTouchTheSeaAndTheCloudReadAgainstTheSky) {
