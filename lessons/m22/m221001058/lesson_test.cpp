@@ -192,6 +192,21 @@ protected:
         EXPECT_EQ(Log::count("Gaze choice: "), choices) << "a still gaze chose something";
     }
 
+    /// From the play's start in September down to the forest, up to the night sky, to its row of places.
+    void toThePlacesRow() {
+        enterPlay();
+        holdStill();
+        dwell("Step (1)");
+        until("MonthPanel", 10);
+        dwell("Month (9)");
+        dwell("Btn_Ground");
+        driver.until("ForestArrive", 10);
+        driver.wait(1.2f);
+        driver.gaze("QuizFigure");  // up to the night sky
+        driver.wait(0.5f);
+        until("Places", 30);
+    }
+
     /// Seconds the node takes for one turn about its own axis, measured over half a second.
     float period(const String& name) {
         const Ref<Node> spin = driver.find(name);
@@ -369,17 +384,7 @@ TEST_P(M221001058, TheChoiceOfTheZodiacReadsOnASmallTablet) {
 TEST_P(M221001058, ThePlacesTheSignsAndTheQuizReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     driver.checksLetterSizes = true;
-    enterPlay();
-    holdStill();
-    dwell("Step (1)");
-    until("MonthPanel", 10);
-    dwell("Month (9)");
-    dwell("Btn_Ground");
-    driver.until("ForestArrive", 10);
-    driver.wait(1.2f);
-    driver.gaze("QuizFigure");  // up to the night sky
-    driver.wait(0.5f);
-    until("Places", 30);
+    toThePlacesRow();
     throughSpaceToTheQuiz([&] {
         driver.wait(1);
         for (const char* sign : {"Label_10", "Label_7"}) {
@@ -394,17 +399,7 @@ TEST_P(M221001058, ThePlacesTheSignsAndTheQuizReadOnASmallTablet) {
 TEST_P(M221001058, TheButtonThatEndsTheWatchReadsAtTheEndOfThePlacesRow) {
     const ScreenSize screen(1024, 600);
     driver.checksLetterSizes = true;
-    enterPlay();
-    holdStill();
-    dwell("Step (1)");
-    until("MonthPanel", 10);
-    dwell("Month (9)");
-    dwell("Btn_Ground");
-    driver.until("ForestArrive", 10);
-    driver.wait(1.2f);
-    driver.gaze("QuizFigure");
-    driver.wait(0.5f);
-    until("Places", 30);
+    toThePlacesRow();
     driver.gaze("Btn_Done");
     driver.wait(0.3f);
     EXPECT_TRUE(driver.isVisible("Btn_Done/Text"));
