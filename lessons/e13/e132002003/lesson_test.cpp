@@ -102,6 +102,32 @@ TEST(E132002003, TheBackKeyLeavesFromAToolsScreen) {
     driver.untilScene("Main");
 }
 
+// The treadle mill at work: the foot end goes down and lifts the pestle's end out of the mortar, which falls back
+// onto it; it swung the other way, the beam's end sinking into the stone.
+TEST(E132002003, TheTreadleMillsPestleLiftsAndFallsBackIntoTheMortar) {
+    Driver driver;
+    driver.launch("e132002003");
+    driver.marker("SO32_003_mark2");
+    driver.until("startPage");
+    driver.tap("startButton");
+    driver.until("Content_1");
+    Node& tool = *driver.find("Content_1");
+    const auto pestleEnd = [&] {
+        const Mat4 toTool = tool.worldMatrix().inverse() * driver.find("Beam")->worldMatrix();
+        return toTool.transformPoint(Vec3(90, 0, 0)).y;
+    };
+    const float atRest = pestleEnd();
+    driver.tap("eventButton");
+    float lowest = atRest, highest = atRest;
+    for (int frame = 0; frame < 200; ++frame) {
+        driver.wait(1.f / 60);
+        lowest = std::min(lowest, pestleEnd());
+        highest = std::max(highest, pestleEnd());
+    }
+    EXPECT_GT(highest - atRest, 15) << "the pestle's end lifts";
+    EXPECT_GT(lowest, atRest - 0.5f) << "and never sinks below where it rests on the mortar";
+}
+
 // The tallest run of bright letters in the strip along the foot of the desk's picture, in the screen's pixels.
 float stripLetterPixels() {
     const tracking::Picture picture = Desk::paint();
