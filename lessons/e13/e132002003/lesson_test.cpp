@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/display.h"
 #include "engine/xr/tracking/picture.h"
 #include "lessons/e13/e132002003/tools.h"
 #include "tools/drive/driver.h"
@@ -126,6 +127,38 @@ TEST(E132002003, TheTreadleMillsPestleLiftsAndFallsBackIntoTheMortar) {
     }
     EXPECT_GT(highest - atRest, 15) << "the pestle's end lifts";
     EXPECT_GT(lowest, atRest - 0.5f) << "and never sinks below where it rests on the mortar";
+}
+
+// The lit lamp's flame stands over its wick large enough to see it burn, on the card and before the camera without
+// it; it flickered as a speck a few pixels high.
+TEST(E132002003, TheLitLampsFlameReadsOverItsWick) {
+    for (const char* marker : {"SO32_003_mark4", "-"}) {
+        SCOPED_TRACE(marker);
+        Driver driver;
+        driver.launch("e132002003");
+        driver.marker("SO32_003_mark4");
+        driver.until("startPage");
+        driver.tap("startButton");
+        driver.tap("eventButton");
+        driver.marker(marker);
+        driver.wait(3);
+        Sight::lookAgain();
+        const std::optional<Rect> flame = Sight::screenArea(*driver.find("Flame"));
+        const std::optional<Rect> lamp = Sight::screenArea(*driver.find("Lamp"));
+        ASSERT_TRUE(flame && lamp);
+        // The rows of the flame's area where it glows: warm, bright pixels.
+        const Bitmap shot = Display::screenshot();
+        int rows = 0;
+        for (int y = int(flame->y); y < int(flame->max().y); ++y) {
+            bool glows = false;
+            for (int x = int(flame->x); x < int(flame->max().x) && !glows; ++x) {
+                const Color pixel = shot.pixel(x, y);
+                glows = pixel.r > 0.85f && pixel.g > 0.35f && pixel.b < 0.35f;
+            }
+            rows += glows;
+        }
+        EXPECT_GE(rows, 0.12f * lamp->height) << "of a lamp " << lamp->height << " pixels high";
+    }
 }
 
 // The tallest run of bright letters in the strip along the foot of the desk's picture, in the screen's pixels.
