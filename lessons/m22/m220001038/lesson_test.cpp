@@ -209,7 +209,8 @@ TEST(M220001038, TheHeatingStepComesWithTheBeakerNotOverTheMarkersFrame) {
 }
 
 // The beaker, where the particles move as the water heats, stands whole between the step's panel at the top and the
-// heating slider at the bottom, with its marker on the desk and without it, on a small tablet and on a wide phone.
+// heating slider at the bottom, with its marker on the desk and without it, on a small tablet and on a wide phone, also
+// once the hottest zone's words have grown the panel by a line: on the card the beaker's rim went under it.
 TEST(M220001038, TheBeakerStandsBetweenTheStepsPanelAndTheSlider) {
     for (const bool withCard : {true, false}) {
         SCOPED_TRACE(withCard ? "with the card" : "without the card");
@@ -222,13 +223,19 @@ TEST(M220001038, TheBeakerStandsBetweenTheStepsPanelAndTheSlider) {
                 driver.tap("마커 없이 보기");
             }
             driver.wait(1);
-            Sight::lookAgain();
-            const auto glass = Sight::screenArea(*driver.find("GlassWall"));
-            const auto panel = Sight::screenArea(*driver.find("ZoneBox"));
-            const auto slider = Sight::screenArea(*driver.find("Slider_Heat"));
-            ASSERT_TRUE(glass && panel && slider);
-            EXPECT_LE(glass->max().y, panel->y) << "the beaker's top under the step's panel";
-            EXPECT_GE(glass->y, slider->max().y) << "the beaker's foot under the slider";
+            // At the start, and in the hottest zone, whose words take two lines.
+            for (const float share : {0.f, 1.f}) {
+                SCOPED_TRACE(share);
+                if (share > 0) slide(driver, heatHandle, share);
+                driver.wait(0.5f);
+                Sight::lookAgain();
+                const auto glass = Sight::screenArea(*driver.find("GlassWall"));
+                const auto panel = Sight::screenArea(*driver.find("ZoneBox"));
+                const auto slider = Sight::screenArea(*driver.find("Slider_Heat"));
+                ASSERT_TRUE(glass && panel && slider);
+                EXPECT_LE(glass->max().y, panel->y) << "the beaker's top under the step's panel";
+                EXPECT_GE(glass->y, slider->max().y) << "the beaker's foot under the slider";
+            }
         });
     }
 }
