@@ -155,6 +155,34 @@ TEST(M220001038, TheBeakerRestsOnAStandOverTheLamp) {
     EXPECT_GE(legs, 3) << "from under the glass down to the card";
 }
 
+// The lamp's flame under the beaker glows orange through the glass and the water, on the card and without it, where
+// seen through the water it turned a dull green.
+TEST(M220001038, TheLampsFlameGlowsThroughTheBeaker) {
+    for (const char* marker : {"Beaker", "-"}) {
+        SCOPED_TRACE(marker);
+        Driver driver;
+        driver.launch("m220001038");
+        driver.tap("시작하기");
+        driver.marker("Beaker");
+        driver.marker(marker);
+        driver.wait(3);
+        Sight::lookAgain();
+        const auto flame = Sight::screenArea(*driver.find("Flame"));
+        ASSERT_TRUE(flame);
+        const Bitmap shot = Display::screenshot();
+        // Down the middle half of the flame's area, where the ring and the particles cross it least.
+        int warm = 0, all = 0;
+        for (int y = int(flame->y); y < int(flame->max().y); ++y) {
+            for (int x = int(flame->x + flame->width / 4); x < int(flame->max().x - flame->width / 4); ++x) {
+                const Color pixel = shot.pixel(x, y);
+                warm += pixel.r > 0.8f && pixel.g > 0.3f && pixel.b < 0.35f;
+                ++all;
+            }
+        }
+        EXPECT_GT(warm, all * 0.3f) << warm << " warm pixels of " << all << " down the flame's middle";
+    }
+}
+
 // Each spoon the pupil puts in the pot stands in its water: the bowl under the surface, the handle out of it.
 TEST(M220001038, EachSpoonDipsIntoThePotsWater) {
     Driver driver;
