@@ -4,6 +4,7 @@
 #include "engine/xr/tracking/picture.h"
 #include "lessons/e13/e132002003/tools.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -158,6 +159,42 @@ TEST(E132002003, TheLitLampsFlameReadsOverItsWick) {
             rows += glows;
         }
         EXPECT_GE(rows, 0.12f * lamp->height) << "of a lamp " << lamp->height << " pixels high";
+    }
+}
+
+// Each card's start button reads its tool's name, and under it the action whole on a line of its own, where the
+// action's last word stood alone on the button's second line.
+TEST(E132002003, TheStartButtonKeepsTheActionOnOneLine) {
+    Driver driver;
+    driver.launch("e132002003");
+    for (int card = 1; card <= 4; ++card) {
+        SCOPED_TRACE(card);
+        driver.marker("-");
+        driver.marker(formatText("SO32_003_mark{0}", card));
+        driver.until("startPage");
+        const Shared<Texture> button = driver.get<RawImage>("startButton")->texture;
+        ASSERT_TRUE(button);
+        // The width of the caption's ink on each of its lines, from the top: rows that the caption paints, parted by
+        // rows that it leaves alone.
+        PictureStandIn blank = *button;
+        blank.caption = " ";
+        const Bitmap with = button->paint(), without = blank.paint();
+        List<float> lines;
+        bool inLine = false;
+        for (int y = with.height() - 1; y >= 0; --y) {
+            int left = with.width(), right = -1;
+            for (int x = 0; x < with.width(); ++x)
+                if (with.pixel(x, y) != without.pixel(x, y)) left = std::min(left, x), right = std::max(right, x);
+            if (right < 0) {
+                inLine = false;
+                continue;
+            }
+            if (!inLine) lines.add(0);
+            inLine = true;
+            lines.last() = std::max(lines.last(), float(right - left + 1));
+        }
+        ASSERT_EQ(lines.size(), 2) << button->caption;
+        EXPECT_GT(lines[1], lines[0]) << "the action under the name, whole: " << button->caption;
     }
 }
 
