@@ -3,6 +3,8 @@
 #include "frameworks/marker_kit/card_test.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m210001007 {
 
@@ -80,6 +82,36 @@ TEST(M210001007, TheNamesUnderTheRoomReadOnAPhoneAndASmallTablet) {
             marker_kit::expectReadable(driver, {"Label_Perfume/Plate/Text", "Label_Water/Plate/Text"});
         }
     }
+}
+
+// Once the water has evaporated, the result's card leaves the room whole beside it, with the
+// particles that have spread and risen to its top, with the card and without it, on a tablet, a small tablet and a
+// wide phone: the card lay over the room's top under the narration, and over the highest particles.
+TEST(M210001007, TheResultLeavesTheRoomAndItsRisenParticlesInSight) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        for (const bool withCard : {true, false}) {
+            SCOPED_TRACE(withCard ? "on the card" : "without the card");
+            marker_kit::startWithOrWithoutTheCard(driver, "m210001007", "ParticleCard", withCard);
+            driver.tap("🌸 향수 뚜껑 열기");
+            driver.wait(5.2f);
+            driver.tap("💧 물 살펴보기");
+            driver.wait(5.2f);
+            ASSERT_TRUE(driver.isVisible("Result"));
+            Sight::lookAgain();
+            const auto result = Sight::screenArea(*driver.find("Result"));
+            const auto room = Sight::screenArea(*driver.find("Walls"));
+            ASSERT_TRUE(result && room);
+            EXPECT_FALSE(room->overlaps(*result)) << "the room clear of the result";
+            for (int k = 0; k < 8; ++k) {
+                const auto scent = Sight::screenArea(*driver.find(formatText("Scent_{0}", k)));
+                EXPECT_TRUE(scent && !scent->overlaps(*result)) << "Scent_" << k;
+            }
+            for (int k = 0; k < 5; ++k) {
+                const auto vapour = Sight::screenArea(*driver.find(formatText("Vapour_{0}", k)));
+                EXPECT_TRUE(vapour && !vapour->overlaps(*result)) << "Vapour_" << k;
+            }
+        }
+    });
 }
 
 }  // namespace vq::app::m210001007
