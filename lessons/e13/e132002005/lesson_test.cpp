@@ -4,6 +4,7 @@
 #include "lessons/e13/e132002005/ages.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -183,6 +184,31 @@ TEST(E132002005, TheBoardOfTheAgesIsNotCoveredByThePanels) {
                 EXPECT_FALSE(rect->containsScreenPoint(point))
                     << panel << " covers the board at " << point.x << ", " << point.y;
             }
+    }
+}
+
+// The names of what the pupil observes, the star over the tower and the people under the dolmen, read on a small
+// tablet as on a wide phone, where their letters stood 6 to 11 pixels high.
+TEST(E132002005, TheObservedThingsNamesRead) {
+    for (const auto [width, height] : {std::pair(1024, 600), std::pair(1280, 720)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e132002005");
+        for (const auto [marker, thing] :
+             {std::pair("SO32_005_mark3", "Person"), std::pair("SO32_005_mark4", "Star")}) {
+            driver.marker("-");
+            driver.marker(marker);
+            driver.until("Btn_Observe");
+            driver.tap("Btn_Observe");
+            driver.until(thing);
+            driver.wait(1);
+            const Camera& camera = *Camera::main();
+            const auto tag = driver.get<SkinnedMeshRenderer>(thing)->captionPlace(camera);
+            ASSERT_TRUE(tag) << thing;
+            const float letters = std::abs(camera.worldToScreen(tag->foot + Vec3(0, tag->letters, 0)).y -
+                                           camera.worldToScreen(tag->foot).y);
+            EXPECT_GE(letters, ScreenCheck::smallestLetters) << thing << " at " << width << " x " << height;
+        }
     }
 }
 
