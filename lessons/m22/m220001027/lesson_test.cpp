@@ -392,6 +392,24 @@ TEST(M220001027, TheComparisonsBenchComesWithItsMarkerAndLeavesTheGuideClear) {
     EXPECT_FALSE(driver.isVisible("MarkerHint"));
 }
 
+// Emptied into its beaker, each paper lies flat on the bench again, where its pile lay, and leaves the beaker's name
+// whole: before, it stayed tipped in the air above the beaker, its edge running down through the name's words.
+TEST(M220001027, TheEmptiedPapersLeaveTheBeakersNamesWhole) {
+    Driver driver;
+    driver.launch("m220001027");
+    driver.tap("Btn_Compare");
+    driver.untilScene("1");
+    driver.marker("Beakers");
+    driver.wait(2);
+    meltAll(driver);
+    for (int beaker = 0; beaker < 3; ++beaker) {
+        const auto paper = Sight::screenArea(*driver.find(formatText("Paper_{0}", beaker)));
+        const auto name = Sight::screenArea(driver.get<Text>(formatText("Name_{0}", beaker))->node());
+        ASSERT_TRUE(paper && name) << beaker;
+        EXPECT_FALSE(paper->overlaps(*name)) << driver.text(formatText("Name_{0}", beaker));
+    }
+}
+
 TEST(M220001027, ThreeBeakersMeltAtEachStepLightTheirDotsAndTheLastStepOpensTheQuiz) {
     Driver driver;
     driver.launch("m220001027");
