@@ -83,11 +83,12 @@ TEST(E132002005, ViewsHistoryAndObservation) {
 }
 
 // On the timeline the circle is a round ring on the line, right above the name of its subject's age, and leaves the
-// name's letters clear.
-TEST(E132002005, TheTimelinesCircleRingsTheLineAboveItsAgesName) {
+// name's letters clear; above it stands the age's relic, where the board's upper part stood empty.
+TEST(E132002005, TheTimelinesCircleRingsTheLineBetweenItsAgesRelicAndName) {
     Driver driver;
     driver.launch("e132002005");
     const char* ages[] = {"구석기", "신석기", "청동기", "삼국"};
+    const char* relics[] = {"🪓", "🏺", "🪨", "🏛️"};
     for (int subject = 0; subject < 4; ++subject) {
         SCOPED_TRACE(ages[subject]);
         driver.marker("-");
@@ -102,10 +103,13 @@ TEST(E132002005, TheTimelinesCircleRingsTheLineAboveItsAgesName) {
         // Where the age's name is painted on the board, as the camera shows it.
         const Shared<Texture> drawing = Assets::find<Texture>("Era_Board");
         const Vec2 drawn = drawing->paintedSize();
-        Rect name;
-        for (const auto& [text, ink] : paintedTexts(*drawing))
+        Rect name, relic;
+        for (const auto& [text, ink] : paintedTexts(*drawing)) {
             if (text == ages[subject]) name = ink;
+            if (text == relics[subject]) relic = ink;
+        }
         ASSERT_GT(name.width, 0);
+        ASSERT_GT(relic.width, 0) << "the age's relic on the board";
         const Mat4 board = driver.find("historyContent/Board")->worldMatrix();
         const auto onScreen = [&](Vec2 drawnAt) {
             return Camera::main()->worldToScreen(
@@ -114,6 +118,9 @@ TEST(E132002005, TheTimelinesCircleRingsTheLineAboveItsAgesName) {
         const Vec3 left = onScreen(Vec2(name.x, name.max().y)), right = onScreen(name.max());
         EXPECT_NEAR(ring->center().x, (left.x + right.x) / 2, (right.x - left.x) / 6);
         EXPECT_GT(ring->y, std::max(left.y, right.y)) << "clear of the name's letters";
+        const Vec3 relicLeft = onScreen(relic.min()), relicRight = onScreen(Vec2(relic.max().x, relic.y));
+        EXPECT_NEAR(ring->center().x, (relicLeft.x + relicRight.x) / 2, (right.x - left.x) / 6) << "the relic";
+        EXPECT_LT(ring->max().y, std::min(relicLeft.y, relicRight.y)) << "clear of the relic";
     }
 }
 
