@@ -305,6 +305,33 @@ void expectItWentIn(const Pour& pour) {
 }
 
 // Poured, the powder slides off the paper's low edge into the beaker and leaves the paper bare.
+// Each viewfinder that asks for a card shows in its frame the picture printed on that card, where the frame stood
+// empty: the hot plate's and the matter's on the way between them, and the three beakers' as the comparison opens.
+TEST(M220001027, EachViewfinderShowsItsCardsPicture) {
+    const auto showsPicture = [](Driver& driver, const String& guide, const String& picture) {
+        ASSERT_TRUE(driver.isVisible(guide + "/Frame/Picture")) << guide;
+        EXPECT_EQ(driver.get<Image>(guide + "/Frame/Picture")->sprite()->emoji, picture) << guide;
+    };
+    {
+        Driver driver;
+        toTheHotPlate(driver);
+        driver.tap("Btn_GetMatter");
+        driver.marker("-");
+        showsPicture(driver, "MarkerPopup_1", "🧂");
+        driver.marker("Matter");
+        driver.wait(1);
+        driver.tap("Btn_Melt");
+        driver.marker("-");
+        showsPicture(driver, "MarkerPopup_0", "🔥");
+    }
+    Driver comparing;
+    comparing.launch("m220001027");
+    comparing.tap("Btn_Compare");
+    comparing.untilScene("1");
+    comparing.wait(1);
+    showsPicture(comparing, "MarkerHint", "🧫");
+}
+
 TEST(M220001027, ThePouredPowderSlidesOffThePaperIntoTheBeaker) {
     Driver driver;
     toTheHotPlate(driver);
