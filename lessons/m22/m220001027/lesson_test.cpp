@@ -11,6 +11,15 @@ namespace vq::app::m220001027 {
 
 namespace {
 
+/// From the launch to the comparison, its beakers' card laid.
+void toTheComparison(Driver& driver) {
+    driver.launch("m220001027");
+    driver.tap("Btn_Compare");
+    driver.untilScene("1");
+    driver.marker("Beakers");
+    driver.wait(2);
+}
+
 void load(Driver& driver, const String& text) {
     Launcher::sceneText("- Camera: {tag: MainCamera, position: [0, 0, -10], Camera: {}}\n" + text, {"marker_kit"},
                         "m220001027");
@@ -349,11 +358,7 @@ TEST(M220001027, ThePouredPowderSlidesOffThePaperIntoTheBeaker) {
     // So do the three piles of the comparison, each into its own beaker.
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
-    driver.launch("m220001027");
-    driver.tap("Btn_Compare");
-    driver.untilScene("1");
-    driver.marker("Beakers");
-    driver.wait(2);
+    toTheComparison(driver);
     driver.tap("Btn_Melt");
     pours = {
         {"BeakerGlass_0", {"PourMound_0"}}, {"BeakerGlass_1", {"PourMound_1"}}, {"BeakerGlass_2", {"PourMound_2"}}};
@@ -423,11 +428,7 @@ TEST(M220001027, TheComparisonsBenchComesWithItsMarkerAndLeavesTheGuideClear) {
 // whole: before, it stayed tipped in the air above the beaker, its edge running down through the name's words.
 TEST(M220001027, TheEmptiedPapersLeaveTheBeakersNamesWhole) {
     Driver driver;
-    driver.launch("m220001027");
-    driver.tap("Btn_Compare");
-    driver.untilScene("1");
-    driver.marker("Beakers");
-    driver.wait(2);
+    toTheComparison(driver);
     meltAll(driver);
     for (int beaker = 0; beaker < 3; ++beaker) {
         const auto paper = Sight::screenArea(*driver.find(formatText("Paper_{0}", beaker)));
@@ -516,11 +517,7 @@ TEST(M220001027, ThreeBeakersMeltAtEachStepLightTheirDotsAndTheLastStepOpensTheQ
 
 TEST(M220001027, TheComparisonComesBackFromSettingWhenThePilesAlreadyHoldTheMass) {
     Driver driver;
-    driver.launch("m220001027");
-    driver.tap("Btn_Compare");
-    driver.untilScene("1");
-    driver.marker("Beakers");
-    driver.wait(2);
+    toTheComparison(driver);
     const auto manager = driver.get<Manager2_m220001027>("Manager2");
     ASSERT_EQ(manager->current, Phase2_m220001027::Waiting);
 
@@ -619,11 +616,7 @@ TEST(M220001027, TheGraphsWordsReadOnASmallTablet) {
     // The comparison's graph, once one step has melted.
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
-    driver.launch("m220001027");
-    driver.tap("Btn_Compare");
-    driver.untilScene("1");
-    driver.marker("Beakers");
-    driver.wait(2);
+    toTheComparison(driver);
     meltAll(driver);
     driver.tap("Btn_ShowGraph");
     for (const char* text : {"GraphPanel/GraphTitle", "GraphPanel/Plot/Mass_0", "GraphPanel/Plot/Mass_40",
