@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/render/stand_in/picture.h"
 #include "lessons/e15/e152001047/weather_goods.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -344,6 +349,39 @@ TEST(E152001047, AnIntroductionLeftEarlyStaysBehind) {
     driver.wait(15);
     EXPECT_EQ(lesson(driver)._learningPhase, int(eSubscene::Phase1_Menu));
     EXPECT_FALSE(driver.isVisible("Popup2_2"));
+}
+
+// On the scorching day's end the phone's words stand out from each of its screens, at rest too, where the resting
+// screen's name and its line lay dark on its dark ground.
+TEST(E152001047, ThePhonesWordsReadOnEachOfItsScreens) {
+    Driver driver;
+    toTheMenuWithoutTheCard(driver);
+    driver.tap("Btn_Phase_2");
+    untilPhase(driver, eSubscene::Phase2_Menu);
+    driver.tap("Btn_Hot");
+    driver.until("Btn_Ok", 40);
+    driver.tap("Btn_Ok");
+    placeAndGoOn(driver, "2_2", {"Hat", "Head_2_2"}, {"Fan", "Hand_2_2"});
+    untilPhase(driver, eSubscene::Phase2_2_fin);
+    for (const Shared<Texture>& screen : lesson(driver).Phase2_2_Fin->textures) {
+        const PictureStandIn& picture = *screen;
+        const Bitmap painted = picture.paint();
+        for (const auto& [words, ink] : paintedTexts(picture)) {
+            if (words == picture.draw[0].text) continue;  // the picture over the words
+            // The ground is what most pixels of the words' rectangle show; the letters, the pixel farthest from it.
+            std::vector<float> shades;
+            for (int y = int(ink.y); y < int(ink.max().y); ++y) {
+                for (int x = int(ink.x); x < int(ink.max().x); ++x)
+                    shades.push_back(relativeLuminance(painted.pixel(x, y)));
+            }
+            std::nth_element(shades.begin(), shades.begin() + shades.size() / 2, shades.end());
+            const float ground = shades[shades.size() / 2];
+            const auto [darkest, lightest] = std::minmax_element(shades.begin(), shades.end());
+            const float letters = ground - *darkest > *lightest - ground ? *darkest : *lightest;
+            EXPECT_GE((std::max(ground, letters) + 0.05f) / (std::min(ground, letters) + 0.05f), 4.5f)
+                << screen->name() << ": " << words;
+        }
+    }
 }
 
 }  // namespace
