@@ -272,3 +272,23 @@ TEST(M220001021Screens, TheBatterysMarkAndThePolesReadOnA4To3Tablet) {
 }
 
 }  // namespace vq::app::m220001021
+
+namespace vq::app::m220001021 {
+
+/// The current slider's name stood bare on the camera's picture, its dark letters over the bench and the switch's dark
+/// wood once the coil ran: it reads on a plate of its own, running and paused, on a tablet as on a wide phone.
+TEST(M220001021Screens, TheCurrentSlidersNameReadsOverTheBench) {
+    onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
+        start(driver);
+        driver.wait(12);  // past the tutorial's hints
+        driver.tap("Toggle_Coil_1");
+        driver.tap("SwitchButton");
+        driver.wait(0.5f);
+        const Text& name = *driver.get<Text>("StrengthLabel");
+        EXPECT_GE(letterContrast(name), 4.5f) << "running";
+        driver.tap("PauseButton");
+        EXPECT_GE(letterContrast(name), 4.5f) << "paused";
+    });
+}
+
+}  // namespace vq::app::m220001021
