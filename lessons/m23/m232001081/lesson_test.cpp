@@ -213,3 +213,18 @@ TEST(M232001081, AShellThatPlaysTheLessonItselfIsQuitEvenFromTheCatalogue) {
 }
 
 }  // namespace vq::app::m232001081
+
+namespace vq::app::m232001081 {
+
+/// The viewfinder that asks for the card shows in its frame the picture printed on the card, where the frame stood
+/// empty.
+TEST(M232001081, TheViewfinderShowsTheCardsPicture) {
+    Driver driver;
+    driver.launch("m232001081");
+    driver.tap("Btn_Start");
+    driver.until("UI_NotificationPanel");
+    ASSERT_TRUE(driver.isVisible("UI_NotificationPanel/Frame/Picture"));
+    EXPECT_EQ(driver.get<Image>("UI_NotificationPanel/Frame/Picture")->sprite()->emoji, "🧬");
+}
+
+}  // namespace vq::app::m232001081
