@@ -292,3 +292,18 @@ TEST(M220001021Screens, TheCurrentSlidersNameReadsOverTheBench) {
 }
 
 }  // namespace vq::app::m220001021
+
+namespace vq::app::m220001021 {
+
+/// The viewfinder that asks for the card shows in its frame the picture printed on the card, where the frame stood
+/// empty.
+TEST(M220001021, TheViewfinderShowsTheCardsPicture) {
+    Driver driver;
+    driver.launch("m220001021");
+    driver.tap("시작하기");
+    driver.until("MarkerHint");
+    ASSERT_TRUE(driver.isVisible("MarkerHint/Frame/Picture"));
+    EXPECT_EQ(driver.get<Image>("MarkerHint/Frame/Picture")->sprite()->emoji, "🧲");
+}
+
+}  // namespace vq::app::m220001021
