@@ -373,6 +373,31 @@ TEST(M231001070Boards, EveryBoardAfterTheChoiceOfPackReadsOnASmallTabletAndInEac
     }
 }
 
+// In the inside view the result's card stood on the readings' tops, its lower edge within two pixels of both meters:
+// it keeps a clear gap above them.
+TEST(M231001070Boards, TheInsideViewsResultStandsClearAboveTheReadings) {
+    onEachScreen({{1280, 720}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
+        start(driver, false);
+        selectByGaze(driver, "Btn_Select_1");
+        toCloseView(driver, "UI_HotPackStart", "cameraHotPack", ContentStates::TEST_A_3);
+        for (int shake = 0; shake < 3; ++shake) {
+            driver.shake();
+            driver.wait(0.2f);
+        }
+        untilState(driver, ContentStates::TEST_A_4, "the hot pack's reaction");
+        checkAndCompare(driver);
+        untilState(driver, ContentStates::TEST_A_5, "the readings", 3);
+        selectByGaze(driver, "Btn_InSide");
+        ASSERT_TRUE(driver.isVisible("UI_Result_Hot"));
+        const Rect card = *Sight::screenArea(*driver.find("UI_Result_Hot"));
+        for (const char* meter : {"Before_ThermoMeter", "After_ThermoMeter"}) {
+            const String path = String("UI_Canvas_HotPack/UI_ThermoMeter/") + meter;
+            ASSERT_TRUE(driver.isVisible(path)) << path;
+            EXPECT_GE(card.y - Sight::screenArea(*driver.find(path))->max().y, 12) << meter;
+        }
+    });
+}
+
 }  // namespace
 }  // namespace vq::app::m231001070
 
