@@ -17,6 +17,15 @@ void start(Driver& driver) {
     driver.wait(0.5f);
 }
 
+/// Past the tutorial's hints, the two-sided coil chosen and its switch on.
+void runTheTwoSidedCoil(Driver& driver) {
+    start(driver);
+    driver.wait(12);  // past the tutorial's hints
+    driver.tap("Toggle_Coil_1");
+    driver.tap("SwitchButton");
+    driver.wait(0.5f);
+}
+
 /// Degrees the rotor turns in that many seconds, counterclockwise positive.
 float turn(Driver& driver, const char* rotor, float seconds) {
     const Ref<Node> node = driver.find(rotor);
@@ -229,11 +238,7 @@ namespace vq::app::m220001021 {
 /// start went under it: the hint stands clear of the slider.
 TEST(M220001021Screens, ThePausedHintLeavesTheScrubSliderClear) {
     onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
-        start(driver);
-        driver.wait(12);  // past the tutorial's hints
-        driver.tap("Toggle_Coil_1");
-        driver.tap("SwitchButton");
-        driver.wait(0.5f);
+        runTheTwoSidedCoil(driver);
         driver.tap("PauseButton");
         ASSERT_TRUE(driver.isVisible("DirectPopup2") && driver.isVisible("Slider_Scrub"));
         EXPECT_FALSE(Sight::screenArea(*driver.find("DirectPopup2"))
@@ -279,11 +284,7 @@ namespace vq::app::m220001021 {
 /// wood once the coil ran: it reads on a plate of its own, running and paused, on a tablet as on a wide phone.
 TEST(M220001021Screens, TheCurrentSlidersNameReadsOverTheBench) {
     onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
-        start(driver);
-        driver.wait(12);  // past the tutorial's hints
-        driver.tap("Toggle_Coil_1");
-        driver.tap("SwitchButton");
-        driver.wait(0.5f);
+        runTheTwoSidedCoil(driver);
         const Text& name = *driver.get<Text>("StrengthLabel");
         EXPECT_GE(letterContrast(name), 4.5f) << "running";
         driver.tap("PauseButton");
