@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/vr_kit/kit_lesson_test.h"
+#include "engine/render/display.h"
 #include "lessons/e15/e151001001/house_flow.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
@@ -64,6 +65,24 @@ TEST_F(E151001001, ThePupilWalksIntoBothHousesAndUsesEveryKindOfPoint) {
     EXPECT_EQ(flow()->currentPoint(), Ref<MovePoint>());
     EXPECT_EQ(flow()->moveCount(), 0);
     EXPECT_TRUE(driver.find("Btn_Normal")->active());
+}
+
+// Looking down inside a house, the pupil sees its floor whole, where the ground's grass showed through it in patches
+// and stripes that shifted as the head moved.
+TEST_F(E151001001, AHousesFloorShowsNoGrassThroughIt) {
+    enter("3D로 보기");
+    dwell("Btn_Normal");
+    driver.wait(10);
+    ASSERT_LT(distance(driver.find("Head")->position(), driver.find("NormalWay1")->position()), 0.01f);
+    driver.turn(0, -70);
+    const Bitmap shot = Display::screenshot();
+    int grass = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const Color pixel = shot.pixel(x, y);
+            if (pixel.g > pixel.r + 0.03f && pixel.g > pixel.b + 0.03f) ++grass;
+        }
+    EXPECT_EQ(grass, 0) << "pixels of grass among " << shot.width() * shot.height();
 }
 
 // A move to the other house while this one's study words show leaves only the other's introduction.
