@@ -126,6 +126,21 @@ TEST_F(E162002025, TheWayBacksFourThingsAreLargeEnoughToMakeOut) {
     }
 }
 
+// At the house the pupil and the bag stand on the lawn, the bag's ring on top of it: the lawn lay off to the house's
+// side, the bag and its ring beside it on the bare card.
+TEST_F(E162002025, ThePupilAndTheBagStandOnTheLawn) {
+    driver.tap("Btn_CloseFilm");
+    driver.until("TouchObj_01_Bag", 2);
+    const Bounds lawn = driver.get<Renderer>("Lawn")->bounds();
+    for (const char* standing : {"Student", "TouchObj_01_Bag"}) {
+        const Vec3 foot = driver.find(standing)->position();
+        EXPECT_TRUE(foot.x > lawn.min().x && foot.x < lawn.max().x && foot.z > lawn.min().z && foot.z < lawn.max().z)
+            << standing << " off the lawn";
+    }
+    EXPECT_GT(driver.get<Renderer>("TouchObj_01_Bag/Ring")->bounds().max().y, lawn.max().y)
+        << "the bag's ring under the lawn";
+}
+
 // The numbers of the steps that the rubbish has gone through read clearly on their yellow plates.
 TEST_F(E162002025, TheStepsNumbersReadOnTheirPlates) {
     toTheSea();
