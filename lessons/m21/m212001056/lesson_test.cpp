@@ -195,6 +195,26 @@ TEST_F(LightLesson, TheStepBarJumpsForwardAndBackToTheStart) {
     EXPECT_TRUE(shown("Light_R")) << "the first step's lights answer again";
 }
 
+// The quiz opens with its three light buttons released in the dark room, even after the tutorial pressed one: that
+// one stayed lit over a room with no light on.
+TEST_F(LightLesson, TheQuizOpensWithItsLightButtonsReleased) {
+    toPlay();
+    driver.tap("2 빛의 합성");
+    driver.untilHidden("Tutorial_1", 6);
+    driver.until("Btn_R");
+    driver.tap("Btn_R");
+    EXPECT_TRUE(shown("Light_R"));
+    driver.tap("3 색 찾기");
+    driver.tap("시작");
+    driver.until("MainTitle");
+    const Ref<Frax_LightTest> lights = driver.get<Frax_LightTest>();
+    for (const char* button : {"Btn_R", "Btn_G", "Btn_B"}) {
+        ASSERT_TRUE(driver.isVisible(button));
+        EXPECT_EQ(driver.get<Image>(button)->sprite(), lights->swapBtnSprite[0]) << button;
+    }
+    EXPECT_FALSE(shown("Light_R"));
+}
+
 // The quiz's spot, turned green there, is the tutorial's red light again when the bar goes back to the tutorial: the
 // red button asked for lights red, not green.
 TEST_F(LightLesson, BackFromTheQuizTheTutorialsRedLightIsRed) {
