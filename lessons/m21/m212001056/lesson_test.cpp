@@ -195,6 +195,14 @@ TEST_F(LightLesson, TheStepBarJumpsForwardAndBackToTheStart) {
     EXPECT_TRUE(shown("Light_R")) << "the first step's lights answer again";
 }
 
+// The viewfinder that asks for the card shows the torch printed on it, where its frame stood empty.
+TEST_F(LightLesson, TheViewfinderShowsTheCardsTorch) {
+    driver.tap("시작하기");
+    driver.untilScene("m212001056_#_1.Play");
+    driver.until("MarkerGuide/Frame/Picture");
+    EXPECT_EQ(driver.get<Image>("MarkerGuide/Frame/Picture")->sprite()->emoji, "🔦");
+}
+
 // The quiz opens with its three light buttons released in the dark room, even after the tutorial pressed one: that
 // one stayed lit over a room with no light on.
 TEST_F(LightLesson, TheQuizOpensWithItsLightButtonsReleased) {
