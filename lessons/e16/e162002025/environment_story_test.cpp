@@ -323,6 +323,15 @@ TEST(E162002025Download, TheMarkerShownDuringTheDownloadStartsNothingUntilTheFil
 // The opening film plays on when the pupil closes the marker's content and the card is away, and the guide that comes
 // back then keeps to a small row in the lower left corner, clear of the film, its controls and the buttons below it: in
 // the middle it lay over the film's picture and its time, its words on the film's progress bar.
+// The small viewfinder that asks for the card shows the recycling sign printed on it, where its frame stood empty.
+TEST(E162002025Guide, TheMarkerGuideShowsTheCardsSign) {
+    Driver driver;
+    driver.launch("e162002025");
+    driver.until("Btn_Quit", 30);
+    ASSERT_TRUE(driver.isVisible("MarkerGuide/Frame/Picture"));
+    EXPECT_EQ(driver.get<Image>("MarkerGuide/Frame/Picture")->sprite()->emoji, "♻️");
+}
+
 TEST(E162002025Guide, TheMarkerGuideKeepsOffTheFilmWhileTheCardIsAway) {
     onEachScreen({{1280, 720}, {1600, 1200}, {2960, 1440}}, [](Driver& driver, int width, int height) {
         driver.launch("e162002025");
