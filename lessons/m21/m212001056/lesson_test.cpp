@@ -195,6 +195,18 @@ TEST_F(LightLesson, TheStepBarJumpsForwardAndBackToTheStart) {
     EXPECT_TRUE(shown("Light_R")) << "the first step's lights answer again";
 }
 
+// Each of the title's three pages, closed, gives back the whole title with its name, where the name stayed away.
+TEST_F(LightLesson, EachPageClosedGivesBackTheTitlesName) {
+    for (const char* page : {"Think", "Experience", "Outro"}) {
+        driver.tap(std::string("Btn_") + page);
+        driver.until(std::string("Page_") + page);
+        EXPECT_FALSE(driver.isVisible("빛의 합성과 물체의 색")) << page;
+        driver.tap(std::string("Btn_") + page + "Close");
+        driver.until("시작하기");
+        EXPECT_TRUE(driver.isVisible("빛의 합성과 물체의 색")) << page;
+    }
+}
+
 // The viewfinder that asks for the card shows the torch printed on it, where its frame stood empty.
 TEST_F(LightLesson, TheViewfinderShowsTheCardsTorch) {
     driver.tap("시작하기");
