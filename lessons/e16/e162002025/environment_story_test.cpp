@@ -126,6 +126,21 @@ TEST_F(E162002025, TheWayBacksFourThingsAreLargeEnoughToMakeOut) {
     }
 }
 
+// At the house the pupil and the bag stand on the lawn, the bag's ring on top of it: the lawn lay off to the house's
+// side, the bag and its ring beside it on the bare card.
+TEST_F(E162002025, ThePupilAndTheBagStandOnTheLawn) {
+    driver.tap("Btn_CloseFilm");
+    driver.until("TouchObj_01_Bag", 2);
+    const Bounds lawn = driver.get<Renderer>("Lawn")->bounds();
+    for (const char* standing : {"Student", "TouchObj_01_Bag"}) {
+        const Vec3 foot = driver.find(standing)->position();
+        EXPECT_TRUE(foot.x > lawn.min().x && foot.x < lawn.max().x && foot.z > lawn.min().z && foot.z < lawn.max().z)
+            << standing << " off the lawn";
+    }
+    EXPECT_GT(driver.get<Renderer>("TouchObj_01_Bag/Ring")->bounds().max().y, lawn.max().y)
+        << "the bag's ring under the lawn";
+}
+
 // The numbers of the steps that the rubbish has gone through read clearly on their yellow plates.
 TEST_F(E162002025, TheStepsNumbersReadOnTheirPlates) {
     toTheSea();
@@ -308,6 +323,15 @@ TEST(E162002025Download, TheMarkerShownDuringTheDownloadStartsNothingUntilTheFil
 // The opening film plays on when the pupil closes the marker's content and the card is away, and the guide that comes
 // back then keeps to a small row in the lower left corner, clear of the film, its controls and the buttons below it: in
 // the middle it lay over the film's picture and its time, its words on the film's progress bar.
+// The small viewfinder that asks for the card shows the recycling sign printed on it, where its frame stood empty.
+TEST(E162002025Guide, TheMarkerGuideShowsTheCardsSign) {
+    Driver driver;
+    driver.launch("e162002025");
+    driver.until("Btn_Quit", 30);
+    ASSERT_TRUE(driver.isVisible("MarkerGuide/Frame/Picture"));
+    EXPECT_EQ(driver.get<Image>("MarkerGuide/Frame/Picture")->sprite()->emoji, "♻️");
+}
+
 TEST(E162002025Guide, TheMarkerGuideKeepsOffTheFilmWhileTheCardIsAway) {
     onEachScreen({{1280, 720}, {1600, 1200}, {2960, 1440}}, [](Driver& driver, int width, int height) {
         driver.launch("e162002025");

@@ -22,6 +22,15 @@ Vec2 onScreen(Driver& driver, const char* name) { return driver.find(name)->posi
 
 }  // namespace
 
+// The viewfinder that asks for the card shows the flask printed on it, where its frame stood empty.
+TEST(M210001006, TheViewfinderShowsTheCardsFlask) {
+    Driver driver;
+    driver.launch("m210001006");
+    driver.tap("시작하기");
+    driver.until("MarkerHint/Frame/Picture", 2);
+    EXPECT_EQ(driver.get<Image>("MarkerHint/Frame/Picture")->sprite()->emoji, "🧪");
+}
+
 TEST(M210001006, EachStepMovesTheMercuryTheDialAndTheParticlesAndLabelsTheTemperature) {
     Driver driver;
     start(driver);

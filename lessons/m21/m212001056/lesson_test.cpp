@@ -195,6 +195,46 @@ TEST_F(LightLesson, TheStepBarJumpsForwardAndBackToTheStart) {
     EXPECT_TRUE(shown("Light_R")) << "the first step's lights answer again";
 }
 
+// Each of the title's three pages, closed, gives back the whole title with its name, where the name stayed away.
+TEST_F(LightLesson, EachPageClosedGivesBackTheTitlesName) {
+    for (const char* page : {"Think", "Experience", "Outro"}) {
+        driver.tap(std::string("Btn_") + page);
+        driver.until(std::string("Page_") + page);
+        EXPECT_FALSE(driver.isVisible("빛의 합성과 물체의 색")) << page;
+        driver.tap(std::string("Btn_") + page + "Close");
+        driver.until("시작하기");
+        EXPECT_TRUE(driver.isVisible("빛의 합성과 물체의 색")) << page;
+    }
+}
+
+// The viewfinder that asks for the card shows the torch printed on it, where its frame stood empty.
+TEST_F(LightLesson, TheViewfinderShowsTheCardsTorch) {
+    driver.tap("시작하기");
+    driver.untilScene("m212001056_#_1.Play");
+    driver.until("MarkerGuide/Frame/Picture");
+    EXPECT_EQ(driver.get<Image>("MarkerGuide/Frame/Picture")->sprite()->emoji, "🔦");
+}
+
+// The quiz opens with its three light buttons released in the dark room, even after the tutorial pressed one: that
+// one stayed lit over a room with no light on.
+TEST_F(LightLesson, TheQuizOpensWithItsLightButtonsReleased) {
+    toPlay();
+    driver.tap("2 빛의 합성");
+    driver.untilHidden("Tutorial_1", 6);
+    driver.until("Btn_R");
+    driver.tap("Btn_R");
+    EXPECT_TRUE(shown("Light_R"));
+    driver.tap("3 색 찾기");
+    driver.tap("시작");
+    driver.until("MainTitle");
+    const Ref<Frax_LightTest> lights = driver.get<Frax_LightTest>();
+    for (const char* button : {"Btn_R", "Btn_G", "Btn_B"}) {
+        ASSERT_TRUE(driver.isVisible(button));
+        EXPECT_EQ(driver.get<Image>(button)->sprite(), lights->swapBtnSprite[0]) << button;
+    }
+    EXPECT_FALSE(shown("Light_R"));
+}
+
 // The quiz's spot, turned green there, is the tutorial's red light again when the bar goes back to the tutorial: the
 // red button asked for lights red, not green.
 TEST_F(LightLesson, BackFromTheQuizTheTutorialsRedLightIsRed) {

@@ -41,6 +41,15 @@ void start(Driver& driver) {
 }  // namespace
 
 /// The captions over the two groups of buttons read clearly against the camera's picture, from 4:3 to 21:9.
+// The viewfinder that asks for the card shows the lightning printed on it, where its frame stood empty.
+TEST(M220001019, TheViewfinderShowsTheCardsLightning) {
+    Driver driver;
+    driver.launch("m220001019");
+    driver.tap("시작하기");
+    driver.until("MarkerHint/Frame/Picture", 2);
+    EXPECT_EQ(driver.get<Image>("MarkerHint/Frame/Picture")->sprite()->emoji, "⚡");
+}
+
 TEST(M220001019, TheButtonGroupsCaptionsReadClearly) {
     for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2520, 1080)}) {
         const ScreenSize screen(width, height);
