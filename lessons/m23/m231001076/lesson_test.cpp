@@ -292,6 +292,30 @@ TEST(M231001076, OnTheRideTheTowersHeightAndTheRulerStandClearOfTheNoticeAndTheN
     });
 }
 
+// The notices that wait for their button lay it below their words, a card so tall that it covered the tower's height
+// from the overview, whole on a wide screen and half on a small tablet: it shows below each of them.
+TEST(M231001076, TheTowersHeightShowsBelowTheNoticesThatWaitForTheirButton) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
+        startRun(driver);
+        driver.tap("Noti_00/Card/Btn_Confirm");
+        driver.until("NextButton1", 30);
+        driver.tap("NextButton1");
+        driver.until("Noti_03");
+        driver.tap("NextButton1");
+        driver.until("Quiz_0");
+        driver.tap("2. 점점 빨라진다.");
+        driver.until("Quiz_1", 15);
+        driver.tap("3. 공에 아래쪽으로 힘이 계속 작용하기 때문이다.");
+        for (const char* notice : {"Noti_07", "Noti_09"}) {
+            driver.until(notice, 30);
+            Sight::lookAgain();
+            const Rect card = *Sight::screenArea(*driver.find(String(notice) + "/Card"));
+            EXPECT_FALSE(card.overlaps(*Sight::screenArea(*driver.find("BG01/Top/Plate")))) << notice;
+            driver.tap(String(notice) + "/Card/Btn_Confirm");
+        }
+    });
+}
+
 TEST(M231001076, SpaceStartsTheRunOnlyDuringTheMarkerSearch) {
     Driver driver;
     driver.launch("m231001076");
