@@ -346,10 +346,8 @@ TEST(M231001076, WritesItsMarkerIntoItsMediaFolderAndTracksIt) {
 namespace vq::app::m231001076 {
 namespace {
 
-// On a small tablet the seconds beside the ball's traces read once the last trace shows: they stood 11 pixels high.
-TEST(M231001076Screens, TheTracesSecondsReadOnASmallTablet) {
-    const ScreenSize screen(1024, 600);
-    Driver driver;
+/// From the start through the first two quizzes until the last of the ball's traces shows.
+void untilTheLastTrace(Driver& driver) {
     startRun(driver);
     driver.tap("Noti_00/Card/Btn_Confirm");
     driver.until("NextButton1", 30);
@@ -364,6 +362,13 @@ TEST(M231001076Screens, TheTracesSecondsReadOnASmallTablet) {
     driver.tap("Noti_07/Card/Btn_Confirm");
     driver.until("Noti_08");
     driver.waitFor([&] { return driver.find("Trace/Trace_5")->active(); }, "the last trace", 20);
+}
+
+// On a small tablet the seconds beside the ball's traces read once the last trace shows: they stood 11 pixels high.
+TEST(M231001076Screens, TheTracesSecondsReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    untilTheLastTrace(driver);
     driver.wait(1);
     for (int t = 1; t <= 5; ++t) {
         const String label = "TraceCanvas/Label_" + toText(t) + "/Plate/Text";
@@ -377,6 +382,22 @@ TEST(M231001076Screens, TheTracesSecondsReadOnASmallTablet) {
                 << label << " on the one before";
         }
     }
+}
+
+// Each second stands level with its trace, where the plates stood above the traces on stems: the first second's lay
+// by the tower's top with its stem under the second's plate, which stood level with the first trace.
+TEST(M231001076Screens, EachSecondStandsLevelWithItsTrace) {
+    onEachScreen({{1024, 600}, {1280, 720}}, [](Driver& driver, int, int) {
+        untilTheLastTrace(driver);
+        driver.wait(1);
+        Sight::lookAgain();
+        for (int t = 1; t <= 5; ++t) {
+            const Rect plate = *Sight::screenArea(*driver.find("TraceCanvas/Label_" + toText(t) + "/Plate"));
+            const float trace = Sight::screenArea(*driver.find("Trace/Trace_" + toText(t) + "/Ghost"))->center().y;
+            EXPECT_TRUE(plate.y <= trace && trace <= plate.max().y)
+                << t << "초 at " << plate.y << ".." << plate.max().y << ", its trace at " << trace;
+        }
+    });
 }
 
 }  // namespace
