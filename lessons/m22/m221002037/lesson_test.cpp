@@ -154,6 +154,27 @@ TEST(M221002037, TheProgressMenuGoesBackToAnyStepReached) {
     driver.untilScene("Main");
 }
 
+// While the ministers vote, the meeting's card keeps to its heading, where it held an empty band below it as tall as
+// the line that had been said.
+TEST(M221002037, WhileTheMinistersVoteTheMeetingsCardHoldsNoEmptyBand) {
+    Driver driver;
+    start(driver);
+    finishTheOath(driver);
+    dropAllCards(driver);
+    answerTheQuiz(driver);
+    driver.tap("Btn_Close");
+    driver.until("ConfirmButton", 120);
+    driver.tap("ConfirmButton");
+    driver.until("Btn_Vote", 90);
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    const Rect card = *Sight::screenArea(*driver.find("PresidentPopup/Panel"));
+    const Rect heading = *Sight::screenArea(*driver.find("PresidentPopup/Panel/Heading"));
+    EXPECT_LT(heading.y - card.y, 40) << "below the heading " << heading.y - card.y << " pixels of the card are empty";
+    driver.tap("Btn_Vote");
+    driver.until("첫 번째 안건이 찬성 다수로 통과되었습니다.", 10);
+}
+
 /// From 4:3 to 21:9 the window of the cards to sort lies below the capture and exit buttons at the top right, and holds
 /// its cards and its box.
 class M221002037OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
