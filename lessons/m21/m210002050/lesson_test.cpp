@@ -377,6 +377,24 @@ TEST_P(M210002050OnEachScreen, APanelOpenedFromARegionsListHidesTheListBehindIt)
     }
 }
 
+// So it does behind the popup that a completed region brings: there too the list's edges and its close button peeked
+// out on both sides, under a second dim.
+TEST_P(M210002050OnEachScreen, ARegionsCompletionHidesItsListBehindIt) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    driver.launch("m210002050");
+    StampTour(driver).start("가나");
+    driver.tap("FestLayer_5");
+    driver.tap("Spot_5_0");
+    driver.tap("StampBtn_i_24");
+    driver.until("Btn_RegionDone");
+    EXPECT_FALSE(driver.isVisible("RegionList_F_5/Window/Btn_Close"));
+    EXPECT_FALSE(driver.isVisible("RegionList_F_5")) << "the list's dim doubles the popup's";
+    driver.tap("Btn_RegionDone");
+    driver.until("RegionList_F_5/Window/Btn_Close");
+    EXPECT_TRUE(driver.isVisible("RegionList_F_5"));
+}
+
 // Each region's card on the map holds its name, gauge, dots and mark clear of its edges, on both maps and once the
 // region is complete: 제주's, 56 pixels high, had its name and its dot on its edges.
 TEST_P(M210002050OnEachScreen, EachMapCardHoldsItsWordsClearOfItsEdges) {
