@@ -316,6 +316,24 @@ TEST(M210002050, AfterAResetARegionCompletesAgainButAnItemRegionShowsNoSecondPop
     EXPECT_FALSE(manager->m_bCheck2);
 }
 
+// Once its stamp is pressed, a festival's card of praise ends below its words, where the pressed button's row stayed
+// behind as an empty white band.
+TEST(M210002050, AFestivalsPraiseHoldsNoEmptyBandOnceItsStampIsPressed) {
+    Driver driver;
+    driver.launch("m210002050");
+    StampTour(driver).start("가나");
+    driver.tap("FestLayer_3");
+    driver.tap("Spot_3_4");
+    driver.tap("Btn_Lantern");
+    driver.tap("Target_5_1");
+    driver.tap("StampBtn_5_1_16");
+    driver.wait(1);
+    Sight::lookAgain();
+    const Rect card = *Sight::screenArea(*driver.find("Done_5_1"));
+    const Rect words = *Sight::screenArea(*driver.find("DoneText_5_1"));
+    EXPECT_LT(words.y - card.y, 48) << "below the words " << words.y - card.y << " pixels of the card are empty";
+}
+
 /// On a screen from 4:3 to 21:9.
 class M210002050OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
 
