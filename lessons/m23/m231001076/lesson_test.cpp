@@ -316,6 +316,52 @@ TEST(M231001076, TheTowersHeightShowsBelowTheNoticesThatWaitForTheirButton) {
     });
 }
 
+// With all four bodies chosen, their names stand apart above them, on a small tablet as on a wide screen: the apple's
+// plate lay on the wooden block's, and the bowling ball's touched the feather's.
+TEST(M231001076, TheNamesOfAllFourBodiesStandApart) {
+    onEachScreen({{1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
+        startRun(driver);
+        driver.tap("Noti_00/Card/Btn_Confirm");
+        driver.until("NextButton1", 30);
+        driver.tap("NextButton1");
+        driver.until("Noti_03");
+        driver.tap("NextButton1");
+        driver.until("Quiz_0");
+        driver.tap("2. 점점 빨라진다.");
+        driver.until("Quiz_1", 15);
+        driver.tap("3. 공에 아래쪽으로 힘이 계속 작용하기 때문이다.");
+        driver.until("Noti_07");
+        driver.tap("Noti_07/Card/Btn_Confirm");
+        driver.until("Noti_09", 30);
+        driver.tap("Noti_09/Card/Btn_Confirm");
+        driver.until("Bars/Bar_5", 20);
+        for (int row = 1; row <= 5; ++row) {
+            choose(driver, row, std::array{"4.9 m", "14.7 m", "24.5 m", "34.3 m", "44.1 m"}[row - 1]);
+        }
+        driver.tap("Button_Confirm");
+        driver.until("Noti_12");
+        driver.tap("NextButton1");
+        driver.until("Quiz_2");
+        driver.tap("2. 일정하게 늘어난다.");
+        driver.until("Noti_14");
+        driver.tap("Noti_14/Card/Btn_Confirm");
+        driver.until("Noti_16", 15);
+        driver.tap("Noti_16/Card/Btn_Confirm");
+        driver.tap("물체 고르기");
+        driver.tap("사과");
+        driver.tap("나무토막");
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        for (int body = 1; body < 4; ++body) {
+            const auto plate = [&](int each) {
+                return *Sight::screenArea(*driver.find(formatText("DropObject_{0}/Target/Name/Plate", each)));
+            };
+            EXPECT_GT(plate(body + 1).x - plate(body).max().x, 0)
+                << "the names of bodies " << body << " and " << body + 1 << " meet";
+        }
+    });
+}
+
 TEST(M231001076, SpaceStartsTheRunOnlyDuringTheMarkerSearch) {
     Driver driver;
     driver.launch("m231001076");
