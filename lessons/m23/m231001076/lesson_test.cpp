@@ -56,6 +56,20 @@ void startRun(Driver& driver) {
     EXPECT_FALSE(driver.isVisible("ARMessage"));
 }
 
+/// From the start through the first run and its two quizzes, until the notice that praises the second answer.
+void untilTheSecondQuizIsAnswered(Driver& driver) {
+    startRun(driver);
+    driver.tap("Noti_00/Card/Btn_Confirm");
+    driver.until("NextButton1", 30);
+    driver.tap("NextButton1");
+    driver.until("Noti_03");
+    driver.tap("NextButton1");
+    driver.until("Quiz_0");
+    driver.tap("2. 점점 빨라진다.");
+    driver.until("Quiz_1", 15);
+    driver.tap("3. 공에 아래쪽으로 힘이 계속 작용하기 때문이다.");
+}
+
 }  // namespace
 
 TEST(M231001076, PlaysFromTheMarkerThroughTheTableAndTheQuizzesToTheDropsAndLeaves) {
@@ -296,16 +310,7 @@ TEST(M231001076, OnTheRideTheTowersHeightAndTheRulerStandClearOfTheNoticeAndTheN
 // from the overview, whole on a wide screen and half on a small tablet: it shows below each of them.
 TEST(M231001076, TheTowersHeightShowsBelowTheNoticesThatWaitForTheirButton) {
     onEachScreen({{1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
-        startRun(driver);
-        driver.tap("Noti_00/Card/Btn_Confirm");
-        driver.until("NextButton1", 30);
-        driver.tap("NextButton1");
-        driver.until("Noti_03");
-        driver.tap("NextButton1");
-        driver.until("Quiz_0");
-        driver.tap("2. 점점 빨라진다.");
-        driver.until("Quiz_1", 15);
-        driver.tap("3. 공에 아래쪽으로 힘이 계속 작용하기 때문이다.");
+        untilTheSecondQuizIsAnswered(driver);
         for (const char* notice : {"Noti_07", "Noti_09"}) {
             driver.until(notice, 30);
             Sight::lookAgain();
@@ -320,16 +325,7 @@ TEST(M231001076, TheTowersHeightShowsBelowTheNoticesThatWaitForTheirButton) {
 // plate lay on the wooden block's, and the bowling ball's touched the feather's.
 TEST(M231001076, TheNamesOfAllFourBodiesStandApart) {
     onEachScreen({{1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
-        startRun(driver);
-        driver.tap("Noti_00/Card/Btn_Confirm");
-        driver.until("NextButton1", 30);
-        driver.tap("NextButton1");
-        driver.until("Noti_03");
-        driver.tap("NextButton1");
-        driver.until("Quiz_0");
-        driver.tap("2. 점점 빨라진다.");
-        driver.until("Quiz_1", 15);
-        driver.tap("3. 공에 아래쪽으로 힘이 계속 작용하기 때문이다.");
+        untilTheSecondQuizIsAnswered(driver);
         driver.until("Noti_07");
         driver.tap("Noti_07/Card/Btn_Confirm");
         driver.until("Noti_09", 30);
@@ -394,16 +390,7 @@ namespace {
 
 /// From the start through the first two quizzes until the last of the ball's traces shows.
 void untilTheLastTrace(Driver& driver) {
-    startRun(driver);
-    driver.tap("Noti_00/Card/Btn_Confirm");
-    driver.until("NextButton1", 30);
-    driver.tap("NextButton1");
-    driver.until("Noti_03");
-    driver.tap("NextButton1");
-    driver.until("Quiz_0");
-    driver.tap("2. 점점 빨라진다.");
-    driver.until("Quiz_1", 15);
-    driver.tap("3. 공에 아래쪽으로 힘이 계속 작용하기 때문이다.");
+    untilTheSecondQuizIsAnswered(driver);
     driver.until("Noti_07");
     driver.tap("Noti_07/Card/Btn_Confirm");
     driver.until("Noti_08");
