@@ -184,6 +184,13 @@ TEST(M231001076, PlaysFromTheMarkerThroughTheTableAndTheQuizzesToTheDropsAndLeav
     EXPECT_FALSE(driver.find("Model")->active());
     EXPECT_EQ(chosen(driver, 2), "") << "the table is reset for the next run";
     driver.until("Noti_12");
+    // Each bar's distance stands on the chart, the longest's too, whose figure stood over the chart's top edge.
+    Sight::lookAgain();
+    const Rect chart = *Sight::screenArea(*driver.find("Graph/Panel/Chart"));
+    for (int t = 1; t <= 5; ++t) {
+        const Rect value = *Sight::screenArea(*driver.find(formatText("Chart/Value_{0}", t)));
+        EXPECT_EQ(chart.intersection(value), value) << driver.text(formatText("Chart/Value_{0}", t));
+    }
     driver.tap("NextButton1");
     driver.until("Quiz_2");
     driver.tap("3. 점점 줄어든다.");
