@@ -5,6 +5,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/marks.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m210002010 {
 
@@ -168,6 +169,38 @@ TEST(M210002010, OnASmallTabletTheNamesOfTheLandformsAreLargeEnoughToRead) {
     coast.sendWaves();
     driver.until("Label_Stack", 10);
     readable({"Label_Stack"});
+}
+
+// The names of the landforms stand clear of the words above the coast, on a phone and on a small tablet, as the arch
+// is named and with the coast zoomed in: the cliff's name stood under the strip of the three landforms' order below
+// the narration, and zoomed in the arch's name lay under it too and the cliff's under the narration.
+TEST(M210002010, TheLandformsNamesStandClearOfTheWordsAboveTheCoast) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 600)}) {
+        SCOPED_TRACE(toText(width) + " x " + toText(height));
+        const ScreenSize screen(width, height);
+        Coast coast;
+        auto& driver = coast.driver;
+        driver.tap("▶ 파도 침식 시작하기");
+        coast.sendWaves();
+        coast.sendWaves();
+        driver.until("Label_Arch", 10);
+        const auto clear = [&](const char* view) {
+            Sight::lookAgain();
+            for (const char* label : {"Label_Cliff", "Label_Arch", "Label_Platform"}) {
+                const auto name = Sight::screenArea(*driver.find(String(label) + "/Plate"));
+                ASSERT_TRUE(name) << view << ": " << label;
+                for (const char* words : {"CaptionBox", "ProcessPress"}) {
+                    const auto over = Sight::screenArea(*driver.find(words));
+                    ASSERT_TRUE(over) << view << ": " << words;
+                    EXPECT_FALSE(name->overlaps(*over)) << view << ": " << label << " lies under " << words;
+                }
+            }
+        };
+        clear("as the arch is named");
+        driver.tap("🔍 크게");
+        driver.wait(0.7f);
+        clear("zoomed in");
+    }
 }
 
 TEST(M210002010, ThePhotoViewerPausesTheCoastAndPagesThroughThePhotographs) {
