@@ -238,6 +238,33 @@ TEST(E141002098Download, ARefusedVideoIsFetchedAgainByTheRetry) {
         "e141002098_018_2d.mp4");
 }
 
+/// A popup opened from the map, with the head resting low where it chose the button, shows its sound and close icons
+/// clear of the map's title and the small map, on a phone and on a wide phone, on the screen and in the viewer: in the
+/// popup's top corners the title lay over both icons, and in the viewer the small map over the sound icon.
+TEST_P(E141002098, APopupsIconsStandClearOfTheMapsTitleAndTheSmallMap) {
+    const bool isHMD = GetParam();
+    onEachScreen({{1280, 720}, {2160, 1080}}, [&](Driver& driver, int, int) {
+        driver.launch("e141002098");
+        driver.until("btn_Start", 30);
+        driver.tap("btn_Start");
+        driver.tap(isHMD ? "btn_HMD" : "btn_Normal");
+        untilState(driver, CS::MAP);
+        select(driver, "Btn_Plan");
+        ASSERT_TRUE(driver.isVisible("Popup_Plan"));
+        Sight::lookAgain();
+        for (const char* icon : {"Popup_Plan/SoundOff", "Popup_Plan/Close"}) {
+            const auto iconAreas = areaInEachEye(*driver.find(icon));
+            ASSERT_FALSE(iconAreas.empty()) << icon;
+            for (const char* over : {"UI_Map_Title", "UI_Navi"}) {
+                for (const auto& [eye, area] : areaInEachEye(*driver.find(over))) {
+                    const auto at = iconAreas.find(eye);
+                    EXPECT_TRUE(at == iconAreas.end() || !at->second.overlaps(area)) << icon << " lies under " << over;
+                }
+            }
+        }
+    });
+}
+
 // At the map on a small tablet the letters of its title were drawn under 12 px high in each eye of the viewer.
 TEST(E141002098Map, TheMapTitleCanBeRead) { video_lobby::expectTheMapTitleCanBeRead("e141002098"); }
 
