@@ -356,6 +356,34 @@ TEST_F(C000300118, TheCuratorsPlateLeavesTheMusicsButtonsNamed) {
     }
 }
 
+// The photo just taken lies over the sea's picture and no further, on the screen and in each eye of the viewer, as the
+// pupil looks on from its button and then to the zoom's button: its card lay over the left of that button.
+TEST_F(C000300118, ThePhotoLeavesTheZoomsButtonBesideItClear) {
+    for (const char* mode : {"Btn_Flat", "Btn_Stereo"}) {
+        enter(mode);
+        driver.until("Picture_Forest", 30);
+        zoom();
+        hang();
+        choose("Btn_Daily");
+        choose("Track_Daily");
+        driver.gaze("DialogPoint");
+        driver.until("배경음악이 바뀌었어요.", 10);
+        choose("Back_Daily");
+        choose("Btn_Photo");
+        for (const bool toTheZoom : {false, true}) {
+            const char* const look = toTheZoom ? "looking at the zoom's button" : "looking on from the photo's button";
+            if (toTheZoom) driver.gaze("Btn_Zoom");
+            driver.wait(0.3f);
+            Sight::lookAgain();
+            const std::map<Eye, Rect> photo = onScreen(*driver.find("PhotoPanel"));
+            ASSERT_FALSE(photo.empty()) << mode << " " << look;
+            for (const auto& [eye, area] : onScreen(*driver.find("Btn_Zoom")))
+                EXPECT_FALSE(photo.contains(eye) && photo.at(eye).overlaps(area))
+                    << mode << " " << look << ": the photo lies on the zoom's button";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::c000300118
 
