@@ -265,6 +265,33 @@ TEST_P(E141002098, APopupsIconsStandClearOfTheMapsTitleAndTheSmallMap) {
     });
 }
 
+/// At a place a popup, with the head resting low where it chose the button, ends above the way back to the map below
+/// the view, on the screen and in the viewer, on a phone and a 4:3 tablet: that button lay over its lower edge.
+TEST_P(E141002098, APopupEndsAboveTheWayBackToTheMap) {
+    const bool isHMD = GetParam();
+    onEachScreen({{1280, 720}, {1024, 768}}, [&](Driver& driver, int, int) {
+        driver.launch("e141002098");
+        driver.until("btn_Start", 30);
+        driver.tap("btn_Start");
+        driver.tap(isHMD ? "btn_HMD" : "btn_Normal");
+        untilState(driver, CS::MAP);
+        select(driver, "Pin_Chunwangmoon");
+        untilState(driver, CS::CHUNWANGMOON);
+        for (const char* name : {"Chunwangmoon", "Method"}) {
+            select(driver, String("Btn_") + name);
+            const String popup = String("Popup_") + name;
+            Sight::lookAgain();
+            const auto wayBack = areaInEachEye(*driver.find("GlobalButtons/Btn_GoFirst"));
+            ASSERT_FALSE(wayBack.empty()) << popup;
+            for (const auto& [eye, area] : areaInEachEye(*driver.find(popup))) {
+                const auto at = wayBack.find(eye);
+                EXPECT_TRUE(at == wayBack.end() || !at->second.overlaps(area)) << "the way back lies on " << popup;
+            }
+            select(driver, popup + "/Close");
+        }
+    });
+}
+
 // At the map on a small tablet the letters of its title were drawn under 12 px high in each eye of the viewer.
 TEST(E141002098Map, TheMapTitleCanBeRead) { video_lobby::expectTheMapTitleCanBeRead("e141002098"); }
 
