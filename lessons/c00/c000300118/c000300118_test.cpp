@@ -83,6 +83,18 @@ protected:
         driver.until("오르골 소리가 참 맑지요?", 10);
     }
 
+    /// From the mode's choice through the zoom and the hung picture until the first track has changed the music.
+    void untilTheMusicChanged(const String& mode) {
+        enter(mode);
+        driver.until("Picture_Forest", 30);
+        zoom();
+        hang();
+        choose("Btn_Daily");
+        choose("Track_Daily");
+        driver.gaze("DialogPoint");
+        driver.until("배경음악이 바뀌었어요.", 10);
+    }
+
     /// Looks at the sea alone on black, with its description, and comes back.
     void zoom() {
         const Ref<Camera> eye = driver.get<Camera>("Head");
@@ -339,14 +351,7 @@ TEST_F(C000300118, TheCuratorsPlateLeavesTheMusicsButtonsNamed) {
             }
             EXPECT_GE(names, 3) << mode << " " << when;
         };
-        enter(mode);
-        driver.until("Picture_Forest", 30);
-        zoom();
-        hang();
-        choose("Btn_Daily");
-        choose("Track_Daily");
-        driver.gaze("DialogPoint");
-        driver.until("배경음악이 바뀌었어요.", 10);
+        untilTheMusicChanged(mode);
         clearOfTheCurator("Controls/Tracks_Daily", "as the music changed");
         choose("Back_Daily");
         choose("Btn_Photo");
@@ -360,14 +365,7 @@ TEST_F(C000300118, TheCuratorsPlateLeavesTheMusicsButtonsNamed) {
 // pupil looks on from its button and then to the zoom's button: its card lay over the left of that button.
 TEST_F(C000300118, ThePhotoLeavesTheZoomsButtonBesideItClear) {
     for (const char* mode : {"Btn_Flat", "Btn_Stereo"}) {
-        enter(mode);
-        driver.until("Picture_Forest", 30);
-        zoom();
-        hang();
-        choose("Btn_Daily");
-        choose("Track_Daily");
-        driver.gaze("DialogPoint");
-        driver.until("배경음악이 바뀌었어요.", 10);
+        untilTheMusicChanged(mode);
         choose("Back_Daily");
         choose("Btn_Photo");
         for (const bool toTheZoom : {false, true}) {
