@@ -162,6 +162,36 @@ TEST(E141001083, TheWidthButtonLeavesTheStandingRulerClear) {
     }
 }
 
+// Through the magnifier each seed shows in the middle of the glass, and one smaller than the glass wholly within its
+// rim: the apple's, the pear's and the watermelon's seeds lay up against the rim's top, and the avocado's stood out
+// over the top alone, as if the glass had slipped down.
+TEST(E141001083, TheMagnifierLiesRoundItsSeed) {
+    onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
+        openMenu(driver);
+        for (const FRUIT_IDX idx : allFruits()) {
+            const FruitData& fruit = *fruitData(idx);
+            SCOPED_TRACE(fruit.word);
+            tapWhenEnabled(driver, String("Btn_") + fruit.word);
+            driver.until("Img_Drag");
+            driver.tap("Game_Title");
+            tapWhenEnabled(driver, "Btn_Magnifier");
+            driver.wait(0.5f);
+            const Rect rim = *Sight::screenArea(*driver.find("Obj_Magnifier/Lens/Ring"));
+            const Rect seed = *Sight::screenArea(*driver.find(String("Obj_") + fruit.word + "_Game_Seed"));
+            EXPECT_LT((seed.center() - rim.center()).length(), rim.width / 20)
+                << "the seed's middle lies off the glass's by " << (seed.center() - rim.center()).length();
+            // The glass within the rim: as wide as the rim less its band on each side.
+            const float glass = rim.width * 5.6f / 6.6f, longest = std::max(seed.width, seed.height);
+            if (longest < glass * 0.9f) {
+                EXPECT_LT((seed.center() - rim.center()).length() + longest / 2, glass / 2)
+                    << "the seed runs under the rim";
+            }
+            driver.tap("Btn_Prev");
+            driver.until("UI_Menu");
+        }
+    });
+}
+
 // The magnifier stood so high over the seed that its rim ran under the fruit's name at the top of the screen.
 TEST(E141001083, TheMagnifiersRimStaysBelowTheFruitsName) {
     onEachScreen({{1366, 1024}, {2160, 1080}, {1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {

@@ -113,6 +113,37 @@ void Models::Set_Magnifier(FRUIT_IDX idx) {
     Obj_Magnifier->setLocalPosition(data->magnifierAt);
     objectsOf(idx)->gameSeed->show();
     objectsOf(idx)->gameSeed->setLocalScale(data->magnifiedScale);
+    fitLens(*objectsOf(idx)->gameSeed);
+}
+
+void Models::fitLens(Node& seed) {
+    // The glass's radius within the rim in the lens's own units, the room left round the seed, and how far a small
+    // seed's lens shrinks from the scene's.
+    constexpr float glass = 2.8f, room = 1.12f, smallest = 0.6f;
+    if (!Lens) return;
+    if (!lensScale_) lensScale_ = Lens->localScale();
+    Lens->setLocalPosition(Vec3::zero);
+    Lens->setLocalScale(*lensScale_);
+    const Ref<Camera> camera = Camera::main();
+    std::optional<Bounds> box;
+    for (Ref<Renderer> renderer : seed.getAllInChildren<Renderer>()) {
+        if (box)
+            box->include(renderer->bounds());
+        else
+            box = renderer->bounds();
+    }
+    if (!camera || !box) return;
+    // Where the line of sight to the seed's middle crosses the lens's plane, and how large the seed shows there: the
+    // pupil turns the seed, so its longest half counts every way.
+    const Vec3 eye = camera->node().position(), ahead = camera->node().forward();
+    const float lensDepth = dot(Lens->position() - eye, ahead), seedDepth = dot(box->center - eye, ahead);
+    if (lensDepth <= 0 || seedDepth <= lensDepth) return;
+    const float near = lensDepth / seedDepth;
+    Lens->setPosition(eye + (box->center - eye) * near);
+    const Vec3 half = box->extents();
+    const float seen = std::max({half.x, half.y, half.z}) * near * room;
+    const float radius = glass * Lens->worldScale().x;
+    Lens->setLocalScale(*lensScale_ * std::clamp(seen / radius, smallest, 1.f));
 }
 
 void Models::Set_Ruler(FRUIT_IDX idx) {

@@ -54,9 +54,14 @@ public:
 
 private:
     Ref<Node> Obj_Doma;
+    Ref<Node> Lens;       ///< the magnifier's glass, rim and handle, laid round the seed as the camera sees it
     int measurement = 0;  ///< counts the measurements that were dropped
+    std::optional<Vec3> lensScale_;  ///< the lens's scale in the scene
 
-    VQ_EXPOSE(Models, Obj_Doma, ResultModel, Obj_DomaGame, Obj_Magnifier, Obj_Ruler, Obj_Ruler_Guide,
+    /// Lays the lens over the seed as the camera sees it, and narrows it round a small seed.
+    void fitLens(Node& seed);
+
+    VQ_EXPOSE(Models, Obj_Doma, Lens, ResultModel, Obj_DomaGame, Obj_Magnifier, Obj_Ruler, Obj_Ruler_Guide,
               Obj_Ruler_Standard, Obj_Apple, Obj_Apple_Piece, Obj_Apple_Seed, Obj_Apple_Game_Seed, Obj_Plum,
               Obj_Plum_Piece, Obj_Plum_Seed, Obj_Plum_Game_Seed, Obj_Pear, Obj_Pear_Piece, Obj_Pear_Seed,
               Obj_Pear_Game_Seed, Obj_WaterMelon, Obj_WaterMelon_Piece, Obj_WaterMelon_Seed, Obj_WaterMelon_Game_Seed,
