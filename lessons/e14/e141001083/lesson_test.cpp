@@ -2,6 +2,7 @@
 
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e14/e141001083/models.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -137,6 +138,40 @@ TEST(E141001083, EveryFruitsSeedIsMeasuredAndTheSixAreCompared) {
     tapWhenEnabled(driver, "Btn_Size_Confirm");
     EXPECT_TRUE(driver.isVisible("UI_Result"));
     for (int slot = 0; slot < 6; ++slot) EXPECT_TRUE(driver.isVisible(formatText("UI_Result_Slot_{0}", slot)));
+}
+
+// On every screen the size comparison shows the six seeds whole, each with its name and size: on a 4:3 tablet the
+// plum and the avocado stood half off the screen's sides with their names and sizes cut, and on 16:9 the avocado
+// touched the right edge.
+TEST(E141001083, TheSizeComparisonShowsTheSixSeedsWhole) {
+    onEachScreen({{1024, 768}, {1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        openMenu(driver);
+        for (const FRUIT_IDX idx : allFruits()) {
+            takeTheRuler(driver, String("Btn_") + fruitData(idx)->word);
+            slideTheRuler(driver, Vec2(0, 1));
+            tapWhenEnabled(driver, "Btn_Ruler_Width");
+            driver.wait(1.1f);
+            slideTheRuler(driver, Vec2(1, 0));
+            tapWhenEnabled(driver, "Btn_Pen");
+            tapWhenEnabled(driver, "Btn_Result_Confirm");
+            driver.until("UI_Menu");
+        }
+        tapWhenEnabled(driver, "Btn_Apple_Seed");
+        tapWhenEnabled(driver, "Btn_Result_Size");
+        driver.until("ResultModel");
+        Sight::lookAgain();
+        const Rect screen(0, 0, float(width), float(height));
+        for (const FRUIT_IDX idx : allFruits()) {
+            for (const char* part : {"Shape", "Name", "Size"}) {
+                const String name = String("Result_") + fruitData(idx)->word + "/" + part;
+                const std::optional<Rect> area = Sight::screenArea(*driver.find(name));
+                ASSERT_TRUE(area) << name;
+                EXPECT_EQ(area->intersection(screen), *area) << name << " runs off the screen";
+            }
+            const String size = String("Result_") + fruitData(idx)->word + "/Size";
+            EXPECT_GE(letterPixels(*driver.get<Text3D>(size), *Camera::main()), 12) << size;
+        }
+    });
 }
 
 // The avocado's seed is the tallest: the ruler stood to it reaches the bottom of the screen, where the button for the
