@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/render/display.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
 
@@ -76,6 +79,44 @@ inline void expectTheGroundFillsEachScreen(const char* code, const char* open, c
         EXPECT_TRUE(low.x <= 0 && low.y <= 0 && high.x >= width && high.y >= height)
             << "the ground spans " << low.x << ", " << low.y << " to " << high.x << ", " << high.y;
     }
+}
+
+/// Before the camera, the models of those names stand clear of the cards of those names and whole on the screen: with
+/// the cards taken away, none of the pixels that change as the models go lies under a card or on the screen's top or
+/// sides (the foot may cut a model's ground), and some do.
+inline void expectClearOfTheCards(Driver& driver, const std::vector<String>& models,
+                                  const std::vector<const char*>& cards) {
+    Sight::lookAgain();
+    std::vector<Rect> areas;
+    for (const char* card : cards) {
+        const std::optional<Rect> area = Sight::screenArea(*driver.find(card));
+        ASSERT_TRUE(area) << card;
+        areas.push_back(*area);
+        driver.find(card)->setActive(false);
+    }
+    const Bitmap with = Display::screenshot();
+    for (const String& model : models) driver.find(model)->setActive(false);
+    const Bitmap without = Display::screenshot();
+    for (const String& model : models) driver.find(model)->setActive(true);
+    for (const char* card : cards) driver.find(card)->setActive(true);
+    int seen = 0;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x) {
+            const Color a = with.pixel(x, y), b = without.pixel(x, y);
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 0.1f) continue;
+            ++seen;
+            for (size_t c = 0; c < areas.size(); ++c) {
+                if (areas[c].contains(Vec2(x + 0.5f, y + 0.5f))) {
+                    ADD_FAILURE() << models[0] << " runs under " << cards[c] << " at " << x << ", " << y;
+                    return;
+                }
+            }
+            if (y == with.height() - 1 || x == 0 || x == with.width() - 1) {
+                ADD_FAILURE() << models[0] << " runs off the screen at " << x << ", " << y;
+                return;
+            }
+        }
+    EXPECT_GT(seen, 0) << models[0];
 }
 
 }  // namespace vq::app::image_target

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/display.h"
 #include "frameworks/image_target/pictures_test.h"
 #include "lessons/e13/e131001003/animals.h"
 #include "tools/drive/driver.h"
@@ -203,47 +202,15 @@ TEST(E131001003, EachPairBeforeTheCameraStandsClearOfItsCards) {
         const char* keys[] = {"LadyBug", "Lion", "Fish", "Mandarin"};
         driver.launch("e131001003");
         driver.tap("markerlessButton");
-        const char* cards[] = {"observer_title", "observer_info", "observer_infoDetailButton", "observer_infoDetail"};
+        const std::vector<const char*> cards = {"observer_title", "observer_info", "observer_infoDetailButton",
+                                                "observer_infoDetail"};
         for (int k = 1; k <= 4; ++k) {
             const String animal = String(keys[k - 1]);
             const String female = animal + "_FemaleModel", male = animal + "_MaleModel";
             driver.until(female);
             driver.tap("observer_infoDetailButton");
             driver.until("observer_infoDetail");
-            Sight::lookAgain();
-            std::vector<Rect> areas;
-            for (const char* card : cards) {
-                const std::optional<Rect> area = Sight::screenArea(*driver.find(card));
-                ASSERT_TRUE(area) << card;
-                areas.push_back(*area);
-                driver.find(card)->setActive(false);
-            }
-            // The pair's pixels: where the screen changes as it goes, with the cards taken away.
-            const Bitmap with = Display::screenshot();
-            driver.find(female)->setActive(false);
-            driver.find(male)->setActive(false);
-            const Bitmap without = Display::screenshot();
-            driver.find(female)->setActive(true);
-            driver.find(male)->setActive(true);
-            for (const char* card : cards) driver.find(card)->setActive(true);
-            int seen = 0;
-            for (int y = 0; y < with.height(); ++y)
-                for (int x = 0; x < with.width(); ++x) {
-                    const Color a = with.pixel(x, y), b = without.pixel(x, y);
-                    if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 0.1f) continue;
-                    ++seen;
-                    for (size_t c = 0; c < areas.size(); ++c) {
-                        if (areas[c].contains(Vec2(x + 0.5f, y + 0.5f))) {
-                            ADD_FAILURE() << animal << " runs under " << cards[c] << " at " << x << ", " << y;
-                            return;
-                        }
-                    }
-                    if (y == with.height() - 1 || x == 0 || x == with.width() - 1) {
-                        ADD_FAILURE() << animal << " runs off the screen at " << x << ", " << y;
-                        return;
-                    }
-                }
-            EXPECT_GT(seen, 0) << animal;
+            image_target::expectClearOfTheCards(driver, {female, male}, cards);
             driver.tap("nextMarkerButton");
         }
     });

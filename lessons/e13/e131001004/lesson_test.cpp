@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/display.h"
 #include "frameworks/image_target/pictures_test.h"
 #include "lessons/e13/e131001004/insects.h"
 #include "tools/drive/driver.h"
@@ -203,42 +202,11 @@ TEST(E131001004, EachInsectBeforeTheCameraStandsClearOfItsCards) {
     onEachScreen({{1024, 768}, {1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
         driver.launch("e131001004");
         driver.tap("markerlessButton");
-        const char* cards[] = {"observer_title", "markerPicture"};
+        const std::vector<const char*> cards = {"observer_title", "markerPicture"};
         for (int k = 1; k <= 7; ++k) {
             const String insect = "Insect_" + toText(k);
             driver.until(insect);
-            Sight::lookAgain();
-            std::vector<Rect> areas;
-            for (const char* card : cards) {
-                const std::optional<Rect> area = Sight::screenArea(*driver.find(card));
-                ASSERT_TRUE(area) << card;
-                areas.push_back(*area);
-                driver.find(card)->setActive(false);
-            }
-            // The insect's pixels: where the screen changes as it goes, with the cards taken away.
-            const Bitmap with = Display::screenshot();
-            driver.find(insect)->setActive(false);
-            const Bitmap without = Display::screenshot();
-            driver.find(insect)->setActive(true);
-            for (const char* card : cards) driver.find(card)->setActive(true);
-            int seen = 0;
-            for (int y = 0; y < with.height(); ++y)
-                for (int x = 0; x < with.width(); ++x) {
-                    const Color a = with.pixel(x, y), b = without.pixel(x, y);
-                    if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 0.1f) continue;
-                    ++seen;
-                    for (size_t c = 0; c < areas.size(); ++c) {
-                        if (areas[c].contains(Vec2(x + 0.5f, y + 0.5f))) {
-                            ADD_FAILURE() << insect << " runs under " << cards[c] << " at " << x << ", " << y;
-                            return;
-                        }
-                    }
-                    if (y == with.height() - 1 || x == 0 || x == with.width() - 1) {
-                        ADD_FAILURE() << insect << " runs off the screen at " << x << ", " << y;
-                        return;
-                    }
-                }
-            EXPECT_GT(seen, 0) << insect;
+            image_target::expectClearOfTheCards(driver, {insect}, cards);
             driver.tap("nextMarkerButton");
         }
     });

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/display.h"
 #include "frameworks/image_target/pictures_test.h"
 #include "lessons/e13/e132002006/houses.h"
 #include "tools/drive/driver.h"
@@ -85,36 +84,13 @@ TEST(E132002006, EachHouseWithoutItsPageStandsBetweenItsCards) {
     onEachScreen({{1024, 768}, {1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
         driver.launch("e132002006");
         driver.tap("markerlessButton");
-        const char* cards[] = {"observer_info", "observer_infoDetail", "observer_title"};
+        const std::vector<const char*> cards = {"observer_info", "observer_infoDetail", "observer_title"};
         for (int k = 1; k <= 6; ++k) {
             const String house = "House_" + toText(k);
             driver.until(house);
             driver.tap("observer_infoDetailButton");
             driver.until("observer_infoDetail");
-            Sight::lookAgain();
-            std::vector<Rect> areas;
-            for (const char* card : cards) {
-                const std::optional<Rect> area = Sight::screenArea(*driver.find(card));
-                ASSERT_TRUE(area) << card;
-                areas.push_back(*area);
-                driver.find(card)->setActive(false);
-            }
-            // The house's pixels: where the screen changes as it goes, with the cards taken away.
-            const Bitmap with = Display::screenshot();
-            driver.find(house)->setActive(false);
-            const Bitmap without = Display::screenshot();
-            driver.find(house)->setActive(true);
-            for (const char* card : cards) driver.find(card)->setActive(true);
-            for (size_t c = 0; c < areas.size(); ++c) {
-                int under = 0;
-                const Rect& area = areas[c];
-                for (int y = int(area.y); y < int(area.max().y); ++y)
-                    for (int x = int(area.x); x < int(area.max().x); ++x) {
-                        const Color a = with.pixel(x, y), b = without.pixel(x, y);
-                        under += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.1f;
-                    }
-                EXPECT_EQ(under, 0) << house << " runs under " << cards[c];
-            }
+            image_target::expectClearOfTheCards(driver, {house}, cards);
             driver.tap("nextMarkerButton");
         }
     });
