@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e14/e141001083/models.h"
 #include "tools/drive/legibility.h"
@@ -197,21 +199,29 @@ TEST(E141001083, TheWidthButtonLeavesTheStandingRulerClear) {
     }
 }
 
+/// From the menu, each fruit's seed in turn under the magnifier, with the lens's rim on the screen, and back.
+void eachSeedUnderTheMagnifier(Driver& driver, const std::function<void(const FruitData&, const Rect&)>& look) {
+    openMenu(driver);
+    for (const FRUIT_IDX idx : allFruits()) {
+        const FruitData& fruit = *fruitData(idx);
+        SCOPED_TRACE(fruit.word);
+        tapWhenEnabled(driver, String("Btn_") + fruit.word);
+        driver.until("Img_Drag");
+        driver.tap("Game_Title");
+        tapWhenEnabled(driver, "Btn_Magnifier");
+        driver.wait(0.5f);
+        look(fruit, *Sight::screenArea(*driver.find("Obj_Magnifier/Lens/Ring")));
+        driver.tap("Btn_Prev");
+        driver.until("UI_Menu");
+    }
+}
+
 // Through the magnifier each seed shows in the middle of the glass, and one smaller than the glass wholly within its
 // rim: the apple's, the pear's and the watermelon's seeds lay up against the rim's top, and the avocado's stood out
 // over the top alone, as if the glass had slipped down.
 TEST(E141001083, TheMagnifierLiesRoundItsSeed) {
     onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
-        openMenu(driver);
-        for (const FRUIT_IDX idx : allFruits()) {
-            const FruitData& fruit = *fruitData(idx);
-            SCOPED_TRACE(fruit.word);
-            tapWhenEnabled(driver, String("Btn_") + fruit.word);
-            driver.until("Img_Drag");
-            driver.tap("Game_Title");
-            tapWhenEnabled(driver, "Btn_Magnifier");
-            driver.wait(0.5f);
-            const Rect rim = *Sight::screenArea(*driver.find("Obj_Magnifier/Lens/Ring"));
+        eachSeedUnderTheMagnifier(driver, [&](const FruitData& fruit, const Rect& rim) {
             const Rect seed = *Sight::screenArea(*driver.find(String("Obj_") + fruit.word + "_Game_Seed"));
             EXPECT_LT((seed.center() - rim.center()).length(), rim.width / 20)
                 << "the seed's middle lies off the glass's by " << (seed.center() - rim.center()).length();
@@ -221,34 +231,21 @@ TEST(E141001083, TheMagnifierLiesRoundItsSeed) {
                 EXPECT_LT((seed.center() - rim.center()).length() + longest / 2, glass / 2)
                     << "the seed runs under the rim";
             }
-            driver.tap("Btn_Prev");
-            driver.until("UI_Menu");
-        }
+        });
     });
 }
 
 // The magnifier stood so high over the seed that its rim ran under the fruit's name at the top of the screen.
 TEST(E141001083, TheMagnifiersRimStaysBelowTheFruitsName) {
     onEachScreen({{1366, 1024}, {2160, 1080}, {1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
-        openMenu(driver);
-        for (const FRUIT_IDX idx : allFruits()) {
-            const FruitData& fruit = *fruitData(idx);
-            SCOPED_TRACE(fruit.word);
-            tapWhenEnabled(driver, String("Btn_") + fruit.word);
-            driver.until("Img_Drag");
-            driver.tap("Game_Title");
-            tapWhenEnabled(driver, "Btn_Magnifier");
-            driver.wait(0.5f);
-            const Rect rim = *Sight::screenArea(*driver.find("Obj_Magnifier/Lens/Ring"));
+        eachSeedUnderTheMagnifier(driver, [&](const FruitData& fruit, const Rect& rim) {
             const Rect name = *Sight::screenArea(*driver.find("Game_Title"));
             EXPECT_LT(rim.max().y, name.y) << "the rim's top at " << rim.max().y << ", the name's bottom at " << name.y;
             const Bounds seed = seedOf(driver, fruit.word);
             const Vec3 middle = Camera::main()->worldToScreen(seed.center);
             EXPECT_LT((Vec2(middle.x, middle.y) - rim.center()).length(), rim.width / 4)
                 << "the seed's middle lies far from the lens's";
-            driver.tap("Btn_Prev");
-            driver.until("UI_Menu");
-        }
+        });
     });
 }
 
