@@ -220,6 +220,30 @@ TEST(E162002109, OnASmallTabletTheCharactersFaceReads) {
     }
 }
 
+// Too warm in a coat in Egypt, the character sways and stands as tall as before, its face beside the happiness
+// reading on a small tablet throughout, where the sway left it squashed to five eighths of its height and the face at
+// 9 pixels.
+TEST(E162002109, TheCharacterFeelingHotStaysItsHeight) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    openMap(driver);
+    visit(driver, "Btn_Egypt");
+    tapWhenEnabled(driver, "Btn_Menu_Clothing_Basic");
+    driver.until("Btn_Clothes_Canada", 10);
+    driver.waitFor([&] { return driver.get<Button>("Btn_Clothes_Canada")->interactable; }, "the coat");
+    const Rect head = *Sight::screenArea(*driver.find("Character/Head"));
+    Text& face = *driver.get<Text>("Gauge_Board/Heart");
+    driver.tap("Btn_Clothes_Canada");
+    float smallest = letterPixels(face);
+    for (int frame = 0; frame < 180; ++frame) {
+        driver.step();
+        smallest = std::min(smallest, letterPixels(face));
+    }
+    EXPECT_GE(smallest, ScreenCheck::smallestLetters);
+    const Rect after = *Sight::screenArea(*driver.find("Character/Head"));
+    EXPECT_NEAR(after.y, head.y, 1) << "the head stood at " << head.y << " and stands at " << after.y;
+}
+
 TEST(E162002109, TheWayBackFromTheClothesClosesTheirPopup) {
     Driver driver;
     openMap(driver);
