@@ -3,6 +3,8 @@
 #include "lessons/m21/m210001010/phase1_variant.h"
 #include "lessons/m21/m210001010/phases.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -168,6 +170,23 @@ TEST(M210001010, ALowerLevelsCriteriaStandClearOfTheGuideAbove) {
         touch(driver, {0, 1});
         expectClear(3, 2);
     });
+}
+
+// Each criterion's name reads on its card on a small tablet, in the list that opens and on the levels still to choose,
+// where it stood along the card's foot 7 pixels high.
+TEST(M210001010, TheCriteriasNamesReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    openCollect(driver);
+    collectAll(driver);
+    List<String> cards{"List_2/Main", "List_3/Main"};
+    for (int item = 0; item < 4; ++item) cards.add("List_1/PopupWindow/Item_" + toText(item));
+    for (const String& card : cards) {
+        ASSERT_TRUE(driver.isVisible(card)) << card;
+        const Shared<Texture> picture = driver.get<Image>(card)->sprite();
+        const float shown = Sight::screenArea(*driver.find(card))->height / picture->paintedSize().y;
+        EXPECT_GE(captionInkHeight(*picture) * shown, ScreenCheck::smallestLetters) << card << " " << picture->caption;
+    }
 }
 
 TEST(M210001010, GroupsTheThirdValueOfASecondLevelCriterion) {
