@@ -4,6 +4,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m210001010 {
 
@@ -239,6 +240,46 @@ TEST(M210001010, DescribedCreatureWeighsTheTraitsByTheirOrder) {
     for (const auto& each : cases) {
         EXPECT_EQ(ResultPopup_m210001010::DescribedBug(each.classifies, each.types), each.number) << each.number;
     }
+}
+
+namespace {
+
+/// How high a card's name stands on the screen: a drawing's last text, or else its caption, whatever its colour.
+float nameLetters(Driver& driver, const String& card) {
+    const Shared<Texture> picture = driver.get<Image>(card)->sprite();
+    const List<std::pair<String, Rect>> inks = paintedTexts(*picture);
+    PictureStandIn steady = *picture;
+    steady.color = Color(1, 1, 1, 1);
+    const float ink = inks.empty() ? captionInkHeight(steady) : inks.last().second.height;
+    return ink * Sight::screenArea(*driver.find(card))->height / picture->paintedSize().y;
+}
+
+}  // namespace
+
+// On a small tablet the name of each trait and of each of its two looks reads on its card in the popups, and the look
+// chosen on the step's bar, where they stood along the cards' feet 6 to 9 pixels high.
+TEST(M210001010OnASmallTablet, TheTraitsAndTheirLooksReadInThePopups) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    openSort(driver);
+    chooseTarget(driver, 5);
+    driver.tap("State_0");
+    layBothBoards(driver);
+    driver.until("State_1");
+    driver.tap("State_1");
+    for (int trait = 0; trait < 4; ++trait) {
+        const String card = "Trait_" + toText(trait);
+        EXPECT_GE(nameLetters(driver, card), ScreenCheck::smallestLetters) << card;
+    }
+    driver.tap("Trait_3");
+    driver.tap("Btn_ClassifyOK");
+    for (const char* card : {"Normal_0", "Normal_1"})
+        EXPECT_GE(nameLetters(driver, card), ScreenCheck::smallestLetters) << card;
+    driver.tap("Value_1");
+    EXPECT_GE(nameLetters(driver, "Over_1"), ScreenCheck::smallestLetters);
+    driver.tap("Btn_TypeOK");  // and on the step's bar
+    ASSERT_TRUE(driver.isVisible("StepBar_0"));
+    EXPECT_GE(nameLetters(driver, "StepBar_0"), ScreenCheck::smallestLetters);
 }
 
 // On a small tablet the target's label reads on the first board, and on as both boards come into view and the herd
