@@ -144,6 +144,28 @@ TEST(M210001040, APushedPartnerStaysWithinTheScreen) {
     });
 }
 
+// Whichever card the pupil enlarges where the cards rest on the marker, it and the rest stand clear of the exit button
+// in the screen's corner, where on a 4:3 tablet the enlarged outer mineral grew up under it.
+TEST(M210001040, AnEnlargedCardStaysClearOfTheExitButton) {
+    onEachScreen({{1024, 768}, {1280, 720}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
+        start(driver);
+        const Rect exit = *Sight::screenArea(*driver.find("Btn_Exit"));
+        for (const auto& [group, cards] :
+             {std::pair{"광물 네 가지", List<String>{"Mineral_0", "Mineral_1", "Mineral_2", "Mineral_3"}},
+              std::pair{"화강암과 현무암", List<String>{"Rock_0", "Rock_1"}}}) {
+            driver.tap(group);
+            for (const String& enlarged : cards) {
+                driver.tap(enlarged);
+                driver.wait(0.5f);
+                for (const String& card : cards)
+                    EXPECT_FALSE(Sight::screenArea(*driver.find(card))->overlaps(exit))
+                        << card << " with " << enlarged << " enlarged";
+                driver.tap(enlarged);
+            }
+        }
+    });
+}
+
 // On a small tablet the description of the partner that steps back as another mineral is enlarged still reads, on the
 // marker and off it, where it stood 11 pixels high.
 TEST(M210001040, APushedPartnersDescriptionReadsOnASmallTablet) {
