@@ -6,6 +6,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m210001100 {
@@ -222,6 +223,34 @@ TEST(M210001100, OpensTheIslandArcAndComesBack) {
     driver.wait(0.5f);
     EXPECT_TRUE(driver.isVisible("View_4"));
     EXPECT_TRUE(driver.isVisible("호상열도 보기"));
+}
+
+// The island arc's and the Andes' names show whole on the screen and read over their models, on the markers and before
+// the camera once they are taken away, where their tags stood so large that they ran off the screen's top and faded
+// out, too near.
+TEST(M210001100, TheDetailViewsNamesRead) {
+    onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        start(driver);
+        for (const auto& [a, b, button, tag] : {std::tuple{"MARINE_R", "MARINE_L", "호상열도 보기", "Island_Tag"},
+                                                {"CONTI_R", "MARINE_L", "안데스 산맥 보기", "Andes_Tag"}}) {
+            lay(driver, a, b, 1, 0, 0);
+            driver.tap(button);
+            const String text = String(tag) + "/Plate/Text";
+            for (const bool onTheMarkers : {true, false}) {
+                if (!onTheMarkers) driver.marker("-");
+                driver.wait(3);
+                SCOPED_TRACE(String(tag) + (onTheMarkers ? " on the markers" : " before the camera"));
+                ASSERT_TRUE(driver.isVisible(text)) << Sight::whyHidden(*driver.find(String(tag) + "/Plate"));
+                EXPECT_GT(Sight::opacity(*driver.find(text)), 0.9f);
+                const Rect plate = *Sight::screenArea(*driver.find(String(tag) + "/Plate"));
+                EXPECT_TRUE(plate.x >= 0 && plate.y >= 0 && plate.max().x <= width && plate.max().y <= height)
+                    << "the tag from " << plate.y << " to " << plate.max().y << " of " << height;
+                EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters);
+            }
+            driver.tap("다른 경계 만들기");
+            driver.wait(1);
+        }
+    });
 }
 
 TEST(M210001100, ModelsGoBeforeTheCameraWhenBothMarkersGo) {
