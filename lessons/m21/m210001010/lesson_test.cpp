@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "lessons/m21/m210001010/cards_test.h"
 #include "lessons/m21/m210001010/phase1_variant.h"
 #include "lessons/m21/m210001010/phases.h"
 #include "tools/drive/driver.h"
@@ -183,9 +184,35 @@ TEST(M210001010, TheCriteriasNamesReadOnASmallTablet) {
     for (int item = 0; item < 4; ++item) cards.add("List_1/PopupWindow/Item_" + toText(item));
     for (const String& card : cards) {
         ASSERT_TRUE(driver.isVisible(card)) << card;
-        const Shared<Texture> picture = driver.get<Image>(card)->sprite();
-        const float shown = Sight::screenArea(*driver.find(card))->height / picture->paintedSize().y;
-        EXPECT_GE(captionInkHeight(*picture) * shown, ScreenCheck::smallestLetters) << card << " " << picture->caption;
+        EXPECT_GE(nameLetters(driver, card), ScreenCheck::smallestLetters) << card;
+    }
+}
+
+// On a small tablet the number of each creature that waits reads on its card, in the panel of those waiting and on
+// the tree of the result, where its caption stood along the card's foot 5 to 8 pixels high.
+TEST(M210001010, TheWaitingCreaturesNumbersReadOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    openCollect(driver);
+    collectAll(driver);
+    choose(driver, 1, 0);  // antennae
+    touch(driver, {0, 1, 2, 3});
+    for (int slot = 0; slot < 4; ++slot) {
+        const String card = "Slot_" + toText(slot);
+        ASSERT_TRUE(driver.isVisible(card)) << card;
+        EXPECT_GE(nameLetters(driver, card), ScreenCheck::smallestLetters) << card;
+    }
+    choose(driver, 2, 1);  // legs
+    touch(driver, {0, 1});
+    choose(driver, 3, 1);  // pattern
+    touch(driver, {0, 2, 3, 2, 4, 5, 6, 7, 4, 5, 4, 6, 7, 6});
+    driver.until("Btn_Next");
+    driver.tap("Btn_Next");
+    driver.until("Result");
+    for (int card = 0; card < 8; ++card) {
+        const String name = "B1_" + toText(card);
+        ASSERT_TRUE(driver.isVisible(name)) << name;
+        EXPECT_GE(nameLetters(driver, name), ScreenCheck::smallestLetters) << name;
     }
 }
 

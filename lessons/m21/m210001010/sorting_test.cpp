@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "lessons/m21/m210001010/cards_test.h"
 #include "lessons/m21/m210001010/sorting.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -241,20 +242,6 @@ TEST(M210001010, DescribedCreatureWeighsTheTraitsByTheirOrder) {
         EXPECT_EQ(ResultPopup_m210001010::DescribedBug(each.classifies, each.types), each.number) << each.number;
     }
 }
-
-namespace {
-
-/// How high a card's name stands on the screen: a drawing's last text, or else its caption, whatever its colour.
-float nameLetters(Driver& driver, const String& card) {
-    const Shared<Texture> picture = driver.get<Image>(card)->sprite();
-    const List<std::pair<String, Rect>> inks = paintedTexts(*picture);
-    PictureStandIn steady = *picture;
-    steady.color = Color(1, 1, 1, 1);
-    const float ink = inks.empty() ? captionInkHeight(steady) : inks.last().second.height;
-    return ink * Sight::screenArea(*driver.find(card))->height / picture->paintedSize().y;
-}
-
-}  // namespace
 
 // On a small tablet the name of each trait and of each of its two looks reads on its card in the popups, and the look
 // chosen on the step's bar, where they stood along the cards' feet 6 to 9 pixels high.
