@@ -269,6 +269,15 @@ TEST(M210001010OnASmallTablet, TheTraitsAndTheirLooksReadInThePopups) {
     EXPECT_GE(nameLetters(driver, "StepBar_0"), ScreenCheck::smallestLetters);
 }
 
+// The steps panel's title stands over the middle of its four cells, where it stood off to their left.
+TEST(M210001010, TheStepsTitleStandsOverItsCells) {
+    Driver driver;
+    openSort(driver);
+    const Rect title = *Sight::screenArea(*driver.find("StepPanel/StepTitle"));
+    const Rect cells = *Sight::screenArea(*driver.find("StepPanel/Bars"));
+    EXPECT_NEAR(title.center().x, cells.center().x, 4) << "the title from " << title.x << " to " << title.max().x;
+}
+
 // On a small tablet the target's label reads on the first board, and on as both boards come into view and the herd
 // walks between them: it stood 6 to 10 pixels high.
 TEST(M210001010OnASmallTablet, TheTargetsLabelReadsOnTheBoards) {
