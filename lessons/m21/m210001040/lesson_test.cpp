@@ -25,6 +25,15 @@ float size(Driver& driver, const char* panel) { return driver.find(panel)->local
 
 }  // namespace
 
+// The viewfinder that asks for the card shows the rock printed on it, where its frame stood empty.
+TEST(M210001040, TheViewfinderShowsTheCardsRock) {
+    Driver driver;
+    driver.launch("m210001040");
+    driver.tap("시작하기");
+    ASSERT_TRUE(driver.isVisible("MarkerHint/Frame/Picture"));
+    EXPECT_EQ(driver.get<Image>("MarkerHint/Frame/Picture")->sprite()->emoji, "🪨");
+}
+
 TEST(M210001040, AFourPanelGroupEnlargesOneAndPushesItsPartner) {
     Driver driver;
     start(driver);
