@@ -237,6 +237,40 @@ TEST(M212002033, TheBackKeysQuestionComesBeforeTheNoticeAndTheModeChoiceAndNoGiv
     driver.untilScene("Main");
 }
 
+// The question before leaving veiled the view only down to where the floor came before its veil, and a bright band
+// of floor lay undimmed along the foot of the screen: now the veil lies before the floor at every point of the view's
+// edge, on a wide screen too.
+TEST(M212002033, TheVeilOfTheQuestionBeforeLeavingCoversTheWholeView) {
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(2160, 1080)}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        const ScreenSize screen(width, height);
+        Driver driver;
+        startOnThePlainScreen(driver);
+        driver.waitFor([&] { return driver.find("s1")->activeInHierarchy(); }, "scene 1", 20);
+        driver.tap("Btn_Exit");
+        driver.until("Btn_CloseNo", 3);
+        const std::array<Vec3, 4> veil = driver.get<UiRect>("Group_PopupClose")->worldCorners();
+        const Vec3 normal = cross(veil[1] - veil[0], veil[3] - veil[0]).normalized();
+        const Camera& camera = *Camera::main();
+        for (const float x : {0.f, 0.5f, 1.f}) {
+            for (const float y : {0.f, 1.f}) {
+                const Ray ray = camera.screenRay(Vec2(x * width, y * height));
+                const float toVeil = dot(veil[0] - ray.origin, normal) / dot(ray.direction, normal);
+                const Vec3 hit = ray.pointAt(toVeil);
+                const Vec3 along = veil[3] - veil[0], up = veil[1] - veil[0];
+                const float u = dot(hit - veil[0], along) / dot(along, along);
+                const float v = dot(hit - veil[0], up) / dot(up, up);
+                EXPECT_TRUE(toVeil > 0 && u >= 0 && u <= 1 && v >= 0 && v <= 1)
+                    << "past the veil at " << x << ", " << y;
+                if (ray.direction.y < 0) {
+                    EXPECT_LT(toVeil, -ray.origin.y / ray.direction.y)
+                        << "the floor before the veil at " << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
 TEST(M212002033, GoingBackOnTheStepMenuReplaysFromThatStepAndTheBackKeyAsksBeforeLeaving) {
     Driver driver;
     startOnThePlainScreen(driver);
