@@ -2,6 +2,7 @@
 
 #include "lessons/e16/e161001051/touch_puzzle.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e161001051 {
@@ -261,6 +262,32 @@ TEST(E161001051, TheRoomsLensesShowTheCodeAndTheWheelsOpenTheBox) {
     lesson.reach(Game::eGAME_START, 3);
     driver.until("마커 없이 시작하기", 3);
     EXPECT_FALSE(lesson.shows("Environment"));
+}
+
+// In the room seen whole, the things' name tags stood 3 to 9 pixels high, dots and smudges that no pupil could read:
+// a tag shows only where its words read, as the pupil brings the card nearer or the view goes closer, and reads there.
+TEST(E161001051, TheRoomsNameTagsShowOnlyWhereTheyRead) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 600)}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        const ScreenSize screen(width, height);
+        Lesson lesson;
+        Driver& driver = lesson.driver;
+        driver.tap("마커 없이 시작하기");
+        lesson.reach(Game::eGAME_TUTORIAL_START, 3);
+        lesson.intoThePuzzle();
+        lesson.idle();
+        Sight::lookAgain();
+        for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "the tag of")) << fault;
+        EXPECT_TRUE(lesson.shows("SM_Cup") && lesson.shows("Bear")) << "the things themselves stay in sight";
+        // Upstairs, before the shelf, each name reads whole.
+        driver.tap("⬆ 2층으로");
+        driver.until("⬇ 1층으로", 10);
+        driver.wait(1);
+        for (const char* thing : {"SM_Magicbead", "Binoculars", "Mirror"}) {
+            const auto tag = driver.get<SkinnedMeshRenderer>(thing)->captionPlace(*Camera::main());
+            EXPECT_TRUE(tag && tag->alpha > 0.99f) << thing;
+        }
+    }
 }
 
 // Replayed while muted, the sound buttons still say muted. With the card in view, the room left in dial mode turns
