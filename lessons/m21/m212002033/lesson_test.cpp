@@ -271,6 +271,36 @@ TEST(M212002033, TheVeilOfTheQuestionBeforeLeavingCoversTheWholeView) {
     }
 }
 
+// The room was a back wall and a floor under the open sky: on a wide screen the sky showed past the wall's sides,
+// and the pupil who turned or looked up saw the wall end in it. Now the room closes round the pupil.
+TEST(M212002033, TheRoomClosesRoundThePupilWhereverTheHeadTurns) {
+    const ScreenSize screen(2160, 1080);
+    Driver driver;
+    startOnThePlainScreen(driver);
+    driver.waitFor([&] { return driver.find("s1")->activeInHierarchy(); }, "scene 1", 20);
+    List<Ref<Renderer>> room;
+    for (const char* part : {"Floor", "BackWall", "FrontWall", "LeftWall", "RightWall", "Ceiling"}) {
+        try {
+            room.add(driver.get<Renderer>(part));
+        } catch (const std::exception&) {
+        }
+    }
+    float yaw = 0, pitch = 0;
+    // Ahead, then to the right and up, behind and up, and to the left and higher.
+    for (const auto& [right, up] :
+         {std::pair(0.f, 0.f), std::pair(90.f, 30.f), std::pair(90.f, 0.f), std::pair(90.f, 20.f)}) {
+        driver.turn(right, up);
+        yaw += right;
+        pitch += up;
+        for (const Vec2 point : {Vec2(0, 540), Vec2(2160, 540), Vec2(0, 1080), Vec2(1080, 1080), Vec2(2160, 1080)}) {
+            const Ray ray = Camera::main()->screenRay(point);
+            bool onTheRoom = false;
+            for (const Ref<Renderer>& part : room) onTheRoom = onTheRoom || part->bounds().raycast(ray).has_value();
+            EXPECT_TRUE(onTheRoom) << "the sky at " << point.x << ", " << point.y << " turned " << yaw << ", " << pitch;
+        }
+    }
+}
+
 TEST(M212002033, GoingBackOnTheStepMenuReplaysFromThatStepAndTheBackKeyAsksBeforeLeaving) {
     Driver driver;
     startOnThePlainScreen(driver);
