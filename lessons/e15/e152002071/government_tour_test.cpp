@@ -178,6 +178,21 @@ TEST_P(E152002071OnEachScreen, EachDoorShowsItsPictureAboveItsWholeName) {
     }
 }
 
+// On the screen the words along the bottom lay over the foot of the menu's card, which ran on under them: the card
+// now ends above them.
+TEST_P(E152002071OnEachScreen, TheMenusCardEndsAboveTheWordsAlongTheBottom) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    driver.launch("e152002071");
+    driver.until("3D로 보기", 10);
+    driver.tap("3D로 보기");
+    driver.until("PanelSelectMenu/Board", 10);
+    driver.until("PanelDialogue/Board/Text", 10);
+    const Rect card = *Sight::screenArea(*driver.find("PanelSelectMenu/Board"));
+    const Rect words = *Sight::screenArea(*driver.find("PanelDialogue/Board"));
+    EXPECT_LE(words.y + words.height, card.y);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, E152002071OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
                                          std::pair(2520, 1080)));
