@@ -301,6 +301,30 @@ TEST(M212002033, TheRoomClosesRoundThePupilWhereverTheHeadTurns) {
     }
 }
 
+// At the last scene the reporter stood behind the quiz card, which hid half of her head and body: she stands beside
+// it now, from 4:3 to 2:1.
+TEST(M212002033, TheLastScenesReporterStandsBesideTheQuizCard) {
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2160, 1080)}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        const ScreenSize screen(width, height);
+        Driver driver;
+        startOnThePlainScreen(driver);
+        driver.wait(2);
+        const Ref<task_runner::ProgressMenuController> menu = driver.get<task_runner::ProgressMenuController>();
+        for (int step = 2; step <= 6; ++step) menu->SetCurrentProgressStep(step);
+        driver.tap("Step_6");
+        driver.until("Mark", 60);
+        const Rect card = *Sight::screenArea(*driver.find("s6_ui"));
+        const Ref<Node> reporter = driver.find("s6_reporter");
+        const Camera& camera = *Camera::main();
+        for (const char* part : {"Head", "Body"}) {
+            // The side of her nearer the card, some 0.2 units from her middle.
+            const Vec3 side = reporter->find(part)->position() + camera.node().right() * 0.2f;
+            EXPECT_LT(camera.worldToScreen(side).x, card.x) << part << " behind the card";
+        }
+    }
+}
+
 TEST(M212002033, GoingBackOnTheStepMenuReplaysFromThatStepAndTheBackKeyAsksBeforeLeaving) {
     Driver driver;
     startOnThePlainScreen(driver);
