@@ -140,6 +140,41 @@ TEST(E152002071Viewer, TheDialoguesWordsReadInEachEyeOfASmallTablet) {
     for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "PanelDialogue/")) << fault;
 }
 
+// After the photo the way back, low in the room, came up under the picture with Pavrel, which follows the eyes, as
+// the pupil looked down to choose it, and it lay on the button that takes the photo again: it now comes clear of both,
+// on the screen and in the viewer.
+TEST(E152002071Photo, TheWayBackComesClearOfThePictureAndTheButtonForAnotherPhoto) {
+    for (const auto& [width, height, viewer] : {std::tuple(1024, 600, false), std::tuple(1280, 720, false),
+                                                std::tuple(1024, 768, true), std::tuple(2160, 1080, true)}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height << (viewer ? " in the viewer" : ""));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        const FaceCamera camera;
+        camera.plugIn();
+        driver.launch("e152002071");
+        driver.until("3D로 보기", 10);
+        driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
+        driver.waitFor([&] { return shows(driver, "PanelSelectMenu"); }, "the main menu", 5);
+        Pupil pupil{driver, viewer};
+        pupil.press("ButtonSelectPavrel");
+        driver.waitFor([&] { return shows(driver, "ButtonTakePicture"); }, "the live picture", 60);
+        driver.waitFor([&] { return driver.get<FrontCameraCapture>("Live")->isCameraStarted(); }, "the camera", 3);
+        driver.tap("ButtonTakePicture");
+        driver.until("ButtonMenuSelectMenu", 3);
+        const auto apart = [&](const char* one, const char* other) {
+            Sight::lookAgain();
+            const std::optional<Rect> a = Sight::screenArea(*driver.find(one));
+            const std::optional<Rect> b = Sight::screenArea(*driver.find(other));
+            return !a || !b || a->intersection(*b).width <= 0 || a->intersection(*b).height <= 0;
+        };
+        EXPECT_TRUE(apart("ButtonMenuSelectMenu", "ButtonTakePicture")) << "as the picture comes";
+        driver.holdStill(Driver::stillSeconds);
+        driver.gaze("ButtonMenuSelectMenu");
+        EXPECT_TRUE(apart("ButtonMenuSelectMenu", "PanelPictureAll/Frame")) << "looked at";
+        EXPECT_TRUE(apart("ButtonMenuSelectMenu", "ButtonTakePicture")) << "looked at";
+    }
+}
+
 }  // namespace
 /// From 4:3 to 21:9 the button that takes the photo with Pavrel stands below the photo's frame, clear of its corner.
 class E152002071OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
