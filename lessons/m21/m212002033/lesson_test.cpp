@@ -68,6 +68,15 @@ void startOnThePlainScreen(Driver& driver) {
     driver.tap("Btn_Start");
 }
 
+/// On the plain screen straight to the quiz: the step menu reaches scene 6 as the script's own advances would.
+void straightToTheQuiz(Driver& driver) {
+    startOnThePlainScreen(driver);
+    driver.wait(2);
+    const Ref<task_runner::ProgressMenuController> menu = driver.get<task_runner::ProgressMenuController>();
+    for (int step = 2; step <= 6; ++step) menu->SetCurrentProgressStep(step);
+    driver.tap("Step_6");
+}
+
 }  // namespace
 
 TEST_P(Pupil, WatchesTheSixScenesAndRevealsTheFivePropertiesOneByOne) {
@@ -188,12 +197,7 @@ TEST(M212002033, TheTitlesDecorationsKeepWithinItsBoard) {
 
 TEST(M212002033, ANameShowsByItselfAfterTenSecondsAndTheLastItemHoldsTheLessonAtLeastTenAndAHalf) {
     Driver driver;
-    startOnThePlainScreen(driver);
-    driver.wait(2);
-    // Straight to the quiz: the step menu reaches scene 6 as the script's own advances would.
-    const Ref<task_runner::ProgressMenuController> menu = driver.get<task_runner::ProgressMenuController>();
-    for (int step = 2; step <= 6; ++step) menu->SetCurrentProgressStep(step);
-    driver.tap("Step_6");
+    straightToTheQuiz(driver);
     driver.waitFor([&] { return driver.find("s6_ui")->activeInHierarchy(); }, "the quiz", 60);
     const float shown = Time::now();
     driver.until("Mark", 5);
@@ -308,11 +312,7 @@ TEST(M212002033, TheLastScenesReporterStandsBesideTheQuizCard) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         const ScreenSize screen(width, height);
         Driver driver;
-        startOnThePlainScreen(driver);
-        driver.wait(2);
-        const Ref<task_runner::ProgressMenuController> menu = driver.get<task_runner::ProgressMenuController>();
-        for (int step = 2; step <= 6; ++step) menu->SetCurrentProgressStep(step);
-        driver.tap("Step_6");
+        straightToTheQuiz(driver);
         driver.until("Mark", 60);
         const Rect card = *Sight::screenArea(*driver.find("s6_ui"));
         const Ref<Node> reporter = driver.find("s6_reporter");
