@@ -120,6 +120,44 @@ TEST(E162001021Screens, TheGasBottlesNamesRead) {
     }
 }
 
+// Each fire source is named beside it on the bench, on a phone and on tablets, clear of the other sources and their
+// names: the three stood bare, a stick, a red rod and a blue disc, where the hint over the dish asked for "the tool".
+TEST(E162001021Screens, EachFireSourceIsNamedBesideIt) {
+    const std::pair<const char*, const char*> tools[] = {{"Lens", "돋보기"}, {"Torch", "토치"}, {"Stick", "성냥"}};
+    for (const auto [width, height] :
+         {std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768), std::pair(2160, 1080)}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.checksLetterSizes = true;
+        driver.launch("e162001021");
+        driver.until("Btn_Quit");
+        driver.marker("Fire");
+        driver.until("Btn_Air_1", 12);
+        Sight::lookAgain();
+        for (const auto& [tool, name] : tools) {
+            const String label = String(tool) + "Label";
+            ASSERT_TRUE(driver.isVisible(label)) << label;
+            EXPECT_EQ(driver.text(label), name);
+            const Rect plate = *Sight::screenArea(*driver.find(label + "/Plate"));
+            EXPECT_LT(plate.max().x, Sight::screenArea(*driver.find(String(tool) + "Model"))->min().x)
+                << name << " stands beside its source, on the open side";
+            for (const auto& [other, otherName] : tools) {
+                EXPECT_FALSE(plate.overlaps(*Sight::screenArea(*driver.find(String(other) + "Model"))))
+                    << name << " on " << otherName;
+                if (other != tool) {
+                    EXPECT_FALSE(plate.overlaps(*Sight::screenArea(*driver.find(String(other) + "Label/Plate"))))
+                        << name << " on " << otherName << "'s name";
+                }
+            }
+        }
+        // Brought to the dish, the source keeps its name beside it.
+        driver.tap("Tool_Torch");
+        driver.wait(1.5f);
+        EXPECT_TRUE(driver.isVisible("TorchLabel"));
+    }
+}
+
 // The opening message stands clear of the buttons in the top-left corner, where its top edge lay under "화면 원위치".
 TEST(E162001021Screens, TheOpeningMessageLeavesTheCornersButtonsClear) {
     onEachScreen({{1280, 720}, {2560, 1440}, {1024, 600}, {1024, 768}, {2400, 1080}}, [](Driver& driver, int, int) {
