@@ -122,6 +122,25 @@ TEST_F(FluVaccines, AVaccineTheSceneLacksCountsAsWrongAndTheChoiceGoesOn) {
     driver.untilScene("Flu_Scene_5", 15);
 }
 
+// While a wrong vaccine's result plays out, the three vials stand whole on the bench under it and only their glow
+// goes: the vials' bodies went, and their caps hung in the air.
+TEST_F(FluVaccines, TheVialsStayWholeWhileAChoicePlaysOut) {
+    begin("c000300001", "Btn_2D");
+    Scenes::load("Flu_Scene_4");
+    driver.untilScene("Flu_Scene_4");
+    choose("VaccineBtn_0", 30);
+    ASSERT_TRUE(driver.isVisible("Result_0"));
+    Sight::lookAgain();
+    for (int i = 0; i < 3; ++i) {
+        const String vial = "Vial_" + toText(i);
+        EXPECT_TRUE(driver.isVisible(vial + "/Glass")) << vial;
+        EXPECT_TRUE(driver.isVisible(vial + "/Cap")) << vial;
+        EXPECT_FALSE(driver.isVisible(vial + "/Skin")) << vial << "'s glow";
+    }
+    driver.waitFor([&] { return armed("VaccineBtn_1"); }, "the choice again", 10);
+    EXPECT_TRUE(driver.isVisible("Vial_1/Skin")) << "the glow comes back with the choice";
+}
+
 }  // namespace vq::app::c000300001
 
 namespace vq::app::c000300001 {
