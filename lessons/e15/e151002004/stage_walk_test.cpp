@@ -273,6 +273,32 @@ TEST_F(E151002004, TheTyphoonTourLeadsAlongTheSafeStreetAndShutsTheWindow) {
     EXPECT_EQ(driver.get<CanvasGroup>("Narration")->alpha(), 0) << "the hall speaks without subtitles";
 }
 
+// The typhoon broadcast plays on the television as a flat picture of the screen's shape in its own colours: it played
+// as a 360 picture squeezed onto the screen, darkened nearly to black by the screen's own colour.
+TEST_F(E151002004, TheBroadcastPlaysWholeAndBrightOnTheTelevision) {
+    dwellOn("Tour1/Gauge");
+    for (const char* arrow : {"Arrow_4", "Arrow_1", "Arrow_6", "Arrow_7"}) {
+        driver.waitFor([&] { return driver.find(arrow)->activeInHierarchy() && !player().isMove; }, arrow, 90);
+        dwellOn(arrow);
+    }
+    driver.waitFor([&] { return driver.find("House")->active(); }, "the house", 120);
+    driver.waitFor([&] { return story().stage02Quiz01Collider[2]->enabled(); }, "the window's answers", 120);
+    driver.waitFor([&] { return driver.get<CanvasGroup>("Quiz1")->alpha() == 1; }, "the window's quiz", 20);
+    dwellOn("Q1_2/Answer/Gauge");
+    driver.waitFor([&] { return story().stage02Quiz02Collider[1]->enabled(); }, "the news's answers", 120);
+    dwellOn("Q2_1/Answer/Gauge");
+    const Ref<VideoPlayer> broadcast = driver.get<VideoPlayer>("TvPlayer");
+    driver.waitFor([&] { return broadcast->isPlaying() && broadcast->frame() >= 0; }, "the broadcast", 20);
+    driver.gaze("Tv");
+    driver.step();
+    EXPECT_TRUE(driver.isVisible("Tv"));
+    const Shared<Material> screen = driver.get<MeshRenderer>("Tv")->material();
+    EXPECT_EQ(screen->texture(), broadcast->texture());
+    EXPECT_EQ(screen->color(), Color::white) << "the picture keeps its colours";
+    EXPECT_NEAR(float(broadcast->width()) / float(broadcast->height()), 1.6f / 0.9f, 0.02f)
+        << "a flat picture of the screen's shape";
+}
+
 TEST_F(E151002004, TheEarthquakeTourShutsTheGasTakesTheStairsAndFindsTheYard) {
     dwellOn("Tour2/Gauge");
     driver.waitFor([&] { return driver.find("House")->active(); }, "the house", 10);
