@@ -181,6 +181,36 @@ TEST_F(E151002004OnASmallTablet, TheYardsArrowsReadInTheViewer) {
     }
 }
 
+// Looking at each of the typhoon street's arrows, on the screen and in each eye of the viewer, the arrows' names stand
+// clear of the menu's home and exit buttons: the home button, drawn over everything, hid the alley's name but its last
+// letter, and the exit button stood on the wide road's.
+TEST_F(E151002004OnASmallTablet, TheStreetsArrowsNamesKeepClearOfTheMenusButtons) {
+    const std::pair<const char*, const char*> stops[] = {
+        {"Arrow_0", "Arrow_4"}, {"Arrow_5", "Arrow_1"}, {"Arrow_2", "Arrow_6"}, {"Arrow_3", "Arrow_7"}};
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768)}) {
+        for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+            SCOPED_TRACE(formatText("{0} x {1}, {2}", width, height, mode));
+            const ScreenSize screen(width, height);
+            enter("e151002004", mode);
+            driver.until("Tour1");
+            dwellOn("Tour1/Gauge");
+            const Ref<PlayerController> player = driver.get<PlayerController>();
+            for (const auto& [wrong, right] : stops) {
+                driver.waitFor([&] { return driver.find(right)->activeInHierarchy() && !player->isMove; }, right, 90);
+                for (const char* arrow : {wrong, right}) {
+                    driver.gaze(arrow);
+                    driver.step();
+                    Sight::lookAgain();
+                    for (const char* button : {"HomeBtn", "ExitBtn"})
+                        expectApartInEachEye(formatText("{0}/Label/Name", arrow), button);
+                    EXPECT_GE(letterPixels(*driver.get<Text>(formatText("{0}/Label/Name/Text", arrow))), 12) << arrow;
+                }
+                dwellOn(right);
+            }
+        }
+    }
+}
+
 TEST_F(E151002004, AQuizLeftOpenByHomeIsClosedOnTheOtherTour) {
     // The typhoon tour as far as its first quiz, by the safe arrows.
     const auto typhoonQuiz = [&] {
