@@ -5,6 +5,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/signs_in_walls.h"
 
 namespace vq::app::e151002004 {
 namespace {
@@ -178,6 +179,15 @@ TEST_F(E151002004OnASmallTablet, TheYardsArrowsReadInTheViewer) {
         EXPECT_GE(letterPixels(*driver.get<Text>(formatText("{0}/Label/Name/Text", arrow))), 12) << arrow;
         Sight::lookAgain();
         for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "Arrow5_")) << fault;
+        // Its cone and its name stand clear of the school and the fence: the way by the building stood half in the
+        // school's wall, its name cut to its last letter.
+        EXPECT_EQ(signsInWalls(*driver.find(arrow), {driver.find("School"), driver.find("Fence")}), std::set<String>());
+        for (const char* wall : {"School", "Fence"}) {
+            EXPECT_FALSE(driver.get<Renderer>(formatText("{0}/Head", arrow))
+                             ->bounds()
+                             .overlaps(driver.get<Renderer>(wall)->bounds()))
+                << arrow << " in the " << wall;
+        }
     }
 }
 
