@@ -6,6 +6,7 @@
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/signs_in_walls.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e151002004 {
 namespace {
@@ -214,6 +215,57 @@ TEST_F(E151002004OnASmallTablet, TheStreetsArrowsNamesKeepClearOfTheMenusButtons
                     for (const char* button : {"HomeBtn", "ExitBtn"})
                         expectApartInEachEye(formatText("{0}/Label/Name", arrow), button);
                     EXPECT_GE(letterPixels(*driver.get<Text>(formatText("{0}/Label/Name/Text", arrow))), 12) << arrow;
+                }
+                dwellOn(right);
+            }
+        }
+    }
+}
+
+// Each of the house's typhoon quizzes, looked at from where the pupil stands when it is asked, lies whole in view, on
+// the screen and in each eye of the viewer, with the television clear of it: the window's quiz was seen edgewise, its
+// far half past the screen's side, and the news quiz stood so near that its foot ran off the screen and the television
+// lay over its numbers.
+TEST_F(E151002004OnASmallTablet, TheHousesQuizzesLieWholeInView) {
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768)}) {
+        for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+            SCOPED_TRACE(formatText("{0} x {1}, {2}", width, height, mode));
+            const ScreenSize screen(width, height);
+            const bool viewer = String(mode) == "VR로 보기";
+            enter("e151002004", mode);
+            driver.until("Tour1");
+            dwellOn("Tour1/Gauge");
+            const Ref<PlayerController> player = driver.get<PlayerController>();
+            for (const char* arrow : {"Arrow_4", "Arrow_1", "Arrow_6", "Arrow_7"}) {
+                driver.waitFor([&] { return driver.find(arrow)->activeInHierarchy() && !player->isMove; }, arrow, 90);
+                dwellOn(arrow);
+            }
+            const Ref<StoryManager> story = driver.get<StoryManager>();
+            const std::tuple<const char*, const char*, const List<Ref<Collider>>*, const char*> quizzes[] = {
+                {"Quiz1", "태풍이 올 때 창문은 어떻게 해야 할까요? 알맞은 답을 바라보세요.",
+                 &story->stage02Quiz01Collider, "Q1_2/Answer/Gauge"},
+                {"Quiz2", "태풍 소식은 어떻게 알아볼 수 있을까요?", &story->stage02Quiz02Collider,
+                 "Q2_1/Answer/Gauge"}};
+            for (const auto& [quiz, question, answers, right] : quizzes) {
+                driver.waitFor([&] { return driver.get<Text>("NarrationText")->text() == question; }, question, 120);
+                driver.waitFor([&] { return (*answers)[1]->enabled(); }, formatText("{0}'s answers", quiz), 20);
+                driver.waitFor([&] { return driver.get<CanvasGroup>(quiz)->alpha() > 0.99f; }, quiz, 20);
+                driver.gaze(formatText("{0}/Card", quiz));
+                driver.step();
+                Sight::lookAgain();
+                // The question, and each answer with its button and number.
+                List<String> parts = {formatText("{0}/Question", quiz)};
+                for (int i = 0; i < 3; ++i)
+                    parts.add(formatText("{0}/{1}_{2}", quiz, quiz == String("Quiz1") ? "Q1" : "Q2", i));
+                for (const String& part : parts) {
+                    const Ref<Node> shown = driver.find(part);
+                    EXPECT_EQ(viewer ? outsideEachEye(*shown) : outsideTheScreen(*shown), List<String>());
+                }
+                if (!viewer) {
+                    const std::optional<Rect> card = Sight::screenArea(*driver.find(formatText("{0}/Card", quiz))),
+                                              tv = Sight::screenArea(*driver.find("Tv"));
+                    ASSERT_TRUE(card);
+                    if (tv) EXPECT_FALSE(card->overlaps(*tv)) << "the television on " << quiz;
                 }
                 dwellOn(right);
             }
