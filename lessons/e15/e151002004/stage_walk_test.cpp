@@ -389,6 +389,14 @@ TEST_F(E151002004, TheBroadcastPlaysWholeAndBrightOnTheTelevision) {
     EXPECT_EQ(screen->color(), Color::white) << "the picture keeps its colours";
     EXPECT_NEAR(float(broadcast->width()) / float(broadcast->height()), 1.6f / 0.9f, 0.02f)
         << "a flat picture of the screen's shape";
+    // Nor does the menu's home or exit button, drawn over everything, stand on the picture: the exit button stood on
+    // its left side.
+    Sight::lookAgain();
+    const Rect picture = *Sight::screenArea(*driver.find("Tv"));
+    for (const char* button : {"HomeBtn", "ExitBtn"}) {
+        const std::optional<Rect> seen = Sight::screenArea(*driver.find(button));
+        if (seen) EXPECT_FALSE(seen->overlaps(picture)) << button << " on the broadcast";
+    }
 }
 
 TEST_F(E151002004, TheEarthquakeTourShutsTheGasTakesTheStairsAndFindsTheYard) {
