@@ -158,6 +158,37 @@ TEST(E162001021Screens, EachFireSourceIsNamedBesideIt) {
     }
 }
 
+// A touch anywhere on a fire source or on its name brings it to the dish, on a phone and on a small tablet: only the
+// source itself took touches, the match a finger's width across or less.
+TEST(E162001021Screens, EachFireSourceTakesATouchOnItsName) {
+    const std::pair<const char*, const char*> tools[] = {
+        {"Lens", "LensWork"}, {"Torch", "TorchWork"}, {"Stick", "StickWork"}};
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 600)}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e162001021");
+        driver.until("Btn_Quit");
+        driver.marker("Fire");
+        driver.until("Btn_Air_1", 12);
+        for (const auto& [tool, work] : tools) {
+            driver.wait(0.5f);
+            Sight::lookAgain();
+            // Its name, and the source itself, which no neighbour's touch takes.
+            for (const char* part : {"Label/Plate", "Model"}) {
+                const Rect seen = *Sight::screenArea(*driver.find(String(tool) + part));
+                driver.tapAt(seen.center());
+                driver.wait(0.5f);
+                EXPECT_TRUE(driver.isVisible(work)) << tool << part;
+                driver.tap("Tool_" +
+                           String(tool));  // the same source again, at the dish, puts it out and sends it home
+                driver.wait(1.5f);
+                Sight::lookAgain();
+            }
+        }
+    }
+}
+
 // The opening message stands clear of the buttons in the top-left corner, where its top edge lay under "화면 원위치".
 TEST(E162001021Screens, TheOpeningMessageLeavesTheCornersButtonsClear) {
     onEachScreen({{1280, 720}, {2560, 1440}, {1024, 600}, {1024, 768}, {2400, 1080}}, [](Driver& driver, int, int) {
