@@ -8,6 +8,14 @@
 namespace vq::app::e162001021 {
 namespace {
 
+/// From the launch through the card until the choices of air come.
+void untilTheChoices(Driver& driver) {
+    driver.launch("e162001021");
+    driver.until("Btn_Quit");
+    driver.marker("Fire");
+    driver.until("Btn_Air_1", 12);
+}
+
 class E162001021 : public testing::Test {
 protected:
     void SetUp() override {
@@ -110,10 +118,7 @@ TEST(E162001021Screens, TheGasBottlesNamesRead) {
         const ScreenSize screen(width, height);
         Driver driver;
         driver.checksLetterSizes = true;
-        driver.launch("e162001021");
-        driver.until("Btn_Quit");
-        driver.marker("Fire");
-        driver.until("Btn_Air_1", 12);
+        untilTheChoices(driver);
         EXPECT_TRUE(driver.isVisible("OxygenLabel"));
         EXPECT_TRUE(driver.isVisible("CarbonDioxideLabel"));
         driver.wait(5);
@@ -130,10 +135,7 @@ TEST(E162001021Screens, EachFireSourceIsNamedBesideIt) {
         const ScreenSize screen(width, height);
         Driver driver;
         driver.checksLetterSizes = true;
-        driver.launch("e162001021");
-        driver.until("Btn_Quit");
-        driver.marker("Fire");
-        driver.until("Btn_Air_1", 12);
+        untilTheChoices(driver);
         Sight::lookAgain();
         for (const auto& [tool, name] : tools) {
             const String label = String(tool) + "Label";
@@ -167,10 +169,7 @@ TEST(E162001021Screens, EachFireSourceTakesATouchOnItsName) {
         SCOPED_TRACE(testing::Message() << width << " x " << height);
         const ScreenSize screen(width, height);
         Driver driver;
-        driver.launch("e162001021");
-        driver.until("Btn_Quit");
-        driver.marker("Fire");
-        driver.until("Btn_Air_1", 12);
+        untilTheChoices(driver);
         for (const auto& [tool, work] : tools) {
             driver.wait(0.5f);
             Sight::lookAgain();
