@@ -181,6 +181,40 @@ TEST_F(DisasterPupil, TheSightsHintStandsBeforeEachWreckAtItsStop) {
     }
 }
 
+// Over the choice of the water and of the robot the mission score stands clear of the panel, and the sight's hint clear
+// of the buttons' eyes at the height of their pulse, where the score's digits lay under the panel's top corner and the
+// hint's plate on the middle button's eyes.
+TEST_F(DisasterPupil, TheChoicePanelsLeaveTheScoreAndTheSightsHintClear) {
+    struct Row {
+        const char* scene;
+        const char* panel;
+        const char* buttons;
+    };
+    begin("c000300004", "Btn_2D");
+    for (const Row& row :
+         {Row{"Disaster_Scene_7", "droneCanvas", "WaterBtn_"}, Row{"Disaster_Scene_8", "robotCanvas", "RobotBtn_"}}) {
+        SCOPED_TRACE(row.scene);
+        Scenes::load(row.scene);
+        driver.untilScene(row.scene);
+        driver.waitFor([&] { return armed(row.buttons + String("1")); }, "the choice", 40);
+        driver.wait(0.6f);  // the panel has grown to its size
+        Sight::lookAgain();
+        const auto area = [&](const String& name) {
+            const std::optional<Rect> shown = Sight::screenArea(*driver.find(name));
+            EXPECT_TRUE(shown) << name << " is not in sight";
+            return shown.value_or(Rect());
+        };
+        EXPECT_FALSE(area("scoreCanvas").overlaps(area(row.panel + String("/Face"))));
+        const Rect hint = area("sightCanvas/Hint/Plate");
+        for (int i = 0; i < 3; ++i) {
+            const Rect eyes = area(row.buttons + toText(i) + "/Face/Fx");
+            const Rect pulsed{eyes.x - eyes.width * 0.1f, eyes.y - eyes.height * 0.1f, eyes.width * 1.2f,
+                              eyes.height * 1.2f};
+            EXPECT_FALSE(hint.overlaps(pulsed)) << row.buttons << i;
+        }
+    }
+}
+
 TEST_F(DisasterPupil, ALoopSoundThatIsMissingLeavesTheRideGoing) {
     startAt("Disaster_Scene_6", 0);
     const auto manager = driver.get<c000300004_Disaster6Manager>();
