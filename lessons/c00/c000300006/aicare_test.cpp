@@ -1,5 +1,6 @@
 #include "lessons/c00/c000300006/aicare.h"
 #include "frameworks/future_tech/pupil_test.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c000300006 {
 
@@ -89,6 +90,33 @@ TEST_F(AICareSearch, TimeRunsOutOnTheThingsNotFoundAndTheSecondQuestionStillCome
     EXPECT_FALSE(driver.find("objTrigger_1")->activeInHierarchy()) << "what was not found can no longer be found";
     driver.waitFor([&] { return armed("Function2_1"); }, "the second question", 30);
     EXPECT_EQ(common()->Scene3Score(), 140);
+}
+
+// The first questions of the care and of the emergency close about their words: the band above the question is no
+// taller than the question, and the mission score reads whole beside the panel, where the question stood in the middle
+// of a card whose upper half lay empty and whose corner hid the score's digits in the emergency.
+TEST_F(AICareSearch, TheQuestionPanelsCloseAboutTheQuestionAndLeaveTheScoreClear) {
+    begin("c000300006", "Btn_2D");
+    for (const char* scene : {"Aicare_Scene_4", "Aicare_Scene_6"}) {
+        SCOPED_TRACE(scene);
+        Scenes::load(scene);
+        driver.untilScene(scene);
+        if (scene == std::string_view("Aicare_Scene_4")) choose("robot_Trigger", 20);
+        driver.waitFor([&] { return armed("Function1_2"); }, "the question", 40);
+        driver.gaze("function1Canvas/Face/Title");
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        const auto area = [&](const char* name) {
+            const std::optional<Rect> shown = Sight::screenArea(*driver.find(name));
+            EXPECT_TRUE(shown) << name << " is not in sight";
+            return shown.value_or(Rect());
+        };
+        const Rect face = area("function1Canvas/Face"), title = area("function1Canvas/Face/Title"),
+                   text = area("function1Canvas/Face/Text");
+        const float top = title.y + title.height;
+        EXPECT_LE(face.y + face.height - top, top - text.y) << "the empty band above the question";
+        EXPECT_FALSE(area("scoreCanvas").overlaps(face));
+    }
 }
 
 }  // namespace vq::app::c000300006
