@@ -215,6 +215,28 @@ TEST_F(DisasterPupil, TheChoicePanelsLeaveTheScoreAndTheSightsHintClear) {
     }
 }
 
+// A wrong water or robot, once chosen, shows a cross before its name, where it showed the same tick as the right one
+// while the narration said it was wrong.
+TEST_F(DisasterPupil, AWrongWaterOrRobotShowsACrossOnceChosen) {
+    begin("c000300004", "Btn_2D");
+    struct Row {
+        const char* scene;
+        const char* button;
+        const char* shown;
+    };
+    for (const Row& row :
+         {Row{"Disaster_Scene_7", "WaterBtn_1", "❌ 탄산수"}, Row{"Disaster_Scene_8", "RobotBtn_0", "❌ 바퀴 로봇"}}) {
+        SCOPED_TRACE(row.scene);
+        Scenes::load(row.scene);
+        driver.untilScene(row.scene);
+        choose(row.button, 40);
+        const Ref<Node> chosen = driver.find(row.button + String("/Face/Caption/Chosen"));
+        EXPECT_TRUE(chosen->activeInHierarchy());
+        EXPECT_FALSE(driver.find(row.button + String("/Face/Caption/Init"))->activeInHierarchy());
+        EXPECT_EQ(chosen->get<Text>()->text(), row.shown);
+    }
+}
+
 TEST_F(DisasterPupil, ALoopSoundThatIsMissingLeavesTheRideGoing) {
     startAt("Disaster_Scene_6", 0);
     const auto manager = driver.get<c000300004_Disaster6Manager>();
