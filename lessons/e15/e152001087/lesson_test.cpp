@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/drawn_record.h"
+#include "engine/render/effects/text_3d.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
 #include "engine/xr/gaze_onset.h"
 #include "lessons/e15/e152001087/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/facing.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
@@ -89,6 +91,7 @@ TEST_P(E152001087Walk, TheFieldFillsStepByStepUpToTheFoodPyramid) {
     EXPECT_FALSE(driver.isVisible("UI_Quiz_2"));
     driver.wait(1.2f);
     EXPECT_FLOAT_EQ(gaugeShown(), 1);
+    faceRoughly(driver, "Btn_Exit", 15, 10, 12);  // from the last count, at the right, to the field's left
     gazeAt(driver, "Btn_Exit", false);
     driver.untilScene("Main");
 }
@@ -219,6 +222,32 @@ TEST(E152001087, InTheViewerThePyramidLeavesEachCountOfTheLastQuestionUncovered)
                     EXPECT_FALSE(area.overlaps(pyramid.at(eye)))
                         << "Quiz2_" << count << ", looking at Quiz2_" << looked;
             }
+        }
+    }
+}
+
+// On the screen the exit's sign reads beside the food pyramid's panel wherever the eyes rest on the last question's
+// counts, where the panel, turning with the view, lay over all of the sign but its cross.
+TEST(E152001087, TheExitsSignReadsBesideTheFoodPyramid) {
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 600)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        openField(driver);
+        for (const char* step : {"Btn_Ground", "Btn_Sun", "Btn_Wind", "Btn_Rain", "Btn_Temp", "Btn_Quiz2"})
+            gazeAt(driver, step);
+        for (const char* step : {"Btn_Water", "Btn_Tree", "Btn_Grass", "Btn_Flower", "Btn_Success"})
+            gazeAt(driver, step);
+        driver.until("UI_Quiz_2", 90);
+        driver.until("UI_Pyramid", 30);
+        for (int looked = -1; looked < 9; ++looked) {
+            if (looked >= 0) driver.gaze("Quiz2_" + toText(looked));
+            driver.wait(0.3f);  // well before a dwell ends
+            Sight::lookAgain();
+            const std::optional<Rect> pyramid = Sight::screenArea(*driver.find("UI_Pyramid"));
+            ASSERT_TRUE(pyramid);
+            const Rect sign = driver.get<Text3D>("Exit_Sign")->screenArea(*Camera::main());
+            EXPECT_FALSE(sign.overlaps(*pyramid)) << "looking at Quiz2_" << looked;
         }
     }
 }
