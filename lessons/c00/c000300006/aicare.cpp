@@ -138,6 +138,20 @@ void c000300006_AICare3WorkIcon::VizoOn() {
     run(SoundDelay());
 }
 
+void c000300006_AICare3WorkIcon::pressed() {
+    const Ref<Text> mark = selectedSprite ? selectedSprite->get<Text>() : Ref<Text>();
+    const Ref<c000300006_AICare3Manager> manager = findComponent<c000300006_AICare3Manager>();
+    if (mark && manager) {
+        if (!rightColor) rightColor = mark->color;
+        const bool right = index == manager->stage;
+        const String& text = mark->text();
+        const size_t end = text.find('\n');
+        mark->setText(String(right ? "✅" : "❌") + (end == String::npos ? String() : text.substr(end)));
+        mark->color = right ? *rightColor : Color::hex(0xd42a3c);
+    }
+    RayButton::pressed();
+}
+
 Routine c000300006_AICare3WorkIcon::SoundDelay() {
     co_await seconds(soundDelayTime);
     isSoundDelay = false;

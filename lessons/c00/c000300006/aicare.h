@@ -48,16 +48,24 @@ private:
 /// A work icon that names its work when the gaze reaches it, at most once per `soundDelayTime`.
 class c000300006_AICare3WorkIcon : public RayButton {
 public:
+    int index = 0;  ///< 0 a work of the first order's robot, 1 of the second's, any other of neither
     String soundName;
     float soundDelayTime = 2;  ///< seconds
     bool isSoundDelay = false;
 
     void VizoOn() override;
 
+protected:
+    /// The chosen picture tells the pick: a tick in its own colour for a work of the order being asked, else a red
+    /// cross. Its first line is the mark.
+    void pressed() override;
+
 private:
     Routine SoundDelay();
 
-    VQ_EXPOSE(c000300006_AICare3WorkIcon, soundName, soundDelayTime)
+    std::optional<Color> rightColor;
+
+    VQ_EXPOSE(c000300006_AICare3WorkIcon, index, soundName, soundDelayTime)
 };
 
 /// Scene 4: the robot starts, the customer's request, two questions on its functions, and the speaker.

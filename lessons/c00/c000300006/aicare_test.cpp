@@ -92,6 +92,35 @@ TEST_F(AICareSearch, TimeRunsOutOnTheThingsNotFoundAndTheSecondQuestionStillCome
     EXPECT_EQ(common()->Scene3Score(), 140);
 }
 
+// A wrong work or function, once chosen, shows a red cross, where it showed the right ones' green tick while the pupil
+// heard that it was wrong; a right work keeps its tick.
+TEST_F(AICareSearch, AWrongWorkOrFunctionShowsACrossOnceChosen) {
+    const auto pick = [&](const String& name) {
+        driver.waitFor([&] { return armed(name); }, name + " to be armed", 40);
+        driver.holdStill(Driver::stillSeconds);
+        driver.gaze(name);
+        const Ref<Node> chosen =
+            driver.find(name + (name.starts_with("Work") ? "/Face/Chosen" : "/Face/Caption/Chosen"));
+        driver.waitFor([&] { return chosen->activeInHierarchy(); }, name + "'s chosen look", 5);
+        return chosen->get<Text>();
+    };
+    begin("c000300006", "Btn_2D");
+    Scenes::load("Aicare_Scene_3");
+    driver.untilScene("Aicare_Scene_3");
+    choose("robot_Left", 40);
+    const Ref<Text> wrong = pick("Work_2");
+    EXPECT_TRUE(wrong->text().starts_with("❌")) << wrong->text();
+    EXPECT_EQ(wrong->color, Color::hex(0xd42a3c));
+    const Ref<Text> right = pick("Work_1");
+    EXPECT_TRUE(right->text().starts_with("✅")) << right->text();
+    EXPECT_NE(right->color, Color::hex(0xd42a3c));
+
+    Scenes::load("Aicare_Scene_4");
+    driver.untilScene("Aicare_Scene_4");
+    choose("robot_Trigger", 20);
+    EXPECT_EQ(pick("Function1_1")->text(), "❌ 청소하기");
+}
+
 // The first questions of the care and of the emergency close about their words: the band above the question is no
 // taller than the question, and the mission score reads whole beside the panel, where the question stood in the middle
 // of a card whose upper half lay empty and whose corner hid the score's digits in the emergency.
