@@ -215,20 +215,23 @@ TEST_F(DisasterPupil, TheChoicePanelsLeaveTheScoreAndTheSightsHintClear) {
     }
 }
 
-// A wrong water or robot, once chosen, shows a cross before its name, where it showed the same tick as the right one
-// while the narration said it was wrong.
-TEST_F(DisasterPupil, AWrongWaterOrRobotShowsACrossOnceChosen) {
+// A wrong way, water or robot, once chosen, shows a cross before its name, where it showed the same tick as the right
+// one while the narration said it was wrong.
+TEST_F(DisasterPupil, AWrongWayWaterOrRobotShowsACrossOnceChosen) {
     begin("c000300004", "Btn_2D");
     struct Row {
         const char* scene;
+        const char* before;  ///< what opens the choice, if anything
         const char* button;
         const char* shown;
     };
-    for (const Row& row :
-         {Row{"Disaster_Scene_7", "WaterBtn_1", "❌ 탄산수"}, Row{"Disaster_Scene_8", "RobotBtn_0", "❌ 바퀴 로봇"}}) {
+    for (const Row& row : {Row{"Disaster_Scene_5", "vitalSign/Point", "LoadPoint_1", "❌ 무너진 다리"},
+                           Row{"Disaster_Scene_7", nullptr, "WaterBtn_1", "❌ 탄산수"},
+                           Row{"Disaster_Scene_8", nullptr, "RobotBtn_0", "❌ 바퀴 로봇"}}) {
         SCOPED_TRACE(row.scene);
         Scenes::load(row.scene);
         driver.untilScene(row.scene);
+        if (row.before) choose(row.before, 20);
         choose(row.button, 40);
         const Ref<Node> chosen = driver.find(row.button + String("/Face/Caption/Chosen"));
         EXPECT_TRUE(chosen->activeInHierarchy());
