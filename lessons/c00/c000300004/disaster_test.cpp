@@ -215,6 +215,20 @@ TEST_F(DisasterPupil, TheChoicePanelsLeaveTheScoreAndTheSightsHintClear) {
     }
 }
 
+// Over the map of the rescue robot's ways the mission score reads whole, where the map's top corner hid its digits.
+TEST_F(DisasterPupil, TheRobotsMapLeavesTheScoreClear) {
+    startAt("Disaster_Scene_5", 120);
+    choose("vitalSign/Point", 20);
+    driver.waitFor([&] { return armed("LoadPoint_1"); }, "the ways", 20);
+    driver.gaze("mapCanvas/Face/Title");
+    driver.wait(0.3f);  // well before a dwell ends
+    Sight::lookAgain();
+    const std::optional<Rect> score = Sight::screenArea(*driver.find("scoreCanvas")),
+                              map = Sight::screenArea(*driver.find("mapCanvas/Face"));
+    ASSERT_TRUE(score && map);
+    EXPECT_FALSE(score->overlaps(*map));
+}
+
 // A wrong way, water or robot, once chosen, shows a cross before its name, where it showed the same tick as the right
 // one while the narration said it was wrong.
 TEST_F(DisasterPupil, AWrongWayWaterOrRobotShowsACrossOnceChosen) {
