@@ -191,6 +191,20 @@ TEST_F(MapRoute, TheQuitPanelPausesTheNarrationAndItsYesLeaves) {
     EXPECT_EQ(AudioListener::volume, 1) << "the catalogue is heard again";
 }
 
+// A change of step covers the screen in one second, so that the step's switch lands at its darkest, and clears it in
+// the next, where each half took two seconds: the switch showed through a veil half dark that lingered three seconds.
+TEST_F(MapRoute, AStepsFadeCoversTheSwitchAndClearsASecondLater) {
+    const Ref<Image> veil = driver.get<Image>("FadeImage");
+    driver.tap("마커 없이 시작");
+    driver.waitFor([&] { return veil->color.a == 0; }, "the opening's veil to clear", 5);
+    driver.tap("이 그림 쓰기");
+    driver.waitFor([&] { return lesson()->gameState == eGAME_CHARACTER_SELECT; }, "the friends' step", 3);
+    EXPECT_GT(veil->color.a, 0.9f) << "the switch lands under the veil";
+    driver.wait(1.1f);
+    EXPECT_EQ(veil->color.a, 0) << "and a second later the friends stand clear";
+    EXPECT_TRUE(driver.isVisible("SelectGirl"));
+}
+
 // The fade lets taps through: one tap's change of step waits a second behind it, and another tap within that second
 // must not start a change whose switch lands over the first one's.
 TEST_F(MapRoute, ATapDuringAStepsFadeStartsNoSecondChange) {
