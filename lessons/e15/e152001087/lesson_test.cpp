@@ -43,6 +43,15 @@ void openField(Driver& driver, const String& mode = "Btn_Normal") {
     driver.holdStill(Driver::stillSeconds);
 }
 
+/// Through the field's steps and the first question until the last question's food pyramid shows.
+void untilThePyramid(Driver& driver) {
+    for (const char* step : {"Btn_Ground", "Btn_Sun", "Btn_Wind", "Btn_Rain", "Btn_Temp", "Btn_Quiz2"})
+        gazeAt(driver, step);
+    for (const char* step : {"Btn_Water", "Btn_Tree", "Btn_Grass", "Btn_Flower", "Btn_Success"}) gazeAt(driver, step);
+    driver.until("UI_Quiz_2", 90);
+    driver.until("UI_Pyramid", 30);
+}
+
 }  // namespace
 
 class E152001087Walk : public testing::TestWithParam<const char*> {};
@@ -205,12 +214,7 @@ TEST(E152001087, InTheViewerThePyramidLeavesEachCountOfTheLastQuestionUncovered)
         const ScreenSize screen(width, height);
         Driver driver;
         openField(driver, "Btn_HMD");
-        for (const char* step : {"Btn_Ground", "Btn_Sun", "Btn_Wind", "Btn_Rain", "Btn_Temp", "Btn_Quiz2"})
-            gazeAt(driver, step);
-        for (const char* step : {"Btn_Water", "Btn_Tree", "Btn_Grass", "Btn_Flower", "Btn_Success"})
-            gazeAt(driver, step);
-        driver.until("UI_Quiz_2", 90);
-        driver.until("UI_Pyramid", 30);
+        untilThePyramid(driver);
         for (int looked = 0; looked < 9; ++looked) {
             driver.gaze("Quiz2_" + toText(looked));
             driver.wait(0.3f);  // well before a dwell ends
@@ -234,12 +238,7 @@ TEST(E152001087, TheExitsSignReadsBesideTheFoodPyramid) {
         const ScreenSize screen(width, height);
         Driver driver;
         openField(driver);
-        for (const char* step : {"Btn_Ground", "Btn_Sun", "Btn_Wind", "Btn_Rain", "Btn_Temp", "Btn_Quiz2"})
-            gazeAt(driver, step);
-        for (const char* step : {"Btn_Water", "Btn_Tree", "Btn_Grass", "Btn_Flower", "Btn_Success"})
-            gazeAt(driver, step);
-        driver.until("UI_Quiz_2", 90);
-        driver.until("UI_Pyramid", 30);
+        untilThePyramid(driver);
         for (int looked = -1; looked < 9; ++looked) {
             if (looked >= 0) driver.gaze("Quiz2_" + toText(looked));
             driver.wait(0.3f);  // well before a dwell ends
