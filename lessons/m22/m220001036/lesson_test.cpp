@@ -63,6 +63,15 @@ TEST(M220001036, TurningTheEarthBringsSeoulItsNoonAndMidnightAndTheMoonComesNear
     driver.untilScene("Main");
 }
 
+// The viewfinder that asks for the earth card shows the earth printed on it, where its frame stood empty.
+TEST(M220001036, TheViewfinderShowsTheCardsEarth) {
+    Driver driver;
+    driver.launch("m220001036");
+    driver.tap("시작하기");
+    driver.until("MarkerHint/Frame/Picture", 2);
+    EXPECT_EQ(driver.get<Image>("MarkerHint/Frame/Picture")->sprite()->emoji, "🌏");
+}
+
 // On a laptop's screen Seoul's name on the earth, laid a little beyond the middle of the view, stood 11 pixels high.
 TEST(M220001036, SeoulsNameReadsOnTheEarthLaidBeforeTheCamera) {
     const ScreenSize screen(1280, 800);
