@@ -103,6 +103,16 @@ TEST(M220002016, CardsAlreadyLaidAtTheStartLeaveNoViewfinder) {
     EXPECT_TRUE(driver.isVisible("Character_0"));
 }
 
+// The viewfinder that asks for the two cards shows the town and the market printed on them, where its frame stood
+// empty.
+TEST(M220002016, TheViewfinderShowsTheTwoCardsPictures) {
+    Driver driver;
+    driver.launch("m220002016");
+    driver.tap("시작하기");
+    driver.until("MarkerHint/Frame/Picture", 2);
+    EXPECT_EQ(driver.get<Image>("MarkerHint/Frame/Picture")->sprite()->emoji, "🏘️🏪");
+}
+
 TEST(M220002016, TheHalvesMergeIntoOneGraphWithGuidesAndAxesAndPartAgain) {
     Driver driver;
     driver.launch("m220002016");
