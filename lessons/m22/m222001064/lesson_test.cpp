@@ -66,6 +66,15 @@ TEST_F(M222001064, TheMarkerPlacesTheLaboratoryAndThePortalOpensTheFirstStage) {
     EXPECT_FALSE(shown("Btn_Potal"));
 }
 
+// The viewfinder that asks for the laboratory's card shows the flame printed on it, where its frame stood empty.
+TEST_F(M222001064, TheViewfinderShowsTheCardsFlame) {
+    driver.launch("m222001064");
+    driver.tap("시작하기");
+    driver.untilScene("m222001064_#02.Play", 30);
+    driver.until("GuideMarker/Frame/Picture");
+    EXPECT_EQ(driver.get<Image>("GuideMarker/Frame/Picture")->sprite()->emoji, "🔥");
+}
+
 // The intro on the marker: the flame pops out of its stone, leaves it and glides to its place; then the start guide.
 TEST_F(M222001064, TheIntroFigureGlidesOffItsStoneBeforeTheStartGuide) {
     driver.launch("m222001064");
