@@ -281,6 +281,32 @@ TEST(M220002016, TheShopsNamesReadWithTheCardsClose) {
     });
 }
 
+// The cards' names stand at their near edges, clear of the last customer at home and of the last shop, whether the
+// cards lie far apart or close with the customers at the shops: the names lay over the old man's face and over the
+// books.
+TEST(M220002016, TheCardsNamesLeaveTheLastCustomerAndShopInSight) {
+    onEachScreen({{1280, 720}, {1024, 600}}, [](Driver& driver, int, int) {
+        driver.launch("m220002016");
+        driver.tap("시작하기");
+        const auto expectClear = [&](const char* label, const char* model) {
+            ASSERT_TRUE(driver.isVisible(label)) << label;
+            ASSERT_TRUE(driver.isVisible(model)) << model;
+            const Rect seen = *Sight::screenArea(*driver.find(model));
+            // A model's area is its box's, taller than the picture drawn in it; the plate keeps below its middle.
+            const Rect under = seen.intersection(*Sight::screenArea(*driver.find(String(label) + "/Plate")));
+            EXPECT_LT(under.height, 0.4f * seen.height) << label << " over " << model;
+        };
+        layCards(driver, 3);
+        driver.wait(0.5f);
+        expectClear("TownLabel", "Model_2");
+        expectClear("MarketLabel", "ShopModel_2");
+        layCards(driver, 1.4f);
+        driver.wait(10);
+        expectClear("MarketLabel", "Model_2");
+        expectClear("MarketLabel", "ShopModel_2");
+    });
+}
+
 // With the cards laid far apart on a small tablet, the names of the town, the market and its shops, and those of the
 // two curves stood 9 to 11 pixels high.
 TEST(M220002016, TheNamesReadWithTheCardsFarApartOnASmallTablet) {
