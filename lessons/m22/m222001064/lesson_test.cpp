@@ -34,6 +34,31 @@ protected:
     }
     Vec2 onScreen(const String& name) { return Camera::main()->worldToScreen(driver.find(name)->position()).xy(); }
 
+    /// From the laboratory through the ball and the rods, each played right, to the bimetal's table.
+    void throughTheFirstTwoStages(Frax_VolumeChange& flow) {
+        driver.tap("Btn_Potal");
+        driver.waitFor([&] { return flow.mainStepNum == 0; }, "the ball-and-ring stage", 5);
+        driver.wait(1.5f);
+        driver.dragViaPoints("Tongs",
+                             {{onScreen("Ball_Steel"), 0.3f}, {onScreen("Campfire"), 9}, {aboveTheRing(), 0.3f}});
+        driver.until("GuideMoringStar", 8);
+        driver.wait(2.2f);
+        driver.tap("GuideMoringStar/Window/Buttons/Btn_Close");
+        driver.tap("Btn_Potal");
+        driver.waitFor([&] { return flow.mainStepNum == 1; }, "the rod stage", 5);
+        driver.wait(1.5f);
+        for (const char* slot : {"0", "1", "2"}) layInto(String("Rod_") + slot, String("Slot_") + slot);
+        driver.wait(0.2f);
+        driver.drag("Campfire_1", "HeatZone");
+        driver.wait(7);
+        driver.until("GuideStic", 5);
+        driver.wait(2.2f);
+        driver.tap("GuideStic/Window/Buttons/Btn_Close");
+        driver.tap("Btn_Potal");
+        driver.waitFor([&] { return flow.mainStepNum == 2; }, "the bimetal stage", 5);
+        driver.wait(1.5f);
+    }
+
     /// From the title to the laboratory on the marker, through the start guide.
     Ref<Frax_VolumeChange> enter() {
         driver.launch("m222001064");
@@ -323,26 +348,7 @@ TEST_F(M222001064, TheNamesOnEachExperimentsTableReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     const Ref<Frax_VolumeChange> flow = enter();
     driver.checksLetterSizes = true;
-    driver.tap("Btn_Potal");
-    driver.waitFor([&] { return flow->mainStepNum == 0; }, "the ball-and-ring stage", 5);
-    driver.wait(1.5f);
-    driver.dragViaPoints("Tongs", {{onScreen("Ball_Steel"), 0.3f}, {onScreen("Campfire"), 9}, {aboveTheRing(), 0.3f}});
-    driver.until("GuideMoringStar", 8);
-    driver.wait(2.2f);
-    driver.tap("GuideMoringStar/Window/Buttons/Btn_Close");
-    driver.tap("Btn_Potal");
-    driver.waitFor([&] { return flow->mainStepNum == 1; }, "the rod stage", 5);
-    driver.wait(1.5f);
-    for (const char* slot : {"0", "1", "2"}) layInto(String("Rod_") + slot, String("Slot_") + slot);
-    driver.wait(0.2f);
-    driver.drag("Campfire_1", "HeatZone");
-    driver.wait(7);
-    driver.until("GuideStic", 5);
-    driver.wait(2.2f);
-    driver.tap("GuideStic/Window/Buttons/Btn_Close");
-    driver.tap("Btn_Potal");
-    driver.waitFor([&] { return flow->mainStepNum == 2; }, "the bimetal stage", 5);
-    driver.wait(1.5f);
+    throughTheFirstTwoStages(*flow);
     layInto("Strip_Iron", "BiSlot_0");
     layInto("Strip_Brass", "BiSlot_1");
     driver.until("Finished_0");
@@ -352,6 +358,16 @@ TEST_F(M222001064, TheNamesOnEachExperimentsTableReadOnASmallTablet) {
     driver.tap("GuideBiMetal_1/Window/Buttons/Btn_Next");
     driver.tap("GuideBiMetal_2/Window/Buttons/Btn_Iron");
     driver.until("IronText_1", 8);
+}
+
+// On the bimetal's table the names of its two slots, which lie close one behind the other, stand apart: "아래" on the
+// far slot lay over "위" on the near one.
+TEST_F(M222001064, TheBimetalsSlotNamesStandApart) {
+    throughTheFirstTwoStages(*enter());
+    ASSERT_TRUE(driver.isVisible("BiSlot_0/Side"));
+    ASSERT_TRUE(driver.isVisible("BiSlot_1/Side"));
+    EXPECT_FALSE(Sight::screenArea(*driver.find("BiSlot_0/Side/Plate"))
+                     ->overlaps(*Sight::screenArea(*driver.find("BiSlot_1/Side/Plate"))));
 }
 
 TEST_F(M222001064, ThePupilPlaysTheThreeExperimentsToTheEnd) {
