@@ -4,6 +4,8 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m220001036 {
 
@@ -70,6 +72,30 @@ TEST(M220001036, TheViewfinderShowsTheCardsEarth) {
     driver.tap("시작하기");
     driver.until("MarkerHint/Frame/Picture", 2);
     EXPECT_EQ(driver.get<Image>("MarkerHint/Frame/Picture")->sprite()->emoji, "🌏");
+}
+
+// With Seoul at noon and the moon's card laid near the earth on its left, the moon stands clear of the card that tells
+// of noon, on a small tablet as on a laptop: the card stood at the middle of the left edge, over the moon.
+TEST(M220001036, TheNoonCardLeavesTheMoonBesideTheEarthInSight) {
+    onEachScreen({{1024, 600}, {1280, 720}}, [](Driver& driver, int, int) {
+        driver.launch("m220001036");
+        driver.tap("시작하기");
+        driver.marker("Earth");
+        driver.marker("Moon", -1.5f, 0.3f);
+        driver.wait(0.5f);
+        const Ref<Node> area = driver.find("Slider_Spin/Handle Slide Area");
+        const float track = area->get<UiRect>()->rect().width * Canvas::of(*area)->root().scaleFactor();
+        while (!driver.find("Noon")->active() && driver.get<Slider>("Slider_Spin")->value() < 0.5f)
+            driver.stroke("Slider_Spin/Handle Slide Area/Handle", {Vec2(0.01f * track, 0)});
+        driver.wait(0.3f);
+        ASSERT_TRUE(driver.isVisible("Noon"));
+        ASSERT_TRUE(driver.isVisible("MoonNear"));
+        const Rect card = *Sight::screenArea(*driver.find("Noon"));
+        for (const char* moon : {"MoonBall", "MoonFace"}) {
+            ASSERT_TRUE(driver.isVisible(moon)) << moon;
+            EXPECT_FALSE(card.overlaps(*Sight::screenArea(*driver.find(moon)))) << moon;
+        }
+    });
 }
 
 // On a laptop's screen Seoul's name on the earth, laid a little beyond the middle of the view, stood 11 pixels high.
