@@ -377,6 +377,13 @@ TEST_F(E152002007OnASmallTablet, TheEntrysWordsCanBeReadInEachEye) {
     EXPECT_GE(letterPixels(*driver.get<Text>("GrottoNarrationText")), 12);
 }
 
+// Looking ahead at the menu as the opening begins, the pupil sees the skip and its name whole in each eye: it hung
+// high to the right, out of an eye of the viewer, and on the screen its name stood past the top edge.
+TEST_F(E152002007OnASmallTablet, TheSkipsNameStandsWholeInEachEyeLookingAhead) {
+    driver.waitFor([&] { return on("JumpOver"); }, "the skip", 10);
+    expectWholeInEachEye({"JumpOver/Label/Name"});
+}
+
 // The skip, read from the grotto's door at the far end of the hall while the opening plays, stood 10 pixels high in
 // each eye.
 TEST_F(E152002007OnASmallTablet, TheSkipReadsFromTheDoor) {
