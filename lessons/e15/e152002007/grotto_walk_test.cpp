@@ -240,6 +240,20 @@ TEST_F(E152002007InTheViewer, APointsLabelGivesWayAsThePupilIsCarriedDownThrough
     driver.holdStill(Driver::stillSeconds);
 }
 
+// From the entry the ceiling's name, hung under its mark, and the Buddha's, over its own further off, line up one
+// above the other: they stand apart in each eye, where the ceiling's lay over the foot of the Buddha's.
+TEST_F(E152002007InTheViewer, TheCeilingsAndTheBuddhasNamesStandApartFromTheEntry) {
+    driver.waitFor([&] { return on("JumpOver"); }, "the skip", 10);
+    dwellOn("JumpOver");
+    untilEntry();
+    driver.gaze("SecokguramCollider");
+    driver.wait(0.3f);
+    Sight::lookAgain();
+    ASSERT_FALSE(drawnByEachEye("CeilingCollider/Label/Name").empty());
+    ASSERT_FALSE(drawnByEachEye("SecokguramCollider/Label/Name").empty());
+    expectApartInEachEye("CeilingCollider/Label/Name", "SecokguramCollider/Label/Name");
+}
+
 // Asked by the narration to look up at the hall's ceiling, the pupil sees its mark and name where the gaze rests: the
 // mark hung inside the dome, whose underside was drawn over it, and its name lay under the narration.
 TEST_F(E152002007InTheViewer, TheCeilingsMarkAndNameShowWhileTheNarrationAsksForThem) {
