@@ -492,6 +492,12 @@ TEST_F(M222001064, ThePupilPlaysTheThreeExperimentsToTheEnd) {
     const auto book = driver.get<PageTurnBook>("Book");
     driver.wait(0.6f);
     ASSERT_TRUE(book->isOpen());
+    // Open at its first leaf, the inside of the cover lies left of the spine, where the left half stood empty.
+    ASSERT_TRUE(driver.isVisible("InsideCover"));
+    const float spine = Sight::screenArea(*driver.find("Leaf_0/Front"))->x;
+    const Rect inside = *Sight::screenArea(*driver.find("InsideCover"));
+    EXPECT_NEAR(inside.x + inside.width, spine, 2);
+    EXPECT_NEAR(inside.width, Sight::screenArea(*driver.find("Leaf_0/Front"))->width, 2);
     const float px = driver.get<Canvas>("UI")->scaleFactor();
     const float y = Screen::height() / 2.f;
     struct Swipe {
