@@ -5,6 +5,7 @@
 #include "lessons/m21/m210001006/temperature.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/marker_guide.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m210001006 {
@@ -25,10 +26,7 @@ Vec2 onScreen(Driver& driver, const char* name) { return driver.find(name)->posi
 // The viewfinder that asks for the card shows the flask printed on it, where its frame stood empty.
 TEST(M210001006, TheViewfinderShowsTheCardsFlask) {
     Driver driver;
-    driver.launch("m210001006");
-    driver.tap("시작하기");
-    driver.until("MarkerHint/Frame/Picture", 2);
-    EXPECT_EQ(driver.get<Image>("MarkerHint/Frame/Picture")->sprite()->emoji, "🧪");
+    EXPECT_EQ(viewfinderPicture(driver, "m210001006"), "🧪");
 }
 
 TEST(M210001006, EachStepMovesTheMercuryTheDialAndTheParticlesAndLabelsTheTemperature) {

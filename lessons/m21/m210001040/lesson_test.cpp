@@ -5,6 +5,7 @@
 #include "lessons/m21/m210001040/panels.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/marker_guide.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -28,10 +29,7 @@ float size(Driver& driver, const char* panel) { return driver.find(panel)->local
 // The viewfinder that asks for the card shows the rock printed on it, where its frame stood empty.
 TEST(M210001040, TheViewfinderShowsTheCardsRock) {
     Driver driver;
-    driver.launch("m210001040");
-    driver.tap("시작하기");
-    ASSERT_TRUE(driver.isVisible("MarkerHint/Frame/Picture"));
-    EXPECT_EQ(driver.get<Image>("MarkerHint/Frame/Picture")->sprite()->emoji, "🪨");
+    EXPECT_EQ(viewfinderPicture(driver, "m210001040"), "🪨");
 }
 
 TEST(M210001040, AFourPanelGroupEnlargesOneAndPushesItsPartner) {

@@ -3,6 +3,7 @@
 #include "lessons/m22/m220001019/electroscope.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/marker_guide.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -44,10 +45,7 @@ void start(Driver& driver) {
 // The viewfinder that asks for the card shows the lightning printed on it, where its frame stood empty.
 TEST(M220001019, TheViewfinderShowsTheCardsLightning) {
     Driver driver;
-    driver.launch("m220001019");
-    driver.tap("시작하기");
-    driver.until("MarkerHint/Frame/Picture", 2);
-    EXPECT_EQ(driver.get<Image>("MarkerHint/Frame/Picture")->sprite()->emoji, "⚡");
+    EXPECT_EQ(viewfinderPicture(driver, "m220001019"), "⚡");
 }
 
 TEST(M220001019, TheButtonGroupsCaptionsReadClearly) {

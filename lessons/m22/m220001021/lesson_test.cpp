@@ -3,6 +3,7 @@
 #include "lessons/m22/m220001021/coil.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/marker_guide.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -300,11 +301,7 @@ namespace vq::app::m220001021 {
 /// empty.
 TEST(M220001021, TheViewfinderShowsTheCardsPicture) {
     Driver driver;
-    driver.launch("m220001021");
-    driver.tap("시작하기");
-    driver.until("MarkerHint");
-    ASSERT_TRUE(driver.isVisible("MarkerHint/Frame/Picture"));
-    EXPECT_EQ(driver.get<Image>("MarkerHint/Frame/Picture")->sprite()->emoji, "🧲");
+    EXPECT_EQ(viewfinderPicture(driver, "m220001021"), "🧲");
 }
 
 }  // namespace vq::app::m220001021

@@ -3,6 +3,7 @@
 #include "lessons/m22/m220001036/earth_helpers.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/marker_guide.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -68,10 +69,7 @@ TEST(M220001036, TurningTheEarthBringsSeoulItsNoonAndMidnightAndTheMoonComesNear
 // The viewfinder that asks for the earth card shows the earth printed on it, where its frame stood empty.
 TEST(M220001036, TheViewfinderShowsTheCardsEarth) {
     Driver driver;
-    driver.launch("m220001036");
-    driver.tap("시작하기");
-    driver.until("MarkerHint/Frame/Picture", 2);
-    EXPECT_EQ(driver.get<Image>("MarkerHint/Frame/Picture")->sprite()->emoji, "🌏");
+    EXPECT_EQ(viewfinderPicture(driver, "m220001036"), "🌏");
 }
 
 // With Seoul at noon and the moon's card laid near the earth on its left, the moon stands clear of the card that tells

@@ -3,6 +3,7 @@
 #include "lessons/m22/m220002016/market.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/marker_guide.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -107,10 +108,7 @@ TEST(M220002016, CardsAlreadyLaidAtTheStartLeaveNoViewfinder) {
 // empty.
 TEST(M220002016, TheViewfinderShowsTheTwoCardsPictures) {
     Driver driver;
-    driver.launch("m220002016");
-    driver.tap("시작하기");
-    driver.until("MarkerHint/Frame/Picture", 2);
-    EXPECT_EQ(driver.get<Image>("MarkerHint/Frame/Picture")->sprite()->emoji, "🏘️🏪");
+    EXPECT_EQ(viewfinderPicture(driver, "m220002016"), "🏘️🏪");
 }
 
 TEST(M220002016, TheHalvesMergeIntoOneGraphWithGuidesAndAxesAndPartAgain) {
