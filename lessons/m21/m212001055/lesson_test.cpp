@@ -412,6 +412,57 @@ void M212001055::laundrysNameReadsFromTheCounter(int width, int height) {
 TEST_P(M212001055, OnAWidePhoneTheLaundrysNameReadsFromTheCounter) { laundrysNameReadsFromTheCounter(1600, 720); }
 TEST_P(M212001055, OnASmallTabletTheLaundrysNameReadsFromTheCounter) { laundrysNameReadsFromTheCounter(1024, 600); }
 
+// Once the meat is taken out to thaw, the names of the butter, the candle and the meat on the table lay on each other
+// from the table's stop, as the pupil looked at the candle or the butter: the meat's, before the candle, covered the
+// candle's name and half the butter's. They stand apart now, on the screen and in each eye of the viewer.
+TEST_P(M212001055, TheNamesOnTheTableStandApartOnceTheMeatThawsThere) {
+    start();
+    fridgeAndMeat();
+    const List<String> names = {"ButterLabel", "CandleLabel", "MeatLabel"};
+    for (const char* thing : {"Candle", "Butter"}) {
+        driver.gaze(thing);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        // Each name's plate as each eye sees it.
+        List<std::tuple<String, Eye, Rect>> plates;
+        for (const String& name : names) {
+            const Ref<Node> plate = driver.find(name)->find("Plate");
+            for (const DrawnShape& shape : DrawnRecord::shapes())
+                if (shape.owner && plate == &shape.owner->node()) plates.add({name, shape.eye, shape.body()});
+        }
+        for (const String& name : names)
+            EXPECT_TRUE(
+                std::any_of(plates.begin(), plates.end(), [&](const auto& p) { return std::get<0>(p) == name; }))
+                << name << " from " << thing;
+        for (int a = 0; a < plates.size(); ++a)
+            for (int b = a + 1; b < plates.size(); ++b)
+                if (std::get<1>(plates[a]) == std::get<1>(plates[b]))
+                    EXPECT_FALSE(std::get<2>(plates[a]).overlaps(std::get<2>(plates[b])))
+                        << std::get<0>(plates[a]) << " and " << std::get<0>(plates[b]) << " looking at the " << thing;
+    }
+}
+
+// The heat camera's screen at the freezer stands clear of the candle's name, which stands high above the candle to
+// keep clear of the meat's on the table: the name lay over the screen's line of the freezer's temperature.
+TEST_P(M212001055, TheFreezersHeatCameraStandsClearOfTheCandlesName) {
+    start();
+    dwell("FridgeDoor");
+    driver.waitFor([&] { return driver.isVisible("TemperCam"); }, "the freezer's thermal pictures", 90);
+    driver.gaze("TemperScreen");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    const Ref<Node> screen = driver.find("TemperScreen"), name = driver.find("CandleLabel/Plate");
+    int seen = 0;
+    for (const DrawnShape& a : DrawnRecord::shapes()) {
+        if (!a.owner || screen != &a.owner->node()) continue;
+        ++seen;
+        for (const DrawnShape& b : DrawnRecord::shapes())
+            if (b.owner && name == &b.owner->node() && b.eye == a.eye)
+                EXPECT_FALSE(a.area.overlaps(b.body())) << "in eye " << int(a.eye);
+    }
+    EXPECT_GT(seen, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, M212001055, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& mode) { return mode.param ? "Viewer" : "Handheld"; });
 
