@@ -218,6 +218,24 @@ TEST_F(E161002017OnASmallTablet, TheGoodsRead) {
         EXPECT_GE(letterPixels(*driver.get<Text>(good)), ScreenCheck::smallestLetters) << good;
 }
 
+// On a small tablet the trade map's title, in the map's front corner, lay under the narration along the bottom all
+// through the exports, and stood 10 pixels high: it reads above the sea now, clear of the narration and of the flags.
+TEST_F(E161002017OnASmallTablet, TheMapsTitleReadsClearOfTheNarrationAndTheFlags) {
+    playToExports();
+    Sight::lookAgain();
+    ASSERT_TRUE(driver.isVisible("StoryNarration"));
+    ASSERT_TRUE(driver.isVisible("MapTitle/Plate/Text"));
+    EXPECT_GE(letterPixels(*driver.get<Text>("MapTitle/Plate/Text")), ScreenCheck::smallestLetters);
+    const Rect title = *Sight::screenArea(*driver.find("MapTitle/Plate"));
+    EXPECT_FALSE(title.overlaps(*Sight::screenArea(*driver.find("StoryNarration"))));
+    EXPECT_GE(title.x, 0);
+    for (int country = 0; country < 8; ++country) {
+        const String flag = "FlagA_" + toText(country) + "/Cloth/Plate";
+        ASSERT_TRUE(driver.isVisible(flag)) << flag;
+        EXPECT_FALSE(title.overlaps(*Sight::screenArea(*driver.find(flag)))) << flag;
+    }
+}
+
 // The countries' names on the map read on a phone and on tablets, the smallest too, where they stood 10 and 11 pixels
 // high, and 8 to 10 on the smallest; the three close together in the east of Asia stand clear of each other.
 TEST(E161002017Screens, TheCountriesNamesReadAndStandApart) {
