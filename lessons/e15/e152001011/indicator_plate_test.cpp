@@ -74,6 +74,33 @@ TEST(E152001011Screens, EachIndicatorsAndSolutionsNameReadsOnTheSmallestTablet) 
     }
 }
 
+// On the smallest tablet the name of each indicator and each solution on the droppers' cards reads as the pupil pages
+// through them: the card's caption band left "비트", "묽은 염산" and the rest too small to read.
+TEST(E152001011Screens, TheDroppersCardsNameEachIndicatorAndSolutionLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("e152001011");
+    driver.until("Btn_Quit");
+    driver.marker("Indicator");
+    for (const auto& [card, count, next] :
+         {std::tuple("LiquidSource", 4, "Btn_LiquidNext"), std::tuple("AcidSource", 8, "Btn_AcidNext")}) {
+        for (int number = 1; number <= count; ++number) {
+            ASSERT_TRUE(driver.isVisible(card));
+            Shared<Texture> picture = driver.get<Image>(card)->sprite();
+            if (picture->atlas) picture = picture->atlas;
+            const auto inks = paintedTexts(*picture);
+            ASSERT_GE(inks.size(), 2) << card << " " << number;  // the emoji and its name, in one line or two
+            const float shown = Sight::screenArea(*driver.find(card))->height / picture->paintedSize().y;
+            for (int line = 1; line < inks.size(); ++line)
+                EXPECT_GE(inks[line].second.height * shown, ScreenCheck::smallestLetters) << inks[line].first;
+            if (number < count) {
+                driver.tap(next);
+                driver.wait(1.1f);
+            }
+        }
+    }
+}
+
 TEST_F(E152001011, WellsTakeTheTableColourOfTheirIndicatorAndSolution) {
     EXPECT_EQ(driver.get<Text>("Message")->text(), manager().Textarray[0]);
     driver.wait(5);
