@@ -236,6 +236,35 @@ TEST_F(E161002017OnASmallTablet, TheMapsTitleReadsClearOfTheNarrationAndTheFlags
     }
 }
 
+// On a small tablet the names of the country and of the goods on the export and import panels' pictures read: the
+// pictures' caption bands left "미국", "원유", "석탄" and the rest too small to read.
+TEST_F(E161002017OnASmallTablet, TheExportAndImportPanelsNameTheCountryAndTheGoodsLargeEnoughToRead) {
+    const auto nameReads = [&](const String& picture) {
+        ASSERT_TRUE(driver.isVisible(picture)) << picture;
+        Shared<Texture> texture = driver.get<Image>(picture)->sprite();
+        if (texture->atlas) texture = texture->atlas;
+        const auto inks = paintedTexts(*texture);
+        ASSERT_EQ(inks.size(), 2) << picture;  // the emoji and the name
+        const float shown = Sight::screenArea(*driver.find(picture))->height / texture->paintedSize().y;
+        EXPECT_GE(inks[1].second.height * shown, ScreenCheck::smallestLetters) << picture << ": " << inks[1].first;
+    };
+    playToExports();
+    driver.tap("FlagTouchA_0");
+    driver.waitFor([&] { return usable("ExportView"); }, "the export panel", 2);
+    nameReads("ExportFlag");
+    nameReads("ExportGood");
+    driver.tap("Btn_ExportSend");
+    driver.wait(0.3f);
+    for (const auto [country, pages] : {std::pair(1, 3), std::pair(4, 0), std::pair(7, 2)})
+        exportTo(country, pages, "10");
+    waitVideo();
+    driver.waitFor([&] { return driver.isVisible("FlagTouchB_0"); }, "the import flags after the film", 90);
+    driver.tap("FlagTouchB_0");
+    driver.waitFor([&] { return usable("ImportView"); }, "the import panel", 2);
+    nameReads("ImportFlag");
+    for (int good = 0; good < 4; ++good) nameReads("ImportGood_" + toText(good));
+}
+
 // The countries' names on the map read on a phone and on tablets, the smallest too, where they stood 10 and 11 pixels
 // high, and 8 to 10 on the smallest; the three close together in the east of Asia stand clear of each other.
 TEST(E161002017Screens, TheCountriesNamesReadAndStandApart) {
