@@ -463,6 +463,26 @@ TEST_P(M212001055, TheFreezersHeatCameraStandsClearOfTheCandlesName) {
     EXPECT_GT(seen, 0);
 }
 
+// On a small tablet the names of the states on the butter's explanation board read, on the screen and in each eye of
+// the viewer: the pictures' caption bands left "고체" and "액체" too small to read.
+TEST_P(M212001055, OnASmallTabletTheStatesOnTheBoardAreNamedLargeEnoughToRead) {
+    const ScreenSize screen(1024, 600);
+    start();
+    dwell("Butter");
+    driver.waitFor([&] { return driver.isVisible("Board"); }, "the explanation", 200);
+    driver.wait(1);
+    Sight::lookAgain();
+    for (const char* state : {"Left_Solid", "Right_Liquid"}) {
+        ASSERT_TRUE(driver.isVisible(state)) << state;
+        Shared<Texture> picture = driver.get<Image>(state)->sprite();
+        if (picture->atlas) picture = picture->atlas;
+        const auto inks = paintedTexts(*picture);
+        ASSERT_EQ(inks.size(), 2) << state;  // the emoji and the name
+        const float shown = Sight::screenArea(*driver.find(state))->height / picture->paintedSize().y;
+        EXPECT_GE(inks[1].second.height * shown, ScreenCheck::smallestLetters) << inks[1].first;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, M212001055, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& mode) { return mode.param ? "Viewer" : "Handheld"; });
 
