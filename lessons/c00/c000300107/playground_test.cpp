@@ -109,7 +109,7 @@ public:
         walk(start + "_Ring", [&] { return !driver.find(start)->activeInHierarchy(); }, start + "_Walk");
     }
 
-    void morning() {
+    void swingAndSlide() {
         const Ref<Frax_SwingManager> swing = manager<Frax_SwingManager>("Swing_Manager");
         open("Swing_Start");
         // In the viewer the scenario's own walk brings the player to the swings.
@@ -130,19 +130,26 @@ public:
         driver.waitFor([&] { return slide->slideEventNum == 6; }, "the girl coming down", 30);
         endBoard("Slide", "✅ 미끄럼틀은 계단으로 올라가요");
         EXPECT_FALSE(driver.find("Slide_Hurt_1")->activeInHierarchy()) << "the hurt children go with the closing";
+    }
 
+    void morning() {
+        swingAndSlide();
         const Ref<Frax_TreeManager> tree = manager<Frax_TreeManager>("Tree_Manager");
         open("Tree_Start");
         if (!viewer) {
             walk("Tree_Trunk", [&] { return tree->treeEventNum >= 1; }, "", true);
-            driver.waitFor([&] { return driver.get<InteractOBJ>("Shuttlecock")->isInteraction; }, "the shuttlecock",
-                           60);
+            untilTheShuttlecockTakesATap();
             press("Shuttlecock");
         }
         driver.waitFor([&] { return tree->treeEventNum == 3; }, "the fall", 80);
         driver.waitFor([&] { return driver.find("Tree_Boy")->activeInHierarchy(); }, "the hurt friend under the tree",
                        5);
         endBoard("Tree", "✅ 나무에 오르지 않아요");
+    }
+
+    /// At the top of the climb the shuttlecock takes a tap.
+    void untilTheShuttlecockTakesATap() {
+        driver.waitFor([&] { return driver.get<Collider>("Shuttlecock")->enabled(); }, "the shuttlecock in reach", 60);
     }
 
     void afternoon() {
@@ -196,6 +203,32 @@ TEST_F(PlaygroundPupil, TheSchoolsSignStandsClearOfTheSchool) {
         faults.merge(signsInWalls(*driver.find("Ground")));
     }
     EXPECT_EQ(faults, std::set<String>{});
+}
+
+// The shuttlecock glows in the tree while the climb is still on its way up; a tap on it then started the fall at once,
+// while the climb went on: under the closing card the view climbed the tree again, and the trunk stood over the card.
+// A tap before the top selects nothing, and the card stays before the pupil where the fall left them.
+TEST_F(PlaygroundPupil, OnTheTabletAnEarlyTapOnTheGlowingShuttlecockLeavesTheClimbToReachTheTop) {
+    enter(false);
+    swingAndSlide();
+    const Ref<Frax_TreeManager> tree = manager<Frax_TreeManager>("Tree_Manager");
+    open("Tree_Start");
+    walk("Tree_Trunk", [&] { return tree->treeEventNum >= 1; }, "", true);
+    driver.wait(10.5f);  // the view has turned to the shuttlecock, and it glows
+    const Vec3 seen = Camera::main()->worldToScreen(driver.find("Shuttlecock")->position());
+    driver.tapAt(Vec2(seen.x, seen.y));
+    driver.wait(1);
+    EXPECT_EQ(tree->treeEventNum, 1) << "the tap came before the top";
+    untilTheShuttlecockTakesATap();
+    press("Shuttlecock");
+    driver.until("Tree_End_Panel", 60);
+    const Ref<Node> view = driver.find("Player_Camera");
+    const Vec3 first = view->position();
+    for (int second = 0; second < 8; ++second) {
+        driver.wait(1);
+        EXPECT_LT(view->position().y, first.y + 0.2f) << "the view climbs behind the card at " << second << " s";
+    }
+    EXPECT_TRUE(driver.isVisible("Tree_End_Title"));
 }
 
 TEST_F(PlaygroundPupil, OnTheTabletLivesTheDayAndLeavesByTheExit) {
