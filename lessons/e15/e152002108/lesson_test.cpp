@@ -2,6 +2,7 @@
 
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e15/e152002108/ui_canvas.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e152002108 {
@@ -73,6 +74,31 @@ TEST(E152002108, TheShowTheTouchChainAndThePuzzleLeadToTheReplay) {
     driver.untilScene("Main");
 }
 
+/// The arrow that bobs over the first spectator came down over the ground's title at its top left, on a wide screen and
+/// on a 4:3 tablet alike. No arrow of the chain meets the title as it bobs.
+TEST(E152002108, NoArrowOfTheTouchChainBobsOverTheGroundsTitle) {
+    onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
+        openGround(driver);
+        tapWhenEnabled(driver, "Btn_Wrestling_Start");
+        tapWhenEnabled(driver, "Btn_Explanation_Start");
+        const Ref<Node> title = driver.find("Wrestling_Group/Title");
+        for (const char* step : {"03", "05", "06", "04", "01", "01_01", "01_02", "02", "02_01"}) {
+            SCOPED_TRACE(step);
+            const String target = formatText("Wrestling_{0}_Collider", step);
+            driver.until(target, 40);
+            const Ref<Node> arrow = driver.find(formatText("Wrestling_{0}_Arrow", step));
+            for (int frame = 0; frame < 10; ++frame) {
+                driver.wait(0.1f);
+                const Rect words = *Sight::screenArea(*title);
+                const Rect sign = *Sight::screenArea(*arrow);
+                EXPECT_FALSE(words.overlaps(sign))
+                    << "the arrow reaches the title at " << sign.x << ", " << sign.max().y;
+            }
+            driver.tap(target);
+        }
+    });
+}
+
 TEST(E152002108, ARedoSendsEveryPieceHomeAndTheyMoveAgain) {
     Driver driver;
     openGround(driver);
@@ -119,7 +145,8 @@ TEST(E152002108, OnATabletEveryPieceWaitsWholeOnTheScreen) {
     EXPECT_TRUE(driver.get<ObjectMouseMove>("Piece_1")->arrangement);
 }
 
-/// From 4:3 to 21:9 the ground's title reads whole at its top left; on a 4:3 tablet its first letter lay past the edge.
+/// From 4:3 to 21:9 the ground's title reads whole, clear of the menu's title and the corner buttons; on a 4:3 tablet
+/// its first letter lay past the edge.
 class E152002108OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(E152002108OnEachScreen, TheGroundsTitleReadsWhole) {
@@ -128,8 +155,13 @@ TEST_P(E152002108OnEachScreen, TheGroundsTitleReadsWhole) {
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;
     openGround(driver);
-    tapWhenEnabled(driver, "Btn_Wrestling_Start");
     const Ref<Node> title = driver.find("Wrestling_Group/Title");
+    driver.until(title);
+    for (const char* other : {"Menu_Title", "Btn_Capture", "Btn_Exit"}) {
+        ASSERT_TRUE(driver.isVisible(other)) << other;
+        EXPECT_FALSE(Sight::screenArea(*driver.find(other))->overlaps(*Sight::screenArea(*title))) << other;
+    }
+    tapWhenEnabled(driver, "Btn_Wrestling_Start");
     driver.until(title);
     const Rect seen = *Sight::screenArea(*title);
     const Rect view = Rect::between(Vec2(0, 0), Screen::size());
