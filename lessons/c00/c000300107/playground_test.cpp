@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "engine/render/model/skinned_mesh_renderer.h"
+#include "engine/render/text/text_layout.h"
 #include "engine/xr/gaze_onset.h"
 #include "frameworks/safety_kit/quality.h"
 #include "frameworks/safety_kit/settings.h"
@@ -109,7 +111,8 @@ public:
         walk(start + "_Ring", [&] { return !driver.find(start)->activeInHierarchy(); }, start + "_Walk");
     }
 
-    void swingAndSlide() {
+    /// The swings and the slide, by the slide's closing card unless `leaveSlide`.
+    void swingAndSlide(bool leaveSlide = true) {
         const Ref<Frax_SwingManager> swing = manager<Frax_SwingManager>("Swing_Manager");
         open("Swing_Start");
         // In the viewer the scenario's own walk brings the player to the swings.
@@ -128,6 +131,7 @@ public:
             walk("Slide_Ramp", [&] { return slide->slideEventNum >= 4; }, "", true);
         }
         driver.waitFor([&] { return slide->slideEventNum == 6; }, "the girl coming down", 30);
+        if (!leaveSlide) return;
         endBoard("Slide", "✅ 미끄럼틀은 계단으로 올라가요");
         EXPECT_FALSE(driver.find("Slide_Hurt_1")->activeInHierarchy()) << "the hurt children go with the closing";
     }
@@ -229,6 +233,40 @@ TEST_F(PlaygroundPupil, OnTheTabletAnEarlyTapOnTheGlowingShuttlecockLeavesTheCli
         EXPECT_LT(view->position().y, first.y + 0.2f) << "the view climbs behind the card at " << second << " s";
     }
     EXPECT_TRUE(driver.isVisible("Tree_End_Title"));
+}
+
+/// Where a model's name tag stands on the screen: its plate, which faces the camera at the tag's foot.
+Rect tagOnScreen(Node& model) {
+    const Camera& camera = *Camera::main();
+    const Ref<SkinnedMeshRenderer> renderer = model.get<SkinnedMeshRenderer>();
+    const SkinnedMeshRenderer::CaptionPlace place = *renderer->captionPlace(camera);
+    const Vec2 words = TextLayout::measure(renderer->model()->caption, {.size = 32, .bold = true});
+    const float scale = place.letters / 32;
+    const Vec3 low = place.foot + camera.node().right() * (-words.x / 2 - 16) * scale + camera.node().up() * 8 * scale;
+    const Vec3 high =
+        place.foot + camera.node().right() * (words.x / 2 + 16) * scale + camera.node().up() * (words.y + 20) * scale;
+    const Vec3 a = camera.worldToScreen(low), b = camera.worldToScreen(high);
+    return Rect::between(Vec2(std::min(a.x, b.x), std::min(a.y, b.y)), Vec2(std::max(a.x, b.x), std::max(a.y, b.y)));
+}
+
+// At the slide's closing card on the tablet the two hurt children stood one behind the other as the pupil saw them,
+// and the name of the one behind lay under the name of the one in front, by the card's edge. They stand apart, each
+// name clear of the other and of the card.
+TEST_F(PlaygroundPupil, OnATabletTheHurtChildrensNamesAtTheSlideStandClearOfEachOtherAndOfTheCard) {
+    const ScreenSize screen(1024, 768);
+    enter(false);
+    swingAndSlide(false);
+    driver.until("Slide_End_Panel", 60);
+    driver.wait(1);
+    const Rect card = *Sight::screenArea(*driver.find("Slide_End_Card"));
+    const Rect front = tagOnScreen(*driver.find("Slide_Hurt_1"));
+    const Rect behind = tagOnScreen(*driver.find("Slide_Hurt_2"));
+    const Rect view = Rect::between(Vec2(0, 0), Screen::size());
+    for (const Rect& name : {front, behind}) {
+        EXPECT_FALSE(name.overlaps(card)) << name.x << ", " << name.y;
+        EXPECT_EQ(view.intersection(name), name) << name.x << ", " << name.y;
+    }
+    EXPECT_FALSE(front.overlaps(behind));
 }
 
 TEST_F(PlaygroundPupil, OnTheTabletLivesTheDayAndLeavesByTheExit) {
