@@ -68,6 +68,22 @@ TEST(E162001020Opening, TheMenuComesAsTheNarrationSendsThePupilToIt) {
     driver.waitFor([&] { return driver.get<CanvasGroup>("ContentSelectUI")->alpha() == 1; }, "the menu", 10);
 }
 
+// A new wire lay across the board's right side with its black end hanging past the edge of the sand, over the table.
+// Each element that the menu lays on the board lies whole on the sand.
+TEST_F(E162001020, EachNewElementLiesWholeOnTheBoard) {
+    const Bounds sand = driver.get<Collider>("ground")->bounds();
+    const List<Ref<ICirculetPart>> laid = {
+        place<CBulb>("Btn_Select_0").as<ICirculetPart>(), place<CBattery>("Btn_Select_1").as<ICirculetPart>(),
+        place<CSwitch>("Btn_Select_2").as<ICirculetPart>(), place<CWire>("Btn_Select_3").as<ICirculetPart>()};
+    for (const Ref<ICirculetPart>& part : laid)
+        for (const Ref<Collider>& collider : part->node().getAllInChildren<Collider>()) {
+            const Bounds seen = collider->bounds();
+            EXPECT_TRUE(seen.min().x >= sand.min().x && seen.max().x <= sand.max().x && seen.min().z >= sand.min().z &&
+                        seen.max().z <= sand.max().z)
+                << collider->node().path() << " reaches past the sand";
+        }
+}
+
 TEST_F(E162001020, WiringABatteryToABulbByDragLightsItAndPullingAWireDarkensIt) {
     const Ref<CBattery> cell = place<CBattery>("Btn_Select_1");
     const Ref<CBulb> bulb = place<CBulb>("Btn_Select_0");
