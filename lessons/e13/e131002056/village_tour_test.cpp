@@ -2,6 +2,7 @@
 
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e13/e131002056/village_tour.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::e131002056 {
 namespace {
@@ -180,6 +181,36 @@ TEST(E131002056Screen, SoundAndCapture) {
     EXPECT_FALSE(driver.get<Button>("ButtonCapture")->interactable);
     driver.wait(0.35f);
     EXPECT_TRUE(driver.get<Button>("ButtonCapture")->interactable) << "again after 300 ms";
+}
+
+// On a 4:3 tablet as on a phone, the way back to the choice of villages stands clear of the panels, of the choice and
+// of a village's two steps, as the eyes rest on their headings and as they go down to their buttons: at the screen's
+// bottom corner, named, it lay over their edge.
+TEST(E131002056Screen, TheHomeButtonStandsClearOfThePanels) {
+    onEachScreen({{1024, 768}, {1280, 720}}, [](Driver& driver, int, int) {
+        toSelection(driver);
+        const auto expectClear = [&](const String& panel, const String& lookingAt) {
+            Sight::lookAgain();
+            const Rect home = *Sight::screenArea(*driver.find("ButtonReturn"));
+            const std::vector<DrawnShape> shapes = DrawnRecord::of(*driver.find(panel)->get<Graphic>());
+            ASSERT_FALSE(shapes.empty()) << panel;
+            for (const DrawnShape& shape : shapes)
+                EXPECT_FALSE(shape.body().overlaps(home)) << panel << ", looking at " << lookingAt;
+        };
+        const auto press = [&](const String& panel, const String& button) {
+            driver.waitFor([&] { return driver.find(panel)->activeInHierarchy(); }, panel, 5);
+            untilFadeLifts(driver);
+            driver.wait(1);
+            driver.gaze(button);
+            expectClear(panel, button);
+            driver.tap(button);
+        };
+        expectClear("MainPanel/Board", "its heading");
+        press("MainPanel/Board", "BtnFishingVillage");
+        press("FishingStep1", "BtnTrafficFishingVillage");
+        press("FishingStep2", "BtnRideBoat");
+        driver.waitFor([&] { return driver.find("BtnSpeedControl")->active(); }, "the ride", 10);
+    });
 }
 
 TEST(E131002056Screen, TheBackKeyLeavesAtOnceFromAVillage) {
