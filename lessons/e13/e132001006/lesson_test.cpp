@@ -1,4 +1,5 @@
 #include "lessons/e13/e132001006/lesson.h"
+#include "engine/render/display.h"
 #include "engine/render/effects/text_3d.h"
 #include "frameworks/viewer_scene/viewer_test.h"
 #include "tools/drive/sight.h"
@@ -104,6 +105,37 @@ TEST_P(E132001006, TheThumpsInTheBedroomStandClearOfTheBoard) {
             }
         }
     }
+}
+
+// Behind the sound-blocking fence the train passes unseen, as the pupil looks ahead at the board: through a slit
+// between two of the fence's panels, straight ahead, it showed all the way past.
+TEST_P(E132001006, TheFenceHidesTheTrainWhole) {
+    enter("e132001006");
+    dwell("CheckBtn");
+    dwell("Train_Noise");
+    untilClear("03_01_Train");
+    dwell("Click_Btn");
+    dwell("Sound_Block_Btn");
+    untilClear("03_02_Train_With_Fence");
+    dwell("Click_Btn");
+    driver.until("Board");
+    driver.gaze("Board");
+    const Ref<Node> train = driver.find("Train");
+    const auto isTrainRed = [](Color c) { return c.r > 0.5f && c.g < 0.4f && c.b < 0.4f; };
+    int ahead = 0;
+    for (int sample = 0; sample < 12; ++sample) {
+        driver.wait(0.5f);  // through one pass
+        const float front = train->localPosition().x;
+        if (front > 0 || front < -17) continue;  // no car straight ahead
+        ++ahead;
+        const Bitmap shot = Display::screenshot();
+        int red = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) red += isTrainRed(shot.pixel(x, y));
+        }
+        EXPECT_EQ(red, 0) << "the train shows with its front at " << front;
+    }
+    EXPECT_GT(ahead, 0) << "no car passed straight ahead";
 }
 
 // On a small tablet the places' buttons and the way out of the choice of a place were named 11 px high, in each eye
