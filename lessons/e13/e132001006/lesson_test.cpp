@@ -107,6 +107,35 @@ TEST_P(E132001006, TheThumpsInTheBedroomStandClearOfTheBoard) {
     }
 }
 
+// At the airport the plane lifts off and climbs away below the board that tells how loud it is: no part of it passes
+// behind the board, where its climb straight ahead took it behind the board's lower half.
+TEST_P(E132001006, ThePlaneTakesOffBelowTheBoard) {
+    enter("e132001006");
+    dwell("CheckBtn");
+    dwell("Airport_Noise");
+    untilClear("04_Airport");
+    dwell("Click_Btn");
+    driver.until("Board");
+    driver.gaze("Board");
+    int seen = 0;
+    for (int sample = 0; sample < 40; ++sample) {
+        driver.wait(0.2f);  // through one flight
+        Sight::lookAgain();
+        for (const Ref<Renderer>& part : driver.find("Plane")->getAllInChildren<Renderer>()) {
+            for (const DrawnShape& plane : DrawnRecord::of(*part)) {
+                ++seen;
+                for (const DrawnShape& board : DrawnRecord::of(*driver.get<Graphic>("Title/Board"))) {
+                    if (board.eye == plane.eye)
+                        EXPECT_FALSE(board.body().overlaps(plane.area))
+                            << part->node().name() << " behind the board at x "
+                            << driver.find("Plane")->localPosition().x;
+                }
+            }
+        }
+    }
+    EXPECT_GT(seen, 0) << "the plane never came into view";
+}
+
 // Behind the sound-blocking fence the train passes unseen, as the pupil looks ahead at the board: through a slit
 // between two of the fence's panels, straight ahead, it showed all the way past.
 TEST_P(E132001006, TheFenceHidesTheTrainWhole) {
