@@ -67,6 +67,41 @@ TEST(E131002055, TheFirstPlacesBoardStandsBelowTheCornersButtons) {
     }
 }
 
+// The way's badge lies clear of the board's words above it, the film below it and the vehicle that passes under it, all
+// along both journeys: at the cart's film it lay on the board's line, and the plane that climbs home ran its name up
+// under the badge.
+TEST(E131002055, TheWaysBadgeLiesClearOfTheBoardTheFilmAndTheVehicles) {
+    Driver driver;
+    driver.launch("e131002055");
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    int looked = 0;
+    const auto lookAtTheBadges = [&](float seconds) {
+        for (float left = seconds; left > 0; left -= 0.25f) {
+            driver.wait(0.25f);
+            Sight::lookAgain();
+            for (const Ref<Node>& phase : driver.find("Phase1_3")->parent()->children()) {
+                const Ref<Node> way = phase->find("minimap/Way");
+                if (!way || !Sight::isVisible(*way)) continue;
+                const Rect badge = *Sight::screenArea(*way);
+                ++looked;
+                for (const char* part : {"Board/Line", "Vehicle", "Screen/Movie"}) {
+                    const Ref<Node> other = phase->find(part);
+                    if (!other || !Sight::isVisible(*other)) continue;
+                    EXPECT_FALSE(badge.overlaps(*Sight::screenArea(*other)))
+                        << "the badge lies on " << phase->name() << "/" << part;
+                }
+            }
+        }
+    };
+    for (const char* button : {"Btn_Past", "Btn_SetOut", "Btn_Sail", "Btn_ToToday", "Btn_Leave", "Btn_Ferry"}) {
+        driver.until(button, 60);
+        driver.tap(button);
+        lookAtTheBadges(button == String("Btn_Ferry") ? 30 : 24);
+    }
+    EXPECT_GT(looked, 100);
+}
+
 }  // namespace vq::app::e131002055
 
 namespace vq {
