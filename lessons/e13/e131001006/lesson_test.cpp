@@ -225,6 +225,25 @@ TEST_P(E131001006, TheWayOnLiesWholeLookedDownTo) {
     expectTheWaysOnWholeLookedDownTo();
 }
 
+// On the Moon the three arrows' names read from the start, none behind the signs of the places nearer the eyes, where
+// the crater's sign hid the middle arrow's name whole and the sea's sign the right one's first words.
+TEST_P(E131001006, TheArrowsNamesStandClearOfThePlacesSignsOnTheMoon) {
+    toTheMoon();
+    driver.waitFor([&] { return isOpen("Points"); }, "the places' signs", 10);
+    for (const char* arrow : {"Arrow_UI01", "Arrow_UI02", "Arrow_UI03"}) {
+        const String label = String(arrow) + "/Label";
+        face(label);
+        driver.step();
+        Sight::lookAgain();
+        const std::optional<Rect> name = Sight::screenArea(*driver.find(label));
+        ASSERT_TRUE(name) << label;
+        for (const char* point : {"Point01", "Point02", "Point03"}) {
+            const std::optional<Rect> sign = Sight::screenArea(*driver.find(point));
+            if (sign) EXPECT_FALSE(sign->overlaps(*name)) << point << " lies on " << label;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, E131001006, testing::Bool(), modeName);
 
 // The intro's white fade leads to the main menu after 5.5 seconds, unless a mode chosen just before is on its way.
