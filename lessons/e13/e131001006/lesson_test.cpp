@@ -244,6 +244,35 @@ TEST_P(E131001006, TheArrowsNamesStandClearOfThePlacesSignsOnTheMoon) {
     }
 }
 
+// The Earth and the Moon show as round globes, in the menu and in the Moon's sky: what lies on each, the Earth's land
+// and clouds and the Moon's crater, stays within its outline, where the land and the crater stood out of the menu's
+// globes as lumps and a band of cloud ringed the Earth seen from the Moon as if it were Saturn.
+TEST_P(E131001006, TheEarthAndTheMoonShowAsRoundGlobes) {
+    const auto expectRound = [&](const String& name) {
+        const Ref<Node> globe = driver.find(name);
+        const Vec3 middle = globe->position();
+        const float radius = globe->get<MeshRenderer>()->size().x / 2;
+        for (const Ref<Node>& part : globe->descendants()) {
+            const Ref<MeshRenderer> shape = part->get<MeshRenderer>();
+            if (!shape) continue;
+            float reach = 0;
+            for (const Vec3& corner : shape->sharedMesh()->vertices)
+                reach = std::max(reach, distance(part->toWorldPoint(corner), middle));
+            EXPECT_LE(reach, radius * 1.02f) << part->path() << " stands out of the globe";
+        }
+    };
+    enter("e131001006");
+    expectRound("Title/Earth");
+    expectRound("Title/Moon");
+    dwell("Check_Btn");
+    dwell("Moon");
+    untilClear("04_Moon");
+    dwell("Check_Btn");
+    dwell("Point01");
+    untilClear("04_Moon_1_Sky");
+    expectRound("Earth_Rise");
+}
+
 INSTANTIATE_TEST_SUITE_P(, E131001006, testing::Bool(), modeName);
 
 // The intro's white fade leads to the main menu after 5.5 seconds, unless a mode chosen just before is on its way.
