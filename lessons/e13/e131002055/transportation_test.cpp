@@ -102,6 +102,28 @@ TEST(E131002055, TheWaysBadgeLiesClearOfTheBoardTheFilmAndTheVehicles) {
     EXPECT_GT(looked, 100);
 }
 
+// On each screen from 4:3 to 21:9 the picture that the train's own camera shows in the top left corner lies clear of
+// the board: on a 4:3 tablet it lay over the board's left end.
+TEST(E131002055, TheTrainsOwnPictureLiesClearOfTheBoard) {
+    for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2560, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e131002055");
+        driver.until("Btn_3DMode");
+        driver.tap("Btn_3DMode");
+        for (const char* button : {"Btn_Today", "Btn_Leave"}) {
+            driver.until(button, 60);
+            driver.tap(button);
+        }
+        driver.until("Phase2_4/Board/Heading", 60);
+        const Ref<Camera> camera = driver.get<Camera>("Phase2_4/Vehicle/SubCamera");
+        ASSERT_TRUE(camera->node().activeInHierarchy());
+        Sight::lookAgain();
+        const Rect board = *Sight::screenArea(*driver.find("Phase2_4/Board"));
+        EXPECT_FALSE(camera->pixelRect().overlaps(board)) << width << " x " << height;
+    }
+}
+
 }  // namespace vq::app::e131002055
 
 namespace vq {
