@@ -1,4 +1,5 @@
 #include "lessons/e13/e131001006/lesson.h"
+#include "engine/render/display.h"
 #include "frameworks/viewer_scene/viewer_test.h"
 #include "tools/drive/screen_check.h"
 
@@ -274,6 +275,35 @@ TEST_P(E131001006, TheEarthAndTheMoonShowAsRoundGlobes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, E131001006, testing::Bool(), modeName);
+
+class E131001006OnTheScreen : public E131001006 {};
+
+// In the Earth's sky the clouds show white as the pupil looks up at them, where each was one smooth ball whose
+// underside, turned to the pupil, showed grey, more a stone than a cloud.
+TEST_P(E131001006OnTheScreen, TheEarthsCloudsShowWhite) {
+    enter("e131001006");
+    dwell("Check_Btn");
+    dwell("Earth");
+    untilClear("03_Earth");
+    dwell("Check_Btn");
+    dwell("Point01");
+    untilClear("03_Earth_1_Sky");
+    dwell("Check_Btn");
+    for (int cloud = 0; cloud < 4; ++cloud) {
+        const Ref<Node> puff = driver.find(formatText("Cloud_{0}/Puff", cloud));
+        face(puff->path());
+        driver.step();
+        const Bitmap shot = Display::screenshot();
+        // Across its middle and its underside, clear of the gaze's mark in the middle of the view.
+        for (const Vec3 offset : {Vec3(-0.6f, 0, 0), Vec3(0.6f, 0, 0), Vec3(0, -0.4f, 0)}) {
+            const Vec3 at = Camera::main()->worldToScreen(puff->position() + offset);
+            const Color pixel = shot.pixel(int(at.x), int(at.y));
+            EXPECT_GT(std::min({pixel.r, pixel.g, pixel.b}), 0.8f) << puff->path() << " shows grey";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, E131001006OnTheScreen, testing::Values(false), modeName);
 
 // The intro's white fade leads to the main menu after 5.5 seconds, unless a mode chosen just before is on its way.
 TEST(E131001006Intro, AChoiceJustBeforeTheWhiteFadeKeepsItsModeScene) {
