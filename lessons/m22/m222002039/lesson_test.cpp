@@ -2,6 +2,7 @@
 
 #include "lessons/m22/m222002039/gdp.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -173,6 +174,22 @@ TEST(M222002039, TheWelcomeNoteStandsClearOfTheGate) {
             ASSERT_TRUE(model) << part;
             EXPECT_FALSE(note->overlaps(*model)) << "the note lies over " << part;
         }
+    });
+}
+
+// On every screen the welcome note breaks its lines between whole phrases: "국내 총생산" and "온 것을" stay on one
+// line, where the heading ran "GDP 관문에 온 / 것을 환영해요" and the words "국내 / 총생산(GDP)" parted at a line's
+// end.
+TEST(M222002039, TheWelcomeNoteKeepsItsPhrasesWhole) {
+    onEachScreen({{1024, 768}, {1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("m222002039");
+        driver.until("국내 총생산 카드를 비춰 주세요", 10);
+        driver.marker("GdpCard");
+        driver.until("Btn_01_01", 60);
+        Text& title = *driver.get<Text>("Popup_01_01/Title");
+        Text& text = *driver.get<Text>("Popup_01_01/Text");
+        EXPECT_FALSE(partsOnLines(title, "온", "것을")) << title.text();
+        EXPECT_FALSE(partsOnLines(text, "국내", "총생산")) << text.text();
     });
 }
 
