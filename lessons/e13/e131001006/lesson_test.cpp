@@ -24,6 +24,16 @@ protected:
         untilClear("04_Moon");
         dwell("Check_Btn");
     }
+    /// From the launch past the Earth's guide, and past its sky's, in the Earth's sky.
+    void toTheEarthsSky() {
+        enter("e131001006");
+        dwell("Check_Btn");
+        dwell("Earth");
+        untilClear("03_Earth");
+        dwell("Check_Btn");
+        dwell("Point01");
+        untilClear("03_Earth_1_Sky");
+    }
     /// Rests the eyes on something that the second gaze acts on, for `seconds`.
     void look(const String& name, float seconds) {
         face(name);
@@ -132,13 +142,7 @@ TEST_P(E131001006, TheWayOnAndTheHelpWalkAlongInTheCrater) {
 }
 
 TEST_P(E131001006, ReachesTheOtherPlacesOfBothHubs) {
-    enter("e131001006");
-    dwell("Check_Btn");
-    dwell("Earth");
-    untilClear("03_Earth");
-    dwell("Check_Btn");
-    dwell("Point01");
-    untilClear("03_Earth_1_Sky");
+    toTheEarthsSky();
     EXPECT_TRUE(findComponent<SoundManager>()->mentSnd->isPlaying());
     dwell("Check_Btn");
     dwell("Front_Btn");
@@ -281,13 +285,7 @@ class E131001006OnTheScreen : public E131001006 {};
 // In the Earth's sky the clouds show white as the pupil looks up at them, where each was one smooth ball whose
 // underside, turned to the pupil, showed grey, more a stone than a cloud.
 TEST_P(E131001006OnTheScreen, TheEarthsCloudsShowWhite) {
-    enter("e131001006");
-    dwell("Check_Btn");
-    dwell("Earth");
-    untilClear("03_Earth");
-    dwell("Check_Btn");
-    dwell("Point01");
-    untilClear("03_Earth_1_Sky");
+    toTheEarthsSky();
     dwell("Check_Btn");
     for (int cloud = 0; cloud < 4; ++cloud) {
         const Ref<Node> puff = driver.find(formatText("Cloud_{0}/Puff", cloud));
