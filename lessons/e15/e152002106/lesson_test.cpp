@@ -4,6 +4,8 @@
 #include "lessons/e15/e152002106/ui_canvas.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e152002106 {
 
@@ -24,8 +26,8 @@ void tapGlowing(Driver& driver, const String& name) {
 
 float pour() { return models().p11_Drip->get<Renderer>()->material()->getFloat("_Drip_Ani"); }
 
-/// Through the cutting, the branch and the pour, to the top piece.
-void castTheType(Driver& driver) {
+/// Through the cutting, the branch and the pour, to the top piece glowing beside the mould.
+void untilTheTopPiece(Driver& driver) {
     tapGlowing(driver, "p08_Cutter");
     driver.until("UI_p10", 12);
     EXPECT_EQ(driver.text("UI_p10_Bottom"), "밀랍판형");
@@ -44,6 +46,12 @@ void castTheType(Driver& driver) {
     EXPECT_EQ(pour(), 1);
     driver.untilHidden("p11_Drip", 5);
     driver.until("UI_p12", 5);
+    driver.waitFor([&] { return driver.get<ObjectTouch>("p12_Top")->isGlowEffect; }, "the top piece to glow", 30);
+}
+
+/// Through the cutting, the branch and the pour, to the top piece.
+void castTheType(Driver& driver) {
+    untilTheTopPiece(driver);
     tapGlowing(driver, "p12_Top");
     driver.until("UI_p13", 5);
 }
@@ -137,6 +145,24 @@ TEST(E152002106Screens, TheTypesLettersReadOnTheSmallestTablet) {
         driver.until(formatText("Placed_{0}", piece), 2);
         expectRead(formatText("Placed_{0}/Face", piece));
     }
+}
+
+// The top piece waits beside the mould whole on the screen, on a 4:3 tablet too: it stood so near the eye that half of
+// it lay past the screen's left edge there, and came up to that edge on a wide screen.
+TEST(E152002106Screens, TheTopPieceWaitsWholeOnTheScreen) {
+    onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int width, int height) {
+        openCasting(driver);
+        untilTheTopPiece(driver);
+        Sight::lookAgain();
+        const std::optional<Rect> top = Sight::screenArea(*driver.find("p12_Top/Shape"));
+        ASSERT_TRUE(top);
+        EXPECT_GE(top->x, 0) << width << " x " << height;
+        EXPECT_LE(top->x + top->width, width) << width << " x " << height;
+        EXPECT_GE(top->y, 0) << width << " x " << height;
+        EXPECT_LE(top->y + top->height, height) << width << " x " << height;
+        tapGlowing(driver, "p12_Top");
+        driver.until("UI_p13", 5);
+    });
 }
 
 }  // namespace vq::app::e152002106
