@@ -6,6 +6,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e151002065 {
 namespace {
@@ -360,6 +361,46 @@ TEST_F(LandUseOnASmallTablet, TheRegionsNamesReadWithTheMapOnItsMarker) {
         driver.checksLetterSizes = false;
         driver.marker("-");
     }
+}
+
+// The plain's and the coast's last slides keep their captions clear of the next button that comes up over them, on a
+// wide screen and on a 4:3 tablet: the button hid the caption's end on both.
+TEST(LandUseScreens, TheSlidesCaptionsStandClearOfTheNextButton) {
+    onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int width, int height) {
+        driver.launch("e151002065");
+        driver.until("마커 없이 보기", 10);
+        const struct {
+            int stage;
+            const char *marker, *image, *next;
+        } slides[] = {{3, "Plain", "ImagePlain", "평야를 이용한 지역 사례 살펴보기"},
+                      {4, "Coast", "ImageCoast", "해안을 이용한 지역 사례 살펴보기"}};
+        for (const auto& slide : slides) {
+            SCOPED_TRACE(formatText("{0} at {1} x {2}", slide.marker, width, height));
+            driver.tap(formatText("StageMenu{0}", slide.stage));
+            driver.wait(3);
+            driver.marker("-");
+            driver.marker(slide.marker);
+            driver.until(slide.next, 60);
+            const Ref<Image> image = driver.get<Image>(slide.image);
+            const Rect ink = captionInk(*image->sprite());
+            ASSERT_GT(ink.width, 0);
+            const Vec2 drawn = image->sprite()->paintedSize();
+            const auto corners = image->node().get<UiRect>()->worldCorners();
+            Vec2 low = Screen::size(), high(0, 0);
+            for (const Vec2 at : {ink.min(), ink.max(), Vec2(ink.x, ink.max().y), Vec2(ink.max().x, ink.y)}) {
+                const Vec3 world = corners[0] + (corners[3] - corners[0]) * (at.x / drawn.x) +
+                                   (corners[1] - corners[0]) * (at.y / drawn.y);
+                const Vec3 seen = Camera::main()->worldToScreen(world);
+                low = Vec2(std::min(low.x, seen.x), std::min(low.y, seen.y));
+                high = Vec2(std::max(high.x, seen.x), std::max(high.y, seen.y));
+            }
+            const Rect caption = Rect::between(low, high);
+            Sight::lookAgain();
+            const std::optional<Rect> button = Sight::screenArea(*driver.find("ButtonMenuSelectMenu"));
+            ASSERT_TRUE(button);
+            EXPECT_FALSE(button->overlaps(caption)) << "the button over the caption's letters";
+        }
+    });
 }
 
 }  // namespace
