@@ -56,6 +56,17 @@ void castTheType(Driver& driver) {
     driver.until("UI_p13", 5);
 }
 
+/// Drags the three types onto the frame in their order, each once the drags are allowed.
+void placeInOrder(Driver& driver) {
+    for (int piece = 0; piece < 3; ++piece) {
+        const String name = formatText("Piece_{0}", piece);
+        driver.waitFor([&] { return driver.get<DragTransform>(name)->isDrag; }, "the drags", 30);
+        driver.drag(name, "Frame");
+        driver.until(formatText("Placed_{0}", piece), 2);
+        EXPECT_FALSE(driver.isVisible(name));
+    }
+}
+
 }  // namespace
 
 TEST(E152002106, TheTypeIsCastPlacedInOrderAndPrinted) {
@@ -70,13 +81,7 @@ TEST(E152002106, TheTypeIsCastPlacedInOrderAndPrinted) {
     EXPECT_EQ(driver.find("Piece_1")->position(), home);
     EXPECT_TRUE(driver.find("UI_TouchBlock")->activeInHierarchy());  // a clear blocker, and the drags are off
     driver.untilHidden("UI_TouchBlock", 20);
-    for (int piece = 0; piece < 3; ++piece) {
-        const String name = formatText("Piece_{0}", piece);
-        driver.waitFor([&] { return driver.get<DragTransform>(name)->isDrag; }, "the drags", 20);
-        driver.drag(name, "Frame");
-        driver.until(formatText("Placed_{0}", piece), 2);
-        EXPECT_FALSE(driver.isVisible(name));
-    }
+    placeInOrder(driver);
     driver.until("UI_p14", 5);
     tapGlowing(driver, "p14_Paper");
     tapGlowing(driver, "p14_Brush");
@@ -163,6 +168,24 @@ TEST(E152002106Screens, TheTopPieceWaitsWholeOnTheScreen) {
         tapGlowing(driver, "p12_Top");
         driver.until("UI_p13", 5);
     });
+}
+
+// The paper, once tapped, comes to lie flat on the inked type for the brush: it stood up on the type's middle as a
+// wall, twice as high as the type, with the brush at its foot.
+TEST(E152002106, ThePaperLiesOnTheInkedTypeForTheBrush) {
+    Driver driver;
+    openCasting(driver);
+    castTheType(driver);
+    placeInOrder(driver);
+    driver.until("UI_p14", 5);
+    tapGlowing(driver, "p14_Paper");
+    driver.waitFor([&] { return driver.get<ObjectTouch>("p14_Brush")->isGlowEffect; }, "the brush to glow", 10);
+    Sight::lookAgain();
+    const std::optional<Rect> sheet = Sight::screenArea(*driver.find("p14_Paper/Sheet")),
+                              type = Sight::screenArea(*driver.find("Inked"));
+    ASSERT_TRUE(sheet && type);
+    EXPECT_LT(sheet->height, type->height) << "lying on the type, not standing on it";
+    EXPECT_GT(sheet->y, type->y) << "on its top";
 }
 
 }  // namespace vq::app::e152002106
