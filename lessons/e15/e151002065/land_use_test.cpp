@@ -403,5 +403,35 @@ TEST(LandUseScreens, TheSlidesCaptionsStandClearOfTheNextButton) {
     });
 }
 
+// On a 4:3 tablet the houses that the dam's power reaches, and the last bolt over its line, stand clear of the side
+// buttons, with the dam whole on the screen: the houses lay under the exit button there.
+TEST(LandUseScreens, TheDamsPowerReachesHousesClearOfTheSideButtons) {
+    const ScreenSize screen(1024, 768);
+    Driver driver;
+    driver.launch("e151002065");
+    driver.until("마커 없이 보기", 10);
+    driver.tap("StageMenu2");
+    driver.wait(3);
+    driver.marker("River");
+    for (const char* step : {"ObjectDamButton1", "ObjectDamButton2", "ObjectDamButton3"}) {
+        driver.until(step, 60);
+        driver.tap(step);
+    }
+    driver.until("ElectricObject3", 10);
+    Sight::lookAgain();
+    const std::optional<Rect> ground = Sight::screenArea(*driver.find("ObjectDamStep2/Body/Ground"));
+    ASSERT_TRUE(ground);
+    EXPECT_GE(ground->x, 0) << "the dam whole on the screen";
+    for (const char* model : {"Houses", "ElectricArrow3"}) {
+        const std::optional<Rect> seen = Sight::screenArea(*driver.find(model));
+        ASSERT_TRUE(seen) << model;
+        for (const char* button : {"ButtonMute", "ButtonCapture", "ButtonQuit"}) {
+            const std::optional<Rect> side = Sight::screenArea(*driver.find(button));
+            ASSERT_TRUE(side) << button;
+            EXPECT_FALSE(seen->overlaps(*side)) << model << " under " << button;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::e151002065
