@@ -115,6 +115,15 @@ void playTheThreeConditions(Driver& driver) {
 
 }  // namespace
 
+// The viewfinder that asks for the card shows the map printed on it, where its frame stood empty.
+TEST(M211002030, TheViewfinderShowsTheCardsMap) {
+    Driver driver;
+    driver.launch("m211002030");
+    driver.until("은행 입지 선정 카드를 비춰 주세요", 10);
+    ASSERT_TRUE(driver.isVisible("Group_MarkerGuide/Frame/Picture"));
+    EXPECT_EQ(driver.get<Image>("Group_MarkerGuide/Frame/Picture")->sprite()->emoji, "🗺️");
+}
+
 TEST(M211002030, PlaysFromItsMarkerThroughTheFiveStepsToItsExit) {
     Driver driver;
     start(driver);
