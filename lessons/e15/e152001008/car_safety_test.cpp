@@ -218,5 +218,14 @@ TEST(E152001008Screens, TheBeltWarningStandsClearOfTheSubtitle) {
     });
 }
 
+// The viewfinder that asks for the card shows the car printed on it, where its frame stood empty.
+TEST(E152001008Screens, TheViewfinderShowsTheCardsCar) {
+    Driver driver;
+    driver.launch("e152001008");
+    driver.until("Btn_Quit");
+    ASSERT_TRUE(driver.isVisible("MarkerGuide/Frame/Picture"));
+    EXPECT_EQ(driver.get<Image>("MarkerGuide/Frame/Picture")->sprite()->emoji, "🚗");
+}
+
 }  // namespace
 }  // namespace vq::app::e152001008
