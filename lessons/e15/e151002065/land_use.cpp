@@ -32,6 +32,17 @@ const Prompt landformPrompts[] = {
 };
 
 constexpr const char* mapPrompt = "지도 마커를 인식시켜 주세요.";
+constexpr int mapCard = 4;  ///< after the four landforms' cards
+
+/// Asks for a card with the prompt, and shows in the viewfinder the picture printed on that card.
+void showPrompt(const Ref<Node>& panel, const char* text, int card) {
+    panel->getInChildren<Text>(Inactive::Include)->setText(text);
+    for (int each = 0; each <= mapCard; ++each) {
+        if (const Ref<Node> picture = panel->find(formatText("Frame/Card_{0}", each))) picture->setActive(each == card);
+    }
+    panel->show();
+}
+
 constexpr int mapReadyVoices[] = {eSO_12_01_04, eSO_12_02_04, eSO_12_03_05, eSO_12_04_03};
 constexpr int mapVoices[] = {eSO_12_01_05, eSO_12_02_05, eSO_12_03_06, eSO_12_04_04};
 
@@ -205,8 +216,7 @@ Task<> MainController::enterState(int state) {
             // the camera, under the prompt for another marker.
             if (other != k) landformTarget(other)->HideChilden();
         }
-        panelMarker->getInChildren<Text>(Inactive::Include)->setText(landformPrompts[k].text);
-        panelMarker->show();
+        showPrompt(panelMarker, landformPrompts[k].text, k);
         of(buttonMenuSelectMenu)->hide();
         audioTextController->PlayVoiceAndText(landformPrompts[k].voice);
     } else if (state == foundStates[landform]) {
@@ -234,8 +244,7 @@ Task<> MainController::enterState(int state) {
         hideMaps();
         imgTargetControllerMap->setIsTrackingPossible(true);
         audioTextController->PlayVoiceAndText(mapReadyVoices[landform]);
-        panelMarker->getInChildren<Text>(Inactive::Include)->setText(mapPrompt);
-        panelMarker->show();
+        showPrompt(panelMarker, mapPrompt, mapCard);
     } else {
         hideLandforms();
         leaveVideo();

@@ -363,6 +363,32 @@ TEST_F(LandUseOnASmallTablet, TheRegionsNamesReadWithTheMapOnItsMarker) {
     }
 }
 
+/// The picture that the prompt's viewfinder shows, empty if none.
+String viewfinderPicture(Driver& driver) {
+    String shown;
+    for (int card = 0; card <= 4; ++card) {
+        const String name = formatText("PanelMarker/Frame/Card_{0}", card);
+        if (driver.isVisible(name)) shown += driver.get<Image>(name)->sprite()->emoji;
+    }
+    return shown;
+}
+
+// The viewfinder that asks for a landform's card, or for the map, shows the picture printed on that card, where its
+// frame stood empty.
+TEST_F(LandUse, TheViewfinderShowsTheCardItAsksFor) {
+    EXPECT_EQ(viewfinderPicture(driver), "⛰️");
+    for (const auto& [stage, picture] : {std::pair{2, "🏞️"}, {3, "🌾"}, {4, "🏖️"}}) {
+        driver.tap(formatText("StageMenu{0}", stage));
+        untilState(stage);
+        EXPECT_EQ(viewfinderPicture(driver), picture) << stage;
+    }
+    driver.tap("마커 없이 보기");
+    driver.until("해안을 이용한 지역 사례 살펴보기", 40);
+    driver.tap("해안을 이용한 지역 사례 살펴보기");
+    untilState(State::eGAME_MARKER_COAST_READY);
+    EXPECT_EQ(viewfinderPicture(driver), "🗺️");
+}
+
 // The plain's and the coast's last slides keep their captions clear of the next button that comes up over them, on a
 // wide screen and on a 4:3 tablet: the button hid the caption's end on both.
 TEST(LandUseScreens, TheSlidesCaptionsStandClearOfTheNextButton) {
