@@ -72,6 +72,42 @@ TEST_P(E142001005, GoesRoundTheSeasonsAndTheirFlowers) {
     driver.untilScene("Main");
 }
 
+// Looked down to, in a season and at a flower walked up to, the names of the ways on stand clear of their buttons'
+// round ends, on the screen and in each eye: in a row of six, each name ran from end to end of its button.
+TEST_P(E142001005, TheNamesOfTheWaysOnStandClearOfTheirButtonsEnds) {
+    const auto expectNamesClear = [&](const String& where) {
+        face("Menu/Title");
+        driver.gaze("Menu/Title");
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        int seen = 0;
+        for (const Ref<ButtonHandler>& button : driver.find("Menu")->getAllInChildren<ButtonHandler>()) {
+            const Ref<Image> pill = button->node().get<Image>();
+            const Ref<UiRect> rect = button->node().get<UiRect>();
+            for (const DrawnShape& face : DrawnRecord::of(*pill)) {
+                for (const DrawnShape& name : DrawnRecord::of(*button->node().find("Text")->get<Text>())) {
+                    if (name.eye != face.eye) continue;
+                    // In the button's own units, a quarter of its height from either end: off the round ends.
+                    const float perUnit = face.body().width / rect->width(), clear = pill->radius / 2 * perUnit;
+                    EXPECT_GE(name.area.x - face.body().x, clear) << where << ": " << button->node().name();
+                    EXPECT_GE(face.body().max().x - name.area.max().x, clear) << where << ": " << button->node().name();
+                    ++seen;
+                }
+            }
+        }
+        EXPECT_GE(seen, inViewer() ? 4 : 2) << where;
+    };
+    enter("e142001005");
+    dwell("Check_Btn");
+    dwell("Season_01");
+    untilClear("Scene02");
+    expectNamesClear("the season");
+    dwell("PF_ConePoint_1");
+    untilClear("Scene02_A");
+    walkUp();
+    expectNamesClear("the flower");
+}
+
 TEST_P(E142001005, TheBackKeyLeavesByTheExitRule) {
     enter("e142001005");
     driver.key("back");
