@@ -87,6 +87,40 @@ TEST_P(E141001007, SailsToTheIslandVisitsItsFinchesAndLeaves) {
     driver.untilScene("Main");
 }
 
+// In the viewer a finch turned to at the side of its area opens its own scene with the finch and its card in sight,
+// and the way back opens the map's popup in sight, and the map the next area's sign: they stood straight ahead, the
+// card 70 degrees off for the finch on the left and the finch as far off for the one on the right.
+class E141001007InTheViewer : public E141001007 {};
+
+TEST_P(E141001007InTheViewer, AFinchTurnedToOpensItsSceneInSight) {
+    enter("e141001007", "Loading");
+    dwell("Check_Btn");
+    dwell("PF_ConePoint_A");
+    untilClear("02_Main");
+    for (const auto [finch, scene] :
+         {std::pair("PF_Finch_02B", "SceneB_BugD02"), std::pair("PF_Finch_07B", "SceneB_BugD07")}) {
+        SCOPED_TRACE(finch);
+        dwell("Check_Btn");
+        dwell("AreaB_Btn");
+        untilClear("SceneB_Bug");
+        EXPECT_LT(std::abs(yawTo("Sign")), 30) << "the area's sign, come to from the map";
+        dwell(finch);
+        untilClear(scene);
+        driver.wait(1);
+        Sight::lookAgain();
+        EXPECT_TRUE(driver.isVisible("Finch"));
+        EXPECT_TRUE(driver.isVisible("Card"));
+        EXPECT_LT(std::abs(yawTo("Card")), 35);
+        dwell("Back_Btn");
+        untilClear("02_Main");
+        driver.wait(1);
+        Sight::lookAgain();
+        EXPECT_TRUE(driver.isVisible("Check_Btn"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, E141001007InTheViewer, testing::Values(true), modeName);
+
 TEST(E141001007Ship, BobsWithinItsHeightAndRollsBackAndForth) {
     Driver driver;
     driver.scene("- Camera: {tag: MainCamera, Camera: {}}");
