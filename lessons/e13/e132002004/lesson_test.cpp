@@ -56,7 +56,7 @@ TEST_P(E132002004, ChoosesAnAreaOnTheGlobeWalksIntoTheHouseAndGoesRound) {
     dwell("Main_Btn");
     untilClear("02_Main");
     EXPECT_FALSE(isOpen("Popup"));
-    EXPECT_TRUE(isOpen("/Title"));
+    EXPECT_TRUE(isOpen("/Globe/Title"));
     dwell("Exit_Btn");
     driver.untilScene("Main");
 }
@@ -66,7 +66,7 @@ TEST_P(E132002004, ChoosesAnAreaOnTheGlobeWalksIntoTheHouseAndGoesRound) {
 TEST_P(E132002004, TheGlobesChoiceOfAreasReadsWholeOnASmallTablet) {
     const ScreenSize tablet(1024, 600);
     enter("e132002004");
-    expectTheBoardWholeAndReadPast("CheckButton", "/Title");
+    expectTheBoardWholeAndReadPast("CheckButton", "/Globe/Title");
     dwell("AreaD_Btn");
     untilClear("SceneD01");
 }
@@ -183,6 +183,36 @@ TEST_P(E132002004, TheAreasFormARing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, E132002004, testing::Bool(), modeName);
+
+// In the viewer, back on the globe from an area where the pupil turned to a cone at the side, the globe and its choice
+// of areas stand where the pupil looks: they stood straight ahead, the board some 47 degrees aside with only its
+// corner in the eyes and the globe out of sight.
+class E132002004InTheViewer : public E132002004 {};
+
+TEST_P(E132002004InTheViewer, BackOnTheGlobeFromAConeAtTheSideTheChoiceOfAreasIsInSight) {
+    enter("e132002004");
+    dwell("CheckButton");
+    dwell("AreaC_Btn");
+    untilClear("SceneC01");
+    dwell("CheckButton");
+    dwell("C01Cone");
+    untilClear("SceneC02");
+    dwell("CheckButton");
+    dwell("Main_Btn");
+    untilClear("02_Main");
+    driver.wait(1);
+    Sight::lookAgain();
+    EXPECT_LT(std::abs(yawTo("/Globe/Title")), 20);
+    EXPECT_TRUE(driver.isVisible("AreaA_Btn"));
+    EXPECT_TRUE(driver.isVisible("Sea"));
+    dwell("AreaD_Btn");
+    driver.wait(1);
+    Sight::lookAgain();
+    EXPECT_TRUE(driver.isVisible("Sea")) << "the globe on its way to the pupil";
+    untilClear("SceneD01");
+}
+
+INSTANTIATE_TEST_SUITE_P(, E132002004InTheViewer, testing::Values(true), modeName);
 
 }  // namespace
 }  // namespace vq::app::e132002004
