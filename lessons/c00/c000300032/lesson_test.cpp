@@ -14,9 +14,11 @@ class RoadsPupil : public ScenarioPupil {
 protected:
     /// Plays from the title through every chapter to the catalogue again.
     void playToTheEnd();
+    /// Plays from the title to the ambulance's data sent, where the panel of the traffic situation comes.
+    void playToTheTrafficGame();
 };
 
-void RoadsPupil::playToTheEnd() {
+void RoadsPupil::playToTheTrafficGame() {
     begin("c000300032", "LF01", 3);
 
     press("Closed/Btn_Open");
@@ -36,6 +38,10 @@ void RoadsPupil::playToTheEnd() {
     EXPECT_FALSE(driver.find("Bike_1")->get<ScannerObject>()->scaneActive) << "the group's vehicles stop pulsing";
     press("CITS_send/Btn");
     driver.waitFor([&] { return score() == 290; }, "150 for the ambulance's data", 10);
+}
+
+void RoadsPupil::playToTheEnd() {
+    playToTheTrafficGame();
 
     // A wrong press only sounds; then the ten steps of the order win.
     press("TrafficSituation/Buttons/Btn_1");
@@ -64,6 +70,23 @@ void RoadsPupil::playToTheEnd() {
 }
 
 TEST_P(RoadsPupil, PlaysFromTheTitleToTheEndAndLeaves) { playToTheEnd(); }
+
+// The countdown's plate on the traffic situation's panel comes with its seconds: before the try and after the win it
+// stood empty in the panel's corner.
+TEST_P(RoadsPupil, TheTrafficGamesCountdownShowsNoEmptyPlate) {
+    playToTheTrafficGame();
+    driver.until("TrafficSituation/Map1", 30);
+    EXPECT_FALSE(driver.isVisible("TrafficSituation/Timer")) << "before the try";
+    driver.until("TrafficSituation/Hint", 60);
+    EXPECT_TRUE(driver.isVisible("TrafficSituation/Timer"));
+    EXPECT_EQ(driver.text("TrafficSituation/Timer"), "30");
+    for (const int right : {3, 2, 1, 0, 1, 3, 2, 1, 0, 3}) {
+        press("TrafficSituation/Buttons/Btn_" + toText(right + 1), false);
+    }
+    driver.until("TrafficSituation/Map2", 20);
+    EXPECT_TRUE(driver.isVisible("TrafficSituation"));
+    EXPECT_FALSE(driver.isVisible("TrafficSituation/Timer")) << "after the win";
+}
 
 // On a small tablet, on its screen and in each eye of its viewer, the words under the picture of the connected roads,
 // the quiz's answers, the marks over the cars and the four signals' buttons, squeezed into one row, stood just under 12

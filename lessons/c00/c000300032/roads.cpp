@@ -158,7 +158,7 @@ void c000300032_TrafficSituation_LF01_3_1::init() {
     Map2->hide();
     Map3->hide();
     Hint->hide();
-    TimeText->setEnabled(false);
+    showTime(false);
     HintImage = Hint->get<Image>();
     if (HintImage && !HintSpr.empty()) HintImage->setSprite(HintSpr[0]);
     TimeCount = 30.0;
@@ -178,7 +178,7 @@ void c000300032_TrafficSituation_LF01_3_1::ReOrder1() {
     Map2->hide();
     Map3->show();
     Hint->show();
-    TimeText->setEnabled(true);
+    showTime(true);
     GameStart = true;
     ActiveButton(true);
 }
@@ -193,6 +193,11 @@ void c000300032_TrafficSituation_LF01_3_1::update() {
 void c000300032_TrafficSituation_LF01_3_1::GameOver() {
     GameStart = false;
     run(RetryGame());
+}
+
+void c000300032_TrafficSituation_LF01_3_1::showTime(bool shown) {
+    TimeText->setEnabled(shown);
+    if (TimeBadge) TimeBadge->setActive(shown);
 }
 
 float c000300032_TrafficSituation_LF01_3_1::play(int clip) { return playFor(AudioObject1, at(clips, clip)); }
@@ -215,7 +220,7 @@ void c000300032_TrafficSituation_LF01_3_1::OnClick(int i) {
 
 Routine c000300032_TrafficSituation_LF01_3_1::GameWin() {
     lesson().AddMissionScore(50);
-    TimeText->setEnabled(false);
+    showTime(false);
     co_await seconds(1);
     co_await seconds(play(4) + 1);
     ExitGame();
@@ -240,7 +245,7 @@ void c000300032_TrafficSituation_LF01_3_1::ExitGame() {
     Map2->show();
     Map3->hide();
     Hint->hide();
-    TimeText->setEnabled(false);
+    showTime(false);
     lesson().gotoGroup(GotoGroupKey1);
 }
 

@@ -96,6 +96,8 @@ class c000300032_TrafficSituation_LF01_3_1 : public UiGamePanel {
 public:
     String GotoGroupKey1;
     Ref<Text> TimeText;
+    /// The plate that the countdown stands on, shown only while the countdown is.
+    Ref<Node> TimeBadge;
     Ref<Node> Map1;
     Ref<Node> Map2;
     Ref<Node> Map3;
@@ -126,11 +128,12 @@ private:
     Routine RetryGame();
     Routine GameWin();
     float play(int clip);
+    void showTime(bool shown);
 
     Ref<Image> HintImage;
 
-    VQ_EXPOSE(c000300032_TrafficSituation_LF01_3_1, GotoGroupKey1, TimeText, Map1, Map2, Map3, Hint, HintSpr, Button1,
-              Button2, Button3, Button4, AudioObject1, clips, resultStep, OnClick)
+    VQ_EXPOSE(c000300032_TrafficSituation_LF01_3_1, GotoGroupKey1, TimeText, TimeBadge, Map1, Map2, Map3, Hint, HintSpr,
+              Button1, Button2, Button3, Button4, AudioObject1, clips, resultStep, OnClick)
 };
 
 /// Three service buttons, opened one after the other; each press shows its film (+50).
