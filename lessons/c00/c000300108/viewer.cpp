@@ -48,6 +48,8 @@ void Frax_VRManager::Func_SetCanvasPopup() {
 // Gaze buttons.
 
 void Frax_VRUIManager::Func_VRUIEvent() {
+    for (const Ref<Node>& shown : hides)
+        if (shown) shown->hide();
     Frax_UIEventManager* const ui = eventManager ? &*eventManager : nullptr;
     if (!ui) return;
     using Handler = void (Frax_UIEventManager::*)();

@@ -36,15 +36,17 @@ public:
     virtual void Func_VRUIEvent() = 0;
 };
 
-/// A gaze button: calls the riverside's handler of its number.
+/// A gaze button: calls the riverside's handler of its number, and puts away what the choice answers (the call for
+/// help, once the pupil chooses how to help).
 class Frax_VRUIManager : public Component, public Frax_VRInterface {
 public:
     int index = 0;
     Ref<Frax_UIEventManager> eventManager;
+    List<Ref<Node>> hides;
 
     void Func_VRUIEvent() override;
 
-    VQ_EXPOSE(Frax_VRUIManager, index, eventManager, Func_VRUIEvent)
+    VQ_EXPOSE(Frax_VRUIManager, index, eventManager, hides, Func_VRUIEvent)
 };
 
 /// The viewer's pointer: a ray from the middle of the view. The ring fills while it rests on something that can be

@@ -241,3 +241,20 @@ TEST_F(WaterViewer, SwimmingOutPullsThePupilUnderAndAShoutBringsTheRescuer) {
 }
 
 }  // namespace vq::app::c000300108
+
+namespace vq::app::c000300108 {
+
+// The call for help goes once the pupil chooses how to help, as on the tablet: in the viewer it stayed over the
+// throw, the praise and the closing panel after the person was saved.
+TEST_F(WaterViewer, TheCallForHelpGoesOnceAWayToHelpIsChosen) {
+    enter();
+    visitTheAreas("VR_AquaShoes", "VR_Popup_Stumble");
+    EXPECT_TRUE(driver.find("VR_Help")->activeInHierarchy());
+    press("VR_Choice_Throw");
+    EXPECT_FALSE(driver.find("VR_Help")->activeInHierarchy());
+    press("Tube");
+    driver.until("VR_Praise_End", 60);
+    EXPECT_FALSE(driver.isVisible("VR_Help_Text"));
+}
+
+}  // namespace vq::app::c000300108
