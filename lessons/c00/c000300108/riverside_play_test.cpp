@@ -4,6 +4,7 @@
 
 #include "lessons/c00/c000300108/rescue.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::c000300108 {
@@ -165,6 +166,19 @@ TEST(WaterRiverside, APupilOnTheTabletTriesTheThreeAreasThrowsTheBuoyAndLeaves) 
     driver.until("Praise_End", 20);
     driver.tap("Btn_End");
     driver.untilScene("#00.Index", 10);
+}
+
+// On a 16:9 screen the card of the footwear choice reached over the lower half of the exit's cross at the top right,
+// and on a small tablet over its foot: the cross stands whole above the card.
+TEST(WaterRiverside, TheFootwearCardLeavesTheExitWhole) {
+    onEachScreen({{1280, 720}, {1024, 600}}, [](Driver& driver, int, int) {
+        startOnTheTablet(driver);
+        driver.until("AquaShoes", 25);
+        const std::optional<Rect> exit = Sight::screenArea(*driver.find("Btn_Exit"));
+        const std::optional<Rect> card = Sight::screenArea(*driver.find("Shoes_Card"));
+        ASSERT_TRUE(exit && card);
+        EXPECT_FALSE(exit->overlaps(*card));
+    });
 }
 
 // On a 4:3 tablet the deep water's and the waterfall's markers, with their names, lay past the sides of the bank's
