@@ -310,3 +310,28 @@ TEST(M231001074Screens, TheSpeedGuideLeavesTheAxisNameClear) {
 }
 
 }  // namespace vq::app::m231001074
+
+namespace vq::app::m231001074 {
+
+// The graph window's heading stood a few pixels under the window's top edge, tight against its rounded corners, while
+// the pupil drew the graphs and answered the quiz: it stands a margin lower, clear of the axes' names and the question.
+TEST(M231001074Screens, TheGraphWindowsHeadingStandsAMarginBelowItsTop) {
+    onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
+        openTheFactory(driver);
+        driver.tap("Btn_Start_A");
+        const String group = formatText("Group_Speed_{0}", speedGroupNumber(velocity()));
+        photographAndDraw(driver, "sequenceA", group);
+        const auto check = [&](const String& below) {
+            const Rect window = *Sight::screenArea(*driver.find("graphA/Panel"));
+            const Rect heading = *Sight::screenArea(*driver.find("graphA/Heading"));
+            const float scale = std::min(Screen::size().x / 1280, Screen::size().y / 720);
+            EXPECT_GE(window.max().y - heading.max().y, 24 * scale) << below;
+            EXPECT_FALSE(heading.overlaps(*Sight::screenArea(*driver.find(below)))) << below;
+        };
+        check("graphA/" + group + "/Group_Graph/Img_Graph_01/Label_Y");
+        driver.until("graphA/Group_Quiz", 15);
+        check("graphA/Group_Quiz/Question");
+    });
+}
+
+}  // namespace vq::app::m231001074
