@@ -162,6 +162,23 @@ TEST(RoadsAvatars, ThePicturesOnTheChoiceCarryNoWordsTooSmallToRead) {
     }
 }
 
+// The traffic researcher and the road manager on the choice wore space suits, the pictures of the space lessons: each
+// of the three shows a worker of the roads, on the choice and on the chosen one's card.
+TEST(RoadsAvatars, NoneOfTheRoadExpertsWearsASpaceSuit) {
+    Driver driver;
+    driver.launch("c000300032");
+    driver.until("Btn_VR", 60);
+    driver.tap("Btn_3D");
+    for (int n = 1; n <= 3; ++n) {
+        const String name = formatText("Row/Avatar_{0}/Picture", n);
+        driver.until(name, 90);
+        EXPECT_EQ(driver.get<Image>(name)->sprite()->emoji.find("🚀"), String::npos) << name;
+    }
+    driver.tap("Row/Avatar_2");
+    driver.until("AvatarInfo/Info", 10);
+    EXPECT_EQ(driver.get<Image>("AvatarInfo/Info")->sprite()->emoji.find("🚀"), String::npos);
+}
+
 INSTANTIATE_TEST_SUITE_P(, RoadsPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
