@@ -168,6 +168,22 @@ TEST(WaterRiverside, APupilOnTheTabletTriesTheThreeAreasThrowsTheBuoyAndLeaves) 
     driver.untilScene("#00.Index", 10);
 }
 
+// The walk button stood on the screen through the flight over the valley: a walk held there for a second took the
+// footwear's one warning, which put the button away, and once the footwear was on no button was left to walk with.
+// It comes with the footwear.
+TEST(WaterRiverside, TheWalkComesWithTheFootwear) {
+    Driver driver;
+    startOnTheTablet(driver);
+    driver.wait(2);
+    EXPECT_TRUE(driver.isVisible("Start_UI"));
+    EXPECT_FALSE(driver.isVisible("Btn_Walk")) << "during the flight";
+    driver.until("AquaShoes", 25);
+    EXPECT_FALSE(driver.isVisible("Btn_Walk")) << "at the footwear's choice";
+    driver.tap("AquaShoes");
+    driver.hold("Btn_Walk", 1.5f);
+    driver.until("Popup_Stumble", 8);
+}
+
 // On a 16:9 screen the card of the footwear choice reached over the lower half of the exit's cross at the top right,
 // and on a small tablet over its foot: the cross stands whole above the card.
 TEST(WaterRiverside, TheFootwearCardLeavesTheExitWhole) {
