@@ -40,14 +40,20 @@ void startOnTheTablet(Driver& driver) {
     driver.untilScene("#02.Norvale_Tablet", 30);
 }
 
-/// The tablet's way from the index to the rescue choice, in aqua shoes.
-void reachTheRescue(Driver& driver) {
+/// The tablet's way to the bank before the three areas, in aqua shoes.
+void reachTheBank(Driver& driver) {
     startOnTheTablet(driver);
     driver.until("AquaShoes", 25);
     driver.tap("AquaShoes");
     driver.hold("Btn_Walk", 1.5f);
     driver.until("Popup_Stumble", 8);
     driver.tap("Btn_Stumble_Ok");
+    driver.wait(1);
+}
+
+/// The tablet's way from the index to the rescue choice, in aqua shoes.
+void reachTheRescue(Driver& driver) {
+    reachTheBank(driver);
     for (const auto& [marker, yaw, page, done] : {std::tuple{"Deep_Marker", -35.f, "Deep_UI", "Btn_Deep_Ok"},
                                                   std::tuple{"Safe_Marker", 0.f, "Safe_UI", "Btn_Safe_Ok"},
                                                   std::tuple{"Fall_Marker", 35.f, "Fall_UI", "Btn_Fall_Ok"}}) {
@@ -182,6 +188,37 @@ TEST(WaterRiverside, TheWalkComesWithTheFootwear) {
     driver.tap("AquaShoes");
     driver.hold("Btn_Walk", 1.5f);
     driver.until("Popup_Stumble", 8);
+}
+
+// The turning sky carried the valley's name on a dark tag a little above the horizon, which drifted over the markers'
+// names at the bank: "깊은 물" stood on "여름 계곡". What the sky paints is found by setting its caption far below the
+// ground and drawing the view again; no pixel under a marker's name changes, as the sky turns.
+TEST(WaterRiverside, NoWordsOfTheSkyLieUnderTheMarkersNames) {
+    Driver driver;
+    reachTheBank(driver);
+    const Shared<Texture> sky = Environment::current()->sky->texture();
+    ASSERT_TRUE(sky);
+    const std::optional<float> pitch = sky->captionPitch;
+    for (int look = 0; look < 4; ++look) {
+        if (look > 0) driver.wait(8);
+        sky->captionPitch = pitch;
+        sky->repaint();
+        const Bitmap shown = Display::screenshot();
+        sky->captionPitch = -85.0f;
+        sky->repaint();
+        const Bitmap wordless = Display::screenshot();
+        for (const char* tag : {"Deep_Tag/Plate", "Safe_Tag/Plate", "Fall_Tag/Plate"}) {
+            const std::optional<Rect> plate = Sight::screenArea(*driver.find(tag));
+            ASSERT_TRUE(plate) << tag;
+            int changed = 0;
+            for (int y = std::max(0, int(plate->y)); y < std::min(shown.height(), int(plate->max().y)); ++y)
+                for (int x = std::max(0, int(plate->x)); x < std::min(shown.width(), int(plate->max().x)); ++x)
+                    if (!(shown.pixel(x, y) == wordless.pixel(x, y))) ++changed;
+            EXPECT_EQ(changed, 0) << tag << " after " << look * 8 << " s";
+        }
+    }
+    sky->captionPitch = pitch;
+    sky->repaint();
 }
 
 // On a 16:9 screen the card of the footwear choice reached over the lower half of the exit's cross at the top right,
