@@ -7,6 +7,8 @@
 #include <stb/stb_image_resize.h>
 #include <stb/stb_image_write.h>
 
+#include "engine/render/known_opacity.h"
+
 namespace vq {
 namespace {
 
@@ -70,6 +72,29 @@ bool isUsableSize(int width, int height) {
 
 bool Bitmap::measure(std::string_view bytes, int& width, int& height) {
     return readHeader(bytes, width, height) && isUsableSize(width, height);
+}
+
+bool isOpaqueFile(std::string_view bytes) {
+    int width = 0, height = 0;
+    if (!Bitmap::measure(bytes, width, height)) return false;
+    if (bytes.starts_with("\xff\xd8")) return true;
+    const auto number = [&](size_t at) {
+        return uint32_t(uint8_t(bytes[at])) << 24 | uint32_t(uint8_t(bytes[at + 1])) << 16 |
+               uint32_t(uint8_t(bytes[at + 2])) << 8 | uint32_t(uint8_t(bytes[at + 3]));
+    };
+    // The header's chunk comes first: its colour type, 4 or 6, has alpha. A transparent colour comes before the
+    // pixels.
+    constexpr size_t colourType = 25;
+    if (bytes.size() <= colourType || bytes.substr(12, 4) != "IHDR" || (uint8_t(bytes[colourType]) & 4)) return false;
+    for (size_t at = 8; at + 8 <= bytes.size();) {
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (type == "tRNS") return false;
+        if (type == "IDAT") return true;
+        const uint64_t next = uint64_t(at) + 12 + number(at);
+        if (next > bytes.size()) return false;
+        at = size_t(next);
+    }
+    return false;
 }
 
 Bitmap Bitmap::decode(std::string_view bytes, std::string* error) {

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/render/known_opacity.h"
+
 namespace vq {
 namespace {
 
@@ -447,8 +449,16 @@ void DrawList::commit(std::span<const uint32_t> indices, const Paint& paint, boo
 }
 
 bool DrawList::paintsOpaque(const Paint& paint, bool rounded, float leastAlpha) const {
-    // Round corners, borders and blurs are smoothed at their edges; letters and pictures may have holes.
-    if (leastAlpha < 1 || rounded || paint.texture || paint.mode != Paint::Mode::Picture) return false;
+    // Round corners, borders and blurs are smoothed at their edges; letters may have holes, and so may pictures but
+    // those known to have none, drawn as one upright quad that fills the area it is marked with.
+    if (leastAlpha < 1 || rounded || paint.mode != Paint::Mode::Picture) return false;
+    if (paint.texture) {
+        const Vertex* corner = pending_.data();
+        if (pending_.size() != 4 || !isKnownOpaque(*paint.texture) || corner[0].position[0] != corner[1].position[0] ||
+            corner[2].position[0] != corner[3].position[0] || corner[0].position[1] != corner[3].position[1] ||
+            corner[1].position[1] != corner[2].position[1])
+            return false;
+    }
     return !material_ ||
            (material_->shader() == "UI/Default" && (!material_->has("_Color") || material_->getColor("_Color").a >= 1));
 }

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/gl/texture_object.h"
+#include "engine/render/known_opacity.h"
 #include "engine/render/render_texture.h"
 
 namespace vq {
@@ -91,6 +92,28 @@ void Texture::setBlank(int width, int height, int channels) {
 }
 
 bool Texture::isOpaque() const { return !atlas && object_->opaque && !object_->changed; }
+
+bool isKnownOpaque(const Texture& texture) {
+    gl::TextureObject& object = gl::TextureObject::of(const_cast<Texture&>(texture));
+    if (!object.changed) return object.opaque;
+    if (object.judgedVersion != object.version) {
+        object.judgedVersion = object.version;
+        if (object.origin == Origin::Encoded) {
+            object.judgedOpaque = isOpaqueFile(object.encoded);
+        } else if (object.origin == Origin::Described) {
+            const Texture& picture = object.owner;
+            if (picture.hasFile()) {
+                const Bytes file = picture.file();
+                object.judgedOpaque = isOpaqueFile({reinterpret_cast<const char*>(file.data()), file.size()});
+            } else {
+                object.judgedOpaque = paintsOpaque(picture);
+            }
+        } else {
+            object.judgedOpaque = false;
+        }
+    }
+    return object.judgedOpaque;
+}
 
 void Texture::setFrame(const YuvFrame& frame) {
     if (frame.width <= 0 || frame.height <= 0 || std::max(frame.width, frame.height) > Bitmap::maxSide) return;

@@ -373,6 +373,62 @@ TEST(ScreenCheck, WhatLiesBeyondASolidShellRoundTheEyeIsNotSeen) {
     }
 }
 
+// A picture over the whole screen hides what lies behind it where none of its pixels lets anything through, as its
+// file or stand-in tells before it is ever uploaded: a title's backdrop before a room's signs, or a photo without
+// alpha.
+TEST(ScreenCheck, WhatLiesBehindAnOpaquePictureOverTheWholeScreenIsNotSeen) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, position: [0, 1.6, 0], Camera: {}}
+- Sign:
+    use: theme/world_canvas
+    position: [0, 1.6, 3]
+    size: [400, 30]
+    scale: 0.001
+    children:
+      - Text: {use: theme/label, text: 작은 글씨, fontSize: 10, anchor: fill}
+- UI:
+    use: theme/canvas
+    children:
+      - Backdrop: {anchor: fill, image: theme_backdrop}
+)");
+    const Ref<Image> backdrop = driver.get<Image>("Backdrop");
+    const Bitmap photo(64, 36, Color(0.3f, 0.5f, 0.2f, 1));
+    const struct {
+        const char* what;
+        Shared<Texture> picture;
+        bool hides;
+    } cases[] = {
+        {"the theme's backdrop", backdrop->sprite(), true},
+        {"a photo",
+         [&] {
+             const Shared<Texture> picture = make<Texture>();
+             picture->load(photo.encodeJpeg());
+             return picture;
+         }(),
+         true},
+        {"a picture with alpha",
+         [&] {
+             const Shared<Texture> picture = make<Texture>();
+             picture->load(photo.encodePng());
+             return picture;
+         }(),
+         false},
+        {"a cut-out", Assets::find<Texture>("icon_close"), false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        ASSERT_TRUE(each.picture);
+        backdrop->setSprite(each.picture);
+        if (each.hides) {
+            EXPECT_THAT(faults(), IsEmpty());
+            EXPECT_FALSE(driver.isVisible("Sign/Text"));
+        } else {
+            EXPECT_THAT(faults(), HasSubstr("the letters of Sign/Text are 2 px high"));
+        }
+    }
+}
+
 // The head of an arrow drawn to grow with a force, or an arrow emoji that shows which way a field runs, is a part of
 // the drawing, not letters; an emoji icon and words, with or without such a mark, are judged for their letters' size.
 TEST(ScreenCheck, MarksWithoutLettersAreNotJudgedForTheirSize) {

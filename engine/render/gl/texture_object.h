@@ -94,6 +94,10 @@ struct TextureObject {
     uint64_t version = 0;
     void touch() { version = ++versions; }
     bool opaque = false;  ///< every pixel of the last upload is; it says nothing while `changed`
+    /// What the file's header or the stand-in's description told of `opaque` for the version `judgedVersion`, before
+    /// any upload: `isKnownOpaque`.
+    uint64_t judgedVersion = 0;
+    bool judgedOpaque = false;
     bool planesChanged = true;
     /// Whether a picture made from pixels keeps them in main memory once uploaded. If not, what is pasted into it
     /// waits in `patches` for the next upload.

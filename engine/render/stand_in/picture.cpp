@@ -1,7 +1,9 @@
 #include "engine/render/stand_in/picture.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "engine/render/known_opacity.h"
 #include "engine/render/stand_in/painter.h"
 #include "engine/render/stand_in/panorama.h"
 
@@ -201,6 +203,25 @@ Bitmap PictureStandIn::paint() const {
             break;
     }
     return bitmap;
+}
+
+bool paintsOpaque(const PictureStandIn& picture) {
+    const auto isOpaque = [](Color color) { return color.a >= 1; };
+    switch (kindOf(picture)) {
+        case PictureKind::Panorama: return true;
+        case PictureKind::Plain: return !picture.color || isOpaque(*picture.color);
+        case PictureKind::Card: return isOpaque(cardColor(picture));
+        case PictureKind::CutOut:
+        case PictureKind::Drawing: break;
+    }
+    if (picture.color && isOpaque(*picture.color)) return true;
+    const Vec2 area = picture.paintedSize();
+    return std::ranges::any_of(picture.draw, [&](const Figure& figure) {
+        const List<float>& r = figure.rect;
+        const Color fill = figure.color.value_or(figure.stroke ? Color(0, 0, 0, 0) : ink);
+        return r.size() >= 4 && figure.round <= 0 && r[0] <= 0 && r[1] <= 0 && r[0] + r[2] >= area.x &&
+               r[1] + r[3] >= area.y && isOpaque(fill) && isOpaque(figure.fade.value_or(fill));
+    });
 }
 
 }  // namespace vq

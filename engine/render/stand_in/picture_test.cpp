@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/known_opacity.h"
 #include "engine/render/stand_in/painter.h"
 #include "engine/render/stand_in/sphere_painter.h"
 
@@ -16,6 +17,46 @@ TEST(PictureStandInTest, ACutOutHasAClearGroundAndACardHasNone) {
     EXPECT_EQ(cutOut.pixel(2, 2).a, 0);
     EXPECT_GT(cutOut.pixel(128, 100).r, cutOut.pixel(128, 100).g + 0.3f);
     EXPECT_EQ((PictureStandIn{.emoji = "🍎", .caption = "사과"}.paint().pixel(0, 0).a), 1);
+}
+
+// What the description tells of a stand-in's opacity is what its pixels show: a picture told opaque has no pixel that
+// lets anything through, and one that is not has one.
+TEST(PictureStandInTest, ItsDescriptionTellsWhetherItPaintsOpaque) {
+    const Color clear(1, 1, 1, 0.5f), solid(0.2f, 0.4f, 0.6f, 1);
+    const struct {
+        const char* what;
+        PictureStandIn picture;
+        bool opaque;
+    } cases[] = {
+        {"plain paper", {.size = {32, 32}}, true},
+        {"plain see-through", {.color = clear, .size = {32, 32}}, false},
+        {"card", {.caption = "사과", .size = {96, 64}}, true},
+        {"see-through card", {.emoji = "🍎", .color = clear, .size = {96, 64}}, false},
+        {"cut-out", {.emoji = "🍎", .size = {64, 64}}, false},
+        {"360 photo", {.size = {128, 64}, .horizon = Horizon::Forest}, true},
+        {"drawing on a ground", {.color = solid, .size = {40, 60}, .draw = {{.circle = {20, 30, 8}}}}, true},
+        {"drawing under a rectangle over all of it",
+         {.size = {40, 60}, .draw = {{.rect = {-4, 0, 48, 60}, .color = solid, .fade = Color(1, 1, 1, 1)}}},
+         true},
+        {"rectangle short of an edge", {.size = {40, 60}, .draw = {{.rect = {0, 0, 40, 59}, .color = solid}}}, false},
+        {"rounded rectangle",
+         {.size = {40, 60}, .draw = {{.rect = {0, 0, 40, 60}, .color = solid, .round = 6}}},
+         false},
+        {"rectangle fading out",
+         {.size = {40, 60}, .draw = {{.rect = {0, 0, 40, 60}, .color = solid, .fade = clear}}},
+         false},
+        {"hollow rectangle", {.size = {40, 60}, .draw = {{.rect = {0, 0, 40, 60}, .stroke = solid}}}, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        const Bitmap painted = each.picture.paint();
+        float least = 1;
+        for (int y = 0; y < painted.height(); ++y) {
+            for (int x = 0; x < painted.width(); ++x) least = std::min(least, painted.pixel(x, y).a);
+        }
+        EXPECT_EQ(least >= 1, each.opaque);
+        EXPECT_EQ(paintsOpaque(each.picture), each.opaque);
+    }
 }
 
 TEST(PictureStandInTest, DrawingsCountFromTheTopLeftAndSurviveBadNumbers) {
