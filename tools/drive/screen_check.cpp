@@ -404,8 +404,28 @@ std::optional<float> meetsTriangle(Vec3 from, Vec3 to, Vec3 a, Vec3 b, Vec3 c) {
     return dot(ac, up) / det;
 }
 
+/// Whether the way from `from` to `to` passes through the box: where it meets each pair of the box's sides, the spans
+/// overlap.
+bool passesThrough(Vec3 from, Vec3 to, const Bounds& box) {
+    float enter = 0, leave = 1;
+    const Vec3 low = box.min(), high = box.max(), way = to - from;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float start = from[axis], step = way[axis];
+        if (std::abs(step) < 1e-12f) {
+            if (start < low[axis] || start > high[axis]) return false;
+            continue;
+        }
+        const float a = (low[axis] - start) / step, b = (high[axis] - start) / step;
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
 /// Whether opaque models nearer the eye hide all of the text: the middle of its lines and a point near each corner lie
-/// behind their faces, as a pin set behind a map board that a quad shows.
+/// behind their faces, as a pin set behind a map board that a quad shows, or a banner beyond a room's walls. Each
+/// sight line is followed in a model's own space, and only through the faces of a model whose box it passes through.
 bool isBehindModels(const Seen& text) {
     const std::optional<Vec3> eye = eyeOf(text.shape);
     if (!eye || text.shape.overlay || text.headLocked) return false;
@@ -429,13 +449,15 @@ bool isBehindModels(const Seen& text) {
         return std::ranges::any_of(models, [&](const MeshRenderer* model) {
             const Shared<Mesh> mesh = const_cast<MeshRenderer&>(*model).sharedMesh();
             if (!mesh) return false;
-            const Mat4& toWorld = model->node().worldMatrix();
+            // Carried into the model's space, the sight line keeps its shares of the way.
+            const Node& node = model->node();
+            const Vec3 from = node.toLocalPoint(*eye), to = node.toLocalPoint(point);
+            if (!passesThrough(from, to, mesh->bounds())) return false;
+            const List<Vec3>& vertices = mesh->vertices;
             for (const List<int>& triangles : mesh->subMeshes) {
                 for (int i = 0; i + 2 < triangles.size(); i += 3) {
-                    const std::optional<float> at =
-                        meetsTriangle(*eye, point, toWorld.transformPoint(mesh->vertices[triangles[i]]),
-                                      toWorld.transformPoint(mesh->vertices[triangles[i + 1]]),
-                                      toWorld.transformPoint(mesh->vertices[triangles[i + 2]]));
+                    const std::optional<float> at = meetsTriangle(
+                        from, to, vertices[triangles[i]], vertices[triangles[i + 1]], vertices[triangles[i + 2]]);
                     if (at && *at > 0 && *at < 0.999f) return true;
                 }
             }
@@ -1495,9 +1517,11 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
     const std::vector<Placed>& placed = findCarriedPlanes(all, boards);
     std::vector<const Seen*> texts, buttons;
     for (const Seen& seen : all) {
-        // What a fade at its darkest, or a solid shell round the eye that it lies beyond, hides is not seen at all.
+        // What a fade at its darkest, or a solid shell round the eye that it lies beyond, hides is not seen at all,
+        // nor is a text that opaque models nearer the eye hide whole, as the walls of a room hide a sign beyond them.
         if (seen.shape.alpha < faintest || isPaintedOver(seen.shape, fills) || DrawnRecord::opaqueCoverOf(seen.shape))
             continue;
+        if (seen.kind == Kind::Text && isBehindModels(seen)) continue;
         if (seen.kind == Kind::Text) texts.push_back(&seen);
         if (seen.kind == Kind::Button) buttons.push_back(&seen);
     }

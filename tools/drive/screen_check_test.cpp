@@ -429,6 +429,39 @@ TEST(ScreenCheck, WhatLiesBehindAnOpaquePictureOverTheWholeScreenIsNotSeen) {
     }
 }
 
+// A text that solid models nearer the eye hide whole, as a banner beyond the walls of the room the pupil stands in, is
+// not seen; one that a model hides in part, or that lies behind glass, is.
+TEST(ScreenCheck, ATextBehindSolidModelsIsNotSeenButOneBehindGlassOrPartlyHiddenIs) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, position: [0, 1.6, 0], Camera: {}}
+- Sign:
+    use: theme/world_canvas
+    position: [0, 1.6, 3]
+    size: [400, 30]
+    scale: 0.001
+    children:
+      - Text: {use: theme/label, text: 작은 글씨, fontSize: 10, anchor: fill}
+- Wall: {shape: cube, size: [3, 3, 0.1], position: [0, 1.6, 2], color: "#eef0e6", active: false}
+- Half: {shape: cube, size: [3, 3, 0.1], position: [-1.5, 1.6, 2], color: "#eef0e6", active: false}
+- Glass: {shape: cube, size: [3, 3, 0.1], position: [0, 1.6, 2], color: "#dff3ff40", active: false}
+)");
+    const struct {
+        const char* wall;
+        bool hides;
+    } cases[] = {{"Wall", true}, {"Half", false}, {"Glass", false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.wall);
+        driver.find(each.wall)->show();
+        if (each.hides) {
+            EXPECT_THAT(faults(), IsEmpty());
+        } else {
+            EXPECT_THAT(faults(), HasSubstr("the letters of Sign/Text are 2 px high"));
+        }
+        driver.find(each.wall)->hide();
+    }
+}
+
 // The head of an arrow drawn to grow with a force, or an arrow emoji that shows which way a field runs, is a part of
 // the drawing, not letters; an emoji icon and words, with or without such a mark, are judged for their letters' size.
 TEST(ScreenCheck, MarksWithoutLettersAreNotJudgedForTheirSize) {
