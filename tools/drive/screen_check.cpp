@@ -1449,8 +1449,11 @@ const Seen* panelHalfOver(const Seen& text, const std::vector<Seen>& all) {
         if (panel.kind != Kind::Panel || !panel.blocks || panel.shape.order < text.shape.order ||
             areaOf(panel.shape.opaque.intersection(letters)) <= 0 || areaOf(panel.shape.opaque) < textArea)
             continue;
-        if (!stayTogetherAsTurned(text, panel) || isBelow(*text.node, *panel.node) || isInMotion(*panel.node) ||
-            isFadingOut(*panel.node) || isCarriedOver(panel, text))
+        // A panel nearer the eye in the world that hides part of a sign farther off, as a board in a booth before a
+        // banner across the hall, stands before it, as near things hide far ones, however the head turns in place.
+        if (!(stayTogether(text, panel) || (StereoView::enabled && lieInOnePlane(text, panel))) ||
+            isBelow(*text.node, *panel.node) || isInMotion(*panel.node) || isFadingOut(*panel.node) ||
+            isCarriedOver(panel, text))
             continue;
         over.push_back(&panel);
         if (!most ||

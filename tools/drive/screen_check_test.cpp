@@ -543,6 +543,45 @@ TEST(ScreenCheck, ATextHalfUnderAPanelAtRestIsFoundButNotOneUnderItWholeUnderAMa
     EXPECT_THAT(looked(), IsEmpty()) << "a mark smaller than the title on it";
 }
 
+// In the viewer a board nearer the eye in the world that hides half of a banner farther off stands before it, as near
+// things hide far ones; a picture that takes touches over half of a text on the same board still lies over it.
+TEST(ScreenCheck, InTheViewerABoardBeforeAFarBannerDoesNotLieOverItButAPictureOnItsOwnBoardDoes) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, position: [0, 1.6, 0], Camera: {}}
+- Banner:
+    use: theme/world_canvas
+    position: [0, 1.6, 6]
+    size: [800, 160]
+    scale: 0.004
+    children:
+      - Text: {use: theme/heading, text: 투표소 안내, anchor: fill, fontSize: 100}
+      - Cover: {anchor: [0, 0, 1, 0.5], image: theme_backdrop, active: false}
+- Board:
+    use: theme/world_canvas
+    position: [0, 1.35, 2]
+    size: [800, 200]
+    scale: 0.002
+    children:
+      - Picture: {anchor: fill, image: theme_backdrop}
+)");
+    enterTheViewer(driver);
+    const auto looked = [&] {
+        driver.step();
+        faults();
+        driver.step();
+        return faults();
+    };
+    Sight::lookAgain();
+    const Rect letters = box("Banner/Text"), picture = area("Board/Picture");
+    ASSERT_GT(shareUnder(letters, picture), 0.1f);
+    ASSERT_LT(shareUnder(letters, picture), 0.9f);
+    EXPECT_THAT(looked(), IsEmpty());
+    driver.find("Board")->hide();
+    driver.find("Cover")->show();
+    EXPECT_THAT(looked(), HasSubstr("the text Banner/Text lies half under Banner/Cover"));
+}
+
 // A popup's soft shadow takes no touches: a title whose letters the popup's card hides but for their top, which its
 // shadow reaches over, lies half under the popup and is not shut away.
 TEST(ScreenCheck, ATextHalfUnderAPopupIsFoundThoughThePopupsShadowReachesOverTheRest) {
