@@ -215,9 +215,13 @@ TEST(E152002107, SpaceOpensTheMapFromTheTitle) {
     driver.until("UI_Title");
     EXPECT_FALSE(driver.isVisible("Btn_Capture"));
     driver.key("space");
-    driver.until("Map");
+    // A machine of its own enters the map and leaves the title's state unexited: the title stays over the map.
+    const auto shown = [&](const char* name) { return driver.find(name)->activeInHierarchy(); };
+    driver.waitFor([&] { return shown("Map"); }, "the map");
     EXPECT_TRUE(driver.isVisible("Btn_Capture"));
-    driver.until("Icon_Gyeongbokgung", 30);
+    EXPECT_TRUE(driver.isVisible("UI_Title"));
+    EXPECT_FALSE(driver.isVisible("Map"));
+    driver.waitFor([&] { return shown("Icon_Gyeongbokgung"); }, "the palace's icon", 30);
 }
 
 }  // namespace vq::app::e152002107
