@@ -246,8 +246,8 @@ TEST(E152001010Opening, TheMenuStandsClearOfAnExplanationLeftShown) {
     driver.launch("e152001010");
     driver.marker("Pagoda");
     const Ref<CanvasGroup> explanation = driver.get<CanvasGroup>("ExplainGroup");
-    driver.until("Glass");
     driver.waitFor([&] { return explanation->alpha() > 0; }, "the explanation fading in", 3);
+    ASSERT_LT(explanation->alpha(), 1);
     driver.tap("Glass");
     driver.wait(1.5f);
     ASSERT_EQ(explanation->alpha(), 1) << "the explanation stays";
