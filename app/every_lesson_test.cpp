@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "app/program_test.h"
+#include "common/ar/window_groups.h"
 #include "common/return_rule.h"
 #include "engine/device/device.h"
 #include "engine/media/media.h"
@@ -190,6 +191,17 @@ TEST_P(EveryLesson, DownloadsFromTheCatalogueAndLeavesItWorkingTwice) {
         // Only the first start fetches a lesson's videos, so the first screen is the one once they are in. A
         // downloader may rest for most of a second before its first request.
         for (float quiet = 0; quiet < 1; quiet = HttpRequest::running() ? 0 : quiet + 0.1f) driver.wait(0.1f);
+        // A marker lesson's title over the whole screen gives way two seconds after its scene has started it, which
+        // the first start does only once the videos are in: the screen is the lesson's a second after it has gone,
+        // once the buttons it starts have come in.
+        const auto titleShows = [] {
+            const Ref<app::ArTitleGroupUI> title = findComponent<app::ArTitleGroupUI>();
+            return title && title->node().activeInHierarchy() && title->canvasGroup && title->canvasGroup->alpha() > 0;
+        };
+        if (titleShows()) {
+            for (float waited = 0; waited < 5 && titleShows(); waited += 0.1f) driver.wait(0.1f);
+            driver.wait(1);
+        }
         const String shown = driver.tree();
         if (seed == 1) firstScreen = shown;
         EXPECT_EQ(shown, firstScreen) << "the lesson starts otherwise the second time";
