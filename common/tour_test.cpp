@@ -270,6 +270,9 @@ TEST_F(CommonTour, ThePlayerWalksAndTeleports) {
 TEST_F(CommonTour, AnySuccessfulProbeHidesTheOfflinePopup) {
     Settings::set("probe_address", ScriptedServer::refusedUrl());
     launchScene("walk");
+    // On the head-up canvas the popup shows once the mode menu over the whole screen has gone.
+    driver.waitFor([&] { return driver.find("OfflinePopup")->activeInHierarchy(); }, "the offline popup");
+    driver.tap("3D로 보기");
     driver.until("OfflinePopup");
     driver.find("VrManager")->hide();
     Settings::set("probe_address", "");
