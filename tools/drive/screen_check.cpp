@@ -435,29 +435,41 @@ bool isBehindModels(const Seen& text) {
     const Vec3 middle = (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
     std::vector<Vec3> points{middle};
     for (const Vec3 corner : corners) points.push_back(corner + (middle - corner) * 0.1f);
-    std::vector<const MeshRenderer*> models;
+    struct Model {
+        const MeshRenderer* renderer;
+        int cull;  ///< the faces left out: 0 none, 1 those turned to the eye, 2 those turned away
+    };
+    std::vector<Model> models;
     for (const DrawnShape& shape : DrawnRecord::shapes()) {
         const Ref<MeshRenderer> model = shape.owner.as<MeshRenderer>();
         if (!model || shape.inTexture || shape.eye != text.shape.eye || shape.nearest >= text.shape.farthest) continue;
         if (areaOf(shape.area.intersection(text.shape.area)) <= 0) continue;
         const Shared<Material> material = const_cast<MeshRenderer&>(*model).sharedMaterial();
         if (!material || material->renderQueue() >= RenderQueue::cutout || !material->writesDepth()) continue;
-        models.push_back(model.pointer());
+        models.push_back({model.pointer(), material->has("_Cull") ? material->getInt("_Cull") : 2});
     }
     if (models.empty()) return false;
     return std::ranges::all_of(points, [&](Vec3 point) {
-        return std::ranges::any_of(models, [&](const MeshRenderer* model) {
-            const Shared<Mesh> mesh = const_cast<MeshRenderer&>(*model).sharedMesh();
+        return std::ranges::any_of(models, [&](const Model& model) {
+            const Shared<Mesh> mesh = const_cast<MeshRenderer&>(*model.renderer).sharedMesh();
             if (!mesh) return false;
-            // Carried into the model's space, the sight line keeps its shares of the way.
-            const Node& node = model->node();
+            // Carried into the model's space, the sight line keeps its shares of the way. Of a face that its material
+            // leaves out turned away from the eye, as a ball's seen from inside, nothing is drawn: which way it is
+            // turned, the order of its corners tells, the other way round in a mirrored model.
+            const Node& node = model.renderer->node();
             const Vec3 from = node.toLocalPoint(*eye), to = node.toLocalPoint(point);
             if (!passesThrough(from, to, mesh->bounds())) return false;
+            const bool mirrored = node.worldMatrix().determinant() < 0;
             const List<Vec3>& vertices = mesh->vertices;
             for (const List<int>& triangles : mesh->subMeshes) {
                 for (int i = 0; i + 2 < triangles.size(); i += 3) {
-                    const std::optional<float> at = meetsTriangle(
-                        from, to, vertices[triangles[i]], vertices[triangles[i + 1]], vertices[triangles[i + 2]]);
+                    const Vec3 a = vertices[triangles[i]], b = vertices[triangles[i + 1]],
+                               c = vertices[triangles[i + 2]];
+                    if (model.cull != 0) {
+                        const bool turnedToEye = (dot(cross(b - a, c - a), from - a) > 0) != mirrored;
+                        if (turnedToEye == (model.cull == 1)) continue;
+                    }
+                    const std::optional<float> at = meetsTriangle(from, to, a, b, c);
                     if (at && *at > 0 && *at < 0.999f) return true;
                 }
             }
