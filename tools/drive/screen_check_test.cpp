@@ -32,6 +32,18 @@ Rect area(const char* name) { return drawnArea<Image>(name); }
 Rect box(const char* name) { return drawnArea<Text>(name); }
 
 /// Whether two areas overlap by more than `slack` each way.
+/// An eye at standing height and, 3 m ahead, a sign whose letters stand 2 px high: a fault wherever it is seen.
+const String smallSignAhead = R"(
+- Camera: {tag: MainCamera, position: [0, 1.6, 0], Camera: {}}
+- Sign:
+    use: theme/world_canvas
+    position: [0, 1.6, 3]
+    size: [400, 30]
+    scale: 0.001
+    children:
+      - Text: {use: theme/label, text: 작은 글씨, fontSize: 10, anchor: fill}
+)";
+
 /// Shows the loaded scene in the viewer, as a pupil who chooses it does.
 void enterTheViewer(Driver& driver) {
     Stereo::loadDevice("Cardboard");
@@ -378,15 +390,7 @@ TEST(ScreenCheck, WhatLiesBeyondASolidShellRoundTheEyeIsNotSeen) {
 // alpha.
 TEST(ScreenCheck, WhatLiesBehindAnOpaquePictureOverTheWholeScreenIsNotSeen) {
     Driver driver;
-    driver.scene(R"(
-- Camera: {tag: MainCamera, position: [0, 1.6, 0], Camera: {}}
-- Sign:
-    use: theme/world_canvas
-    position: [0, 1.6, 3]
-    size: [400, 30]
-    scale: 0.001
-    children:
-      - Text: {use: theme/label, text: 작은 글씨, fontSize: 10, anchor: fill}
+    driver.scene(smallSignAhead + R"(
 - UI:
     use: theme/canvas
     children:
@@ -433,15 +437,7 @@ TEST(ScreenCheck, WhatLiesBehindAnOpaquePictureOverTheWholeScreenIsNotSeen) {
 // not seen; one that a model hides in part, or that lies behind glass, is.
 TEST(ScreenCheck, ATextBehindSolidModelsIsNotSeenButOneBehindGlassOrPartlyHiddenIs) {
     Driver driver;
-    driver.scene(R"(
-- Camera: {tag: MainCamera, position: [0, 1.6, 0], Camera: {}}
-- Sign:
-    use: theme/world_canvas
-    position: [0, 1.6, 3]
-    size: [400, 30]
-    scale: 0.001
-    children:
-      - Text: {use: theme/label, text: 작은 글씨, fontSize: 10, anchor: fill}
+    driver.scene(smallSignAhead + R"(
 - Wall: {shape: cube, size: [3, 3, 0.1], position: [0, 1.6, 2], color: "#eef0e6", active: false}
 - Half: {shape: cube, size: [3, 3, 0.1], position: [-1.5, 1.6, 2], color: "#eef0e6", active: false}
 - Glass: {shape: cube, size: [3, 3, 0.1], position: [0, 1.6, 2], color: "#dff3ff40", active: false}
