@@ -3,6 +3,7 @@
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e14/e142001042/mirror_videos.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::e142001042 {
@@ -161,6 +162,31 @@ TEST(E142001042Screen, TheStageBarRestartsAWalkAndAQuickStartKeepsPlaying) {
     driver.wait(2);
     EXPECT_FALSE(video(driver)->isPaused());
     EXPECT_GT(video(driver)->frame(), 40);
+}
+
+// On the screen, with the device held level, a wrong way's word stands whole below the three ways and clear of the
+// stage bar at the top, from a small tablet to a wide phone: above the ways it ran under the bar's "거울 방".
+TEST(E142001042Screen, AWrongWaysWordStandsClearOfTheStageBar) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        launch(driver, false);
+        for (const char* button : {"ButtonMirrorMaze", "ButtonMirrorMazeStart", "ButtonMirrorMazeSelect"}) {
+            driver.until(button, 20);
+            driver.tap(button);
+        }
+        driver.until("ButtonMirrorMaze2");
+        driver.tap("ButtonMirrorMaze2");
+        driver.until("PanelMirrorMazeReCheck/Board");
+        Sight::lookAgain();
+        const Ref<Node> word = driver.find("PanelMirrorMazeReCheck/Board");
+        EXPECT_EQ(outsideTheScreen(*word), List<String>{});
+        const std::optional<Rect> area = Sight::screenArea(*word);
+        ASSERT_TRUE(area);
+        for (const char* above : {"Bar", "MirrorMazeSelectGroup"}) {
+            const std::optional<Rect> other = Sight::screenArea(*driver.find(above));
+            ASSERT_TRUE(other) << above;
+            EXPECT_FALSE(area->overlaps(*other)) << "the word lies on " << above;
+        }
+    });
 }
 
 // In the viewer the choice of the walks, looked at, and the room's four lights below the view, as the pupil looks down
