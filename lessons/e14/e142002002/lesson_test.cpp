@@ -134,6 +134,42 @@ TEST_P(E142002002, EachFamilysNamesStandClearOfTheSummary) {
     }
 }
 
+// Each home's name, turned to the pupil who looks at it from the street, hangs clear of the home: in the city the front
+// half of "다영이네 아파트" ran into the apartment's wall.
+TEST_P(E142002002, EachHomesNameHangsClearOfIt) {
+    enter("e142002002");
+    dwell("CheckButton");
+    for (const auto& [place, outside, house] : {std::tuple{"City_Btn", "03_City_Outside", "DayoungHouse"},
+                                                std::tuple{"Country_Btn", "05_Country_Outside", "MinJunHouse"}}) {
+        SCOPED_TRACE(house);
+        dwell(place);
+        untilClear(outside);
+        dwell("CheckButtonOut");
+        const Ref<Text3D> name = driver.find(String(house) + "/Board")->get<Text3D>();
+        face(String(house) + "/Board");
+        driver.gaze(String(house) + "/Board");
+        // The plate as it is drawn, turned as the camera is.
+        const Rect plate = name->localArea();
+        const Mat4 toWorld =
+            Mat4::compose(name->node().position(), Camera::main()->node().rotation(), name->node().worldScale());
+        for (const Ref<Renderer>& part : driver.find(house)->getAllInChildren<Renderer>()) {
+            if (part == name) continue;
+            int inside = 0;
+            const Bounds box = part->localBounds();
+            for (int across = 0; across <= 32; ++across)
+                for (int up = 0; up <= 4; ++up) {
+                    const Vec3 point = toWorld.transformPoint(
+                        Vec3(plate.x + plate.width * across / 32.f, plate.y + plate.height * up / 4.f, 0));
+                    if (box.contains(part->node().toLocalPoint(point))) ++inside;
+                }
+            EXPECT_EQ(inside, 0) << name->text << " runs into " << part->node().name();
+        }
+        EXPECT_TRUE(driver.isVisible(String(house) + "/Board"));
+        dwell("Back_Btn");
+        untilClear("02_Stage_Select");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, E142002002, testing::Bool(), modeName);
 
 }  // namespace
