@@ -170,6 +170,41 @@ TEST_P(E142002002, EachHomesNameHangsClearOfIt) {
     }
 }
 
+// Inside each home the pupil who looks up sees its ceiling, where the sky showed over the walls.
+TEST_P(E142002002, EachHomeHasACeiling) {
+    enter("e142002002");
+    dwell("CheckButton");
+    for (const auto& [place, house, inside] : {std::tuple{"City_Btn", "DayoungHouse", "04_City_Apt_Inside"},
+                                               std::tuple{"Country_Btn", "MinJunHouse", "06_Country_House_Inside"}}) {
+        SCOPED_TRACE(inside);
+        dwell(place);
+        dwell("CheckButtonOut");
+        dwell(house);
+        untilClear(inside);
+        driver.turn(0, 60);
+        const Node& eye = Camera::main()->node();
+        const Vec3 from = eye.position(), to = from + eye.forward() * 20;
+        const Ref<Node> rig = driver.find("CamRig");
+        const auto carried = [&](const Node& node) {
+            for (Ref<Node> above = node.parent(); above; above = above->parent())
+                if (above == rig) return true;
+            return false;
+        };
+        List<String> overhead;
+        for (const Ref<Renderer>& thing : findComponents<Renderer>()) {
+            if (carried(thing->node())) continue;
+            const Vec3 start = thing->node().toLocalPoint(from), end = thing->node().toLocalPoint(to);
+            const std::optional<float> hit = thing->localBounds().raycast(Ray(start, end - start));
+            if (hit && *hit <= (end - start).length()) overhead.add(thing->node().name());
+        }
+        EXPECT_FALSE(overhead.empty()) << "the sky shows overhead";
+        driver.turn(0, -60);
+        dwell(inside == String("04_City_Apt_Inside") ? "Back_BtnCiIn" : "Back_BtnCounIn");
+        dwell("Back_Btn");
+        untilClear("02_Stage_Select");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, E142002002, testing::Bool(), modeName);
 
 }  // namespace
