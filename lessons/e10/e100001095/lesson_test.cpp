@@ -54,6 +54,26 @@ TEST(E100001095, TheScalesNumbersReadWhereThePupilReadsThem) {
     }
 }
 
+// As the shadow's length is read, the sign's arrow points down at the shadow's tip on a wide screen, both tablets and a
+// 2:1 phone, where it stood 11 px left of it on the wide screen, 16 px on the phone, and on a 4:3 tablet 23 px right of
+// it, over the bare scale a centimetre past the tip.
+TEST(E100001095, TheShadowsArrowPointsAtItsTip) {
+    for (const auto& [width, height] :
+         {std::pair(1280, 720), std::pair(1024, 768), std::pair(1024, 600), std::pair(2160, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        setUpTheMeter(driver);
+        driver.wait(1);
+        Sight::lookAgain();
+        const Rect arrow = *Sight::screenArea(*driver.find("UI_SunArrow/Arrow"));
+        const Vec3 tip = Camera::main()->worldToScreen(shadowTip(driver));
+        EXPECT_NEAR(arrow.center().x, tip.x, 3) << "the arrow stands beside the tip";
+        EXPECT_GE(arrow.min().y, tip.y - 1) << "the arrow reaches below the tip";
+        EXPECT_LE(arrow.min().y, tip.y + 8) << "the arrow stands high over the tip";
+    }
+}
+
 // On a wide screen and a small tablet, the readings card stands clear of the protractor's arc as it waits at the right
 // end of the scale: the card covered its upper right, about 120°.
 TEST(E100001095, TheReadingsLeaveTheProtractorsArcClear) {

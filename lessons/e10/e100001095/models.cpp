@@ -17,6 +17,23 @@ constexpr Vec3 SUN_Y_15_30(146.7f, 270, 0);
 
 }  // namespace
 
+void ShadowTipSign::lateUpdate() {
+    const Ref<Camera> eye = Camera::main();
+    const Vec3 top = stickTop->position();
+    const Vec3 light = sun->forward();
+    if (!eye || light.y >= 0) return;
+    const Vec3 tip = top + light * ((board->position().y - top.y) / light.y);
+    if (eye->worldToViewport(tip).z <= 0) return;
+    const Vec3 seen = eye->worldToScreen(tip);
+    const Ref<Canvas> canvas = Canvas::of(node());
+    UiRect& sign = UiRect::of(*point);
+    const std::optional<Vec3> under =
+        sign.screenToWorld(Vec2(seen.x, seen.y), canvas ? canvas->eventCamera() : Ref<Camera>());
+    if (!under) return;
+    const std::array<Vec3, 4> corners = sign.worldCorners();  // from the bottom left, clockwise
+    node().setPosition(node().position() + *under - (corners[0] + corners[3]) * 0.5f);
+}
+
 bool SlidingTool::settleAt(float z) const {
     if (node->localPosition().z < z) return false;
     putAt(z);

@@ -17,6 +17,21 @@ private:
     VQ_EXPOSE(Thread, end)
 };
 
+/// Keeps a sign of the canvas pointing down at the tip of the stick's shadow, wherever the screen's shape shows the
+/// tip: the lower middle of its `point` stands on it.
+class ShadowTipSign : public Component {
+public:
+    Ref<Node> stickTop;  ///< where the ray of sunlight that grazes the stick starts
+    Ref<Node> sun;
+    Ref<Node> board;  ///< its height is that of the board's face
+    Ref<Node> point;
+
+private:
+    void lateUpdate() override;
+
+    VQ_EXPOSE(ShadowTipSign, stickTop, sun, board, point)
+};
+
 /// The protractor or the thread's end, which the pupil slides along the meter's scale, towards larger z.
 struct SlidingTool {
     Ref<Node> node;
