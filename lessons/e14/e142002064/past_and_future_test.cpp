@@ -95,6 +95,18 @@ TEST(E142002064, InThe3DViewTheWardsButtonsAreInFrontToBeTouched) {
     driver.untilQuit();
 }
 
+// The bracelet's button stands beside the grandfather, clear of him, where it lay across his face.
+TEST(E142002064, TheBraceletsButtonStandsClearOfTheGrandfather) {
+    Driver driver;
+    enterTheVillageIn3D(driver);
+    driver.until("Btn_Bracelet", 90);
+    driver.wait(0.5f);
+    const std::optional<Rect> grandpa = Sight::screenArea(*driver.find("Grandpa"));
+    const std::optional<Rect> button = Sight::screenArea(*driver.find("Btn_Bracelet"));
+    ASSERT_TRUE(grandpa && button);
+    EXPECT_FALSE(button->overlaps(*grandpa)) << "the button lies on the grandfather";
+}
+
 // The bracelet's button waits with the grandfather and goes with him once the bracelet is chosen, where it stayed
 // up over the timeline and did nothing; the next visit to the ward has it back.
 TEST(E142002064, TheBraceletsButtonGoesOnceChosenAndComesBackOnTheNextVisit) {
