@@ -107,6 +107,17 @@ TEST(E142002064, TheBraceletsButtonStandsClearOfTheGrandfather) {
     EXPECT_FALSE(button->overlaps(*grandpa)) << "the button lies on the grandfather";
 }
 
+// On a small tablet the bracelet's name reads as it comes to the grandfather's side, where it stood 11 px high.
+TEST(E142002064, OnASmallTabletTheBraceletsNameReads) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksLetterSizes = true;
+    enterTheVillageIn3D(driver);
+    driver.until("bracelet", 90);
+    driver.wait(0.5f);
+    driver.checkScreen();
+}
+
 // The bracelet's button waits with the grandfather and goes with him once the bracelet is chosen, where it stayed
 // up over the timeline and did nothing; the next visit to the ward has it back.
 TEST(E142002064, TheBraceletsButtonGoesOnceChosenAndComesBackOnTheNextVisit) {
