@@ -211,6 +211,34 @@ TEST(E142002064, TheClassroomsNamesReadOnASmallTablet) {
     driver.wait(3);
 }
 
+// On a small tablet the names of the crowds' front rows read as the pupil turns to the attendance book and then to the
+// playground, on the screen and in each eye of the viewer, where the classroom's stood just under 12 px high in the
+// viewer and the farther playground's 10 to 11 px on the screen.
+TEST(E142002064, TheCrowdsNamesReadOnASmallTabletAsThePupilTurnsToTheBook) {
+    const ScreenSize screen(1024, 600);
+    for (const bool viewer : {false, true}) {
+        Driver driver;
+        driver.checksLetterSizes = true;
+        if (viewer) {
+            app::phase_scene::launchInTheViewer(driver, "e142002064");
+            app::phase_scene::gazeOnceRested(driver, "Btn_Past", 20);
+            driver.untilHidden("Btn_Past", 5);
+            driver.turn(0, 25);
+            app::phase_scene::gazeOnceRested(driver, "Btn_Open", 25);
+            driver.waitFor([&] { return driver.get<NPhase1_Past>()->bPapeView; }, "the letter to open", 5);
+            driver.holdStill(Driver::stillSeconds);
+            driver.turn(0, 25);
+            driver.until("Arrow", 15);
+        } else {
+            toTheAttendanceBook(driver);
+        }
+        driver.gaze("Interaction2");
+        driver.until("Playground", 8);
+        driver.wait(2);
+        driver.checkScreen();
+    }
+}
+
 // The menu below the eyes goes along into the ward, where it had stayed behind at home, out of sight and reach.
 TEST(E142002064, TheMenuGoesAlongIntoTheWard) {
     Driver driver;
