@@ -152,6 +152,21 @@ TEST(E142002064, TheArrowToTheBookLeavesItsNameClear) {
     EXPECT_FALSE(arrow->overlaps(Rect(low.x, low.y, high.x - low.x, high.y - low.y)));
 }
 
+// The attendance book stays behind in the classroom once gazed at, where it floated on over the playground before the
+// front row and covered a name tag.
+TEST(E142002064, TheAttendanceBookStaysInTheClassroom) {
+    Driver driver;
+    toTheAttendanceBook(driver);
+    driver.gaze("Interaction2");
+    driver.until("Playground", 8);
+    driver.wait(2);
+    EXPECT_FALSE(driver.isVisible("Interaction2"));
+    driver.tap("Btn_Home");
+    driver.until("Btn_Past", 5);
+    driver.tap("Btn_Past");
+    driver.until("Interaction2", 10);  // back with the classroom on the next visit
+}
+
 // The tablet's page shows its questions alone: the button that opened it goes with the first view, where it stayed
 // under them, at the gaze's point, and did nothing more.
 TEST(E142002064, TheTabletsPageLeavesItsButtonBehind) {
