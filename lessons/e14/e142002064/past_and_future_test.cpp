@@ -167,6 +167,21 @@ TEST(E142002064, TheAttendanceBookStaysInTheClassroom) {
     driver.until("Interaction2", 10);  // back with the classroom on the next visit
 }
 
+// The home letter's line stands clear above its button, where it sat on the button's top edge.
+TEST(E142002064, TheLettersLineStandsClearOfItsButton) {
+    Driver driver;
+    driver.launch("e142002064");
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.until("Btn_Past", 20);
+    driver.tap("Btn_Past");
+    driver.until("Btn_Open", 25);
+    const std::optional<Rect> line = Sight::screenArea(*driver.find("Letter/Text"));
+    const std::optional<Rect> button = Sight::screenArea(*driver.find("Btn_Open"));
+    ASSERT_TRUE(line && button);
+    EXPECT_GE(line->y - button->max().y, 8) << "pixels between the line and the button";
+}
+
 // The tablet's page shows its questions alone: the button that opened it goes with the first view, where it stayed
 // under them, at the gaze's point, and did nothing more.
 TEST(E142002064, TheTabletsPageLeavesItsButtonBehind) {
