@@ -182,6 +182,17 @@ TEST(E142002064, TheLettersLineStandsClearOfItsButton) {
     EXPECT_GE(line->y - button->max().y, 8) << "pixels between the line and the button";
 }
 
+// Over the playground no heading names the classroom: "1970년대의 교실" stayed up over the children at play.
+TEST(E142002064, TheClassroomsHeadingStaysInTheClassroom) {
+    Driver driver;
+    toTheAttendanceBook(driver);
+    EXPECT_TRUE(driver.isVisible("Shade"));
+    driver.gaze("Interaction2");
+    driver.until("Playground", 8);
+    driver.wait(2);
+    EXPECT_FALSE(driver.isVisible("Shade"));
+}
+
 // The tablet's page shows its questions alone: the button that opened it goes with the first view, where it stayed
 // under them, at the gaze's point, and did nothing more.
 TEST(E142002064, TheTabletsPageLeavesItsButtonBehind) {
