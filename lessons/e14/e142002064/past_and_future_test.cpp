@@ -29,6 +29,20 @@ static void toTheAttendanceBook(Driver& driver) {
     driver.until("Arrow", 15);
 }
 
+/// Launched in the viewer, into the old classroom and past its "펼쳐 보기" by gaze, to the arrow that points at the
+/// book.
+static void toTheAttendanceBookInTheViewer(Driver& driver) {
+    app::phase_scene::launchInTheViewer(driver, "e142002064");
+    app::phase_scene::gazeOnceRested(driver, "Btn_Past", 20);
+    driver.untilHidden("Btn_Past", 5);
+    driver.turn(0, 25);
+    app::phase_scene::gazeOnceRested(driver, "Btn_Open", 25);
+    driver.waitFor([&] { return driver.get<NPhase1_Past>()->bPapeView; }, "the letter to open", 5);
+    driver.holdStill(Driver::stillSeconds);
+    driver.turn(0, 25);
+    driver.until("Arrow", 15);
+}
+
 TEST(E142002064, VisitsThePastAndTheFutureByGaze) {
     Driver driver;
     app::phase_scene::launchInTheViewer(driver, "e142002064");
@@ -261,15 +275,7 @@ TEST(E142002064, TheCrowdsNamesReadOnASmallTabletAsThePupilTurnsToTheBook) {
         Driver driver;
         driver.checksLetterSizes = true;
         if (viewer) {
-            app::phase_scene::launchInTheViewer(driver, "e142002064");
-            app::phase_scene::gazeOnceRested(driver, "Btn_Past", 20);
-            driver.untilHidden("Btn_Past", 5);
-            driver.turn(0, 25);
-            app::phase_scene::gazeOnceRested(driver, "Btn_Open", 25);
-            driver.waitFor([&] { return driver.get<NPhase1_Past>()->bPapeView; }, "the letter to open", 5);
-            driver.holdStill(Driver::stillSeconds);
-            driver.turn(0, 25);
-            driver.until("Arrow", 15);
+            toTheAttendanceBookInTheViewer(driver);
         } else {
             toTheAttendanceBook(driver);
         }
@@ -278,6 +284,21 @@ TEST(E142002064, TheCrowdsNamesReadOnASmallTabletAsThePupilTurnsToTheBook) {
         driver.wait(2);
         driver.checkScreen();
     }
+}
+
+// On a small tablet the names of the two pupils in the future classroom read in each eye of the viewer as the pupil
+// comes in from the playground, where they stood just under 12 px high.
+TEST(E142002064, OnASmallTabletTheFutureClassroomsNamesReadInTheViewer) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksLetterSizes = true;
+    toTheAttendanceBookInTheViewer(driver);
+    driver.gaze("Interaction2");
+    driver.until("Playground", 8);
+    app::phase_scene::gazeOnceRested(driver, "Btn_ToFuture", 15);
+    driver.until("Desk_1", 10);
+    driver.wait(3);
+    driver.checkScreen();
 }
 
 // The menu below the eyes goes along into the ward, where it had stayed behind at home, out of sight and reach.
