@@ -59,6 +59,24 @@ TEST(E132002058, PlaysBothGamesAndThrowsTheCan) {
     driver.untilQuit();
 }
 
+// As the green sign asks for the tap, the shuttlecock has come down near the foot, so that the kick the tap brings
+// meets it where it is: it hung at head height as the sign came, and a tap sent it down to the foot in one frame.
+TEST(E132002058, TheShuttlecockIsNearTheFootWhenTheSignAsksForTheKick) {
+    Driver driver;
+    openCustomsMenu(driver);
+    driver.tap("Btn_Jegi");
+    driver.until("놀이 시작", 60);
+    driver.tap("놀이 시작");
+    const Ref<Node> jegi = driver.find("GameJegi");
+    for (int kick = 0; kick < 2; ++kick) {
+        driver.until("JegiNow", 10);
+        const float before = jegi->localPosition().y;
+        driver.tapAt(Vec2(640, 360));
+        driver.step();
+        EXPECT_LT(std::abs(jegi->localPosition().y - before), 0.15f) << "kick " << kick << " from " << before;
+    }
+}
+
 TEST(E132002058, ShowsNoEmptyScoreOverTheRules) {
     Driver driver;
     openCustomsMenu(driver);
