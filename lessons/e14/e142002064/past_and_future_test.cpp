@@ -45,15 +45,7 @@ static void toTheAttendanceBookInTheViewer(Driver& driver) {
 
 TEST(E142002064, VisitsThePastAndTheFutureByGaze) {
     Driver driver;
-    app::phase_scene::launchInTheViewer(driver, "e142002064");
-    app::phase_scene::gazeOnceRested(driver, "Btn_Past", 20);
-    driver.untilHidden("Btn_Past", 5);
-    driver.turn(0, 25);
-    app::phase_scene::gazeOnceRested(driver, "Btn_Open", 25);
-    driver.waitFor([&] { return driver.get<NPhase1_Past>()->bPapeView; }, "the letter to open", 5);
-    driver.holdStill(Driver::stillSeconds);
-    driver.turn(0, 25);
-    driver.until("Arrow", 15);
+    toTheAttendanceBookInTheViewer(driver);
     driver.gaze("Interaction2");
     driver.until("Playground", 8);
     app::phase_scene::gazeOnceRested(driver, "Btn_ToFuture", 15);
