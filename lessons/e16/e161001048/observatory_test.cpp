@@ -86,6 +86,7 @@ TEST(E161001048, IsWatchedByGazeFromTheMenuThroughEverySectionToItsEnd) {
     driver.wait(3);
     step = inStep(driver, "Phase4");
     EXPECT_NEAR(step.movie, 129 + step.timeline, 0.3);
+    driver.gaze("Phase4/Subtitle/Line");  // the closing row comes above the subtitles
     driver.until("Btn_Finish", 50);
     driver.gaze("Btn_Finish");
     driver.untilQuit();
@@ -174,6 +175,56 @@ TEST(E161001048, TheSectionsFilmsStandClearOfTheSubtitles) {
             ASSERT_TRUE(words.contains(Eye::None) && film_.contains(Eye::None)) << driver.text(line);
             EXPECT_FALSE(words.at(Eye::None).overlaps(film_.at(Eye::None))) << driver.text(line);
         }
+    }
+}
+
+}  // namespace vq::app::e161001048
+
+namespace vq::app::e161001048 {
+
+// On the screen and in the viewer the closing row comes up off the spot where the eyes rest after starting the night
+// sky, the view level on the screen and on the prompt's button in the viewer, and lies whole in view: in the viewer it
+// came up with the gap between "처음으로" and "끝내기" on the gaze's dot, a slight turn of the head from choosing
+// either, the lesson's end among them.
+TEST(E161001048, TheClosingRowComesUpOffTheRestingEyes) {
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "in the viewer" : "on the screen");
+        Driver driver;
+        driver.launch("e161001048");
+        const char* mode = viewer ? "Btn_HmdMode" : "Btn_3DMode";
+        driver.until(mode);
+        driver.tap(mode);
+        driver.until("Phase0/Choice/Btn_Watch");
+        if (viewer)
+            driver.gaze("Btn_Phase_3");
+        else
+            driver.tap("Btn_Phase_3");
+        driver.until("Prompt4/Btn_Go", 30);
+        if (viewer)
+            driver.gaze("Prompt4/Btn_Go");
+        else
+            driver.tap("Prompt4/Btn_Go");
+        const Ref<Node> ending = driver.find("Phase4/Ending");
+        driver.waitFor([&] { return ending->activeInHierarchy(); }, "the closing row", 60);
+        driver.holdStill(Driver::stillSeconds);
+        std::map<Eye, Rect> pictures;
+        for (const Ref<Graphic>& graphic : ending->getAllInChildren<Graphic>())
+            for (const DrawnShape& shape : DrawnRecord::of(*graphic)) pictures[shape.eye] = shape.picture;
+        ASSERT_EQ(pictures.size(), viewer ? 2u : 1u);
+        for (const auto& [eye, area] : areaInEachEye(*ending)) {
+            // clear of the middle by more than a small sway of the head: a tenth of the eye's height
+            const Rect picture = pictures.at(eye);
+            const float margin = picture.height / 10;
+            EXPECT_FALSE(Rect(area.x - margin, area.y - margin, area.width + 2 * margin, area.height + 2 * margin)
+                             .contains(picture.center()))
+                << "eye " << int(eye);
+        }
+        EXPECT_EQ(viewer ? outsideEachEye(*ending) : outsideTheScreen(*ending), List<String>());
+        if (viewer)
+            driver.gaze("Btn_Finish");
+        else
+            driver.tap("Btn_Finish");
+        driver.untilQuit();
     }
 }
 
