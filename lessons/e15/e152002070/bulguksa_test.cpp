@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
+#include "engine/render/stand_in/picture.h"
+#include "engine/render/texture.h"
 #include "frameworks/phase_scene/vr_menu_test.h"
 #include "tools/drive/driver.h"
 
@@ -318,6 +323,59 @@ namespace vq {
 // eye as the pupil looks down at it and off the middle of the view while the head rests.
 TEST(E152002070Menu, TheViewersMainMenuReadsOnASmallTablet) {
     app::phase_scene::expectTheViewersMenuReadsOnEachScreen("e152002070");
+}
+
+}  // namespace vq
+
+namespace vq {
+
+// The courtyard's name on the sky stands above the boards that tell of the treasure and of the scripture, where both
+// boards lay over its dark tag and "석가탑 앞마당" showed half cut above their titles.
+TEST(E152002070, TheCourtyardsNameStandsClearOfTheTreasuresBoards) {
+    Driver driver;
+    app::phase_scene::launchInTheViewer(driver, "e152002070");
+    driver.until("Btn_Treasure");
+    pick(driver, "Btn_Treasure");
+    driver.wait(1);
+    driver.gaze("Digging");
+    driver.waitFor([&] { return driver.get<Highlight>("Stone_5")->enabled(); }, "the top stone to glow", 60);
+    const auto digging = driver.get<UiRect>("Digging")->worldCorners();
+    for (const char* stone : {"Stone_5", "Stone_4", "Stone_3", "Stone_2", "Stone_1"}) pick(driver, stone);
+    driver.wait(6);
+    pick(driver, "TresureBox");
+    driver.until("paper003", 6);
+    pick(driver, "paper003");
+    ASSERT_TRUE(driver.isVisible("ScripturePopup"));
+    const auto scripture = driver.get<UiRect>("ScripturePopup")->worldCorners();
+
+    PictureStandIn courtyard = *Assets::find<Texture>("courtyard");
+    courtyard.size = {1440, 720};
+    PictureStandIn nameless = courtyard;
+    nameless.captionPitch = -80;  // the same scenery, with the name far under the feet
+    const Bitmap painted = courtyard.paint(), without = nameless.paint();
+    const float perDegree = float(painted.width()) / 360;
+    const Vec3 eye = Camera::main()->node().position();
+    const std::pair<const char*, std::array<Vec3, 4>> boards[] = {{"Digging", digging}, {"ScripturePopup", scripture}};
+    for (const auto& [board, corners] : boards) {
+        // its extent round the eye, in degrees: yaw clockwise from the north, pitch up from the horizon
+        float left = 180, right = -180, low = 90, high = -90;
+        for (const Vec3 corner : corners) {
+            const Vec3 way = (corner - eye).normalized();
+            const float yaw = std::atan2(way.x, way.z) * 180 / std::numbers::pi_v<float>;
+            const float pitch = std::asin(way.y) * 180 / std::numbers::pi_v<float>;
+            left = std::min(left, yaw), right = std::max(right, yaw), low = std::min(low, pitch);
+            high = std::max(high, pitch);
+        }
+        int name = 0;
+        for (float pitch = low; pitch <= high; pitch += 0.25f) {
+            for (float yaw = left; yaw <= right; yaw += 0.25f) {
+                const int x = int((yaw + 180) * perDegree), y = int((90 + pitch) * perDegree);
+                name += painted.pixel(x, y) != without.pixel(x, y);
+            }
+        }
+        EXPECT_EQ(name, 0) << board << " from " << left << " to " << right << " degrees, " << low << " to " << high
+                           << " up";
+    }
 }
 
 }  // namespace vq
