@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/engine.h"
+#include "engine/render/model/skinned_mesh_renderer.h"
 #include "frameworks/phase_scene/vr_menu_test.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -225,6 +229,54 @@ TEST(E161001048, TheClosingRowComesUpOffTheRestingEyes) {
         else
             driver.tap("Btn_Finish");
         driver.untilQuit();
+    }
+}
+
+}  // namespace vq::app::e161001048
+
+namespace vq::app::e161001048 {
+
+// Looking round the observatory, on the screen and in the viewer, the pupil turns to the observatory and to the
+// telescope and reads each one's name clear of the board that asks for them: both stood ahead behind the board, the
+// observatory's name half under its title and the telescope's under the end of its line.
+TEST(E161001048, TheObservatoryAndTheTelescopeShowTheirNamesClearOfTheBoard) {
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "in the viewer" : "on the screen");
+        Driver driver;
+        driver.launch("e161001048");
+        const char* mode = viewer ? "Btn_HmdMode" : "Btn_3DMode";
+        driver.until(mode);
+        driver.tap(mode);
+        driver.until("Phase0/Choice/Btn_LookRound");
+        driver.gaze("Phase0/Choice/Btn_LookRound");
+        driver.until("Phase1/Choice/Btn_Watch", 10);
+        const Ref<Node> board = driver.find("Phase1/Board");
+        for (const char* model : {"Observatory", "Telescope"}) {
+            SCOPED_TRACE(model);
+            driver.gaze(model);
+            driver.wait(1);
+            const Ref<Camera> camera = Camera::main();
+            const std::optional<SkinnedMeshRenderer::CaptionPlace> tag =
+                driver.get<SkinnedMeshRenderer>(model)->captionPlace(*camera);
+            ASSERT_TRUE(tag);
+            // the middle of its name's letters and the board's corners, in degrees round the eye: yaw clockwise,
+            // pitch up
+            const Vec3 eye = camera->node().position();
+            const auto around = [&](Vec3 at) {
+                const Vec3 way = (at - eye).normalized();
+                return Vec2(std::atan2(way.x, way.z), std::asin(way.y)) * (180 / std::numbers::pi_v<float>);
+            };
+            const Vec2 name = around(tag->foot + camera->node().up() * (tag->letters / 2));
+            float left = 180, right = -180, low = 90, high = -90;
+            for (const Vec3 corner : board->get<UiRect>()->worldCorners()) {
+                const Vec2 at = around(corner);
+                left = std::min(left, at.x), right = std::max(right, at.x);
+                low = std::min(low, at.y), high = std::max(high, at.y);
+            }
+            const bool clear = name.x < left - 2 || name.x > right + 2 || name.y < low - 2 || name.y > high + 2;
+            EXPECT_TRUE(clear) << "its name at " << name.x << ", " << name.y << "; the board from " << left << " to "
+                               << right << " degrees, " << low << " to " << high << " up";
+        }
     }
 }
 
