@@ -6,6 +6,7 @@
 #include "engine/render/stand_in/picture.h"
 #include "frameworks/phase_scene/vr_menu_test.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/panorama_caption.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -188,37 +189,15 @@ TEST(E151001045, TheWorkBoardStandsClearOfTheSitesName) {
     driver.tap("Btn_Phase_3");
     driver.until("Work_Board");
 
-    // the picture of the research site's video, "Pelzo18_360_movie3.mp4", with its name and without
+    // the picture of the research site's video, "Pelzo18_360_movie3.mp4", with its name
     PictureStandIn site;
     site.caption = "온실 연구 현장";
     site.horizon = Horizon::Forest;
     site.size = {1440, 720};
-    PictureStandIn nameless = site;
-    nameless.captionPitch = -80;  // the same scenery, with the name far under the feet
-    const Bitmap painted = site.paint(), without = nameless.paint();
-    const float perDegree = float(painted.width()) / 360;
-    const Ref<Node> sphere = driver.find("Work_Sphere");
-    const float turned = sphere->rotation().eulerAngles().y;
-    const Vec3 eye = Camera::main()->node().position();
-    // the board's extent round the eye, in degrees of the video: yaw clockwise from its north, pitch up from the
-    // horizon
-    float left = 1e9f, right = -1e9f, low = 90, high = -90;
-    for (const Vec3 corner : driver.get<UiRect>("Work_Board")->worldCorners()) {
-        const Vec3 way = (corner - eye).normalized();
-        const float yaw = std::atan2(way.x, way.z) * 180 / std::numbers::pi_v<float> - turned;
-        const float pitch = std::asin(way.y) * 180 / std::numbers::pi_v<float>;
-        left = std::min(left, yaw), right = std::max(right, yaw), low = std::min(low, pitch);
-        high = std::max(high, pitch);
-    }
-    int name = 0;
-    for (float pitch = low; pitch <= high; pitch += 0.25f) {
-        for (float yaw = left; yaw <= right; yaw += 0.25f) {
-            const float around = std::fmod(std::fmod(yaw + 180, 360) + 360, 360);
-            const int x = std::min(int(around * perDegree), painted.width() - 1), y = int((90 + pitch) * perDegree);
-            name += painted.pixel(x, y) != without.pixel(x, y);
-        }
-    }
-    EXPECT_EQ(name, 0) << "from " << left << " to " << right << " degrees, " << low << " to " << high << " up";
+    EXPECT_EQ(
+        captionPointsBehind(site, driver.get<UiRect>("Work_Board")->worldCorners(), Camera::main()->node().position(),
+                            driver.find("Work_Sphere")->rotation().eulerAngles().y),
+        0);
 }
 
 }  // namespace vq

@@ -7,6 +7,7 @@
 #include "engine/render/texture.h"
 #include "frameworks/phase_scene/vr_menu_test.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/panorama_caption.h"
 
 namespace vq {
 namespace {
@@ -350,32 +351,9 @@ TEST(E152002070, TheCourtyardsNameStandsClearOfTheTreasuresBoards) {
 
     PictureStandIn courtyard = *Assets::find<Texture>("courtyard");
     courtyard.size = {1440, 720};
-    PictureStandIn nameless = courtyard;
-    nameless.captionPitch = -80;  // the same scenery, with the name far under the feet
-    const Bitmap painted = courtyard.paint(), without = nameless.paint();
-    const float perDegree = float(painted.width()) / 360;
     const Vec3 eye = Camera::main()->node().position();
-    const std::pair<const char*, std::array<Vec3, 4>> boards[] = {{"Digging", digging}, {"ScripturePopup", scripture}};
-    for (const auto& [board, corners] : boards) {
-        // its extent round the eye, in degrees: yaw clockwise from the north, pitch up from the horizon
-        float left = 180, right = -180, low = 90, high = -90;
-        for (const Vec3 corner : corners) {
-            const Vec3 way = (corner - eye).normalized();
-            const float yaw = std::atan2(way.x, way.z) * 180 / std::numbers::pi_v<float>;
-            const float pitch = std::asin(way.y) * 180 / std::numbers::pi_v<float>;
-            left = std::min(left, yaw), right = std::max(right, yaw), low = std::min(low, pitch);
-            high = std::max(high, pitch);
-        }
-        int name = 0;
-        for (float pitch = low; pitch <= high; pitch += 0.25f) {
-            for (float yaw = left; yaw <= right; yaw += 0.25f) {
-                const int x = int((yaw + 180) * perDegree), y = int((90 + pitch) * perDegree);
-                name += painted.pixel(x, y) != without.pixel(x, y);
-            }
-        }
-        EXPECT_EQ(name, 0) << board << " from " << left << " to " << right << " degrees, " << low << " to " << high
-                           << " up";
-    }
+    EXPECT_EQ(captionPointsBehind(courtyard, digging, eye), 0) << "the treasure's board";
+    EXPECT_EQ(captionPointsBehind(courtyard, scripture, eye), 0) << "the scripture's board";
 }
 
 }  // namespace vq

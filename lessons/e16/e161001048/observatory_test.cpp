@@ -36,6 +36,22 @@ void press(Driver& driver, const String& name) {
     driver.wait(0.1f);
 }
 
+/// Launched, into the tour on the screen or in the viewer.
+void enter(Driver& driver, bool viewer) {
+    driver.launch("e161001048");
+    const char* mode = viewer ? "Btn_HmdMode" : "Btn_3DMode";
+    driver.until(mode);
+    driver.tap(mode);
+}
+
+/// Chooses the button by gaze in the viewer, by a tap on the screen.
+void choose(Driver& driver, bool viewer, const char* button) {
+    if (viewer)
+        driver.gaze(button);
+    else
+        driver.tap(button);
+}
+
 }  // namespace
 
 TEST(E161001048, IsWatchedByGazeFromTheMenuThroughEverySectionToItsEnd) {
@@ -182,10 +198,6 @@ TEST(E161001048, TheSectionsFilmsStandClearOfTheSubtitles) {
     }
 }
 
-}  // namespace vq::app::e161001048
-
-namespace vq::app::e161001048 {
-
 // On the screen and in the viewer the closing row comes up off the spot where the eyes rest after starting the night
 // sky, the view level on the screen and on the prompt's button in the viewer, and lies whole in view: in the viewer it
 // came up with the gap between "처음으로" and "끝내기" on the gaze's dot, a slight turn of the head from choosing
@@ -194,20 +206,11 @@ TEST(E161001048, TheClosingRowComesUpOffTheRestingEyes) {
     for (const bool viewer : {false, true}) {
         SCOPED_TRACE(viewer ? "in the viewer" : "on the screen");
         Driver driver;
-        driver.launch("e161001048");
-        const char* mode = viewer ? "Btn_HmdMode" : "Btn_3DMode";
-        driver.until(mode);
-        driver.tap(mode);
+        enter(driver, viewer);
         driver.until("Phase0/Choice/Btn_Watch");
-        if (viewer)
-            driver.gaze("Btn_Phase_3");
-        else
-            driver.tap("Btn_Phase_3");
+        choose(driver, viewer, "Btn_Phase_3");
         driver.until("Prompt4/Btn_Go", 30);
-        if (viewer)
-            driver.gaze("Prompt4/Btn_Go");
-        else
-            driver.tap("Prompt4/Btn_Go");
+        choose(driver, viewer, "Prompt4/Btn_Go");
         const Ref<Node> ending = driver.find("Phase4/Ending");
         driver.waitFor([&] { return ending->activeInHierarchy(); }, "the closing row", 60);
         driver.holdStill(Driver::stillSeconds);
@@ -224,17 +227,10 @@ TEST(E161001048, TheClosingRowComesUpOffTheRestingEyes) {
                 << "eye " << int(eye);
         }
         EXPECT_EQ(viewer ? outsideEachEye(*ending) : outsideTheScreen(*ending), List<String>());
-        if (viewer)
-            driver.gaze("Btn_Finish");
-        else
-            driver.tap("Btn_Finish");
+        choose(driver, viewer, "Btn_Finish");
         driver.untilQuit();
     }
 }
-
-}  // namespace vq::app::e161001048
-
-namespace vq::app::e161001048 {
 
 // Looking round the observatory, on the screen and in the viewer, the pupil turns to the observatory and to the
 // telescope and reads each one's name clear of the board that asks for them: both stood ahead behind the board, the
@@ -243,10 +239,7 @@ TEST(E161001048, TheObservatoryAndTheTelescopeShowTheirNamesClearOfTheBoard) {
     for (const bool viewer : {false, true}) {
         SCOPED_TRACE(viewer ? "in the viewer" : "on the screen");
         Driver driver;
-        driver.launch("e161001048");
-        const char* mode = viewer ? "Btn_HmdMode" : "Btn_3DMode";
-        driver.until(mode);
-        driver.tap(mode);
+        enter(driver, viewer);
         driver.until("Phase0/Choice/Btn_LookRound");
         driver.gaze("Phase0/Choice/Btn_LookRound");
         driver.until("Phase1/Choice/Btn_Watch", 10);
