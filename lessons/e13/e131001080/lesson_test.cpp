@@ -236,6 +236,40 @@ TEST_P(E131001080, AtTheAdultBeetleThePointThatLeadsThereStandsClearOfTheMenu) {
     EXPECT_FALSE(title->overlaps(*point));
 }
 
+// At the egg's and the larva's places in the old tree, its bark door swung open towards the pupil and stood across
+// the left half of the view, over the menu of places: hinged on the hollow's right, it swings back along the trunk.
+TEST(E131001080Screens, TheOpenBarkStandsBesideTheHollow) {
+    Driver driver;
+    startBeetleMission(driver, false);
+    const Ref<Node> bark = driver.find("Obj_Gomok/Hinge/Bark");
+    const Bounds box = bark->get<MeshRenderer>()->localBounds();
+    const Ref<Camera> eye = driver.get<Camera>("Main Camera");
+    for (const auto& [hint, place, model] : {std::array{"PosHintBeetleEgg", "CamPosBeetleEgg", "SasumBug_Egg"},
+                                             std::array{"PosHintBeetleLarva", "CamPosBeetleLarva", "SasumBug_Larva"}}) {
+        SCOPED_TRACE(place);
+        select(driver, hint);
+        driver.waitFor(
+            [&] { return distance(driver.find("ARCamRig")->position(), driver.find(place)->position()) < 0.01f; },
+            String("the flight to ") + place, 10);
+        driver.wait(1.5f);  // the door swings open, the eyes still on the way there
+        // How far across the screen the door's corners lie; one beside or behind the pupil reaches the screen's edge.
+        const float width = float(Screen::width());
+        float left = width, right = 0;
+        for (const float x : {-0.5f, 0.5f})
+            for (const float y : {-0.5f, 0.5f})
+                for (const float z : {-0.5f, 0.5f}) {
+                    const Vec3 corner = bark->toWorldPoint(box.center + box.size * Vec3(x, y, z));
+                    const Vec3 at = eye->worldToScreen(corner);
+                    const float side = eye->node().toLocalPoint(corner).x < 0 ? 0 : width;
+                    left = std::min(left, at.z > 0 ? std::clamp(at.x, 0.0f, width) : side);
+                    right = std::max(right, at.z > 0 ? std::clamp(at.x, 0.0f, width) : side);
+                }
+        EXPECT_LT((right - left) / width, 0.25f) << "of the screen's width";
+        select(driver, model);
+        driver.wait(5.6f);
+    }
+}
+
 TEST_P(E131001080, TheGlideToAPlaceTakesASecond) {
     Driver driver;
     startBeetleMission(driver, GetParam());
