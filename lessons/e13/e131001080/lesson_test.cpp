@@ -270,6 +270,24 @@ TEST(E131001080Screens, TheOpenBarkStandsBesideTheHollow) {
     }
 }
 
+// From the mission's start the menu of places stood over the upper part of the mark above the pupa's earth: the mark
+// stands lower, whole below the menu, whether the pupil looks at it or at the menu.
+TEST(E131001080Screens, ThePupasMarkStandsClearOfTheMenuOfPlaces) {
+    Driver driver;
+    startBeetleMission(driver, false);
+    const Ref<Node> menu = driver.find("BeetleMenu"), mark = driver.find("PosHintBeetlePupa");
+    driver.waitFor([&] { return menu->activeInHierarchy(); }, "the menu of places", 10);
+    for (const char* target : {"PosHintBeetlePupa", "BeetleMenu/Title"}) {
+        SCOPED_TRACE(target);
+        driver.gaze(target);
+        driver.step();
+        Sight::lookAgain();
+        const std::optional<Rect> area = Sight::screenArea(*mark), card = Sight::screenArea(*menu);
+        ASSERT_TRUE(area && card);
+        EXPECT_FALSE(area->overlaps(*card));
+    }
+}
+
 TEST_P(E131001080, TheGlideToAPlaceTakesASecond) {
     Driver driver;
     startBeetleMission(driver, GetParam());
