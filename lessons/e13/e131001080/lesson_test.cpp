@@ -288,6 +288,31 @@ TEST(E131001080Screens, ThePupasMarkStandsClearOfTheMenuOfPlaces) {
     }
 }
 
+// At the pond's edge the dragonfly's eggs lay deep under the water, which tinted them its own blue: the pupil looked
+// down at plain water. They lie at its surface, their yellow showing above it.
+TEST(E131001080Screens, TheDragonflysEggsShowInThePond) {
+    Driver driver;
+    toTheMissionChoice(driver);
+    select(driver, "Btn_Select_Dragon");
+    untilState(driver, ContentStates::MISSION_D_GAME);
+    select(driver, "PosHintDragonflyEgg");
+    driver.waitFor(
+        [&] {
+            return distance(driver.find("ARCamRig")->position(), driver.find("CamPosDragonflyEgg")->position()) < 0.01f;
+        },
+        "the flight to the eggs", 10);
+    driver.gaze("Cube.001");
+    driver.step();
+    const Bitmap picture = Display::screenshot();
+    int yellow = 0;  // pixels about the middle of the view, where the eggs lie, warmer than the water's blue
+    for (int x = picture.width() / 2 - 60; x <= picture.width() / 2 + 60; ++x)
+        for (int y = picture.height() / 2 - 40; y <= picture.height() / 2 + 40; ++y) {
+            const Color seen = picture.pixel(x, y);
+            yellow += seen.r > seen.b + 0.1f;
+        }
+    EXPECT_GT(yellow, 200);
+}
+
 TEST_P(E131001080, TheGlideToAPlaceTakesASecond) {
     Driver driver;
     startBeetleMission(driver, GetParam());
