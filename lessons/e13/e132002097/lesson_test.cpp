@@ -401,6 +401,24 @@ TEST(E132002097, TheLobbysExitReadsInTheViewerOnASmallTablet) {
     EXPECT_TRUE(driver.isVisible("Btn_Exit_Lobby/Face/Caption/Text"));
 }
 
+// In the viewer the lobby's row of four activities ran past both sides of each eye as the pupil looked ahead: the
+// hunt's card was cut at the left, the cooking's at the right, where it met the other eye's hunt. It lies whole in
+// each eye from a 4:3 tablet to a 2:1 phone, its names still read on a small tablet.
+TEST(E132002097, TheLobbysActivitiesLieWholeInEachEyeAsThePupilLooksAhead) {
+    onEachScreen({{1024, 768}, {1280, 720}, {2160, 1080}, {1024, 600}}, [](Driver& driver, int, int) {
+        start(driver, true);
+        driver.waitFor([&] { return driver.find("Btn_COOKING")->activeInHierarchy(); }, "the lobby's cards", 60);
+        driver.wait(1);
+        video_lobby::restHead(driver);
+        Sight::lookAgain();
+        for (const char* card : {"Btn_HUNTING", "Btn_FISHING", "Btn_GRINDING", "Btn_COOKING"}) {
+            EXPECT_EQ(outsideEachEye(*driver.find(card)), List<String>{});
+            EXPECT_GE(letterPixels(*driver.get<Text>(String(card) + "/Shake/Name")), ScreenCheck::smallestLetters)
+                << card;
+        }
+    });
+}
+
 // As the pupil looks ahead in the dwelling and then in the lobby, the exit lies out of sight below the view, on the
 // screen and in each eye of the viewer, from 4:3 to 16:9, and whole in each eye as the pupil looks down to it: out to
 // the side, the dwelling's stood half past the edge of a 4:3 or 16:10 screen, the lobby's past that of a 16:10 or 16:9
