@@ -159,6 +159,20 @@ TEST(E141001037, NamesTheOpeningsChoicesLargeEnoughInTheViewerOfASmallTablet) {
     }
 }
 
+// In the viewer, as the pupil watches the first film looking ahead, the map of where the pupil is lay cut at the left
+// edge of each eye, its place's name running past it: it lies whole in each eye, from a 4:3 tablet to a 2:1 phone.
+TEST(E141001037, TheMapOfThePlaceLiesWholeInEachEyeDuringTheFilms) {
+    onEachScreen({{1024, 768}, {1280, 720}, {2160, 1080}, {1024, 600}}, [](Driver& driver, int, int) {
+        app::phase_scene::launchInTheViewer(driver, "e141001037");
+        app::phase_scene::gazeOnceRested(driver, "Btn_Films", 20);
+        driver.until("View_1", 10);
+        driver.turn(std::remainder(-Motion::yaw(), 360.0f), -Motion::pitch());
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        EXPECT_EQ(outsideEachEye(*driver.find("MiniMap")), List<String>{});
+    });
+}
+
 }  // namespace vq::app::e141001037
 
 namespace vq {
