@@ -419,6 +419,23 @@ TEST(E132002097, TheLobbysActivitiesLieWholeInEachEyeAsThePupilLooksAhead) {
     });
 }
 
+// Back in the lobby after the hunt, the badge astride its card that tells it done reads in each eye of a small
+// tablet's viewer, with the lobby's row made small enough to lie whole in each eye.
+TEST(E132002097, TheLobbysDoneBadgeReadsInTheViewerOfASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    start(driver, true);
+    playActivity(driver, ContentStates::HUNTING, "COOKING");
+    untilState(driver, ContentStates::LOBBY);
+    const String badge = "Btn_HUNTING/Shake/ImgCompleted";
+    driver.waitFor([&] { return driver.find(badge)->activeInHierarchy(); }, "the hunt's badge", 60);
+    driver.wait(1);
+    driver.gaze(badge);
+    driver.step();
+    Sight::lookAgain();
+    EXPECT_GE(letterPixels(*driver.get<Text>(badge + "/Text")), ScreenCheck::smallestLetters);
+}
+
 // As the pupil looks ahead in the dwelling and then in the lobby, the exit lies out of sight below the view, on the
 // screen and in each eye of the viewer, from 4:3 to 16:9, and whole in each eye as the pupil looks down to it: out to
 // the side, the dwelling's stood half past the edge of a 4:3 or 16:10 screen, the lobby's past that of a 16:10 or 16:9
