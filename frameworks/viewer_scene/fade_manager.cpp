@@ -59,6 +59,10 @@ void ScreenFadeManager::wake() {
             break;
     }
 
+    // The pupil may have turned the head to a button at the side of the last scene: behind the black, this scene's
+    // straight ahead comes where the eyes look, as the look on the screen starts from straight ahead in each scene.
+    if (*GlobalVariable::gbIsVRMode && !isOpening) Stereo::recenter();
+
     if (std::exchange(*switchPending, false)) run(ChangeCardboard());
     if (scene == lesson.mode3D) {
         if (*lesson.next) {

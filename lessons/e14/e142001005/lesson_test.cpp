@@ -116,6 +116,30 @@ TEST_P(E142001005, TheBackKeyLeavesByTheExitRule) {
 
 INSTANTIATE_TEST_SUITE_P(, E142001005, testing::Bool(), modeName);
 
+// In the viewer a flower chosen at the side of its season opens its scene with the popup and its only button before
+// the eyes: the head's turn carried over, and the popup stood straight ahead, 70 to 100 degrees aside.
+class E142001005InTheViewer : public E142001005 {};
+
+TEST_P(E142001005InTheViewer, AFlowerChosenAtTheSideOpensItsPopupInSight) {
+    enter("e142001005");
+    dwell("Check_Btn");
+    dwell("Season_01");
+    for (const auto [cone, scene] :
+         {std::pair("PF_ConePoint_1", "Scene02_A"), std::pair("PF_ConePoint_5", "Scene02_E")}) {
+        SCOPED_TRACE(cone);
+        untilClear("Scene02");
+        dwell(cone);
+        untilClear(scene);
+        Sight::lookAgain();
+        EXPECT_LT(std::abs(yawTo("Popup")), 10);
+        EXPECT_TRUE(driver.isVisible("CheckButton"));
+        walkUp();
+        dwell("Back_Btn");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, E142001005InTheViewer, testing::Values(true), modeName);
+
 // On a small tablet's eyes in the viewer the letters of a season's sign were drawn 10 to 11 px high, and on its screen
 // 11: the board is drawn larger there, in the viewer as far as it fits an eye, and stays whole in each eye.
 class E142001005SmallViewer : public E142001005 {};
