@@ -199,7 +199,8 @@ TEST_P(E142002002, EachHomeHasACeiling) {
         }
         EXPECT_FALSE(overhead.empty()) << "the sky shows overhead";
         driver.turn(0, -60);
-        dwell(inside == String("04_City_Apt_Inside") ? "Back_BtnCiIn" : "Back_BtnCounIn");
+        // straight on to the way out: there the eyes rest on the opening popup's button, as they came in
+        dwell(inside == String("04_City_Apt_Inside") ? "Back_BtnCiIn" : "Back_BtnCounIn", 0);
         dwell("Back_Btn");
         untilClear("02_Stage_Select");
     }
