@@ -30,6 +30,21 @@ TEST_P(FreeFallLab02OnASmallTablet, ReadsEveryStep) {
 INSTANTIATE_TEST_SUITE_P(Modes, FreeFallLab02OnASmallTablet, testing::Values(LabMode::Screen, LabMode::Viewer),
                          labModeName);
 
+// Turned to the pump's button, the pupil sees the side buttons beside the board, their names as clear as its own: they
+// stood 11 pixels high, far off at the room's side.
+TEST_P(FreeFallLab02OnASmallTablet, ReadsTheSideButtonsBesideThePump) {
+    begin("c020201001");
+    use("Btn_Start");
+    use("Btn_Fall", 40);
+    driver.waitFor([&] { return driver.find("Btn_Vacuum")->get<Collider>()->enabled(); }, "the pump is ready", 30);
+    face("Btn_Vacuum");
+    driver.gaze("Btn_Vacuum/Text");
+    driver.step();
+    Sight::lookAgain();
+    for (const char* name : {"Btn_Restart/Text", "Btn_Quit/Text"})
+        EXPECT_GE(letterPixels(*driver.get<Text>(name)), ScreenCheck::smallestLetters) << name;
+}
+
 // In each eye of the viewer on a larger tablet every step's words read clearly too, the board's hint on how to press
 // among them: it stood 11 pixels high there.
 class FreeFallLab02InTheViewer : public FreeFallLabPupil {
