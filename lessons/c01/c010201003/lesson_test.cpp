@@ -1,4 +1,5 @@
 #include "frameworks/virtual_lab/labs/molecule_lab_test.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c010201003 {
 
@@ -52,5 +53,49 @@ TEST_P(MoleculeLabWelcome, EndsAMarginBelowItsWords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, MoleculeLabWelcome, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
+
+}  // namespace vq::app::c010201003
+
+namespace vq::app::c010201003 {
+
+/// Where the cards stand: the welcome above the level gaze, which rested on its words; the summary and the end panel
+/// right of the magnifier, which they hid, and the summary's button on its card, where it stood apart by the bench.
+class MoleculeLabCards : public MoleculeLabPupil {
+protected:
+    void expectClear(const char* card, const char* of) {
+        const std::map<Eye, Rect> over = areaInEachEye(*driver.find(card)), under = areaInEachEye(*driver.find(of));
+        ASSERT_FALSE(over.empty()) << card;
+        for (const auto& [eye, area] : over) {
+            if (under.contains(eye)) EXPECT_FALSE(area.overlaps(under.at(eye))) << card << " lies on " << of;
+        }
+    }
+};
+
+TEST_P(MoleculeLabCards, StandClearOfTheGazeAndTheMagnifier) {
+    begin("c010201003");
+    driver.until("Welcome");
+    driver.wait(1);
+    if (inViewer()) expectClear("Gaze/Dot", "Welcome");
+    use("Btn_Go");
+    use("Btn_Ice");
+    use("Btn_Melt");
+    use("Btn_Boil", 20);
+    driver.until("Btn_CloseSummary", 20);
+    face("Summary");
+    driver.gaze("Summary/Title");
+    driver.wait(0.5f);
+    expectClear("Summary", "Magnifier");
+    const Rect card = *Sight::screenArea(*driver.find("Summary")),
+               button = *Sight::screenArea(*driver.find("Btn_CloseSummary"));
+    EXPECT_TRUE(card.contains(button.center())) << "the summary's button stands on its card";
+    use("Btn_CloseSummary");
+    driver.until("EndPanel");
+    face("EndPanel");
+    driver.gaze("EndPanel/Title");
+    driver.wait(0.5f);
+    expectClear("EndPanel", "Magnifier");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, MoleculeLabCards, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
 }  // namespace vq::app::c010201003
