@@ -42,6 +42,54 @@ TEST_P(VolcanoLab03, ThePanelAndTheSideButtonsReadOnASmallTablet) {
     }
 }
 
+// After the eruption each lava stream winds from the vent down to the mountain's foot, lying on its slope and in
+// sight, where it stood as a straight orange bar that ended halfway down.
+TEST_P(VolcanoLab03, TheLavaWindsDownToTheFoot) {
+    begin("c030201002");
+    use("Btn_Start");
+    driver.until("P_Bubble", 40);
+    use("Vent");
+    driver.until("LavaA", 40);
+    driver.wait(4.5f);
+    face("Mountain");
+    driver.gaze("Mountain");
+    driver.step();
+    Sight::lookAgain();
+    const Node& mountain = *driver.find("Mountain");
+    const Bounds cone = driver.get<Renderer>("Mountain")->bounds();
+    const float radius = cone.size.x / 2, height = cone.size.y;
+    for (const char* name : {"LavaA", "LavaB"}) {
+        Node& stream = *driver.find(name);
+        float top = -1, topFromTheAxis = 0, bottom = height;
+        std::vector<Vec3> middles;
+        for (const Ref<MeshRenderer>& shape : stream.getAllInChildren<MeshRenderer>()) {
+            middles.push_back(shape->bounds().center);
+            for (const Vec3 corner : shape->sharedMesh()->vertices) {
+                // In the mountain's frame, from the middle of its foot; above the slope the distance counts up.
+                const Vec3 at = mountain.toLocalPoint(shape->node().toWorldPoint(corner)) + Vec3(0, height / 2, 0);
+                const float fromTheAxis = Vec2(at.x, at.z).length();
+                const float aboveTheSlope = (fromTheAxis / radius + at.y / height - 1) /
+                                            std::sqrt(1 / (radius * radius) + 1 / (height * height));
+                EXPECT_TRUE(aboveTheSlope > -0.01f && aboveTheSlope < 0.06f)
+                    << name << " leaves the slope by " << aboveTheSlope << " m, " << at.y << " m up";
+                if (at.y > top) top = at.y, topFromTheAxis = fromTheAxis;
+                bottom = std::min(bottom, at.y);
+            }
+        }
+        ASSERT_FALSE(middles.empty()) << name;
+        EXPECT_LT(topFromTheAxis, 0.1f) << name << " begins away from the vent";
+        EXPECT_LT(bottom, 0.1f * height) << name << " ends " << bottom << " m above the foot";
+        const Vec3 chord = (middles.back() - middles.front()).normalized();
+        float bend = 0;
+        for (const Vec3& middle : middles) {
+            const Vec3 off = middle - middles.front();
+            bend = std::max(bend, (off - chord * dot(off, chord)).length());
+        }
+        EXPECT_GT(bend, 0.04f) << name << " runs straight";
+        EXPECT_TRUE(Sight::screenArea(stream)) << name << " out of sight";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, VolcanoLab03, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
 }  // namespace vq::app::c030201002
