@@ -1,3 +1,4 @@
+#include "engine/render/display.h"
 #include "frameworks/virtual_lab/labs/conduction_lab_test.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
@@ -85,6 +86,39 @@ TEST_P(ConductionLab01, ThePlatesNameLeavesTheAtomModelsCaptionClearWhileItIsCar
         const std::optional<Rect> name = Sight::screenArea(*driver.find("CopperPlate/Tag/Plate"));
         EXPECT_FALSE(driver.isVisible("CopperPlate/Tag") && name && name->overlaps(*caption))
             << "the plate's name lies on the caption, look " << look;
+    }
+}
+
+// The thermal camera's picture on its screen showed the plate mirrored, hottest by the clamp on the pupil's right: its
+// heat now lies on the side where the pupil sees the heated end, on the screen and in each eye of the viewer.
+TEST_P(ConductionLab01, TheThermalCamerasScreenShowsTheHeatedEndWhereThePupilSeesIt) {
+    begin("c010201008");
+    driver.waitFor([&] { return contains(stepName(1), "CONRUNNING"); }, "the glove's step", 15);
+    use("Glove");
+    driver.waitFor([&] { return !driver.find("Glove")->activeInHierarchy(); }, "the glove on the hand", 10);
+    use("CopperPlate");
+    carryTo("Holder");
+    driver.until("PlacedPlate", 5);
+    use("Btn_Heat");
+    driver.waitFor([&] { return contains(stepName(6), "CONRUNNING"); }, "the thermal camera's step", 60);
+    use("ThermalCam");
+    carryTo("HeatBox");
+    driver.waitFor([&] { return stepName(6) == "[COMPLETE]"; }, "the thermal camera on the plate", 5);
+    Sight::lookAgain();
+    const Bitmap picture = Display::screenshot();
+    const bool heatedOnTheLeft = Camera::main()->worldToScreen(driver.find("Part1")->position()).x <
+                                 Camera::main()->worldToScreen(driver.find("Part6")->position()).x;
+    const std::map<Eye, Rect> views = areaInEachEye(*driver.find("ThermalCam/Screen/View"));
+    ASSERT_EQ(views.size(), inViewer() ? 2u : 1u);
+    for (const auto& [eye, view] : views) {
+        // The warmest pixel of the picture: along its colours red and green only grow with heat.
+        float warmest = -1, warmestX = 0;
+        for (float x = 0.05f; x <= 0.95f; x += 0.01f)
+            for (float y = 0.1f; y <= 0.9f; y += 0.02f) {
+                const Color seen = picture.pixel(int(view.x + view.width * x), int(view.y + view.height * y));
+                if (seen.r + seen.g > warmest) warmest = seen.r + seen.g, warmestX = x;
+            }
+        EXPECT_EQ(warmestX < 0.5f, heatedOnTheLeft) << "the picture's heat is at " << warmestX << " of its width";
     }
 }
 
