@@ -14,6 +14,7 @@ namespace vq::app::m231001071 {
 
 namespace {
 
+using video_lobby::restHead;
 using video_lobby::selectByGaze;
 
 constexpr const char* mainScene = "m231001071_#01.Main";
@@ -191,6 +192,42 @@ TEST_P(M231001071, ADragAfterTheDevicesTurnCountsThatTurnOnce) {
     video_lobby::expectADragCountsTheDeviceOnce(driver, "CameraRig", "MainCamera");
     EXPECT_LT(angleBetween(driver.find("MainCamera")->localRotation(), Stereo::headRotation()), 0.5f)
         << "the head tracking alone turns the camera under the rig";
+}
+
+/// Where the gaze's dot, with the head at rest, meets the words of a card before the pupil, on the screen or in an eye.
+List<String> dotOnWords(Driver& driver, const String& card, bool inViewer) {
+    restHead(driver);
+    driver.holdStill(1);
+    Sight::lookAgain();
+    const std::vector<DrawnShape> dots = DrawnRecord::of(*driver.get<Graphic>("GazePointer/Img_Gaze"));
+    if (dots.size() != (inViewer ? 2u : 1u)) return {"the dot is not drawn in each eye"};
+    List<String> meets;
+    for (const char* words : {"Title", "Text"}) {
+        for (const DrawnShape& letters : DrawnRecord::of(*driver.get<Graphic>(card + "/Img_BG/" + words))) {
+            for (const DrawnShape& dot : dots) {
+                if (dot.eye == letters.eye && dot.area.overlaps(letters.area))
+                    meets.add(card + "/Img_BG/" + words + " in eye " + toText(int(dot.eye)));
+            }
+        }
+    }
+    return meets;
+}
+
+// While the pupil reads the mission's card and, at the top, the card of its success, the gaze's dot stands in the
+// card's blank band below the words, on the screen and in each eye, where it lay on the middle of their last line.
+TEST_P(M231001071, TheGazesDotRestsClearOfTheMissionCardsWords) {
+    Driver driver;
+    start(driver, GetParam());
+    driver.until("UI_Mission/Img_BG/Btn_Confirm");
+    EXPECT_EQ(dotOnWords(driver, "UI_Mission", GetParam()), List<String>{});
+    selectByGaze(driver, "UI_Mission/Img_BG/Btn_Confirm");
+    selectByGaze(driver, "UI_Start/Btn_Start");
+    for (const String panel : {"UI_Cloud", "UI_Plane", "UI_Ozone", "UI_Balloon", "UI_Meteor", "UI_Aurora"}) {
+        driver.until(panel + "/Btn_OzoneCheck", 150);
+        selectByGaze(driver, panel + "/Btn_OzoneCheck");
+    }
+    driver.until("UI_MissionComplete/Img_BG/Btn_Graph", 200);
+    EXPECT_EQ(dotOnWords(driver, "UI_MissionComplete", GetParam()), List<String>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, M231001071, testing::Values(false, true),
