@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "frameworks/scenario/pupil_test.h"
 #include "lessons/c00/c000300031/communication.h"
 #include "tools/drive/driver.h"
@@ -10,6 +11,32 @@
 
 namespace vq::app::c000300031 {
 namespace {
+
+/// The texts of those named on which the gaze's dot lies, as last drawn on the screen or in an eye of the viewer.
+List<String> dotOnWords(Driver& driver, std::initializer_list<const char*> texts) {
+    Sight::lookAgain();
+    const std::vector<DrawnShape> dots = DrawnRecord::of(*driver.get<Graphic>("Reticle"));
+    if (dots.empty()) return {"the dot is not drawn"};
+    List<String> meets;
+    for (const char* text : texts) {
+        for (const DrawnShape& letters : DrawnRecord::of(*driver.get<Text>(text))) {
+            for (const DrawnShape& dot : dots) {
+                if (dot.eye == letters.eye && dot.area.overlaps(letters.area)) meets.add(text);
+            }
+        }
+    }
+    return meets;
+}
+
+// On the choice of the view, the gaze's dot at the middle of the screen rests in the blank band between the title and
+// the hint, where it lay on the hint's "체험할지".
+TEST(CommunicationModeChoice, TheGazesDotRestsClearOfTheWords) {
+    Driver driver;
+    driver.launch("c000300031");
+    driver.until("Btn_3D", 60);
+    driver.holdStill(1);
+    EXPECT_EQ(dotOnWords(driver, {"ModePanel/Title", "ModePanel/Hint", "Btn_VR/Text", "Btn_3D/Text"}), List<String>{});
+}
 
 /// A pupil who plays the space-communication lesson from its title to its end; the timed games are played at once.
 class CommunicationPupil : public ScenarioPupil {
