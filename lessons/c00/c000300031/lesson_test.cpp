@@ -2,6 +2,7 @@
 
 #include "engine/render/drawn_record.h"
 #include "frameworks/scenario/pupil_test.h"
+#include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/c00/c000300031/communication.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -97,6 +98,18 @@ void CommunicationPupil::playToTheEnd() {
 }
 
 TEST_P(CommunicationPupil, PlaysFromTheTitleToTheEndAndLeaves) { playToTheEnd(); }
+
+// With the view straight ahead at the cards of the ways of communicating, the gaze's dot rests in the gap between the
+// first two cards, on the screen and in each eye, where it lay on the middle card's "레이저".
+TEST_P(CommunicationPupil, TheGazesDotRestsClearOfTheCards) {
+    begin("c000300031", "SP02", 2);
+    driver.until("Card_1/Closed/Btn_Open", 60);
+    if (vr()) video_lobby::restHead(driver);
+    driver.holdStill(1);
+    EXPECT_EQ(dotOnWords(driver, {"Card_1/Closed/Title", "Card_2/Closed/Title", "Card_3/Closed/Title",
+                                  "Card_1/Closed/Btn_Open/Text", "Card_2/Closed/Btn_Open/Text"}),
+              List<String>{});
+}
 
 // Over the Earth's hologram the hint of the arrow that turns it stands clear of the mission board and of the
 // satellites' names, on the screen and in each eye of the viewer: in 3D the board lay over its first words.
