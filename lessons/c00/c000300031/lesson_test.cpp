@@ -99,9 +99,10 @@ void CommunicationPupil::playToTheEnd() {
 
 TEST_P(CommunicationPupil, PlaysFromTheTitleToTheEndAndLeaves) { playToTheEnd(); }
 
-// With the view straight ahead at the cards of the ways of communicating, the gaze's dot rests in the gap between the
-// first two cards, on the screen and in each eye, where it lay on the middle card's "레이저".
-TEST_P(CommunicationPupil, TheGazesDotRestsClearOfTheCards) {
+// With the view straight ahead, at the cards of the ways of communicating and at the quiz of the planets' link, the
+// gaze's dot rests in the gap between the first two cards and in the band between the question and the answers, on the
+// screen and in each eye, where it lay on the middle card's "레이저" and on the question's "무엇이".
+TEST_P(CommunicationPupil, TheGazesDotRestsClearOfTheCardsAndTheQuiz) {
     begin("c000300031", "SP02", 2);
     driver.until("Card_1/Closed/Btn_Open", 60);
     if (vr()) video_lobby::restHead(driver);
@@ -109,6 +110,15 @@ TEST_P(CommunicationPupil, TheGazesDotRestsClearOfTheCards) {
     EXPECT_EQ(dotOnWords(driver, {"Card_1/Closed/Title", "Card_2/Closed/Title", "Card_3/Closed/Title",
                                   "Card_1/Closed/Btn_Open/Text", "Card_2/Closed/Btn_Open/Text"}),
               List<String>{});
+    press("Card_1/Closed/Btn_Open");
+    press("Card_2/Closed/Btn_Open");
+    press("CommButtons/Answers/Answer_2");
+    driver.untilScene("SP02_2_2", 60);
+    for (const char* planet : {"Planet_Earth", "Planet_Moon", "Planet_Mars"}) press(planet, true, 60);
+    driver.until("Quiz/Answers/Answer_2", 60);
+    if (vr()) video_lobby::restHead(driver);
+    driver.holdStill(1);
+    EXPECT_EQ(dotOnWords(driver, {"Quiz/Question", "Answer_1/Text", "Answer_2/Text", "Answer_3/Text"}), List<String>{});
 }
 
 // Over the Earth's hologram the hint of the arrow that turns it stands clear of the mission board and of the
