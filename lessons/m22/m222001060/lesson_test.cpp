@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "lessons/m22/m222001060/steps.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::m222001060 {
@@ -95,6 +97,25 @@ const char* const organsOf[4][4] = {
     {"Q_Trachea", "Q_Lungs"},                                     // respiratory
     {"Q_Kidneys", "Q_Bladder"},                                   // excretory
 };
+
+// As the first step's guide comes up with the head at rest, straight ahead, the gaze's dot stands in the blank band
+// between the guide's text and its button, on the tablet and in each eye, where it lay on the text between its lines.
+TEST_P(M222001060, TheGazesDotRestsClearOfTheGuidesWords) {
+    driver.launch("m222001060");
+    chooseMode();
+    driver.until("GuidePopup");
+    holdStill();
+    Sight::lookAgain();
+    const std::vector<DrawnShape> dots = DrawnRecord::of(*driver.get<Graphic>("Gauge/Dot"));
+    ASSERT_EQ(dots.size(), inViewer() ? 2u : 1u);
+    for (const char* words : {"GuidePopup/Title", "GuidePopup/Text", "Btn_Show/Text"}) {
+        for (const DrawnShape& letters : DrawnRecord::of(*driver.get<Text>(words))) {
+            for (const DrawnShape& dot : dots) {
+                if (dot.eye == letters.eye) EXPECT_FALSE(dot.area.overlaps(letters.area)) << words;
+            }
+        }
+    }
+}
 
 // Two fingers zoom the view on the tablet only: in the viewer, where the guides' texts would grow wider than an eye,
 // the view stays as the lenses have it.
