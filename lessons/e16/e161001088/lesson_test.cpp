@@ -72,6 +72,33 @@ TEST(E161001088, EachDayShowsItsMoonWhereAndAsItIsSeen) {
     driver.untilScene("Main");
 }
 
+// With the head at rest, straight ahead, the gaze's dot stands in the blank band between the row of days and the
+// hours, on the screen and in each eye, as the board comes and once a day is chosen: it stood in the row between "15일"
+// and "19일", where it read as a degree sign.
+TEST(E161001088, TheGazesDotRestsClearOfTheRowOfDaysAndTheHours) {
+    for (const char* mode : {"Btn_Normal", "Btn_HMD"}) {
+        SCOPED_TRACE(mode);
+        Driver driver;
+        openBoard(driver, mode);
+        const auto dotMeets = [&](const char* part) {
+            Sight::lookAgain();
+            const std::map<Eye, Rect> dots = areaInEachEye(*driver.find("GazePointer/Img_Gaze"));
+            EXPECT_EQ(dots.size(), String(mode) == "Btn_HMD" ? 2u : 1u);
+            for (const auto& [eye, area] : areaInEachEye(*driver.find(part))) {
+                if (dots.contains(eye) && dots.at(eye).overlaps(area)) return true;
+            }
+            return false;
+        };
+        driver.holdStill(1);
+        EXPECT_FALSE(dotMeets("Day_Row"));
+        driver.tap("Btn_Date_3");
+        driver.wait(1.2f);
+        driver.holdStill(1);
+        for (const char* part : {"Day_Row", "UI_Time/Moon_Name", "Date_Time_Menu_3"})
+            EXPECT_FALSE(dotMeets(part)) << part;
+    }
+}
+
 // Before a day is chosen, the panel of hours shows no name of a phase: its pill stood there empty, as a bare blue dot.
 TEST(E161001088, ThePhasesNameShowsFromTheFirstDayChosen) {
     for (const char* mode : {"Btn_Normal", "Btn_HMD"}) {
