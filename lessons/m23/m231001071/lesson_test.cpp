@@ -42,6 +42,16 @@ bool isGreen(Driver& driver, const String& mark) {
     return driver.find(String(hudPath) + "/Event_Check/" + mark)->get<Image>()->color == Color(0, 1, 0.3607843f, 1);
 }
 
+/// From the start's button through the six panels of the climb until the card of the mission's success.
+void climbToTheTop(Driver& driver) {
+    selectByGaze(driver, "UI_Start/Btn_Start");
+    for (const String panel : {"UI_Cloud", "UI_Plane", "UI_Ozone", "UI_Balloon", "UI_Meteor", "UI_Aurora"}) {
+        driver.until(panel + "/Btn_OzoneCheck", 150);
+        selectByGaze(driver, panel + "/Btn_OzoneCheck");
+    }
+    driver.until("UI_MissionComplete/Img_BG/Btn_Graph", 200);
+}
+
 /// From the title through the mode choice and the index's start to the climb's first panel.
 void start(Driver& driver, bool inViewer) {
     driver.launch("m231001071");
@@ -221,12 +231,7 @@ TEST_P(M231001071, TheGazesDotRestsClearOfTheMissionCardsWords) {
     driver.until("UI_Mission/Img_BG/Btn_Confirm");
     EXPECT_EQ(dotOnWords(driver, "UI_Mission", GetParam()), List<String>{});
     selectByGaze(driver, "UI_Mission/Img_BG/Btn_Confirm");
-    selectByGaze(driver, "UI_Start/Btn_Start");
-    for (const String panel : {"UI_Cloud", "UI_Plane", "UI_Ozone", "UI_Balloon", "UI_Meteor", "UI_Aurora"}) {
-        driver.until(panel + "/Btn_OzoneCheck", 150);
-        selectByGaze(driver, panel + "/Btn_OzoneCheck");
-    }
-    driver.until("UI_MissionComplete/Img_BG/Btn_Graph", 200);
+    climbToTheTop(driver);
     EXPECT_EQ(dotOnWords(driver, "UI_MissionComplete", GetParam()), List<String>{});
 }
 
@@ -289,12 +294,7 @@ TEST_P(M231001071Screens, TheClosingPanelsLieBetweenTheGaugesAsThePupilReadsThem
     Driver driver;
     start(driver, inViewer);
     selectByGaze(driver, "UI_Mission/Img_BG/Btn_Confirm");
-    selectByGaze(driver, "UI_Start/Btn_Start");
-    for (const String panel : {"UI_Cloud", "UI_Plane", "UI_Ozone", "UI_Balloon", "UI_Meteor", "UI_Aurora"}) {
-        driver.until(panel + "/Btn_OzoneCheck", 150);
-        selectByGaze(driver, panel + "/Btn_OzoneCheck");
-    }
-    driver.until("UI_MissionComplete/Img_BG/Btn_Graph", 200);
+    climbToTheTop(driver);
     driver.gaze("UI_MissionComplete/Img_BG/Text");
     driver.wait(0.5f);
     EXPECT_EQ(overHud(driver, "UI_MissionComplete", {"Img_BG", "Img_BG/Btn_Graph", "Img_BG/Btn_Graph/Caption"}),
