@@ -148,6 +148,56 @@ TEST_F(E151001005, EachPointsPictureStandsOnItsBall) {
     }
 }
 
+namespace {
+
+/// Where the room's name, painted on the menu's 360 picture, lies on the screen: what of the picture changes when the
+/// name is painted far below the view instead, as the camera sees it.
+Rect roomNameOnScreen(Driver& driver) {
+    const Shared<Texture> room = driver.get<Renderer>("viewSky")->material()->texture();
+    PictureStandIn below = *room;
+    below.captionPitch = -80;
+    const Bitmap with = room->paint(), without = below.paint();
+    float left = 180, right = -180, bottom = 90, top = -90;
+    for (int y = 0; y < with.height(); ++y) {
+        const float pitch = (y + 0.5f) / with.height() * 180 - 90;
+        if (pitch < -60) continue;  // where the name went
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) == without.pixel(x, y)) continue;
+            const float yaw = ((x + 0.5f) / with.width() - 0.5f) * 360;
+            left = std::min(left, yaw), right = std::max(right, yaw);
+            bottom = std::min(bottom, pitch), top = std::max(top, pitch);
+        }
+    }
+    const Camera& camera = *driver.get<Camera>("ARCamera");
+    const auto seen = [&](float yaw, float pitch) {
+        const float y = toRadians(yaw), p = toRadians(pitch);
+        const Vec3 way(std::sin(y) * std::cos(p), std::sin(p), std::cos(y) * std::cos(p));
+        const Vec3 point = camera.worldToScreen(camera.node().position() + way * 10);
+        return Vec2(point.x, point.y);
+    };
+    Vec2 low(infinity, infinity), high(-infinity, -infinity);
+    for (const Vec2 corner : {seen(left, bottom), seen(left, top), seen(right, bottom), seen(right, top)}) {
+        low = Vec2(std::min(low.x, corner.x), std::min(low.y, corner.y));
+        high = Vec2(std::max(high.x, corner.x), std::max(high.y, corner.y));
+    }
+    return Rect::between(low, high);
+}
+
+}  // namespace
+
+// The science room's name over the menu reads whole, where the names of the two middle experiments lay over its ends.
+TEST_F(E151001005, TheRoomsNameStandsClearOfTheExperimentsNames) {
+    enter("3D로 보기");
+    watchIntroduction();
+    Sight::lookAgain();
+    const Rect name = roomNameOnScreen(driver);
+    for (int point = 0; point < 4; ++point) {
+        const Rect words = *Sight::screenArea(*driver.find(formatText("Point_{0}/Label/Name", point)));
+        EXPECT_FALSE(words.overlaps(name)) << point << ": from " << words.x << " to " << words.max().x
+                                           << ", the room's name from " << name.x << " to " << name.max().x;
+    }
+}
+
 TEST(E151001005Points, AClickShowsTheNormalLookAtOnce) {
     Driver driver;
     driver.scene("- Camera: {tag: MainCamera, Camera: {}}");
