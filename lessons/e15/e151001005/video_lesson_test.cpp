@@ -198,6 +198,23 @@ TEST_F(E151001005, TheRoomsNameStandsClearOfTheExperimentsNames) {
     }
 }
 
+// The way to the detailed film, which stays while it plays, stands in the row of ways below the view, where it lay on
+// the film's caption.
+TEST_F(E151001005, TheWayToTheDetailLeavesItsFilmClear) {
+    enter("3D로 보기");
+    watchIntroduction();
+    driver.tap("Point_2");
+    driver.until("detailbtn", 30);
+    driver.tap("detailbtn");
+    driver.wait(1);
+    ASSERT_TRUE(playing(5));
+    Sight::lookAgain();
+    const Rect film = *Sight::screenArea(*driver.find("videoplane")),
+               way = *Sight::screenArea(*driver.find("detailbtn"));
+    EXPECT_FALSE(film.overlaps(way)) << "the film from " << film.y << " to " << film.max().y << ", the way from "
+                                     << way.y << " to " << way.max().y;
+}
+
 TEST(E151001005Points, AClickShowsTheNormalLookAtOnce) {
     Driver driver;
     driver.scene("- Camera: {tag: MainCamera, Camera: {}}");
