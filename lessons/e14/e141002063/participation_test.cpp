@@ -6,6 +6,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e141002063 {
 
@@ -150,6 +151,19 @@ TEST(E141002063, TheMeetingStandsUpright) {
     app::phase_scene::levelTheHead(driver);
     driver.turn(40, 0);
     expectUpright(driver, "in the viewer, the head turned");
+}
+
+// Until the pupil speaks up, the meeting's title stands whole over the residents that the camera faces, from 4:3 to
+// 21:9, where it stood aside at the top left corner, all but its last letter past the screen's edge.
+TEST(E141002063, TheMeetingsTitleStandsOverItsResidents) {
+    for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2400, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        toWay(driver, 1);
+        driver.until("Phase2/Stage/ActionBar", 30);
+        EXPECT_EQ(outsideTheScreen(*JUtil::FindTransform(driver.find("Phase2"), "Title")), List<String>())
+            << width << " x " << height;
+    }
 }
 
 // The cars' name tags stand above them, below the ride's title and then its description: neither board covers a tag,
