@@ -166,6 +166,21 @@ TEST(E141002063, TheMeetingsTitleStandsOverItsResidents) {
     }
 }
 
+// Once the pupil has spoken up, what came of it stands whole in the view that looks down ahead, from 4:3 to 21:9,
+// where it stayed with the residents, 50 degrees aside, only its first words at the screen's top right corner.
+TEST(E141002063, WhatCameOfSpeakingUpStandsInTheView) {
+    for (const auto [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2400, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        toWay(driver, 1);
+        driver.until("Button_action", 30);
+        driver.tap("Button_action");
+        const String outcome = "놀이터를 만들자는 의견에 주민들이 고개를 끄덕여요.";
+        driver.until(outcome, 10);
+        EXPECT_EQ(outsideTheScreen(*driver.find(outcome)), List<String>()) << width << " x " << height;
+    }
+}
+
 // The cars' name tags stand above them, below the ride's title and then its description: neither board covers a tag,
 // from 4:3 to 21:9.
 TEST(E141002063, TheRideBoardsLeaveTheCarsTagsClear) {
