@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "engine/render/camera.h"
 #include "engine/render/effects/text_3d.h"
 #include "frameworks/state_lesson/cast_shadow.h"
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e14/e142001085/models.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e142001085 {
 
@@ -63,6 +68,25 @@ TEST(E142001085, OnASmallTabletEachObjectsNameReads) {
         ASSERT_TRUE(driver.isVisible(label)) << label;
         EXPECT_GE(letterPixels(*driver.get<Text3D>(label), *Camera::main()), ScreenCheck::smallestLetters) << label;
     }
+}
+
+// Each object's name stands before its object's foot, its plate clear of the object on the screen, where the ball
+// stood over the top of "공" and its plate.
+TEST(E142001085, EachObjectsNameStandsClearOfItsObject) {
+    onEachScreen({{1280, 720}, {1024, 600}}, [](Driver& driver, int, int) {
+        openMission(driver, "Btn_Mission1");
+        for (const char* card : {"Ball", "PaperCup", "HolePaper", "Block", "PaperTape"}) {
+            lay(driver, card);
+            driver.wait(0.5f);
+            const String object = String("Card_") + card + "/" + card;
+            ASSERT_TRUE(driver.isVisible(object + "/Label")) << card;
+            const Rect plate = driver.get<Text3D>(object + "/Label")->screenArea(*Camera::main());
+            const std::optional<Rect> drawn = Sight::screenArea(*driver.find(object + "/Object"));
+            ASSERT_TRUE(drawn) << card;
+            EXPECT_FALSE(plate.overlaps(*drawn))
+                << card << ": the plate's top at " << plate.max().y << ", the object's foot at " << drawn->min().y;
+        }
+    });
 }
 
 TEST(E142001085, TheShadowGrowsAsTheFlashlightNearsTheBall) {
