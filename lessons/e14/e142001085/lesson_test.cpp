@@ -131,6 +131,24 @@ TEST(E142001085, TheMenuKeepsNoObjectOfTheMission) {
     EXPECT_TRUE(driver.isVisible("Card_Screen/Screen"));
 }
 
+// The quiz's O and X marks stand clear above the object that answered, where the ball and the cup stood up into the
+// foot of their marks.
+TEST(E142001085, TheQuizsMarkStandsClearAboveItsObject) {
+    onEachScreen({{1280, 720}, {1024, 600}}, [](Driver& driver, int, int) {
+        openMission(driver, "Btn_Mission3");
+        for (const auto& [card, mark] : {std::pair{"Ball", "OX_X"}, std::pair{"PaperCup", "OX_O"}}) {
+            lay(driver, card);
+            const String object = String("Card_") + card + "/" + card;
+            driver.until(object + "/" + mark);
+            const Rect drawnMark = driver.get<Text3D>(object + "/" + mark)->screenArea(*Camera::main());
+            const std::optional<Rect> drawn = Sight::screenArea(*driver.find(object + "/Object"));
+            ASSERT_TRUE(drawn) << card;
+            EXPECT_FALSE(drawnMark.overlaps(*drawn))
+                << card << ": the mark's foot at " << drawnMark.min().y << ", the object's top at " << drawn->max().y;
+        }
+    });
+}
+
 TEST(E142001085, TheQuizEndsInTheMenuAfterItsThirdShadow) {
     Driver driver;
     openMission(driver, "Btn_Mission3");
