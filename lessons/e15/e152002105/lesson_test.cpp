@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
+#include "engine/render/renderer.h"
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e15/e152002105/ui_canvas.h"
 #include "tools/drive/sight.h"
@@ -104,6 +108,35 @@ TEST(E152002105, EveryVesselsButtonKeepsItsNameOnOneLine) {
                 << driver.text(button) << " at " << width << " x " << height;
         }
     }
+}
+
+// The potter's table stands whole on the screen of a 4:3 tablet, from the choice of the vessel to the kiln: it ran past
+// the right edge, as far beyond the vessel as the kiln stands before it.
+TEST(E152002105, TheTableStandsWholeOnATablet) {
+    const ScreenSize screen(1024, 768);
+    Driver driver;
+    openMaking(driver);
+    const auto expectWhole = [&](const char* when) {
+        // Round the rim of its top and its foot, as the camera sees them.
+        const Bounds table = driver.get<Renderer>("Table")->bounds();
+        const Vec3 half = table.extents();
+        float left = 1e9f, right = -1e9f;
+        for (const float y : {-half.y, half.y}) {
+            for (int degree = 0; degree < 360; degree += 5) {
+                const float angle = degree * std::numbers::pi_v<float> / 180;
+                const Vec3 rim = table.center + Vec3(half.x * std::cos(angle), y, half.z * std::sin(angle));
+                const float x = Camera::main()->worldToScreen(rim).x;
+                left = std::min(left, x), right = std::max(right, x);
+            }
+        }
+        EXPECT_GE(left, 0) << when;
+        EXPECT_LE(right, 1024) << when;
+    };
+    expectWhole("at the choice");
+    tapWhenEnabled(driver, "UI_Anim_Bt2");
+    for (const auto& [tool, name] : makingSteps) useTool(driver, tool, 1, name);
+    driver.until("UI_Gama_Gaze", 30);
+    expectWhole("at the kiln");
 }
 
 TEST(E152002105, LeavingTheKilnDropsTheStepsItHadPending) {
