@@ -73,6 +73,16 @@ TEST(E142002003, FollowsABananaFromTheFarmToTheShop) {
     driver.untilScene("Main");
 }
 
+// The guide over the search shows the leaflet, as the scanning frame under it does, where it showed a playing card.
+TEST(E142002003, TheSearchGuideShowsTheLeaflet) {
+    Driver driver;
+    driver.launch("e142002003");
+    driver.until("progressView");
+    EXPECT_TRUE(showsTexture(driver, "guideImg", "Explain_0"));
+    EXPECT_EQ(driver.get<RawImage>("guideImg")->texture->emoji,
+              driver.get<Image>("progressView/Frame/Picture")->sprite()->emoji);
+}
+
 TEST(E142002003, OpensTheMenuWithoutTheLeafletAndTogglesTheGuide) {
     Driver driver;
     driver.launch("e142002003");
