@@ -142,6 +142,28 @@ TEST(E142002003, EachPlaceOfATravelNamesItself) {
     }
 }
 
+// Without the leaflet, whose button stays in the corner, the travel's next and first buttons stand clear of it, where
+// it covered them and the travel stopped at its first place.
+TEST(E142002003, WithoutTheLeafletTheTravelGoesOnToItsEnd) {
+    onEachScreen({{1280, 720}, {1024, 600}}, [](Driver& driver, int, int) {
+        driver.launch("e142002003");
+        driver.tap("마커 없이 보기");
+        driver.until("menu");
+        driver.tap("MenuItem_3");
+        driver.tap("travelButton");
+        const Ref<Node> mover = driver.find("Travel_3/Mover");
+        for (int leg = 1; leg <= 3; ++leg) {
+            driver.until(leg < 3 ? "Btn_TravelNext" : "Btn_TravelFirst", 10);
+            driver.wait(0.1f);
+            EXPECT_NEAR(mover->localPosition().x, -2.1f + 1.4f * leg, 0.01f) << leg;
+            driver.tap(leg < 3 ? "Btn_TravelNext" : "Btn_TravelFirst");
+        }
+        EXPECT_TRUE(driver.isVisible("markerlessButton"));
+        driver.wait(0.5f);
+        EXPECT_LT(mover->localPosition().x, -0.7f) << "the first button starts the travel again";
+    });
+}
+
 // Without the leaflet, each food turning and rising before the pupil stays whole on the screen, below the guide.
 TEST(E142002003, WithoutTheLeafletEachObservedFoodStaysBelowTheGuide) {
     onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int height) {
