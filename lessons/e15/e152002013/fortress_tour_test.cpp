@@ -8,6 +8,7 @@
 #include "engine/render/stand_in/picture.h"
 #include "engine/render/texture.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/panorama_caption.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
@@ -374,39 +375,19 @@ TEST_F(E152002013, EachViewsNameOnItsSkyStandsClearOfTheButtons) {
     dwellThroughFade("Loc_2_1");
     driver.until("FastMove");
     const Vec3 eye = Camera::main()->node().position();
-    // Each one's extent round the eye, in degrees: yaw clockwise from the north, pitch up from the horizon.
-    List<std::pair<String, std::array<float, 4>>> shown;
-    for (const char* name :
-         {"RestartBtn", "ModelBtn", "ExitBtn", "PlaceName", "Fast_0", "Fast_1", "Fast_2", "Fast_3"}) {
-        float left = 180, right = -180, low = 90, high = -90;
-        for (const Vec3 corner : driver.get<UiRect>(name)->worldCorners()) {
-            const Vec3 way = (corner - eye).normalized();
-            const float yaw = std::atan2(way.x, way.z) * 180 / std::numbers::pi_v<float>;
-            const float pitch = std::asin(way.y) * 180 / std::numbers::pi_v<float>;
-            left = std::min(left, yaw), right = std::max(right, yaw), low = std::min(low, pitch),
-            high = std::max(high, pitch);
-        }
-        shown.add({name, {left, right, low, high}});
+    const char* const names[] = {"RestartBtn", "ModelBtn", "ExitBtn", "PlaceName",
+                                 "Fast_0",     "Fast_1",   "Fast_2",  "Fast_3"};
+    std::vector<std::vector<Vec3>> areas;
+    for (const char* name : names) {
+        const std::array<Vec3, 4> corners = driver.get<UiRect>(name)->worldCorners();
+        areas.emplace_back(corners.begin(), corners.end());
     }
     for (int g = 0; g < 4; ++g) {
         for (int s = 0; s < 2; ++s) {
             PictureStandIn sky = *Assets::find<Texture>(formatText("Sky_{0}_{1}", g, s));
             sky.size = {1440, 720};
-            PictureStandIn nameless = sky;
-            nameless.captionPitch = -80;  // the same scenery, with the name far under the feet
-            const Bitmap painted = sky.paint(), without = nameless.paint();
-            const float perDegree = painted.width() / 360.0f;
-            for (const auto& [what, around] : shown) {
-                const auto [left, right, low, high] = around;
-                int name = 0;
-                for (float pitch = low; pitch <= high; pitch += 0.25f) {
-                    for (float yaw = left; yaw <= right; yaw += 0.25f) {
-                        const int x = int((yaw + 180) * perDegree), y = int((90 + pitch) * perDegree);
-                        name += painted.pixel(x, y) != without.pixel(x, y);
-                    }
-                }
-                EXPECT_EQ(name, 0) << sky.caption << " under " << what;
-            }
+            const std::vector<int> under = captionPointsBehind(sky, areas, eye);
+            for (size_t i = 0; i < under.size(); ++i) EXPECT_EQ(under[i], 0) << sky.caption << " under " << names[i];
         }
     }
 }

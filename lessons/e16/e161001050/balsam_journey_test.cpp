@@ -10,6 +10,7 @@
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e16/e161001050/balsam_journey.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/panorama_caption.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -412,43 +413,16 @@ TEST(E161001050Garden, TheGardensNameStandsClearOfTheStartBoardAndThePlant) {
     driver.until("PanelStart/Board", 5);
     PictureStandIn garden = *Environment::atmosphere().sky->texture();
     garden.size = {1440, 720};
-    PictureStandIn nameless = garden;
-    nameless.captionPitch = -80;  // the same scenery, with the name far under the feet
-    const Bitmap painted = garden.paint(), without = nameless.paint();
-    const float perDegree = painted.width() / 360.0f;
-    const Vec3 eye = Camera::main()->node().position();
-    // Each one's extent round the eye, in degrees: yaw clockwise from the north, pitch up from the horizon.
-    const auto extent = [&](const List<Vec3>& corners) {
-        float left = 180, right = -180, low = 90, high = -90;
-        for (const Vec3 corner : corners) {
-            const Vec3 way = (corner - eye).normalized();
-            const float yaw = std::atan2(way.x, way.z) * 180 / std::numbers::pi_v<float>;
-            const float pitch = std::asin(way.y) * 180 / std::numbers::pi_v<float>;
-            left = std::min(left, yaw), right = std::max(right, yaw), low = std::min(low, pitch),
-            high = std::max(high, pitch);
-        }
-        return std::array{left, right, low, high};
-    };
     const auto board = driver.get<UiRect>("PanelStart/Board")->worldCorners();
     const Bounds stem = driver.get<Renderer>("Balsam/Stem")->bounds();
-    List<Vec3> stemCorners;
+    std::vector<Vec3> stemCorners;
     for (const float x : {stem.min().x, stem.max().x}) {
-        for (const float y : {stem.min().y, stem.max().y}) stemCorners.add(Vec3(x, y, stem.center.z));
+        for (const float y : {stem.min().y, stem.max().y}) stemCorners.push_back(Vec3(x, y, stem.center.z));
     }
-    const std::pair<const char*, std::array<float, 4>> shown[] = {
-        {"the start board", extent({board[0], board[1], board[2], board[3]})}, {"the stem", extent(stemCorners)}};
-    for (const auto& [what, around] : shown) {
-        const auto [left, right, low, high] = around;
-        int name = 0;
-        for (float pitch = low; pitch <= high; pitch += 0.25f) {
-            for (float yaw = left; yaw <= right; yaw += 0.25f) {
-                const int x = int((yaw + 180) * perDegree), y = int((90 + pitch) * perDegree);
-                name += painted.pixel(x, y) != without.pixel(x, y);
-            }
-        }
-        EXPECT_EQ(name, 0) << what << " from " << left << " to " << right << " degrees, " << low << " to " << high
-                           << " up";
-    }
+    const std::vector<int> under =
+        captionPointsBehind(garden, {{board.begin(), board.end()}, stemCorners}, Camera::main()->node().position());
+    EXPECT_EQ(under[0], 0) << "the start board";
+    EXPECT_EQ(under[1], 0) << "the stem";
 }
 
 }  // namespace
