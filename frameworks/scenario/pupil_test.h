@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 
+#include "engine/render/drawn_record.h"
 #include "frameworks/scenario/core.h"
 #include "frameworks/scenario/vr_control.h"
 #include "tools/drive/driver.h"
@@ -182,6 +183,26 @@ inline void expectEveryGroupKeyResumesAPause(Driver& driver, const String& lesso
         driver.wait(0.5f);
         EXPECT_EQ(keysNotAfterAPause(), List<String>()) << name;
     }
+}
+
+/// Launches the lesson and rests the view on its choice of the view: the gaze's dot at the middle of the screen, as
+/// drawn on the screen or in each eye of the viewer, lies on none of the choice's words nor on either button.
+inline void expectTheGazesDotRestsClearOfTheModeChoice(Driver& driver, const String& lesson) {
+    driver.launch(lesson);
+    driver.until("Btn_3D", 60);
+    driver.holdStill(1);
+    Sight::lookAgain();
+    const std::vector<DrawnShape> dots = DrawnRecord::of(*driver.get<Graphic>("Reticle"));
+    ASSERT_FALSE(dots.empty()) << "the gaze's dot is not drawn";
+    List<String> meets;
+    for (const char* name : {"ModePanel/Title", "ModePanel/Hint", "Btn_VR/Text", "Btn_3D/Text", "Btn_VR", "Btn_3D"}) {
+        for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Graphic>(name))) {
+            for (const DrawnShape& dot : dots) {
+                if (dot.eye == shape.eye && dot.area.overlaps(shape.area)) meets.add(name);
+            }
+        }
+    }
+    EXPECT_EQ(meets, List<String>{}) << lesson;
 }
 
 inline void ScenarioPupil::untilChapter(const String& name, float timeout) {

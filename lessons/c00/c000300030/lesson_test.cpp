@@ -378,6 +378,13 @@ TEST(C000300030, TheWayOnFromTheWholeHeartStandsBeforeTheHologramsStage) {
         EXPECT_LT(Sight::worldMiddle(*button).z, stage->position().z - 0.45f) << "the way on stands under the stage";
 }
 
+// On the choice of the view, the gaze's dot at the middle of the screen rests in the blank band between the title and
+// the hint, where it lay on the hint's "체험할지".
+TEST(FactoryModeChoice, TheGazesDotRestsClearOfTheWords) {
+    Driver driver;
+    scenario::expectTheGazesDotRestsClearOfTheModeChoice(driver, "c000300030");
+}
+
 }  // namespace
 }  // namespace vq::app::c000300030
 

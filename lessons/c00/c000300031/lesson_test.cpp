@@ -33,10 +33,7 @@ List<String> dotOnWords(Driver& driver, std::initializer_list<const char*> texts
 // the hint, where it lay on the hint's "체험할지".
 TEST(CommunicationModeChoice, TheGazesDotRestsClearOfTheWords) {
     Driver driver;
-    driver.launch("c000300031");
-    driver.until("Btn_3D", 60);
-    driver.holdStill(1);
-    EXPECT_EQ(dotOnWords(driver, {"ModePanel/Title", "ModePanel/Hint", "Btn_VR/Text", "Btn_3D/Text"}), List<String>{});
+    scenario::expectTheGazesDotRestsClearOfTheModeChoice(driver, "c000300031");
 }
 
 /// A pupil who plays the space-communication lesson from its title to its end; the timed games are played at once.

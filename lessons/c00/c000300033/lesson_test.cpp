@@ -184,5 +184,12 @@ TEST_P(FoodPupilOnALargeTablet, TheFoodsBoardShowsWholeInEachEye) {
 
 INSTANTIATE_TEST_SUITE_P(, FoodPupilOnALargeTablet, testing::Values(true), [](const auto&) { return "InTheViewer"; });
 
+// On the choice of the view, the gaze's dot at the middle of the screen rests in the blank band between the title and
+// the hint, where it lay on the hint's "체험할지".
+TEST(FoodModeChoice, TheGazesDotRestsClearOfTheWords) {
+    Driver driver;
+    scenario::expectTheGazesDotRestsClearOfTheModeChoice(driver, "c000300033");
+}
+
 }  // namespace
 }  // namespace vq::app::c000300033

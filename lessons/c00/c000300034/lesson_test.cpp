@@ -300,5 +300,12 @@ TEST_P(HealthPupil, ARightWordSwellsALittleAndGoes) {
 INSTANTIATE_TEST_SUITE_P(, HealthPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
+// On the choice of the view, the gaze's dot at the middle of the screen rests in the blank band between the title and
+// the hint, where it lay on the hint's "체험할지".
+TEST(HealthModeChoice, TheGazesDotRestsClearOfTheWords) {
+    Driver driver;
+    scenario::expectTheGazesDotRestsClearOfTheModeChoice(driver, "c000300034");
+}
+
 }  // namespace
 }  // namespace vq::app::c000300034

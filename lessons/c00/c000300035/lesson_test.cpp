@@ -326,5 +326,12 @@ INSTANTIATE_TEST_SUITE_P(, EmergencyPupilOnASmallTabletInBothViews, testing::Val
 
 INSTANTIATE_TEST_SUITE_P(, EmergencyPupilOnASmallTablet, testing::Values(false), [](const auto&) { return "In3D"; });
 
+// On the choice of the view, the gaze's dot at the middle of the screen rests in the blank band between the title and
+// the hint, where it lay on the hint's "체험할지".
+TEST(EmergencyModeChoice, TheGazesDotRestsClearOfTheWords) {
+    Driver driver;
+    scenario::expectTheGazesDotRestsClearOfTheModeChoice(driver, "c000300035");
+}
+
 }  // namespace
 }  // namespace vq::app::c000300035

@@ -512,5 +512,12 @@ INSTANTIATE_TEST_SUITE_P(, ReactorPupilInTheViewer, testing::Values(true), [](co
 INSTANTIATE_TEST_SUITE_P(, ReactorPupilOnASmallTablet, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
+// On the choice of the view, the gaze's dot at the middle of the screen rests in the blank band between the title and
+// the hint, where it lay on the hint's "체험할지".
+TEST(ReactorModeChoice, TheGazesDotRestsClearOfTheWords) {
+    Driver driver;
+    scenario::expectTheGazesDotRestsClearOfTheModeChoice(driver, "c000300036");
+}
+
 }  // namespace
 }  // namespace vq::app::c000300036

@@ -517,6 +517,13 @@ TEST_F(HydrogenGames, TheCityTimesOutAtItsLevelWithoutPoints) {
     EXPECT_EQ(score(), 0);
 }
 
+// On the choice of the view, the gaze's dot at the middle of the screen rests in the blank band between the title and
+// the hint, where it lay on the hint's "체험할지".
+TEST(HydrogenModeChoice, TheGazesDotRestsClearOfTheWords) {
+    Driver driver;
+    scenario::expectTheGazesDotRestsClearOfTheModeChoice(driver, "c000300037");
+}
+
 }  // namespace
 
 // The stack's name rose into the bulb's socket over the stack, which stood through its words: it goes before them.

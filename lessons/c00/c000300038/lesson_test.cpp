@@ -362,5 +362,12 @@ TEST(MetaverseTrack, TheNextGuidePlaysAndEachChoiceRestartsTheLimit) {
 INSTANTIATE_TEST_SUITE_P(, MetaversePupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
+// On the choice of the view, the gaze's dot at the middle of the screen rests in the blank band between the title and
+// the hint, where it lay on the hint's "체험할지".
+TEST(MetaverseModeChoice, TheGazesDotRestsClearOfTheWords) {
+    Driver driver;
+    scenario::expectTheGazesDotRestsClearOfTheModeChoice(driver, "c000300038");
+}
+
 }  // namespace
 }  // namespace vq::app::c000300038

@@ -359,5 +359,12 @@ TEST_P(HologramPupilOnASmallTablet, ReadsTheAvatarsNames) {
 
 INSTANTIATE_TEST_SUITE_P(, HologramPupilOnASmallTablet, testing::Values(false), [](const auto&) { return "In3D"; });
 
+// On the choice of the view, the gaze's dot at the middle of the screen rests in the blank band between the title and
+// the hint, where it lay on the hint's "체험할지".
+TEST(HologramModeChoice, TheGazesDotRestsClearOfTheWords) {
+    Driver driver;
+    scenario::expectTheGazesDotRestsClearOfTheModeChoice(driver, "c000300039");
+}
+
 }  // namespace
 }  // namespace vq::app::c000300039

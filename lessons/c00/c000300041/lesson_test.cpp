@@ -282,5 +282,12 @@ TEST_P(DeliveryBoard, OnTheScreenTheMissionBoardLetsTheRoomsNamesThrough) {
 INSTANTIATE_TEST_SUITE_P(Screens, DeliveryBoard, testing::Values(std::pair(1280, 720), std::pair(1024, 768)),
                          [](const auto& size) { return formatText("{0}x{1}", size.param.first, size.param.second); });
 
+// On the choice of the view, the gaze's dot at the middle of the screen rests in the blank band between the title and
+// the hint, where it lay on the hint's "체험할지".
+TEST(DeliveryModeChoice, TheGazesDotRestsClearOfTheWords) {
+    Driver driver;
+    scenario::expectTheGazesDotRestsClearOfTheModeChoice(driver, "c000300041");
+}
+
 }  // namespace
 }  // namespace vq::app::c000300041
