@@ -343,5 +343,47 @@ TEST_F(E151001003, TheSpotFlownToStaysWholeInEachEyeOnTheWay) {
         << "the flight ends at the stump, its point under the gaze all the way";
 }
 
+// On the mountain each spot's search point stands at its own place, apart in each eye of a small tablet's viewer from
+// the other points, from the ways to the spots, from the way back and from the panel's bottom row, and the point
+// looked at from each spot is that spot's: all five stood on one another straight ahead, and a gaze found whichever
+// mushroom lay in front.
+TEST_F(E151001003, EachSpotsSearchPointStandsApartAndFindsItsOwnMushroom) {
+    const ScreenSize screen(1024, 600);
+    enter("VR로 보기");
+    dwell("PlayMountBtn");
+    driver.waitFor([&] { return driver.find("MushroomSpot_15")->activeInHierarchy(); }, "the search points", 20);
+    List<String> others = {"Back_Point/Btn", "HomeBtn", "MissionBtn", "EndBtn"};
+    for (int spot = 1; spot <= 5; ++spot) {
+        others.add(formatText("Fly_{0}/Btn", spot));
+        others.add(formatText("Mushroom_{0}/Btn", 10 + spot));
+    }
+    for (int spot = 1; spot <= 5; ++spot) {
+        const String point = formatText("Mushroom_{0}/Btn", 10 + spot);
+        driver.gaze(point);
+        Sight::lookAgain();
+        const std::map<Eye, Rect> seen = areaInEachEye(*driver.find(point));
+        EXPECT_EQ(seen.size(), 2u) << point;
+        for (const String& other : others) {
+            if (other == point) continue;
+            for (const auto& [eye, beside] : areaInEachEye(*driver.find(other))) {
+                const auto it = seen.find(eye);
+                EXPECT_FALSE(it != seen.end() && it->second.overlaps(beside)) << point << " lies on " << other;
+            }
+        }
+        driver.turn(0, 0);
+    }
+    for (int spot = 1; spot <= 5; ++spot) {
+        dwell(formatText("Fly_{0}/Btn", spot));
+        driver.wait(6);
+        dwell(formatText("Mushroom_{0}/Btn", 10 + spot));
+        for (int mushroom = 0; mushroom < 5; ++mushroom)
+            EXPECT_EQ(driver.isVisible(formatText("MushroomPopup_{0}", mushroom)), mushroom == spot - 1)
+                << "at spot " << spot << ", mushroom " << mushroom;
+        dwell(formatText("MushroomPopup_{0}/Close", spot - 1));
+        dwell("Back_Point/Btn");
+    }
+    EXPECT_EQ(flow()->found(), 5);
+}
+
 }  // namespace
 }  // namespace vq::app::e151001003
