@@ -237,6 +237,16 @@ TEST_F(E152002010, TheTitleBeforeTheBookStandsClearOfTheSubtitles) {
     clear("before the open book");
 }
 
+// With a model up, the way back to the book reads as large as the buttons under it, where its name, beside the home
+// mark, had shrunk to fit the corner's width and stood a quarter lower (22 pixels to 29).
+TEST_F(E152002010, TheWayBackToTheBookReadsAsLargeAsTheCornersOtherButtons) {
+    untilBook();
+    driver.tap("Btn_Apply");
+    untilModel();
+    driver.step();
+    EXPECT_GE(letterPixels(*driver.get<Text>("Btn_OK/Text")), letterPixels(*driver.get<Text>("Btn_CamHome/Text")) - 1);
+}
+
 // On a small tablet the book's title on the marker reads before the book opens, where it stood just under 12 pixels
 // high across its line, lying on the marker.
 TEST(E152002010OnASmallTablet, TheTitleBeforeTheBookReads) {
