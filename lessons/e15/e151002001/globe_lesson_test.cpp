@@ -33,6 +33,21 @@ void answerTheWorldMapsQuiz(Driver& driver) {
     }
 }
 
+/// With the globe's marker laid, its sections skipped, the pages turned to the last and its quiz answered: the stage
+/// window.
+void toTheGlobesStageWindow(Driver& driver) {
+    const auto alpha = [&](const char* group) { return driver.get<CanvasGroup>(group)->alpha(); };
+    driver.marker("Globe");
+    driver.until("Btn_Skip");
+    for (int section = 1; section <= 8; ++section) driver.tap("Btn_Skip");
+    driver.waitFor([&] { return alpha("NaviGroup") == 1; }, "the pages", 30);
+    for (int page = 1; page <= 5; ++page) driver.tap("Btn_NaviRight");
+    driver.until("Btn_Locate", 10);
+    driver.tap("Btn_Locate");
+    driver.tap("Btn_RightPlace");
+    driver.waitFor([&] { return alpha("StageWindow") == 1; }, "the stage window", 30);
+}
+
 class E151002001 : public testing::Test {
 protected:
     void SetUp() override {
@@ -54,18 +69,7 @@ protected:
         return lit;
     }
     float alpha(const String& group) { return driver.get<CanvasGroup>(group)->alpha(); }
-    /// Skips the globe's sections, pages to the last and answers its quiz, to the stage window.
-    void toTheStageWindow() {
-        driver.marker("Globe");
-        driver.until("Btn_Skip");
-        for (int section = 1; section <= 8; ++section) driver.tap("Btn_Skip");
-        driver.waitFor([&] { return alpha("NaviGroup") == 1; }, "the pages", 30);
-        for (int page = 1; page <= 5; ++page) driver.tap("Btn_NaviRight");
-        driver.until("Btn_Locate", 10);
-        driver.tap("Btn_Locate");
-        driver.tap("Btn_RightPlace");
-        driver.waitFor([&] { return alpha("StageWindow") == 1; }, "the stage window", 30);
-    }
+    void toTheStageWindow() { toTheGlobesStageWindow(driver); }
     void close() {
         driver.marker("-");
         driver.tap("Btn_CloseContent");
@@ -256,6 +260,25 @@ TEST(E151002001OnEachScreen, TheFoundKoreasWordsStandUnderItClearOfItsNeighbours
             const String name = formatText("CountryName_{0}/Plate", country);
             const std::optional<Rect> plate = Sight::screenArea(*driver.find(name));
             EXPECT_FALSE(plate && plate->overlaps(*words)) << name;
+        }
+    });
+}
+
+// The card that tells the right answer stands above the globe, its northern half, where Korea lies, in sight under
+// it: on a 16:9 screen the card lay over the upper half of the globe.
+TEST(E151002001OnEachScreen, TheRightAnswersCardStandsClearOfTheGlobe) {
+    onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e151002001");
+        driver.until("Btn_Quit");
+        driver.wait(1);
+        toTheGlobesStageWindow(driver);
+        driver.step();
+        const std::optional<Rect> card = Sight::screenArea(*driver.find("AnswerImage"));
+        // The top of the globe, round its pole, and Korea.
+        for (const char* part : {"NorthHalf/Slice_11", "Korea"}) {
+            const std::optional<Rect> seen = Sight::screenArea(*driver.find(part));
+            ASSERT_TRUE(card && seen) << part;
+            EXPECT_FALSE(card->overlaps(*seen)) << part;
         }
     });
 }
