@@ -159,6 +159,36 @@ TEST_F(E152001013, TheLabelsWordsStandOutFromTheirCards) {
     EXPECT_TRUE(driver.isVisible("SnowExpansionLabel"));
 }
 
+// With the cloud's card lost and its content held before the eyes, the air's name stands clear of the thermometer
+// beside it and under the button that raises the air, on each screen: it stood under the thermometer's panel, which
+// hid all but its first letter.
+TEST(E152001013Held, TheAirsNameStandsClearOfTheThermometer) {
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(2160, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e152001013");
+        driver.until("Btn_Quit");
+        driver.untilHidden("TitleGroup/Content/Title");
+        driver.marker("Cloud_Normal");
+        driver.wait(1.5f);
+        driver.marker("-");
+        driver.wait(1.5f);
+        ASSERT_TRUE(driver.isVisible("AirLabel"));
+        const auto label = screenCorners(*driver.get<Text3D>("AirLabel"), *driver.get<Camera>("OrbitCamera"));
+        ASSERT_TRUE(label);
+        const std::array<Vec3, 4> panel = driver.find("Gauge")->get<UiRect>()->worldCorners();
+        const float labelRight = std::max((*label)[2].x, (*label)[3].x);
+        const float labelTop = std::max((*label)[1].y, (*label)[2].y);
+        const float labelBottom = std::min((*label)[0].y, (*label)[3].y);
+        const bool apart = labelRight < panel[0].x || labelBottom > panel[1].y || labelTop < panel[0].y;
+        EXPECT_TRUE(apart) << width << "x" << height << ": the name ends at " << labelRight << ", " << labelBottom
+                           << " to " << labelTop << "; the thermometer starts at " << panel[0].x << ", " << panel[0].y
+                           << " to " << panel[1].y;
+        const std::array<Vec3, 4> up = driver.find("UpBtn")->get<UiRect>()->worldCorners();
+        EXPECT_LT(labelTop, up[0].y) << width << "x" << height << ": the name reaches the button that raises the air";
+    }
+}
+
 TEST_F(E152001013, TheCloudRisesLevelByLevelToTheTopAndHomeBringsItDown) {
     show("Cloud_Normal");
     const float start = driver.find("CamDummy")->localPosition().y;
