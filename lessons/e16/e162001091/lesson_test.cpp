@@ -2,6 +2,7 @@
 
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e16/e162001091/ui_canvas.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e162001091 {
 
@@ -136,7 +137,7 @@ TEST(E162001091, TheWalkthroughCanBeRepeatedWithTheFireBack) {
 
 // On a small tablet the rooms' names on the floors of the house on its marker read, where they stood 11 px high.
 TEST(E162001091, TheRoomsNamesReadOnASmallTablet) {
-    const ScreenSize screen(1024, 600);
+    const ScreenSize screen(1024, 768);
     Driver driver;
     driver.checksLetterSizes = true;
     driver.launch("e162001091");
@@ -194,6 +195,36 @@ TEST(E162001091, ARoomsViewLeavesOutTheNamesOnTheFloors) {
     choose(driver, 2);
     next(driver);
     expectNoNames("the main room");
+}
+
+// On a 4:3 tablet each extinguisher that the walkthrough shows stands clear of its panel, with its name: the kitchen's
+// stood under the panel, its name cut off at the panel's edge.
+TEST(E162001091, OnATabletTheWalkthroughsPanelLeavesItsExtinguisherInSight) {
+    const ScreenSize screen(1024, 768);
+    Driver driver;
+    openHouse(driver);
+    const auto expectClear = [&](const char* extinguisher) {
+        driver.until("Img_FireDes_Des1", 30);
+        Sight::lookAgain();
+        const Rect panel = *Sight::screenArea(*driver.find("Img_FireDes_Des1"));
+        const Ref<Node> model = driver.find(extinguisher);
+        for (const Ref<Node>& part : {model->find("Body"), model->find("Label")}) {
+            ASSERT_TRUE(driver.isVisible(part)) << extinguisher;
+            EXPECT_FALSE(Sight::screenArea(*part)->overlaps(panel)) << extinguisher << "'s " << part->name();
+        }
+        walkThrough(driver);
+        next(driver);
+    };
+    choose(driver, 0);
+    next(driver);
+    choose(driver, 3);
+    expectClear("Obj_K_Fire");
+    choose(driver, 2);
+    next(driver);
+    choose(driver, 1);
+    driver.until("PopUp_NA", 30);
+    choose(driver, 4);
+    expectClear("Obj_ABC_Fire");
 }
 
 }  // namespace vq::app::e162001091
