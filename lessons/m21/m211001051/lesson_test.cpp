@@ -813,6 +813,31 @@ TEST_P(M211001051, OnASmallTabletTheForestsNoticeReads) {
     }
 }
 
+// The forest's explanations stood on the line of sight of the head at rest: the gaze's dot lay on their words, in
+// each eye of the viewer and on the screen. Each page's words now stand above it.
+TEST_P(M211001051, TheForestsExplanationsStandClearOfTheRestingGaze) {
+    driver.launch("m211001051");
+    driver.until("Btn_Start", 20);
+    driver.tap("Btn_Start");
+    driver.tap(inViewer() ? "Btn_VR" : "Btn_Tablet");
+    driver.untilScene(inViewer() ? "m211001051_#02.VR_Step1" : "m211001051_#02.Tablet_Step1", 20);
+    for (const char* page : {"Explain_0", "Explain_1", "Explain_2", "Explain_3"}) {
+        SCOPED_TRACE(page);
+        const String path = String("ExplainCanvas/") + page;
+        driver.waitFor([&] { return driver.isVisible(path); }, page, 30);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        int drawn = 0;
+        for (const Ref<Text>& words : driver.find(path)->getAllInChildren<Text>()) {
+            for (const DrawnShape& shape : DrawnRecord::of(*words)) {
+                ++drawn;
+                EXPECT_FALSE(shape.area.contains(shape.picture.center())) << words->node().path();
+            }
+        }
+        EXPECT_GT(drawn, 0);
+    }
+}
+
 // On a small tablet the summary's pages came to just under 12 pixels in each eye of the viewer when the pupil opened
 // them from the bow, where the summary button still stands in sight: they read there as from the forest's start.
 TEST_P(M211001051, OnASmallTabletTheSummaryReadsFromTheBow) {
