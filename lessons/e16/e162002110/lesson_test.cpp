@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/display.h"
 #include "engine/render/drawn_record.h"
 #include "engine/render/effects/text_3d.h"
 #include "engine/render/renderer.h"
@@ -244,6 +245,45 @@ TEST(E162002110, OnASmallTabletTheSitesSignsReadFromTheOverview) {
         EXPECT_GE(letterPixels(*driver.get<Text3D>(label), *Camera::main()), ScreenCheck::smallestLetters) << label;
     }
     EXPECT_GE(seen, 4);
+}
+
+// From the island's overview no rock of the eastern islet stands before its sites' names, on a wide and on a small
+// screen: its peak's green top hid the end of the peninsula rock's name, and the gate rock's lintel the foot of its
+// own.
+TEST(E162002110, FromTheOverviewTheEasternSitesNamesShowWhole) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 600)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        enterMission(driver);
+        driver.wait(1.2f);  // the camera's flight to the overview
+        Sight::lookAgain();
+        const Bitmap withRocks = Display::screenshot();
+        List<Ref<Renderer>> rocks;
+        for (const Ref<Renderer>& rock : driver.find("Plane_Dokdo")->getAllInChildren<Renderer>()) {
+            if (contains(rock->node().path(), "/Panels/") || !rock->enabled()) continue;
+            rock->setEnabled(false);
+            rocks.add(rock);
+        }
+        const Bitmap withoutRocks = Display::screenshot();
+        for (const Ref<Renderer>& rock : rocks) rock->setEnabled(true);
+        const Vec2 scale(float(withRocks.width()) / width, float(withRocks.height()) / height);
+        for (const int n : {4, 5}) {
+            // The name on its sign's face, which hides what lies behind it: only what stands before it shows there.
+            const std::optional<Rect> letters = Sight::screenArea(*driver.find(formatText("Panel_{0}/Label", n)));
+            const std::optional<Rect> face = Sight::screenArea(*driver.find(formatText("Panel_{0}/Face", n)));
+            ASSERT_TRUE(letters && face) << n;
+            const std::optional<Rect> name = letters->intersection(*face);
+            int covered = 0;
+            for (int y = int(name->min().y * scale.y) + 1; y < int(name->max().y * scale.y) - 1; ++y) {
+                for (int x = int(name->min().x * scale.x) + 1; x < int(name->max().x * scale.x) - 1; ++x) {
+                    const Color a = withRocks.pixel(x, y), b = withoutRocks.pixel(x, y);
+                    if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.05f) ++covered;
+                }
+            }
+            EXPECT_EQ(covered, 0) << "pixels of site " << n << "'s name under a rock";
+        }
+    }
 }
 
 // From the island's overview the sign of the peak behind the western islet stands clear over that islet's peak, on a
