@@ -10,6 +10,7 @@
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/scripted_server.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e161002013 {
 namespace {
@@ -315,6 +316,34 @@ TEST(E161002013Quit, FromTheSofaTheQuitPanelShowsWholeAndItsHintStandsClearOfIt)
             driver.gaze("QuitPanel");
             for (const char* caption : {"QuitPanel/Reset/Caption", "QuitPanel/Exit/Caption"})
                 EXPECT_LT(woodShare(*driver.find(caption)), 0.25f) << caption;
+        });
+    }
+}
+
+// The room's first message stands whole in the view, below the TV and clear of the hint at the top, in the full
+// screen and in each eye of the viewer, where above the TV it met the view's top edge and the hint lay over it.
+TEST(E161002013Room, TheFirstMessageStandsClearOfTheHintAndTheEdges) {
+    for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+        SCOPED_TRACE(mode);
+        onEachScreen({{1024, 600}, {1280, 720}}, [&](Driver& driver, int, int) {
+            driver.launch("e161002013");
+            driver.untilHidden("BackPanel", 60);
+            driver.tap(mode);
+            driver.untilScene("e161002013", 30);
+            driver.until("Start");
+            driver.holdStill(Driver::stillSeconds);
+            driver.gaze("Start");
+            driver.waitFor([&] { return driver.find("QuitHint")->activeInHierarchy(); }, "the quit hint", 5);
+            driver.wait(1);
+            const Node& message = *driver.find("RoomMessage_0");
+            ASSERT_TRUE(driver.isVisible("RoomMessage_0"));
+            EXPECT_EQ(Stereo::isActive() ? outsideEachEye(message) : outsideTheScreen(message), List<String>());
+            const std::map<Eye, Rect> hint = areaInEachEye(*driver.find("QuitHint"));
+            for (const auto& [eye, area] : areaInEachEye(message)) {
+                ASSERT_TRUE(hint.contains(eye));
+                EXPECT_FALSE(area.overlaps(hint.at(eye))) << "eye " << int(eye);
+            }
+            EXPECT_GE(letterPixels(*driver.get<Text>("RoomMessage_0/Text")), ScreenCheck::smallestLetters);
         });
     }
 }
