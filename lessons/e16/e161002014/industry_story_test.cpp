@@ -3,6 +3,7 @@
 #include "common/ar/cam_zoom_rotation.h"
 #include "lessons/e16/e161002014/industry_story.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e161002014 {
@@ -196,6 +197,25 @@ TEST_F(E161002014, EachOpenedItemStandsInTheMiddleOfTheFreeView) {
         EXPECT_NEAR(middle.y, Screen::height() / 2.0f, near) << item.place;
         driver.tap(item.home);
     }
+}
+
+// On the marker the shipyard's places stand clear of the row of its item buttons, and the row clear of the narration
+// under it, where the row lay across the middle of the screen over the places.
+TEST(E161002014Marker, TheShipyardsPlacesStandClearOfItsItemButtons) {
+    onEachScreen({{1280, 720}, {1024, 600}}, [&](Driver& driver, int, int) {
+        driver.launch("e161002014");
+        driver.until("Btn_Quit");
+        driver.wait(1);
+        driver.marker("Industry");
+        driver.waitFor([&] { return driver.get<CanvasGroup>("IntroSelect")->alpha() == 1; }, "the menu", 3);
+        driver.tap("Btn_Ship");
+        driver.until("Btn_OnClickShipBtn_05");
+        Sight::lookAgain();
+        const Rect row = *Sight::screenArea(*driver.find("ShipButtons"));
+        EXPECT_FALSE(row.overlaps(*Sight::screenArea(*driver.find("StoryNarration"))));
+        for (const char* place : {"Cutting", "Blocks", "GantryCrane", "HullPaint", "Launching"})
+            EXPECT_FALSE(row.overlaps(*Sight::screenArea(*driver.find(place)))) << place;
+    });
 }
 
 }  // namespace
