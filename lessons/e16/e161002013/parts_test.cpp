@@ -267,6 +267,18 @@ TEST(E161002013Title, ItsLineAndTheStartButtonsNameReadOnASmallTablet) {
     }
 }
 
+/// Through the mode of that name into the room, past its start by gaze, until the hint about the way out shows.
+void intoTheRoom(Driver& driver, const char* mode) {
+    driver.launch("e161002013");
+    driver.untilHidden("BackPanel", 60);
+    driver.tap(mode);
+    driver.untilScene("e161002013", 30);
+    driver.until("Start");
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze("Start");
+    driver.waitFor([&] { return driver.find("QuitHint")->activeInHierarchy(); }, "the quit hint", 5);
+}
+
 /// The share of the node's screen rectangle that shows a brown of the room's wood: the sofa, or the floor.
 float woodShare(Node& node) {
     const Bitmap shot = Display::screenshot();
@@ -290,14 +302,7 @@ TEST(E161002013Quit, FromTheSofaTheQuitPanelShowsWholeAndItsHintStandsClearOfIt)
     for (const char* mode : {"3D로 보기", "VR로 보기"}) {
         SCOPED_TRACE(mode);
         onEachScreen({{1600, 1200}, {1280, 720}}, [&](Driver& driver, int, int) {
-            driver.launch("e161002013");
-            driver.untilHidden("BackPanel", 60);
-            driver.tap(mode);
-            driver.untilScene("e161002013", 30);
-            driver.until("Start");
-            driver.holdStill(Driver::stillSeconds);
-            driver.gaze("Start");
-            driver.waitFor([&] { return driver.find("QuitHint")->activeInHierarchy(); }, "the quit hint", 5);
+            intoTheRoom(driver, mode);
             int seen = 0, degrees = 0;
             for (; degrees < 84 && driver.find("QuitHint")->activeInHierarchy(); degrees += 6) {
                 driver.turn(0, -6);
@@ -326,14 +331,7 @@ TEST(E161002013Room, TheFirstMessageStandsClearOfTheHintAndTheEdges) {
     for (const char* mode : {"3D로 보기", "VR로 보기"}) {
         SCOPED_TRACE(mode);
         onEachScreen({{1024, 600}, {1280, 720}}, [&](Driver& driver, int, int) {
-            driver.launch("e161002013");
-            driver.untilHidden("BackPanel", 60);
-            driver.tap(mode);
-            driver.untilScene("e161002013", 30);
-            driver.until("Start");
-            driver.holdStill(Driver::stillSeconds);
-            driver.gaze("Start");
-            driver.waitFor([&] { return driver.find("QuitHint")->activeInHierarchy(); }, "the quit hint", 5);
+            intoTheRoom(driver, mode);
             driver.wait(1);
             const Node& message = *driver.find("RoomMessage_0");
             ASSERT_TRUE(driver.isVisible("RoomMessage_0"));
