@@ -3,6 +3,7 @@
 #include "common/vr/menu_lesson_test.h"
 #include "lessons/e16/e161001016/stage_travel.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/panorama_caption.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
@@ -232,6 +233,25 @@ TEST_F(E161001016, TheStagesNameStandsAboveTheOverview) {
     openTheSkysOverview();
     const Rect panel = *Sight::screenArea(*driver.find("ViewAll_0"));
     EXPECT_FALSE(panel.overlaps(*Sight::screenArea(*driver.find("StageTitle_0"))));
+}
+
+// In the sky the name painted on the sky names the stage, not one of its levels, and stands clear of each level's
+// picture and of the hint by the gauge: it read "높은 하늘" over the picture near the ground, under the hint.
+TEST_F(E161001016, TheSkysNameStandsClearOfEachLevelsPicture) {
+    seeEachLevelOfTheSky([&](const String& n) {
+        PictureStandIn sky = *Environment::current()->sky->texture();
+        EXPECT_NE(sky.caption, "높은 하늘") << "at level " << n;
+        sky.size = {1440, 720};
+        std::vector<std::vector<Vec3>> areas;
+        for (const String& name : {"Picture_0_" + n, "PictureTag_0_" + n, String("ArrowTarget_0")}) {
+            const auto corners = driver.get<UiRect>(name)->worldCorners();
+            areas.emplace_back(corners.begin(), corners.end());
+        }
+        const std::vector<int> under = captionPointsBehind(sky, areas, Camera::main()->node().position());
+        EXPECT_EQ(under[0], 0) << "the picture at level " << n;
+        EXPECT_EQ(under[1], 0) << "the picture's name at level " << n;
+        EXPECT_EQ(under[2], 0) << "the hint at level " << n;
+    });
 }
 
 class E161001016OnASmallTablet : public E161001016Base {
