@@ -4,6 +4,7 @@
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e16/e161001089/ui_canvas.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
@@ -145,6 +146,27 @@ TEST(E161001089, TheBottlesNameIsNotCutAtTheClamp) {
     driver.until("UI_Step3_Warning", 30);
     EXPECT_TRUE(driver.isVisible("Gas_Label"));
     EXPECT_EQ(modelsOutsideTheScreen(label), List<String>{});
+}
+
+// On a wide screen the buttons that pour the water and the powder stand beside the flask: they lay over its foot, where
+// the water and the powder gather, and the powder's jar beside it.
+TEST(E161001089, TheWaterAndPowderButtonsStandClearOfTheFlask) {
+    onEachScreen({{1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
+        openMenu(driver);
+        tapWhenEnabled(driver, "Btn_O2");
+        driver.waitFor([&] { return driver.get<ObjectTouch>("TriAngleFlask")->isButtonEnabled; }, "the flask", 60);
+        driver.tap("TriAngleFlask");
+        driver.until("Btn_Water", 30);
+        Sight::lookAgain();
+        EXPECT_FALSE(
+            Sight::screenArea(*driver.find("Btn_Water"))->overlaps(*Sight::screenArea(*driver.find("Flask_1"))));
+        driver.tap("Btn_Water");
+        driver.until("Btn_Garu", 30);
+        Sight::lookAgain();
+        const Rect button = *Sight::screenArea(*driver.find("Btn_Garu"));
+        for (const char* model : {"Stage_2_black/Flask_2", "Garu_black"})
+            EXPECT_FALSE(button.overlaps(*Sight::screenArea(*driver.find(model)))) << model;
+    });
 }
 
 TEST(E161001089, LeavingTheCollectionDropsItsPendingSteps) {
