@@ -254,6 +254,24 @@ TEST_F(E161001016, TheSkysNameStandsClearOfEachLevelsPicture) {
     });
 }
 
+// On the seabed the bubbles rise behind the boards and buttons before the eyes: they rose in front of them, over the
+// way out and its name.
+TEST_F(E161001016, TheSeabedsBubblesRiseBehindTheBoards) {
+    explore(1);
+    driver.wait(3);
+    const Ref<Camera> camera = Camera::main();
+    const Vec3 eye = camera->node().position(), ahead = camera->node().forward();
+    const float boards = dot(driver.find("PupilCanvas")->position() - eye, ahead);
+    const Bounds bubbles = driver.get<Particles>("Breeze_1")->bounds();
+    ASSERT_GT(driver.get<Particles>("Breeze_1")->count(), 0);
+    float nearest = 1e9f;
+    for (const float x : {bubbles.min().x, bubbles.max().x})
+        for (const float y : {bubbles.min().y, bubbles.max().y})
+            for (const float z : {bubbles.min().z, bubbles.max().z})
+                nearest = std::min(nearest, dot(Vec3(x, y, z) - eye, ahead));
+    EXPECT_GT(nearest, boards);
+}
+
 class E161001016OnASmallTablet : public E161001016Base {
 protected:
     const ScreenSize screen{1024, 600};
