@@ -249,4 +249,40 @@ TEST(M220001020, TheCoilsFieldViewPointsTheCurrentsArrowAtTheCoil) {
     }
 }
 
+// Around the straight wire each step of the current adds a ring of the field of its own: at the third the pupil sees
+// three rings round the wire with the card between them, where the three bands lay as one blue disc.
+TEST(M220001020, AtTheThirdStrengthTheWiresFieldShowsThreeRingsApart) {
+    Driver driver;
+    driver.launch("m220001020");
+    driver.tap("시작하기");
+    driver.marker("Wire");
+    driver.wait(0.5f);
+    driver.tap("스위치");
+    driver.wait(1);
+    driver.tap("나침반 놓기");
+    driver.tap("자기장 보기");
+    driver.until("StrengthGroup", 2);
+    for (int step = 0; step < 2; ++step) {
+        driver.tap("세게");
+        driver.wait(0.7f);
+    }
+    ASSERT_TRUE(driver.isVisible("Ring_MagneticGroup_0_2"));
+    Sight::lookAgain();
+    const Bitmap shot = Display::screenshot();
+    const Ref<Node> rings = driver.find("Rings_MagneticGroup_0");
+    // Outwards from the wire in the field view's plane, to the right and to the left: the stretches of the rings' blue.
+    for (const float side : {1.0f, -1.0f}) {
+        int stretches = 0;
+        bool onBlue = false;
+        for (float distance = 0.1f; distance < 0.5f; distance += 0.002f) {
+            const Vec3 at = Camera::main()->worldToScreen(rings->toWorldPoint(Vec3(side * distance, 0, 0)));
+            const Color pixel = shot.pixel(int(at.x), int(at.y));
+            const bool blue = pixel.b - pixel.r > 0.25f && pixel.b - pixel.g > 0.1f;
+            stretches += blue && !onBlue;
+            onBlue = blue;
+        }
+        EXPECT_EQ(stretches, 3) << (side > 0 ? "to the right" : "to the left");
+    }
+}
+
 }  // namespace vq::app::m220001020
