@@ -285,4 +285,35 @@ TEST(M220001020, AtTheThirdStrengthTheWiresFieldShowsThreeRingsApart) {
     }
 }
 
+// In the coil's field view each line of the field carries its own arrowhead, either way the current runs: at the third
+// strength the three heads stand apart on their lines, where three arrow tags stood piled one over another above the
+// coil.
+TEST(M220001020, AtTheThirdStrengthTheCoilsFieldLinesEachShowTheirArrowApart) {
+    Driver driver;
+    openTheCoilsFieldView(driver);
+    for (const char* view : {"MagneticGroup_1", "MagneticReverseGroup_1"}) {
+        SCOPED_TRACE(view);
+        for (int step = 0; step < 2; ++step) {
+            driver.tap("세게");
+            driver.wait(0.7f);
+        }
+        Sight::lookAgain();
+        std::vector<Rect> heads;
+        for (int line = 0; line < 3; ++line) {
+            const String head = formatText("RingArrow_{0}_{1}", view, line);
+            ASSERT_TRUE(driver.isVisible(head)) << head;
+            heads.push_back(*Sight::screenArea(*driver.find(head)));
+            EXPECT_TRUE(
+                heads.back().overlaps(*Sight::screenArea(*driver.find(formatText("RingBand_{0}_{1}", view, line)))))
+                << head << " off its line";
+        }
+        for (int one = 0; one < 3; ++one) {
+            for (int other = one + 1; other < 3; ++other)
+                EXPECT_FALSE(heads[one].overlaps(heads[other])) << "the arrows of lines " << one << " and " << other;
+        }
+        driver.tap("전류 방향 바꾸기");
+        driver.wait(0.5f);
+    }
+}
+
 }  // namespace vq::app::m220001020
