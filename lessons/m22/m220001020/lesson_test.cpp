@@ -316,4 +316,25 @@ TEST(M220001020, AtTheThirdStrengthTheCoilsFieldLinesEachShowTheirArrowApart) {
     }
 }
 
+// Round the coil, as round a bar magnet, the compasses at its two ends point one way along its axis and those beside
+// it the other way, either way the current runs, where all four pointed alike.
+TEST(M220001020, TheCompassesBesideTheCoilPointAgainstThoseAtItsEnds) {
+    Driver driver;
+    driver.launch("m220001020");
+    driver.tap("시작하기");
+    driver.marker("Coil");
+    driver.wait(0.5f);
+    driver.tap("스위치");
+    driver.wait(1);
+    driver.tap("나침반 놓기");
+    for (const float along : {90.0f, -90.0f}) {
+        SCOPED_TRACE(along > 0 ? "the current as it first runs" : "the current reversed");
+        for (const char* end : {"Needle_1_0", "Needle_1_1"}) EXPECT_NEAR(yaw(driver, end), along, 0.5f) << end;
+        for (const char* beside : {"Needle_1_2", "Needle_extra"})
+            EXPECT_NEAR(yaw(driver, beside), -along, 0.5f) << beside;
+        driver.tap("전류 방향 바꾸기");
+        driver.wait(1.3f);
+    }
+}
+
 }  // namespace vq::app::m220001020
