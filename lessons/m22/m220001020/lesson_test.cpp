@@ -337,4 +337,39 @@ TEST(M220001020, TheCompassesBesideTheCoilPointAgainstThoseAtItsEnds) {
     }
 }
 
+// Each compass's needle shows which way it points: its north half red, its south half blue on the white dial, where a
+// red bar lay across the dial and either end could be its north.
+TEST(M220001020, EachCompassNeedleShowsItsNorthEndApartFromItsSouth) {
+    Driver driver;
+    driver.launch("m220001020");
+    driver.tap("시작하기");
+    for (const char* card : {"Wire", "Coil"}) {
+        SCOPED_TRACE(card);
+        driver.marker("-");
+        driver.marker(card);
+        driver.wait(0.5f);
+        driver.tap("스위치");
+        driver.wait(1);
+        driver.tap("나침반 놓기");
+        driver.wait(1);
+        Sight::lookAgain();
+        const Bitmap shot = Display::screenshot();
+        // The colour that the screen shows at a point of the needle, this far along it towards its north.
+        const auto seen = [&](const Node& needle, float along) {
+            const Vec3 at = Camera::main()->worldToScreen(needle.toWorldPoint(Vec3(0, 0.012f, along)));
+            return shot.pixel(int(at.x), int(at.y));
+        };
+        const String side = String(card) == "Wire" ? "0" : "1";
+        // Those seen from the side, not the one behind the coil's turns.
+        for (const char* name : {"Needle_{0}_0", "Needle_{0}_1", "Needle_{0}_2"}) {
+            const String compass = formatText(name, side);
+            if (compass == "Needle_1_2") continue;
+            const Ref<Node> needle = driver.find(compass);
+            const Color north = seen(*needle, 0.03f), south = seen(*needle, -0.03f);
+            EXPECT_GT(north.r - north.b, 0.3f) << compass << ": the north half is red";
+            EXPECT_GT(south.b - south.r, 0.15f) << compass << ": the south half is blue";
+        }
+    }
+}
+
 }  // namespace vq::app::m220001020
