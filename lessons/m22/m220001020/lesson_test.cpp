@@ -372,4 +372,37 @@ TEST(M220001020, EachCompassNeedleShowsItsNorthEndApartFromItsSouth) {
     }
 }
 
+// Back from the field view the apparatus stands on its card at the size it had before, the card's name in sight under
+// it, on either card and either way the current runs, where it stayed half as large again as it grew for the field
+// view, over the whole card and down to the buttons.
+TEST(M220001020, BackFromTheFieldViewTheApparatusHasItsOwnSizeAgain) {
+    Driver driver;
+    driver.launch("m220001020");
+    driver.tap("시작하기");
+    for (const int card : {0, 1}) {
+        SCOPED_TRACE(card ? "the coil" : "the wire");
+        driver.marker("-");
+        driver.marker(card ? "Coil" : "Wire");
+        driver.wait(0.5f);
+        driver.tap("스위치");
+        driver.wait(1);
+        driver.tap("나침반 놓기");
+        const String board = formatText("Board_{0}", card);
+        for (const bool reversed : {false, true}) {
+            if (reversed) {
+                driver.tap("전류 방향 바꾸기");
+                driver.wait(1.3f);
+            }
+            const Rect before = *Sight::screenArea(*driver.find(board));
+            driver.tap("자기장 보기");
+            driver.until("StrengthGroup", 2);
+            driver.tap("돌아가기");
+            driver.wait(0.5f);
+            const Rect after = *Sight::screenArea(*driver.find(board));
+            EXPECT_NEAR(after.width, before.width, 2) << (reversed ? "reversed" : "as it first runs");
+            EXPECT_NEAR(after.height, before.height, 2) << (reversed ? "reversed" : "as it first runs");
+        }
+    }
+}
+
 }  // namespace vq::app::m220001020
