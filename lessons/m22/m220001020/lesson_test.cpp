@@ -405,4 +405,21 @@ TEST(M220001020, BackFromTheFieldViewTheApparatusHasItsOwnSizeAgain) {
     }
 }
 
+// The buttons that change the current's strength stand side by side within the panel's padding, clear of the dial above
+// and the way back below, where they reached nearly to the panel's edges and all but touched the dial and the way back.
+TEST(M220001020, TheStrengthButtonsStandWithinTheirPanelClearOfTheDialAndTheWayBack) {
+    Driver driver;
+    openTheCoilsFieldView(driver);
+    const Rect panel = *Sight::screenArea(*driver.find("StrengthGroup"));
+    const Rect dial = *Sight::screenArea(*driver.find("DialFace"));
+    const Rect back = *Sight::screenArea(*driver.find("Btn_Back"));
+    for (const char* name : {"Btn_Minus", "Btn_Plus"}) {
+        const Rect button = *Sight::screenArea(*driver.find(name));
+        EXPECT_GE(button.x - panel.x, 12) << name;
+        EXPECT_GE(panel.max().x - button.max().x, 12) << name;
+        EXPECT_GE(dial.y - button.max().y, 8) << name << " under the dial";
+        EXPECT_GE(button.y - back.max().y, 8) << name << " over the way back";
+    }
+}
+
 }  // namespace vq::app::m220001020
