@@ -422,4 +422,57 @@ TEST(M220001020, TheStrengthButtonsStandWithinTheirPanelClearOfTheDialAndTheWayB
     }
 }
 
+// Round the straight wire the arrowheads on the rings point the way the field runs round it, on the near side and the
+// far, and turn with the rings as the pupil swipes them round, where arrow tags that kept facing the pupil pointed the
+// same way on whichever side of the wire a swipe had carried them.
+TEST(M220001020, TheWiresFieldArrowsFollowTheFieldRoundTheWireAsItTurns) {
+    Driver driver;
+    driver.launch("m220001020");
+    driver.tap("시작하기");
+    driver.marker("Wire");
+    driver.wait(0.5f);
+    driver.tap("스위치");
+    driver.wait(1);
+    driver.tap("나침반 놓기");
+    driver.tap("자기장 보기");
+    driver.until("StrengthGroup", 2);
+    for (int step = 0; step < 2; ++step) {
+        driver.tap("세게");
+        driver.wait(0.7f);
+    }
+    const Camera& camera = *Camera::main();
+    const auto onScreen = [&](Vec3 from, Vec3 to) {
+        return (camera.worldToScreen(to).xy() - camera.worldToScreen(from).xy()).normalized();
+    };
+    for (const char* view : {"MagneticGroup_0", "MagneticReverseGroup_0"}) {
+        SCOPED_TRACE(view);
+        // Upwards the field runs anticlockwise seen from above; downwards, clockwise.
+        const float way = String(view) == "MagneticGroup_0" ? 1 : -1;
+        const Ref<Node> rings = driver.find(String("Rings_") + view);
+        for (const char* when : {"at first", "swiped round"}) {
+            if (String(when) != "at first") {
+                driver.strokeAt(camera.worldToScreen(driver.find("SwipeCollider_0")->position()).xy(), {Vec2(300, 0)});
+                driver.wait(0.5f);
+                ASSERT_NE(driver.get<C_RotateModel>(view)->m_fRotateLocalY, 0) << "the swipe turned the rings";
+            }
+            for (int ring = 0; ring < 3; ++ring) {
+                for (const char* side : {"RingArrow_{0}_{1}", "RingArrowFar_{0}_{1}"}) {
+                    const Ref<Node> head = driver.find(formatText(side, view, ring));
+                    const Vec3 at = rings->toLocalPoint(head->position());
+                    const Vec3 along = Vec3(-at.z, 0, at.x).normalized() * (0.02f * way);
+                    const Vec2 field = onScreen(head->position(), rings->toWorldPoint(at + along));
+                    const Vec2 points = onScreen(head->position(), head->toWorldPoint(Vec3(0, 0.5f, 0)));
+                    EXPECT_GT(dot(field, points), 0.8f) << head->name() << " " << when;
+                }
+            }
+        }
+        driver.tap("전류 방향 바꾸기");
+        driver.wait(0.5f);
+        for (int step = 0; step < 2; ++step) {
+            driver.tap("세게");
+            driver.wait(0.7f);
+        }
+    }
+}
+
 }  // namespace vq::app::m220001020
