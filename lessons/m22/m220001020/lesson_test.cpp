@@ -23,17 +23,30 @@ float dial(Driver& driver) {
     return angle > 180 ? angle - 360 : angle;
 }
 
-/// Lays the coil's card, switches its current on, lays the compasses and opens the field view.
-void openTheCoilsFieldView(Driver& driver) {
-    driver.launch("m220001020");
-    driver.tap("시작하기");
-    driver.marker("Coil");
+/// Lays a card ("Coil" or "Wire"), switches its current on and lays the compasses.
+void layTheCompasses(Driver& driver, const char* card) {
+    driver.marker(card);
     driver.wait(0.5f);
     driver.tap("스위치");
     driver.wait(1);
     driver.tap("나침반 놓기");
+}
+
+/// From the start, lays a card's compasses and opens the field view.
+void openTheFieldView(Driver& driver, const char* card = "Coil") {
+    driver.launch("m220001020");
+    driver.tap("시작하기");
+    layTheCompasses(driver, card);
     driver.tap("자기장 보기");
     driver.until("StrengthGroup", 2);
+}
+
+/// Turns the current up from its first strength to its third.
+void upToTheThirdStrength(Driver& driver) {
+    for (int step = 0; step < 2; ++step) {
+        driver.tap("세게");
+        driver.wait(0.7f);
+    }
 }
 
 }  // namespace
@@ -146,7 +159,7 @@ TEST(M220001020, WithoutAMarkerTheButtonsChangeNoApparatus) {
 // guide of the coil's, and its own field view shows its own guide alone.
 TEST(M220001020, AnotherMarkerLeavesNothingOfTheLastFieldViewShown) {
     Driver driver;
-    openTheCoilsFieldView(driver);
+    openTheFieldView(driver);
     ASSERT_TRUE(driver.isVisible("Guide_1"));
 
     driver.marker("-");
@@ -180,11 +193,7 @@ TEST(M220001020, WithBothCardsOnASmallTabletTheCurrentsArrowReads) {
         driver.launch("m220001020");
         driver.tap("시작하기");
         driver.marker(index ? "Wire" : "Coil");
-        driver.marker(card);
-        driver.wait(0.5f);
-        driver.tap("스위치");
-        driver.wait(1);
-        driver.tap("나침반 놓기");
+        layTheCompasses(driver, card);
         driver.wait(1);
         for (const char* arrow : {"ArrowUp_{0}", "ArrowDown_{0}"}) {
             const String label = formatText(arrow, index);
@@ -236,7 +245,7 @@ TEST(M220001020, TheCoilsTurnsStandSideBySideOnTheBoard) {
 // current runs, where it hung high over the coil as over the straight wire's tall core and pointed at the air.
 TEST(M220001020, TheCoilsFieldViewPointsTheCurrentsArrowAtTheCoil) {
     Driver driver;
-    openTheCoilsFieldView(driver);
+    openTheFieldView(driver);
     for (const char* view : {"MagneticGroup_1", "MagneticReverseGroup_1"}) {
         SCOPED_TRACE(view);
         ASSERT_TRUE(driver.isVisible(view));
@@ -253,19 +262,8 @@ TEST(M220001020, TheCoilsFieldViewPointsTheCurrentsArrowAtTheCoil) {
 // three rings round the wire with the card between them, where the three bands lay as one blue disc.
 TEST(M220001020, AtTheThirdStrengthTheWiresFieldShowsThreeRingsApart) {
     Driver driver;
-    driver.launch("m220001020");
-    driver.tap("시작하기");
-    driver.marker("Wire");
-    driver.wait(0.5f);
-    driver.tap("스위치");
-    driver.wait(1);
-    driver.tap("나침반 놓기");
-    driver.tap("자기장 보기");
-    driver.until("StrengthGroup", 2);
-    for (int step = 0; step < 2; ++step) {
-        driver.tap("세게");
-        driver.wait(0.7f);
-    }
+    openTheFieldView(driver, "Wire");
+    upToTheThirdStrength(driver);
     ASSERT_TRUE(driver.isVisible("Ring_MagneticGroup_0_2"));
     Sight::lookAgain();
     const Bitmap shot = Display::screenshot();
@@ -290,13 +288,10 @@ TEST(M220001020, AtTheThirdStrengthTheWiresFieldShowsThreeRingsApart) {
 // coil.
 TEST(M220001020, AtTheThirdStrengthTheCoilsFieldLinesEachShowTheirArrowApart) {
     Driver driver;
-    openTheCoilsFieldView(driver);
+    openTheFieldView(driver);
     for (const char* view : {"MagneticGroup_1", "MagneticReverseGroup_1"}) {
         SCOPED_TRACE(view);
-        for (int step = 0; step < 2; ++step) {
-            driver.tap("세게");
-            driver.wait(0.7f);
-        }
+        upToTheThirdStrength(driver);
         Sight::lookAgain();
         std::vector<Rect> heads;
         for (int line = 0; line < 3; ++line) {
@@ -322,11 +317,7 @@ TEST(M220001020, TheCompassesBesideTheCoilPointAgainstThoseAtItsEnds) {
     Driver driver;
     driver.launch("m220001020");
     driver.tap("시작하기");
-    driver.marker("Coil");
-    driver.wait(0.5f);
-    driver.tap("스위치");
-    driver.wait(1);
-    driver.tap("나침반 놓기");
+    layTheCompasses(driver, "Coil");
     for (const float along : {90.0f, -90.0f}) {
         SCOPED_TRACE(along > 0 ? "the current as it first runs" : "the current reversed");
         for (const char* end : {"Needle_1_0", "Needle_1_1"}) EXPECT_NEAR(yaw(driver, end), along, 0.5f) << end;
@@ -346,11 +337,7 @@ TEST(M220001020, EachCompassNeedleShowsItsNorthEndApartFromItsSouth) {
     for (const char* card : {"Wire", "Coil"}) {
         SCOPED_TRACE(card);
         driver.marker("-");
-        driver.marker(card);
-        driver.wait(0.5f);
-        driver.tap("스위치");
-        driver.wait(1);
-        driver.tap("나침반 놓기");
+        layTheCompasses(driver, card);
         driver.wait(1);
         Sight::lookAgain();
         const Bitmap shot = Display::screenshot();
@@ -382,11 +369,7 @@ TEST(M220001020, BackFromTheFieldViewTheApparatusHasItsOwnSizeAgain) {
     for (const int card : {0, 1}) {
         SCOPED_TRACE(card ? "the coil" : "the wire");
         driver.marker("-");
-        driver.marker(card ? "Coil" : "Wire");
-        driver.wait(0.5f);
-        driver.tap("스위치");
-        driver.wait(1);
-        driver.tap("나침반 놓기");
+        layTheCompasses(driver, card ? "Coil" : "Wire");
         const String board = formatText("Board_{0}", card);
         for (const bool reversed : {false, true}) {
             if (reversed) {
@@ -409,7 +392,7 @@ TEST(M220001020, BackFromTheFieldViewTheApparatusHasItsOwnSizeAgain) {
 // and the way back below, where they reached nearly to the panel's edges and all but touched the dial and the way back.
 TEST(M220001020, TheStrengthButtonsStandWithinTheirPanelClearOfTheDialAndTheWayBack) {
     Driver driver;
-    openTheCoilsFieldView(driver);
+    openTheFieldView(driver);
     const Rect panel = *Sight::screenArea(*driver.find("StrengthGroup"));
     const Rect dial = *Sight::screenArea(*driver.find("DialFace"));
     const Rect back = *Sight::screenArea(*driver.find("Btn_Back"));
@@ -427,19 +410,8 @@ TEST(M220001020, TheStrengthButtonsStandWithinTheirPanelClearOfTheDialAndTheWayB
 // same way on whichever side of the wire a swipe had carried them.
 TEST(M220001020, TheWiresFieldArrowsFollowTheFieldRoundTheWireAsItTurns) {
     Driver driver;
-    driver.launch("m220001020");
-    driver.tap("시작하기");
-    driver.marker("Wire");
-    driver.wait(0.5f);
-    driver.tap("스위치");
-    driver.wait(1);
-    driver.tap("나침반 놓기");
-    driver.tap("자기장 보기");
-    driver.until("StrengthGroup", 2);
-    for (int step = 0; step < 2; ++step) {
-        driver.tap("세게");
-        driver.wait(0.7f);
-    }
+    openTheFieldView(driver, "Wire");
+    upToTheThirdStrength(driver);
     const Camera& camera = *Camera::main();
     const auto onScreen = [&](Vec3 from, Vec3 to) {
         return (camera.worldToScreen(to).xy() - camera.worldToScreen(from).xy()).normalized();
@@ -468,10 +440,7 @@ TEST(M220001020, TheWiresFieldArrowsFollowTheFieldRoundTheWireAsItTurns) {
         }
         driver.tap("전류 방향 바꾸기");
         driver.wait(0.5f);
-        for (int step = 0; step < 2; ++step) {
-            driver.tap("세게");
-            driver.wait(0.7f);
-        }
+        upToTheThirdStrength(driver);
     }
 }
 
