@@ -1,5 +1,11 @@
 #include "frameworks/viewer_scene/followers.h"
 
+#include <algorithm>
+
+#include "engine/render/drawn_field.h"
+#include "engine/ui/image.h"
+#include "frameworks/viewer_scene/gaze.h"
+
 namespace vq::app::viewer_scene {
 
 bool samePlace(Vec3 a, Vec3 b) { return (a - b).lengthSquared() < 1e-10f; }
@@ -37,6 +43,116 @@ Routine PlayerMove::MoveToTarget() {
     if (samePlace(here, destination)) co_return;
     co_await walkTo(&node(), destination, m_speed);
     m_menuUI->show();
+}
+
+bool hasLetters(StringView text) {
+    for (const char32_t code : codePoints(text)) {
+        const bool latin = (code >= U'0' && code <= U'9') || (code >= U'A' && code <= U'Z') ||
+                           (code >= U'a' && code <= U'z') || (code >= 0xc0 && code <= 0x52f);
+        const bool hangul = (code >= 0x1100 && code <= 0x11ff) || (code >= 0x3131 && code <= 0x318e) ||
+                            (code >= 0xac00 && code <= 0xd7a3);
+        const bool cjk = (code >= 0x3040 && code <= 0x30ff) || (code >= 0x4e00 && code <= 0x9fff);
+        if (latin || hangul || cjk) return true;
+    }
+    return false;
+}
+
+void GazeClearance::onEnable() {
+    // Opened anew, it starts from where the scene put it, unless something else has moved it meanwhile.
+    if (moved_ && samePlace(node().localPosition(), placedAt_)) node().setLocalPosition(placedAt_ - shift_);
+    moved_ = false;
+    frames_ = 0;
+}
+
+void GazeClearance::lateUpdate() {
+    // Its layout and its size in the eyes settle over the first frames, and a new place may size it anew once more.
+    ++frames_;
+    if (frames_ < 3 || frames_ > 12 || (frames_ > 3 && node().localScale() == scaleAt_)) return;
+    if (moved_ && samePlace(node().localPosition(), placedAt_)) node().setLocalPosition(placedAt_ - shift_);
+    moved_ = false;
+    scaleAt_ = node().localScale();
+    const Ref<Node> parent = node().parent();
+    const Vec3 up = node().up() * shiftClear();
+    if (up.lengthSquared() == 0) return;
+    node().setPosition(node().position() + up);
+    const Vec3 scale = parent ? parent->worldScale() : Vec3::one;
+    const Vec3 local = parent ? parent->rotation().inverse() * up : up;
+    shift_ = Vec3(local.x / scale.x, local.y / scale.y, local.z / scale.z);
+    placedAt_ = node().localPosition();
+    moved_ = true;
+}
+
+float GazeClearance::shiftClear() {
+    const Ref<Camera> camera = Camera::main();
+    const Ref<UiRect> rect = node().get<UiRect>();
+    if (!camera || !rect) return 0;
+    const std::array<Vec3, 4> corners = rect->worldCorners();  // bottom left, top left, top right, bottom right
+    const Vec3 middle = rect->worldCenter();
+    const Vec3 up = (corners[1] - corners[0]).normalized(), right = (corners[3] - corners[0]).normalized();
+    const Vec3 facing = cross(right, up);
+    const Vec3 eye = camera->node().position(), ahead = camera->node().forward();
+    const float toward = dot(ahead, facing);
+    if (std::abs(toward) < 1e-3f) return 0;
+    const float distance = dot(middle - eye, facing) / toward;
+    if (distance <= 0) return 0;
+    const Vec3 hit = eye + ahead * distance - middle;
+    const float across = dot(hit, right), height = dot(hit, up);
+    const float clear = clearance * distance;
+    if (std::abs(across) > (corners[3] - corners[0]).length() / 2 + clear) return 0;
+
+    // What of the words and buttons lies across the line of sight, as spans of height about the middle, widened by
+    // the room to keep clear.
+    std::vector<std::pair<float, float>> taken;
+    // A button's soft shadow shows round it.
+    const auto take = [&](UiRect& part, float shadow = 0) {
+        const Rect own = part.rect();
+        const float pad =
+            own.height > 0 ? shadow * (part.worldCorners()[1] - part.worldCorners()[0]).length() / own.height : 0;
+        float low = INFINITY, high = -INFINITY, left = INFINITY, rightmost = -INFINITY;
+        for (const Vec3 corner : part.worldCorners()) {
+            low = std::min(low, dot(corner - middle, up));
+            high = std::max(high, dot(corner - middle, up));
+            left = std::min(left, dot(corner - middle, right));
+            rightmost = std::max(rightmost, dot(corner - middle, right));
+        }
+        if (high > low && left - pad - clear < across && across < rightmost + pad + clear)
+            taken.emplace_back(low - pad - clear, high + pad + clear);
+    };
+    for (const Ref<Text>& text : node().getAllInChildren<Text>()) {
+        if (hasLetters(text->plainText())) take(text->uiRect());
+    }
+    for (const Ref<Interactive>& button : node().getAllInChildren<Interactive>()) {
+        const Ref<Image> face = button->node().get<Image>();
+        if (const Ref<UiRect> part = button->node().get<UiRect>()) take(*part, face ? face->shadow : 0);
+    }
+    std::sort(taken.begin(), taken.end());
+    // The spans that run into one another leave no room between them.
+    std::vector<std::pair<float, float>> merged;
+    for (const auto& span : taken) {
+        if (!merged.empty() && span.first <= merged.back().second) {
+            merged.back().second = std::max(merged.back().second, span.second);
+        } else {
+            merged.push_back(span);
+        }
+    }
+    // Raised rather than lowered, the words stay above the eyes and the buttons a small look down; either way it must
+    // stay whole in the picture, or in each eye.
+    const float reach = std::tan(toRadians(drawnFieldOfView(*camera)) / 2) * 0.97f;
+    const Vec3 over = camera->node().up();
+    const auto fits = [&](float shift) {
+        for (const Vec3& corner : corners) {
+            const Vec3 way = corner + up * shift - eye;
+            const float depth = dot(way, ahead);
+            if (depth <= 0 || std::abs(dot(way, over)) > reach * depth) return false;
+        }
+        return true;
+    };
+    for (const auto& [low, high] : merged) {
+        if (height <= low || height >= high) continue;
+        if (fits(height - low)) return height - low;
+        return fits(height - high) ? height - high : 0;
+    }
+    return 0;
 }
 
 }  // namespace vq::app::viewer_scene

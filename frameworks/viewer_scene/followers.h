@@ -68,6 +68,34 @@ private:
     VQ_EXPOSE(PlayerMove, m_menuUI, m_speed)
 };
 
+/// Places a panel, each time it opens, so that the line of sight of the head at rest, where the gaze's dot lies in each
+/// eye, passes through a clear band of it (between its words and its buttons) or beside it, never over a word or a
+/// button: a dot on a letter reads as a mark or hides one, and a button there waits under the eyes to be chosen. The
+/// head's pitch carries over from the last screen, so once the panel is laid out and sized for the eyes it is raised
+/// from where the scene put it, as little as will do, or lowered where raised it would not stay whole in the view.
+class GazeClearance : public Component {
+public:
+    /// Room kept clear above and below the line of sight, for each unit of the panel's distance: half the dot and as
+    /// much again.
+    float clearance = 0.014f;
+
+private:
+    void onEnable() override;
+    void lateUpdate() override;
+    /// How far up the panel's plane to move it; 0 where the line of sight meets nothing on it or misses it.
+    float shiftClear();
+
+    int frames_ = 0;         // laid out since it opened
+    bool moved_ = false;     // by the shift below, and not moved since by anything else
+    Vec3 shift_, placedAt_;  // the shift, and the local position that it gave
+    Vec3 scaleAt_;           // the local scale that it was placed at
+
+    VQ_EXPOSE(GazeClearance, clearance)
+};
+
+/// Whether the text holds a letter or a digit, and not only pictures (emoji) and signs.
+bool hasLetters(StringView text);
+
 /// Two positions closer than this count as one.
 bool samePlace(Vec3 a, Vec3 b);
 

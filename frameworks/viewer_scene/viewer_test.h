@@ -5,8 +5,11 @@
 #include <cmath>
 
 #include "engine/render/drawn_record.h"
+#include "engine/render/effects/text_3d.h"
 #include "engine/ui/image.h"
 #include "frameworks/viewer_scene/fade_manager.h"
+#include "frameworks/viewer_scene/followers.h"
+#include "frameworks/viewer_scene/gaze.h"
 #include "tools/drive/facing.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
@@ -173,6 +176,68 @@ protected:
         driver.waitFor([&] { return driver.find(board)->activeInHierarchy(); }, board, 5);
         driver.wait(1);  // as it has come into view
         expectWholeAndRead(board);
+    }
+
+    /// With the head held still for 6 seconds, the gaze's dot, where the screen or each eye of the viewer draws it,
+    /// lies on no letter of a text shown, on a canvas or in 3D (an emoji is a picture), and on nothing that the gaze
+    /// can choose: a dot on a word reads as a mark or hides one, and a button under it waits there to be chosen.
+    /// `where` names the moment in the failures.
+    void expectTheDotRestsClear(const String& where) {
+        driver.holdStill(Driver::stillSeconds);
+        Sight::lookAgain();
+        const Ref<VRSelectionRadial> ring = Camera::main()->node().get<VRSelectionRadial>();
+        ASSERT_TRUE(ring && ring->m_selection) << where << ": no gaze ring";
+        const Ref<Node> point = ring->m_selection->node().parent();
+        const Ref<Node> dot = point->find("Dot");
+        ASSERT_TRUE(dot) << where << ": no gaze dot";
+        const std::vector<DrawnShape> dots = DrawnRecord::of(*dot->get<Graphic>());
+        ASSERT_EQ(dots.size(), inViewer() ? 2u : 1u) << where << ": the gaze dot is not drawn in each picture";
+        // What lies beyond an opaque panel nearer the eye that the dot lies on, as a sign behind a popup, is hidden.
+        const auto hiddenDepth = [&](const DrawnShape& at) {
+            float nearest = INFINITY;
+            for (const DrawnShape& shape : DrawnRecord::shapes()) {
+                const Rect& fill = shape.fill;
+                const Ref<Graphic> face = shape.owner ? shape.owner.as<Graphic>() : Ref<Graphic>();
+                if (face && face->node().isInside(point)) continue;  // the dot and its ring
+                if (shape.eye == at.eye && shape.solid && shape.alpha >= 0.95f && shape.nearest > 0 &&
+                    fill.x <= at.area.x && fill.y <= at.area.y && fill.max().x >= at.area.max().x &&
+                    fill.max().y >= at.area.max().y)
+                    nearest = std::min(nearest, shape.farthest);
+            }
+            return nearest + 0.05f;
+        };
+        List<String> meets;
+        const auto meet = [&](const Component& owner, const String& what) {
+            for (const DrawnShape& shape : DrawnRecord::of(owner)) {
+                for (const DrawnShape& at : dots) {
+                    if (shape.eye == at.eye && shape.alpha > 0.05f && shape.area.overlaps(at.area) &&
+                        shape.nearest < hiddenDepth(at)) {
+                        meets.add(what + (at.eye == Eye::None   ? ""
+                                          : at.eye == Eye::Left ? " (left eye)"
+                                                                : " (right eye)"));
+                    }
+                }
+            }
+        };
+        for (const Ref<Text>& text : findComponents<Text>()) {
+            if (hasLetters(text->plainText()) && !text->node().isInside(point))
+                meet(*text, "\"" + text->plainText() + "\" of " + text->node().path());
+        }
+        for (const Ref<Text3D>& text : findComponents<Text3D>()) {
+            if (hasLetters(text->text)) meet(*text, "\"" + text->text + "\" of " + text->node().path());
+        }
+        // Of what the gaze can choose, only what lies on its layers now counts.
+        const Ref<EyeRayCast> gaze = Camera::main()->node().get<EyeRayCast>();
+        for (const Ref<Interactive>& button : findComponents<Interactive>()) {
+            const Ref<Collider> collider = button->node().get<Collider>();
+            if (!collider || !collider->enabled() || (gaze && !gaze->m_setting.layer.contains(button->node().layer())))
+                continue;
+            for (const Ref<Graphic>& graphic : button->node().getAllInChildren<Graphic>())
+                meet(*graphic, "the button " + button->node().path());
+            for (const Ref<Renderer>& model : button->node().getAllInChildren<Renderer>())
+                meet(*model, "the gaze target " + button->node().path());
+        }
+        EXPECT_EQ(meets, List<String>{}) << where << ": the gaze dot at rest lies on them";
     }
 
     /// On a small tablet, past the title's button and into a scene by its button: the scene's sign reads, 12 px or

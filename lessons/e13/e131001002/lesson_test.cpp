@@ -222,6 +222,22 @@ TEST_P(E131001002, TheBoardsKeepOffTheSignsAllRoundEachRestOnA21To9Screen) {
     expectTheSignsApartAllRoundEachRest();
 }
 
+// In the viewer the gaze's dot at rest lay on the viewer notice's words, and where a button had left the eyes on the
+// next popup's words or its button: it now rests clear of them on the notice, the introduction and the zones.
+TEST_P(E131001002, TheGazesDotRestsClearOfThePopupsWords) {
+    driver.launch("e131001002");
+    dwell(inViewer() ? "Btn_VR" : "Btn_3D", 0);
+    if (inViewer()) {
+        untilClear("01_VR_Mode");
+        expectTheDotRestsClear("the viewer's notice");
+        dwell("Loading", 0);
+    }
+    untilClear("02_Stage_Select");
+    expectTheDotRestsClear("the introduction");
+    dwell("Check_Btn");
+    expectTheDotRestsClear("the zones");
+}
+
 INSTANTIATE_TEST_SUITE_P(, E131001002, testing::Bool(), modeName);
 
 }  // namespace

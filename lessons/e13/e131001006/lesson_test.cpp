@@ -278,6 +278,16 @@ TEST_P(E131001006, TheEarthAndTheMoonShowAsRoundGlobes) {
     expectRound("Earth_Rise");
 }
 
+// Past a button, the gaze's dot at rest lay on the next guide's button or its words; it now rests clear of them.
+TEST_P(E131001006, TheGazesDotRestsClearOfTheGuidesWords) {
+    enter("e131001006");
+    expectTheDotRestsClear("the opening guide");
+    dwell("Check_Btn");
+    dwell("Moon");
+    untilClear("04_Moon");
+    expectTheDotRestsClear("the Moon's guide");
+}
+
 INSTANTIATE_TEST_SUITE_P(, E131001006, testing::Bool(), modeName);
 
 class E131001006OnTheScreen : public E131001006 {};

@@ -139,6 +139,21 @@ TEST_P(E132001001, TheWaysOnLieWholeLookedDownTo) {
     expectTheWaysOnWholeLookedDownTo();
 }
 
+// Come to a habitat from the stages, the gaze's dot at rest lay on its introduction's words; it now rests clear of
+// them.
+TEST_P(E132001001, TheGazesDotRestsClearOfThePopupsWords) {
+    enter("e132001001");
+    expectTheDotRestsClear("the opening popup");
+    dwell("CheckButton");
+    dwell("Mudflat_Select_Btn");
+    untilClear("03_Mudflat");
+    expectTheDotRestsClear("the mudflat's introduction");
+    dwell("CheckButton");
+    dwell("Mudflat_Oyster");
+    driver.wait(1);
+    expectTheDotRestsClear("the oyster's popup");
+}
+
 INSTANTIATE_TEST_SUITE_P(, E132001001, testing::Bool(), modeName);
 
 // The scene-number fades count the scenes of lesson.yaml from 0; 0 leaves the screen black.

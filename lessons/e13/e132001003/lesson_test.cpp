@@ -100,6 +100,17 @@ TEST_P(E132001003, ThePlacesPopupsReadOnASmallTablet) {
     }
 }
 
+// The gaze's dot at rest lies on no word or button of the opening popup nor of a viewpoint's popup.
+TEST_P(E132001003, TheGazesDotRestsClearOfThePopupsWords) {
+    enter("e132001003");
+    expectTheDotRestsClear("the opening popup");
+    dwell("CheckButton");
+    dwell("PF_ConePoint02");
+    untilClear("Scene03_Down");
+    dwell("ConePoint_03");
+    expectTheDotRestsClear("the sand's popup");
+}
+
 INSTANTIATE_TEST_SUITE_P(, E132001003, testing::Bool(), modeName);
 
 }  // namespace

@@ -178,6 +178,21 @@ TEST_P(E132001006, TheChoiceOfAPlaceReadsOnASmallTablet) {
     expectWholeAndRead("/Title");
 }
 
+// Come to the railway from the sounds' title, the gaze's dot at rest lay on its popup's words, and past the fence's
+// way on on its popup's button; it now rests clear of them.
+TEST_P(E132001006, TheGazesDotRestsClearOfThePopupsWords) {
+    enter("e132001006");
+    expectTheDotRestsClear("the opening popup");
+    dwell("CheckBtn");
+    dwell("Train_Noise");
+    untilClear("03_01_Train");
+    expectTheDotRestsClear("the railway's popup");
+    dwell("Click_Btn");
+    dwell("Sound_Block_Btn");
+    untilClear("03_02_Train_With_Fence");
+    expectTheDotRestsClear("the fence's popup");
+}
+
 INSTANTIATE_TEST_SUITE_P(, E132001006, testing::Bool(), modeName);
 
 }  // namespace

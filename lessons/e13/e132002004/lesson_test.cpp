@@ -182,6 +182,16 @@ TEST_P(E132002004, TheAreasFormARing) {
     untilClear("SceneA02");
 }
 
+// Come to an area from the globe, the gaze's dot at rest lay on its popup's button; it now rests clear of it.
+TEST_P(E132002004, TheGazesDotRestsClearOfThePopupsWords) {
+    enter("e132002004");
+    expectTheDotRestsClear("the globe's popup");
+    dwell("CheckButton");
+    dwell("AreaB_Btn");
+    untilClear("SceneB01");
+    expectTheDotRestsClear("the area's popup");
+}
+
 INSTANTIATE_TEST_SUITE_P(, E132002004, testing::Bool(), modeName);
 
 // In the viewer, back on the globe from an area where the pupil turned to a cone at the side, the globe and its choice

@@ -141,6 +141,16 @@ TEST(E141001007Ship, BobsWithinItsHeightAndRollsBackAndForth) {
     EXPECT_LE(roll, 1.01f);
 }
 
+// Come to the island's map past the voyage, the gaze's dot at rest lay on its popup's button; it now rests clear of it.
+TEST_P(E141001007, TheGazesDotRestsClearOfThePopupsWords) {
+    enter("e141001007", "Loading");
+    expectTheDotRestsClear("the voyage's popup");
+    dwell("Check_Btn");
+    dwell("PF_ConePoint_A");
+    untilClear("02_Main");
+    expectTheDotRestsClear("the map's popup");
+}
+
 INSTANTIATE_TEST_SUITE_P(, E141001007, testing::Bool(), modeName);
 
 // On a small tablet's eyes in the viewer the letters of the title over the sea were drawn 10 to 11 px high, and on its

@@ -203,6 +203,16 @@ TEST_P(E141002003, TheGrassGoesOnFarBeyondTheTown) {
     }
 }
 
+// Come to a place from the town, the gaze's dot at rest lay on its popup's button; it now rests clear of it.
+TEST_P(E141002003, TheGazesDotRestsClearOfThePopupsWords) {
+    enter("e141002003");
+    expectTheDotRestsClear("the town's popup");
+    dwell("CheckButton");
+    dwell("School_Btn");
+    untilClear("03_School");
+    expectTheDotRestsClear("the school's popup");
+}
+
 INSTANTIATE_TEST_SUITE_P(, E141002003, testing::Bool(), modeName);
 
 }  // namespace

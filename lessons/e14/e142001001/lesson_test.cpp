@@ -122,6 +122,18 @@ TEST_P(E142001001, TheBackKeyQuits) {
     driver.untilQuit(2);
 }
 
+// The gaze's dot at rest lies on no word or button of the opening popup nor of a plant's panel.
+TEST_P(E142001001, TheGazesDotRestsClearOfThePopupsWords) {
+    enter("e142001001");
+    expectTheDotRestsClear("the opening popup");
+    dwell("Check_Btn");
+    dwell("Go_To_Scene_03");
+    untilClear("03_Plant_UnderWater");
+    dwell("Nasamal");
+    driver.wait(1.5f);
+    expectTheDotRestsClear("the plant's panel");
+}
+
 INSTANTIATE_TEST_SUITE_P(, E142001001, testing::Bool(), modeName);
 
 }  // namespace

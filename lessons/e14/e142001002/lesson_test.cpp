@@ -194,6 +194,18 @@ TEST_P(E142001002Screen, TheRowBelowTheViewLiesWholeOnA4By3Tablet) { seeTheRowWh
 
 INSTANTIATE_TEST_SUITE_P(, E142001002Screen, testing::Values(false), modeName);
 
+// The gaze's dot at rest lies on no word or button of the opening popup nor of a plant's detail.
+TEST_P(E142001002, TheGazesDotRestsClearOfThePopupsWords) {
+    enter("e142001002");
+    expectTheDotRestsClear("the opening popup");
+    dwell("CheckButton");
+    dwell("Arrow_Ui_To_Cactus_Grp");
+    untilClear("03_Cactus_Area");
+    dwell("Agave");
+    driver.until("Detail_0", 1.5f);
+    expectTheDotRestsClear("the agave's detail");
+}
+
 INSTANTIATE_TEST_SUITE_P(, E142001002, testing::Bool(), modeName);
 
 }  // namespace

@@ -77,6 +77,16 @@ TEST_P(E142001003, TheDeskOfSceneCStandsClearOfTheWayOn) {
     EXPECT_GT(drawn, 0) << "the desk is in sight beside the board";
 }
 
+// The gaze's dot at rest lies on no word or button of the opening popup nor of the first scene's.
+TEST_P(E142001003, TheGazesDotRestsClearOfThePopupsWords) {
+    enter("e142001003", "VR_Btn");
+    expectTheDotRestsClear("the opening popup");
+    dwell("Check_Btn");
+    dwell("ConePoint_01");
+    untilClear("02_SceneA");
+    expectTheDotRestsClear("the earthquake's scene");
+}
+
 INSTANTIATE_TEST_SUITE_P(, E142001003, testing::Bool(), modeName);
 
 // On a small tablet's eyes in the viewer the letters of the sign of the scenes were drawn 10 to 11 px high, and on its

@@ -114,6 +114,18 @@ TEST_P(E142001005, TheBackKeyLeavesByTheExitRule) {
     driver.untilScene("Main", 2);
 }
 
+// Come to a flower from its season, the gaze's dot at rest lay on its popup's button; it now rests clear of it.
+TEST_P(E142001005, TheGazesDotRestsClearOfThePopupsWords) {
+    enter("e142001005");
+    expectTheDotRestsClear("the opening popup");
+    dwell("Check_Btn");
+    dwell("Season_01");
+    untilClear("Scene02");
+    dwell("PF_ConePoint_1");
+    untilClear("Scene02_A");
+    expectTheDotRestsClear("the flower's popup");
+}
+
 INSTANTIATE_TEST_SUITE_P(, E142001005, testing::Bool(), modeName);
 
 // In the viewer a flower chosen at the side of its season opens its scene with the popup and its only button before

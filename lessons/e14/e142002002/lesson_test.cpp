@@ -206,6 +206,16 @@ TEST_P(E142002002, EachHomeHasACeiling) {
     }
 }
 
+// Come to the city from the choice of the homes, the gaze's dot at rest lies on no word or button of its popup.
+TEST_P(E142002002, TheGazesDotRestsClearOfThePopupsWords) {
+    enter("e142002002");
+    expectTheDotRestsClear("the opening popup");
+    dwell("CheckButton");
+    dwell("City_Btn");
+    untilClear("03_City_Outside");
+    expectTheDotRestsClear("the city's popup");
+}
+
 INSTANTIATE_TEST_SUITE_P(, E142002002, testing::Bool(), modeName);
 
 }  // namespace

@@ -61,6 +61,16 @@ TEST_P(E142002004, VisitsThePointsOfBothScenesAndLeaves) {
     driver.untilScene("Main");
 }
 
+// The gaze's dot at rest lies on no word or button of the opening popup nor of the first scene's.
+TEST_P(E142002004, TheGazesDotRestsClearOfThePopupsWords) {
+    enter("e142002004");
+    expectTheDotRestsClear("the opening popup");
+    dwell("CheckButton");
+    dwell("SceneA_Btn");
+    untilClear("SceneA");
+    expectTheDotRestsClear("the first scene");
+}
+
 INSTANTIATE_TEST_SUITE_P(, E142002004, testing::Bool(), modeName);
 
 // On a small tablet's eyes in the viewer the letters of a place's sign were drawn 10 to 11 px high, and on its screen

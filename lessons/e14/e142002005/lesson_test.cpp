@@ -296,6 +296,16 @@ TEST_P(E142002005, TheGrandmothersBoardStandsClearOfTheWaysOn) {
     }
 }
 
+// Come to the second scene by its marker, the gaze's dot at rest lies on no word or button of its popup.
+TEST_P(E142002005, TheGazesDotRestsClearOfTheSecondScenesWords) {
+    enter("e142002005");
+    expectTheDotRestsClear("the opening popup");
+    dwell("Check_Btn");
+    dwell("ConePoint");
+    untilClear("Scene02");
+    expectTheDotRestsClear("the second scene's popup");
+}
+
 INSTANTIATE_TEST_SUITE_P(, E142002005, testing::Bool(), modeName);
 
 }  // namespace
