@@ -206,7 +206,8 @@ TEST_P(E142002002, EachHomeHasACeiling) {
     }
 }
 
-// Come to the city from the choice of the homes, the gaze's dot at rest lies on no word or button of its popup.
+// The gaze's dot at rest lies on no word or button of the popups on the way into the apartment, nor inside it, where
+// on the screen it lay on Dayoung's name, as the pupil came in and as the family talked.
 TEST_P(E142002002, TheGazesDotRestsClearOfThePopupsWords) {
     enter("e142002002");
     expectTheDotRestsClear("the opening popup");
@@ -214,6 +215,13 @@ TEST_P(E142002002, TheGazesDotRestsClearOfThePopupsWords) {
     dwell("City_Btn");
     untilClear("03_City_Outside");
     expectTheDotRestsClear("the city's popup");
+    dwell("CheckButtonOut");
+    dwell("DayoungHouse");
+    untilClear("04_City_Apt_Inside");
+    expectTheDotRestsClear("inside the apartment");
+    driver.waitFor([&] { return talking("Dayoung", "Talk"); }, "Dayoung's first line", 12);
+    driver.wait(1.5f);  // as the viewer has come nearer
+    expectTheDotRestsClear("as the family talks");
 }
 
 INSTANTIATE_TEST_SUITE_P(, E142002002, testing::Bool(), modeName);
