@@ -207,11 +207,13 @@ TEST_P(E142002002, EachHomeHasACeiling) {
 }
 
 // The gaze's dot at rest lies on no word or button of the popups on the way into the apartment, nor inside it, where
-// on the screen it lay on Dayoung's name, as the pupil came in and as the family talked.
+// on the screen it lay on Dayoung's name, as the pupil came in and as the family talked; nor, past the first popup, on
+// the choice of homes, where it lay on its heading "어느 집에 가 볼까요?".
 TEST_P(E142002002, TheGazesDotRestsClearOfThePopupsWords) {
     enter("e142002002");
     expectTheDotRestsClear("the opening popup");
     dwell("CheckButton");
+    expectTheDotRestsClear("the choice of homes");
     dwell("City_Btn");
     untilClear("03_City_Outside");
     expectTheDotRestsClear("the city's popup");
