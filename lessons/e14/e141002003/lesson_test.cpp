@@ -203,11 +203,13 @@ TEST_P(E141002003, TheGrassGoesOnFarBeyondTheTown) {
     }
 }
 
-// Come to a place from the town, the gaze's dot at rest lay on its popup's button; it now rests clear of it.
+// Come to a place from the town, the gaze's dot at rest lay on its popup's button, and past the town's popup in the
+// viewer on the heading "어디를 찾아가 볼까요?" of the places to choose; it now rests clear of them.
 TEST_P(E141002003, TheGazesDotRestsClearOfThePopupsWords) {
     enter("e141002003");
     expectTheDotRestsClear("the town's popup");
     dwell("CheckButton");
+    expectTheDotRestsClear("the choice of places");
     dwell("School_Btn");
     untilClear("03_School");
     expectTheDotRestsClear("the school's popup");
