@@ -278,14 +278,24 @@ TEST_P(E131001006, TheEarthAndTheMoonShowAsRoundGlobes) {
     expectRound("Earth_Rise");
 }
 
-// Past a button, the gaze's dot at rest lay on the next guide's button or its words; it now rests clear of them.
+// Past a button, the gaze's dot at rest lay on the next guide's button or its words, and past the Moon's guide on the
+// arrow straight ahead and its name; it now rests clear of them, and of the Earth's signs.
 TEST_P(E131001006, TheGazesDotRestsClearOfTheGuidesWords) {
     enter("e131001006");
     expectTheDotRestsClear("the opening guide");
     dwell("Check_Btn");
+    dwell("Earth");
+    untilClear("03_Earth");
+    expectTheDotRestsClear("the Earth's guide");
+    dwell("Check_Btn");
+    expectTheDotRestsClear("the Earth past its guide");
+    dwell("Main_Btn");
+    untilClear("02_MainMenu");
     dwell("Moon");
     untilClear("04_Moon");
     expectTheDotRestsClear("the Moon's guide");
+    dwell("Check_Btn");
+    expectTheDotRestsClear("the Moon past its guide");
 }
 
 INSTANTIATE_TEST_SUITE_P(, E131001006, testing::Bool(), modeName);
