@@ -100,13 +100,15 @@ TEST_P(E132001003, ThePlacesPopupsReadOnASmallTablet) {
     }
 }
 
-// The gaze's dot at rest lies on no word or button of the opening popup nor of a viewpoint's popup.
+// The gaze's dot at rest lies on no word or button of the opening popup nor of a viewpoint's popup, nor on the lower
+// course's names as the pupil comes in, where on the screen it lay on "강폭과 경사".
 TEST_P(E132001003, TheGazesDotRestsClearOfThePopupsWords) {
     enter("e132001003");
     expectTheDotRestsClear("the opening popup");
     dwell("CheckButton");
     dwell("PF_ConePoint02");
     untilClear("Scene03_Down");
+    expectTheDotRestsClear("the lower course");
     dwell("ConePoint_03");
     expectTheDotRestsClear("the sand's popup");
 }
