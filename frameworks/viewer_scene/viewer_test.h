@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/physics/queries.h"
 #include "engine/render/drawn_record.h"
 #include "engine/render/effects/text_3d.h"
 #include "engine/ui/image.h"
@@ -226,17 +227,20 @@ protected:
         for (const Ref<Text3D>& text : findComponents<Text3D>()) {
             if (hasLetters(text->text)) meet(*text, "\"" + text->text + "\" of " + text->node().path());
         }
-        // Of what the gaze can choose, only what lies on its layers now counts.
+        // Of what the gaze can choose, only what lies on its layers now counts: a button that the dot lies on, and
+        // whatever the gaze's ray meets.
         const Ref<EyeRayCast> gaze = Camera::main()->node().get<EyeRayCast>();
+        ASSERT_TRUE(gaze) << where << ": no gaze";
         for (const Ref<Interactive>& button : findComponents<Interactive>()) {
             const Ref<Collider> collider = button->node().get<Collider>();
-            if (!collider || !collider->enabled() || (gaze && !gaze->m_setting.layer.contains(button->node().layer())))
-                continue;
+            if (!collider || !collider->enabled() || !gaze->m_setting.layer.contains(button->node().layer())) continue;
             for (const Ref<Graphic>& graphic : button->node().getAllInChildren<Graphic>())
                 meet(*graphic, "the button " + button->node().path());
-            for (const Ref<Renderer>& model : button->node().getAllInChildren<Renderer>())
-                meet(*model, "the gaze target " + button->node().path());
         }
+        const Node& eye = *gaze->m_setting.mainCamera;
+        const RayHit hit =
+            Physics::raycast(Ray(eye.position(), eye.forward()), gaze->m_setting.rayLength, gaze->m_setting.layer);
+        if (hit && hit.node->get<Interactive>()) meets.add("the gaze's ray on " + hit.node->path());
         EXPECT_EQ(meets, List<String>{}) << where << ": the gaze dot at rest lies on them";
     }
 

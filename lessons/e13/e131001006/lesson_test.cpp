@@ -279,7 +279,8 @@ TEST_P(E131001006, TheEarthAndTheMoonShowAsRoundGlobes) {
 }
 
 // Past a button, the gaze's dot at rest lay on the next guide's button or its words, and past the Moon's guide on the
-// arrow straight ahead and its name; it now rests clear of them, and of the Earth's signs.
+// arrow straight ahead and its name, and past the Earth's on the sign of the land, which the gaze met; it now rests
+// clear of them.
 TEST_P(E131001006, TheGazesDotRestsClearOfTheGuidesWords) {
     enter("e131001006");
     expectTheDotRestsClear("the opening guide");
