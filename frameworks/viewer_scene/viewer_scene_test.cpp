@@ -61,6 +61,41 @@ TEST(GazeButtons, AGazeStraightFromOneButtonOntoTheNextHidesTheRingAndTheFirstFi
     EXPECT_EQ(clicks, List<String>{"Right_Btn"});
 }
 
+// A panel on the line of sight: as it opens it rises until the line passes between its words and its button, and
+// opened anew it starts again from where the scene put it, whatever its last place.
+TEST(GazeClearance, APanelOpensWithTheLineOfSightBetweenItsWordsAndItsButton) {
+    Driver driver;
+    driver.scene(R"(
+- Head: {tag: MainCamera, position: [0, 1.6, 0], Camera: {}, EyeRayCast: {m_setting: {mainCamera: ., layer: UI}},
+        VRSelectionRadial: {m_selection: ~}}
+- Board: {use: viewer_scene/panel, position: [0, 1.45, 3], title: 바다, text: 바닷물은 짜고 물고기가 살아요.,
+          children: [{Ok_Btn: {use: viewer_scene/panel_button, text: 확인}}]})",
+                 {"viewer_scene"});
+    const auto heights = [&](const char* name) {
+        const std::array<Vec3, 4> corners = driver.find(name)->get<UiRect>()->worldCorners();
+        return std::pair(corners[0].y, corners[1].y);
+    };
+    const auto expectClear = [&](const char* when) {
+        EXPECT_GT(heights("Board/Text").first, 1.6f) << when << ": the words stand above the line of sight";
+        EXPECT_LT(heights("Ok_Btn").second, 1.6f) << when << ": the button stands below it";
+    };
+    driver.step();
+    const Vec3 opened = [&] {
+        for (int frame = 0; frame < 12; ++frame) driver.step();
+        return driver.find("Board")->position();
+    }();
+    EXPECT_GT(opened.y, 1.45f) << "raised";
+    expectClear("opened");
+
+    // Looking a little lower, the line of sight meets the band of the panel where the scene put it.
+    driver.find("Board")->hide();
+    driver.find("Head")->setRotation(Quat::euler(3, 0, 0));
+    driver.step();
+    driver.find("Board")->show();
+    for (int frame = 0; frame < 12; ++frame) driver.step();
+    EXPECT_NEAR(driver.find("Board")->position().y, 1.45f, 1e-4f) << "placed from the scene's place again";
+}
+
 TEST(CameraShake, OverlappingShakesMoveTheCameraAndDieAway) {
     Driver driver;
     driver.scene(R"(
