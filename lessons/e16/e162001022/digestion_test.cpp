@@ -2,6 +2,8 @@
 
 #include "lessons/e16/e162001022/digestion.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e162001022 {
 namespace {
@@ -127,6 +129,41 @@ TEST(E162001022Play, HidesTheTagsWithTheModel) {
     driver.checksScreen = Driver::ScreenChecks::Always;
     driver.launch("e162001022");
     driver.monkey(6951, 260);
+}
+
+// On every organ's page, from a small tablet to a wide phone, the tags beside the model stand apart, each plate whole
+// by itself, where the mouth's and the oesophagus's plates, and the small intestine's and the anus's, ran into one.
+TEST(E162001022Play, TheTagsPlatesStandApartOnEveryOrgansPage) {
+    const char* tags[] = {"Label_Mouth/Tag", "Label_Esophagus/Tag", "Label_Stomach/Tag",
+                          "Label_Small/Tag", "Label_Large/Tag",     "Label_Anus/Tag"};
+    const char* organs[] = {"Btn_Mouse",          "Btn_Esophagus",      "Btn_Stomach",
+                            "Btn_SmallIntestine", "Btn_LargeIntestine", "Btn_Anus"};
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int width, int height) {
+        driver.launch("e162001022");
+        driver.until("Btn_Quit");
+        driver.wait(1);
+        driver.marker("Digestion");
+        driver.until("Btn_PlayAll");
+        for (int page = 0; page < 6; ++page) {
+            const char* organ = organs[page];
+            driver.tap(organ);
+            driver.wait(1);
+            EXPECT_TRUE(driver.isVisible(tags[page])) << "the page's own organ keeps its tag";
+            for (int a = 0; a < 6; ++a) {
+                if (!driver.isVisible(tags[a])) continue;
+                const Rect one = *Sight::screenArea(*driver.find(tags[a]));
+                for (int b = a + 1; b < 6; ++b) {
+                    if (!driver.isVisible(tags[b])) continue;
+                    const Rect both = one.intersection(*Sight::screenArea(*driver.find(tags[b])));
+                    EXPECT_TRUE(both.width <= 0 || both.height <= 0)
+                        << tags[a] << " meets " << tags[b] << " by " << both.height << " px on the page of " << organ
+                        << " at " << width << " x " << height;
+                }
+            }
+            driver.tap("Btn_Home");
+            driver.until("Btn_PlayAll", 2);
+        }
+    });
 }
 
 }  // namespace
