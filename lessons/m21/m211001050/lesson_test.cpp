@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "lessons/m21/m211001050/weathering.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
@@ -400,9 +401,38 @@ TEST_P(WeatheringOnEachScreen, EachCardLiesLeftOfTheControls) {
     }
 }
 
+/// From a small tablet to a wide phone the age bar's far end, "오랜 시간 뒤", stands whole inside its panel, apart from
+/// the bar's handle at its end and from the panel's edge, where its letters ran from the handle to the edge.
+TEST_P(WeatheringOnEachScreen, TheAgeBarsEndsReadApartFromTheHandleAndTheEdge) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    WeatheringLesson::SetUp();
+    toLobby();
+    driver.wait(2);
+    open("Pin_Wind", "Wind_4");
+    driver.until("SliderPanel", 5);
+    EXPECT_EQ(slider()->value(), 4) << "the bar opens at its end";
+    const Rect panel = *Sight::screenArea(*driver.find("SliderPanel"));
+    const auto drawn = [](const Component& graphic) {
+        Vec2 low(1e9f, 1e9f), high(-1e9f, -1e9f);
+        for (const DrawnShape& shape : DrawnRecord::of(graphic)) {
+            low = Vec2(std::min(low.x, shape.area.x), std::min(low.y, shape.area.y));
+            high = Vec2(std::max(high.x, shape.area.max().x), std::max(high.y, shape.area.max().y));
+        }
+        return Rect::between(low, high);
+    };
+    const Rect handle = drawn(*driver.get<Image>("AgeSlider/Handle Slide Area/Handle"));
+    for (const char* end : {"Young", "Old"}) {
+        const Rect words = drawn(*driver.get<Text>(String("SliderPanel/") + end));
+        const float apart = std::min(words.x - panel.x, panel.max().x - words.max().x);
+        const float fromHandle = std::max(words.x - handle.max().x, handle.x - words.max().x);
+        EXPECT_GE(apart, 16) << end << " lies " << apart << " px from the panel's edge";
+        EXPECT_GE(fromHandle, 12) << end << " lies " << fromHandle << " px from the handle";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, WeatheringOnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
-                                         std::pair(2520, 1080)));
+                                         std::pair(2520, 1080), std::pair(1024, 600), std::pair(2160, 1080)));
 
 }  // namespace
 }  // namespace vq::app::m211001050
