@@ -3,6 +3,7 @@
 #include "engine/render/drawn_record.h"
 #include "lessons/m21/m211001050/weathering.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m211001050 {
@@ -427,6 +428,35 @@ TEST_P(WeatheringOnEachScreen, TheAgeBarsEndsReadApartFromTheHandleAndTheEdge) {
         const float fromHandle = std::max(words.x - handle.max().x, handle.x - words.max().x);
         EXPECT_GE(apart, 16) << end << " lies " << apart << " px from the panel's edge";
         EXPECT_GE(fromHandle, 12) << end << " lies " << fromHandle << " px from the handle";
+    }
+}
+
+/// From a small tablet to a wide phone the wind's cut-away shows the hard cap and the soft neck that its names tell,
+/// each name beside its part, clear of the controls at the right edge and in letters that read, where the names lay
+/// over most of the parts.
+TEST_P(WeatheringOnEachScreen, TheWindsCutAwayShowsThePartsItsNamesTell) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    WeatheringLesson::SetUp();
+    toLobby();
+    driver.wait(2);
+    open("Pin_Wind", "Wind_4");
+    driver.until("Btn_Side", 5);
+    driver.tap("자른 면 보기");
+    driver.until("Btn_Outside", 4);
+    driver.wait(2.1f);
+    const Rect controls = *Sight::screenArea(*driver.find("RightButtons"));
+    for (const char* part : {"Cut_Hard/Cap", "Cut_Soft/Neck"}) {
+        const String holder = String(part).substr(0, String(part).find('/'));
+        const Rect body = *Sight::screenArea(*driver.find(part));
+        const Rect name = *Sight::screenArea(*driver.find(holder + "/Label"));
+        const Rect both = body.intersection(name);
+        const float hidden = both.width * both.height / (body.width * body.height);
+        EXPECT_LT(hidden, 0.1f) << "the name hides " << hidden << " of " << part;
+        EXPECT_FALSE(name.overlaps(controls)) << holder << "'s name meets the controls";
+        EXPECT_GE(name.x, 0) << holder << "'s name runs past the left edge";
+        // The ink of a line of Hangul stands some nine tenths of its letters' height.
+        const float letters = captionOf(*driver.get<SpriteRenderer>(holder + "/Label")->sprite).height * name.height;
+        EXPECT_GE(letters / 0.9f, ScreenCheck::smallestLetters) << holder << "'s name";
     }
 }
 
