@@ -460,6 +460,28 @@ TEST_P(WeatheringOnEachScreen, TheWindsCutAwayShowsThePartsItsNamesTell) {
     }
 }
 
+/// From a small tablet to a wide phone the speleothem grows whole in sight beside the cave, apart from the cave's
+/// ceiling and from the way into the menu at the left edge, where on a 4:3 tablet its roof ran past the edge, under
+/// that button and behind the cave's ceiling.
+TEST_P(WeatheringOnEachScreen, TheSpeleothemGrowsWholeBesideTheCave) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    WeatheringLesson::SetUp();
+    toLobby();
+    driver.wait(2);
+    open("Pin_Water", "Water_4");
+    driver.until("종유석 자라기");
+    driver.tap("종유석 자라기");
+    driver.wait(1);
+    const Rect ceiling = *Sight::screenArea(*driver.find("Water/Model/Ceiling"));
+    const Rect menu = *Sight::screenArea(*driver.find("Btn_MenuOpen"));
+    for (const char* part : {"AnimBack/Panel", "AnimBack/Roof", "Grow_0"}) {
+        const Rect area = *Sight::screenArea(*driver.find(part));
+        EXPECT_GE(area.x, 0) << part << " runs past the left edge";
+        EXPECT_FALSE(area.overlaps(ceiling)) << part << " lies behind the cave's ceiling";
+        EXPECT_FALSE(area.overlaps(menu)) << part << " lies under the way into the menu";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, WeatheringOnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
                                          std::pair(2520, 1080), std::pair(1024, 600), std::pair(2160, 1080)));
