@@ -2,6 +2,8 @@
 
 #include "lessons/e16/e162001022/digestion.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -160,6 +162,37 @@ TEST(E162001022Play, TheTagsPlatesStandApartOnEveryOrgansPage) {
                         << " at " << width << " x " << height;
                 }
             }
+            driver.tap("Btn_Home");
+            driver.until("Btn_PlayAll", 2);
+        }
+    });
+}
+
+// From a small tablet to a wide phone the film of each organ names what it shows in letters that read, where on a small
+// tablet they stood 8 pixels high.
+TEST(E162001022Play, EachOrgansFilmReadsOnEveryScreen) {
+    const char* organs[] = {"Btn_Mouse",          "Btn_Esophagus",      "Btn_Stomach",
+                            "Btn_SmallIntestine", "Btn_LargeIntestine", "Btn_Anus"};
+    onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}, [&](Driver& driver, int width, int height) {
+        driver.launch("e162001022");
+        driver.until("Btn_Quit");
+        driver.wait(1);
+        driver.marker("Digestion");
+        driver.until("Btn_PlayAll");
+        for (const char* organ : organs) {
+            driver.tap(organ);
+            driver.until("OrganFilm", 2);
+            driver.wait(1);
+            const Shared<VideoClip> clip = driver.get<VideoPlayer>("OrganFilm")->clip();
+            PictureStandIn frame;
+            frame.caption = clip->caption;
+            frame.emoji = clip->emoji;
+            frame.color = Color(0.5f, 0.5f, 0.5f);  // fixed, as it would follow the caption otherwise
+            frame.size = Vec2(640, 360);
+            const Rect film = *Sight::screenArea(*driver.find("OrganFilm"));
+            // The ink of a line of Hangul stands some nine tenths of its letters' height.
+            const float letters = captionInkHeight(frame) * film.height / frame.size.y / 0.9f;
+            EXPECT_GE(letters, ScreenCheck::smallestLetters) << organ << " at " << width << " x " << height;
             driver.tap("Btn_Home");
             driver.until("Btn_PlayAll", 2);
         }
