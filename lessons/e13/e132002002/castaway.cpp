@@ -447,6 +447,9 @@ void BrannokTrackableEventHandler_e132002002::OnTrackingFound() {
     const Ref<PlayManager_e132002002> play = findNode("PlayManager")->get<PlayManager_e132002002>();
     if (!play->CheckTrackable(trackableIndex) || isClear) return;
     isClear = true;
+    // The card's own sign has done its work: the game's island and then the story stand before it, and a house sign
+    // left standing behind the story's ending would be a second house there.
+    if (const Ref<Node> badge = node().find("Badge")) badge->hide();
     play->SetPlayStep(step);
 }
 

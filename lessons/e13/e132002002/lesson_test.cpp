@@ -144,6 +144,7 @@ TEST(E132002002, TheCastawayGetsClothesFoodAndAHouse) {
     driver.wait(1);
     EXPECT_FALSE(driver.isVisible("island")) << "the game's island hides the house and the castaway";
     EXPECT_TRUE(driver.isVisible("House"));
+    EXPECT_FALSE(driver.isVisible("SO32_002_mark3/Badge")) << "the house card, still laid, shows no second house";
     EXPECT_TRUE(driver.get<ClipPlayer>("Story")->isPlaying("Robinson_ending_Loop"));
     driver.tap("다시 하기");
     driver.wait(1);
