@@ -380,6 +380,16 @@ TEST_F(WeatheringLesson, EachPicturesTapHintLeavesItsCaptionClear) {
     }
 }
 
+/// Where a graphic was drawn on the screen: of a text, its letters.
+Rect drawnArea(const Component& graphic) {
+    Vec2 low(1e9f, 1e9f), high(-1e9f, -1e9f);
+    for (const DrawnShape& shape : DrawnRecord::of(graphic)) {
+        low = Vec2(std::min(low.x, shape.area.x), std::min(low.y, shape.area.y));
+        high = Vec2(std::max(high.x, shape.area.max().x), std::max(high.y, shape.area.max().y));
+    }
+    return Rect::between(low, high);
+}
+
 /// From 4:3 to 21:9 each capture point's card lies left of the column of controls at the right edge.
 class WeatheringOnEachScreen : public WeatheringLesson, public testing::WithParamInterface<std::pair<int, int>> {
 protected:
@@ -413,17 +423,9 @@ TEST_P(WeatheringOnEachScreen, TheAgeBarsEndsReadApartFromTheHandleAndTheEdge) {
     driver.until("SliderPanel", 5);
     EXPECT_EQ(slider()->value(), 4) << "the bar opens at its end";
     const Rect panel = *Sight::screenArea(*driver.find("SliderPanel"));
-    const auto drawn = [](const Component& graphic) {
-        Vec2 low(1e9f, 1e9f), high(-1e9f, -1e9f);
-        for (const DrawnShape& shape : DrawnRecord::of(graphic)) {
-            low = Vec2(std::min(low.x, shape.area.x), std::min(low.y, shape.area.y));
-            high = Vec2(std::max(high.x, shape.area.max().x), std::max(high.y, shape.area.max().y));
-        }
-        return Rect::between(low, high);
-    };
-    const Rect handle = drawn(*driver.get<Image>("AgeSlider/Handle Slide Area/Handle"));
+    const Rect handle = drawnArea(*driver.get<Image>("AgeSlider/Handle Slide Area/Handle"));
     for (const char* end : {"Young", "Old"}) {
-        const Rect words = drawn(*driver.get<Text>(String("SliderPanel/") + end));
+        const Rect words = drawnArea(*driver.get<Text>(String("SliderPanel/") + end));
         const float apart = std::min(words.x - panel.x, panel.max().x - words.max().x);
         const float fromHandle = std::max(words.x - handle.max().x, handle.x - words.max().x);
         EXPECT_GE(apart, 16) << end << " lies " << apart << " px from the panel's edge";
@@ -479,6 +481,27 @@ TEST_P(WeatheringOnEachScreen, TheSpeleothemGrowsWholeBesideTheCave) {
         EXPECT_GE(area.x, 0) << part << " runs past the left edge";
         EXPECT_FALSE(area.overlaps(ceiling)) << part << " lies behind the cave's ceiling";
         EXPECT_FALSE(area.overlaps(menu)) << part << " lies under the way into the menu";
+    }
+}
+
+/// From a small tablet to a wide phone each content's start panel, picked while the globe's guides still show, stands
+/// clear of them, the globe's pins whole above it, where the guides lay over the panel's edge and the plants' pin stood
+/// half behind the panel.
+TEST_P(WeatheringOnEachScreen, EachStartPanelLeavesTheGuidesAndThePinsClear) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    WeatheringLesson::SetUp();
+    toLobby();
+    driver.wait(2);
+    const auto area = [&](const String& name) { return *Sight::screenArea(*driver.find(name)); };
+    for (const char* pin : {"Pin_Wind", "Pin_Water", "Pin_Plants"}) {
+        driver.tap(pin);
+        const String panel = String("Start_") + String(pin).substr(4);
+        ASSERT_TRUE(driver.isVisible(panel));
+        ASSERT_TRUE(driver.isVisible("Guide_Zoom")) << "the guides still show";
+        for (const char* guide : {"Guide_Rotate", "Guide_Zoom"})
+            EXPECT_FALSE(area(guide).overlaps(area(panel))) << guide << " meets " << panel;
+        for (const char* each : {"Pin_Wind", "Pin_Water", "Pin_Plants"})
+            EXPECT_FALSE(area(each).overlaps(area(panel))) << each << " stands behind " << panel;
     }
 }
 
