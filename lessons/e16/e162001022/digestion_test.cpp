@@ -199,5 +199,37 @@ TEST(E162001022Play, EachOrgansFilmReadsOnEveryScreen) {
     });
 }
 
+// On every organ's page, from a small tablet to a wide phone, the tags beside the model stand whole above the
+// narration, where on a wide phone the anus's stood half under it.
+TEST(E162001022Play, TheTagsStandClearOfTheNarration) {
+    const char* tags[] = {"Label_Mouth/Tag", "Label_Esophagus/Tag", "Label_Stomach/Tag",
+                          "Label_Small/Tag", "Label_Large/Tag",     "Label_Anus/Tag"};
+    const std::pair<const char*, const char*> pages[] = {
+        {"Btn_Mouse", "MousePage"},          {"Btn_Esophagus", "EsophagusPage"},  {"Btn_Stomach", "StomachPage"},
+        {"Btn_SmallIntestine", "SmallPage"}, {"Btn_LargeIntestine", "LargePage"}, {"Btn_Anus", "AnusPage"}};
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int width, int height) {
+        driver.launch("e162001022");
+        driver.until("Btn_Quit");
+        driver.wait(1);
+        driver.marker("Digestion");
+        driver.until("Btn_PlayAll");
+        for (const auto& [button, page] : pages) {
+            driver.tap(button);
+            driver.until(String(page) + "/Narration", 2);
+            const Rect narration = *Sight::screenArea(*driver.find(String(page) + "/Narration"));
+            for (const char* tag : tags) {
+                if (!driver.isVisible(tag)) continue;
+                const Rect plate = *Sight::screenArea(*driver.find(tag));
+                EXPECT_FALSE(plate.overlaps(narration))
+                    << tag << " reaches " << narration.max().y - plate.y << " px under the narration on " << page
+                    << " at " << width << " x " << height;
+            }
+            driver.wait(1);
+            driver.tap("Btn_Home");
+            driver.until("Btn_PlayAll", 2);
+        }
+    });
+}
+
 }  // namespace
 }  // namespace vq::app::e162001022
