@@ -464,7 +464,8 @@ TEST_P(WeatheringOnEachScreen, TheWindsCutAwayShowsThePartsItsNamesTell) {
 
 /// From a small tablet to a wide phone the speleothem grows whole in sight beside the cave, apart from the cave's
 /// ceiling and from the way into the menu at the left edge, where on a 4:3 tablet its roof ran past the edge, under
-/// that button and behind the cave's ceiling.
+/// that button and behind the cave's ceiling; and the cave's past and present, opened with it, leave it in sight, where
+/// their pictures lay over it.
 TEST_P(WeatheringOnEachScreen, TheSpeleothemGrowsWholeBesideTheCave) {
     const ScreenSize screen(GetParam().first, GetParam().second);
     WeatheringLesson::SetUp();
@@ -482,6 +483,13 @@ TEST_P(WeatheringOnEachScreen, TheSpeleothemGrowsWholeBesideTheCave) {
         EXPECT_FALSE(area.overlaps(ceiling)) << part << " lies behind the cave's ceiling";
         EXPECT_FALSE(area.overlaps(menu)) << part << " lies under the way into the menu";
     }
+    // The cave's past and present, opened beside it, leave it in sight.
+    driver.tap("동굴의 옛날과 지금");
+    driver.until("LimestoneAnim/Back");
+    const Rect pictures = *Sight::screenArea(*driver.find("LimestoneAnim/Back"));
+    for (const char* part : {"AnimBack/Panel", "AnimBack/Roof", "Grow_0"})
+        EXPECT_FALSE(Sight::screenArea(*driver.find(part))->overlaps(pictures))
+            << part << " lies under the cave's pictures";
 }
 
 /// From a small tablet to a wide phone each content's start panel, picked while the globe's guides still show, stands
