@@ -10,15 +10,24 @@
 namespace vq::app::e162001022 {
 namespace {
 
+/// From the launch, the card laid, until its menu of organs shows.
+void untilTheOrgans(Driver& driver) {
+    driver.launch("e162001022");
+    driver.until("Btn_Quit");
+    driver.wait(1);
+    driver.marker("Digestion");
+    driver.until("Btn_PlayAll");
+}
+
+/// The tags beside the model, and the organs' buttons, in the order of the pages.
+constexpr const char* tags[] = {"Label_Mouth/Tag", "Label_Esophagus/Tag", "Label_Stomach/Tag",
+                                "Label_Small/Tag", "Label_Large/Tag",     "Label_Anus/Tag"};
+constexpr const char* organs[] = {"Btn_Mouse",          "Btn_Esophagus",      "Btn_Stomach",
+                                  "Btn_SmallIntestine", "Btn_LargeIntestine", "Btn_Anus"};
+
 class E162001022 : public testing::Test {
 protected:
-    void SetUp() override {
-        driver.launch("e162001022");
-        driver.until("Btn_Quit");
-        driver.wait(1);
-        driver.marker("Digestion");
-        driver.until("Btn_PlayAll");
-    }
+    void SetUp() override { untilTheOrgans(driver); }
 
     Ref<PageManager> book() { return PageManager::Instance(); }
     float animSpeed() { return driver.get<Animator>("Model")->speed; }
@@ -136,16 +145,8 @@ TEST(E162001022Play, HidesTheTagsWithTheModel) {
 // On every organ's page, from a small tablet to a wide phone, the tags beside the model stand apart, each plate whole
 // by itself, where the mouth's and the oesophagus's plates, and the small intestine's and the anus's, ran into one.
 TEST(E162001022Play, TheTagsPlatesStandApartOnEveryOrgansPage) {
-    const char* tags[] = {"Label_Mouth/Tag", "Label_Esophagus/Tag", "Label_Stomach/Tag",
-                          "Label_Small/Tag", "Label_Large/Tag",     "Label_Anus/Tag"};
-    const char* organs[] = {"Btn_Mouse",          "Btn_Esophagus",      "Btn_Stomach",
-                            "Btn_SmallIntestine", "Btn_LargeIntestine", "Btn_Anus"};
     onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int width, int height) {
-        driver.launch("e162001022");
-        driver.until("Btn_Quit");
-        driver.wait(1);
-        driver.marker("Digestion");
-        driver.until("Btn_PlayAll");
+        untilTheOrgans(driver);
         for (int page = 0; page < 6; ++page) {
             const char* organ = organs[page];
             driver.tap(organ);
@@ -171,14 +172,8 @@ TEST(E162001022Play, TheTagsPlatesStandApartOnEveryOrgansPage) {
 // From a small tablet to a wide phone the film of each organ names what it shows in letters that read, where on a small
 // tablet they stood 8 pixels high.
 TEST(E162001022Play, EachOrgansFilmReadsOnEveryScreen) {
-    const char* organs[] = {"Btn_Mouse",          "Btn_Esophagus",      "Btn_Stomach",
-                            "Btn_SmallIntestine", "Btn_LargeIntestine", "Btn_Anus"};
     onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}, [&](Driver& driver, int width, int height) {
-        driver.launch("e162001022");
-        driver.until("Btn_Quit");
-        driver.wait(1);
-        driver.marker("Digestion");
-        driver.until("Btn_PlayAll");
+        untilTheOrgans(driver);
         for (const char* organ : organs) {
             driver.tap(organ);
             driver.until("OrganFilm", 2);
@@ -202,17 +197,11 @@ TEST(E162001022Play, EachOrgansFilmReadsOnEveryScreen) {
 // On every organ's page, from a small tablet to a wide phone, the tags beside the model stand whole above the
 // narration, where on a wide phone the anus's stood half under it.
 TEST(E162001022Play, TheTagsStandClearOfTheNarration) {
-    const char* tags[] = {"Label_Mouth/Tag", "Label_Esophagus/Tag", "Label_Stomach/Tag",
-                          "Label_Small/Tag", "Label_Large/Tag",     "Label_Anus/Tag"};
     const std::pair<const char*, const char*> pages[] = {
         {"Btn_Mouse", "MousePage"},          {"Btn_Esophagus", "EsophagusPage"},  {"Btn_Stomach", "StomachPage"},
         {"Btn_SmallIntestine", "SmallPage"}, {"Btn_LargeIntestine", "LargePage"}, {"Btn_Anus", "AnusPage"}};
     onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int width, int height) {
-        driver.launch("e162001022");
-        driver.until("Btn_Quit");
-        driver.wait(1);
-        driver.marker("Digestion");
-        driver.until("Btn_PlayAll");
+        untilTheOrgans(driver);
         for (const auto& [button, page] : pages) {
             driver.tap(button);
             driver.until(String(page) + "/Narration", 2);

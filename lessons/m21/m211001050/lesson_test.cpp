@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/render/drawn_record.h"
 #include "lessons/m21/m211001050/weathering.h"
 #include "tools/drive/driver.h"
@@ -390,16 +392,21 @@ Rect drawnArea(const Component& graphic) {
     return Rect::between(low, high);
 }
 
-/// From 4:3 to 21:9 each capture point's card lies left of the column of controls at the right edge.
+/// On each screen of the list, from the launch to the globe.
 class WeatheringOnEachScreen : public WeatheringLesson, public testing::WithParamInterface<std::pair<int, int>> {
 protected:
-    void SetUp() override {}
+    void SetUp() override {
+        screen.emplace(GetParam().first, GetParam().second);
+        WeatheringLesson::SetUp();
+        toLobby();
+    }
+
+    std::optional<ScreenSize> screen;
 };
 
+/// From 4:3 to 21:9 each capture point's card lies left of the column of controls at the right edge.
+
 TEST_P(WeatheringOnEachScreen, EachCardLiesLeftOfTheControls) {
-    const ScreenSize screen(GetParam().first, GetParam().second);
-    WeatheringLesson::SetUp();
-    toLobby();
     driver.find("CapturePanel")->show();
     driver.find("Btn_Lobby")->show();
     for (const char* card : {"Card_Cappadocia", "Card_Guilin", "Card_TaProhm", "Card_Maisan"}) {
@@ -415,9 +422,6 @@ TEST_P(WeatheringOnEachScreen, EachCardLiesLeftOfTheControls) {
 /// From a small tablet to a wide phone the age bar's far end, "오랜 시간 뒤", stands whole inside its panel, apart from
 /// the bar's handle at its end and from the panel's edge, where its letters ran from the handle to the edge.
 TEST_P(WeatheringOnEachScreen, TheAgeBarsEndsReadApartFromTheHandleAndTheEdge) {
-    const ScreenSize screen(GetParam().first, GetParam().second);
-    WeatheringLesson::SetUp();
-    toLobby();
     driver.wait(2);
     open("Pin_Wind", "Wind_4");
     driver.until("SliderPanel", 5);
@@ -437,9 +441,6 @@ TEST_P(WeatheringOnEachScreen, TheAgeBarsEndsReadApartFromTheHandleAndTheEdge) {
 /// each name beside its part, clear of the controls at the right edge and in letters that read, where the names lay
 /// over most of the parts.
 TEST_P(WeatheringOnEachScreen, TheWindsCutAwayShowsThePartsItsNamesTell) {
-    const ScreenSize screen(GetParam().first, GetParam().second);
-    WeatheringLesson::SetUp();
-    toLobby();
     driver.wait(2);
     open("Pin_Wind", "Wind_4");
     driver.until("Btn_Side", 5);
@@ -467,9 +468,6 @@ TEST_P(WeatheringOnEachScreen, TheWindsCutAwayShowsThePartsItsNamesTell) {
 /// that button and behind the cave's ceiling; and the cave's past and present, opened with it, leave it in sight, where
 /// their pictures lay over it.
 TEST_P(WeatheringOnEachScreen, TheSpeleothemGrowsWholeBesideTheCave) {
-    const ScreenSize screen(GetParam().first, GetParam().second);
-    WeatheringLesson::SetUp();
-    toLobby();
     driver.wait(2);
     open("Pin_Water", "Water_4");
     driver.until("종유석 자라기");
@@ -496,9 +494,6 @@ TEST_P(WeatheringOnEachScreen, TheSpeleothemGrowsWholeBesideTheCave) {
 /// clear of them, the globe's pins whole above it, where the guides lay over the panel's edge and the plants' pin stood
 /// half behind the panel.
 TEST_P(WeatheringOnEachScreen, EachStartPanelLeavesTheGuidesAndThePinsClear) {
-    const ScreenSize screen(GetParam().first, GetParam().second);
-    WeatheringLesson::SetUp();
-    toLobby();
     driver.wait(2);
     const auto area = [&](const String& name) { return *Sight::screenArea(*driver.find(name)); };
     for (const char* pin : {"Pin_Wind", "Pin_Water", "Pin_Plants"}) {
