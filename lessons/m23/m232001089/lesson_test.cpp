@@ -424,6 +424,32 @@ TEST_P(M232001089MarsScreens, TheWayBackToEarthStandsClearOfTheNextPagesButtonFa
     EXPECT_TRUE(met) << "the two were never drawn together";
 }
 
+// At each probe its spoken lines read along the bottom of the view: the lander, the rover's body and the orbiter stand
+// whole above them, and the button that opens the probe's text stands with its caption clear of them.
+TEST_P(M232001089MarsScreens, AtEachProbeItsSubtitleStandsBelowTheProbeAndTheButtonForItsText) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    driver.launch("m232001089");
+    driver.until("Btn_Start", 30);
+    driver.tap("Btn_Start");
+    driver.tap("Btn_Gyro");
+    driver.untilScene("m232001089_01");
+    for (const auto& [button, at, model] :
+         {std::tuple("Btn_Rover", "At_Rover", "Rover/Body"), std::tuple("Btn_Insight", "At_Insight", "Insight"),
+          std::tuple("Btn_MRO", "At_Mro", "MRO")}) {
+        driver.until(button, 20);
+        driver.tap(button);
+        const String at_ = at;
+        driver.until(at_ + "/Btn_Back", 20);
+        driver.until("HUD/Subtext", 10);
+        const Rect subtitle = *Sight::screenArea(*driver.find("HUD/Subtext"));
+        const String view = at_ + "/ViewButton_" + at_.substr(3);
+        for (const String& part : {String(model), view, view + "/Caption"})
+            EXPECT_FALSE(Sight::screenArea(*driver.find(part))->overlaps(subtitle)) << part;
+        driver.tap(at_ + "/Btn_Back");
+    }
+}
+
 // The pages give way by fades that step every few frames, so the screen may be checked twice within one step.
 TEST(M232001089Mars, APageGivingWayToTheNextLiesOnItAtNoCheckOfTheScreen) {
     Driver driver;
