@@ -40,6 +40,8 @@ void shipanim::start() {
     if (EarthButtons.size() > 1) dim(EarthButtons[1], true);
     dim(EarthImage, true);
     fadeIn(EndButton);
+    // The way to the distance waits for the ship to come to rest: taken before, it went with nothing to follow it.
+    tag(EndButton, false);
     tag(ReplayButton, false);
     tag(GameEndButton, false);
     tagAll(EarthButtons, false);
@@ -60,7 +62,10 @@ void shipanim::update() {
         case 0:
             meter += Time::delta() / 200;
             node().setLocalPosition(node().localPosition() * (1 - meter) + P1 * meter);
-            if (meter >= 0.03f) state = 1;
+            if (meter >= 0.03f) {
+                state = 1;
+                tag(EndButton, true);
+            }
             break;
         case 2:
             setText(FuelText, "");

@@ -151,6 +151,22 @@ TEST(M232001089Voyage, AfterTheDepartureTheDimmedChoicesTakeNoTouch) {
     EXPECT_FALSE(driver.find("SolarSystem")->activeInHierarchy());
 }
 
+// The way to the distance shows from the start, while the ship still comes to rest: taken then, it went, and the
+// voyage waited for it with no way on. It waits for the ship, and then leads to the solar system.
+TEST(M232001089Voyage, TheWayToTheDistanceTakenWhileTheShipComesToRestWaitsForIt) {
+    Driver driver;
+    toTheVoyage(driver);
+    const auto state = [] { return findComponent<shipanim>()->state; };
+    driver.until("Btn_CheckDistance", 5);
+    ASSERT_EQ(state(), 0);
+    driver.tap("Btn_CheckDistance");
+    driver.waitFor([&] { return state() == 1; }, "the ship's approach", 10);
+    driver.wait(1);
+    ASSERT_TRUE(driver.isVisible("Btn_CheckDistance"));
+    driver.tap("Btn_CheckDistance");
+    driver.waitFor([&] { return driver.find("SolarSystem")->activeInHierarchy(); }, "the solar system", 10);
+}
+
 // On a small tablet the ship's words and the captions of its buttons read where they stand: the way to the distance
 // view stood 11 pixels high, as did the ship's words.
 TEST(M232001089Voyage, TheShipsWordsAndCaptionsAreLargeEnoughToRead) {
