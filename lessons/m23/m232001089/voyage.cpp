@@ -16,6 +16,11 @@ void tag(const Ref<Node>& node, bool offered) {
 void tagAll(const List<Ref<Node>>& nodes, bool offered) {
     for (const Ref<Node>& node : nodes) tag(node, offered);
 }
+/// The ship's words along the top of the view; without words their plate goes too, as no empty bar is left there.
+void setWords(const Ref<Node>& node, StringView text) {
+    setText(node, text);
+    setShown(node, !text.empty());
+}
 void setShownAll(const List<Ref<Node>>& nodes, bool shown) {
     for (const Ref<Node>& node : nodes) setShown(node, shown);
 }
@@ -49,7 +54,7 @@ void shipanim::start() {
     setShown(ReturnButton, false);
     setShown(SolarSystem, false);
     dimAll(FuelButtons, true);
-    setText(FuelText, "지구로 가야합니다. 화성까지의 거리를 확인하세요.");
+    setWords(FuelText, "지구로 가야합니다. 화성까지의 거리를 확인하세요.");
 }
 
 bool shipanim::screenIsBlack() const {
@@ -68,7 +73,7 @@ void shipanim::update() {
             }
             break;
         case 2:
-            setText(FuelText, "");
+            setWords(FuelText, "");
             fadeIn(EndScreen);
             tagAll(DistButtons, false);
             state = 3;
@@ -136,7 +141,7 @@ void shipanim::update() {
             tagAll(FuelButtons, false);
             dimAll(DistButtons, true);
             dimAll(FuelButtons, true);
-            setText(FuelText, "연료를 충전하고있습니다.");
+            setWords(FuelText, "연료를 충전하고있습니다.");
             state = 10;
             break;
         case 10:
@@ -147,7 +152,7 @@ void shipanim::update() {
                     if (bar < int(Energybars.size())) sprite->sprite = Energybars[bar];
             } else {
                 PlayAudio(4);
-                setText(FuelText, "연료 충전이 완료되었습니다. 지구로 출발하세요.");
+                setWords(FuelText, "연료 충전이 완료되었습니다. 지구로 출발하세요.");
                 tagAll(DistButtons, true);
                 tagAll(FuelButtons, false);
                 tagAll(EarthButtons, true);
@@ -166,7 +171,7 @@ void shipanim::update() {
             dimAll(EarthButtons, true);
             dim(EarthImage, true);
             tagAll(EarthButtons, false);
-            setText(FuelText, "");
+            setWords(FuelText, "");
             tagAll(DistButtons, false);
             tagAll(FuelButtons, false);
             dimAll(DistButtons, true);

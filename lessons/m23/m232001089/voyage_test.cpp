@@ -167,6 +167,27 @@ TEST(M232001089Voyage, TheWayToTheDistanceTakenWhileTheShipComesToRestWaitsForIt
     driver.waitFor([&] { return driver.find("SolarSystem")->activeInHierarchy(); }, "the solar system", 10);
 }
 
+// Over the solar system and on the way to Earth the ship has nothing to say: its words' dark plate stood empty at the
+// top of the view. It goes with its words and comes back with the next.
+TEST(M232001089Voyage, WithoutWordsTheShipsPlateLeavesTheTopOfTheView) {
+    Driver driver;
+    toTheVoyage(driver);
+    const auto state = [] { return findComponent<shipanim>()->state; };
+    driver.waitFor([&] { return state() == 1; }, "the ship's approach", 10);
+    driver.tap("Btn_CheckDistance");
+    driver.waitFor([&] { return driver.find("Btn_ReturnShip")->tag() == "Gaze_Button"; }, "the way back", 40);
+    EXPECT_FALSE(driver.isVisible("HUD/FuelText"));
+    driver.tap("Btn_ReturnShip");
+    driver.waitFor([&] { return state() == 8; }, "the ship again", 10);
+    driver.until("Btn_Fuel");
+    driver.tap("Btn_Fuel");
+    driver.until("HUD/FuelText", 5);
+    driver.waitFor([&] { return state() == 11; }, "the full tank", 10);
+    driver.tap("Btn_Earth");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("HUD/FuelText"));
+}
+
 // On a small tablet the ship's words and the captions of its buttons read where they stand: the way to the distance
 // view stood 11 pixels high, as did the ship's words.
 TEST(M232001089Voyage, TheShipsWordsAndCaptionsAreLargeEnoughToRead) {
