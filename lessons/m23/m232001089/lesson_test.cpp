@@ -450,6 +450,39 @@ TEST_P(M232001089MarsScreens, AtEachProbeItsSubtitleStandsBelowTheProbeAndTheBut
     }
 }
 
+// The probes' check marks stay while the pupil is at a probe: the rover's stood under the caption of the button that
+// opens the lander's or the orbiter's text, as if it marked that button. They stand clear of both buttons on the left.
+TEST(M232001089Mars, AtAProbeTheCheckMarksOfTheOthersStandClearOfTheButtonsForItsText) {
+    Driver driver;
+    driver.launch("m232001089");
+    driver.until("Btn_Start", 30);
+    driver.tap("Btn_Start");
+    driver.tap("Btn_Gyro");
+    driver.untilScene("m232001089_01");
+    for (const char* probe : {"Rover", "Insight", "Mro"}) {
+        const String at = String("At_") + probe;
+        driver.until(probe == String("Mro") ? String("Btn_MRO") : "Btn_" + String(probe), 20);
+        driver.tap(probe == String("Mro") ? String("Btn_MRO") : "Btn_" + String(probe));
+        driver.until(at + "/Btn_Back", 20);
+        for (const char* check : {"Check_Rover", "Check_Insight", "Check_MRO"}) {
+            if (!driver.isVisible(check)) continue;
+            const Rect mark = *Sight::screenArea(*driver.find(check));
+            for (const String& button : {at + "/ViewButton_" + probe, at + "/ViewButton_" + probe + "/Caption"})
+                EXPECT_FALSE(Sight::screenArea(*driver.find(button))->overlaps(mark)) << check << " at " << button;
+        }
+        driver.tap(at + "/ViewButton_" + probe);
+        for (const char* check : {"Check_Rover", "Check_Insight", "Check_MRO"}) {
+            if (!driver.isVisible(check)) continue;
+            const Rect mark = *Sight::screenArea(*driver.find(check));
+            for (const String& button :
+                 {at + "/ReturnButton_" + probe, at + "/ReturnButton_" + probe + "/Caption", at + "/Text_" + probe})
+                EXPECT_FALSE(Sight::screenArea(*driver.find(button))->overlaps(mark)) << check << " at " << button;
+        }
+        driver.tap(at + "/ReturnButton_" + probe);
+        driver.tap(at + "/Btn_Back");
+    }
+}
+
 // The pages give way by fades that step every few frames, so the screen may be checked twice within one step.
 TEST(M232001089Mars, APageGivingWayToTheNextLiesOnItAtNoCheckOfTheScreen) {
     Driver driver;
