@@ -401,6 +401,28 @@ TEST_P(M232001088StarNames, TheResultAndTheClosingPanelRead) {
     readAll("on the closing panel");
 }
 
+// The way to confirm stands at the lower right of a star's result and of the panel that closes the measuring, its name
+// on the panel with it: that name hung past the panel's foot, half on it and half on the sky.
+TEST_P(M232001088StarNames, TheWayToConfirmStandsWithItsNameOnThePanel) {
+    const auto onThePanel = [&](const char* panel) {
+        video_lobby::restHead(driver);
+        Sight::lookAgain();
+        const Rect card = *Sight::screenArea(*driver.find("UI_StarCheck"));
+        const Rect name = *Sight::screenArea(*driver.find("UI_StarCheck/Btn_Confirm/Caption"));
+        EXPECT_EQ(card.intersection(name), name) << panel;
+    };
+    selectByGaze(driver, markOf(driver, "Dubhe"));
+    driver.until("UI_StarCheck", 20);
+    driver.wait(1);
+    onThePanel("a star's result");
+    selectByGaze(driver, "UI_StarCheck/Btn_Confirm");
+    measure(driver, "Mizar");
+    selectByGaze(driver, "Btn_SkipDistance");
+    driver.until("UI_StarCheck", 30);
+    driver.wait(1);
+    onThePanel("the closing panel");
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, M232001088StarNames,
                          testing::Values(std::tuple(false, 1024, 600), std::tuple(true, 1024, 600),
                                          std::tuple(false, 1280, 720)),
