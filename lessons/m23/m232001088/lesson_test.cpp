@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/m23/m232001088/lesson.h"
 #include "tools/drive/legibility.h"
@@ -353,6 +355,21 @@ protected:
         findConstellations(driver, isHMD);
     }
 
+    /// Measures the first star, and then the next and skips the rest, checking the star's result and the panel that
+    /// closes the measuring as each comes.
+    void onTheResultAndTheClosingPanel(const std::function<void(const char*)>& check) {
+        selectByGaze(driver, markOf(driver, "Dubhe"));
+        driver.until("UI_StarCheck", 20);
+        driver.wait(1);
+        check("on a star's result");
+        selectByGaze(driver, "UI_StarCheck/Btn_Confirm");
+        measure(driver, "Mizar");
+        selectByGaze(driver, "Btn_SkipDistance");
+        driver.until("UI_StarCheck", 30);
+        driver.wait(1);
+        check("on the closing panel");
+    }
+
     const bool isHMD = std::get<0>(GetParam());
     const ScreenSize screen{std::get<1>(GetParam()), std::get<2>(GetParam())};
     Driver driver;
@@ -389,16 +406,7 @@ TEST_P(M232001088StarNames, TheResultAndTheClosingPanelRead) {
             }
         }
     };
-    selectByGaze(driver, markOf(driver, "Dubhe"));
-    driver.until("UI_StarCheck", 20);
-    driver.wait(1);
-    readAll("on a star's result");
-    selectByGaze(driver, "UI_StarCheck/Btn_Confirm");
-    measure(driver, "Mizar");
-    selectByGaze(driver, "Btn_SkipDistance");
-    driver.until("UI_StarCheck", 30);
-    driver.wait(1);
-    readAll("on the closing panel");
+    onTheResultAndTheClosingPanel(readAll);
 }
 
 // The way to confirm stands at the lower right of a star's result and of the panel that closes the measuring, its name
@@ -411,16 +419,7 @@ TEST_P(M232001088StarNames, TheWayToConfirmStandsWithItsNameOnThePanel) {
         const Rect name = *Sight::screenArea(*driver.find("UI_StarCheck/Btn_Confirm/Caption"));
         EXPECT_EQ(card.intersection(name), name) << panel;
     };
-    selectByGaze(driver, markOf(driver, "Dubhe"));
-    driver.until("UI_StarCheck", 20);
-    driver.wait(1);
-    onThePanel("a star's result");
-    selectByGaze(driver, "UI_StarCheck/Btn_Confirm");
-    measure(driver, "Mizar");
-    selectByGaze(driver, "Btn_SkipDistance");
-    driver.until("UI_StarCheck", 30);
-    driver.wait(1);
-    onThePanel("the closing panel");
+    onTheResultAndTheClosingPanel(onThePanel);
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, M232001088StarNames,

@@ -269,13 +269,18 @@ TEST(M232001089Start, OnlyTheFirstStartLivesAndItsExitTakesItAlong) {
     EXPECT_FALSE(DravikHotfix::Instance);
 }
 
-/// Launches the lesson on the screen, visits the three probes and goes on to the drone's panel.
-void reachTheDrone(Driver& driver) {
+/// Launches the lesson and goes to Mars, on the screen or in the viewer.
+void toMars(Driver& driver, bool isHMD = false) {
     driver.launch("m232001089");
     driver.until("Btn_Start", 30);
     driver.tap("Btn_Start");
-    driver.tap("Btn_Gyro");
+    driver.tap(isHMD ? "Btn_Cardboard" : "Btn_Gyro");
     driver.untilScene("m232001089_01");
+}
+
+/// Launches the lesson on the screen, visits the three probes and goes on to the drone's panel.
+void reachTheDrone(Driver& driver) {
+    toMars(driver);
     for (const char* probe : {"Rover", "Insight", "MRO"}) {
         driver.until(String("Btn_") + probe, 20);
         driver.tap(String("Btn_") + probe);
@@ -429,11 +434,7 @@ TEST_P(M232001089MarsScreens, TheWayBackToEarthStandsClearOfTheNextPagesButtonFa
 TEST_P(M232001089MarsScreens, AtEachProbeItsSubtitleStandsBelowTheProbeAndTheButtonForItsText) {
     const ScreenSize screen(GetParam().first, GetParam().second);
     Driver driver;
-    driver.launch("m232001089");
-    driver.until("Btn_Start", 30);
-    driver.tap("Btn_Start");
-    driver.tap("Btn_Gyro");
-    driver.untilScene("m232001089_01");
+    toMars(driver);
     for (const auto& [button, at, model] :
          {std::tuple("Btn_Rover", "At_Rover", "Rover/Body"), std::tuple("Btn_Insight", "At_Insight", "Insight"),
           std::tuple("Btn_MRO", "At_Mro", "MRO")}) {
@@ -454,11 +455,7 @@ TEST_P(M232001089MarsScreens, AtEachProbeItsSubtitleStandsBelowTheProbeAndTheBut
 // opens the lander's or the orbiter's text, as if it marked that button. They stand clear of both buttons on the left.
 TEST(M232001089Mars, AtAProbeTheCheckMarksOfTheOthersStandClearOfTheButtonsForItsText) {
     Driver driver;
-    driver.launch("m232001089");
-    driver.until("Btn_Start", 30);
-    driver.tap("Btn_Start");
-    driver.tap("Btn_Gyro");
-    driver.untilScene("m232001089_01");
+    toMars(driver);
     for (const char* probe : {"Rover", "Insight", "Mro"}) {
         const String at = String("At_") + probe;
         driver.until(probe == String("Mro") ? String("Btn_MRO") : "Btn_" + String(probe), 20);
@@ -510,11 +507,7 @@ TEST_P(M232001089MarsCaptions, TheHeadUpPanelsCaptionsAreLargeEnoughToRead) {
     const auto [isHMD, width, height] = GetParam();
     const ScreenSize screen(width, height);
     Driver driver;
-    driver.launch("m232001089");
-    driver.until("Btn_Start", 30);
-    driver.tap("Btn_Start");
-    driver.tap(isHMD ? "Btn_Cardboard" : "Btn_Gyro");
-    driver.untilScene("m232001089_01");
+    toMars(driver, isHMD);
     driver.wait(0.5f);
     driver.gaze("HUD/InfoText");
     EXPECT_GE(letterPixels(*driver.get<Text>("HUD/InfoText/Text")), ScreenCheck::smallestLetters) << "the hint";

@@ -22,6 +22,13 @@ void toTheVoyage(Driver& driver) {
     driver.untilScene("m232001089_02", 10);
 }
 
+/// Once the ship has come to rest, takes the way to the distance, until the way back to the ship is offered.
+void toTheSolarSystem(Driver& driver) {
+    driver.waitFor([&] { return findComponent<shipanim>()->state == 1; }, "the ship's approach", 10);
+    driver.tap("Btn_CheckDistance");
+    driver.waitFor([&] { return driver.find("Btn_ReturnShip")->tag() == "Gaze_Button"; }, "the way back", 40);
+}
+
 /// The voyage's ship with its buttons, the black screen and the fuel bar.
 struct Voyage : testing::Test {
     void SetUp() override {
@@ -133,9 +140,7 @@ TEST(M232001089Voyage, AfterTheDepartureTheDimmedChoicesTakeNoTouch) {
     Driver driver;
     toTheVoyage(driver);
     const auto state = [] { return findComponent<shipanim>()->state; };
-    driver.waitFor([&] { return state() == 1; }, "the ship's approach", 10);
-    driver.tap("Btn_CheckDistance");
-    driver.waitFor([&] { return driver.find("Btn_ReturnShip")->tag() == "Gaze_Button"; }, "the way back", 40);
+    toTheSolarSystem(driver);
     driver.tap("Btn_ReturnShip");
     driver.waitFor([&] { return state() == 8; }, "the ship again", 10);
     driver.until("Btn_Fuel");
@@ -173,9 +178,7 @@ TEST(M232001089Voyage, WithoutWordsTheShipsPlateLeavesTheTopOfTheView) {
     Driver driver;
     toTheVoyage(driver);
     const auto state = [] { return findComponent<shipanim>()->state; };
-    driver.waitFor([&] { return state() == 1; }, "the ship's approach", 10);
-    driver.tap("Btn_CheckDistance");
-    driver.waitFor([&] { return driver.find("Btn_ReturnShip")->tag() == "Gaze_Button"; }, "the way back", 40);
+    toTheSolarSystem(driver);
     EXPECT_FALSE(driver.isVisible("HUD/FuelText"));
     driver.tap("Btn_ReturnShip");
     driver.waitFor([&] { return state() == 8; }, "the ship again", 10);
