@@ -9,6 +9,9 @@
 #include "lessons/m22/m222001063/tidal_flat.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::m222001063 {
 namespace {
@@ -610,6 +613,26 @@ TEST_P(M222001063Currents, TheChosenCurrentFliesToTheMiddleAndTheLastRideEndsIts
     const Ref<Frax_SoundManager> sound = Frax_SoundManager::Instance();
     driver.waitFor([&] { return shown("QuestUI"); }, "the delivery game", 120);
     EXPECT_FALSE(sound->voice->isPlaying());
+}
+
+// As the duck sets off, the caption that says it follows the current stands whole above the map, on a 16:9 and a 4:3
+// screen, where its plate and the top of its words lay past the top of the screen.
+TEST(M222001063Screens, TheRidesCaptionStandsWholeAboveTheMap) {
+    onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
+        driver.launch("m222001063");
+        driver.until("시작하기");
+        driver.tap("시작하기");
+        driver.tap("Btn_Tablet");
+        driver.untilScene("m222001063_SellectContents", 30);
+        driver.tap("Btn_MarineCurrents");
+        driver.untilScene("m222001063_MarineCurrents", 30);
+        driver.until("Btn_YellowSea", 120);
+        driver.tap("Btn_YellowSea");
+        driver.until("Caption_0", 5);
+        Sight::lookAgain();
+        EXPECT_EQ(outsideTheScreen(*driver.find("Caption_0")), List<String>{});
+        EXPECT_EQ(driver.text("Caption_0"), "🦆 고무 오리가 해류를 따라가요");
+    });
 }
 
 TEST_P(M222001063Currents, TheFadePictureIsShownOnlyWhileAFadeCoversOrUncoversTheScene) {
