@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/m23/m231001073/lesson.h"
 #include "tools/drive/legibility.h"
@@ -339,6 +340,25 @@ TEST(M231001073Screens, TheFrontModelsNamesReadFromTheFinalView) {
                 }
             }
         });
+    }
+}
+
+// In the final view the way to point A, its name under it, stands clear of the way to point B below, on the screen and
+// in each eye of the viewer, where the name's plate lay on the top of B's button.
+TEST(M231001073Screens, TheWaysToThePointsStandApartInTheFinalView) {
+    for (const bool inViewer : {false, true}) {
+        SCOPED_TRACE(inViewer ? "in the viewer" : "on the screen");
+        Driver driver;
+        start(driver, inViewer);
+        toTheFinalView(driver);
+        driver.gaze("Btn_Quiz_A/Caption/Text");
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        const std::map<Eye, Rect> name = areaInEachEye(*driver.find("Btn_Quiz_A/Caption"));
+        const std::vector<DrawnShape> button = DrawnRecord::of(*driver.find("Btn_Quiz_B")->get<Graphic>());
+        ASSERT_EQ(name.size(), inViewer ? 2u : 1u);
+        ASSERT_EQ(button.size(), name.size()) << "B's button is in sight";
+        for (const DrawnShape& face : button) EXPECT_FALSE(name.at(face.eye).overlaps(face.area));
     }
 }
 
