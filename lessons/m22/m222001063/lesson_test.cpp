@@ -635,6 +635,29 @@ TEST(M222001063Screens, TheRidesCaptionStandsWholeAboveTheMap) {
     });
 }
 
+// As the duck rides up the East Korea warm current, the current's caption stands beside the East Sea's name on the
+// map, on a 16:9 and a 4:3 screen, where its plate lay over the name's top right corner.
+TEST(M222001063Screens, TheEastKoreaCurrentsCaptionStandsClearOfTheSeasName) {
+    onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
+        driver.launch("m222001063");
+        driver.until("시작하기");
+        driver.tap("시작하기");
+        driver.tap("Btn_Tablet");
+        driver.untilScene("m222001063_SellectContents", 30);
+        driver.tap("Btn_MarineCurrents");
+        driver.untilScene("m222001063_MarineCurrents", 30);
+        driver.until("Btn_EastKorea", 120);
+        driver.tap("Btn_EastKorea");
+        driver.until("Caption_2", 30);
+        Sight::lookAgain();
+        const std::optional<Rect> caption = Sight::screenArea(*driver.find("Caption_2/Plate"));
+        const std::optional<Rect> sea = Sight::screenArea(*driver.find("Label_EastSea/Plate"));
+        ASSERT_TRUE(caption && sea);
+        EXPECT_FALSE(caption->overlaps(*sea));
+        EXPECT_EQ(outsideTheScreen(*driver.find("Caption_2")), List<String>{});
+    });
+}
+
 TEST_P(M222001063Currents, TheFadePictureIsShownOnlyWhileAFadeCoversOrUncoversTheScene) {
     enterMenu();
     driver.waitFor([&] { return !shown("Fade"); }, "the menu's fade-in ending", 3);
