@@ -331,6 +331,29 @@ TEST_P(M222001060, EachSystemsNameStandsOutFromItsButton) {
     }
 }
 
+// As the view closes in on the lungs, the systems' buttons stand before the body, on the tablet and in the viewer,
+// where the rig carried them behind the torso, whose see-through skin lay over the respiratory and circulatory
+// buttons and dimmed their names.
+TEST_P(M222001060, TheSystemsButtonsStandBeforeTheBodyAsTheViewClosesIn) {
+    toTheBodyView();
+    use("Btn_Respiratory");
+    lookAtBody();
+    driver.wait(1.5f);
+    Sight::lookAgain();
+    const std::vector<DrawnShape> torso = DrawnRecord::of(*driver.find("MainBody/Skin/Torso")->get<Renderer>());
+    int met = 0;
+    for (const char* system : {"Digestive", "Respiratory", "Circulatory", "Excrement"}) {
+        for (const DrawnShape& face : DrawnRecord::of(*driver.get<Graphic>(String("Btn_") + system))) {
+            for (const DrawnShape& skin : torso) {
+                if (skin.eye != face.eye || !skin.area.overlaps(face.area)) continue;
+                ++met;
+                EXPECT_LT(skin.order, face.order) << system << " under the torso";
+            }
+        }
+    }
+    EXPECT_GT(met, 0) << "the torso reaches down to the buttons";
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, M222001060, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Tablet"; });
 
