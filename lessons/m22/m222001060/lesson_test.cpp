@@ -354,8 +354,24 @@ TEST_P(M222001060, TheSystemsButtonsStandBeforeTheBodyAsTheViewClosesIn) {
     EXPECT_GT(met, 0) << "the torso reaches down to the buttons";
 }
 
+// On a 4:3 tablet each system's video, its words and the key to the gases stand whole beside the body as the view
+// closes in, where the right of the video and of the words under it ran past the screen's edge.
+class M222001060OnATablet : public M222001060 {};
+
+TEST_P(M222001060OnATablet, EachSystemsVideoStandsWholeOnA43Tablet) {
+    const ScreenSize screen(1024, 768);
+    toTheBodyView();
+    for (const char* system : {"Digestive", "Respiratory", "Circulatory", "Excrement"}) {
+        use(String("Btn_") + system);
+        driver.wait(3);
+        Sight::lookAgain();
+        EXPECT_EQ(outsideTheScreen(*driver.find("Screens")), List<String>{}) << system;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, M222001060, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Tablet"; });
+INSTANTIATE_TEST_SUITE_P(, M222001060OnATablet, testing::Values(false), [](const auto&) { return "Tablet"; });
 
 }  // namespace
 }  // namespace vq::app::m222001060
