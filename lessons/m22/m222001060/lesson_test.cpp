@@ -369,6 +369,46 @@ TEST_P(M222001060OnATablet, EachSystemsVideoStandsWholeOnA43Tablet) {
     }
 }
 
+// In the first step the name painted on the sky behind the body stands whole above its head, where the head hid its
+// middle and left "인" and "험" either side of it.
+TEST_P(M222001060OnATablet, TheSkysNameStandsAboveTheBodysHead) {
+    driver.launch("m222001060");
+    chooseMode();
+    driver.until("GuidePopup");
+    use("Btn_Show");
+    driver.until("MainBody");
+    driver.wait(1);
+    Sight::lookAgain();
+    const Ref<Node> backdrop = driver.find("Backdrop");
+    const Shared<Texture> sky = driver.get<Renderer>("Backdrop")->material()->texture();
+    // The name's ink: what moving it far under the feet changes above the horizon, in the picture's pixels from its
+    // bottom left; then where that lies on the screen, on the backdrop's square quad before the eye.
+    PictureStandIn named = *sky, nameless = named;
+    nameless.captionPitch = -80;
+    const Bitmap with = named.paint(), without = nameless.paint();
+    int left = with.width(), right = -1, bottom = with.height(), top = -1;
+    for (int y = with.height() / 2; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) == without.pixel(x, y)) continue;
+            left = std::min(left, x), right = std::max(right, x), bottom = std::min(bottom, y), top = std::max(top, y);
+        }
+    }
+    ASSERT_GE(top, 0) << "the sky bears its name";
+    const Rect ink(float(left), float(bottom), float(right - left + 1), float(top - bottom + 1));
+    const auto onScreen = [&](float x, float y) {
+        const Vec3 local((x / sky->width() - 0.5f), (y / sky->height() - 0.5f), 0);
+        const Vec3 world =
+            backdrop->position() + Vec3(local.x * backdrop->localScale().x, local.y * backdrop->localScale().y, 0);
+        return Camera::main()->worldToScreen(world);
+    };
+    const Vec3 low = onScreen(ink.x, ink.y), high = onScreen(ink.max().x, ink.max().y);
+    const Rect name(std::min(low.x, high.x), low.y, std::abs(high.x - low.x), high.y - low.y);
+    const std::optional<Rect> head = Sight::screenArea(*driver.find("MainBody/Skin/Head"));
+    ASSERT_TRUE(head);
+    EXPECT_GT(name.y, head->max().y) << "the name's foot stands above the head's top";
+    EXPECT_LT(name.max().y, float(Screen::height())) << "under the screen's top";
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, M222001060, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Tablet"; });
 INSTANTIATE_TEST_SUITE_P(, M222001060OnATablet, testing::Values(false), [](const auto&) { return "Tablet"; });
