@@ -615,17 +615,22 @@ TEST_P(M222001063Currents, TheChosenCurrentFliesToTheMiddleAndTheLastRideEndsIts
     EXPECT_FALSE(sound->voice->isPlaying());
 }
 
+/// From the launch, on the screen, into the ocean currents.
+void toTheCurrentsOnTheScreen(Driver& driver) {
+    driver.launch("m222001063");
+    driver.until("시작하기");
+    driver.tap("시작하기");
+    driver.tap("Btn_Tablet");
+    driver.untilScene("m222001063_SellectContents", 30);
+    driver.tap("Btn_MarineCurrents");
+    driver.untilScene("m222001063_MarineCurrents", 30);
+}
+
 // As the duck sets off, the caption that says it follows the current stands whole above the map, on a 16:9 and a 4:3
 // screen, where its plate and the top of its words lay past the top of the screen.
 TEST(M222001063Screens, TheRidesCaptionStandsWholeAboveTheMap) {
     onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
-        driver.launch("m222001063");
-        driver.until("시작하기");
-        driver.tap("시작하기");
-        driver.tap("Btn_Tablet");
-        driver.untilScene("m222001063_SellectContents", 30);
-        driver.tap("Btn_MarineCurrents");
-        driver.untilScene("m222001063_MarineCurrents", 30);
+        toTheCurrentsOnTheScreen(driver);
         driver.until("Btn_YellowSea", 120);
         driver.tap("Btn_YellowSea");
         driver.until("Caption_0", 5);
@@ -639,13 +644,7 @@ TEST(M222001063Screens, TheRidesCaptionStandsWholeAboveTheMap) {
 // map, on a 16:9 and a 4:3 screen, where its plate lay over the name's top right corner.
 TEST(M222001063Screens, TheEastKoreaCurrentsCaptionStandsClearOfTheSeasName) {
     onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
-        driver.launch("m222001063");
-        driver.until("시작하기");
-        driver.tap("시작하기");
-        driver.tap("Btn_Tablet");
-        driver.untilScene("m222001063_SellectContents", 30);
-        driver.tap("Btn_MarineCurrents");
-        driver.untilScene("m222001063_MarineCurrents", 30);
+        toTheCurrentsOnTheScreen(driver);
         driver.until("Btn_EastKorea", 120);
         driver.tap("Btn_EastKorea");
         driver.until("Caption_2", 30);
