@@ -344,6 +344,50 @@ TEST_P(M222001062, TheHousesSignStaysClearOfTheActivityBar) {
     EXPECT_TRUE(driver.isVisible("HouseBuilding(Clone)/HouseModel/HouseSign"));
 }
 
+// While the chart of sea water and fresh water twinkles for a touch, both shares dim and brighten together and the
+// sea's share keeps its name in white over it, where the name dimmed with the share to its own colour and the fresh
+// share stayed white: over a whole twinkle the brightest of the name's pixels stands out from the ground by 3 to 1, as
+// its large letters need, where at the dim end they met it at 1 to 1.
+TEST_P(M222001062, TheChartsNameReadsWhileTheChartTwinkles) {
+    enterStep2("Btn_Distribution");
+    holdStill();
+    pressWhenReady("WaterTouch");
+    const auto distribution = driver.get<m222001062_Step2DistributionOfHydrosphere>("Distribution");
+    driver.waitFor(
+        [&] {
+            return bool(distribution->createdSeaFreshwaterPieChart) &&
+                   bool(distribution->createdSeaFreshwaterPieChart->get<EventTrigger>());
+        },
+        "the chart taking a touch", 90);
+    const Ref<Node> chart = distribution->createdSeaFreshwaterPieChart;
+    const Ref<Text3D> name = chart->findDescendant("SeaLabel")->get<Text3D>();
+    const auto shareColour = [&](const char* share) {
+        return chart->findDescendant(share)->getInChildren<Renderer>()->material()->color();
+    };
+    const Color sea = shareColour("Sea"), fresh = shareColour("Fresh");
+    float weakest = 21;
+    bool freshDimmed = false;
+    for (int sample = 0; sample < 12; ++sample) {
+        driver.wait(0.2f);
+        Sight::lookAgain();
+        const Bitmap shot = Display::screenshot();
+        std::vector<float> ground;
+        for (const DrawnShape& shape : DrawnRecord::of(*name)) {
+            for (int y = std::max(0, int(shape.area.y)); y < std::min(shot.height(), int(shape.area.max().y)); ++y) {
+                for (int x = std::max(0, int(shape.area.x)); x < std::min(shot.width(), int(shape.area.max().x)); ++x)
+                    ground.push_back(relativeLuminance(shot.pixel(x, y)));
+            }
+        }
+        ASSERT_FALSE(ground.empty()) << "the sea's name is drawn";
+        std::sort(ground.begin(), ground.end());
+        const float under = ground[ground.size() / 2], brightest = ground.back();
+        weakest = std::min(weakest, (brightest + 0.05f) / (under + 0.05f));
+        if (shareColour("Sea") != sea) freshDimmed = freshDimmed || shareColour("Fresh") != fresh;
+    }
+    EXPECT_GE(weakest, 3.0f);
+    EXPECT_TRUE(freshDimmed) << "the fresh share twinkles with the sea's";
+}
+
 INSTANTIATE_TEST_SUITE_P(, M222001062, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& mode) { return mode.param ? "Viewer" : "Tablet"; });
 
