@@ -17,10 +17,9 @@ void waitForGauge(Driver& driver, const char* phase, bool rising) {
                    rising ? "the water to boil" : "the water to freeze", 40);
 }
 
-}  // namespace
-
-TEST(E142001040, BoilsAndFreezesWaterInFiveAppliances) {
-    Driver driver;
+/// On the marker, from the menu to the end of the steam cleaner's film: marks made, the water boiled, the steam let
+/// out.
+void playTheSteamCleanersFilm(Driver& driver) {
     driver.launch("e142001040");
     driver.until("Btn_Markerless(Clone)");
     driver.marker("WaterState");
@@ -38,6 +37,13 @@ TEST(E142001040, BoilsAndFreezesWaterInFiveAppliances) {
     driver.until("Phase1_1_UI/InteractButton", 20);
     driver.tap("Phase1_1_UI/InteractButton");
     driver.until("Phase1_1_UI/ActionButton", 8);
+}
+
+}  // namespace
+
+TEST(E142001040, BoilsAndFreezesWaterInFiveAppliances) {
+    Driver driver;
+    playTheSteamCleanersFilm(driver);
     driver.tap("Phase1_1_UI/ActionButton");
     driver.drag("Cleaner", "Window");
     driver.tap("BeginButton");
@@ -173,6 +179,19 @@ TEST(E142001040, TheSteamIronsNameStandsOnAPlateOverItsHanger) {
             driver.marker("-");
         }
     });
+}
+
+// The steam cleaner's button that lets the steam out goes once pressed, as the steam iron's does: it no longer stands
+// under the button that wipes the window, and comes back once the window is wiped, to play the film and count it again.
+TEST(E142001040, TheSteamCleanersSteamButtonGoesOncePressed) {
+    Driver driver;
+    playTheSteamCleanersFilm(driver);
+    EXPECT_FALSE(driver.find("Phase1_1_UI/InteractButton")->activeInHierarchy()) << "under the wiping button";
+    driver.tap("Phase1_1_UI/ActionButton");
+    driver.drag("Cleaner", "Window");
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("스팀 뿜기"));
+    EXPECT_TRUE(driver.isVisible("BeginButton"));
 }
 
 }  // namespace vq::app::e142001040
