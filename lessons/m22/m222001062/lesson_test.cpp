@@ -344,6 +344,35 @@ TEST_P(M222001062, TheHousesSignStaysClearOfTheActivityBar) {
     EXPECT_TRUE(driver.isVisible("HouseBuilding(Clone)/HouseModel/HouseSign"));
 }
 
+// The factory's sign stands on its hall's front, as the house's does over its door, where above the chimney its plate
+// lay over the corner of the activity bar's first button before the pupil: at rest, and past each of the bar's buttons,
+// it lies clear of all of them.
+TEST_P(M222001062, TheFactorysSignStaysClearOfTheActivityBar) {
+    enterStep2("Btn_UseFreshwater");
+    holdStill();
+    pressWhenReady("Area_0");
+    driver.wait(0.6f);
+    press("Option_0_1");
+    const String sign = "FactoryBuilding(Clone)/FactoryModel/FactorySign";
+    driver.waitFor([&] { return driver.isVisible(sign); }, "the factory", 10);
+    driver.wait(2);
+    const List<String> buttons = {"Btn_Phase_0", "Btn_Phase_1", "Btn_Phase_2", "Btn_Exit"};
+    const auto clear = [&](const String& where) {
+        Sight::lookAgain();
+        const std::optional<Rect> plate = Sight::screenArea(*driver.find(sign));
+        ASSERT_TRUE(plate) << where;
+        for (const String& button : buttons) {
+            const std::optional<Rect> area = Sight::screenArea(*driver.find("StepGrid/ActivityBar/" + button));
+            if (area) EXPECT_FALSE(plate->overlaps(*area)) << button << " " << where;
+        }
+    };
+    clear("at rest");
+    for (const String& button : buttons) {
+        driver.gaze("StepGrid/ActivityBar/" + button);
+        clear("past " + button);
+    }
+}
+
 // While the chart of sea water and fresh water twinkles for a touch, both shares dim and brighten together and the
 // sea's share keeps its name in white over it, where the name dimmed with the share to its own colour and the fresh
 // share stayed white: over a whole twinkle the brightest of the name's pixels stands out from the ground by 3 to 1, as
