@@ -155,6 +155,60 @@ protected:
         visit("HouseBuilding", "HousePanel", {"drink", "take_shower", "drink"});
         visit("PaddyBuilding", "PaddyPanel", {"cultivate_rice", "cultivate_fruit"});
     }
+
+    /// Builds the three kinds and goes into the factory's view, with the jeans' board up.
+    void toTheFactorysView() {
+        enterStep2("Btn_UseFreshwater");
+        holdStill();
+        for (const auto& [area, option] : {std::pair{"Area_0", "Option_0_1"}, std::pair{"Area_1", "Option_1_2"},
+                                           std::pair{"Area_2", "Option_2_3"}}) {
+            pressWhenReady(area);
+            driver.wait(0.6f);
+            press(option);
+            driver.wait(0.3f);
+        }
+        driver.waitFor(
+            [&] {
+                const Ref<EventTrigger> trigger = driver.find("FactoryBuilding(Clone)")->get<EventTrigger>();
+                return trigger && trigger->enabled();
+            },
+            "the factory taking a touch", 60);
+        holdStill();
+        pressWhenReady("FactoryBuilding(Clone)", 60);
+        driver.waitFor([&] { return shown("FactoryPanel") && driver.get<Image>("EyeCurtain")->color.a == 0; },
+                       "the factory's view", 10);
+        holdStill();
+    }
+
+    /// Where the name painted along the foot of the jeans' board stands on the screen: what painting the board's
+    /// picture with other letters changes, at its place between the board's corners.
+    Rect nameOnTheBoard() {
+        Sight::lookAgain();
+        const Shared<Texture> picture = Assets::find<Material>("FactoryJeansBack")->texture();
+        PictureStandIn other = *picture;
+        other.caption = "일이삼 사오육";
+        const Bitmap with = picture->paint(), without = other.paint();
+        Vec2 low(with.width(), with.height()), high(-1, -1);
+        for (int y = 0; y < with.height(); ++y) {
+            for (int x = 0; x < with.width(); ++x) {
+                if (with.pixel(x, y) == without.pixel(x, y)) continue;
+                low = Vec2(std::min(low.x, float(x)), std::min(low.y, float(y)));
+                high = Vec2(std::max(high.x, float(x + 1)), std::max(high.y, float(y + 1)));
+            }
+        }
+        EXPECT_GE(high.x, 0) << "the board's name";
+        const Bounds board = driver.find("JeansBackdrop")->get<Renderer>()->bounds();
+        const Camera& eye = *Camera::main();
+        const auto onTheScreen = [&](Vec2 pixel) {
+            const Vec2 share(pixel.x / with.width(), pixel.y / with.height());
+            const Vec3 at =
+                eye.worldToScreen(Vec3(board.min().x + share.x * (board.max().x - board.min().x),
+                                       board.min().y + share.y * (board.max().y - board.min().y), board.center.z));
+            return Vec2(at.x, at.y);
+        };
+        const Vec2 from = onTheScreen(low), to = onTheScreen(high);
+        return {std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x), std::abs(to.y - from.y)};
+    }
 };
 
 TEST_P(M222001062, PlaysTheThreeActivitiesAddsTheLitresAndLeaves) {
@@ -376,58 +430,25 @@ TEST_P(M222001062, TheFactorysSignStaysClearOfTheActivityBar) {
 // In the factory's view the card that tells the water a pair of jeans takes stands over the board's upper corner, where
 // it lay over the end of the board's name, "청바지 공장", at its foot.
 TEST_P(M222001062, TheAmountsCardLeavesTheFactorysNameWhole) {
-    enterStep2("Btn_UseFreshwater");
-    holdStill();
-    for (const auto& [area, option] :
-         {std::pair{"Area_0", "Option_0_1"}, std::pair{"Area_1", "Option_1_2"}, std::pair{"Area_2", "Option_2_3"}}) {
-        pressWhenReady(area);
-        driver.wait(0.6f);
-        press(option);
-        driver.wait(0.3f);
-    }
-    driver.waitFor(
-        [&] {
-            const Ref<EventTrigger> trigger = driver.find("FactoryBuilding(Clone)")->get<EventTrigger>();
-            return trigger && trigger->enabled();
-        },
-        "the factory taking a touch", 60);
-    holdStill();
-    pressWhenReady("FactoryBuilding(Clone)", 60);
-    driver.waitFor([&] { return shown("FactoryPanel") && driver.get<Image>("EyeCurtain")->color.a == 0; },
-                   "the factory's view", 10);
-    holdStill();
+    toTheFactorysView();
     press("FactoryPanel/Use_jeans");
     driver.waitFor([&] { return shown("FootprintExplain"); }, "the amount", 30);
     driver.wait(1);
+    EXPECT_FALSE(Sight::screenArea(*driver.find("FootprintExplain"))->overlaps(nameOnTheBoard()));
+}
 
-    // The name's letters on the picture: what painting it with other letters changes.
-    const Shared<Texture> picture = Assets::find<Material>("FactoryJeansBack")->texture();
-    PictureStandIn other = *picture;
-    other.caption = "일이삼 사오육";
-    const Bitmap with = picture->paint(), without = other.paint();
-    Vec2 low(with.width(), with.height()), high(-1, -1);
-    for (int y = 0; y < with.height(); ++y) {
-        for (int x = 0; x < with.width(); ++x) {
-            if (with.pixel(x, y) == without.pixel(x, y)) continue;
-            low = Vec2(std::min(low.x, float(x)), std::min(low.y, float(y)));
-            high = Vec2(std::max(high.x, float(x + 1)), std::max(high.y, float(y + 1)));
-        }
-    }
-    ASSERT_GE(high.x, 0);
-    // ... and on the screen, where the board's corners stand.
-    const Bounds board = driver.find("JeansBackdrop")->get<Renderer>()->bounds();
-    const Camera& eye = *Camera::main();
-    const auto onTheScreen = [&](Vec2 pixel) {
-        const Vec2 share(pixel.x / with.width(), pixel.y / with.height());
-        const Vec3 at =
-            eye.worldToScreen(Vec3(board.min().x + share.x * (board.max().x - board.min().x),
-                                   board.min().y + share.y * (board.max().y - board.min().y), board.center.z));
-        return Vec2(at.x, at.y);
-    };
-    const Vec2 from = onTheScreen(low), to = onTheScreen(high);
-    const Rect name{std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x), std::abs(to.y - from.y)};
-    const Rect card = *Sight::screenArea(*driver.find("FootprintExplain"));
-    EXPECT_FALSE(card.overlaps(name));
+// A pizza made in the factory stands on the ground between the board's name and the buttons, where it stood over the
+// end of the name.
+TEST_P(M222001062, WhatTheFactoryMadeLeavesTheBoardsNameWhole) {
+    toTheFactorysView();
+    press("FactoryPanel/Use_pizza");
+    driver.waitFor([&] { return shown("Pizza"); }, "the pizza", 10);
+    driver.gaze("JeansBackdrop");  // back up from the buttons
+    driver.wait(1);
+    const Rect pizza = *Sight::screenArea(*driver.find("Pizza"));
+    EXPECT_FALSE(pizza.overlaps(nameOnTheBoard()));
+    for (const char* use : {"Use_jeans", "Use_paper", "Use_pizza", "Btn_Back"})
+        EXPECT_FALSE(pizza.overlaps(*Sight::screenArea(*driver.find(String("FactoryPanel/") + use)))) << use;
 }
 
 // While the chart of sea water and fresh water twinkles for a touch, both shares dim and brighten together and the
