@@ -451,6 +451,23 @@ TEST_P(M222001062, WhatTheFactoryMadeLeavesTheBoardsNameWhole) {
         EXPECT_FALSE(pizza.overlaps(*Sight::screenArea(*driver.find(String("FactoryPanel/") + use)))) << use;
 }
 
+// Over the Earth, the heading and the way out stand above it and the activities below, where the heading lay on the
+// Earth and the way out across its edge: at rest, on the screen and in the viewer, the Earth meets none of them.
+TEST_P(M222001062, TheEarthStandsClearOfItsHeadingAndButtons) {
+    enterStep1();
+    driver.waitFor([&] { return driver.get<CanvasGroup>("SelectGroup")->interactable; }, "the activities", 40);
+    Sight::lookAgain();
+    // The ball as the eye sees it: round its middle, as far as its radius reaches across the view.
+    const Ref<Node> ball = driver.find("Earth");
+    const Camera& eye = *Camera::main();
+    const Vec3 middle = eye.worldToScreen(ball->position()),
+               top = eye.worldToScreen(ball->position() + eye.node().up() * ball->worldScale().y * 0.5f);
+    const float radius = (top - middle).length();
+    const Rect earth{middle.x - radius, middle.y - radius, 2 * radius, 2 * radius};
+    for (const char* other : {"Heading", "Btn_Quit", "Btn_Distribution", "Btn_Circulation", "Btn_UseFreshwater"})
+        EXPECT_FALSE(earth.overlaps(*Sight::screenArea(*driver.find(other)))) << other;
+}
+
 // While the chart of sea water and fresh water twinkles for a touch, both shares dim and brighten together and the
 // sea's share keeps its name in white over it, where the name dimmed with the share to its own colour and the fresh
 // share stayed white: over a whole twinkle the brightest of the name's pixels stands out from the ground by 3 to 1, as
