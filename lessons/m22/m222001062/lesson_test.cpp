@@ -468,6 +468,27 @@ TEST_P(M222001062, TheEarthStandsClearOfItsHeadingAndButtons) {
         EXPECT_FALSE(earth.overlaps(*Sight::screenArea(*driver.find(other)))) << other;
 }
 
+// On a large screen, from a water-footprint view, the buildings' signs far off on the step's land go rather than stand
+// 5 px high, and read again once the pupil is back among the buildings.
+TEST_P(M222001062, TheBuildingsSignsGoFromAfar) {
+    const ScreenSize screen(2160, 1080);
+    driver.checksLetterSizes = true;
+    toTheFactorysView();
+    const String house = "HouseBuilding(Clone)/HouseModel/HouseSign";
+    driver.gaze(house);  // the view turned towards the land behind the board
+    driver.wait(2);
+    EXPECT_FALSE(driver.isVisible(house));
+    press("FactoryPanel/Btn_Back");
+    driver.waitFor([&] { return shown("StepGrid"); }, "the step view", 10);
+    driver.wait(2);
+    for (const char* sign :
+         {"FactoryBuilding(Clone)/FactoryModel/FactorySign", "HouseBuilding(Clone)/HouseModel/HouseSign",
+          "PaddyBuilding(Clone)/PaddyModel/PaddySign"}) {
+        driver.gaze(sign);
+        EXPECT_TRUE(driver.isVisible(sign)) << sign;
+    }
+}
+
 // While the chart of sea water and fresh water twinkles for a touch, both shares dim and brighten together and the
 // sea's share keeps its name in white over it, where the name dimmed with the share to its own colour and the fresh
 // share stayed white: over a whole twinkle the brightest of the name's pixels stands out from the ground by 3 to 1, as
