@@ -437,6 +437,17 @@ TEST_P(M222001062, TheAmountsCardLeavesTheFactorysNameWhole) {
     EXPECT_FALSE(Sight::screenArea(*driver.find("FootprintExplain"))->overlaps(nameOnTheBoard()));
 }
 
+// In the factory's view the board's name along its foot stands above the eye's height: with the head level the gaze's
+// dot rests under it, where it lay on the name's words.
+TEST_P(M222001062, TheBoardsNameStandsOffTheGazesRestingLine) {
+    toTheFactorysView();
+    driver.gaze("JeansBackdrop");
+    const Vec3 eye = Camera::main()->node().position(), board = driver.find("JeansBackdrop")->position();
+    driver.turn(0, -toDegrees(std::atan2(board.y - eye.y, board.z - eye.z)));  // level again
+    driver.wait(0.5f);
+    EXPECT_FALSE(Sight::screenArea(*driver.find("GazeCanvas/Dot"))->overlaps(nameOnTheBoard()));
+}
+
 // A pizza made in the factory stands on the ground between the board's name and the buttons, where it stood over the
 // end of the name.
 TEST_P(M222001062, WhatTheFactoryMadeLeavesTheBoardsNameWhole) {
