@@ -349,6 +349,26 @@ TEST_P(M222001062, TheOceansNamesReadAsThePupilTurnsToThem) {
     }
 }
 
+// The world map stands below the activity bar, where the bar lay across its upper third and the names of the Pacific
+// and the Atlantic; with the head level the gaze's dot rests between the oceans' names, where it lay on "남극해".
+TEST_P(M222001062, TheWorldMapStandsBelowTheBarAndOffTheGazesRestingLine) {
+    enterStep2("Btn_Distribution");
+    holdStill();
+    pressWhenReady("WaterTouch");
+    driver.waitFor([&] { return shown("ArcticOcean"); }, "the fifth ocean", 30);
+    driver.gaze("WorldMap");
+    const Vec3 eye = Camera::main()->node().position(), map = driver.find("WorldMap")->position();
+    driver.turn(0, -toDegrees(std::atan2(map.y - eye.y, map.z - eye.z)));  // level again
+    driver.wait(0.5f);
+    const Rect area = *Sight::screenArea(*driver.find("WorldMap"));
+    for (const char* button : {"Btn_Phase_0", "Btn_Phase_1", "Btn_Phase_2", "Btn_Exit"})
+        EXPECT_FALSE(area.overlaps(*Sight::screenArea(*driver.find(String("StepGrid/ActivityBar/") + button))))
+            << button;
+    const Rect dot = *Sight::screenArea(*driver.find("GazeCanvas/Dot"));
+    for (const char* ocean : {"PacificOcean", "AtlanticOcean", "IndianOcean", "SouthernOcean", "ArcticOcean"})
+        EXPECT_FALSE(dot.overlaps(*Sight::screenArea(*driver.find(ocean)))) << ocean;
+}
+
 // The hints over the sea and under the cloud read against the sky behind them, as the bare white letters on the pale
 // blue did not: looked at, the ground under their words differs from the letters' colour by at least 4.5 to 1.
 TEST_P(M222001062, TheHintsToTouchTheSeaAndTheCloudReadAgainstTheSky) {
