@@ -520,6 +520,22 @@ TEST_P(M222001062, TheBuildingsSignsGoFromAfar) {
     }
 }
 
+// On a small tablet the names of the chart's shares show as the chart turns up to the pupil, and read, where lying flat
+// as it set out they stood 10 px high.
+TEST_P(M222001062, TheChartsNamesReadAsItFliesIn) {
+    const ScreenSize screen(1024, 600);
+    driver.checksLetterSizes = true;
+    enterStep2("Btn_Distribution");
+    holdStill();
+    pressWhenReady("WaterTouch");
+    const auto distribution = driver.get<m222001062_Step2DistributionOfHydrosphere>("Distribution");
+    driver.waitFor([&] { return bool(distribution->createdSeaFreshwaterPieChart); }, "the chart", 30);
+    for (int step = 0; step < 14; ++step) driver.wait(0.5f);  // its flight, checked as it goes
+    for (const char* name : {"SeaLabel", "FreshLabel"}) {
+        EXPECT_TRUE(driver.isVisible(distribution->createdSeaFreshwaterPieChart->findDescendant(name))) << name;
+    }
+}
+
 // While the chart of sea water and fresh water twinkles for a touch, both shares dim and brighten together and the
 // sea's share keeps its name in white over it, where the name dimmed with the share to its own colour and the fresh
 // share stayed white: over a whole twinkle the brightest of the name's pixels stands out from the ground by 3 to 1, as
