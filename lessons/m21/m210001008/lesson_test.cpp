@@ -165,4 +165,25 @@ TEST(M210001008, TheAirReachesThePistonAndIsHeardHittingIt) {
     }
 }
 
+// Without the card the tube stands whole between the gauges and the buttons below, where its rim and the piston's
+// foot lay behind the gauges on a small tablet and a wide phone.
+TEST(M210001008, WithoutTheCardTheTubeStandsBelowTheGauges) {
+    for (const auto [width, height] :
+         {std::pair(1024, 600), std::pair(1024, 768), std::pair(1280, 720), std::pair(2160, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("m210001008");
+        driver.tap("시작하기");
+        driver.tap("마커 없이 보기");
+        driver.tap("Btn_V60");
+        driver.wait(1);
+        ASSERT_TRUE(driver.isVisible("Tube"));
+        const Rect tube = *Sight::screenArea(*driver.find("Tube"));
+        for (const char* name : {"Gauge_10", "Gauge_30", "Gauge_60", "Tools"})
+            EXPECT_FALSE(tube.overlaps(*Sight::screenArea(*driver.find(name)))) << name;
+        EXPECT_GE(tube.y, 0);
+    }
+}
+
 }  // namespace vq::app::m210001008
