@@ -191,4 +191,46 @@ TEST(FloodLesson, TheNavigationBarKeepsItsPlaceWithinItsEntriesAndStartsAgainOnA
     }
 }
 
+// With the three facilities installed, the tank and the pump at the land's ends stand clear of the facilities' popups
+// and of their buttons, which stand beside the land, where the pump's popup lay over the pump and the row of buttons
+// over the front of the city.
+TEST(FloodLesson, TheFacilitiesStandClearOfTheirPopupsAndButtons) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 600)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("m211002032");
+        driver.until("Maker", 10);
+        driver.marker("FloodCard");
+        rainOn(driver, 4);
+        arrowsLit(driver, 1);
+        driver.tap("Arrow_1");
+        driver.wait(1);
+        fellTrees(driver);
+        arrowsLit(driver, 2);
+        driver.tap("Arrow_2");
+        rainOn(driver, 17);
+        arrowsLit(driver, 3);
+        driver.tap("Arrow_3");
+        arrowsLit(driver, 4);
+        driver.tap("Arrow_4");
+        std::vector<Rect> covers;
+        for (const char* button : {"Btn_Tank", "Btn_Pavement", "Btn_Pump"}) {
+            driver.until(button, 10);
+            driver.tap(button);
+            driver.wait(1);
+            covers.push_back(*Sight::screenArea(*driver.find(button)));
+        }
+        for (const char* popup : {"Popup_Tank", "Popup_Pavement", "Popup_Pump"})
+            covers.push_back(*Sight::screenArea(*driver.find(popup)));
+        const Rect land = *Sight::screenArea(*driver.find("Map/Ground"));
+        for (int i = 0; i < 3; ++i) EXPECT_FALSE(land.overlaps(covers[i])) << "the land under a button";
+        for (const char* facility : {"Tank", "Pump"}) {
+            ASSERT_TRUE(driver.isVisible(facility)) << facility;
+            const Rect area = *Sight::screenArea(*driver.find(facility));
+            for (const Rect& cover : covers) EXPECT_FALSE(area.overlaps(cover)) << facility;
+        }
+    }
+}
+
 }  // namespace vq::app::m211002032
