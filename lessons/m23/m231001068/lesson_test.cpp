@@ -214,6 +214,28 @@ TEST_P(M231001068OnEachScreen, TheRecordLiesBelowTheCornersButtons) {
     EXPECT_LE(confirm.y + confirm.height, Sight::screenArea(*driver.find("UI_MissionTestList/Img_BG/Graph"))->y);
 }
 
+/// Over the lamp the tweezers that hold the magnesium ribbon stand below the metal's name at the top of the screen,
+/// where their top ran under it.
+TEST_P(M231001068OnEachScreen, TheTweezersStayBelowTheMetalsName) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    toTheMetalsChoice(driver);
+    driver.marker("-");
+    driver.marker("Magnesium");
+    driver.marker("-");
+    driver.tap("UI_SelectGram_Magnesium/Row/Btn_1");
+    driver.until("Btn_IronPlanMeasurement");
+    driver.tap("Btn_IronPlanMeasurement");
+    driver.until("Btn_PutSample");
+    driver.tap("Btn_PutSample");
+    driver.until("Btn_Fire");
+    driver.tap("Btn_Fire");
+    driver.wait(1);
+    ASSERT_TRUE(driver.isVisible("Material_Magnesium_Pinset") && driver.isVisible("UI_MissionTitle"));
+    const Rect tweezers = *Sight::screenArea(*driver.find("Material_Magnesium_Pinset"));
+    EXPECT_LE(tweezers.max().y, Sight::screenArea(*driver.find("UI_MissionTitle"))->y);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, M231001068OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
                                          std::pair(2520, 1080)));
