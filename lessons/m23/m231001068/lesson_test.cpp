@@ -176,6 +176,25 @@ TEST(M231001068, TheScalesFiguresReadOnTheStartCardOfASmallTablet) {
     }
 }
 
+/// While the pupil is asked for a metal's card the scale before it shows clear of the prompt's frame, where a steel
+/// wool's picture in the frame stood over the scale as though on its pan.
+TEST(M231001068, TheScaleShowsClearThroughTheCardsPrompt) {
+    Driver driver;
+    toTheMetalsChoice(driver);
+    driver.wait(1);
+    ASSERT_TRUE(driver.isVisible("ScaleObject/Body"));
+    const Rect scale = *Sight::screenArea(*driver.find("ScaleObject/Body"));
+    std::vector<Ref<Node>> parts{driver.find("UI_SelectPanel")};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const Ref<Node> part = parts[i];
+        for (const Ref<Node>& child : part->children()) parts.push_back(child);
+        if (part->childCount() > 0 || !driver.isVisible(part) || Sight::opacity(*part) < 0.5f) continue;
+        const Rect both = scale.intersection(*Sight::screenArea(*part));
+        EXPECT_TRUE(both.width <= 0 || both.height <= 0 || both.width * both.height < 0.2f * scale.width * scale.height)
+            << part->name() << " hides the scale";
+    }
+}
+
 /// The record of a magnesium run names its metal on one line within its row, where two lines ran into the rows beside.
 TEST(M231001068, TheRecordNamesEachMetalWithinItsRow) {
     Driver driver;
