@@ -22,6 +22,14 @@ void rainOn(Driver& driver, float seconds) {
     driver.hold("tCloud", seconds);
 }
 
+/// Launches the lesson and lays its card, until the forest land is rained on.
+void toTheRainedForest(Driver& driver) {
+    driver.launch("m211002032");
+    driver.until("Maker", 10);
+    driver.marker("FloodCard");
+    rainOn(driver, 4);
+}
+
 /// Draws the saw over the trees, one after another, and counts those felled.
 int fellTrees(Driver& driver) {
     const Ref<Node> trees = ObjManager::Inst()->aTree;
@@ -129,10 +137,7 @@ TEST(FloodLesson, TheLandStandsWholeOnANarrowerScreen) {
 
 TEST(FloodLesson, AnArrowTappedAsItBlinksKeepsItsSizeBesideTheNextOneLit) {
     Driver driver;
-    driver.launch("m211002032");
-    driver.until("Maker", 10);
-    driver.marker("FloodCard");
-    rainOn(driver, 4);
+    toTheRainedForest(driver);
     arrowsLit(driver, 1);
     driver.wait(0.3f);  // partway through its blink
     driver.tap("Arrow_1");
@@ -199,10 +204,7 @@ TEST(FloodLesson, TheFacilitiesStandClearOfTheirPopupsAndButtons) {
         SCOPED_TRACE(formatText("{0} x {1}", width, height));
         const ScreenSize screen(width, height);
         Driver driver;
-        driver.launch("m211002032");
-        driver.until("Maker", 10);
-        driver.marker("FloodCard");
-        rainOn(driver, 4);
+        toTheRainedForest(driver);
         arrowsLit(driver, 1);
         driver.tap("Arrow_1");
         driver.wait(1);
