@@ -105,6 +105,24 @@ TEST_F(E151001002, MovingThePanPutsTheWoodenHandleOverTheFlameAndWarnsOncePerPla
     EXPECT_FALSE(driver.isVisible("PanPlate"));
 }
 
+// Moved while the candle burns, the set-up comes back with the candle out and the button that lights it: the
+// candle-off button had gone with the move, and the lit candle came back offering to be lit.
+TEST_F(E151001002, AMoveWhileTheCandleBurnsPutsItOut) {
+    driver.tap("Btn_Pan");
+    driver.tap("Btn_CandleOn");
+    driver.wait(1);
+    driver.tap("Btn_Move");
+    EXPECT_EQ(driver.get<Particles>("Flame")->rate, 0);
+    EXPECT_FALSE(driver.isVisible("Arrow"));
+    driver.tap("Btn_MoveDone");
+    EXPECT_TRUE(driver.isVisible("Btn_CandleOn"));
+    EXPECT_EQ(driver.get<Particles>("Flame")->rate, 0) << "the button lights a candle that is out";
+    EXPECT_EQ(driver.find("Heater")->localPosition().y, -2);
+    driver.tap("Btn_CandleOn");
+    EXPECT_TRUE(driver.isVisible("Btn_CandleOff"));
+    EXPECT_GT(driver.get<Particles>("Flame")->rate, 0);
+}
+
 TEST_F(E151001002, TheReplayWithThePanInViewStartsItsStoryAgain) {
     driver.tap("Btn_Pan");
     driver.wait(0.5f);
