@@ -183,4 +183,24 @@ TEST(M210002007OnEachScreen, TheBackButtonKeepsClearOfTheClocks) {
     }
 }
 
+/// The buttons that choose the left clock's city stand off the map, whose painted cities they hid under the clock:
+/// London's and Bengaluru's names on a 16:9 screen, Seoul's too at 2:1.
+TEST(M210002007OnEachScreen, TheLeftClocksCityButtonsLeaveTheMapClear) {
+    for (const auto& [width, height] :
+         {std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768), std::pair(2160, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.checksScreen = Driver::ScreenChecks::Always;
+        open(driver, {2026, 3, 1, 10, 0, 0}, "세계 시각 비교하기");
+        const Rect map = *Sight::screenArea(*driver.find("Map"));
+        for (const char* button : {"Btn_FromSeoul", "Btn_FromLondon"}) {
+            const Rect both = map.intersection(*Sight::screenArea(*driver.find(button)));
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0)
+                << button << " lies on the map at " << width << " x " << height;
+        }
+        driver.tap("런던 기준");
+        EXPECT_EQ(driver.text("CurrentName"), "런던의 시각");
+    }
+}
+
 }  // namespace vq::app::m210002007
