@@ -130,6 +130,23 @@ TEST_F(Desert, TheCamelsLegsJoinItsPadsToItsBody) {
     }
 }
 
+// The lizard's head sits on its body, the back of the skull within the body's front end, where a gap of sand lay
+// between them.
+TEST_F(Desert, TheLizardsHeadJoinsItsBody) {
+    driver.tap("마커 없이 보기");
+    waitForFade();
+    driver.tap("StageMenu4");
+    driver.wait(1);
+    ASSERT_TRUE(driver.isVisible("LizardModel"));
+    const Ref<Node> body = driver.find("LizardIdle/Lizard/Model/Lizard_Body");
+    const Ref<Node> skull = driver.find("LizardIdle/Lizard/Model/Head/Skull");
+    const Vec3 girth = body->get<MeshRenderer>()->mesh()->bounds().extents();
+    const float back = skull->get<MeshRenderer>()->mesh()->bounds().extents().z;
+    const Vec3 nape = body->toLocalPoint(skull->toWorldPoint(Vec3(0, 0, -back))) / girth;
+    EXPECT_LE(nape.length(), 1) << "the back of the head lies " << nape.length()
+                                << " of the body's reach from its middle";
+}
+
 TEST_F(Desert, TheLizardLiftsTwoFeetAtATimeAndTheFoxRaisesItsFeet) {
     driver.tap("마커 없이 보기");
     waitForFade();
