@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m210002007/time_difference.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::m210002007 {
@@ -200,6 +201,36 @@ TEST(M210002007OnEachScreen, TheLeftClocksCityButtonsLeaveTheMapClear) {
         }
         driver.tap("런던 기준");
         EXPECT_EQ(driver.text("CurrentName"), "런던의 시각");
+    }
+}
+
+/// The cities' names painted on the map read whole in the clocks' view: London's, at the map's top, lay under the
+/// left clock on a wide phone.
+TEST(M210002007OnEachScreen, TheMapsCityNamesReadWholeBesideTheClocks) {
+    for (const auto& [width, height] :
+         {std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768), std::pair(2160, 1080)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        open(driver, {2026, 3, 1, 10, 0, 0}, "세계 시각 비교하기");
+        const Ref<Node> map = driver.find("Map");
+        const Shared<Texture> picture = driver.get<Renderer>("Map")->material()->texture();
+        const Vec2 size = picture->paintedSize();
+        // A point of the picture, from its bottom left, as the quad of 1.8 by 0.9 shows it on the screen.
+        const auto onScreen = [&](float x, float y) {
+            const Vec3 point(1.8f * (x / size.x - 0.5f), 0.9f * (y / size.y - 0.5f), 0);
+            return Camera::main()->worldToScreen(map->toWorldPoint(point)).xy();
+        };
+        for (const auto& [name, ink] : paintedTexts(*picture)) {
+            const Vec2 low = onScreen(ink.x, ink.y), high = onScreen(ink.max().x, ink.max().y);
+            const Rect words = Rect::between(low, high);
+            for (const char* panel : {"Btn_ClockBack", "Btn_FromSeoul", "Btn_FromLondon", "LeftClock", "Middle",
+                                      "RightClock", "TargetRow1", "TargetRow2", "Btn_Exit"}) {
+                const Rect both = words.intersection(*Sight::screenArea(*driver.find(panel)));
+                EXPECT_TRUE(both.width <= 0 || both.height <= 0)
+                    << name << " at " << words.x << ", " << words.y << " lies under " << panel << " at " << width
+                    << " x " << height;
+            }
+        }
     }
 }
 
