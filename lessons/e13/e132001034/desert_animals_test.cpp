@@ -4,6 +4,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e132001034 {
@@ -201,6 +202,27 @@ TEST_F(Desert, TheDesertsAnimalsGoThroughTheirMotions) {
     const Ref<LizardMove> lizard = driver.get<LizardMove>("Stage/Lizard");
     driver.waitFor([&] { return lizard->state == LizardMove::breath_fix; }, "the lizard at its second point", 10);
     EXPECT_EQ(driver.find("Stage/Lizard")->localPosition(), driver.find("LizardPoint_2")->localPosition());
+}
+
+// The close-up of the beetle's back brings the beetle before the camera, its middle on the screen, on a 16:9 screen
+// and a small tablet's, where it flew up past the top edge and left only its legs under the stage bar.
+TEST(DesertAnimals, TheBeetlesCloseUpStandsOnTheScreen) {
+    onEachScreen({{1280, 720}, {1024, 600}}, [](Driver& driver, int width, int height) {
+        driver.launch("e132001034");
+        driver.until("마커 없이 보기", 6);
+        driver.tap("마커 없이 보기");
+        driver.wait(3);
+        driver.tap("buttonBeetle");
+        driver.wait(3);
+        driver.tap("Beetle_Idle");
+        driver.until("돌아가기", 3);
+        const Vec2 middle = Sight::screenArea(*driver.find("Beetle_Idle"))->center();
+        EXPECT_TRUE(Rect(0, 0, float(width), float(height)).contains(middle))
+            << "the beetle's middle at " << middle.x << ", " << middle.y;
+        driver.tap("돌아가기");
+        driver.wait(1.5f);
+        EXPECT_TRUE(driver.isVisible("BeetleTouchCanvas/Hint"));
+    });
 }
 
 // The picture panel's button says "다음" only before the camel's second picture, and "닫기" where it closes the panel,
