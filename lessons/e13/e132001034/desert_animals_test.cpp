@@ -133,6 +133,23 @@ TEST_F(Desert, TheCamelsLegsJoinItsPadsToItsBody) {
 
 // The lizard's head sits on its body, the back of the skull within the body's front end, where a gap of sand lay
 // between them.
+// Back from the close-up of the camel's nose, the small cactus beside the camel stands where it stood, on the sand,
+// where it hung in the air off the desert's edge.
+TEST_F(Desert, TheCamelsCactusStaysOnTheSandAfterTheNosesCloseUp) {
+    driver.tap("마커 없이 보기");
+    waitForFade();
+    driver.tap("buttonCamel");
+    driver.wait(12);
+    // Where the cactus stands, by the first of its parts.
+    const Vec3 before = driver.find("IdleCamel")->children()[0]->position();
+    driver.tap("CamelModel/Model/Head/Camel_Nose");
+    driver.until("돌아가기", 3);
+    driver.tap("돌아가기");
+    driver.wait(1.5f);
+    ASSERT_TRUE(driver.isVisible("IdleCamel"));
+    EXPECT_LT(distance(driver.find("IdleCamel")->children()[0]->position(), before), 1e-3f);
+}
+
 TEST_F(Desert, TheLizardsHeadJoinsItsBody) {
     driver.tap("마커 없이 보기");
     waitForFade();
