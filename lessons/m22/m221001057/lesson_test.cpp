@@ -1073,6 +1073,39 @@ TEST(M221001057Screens, TheElementButtonsKeepWithinTheScreenAtEveryShape) {
     }
 }
 
+/// On the screen the name painted on each element button, off and on, reads at every shape: the names stood 6 to 7
+/// pixels high along the buttons' feet.
+TEST(M221001057Screens, TheElementButtonsNamesRead) {
+    for (const auto [width, height] :
+         {std::pair(1280, 720), std::pair(1024, 600), std::pair(1024, 768), std::pair(2160, 1080)}) {
+        SCOPED_TRACE(formatText("{0} x {1}", width, height));
+        const ScreenSize screen(width, height);
+        struct Bench : PlaysTheBench {
+            using PlaysTheBench::driver, PlaysTheBench::enterPlay, PlaysTheBench::part;
+        } bench;
+        bench.enterPlay();
+        for (const Ref<Node>& button : bench.driver.get<Frax_EventManager>("Manager")->objPanalBtnArr) button->show();
+        for (const bool on : {false, true}) {
+            if (on) {
+                for (int n = 0; n < 4; ++n) bench.part(n);
+            }
+            Sight::lookAgain();
+            for (int n = 0; n < 4; ++n) {
+                const String name = formatText("PanelBtn_{0}", n);
+                ASSERT_TRUE(bench.driver.isVisible(name)) << name;
+                Shared<Texture> picture = bench.driver.get<Image>(name)->sprite();
+                if (picture->atlas) picture = picture->atlas;
+                // The name is the drawing's last text, or else its caption; a line of Hangul inks some nine tenths
+                // of its letters' height.
+                const auto inks = paintedTexts(*picture);
+                const float ink = inks.empty() ? captionInkHeight(*picture) : inks.last().second.height;
+                const float shown = Sight::screenArea(*bench.driver.find(name))->height / picture->paintedSize().y;
+                EXPECT_GE(ink * shown / 0.9f, ScreenCheck::smallestLetters) << picture->name();
+            }
+        }
+    }
+}
+
 /// Where the element buttons are not seen whole in each eye off the line of sight, or lie on a board of the story, one
 /// a line.
 std::string elementButtonsAmiss(Driver& driver, const char* board) {
