@@ -778,6 +778,28 @@ TEST_F(M221001057Bench, TheEndCardStaysBeforeTheVoltmeterSeenClose) {
     driver.untilScene("Main", 30);
 }
 
+// In the voltmeter's close view every element button shows whole, its name's plate too: the bench rose before the
+// foot of the column, and hid the voltmeter's own button all but its sign's top.
+TEST_F(M221001057Bench, TheElementButtonsShowWholeInTheVoltmetersCloseView) {
+    part(3);
+    buildVoltmeterCircuit();
+    switchOn();
+    ASSERT_TRUE(lit());
+    press("Btn_VmZoom");
+    driver.wait(2);
+    ASSERT_GT(distance(driver.find("Player")->position(), driver.find("MainView")->position()), 1) << "seen close";
+    Sight::lookAgain();
+    const Bitmap shot = Display::screenshot();
+    for (int n = 0; n < 4; ++n) {
+        const String name = formatText("PanelBtn_{0}", n);
+        const std::optional<Rect> area = Sight::screenArea(*driver.find(name));
+        ASSERT_TRUE(area) << name;
+        // The plate under the name, beside its letters.
+        const Color plate = shot.pixel(int(area->x + area->width * 0.12f), int(area->y + area->height * 0.2f));
+        EXPECT_GT(relativeLuminance(plate), 0.7f) << name;
+    }
+}
+
 /// A close view, and a step started again from it.
 struct CloseView {
     const char* button;  ///< that opens the close view
