@@ -616,6 +616,40 @@ TEST_P(Laboratory, ThePaintedRoomsPopupHoldsItsWordsAboveItsButton) {
     }
 }
 
+// After the labels' quiz the analysis reads before the welcome, line by line, and once it ends the words that send
+// the pupil to the door stand whole above the boards: the analysis stood behind the welcome, which hid every line of
+// it, and the welcome's top lay over the foot of those words.
+TEST_P(Laboratory, TheAnalysisReadsBeforeTheWelcomeAndTheWayOnStandsClearOfTheBoards) {
+    playToTheLabels(driver);
+    for (const auto [postIt, place] : {std::pair{0, 1}, {1, 0}, {2, 2}}) {
+        choose(formatText("Btn_PostIt_{0}", postIt));
+        choose(formatText("Btn_Place_{0}", place));
+    }
+    choose("Btn_Check");
+    driver.holdStill(6);
+    choose("Btn_QuizCorrect");
+    driver.wait(4);
+    driver.gaze("AnalysisText");
+    driver.wait(0.2f);
+    Sight::lookAgain();
+    EXPECT_EQ(driver.get<Text>("AnalysisText")->text(), "질산 칼륨 수용액에서는 앙금이 생기지 않았어요.");
+    EXPECT_TRUE(driver.isVisible("AnalysisText")) << Sight::whyHidden(*driver.find("AnalysisText"));
+    driver.holdStill(6);
+    choose("Btn_SkipAnalysis");
+    driver.wait(5.5f);
+    ASSERT_TRUE(lab().isClearMission01);
+    driver.gaze("NextRoom");
+    driver.wait(0.2f);
+    Sight::lookAgain();
+    const std::optional<Rect> words = Sight::screenArea(*driver.find("NextRoom/Plate"));
+    ASSERT_TRUE(words);
+    for (const char* board : {"Popup_Welcome", "AnalysisBoard"}) {
+        if (!driver.isVisible(board)) continue;
+        const std::optional<Rect> area = Sight::screenArea(*driver.find(board));
+        EXPECT_FALSE(area && area->overlaps(*words)) << board;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, Laboratory, testing::Bool(),
                          [](const auto& info) { return info.param ? "Viewer" : "Screen"; });
 
