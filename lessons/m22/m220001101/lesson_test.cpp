@@ -650,6 +650,34 @@ TEST_P(Laboratory, TheAnalysisReadsBeforeTheWelcomeAndTheWayOnStandsClearOfTheBo
     }
 }
 
+// In the second room the board above the door asks for the bag only until it is open, and comes back with the
+// closing words once the room is painted: "open the bag" stood on through the three quizzes and the palette.
+TEST_P(Laboratory, TheSecondRoomsBoardAsksForTheBagOnlyUntilItIsOpen) {
+    playFirstRoom();
+    driver.holdStill(6);
+    choose("Btn_Skip2");
+    driver.waitFor([&] { return driver.find("Btn_Bag2")->activeInHierarchy(); }, "the bag", 10);
+    driver.gaze("IntroText");
+    driver.wait(0.2f);
+    EXPECT_EQ(driver.text("IntroBoard"), "가방을 열어 실험 도구를 꺼내 보세요.");
+    choose("Btn_Bag2");
+    driver.wait(1.5f);
+    EXPECT_FALSE(driver.find("IntroText")->activeInHierarchy()) << driver.text("IntroBoard");
+    for (const auto [quiz, glass] : {std::pair{0, 1}, {1, 2}, {2, 0}}) {
+        choose("Btn_Bottle2");
+        choose(formatText("Btn_Glass_{0}", glass));
+        driver.wait(1.5f);
+        EXPECT_FALSE(driver.find("IntroText")->activeInHierarchy()) << quiz;
+        choose("Btn_Obtain");
+    }
+    choose("Btn_Coloring");
+    driver.wait(5);
+    driver.gaze("EndText");
+    driver.wait(0.2f);
+    EXPECT_TRUE(driver.isVisible("EndText"));
+    EXPECT_EQ(driver.text("IntroBoard"), "앙금 생성 반응으로 여러 가지 색의 앙금을 만들 수 있어요.");
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, Laboratory, testing::Bool(),
                          [](const auto& info) { return info.param ? "Viewer" : "Screen"; });
 
