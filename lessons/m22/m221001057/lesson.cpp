@@ -190,6 +190,9 @@ void Frax_EventManager::Btn_MoveCamera_Main() {
     moveCamera(mainViewPoint);
     input(true);
     Func_ResetFillIng_2();
+    // A scale's explanation belongs to its close view: left early, its boards go with it.
+    scale_.stop();
+    for (const auto* boards : {&amTutoStartBoard, &VolttutoStartBoard}) hideAll(*boards);
     for (const Ref<Node>& each : zoomHides) each->show();
     if (nowStepNum != 0) return;
     if (tutoTriger_Am) Func_StartVoltEvent();

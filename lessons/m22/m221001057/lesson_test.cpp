@@ -800,6 +800,30 @@ TEST_F(M221001057Bench, TheElementButtonsShowWholeInTheVoltmetersCloseView) {
     }
 }
 
+// A meter's close view left while its scale is still explained takes the explanation's boards with it: the first
+// stood on before the bench, over the voltmeter's introduction or the quiz's, and the second came up there after it.
+TEST_F(M221001057Bench, AScaleLeftWhileExplainedLeavesNoBoardOfItBeforeTheBench) {
+    buildAmmeterCircuit();
+    for (const auto& [zoom, boards] : {std::pair{"Btn_AmZoom", "AmScale_"}, std::pair{"Btn_VmZoom", "VmScale_"}}) {
+        SCOPED_TRACE(zoom);
+        if (String(zoom) == "Btn_VmZoom") {
+            driver.waitFor([&] { return shown("VmIntro_0"); }, "the voltmeter's introduction", 10);
+            press("Btn_VmStart");
+            part(2);  // the ammeter off the bench, and every wire out
+            buildVoltmeterCircuit();
+            press("MainSwitch");
+            press("Lever");
+            ASSERT_TRUE(lit());
+        }
+        press(zoom);
+        driver.waitFor([&] { return shown(String(boards) + "0"); }, "the scale's first board", 10);
+        press("Btn_ZoomBack");
+        driver.wait(8);
+        for (const char* board : {"0", "1"}) EXPECT_FALSE(shown(String(boards) + board)) << boards << board;
+    }
+    driver.waitFor([&] { return driver.get<Frax_EventManager>("Manager")->nowStepNum == 1; }, "the quiz", 10);
+}
+
 /// A close view, and a step started again from it.
 struct CloseView {
     const char* button;  ///< that opens the close view
