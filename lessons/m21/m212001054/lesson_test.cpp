@@ -479,6 +479,37 @@ TEST_P(M212001054, OnASmallTabletTheGuidesAndTheMagnifiersReadWhereThePupilLooks
     });
 }
 
+// The liquid's view opens on its particles and its hint, and keeps them until a property is chosen; its effects, shown
+// once to ready them, are put away unseen as the play scene starts: on the first visit the vessels, the beaker, the
+// burner and their captions stood on the particles for a second, and then the whole view went, hint and all.
+TEST_P(M212001054, TheLiquidsViewOpensOnItsParticlesAndKeepsThem) {
+    driver.launch("m212001054");
+    driver.until("시작하기");
+    if (!driver.isVisible("ModePopup")) driver.tap("시작하기");
+    driver.tap(inViewer() ? "🥽 VR 기기로 보기" : "📱 화면으로 보기");
+    driver.untilScene("m212001054_02.Play", 30);
+    bool effectsSeen = false;
+    driver.waitFor(
+        [&] {
+            for (const char* effect : {"LiquidShape", "LiquidVolume", "LiquidTemper"})
+                effectsSeen = effectsSeen || driver.isVisible(effect);
+            return isClear();
+        },
+        "the play scene faded in", 10);
+    EXPECT_FALSE(effectsSeen) << "the liquid's effects showed in the room";
+    dwell("Btn_Begin");
+    dwell("Milk");
+    driver.waitFor([&] { return shown("LiquidMenu") && isClear(); }, "the liquid view", 20);
+    for (int at = 0; at < 3; ++at) {
+        SCOPED_TRACE(formatText("{0} s after the view opened", at));
+        Sight::lookAgain();
+        for (const char* part : {"LiquidNormal", "LiquidHint"}) EXPECT_TRUE(driver.isVisible(part)) << part;
+        for (const char* effect : {"LiquidShape", "LiquidVolume", "LiquidTemper"})
+            EXPECT_FALSE(driver.isVisible(effect)) << effect;
+        driver.wait(1);
+    }
+}
+
 TEST_P(M212001054, QuitsFromTheEndToTheCatalogue) {
     toTheClassroom();
     // Straight to the end, as a correct answer leaves it.
