@@ -616,9 +616,9 @@ TEST_P(Laboratory, ThePaintedRoomsPopupHoldsItsWordsAboveItsButton) {
     }
 }
 
-// After the labels' quiz the analysis reads before the welcome, line by line, and once it ends the words that send
-// the pupil to the door stand whole above the boards: the analysis stood behind the welcome, which hid every line of
-// it, and the welcome's top lay over the foot of those words.
+// After the labels' quiz the analysis reads before the welcome, line by line, and once it ends its skip goes and the
+// words that send the pupil to the door stand whole above the boards: the analysis stood behind the welcome, which
+// hid every line of it, the welcome's top lay over the foot of those words, and the skip stayed, choosing nothing.
 TEST_P(Laboratory, TheAnalysisReadsBeforeTheWelcomeAndTheWayOnStandsClearOfTheBoards) {
     playToTheLabels(driver);
     for (const auto [postIt, place] : {std::pair{0, 1}, {1, 0}, {2, 2}}) {
@@ -638,6 +638,8 @@ TEST_P(Laboratory, TheAnalysisReadsBeforeTheWelcomeAndTheWayOnStandsClearOfTheBo
     choose("Btn_SkipAnalysis");
     driver.wait(5.5f);
     ASSERT_TRUE(lab().isClearMission01);
+    EXPECT_FALSE(driver.find("Btn_SkipAnalysis")->activeInHierarchy()) << "a skip of an analysis that has ended";
+    EXPECT_TRUE(driver.isVisible("Btn_DepthStudy"));
     driver.gaze("NextRoom");
     driver.wait(0.2f);
     Sight::lookAgain();
