@@ -213,4 +213,21 @@ TEST(M210001016, TheInnerCoresWallsKeepTheirShading) {
     EXPECT_LT(clipped, wall / 10) << "of " << wall << " pixels of the wall";
 }
 
+// At each layer's panel the tunnel round the view is the layer's own, the next one's mouth ahead, where the travel
+// stopped at the layer's foot: the crust's panel stood in the mantle's walls, and the inner core's in the dark.
+TEST(M210001016, EachLayersPanelStandsInThatLayersTunnel) {
+    Journey journey;
+    auto& driver = journey.driver;
+    driver.tap("⛏️ 땅속으로 들어가기");
+    for (int layer = 0; layer < 4; ++layer) {
+        SCOPED_TRACE(formatText("layer {0}", layer));
+        journey.untilStep(2 * layer + 2);
+        EXPECT_TRUE(driver.isVisible(formatText("Layer_{0}", layer)));
+        if (layer < 3) driver.tap("다음 층으로 ▶");
+    }
+    // Ahead of the inner core's panel the Earth's centre closes the shaft in the core's yellow.
+    const Color middle = Display::screenshot().pixel(int(Screen::size().x / 2), int(Screen::size().y / 2));
+    EXPECT_GT(middle.r, middle.b + 0.5f);
+}
+
 }  // namespace vq::app::m210001016
