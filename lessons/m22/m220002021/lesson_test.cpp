@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/display.h"
 #include "engine/render/mesh_renderer.h"
 #include "lessons/m22/m220002021/baseline_drawing.h"
 #include "tools/drive/driver.h"
@@ -159,6 +160,18 @@ TEST(M220002021, TheMapsOwnNamesRead) {
             EXPECT_GE(letters, 11) << name << " at " << width << "x" << height;
         }
     });
+}
+
+// The hint sends the pupil to the red dot of 소령도, and that dot shows red under its ring, where its glow washed it
+// to a pale pink beside the white ones and the only red dot on the map was Seoul's.
+TEST(M220002021, TheFirstIslandIsTheRedDotThatTheHintNames) {
+    Driver driver;
+    openMap(driver);
+    ASSERT_TRUE(driver.isVisible("StartHint"));
+    const Vec2 dot = onScreen(driver, 0);
+    const Color pixel = Display::screenshot().pixel(int(dot.x), int(dot.y));
+    EXPECT_GT(pixel.r, pixel.g + 0.4f) << pixel.r << ", " << pixel.g << ", " << pixel.b;
+    EXPECT_GT(pixel.r, pixel.b + 0.4f);
 }
 
 }  // namespace vq::app::m220002021
