@@ -208,6 +208,30 @@ TEST(M231001072, OrographicLiftingExplainsBothWrongAnswersAndPagesItsFollowUp) {
     EXPECT_FALSE(driver.isVisible("AirAreaBox"));
 }
 
+// Up the slope the air's arrow stops before the mountain's snowy top, where its corner sank into the snow.
+TEST(M231001072, TheAirsArrowStopsBeforeTheSnowyTop) {
+    Driver driver;
+    openTheLesson(driver);
+    openCondition(driver, "Btn_Orographic");
+    driver.until("NextGuide", 30);
+    driver.tap("OrographicCanvas/Btn_Next");
+    driver.until("OrographicCanvas/Quiz1");
+    driver.wait(1.2f);
+    driver.tap("OrographicCanvas/Quiz1/Answers/Btn_Right");
+    driver.until("OrographicCanvas/Quiz2", 30);
+    driver.wait(1.2f);
+    driver.tap("OrographicCanvas/Quiz2/Answers/Btn_Right");
+    driver.until("OrographicCanvas/Result", 30);
+    // Each corner of the arrow's blue square shows, the one nearest the top too.
+    const Ref<Node> arrow = driver.find("AirStreamArrow");
+    const Bitmap shot = Display::screenshot();
+    for (const Vec2 corner : {Vec2(-0.5f, -0.5f), Vec2(-0.5f, 0.5f), Vec2(0.5f, -0.5f), Vec2(0.5f, 0.5f)}) {
+        const Vec2 point = Camera::main()->worldToScreen(arrow->toWorldPoint(Vec3(corner, 0))).xy();
+        const Color pixel = shot.pixel(int(point.x), int(point.y));
+        EXPECT_GT(pixel.b, pixel.r + 0.3f) << "at the corner " << corner.x << ", " << corner.y;
+    }
+}
+
 // The hint to press "다음" comes on when the opening's narration ends, even after the pupil has gone on to the quiz;
 // it kept its place above the button, where the follow-up panel of a small tablet covered half of it.
 TEST(M231001072, TheNextButtonsHintLiesUnderNoPanelOfTheOrographicStep) {
