@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/display.h"
 #include "lessons/c00/c000300116/actions.h"
 #include "lessons/c00/c000300116/effects.h"
 #include "lessons/c00/c000300116/objects.h"
@@ -106,6 +107,16 @@ TEST_F(RiverMorning, OnTheScreenTheSameWalkWorksAndTheBackKeyReturnsToTheChoice)
     driver.untilScene("SelectVRMode", 5);
     driver.key("back");
     driver.untilScene("Main", 10);
+}
+
+// The risen sun shines its own orange over the misty village, where the mist washed it to a dull tan like the moon's.
+TEST_F(RiverMorning, TheRisenSunShinesThroughTheMist) {
+    begin("Btn_Screen");
+    driver.wait(3);
+    const Vec2 sun = Camera::main()->worldToScreen(driver.find("SunDisc")->position()).xy();
+    const Color pixel = Display::screenshot().pixel(int(sun.x), int(sun.y));
+    EXPECT_GT(pixel.r, 0.95f) << pixel.r << ", " << pixel.g << ", " << pixel.b;
+    EXPECT_LT(pixel.b, 0.35f);
 }
 
 // From the ferry, before the ride, the landing's sign across the river stood 8 pixels high in each eye of the viewer
