@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
 
@@ -12,6 +14,25 @@ void readPages(Driver& driver) {
         driver.wait(1.2f);
         driver.tap(button);
     }
+}
+
+/// Whether the way from `from` to `to` meets one of the model's faces before it ends.
+bool crossesModel(Vec3 from, Vec3 to, Node& model) {
+    const Shared<Mesh> mesh = model.get<MeshRenderer>()->sharedMesh();
+    const Vec3 start = model.toLocalPoint(from), way = model.toLocalPoint(to) - start;
+    for (const List<int>& triangles : mesh->subMeshes) {
+        for (int i = 0; i + 2 < triangles.size(); i += 3) {
+            const Vec3 a = mesh->vertices[triangles[i]], ab = mesh->vertices[triangles[i + 1]] - a,
+                       ac = mesh->vertices[triangles[i + 2]] - a;
+            const Vec3 across = cross(way, ac);
+            const float det = dot(ab, across);
+            if (std::abs(det) < 1e-12f) continue;
+            const Vec3 off = start - a, up = cross(off, ab);
+            const float u = dot(off, across) / det, v = dot(way, up) / det, share = dot(ac, up) / det;
+            if (u >= 0 && v >= 0 && u + v <= 1 && share > 0 && share < 0.999f) return true;
+        }
+    }
+    return false;
 }
 
 TEST(C030201010, ColoursLiftsAnswersAndBuildsTheFortress) {
@@ -139,6 +160,34 @@ TEST(C030201010, CloseUpButtonFadesBeforeItsShadowLeavesTheScreen) {
     driver.wait(1);
     driver.tap("GujoonggiZoomButton");
     EXPECT_TRUE(driver.isVisible("PopupGujoonggi"));
+}
+
+// While the stone is lifted, each wheel's turning handle stands whole before the crane, where the frame's front leg
+// ran across its inner side.
+TEST(C030201010, TheTurningHandlesStandBeforeTheCrane) {
+    Driver driver;
+    driver.launch("c030201010");
+    driver.marker("Marker");
+    driver.tap("시작");
+    driver.until("Btn_Coloring");
+    driver.tap("Btn_Coloring");
+    readPages(driver);
+    driver.tap("거중기 움직이기");
+    driver.until("돌 매달기");
+    driver.tap("돌 매달기");
+    driver.wait(1);
+    const Vec3 eye = Camera::main()->node().position();
+    for (const char* side : {"Left", "Right"}) {
+        const Bounds handle = driver.find(String("Handle") + side)->get<Renderer>()->bounds();
+        ASSERT_TRUE(driver.isVisible(String("Handle") + side));
+        for (const Vec2 toward :
+             {Vec2(0, 0), Vec2(-0.35f, -0.35f), Vec2(0.35f, -0.35f), Vec2(-0.35f, 0.35f), Vec2(0.35f, 0.35f)}) {
+            const Vec3 point = handle.center + Vec3(toward.x * handle.size.x, toward.y * handle.size.y, 0);
+            for (const char* part : {"ModelGujoonggi", "ModelGujoonggi/WheelLeft", "ModelGujoonggi/WheelRight"})
+                EXPECT_FALSE(crossesModel(eye, point, *driver.find(part)))
+                    << side << " handle at " << toward.x << ", " << toward.y << " lies behind " << part;
+        }
+    }
 }
 
 TEST(C030201010, StartsWithoutMarkerOrColouring) {
