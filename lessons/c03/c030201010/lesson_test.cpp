@@ -190,6 +190,42 @@ TEST(C030201010, TheTurningHandlesStandBeforeTheCrane) {
     }
 }
 
+// Lifted, the stone hangs from ropes that end at the pulley block over it, where the two ropes from the top pulleys
+// kept their length and stood out below the raised stone down to where it had lain.
+TEST(C030201010, TheLiftedStoneLeavesNoRopeBelowIt) {
+    Driver driver;
+    driver.launch("c030201010");
+    driver.marker("Marker");
+    driver.tap("시작");
+    driver.until("Btn_Coloring");
+    driver.tap("Btn_Coloring");
+    readPages(driver);
+    driver.tap("거중기 움직이기");
+    driver.until("돌 매달기");
+    driver.tap("돌 매달기");
+    driver.wait(1);
+    for (int turn = 0; turn < 3; ++turn) {
+        driver.tap("물레 돌리기");
+        driver.wait(1.5f);
+    }
+    driver.until("Answer_0");
+    const Ref<Node> crane = driver.find("ModelGujoonggi"), load = driver.find("ModelGujoonggi/Load");
+    const Bounds stone = load->get<Renderer>()->bounds();
+    ASSERT_GT(stone.min().y, crane->position().y + 0.2f) << "the stone is up";
+    int below = 0;
+    for (const Ref<MeshRenderer>& part : crane->getAllInChildren<MeshRenderer>()) {
+        bool onTheLoad = &part->node() == load.pointer();
+        for (Ref<Node> at = part->node().parent(); at; at = at->parent()) onTheLoad = onTheLoad || at == load;
+        if (onTheLoad) continue;
+        for (const Vec3& vertex : part->sharedMesh()->vertices) {
+            const Vec3 point = part->node().toWorldPoint(vertex);
+            below += point.y < stone.min().y && std::abs(point.x - stone.center.x) < stone.extents().x &&
+                     std::abs(point.z - stone.center.z) < stone.extents().z;
+        }
+    }
+    EXPECT_EQ(below, 0) << "points of the crane under the lifted stone";
+}
+
 TEST(C030201010, StartsWithoutMarkerOrColouring) {
     Driver driver;
     driver.launch("c030201010");
