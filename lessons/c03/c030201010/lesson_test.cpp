@@ -16,6 +16,25 @@ void readPages(Driver& driver) {
     }
 }
 
+/// On the marker, coloured, past the first pages.
+void pastThePages(Driver& driver) {
+    driver.launch("c030201010");
+    driver.marker("Marker");
+    driver.tap("시작");
+    driver.until("Btn_Coloring");
+    driver.tap("Btn_Coloring");
+    readPages(driver);
+}
+
+/// On the marker, coloured, past the pages, until the stone hangs from the crane.
+void hangTheStone(Driver& driver) {
+    pastThePages(driver);
+    driver.tap("거중기 움직이기");
+    driver.until("돌 매달기");
+    driver.tap("돌 매달기");
+    driver.wait(1);
+}
+
 /// Whether the way from `from` to `to` meets one of the model's faces before it ends.
 bool crossesModel(Vec3 from, Vec3 to, Node& model) {
     const Shared<Mesh> mesh = model.get<MeshRenderer>()->sharedMesh();
@@ -82,12 +101,7 @@ TEST(C030201010, ColoursLiftsAnswersAndBuildsTheFortress) {
 // 208, 600 s).
 TEST(C030201010, CloseUpOpenedAtTheLastMomentGoesWithItsButton) {
     Driver driver;
-    driver.launch("c030201010");
-    driver.marker("Marker");
-    driver.tap("시작");
-    driver.until("Btn_Coloring");
-    driver.tap("Btn_Coloring");
-    readPages(driver);
+    pastThePages(driver);
     driver.tap("거중기 움직이기");
     driver.tap("GujoonggiZoomButton");
     driver.until("돌 매달기");
@@ -99,12 +113,7 @@ TEST(C030201010, CloseUpOpenedAtTheLastMomentGoesWithItsButton) {
 // it fades out and takes no touch until it is clear again (random play, seed 120, 120 s).
 TEST(C030201010, CloseUpButtonKeepsOffTheButtonToSceneTwo) {
     Driver driver;
-    driver.launch("c030201010");
-    driver.marker("Marker");
-    driver.tap("시작");
-    driver.until("Btn_Coloring");
-    driver.tap("Btn_Coloring");
-    readPages(driver);
+    pastThePages(driver);
     driver.wait(1.5f);
     // The sheet is slid to the right until the crane's top stands on the button, which lies farther out on a wider
     // screen.
@@ -166,16 +175,7 @@ TEST(C030201010, CloseUpButtonFadesBeforeItsShadowLeavesTheScreen) {
 // ran across its inner side.
 TEST(C030201010, TheTurningHandlesStandBeforeTheCrane) {
     Driver driver;
-    driver.launch("c030201010");
-    driver.marker("Marker");
-    driver.tap("시작");
-    driver.until("Btn_Coloring");
-    driver.tap("Btn_Coloring");
-    readPages(driver);
-    driver.tap("거중기 움직이기");
-    driver.until("돌 매달기");
-    driver.tap("돌 매달기");
-    driver.wait(1);
+    hangTheStone(driver);
     const Vec3 eye = Camera::main()->node().position();
     for (const char* side : {"Left", "Right"}) {
         const Bounds handle = driver.find(String("Handle") + side)->get<Renderer>()->bounds();
@@ -194,16 +194,7 @@ TEST(C030201010, TheTurningHandlesStandBeforeTheCrane) {
 // kept their length and stood out below the raised stone down to where it had lain.
 TEST(C030201010, TheLiftedStoneLeavesNoRopeBelowIt) {
     Driver driver;
-    driver.launch("c030201010");
-    driver.marker("Marker");
-    driver.tap("시작");
-    driver.until("Btn_Coloring");
-    driver.tap("Btn_Coloring");
-    readPages(driver);
-    driver.tap("거중기 움직이기");
-    driver.until("돌 매달기");
-    driver.tap("돌 매달기");
-    driver.wait(1);
+    hangTheStone(driver);
     for (int turn = 0; turn < 3; ++turn) {
         driver.tap("물레 돌리기");
         driver.wait(1.5f);
