@@ -16,6 +16,14 @@ void stopAndHold(const Ref<Animator>& animator) {
 
 }  // namespace
 
+void ShownWhereThePupilLooks::onEnable() {
+    const Ref<Camera> eye = Camera::main();
+    if (!eye || !carrier) return;
+    const Vec3 way = eye->node().forward().withY(0);
+    if (way == Vec3::zero) return;
+    carrier->setRotation(Quat::lookRotation(way));
+}
+
 void StoryManager::wake() {
     if (_mainCamera) _mainCamera->clear = CameraClear::Color;
 }

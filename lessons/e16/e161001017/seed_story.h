@@ -112,4 +112,16 @@ private:
               OnClickCloseBtn, OnClickReplayBtn, OnClickInitBtn, PlayLeafs)
 };
 
+/// Swings the panels carried with the pupil round to where the pupil looks as this is shown, so that a point the pupil
+/// is brought to stands before the eyes whichever way the walk there turned the pupil.
+class ShownWhereThePupilLooks : public Component {
+public:
+    Ref<Node> carrier;
+
+private:
+    void onEnable() override;
+
+    VQ_EXPOSE(ShownWhereThePupilLooks, carrier)
+};
+
 }  // namespace vq::app::e161001017

@@ -120,6 +120,21 @@ TEST_F(E161001017, TheWindCarriesTheSeedToTheFollowUpPlace) {
     EXPECT_FALSE(driver.isVisible("EndBar"));
 }
 
+// Walked to the pond, away from the board, the pupil finds the lotus's play point before the eyes and beside where the
+// sight rests, waiting to be looked at: it stood behind the pupil, who saw only sky and grass.
+TEST_F(E161001017, AWalkToASeedsPlaceEndsWithItsPlayPointInSight) {
+    driver.gaze("Btn_Seed_4");
+    untilShown("PlayPoint_4", 30);
+    driver.wait(0.2f);
+    EXPECT_TRUE(driver.isVisible("PlayPoint_4")) << Sight::whyHidden(*driver.find("PlayPoint_4"));
+    const std::optional<Rect> area = Sight::screenArea(*driver.find("PlayPoint_4"));
+    ASSERT_TRUE(area);
+    EXPECT_TRUE(area->x > 0 && area->y > 0 && area->x + area->width < 1280 && area->y + area->height < 720)
+        << "it runs to the screen's edge";
+    driver.holdStill(Driver::stillSeconds);
+    EXPECT_TRUE(driver.find("PlayPoint_4")->activeInHierarchy()) << "it chose itself";
+}
+
 // At the follow-up place the bushes stand on the meadow, which stretches on past them to the horizon, where they
 // floated over the grey past the meadow's edge.
 TEST_F(E161001017, TheFollowUpPlaceStandsOnTheMeadow) {
