@@ -95,7 +95,15 @@ void StoryManager::turnTowards(Ref<Node> target) {
     const float angle = toward.length() > 0 && facing.length() > 0 ? angleBetween(facing, toward) : 0;
     _duration = angle / 30 * 0.5f;
     tween::lookAt(_playerRotate, Vec3(target->position().x, from.y, target->position().z), _duration)
-        .ease(Ease::Linear);
+        .ease(Ease::Linear)
+        .onComplete([this] {
+            // The mover turns the view on from its own angles at the pupil's next drag or walk: from where this turn
+            // left it, not from where the last walk did.
+            const Ref<PlayerController> mover = PlayerController::Instance();
+            if (!mover) return;
+            mover->x = _playerRotate->rotation().eulerAngles().y;
+            mover->y = 0;
+        });
 }
 
 void StoryManager::CharacterMove(Ref<Node> player, Callback<> callback, const List<Ref<Node>>& points) {

@@ -135,6 +135,24 @@ TEST_F(E161001017, AWalkToASeedsPlaceEndsWithItsPlayPointInSight) {
     EXPECT_TRUE(driver.find("PlayPoint_4")->activeInHierarchy()) << "it chose itself";
 }
 
+// Back at the board from the pond, the pupil's next look round turns on from the board, and the walk to the bursting
+// fruit ends facing the fruit: the first drag swung the view back round to face the pond, and the walk brought the
+// pupil to the fruit looking back at the pond.
+TEST_F(E161001017, AfterGoingHomeTheNextWalkEndsFacingItsSeedsPlace) {
+    driver.gaze("Btn_Seed_4");
+    untilShown("PlayPoint_4", 30);
+    driver.gaze("Btn_PlaceHome");
+    driver.until("Board", 10);
+    driver.wait(2);  // the view turns back to the board
+    driver.gaze("Btn_Seed_3");
+    untilShown("PlayPoint_3", 30);
+    driver.wait(0.2f);
+    EXPECT_TRUE(driver.isVisible("PlayPoint_3")) << Sight::whyHidden(*driver.find("PlayPoint_3"));
+    const Vec3 sight = Camera::main()->node().forward().withY(0).normalized();
+    const Vec3 way = (driver.find("Place_3")->position() - playerAt()).withY(0).normalized();
+    EXPECT_GT(dot(sight, way), 0.5f) << "the pupil looks away from the fruit";
+}
+
 // At the follow-up place the bushes stand on the meadow, which stretches on past them to the horizon, where they
 // floated over the grey past the meadow's edge.
 TEST_F(E161001017, TheFollowUpPlaceStandsOnTheMeadow) {
