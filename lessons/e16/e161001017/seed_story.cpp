@@ -300,6 +300,8 @@ void StoryManager::OnClick_SpacePlay() {
             break;
         case 1:
             data.sMainObj[1]->show();
+            // The dog that plays comes into sight with it, as again on a second viewing: its routine puts it away.
+            data.sAnimatorArray[1]->node().show();
             data.sAnimatorArray[1]->setEnabled(true);
             data.sAnimatorArray[1]->play("Take 001");
             _isDogPlay02 = true;
@@ -307,6 +309,7 @@ void StoryManager::OnClick_SpacePlay() {
             break;
         case 2: {
             const Ref<Animator> flock = data.sAnimatorArray[2];
+            flock->node().show();  // likewise the bird that flies off
             data.sMainObj[2]->show();
             flock->speed = 0.5f;
             flock->setEnabled(true);

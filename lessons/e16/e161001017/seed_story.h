@@ -112,8 +112,9 @@ private:
               OnClickCloseBtn, OnClickReplayBtn, OnClickInitBtn, PlayLeafs)
 };
 
-/// Swings the panels carried with the pupil round to where the pupil looks as this is shown, so that a point the pupil
-/// is brought to stands before the eyes whichever way the walk there turned the pupil.
+/// Turns `carrier` round to where the pupil looks as this is shown: the panels carried with the pupil, so that a point
+/// the pupil is brought to stands before the eyes whichever way the walk there turned the pupil, or a place and what
+/// plays there.
 class ShownWhereThePupilLooks : public Component {
 public:
     Ref<Node> carrier;

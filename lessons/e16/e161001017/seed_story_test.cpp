@@ -153,6 +153,23 @@ TEST_F(E161001017, AfterGoingHomeTheNextWalkEndsFacingItsSeedsPlace) {
     EXPECT_GT(dot(sight, way), 0.5f) << "the pupil looks away from the fruit";
 }
 
+// At the follow-up place the pupil sees where each seed ends up: the seed that the wind set down, the dog shaking off
+// its burr and the bird flying off, which played by the seed's own place, some 30 m behind the pupil.
+TEST_F(E161001017, TheFollowUpSceneShowsWhereTheSeedEndsUp) {
+    const std::pair<int, const char*> shows[] = {{0, "ExtraSeed_0"}, {1, "HelperBody_1"}, {2, "FlockBody_2"}};
+    for (const auto& [seed, what] : shows) {
+        play(seed);
+        const String point = "SpacePoint_" + toText(seed);
+        untilShown(point, 90);
+        driver.gaze(point);
+        driver.waitFor([&] { return driver.isVisible(what); }, what, 3);
+        untilShown("Btn_EndHome", 60);
+        driver.gaze("Btn_EndHome");
+        driver.until("Board", 10);
+        driver.wait(2);  // the view turns back to the board
+    }
+}
+
 // At the follow-up place the bushes stand on the meadow, which stretches on past them to the horizon, where they
 // floated over the grey past the meadow's edge.
 TEST_F(E161001017, TheFollowUpPlaceStandsOnTheMeadow) {
