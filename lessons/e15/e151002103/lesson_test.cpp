@@ -131,6 +131,23 @@ TEST_P(E151002103, TheMarkOfAWatchedPlaceLiesOnNoNameOfTheMap) {
     EXPECT_TRUE(driver.isVisible("Success_han"));
 }
 
+// The small map in the corner during a video paints no words too small to read: the map's title stood there in
+// letters 6 px high on the screen and 4 px in the viewer.
+TEST_P(E151002103, TheCornersMapPaintsNoWordsTooSmallToRead) {
+    Driver driver;
+    video_lobby::startInMode(driver, "e151002103", GetParam());
+    untilMap(driver);
+    flyTo(driver, "han", 1, "e151002103_hangang.mp4");
+    driver.step();
+    const std::optional<Rect> map = Sight::screenArea(*driver.find("Navi_Map"));
+    ASSERT_TRUE(map);
+    const Shared<Texture> drawing = driver.get<Image>("Navi_Map")->sprite();
+    const float scale = map->height / drawing->paintedSize().y;
+    for (const auto& [words, ink] : paintedTexts(*drawing)) {
+        EXPECT_GE(ink.height * scale, 12) << words;
+    }
+}
+
 // On a small tablet, on the screen and in each eye of the viewer, the buttons below the view during a video are named
 // in letters large enough to read as the eyes look down to each of them: the farthest's name was under 12 pixels.
 TEST_P(E151002103, NamesTheButtonsBelowTheVideoLargeEnoughOnASmallTablet) {
