@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
+
 #include "frameworks/marker_kit/gaze/reticles.h"
 #include "frameworks/marker_kit/gaze/view_triggers.h"
 #include "frameworks/marker_kit/tally_test.h"
@@ -34,6 +36,67 @@ TEST(KitGaze, ADwellClicksOncePerVisitAndTheReticleKeepsItsSize) {
     MotionFeed::turn(-2 * GazeOnset::turnDegrees, 0);
     driver.wait(1.1f);
     EXPECT_EQ(tally(driver), 2);
+}
+
+// In the viewer the eyes meet on the board they look at; a reticle drawn nearer or farther stands apart in the two
+// pictures, on another button in each. Here it last met a fade just before the eyes, and then rests on a button not
+// yet gazeable at 1 m; then on nothing.
+TEST(KitGaze, TheReticleStandsAtTheDepthItsLineOfSightMeets) {
+    for (const bool inViewer : {false, true}) {
+        SCOPED_TRACE(inViewer ? "in the viewer" : "on the screen");
+        Driver driver;
+        driver.scene(R"(
+- Camera:
+    tag: MainCamera
+    Camera: {}
+    children:
+      - Reticle: {use: reticle}
+      - Fade:
+          position: [0, 0, 0.35]
+          Canvas: {mode: World, alwaysOnTop: true}
+          size: [1600, 1000]
+          scale: 0.001
+          Collider: {boxSize: [1600, 1000, 10]}
+          children: [{Shade: {anchor: fill, Image: {color: "#10141c"}}}]
+- Board:
+    use: theme/world_canvas
+    position: [0, 0, 1]
+    scale: 0.0005
+    children:
+      - Go: {use: gaze_button, icon: play}
+)",
+                     {"marker_kit"});
+        if (inViewer) {
+            Stereo::loadDevice("Calder");
+            Stereo::setEnabled(true);
+        }
+        driver.step();
+        driver.find("Fade")->hide();
+        driver.get<Collider>("Go")->setEnabled(false);
+        driver.holdStill(1);
+        const auto dotOnGo = [&](const Ref<Graphic>& dot) {
+            List<Vec2> offsets;
+            const std::vector<DrawnShape> gos = DrawnRecord::of(*driver.get<Graphic>("Go"));
+            for (const DrawnShape& at : DrawnRecord::of(*dot)) {
+                for (const DrawnShape& go : gos) {
+                    if (go.eye != at.eye) continue;
+                    EXPECT_TRUE(go.area.contains(at.area.center())) << "the dot lies off the button";
+                    offsets.add(at.area.center() - go.area.center());
+                }
+            }
+            return offsets;
+        };
+        const Ref<Graphic> dot = driver.get<Graphic>("Reticle/ReticleCanvas/Dot");
+        const List<Vec2> offsets = dotOnGo(dot);
+        ASSERT_EQ(offsets.size(), inViewer ? 2u : 1u);
+        EXPECT_LT(distance(offsets[0], offsets[offsets.size() - 1]), 1.5f) << "the eyes see the dot on different spots";
+        const float rim = Camera::main()->worldToScreen(driver.find("Rim")->position()).x;
+        EXPECT_NEAR(rim - Camera::main()->worldToScreen(driver.find("Reticle")->position()).x, 28, 0.5f);
+
+        driver.find("Board")->hide();
+        driver.step();
+        EXPECT_NEAR(distance(driver.find("Reticle")->position(), driver.find("Camera")->position()), 3, 0.01f);
+    }
 }
 
 // A touch makes the same calls as a dwell, and is shut out with it when the button's collider is switched off.

@@ -5,6 +5,46 @@
 
 namespace vq::app::marker_kit {
 
+namespace {
+
+/// How far boards are looked for along the line of sight, in metres.
+constexpr float boardReach = 30;
+/// How far before a board the reticle stands.
+constexpr float beforeBoard = 0.01f;
+
+/// Whether anything of the graphic shows: a fill, a picture or text in its colour, or a border round a clear one.
+bool shows(Graphic& graphic) {
+    float alpha = graphic.color.a;
+    if (const auto* image = dynamic_cast<Image*>(&graphic); image && image->border > 0)
+        alpha = std::max(alpha, image->borderColor.a);
+    return alpha * graphic.tint.a * CanvasGroup::alphaAt(graphic.node()) > 0.05f;
+}
+
+/// The distance along the ray to the nearest graphic of a world canvas that it meets and that shows, within `reach`;
+/// what lies on or below `skip` does not count.
+std::optional<float> boardAlong(const Ray& ray, float reach, const Ref<Node>& skip) {
+    std::optional<float> nearest;
+    for (const Ref<Canvas>& canvas : Canvas::all()) {
+        if (canvas->mode() != CanvasMode::World || canvas->node().isInside(skip)) continue;
+        for (const Ref<Graphic>& graphic : canvas->graphics()) {
+            if (graphic->culled() || !shows(*graphic)) continue;
+            const std::array<Vec3, 4> corners = graphic->uiRect().worldCorners();
+            const Vec3 up = corners[1] - corners[0], across = corners[3] - corners[0];
+            const Vec3 normal = cross(across, up);
+            const float facing = dot(normal, ray.direction);
+            if (std::abs(facing) < 1e-6f) continue;
+            const float along = dot(normal, corners[0] - ray.origin) / facing;
+            if (along <= 0 || along > reach || (nearest && along >= *nearest)) continue;
+            const Vec3 onPlane = ray.origin + ray.direction * along - corners[0];
+            const float u = dot(onPlane, across) / dot(across, across), v = dot(onPlane, up) / dot(up, up);
+            if (u >= 0 && u <= 1 && v >= 0 && v <= 1) nearest = along;
+        }
+    }
+    return nearest;
+}
+
+}  // namespace
+
 Ref<Camera> Reticle::viewingCamera() { return ArCamera::current() ? ArCamera::current()->camera() : Camera::main(); }
 
 float Reticle::advanceTimers() {
@@ -20,10 +60,19 @@ void C_Reticle::update() {
     if (feedsCheckPoints()) CheckEnable_m210001017::notify(hit);
     follow(onset.rest(hit && hit.node->get<C_ViewTrigger>() ? hit.node : nullptr));
     showRing(hit ? ringFill() : 0);
-    if (!hit) return;
-    turnTo(hit.point);
-    node().setPosition(hit.point);
+    const Vec3 point = placeAhead(hit);
+    turnTo(point);
+    node().setPosition(point);
     keepScreenSize();
+}
+
+Vec3 C_Reticle::placeAhead(const RayHit& hit) {
+    const Node& eye = camera()->node();
+    if (resting < 0) resting = std::max(distance(node().position(), eye.position()), 0.1f);
+    if (hit) return hit.point;
+    const Ray ray(eye.position(), eye.forward());
+    const std::optional<float> board = boardAlong(ray, boardReach, node());
+    return ray.origin + ray.direction * (board ? std::max(*board - beforeBoard, 0.05f) : resting);
 }
 
 void C_Reticle::follow(Ref<Node> trigger) {

@@ -33,7 +33,9 @@ protected:
     VQ_EXPOSE(Reticle, m_texFill, m_fFillTime, m_fEventTime, m_objAudio)
 };
 
-/// Sits on what it hits, at a constant size on screen, and drives `C_ViewTrigger`s and check points.
+/// Sits on what it hits, at a constant size on screen, and drives `C_ViewTrigger`s and check points. Where the ray
+/// hits nothing it stands just before the board of a world canvas that the line of sight meets, or else back where
+/// it started ahead of the camera: in the viewer both eyes then see it on what they look at.
 class C_Reticle : public Reticle {
 public:
     Ref<Node> m_objPos;    ///< a point on its rim
@@ -41,6 +43,8 @@ public:
 
 private:
     void update() override;
+    /// Where it stands this frame: on the hit point, before a board, or at rest.
+    Vec3 placeAhead(const RayHit& hit);
     /// Switched off mid-dwell, it forgets the target: what it rested on must be moved onto again.
     void onDisable() override {
         resetTimers();
@@ -50,6 +54,8 @@ private:
     void follow(Ref<Node> trigger);
     void keepScreenSize();
     virtual bool feedsCheckPoints() const { return true; }
+
+    float resting = -1;  ///< metres ahead of the camera where it started; taken on its first step
 
     VQ_EXPOSE(C_Reticle, m_objPos, m_fLength)
 };

@@ -250,6 +250,38 @@ TEST_P(M220002051Viewer, TheTitleLiesWholeInEachEye) {
 
 /// The pupil's own line after a friend's takes the dialogue alone: the friend's face and name go with the friend's
 /// line, and leave nothing under the pupil's words.
+/// In the viewer, as the intro comes clear with the head still where the title's button left it, the gaze's dot lies
+/// between the same two friends in both eyes, and resting on a friend it lies on that friend in both eyes, at the same
+/// spot; it stood just before the eyes where the fade had left it, on one friend in the left eye and on another in the
+/// right.
+TEST(M220002051, InTheViewerTheGazesDotLiesOnTheSameFriendInBothEyes) {
+    Driver driver;
+    startIn(driver, "Btn_Viewer");
+    driver.wait(3);
+    const auto dotOn = [&](const String& where, const String& resting) {
+        driver.holdStill(1);
+        Sight::lookAgain();
+        const std::vector<DrawnShape> dots = DrawnRecord::of(*driver.get<Graphic>("Reticle/ReticleCanvas/Dot"));
+        ASSERT_EQ(dots.size(), 2u) << where;
+        for (int i = 0; i < 4; ++i) {
+            const String friendButton = "Btn_Character_" + toText(i);
+            List<Vec2> offsets;
+            for (const DrawnShape& face : DrawnRecord::of(*driver.get<Graphic>(friendButton))) {
+                for (const DrawnShape& dot : dots) {
+                    if (dot.eye == face.eye && face.area.contains(dot.area.center()))
+                        offsets.add(dot.area.center() - face.area.center());
+                }
+            }
+            EXPECT_TRUE((offsets.empty() && friendButton != resting) ||
+                        (offsets.size() == 2 && distance(offsets[0], offsets[1]) < 2))
+                << where << ": " << friendButton << " under the dot in one eye only, or at another spot, or in neither";
+        }
+    };
+    dotOn("the head still", "");
+    driver.gaze("Btn_Character_1");
+    dotOn("on a friend", "Btn_Character_1");
+}
+
 TEST(M220002051, ThePupilsLineLeavesNoFriendsFaceUnderIt) {
     Driver driver;
     startIn(driver, "Btn_Screen");
