@@ -37,11 +37,27 @@ void EyeRayCast::RayCast() {
 
 void VRSelectionRadial::start() {
     if (!m_selection) {
-        const Ref<Node> ring = Assets::prototype("Prefabs/VR_PointUI")->clone(&node());
-        m_selection = ring->getInChildren<Image>();
+        point = Assets::prototype("Prefabs/VR_PointUI")->clone(&node());
+        m_selection = point->getInChildren<Image>();
+        restingPlace = point->localPosition();
+        restingScale = point->localScale();
     }
     m_selection->setFillAmount(0);
     if (m_hideOnStart) Hide();
+}
+
+void VRSelectionRadial::lateUpdate() {
+    const Ref<EyeRayCast> gaze = node().get<EyeRayCast>();
+    if (!point || !gaze || !gaze->m_setting.mainCamera) return;
+    const Node& eye = *gaze->m_setting.mainCamera;
+    const RayHit hit =
+        Physics::raycast(Ray(eye.position(), eye.forward()), gaze->m_setting.rayLength, gaze->m_setting.layer);
+    const float resting = restingPlace.length();
+    if (resting <= 0) return;
+    // A little before what it meets, so that it never sinks into it.
+    const float depth = hit ? std::max(hit.distance - 0.02f, 0.05f) : resting;
+    point->setLocalPosition(restingPlace * (depth / resting));
+    point->setLocalScale(restingScale * (depth / resting));
 }
 
 void VRSelectionRadial::Show() {

@@ -48,7 +48,9 @@ private:
     VQ_EXPOSE(EyeRayCast, m_setting)
 };
 
-/// The ring before the eyes that fills while a button is gazed at. Every button of the scene hears it complete.
+/// The ring before the eyes that fills while a button is gazed at. Every button of the scene hears it complete. The
+/// ring and dot that it makes stand just before what the gaze's ray meets, at the same size in the eye, and where they
+/// started when it meets nothing: in the viewer both eyes see them on what they look at.
 class VRSelectionRadial : public Component {
 public:
     Event<> OnSelectionComplete;
@@ -63,9 +65,12 @@ public:
 
 private:
     void start() override;
+    void lateUpdate() override;
     Routine FillAmountRadial();
 
     RoutineHandle m_selectionCoroutine;
+    Ref<Node> point;  ///< the ring and the dot, when made here
+    Vec3 restingPlace, restingScale;
 
     VQ_EXPOSE(VRSelectionRadial, OnSelectionComplete, m_duration, m_hideOnStart, m_selection, Show, Hide)
 };

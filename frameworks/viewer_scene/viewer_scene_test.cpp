@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
+
 #include "frameworks/viewer_scene/fade_manager.h"
 #include "frameworks/viewer_scene/gaze.h"
 #include "frameworks/viewer_scene/look.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::viewer_scene {
 namespace {
@@ -37,6 +40,36 @@ TEST(GazeButtons, ADwellClicksOnlyTheGazedButtonOnceAndVRselShortensIt) {
     EXPECT_EQ(driver.get<VRSelectionRadial>("Head")->m_duration, 2);
     driver.gaze("Picture");
     EXPECT_EQ(driver.find("Picture")->localScale(), Vec3::one * 1.7f);
+}
+
+// The eyes meet on the button they look at: the dot stands there too, else it lies on another spot in each eye.
+TEST(GazeButtons, InTheViewerTheDotLiesOnTheGazedButtonAtTheSameSpotInBothEyes) {
+    Driver driver;
+    driver.scene(twoButtons, {"viewer_scene"});
+    Stereo::loadDevice("Calder");
+    Stereo::setEnabled(true);
+    Stereo::setHeadTracking(driver.get<Camera>("Head"), false);  // the head turns it by its gyroscope already
+    driver.gaze("Plain_Btn");
+    driver.holdStill(1);
+    Sight::lookAgain();
+    const Ref<Node> point = driver.get<VRSelectionRadial>("Head")->m_selection->node().parent();
+    const std::vector<DrawnShape> dots = DrawnRecord::of(*point->find("Dot")->get<Graphic>());
+    const std::vector<DrawnShape> buttons = DrawnRecord::of(*driver.get<Renderer>("Plain_Btn"));
+    ASSERT_EQ(dots.size(), 2u);
+    ASSERT_EQ(buttons.size(), 2u);
+    List<Vec2> offsets;
+    for (int eye = 0; eye < 2; ++eye) {
+        EXPECT_TRUE(buttons[eye].area.contains(dots[eye].area.center()));
+        offsets.add(dots[eye].area.center() - buttons[eye].area.center());
+    }
+    EXPECT_LT(distance(offsets[0], offsets[1]), 1.5f) << "the eyes see the dot on different spots";
+    const float seen = dots[0].area.width;
+
+    driver.turn(0, 40);  // onto nothing: back where it started, as large in the eye
+    driver.step();
+    Sight::lookAgain();
+    EXPECT_NEAR(distance(point->position(), driver.find("Head")->position()), 1.2f, 0.01f);
+    EXPECT_NEAR(DrawnRecord::of(*point->find("Dot")->get<Graphic>())[0].area.width, seen, 0.5f);
 }
 
 TEST(GazeButtons, AGazeStraightFromOneButtonOntoTheNextHidesTheRingAndTheFirstFillClicksTheSecond) {
