@@ -4,6 +4,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq {
 namespace {
@@ -114,6 +115,30 @@ TEST(E152002069, TheWrittenRecordReadsOnEachScreen) {
         toTheFirstReading(driver);
         ASSERT_TRUE(driver.isVisible("Record/Writing"));
         EXPECT_GE(letterPixels(*driver.get<Text3D>("Record/Writing"), *Camera::main()), ScreenCheck::smallestLetters);
+    });
+}
+
+// While it rains on the gauge its mouth, where the rain goes in, stands whole below the clouds, where its rim lay
+// among their puffs.
+TEST(E152002069, TheGaugesMouthStandsBelowTheRainClouds) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e152002069");
+        driver.until("Btn_Markerless(Clone)");
+        driver.marker("RainGauge");
+        driver.until("Btn_Next1", 20);
+        driver.tap("Btn_Next1");
+        driver.until("Btn_Next2", 40);
+        driver.tap("Btn_Next2");
+        driver.until("Phase3/Clouds");
+        driver.wait(1);
+        // A puff's round foot lies half its breadth below its middle, above the corners of the box round it.
+        const Rect rim = *Sight::screenArea(*driver.find("Phase3/Gauge/Gauge/Rim"));
+        for (const Ref<Node>& puff : driver.find("Phase3/Clouds")->children()) {
+            const Rect area = *Sight::screenArea(*puff);
+            const float foot = Camera::main()->worldToScreen(puff->position()).y - area.width / 2;
+            if (rim.x < area.x + area.width && area.x < rim.x + rim.width)
+                EXPECT_LT(rim.y + rim.height, foot) << puff->name();
+        }
     });
 }
 
