@@ -3,6 +3,7 @@
 #include "lessons/m23/m232001086/lesson.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m232001086 {
 
@@ -362,6 +363,29 @@ TEST(M232001086, TheMissionWindowHoldsItsTitleWordsAndButton) {
         }
         driver.tap("UI_Mission/Img_BG/Btn_Confirm");
         driver.until("UI_Bottom");
+    });
+}
+
+// On the panel that asks where to put a product its question stands clear above the two places' buttons, where its
+// letters ran down onto their tops.
+TEST(M232001086, TheQuestionOfWhereStandsClearOfThePlacesButtons) {
+    onEachScreen({{1280, 720}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("m232001086");
+        driver.tap("UI_Title/Content/Buttons/Btn_Start");
+        driver.until("Txt_Notification");
+        driver.marker("Home");
+        driver.until("UI_Mission", 3);
+        driver.tap("UI_Mission/Img_BG/Btn_Confirm");
+        driver.until("UI_Bottom");
+        driver.tap("UI_Bottom/Btn_Add");
+        driver.until("UI_ProductList");
+        driver.tap("Btn_7_MobilePhone");
+        driver.until("Select_MobilePhone");
+        const Rect question = *Sight::screenArea(*driver.find("UI_ProductSelect/Caption"));
+        for (const char* place : {"Btn_A", "Btn_B"}) {
+            const Rect button = *Sight::screenArea(*driver.find(String("Select_MobilePhone/") + place));
+            EXPECT_GT(question.y, button.y + button.height) << place;
+        }
     });
 }
 
