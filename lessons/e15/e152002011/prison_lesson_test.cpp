@@ -293,6 +293,26 @@ TEST(PrisonLessonScreens, TheHelpsPictureLeavesThePrisonsButtonsUncovered) {
     });
 }
 
+// On the prison's guide map each facility's name stands within its own place on the map, a long name on two lines,
+// where "통곡의 미루나무" ran past its place to the panel's edge and against its neighbour's name.
+TEST(PrisonLessonScreens, EachFacilitysNameStandsWithinItsPlaceOnTheMap) {
+    onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
+        driver.launch("e152002011");
+        driver.until("Btn_Quit");
+        driver.untilHidden("ImgBtnPanel");
+        driver.marker("Prison");
+        driver.until("SeoButton", 60);
+        driver.tap("SeoButton");
+        driver.until("Btn_LeaveMap", 60);
+        for (const Ref<Node>& place : driver.find("FacilityButtons")->children()) {
+            const auto area = UiRect::of(*place).worldCorners();
+            const auto name = UiRect::of(*place->find("Caption")).worldCorners();
+            EXPECT_GE(name[0].x, area[0].x - 0.5f) << place->name();
+            EXPECT_LE(name[2].x, area[2].x + 0.5f) << place->name();
+        }
+    });
+}
+
 TEST_F(PrisonLesson, ThePrisonMarkerLeadsThroughTheMapItsFacilitiesAndTheVideo) {
     driver.marker("Prison");
     driver.until("SeoButton");
