@@ -189,6 +189,37 @@ TEST(M220001025, TheChoosersArrowsStayWithinItsPanel) {
     });
 }
 
+// In a row of the programme the metal's name, its delay and its delete button stand apart, strontium's long name
+// too, where its colour ran into "1초 뒤" as though one word.
+TEST(M220001025, ARowsNameDelayAndDeleteButtonStandApart) {
+    onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
+        driver.launch("m220001025");
+        driver.tap("시작하기");
+        driver.marker("NightSky");
+        driver.until("Chooser");
+        for (int i = 0; i < 4; ++i) driver.tap("Btn_LeftNext");
+        driver.tap("Btn_RightPrev");
+        driver.wait(0.1f);
+        driver.tap("추가하기");
+        const Ref<AddTemplate_m220001025> row = composer(driver)->m_objArray[0];
+        ASSERT_EQ(rowChoice(row), std::pair(5, 0));
+        // Where the letters of a centred line begin and end across the screen.
+        auto letters = [&](const Ref<Node>& node) {
+            Text& text = *node->get<Text>();
+            const auto corners = text.uiRect().worldCorners();
+            const float middle = (corners[0].x + corners[2].x) / 2;
+            const float half = text.preferredWidth() * (corners[2].x - corners[0].x) / text.uiRect().rect().width / 2;
+            return std::pair(middle - half, middle + half);
+        };
+        const auto name = letters(row->node().find("RowMetal_5/RowName_5")),
+                   delay = letters(row->node().find("RowDelay_0"));
+        const float gap = 12 * Sight::screenArea(*driver.find("Programme"))->width / 380;
+        EXPECT_GT(delay.first - name.second, gap);
+        EXPECT_GT(name.first - UiRect::of(*row->node().find("RowMetal_5/RowDot_5")).worldCorners()[2].x, gap);
+        EXPECT_GT(UiRect::of(*row->node().find("Btn_Delete")).worldCorners()[0].x - delay.second, gap);
+    });
+}
+
 // The composer's panels come with the night sky, by the marker or by the view without it: until then the marker
 // guide's frame and words lie clear of them, on a 4:3 screen as on a wide one.
 TEST(M220001025, TheComposerComesWithTheNightSkyAndLeavesTheMarkerGuideClear) {
