@@ -397,6 +397,22 @@ TEST_F(PrisonLesson, TheStartNarrationsKeepTheMarkersOffUntilTheyEnd) {
     driver.until("Btn_Serrin");
 }
 
+// As Serrin's story tells, her button goes and the other people's stay where the pupil saw them, where they moved up
+// into its place.
+TEST_F(PrisonLesson, TheOtherPeoplesButtonsStayWhileSerrinsStoryTells) {
+    driver.marker("Person");
+    driver.until("Btn_Serrin");
+    driver.wait(3.5f);
+    const auto dorvo = UiRect::of(*driver.find("Btn_Dorvo")).worldCorners(),
+               brelka = UiRect::of(*driver.find("Btn_Brelka")).worldCorners();
+    driver.tap("Btn_Serrin");
+    driver.until("SerrinStory");
+    driver.wait(1);
+    ASSERT_FALSE(driver.isVisible("Btn_Serrin"));
+    EXPECT_EQ(UiRect::of(*driver.find("Btn_Dorvo")).worldCorners(), dorvo);
+    EXPECT_EQ(UiRect::of(*driver.find("Btn_Brelka")).worldCorners(), brelka);
+}
+
 TEST_F(PrisonLesson, SerrinsStoryMovesBetweenItsTwoPartsAndThePeopleTakeTurns) {
     driver.marker("Person");
     driver.until("Btn_Serrin");
