@@ -37,6 +37,7 @@ void LabelsApart::lateUpdate() {
         UiRect* stem;
         float own;
         Rect plate;           // on the screen, as it would stand on its own stem
+        Rect dot;             // on the screen, where the stem meets its country
         float pixelsPerUnit;  // up its canvas, on the screen
     };
     List<Name> names;
@@ -44,8 +45,9 @@ void LabelsApart::lateUpdate() {
         const Ref<Node> country = node().child(index);
         const Ref<Node> label = country->find("Canvas") ? country->find("Canvas") : country->find("Name");
         const Ref<Node> stem = label ? label->find("Stem") : Ref<Node>(),
-                        plate = label ? label->find("Plate") : Ref<Node>();
-        if (!country->activeInHierarchy() || !stem || !plate) continue;
+                        plate = label ? label->find("Plate") : Ref<Node>(),
+                        dot = label ? label->find("Dot") : Ref<Node>();
+        if (!country->activeInHierarchy() || !stem || !plate || !dot) continue;
         UiRect* const stemRect = &UiRect::of(*stem);
         const float now = stemRect->size().y;
         const float own = ownStems.valueOr(stem, now);
@@ -64,26 +66,86 @@ void LabelsApart::lateUpdate() {
         const float pixelsPerUnit = now > 0 ? onScreen(*stemRect).height / now : 0;
         Rect standing = onScreen(UiRect::of(*plate));
         standing.y -= (now - own) * pixelsPerUnit;
-        names.add({stemRect, own, standing, pixelsPerUnit});
+        names.add({stemRect, own, standing, onScreen(UiRect::of(*dot)), pixelsPerUnit});
     }
-    // From the name standing lowest up, each goes up past those placed below it.
-    names.sort([](const Name& a, const Name& b) { return a.plate.y < b.plate.y; });
-    List<Rect> placed;
-    for (Name& name : names) {
-        float lift = 0;
-        for (bool moved = true; moved && name.pixelsPerUnit > 0;) {
-            moved = false;
-            const Rect at(name.plate.x, name.plate.y + lift, name.plate.width, name.plate.height);
-            for (const Rect& below : placed) {
-                if (!at.overlaps(below)) continue;
-                lift = below.max().y + gap - name.plate.y;
-                moved = lift < longest * name.pixelsPerUnit;
-                break;
+    // The lowest edge of the bar on the screen, in pixels from the screen's bottom.
+    float below = float(Screen::height());
+    if (ceiling && ceiling->activeInHierarchy()) {
+        if (const Ref<Canvas> screen = ceiling->getInParent<Canvas>()) {
+            Node& root = screen->root().node();
+            const Rect whole = UiRect::of(root).rect();
+            for (const Vec3& corner : UiRect::of(*ceiling).worldCorners()) {
+                const Vec3 local = root.toLocalPoint(corner);
+                below = std::min(below, (local.y - whole.y) / whole.height * float(Screen::height()));
             }
         }
-        lift = std::min(lift, longest * name.pixelsPerUnit);
-        placed.add(Rect(name.plate.x, name.plate.y + lift, name.plate.width, name.plate.height));
-        const float length = name.own + (name.pixelsPerUnit > 0 ? lift / name.pixelsPerUnit : 0);
+    }
+    // From the name standing lowest up, each goes up past those placed below it and past the points of the others, so
+    // that no plate hides where another name belongs; but none so far that one lies past the most that its stem grows,
+    // or in the bar higher than it would stand past the plates alone: the names that set that off, lowest first, stand
+    // past the plates alone.
+    names.sort([](const Name& a, const Name& b) { return a.plate.y < b.plate.y; });
+    List<Rect> dots;
+    for (const Name& name : names) dots.add(name.dot);
+    const auto lifts = [&](const List<bool>& pastDots, bool& fits) {
+        List<float> all;
+        List<Rect> placed;
+        fits = true;
+        for (int index = 0; index < names.size(); ++index) {
+            const Name& name = names[index];
+            const float most = longest * name.pixelsPerUnit;
+            List<Rect> others = placed;
+            if (pastDots[index])
+                for (int other = 0; other < dots.size(); ++other)
+                    if (other != index) others.add(dots[other]);
+            float lift = 0;
+            for (bool moved = true; moved && name.pixelsPerUnit > 0;) {
+                moved = false;
+                const Rect at(name.plate.x, name.plate.y + lift, name.plate.width, name.plate.height);
+                for (const Rect& other : others) {
+                    if (!at.overlaps(other)) continue;
+                    lift = other.max().y + gap - name.plate.y;
+                    moved = lift < most;
+                    fits = fits && moved;
+                    break;
+                }
+            }
+            lift = std::min(lift, most);
+            placed.add(Rect(name.plate.x, name.plate.y + lift, name.plate.width, name.plate.height));
+            all.add(lift);
+        }
+        return all;
+    };
+    List<bool> pastDots, pastPlates;
+    for (int index = 0; index < names.size(); ++index) {
+        pastDots.add(true);
+        pastPlates.add(false);
+    }
+    bool plainFits = true;
+    const List<float> plain = lifts(pastPlates, plainFits);
+    List<float> lift = plain;
+    for (int tries = 0; tries < names.size(); ++tries) {
+        bool fits = true;
+        const List<float> tried = lifts(pastDots, fits);
+        bool intoTheBar = false;
+        for (int index = 0; index < names.size(); ++index) {
+            const float top = names[index].plate.max().y;
+            intoTheBar = intoTheBar || top + tried[index] > std::max(below, top + plain[index]) + 0.5f;
+        }
+        if (fits && !intoTheBar) {
+            lift = tried;
+            break;
+        }
+        // The lowest name that went further for the points than past the plates alone gives that up.
+        int first = -1;
+        for (int index = 0; index < names.size() && first < 0; ++index)
+            if (pastDots[index] && tried[index] > plain[index] + 0.5f) first = index;
+        if (first < 0) break;
+        pastDots[first] = false;
+    }
+    for (int index = 0; index < names.size(); ++index) {
+        const Name& name = names[index];
+        const float length = name.own + (name.pixelsPerUnit > 0 ? lift[index] / name.pixelsPerUnit : 0);
         if (std::abs(name.stem->size().y - length) > 0.01f) name.stem->setSize({name.stem->size().x, length});
     }
 }

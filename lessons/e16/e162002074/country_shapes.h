@@ -34,15 +34,16 @@ enum EAUDIO_VOICE {
 };
 
 /// Keeps the names of a group's countries from lying on each other however the map is turned under them. Each name
-/// stands upright over its country on a stem; where it comes onto a name standing lower on the screen, its stem grows
-/// until it stands clear above that one.
+/// stands upright over its country on a stem; where it comes onto a name standing lower on the screen, or onto the
+/// point where another name's stem meets its country, its stem grows until it stands clear above that one.
 class LabelsApart : public Component {
 private:
     void lateUpdate() override;
 
+    Ref<Node> ceiling;               ///< the bar over the screen's top, which the points push no name into
     Map<Ref<Node>, float> ownStems;  ///< each stem's length as the scene gives it
 
-    VQ_EXPOSE(LabelsApart)
+    VQ_EXPOSE(LabelsApart, ceiling)
 };
 
 /// The world-map board: it follows the marker, eased against jitter, and stays in front of the camera at half size

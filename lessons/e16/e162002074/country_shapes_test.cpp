@@ -33,6 +33,26 @@ float toTheComparison(Driver& driver, bool onTheMarker) {
     return tutorial;
 }
 
+/// Expects that no visible name's plate in the group lies over the point where another name's stem meets its country.
+void expectThePointsInSight(Driver& driver, const Ref<Node>& group, const String& when) {
+    Sight::lookAgain();
+    List<std::pair<String, Rect>> plates, dots;
+    for (const Ref<Node>& country : group->children()) {
+        const Ref<Node> label = country->find("Canvas") ? country->find("Canvas") : country->find("Name");
+        if (!label || !driver.isVisible(label)) continue;
+        const std::optional<Rect> plate = Sight::screenArea(*label->find("Plate")),
+                                  dot = Sight::screenArea(*label->find("Dot"));
+        if (!plate || !dot) continue;
+        plates.add({country->name(), *plate});
+        dots.add({country->name(), *dot});
+    }
+    ASSERT_GE(dots.size(), 3) << when;
+    for (const auto& [name, plate] : plates)
+        for (const auto& [other, dot] : dots)
+            EXPECT_FALSE(name != other && plate.overlaps(dot))
+                << name << "'s name over " << other << "'s point" << when;
+}
+
 void expectNear(Vec3 actual, Vec3 expected, const char* why) {
     EXPECT_NEAR(distance(actual, expected), 0, 1e-3f)
         << why << ": " << actual.x << ", " << actual.y << ", " << actual.z;
@@ -238,6 +258,7 @@ TEST(CountryShapesScreens, TheNamesStayApartAsTheMapTurns) {
             driver.marker("WorldMap", 0, 0, float(angle));
             driver.wait(0.6f);
             apart("Active1", " with the map turned by " + toText(angle));
+            if (angle == 0) expectThePointsInSight(driver, driver.find("Active1"), " with the map laid straight");
         }
         driver.marker("-");
     });
@@ -245,7 +266,7 @@ TEST(CountryShapesScreens, TheNamesStayApartAsTheMapTurns) {
 
 /// Plays the five shape tasks, on the world map's marker or on the board without it, on each screen: the map names of
 /// each task read on a small tablet, none lies on another, not even in the crowd of north Africa, nor on the task's
-/// title above the map.
+/// title above the map; on the marker, none over the point of another either.
 void expectTheShapeTaskNamesReadApart(bool onTheMarker) {
     const auto sizes = {std::pair(1024, 600), std::pair(1280, 720), std::pair(1024, 768), std::pair(2400, 1080)};
     const struct {
@@ -288,6 +309,7 @@ void expectTheShapeTaskNamesReadApart(bool onTheMarker) {
                 EXPECT_FALSE(area->overlaps(*title)) << country->name() << " under the title" << screen;
                 names.add({country->name(), *area});
             }
+            if (onTheMarker) expectThePointsInSight(driver, group, String(" in ") + task.group + screen);
             for (const String& answer : task.answers) {
                 driver.tap(answer);
                 driver.waitFor([&] { return !action->boSkipHit; }, "the end of " + answer + "'s animation", 10);
@@ -323,8 +345,9 @@ TEST(CountryShapesScreens, TheTutorialNamesReadOnTheBoardWithoutTheMarker) {
 }
 
 /// Without the marker, on the board at half size before the camera, the twelve names of the size comparison read as
-/// large as the tutorial's on a small tablet, stand apart and stay on the screen; on a large tablet and on a wide phone
-/// too, and there also once the map is laid and the board grows to its full size.
+/// large as the tutorial's on a small tablet, stand apart, leave each other's points in sight there and stay on the
+/// screen; on a large tablet and on a wide phone too, and there also once the map is laid and the board grows to its
+/// full size.
 TEST(CountryShapesScreens, TheComparisonNamesReadOnTheBoardWithoutTheMarker) {
     const auto sizes = {std::pair(1024, 600), std::pair(2732, 2048), std::pair(2400, 1080)};
     onEachScreen(sizes, [&](Driver& driver, int width, int height) {
@@ -360,6 +383,7 @@ TEST(CountryShapesScreens, TheComparisonNamesReadOnTheBoardWithoutTheMarker) {
             }
         };
         read(" before the camera", std::max(12.0f, tutorial - 0.5f));
+        expectThePointsInSight(driver, driver.find("Active1"), " before the camera" + screen);
         driver.marker("WorldMap");
         read(" on the map", 12);
         driver.marker("-");
