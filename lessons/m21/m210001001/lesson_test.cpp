@@ -231,6 +231,28 @@ TEST(M210001001, TheLandedRocketLeavesTheLoweredPanInSight) {
     expectClear("RightPan", " on the Moon");
 }
 
+// A fruit laid on the balance sits on its pan, on Earth and on the Moon: it stood a quarter of its height above the
+// dish.
+TEST(M210001001, TheFruitSitsOnTheBalancesPan) {
+    Driver driver;
+    driver.launch("m210001001");
+    driver.tap("시작하기");
+    driver.tap("질량 재기");
+    settle(driver);
+    const char* const fruits[] = {"Apple", "Pear", "Pineapple"};
+    for (int index = 0; index < 3; ++index) {
+        const String fruit = fruits[index];
+        driver.tap(formatText("Btn_MassFruit_{0}", index));
+        settle(driver);
+        Sight::lookAgain();
+        const std::optional<Rect> body = Sight::screenArea(*driver.find(fruit + "Body"));
+        const std::optional<Rect> dish = Sight::screenArea(*driver.find("LeftDish"));
+        ASSERT_TRUE(body && dish) << fruit;
+        EXPECT_LE(body->y, dish->max().y) << fruit << " above the dish";
+        EXPECT_GE(body->y, dish->y) << fruit << " through the dish";
+    }
+}
+
 // Until the arm comes level the balance's card shows no mass, and no unit of one either: it read "질량: g".
 TEST(M210001001, TheMassTakesItsUnitAlongOnceTheArmIsLevel) {
     Driver driver;
