@@ -183,7 +183,7 @@ TEST_F(E162002019, AnotherClimateChosenAtAHouseLeavesOnlyTheMapsButton) {
     EXPECT_TRUE(driver.isVisible("ColourSurface"));
 }
 
-TEST_F(E162002019, EachHousesDetailsReadApartOnTheMarker) {
+TEST_F(E162002019, EachHousesDetailsReadApartAndPointInSightOnTheMarker) {
     untilOpeningEnds();
     for (int c = 0; c < 6; ++c) {
         const String climate = toText(c);
@@ -192,14 +192,20 @@ TEST_F(E162002019, EachHousesDetailsReadApartOnTheMarker) {
         for (int page = 1; page <= 5; ++page) driver.tap("Btn_PictureNext_" + climate);
         driver.waitFor([&] { return alpha("HouseGroup") == 1; }, "the house", 8);
         driver.tap("Btn_HouseDetail");
-        List<Rect> plates;
+        List<Rect> plates, stems, dots;
         for (int part = 0; part < 2; ++part) {
             const String detail = "Detail_" + climate + "_" + toText(part);
             EXPECT_TRUE(driver.isVisible(detail));
             EXPECT_GE(letterPixels(*driver.get<Text>(detail)), 12) << detail;
             plates.add(Sight::screenArea(*driver.find(detail + "/Plate")).value());
+            stems.add(Sight::screenArea(*driver.find(detail + "/Stem")).value());
+            dots.add(Sight::screenArea(*driver.find(detail + "/Dot")).value());
         }
         EXPECT_FALSE(plates[0].overlaps(plates[1])) << "the details of house " << c;
+        for (int part = 0; part < 2; ++part) {
+            EXPECT_FALSE(plates[part].overlaps(stems[1 - part])) << "a stem across a plate at house " << c;
+            EXPECT_FALSE(plates[part].overlaps(dots[1 - part])) << "a point under a plate at house " << c;
+        }
         driver.tap("Btn_HouseBack");
     }
 }
