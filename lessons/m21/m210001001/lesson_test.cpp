@@ -253,6 +253,31 @@ TEST(M210001001, TheFruitSitsOnTheBalancesPan) {
     }
 }
 
+// The pans hang level from the beam's ends as it tips, on the fruit's side and on the weights': they tipped with it.
+TEST(M210001001, ThePansHangLevelAsTheBeamTips) {
+    Driver driver;
+    driver.launch("m210001001");
+    driver.tap("시작하기");
+    driver.tap("질량 재기");
+    settle(driver);
+    const auto heights = [&] {
+        Sight::lookAgain();
+        const std::optional<Rect> left = Sight::screenArea(*driver.find("LeftDish"));
+        const std::optional<Rect> right = Sight::screenArea(*driver.find("RightDish"));
+        EXPECT_TRUE(left && right);
+        return std::pair(left ? left->height : 0, right ? right->height : 0);
+    };
+    const auto [leftLevel, rightLevel] = heights();
+    driver.tap("Btn_MassFruit_1");
+    settle(driver);
+    ASSERT_EQ(driver.get<Manager_m210001001>("Manager")->currentArmState(), 0);
+    // Seen from above, the sunk pan shows a little more of its top and the raised one less; tipped with the beam each
+    // reached 15 to 20 pixels further up and down the screen than level.
+    const auto [left, right] = heights();
+    EXPECT_NEAR(left, leftLevel, 6) << "the fruit's pan";
+    EXPECT_NEAR(right, rightLevel, 6) << "the weights' pan";
+}
+
 // Until the arm comes level the balance's card shows no mass, and no unit of one either: it read "질량: g".
 TEST(M210001001, TheMassTakesItsUnitAlongOnceTheArmIsLevel) {
     Driver driver;
