@@ -47,7 +47,7 @@ void LabelsApart::lateUpdate() {
         const Ref<Node> stem = label ? label->find("Stem") : Ref<Node>(),
                         plate = label ? label->find("Plate") : Ref<Node>(),
                         dot = label ? label->find("Dot") : Ref<Node>();
-        if (!country->activeInHierarchy() || !stem || !plate || !dot) continue;
+        if (!label || !label->activeInHierarchy() || !stem || !plate || !dot) continue;
         UiRect* const stemRect = &UiRect::of(*stem);
         const float now = stemRect->size().y;
         const float own = ownStems.valueOr(stem, now);

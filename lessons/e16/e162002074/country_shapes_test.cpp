@@ -264,6 +264,36 @@ TEST(CountryShapesScreens, TheNamesStayApartAsTheMapTurns) {
     });
 }
 
+/// The two countries chosen for a comparison slide to the equator without their names, and no other name goes up its
+/// stem for them: the hidden names still pushed those above them up, Japan's by some 90 pixels.
+TEST(CountryShapesScreens, NoNameGoesUpForTheTwoComparedCountries) {
+    Driver driver;
+    toTheComparison(driver, true);
+    driver.wait(0.5f);
+    const auto names = [&] {
+        Sight::lookAgain();
+        Map<String, Rect> areas;
+        for (const Ref<Node>& country : driver.find("Active1")->children()) {
+            const Ref<Node> text = country->find("Canvas/Plate/Text");
+            if (!text || !driver.isVisible(text)) continue;
+            if (const std::optional<Rect> area = Sight::screenArea(*text)) areas.set(country->name(), *area);
+        }
+        return areas;
+    };
+    const Map<String, Rect> before = names();
+    driver.tap("Country_russia");
+    driver.wait(2.5f);
+    driver.tap("Country_brazil");
+    driver.until("ButtonReCompare", 4);
+    driver.wait(0.5f);
+    const Map<String, Rect> after = names();
+    EXPECT_EQ(after.size(), before.size() - 2);
+    for (const auto& [name, area] : after) {
+        ASSERT_TRUE(before.contains(name)) << name;
+        EXPECT_LE(area.y, before.valueOr(name, area).y + 1) << name << " went up";
+    }
+}
+
 /// Plays the five shape tasks, on the world map's marker or on the board without it, on each screen: the map names of
 /// each task read on a small tablet, none lies on another, not even in the crowd of north Africa, nor on the task's
 /// title above the map; on the marker, none over the point of another either.
