@@ -128,6 +128,23 @@ TEST(M210001001, TheAstronautJumpsHigherAndTheScalesStretchLessOnTheMoon) {
     EXPECT_TRUE(driver.isVisible("달로 가기"));
 }
 
+// A scale read on Earth leaves its quick way to the Moon; after the rocket's trip there it leads back to Earth, where
+// it still read "바로 달로" and went nowhere.
+TEST(M210001001, AfterTheTripTheQuickWayLeadsBack) {
+    Driver driver;
+    driver.launch("m210001001");
+    driver.tap("시작하기");
+    driver.tap("BigButton_0");
+    driver.untilHidden("Block_0", 10);
+    EXPECT_TRUE(driver.isVisible("바로 달로"));
+    driver.tap("달로 가기");
+    driver.untilHidden("Block_0", 10);
+    EXPECT_FALSE(driver.isVisible("바로 달로"));
+    driver.tap("바로 지구로");
+    EXPECT_TRUE(driver.isVisible("AstroEBody"));
+    EXPECT_TRUE(driver.isVisible("달로 가기"));
+}
+
 // The names of the two loads stand whole on the ground beside their scales, on Earth and on the Moon, as they sank
 // half into it; and the rice bag, let down on Earth, keeps clear of its name.
 TEST(M210001001, TheLoadsNamesStandWholeOnTheGroundBesideTheirScales) {

@@ -449,6 +449,9 @@ void Mgr::FinishPlace_0() {
     LiftUpAstronautGroup_0->show();
     Block_0->hide();
     ShowGoButton_0();
+    // A quick way shown since a measurement before the trip leads back to the place left, not to this one.
+    QuickButtonEarth_0->setActive(current_place == 1);
+    QuickButtonMoon_0->setActive(current_place != 1);
 }
 
 void Mgr::ShowGoButton_0() {
