@@ -34,23 +34,29 @@ float toTheComparison(Driver& driver, bool onTheMarker) {
 }
 
 /// Expects that no visible name's plate in the group lies over the point where another name's stem meets its country.
-void expectThePointsInSight(Driver& driver, const Ref<Node>& group, const String& when) {
+void expectThePointsInSight(Driver& driver, const Ref<Node>& group, const String& when, bool throughStems = false) {
     Sight::lookAgain();
-    List<std::pair<String, Rect>> plates, dots;
+    List<std::pair<String, Rect>> plates, stems, dots;
     for (const Ref<Node>& country : group->children()) {
         const Ref<Node> label = country->find("Canvas") ? country->find("Canvas") : country->find("Name");
         if (!label || !driver.isVisible(label)) continue;
         const std::optional<Rect> plate = Sight::screenArea(*label->find("Plate")),
+                                  stem = Sight::screenArea(*label->find("Stem")),
                                   dot = Sight::screenArea(*label->find("Dot"));
-        if (!plate || !dot) continue;
+        if (!plate || !stem || !dot) continue;
         plates.add({country->name(), *plate});
+        stems.add({country->name(), *stem});
         dots.add({country->name(), *dot});
     }
     ASSERT_GE(dots.size(), 3) << when;
-    for (const auto& [name, plate] : plates)
-        for (const auto& [other, dot] : dots)
+    for (const auto& [other, dot] : dots) {
+        for (const auto& [name, plate] : plates)
             EXPECT_FALSE(name != other && plate.overlaps(dot))
                 << name << "'s name over " << other << "'s point" << when;
+        for (const auto& [name, stem] : stems)
+            EXPECT_FALSE(throughStems && name != other && stem.overlaps(dot))
+                << name << "'s stem through " << other << "'s point" << when;
+    }
 }
 
 void expectNear(Vec3 actual, Vec3 expected, const char* why) {
@@ -258,7 +264,7 @@ TEST(CountryShapesScreens, TheNamesStayApartAsTheMapTurns) {
             driver.marker("WorldMap", 0, 0, float(angle));
             driver.wait(0.6f);
             apart("Active1", " with the map turned by " + toText(angle));
-            if (angle == 0) expectThePointsInSight(driver, driver.find("Active1"), " with the map laid straight");
+            if (angle == 0) expectThePointsInSight(driver, driver.find("Active1"), " with the map laid straight", true);
         }
         driver.marker("-");
     });
@@ -413,7 +419,7 @@ TEST(CountryShapesScreens, TheComparisonNamesReadOnTheBoardWithoutTheMarker) {
             }
         };
         read(" before the camera", std::max(12.0f, tutorial - 0.5f));
-        expectThePointsInSight(driver, driver.find("Active1"), " before the camera" + screen);
+        expectThePointsInSight(driver, driver.find("Active1"), " before the camera" + screen, true);
         driver.marker("WorldMap");
         read(" on the map", 12);
         driver.marker("-");
