@@ -345,7 +345,7 @@ void expectTheShapeTaskNamesReadApart(bool onTheMarker) {
                 EXPECT_FALSE(area->overlaps(*title)) << country->name() << " under the title" << screen;
                 names.add({country->name(), *area});
             }
-            if (onTheMarker) expectThePointsInSight(driver, group, String(" in ") + task.group + screen);
+            if (onTheMarker) expectThePointsInSight(driver, group, String(" in ") + task.group + screen, true);
             for (const String& answer : task.answers) {
                 driver.tap(answer);
                 driver.waitFor([&] { return !action->boSkipHit; }, "the end of " + answer + "'s animation", 10);
