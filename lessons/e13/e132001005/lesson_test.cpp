@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "frameworks/image_target/pictures_test.h"
 #include "lessons/e13/e132001005/instruments.h"
 #include "tools/drive/driver.h"
@@ -131,6 +133,33 @@ TEST(E132001005, TheStringsPictureAndTheGuideLieApart) {
         const std::optional<Rect> guide = Sight::screenArea(*driver.find("guidImg"));
         ASSERT_TRUE(strings && guide);
         EXPECT_FALSE(strings->overlaps(*guide)) << "the guide lies on the strings' caption";
+    });
+}
+
+// While the strings open together before the camera, the violin and the cello stand whole on the screen, clear of the
+// strings' caption and of the guide, where the cello stood half behind them on the right and ran past the top.
+TEST(E132001005, TheOpeningsStringsStandClearOfTheCaptionAndTheGuide) {
+    onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        driver.launch("e132001005");
+        driver.marker("SC42_005_mark3");
+        driver.until("info2");
+        const Ref<PlayManager_e132001005> play = driver.get<PlayManager_e132001005>("PlayManager");
+        std::set<String> under;
+        while (play->isOpeningMode) {
+            for (const char* board : {"info2", "guidImg"}) {
+                const std::optional<Rect> area = Sight::screenArea(*driver.find(board));
+                ASSERT_TRUE(area) << board;
+                for (const char* model : {"Content_2", "Content_3"}) {
+                    const std::optional<Rect> strings = Sight::screenArea(*driver.find(model));
+                    if (strings && strings->overlaps(*area)) under.insert(String(model) + " under " + board);
+                    const bool whole = strings && strings->x >= 0 && strings->y >= 0 && strings->max().x <= width &&
+                                       strings->max().y <= height;
+                    if (strings && !whole) under.insert(String(model) + " past the edge");
+                }
+            }
+            driver.wait(0.25f);
+        }
+        EXPECT_EQ(under, std::set<String>{}) << width << " x " << height;
     });
 }
 
