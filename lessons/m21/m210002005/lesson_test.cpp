@@ -253,4 +253,19 @@ TEST(M210002005, TheMapsPraiseLeavesTheFoundPlaceInSight) {
     });
 }
 
+// The praise for a place found on the world map goes with the map: the entry chosen next opens without it, where it
+// stayed on for its time over the redrawing button that stands at the top of the drawing of the parallels.
+TEST(M210002005, TheMapsPraiseLeavesWithTheMap) {
+    Driver driver;
+    start(driver);
+    choose(driver, "세계 지도 위치 읽기");
+    driver.gaze("MapTarget_0");
+    ASSERT_TRUE(driver.isVisible("CorrectPopup"));
+    driver.tap("위선 그리기");
+    driver.wait(1.2f);  // the entry's view comes a second after the tap, within the praise's time
+    EXPECT_FALSE(driver.isVisible("CorrectPopup"));
+    EXPECT_TRUE(driver.isVisible("Btn_LatReset"));
+    driver.tap("Btn_LatReset");
+}
+
 }  // namespace vq::app::m210002005
