@@ -6,6 +6,7 @@
 #include "lessons/e15/e151001007/north_star.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
@@ -246,6 +247,27 @@ TEST(E151001007Viewer, InTheViewerOfASmallTabletTheMenusAndTheSearchReadInEachEy
     driver.wait(2);
     driver.until("SecondText", 30);
     EXPECT_EQ(unreadOnTheBook(driver), List<String>{}) << "the second menu";
+}
+
+// The second menu leaves the North Star just found in sight: its card stands below the star's ring and name, where it
+// lay over them.
+TEST(E151001007Screens, TheSecondMenuLeavesTheFoundNorthStarInSight) {
+    onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        driver.launch("e151001007");
+        driver.tap("Btn_Screen");
+        driver.until("Btn_Urja");
+        driver.wait(1);
+        driver.tap("Btn_Urja");
+        const Ref<PageFindStar> page = driver.get<PageFindStar>("FindStar");
+        driver.waitFor([&] { return page->timer.has_value(); }, "the search", 20);
+        driver.tap("/Book/Stars/UrsaMajor/TouchArea");
+        driver.until("SecondText", 20);
+        const std::optional<Rect> ring = Sight::screenArea(*driver.find("NorthMark/Ring"));
+        const std::optional<Rect> card = Sight::screenArea(*driver.find("SecondCard"));
+        ASSERT_TRUE(ring && card);
+        EXPECT_FALSE(ring->overlaps(*card)) << width << " x " << height;
+        EXPECT_TRUE(driver.isVisible("Btn_Next"));
+    });
 }
 
 }  // namespace
