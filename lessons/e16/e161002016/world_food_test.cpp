@@ -3,6 +3,7 @@
 #include "lessons/e16/e161002016/world_food.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e161002016 {
@@ -490,6 +491,46 @@ TEST_P(E161002016OnEachScreen, EachVideoButtonsBadgeLeavesItsIngredientsNameInSi
 INSTANTIATE_TEST_SUITE_P(Screens, E161002016OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
                                          std::pair(2520, 1080)));
+
+// The family's names read whole above the dish's picture and its answers, as the pupil looks at the dish and answers
+// its quiz, where the picture lay over Mom's name on a 4:3 tablet and the answers over both names on a wide screen.
+TEST(E161002016Screens, TheQuizLeavesTheFamilysNamesWhole) {
+    onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        const auto usable = [&](const char* group) {
+            driver.waitFor(
+                [&] {
+                    const auto canvas = driver.get<CanvasGroup>(group);
+                    return canvas->alpha() == 1 && canvas->interactable;
+                },
+                group, 60);
+        };
+        const auto clear = [&](const String& panel) {
+            const std::optional<Rect> over = Sight::screenArea(*driver.find(panel));
+            ASSERT_TRUE(over) << panel;
+            for (const char* name : {"Mom/Name", "Dad/Name"}) {
+                const std::optional<Rect> words = Sight::screenArea(driver.get<Text>(name)->node());
+                ASSERT_TRUE(words) << name;
+                EXPECT_FALSE(words->overlaps(*over)) << panel << " over " << name << " at " << width << " x " << height;
+            }
+        };
+        driver.launch("e161002016");
+        driver.until("Btn_Quit", 60);
+        driver.wait(1);
+        driver.marker("Restaurant");
+        usable("SubtitleGroup");
+        driver.tap("Btn_CloseSubtitle");
+        usable("MenuGroup");
+        for (int dish : {0, 2, 4}) driver.tap("Btn_Menu_" + std::to_string(dish));
+        usable("ReceiptGroup");
+        driver.tap("Receipt_2");
+        driver.until("Btn_FoodOk", 5);
+        clear("QuizDish_2");
+        driver.tap("Btn_FoodOk");
+        driver.until("Option_7", 10);
+        clear("QuizDish_2");
+        for (int option = 0; option < 8; ++option) clear("Option_" + std::to_string(option));
+    });
+}
 
 }  // namespace
 }  // namespace vq::app::e161002016
