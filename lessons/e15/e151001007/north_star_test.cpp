@@ -270,5 +270,55 @@ TEST(E151001007Screens, TheSecondMenuLeavesTheFoundNorthStarInSight) {
     });
 }
 
+// The ring that names the North Star stands round it on every screen's shape, where on a 4:3 tablet it hung too low,
+// round the empty sky below the star, by a quarter of the star's height above the middle.
+TEST(E151001007Screens, TheRingStandsRoundTheNorthStarOnEachShape) {
+    onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        driver.checksScreen = Driver::ScreenChecks::Always;  // a name hung near the top clear of the corner's buttons
+        driver.launch("e151001007");
+        driver.tap("Btn_Screen");
+        driver.until("Btn_Urja");
+        driver.wait(1);
+        driver.tap("Btn_Urja");
+        const Ref<PageFindStar> page = driver.get<PageFindStar>("FindStar");
+        driver.waitFor([&] { return page->timer.has_value(); }, "the search", 20);
+        driver.tap("/Book/Stars/Cassiopeia/TouchArea");
+        driver.wait(1);
+        driver.tap("/Book/Stars/UrsaMajor/TouchArea");
+        driver.waitFor([&] { return driver.find("NorthMark/Ring")->get<CanvasGroup>()->alpha() > 0.9f; },
+                       "the North Star", 20);
+        const Camera& sky = *driver.get<Camera>("SkyCamera");
+        const Vec3 star = sky.worldToScreen(StarItem::mainStar->position());
+        const Rect ring = *Sight::screenArea(*driver.find("NorthMark/Ring"));
+        EXPECT_NEAR(star.x, ring.center().x, ring.width * 0.1f) << width << " x " << height;
+        EXPECT_NEAR(star.y, ring.center().y, ring.height * 0.1f) << width << " x " << height;
+
+        // So do the ways to sail that follow their places at sea: each lies whole on the screen.
+        driver.until("SecondText", 20);
+        driver.tap("Btn_Next");
+        driver.until("Btn_ShowWays", 3);
+        driver.tap("Btn_ShowWays");
+        driver.until("Go_West/Go", 2);
+        for (const char* way : {"Go_North/Go", "Go_West/Go", "Go_East/Go"}) {
+            const Rect area = *Sight::screenArea(*driver.find(way));
+            EXPECT_TRUE(area.x >= 0 && area.max().x <= width) << way << " at " << width << " x " << height;
+        }
+    });
+}
+
+// In the viewer of a 4:3 tablet the book keeps the wide screen's shape: the menu's buttons lie whole within each eye,
+// which the book kept at the tablet's height would have made wider than an eye.
+TEST(E151001007Viewer, InTheViewerOfA43TabletTheMenuLiesWithinEachEye) {
+    const ScreenSize screen(1024, 768);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.launch("e151001007");
+    driver.tap("Btn_Viewer");
+    driver.until("Btn_Urja");
+    driver.until("MenuCaption", 5);
+    EXPECT_EQ(unreadOnTheBook(driver), List<String>{}) << "the menu";
+    driver.holdStill(Driver::stillSeconds);
+}
+
 }  // namespace
 }  // namespace vq::app::e151001007
