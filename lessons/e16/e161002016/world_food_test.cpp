@@ -532,5 +532,44 @@ TEST(E161002016Screens, TheQuizLeavesTheFamilysNamesWhole) {
     });
 }
 
+// On the world map the names of the people in the room read whole beside it or lie wholly under it, where the map's
+// right edge cut the waiter's name on a wide screen and Dad's on a 4:3 tablet.
+TEST(E161002016Screens, TheWorldMapCutsNoNameInTheRoom) {
+    onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        const auto usable = [&](const char* group) {
+            driver.waitFor(
+                [&] {
+                    const auto canvas = driver.get<CanvasGroup>(group);
+                    return canvas->alpha() == 1 && canvas->interactable;
+                },
+                group, 60);
+        };
+        driver.launch("e161002016");
+        driver.until("Btn_Quit", 60);
+        driver.wait(1);
+        driver.marker("Restaurant");
+        usable("SubtitleGroup");
+        driver.tap("Btn_CloseSubtitle");
+        usable("MenuGroup");
+        for (int dish : {0, 2, 4}) driver.tap("Btn_Menu_" + std::to_string(dish));
+        usable("ReceiptGroup");
+        driver.tap("Receipt_2");
+        driver.until("Btn_FoodOk", 5);
+        driver.tap("Btn_FoodOk");
+        driver.until("Option_7", 10);
+        for (int option : {4, 1, 3}) driver.tap("Option_" + std::to_string(option));
+        driver.until("PlayMark_4", 60);
+        const Rect map = *Sight::screenArea(*driver.find("WorldMap"));
+        for (const char* person : {"Mom", "Dad", "Waiter"}) {
+            const std::optional<Rect> words =
+                Sight::screenArea(driver.find(person)->findDescendant("Name")->getInChildren<Text>()->node());
+            if (!words) continue;  // out of the view
+            const Rect under = words->intersection(map);
+            EXPECT_TRUE(under.width <= 0 || under.height <= 0 || under == *words)
+                << person << "'s name half under the map at " << width << " x " << height;
+        }
+    });
+}
+
 }  // namespace
 }  // namespace vq::app::e161002016
