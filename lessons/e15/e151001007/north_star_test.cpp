@@ -13,14 +13,24 @@
 namespace vq::app::e151001007 {
 namespace {
 
+/// From the launch, on the screen, until the first menu takes a touch.
+void toTheMenu(Driver& driver) {
+    driver.launch("e151001007");
+    driver.tap("Btn_Screen");
+    driver.until("Btn_Urja");
+    driver.wait(1);
+}
+
+/// From the menu, by the Big Dipper, until the search takes a pick.
+void toTheSearch(Driver& driver) {
+    driver.tap("Btn_Urja");
+    const Ref<PageFindStar> page = driver.get<PageFindStar>("FindStar");
+    driver.waitFor([&] { return page->timer.has_value(); }, "the search", 20);
+}
+
 class E151001007 : public testing::Test {
 protected:
-    void SetUp() override {
-        driver.launch("e151001007");
-        driver.tap("Btn_Screen");
-        driver.until("Btn_Urja");
-        driver.wait(1);
-    }
+    void SetUp() override { toTheMenu(driver); }
 
     Ref<PageFindStar> page() { return driver.get<PageFindStar>("FindStar"); }
     String target(const String& name) { return "/Book/Stars/" + name + "/TouchArea"; }
@@ -253,13 +263,8 @@ TEST(E151001007Viewer, InTheViewerOfASmallTabletTheMenusAndTheSearchReadInEachEy
 // lay over them.
 TEST(E151001007Screens, TheSecondMenuLeavesTheFoundNorthStarInSight) {
     onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int width, int height) {
-        driver.launch("e151001007");
-        driver.tap("Btn_Screen");
-        driver.until("Btn_Urja");
-        driver.wait(1);
-        driver.tap("Btn_Urja");
-        const Ref<PageFindStar> page = driver.get<PageFindStar>("FindStar");
-        driver.waitFor([&] { return page->timer.has_value(); }, "the search", 20);
+        toTheMenu(driver);
+        toTheSearch(driver);
         driver.tap("/Book/Stars/UrsaMajor/TouchArea");
         driver.until("SecondText", 20);
         const std::optional<Rect> ring = Sight::screenArea(*driver.find("NorthMark/Ring"));
@@ -275,13 +280,8 @@ TEST(E151001007Screens, TheSecondMenuLeavesTheFoundNorthStarInSight) {
 TEST(E151001007Screens, TheRingStandsRoundTheNorthStarOnEachShape) {
     onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int width, int height) {
         driver.checksScreen = Driver::ScreenChecks::Always;  // a name hung near the top clear of the corner's buttons
-        driver.launch("e151001007");
-        driver.tap("Btn_Screen");
-        driver.until("Btn_Urja");
-        driver.wait(1);
-        driver.tap("Btn_Urja");
-        const Ref<PageFindStar> page = driver.get<PageFindStar>("FindStar");
-        driver.waitFor([&] { return page->timer.has_value(); }, "the search", 20);
+        toTheMenu(driver);
+        toTheSearch(driver);
         driver.tap("/Book/Stars/Cassiopeia/TouchArea");
         driver.wait(1);
         driver.tap("/Book/Stars/UrsaMajor/TouchArea");

@@ -19,6 +19,29 @@ const Dish kimchiStew{2, {4, 1, 3}, {5, 2, 4}};
 const Dish pizza{0, {7, 0, 3}, {0, 1, 2}};
 const Dish fruits{4, {1, 3, 4}, {0, 1, 2}};
 
+/// From the launch, on the card, with three dishes ordered, until the kimchi stew's dish is shown from the receipt.
+void toTheStewsDish(Driver& driver) {
+    const auto usable = [&](const char* group) {
+        driver.waitFor(
+            [&] {
+                const auto canvas = driver.get<CanvasGroup>(group);
+                return canvas->alpha() == 1 && canvas->interactable;
+            },
+            group, 60);
+    };
+    driver.launch("e161002016");
+    driver.until("Btn_Quit", 60);
+    driver.wait(1);
+    driver.marker("Restaurant");
+    usable("SubtitleGroup");
+    driver.tap("Btn_CloseSubtitle");
+    usable("MenuGroup");
+    for (int dish : {0, 2, 4}) driver.tap("Btn_Menu_" + std::to_string(dish));
+    usable("ReceiptGroup");
+    driver.tap("Receipt_2");
+    driver.until("Btn_FoodOk", 5);
+}
+
 class E161002016 : public testing::Test {
 protected:
     void SetUp() override {
@@ -496,14 +519,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, E161002016OnEachScreen,
 // its quiz, where the picture lay over Mom's name on a 4:3 tablet and the answers over both names on a wide screen.
 TEST(E161002016Screens, TheQuizLeavesTheFamilysNamesWhole) {
     onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int width, int height) {
-        const auto usable = [&](const char* group) {
-            driver.waitFor(
-                [&] {
-                    const auto canvas = driver.get<CanvasGroup>(group);
-                    return canvas->alpha() == 1 && canvas->interactable;
-                },
-                group, 60);
-        };
         const auto clear = [&](const String& panel) {
             const std::optional<Rect> over = Sight::screenArea(*driver.find(panel));
             ASSERT_TRUE(over) << panel;
@@ -513,17 +528,7 @@ TEST(E161002016Screens, TheQuizLeavesTheFamilysNamesWhole) {
                 EXPECT_FALSE(words->overlaps(*over)) << panel << " over " << name << " at " << width << " x " << height;
             }
         };
-        driver.launch("e161002016");
-        driver.until("Btn_Quit", 60);
-        driver.wait(1);
-        driver.marker("Restaurant");
-        usable("SubtitleGroup");
-        driver.tap("Btn_CloseSubtitle");
-        usable("MenuGroup");
-        for (int dish : {0, 2, 4}) driver.tap("Btn_Menu_" + std::to_string(dish));
-        usable("ReceiptGroup");
-        driver.tap("Receipt_2");
-        driver.until("Btn_FoodOk", 5);
+        toTheStewsDish(driver);
         clear("QuizDish_2");
         driver.tap("Btn_FoodOk");
         driver.until("Option_7", 10);
@@ -536,25 +541,7 @@ TEST(E161002016Screens, TheQuizLeavesTheFamilysNamesWhole) {
 // right edge cut the waiter's name on a wide screen and Dad's on a 4:3 tablet.
 TEST(E161002016Screens, TheWorldMapCutsNoNameInTheRoom) {
     onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int width, int height) {
-        const auto usable = [&](const char* group) {
-            driver.waitFor(
-                [&] {
-                    const auto canvas = driver.get<CanvasGroup>(group);
-                    return canvas->alpha() == 1 && canvas->interactable;
-                },
-                group, 60);
-        };
-        driver.launch("e161002016");
-        driver.until("Btn_Quit", 60);
-        driver.wait(1);
-        driver.marker("Restaurant");
-        usable("SubtitleGroup");
-        driver.tap("Btn_CloseSubtitle");
-        usable("MenuGroup");
-        for (int dish : {0, 2, 4}) driver.tap("Btn_Menu_" + std::to_string(dish));
-        usable("ReceiptGroup");
-        driver.tap("Receipt_2");
-        driver.until("Btn_FoodOk", 5);
+        toTheStewsDish(driver);
         driver.tap("Btn_FoodOk");
         driver.until("Option_7", 10);
         for (int option : {4, 1, 3}) driver.tap("Option_" + std::to_string(option));
