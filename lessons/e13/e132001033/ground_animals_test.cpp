@@ -123,6 +123,22 @@ TEST_P(E132001033Modes, TheCowStaysInTheViewCloseUp) {
     });
 }
 
+// Close up the squirrel shows how it moves and comes to rest whole on the screen and in each eye of the viewer: at rest
+// after its description it stood past each eye's left edge, its face cut off.
+TEST_P(E132001033Modes, TheSquirrelStaysInTheViewCloseUp) {
+    onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
+        openAnimalMenu(driver, GetParam());
+        for (const char* button : {"Btn_Place_1", "EndSquirrel"}) dwellOn(driver, button);
+        driver.until("SquirrelText");
+        for (float seconds = 0; !driver.isVisible("Btn_ToCow") || seconds < 10; seconds += 0.5f) {
+            Sight::lookAgain();
+            EXPECT_EQ(modelsOutsideTheScreen(*driver.find("EndSquirrel")), List<String>())
+                << "after " << seconds << " s";
+            driver.wait(0.5f);
+        }
+    });
+}
+
 // Zoomed in, the ants on the meadow walk home in the middle of the view, the whole column on the screen and its middle
 // ants in each eye of the viewer, where the zoom looked past them at bare grass, every ant but the last off the screen
 // and none in either eye.
