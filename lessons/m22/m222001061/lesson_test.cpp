@@ -271,6 +271,21 @@ TEST_P(M222001061OnScreen, TheButtonThatTakesTheRingOutLeavesTheLabelsRead) {
     }
 }
 
+/// As a ring sinks in the graduated cylinder, the water's read-out stands beside the glass, where its plate lay over
+/// the glass's upper part and hid the water's surface as it rose.
+TEST_P(M222001061OnScreen, TheWaterReadOutLeavesTheRisingWaterInSight) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    playToTheTable(driver);
+    driver.tap("Icon_Cylinder");
+    driver.until("WaterVolume");
+    driver.waitFor([&] { return driver.find("Aluminium")->get<Collider>()->enabled(); }, "the ring may be taken", 5);
+    driver.drag("Aluminium", "Glass");
+    driver.waitFor([&] { return driver.text("WaterVolume") == "물의 높이 : 34.0mL"; }, "the water over aluminium", 5);
+    const auto area = [&](const char* name) { return Sight::screenArea(*driver.find(name)).value_or(Rect{}); };
+    for (const char* part : {"Glass", "WaterMesh"}) EXPECT_FALSE(area("VolumePlate").overlaps(area(part))) << part;
+}
+
 /// The button that finishes the ring stands clear of the ring holder, with the ring and its jewel on it, where it lay
 /// over the holder's post under the ring.
 TEST_P(M222001061OnScreen, TheFinishButtonLeavesTheRingOnItsHolderInSight) {
