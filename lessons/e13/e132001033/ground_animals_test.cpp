@@ -163,6 +163,21 @@ TEST_P(E132001033Modes, TheZoomOnTheAntsHoldsThem) {
 INSTANTIATE_TEST_SUITE_P(, E132001033Modes, testing::Values("Btn_3DMode", "Btn_HmdMode"),
                          [](const auto& mode) { return std::string(mode.param).substr(4); });
 
+// Out of its hole the snake stops whole in each eye of the viewer, beside its card, where it stood past each eye's left
+// edge, its head cut off.
+TEST(E132001033Viewer, TheSnakeComesOutWithinEachEye) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        openAnimalMenu(driver, "Btn_HmdMode");
+        for (const char* button : {"Btn_Place_2", "Btn_Ant", "Btn_ToSnake"}) dwellOn(driver, button);
+        driver.until("SnakeCard");
+        driver.wait(2.5f);  // past the fade
+        Stereo::recenter();
+        driver.wait(0.2f);
+        Sight::lookAgain();
+        EXPECT_EQ(modelsOutsideTheScreen(*driver.find("GroundUpSnakePlay")), List<String>());
+    });
+}
+
 // In the viewer of a 21:9 phone, whose eyes are wider than a 16:9 screen's, the places' cards shrink as far as on a
 // 4:3 tablet, so that their buttons keep above the resting gaze: the middle place's button lay on the middle of each
 // eye.
