@@ -286,6 +286,36 @@ TEST_P(M222001061OnScreen, TheWaterReadOutLeavesTheRisingWaterInSight) {
     for (const char* part : {"Glass", "WaterMesh"}) EXPECT_FALSE(area("VolumePlate").overlaps(area(part))) << part;
 }
 
+/// The finished ring, shown with its jewel under the verdict, stands clear of the verdict and of the labels of the
+/// rings left on the table, where its jewel lay over the middle ring's label.
+TEST_P(M222001061OnScreen, TheFinishedRingLeavesTheLabelsRead) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    playToTheTable(driver);
+    driver.tap("Icon_Ring");
+    driver.until("GhostRing");
+    driver.waitFor([&] { return driver.find("Silver")->get<Collider>()->enabled(); }, "the silver ring may be taken",
+                   5);
+    driver.drag("Silver", "GhostRing");
+    driver.waitFor([&] { return bool(Frax_Jewelry::Instance()->ringRing); }, "the held ring", 5);
+    driver.wait(1.2f);
+    driver.drag("Ruby", "GhostJewel");
+    driver.until("Btn_End", 5);
+    driver.tap("Btn_End");
+    driver.until("EndScroll", 10);
+    driver.wait(2);  // the finished ring's way to its place
+    const auto area = [&](const String& name) { return Sight::screenArea(*driver.find(name)).value_or(Rect{}); };
+    for (const String& part : {String("Ring_Silver"), String("Ruby_1")}) {
+        ASSERT_TRUE(driver.isVisible(part)) << part;
+        EXPECT_FALSE(area(part).overlaps(area("EndScroll"))) << part << " lies under the verdict";
+        for (int ring = 0; ring < 5; ++ring) {
+            const String label = formatText("SlotLabel_{0}", ring);
+            if (driver.isVisible(label))
+                EXPECT_FALSE(area(part).overlaps(area(label + "/Plate"))) << part << " over " << label;
+        }
+    }
+}
+
 /// The button that finishes the ring stands clear of the ring holder, with the ring and its jewel on it, where it lay
 /// over the holder's post under the ring.
 TEST_P(M222001061OnScreen, TheFinishButtonLeavesTheRingOnItsHolderInSight) {
