@@ -116,6 +116,29 @@ TEST_F(M230001121, VisitsTheGlobesSpotsOpensTheEnergiesAndFillsTheVillageThenLea
     driver.untilQuit();
 }
 
+// The guide who tells each popup's words stands whole beside the popup, her face and her name clear of it, on a tablet
+// and a wide phone as on a 16:9 screen, where the popup hid half of her face and of her name.
+TEST(M230001121Guide, TheGuideStandsBesideThePopupsThatSheTells) {
+    onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("m230001121");
+        choose(driver, "시작하기");
+        for (const char* popup : {"Popup_Guid_1", "Popup_Korea"}) {
+            driver.until(popup, 10);
+            driver.wait(1);
+            const Rect guide = Sight::screenArea(*driver.find("Guide")).value_or(Rect{});
+            const Rect window = Sight::screenArea(*driver.find(popup)).value_or(Rect{});
+            const Rect whole = Rect::between(Vec2(0, 0), Screen::size());
+            EXPECT_GT(guide.width, 0);
+            EXPECT_EQ(whole.intersection(guide), guide)
+                << "the guide runs past the screen's edge: " << guide.x << " to " << guide.max().x;
+            EXPECT_FALSE(guide.overlaps(window))
+                << popup << ": the guide reaches " << guide.max().x << ", the popup " << window.x;
+            choose(driver, popup == String("Popup_Guid_1") ? "찾아보기" : "다음");
+            if (popup == String("Popup_Guid_1")) choose(driver, "Spot_Korea");
+        }
+    });
+}
+
 // The label of Korea's spot stood over the globe beside the popup that the spot opens, and random play on a 5:3 screen
 // turned it half under the popup's edge: it stays behind with the globe while a popup is up.
 TEST_F(M230001121, TheKoreaLabelStaysBehindWithTheGlobeWhileAPopupIsUp) {
