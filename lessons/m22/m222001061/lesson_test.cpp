@@ -286,11 +286,8 @@ TEST_P(M222001061OnScreen, TheWaterReadOutLeavesTheRisingWaterInSight) {
     for (const char* part : {"Glass", "WaterMesh"}) EXPECT_FALSE(area("VolumePlate").overlaps(area(part))) << part;
 }
 
-/// The finished ring, shown with its jewel under the verdict, stands clear of the verdict and of the labels of the
-/// rings left on the table, where its jewel lay over the middle ring's label.
-TEST_P(M222001061OnScreen, TheFinishedRingLeavesTheLabelsRead) {
-    const ScreenSize screen(GetParam().first, GetParam().second);
-    Driver driver;
+/// Plays from the table to the verdict on a silver ring with a ruby, and lets the finished ring reach its place.
+void playToTheVerdict(Driver& driver) {
     playToTheTable(driver);
     driver.tap("Icon_Ring");
     driver.until("GhostRing");
@@ -304,6 +301,14 @@ TEST_P(M222001061OnScreen, TheFinishedRingLeavesTheLabelsRead) {
     driver.tap("Btn_End");
     driver.until("EndScroll", 10);
     driver.wait(2);  // the finished ring's way to its place
+}
+
+/// The finished ring, shown with its jewel under the verdict, stands clear of the verdict and of the labels of the
+/// rings left on the table, where its jewel lay over the middle ring's label.
+TEST_P(M222001061OnScreen, TheFinishedRingLeavesTheLabelsRead) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    playToTheVerdict(driver);
     const auto area = [&](const String& name) { return Sight::screenArea(*driver.find(name)).value_or(Rect{}); };
     for (const String& part : {String("Ring_Silver"), String("Ruby_1")}) {
         ASSERT_TRUE(driver.isVisible(part)) << part;
@@ -314,6 +319,16 @@ TEST_P(M222001061OnScreen, TheFinishedRingLeavesTheLabelsRead) {
                 EXPECT_FALSE(area(part).overlaps(area(label + "/Plate"))) << part << " over " << label;
         }
     }
+}
+
+/// The verdict covers the ring holder's card whole, which stays open under it, where the card's lower edge showed below
+/// the verdict as a second card.
+TEST_P(M222001061OnScreen, TheVerdictCoversTheRingHoldersCard) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    Driver driver;
+    playToTheVerdict(driver);
+    EXPECT_TRUE(driver.isVisible("EndScroll"));
+    EXPECT_FALSE(driver.isVisible("RingPanel"));
 }
 
 /// The button that finishes the ring stands clear of the ring holder, with the ring and its jewel on it, where it lay
