@@ -37,6 +37,25 @@ void slideTo(Driver& driver, const String& slider, float value) {
 
 bool touchable(Driver& driver, const char* button) { return driver.find(button)->get<Collider>()->enabled(); }
 
+/// The share of the top three tenths of a figure's picture, as drawn now, that its warm face and hair paint, not the
+/// mirror's grey and blue: red above blue by the margin, less for the image, which the glass and its tint cool.
+float headShare(Driver& driver, const String& figurePath, float margin = 0.25f) {
+    const Ref<Renderer> figure = driver.find(figurePath)->get<Renderer>();
+    driver.step();
+    const Bitmap shot = Display::screenshot();
+    int warm = 0, all = 0;
+    for (const DrawnShape& shape : DrawnRecord::of(*figure)) {
+        if (shape.inTexture) continue;
+        for (int y = int(shape.area.max().y - shape.area.height * 0.3f); y < int(shape.area.max().y); ++y) {
+            for (int x = int(shape.area.x); x < int(shape.area.max().x); ++x, ++all) {
+                const Color pixel = shot.pixel(x, y);
+                warm += pixel.r > pixel.b + margin;
+            }
+        }
+    }
+    return all ? float(warm) / float(all) : 0.0f;
+}
+
 }  // namespace
 
 TEST(M210001004, EachMirrorChangesThenTheSliderMovesTheCharacterAndItsImage) {
@@ -318,29 +337,26 @@ TEST(M210001004, TheViewFromBehindStandsBelowTheWayBack) {
 TEST(M210001004, ThePersonNearestTheMirrorShowsItsHead) {
     Driver driver;
     start(driver, "Btn_Act1");
-    const Ref<Renderer> figure = driver.find("Stage1/MirrorRig/Walker/Character/Figure")->get<Renderer>();
-    // The share of the top three tenths of the figure's picture that its warm face and hair paint, not the mirror's
-    // grey and blue.
-    const auto headShare = [&] {
-        driver.step();
-        const Bitmap shot = Display::screenshot();
-        int warm = 0, all = 0;
-        for (const DrawnShape& shape : DrawnRecord::of(*figure)) {
-            if (shape.inTexture) continue;
-            for (int y = int(shape.area.max().y - shape.area.height * 0.3f); y < int(shape.area.max().y); ++y) {
-                for (int x = int(shape.area.x); x < int(shape.area.max().x); ++x, ++all) {
-                    const Color pixel = shot.pixel(x, y);
-                    warm += pixel.r > pixel.b + 0.25f;
-                }
-            }
-        }
-        return all ? float(warm) / float(all) : 0.0f;
-    };
-    EXPECT_GT(headShare(), 0.04f) << "at the start";
+    const String figure = "Stage1/MirrorRig/Walker/Character/Figure";
+    EXPECT_GT(headShare(driver, figure), 0.04f) << "at the start";
     for (const char* mirror : {"Btn_Concave", "Btn_Convex", "Btn_Plane"}) {
         driver.tap(mirror);
         driver.wait(1);
-        EXPECT_GT(headShare(), 0.04f) << mirror;
+        EXPECT_GT(headShare(driver, figure), 0.04f) << mirror;
+    }
+}
+
+// The image stands in the plane mirror as in the curved ones, seen through the glass within its frame, where the
+// plane mirror's solid backing hid it whole and the mirror stood empty behind the person.
+TEST(M210001004, ThePlaneMirrorShowsTheImage) {
+    Driver driver;
+    start(driver, "Btn_Act1");
+    const String image = "ConcaveCharacter/Figure";
+    EXPECT_GT(headShare(driver, image, 0.15f), 0.04f) << "at the start";
+    for (const char* mirror : {"Btn_Convex", "Btn_Plane"}) {
+        driver.tap(mirror);
+        driver.wait(1);
+        EXPECT_GT(headShare(driver, image, 0.15f), 0.04f) << mirror;
     }
 }
 
