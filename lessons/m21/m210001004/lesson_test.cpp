@@ -346,6 +346,28 @@ TEST(M210001004, ThePersonNearestTheMirrorShowsItsHead) {
     }
 }
 
+// Before the plane and the convex mirror the image stands at its own size, where after the concave mirror it kept the
+// size and the height that the concave mirror last gave it: enlarged and lowered in the plane mirror and the convex
+// one.
+TEST(M210001004, OnlyTheConcaveMirrorResizesTheImage) {
+    Driver driver;
+    start(driver, "Btn_Act1");
+    const Ref<Node> image = driver.find("ConcaveCharacter");
+    const Vec3 resting = image->localPosition();
+    for (const char* mirror : {"Btn_Plane", "Btn_Convex"}) {
+        driver.tap("Btn_Concave");
+        driver.wait(1);
+        slideTo(driver, "DistanceSlider", 0.15f);
+        ASSERT_GT(image->localScale().x, 1.2f);
+        driver.tap(mirror);
+        driver.wait(1);
+        EXPECT_TRUE(driver.isVisible("ConcaveCharacter")) << mirror;
+        EXPECT_FLOAT_EQ(image->localScale().x, 1) << mirror;
+        EXPECT_NEAR(image->localPosition().y, resting.y, 1e-4f) << mirror;
+        EXPECT_NEAR(image->localPosition().z, resting.z, 1e-4f) << mirror;
+    }
+}
+
 // The image stands in the plane mirror as in the curved ones, seen through the glass within its frame, where the
 // plane mirror's solid backing hid it whole and the mirror stood empty behind the person.
 TEST(M210001004, ThePlaneMirrorShowsTheImage) {

@@ -67,6 +67,12 @@ void Manager_m210001004::FinishMirrorAni() {
     changing = false;
     Guide2Event->node().show();
     CharacterPositionSlider->setValueSilently(0);
+    // Only the concave mirror moves and scales the image: before the others it stands at its own size, as far behind
+    // the glass as the person before it, not as the concave mirror last left it.
+    if (current_mirror != 0) {
+        ConcaveCharacter->setLocalPosition(Vec3(0, 0, MinPositionZ));
+        ConcaveCharacter->setLocalScale(Vec3(1, 1, 1));
+    }
     OnSliderValueChange(0);
     Character->show();
     ConcaveCharacter->show();
