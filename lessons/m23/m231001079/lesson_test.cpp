@@ -422,4 +422,26 @@ TEST(M231001079, EachUnitsPathLightsUpClearOfThePanelAndTheHint) {
     });
 }
 
+// The lit nerves run up the arms from the hands and over the shoulders to the middle of the body, where the spinal
+// cord lights, where they stood as two sticks in the air beside the arms, reaching past the hands and to neither the
+// shoulders nor the centre.
+TEST(M231001079, TheNervesRunOnTheModelFromTheHandsToTheCentre) {
+    Driver driver;
+    toTheMenuPastTheMission(driver);
+    driver.tap("Btn_Menu_B");
+    driver.until("Txt_Reflection_B");
+    driver.wait(3);
+    const Rect body = *Sight::screenArea(*driver.find("Anatomy/Body"));
+    const Rect spine = *Sight::screenArea(*driver.find("Path_Spinal"));
+    const float middle = spine.x + spine.width / 2;
+    for (const char* path : {"Path_Sense", "Path_Motor"}) {
+        ASSERT_TRUE(driver.isVisible(path)) << path;
+        const Rect nerve = *Sight::screenArea(*driver.find(path));
+        EXPECT_GE(nerve.x, body.x - 1) << path << " stands out beside the model";
+        EXPECT_LE(nerve.max().x, body.max().x + 1) << path << " stands out beside the model";
+        EXPECT_TRUE(nerve.x <= middle && middle <= nerve.max().x) << path << " stops short of the centre";
+        EXPECT_GE(nerve.max().y, spine.max().y) << path << " stops below the shoulders";
+    }
+}
+
 }  // namespace vq::app::m231001079_script
