@@ -444,4 +444,24 @@ TEST(M231001079, TheNervesRunOnTheModelFromTheHandsToTheCentre) {
     }
 }
 
+// A reaction whose centre lies in the head lights the way up to it from where the nerves meet at the shoulders, where
+// the centre glowed alone with a gap of the neck between it and the nerves.
+TEST(M231001079, EachCentreInTheHeadMeetsTheNerves) {
+    Driver driver;
+    toTheMenuPastTheMission(driver);
+    for (const auto [tag, centre] : {std::pair("A", "Path_Brain"), std::pair("C", "Path_Medulla"),
+                                     std::pair("D", "Path_Midbrain"), std::pair("E", "Path_Brain")}) {
+        driver.tap(formatText("Btn_Menu_{0}", tag));
+        driver.until(formatText("Txt_Reflection_{0}", tag));
+        driver.wait(3);
+        ASSERT_TRUE(driver.isVisible(centre)) << tag;
+        const Rect lit = *Sight::screenArea(*driver.find(centre));  // y up
+        for (const char* nerve : {"Path_Sense", "Path_Motor"})
+            EXPECT_LE(lit.y, Sight::screenArea(*driver.find(nerve))->max().y)
+                << tag << ": " << centre << " over " << nerve;
+        driver.tap("UI_DescriptionPanel_Detail/Btn_Previous");
+        driver.until(formatText("Btn_Menu_{0}", tag));
+    }
+}
+
 }  // namespace vq::app::m231001079_script
