@@ -346,26 +346,55 @@ TEST(M210001004, ThePersonNearestTheMirrorShowsItsHead) {
     }
 }
 
-// Before the plane and the convex mirror the image stands at its own size, where after the concave mirror it kept the
+// Before the plane and the convex mirror the image stands as each shows it, where after the concave mirror it kept the
 // size and the height that the concave mirror last gave it: enlarged and lowered in the plane mirror and the convex
 // one.
 TEST(M210001004, OnlyTheConcaveMirrorResizesTheImage) {
     Driver driver;
     start(driver, "Btn_Act1");
     const Ref<Node> image = driver.find("ConcaveCharacter");
-    const Vec3 resting = image->localPosition();
+    const Vec3 planeAt = image->localPosition(), planeScale = image->localScale();
     for (const char* mirror : {"Btn_Plane", "Btn_Convex"}) {
         driver.tap("Btn_Concave");
         driver.wait(1);
         slideTo(driver, "DistanceSlider", 0.15f);
-        ASSERT_GT(image->localScale().x, 1.2f);
+        ASSERT_GT(image->localScale().x, 1.4f);
         driver.tap(mirror);
         driver.wait(1);
         EXPECT_TRUE(driver.isVisible("ConcaveCharacter")) << mirror;
-        EXPECT_FLOAT_EQ(image->localScale().x, 1) << mirror;
-        EXPECT_NEAR(image->localPosition().y, resting.y, 1e-4f) << mirror;
-        EXPECT_NEAR(image->localPosition().z, resting.z, 1e-4f) << mirror;
+        const bool plane = String(mirror) == "Btn_Plane";
+        EXPECT_FLOAT_EQ(image->localScale().x, plane ? planeScale.x : 1) << mirror;
+        EXPECT_NEAR(image->localPosition().y, plane ? planeAt.y : 0, 1e-4f) << mirror;
+        EXPECT_NEAR(image->localPosition().z, planeAt.z, 1e-4f) << mirror;
     }
+}
+
+// The plane mirror's image stands as tall as the person and level with them, as its popup tells (both 160 cm), at the
+// start and back from the curved mirrors, where it stood a quarter smaller with its feet halfway up the glass; the
+// convex mirror's stays smaller.
+TEST(M210001004, ThePlaneMirrorsImageIsAsTallAsThePerson) {
+    Driver driver;
+    start(driver, "Btn_Act1");
+    // In the mirror's own frame, upright on the card whichever way the card lies
+    const Mat4 toRig = driver.find("Stage1/MirrorRig")->worldMatrix().inverse();
+    const auto box = [&](const char* figure) {
+        const Ref<Renderer> model = driver.find(figure)->get<Renderer>();
+        return model->localBounds().transformed(toRig * model->node().worldMatrix());
+    };
+    const auto expectEqual = [&](const char* when) {
+        const Bounds person = box("Walker/Character/Figure"), image = box("ConcaveCharacter/Figure");
+        EXPECT_NEAR(image.size.y, person.size.y, person.size.y * 0.02f) << when;
+        EXPECT_NEAR(image.min().y, person.min().y, person.size.y * 0.02f) << when;
+    };
+    expectEqual("at the start");
+    driver.tap("Btn_Convex");
+    driver.wait(1);
+    EXPECT_LT(box("ConcaveCharacter/Figure").size.y, box("Walker/Character/Figure").size.y * 0.9f);
+    driver.tap("Btn_Concave");
+    driver.wait(1);
+    driver.tap("Btn_Plane");
+    driver.wait(1);
+    expectEqual("back from the curved mirrors");
 }
 
 // The image stands in the plane mirror as in the curved ones, seen through the glass within its frame, where the

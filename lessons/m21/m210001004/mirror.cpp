@@ -17,6 +17,10 @@ void showAll(const List<Ref<Node>>& nodes, bool active) {
 
 void Manager_m210001004::wake() {
     if (!Instance) Instance = Ref<Manager_m210001004>(this);
+    if (ConcaveCharacter) {
+        planeImageAt = ConcaveCharacter->localPosition();
+        planeImageScale = ConcaveCharacter->localScale();
+    }
 }
 
 void Manager_m210001004::onDestroy() {
@@ -67,9 +71,13 @@ void Manager_m210001004::FinishMirrorAni() {
     changing = false;
     Guide2Event->node().show();
     CharacterPositionSlider->setValueSilently(0);
-    // Only the concave mirror moves and scales the image: before the others it stands at its own size, as far behind
-    // the glass as the person before it, not as the concave mirror last left it.
-    if (current_mirror != 0) {
+    // Only the concave mirror moves and scales the image: before the others it stands as far behind the glass as the
+    // person before it, not as the concave mirror last left it; the plane mirror's as tall as the person, the convex
+    // mirror's smaller.
+    if (current_mirror == 1) {
+        ConcaveCharacter->setLocalPosition(Vec3(planeImageAt.x, planeImageAt.y, MinPositionZ));
+        ConcaveCharacter->setLocalScale(planeImageScale);
+    } else if (current_mirror == 2) {
         ConcaveCharacter->setLocalPosition(Vec3(0, 0, MinPositionZ));
         ConcaveCharacter->setLocalScale(Vec3(1, 1, 1));
     }

@@ -64,6 +64,9 @@ private:
     int current_mirror = 1;
     bool is_scrollling = false;
     bool changing = false;  ///< from a mirror button until its clip ends
+    /// The image's pose before the plane mirror, the first, as the scene places it: as tall as the person and standing
+    /// level with them.
+    Vec3 planeImageAt, planeImageScale{1, 1, 1};
 
     VQ_EXPOSE(Manager_m210001004, Camera1, CurveLens, PlaneLens, Character, ConcaveCharacter, ConcavePopup, ConvexPopup,
               ConcaveScale1, ConcaveScale2, PlanePopup, PlanePopupButtonGroup, ScaleImgs, PositionImgs, MirrorButtons,
