@@ -464,4 +464,20 @@ TEST(M231001079, EachCentreInTheHeadMeetsTheNerves) {
     }
 }
 
+// Chosen beside the tests, the page of friends to choose covers the screen to its foot, the menu's row gone from under
+// it, where the camera's bare picture showed below it as a band across the screen.
+TEST(M231001079, ThePageOfFriendsCoversTheScreenWhole) {
+    onEachScreen({{1280, 720}, {1024, 600}}, [](Driver& driver, int width, int height) {
+        toTheMenuPastTheMission(driver);
+        driver.tap("Btn_Skip");
+        driver.until("UI_Test_StartPanel");
+        driver.tap("Btn_Contents");
+        driver.until("UI_Avatar");
+        EXPECT_FALSE(driver.isVisible("Btn_Menu_A"));
+        const Rect page = *Sight::screenArea(*driver.find("UI_Avatar"));  // y up
+        EXPECT_LE(page.y, 1) << width << " x " << height;
+        EXPECT_GE(page.max().y, float(height) - 1) << width << " x " << height;
+    });
+}
+
 }  // namespace vq::app::m231001079_script
