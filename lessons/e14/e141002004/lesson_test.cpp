@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "lessons/e14/e141002004/contour.h"
@@ -260,6 +261,26 @@ TEST(E141002004, TheHeightPlatesReadAndLieApart) {
         for (const char* piece : {"mount4", "mount3", "mount2", "mount1"}) driver.drag(piece, "PuzzleBox");
         check(1);
     });
+}
+
+// Each mountain on its card rises round its one top, as its contour lines draw it: a spur stood out of the high
+// mountain's slope halfway up like a horn, its tip well beside the summit.
+TEST(E141002004, EachMountainRisesRoundItsOneTop) {
+    Driver driver;
+    driver.launch("e141002004");
+    driver.marker("SO41_004_mark1");
+    driver.until("Real_0");
+    for (const char* mountain : {"Real_0", "Real_1"}) {
+        // The slope runs from 0.65 out at the foot to the top at 1.05, in the model's own units; the card under it
+        // is 0.02 thick. How far the farthest point above the card lies outside the slope:
+        float jut = 0, at = 0;
+        for (const Vec3& vertex : driver.get<MeshRenderer>(mountain)->sharedMesh()->vertices) {
+            if (vertex.y <= 0.03f) continue;
+            const float out = Vec2(vertex.x, vertex.z).length() - std::max(0.0f, 0.65f * (1 - vertex.y / 1.05f));
+            if (out > jut) jut = out, at = vertex.y;
+        }
+        EXPECT_LE(jut, 0.03f) << mountain << " juts out of its slope at a height of " << at;
+    }
 }
 
 }  // namespace vq::app::e141002004
