@@ -283,4 +283,21 @@ TEST(E141002004, EachMountainRisesRoundItsOneTop) {
     }
 }
 
+// The low mountain stands lower than the high one, as its contour model and its layers do, half as high: it stood
+// as tall as the high mountain, a paler copy of it.
+TEST(E141002004, TheLowMountainStandsLowerThanTheHighOne) {
+    Driver driver;
+    driver.launch("e141002004");
+    driver.tap("마커 없이 보기");
+    float tall[2];
+    for (const int mountain : {0, 1}) {
+        if (mountain == 1) driver.tap("nextMarkerButton");
+        const String real = "Real_" + std::to_string(mountain), contour = "Contour_" + std::to_string(mountain);
+        driver.until(real);
+        tall[mountain] = driver.get<MeshRenderer>(real)->bounds().size.y;
+        EXPECT_NEAR(driver.find(real)->localScale().y, driver.find(contour)->localScale().y, 0.01f) << real;
+    }
+    EXPECT_NEAR(tall[1] / tall[0], 0.5f, 0.02f);
+}
+
 }  // namespace vq::app::e141002004
