@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/vr/menu_lesson_test.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
@@ -159,6 +160,20 @@ TEST_F(E161001015, InTheStereoViewerAShotHitsAndTheExitLeaves) {
     EXPECT_TRUE(marked("OrientalMelon1"));
     dwellOn("ExitBtn");
     driver.untilScene("Main", 10);
+}
+
+// The countdown beside the aim stands out from the field behind it, the mat, the grass or a fruit, where its thin
+// yellow digits faded into the tan mat.
+TEST_F(E161001015, TheCountdownReadsOverTheField) {
+    startGame();
+    readyToShoot();
+    for (const char* fruit : {"Orange1", "Watermelon2", "OrientalMelon2", "FruitBasket"}) {
+        driver.waitFor([&] { return aim->m_nArrowState == 0; }, "the bow reloaded", 10);
+        driver.gaze(fruit);
+        driver.waitFor([&] { return driver.text("AimText") == "3"; }, "the countdown at 3", 4);
+        EXPECT_GE(letterContrast(*driver.get<Text>("AimText")), 3) << fruit;
+        driver.waitFor([&] { return aim->m_nArrowState == 3; }, "the arrow stuck", 10);
+    }
 }
 
 class E161001015OnASmallTablet : public E161001015 {
