@@ -300,4 +300,36 @@ TEST(E141002004, TheLowMountainStandsLowerThanTheHighOne) {
     EXPECT_NEAR(tall[1] / tall[0], 0.5f, 0.02f);
 }
 
+// The high mountain's contour lines crowd together towards its top, as its hint says, and the low mountain's lie
+// wider apart near its top: the rings of both stood evenly spaced, the same four on either card.
+TEST(E141002004, TheHighMountainsContoursCrowdTowardsItsTop) {
+    Driver driver;
+    driver.launch("e141002004");
+    driver.tap("마커 없이 보기");
+    float topGap[2];
+    for (const int mountain : {0, 1}) {
+        if (mountain == 1) driver.tap("nextMarkerButton");
+        driver.until("Real_" + std::to_string(mountain));
+        driver.tap("contourButton");
+        driver.until("Contour_" + std::to_string(mountain));
+        driver.wait(1);
+        // How far each ring reaches out past the one above it, across the screen, from the top down.
+        std::vector<float> gaps;
+        float above = 0;
+        for (int ring = 1; ring <= 4; ++ring) {
+            const String name = "Contour_" + std::to_string(mountain) + "/mount" + std::to_string(ring);
+            const float width = Sight::screenArea(*driver.find(name))->width;
+            if (ring > 1) gaps.push_back((width - above) / 2);
+            above = width;
+        }
+        topGap[mountain] = gaps[0];
+        // Seen from above at a slant, evenly spaced rings narrow by some 6 % a step towards the eye.
+        if (mountain == 0) {
+            EXPECT_LT(gaps[0], 0.8f * gaps[1]);
+            EXPECT_LT(gaps[1], 0.8f * gaps[2]);
+        }
+    }
+    EXPECT_LT(topGap[0], 0.8f * topGap[1]);
+}
+
 }  // namespace vq::app::e141002004
