@@ -332,4 +332,24 @@ TEST(E141002004, TheHighMountainsContoursCrowdTowardsItsTop) {
     EXPECT_LT(topGap[0], 0.8f * topGap[1]);
 }
 
+// Each mountain's height marks rise by equal steps to its own top, 800 m on the high mountain and 400 m on the low
+// one: both read 100 m to 400 m, the high mountain's top as high as the low one's although it stood twice as tall.
+TEST(E141002004, EachMountainsHeightMarksRiseToItsOwnTop) {
+    Driver driver;
+    driver.launch("e141002004");
+    driver.tap("마커 없이 보기");
+    for (const auto [mountain, top] : {std::pair(0, 800), std::pair(1, 400)}) {
+        if (mountain == 1) driver.tap("nextMarkerButton");
+        driver.until("Real_" + std::to_string(mountain));
+        driver.tap("contourButton");
+        driver.until("Heights_" + std::to_string(mountain));
+        for (int mark = 1; mark <= 4; ++mark) {
+            const String plate = "Heights_" + std::to_string(mountain) + "/Height_" + std::to_string(mark);
+            EXPECT_EQ(driver.get<Renderer>(plate)->material()->texture()->caption,
+                      std::to_string(mark * top / 4) + " m")
+                << plate;
+        }
+    }
+}
+
 }  // namespace vq::app::e141002004
