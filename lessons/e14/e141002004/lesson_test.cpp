@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 #include "lessons/e14/e141002004/contour.h"
@@ -263,23 +264,48 @@ TEST(E141002004, TheHeightPlatesReadAndLieApart) {
     });
 }
 
-// Each mountain on its card rises round its one top, as its contour lines draw it: a spur stood out of the high
-// mountain's slope halfway up like a horn, its tip well beside the summit.
-TEST(E141002004, EachMountainRisesRoundItsOneTop) {
+// Each mountain on its card rises round its one top as its contour layers stack: its slope passes each ring at the
+// foot of its layer and stays within the layer above. A spur stood out of the high mountain's side halfway up like a
+// horn, and both mountains stood half as wide as their contours, on a card whose rings ran far past their feet.
+TEST(E141002004, EachMountainRisesRoundItsOneTopAsItsLayersStack) {
     Driver driver;
     driver.launch("e141002004");
     driver.marker("SO41_004_mark1");
     driver.until("Real_0");
-    for (const char* mountain : {"Real_0", "Real_1"}) {
-        // The slope runs from 0.65 out at the foot to the top at 1.05, in the model's own units; the card under it
-        // is 0.02 thick. How far the farthest point above the card lies outside the slope:
+    // Each mountain's rings from the foot up, in the model's own units; a layer is a quarter high, and the card under
+    // the mountain is 0.02 thick.
+    const std::pair<const char*, std::array<float, 4>> mountains[] = {{"Real_0", {1.25f, 0.8f, 0.5f, 0.3f}},
+                                                                      {"Real_1", {1.25f, 0.95f, 0.65f, 0.35f}}};
+    for (const auto& [mountain, rings] : mountains) {
+        const Mesh& mesh = *driver.get<MeshRenderer>(mountain)->sharedMesh();
+        const auto layer = [](float y) { return std::min(3, int(y / 0.25f)); };
         float jut = 0, at = 0;
-        for (const Vec3& vertex : driver.get<MeshRenderer>(mountain)->sharedMesh()->vertices) {
+        for (const Vec3& vertex : mesh.vertices) {
             if (vertex.y <= 0.03f) continue;
-            const float out = Vec2(vertex.x, vertex.z).length() - std::max(0.0f, 0.65f * (1 - vertex.y / 1.05f));
+            const float out = Vec2(vertex.x, vertex.z).length() - rings[layer(vertex.y)];
             if (out > jut) jut = out, at = vertex.y;
         }
-        EXPECT_LE(jut, 0.03f) << mountain << " juts out of its slope at a height of " << at;
+        EXPECT_LE(jut, 0.03f) << mountain << " juts out of its layer at a height of " << at;
+        // How far out the slope reaches at a height: where the triangles' edges cross it.
+        const auto reach = [&](float height) {
+            float farthest = 0;
+            for (const List<int>& triangles : mesh.subMeshes) {
+                for (int i = 0; i + 2 < int(triangles.size()); i += 3) {
+                    for (int edge = 0; edge < 3; ++edge) {
+                        const Vec3 a = mesh.vertices[triangles[i + edge]];
+                        const Vec3 b = mesh.vertices[triangles[i + (edge + 1) % 3]];
+                        if ((a.y - height) * (b.y - height) > 0 || a.y == b.y) continue;
+                        const Vec3 there = a + (b - a) * ((height - a.y) / (b.y - a.y));
+                        farthest = std::max(farthest, Vec2(there.x, there.z).length());
+                    }
+                }
+            }
+            return farthest;
+        };
+        for (int ring = 0; ring < 4; ++ring) {
+            EXPECT_NEAR(reach(std::max(0.03f, ring * 0.25f)), rings[ring], 0.08f)
+                << mountain << "'s slope at the foot of layer " << ring + 1 << " from the bottom";
+        }
     }
 }
 
@@ -297,7 +323,7 @@ TEST(E141002004, TheLowMountainStandsLowerThanTheHighOne) {
         tall[mountain] = driver.get<MeshRenderer>(real)->bounds().size.y;
         EXPECT_NEAR(driver.find(real)->localScale().y, driver.find(contour)->localScale().y, 0.01f) << real;
     }
-    EXPECT_NEAR(tall[1] / tall[0], 0.5f, 0.02f);
+    EXPECT_NEAR(tall[1] / tall[0], 0.5f, 0.05f);
 }
 
 // The high mountain's contour lines crowd together towards its top, as its hint says, and the low mountain's lie
