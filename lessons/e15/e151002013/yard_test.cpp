@@ -48,6 +48,25 @@ TEST(E151002013, TheSchoolAheadShowsItsFrontAndItsName) {
     });
 }
 
+// Turned to the sign that warns of walls and utility poles, the pupil sees the fence and a utility pole beside it, on
+// the screen and in each eye of the viewer: the yard had no pole.
+TEST(E151002013, TheSignOfWallsAndPolesStandsBeforeAFenceAndAPole) {
+    onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
+        for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+            SCOPED_TRACE(mode);
+            enterVrMenuLesson(driver, "e151002013", mode);
+            driver.until("School");
+            driver.gaze("Sign_Right");
+            driver.wait(0.5f);
+            for (const char* part : {"Card_Right", "Fence", "PoleTrunk", "PoleArm"})
+                EXPECT_TRUE(driver.isVisible(part)) << part;
+            driver.gaze("ExitBtn");
+            driver.wait(2);
+            driver.untilScene("Main", 5);
+        }
+    });
+}
+
 // In the viewer the yard's three signs, where the pupil turns to each, read in each eye: on a 4:3 tablet and on a
 // small one their words stood 9 pixels high.
 TEST(E151002013Viewer, EachSignReadsInEachEye) {
