@@ -181,6 +181,30 @@ TEST(M210002012, ASiteOpensInItsPanoramasAndShowsItsModelPhotographsAndVideo) {
     driver.untilScene("Main");
 }
 
+// On a small tablet a finger on a camera spot's 📷, or just beside its ball, opens the spot's photograph: only the
+// ball, some 15 px across, took the touch, and a tap on the picture of the camera over it did nothing.
+TEST(M210002012, AFingerOnACameraSpotsPictureOpensItsPhotograph) {
+    const ScreenSize screen(1024, 600);
+    Tour tour;
+    auto& driver = tour.driver;
+    tour.open(1);
+    driver.tap("🧊 3D 모형");
+    driver.wait(1);
+    for (const int spot : {0, 1}) {
+        SCOPED_TRACE(spot);
+        const String name = formatText("Spot_1_{0}", spot);
+        Sight::lookAgain();
+        const Rect icon = *Sight::screenArea(*driver.find(name + "/Icon"));
+        const Rect ball = *Sight::screenArea(*driver.find(name));
+        for (const Vec2 at : {icon.center(), ball.center() + Vec2(spot == 0 ? -12 : 12, 0)}) {
+            driver.tapAt(at);
+            ASSERT_TRUE(driver.isVisible("PhotoPopup")) << at.x << ", " << at.y;
+            EXPECT_EQ(tour.shown("PhotoTexture"), formatText("photo_1_{0}", spot));
+            driver.tap("Btn_PhotoClose");
+        }
+    }
+}
+
 // The way back to the map from a site, with the card out of sight, brings the map before the camera, its pins in view:
 // it floated above the screen where the panoramas had left the anchor.
 // On a small tablet the map's seven pins read: each carries its number, and the board behind the island names each
