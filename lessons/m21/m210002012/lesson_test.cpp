@@ -181,6 +181,40 @@ TEST(M210002012, ASiteOpensInItsPanoramasAndShowsItsModelPhotographsAndVideo) {
     driver.untilScene("Main");
 }
 
+// A finger on a pin's number, or on its ball, highlights that pin, with the card on the desk and away, on tablets and
+// phones alike: only the ball and its stick, some 20 px across on a small tablet, took the touch, and a tap on the
+// number over them did nothing.
+TEST(M210002012, AFingerOnAPinsNumberOrItsBallHighlightsThatPin) {
+    onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        for (const bool card : {true, false}) {
+            SCOPED_TRACE(card ? "on the card" : "without the card");
+            driver.launch("m210002012");
+            driver.tap("시작하기");
+            if (card)
+                driver.marker("JejuCard");
+            else
+                driver.tap("마커 없이 보기");
+            driver.wait(2.5f);
+            for (int pin = 1; pin <= 7; ++pin) {
+                for (const String& part : {formatText("Pin_{0}/Label_{0}/Plate", pin), formatText("Head_{0}", pin)}) {
+                    // Another pin highlighted first, so that this one takes touches.
+                    if (!driver.isVisible(formatText("Btn_Enter_{0}", pin % 7 + 1))) {
+                        driver.tap(formatText("Pin_{0}", pin % 7 + 1));
+                        driver.wait(0.4f);
+                    }
+                    Sight::lookAgain();
+                    driver.tapAt(Sight::screenArea(*driver.find(part))->center());
+                    driver.wait(0.4f);
+                    EXPECT_TRUE(driver.isVisible(formatText("Btn_Enter_{0}", pin)))
+                        << part << " at " << width << " x " << height;
+                }
+            }
+            driver.tap("Btn_Exit");
+            driver.untilScene("Main");
+        }
+    });
+}
+
 // On a small tablet a finger on a camera spot's 📷, or just beside its ball, opens the spot's photograph: only the
 // ball, some 15 px across, took the touch, and a tap on the picture of the camera over it did nothing.
 TEST(M210002012, AFingerOnACameraSpotsPictureOpensItsPhotograph) {
