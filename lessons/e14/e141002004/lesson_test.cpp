@@ -200,8 +200,8 @@ TEST(E141002004, TheSolvedMountainsHeightPlatesLieClearOfTheHintButton) {
     });
 }
 
-// The height plates "100 m" to "400 m" read at 12 px or more, with the card and without it, and none lies on another:
-// their letters were 6 px high, and on the right "400 m" and "200 m" overlapped.
+// The four height plates of either mountain read at 12 px or more, with the card and without it, and none lies on
+// another: their letters were 6 px high, and on the right "400 m" and "200 m" overlapped.
 TEST(E141002004, TheHeightPlatesReadAndLieApart) {
     onEachScreen({{1024, 600}, {1280, 720}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int width, int height) {
         driver.launch("e141002004");
