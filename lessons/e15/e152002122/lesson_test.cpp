@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "lessons/e15/e152002122/spot_tour.h"
 #include "lessons/e15/e152002122/temple_site.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e152002122 {
@@ -216,6 +218,31 @@ TEST(E152002122, APopupOnTheWalkLiesOverTheWalkInterface) {
     driver.untilHidden("Hwangnyong1");
     driver.tap("MiniMapBg/mapBtn");
     EXPECT_TRUE(driver.isVisible("FullMapBg"));
+}
+
+// On the walk the minimap fills its frame with the avatar at the frame's middle, on a wide screen and on a 4:3 tablet,
+// where the map hung 25 px below the frame, its foot past the frame's, and on a tablet stood taller than the frame.
+TEST(E152002122, TheMinimapFillsItsFrame) {
+    onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
+        openSite(driver, "MiReuk");
+        restore(driver, "MiReuk", 3);
+        DrawnRecord::survey();
+        const Rect frame = Sight::screenArea(*driver.find("MiniMapBg")).value_or(Rect{});
+        const Rect screen = Rect::between(Vec2(0, 0), Screen::size());
+        int seen = 0;
+        for (const DrawnShape& shape : DrawnRecord::of(*driver.get<SpriteRenderer>("Player/MiniMap"))) {
+            if (shape.picture.width >= screen.width - 1) continue;  // the main view's
+            ++seen;
+            const Rect& map = shape.picture;
+            EXPECT_NEAR(map.center().x, frame.center().x, 1.5f);
+            EXPECT_NEAR(map.center().y, frame.center().y, 1.5f);
+            EXPECT_TRUE(map.x >= frame.x && map.y >= frame.y && map.max().x <= frame.max().x + 0.5f &&
+                        map.max().y <= frame.max().y + 0.5f)
+                << formatText("the map {0} runs past its frame {1}", map, frame);
+            EXPECT_GT(map.width * map.height, 0.8f * frame.width * frame.height) << "the frame stands half empty";
+        }
+        EXPECT_GT(seen, 0) << "the minimap is not drawn";
+    });
 }
 
 TEST(E152002122, WalksHwangnyongThroughItsPopupsByTouch) {

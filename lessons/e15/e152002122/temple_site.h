@@ -303,6 +303,19 @@ private:
     VQ_EXPOSE(MiniMapController, player)
 };
 
+/// Fits a map camera's share of the screen to the inside of its frame on an overlay canvas, whatever the screen's
+/// shape, so that the map fills the frame and its middle, where the avatar stands, lies under the frame's own.
+class MapViewport : public Component {
+public:
+    Ref<Node> frame;
+    float inset = 0;  ///< the frame's border, in the canvas's units
+
+private:
+    void lateUpdate() override;
+
+    VQ_EXPOSE(MapViewport, frame, inset)
+};
+
 /// One of the two temple doors: offers the door button while the avatar stands before it, until it is opened.
 class DoorController : public Component, public TriggerHandler {
 public:

@@ -215,6 +215,22 @@ void MiniMapController::physicsStep() {
     }
 }
 
+void MapViewport::lateUpdate() {
+    const Ref<Camera> camera = node().get<Camera>();
+    if (!camera || !frame || Screen::width() <= 0 || Screen::height() <= 0) return;
+    UiRect& rect = UiRect::of(*frame);
+    const std::array<Vec3, 4> corners = rect.worldCorners();
+    Vec2 low(corners[0].x, corners[0].y), high(corners[2].x, corners[2].y);
+    if (rect.width() > 0) {
+        const float border = inset * (high.x - low.x) / rect.width();
+        low += Vec2(border, border);
+        high -= Vec2(border, border);
+    }
+    const Vec2 screen = Screen::size();
+    camera->viewport = Rect(low.x / screen.x, low.y / screen.y, std::max(0.0f, high.x - low.x) / screen.x,
+                            std::max(0.0f, high.y - low.y) / screen.y);
+}
+
 void DoorController::onTriggerEnter(Ref<Collider> other) {
     if (other->node().tag() != "Player") return;
     Controller& lesson = hub();
