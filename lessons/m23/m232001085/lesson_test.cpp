@@ -329,6 +329,27 @@ TEST(M232001085, TheGeneratorStandsWholeOnAWideScreen) {
     });
 }
 
+// The water mill's view, which stands farther back and higher than the others, sees the plant's wall up to the top of
+// the screen, where a band of the desk behind showed over the wall's top and at its right end.
+TEST(M232001085, TheWaterMillsViewSeesThePlantsWallUpToTheTop) {
+    onEachScreen({{1280, 720}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        toLobby(driver);
+        driver.tap("Btn_Mission2");
+        driver.until("Btn_ReturnLobby");
+        DrawnRecord::survey();
+        List<Rect> walls;
+        for (const char* wall : {"Door/Wall_L", "Door/Wall_R", "Door/Wall_Top"}) {
+            for (const DrawnShape& shape : DrawnRecord::of(*driver.get<MeshRenderer>(wall))) walls.add(shape.area);
+        }
+        for (const float x : {0.5f, width / 2.0f, width - 0.5f}) {
+            const Vec2 point(x, height - 0.5f);
+            bool covered = false;
+            for (const Rect& wall : walls) covered = covered || wall.contains(point);
+            EXPECT_TRUE(covered) << formatText("the top of the screen at x = {0} shows what lies beyond the wall", x);
+        }
+    });
+}
+
 TEST(M232001085, TheHandleSinksBackWhenLetGoAndStaysWithinItsRange) {
     Driver driver;
     toLobby(driver);
