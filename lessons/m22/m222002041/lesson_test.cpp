@@ -2,6 +2,8 @@
 
 #include "lessons/m22/m222002041/food_miles.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m222002041 {
 
@@ -130,6 +132,26 @@ TEST(M222002041, TheTrayLeavesNoEmptyPlateUnderTheMap) {
     driver.tap("영상으로 확인하기");
     driver.until("Food_Kimchi", 60);
     EXPECT_TRUE(driver.isVisible("food_button_container"));
+}
+
+// The world map of the foods' routes, its video and its picture stand below the running distance at the top left, on a
+// wide screen and on a small tablet, where the distance's plate lay over the map's corner.
+TEST(M222002041, TheMapStandsClearOfTheRunningDistance) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}}, [](Driver& driver, int, int) {
+        start(driver);
+        playMeal(driver);
+        driver.until("Hint_Tofu", 30);
+        driver.waitFor([&] { return !driver.isVisible("black_screen"); }, "the first prompt", 60);
+        driver.tap("Food_Tofu");
+        driver.until("영상으로 확인하기", 30);
+        const auto area = [&](const char* name) { return Sight::screenArea(*driver.find(name)).value_or(Rect{}); };
+        const Rect distance = area("DistanceSum"), map = area("s2_worldmap");
+        ASSERT_GT(map.width, 0);
+        EXPECT_FALSE(distance.overlaps(map)) << formatText("the distance {0} lies on the map {1}", distance, map);
+        const Rect confirm = area("ConfirmButton");
+        EXPECT_TRUE(map.contains(Vec2(confirm.x, confirm.y)) && map.contains(confirm.max() - Vec2(1, 1)))
+            << "the confirm button stands off the map";
+    });
 }
 
 TEST(M222002041, GoingBackToTheMealRebuildsTheTrayAndItsCount) {
