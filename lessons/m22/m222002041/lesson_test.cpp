@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "lessons/m22/m222002041/food_miles.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -151,6 +152,42 @@ TEST(M222002041, TheMapStandsClearOfTheRunningDistance) {
         const Rect confirm = area("ConfirmButton");
         EXPECT_TRUE(map.contains(Vec2(confirm.x, confirm.y)) && map.contains(confirm.max() - Vec2(1, 1)))
             << "the confirm button stands off the map";
+    });
+}
+
+// A food's video and picture, shown over the map, hide the names of its origin and of Korea whole, where the last
+// letter of "대한민국" stood out beside the picture's edge.
+TEST(M222002041, AFoodsVideoAndPictureHideTheMapsNamesWhole) {
+    onEachScreen({{1280, 720}, {1024, 600}}, [](Driver& driver, int, int) {
+        start(driver);
+        playMeal(driver);
+        driver.until("Hint_Tofu", 30);
+        const auto area = [&](const String& name) { return Sight::screenArea(*driver.find(name)).value_or(Rect{}); };
+        const auto namesCut = [&](const String& over, const String& origin) {
+            DrawnRecord::survey();
+            const Rect cover = area(over);
+            String cut;
+            for (const String& point : {String("Points/Korea"), "Points/" + origin}) {
+                const Rect name = area(point + "/Name");
+                const bool whole =
+                    cover.contains(Vec2(name.x, name.y)) && cover.contains(name.max() - Vec2(0.5f, 0.5f));
+                if (name.overlaps(cover) && !whole) cut += point + " ";
+            }
+            return cut;
+        };
+        for (const auto& [food, origin, confirm, over] :
+             {std::tuple{"Food_Tofu", "s2_usa", "영상으로 확인하기", "Videos"},
+              std::tuple{"Food_Kimchi", "s2_china", "이미지로 확인하기", "Picture"}}) {
+            SCOPED_TRACE(food);
+            driver.until(food, 60);
+            driver.waitFor([&] { return !driver.isVisible("black_screen"); }, "the prompt to end", 60);
+            driver.tap(food);
+            driver.until(confirm, 30);
+            driver.tap(confirm);
+            driver.until(over, 10);
+            EXPECT_EQ(namesCut(over, origin), "");
+            driver.waitFor([&] { return !driver.isVisible(over); }, "the food to end", 60);
+        }
     });
 }
 
