@@ -350,6 +350,20 @@ TEST(M232001085, TheWaterMillsViewSeesThePlantsWallUpToTheTop) {
     });
 }
 
+// The hall behind the door keeps behind the plant's wall, where the front edge of its ceiling stood out of the wall and
+// drew a grey band along the top of the water mill's view.
+TEST(M232001085, TheHallKeepsBehindThePlantsWall) {
+    Driver driver;
+    toLobby(driver);
+    driver.tap("Btn_Mission2");
+    driver.until("Btn_ReturnLobby");
+    const float wall = driver.get<MeshRenderer>("Door/Wall_R")->bounds().min().x;
+    for (const Ref<MeshRenderer>& part : driver.find("Door")->getAllInChildren<MeshRenderer>()) {
+        if (!part->node().name().starts_with("Hall_")) continue;
+        EXPECT_GE(part->bounds().min().x, wall - 1e-3f) << part->node().name() << " stands out of the wall";
+    }
+}
+
 TEST(M232001085, TheHandleSinksBackWhenLetGoAndStaysWithinItsRange) {
     Driver driver;
     toLobby(driver);
