@@ -422,6 +422,23 @@ TEST_P(E162002021OnEachScreen, TheCountrysCardAndItsAreasLabelsRead) {
     }
 }
 
+/// At a country's capital the name on its landmark over the map reads, where it stood 5 pixels high.
+TEST_P(E162002021OnEachScreen, TheCapitalsNameOnItsLandmarkReads) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    E162002021::SetUp();
+    driver.checksLetterSizes = true;
+    for (const char* country : {"China", "Japan", "Russia"}) {
+        SCOPED_TRACE(country);
+        choose(country);
+        for (const char* state : {"area", "population", "capital"}) next(state);
+        driver.wait(2);
+        ASSERT_TRUE(driver.isVisible(String("Landmark_") + country));
+        driver.checkScreen();
+        driver.tap("Btn_Back");
+        driver.wait(2);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, E162002021OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
                                          std::pair(2520, 1080), std::pair(1024, 600)));
