@@ -422,7 +422,8 @@ TEST_P(E162002021OnEachScreen, TheCountrysCardAndItsAreasLabelsRead) {
     }
 }
 
-/// At a country's capital the name on its landmark over the map reads, where it stood 5 pixels high.
+/// At a country's capital the name on its landmark over the map reads, and so does that of Seoul's river, where they
+/// stood 5 to 8 pixels high.
 TEST_P(E162002021OnEachScreen, TheCapitalsNameOnItsLandmarkReads) {
     const ScreenSize screen(GetParam().first, GetParam().second);
     E162002021::SetUp();
@@ -437,6 +438,13 @@ TEST_P(E162002021OnEachScreen, TheCapitalsNameOnItsLandmarkReads) {
         driver.tap("Btn_Back");
         driver.wait(2);
     }
+    // Korea's capital shows its river's bridge once the pupil presses the prompt.
+    choose("Korea");
+    for (const char* state : {"area", "population", "capital"}) next(state);
+    driver.tap("CapitalPrompt_Korea");
+    driver.wait(2);
+    ASSERT_TRUE(driver.isVisible("HanRiverBridge"));
+    driver.checkScreen();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, E162002021OnEachScreen,
