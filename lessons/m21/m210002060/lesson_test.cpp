@@ -251,5 +251,26 @@ TEST(M210002060Pieces, EachPlacesButtonsStandBelowTheTagOfItsName) {
     });
 }
 
+// At the inn the way on to the buckwheat field stands low between the traveller and the hostess, on either shape of
+// screen, where it lay over the traveller's face.
+TEST(M210002060Pieces, TheInnsWayOnStandsClearOfItsTwoCharacters) {
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768)}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        const ScreenSize screen(width, height);
+        Driver driver;
+        eachPlaceOnTheScreen(driver, [&](const char* place) {
+            if (String(place) != "Area2") return;
+            driver.waitFor([&] { return driver.isVisible("Btn_Next2"); }, "the way on", 5);
+            const std::optional<Rect> button = Sight::screenArea(*driver.find("Btn_Next2"));
+            ASSERT_TRUE(button);
+            for (const char* character : {"Areas/Area2/Traveller", "Areas/Area2/Hostess"}) {
+                const std::optional<Rect> figure = Sight::screenArea(*driver.find(character));
+                ASSERT_TRUE(figure) << character;
+                EXPECT_FALSE(button->overlaps(*figure)) << character;
+            }
+        });
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::m210002060
