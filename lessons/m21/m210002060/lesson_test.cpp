@@ -6,6 +6,7 @@
 #include "frameworks/panel_kit/pupil_test.h"
 #include "lessons/m21/m210002060/tour.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/panorama_caption.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
@@ -232,8 +233,8 @@ TEST_P(M210002060, OnASmallTabletThePopupsAreLargeEnoughToRead) {
 INSTANTIATE_TEST_SUITE_P(Modes, M210002060, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Touch"; });
 
-// The name of each place stands on a tag some 12° above the level of the eyes, beside the landmark ahead; the row of
-// the place's buttons keeps below it, where it stood a few degrees higher and hid all or part of the name.
+// The name of each place stands on a tag high above the level of the eyes, over the landmark ahead; the row of
+// the place's buttons keeps well below it, where it stood a few degrees higher and hid all or part of the name.
 TEST(M210002060Pieces, EachPlacesButtonsStandBelowTheTagOfItsName) {
     Driver driver;
     eachPlaceOnTheScreen(driver, [&](const char* place) {
@@ -270,6 +271,48 @@ TEST(M210002060Pieces, TheInnsWayOnStandsClearOfItsTwoCharacters) {
             }
         });
     }
+}
+
+// On a 4:3 tablet each place's name, painted on the sky over the landmark ahead, stands whole on the screen, where
+// beside the landmark the longer names ran past the right edge ("이야기 마을 어귀", "물레방앗간 가는 길").
+TEST(M210002060Pieces, EachPlacesNameStandsWholeOnATablet) {
+    const ScreenSize screen(1024, 768);
+    Driver driver;
+    const auto expectItsNameWhole = [&](const String& place) {
+        SCOPED_TRACE(place);
+        driver.waitFor([&] { return driver.isVisible("Areas/" + place + "/Surface"); }, place, 5);
+        const PictureStandIn picture = *driver.get<Renderer>("Areas/" + place + "/Surface")->material()->texture();
+        const Camera& camera = *Camera::main();
+        const Vec3 eye = camera.node().position();
+        const float width = float(camera.pixelWidth()), height = float(camera.pixelHeight());
+        std::vector<Vec3> view, around;
+        for (const float x : {0.0f, width / 2, width}) {
+            for (const float y : {0.0f, height / 2, height}) view.push_back(camera.screenToWorld(Vec3(x, y, 3)));
+        }
+        for (const float yaw : {-120.0f, 120.0f}) {
+            for (const float pitch : {-10.0f, 80.0f}) {
+                const float y = toRadians(yaw), p = toRadians(pitch);
+                around.push_back(eye + Vec3(std::sin(y) * std::cos(p), std::sin(p), std::cos(y) * std::cos(p)) * 3);
+            }
+        }
+        const std::vector<int> points = captionPointsBehind(picture, {view, around}, eye);
+        EXPECT_GT(points[1], 0) << "no name ahead";
+        // The two areas sample the sky on grids of their own, which meet the letters' edges a little differently.
+        EXPECT_GE(points[0], points[1] * 0.97f) << "part of the name lies off the screen";
+    };
+    driver.launch("m210002060");
+    driver.tap("시작하기");
+    driver.tap("📱 화면으로 보기");
+    driver.tap("출발");
+    expectItsNameWhole("Area0");
+    driver.tap("🏮 장터로 가기");
+    for (const char* place : {"Area1", "Area2", "Area3", "Area5", "Area4"}) {
+        driver.tap("Btn_Map");
+        driver.tap(String("Btn_Map_") + place);
+        expectItsNameWhole(place);
+    }
+    driver.tap("Btn_Road_2");
+    expectItsNameWhole("Area4_3");
 }
 
 }  // namespace
