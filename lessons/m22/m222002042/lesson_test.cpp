@@ -6,6 +6,7 @@
 #include "frameworks/task_runner/videos.h"
 #include "lessons/m22/m222002042/meeting.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::m222002042 {
 
@@ -163,6 +164,21 @@ TEST_P(Delegate, TheBannerAndTheNamePlatesReadFromTheBackOfTheRoom) {
         for (const char* text :
              {"Banner/Line1", "Banner/Line2", "Chairperson/Plate/Text", "NationA/Plate/Text", "NationB/Plate/Text"})
             EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text << " at " << width << "x" << height;
+    }
+}
+
+// The cards that close the meeting come one after another before the seat at the back: in the viewer the first and
+// the last ran past the inner edge of each eye, and the other two all but touched it.
+TEST_P(Delegate, TheClosingCardsLieWholeWithinEachEye) {
+    begin();
+    for (const char* card : {"Popup_05_04_Next", "Popup_05_05_Next", "Popup_05_06_Keward", "Canvas_ContentExit"}) {
+        SCOPED_TRACE(card);
+        untilShown(card, 300);
+        rest();
+        driver.step();
+        const Node& window = *driver.find(String(card) + "/Window");
+        EXPECT_EQ(inViewer() ? outsideEachEye(window) : outsideTheScreen(window), List<String>());
+        if (String(card) != "Canvas_ContentExit") choose(String(card) + "/Window/Buttons/Btn_OK", false);
     }
 }
 
