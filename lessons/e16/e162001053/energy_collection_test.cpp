@@ -263,6 +263,29 @@ TEST_P(PhaseMenu, LeadsToEverySearchBackToTheStartAndOut) {
     driver.untilQuit();
 }
 
+// The energy menu comes before the eyes at rest: its heading stood on the middle of the view, under the gaze's mark
+// and ring, and its top edge ran across the names of the eating family behind it.
+TEST_P(PhaseMenu, TheEnergyMenusHeadingStandsBelowTheGazesRing) {
+    driver.launch("e162001053");
+    driver.until(inViewer() ? "Btn_HmdMode" : "Btn_3DMode");
+    driver.tap(inViewer() ? "Btn_HmdMode" : "Btn_3DMode");
+    choose("Btn_Choose");
+    driver.until("Button_5", 10);
+    driver.holdStill(Driver::stillSeconds);
+    const List<DrawnShape> dots = DrawnRecord::of(*driver.get<Graphic>("GazeDot"));
+    ASSERT_FALSE(dots.empty());
+    const float ringOverDot = 10;  // the ring reaches this far round the dot
+    int seen = 0;
+    for (const DrawnShape& heading : DrawnRecord::of(*driver.get<Text>("MenuTitle"))) {
+        for (const DrawnShape& dot : dots) {
+            if (dot.eye != heading.eye) continue;
+            ++seen;
+            EXPECT_LT(heading.area.y + heading.area.height, dot.area.y - ringOverDot) << "the heading meets the ring";
+        }
+    }
+    EXPECT_EQ(seen, inViewer() ? 2 : 1);
+}
+
 // In the viewer a search begun with the head raised keeps the menu below the level, under the figures: the pupil who
 // then looks ahead at the boy picks the boy alone, and neither a button of the menu behind the look nor its box over
 // the menu.
