@@ -313,6 +313,24 @@ TEST(E162002077Screens, ThePlantsAndAnimalsCardsReadOnASmallTablet) {
     readEach("Animal", [](int number) { return "Animal0" + toText(number); });
 }
 
+// The way on from the plants is chosen by the eyes: the animals' way back to the start came in just where they rested,
+// under the gaze's mark, so that a glance away and back took the pupil to the start.
+TEST(E162002077Screens, TheAnimalsWayBackStandsOffTheEyesThatChoseThem) {
+    Driver driver;
+    app::phase_scene::launchInTheViewer(driver, "e162002077");
+    app::phase_scene::gazeOnceRested(driver, "Btn_Search");
+    app::phase_scene::gazeOnceRested(driver, "Phase2_1/Onward/Btn_Onward", 30);
+    driver.wait(2.5f);
+    driver.until("Phase2_2/Onward/Btn_Onward", 10);
+    driver.holdStill(Driver::stillSeconds);
+    EXPECT_EQ(onEyeMiddles(*driver.find("Phase2_2/Onward")), List<String>());
+    driver.turn(15, 0);
+    driver.wait(0.5f);
+    driver.turn(-15, 0);
+    driver.wait(3);
+    EXPECT_TRUE(driver.find("Phase2_2")->activeInHierarchy()) << "still among the animals";
+}
+
 }  // namespace vq::app::e162002077
 
 namespace vq {
