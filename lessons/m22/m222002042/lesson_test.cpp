@@ -167,6 +167,28 @@ TEST_P(Delegate, TheBannerAndTheNamePlatesReadFromTheBackOfTheRoom) {
     }
 }
 
+// The title hangs on a board in the dark room of the intro, in each eye of the viewer as on the screen: its bubbles
+// stay on the board, where they hung half past its corners into the dark.
+TEST_P(Delegate, TheTitlesBubblesStayOnItsBoard) {
+    open("m222002042", inViewer());
+    driver.wait(1);
+    const Ref<Node> title = driver.find("Group_Intro/Title");
+    const List<DrawnShape> boards = DrawnRecord::of(*title->get<Graphic>());
+    ASSERT_EQ(boards.size(), inViewer() ? 2u : 1u);
+    for (int bubble = 1; bubble <= 4; ++bubble) {
+        const String name = "Bubble_" + toText(bubble);
+        for (const DrawnShape& drawn : DrawnRecord::of(*title->find(name)->get<Graphic>())) {
+            for (const DrawnShape& board : boards) {
+                if (board.eye != drawn.eye) continue;
+                const Rect seen = drawn.area, on = board.area;
+                EXPECT_TRUE(seen.x >= on.x - 1 && seen.y >= on.y - 1 && seen.x + seen.width <= on.x + on.width + 1 &&
+                            seen.y + seen.height <= on.y + on.height + 1)
+                    << name << " runs past the board";
+            }
+        }
+    }
+}
+
 // The cards that close the meeting come one after another before the seat at the back: in the viewer the first and
 // the last ran past the inner edge of each eye, and the other two all but touched it.
 TEST_P(Delegate, TheClosingCardsLieWholeWithinEachEye) {
