@@ -313,6 +313,24 @@ TEST(E162002077Screens, ThePlantsAndAnimalsCardsReadOnASmallTablet) {
     readEach("Animal", [](int number) { return "Animal0" + toText(number); });
 }
 
+// Each way on through the story is chosen by the eyes: the next topic's came in just where they rested, under the
+// gaze's mark, so that a glance away and back skipped the topic while its narration began.
+TEST(E162002077Screens, EachTopicsWayOnStandsOffTheEyesThatChoseIt) {
+    Driver driver;
+    app::phase_scene::launchInTheViewer(driver, "e162002077");
+    app::phase_scene::gazeOnceRested(driver, "Btn_Story");
+    app::phase_scene::gazeOnceRested(driver, "NextButton/Btn_Next", 30);
+    for (const char* topic : {"Phase1_2", "Phase1_3", "Phase1_4"}) {
+        SCOPED_TRACE(topic);
+        driver.wait(2.5f);
+        const String next = String(topic) + "/Next/Btn_Next";
+        driver.until(next, 10);
+        driver.holdStill(Driver::stillSeconds);
+        EXPECT_EQ(onEyeMiddles(*driver.find(String(topic) + "/Next")), List<String>());
+        driver.gaze(next);
+    }
+}
+
 // The way on from the plants is chosen by the eyes: the animals' way back to the start came in just where they rested,
 // under the gaze's mark, so that a glance away and back took the pupil to the start.
 TEST(E162002077Screens, TheAnimalsWayBackStandsOffTheEyesThatChoseThem) {
