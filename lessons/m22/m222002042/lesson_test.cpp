@@ -190,7 +190,8 @@ TEST_P(Delegate, TheTitlesBubblesStayOnItsBoard) {
 }
 
 // The cards that close the meeting come one after another before the seat at the back: in the viewer the first and
-// the last ran past the inner edge of each eye, and the other two all but touched it.
+// the last ran past the inner edge of each eye, and the other two all but touched it. The eyes on a card's button see
+// the gaze's mark and its filling ring over the card, where the card hid them.
 TEST_P(Delegate, TheClosingCardsLieWholeWithinEachEye) {
     begin();
     for (const char* card : {"Popup_05_04_Next", "Popup_05_05_Next", "Popup_05_06_Keward", "Canvas_ContentExit"}) {
@@ -200,7 +201,15 @@ TEST_P(Delegate, TheClosingCardsLieWholeWithinEachEye) {
         driver.step();
         const Node& window = *driver.find(String(card) + "/Window");
         EXPECT_EQ(inViewer() ? outsideEachEye(window) : outsideTheScreen(window), List<String>());
-        if (String(card) != "Canvas_ContentExit") choose(String(card) + "/Window/Buttons/Btn_OK", false);
+        if (String(card) == "Canvas_ContentExit") break;
+        const String ok = String(card) + "/Window/Buttons/Btn_OK";
+        if (inViewer()) {
+            driver.gaze(ok);
+            driver.wait(1);
+            EXPECT_EQ(gazeMarksUnder(window, {driver.get<Graphic>("GazeDot"), driver.get<Graphic>("GazeRing")}),
+                      List<String>());
+        }
+        choose(ok, false);
     }
 }
 
