@@ -34,7 +34,7 @@ TEST(M210002011, TheAnimationDrivesTheTimeBarAndEndsWithTheFinishedCave) {
     driver.wait(2.1f);  // and the animation
     EXPECT_TRUE(driver.isVisible("Result"));
     EXPECT_TRUE(driver.isVisible("Label_Column"));
-    EXPECT_NEAR(driver.find("Stalactite_2")->localScale().y + driver.find("Stalagmite_2")->localScale().y, 3.2f, 0.01f);
+    EXPECT_NEAR(driver.find("Stalactite_2")->localScale().y + driver.find("Stalagmite_2")->localScale().y, 2.4f, 0.01f);
 
     driver.tap("다시 보기");
     driver.wait(1);
@@ -99,11 +99,53 @@ TEST(M210002011, TheDripstonesGrowFromNothing) {
     Sight::lookAgain();
     EXPECT_LT(widest(), 2) << "before the time flows";
     driver.tap("▶ 시간 흐르게 하기");
-    driver.wait(2.9f);  // the first starts to grow at 3
+    driver.wait(4.9f);  // the first starts to grow at 5, once the cave has widened
     Sight::lookAgain();
     EXPECT_LT(widest(), 2) << "before the first grows";
     driver.until("Result", 30);
     EXPECT_GT(widest(), 20) << "once they have grown";
+}
+
+// As the time flows and at its end, each dripstone hangs from the cave's ceiling or stands on its floor: where it meets
+// the rock, as the pupil sees it, lies over the dark hollow, on the card or without it. The stalactites hung from the
+// bare rock above the hollow and the stalagmites stood on the rock below it, and the first ones grew while the cave
+// was still too small to reach them.
+TEST(M210002011, EachDripstoneGrowsInsideTheCave) {
+    for (const bool withCard : {true, false}) {
+        SCOPED_TRACE(withCard ? "on the card" : "without the card");
+        Driver driver;
+        marker_kit::startWithOrWithoutTheCard(driver, "m210002011", "KarstCard", withCard);
+        const Ref<Camera> camera = Camera::main();
+        const Ref<Node> hollow = driver.find("Hollow");
+        // How far out in the hollow's ellipse the eye's line through a point meets its face: under 1 is inside.
+        const auto reachInTheHollow = [&](Vec3 point) {
+            const Vec3 seen = camera->worldToScreen(point);
+            const Ray ray = camera->screenRay({seen.x, seen.y});
+            const Vec3 normal = hollow->forward();
+            const float along = dot(hollow->position() - ray.origin, normal) / dot(ray.direction, normal);
+            const Vec3 local = hollow->toLocalPoint(ray.origin + ray.direction * along);
+            return std::hypot(local.x / 0.3f, local.y / 0.15f);
+        };
+        driver.tap("▶ 시간 흐르게 하기");
+        int seen = 0;
+        for (float time = 0; time < 13; time += 0.25f) {
+            driver.wait(0.25f);
+            for (const char* kind : {"Stalactite_", "Stalagmite_"}) {
+                for (int n = 0; n < 3; ++n) {
+                    const Ref<Node> stone = driver.find(kind + toText(n));
+                    if (stone->localScale().y < 0.05f) continue;  // not grown yet
+                    ++seen;
+                    // Its root, and the edge of its base on the side of the hollow's nearer rim.
+                    const Vec3 root = stone->position();
+                    const Vec3 side = stone->toWorldPoint({root.x < hollow->position().x ? -0.0175f : 0.0175f, 0, 0});
+                    EXPECT_LT(std::max(reachInTheHollow(root), reachInTheHollow(side)), 1)
+                        << stone->name() << " at " << time << " s";
+                }
+            }
+        }
+        EXPECT_GT(seen, 0);
+        EXPECT_TRUE(driver.isVisible("Result"));
+    }
 }
 
 }  // namespace vq::app::m210002011
