@@ -228,6 +228,59 @@ TEST_P(E131002096, EachTreasureKeepsOffItsCaption) {
     }
 }
 
+/// At the end the two notes of the money picture show over the view, and their values and the names of the persons on
+/// them read, on the screen and in each eye of the viewer, on a wide phone and on a small tablet, where in the viewer
+/// their letters stood some 6 to 8 pixels high.
+TEST_P(E131002096, TheMoneysWordsReadAtTheEnd) {
+    onEachScreen({{1280, 720}, {1024, 600}}, [](Driver& driver, int width, int height) {
+        video_lobby::startInMode(driver, "e131002096", GetParam());
+        untilState(driver, ContentStates::MAP);
+        select(driver, "Map/ZoomBtn_Ojh");
+        untilState(driver, ContentStates::PLAY_OJH);
+        for (const auto [zoom, item] :
+             {std::pair("ZoomBtn_Room_Ojh", "Des_Ojh"), std::pair("ZoomBtn_Room_Mrs", "Des_Mrs"),
+              std::pair("ZoomBtn_Wood_Oj", "Des_Oj")})
+            openAndClose(driver, zoom, item);
+        select(driver, "Play_Ojh/Btn_GoFirst");
+        untilState(driver, ContentStates::MAP);
+        select(driver, "Map/ZoomBtn_Ccd");
+        untilState(driver, ContentStates::MAP_CCD_ULVO);
+        openAndClose(driver, "Map_Ccd_Ulvo/ZoomBtn_Ulvo", "Des_Ulvo");
+        select(driver, "Map_Ccd_Ulvo/ZoomBtn_Ccd");
+        untilState(driver, ContentStates::PLAY_CCD);
+        for (const char* treasure : {"Ani_Ccd_1", "Ani_Ccd_2"}) {
+            const String zoom = String("ZoomBtn_Ccd_") + treasure[8];
+            driver.waitFor([&] { return driver.find(zoom)->activeInHierarchy(); }, zoom, 30);
+            openAndClose(driver, zoom, treasure, String(treasure) + "/Btn_Close");
+        }
+        select(driver, "GlobalButtons/Btn_GoFirst");
+        untilState(driver, ContentStates::MAP);
+        select(driver, "Map/ZoomBtn_Morrat");
+        untilState(driver, ContentStates::PLAY_MORRAT);
+        openAndClose(driver, "Play_Morrat/ZoomBtn_Morrat", "Des_Morrat");
+        untilState(driver, ContentStates::MISSION_COMPLETED);
+        driver.until("UI_Money_Image_Source", 10);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+
+        const Ref<Image> money = driver.get<Image>("UI_Money_Image_Source");
+        Shared<Texture> picture = money->sprite();
+        if (picture->atlas) picture = picture->atlas;
+        const auto inks = paintedTexts(*picture);
+        ASSERT_EQ(inks.size(), 4u);
+        const std::vector<DrawnShape> drawn = DrawnRecord::of(*money);
+        ASSERT_EQ(drawn.size(), GetParam() ? 2u : 1u);
+        for (const DrawnShape& shape : drawn) {
+            const float shown = shape.whole.height / picture->paintedSize().y;
+            for (const auto& [words, ink] : inks) {
+                // A line of Hangul inks some nine tenths of its letters' height.
+                EXPECT_GE(ink.height * shown / 0.9f, ScreenCheck::smallestLetters)
+                    << words << " at " << width << "x" << height << " in eye " << int(shape.eye);
+            }
+        }
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(, E131002096, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
