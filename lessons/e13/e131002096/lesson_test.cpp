@@ -93,6 +93,18 @@ TEST_P(E131002096, VisitsEveryPlaceByGazeAndTurnsThePersonsCards) {
     EXPECT_NEAR(std::abs(driver.find("FlipUI_Ulvo_Des")->localEuler().y), 180, 0.5);
     EXPECT_TRUE(driver.isVisible("UI_Money_Image_Source"));
 
+    // Turned, each card shows the note that carries its person, its value and the person's name on it, where both
+    // showed a yen note.
+    driver.wait(1);
+    for (const auto [back, value, person] :
+         {std::tuple("Img_Ulvo_Back", "오천 원", "율곡 이이"), std::tuple("Img_Morrat_Back", "오만 원", "신사임당")}) {
+        EXPECT_TRUE(driver.isVisible(back)) << back;
+        const auto inks = paintedTexts(*driver.get<MeshRenderer>(back)->texture());
+        List<String> words;
+        for (const auto& ink : inks) words.add(ink.first);
+        EXPECT_EQ(join(words, " / "), String(value) + " / " + person) << back;
+    }
+
     select(driver, "Completed/Btn_GoFirst");
     untilState(driver, ContentStates::MAP);
     driver.waitFor([&] { return driver.find("Map/ZoomBtn_Morrat")->activeInHierarchy(); }, "the map's buttons");
