@@ -240,6 +240,30 @@ TEST_P(E131002096, EachTreasureKeepsOffItsCaption) {
     }
 }
 
+/// The words of the navigation map in the corner of the view read, on the screen and in each eye of the viewer, and the
+/// board's map keeps its caption: the corner's copy carried the caption too, some 5 pixels high there.
+TEST_P(E131002096, TheCornersMapCarriesNoWordsTooSmallToRead) {
+    Driver driver;
+    video_lobby::startInMode(driver, "e131002096", GetParam());
+    untilState(driver, ContentStates::MAP);
+    driver.until("UI_Navi", 10);
+    Sight::lookAgain();
+    const Ref<Image> navi = driver.get<Image>("UI_Navi/Navi_Map");
+    Shared<Texture> picture = navi->sprite();
+    if (picture->atlas) picture = picture->atlas;
+    const std::vector<DrawnShape> drawn = DrawnRecord::of(*navi);
+    ASSERT_EQ(drawn.size(), GetParam() ? 2u : 1u);
+    for (const DrawnShape& shape : drawn) {
+        for (const auto& [words, ink] : paintedTexts(*picture)) {
+            EXPECT_GE(ink.height * shape.whole.height / picture->paintedSize().y / 0.9f, ScreenCheck::smallestLetters)
+                << words << " in eye " << int(shape.eye);
+        }
+    }
+    const auto board = paintedTexts(*driver.get<MeshRenderer>("Board")->texture());
+    ASSERT_EQ(board.size(), 1u);
+    EXPECT_EQ(board[0].first, "오죽헌 안내도");
+}
+
 /// At the end the two notes of the money picture show over the view, and their values and the names of the persons on
 /// them read, on the screen and in each eye of the viewer, on a wide phone and on a small tablet, where in the viewer
 /// their letters stood some 6 to 8 pixels high.
