@@ -104,4 +104,26 @@ TEST(M210002009OnASmallTablet, TheNamesOfTheThreeSitesAreLargeEnoughToRead) {
                                {"Label_Halla/Plate/Text", "Label_Seongsan/Plate/Text", "Label_Jusang/Plate/Text"});
 }
 
+// Seen from its viewpoint, Seongsan's crater, which the note tells is wide and round, shows as a round face, on a wide
+// phone and on a 4:3 tablet: the view stood level with its rim and saw the peak's side with a green line over it.
+TEST(M210002009, SeongsansWideRoundCraterShowsFromItsViewpoint) {
+    onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
+        marker_kit::startWithOrWithoutTheCard(driver, "m210002009", "JejuCard", true);
+        driver.tap("🌅 성산 일출봉");
+        driver.wait(0.5f);
+        // The crater's top as the view camera shows it: how high its rim stands on the screen from its near side to
+        // its far one, against how wide it is from side to side.
+        const Ref<Camera> camera = driver.get<Camera>("ViewCamera");
+        const Ref<Node> crater = driver.find("Seongsan/Crater");
+        const Vec3 eye = crater->toLocalPoint(camera->node().position());
+        const Vec3 toward = Vec3(-eye.x, 0, -eye.z).normalized() * 0.035f, side = Vec3(toward.z, 0, -toward.x);
+        const auto seen = [&](Vec3 local) {
+            return camera->worldToScreen(crater->toWorldPoint(local + Vec3(0, 0.002f, 0)));
+        };
+        const float high = seen(toward).y - seen(-toward).y, wide = std::abs(seen(side).x - seen(-side).x);
+        EXPECT_GE(high, wide / 4) << wide << " by " << high;
+        EXPECT_GE(wide, 200);
+    });
+}
+
 }  // namespace vq::app::m210002009
