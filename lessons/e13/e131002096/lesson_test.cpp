@@ -29,6 +29,16 @@ void openAndClose(Driver& driver, const String& zoom, const String& item, const 
     EXPECT_NE(currentState(), ContentStates::MAP) << item;
 }
 
+/// From a place, back to the map and into the last place, the Morrat, until the mission is completed.
+void lastToTheMorrat(Driver& driver) {
+    select(driver, "GlobalButtons/Btn_GoFirst");
+    untilState(driver, ContentStates::MAP);
+    select(driver, "Map/ZoomBtn_Morrat");
+    untilState(driver, ContentStates::PLAY_MORRAT);
+    openAndClose(driver, "Play_Morrat/ZoomBtn_Morrat", "Des_Morrat");
+    untilState(driver, ContentStates::MISSION_COMPLETED);
+}
+
 void expectVideo(Driver& driver, const char* file) {
     const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Video");
     EXPECT_TRUE(player->url().ends_with(String("/") + file)) << player->url();
@@ -74,13 +84,7 @@ TEST_P(E131002096, VisitsEveryPlaceByGazeAndTurnsThePersonsCards) {
     EXPECT_FALSE(driver.find("Ani_Ccd_1")->activeInHierarchy());
     openAndClose(driver, "ZoomBtn_Ccd_1", "Ani_Ccd_1", "Ani_Ccd_1/Btn_Close");
     openAndClose(driver, "ZoomBtn_Ccd_2", "Ani_Ccd_2", "Ani_Ccd_2/Btn_Close");
-    select(driver, "GlobalButtons/Btn_GoFirst");
-    untilState(driver, ContentStates::MAP);
-
-    select(driver, "Map/ZoomBtn_Morrat");
-    untilState(driver, ContentStates::PLAY_MORRAT);
-    openAndClose(driver, "Play_Morrat/ZoomBtn_Morrat", "Des_Morrat");
-    untilState(driver, ContentStates::MISSION_COMPLETED);
+    lastToTheMorrat(driver);
     EXPECT_TRUE(main().IsContentsMissionCompleted);
 
     // The second card is turned while the first one's button is still away; both come back.
@@ -289,12 +293,7 @@ TEST_P(E131002096, TheMoneysWordsReadAtTheEnd) {
             driver.waitFor([&] { return driver.find(zoom)->activeInHierarchy(); }, zoom, 30);
             openAndClose(driver, zoom, treasure, String(treasure) + "/Btn_Close");
         }
-        select(driver, "GlobalButtons/Btn_GoFirst");
-        untilState(driver, ContentStates::MAP);
-        select(driver, "Map/ZoomBtn_Morrat");
-        untilState(driver, ContentStates::PLAY_MORRAT);
-        openAndClose(driver, "Play_Morrat/ZoomBtn_Morrat", "Des_Morrat");
-        untilState(driver, ContentStates::MISSION_COMPLETED);
+        lastToTheMorrat(driver);
         driver.until("UI_Money_Image_Source", 10);
         driver.wait(0.5f);
         Sight::lookAgain();
