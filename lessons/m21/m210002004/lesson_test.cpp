@@ -128,4 +128,27 @@ TEST(M210002004, TheGlobesNamePointsAtTheGlobeBesideTheUnfoldedMap) {
     }
 }
 
+// The map's name points at the map, on the card and off it, on a wide screen and on the tablets: its pointer ended
+// below the map's foot, on the card's globe sign or off the card on the bare table.
+TEST(M210002004, TheMapsNamePointsAtTheMap) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1024, 600}}) {
+        for (const bool withCard : {true, false}) {
+            const ScreenSize screen(width, height);
+            Driver driver;
+            marker_kit::startWithOrWithoutTheCard(driver, "m210002004", "GlobeCard", withCard);
+            driver.tap("🗺️ 세계 지도로 펼치기");
+            driver.wait(3);
+            driver.tap("📏 크기 비교하기");
+            driver.wait(1.5f);
+            Sight::lookAgain();
+            const std::optional<Rect> map = Sight::screenArea(*driver.find("Map/Sheet"));
+            const std::optional<Rect> dot = Sight::screenArea(*driver.find("Label_Map/Dot"));
+            ASSERT_TRUE(map && dot);
+            EXPECT_TRUE(driver.isVisible("Label_Map/Plate/Text")) << "the map's name shows";
+            EXPECT_TRUE(map->contains(dot->center()))
+                << (withCard ? "on the card" : "off it") << " at " << width << " x " << height;
+        }
+    }
+}
+
 }  // namespace vq::app::m210002004

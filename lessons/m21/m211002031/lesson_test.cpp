@@ -142,6 +142,34 @@ TEST(M211002031, TheTsunamiRisesFromTheSeaClearOfItsLabel) {
     EXPECT_TRUE(block->overlaps(*sea) && block->y < sea->max().y) << "the wave stands on the sea";
 }
 
+// While a disaster plays and once all three have, the panel of the disasters holds its words alone: an empty band as
+// tall as a button waited under them, to the end of the step.
+TEST(M211002031, TheDisastersPanelKeepsNoEmptyBandUnderItsWords) {
+    Driver driver;
+    start(driver);
+    playThePlates(driver);
+    const auto bandUnderTheWords = [&] {
+        Sight::lookAgain();
+        const std::optional<Rect> panel = Sight::screenArea(*driver.find("ui_s2"));
+        const std::optional<Rect> words = Sight::screenArea(*driver.find("ui_s2/Text"));
+        EXPECT_TRUE(panel && words);
+        return panel && words ? words->y - panel->y : 0.0f;
+    };
+    driver.until("s2_btn_step1", 60);
+    const float padding = bandUnderTheWords() - Sight::screenArea(*driver.find("s2_btn_step1"))->height;
+    driver.tap("s2_btn_step1");
+    driver.wait(1);
+    EXPECT_LT(bandUnderTheWords(), padding + 20) << "while the earthquake plays";
+    for (const char* disaster : {"s2_btn_step2", "s2_btn_step3"}) {
+        driver.until(disaster, 60);
+        driver.tap(disaster);
+    }
+    const Ref<DovelNaviArrowCtrl> next = driver.find("Arrow_2")->get<DovelNaviArrowCtrl>();
+    driver.waitFor([&] { return next->status() == DovelNaviArrowCtrl::ARROW_STATUS::BLINK; }, "the next arrow blinks",
+                   90);
+    EXPECT_LT(bandUnderTheWords(), padding + 20) << "once the step is done";
+}
+
 TEST(M211002031, EveryFinishedStepCanBeChosenAgainOnTheArrowBar) {
     Driver driver;
     toTheDisasterAreas(driver);
