@@ -297,6 +297,34 @@ TEST_F(E152002014OnASmallTablet, TheNamesOverTheReliefRead) {
     EXPECT_NO_THROW(driver.checkScreen());
 }
 
+// On a small tablet the names of the two small books of the south, opened one at a time with their mountains raised,
+// read over their books: they stood 6 pixels high.
+TEST_F(E152002014OnASmallTablet, TheNamesOfTheSmallSouthernBooksRead) {
+    driver.tap("Btn_OneBook");
+    driver.until("Btn_Open", 11);
+    driver.stroke("ListBook_3", {Vec2(0, 900), Vec2(0, 900), Vec2(0, 900)});
+    driver.wait(1);
+    for (const int book : {21, 20}) {
+        if (oneBook()->currentnum != book) {
+            const String last = "ListBook_" + toText(book + 1);
+            driver.stroke(last, {Vec2(0, -pixels(last, lookatonebookctrl::step + 10))});
+            driver.wait(1);
+        }
+        ASSERT_EQ(oneBook()->currentnum, book);
+        driver.tap("Btn_Open");
+        driver.until("Slider_Book", 2.5f);
+        slideToEnd("Slider_Book");
+        driver.wait(2);  // the book glides to its place
+        Sight::lookAgain();
+        const String name = "BookName_" + toText(book) + "/Plate/Text";
+        ASSERT_TRUE(driver.isVisible(name)) << name;
+        EXPECT_GE(letterPixels(*driver.get<Text>(name)), ScreenCheck::smallestLetters) << name;
+        EXPECT_NO_THROW(driver.checkScreen());
+        driver.tap("Btn_Fold");
+        driver.until("BookList", 3);
+    }
+}
+
 // With the whole map laid out and every book open, on a small tablet and on a 4:3 one, each book's name reads, clear of
 // the others and of the buttons beside the map: the names of the far books stood 7 to 11 pixels high.
 TEST(E152002014Making, TheBooksNamesReadOverTheWholeMap) {
