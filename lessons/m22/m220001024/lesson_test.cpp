@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -226,6 +227,50 @@ TEST(M220001024, ADroppedAtomHidesItsSlotsGhost) {
             EXPECT_LT(ghost.x, atom.x * 0.99f) << "the ghost of " << name << " reaches the atom's surface";
         }
     }
+}
+
+// Every right atom's ✔ stands in sight, clear of the atoms, on the card and without it: the mark of the ammonia's
+// lowest hydrogen, above it, lay behind the nitrogen, which showed only a white sliver of its plate.
+TEST(M220001024, EachMarkOfTheAmmoniaStandsClearOfTheAtoms) {
+    onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int width, int height) {
+        for (const bool withMarker : {true, false}) {
+            SCOPED_TRACE(formatText("{0} x {1} {2}", width, height, withMarker ? "on the card" : "without the card"));
+            driver.launch("m220001024");
+            driver.tap("시작하기");
+            if (withMarker) {
+                driver.marker("Molecule");
+            } else {
+                driver.until("Btn_NoMarker");
+                driver.tap("마커 없이 보기");
+            }
+            driver.tap("Btn_Ammonia");
+            driver.wait(3);  // the model glides to its place
+            const std::vector atoms{N, H, H, H};
+            for (std::size_t i = 0; i < atoms.size(); ++i)
+                dropAtom(driver, atoms[i], formatText("Slot_Ammonia_{0}", i));
+            Sight::lookAgain();
+            const Ref<Camera> camera = driver.get<Camera>("ARCamera");
+            for (std::size_t i = 0; i < atoms.size(); ++i) {
+                const String mark = formatText("Mark_Ammonia_{0}/Plate", i);
+                ASSERT_TRUE(driver.isVisible(mark)) << mark;
+                const Rect plate = *Sight::screenArea(*driver.find(mark));
+                for (std::size_t j = 0; j < atoms.size(); ++j) {
+                    const Ref<Node> atom = slot(driver, formatText("Slot_Ammonia_{0}", j))->m_objCopy;
+                    ASSERT_TRUE(atom);
+                    // The ball's outline on the screen, and the point of the plate nearest its middle.
+                    const Vec3 middle = atom->get<MeshRenderer>()->bounds().center;
+                    const float radius = atom->get<MeshRenderer>()->bounds().size.x / 2;
+                    const Vec2 centre = camera->worldToScreen(middle).xy();
+                    const float outline =
+                        distance(camera->worldToScreen(middle + camera->node().right() * radius).xy(), centre);
+                    const Vec2 nearest(std::clamp(centre.x, plate.x, plate.max().x),
+                                       std::clamp(centre.y, plate.y, plate.max().y));
+                    EXPECT_GT(distance(nearest, centre), outline) << mark << " lies on the atom of slot " << j;
+                }
+            }
+            EXPECT_NO_THROW(driver.checkScreen());
+        }
+    });
 }
 
 TEST(M220001024, AtomsDraggedIntoTheSlotsAreJudgedAndTheCheckTellsWhenTheMoleculeIsRight) {
