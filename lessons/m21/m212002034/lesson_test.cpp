@@ -185,6 +185,46 @@ TEST_P(Voter, OnASmallTabletTheStationsButtonAndTheBallotAreLargeEnoughToRead) {
                            "StampCollider/Sheet/Row2 이바다", "StampCollider/Sheet/Row3 박솔"});
 }
 
+// On a 4:3 tablet the button at the ballot box stands whole on the screen, and in each eye of the viewer, as the view
+// comes to the box: beside the box it ran past the screen's side and half out of each eye.
+TEST_P(Voter, OnA43TabletTheBallotBoxsButtonStandsWholeBeforeTheView) {
+    const ScreenSize screen(1024, 768);
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    begin();
+    for (const char* popup : {"Popup_01_01", "Popup_01_02"}) choose(formatText("{0}/Window/Buttons/Btn_OK", popup));
+    untilShown("VoteBox0");
+    choose("VoteBox0/Btn");
+    for (const char* popup : {"Popup_01_03", "Popup_02_01", "Popup_03_02", "Popup_03_03", "Popup_04_02"}) {
+        untilShown(popup);
+        choose(formatText("{0}/Window/Buttons/Btn_OK", popup));
+    }
+    untilShown("StampCollider");
+    choose("Btn_Stamp");
+    const Ref<DovelGameManager> game = driver.get<DovelGameManager>("GameManager");
+    for (int fold = 0; fold < 2; ++fold) {
+        driver.waitFor([&] { return game->isPause; }, "the ballot to wait for its fold", 10);
+        if (inViewer()) driver.turn(0, 25);
+        choose("Btn_Fold", false);
+        driver.waitFor([&] { return !game->isPause; }, "the fold", 3);
+    }
+    untilShown("Popup_05_02");
+    choose("Popup_05_02/Window/Buttons/Btn_OK");
+    untilShown("VoteBox");
+    driver.wait(2);
+    Sight::lookAgain();
+    const Ref<Node> button = driver.find("VoteBox/Btn");
+    ASSERT_TRUE(driver.isVisible(button));
+    EXPECT_EQ(inViewer() ? outsideEachEye(*button) : outsideTheScreen(*button), List<String>());
+    for (const Ref<Graphic>& g : button->getAllInChildren<Graphic>())
+        for (const DrawnShape& sh : DrawnRecord::of(*g))
+            std::cout << g->node().path() << " whole " << sh.whole.x << "," << sh.whole.y << " " << sh.whole.width
+                      << "x" << sh.whole.height << " pic " << sh.picture.width << "x" << sh.picture.height << " a "
+                      << sh.alpha << "\n";
+    driver.shot(inViewer() ? "/tmp/look144/dbg_vr.png" : "/tmp/look144/dbg_3d.png");
+    choose("VoteBox/Btn");
+    untilShown("Popup_06_01", 10);
+}
+
 TEST_P(Voter, TheExitMenuKeepsWithinTheSides) { seesTheExitMenuWithinTheSides("m212002034", false); }
 
 TEST_P(Voter, AtTheTitleTheExitQuestionStandsBeforeTheBoard) { declinesTheExitQuestionAtTheTitle("m212002034"); }
