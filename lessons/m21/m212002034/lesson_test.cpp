@@ -185,6 +185,26 @@ TEST_P(Voter, OnASmallTabletTheStationsButtonAndTheBallotAreLargeEnoughToRead) {
                            "StampCollider/Sheet/Row2 이바다", "StampCollider/Sheet/Row3 박솔"});
 }
 
+// From the entrance the station's board over the door reads whole, below the bar of steps on the plain screen and
+// within each eye of the viewer, where it stood so high that its words lay under the bar and past the top.
+TEST_P(Voter, FromTheEntranceTheStationsBoardReadsWhole) {
+    begin();
+    for (const char* popup : {"Popup_01_01", "Popup_01_02"}) choose(formatText("{0}/Window/Buttons/Btn_OK", popup));
+    untilShown("VoteBox0");
+    driver.wait(2);
+    EXPECT_TRUE(atPoint("Cam1"));
+    Sight::lookAgain();
+    const Ref<Node> words = driver.find("Scene1/Station/Board/Text");
+    ASSERT_TRUE(driver.isVisible(words));
+    if (inViewer()) {
+        EXPECT_EQ(outsideEachEye(*words), List<String>());
+    } else {
+        EXPECT_EQ(outsideTheScreen(*words), List<String>());
+        EXPECT_FALSE(Sight::screenArea(*words)->overlaps(*Sight::screenArea(*driver.find("Canvas_Navi"))))
+            << "its words lie under the bar of steps";
+    }
+}
+
 // On a 4:3 tablet the button at the ballot box stands whole on the screen, and in each eye of the viewer, as the view
 // comes to the box: beside the box it ran past the screen's side and half out of each eye.
 TEST_P(Voter, OnA43TabletTheBallotBoxsButtonStandsWholeBeforeTheView) {
