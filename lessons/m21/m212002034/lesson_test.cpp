@@ -205,6 +205,36 @@ TEST_P(Voter, FromTheEntranceTheStationsBoardReadsWhole) {
     }
 }
 
+// The board on the station's back wall, read from the entrance inside, stands whole or out of sight at the desks and
+// at the booth, where its words lay half under the bar of steps or past the screen's side, and past the top of each
+// eye.
+TEST_P(Voter, InsideTheStationTheBoardStandsWholeOrOutOfSight) {
+    const auto wholeOrOutOfSight = [&](const char* where) {
+        driver.wait(1);
+        Sight::lookAgain();
+        const Ref<Node> words = driver.find("Scene2/Board/Text");
+        if (!driver.isVisible(words)) return;
+        if (inViewer()) {
+            EXPECT_EQ(outsideEachEye(*words), List<String>()) << where;
+        } else {
+            EXPECT_EQ(outsideTheScreen(*words), List<String>()) << where;
+            EXPECT_FALSE(Sight::screenArea(*words)->overlaps(*Sight::screenArea(*driver.find("Canvas_Navi"))))
+                << "at " << where << " its words lie under the bar of steps";
+        }
+    };
+    begin();
+    for (const char* popup : {"Popup_01_01", "Popup_01_02"}) choose(formatText("{0}/Window/Buttons/Btn_OK", popup));
+    untilShown("VoteBox0");
+    choose("VoteBox0/Btn");
+    for (const char* popup : {"Popup_01_03", "Popup_02_01", "Popup_03_02", "Popup_03_03", "Popup_04_02"}) {
+        untilShown(popup);
+        wholeOrOutOfSight(popup);
+        choose(formatText("{0}/Window/Buttons/Btn_OK", popup));
+    }
+    untilShown("StampCollider");
+    wholeOrOutOfSight("the booth");
+}
+
 // On a 4:3 tablet the button at the ballot box stands whole on the screen, and in each eye of the viewer, as the view
 // comes to the box: beside the box it ran past the screen's side and half out of each eye.
 TEST_P(Voter, OnA43TabletTheBallotBoxsButtonStandsWholeBeforeTheView) {
