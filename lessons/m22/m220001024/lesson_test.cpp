@@ -7,6 +7,8 @@
 
 #include "lessons/m22/m220001024/element_placement.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -271,6 +273,36 @@ TEST(M220001024, EachMarkOfTheAmmoniaStandsClearOfTheAtoms) {
             EXPECT_NO_THROW(driver.checkScreen());
         }
     });
+}
+
+// On a small tablet each right atom's ✔ reads, on the card and without it: on the card the marks stood 11 pixels high.
+TEST(M220001024, OnASmallTabletTheMarksRead) {
+    const ScreenSize screen(1024, 600);
+    for (const bool withMarker : {true, false}) {
+        SCOPED_TRACE(withMarker ? "on the card" : "without the card");
+        Driver driver;
+        driver.launch("m220001024");
+        driver.tap("시작하기");
+        if (withMarker) {
+            driver.marker("Molecule");
+        } else {
+            driver.until("Btn_NoMarker");
+            driver.tap("마커 없이 보기");
+        }
+        for (const auto& [button, key, atoms] : {std::tuple("Btn_Water", "Water", std::vector{O, H, H}),
+                                                 std::tuple("Btn_Ammonia", "Ammonia", std::vector{N, H, H, H})}) {
+            driver.tap(button);
+            driver.wait(3);  // the model glides to its place
+            for (std::size_t i = 0; i < atoms.size(); ++i)
+                dropAtom(driver, atoms[i], formatText("Slot_{0}_{1}", key, i));
+            Sight::lookAgain();
+            for (std::size_t i = 0; i < atoms.size(); ++i) {
+                const String mark = formatText("Mark_{0}_{1}/Plate/Text", key, i);
+                ASSERT_TRUE(driver.isVisible(mark)) << mark;
+                EXPECT_GE(letterPixels(*driver.get<Text>(mark)), ScreenCheck::smallestLetters) << mark;
+            }
+        }
+    }
 }
 
 TEST(M220001024, AtomsDraggedIntoTheSlotsAreJudgedAndTheCheckTellsWhenTheMoleculeIsRight) {
