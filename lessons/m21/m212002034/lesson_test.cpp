@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 #include "engine/render/drawn_record.h"
@@ -24,6 +25,19 @@ protected:
         EXPECT_EQ(driver.isVisible("Navi_Left"), !inViewer()) << "the look-around hints are for the plain screen";
         EXPECT_FALSE(driver.find("Navi_Up")->activeInHierarchy()) << "two of the three hints";
         choose("Btn_Start");
+    }
+    /// From the start past the popups on the way, each opened given to `each` before its check, to the booth.
+    void toTheBooth(const std::function<void(const char*)>& each = {}) {
+        begin();
+        for (const char* popup : {"Popup_01_01", "Popup_01_02"}) choose(formatText("{0}/Window/Buttons/Btn_OK", popup));
+        untilShown("VoteBox0");
+        choose("VoteBox0/Btn");
+        for (const char* popup : {"Popup_01_03", "Popup_02_01", "Popup_03_02", "Popup_03_03", "Popup_04_02"}) {
+            untilShown(popup);
+            if (each) each(popup);
+            choose(formatText("{0}/Window/Buttons/Btn_OK", popup));
+        }
+        untilShown("StampCollider");
     }
     bool atPoint(const String& point) { return at("User", point); }
 };
@@ -222,16 +236,7 @@ TEST_P(Voter, InsideTheStationTheBoardStandsWholeOrOutOfSight) {
                 << "at " << where << " its words lie under the bar of steps";
         }
     };
-    begin();
-    for (const char* popup : {"Popup_01_01", "Popup_01_02"}) choose(formatText("{0}/Window/Buttons/Btn_OK", popup));
-    untilShown("VoteBox0");
-    choose("VoteBox0/Btn");
-    for (const char* popup : {"Popup_01_03", "Popup_02_01", "Popup_03_02", "Popup_03_03", "Popup_04_02"}) {
-        untilShown(popup);
-        wholeOrOutOfSight(popup);
-        choose(formatText("{0}/Window/Buttons/Btn_OK", popup));
-    }
-    untilShown("StampCollider");
+    toTheBooth(wholeOrOutOfSight);
     wholeOrOutOfSight("the booth");
 }
 
@@ -240,15 +245,7 @@ TEST_P(Voter, InsideTheStationTheBoardStandsWholeOrOutOfSight) {
 TEST_P(Voter, OnA43TabletTheBallotBoxsButtonStandsWholeBeforeTheView) {
     const ScreenSize screen(1024, 768);
     driver.checksScreen = Driver::ScreenChecks::Always;
-    begin();
-    for (const char* popup : {"Popup_01_01", "Popup_01_02"}) choose(formatText("{0}/Window/Buttons/Btn_OK", popup));
-    untilShown("VoteBox0");
-    choose("VoteBox0/Btn");
-    for (const char* popup : {"Popup_01_03", "Popup_02_01", "Popup_03_02", "Popup_03_03", "Popup_04_02"}) {
-        untilShown(popup);
-        choose(formatText("{0}/Window/Buttons/Btn_OK", popup));
-    }
-    untilShown("StampCollider");
+    toTheBooth();
     choose("Btn_Stamp");
     const Ref<DovelGameManager> game = driver.get<DovelGameManager>("GameManager");
     for (int fold = 0; fold < 2; ++fold) {

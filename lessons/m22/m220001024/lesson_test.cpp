@@ -23,6 +23,18 @@ Vec2 seenBy(Driver& driver, const char* camera, const String& name) {
 }
 
 /// Slides from a spot to a spot of the screen and lets go.
+/// From the launch to the first molecule, on the card or without it.
+void start(Driver& driver, bool withMarker) {
+    driver.launch("m220001024");
+    driver.tap("시작하기");
+    if (withMarker) {
+        driver.marker("Molecule");
+    } else {
+        driver.until("Btn_NoMarker");
+        driver.tap("마커 없이 보기");
+    }
+}
+
 void slide(Driver& driver, Vec2 from, Vec2 to) { driver.strokeAt(from, {to - from}); }
 
 void dropAtom(Driver& driver, Atom atom, const String& slot) {
@@ -156,14 +168,7 @@ TEST(M220001024, TheVerdictLiesClearOfTheAtomsBoxAndTheMolecule) {
     onEachScreen({{1024, 768}, {1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
         for (const bool withMarker : {true, false}) {
             SCOPED_TRACE(withMarker ? "on the card" : "without the card");
-            driver.launch("m220001024");
-            driver.tap("시작하기");
-            if (withMarker) {
-                driver.marker("Molecule");
-            } else {
-                driver.until("Btn_NoMarker");
-                driver.tap("마커 없이 보기");
-            }
+            start(driver, withMarker);
             driver.wait(3);  // the model glides to its place
             // The box, seen by its own camera.
             const Bounds board = driver.get<Renderer>("Board")->bounds();
@@ -237,14 +242,7 @@ TEST(M220001024, EachMarkOfTheAmmoniaStandsClearOfTheAtoms) {
     onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int width, int height) {
         for (const bool withMarker : {true, false}) {
             SCOPED_TRACE(formatText("{0} x {1} {2}", width, height, withMarker ? "on the card" : "without the card"));
-            driver.launch("m220001024");
-            driver.tap("시작하기");
-            if (withMarker) {
-                driver.marker("Molecule");
-            } else {
-                driver.until("Btn_NoMarker");
-                driver.tap("마커 없이 보기");
-            }
+            start(driver, withMarker);
             driver.tap("Btn_Ammonia");
             driver.wait(3);  // the model glides to its place
             const std::vector atoms{N, H, H, H};
@@ -281,14 +279,7 @@ TEST(M220001024, OnASmallTabletTheMarksRead) {
     for (const bool withMarker : {true, false}) {
         SCOPED_TRACE(withMarker ? "on the card" : "without the card");
         Driver driver;
-        driver.launch("m220001024");
-        driver.tap("시작하기");
-        if (withMarker) {
-            driver.marker("Molecule");
-        } else {
-            driver.until("Btn_NoMarker");
-            driver.tap("마커 없이 보기");
-        }
+        start(driver, withMarker);
         for (const auto& [button, key, atoms] : {std::tuple("Btn_Water", "Water", std::vector{O, H, H}),
                                                  std::tuple("Btn_Ammonia", "Ammonia", std::vector{N, H, H, H})}) {
             driver.tap(button);
