@@ -15,7 +15,9 @@
 #include "common/ui/outline_blink.h"
 #include "common/ui/panel_effects.h"
 #include "common/vr/aim_controller.h"
+#include "engine/render/drawn_record.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app {
 namespace {
@@ -316,6 +318,45 @@ TEST(CommonComponents, APadSwipeScrollsOnAfterReleaseAndAHeldTriggerDelaysTheDwe
     driver.wait(0.1f);
     EXPECT_EQ(scrolled, atRest);
     EXPECT_EQ(clicks, 1);
+}
+
+// In the viewer the eyes meet on the button they look at; a dot drawn on the reticle's plane, nearer, lies on another
+// spot of it in each eye.
+TEST(CommonComponents, InTheViewerTheReticlesDotLiesOnTheGazedButtonAtTheSameSpotInBothEyes) {
+    for (const bool inViewer : {false, true}) {
+        SCOPED_TRACE(inViewer ? "in the viewer" : "on the screen");
+        Driver driver;
+        driver.scene(R"(
+- use: common/gaze_rig
+  children:
+    - Go: {use: theme/button, text: 시작, offset: [-160, 0]}
+    - Back: {use: theme/button, text: 뒤로, offset: [160, 0]})");
+        if (inViewer) {
+            Stereo::loadDevice("Calder");
+            Stereo::setEnabled(true);
+            Stereo::setHeadTracking(driver.get<Camera>("Main Camera"), false);
+        }
+        driver.gaze("Go");
+        driver.holdStill(1);
+        Sight::lookAgain();
+        const std::vector<DrawnShape> dots = DrawnRecord::of(*driver.get<Graphic>("ReticleDot"));
+        const std::vector<DrawnShape> gos = DrawnRecord::of(*driver.get<Graphic>("Go"));
+        ASSERT_EQ(dots.size(), inViewer ? 2u : 1u);
+        ASSERT_EQ(gos.size(), dots.size());
+        List<Vec2> offsets;
+        for (size_t eye = 0; eye < dots.size(); ++eye) {
+            EXPECT_TRUE(gos[eye].area.contains(dots[eye].area.center())) << "the dot lies off the button";
+            offsets.add(dots[eye].area.center() - gos[eye].area.center());
+        }
+        EXPECT_LT(distance(offsets[0], offsets[offsets.size() - 1]), 1.5f) << "the eyes see the dot on different spots";
+        const float seen = dots[0].area.width;
+
+        driver.turn(0, 60);  // onto nothing: back on its plane, as large in the eye
+        driver.holdStill(0.2f);
+        Sight::lookAgain();
+        EXPECT_NEAR(driver.get<Canvas>("ReticleUI")->planeDistance, 2, 0.01f);
+        EXPECT_NEAR(DrawnRecord::of(*driver.get<Graphic>("ReticleDot"))[0].area.width, seen, 0.5f);
+    }
 }
 
 class FadeCount : public Component, public IFade {

@@ -133,6 +133,20 @@ void CustomVizoReticlePointer::start() {
     if (emptiesSlider) emptyRing();
 }
 
+void CustomVizoReticlePointer::lateUpdate() {
+    if (!gazeSlider) return;
+    const Ref<Canvas> canvas = Canvas::of(gazeSlider->node());
+    if (!canvas || canvas->mode() != CanvasMode::Camera) return;
+    const Ref<Camera> viewer = canvas->eventCamera();
+    if (!viewer) return;
+    if (restingDistance < 0) restingDistance = canvas->planeDistance;
+    const PointerHit hit = CurrentRaycastResult();
+    const Node& eye = viewer->node();
+    const float depth = hit ? dot(hit.worldPosition - eye.position(), eye.forward()) : 0;
+    // A little before what it meets, so that it never sinks into it.
+    canvas->planeDistance = depth > 0 ? std::max(depth - 0.02f, 0.05f) : restingDistance;
+}
+
 void CustomVizoReticlePointer::emptyRing() {
     if (!gazeSlider || !gazeSlider->fillImage) return;  // it may have gone first, with the scene
     gazeSlider->FillStop();

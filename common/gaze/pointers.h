@@ -84,7 +84,9 @@ private:
     VQ_EXPOSE(CustomVizoBasePointer, raycastMode, overridePointerCamera)
 };
 
-/// Runs a ring while the gaze rests on something interactive.
+/// Runs a ring while the gaze rests on something interactive. The camera's canvas that holds the ring (and its dot)
+/// stands just before what the gaze meets, and back at its own distance when it meets nothing: on the screen it looks
+/// the same, and in the viewer both eyes see the dot on the same spot of what they look at.
 class CustomVizoReticlePointer : public CustomVizoBasePointer {
 public:
     static constexpr float RETICLE_MIN_INNER_ANGLE = 0, RETICLE_GROWTH_ANGLE = 1.5f;  ///< degrees
@@ -103,6 +105,7 @@ public:
 
 protected:
     void start() override;
+    void lateUpdate() override;
     void onDisable() override {
         if (emptiesSlider) emptyRing();
     }
@@ -111,6 +114,7 @@ private:
     void emptyRing();
 
     bool isPointerEntered = false;
+    float restingDistance = -1;  ///< the ring's canvas's own, taken on the first frame
 
     VQ_EXPOSE(CustomVizoReticlePointer, gazeSlider, maxReticleDistance, emptiesSlider)
 };
