@@ -83,6 +83,7 @@ RayHit AimController::target(bool& through) const {
 void AimController::update() {
     bool through = false;
     RayHit hit = target(through);
+    gazeDepth = hit ? hit.distance : 0;
     if (!onset.rest(hit.node)) hit = {};
     if (!seeThrough.empty()) gazeThrough(through);
     if (handsOverTargets) {
@@ -105,6 +106,43 @@ void AimController::update() {
         enter(hit.node);
     }
     lastRayCastObj = hit.node;
+}
+
+void AimController::findReticleParts() {
+    reticlePartsFound = true;
+    for (const Ref<Node>& ring : {objAimForYELT, objAimForQAND}) {
+        if (!ring || !ring->parent()) continue;
+        const Vec2 size = UiRect::of(*ring).size();
+        const Vec3 centre = UiRect::of(*ring).worldCenter();
+        const float reach = std::max(size.x, size.y) / 2 * std::abs(ring->worldScale().x);
+        for (const Ref<Node>& part : ring->parent()->children()) {
+            if (std::ranges::any_of(reticleParts, [&](const ReticlePart& known) { return known.node == part; }))
+                continue;
+            const Vec2 partSize = UiRect::of(*part).size();
+            const bool within = part == ring || (partSize.x <= size.x && partSize.y <= size.y &&
+                                                 distance(UiRect::of(*part).worldCenter(), centre) < reach / 4);
+            if (within) reticleParts.add({part, part->localScale(), part->localPosition().z});
+        }
+    }
+}
+
+void AimController::lateUpdate() {
+    const Ref<Node> ring = objAimForYELT ? objAimForYELT : objAimForQAND;
+    const Ref<Canvas> canvas = ring ? Canvas::of(*ring) : Ref<Canvas>();
+    if (!canvas || canvas->mode() != CanvasMode::Camera || canvas->planeDistance <= 0) return;
+    if (!reticlePartsFound) findReticleParts();
+    const float plane = canvas->planeDistance;
+    // A little before what it meets, so that it never sinks into it.
+    const float depth = gazeDepth > 0 ? std::max(gazeDepth - 0.02f, 0.05f) : plane;
+    for (const ReticlePart& part : reticleParts) {
+        if (!part.node || !part.node->parent()) continue;
+        const float scale = part.node->parent()->worldScale().z;
+        if (scale == 0) continue;
+        Vec3 at = part.node->localPosition();
+        at.z = part.z + (depth - plane) / scale;
+        part.node->setLocalPosition(at);
+        part.node->setLocalScale(part.scale * (depth / plane));
+    }
 }
 
 Ref<clickctrl> AimController::buttonOf(const Node& target) const {

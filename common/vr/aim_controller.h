@@ -43,6 +43,9 @@ private:
 
 /// Selects the collider that the gaze rests on. What happens then depends on the name of its parent: "StartBtn",
 /// "HomeBtn", "PreviousMenu" and "ExitBtn" are the menu's; below any other, its `VRInteractionButton` is clicked.
+/// On a camera's canvas the reticles, with what lies within them (the dot), stand just before the collider that the
+/// gaze meets, as large in the eye, and on the canvas where it meets none: in the viewer both eyes see the dot on the
+/// same spot of what they look at.
 class AimController : public Component {
 public:
     GUI_Type gui_type = GUI_Type::YELT;
@@ -79,6 +82,12 @@ public:
 protected:
     void wake() override;
     void update() override;
+    void lateUpdate() override;
+    /// The reticles go back onto their canvas.
+    void onDisable() override {
+        gazeDepth = 0;
+        lateUpdate();
+    }
     /// Every frame while `seeThrough` is set: whether the gaze runs through such a collider.
     virtual void gazeThrough(bool /*seen*/) {}
     virtual void enterTarget(Ref<Node> /*target*/) {}
@@ -103,6 +112,17 @@ private:
     void select(Ref<Node> target);
     Ref<clickctrl> buttonOf(const Node& target) const;
     void handOver(Ref<Node> target);
+    /// The reticles and what lies within them, with their scale and depth on their canvas.
+    void findReticleParts();
+
+    struct ReticlePart {
+        Ref<Node> node;
+        Vec3 scale;
+        float z = 0;
+    };
+    List<ReticlePart> reticleParts;
+    bool reticlePartsFound = false;
+    float gazeDepth = 0;  ///< along the gaze to the nearest target this frame; 0 for none
 
     Ref<DummyCamera> player;
     GazeOnset onset;

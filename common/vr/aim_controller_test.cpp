@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "common/vr/aim_controller.h"
+#include "engine/render/drawn_record.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app {
 namespace {
@@ -126,6 +128,57 @@ TEST_F(Aim, ATargetTakenAtOnceIsFilledFromTheFirstFrameTheGazeMeetsIt) {
         EXPECT_EQ(overs, atOnce ? 1 : 0);
         driver.wait(1.6f);
         EXPECT_EQ(clicks, 1);
+    }
+}
+
+// In the viewer the eyes meet on the button they look at; the reticle and its dot, drawn on their canvas's plane,
+// nearer, lay on another spot of it in each eye.
+TEST(AimInTheViewer, TheReticlesDotLiesOnTheGazedButtonAtTheSameSpotInBothEyes) {
+    for (const bool inViewer : {false, true}) {
+        SCOPED_TRACE(inViewer ? "in the viewer" : "on the screen");
+        Driver driver;
+        driver.scene(R"(
+- Main Camera: {tag: MainCamera, Camera: {}}
+- Gaze: {DummyCamera: {}}
+- Aim:
+    AudioSource: [{clip: common_gaze_enter}, {clip: common_gaze_select}]
+    AimController: {objAimForQAND: Legacy, objAimForYELT: Ring, aimAudioSource: ["Aim:AudioSource", "Aim:AudioSource#2"]}
+- HeadUI:
+    use: theme/camera_canvas
+    children:
+      - Dot: {use: common/reticle_dot}
+      - Ring: {use: common/reticle_ring}
+      - Legacy: {use: common/reticle_ring}
+      - Note: {use: theme/popup, text: 인터넷에 연결되어 있지 않습니다., active: false}
+- Menu:
+    use: theme/world_canvas
+    position: [0, 0, 5]
+    children:
+      - Go: {use: common/aim_button, text: 시작, offset: [-40, 0]}
+)");
+        if (inViewer) {
+            Stereo::loadDevice("Calder");
+            Stereo::setEnabled(true);
+        }
+        driver.holdStill(1);
+        Sight::lookAgain();
+        const std::vector<DrawnShape> dots = DrawnRecord::of(*driver.get<Graphic>("Dot"));
+        const std::vector<DrawnShape> gos = DrawnRecord::of(*driver.get<Graphic>("Go"));
+        ASSERT_EQ(dots.size(), inViewer ? 2u : 1u);
+        ASSERT_EQ(gos.size(), dots.size());
+        List<Vec2> offsets;
+        for (size_t eye = 0; eye < dots.size(); ++eye) {
+            EXPECT_TRUE(gos[eye].area.contains(dots[eye].area.center())) << "the dot lies off the button";
+            offsets.add(dots[eye].area.center() - gos[eye].area.center());
+        }
+        EXPECT_LT(distance(offsets[0], offsets[offsets.size() - 1]), 1.5f) << "the eyes see the dot on different spots";
+        EXPECT_EQ(driver.find("Note")->localPosition().z, 0) << "a popup on the reticle's canvas stays on it";
+        const float seen = dots[0].area.width;
+
+        turnHead(driver, 90);  // onto nothing: back on the canvas, as large in the eye
+        Sight::lookAgain();
+        EXPECT_NEAR(driver.find("Dot")->localPosition().z, 0, 0.01f);
+        EXPECT_NEAR(DrawnRecord::of(*driver.get<Graphic>("Dot"))[0].area.width, seen, 0.5f);
     }
 }
 
