@@ -2,12 +2,14 @@
 
 #include <functional>
 
+#include "engine/render/drawn_record.h"
 #include "frameworks/scenario/entry.h"
 #include "frameworks/scenario/pipe_set.h"
 #include "frameworks/scenario/space_games.h"
 #include "frameworks/scenario/widgets.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/scripted_server.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::scenario {
 namespace {
@@ -230,6 +232,55 @@ TEST_F(Scenario, AGazeClicksOnceAfterItsDwellAndAgainOnlyAfterLeavingButNotWhatC
     turnTo(3);
     driver.wait(1.2f);
     EXPECT_EQ(clicks, 2) << "until the gaze moves on it";
+}
+
+// In the viewer the eyes meet on the button they look at; the gaze's dot and bar, hung 1.5 m ahead, nearer, lay on
+// another spot of it in each eye.
+TEST(ScenarioGaze, InTheViewerTheGazesDotLiesOnTheButtonAtTheSameSpotInBothEyes) {
+    for (const bool inViewer : {false, true}) {
+        SCOPED_TRACE(inViewer ? "in the viewer" : "on the screen");
+        Main::Clear();
+        ScriptFrame::script = [](UnitControl& uc, ScriptFrame&) { uc.__SchedulePause(); };
+        Driver driver;
+        driver.scene(String(rigScene) + R"(
+- Panel:
+    use: theme/world_canvas
+    position: [0, 0, 3]
+    size: [400, 200]
+    children:
+      - Btn: {use: theme/button, anchor: fill, text: 눌러요}
+)",
+                     {"scenario"});
+        driver.step();
+        if (inViewer) {
+            Main::instance().contantData.ViewMode = ViewModeData::ViewVR;
+            Stereo::loadDevice("cardboard");
+            Stereo::setEnabled(true);
+        }
+        MotionFeed::turn(2 * GazeOnset::turnDegrees, 0);  // the gaze moves onto the button
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        ASSERT_TRUE(driver.find("CircleBar")->active()) << "the gaze bar fills";
+        const std::vector<DrawnShape> btns = DrawnRecord::of(*driver.get<Graphic>("Btn"));
+        for (const char* mark : {"Reticle", "CircleBar/Fill"}) {
+            const std::vector<DrawnShape> dots = DrawnRecord::of(*driver.get<Graphic>(mark));
+            ASSERT_EQ(dots.size(), inViewer ? 2u : 1u) << mark;
+            ASSERT_EQ(btns.size(), dots.size());
+            List<Vec2> offsets;
+            for (size_t eye = 0; eye < dots.size(); ++eye) {
+                EXPECT_TRUE(btns[eye].area.contains(dots[eye].area.center())) << mark << " lies off the button";
+                offsets.add(dots[eye].area.center() - btns[eye].area.center());
+            }
+            EXPECT_LT(distance(offsets[0], offsets[offsets.size() - 1]), 1.5f)
+                << "the eyes see " << mark << " on different spots";
+        }
+        const float seen = DrawnRecord::of(*driver.get<Graphic>("Reticle"))[0].area.width;
+        driver.find("Panel")->hide();  // nothing ahead: back where it hangs, as large in the eye
+        driver.step();
+        Sight::lookAgain();
+        EXPECT_NEAR(driver.find("Reticle")->localPosition().z, 1.5f, 0.01f);
+        EXPECT_NEAR(DrawnRecord::of(*driver.get<Graphic>("Reticle"))[0].area.width, seen, 0.5f);
+    }
 }
 
 TEST_F(Scenario, TheAlarmOverlaySettlesBeforeTheEyesAndGoesOrStaysWhenSwitchedOff) {

@@ -99,7 +99,36 @@ void VRControl::update() {
 }
 
 void VRControl::lateUpdate() {
-    if (!surplus_) LetTheRoomsNamesThrough();
+    if (surplus_) return;
+    LetTheRoomsNamesThrough();
+    PlaceGazeMarks();
+}
+
+void VRControl::PlaceGazeMarks() {
+    if (!UICameraL || !CircleBar) return;
+    const Ref<Node> eye = &UICameraL->node();
+    if (!gazeMarksFound_) {
+        gazeMarksFound_ = true;
+        // The bar, what stands within it as the eye sees it (the dot), and the target cursor; each on the line of
+        // sight.
+        const Vec3 bar = CircleBar->localPosition();
+        const float barSize = UiRect::of(*CircleBar).size().length() * CircleBar->localScale().x;
+        for (const Ref<Node>& mark : CircleBar->parent() ? CircleBar->parent()->children() : List<Ref<Node>>()) {
+            const Vec3 at = mark->localPosition();
+            if (at.z <= 0 || bar.z <= 0 || std::hypot(at.x, at.y) > 1e-4f || !mark->get<Canvas>()) continue;
+            const float size = UiRect::of(*mark).size().length() * mark->localScale().x;
+            if (mark == CircleBar || mark == GameTargetCursor || size / at.z <= barSize / bar.z)
+                gazeMarks_.add({mark, at, mark->localScale()});
+        }
+    }
+    for (const GazeMark& mark : gazeMarks_) {
+        if (!mark.node || mark.node->parent() != eye) continue;
+        const float resting = mark.place.z;
+        // A little before what it meets, so that it never sinks into it.
+        const float depth = gazeDepth_ > 0 ? std::max(gazeDepth_ - 0.02f, 0.05f) : resting;
+        mark.node->setLocalPosition(mark.place * (depth / resting));
+        mark.node->setLocalScale(mark.scale * (depth / resting));
+    }
 }
 
 void VRControl::LetTheRoomsNamesThrough() {
@@ -201,6 +230,12 @@ void VRControl::Raycast() {
 
     Ref<Node> candidate;
     const RayHit physical = Physics::raycast(Ray(UICameraL->node().position(), UICameraL->node().forward()), 10000);
+    gazeDepth_ = physical ? physical.distance : 0;
+    if (!results.empty()) {
+        const Node& eye = UICameraL->node();
+        const float met = dot(results[0].worldPosition - eye.position(), eye.forward());
+        if (met > 0 && (gazeDepth_ <= 0 || met < gazeDepth_)) gazeDepth_ = met;
+    }
     if (physical.collider && hasButton(&physical.collider->node())) candidate = &physical.collider->node();
     for (const PointerHit& hit : results) {
         const Ref<Node> handler = Pointer::findHandler<PointerClickHandler>(hit.node);

@@ -11,6 +11,8 @@ namespace vq::app::scenario {
 
 /// The rig: kept across the lesson's scenes. Once a frame it picks what the view's centre (in the viewer: the gaze
 /// bar) rests on and turns a steady look of `SelectTime` seconds into a click; in 3D a drag turns the look centre.
+/// The gaze bar, the dot within it and the target cursor stand just before what the look meets, as large in the eye,
+/// and back where they hang when it meets nothing: in the viewer both eyes see them on the same spot of it.
 class VRControl : public Component {
 public:
     float SelectTime = 1;  ///< seconds of unscaled time
@@ -79,6 +81,15 @@ private:
     static constexpr int missionOverTheRoom = 80;
     std::optional<std::pair<bool, int>> missionCanvasAsMade_;  ///< on top, and its sorting order
     void HangMissionUI();
+    /// Moves the gaze's marks along the line of sight to `gazeDepth_`.
+    void PlaceGazeMarks();
+    struct GazeMark {
+        Ref<Node> node;
+        Vec3 place, scale;  ///< where it hangs before the camera, and its size there
+    };
+    List<GazeMark> gazeMarks_;
+    bool gazeMarksFound_ = false;
+    float gazeDepth_ = 0;  ///< along the line of sight to what the look meets this frame; 0 for nothing
     /// On the screen the board hangs over the room: it gives way while a name that stands in the room lies under it.
     void LetTheRoomsNamesThrough();
     List<Ref<CanvasGroup>> missionGroups_;  ///< the groups it put on the board's parts to let a name through
