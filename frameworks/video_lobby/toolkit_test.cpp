@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "frameworks/video_lobby/media_download_manager.h"
 #include "frameworks/video_lobby/vr_control.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/scripted_server.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::video_lobby {
 
@@ -90,6 +92,45 @@ TEST_P(LobbyGaze, ADwellOfTwoSecondsSelectsWhatIsNotBlocked) {
         EXPECT_EQ(toggle->isOn(), !flips);
     }
     EXPECT_EQ(reported, (List<bool>{false, false}));
+}
+
+// In the viewer the eyes meet on the button they look at; the ring's dot, hung 2 m ahead, nearer, lay on another spot
+// of it in each eye.
+TEST_P(LobbyGaze, TheRingsDotLiesOnTheGazedButtonAtTheSameSpotInEachEye) {
+    Driver driver;
+    driver.scene(R"(
+- use: gaze_rig
+- Menu:
+    use: theme/world_canvas
+    position: [0, 0, 4]
+    children:
+      - Play: {use: theme/button, text: 재생, offset: [-60, 0]})",
+                 {"video_lobby"});
+    VRControl_Extension::GazeButton(driver.find("Play"));
+    VRControl::Instance()->SetModeHMD(GetParam());
+    if (!GetParam()) VRControl::Instance()->Set3dMode();
+    VRControl::Instance()->StartVR();
+    driver.wait(1.1f);
+    driver.gaze("Play");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    const std::vector<DrawnShape> dots = DrawnRecord::of(*driver.get<Graphic>("Img_Gaze"));
+    const std::vector<DrawnShape> plays = DrawnRecord::of(*driver.get<Graphic>("Play"));
+    ASSERT_EQ(dots.size(), GetParam() ? 2u : 1u);
+    ASSERT_EQ(plays.size(), dots.size());
+    List<Vec2> offsets;
+    for (size_t eye = 0; eye < dots.size(); ++eye) {
+        EXPECT_TRUE(plays[eye].area.contains(dots[eye].area.center())) << "the dot lies off the button";
+        offsets.add(dots[eye].area.center() - plays[eye].area.center());
+    }
+    EXPECT_LT(distance(offsets[0], offsets[offsets.size() - 1]), 1.5f) << "the eyes see the dot on different spots";
+    const float seen = dots[0].area.width;
+
+    driver.find("Menu")->hide();  // nothing ahead: back where it hangs, as large in the eye
+    driver.step();
+    Sight::lookAgain();
+    EXPECT_NEAR(driver.find("GazePointer")->localPosition().z, 2, 0.01f);
+    EXPECT_NEAR(DrawnRecord::of(*driver.get<Graphic>("Img_Gaze"))[0].area.width, seen, 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LobbyGaze, testing::Bool(),

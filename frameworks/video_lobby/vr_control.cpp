@@ -165,6 +165,22 @@ void VR_GazeControl::update() {
     gazeOff();
 }
 
+void VR_GazeControl::lateUpdate() {
+    const Ref<Canvas> canvas = Canvas::of(node());
+    if (!canvas || canvas->mode() != CanvasMode::World) return;
+    Node& pointer = canvas->node();
+    const Ref<Node> eye = pointer.parent();
+    if (!eye || !eye->get<Camera>()) return;
+    if (!pointerAtRest) pointerAtRest = Hanging{pointer.localPosition(), pointer.localScale()};
+    const float resting = pointerAtRest->place.z;
+    if (resting <= 0) return;
+    const RayHit hit = Physics::raycast({eye->position(), eye->forward()}, Max_Ray_Distance);
+    // A little before what it meets, so that it never sinks into it.
+    const float depth = hit ? std::max(hit.distance - 0.02f, 0.05f) : resting;
+    pointer.setLocalPosition(pointerAtRest->place * (depth / resting));
+    pointer.setLocalScale(pointerAtRest->scale * (depth / resting));
+}
+
 Callback<> VR_GazeControl::selectionOf(Ref<Node> object) const {
     const String& tag = object->tag();
     if (tag == VRControl::Tag_Gaze_Block) logInfo("*** [ VRCircle ] Update : Gaze_Block");

@@ -91,7 +91,9 @@ void GazeObject(Ref<Node> object, Callback<Ref<Node>> callback);
 
 /// On the ring's image: fills it while the view rests on something selectable, and selects that when it is full.
 /// The dwell carries over when the view moves straight from one such thing to another, and waits for a gaze that has
-/// not moved onto what it rests on.
+/// not moved onto what it rests on. The ring's canvas, with its dot, stands just before what the line of sight of the
+/// camera it hangs before meets, as large in the eye, and where it hangs when it meets nothing: in the viewer both
+/// eyes see the dot on the same spot of what they look at.
 class VR_GazeControl : public Component {
 public:
     float Gaze_Total_Time = 2;
@@ -107,12 +109,17 @@ public:
 private:
     void start() override { imgCircle = node().get<Image>(); }
     void update() override;
+    void lateUpdate() override;
     void gazeOn() { vizoStatus = true; }
     void gazeOff();
     /// What a full ring does on this object; empty when it cannot be selected.
     Callback<> selectionOf(Ref<Node> object) const;
 
     Ref<Image> imgCircle;
+    struct Hanging {
+        Vec3 place, scale;
+    };
+    std::optional<Hanging> pointerAtRest;  ///< the ring's canvas before its camera, taken on the first frame
     GazeOnset onset;
     bool vizoStatus = false;
     float vizoTimer = 0;
