@@ -105,6 +105,18 @@ void Reticle::update() {
     filling = false;
 }
 
+void Reticle::lateUpdate() {
+    const Ref<Node> eye = node().parent();
+    if (isVR || !eye || !eye->get<Camera>()) return;
+    if (!atRest) atRest = Hanging{node().localPosition(), node().localScale()};
+    const float resting = atRest->place.z;
+    if (resting <= 0) return;
+    // A little before what it meets, so that it never sinks into it.
+    const float depth = gazeDepth > 0 ? std::max(gazeDepth - 0.02f, 0.05f) : resting;
+    node().setLocalPosition(atRest->place * (depth / resting));
+    node().setLocalScale(atRest->scale * (depth / resting));
+}
+
 void VREyeRaycaster::onEnable() {
     if (!m_VrInput) return;
     m_VrInput->onClick += {this, &VREyeRaycaster::HandleClick};
@@ -154,8 +166,10 @@ void VREyeRaycaster::exitLast() {
     }
 }
 
-RayHit VREyeRaycaster::castGaze(const Reticle* reticle) {
-    return Physics::raycast(gazeRay(reticle), m_RayLength, ~m_ExclusionLayers);
+RayHit VREyeRaycaster::castGaze(Reticle* reticle) {
+    const RayHit hit = Physics::raycast(gazeRay(reticle), m_RayLength, ~m_ExclusionLayers);
+    if (reticle) reticle->meets(hit ? dot(hit.point - m_Camera->position(), m_Camera->forward()) : 0);
+    return hit;
 }
 
 void VREyeRaycaster::hideReticle(Reticle* reticle) {

@@ -48,7 +48,9 @@ class VRInteractiveUI : public VRInteractive {
 };
 
 /// The gaze mark: images that fill together over `timeToFilled` while the gaze rests on one object. In the stereo
-/// layout its two dots sit one before each eye.
+/// layout its two dots sit one before each eye. Otherwise it stands just before what the gaze meets, as large in the
+/// eye, and where it hangs before the camera when the gaze meets nothing: in the viewer both eyes see its dot on the
+/// same spot of what they look at.
 class Reticle : public Component {
 public:
     bool isVR = false;
@@ -65,14 +67,23 @@ public:
     void fillInTime(Ref<VRInteractive> item);
     virtual void fillInTime(Ref<EventTrigger>) {}
     virtual void stopFilling();
+    /// Along the camera's line of sight to what the gaze meets this frame; 0 for nothing.
+    void meets(float depth) { gazeDepth = depth; }
 
 protected:
     void wake() override;
     void update() override;
+    void lateUpdate() override;
     /// Grows the fill; true once it is full.
     bool growFill();
     void emptyImages();
     void SetReticlePosition();
+
+    float gazeDepth = 0;
+    struct Hanging {
+        Vec3 place, scale;
+    };
+    std::optional<Hanging> atRest;  ///< before the camera, taken on the first frame
 
     VQ_EXPOSE(Reticle, isVR, m_Dots, m_Images, timeToFilled, reticleX, reticleY, Show, Hide)
 };
@@ -100,7 +111,8 @@ protected:
     virtual void EyeRaycast();
     /// The gaze ray, through the right eye's dot in the stereo layout.
     Ray gazeRay(const Reticle* reticle) const;
-    RayHit castGaze(const Reticle* reticle);
+    /// Tells the reticle the depth that the gaze meets, too.
+    RayHit castGaze(Reticle* reticle);
     static void hideReticle(Reticle* reticle);
 
     GazeOnset onset_;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "frameworks/virtual_lab/lab_input.h"
 #include "frameworks/virtual_lab/labs/molecule_lab.h"
 #include "frameworks/virtual_lab/labs/sublimation_lab.h"
 #include "frameworks/virtual_lab/panels.h"
 #include "frameworks/virtual_lab/platforms.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::virtual_lab {
 namespace {
@@ -166,6 +168,51 @@ TEST(LabGaze, TheWebBridgeTakesNoTriggerBeforeThePlainWall) {
     driver.gaze("A");
     driver.wait(3.2f);
     EXPECT_EQ(visits.log, "A! ") << "the bridge sends the trigger its click; the item's own enter is not raised";
+}
+
+// In the viewer the eyes meet on what they look at; the gaze's dot, hung 1.2 m ahead, nearer, lay on another spot of
+// it in each eye.
+TEST(LabGaze, InTheViewerTheDotLiesOnTheGazedThingAtTheSameSpotInBothEyes) {
+    for (const bool inViewer : {false, true}) {
+        SCOPED_TRACE(inViewer ? "in the viewer" : "on the screen");
+        Driver driver;
+        driver.scene(R"(
+- Eye:
+    tag: MainCamera
+    position: [0, 1.6, 0]
+    Camera: {}
+    RotationByGyro: {}
+    VREyeRaycaster_WebBridge: {m_Camera: ., m_Reticle: ~, m_Reticle_WebBridge: Gaze, m_VrInput: ~}
+    children:
+      - Gaze: {use: reticle, kind: Reticle_WebBridge}
+- A: {shape: cube, size: 0.4, position: [0.05, 1.6, 3], collider: box, EventTrigger: {}}
+)",
+                     {"virtual_lab"});
+        if (inViewer) {
+            Stereo::loadDevice("Calder");
+            Stereo::setEnabled(true);
+        }
+        driver.gaze("A");
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        const std::vector<DrawnShape> dots = DrawnRecord::of(*driver.get<Graphic>("Gaze/Dot"));
+        const std::vector<DrawnShape> cubes = DrawnRecord::of(*driver.get<Renderer>("A"));
+        ASSERT_EQ(dots.size(), inViewer ? 2u : 1u);
+        ASSERT_EQ(cubes.size(), dots.size());
+        List<Vec2> offsets;
+        for (size_t eye = 0; eye < dots.size(); ++eye) {
+            EXPECT_TRUE(cubes[eye].area.contains(dots[eye].area.center())) << "the dot lies off the cube";
+            offsets.add(dots[eye].area.center() - cubes[eye].area.center());
+        }
+        EXPECT_LT(distance(offsets[0], offsets[offsets.size() - 1]), 1.5f) << "the eyes see the dot on different spots";
+        const float seen = dots[0].area.width;
+
+        driver.find("A")->hide();  // nothing ahead: back where it hangs, as large in the eye
+        driver.step();
+        Sight::lookAgain();
+        EXPECT_NEAR(driver.find("Gaze")->localPosition().z, 1.2f, 0.01f);
+        EXPECT_NEAR(DrawnRecord::of(*driver.get<Graphic>("Gaze/Dot"))[0].area.width, seen, 0.5f);
+    }
 }
 
 TEST(LabPlatforms, SwitchingBuildsTheNewRigAndControllerOnce) {
