@@ -14,6 +14,29 @@ void EyeRaycaster::start() {
     }
 }
 
+void EyeRaycaster::lateUpdate() {
+    const Ref<Canvas> canvas = Canvas::of(node());
+    const Ref<Node> parent = node().parent();
+    if (!canvas || canvas->mode() != CanvasMode::Camera || !parent || parent->worldScale().z == 0) return;
+    const Ref<Camera> viewer = canvas->eventCamera();
+    const float plane = canvas->planeDistance;
+    if (!viewer || plane <= 0) return;
+    if (!atRest) atRest = Hanging{node().localScale(), node().localPosition().z};
+    const Node& eye = viewer->node();
+    float met = 0;
+    if (restsOnControl() && m_currentRaycastResult) {
+        met = dot(m_currentRaycastResult.worldPosition - eye.position(), eye.forward());
+    } else if (const RayHit hit = Physics::raycast(Ray(eye.position(), eye.forward()), viewer->farClip)) {
+        met = hit.distance;  // a thing of the lesson that the gaze picks
+    }
+    // A little before what it meets, so that it never sinks into it.
+    const float depth = met > 0 ? std::max(met - 0.02f, 0.05f) : plane;
+    Vec3 at = node().localPosition();
+    at.z = atRest->z + (depth - plane) / parent->worldScale().z;
+    node().setLocalPosition(at);
+    node().setLocalScale(atRest->scale * (depth / plane));
+}
+
 void EyeRaycaster::ChangeRenderCamera(Ref<Camera> camera) {
     for (Ref<Canvas> canvas : findComponents<Canvas>()) canvas->camera = camera;
 }

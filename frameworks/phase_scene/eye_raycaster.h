@@ -4,7 +4,9 @@
 
 namespace vq::app::phase_scene {
 
-/// The gaze pointer: highlights the control in the middle of the view, and clicks or drags it after a dwell.
+/// The gaze pointer: highlights the control in the middle of the view, and clicks or drags it after a dwell. On its
+/// camera's canvas the dot and its rings stand just before the control the gaze rests on, as large in the eye, and on
+/// the canvas otherwise: in the viewer both eyes see the dot on the same spot of it.
 class EyeRaycaster : public DwellPointer {
 public:
     static inline Ref<EyeRaycaster> Instance;
@@ -19,8 +21,14 @@ private:
     void wake() override { Instance = this; }
     void start() override;
     void update() override { gazeAtInterface(); }
+    void lateUpdate() override;
 
     Ref<UiRect> pointer;
+    struct Hanging {
+        Vec3 scale;
+        float z = 0;
+    };
+    std::optional<Hanging> atRest;  ///< on its canvas, taken on the first frame
 
     VQ_EXPOSE(EyeRaycaster)
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "frameworks/phase_scene/bundle_manager.h"
 #include "frameworks/phase_scene/lesson_steps.h"
 #include "tools/drive/driver.h"
@@ -266,6 +267,30 @@ TEST(PhaseSceneVr, AButtonGazedAtPicksNothingBehindIt) {
     driver.until("Mark_1", 6);
     driver.wait(3);
     EXPECT_FALSE(driver.get<SampleVrLesson>()->picked);
+}
+
+// In the headset the eyes meet on the button they look at; the gaze's dot, on the head's canvas 2 m ahead, lay on
+// another spot of the menu's button in each eye.
+TEST(PhaseSceneVr, TheGazesDotLiesOnTheGazedButtonAtTheSameSpotInBothEyes) {
+    Driver driver;
+    driver.scene(sampleVrScene, {"phase_scene"});
+    driver.until("Btn_HmdMode");
+    driver.tap("Btn_HmdMode");
+    driver.until("Step_0");
+    driver.wait(2);
+    driver.gaze("Btn_Phase_1");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    const std::vector<DrawnShape> dots = DrawnRecord::of(*driver.get<Graphic>("GazeDot"));
+    const std::vector<DrawnShape> buttons = DrawnRecord::of(*driver.get<Graphic>("Btn_Phase_1"));
+    ASSERT_EQ(dots.size(), 2u);
+    ASSERT_EQ(buttons.size(), 2u);
+    List<Vec2> offsets;
+    for (int eye = 0; eye < 2; ++eye) {
+        EXPECT_TRUE(buttons[eye].area.contains(dots[eye].area.center())) << "the dot lies off the button";
+        offsets.add(dots[eye].area.center() - buttons[eye].area.center());
+    }
+    EXPECT_LT(distance(offsets[0], offsets[1]), 1.5f) << "the eyes see the dot on different spots";
 }
 
 TEST(PhaseSceneVr, KeepsTheStartPhaseOfItsSceneData) {
