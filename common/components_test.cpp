@@ -17,6 +17,7 @@
 #include "common/vr/aim_controller.h"
 #include "engine/render/drawn_record.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/gaze_dot.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app {
@@ -339,17 +340,8 @@ TEST(CommonComponents, InTheViewerTheReticlesDotLiesOnTheGazedButtonAtTheSameSpo
         driver.gaze("Go");
         driver.holdStill(1);
         Sight::lookAgain();
-        const std::vector<DrawnShape> dots = DrawnRecord::of(*driver.get<Graphic>("ReticleDot"));
-        const std::vector<DrawnShape> gos = DrawnRecord::of(*driver.get<Graphic>("Go"));
-        ASSERT_EQ(dots.size(), inViewer ? 2u : 1u);
-        ASSERT_EQ(gos.size(), dots.size());
-        List<Vec2> offsets;
-        for (size_t eye = 0; eye < dots.size(); ++eye) {
-            EXPECT_TRUE(gos[eye].area.contains(dots[eye].area.center())) << "the dot lies off the button";
-            offsets.add(dots[eye].area.center() - gos[eye].area.center());
-        }
-        EXPECT_LT(distance(offsets[0], offsets[offsets.size() - 1]), 1.5f) << "the eyes see the dot on different spots";
-        const float seen = dots[0].area.width;
+        const float seen = expectTheDotOnTheSameSpotInEachEye(*driver.get<Graphic>("ReticleDot"),
+                                                              *driver.get<Graphic>("Go"), inViewer ? 2 : 1);
 
         driver.turn(0, 60);  // onto nothing: back on its plane, as large in the eye
         driver.holdStill(0.2f);

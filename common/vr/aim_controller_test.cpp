@@ -3,6 +3,7 @@
 #include "common/vr/aim_controller.h"
 #include "engine/render/drawn_record.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/gaze_dot.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app {
@@ -162,18 +163,9 @@ TEST(AimInTheViewer, TheReticlesDotLiesOnTheGazedButtonAtTheSameSpotInBothEyes) 
         }
         driver.holdStill(1);
         Sight::lookAgain();
-        const std::vector<DrawnShape> dots = DrawnRecord::of(*driver.get<Graphic>("Dot"));
-        const std::vector<DrawnShape> gos = DrawnRecord::of(*driver.get<Graphic>("Go"));
-        ASSERT_EQ(dots.size(), inViewer ? 2u : 1u);
-        ASSERT_EQ(gos.size(), dots.size());
-        List<Vec2> offsets;
-        for (size_t eye = 0; eye < dots.size(); ++eye) {
-            EXPECT_TRUE(gos[eye].area.contains(dots[eye].area.center())) << "the dot lies off the button";
-            offsets.add(dots[eye].area.center() - gos[eye].area.center());
-        }
-        EXPECT_LT(distance(offsets[0], offsets[offsets.size() - 1]), 1.5f) << "the eyes see the dot on different spots";
+        const float seen = expectTheDotOnTheSameSpotInEachEye(*driver.get<Graphic>("Dot"), *driver.get<Graphic>("Go"),
+                                                              inViewer ? 2 : 1);
         EXPECT_EQ(driver.find("Note")->localPosition().z, 0) << "a popup on the reticle's canvas stays on it";
-        const float seen = dots[0].area.width;
 
         turnHead(driver, 90);  // onto nothing: back on the canvas, as large in the eye
         Sight::lookAgain();

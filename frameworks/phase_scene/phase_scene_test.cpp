@@ -6,6 +6,7 @@
 #include "frameworks/phase_scene/bundle_manager.h"
 #include "frameworks/phase_scene/lesson_steps.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/gaze_dot.h"
 #include "tools/drive/scripted_server.h"
 #include "tools/drive/sight.h"
 
@@ -281,16 +282,7 @@ TEST(PhaseSceneVr, TheGazesDotLiesOnTheGazedButtonAtTheSameSpotInBothEyes) {
     driver.gaze("Btn_Phase_1");
     driver.wait(0.5f);
     Sight::lookAgain();
-    const std::vector<DrawnShape> dots = DrawnRecord::of(*driver.get<Graphic>("GazeDot"));
-    const std::vector<DrawnShape> buttons = DrawnRecord::of(*driver.get<Graphic>("Btn_Phase_1"));
-    ASSERT_EQ(dots.size(), 2u);
-    ASSERT_EQ(buttons.size(), 2u);
-    List<Vec2> offsets;
-    for (int eye = 0; eye < 2; ++eye) {
-        EXPECT_TRUE(buttons[eye].area.contains(dots[eye].area.center())) << "the dot lies off the button";
-        offsets.add(dots[eye].area.center() - buttons[eye].area.center());
-    }
-    EXPECT_LT(distance(offsets[0], offsets[1]), 1.5f) << "the eyes see the dot on different spots";
+    expectTheDotOnTheSameSpotInEachEye(*driver.get<Graphic>("GazeDot"), *driver.get<Graphic>("Btn_Phase_1"), 2);
 }
 
 TEST(PhaseSceneVr, KeepsTheStartPhaseOfItsSceneData) {

@@ -8,6 +8,7 @@
 #include "frameworks/scenario/space_games.h"
 #include "frameworks/scenario/widgets.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/gaze_dot.h"
 #include "tools/drive/scripted_server.h"
 #include "tools/drive/sight.h"
 
@@ -261,19 +262,9 @@ TEST(ScenarioGaze, InTheViewerTheGazesDotLiesOnTheButtonAtTheSameSpotInBothEyes)
         driver.wait(0.5f);
         Sight::lookAgain();
         ASSERT_TRUE(driver.find("CircleBar")->active()) << "the gaze bar fills";
-        const std::vector<DrawnShape> btns = DrawnRecord::of(*driver.get<Graphic>("Btn"));
-        for (const char* mark : {"Reticle", "CircleBar/Fill"}) {
-            const std::vector<DrawnShape> dots = DrawnRecord::of(*driver.get<Graphic>(mark));
-            ASSERT_EQ(dots.size(), inViewer ? 2u : 1u) << mark;
-            ASSERT_EQ(btns.size(), dots.size());
-            List<Vec2> offsets;
-            for (size_t eye = 0; eye < dots.size(); ++eye) {
-                EXPECT_TRUE(btns[eye].area.contains(dots[eye].area.center())) << mark << " lies off the button";
-                offsets.add(dots[eye].area.center() - btns[eye].area.center());
-            }
-            EXPECT_LT(distance(offsets[0], offsets[offsets.size() - 1]), 1.5f)
-                << "the eyes see " << mark << " on different spots";
-        }
+        for (const char* mark : {"Reticle", "CircleBar/Fill"})
+            expectTheDotOnTheSameSpotInEachEye(*driver.get<Graphic>(mark), *driver.get<Graphic>("Btn"),
+                                               inViewer ? 2 : 1, mark);
         const float seen = DrawnRecord::of(*driver.get<Graphic>("Reticle"))[0].area.width;
         driver.find("Panel")->hide();  // nothing ahead: back where it hangs, as large in the eye
         driver.step();

@@ -4,6 +4,7 @@
 #include "frameworks/video_lobby/media_download_manager.h"
 #include "frameworks/video_lobby/vr_control.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/gaze_dot.h"
 #include "tools/drive/scripted_server.h"
 #include "tools/drive/sight.h"
 
@@ -114,17 +115,8 @@ TEST_P(LobbyGaze, TheRingsDotLiesOnTheGazedButtonAtTheSameSpotInEachEye) {
     driver.gaze("Play");
     driver.wait(0.5f);
     Sight::lookAgain();
-    const std::vector<DrawnShape> dots = DrawnRecord::of(*driver.get<Graphic>("Img_Gaze"));
-    const std::vector<DrawnShape> plays = DrawnRecord::of(*driver.get<Graphic>("Play"));
-    ASSERT_EQ(dots.size(), GetParam() ? 2u : 1u);
-    ASSERT_EQ(plays.size(), dots.size());
-    List<Vec2> offsets;
-    for (size_t eye = 0; eye < dots.size(); ++eye) {
-        EXPECT_TRUE(plays[eye].area.contains(dots[eye].area.center())) << "the dot lies off the button";
-        offsets.add(dots[eye].area.center() - plays[eye].area.center());
-    }
-    EXPECT_LT(distance(offsets[0], offsets[offsets.size() - 1]), 1.5f) << "the eyes see the dot on different spots";
-    const float seen = dots[0].area.width;
+    const float seen = expectTheDotOnTheSameSpotInEachEye(*driver.get<Graphic>("Img_Gaze"),
+                                                          *driver.get<Graphic>("Play"), GetParam() ? 2 : 1);
 
     driver.find("Menu")->hide();  // nothing ahead: back where it hangs, as large in the eye
     driver.step();

@@ -6,6 +6,7 @@
 #include "frameworks/viewer_scene/gaze.h"
 #include "frameworks/viewer_scene/look.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/gaze_dot.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::viewer_scene {
@@ -53,17 +54,8 @@ TEST(GazeButtons, InTheViewerTheDotLiesOnTheGazedButtonAtTheSameSpotInBothEyes) 
     driver.holdStill(1);
     Sight::lookAgain();
     const Ref<Node> point = driver.get<VRSelectionRadial>("Head")->m_selection->node().parent();
-    const std::vector<DrawnShape> dots = DrawnRecord::of(*point->find("Dot")->get<Graphic>());
-    const std::vector<DrawnShape> buttons = DrawnRecord::of(*driver.get<Renderer>("Plain_Btn"));
-    ASSERT_EQ(dots.size(), 2u);
-    ASSERT_EQ(buttons.size(), 2u);
-    List<Vec2> offsets;
-    for (int eye = 0; eye < 2; ++eye) {
-        EXPECT_TRUE(buttons[eye].area.contains(dots[eye].area.center()));
-        offsets.add(dots[eye].area.center() - buttons[eye].area.center());
-    }
-    EXPECT_LT(distance(offsets[0], offsets[1]), 1.5f) << "the eyes see the dot on different spots";
-    const float seen = dots[0].area.width;
+    const float seen =
+        expectTheDotOnTheSameSpotInEachEye(*point->find("Dot")->get<Graphic>(), *driver.get<Renderer>("Plain_Btn"), 2);
 
     driver.turn(0, 40);  // onto nothing: back where it started, as large in the eye
     driver.step();

@@ -7,6 +7,7 @@
 #include "frameworks/virtual_lab/panels.h"
 #include "frameworks/virtual_lab/platforms.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/gaze_dot.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::virtual_lab {
@@ -195,17 +196,8 @@ TEST(LabGaze, InTheViewerTheDotLiesOnTheGazedThingAtTheSameSpotInBothEyes) {
         driver.gaze("A");
         driver.wait(0.5f);
         Sight::lookAgain();
-        const std::vector<DrawnShape> dots = DrawnRecord::of(*driver.get<Graphic>("Gaze/Dot"));
-        const std::vector<DrawnShape> cubes = DrawnRecord::of(*driver.get<Renderer>("A"));
-        ASSERT_EQ(dots.size(), inViewer ? 2u : 1u);
-        ASSERT_EQ(cubes.size(), dots.size());
-        List<Vec2> offsets;
-        for (size_t eye = 0; eye < dots.size(); ++eye) {
-            EXPECT_TRUE(cubes[eye].area.contains(dots[eye].area.center())) << "the dot lies off the cube";
-            offsets.add(dots[eye].area.center() - cubes[eye].area.center());
-        }
-        EXPECT_LT(distance(offsets[0], offsets[offsets.size() - 1]), 1.5f) << "the eyes see the dot on different spots";
-        const float seen = dots[0].area.width;
+        const float seen = expectTheDotOnTheSameSpotInEachEye(*driver.get<Graphic>("Gaze/Dot"),
+                                                              *driver.get<Renderer>("A"), inViewer ? 2 : 1);
 
         driver.find("A")->hide();  // nothing ahead: back where it hangs, as large in the eye
         driver.step();

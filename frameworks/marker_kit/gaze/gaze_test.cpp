@@ -6,6 +6,7 @@
 #include "frameworks/marker_kit/gaze/view_triggers.h"
 #include "frameworks/marker_kit/tally_test.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/gaze_dot.h"
 
 namespace vq::app::marker_kit {
 
@@ -74,22 +75,8 @@ TEST(KitGaze, TheReticleStandsAtTheDepthItsLineOfSightMeets) {
         driver.find("Fade")->hide();
         driver.get<Collider>("Go")->setEnabled(false);
         driver.holdStill(1);
-        const auto dotOnGo = [&](const Ref<Graphic>& dot) {
-            List<Vec2> offsets;
-            const std::vector<DrawnShape> gos = DrawnRecord::of(*driver.get<Graphic>("Go"));
-            for (const DrawnShape& at : DrawnRecord::of(*dot)) {
-                for (const DrawnShape& go : gos) {
-                    if (go.eye != at.eye) continue;
-                    EXPECT_TRUE(go.area.contains(at.area.center())) << "the dot lies off the button";
-                    offsets.add(at.area.center() - go.area.center());
-                }
-            }
-            return offsets;
-        };
-        const Ref<Graphic> dot = driver.get<Graphic>("Reticle/ReticleCanvas/Dot");
-        const List<Vec2> offsets = dotOnGo(dot);
-        ASSERT_EQ(offsets.size(), inViewer ? 2u : 1u);
-        EXPECT_LT(distance(offsets[0], offsets[offsets.size() - 1]), 1.5f) << "the eyes see the dot on different spots";
+        expectTheDotOnTheSameSpotInEachEye(*driver.get<Graphic>("Reticle/ReticleCanvas/Dot"),
+                                           *driver.get<Graphic>("Go"), inViewer ? 2 : 1);
         const float rim = Camera::main()->worldToScreen(driver.find("Rim")->position()).x;
         EXPECT_NEAR(rim - Camera::main()->worldToScreen(driver.find("Reticle")->position()).x, 28, 0.5f);
 
