@@ -1,8 +1,10 @@
 #include "lessons/e14/e142001002/lesson.h"
 #include "engine/render/drawn_record.h"
+#include "engine/render/effects/text_3d.h"
 #include "frameworks/viewer_scene/viewer_test.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e142001002 {
 namespace {
@@ -204,6 +206,34 @@ TEST_P(E142001002, TheGazesDotRestsClearOfThePopupsWords) {
     dwell("Agave");
     driver.until("Detail_0", 1.5f);
     expectTheDotRestsClear("the agave's detail");
+}
+
+// With a plant's detail open, the other plant's hint beside it reads whole, on the screen and in each eye of the
+// viewer: in the cactus area the detail of the cactus and the agave covered the start of the ball cactus's hint.
+TEST_P(E142001002, AnOpenDetailLeavesTheOtherPlantsHintWhole) {
+    enter("e142001002");
+    dwell("CheckButton");
+    dwell("Arrow_Ui_To_Cactus_Grp");
+    for (const auto& [scene, first, way] : {std::tuple("03_Cactus_Area", "Agave", "Arrow_Ui_To_Baobab_N"),
+                                            std::tuple("04_Baobab_Area", "Cactus_Detail", "Arrow_Ui_To_Oasis_N"),
+                                            std::tuple("05_Oasis_Area", "Cactus_Detail", "")}) {
+        SCOPED_TRACE(scene);
+        untilClear(scene);
+        for (const auto& [plant, detail, hint, close] :
+             {std::tuple(first, "Detail_0", "Hint_1", "Content_Exit_Btn"),
+              std::tuple("Kumho_Detail", "Detail_1", "Hint_0", "Content_Exit_Btn2")}) {
+            dwell(plant);
+            driver.until(detail, 1.5f);
+            const std::map<Eye, Rect> board = areaInEachEye(*driver.find(detail));
+            for (const DrawnShape& words : DrawnRecord::of(*driver.get<Text3D>(hint))) {
+                const auto over = board.find(words.eye);
+                EXPECT_FALSE(over != board.end() && words.area.overlaps(over->second))
+                    << detail << " lies on " << hint << " " << driver.text(hint);
+            }
+            dwell(close);
+        }
+        if (*way) dwell(way);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, E142001002, testing::Bool(), modeName);
