@@ -217,5 +217,37 @@ TEST_P(E141002003, TheGazesDotRestsClearOfThePopupsWords) {
 
 INSTANTIATE_TEST_SUITE_P(, E141002003, testing::Bool(), modeName);
 
+class E141002003Viewer : public E141002003 {};
+
+// At each place the popup of the clear stands before the house, whole to see from where the traveller stopped: it
+// opened inside the house's front wall, which hid its words and its buttons in the viewer but for a sliver.
+TEST_P(E141002003Viewer, TheClearsPopupStandsBeforeTheHouse) {
+    enter("e141002003");
+    dwell("CheckButton");
+    dwell("School_Btn");
+    for (const auto& [scene, marker] :
+         {std::pair("03_School", "School_Location_Effect"), std::pair("04_Post", "Post_Office_Location_Effect"),
+          std::pair("05_Hospital", "Hospital_Location_Effect")}) {
+        SCOPED_TRACE(scene);
+        untilClear(scene);
+        travelTo(marker);
+        const Vec3 eye = Camera::main()->node().position();
+        for (const char* place : {"Hospital", "School", "PostOffice", "Shop", "Library", "House_1", "House_2"}) {
+            for (const char* part : {"", "/Roof"}) {
+                const Bounds house = driver.get<Renderer>(String("Town/") + place + part)->bounds();
+                for (const Vec3 corner : driver.get<UiRect>("ClearPopup")->worldCorners()) {
+                    for (float along = 0; along <= 1; along += 0.02f) {
+                        ASSERT_FALSE(house.contains(eye + (corner - eye) * along))
+                            << place << part << " stands between the eye and the popup's corner";
+                    }
+                }
+            }
+        }
+        dwell("Front_Btn");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, E141002003Viewer, testing::Values(true), modeName);
+
 }  // namespace
 }  // namespace vq::app::e141002003
