@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/xr/gaze_onset.h"
 #include "frameworks/safety_kit/pupil_test.h"
 #include "frameworks/safety_kit/quality.h"
@@ -215,6 +217,28 @@ TEST_F(BuildingPupil, OnTheTabletTheArrowsWordsStandOutFromTheirPlates) {
     driver.until("RideArrow", 5);
     if (!driver.isVisible("RideArrow/Text")) driver.gaze("RideArrow");
     EXPECT_GE(letterContrast(*driver.get<Text>("RideArrow/Text")), 4.5f);
+}
+
+// Before the escalator the arrow that says to step on stood low, at the height of the queue's heads, and the head of
+// the one before the pupil covered its plate's lower corner: no one nearer than the plate stands over it.
+TEST_F(BuildingPupil, OnTheTabletNoOneInTheQueueStandsOverTheArrowToTheEscalator) {
+    enter(false);
+    untilActive("RideArrow", 40);
+    driver.until("RideArrow", 5);
+    driver.wait(1);
+    Sight::lookAgain();
+    const Ref<Node> arrow = driver.find("RideArrow");
+    const std::optional<Rect> plate = Sight::screenArea(*arrow);
+    ASSERT_TRUE(plate);
+    const Vec3 eye = Camera::main()->node().position();
+    const float plateAway = (arrow->position() - eye).length();
+    for (const Ref<Node>& root : Scenes::roots())
+        for (const Ref<Node>& part : root->descendants()) {
+            if ((part->name() != "Head" && part->name() != "Torso") || !Sight::isVisible(*part)) continue;
+            if ((part->position() - eye).length() >= plateAway) continue;
+            const std::optional<Rect> seen = Sight::screenArea(*part);
+            EXPECT_FALSE(seen && seen->overlaps(*plate)) << part->path() << " stands over the arrow";
+        }
 }
 
 // In the viewer the shop's name over its door, a small tag on the wide front, stood 6 to 8 pixels high from where the
