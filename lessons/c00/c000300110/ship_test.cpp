@@ -371,6 +371,38 @@ TEST_F(ShipPupil, InTheViewerOfASmallTabletTheTopViewsNamesRead) {
     for (const auto& [text, pixels] : smallest) EXPECT_GE(pixels, 12) << text;
 }
 
+// In the viewer the top view's ship ran out past both sides of its sea in each eye, and the exit's name hung out of
+// the ship's stern: while the top view shows, the ship lies within the sea and each name it shows within the ship's
+// outline.
+TEST_F(ShipPupil, InTheViewerTheTopViewsShipLiesWithinItsSea) {
+    const auto within = [](const Rect& inner, const Rect& outer) {
+        return inner.x >= outer.x - 1 && inner.x + inner.width <= outer.x + outer.width + 1 && inner.y >= outer.y - 1 &&
+               inner.y + inner.height <= outer.y + outer.height + 1;
+    };
+    board(true);
+    driver.until("Top_Image/Top_Caption/Text", 30);
+    std::set<String> seen, outside;
+    while (driver.find("Top_Image")->activeInHierarchy()) {
+        const std::vector<DrawnShape> sea = DrawnRecord::of(*driver.get<Image>("Top_Image/Top_Sea"));
+        const std::vector<DrawnShape> hull = DrawnRecord::of(*driver.get<Image>("Top_Image/Top_Hull"));
+        ASSERT_EQ(sea.size(), 2) << "the sea is drawn in both eyes";
+        ASSERT_EQ(hull.size(), 2) << "the ship is drawn in both eyes";
+        for (int eye = 0; eye < 2; ++eye)
+            if (!within(hull[eye].whole, sea[eye].whole)) outside.insert("the ship in eye " + toText(eye));
+        for (const char* name : {"Icon_Cabin", "Icon_Dining", "Icon_Locker", "Icon_Exit"}) {
+            const String icon = String("Top_Image/") + name;
+            if (!driver.isVisible(icon)) continue;
+            seen.insert(name);
+            const std::vector<DrawnShape> plate = DrawnRecord::of(*driver.get<Image>(icon));
+            for (int eye = 0; eye < int(plate.size()) && eye < 2; ++eye)
+                if (!within(plate[eye].whole, hull[eye].whole)) outside.insert(icon + " in eye " + toText(eye));
+        }
+        driver.wait(0.5f);
+    }
+    EXPECT_TRUE(seen.contains("Icon_Exit")) << "the exit was named";
+    for (const String& each : outside) ADD_FAILURE() << each << " runs out";
+}
+
 // In the viewer of a small tablet the places named on the small map in the corner stood 11 pixels high in each eye:
 // they read there now.
 TEST_F(ShipPupil, InTheViewerOfASmallTabletTheSmallMapsPlacesRead) {
