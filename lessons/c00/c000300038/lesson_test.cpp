@@ -130,6 +130,31 @@ TEST_P(MetaversePupil, OnASmallTabletTheScanModeTheAnswersAndThePartsRead) {
     }
 }
 
+// On a small tablet the pillar among the stage's parts, taller than the rest, stood with its foot over the top of its
+// own name's plate and hid a letter of it: no part's model stands over a name.
+TEST_P(MetaversePupil, OnASmallTabletNoPartStandsOverTheNames) {
+    const ScreenSize screen(1024, 600);
+    begin("c000300038", "MV01", 2);
+    press("ClientInfoObject/Btn", true, 60);
+    press("TopStarScanObject/Btn", true, 90);
+    press("AIanaButtonObject/Btn", true, 60);
+    press("RenderingButtonObject/Btn", true, 90);
+    press("Quiz/Answers/Answer_1", true, 60);
+    driver.untilScene("MV01_3_1", 60);
+    driver.until("Parts/Design_Parts/Tag", 90);
+    driver.wait(1);
+    Sight::lookAgain();
+    const Ref<Node> parts = driver.find("Parts");
+    for (const Ref<Node>& part : parts->children()) {
+        const std::optional<Rect> model = Sight::screenArea(*driver.find(part->path() + "/Model"));
+        ASSERT_TRUE(model) << part->name();
+        for (const Ref<Node>& other : parts->children()) {
+            const std::optional<Rect> plate = Sight::screenArea(*driver.find(other->path() + "/Tag/Plate"));
+            EXPECT_FALSE(plate && model->overlaps(*plate)) << part->name() << " over the name of " << other->name();
+        }
+    }
+}
+
 void MetaversePupil::playToTheEnd() {
     begin("c000300038", "MV01", 2);
 
