@@ -92,7 +92,6 @@ TEST_F(ViewerRide, RidesEveryPhaseToThePassAndLeaves) {
     awaitMenu("Btn_WalkAcross");
     EXPECT_EQ(system->ContentPhaseListIndex(), 5);
     EXPECT_NEAR(player->position().x, -45, 2);  // at the crosswalk after both turns
-    driver.shot(testing::TempDir() + "bicycle_viewer_crosswalk.png");
     choose("Btn_WalkAcross");
     awaitMenu("Btn_SignalStop");
     choose("Btn_SignalStop");

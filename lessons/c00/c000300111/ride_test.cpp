@@ -83,7 +83,6 @@ TEST_F(TabletRide, EveryRuleKeptPassesAndTheCardLeadsOut) {
     driver.until("🎉 합격이에요!", 15);
     EXPECT_EQ(driver.text("Success_Balls"), "남은 세이프티볼은 총 5개입니다.");
     EXPECT_FALSE(driver.isVisible("출발"));
-    driver.shot(testing::TempDir() + "bicycle_success.png");
     driver.tap("면허증 받기");
     const Ref<Frax_BicycleLicenseObtain> card = driver.get<Frax_BicycleLicenseObtain>("Card");
     const Bitmap empty = card->CurrentLicenseTexture()->pixels();
@@ -99,7 +98,6 @@ TEST_F(TabletRide, EveryRuleKeptPassesAndTheCardLeadsOut) {
     ASSERT_FALSE(card->SavedPath().empty());
     EXPECT_TRUE(card->SavedPath().find("안전교육Ozmi") != String::npos);
     EXPECT_EQ(Bitmap::decode(Files::readBytes(card->SavedPath())).width(), 1024);
-    driver.shot(testing::TempDir() + "bicycle_licence.png");
     driver.tap("처음으로");
     driver.untilScene("#01.Index", 20);
     driver.until("Btn_Quit");  // once the curtain has opened

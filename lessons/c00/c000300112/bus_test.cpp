@@ -107,7 +107,6 @@ TEST_F(BusEscape, EdgeStrikeBreaksThePaneAndThePupilReachesTheShoulder) {
     driver.hold("🚶 걷기", 4);
     driver.until("🎉 대피에 성공했어요!", 6);
     EXPECT_EQ(system->contentScore, 5);
-    driver.shot(testing::TempDir() + "bus_success.png");
     driver.tap("처음으로");
     driver.untilScene("#01.Index", 20);
     EXPECT_TRUE(Physics::layersMeet(14, 18));  // given back outside the bus scene

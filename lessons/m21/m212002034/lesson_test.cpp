@@ -4,7 +4,6 @@
 #include <functional>
 #include <tuple>
 
-#include "engine/render/drawn_record.h"
 #include "frameworks/event_task/tour_test.h"
 #include "lessons/m21/m212002034/elections.h"
 #include "tools/drive/legibility.h"
@@ -262,12 +261,6 @@ TEST_P(Voter, OnA43TabletTheBallotBoxsButtonStandsWholeBeforeTheView) {
     const Ref<Node> button = driver.find("VoteBox/Btn");
     ASSERT_TRUE(driver.isVisible(button));
     EXPECT_EQ(inViewer() ? outsideEachEye(*button) : outsideTheScreen(*button), List<String>());
-    for (const Ref<Graphic>& g : button->getAllInChildren<Graphic>())
-        for (const DrawnShape& sh : DrawnRecord::of(*g))
-            std::cout << g->node().path() << " whole " << sh.whole.x << "," << sh.whole.y << " " << sh.whole.width
-                      << "x" << sh.whole.height << " pic " << sh.picture.width << "x" << sh.picture.height << " a "
-                      << sh.alpha << "\n";
-    driver.shot(inViewer() ? "/tmp/look144/dbg_vr.png" : "/tmp/look144/dbg_3d.png");
     choose("VoteBox/Btn");
     untilShown("Popup_06_01", 10);
 }
