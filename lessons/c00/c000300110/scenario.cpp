@@ -564,6 +564,9 @@ void Frax_FloorManager::SetEvent(int _eventNum) {
                 player->child(0)->setPosition(PlayerPos->position());
                 player->child(0)->setEuler(PlayerPos->euler());
             }
+            // In the viewer the head's turn rules the camera: the heading the pupil came in with, turned to the last
+            // choice of the cabins, becomes the passage's way ahead.
+            if (isVR) Stereo::recenter();
             if (const Ref<Add> bob = player->get<Add>()) bob->Func_StartYoYo();
             fade(Group::Fade, 0, 3);
             // Runs once more for the counter, which then stands past the placing.

@@ -276,6 +276,20 @@ void ShipPupil::playInTheViewer() {
     EXPECT_FALSE(Stereo::enabled()) << "the index is on the screen again";
 }
 
+// In the viewer the passage up to the deck opened on its side wall, the head still turned to the jacket's last choice
+// in the cabins: the pupil now looks along it, at the glow before the deck's door at its end, in each eye.
+TEST_F(ShipPupil, InTheViewerThePassageOpensOnTheWayToTheDeck) {
+    board(true);
+    press("Btn_VR_Dining", 60);
+    press("Btn_VR_Locker");
+    press("Btn_Accept", 30);
+    buckleTheJacket();
+    press("Btn_Equip");
+    driver.untilScene("ship_floor_VR", 40);
+    driver.wait(1);
+    EXPECT_EQ(DrawnRecord::of(*driver.get<Renderer>("Door_Glow")).size(), 2) << "the deck door's glow lies ahead";
+}
+
 // On the guide's three pages, on a wide, a 4:3 and a long screen, the guide stands beside the page's picture, where
 // his name lay on its caption and his head over its lower edge.
 TEST(ShipGuide, StandsClearOfEachPagesPicture) {
