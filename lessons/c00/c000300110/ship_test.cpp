@@ -316,6 +316,27 @@ TEST(ShipGuide, StandsClearOfEachPagesPicture) {
     });
 }
 
+// At the end of the guide the two ways to look round the ship stand side by side as cards of one height, where the
+// joystick's, its line broken in two, stood taller and higher than the tablet's.
+TEST(ShipGuide, TheTwoWaysToLookRoundStandAsEvenCards) {
+    onEachScreen({{1280, 720}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        driver.launch("c000300110");
+        driver.untilScene("#00.Index 1");
+        driver.wait(1);
+        driver.tap("Btn_Think");
+        driver.until("Btn_GuideStart", 120);
+        driver.tap("Btn_GuideStart");
+        driver.until("Btn_PageA", 25);
+        for (const char* page : {"Btn_PageA", "Btn_PageB", "Btn_PageD", "Btn_PageB", "Btn_PageE"}) driver.tap(page);
+        driver.until("Btn_Joystic", 2);
+        const std::optional<Rect> tablet = Sight::screenArea(*driver.find("Btn_Gyro")),
+                                  joystick = Sight::screenArea(*driver.find("Btn_Joystic"));
+        ASSERT_TRUE(tablet && joystick);
+        EXPECT_NEAR(tablet->y, joystick->y, 1) << width << "x" << height;
+        EXPECT_NEAR(tablet->height, joystick->height, 1) << width << "x" << height;
+    });
+}
+
 TEST_F(ShipPupil, InTheViewerByGazeWithTheJacketToTheEnd) { playInTheViewer(); }
 
 // In the viewer the end's choices hung behind the rescuer and the ring bobbing before the pupil, which hid the first,
