@@ -137,6 +137,13 @@ void ReactorPupil::playToTheEnd() {
     EXPECT_FALSE(contains(missionCaption(), "퀴즈")) << missionCaption();
     press("WaterDroneButton1/Btn", true, 60);
     driver.waitFor([&] { return score() == 530; }, "20 for the battery", 30);
+    // Once the robot has come to the drone to fit the battery, their names stand clear of each other, where the drone's
+    // lay over the end of the robot's.
+    Sight::lookAgain();
+    const std::optional<Rect> robotName = Sight::screenArea(*driver.find("DiverRobot/Tag/Plate")),
+                              droneName = Sight::screenArea(*driver.find("Drone/Tag/Plate"));
+    ASSERT_TRUE(robotName && droneName);
+    EXPECT_FALSE(robotName->overlaps(*droneName));
     press("WaterDroneButton2/Btn", true, 60);
     driver.waitFor([&] { return score() == 550; }, "20 for the drone", 30);
     driver.untilScene("EG01_4_2", 60);
