@@ -108,6 +108,13 @@ void HealthPupil::playToTheEnd() {
     driver.untilScene("HC01_4_3", 60);
 
     press("StatusCheck/Btn_OK", true, 60);
+    // The glasses come with their hint below them, where they stood over the top of its words.
+    driver.until("Glass/Glasses/Tag/Plate/Text", 60);
+    Sight::lookAgain();
+    const std::optional<Rect> glasses = Sight::screenArea(*driver.find("Glass/Glasses")),
+                              hint = Sight::screenArea(*driver.find("Glass/Glasses/Tag/Plate"));
+    ASSERT_TRUE(glasses && hint);
+    EXPECT_FALSE(glasses->overlaps(*hint));
     press("Glass/Glasses", true, 60);
     driver.untilScene("HC01_4_4", 60);
     // The glasses' band reads in both of its tints, where its white words stood on a pale wash over the wall.
