@@ -408,6 +408,39 @@ TEST_F(BuildingPupil, SummaryFindsTheSevenChildrenAndGoesBack) {
     driver.untilScene(indexScene);
 }
 
+/// The children to be found stand clear of the name of the place painted on the picture, on a wide and a 4:3 screen,
+/// where the runner and the hand stood on its letters along the picture's foot.
+TEST(BuildingSummary, TheChildrenStandClearOfThePlacesName) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 768)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("c000300109");
+        driver.untilScene(indexScene);
+        driver.tap("Btn_Organize");
+        driver.untilScene("Outtro_Lab");
+        driver.until("Btn_MartStart", 40);
+        driver.tap("Btn_MartStart");
+        driver.until("Child1", 5);
+        Sight::lookAgain();
+        Shared<Texture> picture = driver.get<Image>("Mart_Picture")->sprite();
+        if (picture->atlas) picture = picture->atlas;
+        const Rect shown = *Sight::screenArea(*driver.find("Mart_Picture"));
+        const Vec2 painted = picture->paintedSize();
+        int names = 0;
+        for (const auto& [words, ink] : paintedTexts(*picture)) {
+            if (words != "백화점 안") continue;  // the building, which they stand about, is no word
+            ++names;
+            const Rect seen{shown.x + ink.x * shown.width / painted.x, shown.y + ink.y * shown.height / painted.y,
+                            ink.width * shown.width / painted.x, ink.height * shown.height / painted.y};
+            for (int n = 1; n <= 7; ++n) {
+                const std::optional<Rect> child = Sight::screenArea(*driver.find("Child" + toText(n) + "/Figure"));
+                EXPECT_FALSE(child && child->overlaps(seen)) << "Child" << n << " at " << width;
+            }
+        }
+        EXPECT_EQ(names, 1) << "the picture names the place";
+    }
+}
+
 /// The way back in the corner stands clear of each of the summary's panels as it comes, from 4:3 to 21:9.
 TEST(BuildingSummary, TheWayBackStandsClearOfEachPanel) {
     for (const auto [width, height] :
