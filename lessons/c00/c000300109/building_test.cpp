@@ -408,16 +408,21 @@ TEST_F(BuildingPupil, SummaryFindsTheSevenChildrenAndGoesBack) {
     driver.untilScene(indexScene);
 }
 
+// From a fresh launch to the summary, chosen on the index.
+static void toTheSummary(Driver& driver) {
+    driver.launch("c000300109");
+    driver.untilScene(indexScene);
+    driver.tap("Btn_Organize");
+    driver.untilScene("Outtro_Lab");
+}
+
 /// The children to be found stand clear of the name of the place painted on the picture, on a wide and a 4:3 screen,
 /// where the runner and the hand stood on its letters along the picture's foot.
 TEST(BuildingSummary, TheChildrenStandClearOfThePlacesName) {
     for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 768)}) {
         const ScreenSize screen(width, height);
         Driver driver;
-        driver.launch("c000300109");
-        driver.untilScene(indexScene);
-        driver.tap("Btn_Organize");
-        driver.untilScene("Outtro_Lab");
+        toTheSummary(driver);
         driver.until("Btn_MartStart", 40);
         driver.tap("Btn_MartStart");
         driver.until("Child1", 5);
@@ -447,10 +452,7 @@ TEST(BuildingSummary, TheWayBackStandsClearOfEachPanel) {
          {std::pair(1024, 768), std::pair(1280, 720), std::pair(1280, 800), std::pair(2520, 1080)}) {
         const ScreenSize screen(width, height);
         Driver driver;
-        driver.launch("c000300109");
-        driver.untilScene(indexScene);
-        driver.tap("Btn_Organize");
-        driver.untilScene("Outtro_Lab");
+        toTheSummary(driver);
         for (const char* panel : {"Panel_MUF", "Panel_Suf", "Panel_Instructions"}) {
             driver.until(panel, 20);
             const Rect back = *Sight::screenArea(*driver.find("Btn_Back"));

@@ -290,17 +290,22 @@ TEST_F(ShipPupil, InTheViewerThePassageOpensOnTheWayToTheDeck) {
     EXPECT_EQ(DrawnRecord::of(*driver.get<Renderer>("Door_Glow")).size(), 2) << "the deck door's glow lies ahead";
 }
 
+// From the index to the guide's first page, by the think step.
+static void toTheGuidesFirstPage(Driver& driver) {
+    driver.launch("c000300110");
+    driver.untilScene("#00.Index 1");
+    driver.wait(1);
+    driver.tap("Btn_Think");
+    driver.until("Btn_GuideStart", 120);
+    driver.tap("Btn_GuideStart");
+    driver.until("Btn_PageA", 25);
+}
+
 // On the guide's three pages, on a wide, a 4:3 and a long screen, the guide stands beside the page's picture, where
 // his name lay on its caption and his head over its lower edge.
 TEST(ShipGuide, StandsClearOfEachPagesPicture) {
     onEachScreen({{1280, 720}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int width, int height) {
-        driver.launch("c000300110");
-        driver.untilScene("#00.Index 1");
-        driver.wait(1);
-        driver.tap("Btn_Think");
-        driver.until("Btn_GuideStart", 120);
-        driver.tap("Btn_GuideStart");
-        driver.until("Btn_PageA", 25);
+        toTheGuidesFirstPage(driver);
         const char* const pages[][2] = {
             {"BG_Page1", "Btn_PageA"}, {"BG_Page2", "Btn_PageB"}, {"BG_Page3", "Btn_PageE"}};
         for (const auto& [picture, next] : pages) {
@@ -320,13 +325,7 @@ TEST(ShipGuide, StandsClearOfEachPagesPicture) {
 // joystick's, its line broken in two, stood taller and higher than the tablet's.
 TEST(ShipGuide, TheTwoWaysToLookRoundStandAsEvenCards) {
     onEachScreen({{1280, 720}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int width, int height) {
-        driver.launch("c000300110");
-        driver.untilScene("#00.Index 1");
-        driver.wait(1);
-        driver.tap("Btn_Think");
-        driver.until("Btn_GuideStart", 120);
-        driver.tap("Btn_GuideStart");
-        driver.until("Btn_PageA", 25);
+        toTheGuidesFirstPage(driver);
         for (const char* page : {"Btn_PageA", "Btn_PageB", "Btn_PageD", "Btn_PageB", "Btn_PageE"}) driver.tap(page);
         driver.until("Btn_Joystic", 2);
         const std::optional<Rect> tablet = Sight::screenArea(*driver.find("Btn_Gyro")),
