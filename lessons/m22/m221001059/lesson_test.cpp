@@ -366,6 +366,23 @@ TEST(M221001059Parts, TheVideosNameBarLeavesItsCaptionAndTimeClear) {
     EXPECT_LE(bar.max().x, picture.x + 0.75f * picture.width + 1) << "over the time";
 }
 
+/// Each panel's icon stands above its button, on a wide screen and on a small tablet, where its tile lay over the top
+/// of the button's plate.
+TEST(M221001059Parts, ThePanelsIconsStandClearAboveTheirButtons) {
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 600)}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        launchOnScreen(driver);
+        driver.until("Label_UV", 120);
+        for (int i = 0; i < 5; ++i) {
+            const std::optional<Rect> icon = Sight::screenArea(*driver.find("Icon_" + std::to_string(i)));
+            const std::optional<Rect> button = Sight::screenArea(*driver.find("Panel_" + std::to_string(i)));
+            ASSERT_TRUE(icon && button) << i;
+            EXPECT_GE(icon->y, button->max().y) << i << " at " << width << "x" << height;
+        }
+    }
+}
+
 /// Without the cinema's video the phases still go on to the panels.
 TEST(M221001059Parts, WithoutItsVideoTheCinemaGoesOn) {
     Log::record();
