@@ -49,6 +49,25 @@ String panelText(Driver& driver, const String& panel, const String& path) {
     return driver.get<Text>("NEWUI/" + panel + "/" + path)->text();
 }
 
+/// Whether the parents' genotypes on a family tree stand above the line that joins the parents, which the tree's
+/// picture draws a fifth of the way down through the middle of their two circles.
+void expectGenotypesAboveTheParentsLine(Driver& driver, const String& tree) {
+    Sight::lookAgain();
+    const std::optional<Rect> picture = Sight::screenArea(*driver.find(tree));
+    ASSERT_TRUE(picture) << tree;
+    const float lineTop = picture->max().y - picture->height * 77 / 360;
+    // The circles, 92 wide about 150 and 530 of the picture's 680.
+    const float fatherRight = picture->x + picture->width * 196 / 680;
+    const float motherLeft = picture->x + picture->width * 484 / 680;
+    for (const char* parent : {"Txt_Father", "Txt_Mother"}) {
+        const std::optional<Rect> letters = Sight::screenArea(*driver.find(tree + "/" + parent));
+        ASSERT_TRUE(letters) << tree << "/" << parent;
+        EXPECT_GE(letters->y, lineTop) << tree << "/" << parent << " struck through by the line";
+        EXPECT_TRUE(letters->x >= fatherRight && letters->max().x <= motherLeft)
+            << tree << "/" << parent << " on a parent's circle";
+    }
+}
+
 }  // namespace
 
 TEST(M232001082Heredity, APupilSetsBothParentsMeetsTheBabyAndLeaves) {
@@ -331,6 +350,32 @@ TEST(M232001082Heredity, ThePrincipleViewPagesThroughTheTraitsAndShowsTheBloodTy
          {std::pair{"Txt_A", "A형\n25%"}, {"Txt_B", "B형\n25%"}, {"Txt_AB", "AB형\n25%"}, {"Txt_O", "O형\n25%"}}) {
         EXPECT_EQ(driver.text(blood + "Row/" + name), text);
     }
+}
+
+// The parents' genotypes on the baby's trees and on the principle pages stood on the line that joins the parents,
+// which struck their letters through.
+TEST(M232001082Heredity, TheParentsGenotypesStandClearOfTheLineThatJoinsThem) {
+    Driver driver;
+    reachTheMan(driver);
+    driver.tap("UI_SelectPanel/Group_Mission_01/Buttons/Btn_Next");
+    driver.until("UI_SelectPanel", 30);
+    driver.tap("UI_SelectPanel/Group_Mission_01/Buttons/Btn_Next");
+    driver.until("UI_CheckPanel/Group_Mission_01/Btn_Confirm", 30);
+    driver.tap("UI_CheckPanel/Group_Mission_01/Btn_Confirm");
+    driver.until("NEWUI");
+    for (const char* panel : {"UI_HairInfo", "UI_DoubleEyelidInfo", "UI_EarballInfo", "UI_DimpleInfo"})
+        expectGenotypesAboveTheParentsLine(driver, String("NEWUI/") + panel + "/Tree/Txt_ImageTitle/Img_FamilyTree");
+    m232001082_UI_PrincipleView::Instance()->node().show();
+    driver.step();
+    expectGenotypesAboveTheParentsLine(
+        driver, "UI_PrincipleView/Group_Mission_01/Pages/Img_01_Hairline/Txt_ImageTitle/Img_FamilyTree");
+    // The blood types' page draws the tree wider.
+    m232001082_UI_PrincipleView::Instance()->node().hide();
+    model()->isTrackMission_01 = false;
+    m232001082_UI_PrincipleView::Instance()->node().show();
+    driver.step();
+    expectGenotypesAboveTheParentsLine(
+        driver, "UI_PrincipleView/Group_Mission_02/Img_01_BloodType/Txt_ImageTitle/Img_FamilyTree");
 }
 
 }  // namespace vq::app::m232001082::heredity_walk
