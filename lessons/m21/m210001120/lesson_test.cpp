@@ -356,6 +356,27 @@ TEST_F(M210001120Pieces, ResetReturnsToTheTitleButKeepsTheTutorialAndTheMissionC
     EXPECT_EQ(main()->provisos->Provisos["2_1"].status(), 0);
 }
 
+// The question whether to search a spot came up over the tops of the spot's back and next buttons below it, and its
+// foot ran through their words; it now ends above them.
+TEST_F(M210001120Pieces, TheSearchQuestionLeavesTheSpotsButtonsClear) {
+    driver.until("Proviso 1/Go", 90);
+    driver.tap("Proviso 1/Go");
+    const Ref<Area1> area = driver.get<Area1>("Areas/Area1");
+    for (int spot = 1; spot <= 2; ++spot) {
+        driver.tap("Next_1");
+        driver.waitFor([&] { return area->currentSpot() == spot; }, "the next spot", 20);
+    }
+    driver.until("이곳에서 단서를 찾아볼까요?", 30);
+    Sight::lookAgain();
+    const std::optional<Rect> question = Sight::screenArea(*driver.find("Area1_Spot/Panel"));
+    ASSERT_TRUE(question);
+    for (const char* button : {"Next_1", "Back_1"}) {
+        const std::optional<Rect> place = Sight::screenArea(*driver.find(button));
+        ASSERT_TRUE(place) << button;
+        EXPECT_GE(question->y, place->max().y) << button;
+    }
+}
+
 TEST_F(M210001120Pieces, TheHintVideosAlsoStreamFromTheLessonsVideoFolder) {
     const String address = DataClass::VideoURL::Hint3_4();
     EXPECT_TRUE(address.ends_with("/m210001120/Video/Area3_4.mp4")) << address;
