@@ -1,5 +1,6 @@
 #include "lessons/e15/e152002006/heritage_tour.h"
 #include <set>
+#include <vector>
 
 #include "common/vr/menu_lesson_test.h"
 #include "tools/drive/legibility.h"
@@ -254,6 +255,38 @@ TEST_F(E152002006, ThePagodaFromItsVideoThroughItsThreeStatesAndTheRelicsBackToT
 
     dwellOn("ExitBtn");
     driver.untilScene("Main", 5);
+}
+
+// Under the tomb's video its chapters, pause and close buttons and their names stand a little apart, where each
+// chapter's circle ran a little into the next and their names touched end to end, as one band of "10초20초30초".
+TEST_F(E152002006, TheTombVideosButtonsAndTheirNamesStandApart) {
+    enterLesson();
+    untilSitesShown();
+    dwellOn("TombPoint");
+    driver.until("IntroSkip");
+    dwellOn("IntroSkip");
+    driver.waitFor([&] { return on("TombPanel") && audio()->video[0]->isPlaying(); }, "the tomb video", 40);
+    driver.wait(1);
+    driver.gaze("TombBar");
+    Sight::lookAgain();
+    std::vector<String> parts;
+    for (const char* button : {"vandrel_10", "vandrel_20", "vandrel_30", "vandrel_40", "vandrel_50", "vandrel_60",
+                               "vandrel_70", "TombPauseBtn", "TombPanel/CloseVideo"}) {
+        parts.push_back(button);
+        parts.push_back(formatText("{0}/Caption", button));
+    }
+    constexpr float gap = 4;  // pixels between two of them
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const auto one = Sight::screenArea(*driver.find(parts[i]));
+        ASSERT_TRUE(one) << parts[i];
+        for (size_t j = i + 1; j < parts.size(); ++j) {
+            if (j == i + 1 && i % 2 == 0) continue;  // a button and its own name
+            const auto other = Sight::screenArea(*driver.find(parts[j]));
+            ASSERT_TRUE(other) << parts[j];
+            const Rect widened{one->x - gap, one->y - gap, one->width + 2 * gap, one->height + 2 * gap};
+            EXPECT_FALSE(widened.overlaps(*other)) << parts[i] << " and " << parts[j];
+        }
+    }
 }
 
 // In each eye of a 4:3 tablet's viewer the pagoda video's controls name themselves large enough to read: they stood
