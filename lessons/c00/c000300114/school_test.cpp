@@ -254,6 +254,23 @@ TEST_F(SchoolPupil, ClassroomFromTheQuakeToTheWayOut) {
     EXPECT_FALSE(Frax_Manager_Program::Inn()) << "the program manager ends with its lesson";
 }
 
+// The plate of the things put on holds the bag in its middle, as wide as the bag needs, where a plate made for two
+// showed the bag at its right end beside an empty dark half.
+TEST_F(SchoolPupil, ThePlateOfThingsPutOnHoldsTheBagInItsMiddle) {
+    enter(false);
+    answer("책상 아래로 들어간다");
+    answer("선생님 말씀을 듣고 기다린다", 60);
+    answer("가방으로 머리를 가린다", 20);
+    driver.waitFor([&] { return driver.find("Icon_Bag")->activeInHierarchy(); }, "the bag on", 10);
+    driver.wait(1);
+    Sight::lookAgain();
+    const auto plate = Sight::screenArea(*driver.find("Equip_Man"));
+    const auto bag = Sight::screenArea(*driver.find("Icon_Bag"));
+    ASSERT_TRUE(plate && bag);
+    EXPECT_NEAR(plate->center().x, bag->center().x, 2);
+    EXPECT_LT(plate->width, bag->width + 80) << "no room beside the bag is left empty";
+}
+
 // Random play walked the corridor with the elevator's sign half inside its wall and the stairs' sign through the dark
 // ceiling of the lights gone out: each sign turns to the pupil's view, and stood too near them. Looking all round from
 // the door, from the hall and on the way to the stairs, each keeps its plate clear of the walls and of the dark.
