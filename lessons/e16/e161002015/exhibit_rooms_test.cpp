@@ -120,6 +120,23 @@ TEST_F(E161002015, ThePhoneRoomOpensWithItsVideoThenThePhonesStepOneByOne) {
     EXPECT_TRUE(driver.isVisible("TVEnterBtnObj")) << "the narration does not hold the doors back again";
 }
 
+// Before a phone, its learning card stands beside it, whole on the screen and clear of the phone, where the card hung
+// nearer, ran past the left of the screen and covered the left of the phone's screen that shows what was dialled.
+TEST_F(E161002015, BeforeAPhoneItsLearningCardLiesWholeBesideIt) {
+    open();
+    enterRoom("Phone");
+    watchVideo("Phone");
+    dwell("PhoneObj_3");
+    driver.until("Learning_Phone");
+    driver.step();
+    Sight::lookAgain();
+    const auto card = Sight::screenArea(*driver.find("Learning_Phone/Box"));
+    const auto phone = Sight::screenArea(*driver.find("Display_3"));
+    ASSERT_TRUE(card && phone);
+    EXPECT_FALSE(card->overlaps(*phone));
+    EXPECT_GE(card->x, 0) << "and lies whole on the screen";
+}
+
 TEST_F(E161002015, TheFirstTwoPhonesAreCalledByGazingAtTheirLitParts) {
     open();
     enterRoom("Phone");
