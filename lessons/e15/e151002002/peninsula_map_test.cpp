@@ -225,6 +225,41 @@ TEST_P(E151002002PlacesOnEachScreen, ThePlacesOfEachPageReadApart) {
     }
 }
 
+/// Where a point of the map's picture, in its pixels from the bottom left, lies on the screen with the map before the
+/// eyes.
+Vec2 onTheScreen(Driver& driver, const Vec2 pixel) {
+    const Rect board = *Sight::screenArea(*driver.find("Board"));
+    const Vec2 size = Assets::find<Texture>("peninsula")->paintedSize();
+    return {board.x + pixel.x / size.x * board.width, board.y + pixel.y / size.y * board.height};
+}
+
+// On each page the balls of its places leave the names of the seas painted on the map clear, where the balls of the
+// tidal flat and of the west coast touched the west sea's name and the sandy beach's ball lay on the east sea's.
+TEST_F(E151002002, TheBallsLeaveTheSeasNamesClear) {
+    enter("3D로 보기");
+    const auto seas = paintedTexts(*Assets::find<Texture>("peninsula"));
+    ASSERT_EQ(seas.size(), 3);
+    for (const auto& [category, page] : {std::pair("MOUNTAINOUS", "MountainDepth"), std::pair("PLAIN", "PlainDepth"),
+                                         std::pair("COAST", "CoastDepth"), std::pair("OTHER", "OtherDepth")}) {
+        SCOPED_TRACE(category);
+        dwellOn(formatText("Item_{0}", category));
+        driver.wait(1);
+        driver.gaze("Board");
+        driver.step();
+        for (const Ref<Node>& place : driver.find(page)->children()) {
+            const Ref<Node> ball = driver.find(place->name() + "/Ball");
+            ASSERT_TRUE(driver.isVisible(ball)) << place->name();
+            const Rect area = *Sight::screenArea(*ball);
+            for (const auto& [sea, ink] : seas)
+                EXPECT_FALSE(
+                    area.overlaps(Rect::between(onTheScreen(driver, ink.min()), onTheScreen(driver, ink.max()))))
+                    << place->name() << " lies on " << sea;
+        }
+        dwellOn("HomeBtn");
+        driver.until("Item_COAST");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, E151002002PlacesOnEachScreen,
                          testing::Values(std::pair(1024, 600), std::pair(1280, 800)));
 
