@@ -260,6 +260,22 @@ TEST_F(E151002002, TheBallsLeaveTheSeasNamesClear) {
     }
 }
 
+// Seonginbong's ball lies on the island of Ulleungdo that the map draws in the east sea, where it lay in the sea
+// beside it.
+TEST_F(E151002002, SeonginbongLiesOnItsIsland) {
+    enter("3D로 보기");
+    dwellOn("Item_OTHER");
+    driver.wait(1);
+    driver.gaze("Board");
+    driver.step();
+    const auto& map = *Assets::find<Texture>("peninsula");
+    const auto island =
+        std::find_if(map.draw.begin(), map.draw.end(), [](const Figure& f) { return f.circle.size() == 3; });
+    ASSERT_NE(island, map.draw.end());
+    const Vec2 middle = onTheScreen(driver, {island->circle[0], map.paintedSize().y - island->circle[1]});
+    EXPECT_TRUE(Sight::screenArea(*driver.find("Item_SEONGINBONG/Ball"))->contains(middle));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, E151002002PlacesOnEachScreen,
                          testing::Values(std::pair(1024, 600), std::pair(1280, 800)));
 
