@@ -2,6 +2,7 @@
 
 #include "lessons/e15/e151001006/solar_flow.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
@@ -255,6 +256,43 @@ TEST(E151001006OnEachScreen, TheEarthsDiameterReadsFarOff) {
     };
     onEachScreen({{2732, 2048}, {1280, 800}, {1024, 600}}, readsIn("VR로 보기"));
     onEachScreen({{1024, 600}}, readsIn("3D로 보기"));
+}
+
+/// At the fourth step, in the viewer of a small tablet and on the screen, the diameters of Jupiter, Saturn, Uranus and
+/// Neptune, two hundred kilometres off, read as the pupil looks at each: they stood 6 to 10 pixels high.
+TEST(E151001006OnEachScreen, TheOuterPlanetsDiametersReadFarOff) {
+    const auto readsIn = [](const char* mode) {
+        return [mode](Driver& driver, int, int) {
+            SCOPED_TRACE(mode);
+            driver.launch("e151001006");
+            driver.until("Btn_Screen");
+            driver.wait(1);
+            driver.tap(mode);
+            driver.waitFor([&] { return driver.find("Btn_FirstNext")->active(); }, "the end of the first narration",
+                           30);
+            driver.holdStill(Driver::stillSeconds);
+            driver.gaze("Btn_FirstNext");
+            driver.wait(2.5f);
+            while (ProgressController::curChapterIndex < 4) {
+                driver.waitFor([&] { return driver.find("Btn_Next")->active(); }, "the way on", 90);
+                driver.turn(30, 0);  // away, so that the eyes come to it anew
+                driver.wait(0.3f);
+                driver.gaze("Btn_Next");
+                driver.wait(2.5f);
+            }
+            driver.waitFor([&] { return driver.find("C1_Neptune/Label/Info")->activeInHierarchy(); }, "Neptune's", 40);
+            driver.wait(1);
+            for (const char* planet : {"C1_Jupiter", "C1_Saturn", "C1_Uranus", "C1_Neptune"}) {
+                const String info = formatText("{0}/Label/Info", planet);
+                driver.gaze(info);
+                driver.wait(0.3f);
+                ASSERT_TRUE(driver.isVisible(info));
+                EXPECT_GE(letterPixels(*driver.get<Text>(info)), 12) << planet;
+            }
+        };
+    };
+    onEachScreen({{1024, 600}}, readsIn("VR로 보기"));
+    onEachScreen({{1280, 720}, {1024, 600}}, readsIn("3D로 보기"));
 }
 
 }  // namespace vq::app::e151001006
