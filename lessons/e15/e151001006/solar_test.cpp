@@ -227,6 +227,18 @@ TEST(E151001006OnEachScreen, APlanetsNameStandsInTheMiddleOfItsPlate) {
     }
 }
 
+// Launched in a mode, past the first narration by the gaze on its way on.
+void pastTheFirstStep(Driver& driver, const char* mode) {
+    driver.launch("e151001006");
+    driver.until("Btn_Screen");
+    driver.wait(1);
+    driver.tap(mode);
+    driver.waitFor([&] { return driver.find("Btn_FirstNext")->active(); }, "the end of the first narration", 30);
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze("Btn_FirstNext");
+    driver.wait(2.5f);
+}
+
 }  // namespace
 /// In the viewer of a 4:3 tablet and of a 16:10 one, and on a small tablet also on the screen, the Earth's diameter
 /// under its name, which comes once the Earth and the Sun have gone far off at the second step, is large enough to
@@ -235,15 +247,7 @@ TEST(E151001006OnEachScreen, TheEarthsDiameterReadsFarOff) {
     const auto readsIn = [](const char* mode) {
         return [mode](Driver& driver, int, int) {
             SCOPED_TRACE(mode);
-            driver.launch("e151001006");
-            driver.until("Btn_Screen");
-            driver.wait(1);
-            driver.tap(mode);
-            driver.waitFor([&] { return driver.find("Btn_FirstNext")->active(); }, "the end of the first narration",
-                           30);
-            driver.holdStill(Driver::stillSeconds);
-            driver.gaze("Btn_FirstNext");
-            driver.wait(2.5f);
+            pastTheFirstStep(driver, mode);
             driver.waitFor([&] { return driver.find("C1_Earth/Label/Info")->activeInHierarchy(); }, "the diameters",
                            40);
             driver.wait(0.5f);
@@ -264,15 +268,7 @@ TEST(E151001006OnEachScreen, TheOuterPlanetsDiametersReadFarOff) {
     const auto readsIn = [](const char* mode) {
         return [mode](Driver& driver, int, int) {
             SCOPED_TRACE(mode);
-            driver.launch("e151001006");
-            driver.until("Btn_Screen");
-            driver.wait(1);
-            driver.tap(mode);
-            driver.waitFor([&] { return driver.find("Btn_FirstNext")->active(); }, "the end of the first narration",
-                           30);
-            driver.holdStill(Driver::stillSeconds);
-            driver.gaze("Btn_FirstNext");
-            driver.wait(2.5f);
+            pastTheFirstStep(driver, mode);
             while (ProgressController::curChapterIndex < 4) {
                 driver.waitFor([&] { return driver.find("Btn_Next")->active(); }, "the way on", 90);
                 driver.turn(30, 0);  // away, so that the eyes come to it anew
