@@ -169,4 +169,24 @@ TEST(M210001017, TheMoonSeenFromTheEarthShowsNoSunBehindIt) {
     EXPECT_GT(beforeTheSun, 0) << "the Moon never passed before the Sun";
 }
 
+// As the gaze rested on the Moon, the dot standing on it came into the picture of the Moon seen from the Earth, a white
+// dot in a dark ring over the lit half: the picture shows the Moon alone wherever the gaze rests.
+TEST(M210001017, TheMoonSeenFromTheEarthShowsNoGazeDotOnIt) {
+    Driver driver;
+    driver.launch("m210001017");
+    driver.tap("시작하기");
+    driver.holdStill(6);
+    const Ref<Image> dot = driver.get<Image>("Reticle/ReticleCanvas/Dot");
+    for (const char* looked : {"Moon", "Phase_0", "Earth"}) {
+        driver.gaze(looked);
+        driver.wait(0.2f);
+        DrawnRecord::survey();
+        const std::vector<DrawnShape> drawn = DrawnRecord::of(*dot);
+        EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](const DrawnShape& s) { return !s.inTexture; }))
+            << "the dot on the screen, on " << looked;
+        for (const DrawnShape& shape : drawn)
+            EXPECT_FALSE(shape.inTexture) << "the dot in the Moon's picture, on " << looked;
+    }
+}
+
 }  // namespace vq::app::m210001017
