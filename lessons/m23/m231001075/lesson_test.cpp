@@ -282,6 +282,31 @@ TEST(M231001075Captions, TheSpeedChecksTimesAndScaleAreLargeEnoughToRead) {
     }
 }
 
+// On the screen the speed check's way out stood at the corner of the dark strip of pictures a second apart, the plate
+// of its caption "닫기" on the strip's edge: from 4:3 to 2:1 the two stand apart, the fastest piece's pictures still
+// on the strip.
+TEST(M231001075OnEachScreen, TheSpeedChecksCloseStandsApartFromItsPictures) {
+    onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        start(driver, false);
+        pick(driver, "Root_Vespa");
+        driver.gaze("UI_Popup_Detail/Txt_Title_VespaSatellite");
+        selectByGaze(driver, "Btn_SpeedCheck");
+        driver.gaze("UI_Popup_SpeedCheck/Window");
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        const Rect strip = *Sight::screenArea(*driver.find("Img_SequenceImages_VespaSatellite"));
+        for (const char* part : {"UI_Popup_SpeedCheck/Btn_Close/Caption", "UI_Popup_SpeedCheck/Btn_Close"}) {
+            const Rect area = *Sight::screenArea(*driver.find(part));
+            EXPECT_FALSE(area.overlaps(strip)) << part << " at " << width << " x " << height;
+        }
+        // The fastest piece's pictures, the farthest apart, stay on the strip.
+        for (const char* frame : {"Frame_0/Icon", "Frame_4/Icon"}) {
+            const Rect area = *Sight::screenArea(*driver.find(String("Img_SequenceImages_VespaSatellite/") + frame));
+            EXPECT_EQ(area.intersection(strip), area) << frame << " at " << width << " x " << height;
+        }
+    });
+}
+
 // In each eye of the viewer, with the head back at rest, the detail, its speed row, the speed check and the storage
 // stand whole and read, and none of their buttons lies where the eyes rest: laid out for a wide screen, they ran past
 // both edges of each eye. The cleaner robot, carried low before the eyes, stands clear below each of them, where its
