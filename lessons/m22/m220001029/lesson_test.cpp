@@ -6,6 +6,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::m220001029 {
@@ -277,6 +278,40 @@ TEST(M220001029, TheTiltHintStandsClearOfTheTubesNames) {
     for (const char* tag : {"XylemTag/Plate", "PhloemTag/Plate"})
         for (const auto& [eye, area] : areaInEachEye(*driver.find(tag)))
             EXPECT_FALSE(hint.at(eye).overlaps(area)) << tag << " in an eye";
+}
+
+// In the viewer the hint to tilt, beside the tubes, lay over the board's button for the tracheal tube, on its drop and
+// the top of its caption: in each eye it stands clear of the tubes' two buttons as the look rests on the board.
+TEST(M220001029, InTheViewerTheTiltHintStandsClearOfTheTubesButtons) {
+    onEachScreen({{1280, 720}, {1024, 600}, {2400, 1080}}, [](Driver& driver, int width, int) {
+        driver.launch("m220001029");
+        driver.tap("Btn_Viewer");
+        driver.wait(1);
+        driver.gaze("Viewer");
+        const auto choose = [&](const char* button) {
+            driver.until(button, 30);
+            driver.gaze(button);
+            driver.wait(2.1f);
+            driver.gaze("Viewer");
+        };
+        const auto clearOfTheHint = [&](const char* button) {
+            driver.until(button, 12);
+            driver.wait(0.5f);
+            Sight::lookAgain();
+            const auto hint = areaInEachEye(*driver.find("TiltHintWorld/Plate"));
+            ASSERT_EQ(hint.size(), 2u) << button;
+            for (const char* part : {"", "/Caption"}) {
+                for (const auto& [eye, area] : areaInEachEye(*driver.find(String(button) + part)))
+                    EXPECT_FALSE(hint.at(eye).overlaps(area)) << button << part << " at " << width;
+            }
+        };
+        for (const char* button : {"V_Btn_Go", "V_RootButton", "V_LeafButton"}) choose(button);
+        clearOfTheHint("V_TrachealTubeButton");
+        choose("V_TrachealTubeButton");
+        clearOfTheHint("V_SieveTubeButton");
+        driver.gaze("V_Btn_Exit");
+        driver.untilScene("Main");
+    });
 }
 
 // On a small tablet's screen the guard cells', the stoma's and the further panel's words read as each panel pops up,
