@@ -469,6 +469,38 @@ TEST(M232001084Ride, TheExplanationsAndTheEndsPagesAreLargeEnoughToRead) {
     }
 }
 
+// Stopped at A, the explanation lay over the heights of the hills ahead, the top of "C 3 m" under its lower edge and
+// "B 9 m" under its upper one, a sliver of each showing: at each point the heights ahead stand whole beside the
+// explanation, with the head at rest, on the screen and in each eye of the viewer.
+TEST(M232001084Ride, TheExplanationsLeaveTheHeightsAheadWhole) {
+    for (const bool isHMD : {false, true}) {
+        onEachScreen({{1280, 720}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int width, int) {
+            SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+            start(driver, isHMD);
+            selectByGaze(driver, "Btn_Experience");
+            selectByGaze(driver, "UI_ExpOnOff/Btn_Toggle");
+            selectByGaze(driver, "UI_Start/Btn_Start");
+            overTheTop(driver);
+            restHead(driver);
+            int seen = 0;
+            for (const char* explanation : {"UI_ExplainType2", "UI_ExplainType1", "UI_ExplainType3"}) {
+                driver.until(explanation, 30);
+                Sight::lookAgain();
+                const auto notice = areaInEachEye(*driver.find(explanation));
+                for (const char* label : {"Label_A/Plate", "Label_B/Plate", "Label_C/Plate"}) {
+                    for (const auto& [eye, area] : areaInEachEye(*driver.find(label))) {
+                        ++seen;
+                        const auto over = notice.find(eye);
+                        EXPECT_TRUE(over == notice.end() || !area.overlaps(over->second))
+                            << label << " at " << explanation << ", " << width;
+                    }
+                }
+            }
+            EXPECT_GT(seen, 0) << "a height is seen ahead";
+        });
+    }
+}
+
 // The mission's result reads on a small tablet and a wide phone, before the eyes and in each eye of the viewer, its two
 // windows clear of the six bar panels beside them and of the buttons below: its texts stood 7.5 to 11 pixels high on
 // the small tablet, and in each eye the verdict on its tag fell just under 12 pixels as the pupil looked over them.
