@@ -124,6 +124,27 @@ TEST(M210001017, TheSunStandsClearOfThePictureAndTheButtonsOnEachScreen) {
     });
 }
 
+// Looking from the Earth up to the first quarter's place, for the half second that the Earth kept its name both names
+// showed, "상현달" half under "지구": from 4:3 to 2:1 the Earth's name stands clear of each place's.
+TEST(M210001017, TheEarthsNameStandsClearOfEachPlacesName) {
+    onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int width, int) {
+        driver.launch("m210001017");
+        driver.tap("시작하기");
+        driver.holdStill(6);
+        for (int phase = 0; phase < 6; ++phase) {
+            driver.gaze("Earth");
+            driver.wait(0.1f);
+            driver.gaze(formatText("Phase_{0}", phase));
+            driver.wait(0.1f);
+            ASSERT_TRUE(driver.isVisible("EarthTag")) << phase;
+            Sight::lookAgain();
+            const Rect earth = *Sight::screenArea(*driver.find("EarthTag/Plate"));
+            const Rect place = *Sight::screenArea(*driver.find(formatText("PhaseTag_{0}/Plate", phase)));
+            EXPECT_FALSE(earth.overlaps(place)) << phase << " at " << width;
+        }
+    });
+}
+
 // On a small tablet the phase named at a place of the orbit came to 11 pixels as the gaze rested on it: each is read
 // there now.
 TEST(M210001017OnASmallTablet, EachPhasesNameIsLargeEnoughToReadWhereTheGazeRests) {
