@@ -205,6 +205,31 @@ TEST(M232001084Intro, TheNoticesLeaveHillBsHeightWholeAboveThem) {
     }
 }
 
+// With the three heights chosen, the window that sends the pupil off hid the height of hill B but for a sliver of its
+// plate over the window's top edge, and in each eye of the viewer A's under its right edge: the heights stand whole
+// beside it, on the screen from 4:3 to 2:1 and in each eye.
+TEST(M232001084Design, TheDesignsEndLeavesTheHeightsWhole) {
+    for (const bool isHMD : {false, true}) {
+        onEachScreen({{1280, 720}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int width, int) {
+            SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+            start(driver, isHMD);
+            selectByGaze(driver, "Btn_Design");
+            design(driver, {"5m", "9m", "3m"});
+            ASSERT_EQ(state(), ContentStates::DES_03);
+            restHead(driver);
+            Sight::lookAgain();
+            const auto notice = areaInEachEye(*driver.find("UI_MissionStart/Img_BG/Notice"));
+            ASSERT_FALSE(notice.empty());
+            for (const char* other : {"Label_A/Plate", "Label_B/Plate", "Label_C/Plate"}) {
+                for (const auto& [eye, area] : areaInEachEye(*driver.find(other))) {
+                    const auto over = notice.find(eye);
+                    EXPECT_TRUE(over == notice.end() || !area.overlaps(over->second)) << other << " at " << width;
+                }
+            }
+        });
+    }
+}
+
 // No course has 12 m at A: the cart rolls back before A, as before any hill above the lift, and the verdict never
 // comes.
 // The title, the choice, the design panel and the hills' heights on the course read on a small tablet and in each eye
