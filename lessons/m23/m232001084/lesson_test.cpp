@@ -175,8 +175,9 @@ INSTANTIATE_TEST_SUITE_P(, M232001084, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
 // At the title and at the choice the height of hill B stood half hidden behind the notice, its plate's top a sliver
-// over the notice's edge: on the screen and in each eye of the viewer it now stands whole above it, from 4:3 to 2:1.
-TEST(M232001084Intro, TheNoticesLeaveHillBsHeightWholeAboveThem) {
+// over the notice's edge, and in the left eye of the viewer A's lay under the notice's right edge: on the screen and in
+// each eye of the viewer they now stand whole beside it, from 4:3 to 2:1.
+TEST(M232001084Intro, TheNoticesLeaveTheHillsHeightsWhole) {
     for (const bool isHMD : {false, true}) {
         for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(2160, 1080)}) {
             SCOPED_TRACE(formatText("{0} at {1} x {2}", isHMD ? "in the viewer" : "on the screen", width, height));
@@ -194,11 +195,13 @@ TEST(M232001084Intro, TheNoticesLeaveHillBsHeightWholeAboveThem) {
                     driver.wait(0.5f);
                 }
                 Sight::lookAgain();
-                const auto label = areaInEachEye(*driver.find("Label_B/Plate"));
-                ASSERT_FALSE(label.empty()) << notice;
-                for (const auto& [eye, area] : areaInEachEye(*driver.find(notice))) {
-                    const Rect both = label.at(eye).intersection(area);
-                    EXPECT_TRUE(both.width <= 0 || both.height <= 0) << notice;
+                ASSERT_FALSE(areaInEachEye(*driver.find("Label_B/Plate")).empty()) << notice;
+                const auto over = areaInEachEye(*driver.find(notice));
+                for (const char* label : {"Label_A/Plate", "Label_B/Plate", "Label_C/Plate"}) {
+                    for (const auto& [eye, area] : areaInEachEye(*driver.find(label))) {
+                        const auto it = over.find(eye);
+                        EXPECT_TRUE(it == over.end() || !area.overlaps(it->second)) << label << " at " << notice;
+                    }
                 }
             }
         }
