@@ -41,9 +41,11 @@ class CommunicationPupil : public ScenarioPupil {
 protected:
     /// Plays from the title through every chapter to the catalogue again.
     void playToTheEnd();
+    /// Plays from the title to Mars, where the search on Mount Olympus is to come.
+    void playToMars();
 };
 
-void CommunicationPupil::playToTheEnd() {
+void CommunicationPupil::playToMars() {
     begin("c000300031", "SP02", 2);
 
     press("Card_1/Closed/Btn_Open");
@@ -84,7 +86,10 @@ void CommunicationPupil::playToTheEnd() {
     driver.wait(3);
     driver.untilScene("SP02_4_1", 60);
     EXPECT_EQ(score(), 230 + 150 + 50);
+}
 
+void CommunicationPupil::playToTheEnd() {
+    playToMars();
     for (const char* spot : {"Now/Spot_1", "Now/Spot_2", "Now/Spot_3"}) press(spot, false, 60);
     press("Quiz/Answers/Answer_2");
     press("MessageButton/Btn");
@@ -141,6 +146,31 @@ TEST_P(CommunicationPupil, TheTurningHintStandsClearOfTheMissionBoard) {
         if (!driver.isVisible(other)) continue;
         for (const auto& [eye, area] : areaInEachEye(*driver.find(other)))
             EXPECT_FALSE(hint.contains(eye) && hint.at(eye).overlaps(area)) << "the hint meets " << other;
+    }
+}
+
+// At the search on Mount Olympus the last slide of the show, which stays, lies under today's picture and the older one
+// wherever it meets them, on the screen and in each eye of the viewer: it stood between them, over the inner half of
+// each and two of the three spots to find; and the two lie whole within each eye, where they ran past its sides.
+TEST_P(CommunicationPupil, TheLastSlideLiesUnderThePicturesOfTheSearch) {
+    playToMars();
+    driver.waitFor([&] { return driver.find("Olympus/Timer/Value")->activeInHierarchy(); }, "the search", 60);
+    lookAt("Olympus/Slides");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    const std::vector<DrawnShape> slide = DrawnRecord::of(*driver.get<Graphic>("Slides/Slide_5"));
+    ASSERT_FALSE(slide.empty()) << "the last slide stays";
+    for (const char* picture : {"Olympus/Now", "Olympus/Old"}) {
+        const std::vector<DrawnShape> drawn = DrawnRecord::of(*driver.get<Graphic>(picture));
+        ASSERT_FALSE(drawn.empty()) << picture;
+        EXPECT_EQ(vr() ? outsideEachEye(*driver.find(picture)) : outsideTheScreen(*driver.find(picture)),
+                  List<String>{});
+        for (const DrawnShape& shape : drawn) {
+            for (const DrawnShape& over : slide) {
+                if (over.eye == shape.eye && over.area.overlaps(shape.area))
+                    EXPECT_LT(over.order, shape.order) << "the last slide covers " << picture;
+            }
+        }
     }
 }
 
