@@ -174,6 +174,23 @@ TEST_P(CommunicationPupil, TheLastSlideLiesUnderThePicturesOfTheSearch) {
     }
 }
 
+// At the search on Mount Olympus the spots to find show only once the pupil has found them, on the screen and in each
+// eye of the viewer: their rings stood on today's picture from the start, the answers given away.
+TEST_P(CommunicationPupil, TheSpotsToFindShowOnlyOnceFound) {
+    playToMars();
+    driver.waitFor([&] { return driver.find("Olympus/Timer/Value")->activeInHierarchy(); }, "the search", 60);
+    lookAt("Olympus/Now");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    for (const char* spot : {"Now/Spot_1", "Now/Spot_2", "Now/Spot_3"})
+        EXPECT_LT(Sight::opacity(*driver.find(spot)), 0.05f) << spot << " shows before it is found";
+    press("Now/Spot_2", false);
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    EXPECT_GT(Sight::opacity(*driver.find("Now/Spot_2")), 0.9f) << "the spot found shows";
+    EXPECT_LT(Sight::opacity(*driver.find("Now/Spot_1")), 0.05f);
+}
+
 // On a small tablet, on its screen and in each eye of its viewer, the cards' buttons, the satellites' names, the marks
 // on the debris and the hint under the O/X quiz stood 7 to 11 pixels high, and a shot piece of debris shrank its mark
 // away to specks: every letter of the play reads there now.
