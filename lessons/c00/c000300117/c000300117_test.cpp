@@ -12,6 +12,8 @@
 #include "lessons/c00/c000300117/guide.h"
 #include "lessons/c00/c000300117/scene_flow.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
@@ -282,6 +284,31 @@ TEST_F(C000300117, AMatchedEnergyIgnoresTheGaze) {
     EXPECT_EQ(driver.get<job_activities::SelectItemButtonGroup>("Pairs")->groupState,
               job_activities::ButtonGroupState::None);
     EXPECT_FALSE(driver.isVisible("Target_Wind")) << "no target shows without a choice";
+}
+
+/// The pupil of the fixture on the smallest tablet's screen.
+class C000300117OnASmallTablet : public C000300117 {
+protected:
+    const ScreenSize screen{1024, 600};
+};
+
+// On the smallest tablet the names on the control room's cards of the energies and of the generators read, 15 to 18
+// px high, where the energies' names came to 9 to 10 px under their pictures.
+TEST_F(C000300117OnASmallTablet, TheControlRoomsCardsNamesRead) {
+    enterThePlant();
+    hear("발전소 제어실이에요");
+    choose("Item_Sun");
+    Sight::lookAgain();
+    for (const char* energy : {"Sun", "Wind", "Water"}) {
+        for (const String& card : {String("Item_") + energy + "/Card", String("Target_") + energy + "/Card"}) {
+            const Shared<Texture> picture = driver.get<MeshRenderer>(card)->texture();
+            const auto inks = paintedTexts(*picture);
+            const float ink = inks.empty() ? captionInkHeight(*picture) : inks.last().second.height;
+            const std::optional<Rect> area = Sight::screenArea(*driver.find(card));
+            ASSERT_TRUE(area) << card << " is not seen";
+            EXPECT_GE(ink * area->height / picture->paintedSize().y, ScreenCheck::smallestLetters) << card;
+        }
+    }
 }
 
 /// The pupil of the fixture on another screen, with the viewer or without.
