@@ -311,6 +311,33 @@ TEST_F(C000300117OnASmallTablet, TheControlRoomsCardsNamesRead) {
     }
 }
 
+// On the smallest tablet the words on the town's pictures read, before the light and with it, where they came to
+// 8 to 10 px under the pictures.
+TEST_F(C000300117OnASmallTablet, TheTownsPicturesWordsRead) {
+    reachTheSwitch();
+    const auto expectWordsRead = [&](std::initializer_list<const char*> cards) {
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        for (const char* card : cards) {
+            const Shared<Texture> picture = driver.get<MeshRenderer>(card)->texture();
+            List<float> lines;  // a drawing's emoji comes first, then its lines; else the caption of a card
+            const auto inks = paintedTexts(*picture);
+            for (int n = 1; n < inks.size(); ++n) lines.add(inks[n].second.height);
+            if (inks.empty()) lines.add(captionInkHeight(*picture));
+            const std::optional<Rect> area = Sight::screenArea(*driver.find(card));
+            ASSERT_TRUE(area) << card << " is not seen";
+            for (const float ink : lines)
+                EXPECT_GE(ink * area->height / picture->paintedSize().y, ScreenCheck::smallestLetters) << card;
+        }
+    };
+    driver.drag("SwitchSlider", "SwitchArrow");
+    driver.waitFor([&] { return driver.isVisible("Before_Read"); }, "the dark town", 20);
+    expectWordsRead({"Before_Read", "Before_Cook"});
+    hear("마을에 불이 켜졌어요");
+    look("Switchboard");
+    expectWordsRead({"After_Read", "After_Cook", "After_Street", "After_School"});
+}
+
 /// The pupil of the fixture on another screen, with the viewer or without.
 class C000300117OnScreens : public C000300117, public testing::WithParamInterface<std::tuple<int, int, bool>> {
 protected:
