@@ -17,6 +17,8 @@ class EmergencyPupil : public ScenarioPupil {
 protected:
     /// Plays from the title through every chapter to the catalogue again.
     void playToTheEnd();
+    /// Plays from the title to the remote operation on the heart's vessel.
+    void playToTheOperation();
 };
 
 /// Whether the sign's pictures and the mission panel's meet as the last frame drew them, on the screen or in an eye.
@@ -33,7 +35,7 @@ bool meetsTheMissionPanel(const Node& sign, const Node& panel) {
     return false;
 }
 
-void EmergencyPupil::playToTheEnd() {
+void EmergencyPupil::playToTheOperation() {
     driver.checksScreen = Driver::ScreenChecks::Always;  // no text or button cut, covered or too small at any step
     begin("c000300035", "HC02", 3);
     driver.untilScene("HC02_2_2", 90);
@@ -91,7 +93,10 @@ void EmergencyPupil::playToTheEnd() {
     driver.waitFor([&] { return score() == 610; }, "30 for each of eight pipes", 10);
     EXPECT_TRUE(driver.isVisible("Pipes/Pipe_8")) << "the eighth pipe joins the vessel";
     driver.untilScene("HC02_4_3", 60);
+}
 
+void EmergencyPupil::playToTheEnd() {
+    playToTheOperation();
     press("RemoteOp/Btn_Blood", true, 60);
     press("RemoteOp/Btn_Stent", true, 60);
     driver.waitFor([&] { return !driver.find("Vessel/Fat")->active(); }, "the stent clears the fat", 10);
@@ -157,6 +162,29 @@ TEST_P(EmergencyPupil, OnASmallTabletEveryLetterOfThePlayReads) {
 
 // A pipe game without its eight pipes is told in the log and only lets the script go on; a whole one stops at its idle
 // limit with the pipes placed so far, and a wrong target costs 10.
+// On a small tablet, on its screen and in each eye of its viewer, the pictures on the operation's buttons carry no
+// words of their own under the button's name, where each repeated the name in letters 7 px high.
+TEST_P(EmergencyPupil, TheOperationsButtonsPicturesCarryNoWordsTooSmallToRead) {
+    const ScreenSize screen(1024, 600);
+    playToTheOperation();
+    const auto expectNoWordsTooSmall = [&](const String& button) {
+        const String icon = button + "/Icon";
+        driver.waitFor([&] { return driver.isVisible(icon); }, icon, 60);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        const Shared<Texture> picture = driver.get<Image>(icon)->sprite();
+        if (picture->caption.empty()) return;
+        const std::map<Eye, Rect> seen = areaInEachEye(*driver.find(icon));
+        ASSERT_FALSE(seen.empty()) << icon << " is not seen";
+        for (const auto& [eye, area] : seen)
+            EXPECT_GE(captionInkHeight(*picture) * area.height / picture->paintedSize().y, ScreenCheck::smallestLetters)
+                << icon << ": " << picture->caption;
+    };
+    expectNoWordsTooSmall("RemoteOp/Btn_Blood");
+    press("RemoteOp/Btn_Blood", true, 60);
+    expectNoWordsTooSmall("RemoteOp/Btn_Stent");
+}
+
 TEST(EmergencyPipes, AShortSetOnlyGoesOnAndAWholeOneStopsAtItsIdleLimit) {
     for (const int pipes : {7, 8}) {
         SCOPED_TRACE(toText(pipes) + " pipes");
