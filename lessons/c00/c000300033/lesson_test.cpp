@@ -3,6 +3,8 @@
 #include "frameworks/scenario/pupil_test.h"
 #include "lessons/c00/c000300033/food.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
@@ -13,9 +15,11 @@ class FoodPupil : public ScenarioPupil {
 protected:
     /// Plays from the title through every chapter to the catalogue again.
     void playToTheEnd();
+    /// Plays from the title to the ice cream of olive oil.
+    void playToTheIceCream();
 };
 
-void FoodPupil::playToTheEnd() {
+void FoodPupil::playToTheIceCream() {
     begin("c000300033", "LF02", 2);
 
     for (int n : {5, 1, 3, 2}) press("Food_" + toText(n) + "/Closed/Btn_Open", true, 60);
@@ -64,7 +68,10 @@ void FoodPupil::playToTheEnd() {
     press("OkNext/Btn", true, 60);
     driver.untilScene("LF02_4_3", 30);
     EXPECT_EQ(score(), 550);
+}
 
+void FoodPupil::playToTheEnd() {
+    playToTheIceCream();
     press("OliveOil/Bottle", true, 60);
     press("Btn_Level1", false, 60);
     press("Btn_Level2", false, 60);
@@ -115,6 +122,32 @@ TEST_P(FoodPupil, TheCollectedCellsMarksLeaveTheTagsClear) {
 }
 
 // A caught cricket shrinks away for 0.3 s; a second tap in that time must not light a second icon.
+// On a small tablet, on its screen and in each eye of its viewer, the name on the button that sprays the liquid
+// nitrogen reads, before it sprays and while it does, where it stood 8 to 9 px high under the button's snowflake.
+TEST_P(FoodPupil, TheSprayButtonsNameReads) {
+    const ScreenSize screen(1024, 600);
+    playToTheIceCream();
+    press("OliveOil/Bottle", true, 60);
+    press("Btn_Level1", false, 60);
+    press("Btn_Level2", false, 60);
+    press("Mixer/Jar", false, 60);
+    const auto expectTheNameReads = [&] {
+        driver.wait(0.3f);
+        Sight::lookAgain();
+        const Shared<Texture> picture = driver.get<Image>("Btn_Spray")->sprite();
+        const auto inks = paintedTexts(*picture);  // a drawing's sign first, then its name; else a card's caption
+        const float ink = inks.size() > 1 ? inks.last().second.height : captionInkHeight(*picture);
+        const std::map<Eye, Rect> seen = areaInEachEye(*driver.find("Btn_Spray"));
+        ASSERT_FALSE(seen.empty()) << "the spray's button is not seen";
+        for (const auto& [eye, area] : seen)
+            EXPECT_GE(ink * area.height / picture->paintedSize().y, ScreenCheck::smallestLetters) << picture->name();
+    };
+    driver.waitFor([&] { return driver.get<Button>("Btn_Spray")->enabled(); }, "the spray's button", 60);
+    expectTheNameReads();
+    press("Btn_Spray", false, 60);
+    expectTheNameReads();
+}
+
 TEST(FoodCrickets, ACaughtCricketCountsOnce) {
     Main::Clear();
     Driver driver;
