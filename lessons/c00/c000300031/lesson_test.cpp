@@ -29,6 +29,29 @@ List<String> dotOnWords(Driver& driver, std::initializer_list<const char*> texts
     return meets;
 }
 
+/// How high each line of a picture's words leaves its ink, in the picture's pixels: of a drawing each of its texts
+/// after the first, its sign; of a card each band of rows that its caption changes.
+List<float> lineInks(const PictureStandIn& picture) {
+    List<float> lines;
+    const auto inks = paintedTexts(picture);
+    for (int n = 1; n < inks.size(); ++n) lines.add(inks[n].second.height);
+    if (!inks.empty() || picture.caption.empty()) return lines;
+    PictureStandIn blank = picture;
+    blank.caption = " ";
+    const Bitmap with = picture.paint(), without = blank.paint();
+    int band = 0;
+    for (int y = 0; y <= with.height(); ++y) {
+        bool changed = false;
+        for (int x = 0; y < with.height() && x < with.width() && !changed; ++x)
+            changed = !(with.pixel(x, y) == without.pixel(x, y));
+        if (changed)
+            ++band;
+        else if (band > 0)
+            lines.add(float(band)), band = 0;
+    }
+    return lines;
+}
+
 // On the choice of the view, the gaze's dot at the middle of the screen rests in the blank band between the title and
 // the hint, where it lay on the hint's "체험할지".
 TEST(CommunicationModeChoice, TheGazesDotRestsClearOfTheWords) {
@@ -189,6 +212,27 @@ TEST_P(CommunicationPupil, TheSpotsToFindShowOnlyOnceFound) {
     Sight::lookAgain();
     EXPECT_GT(Sight::opacity(*driver.find("Now/Spot_2")), 0.9f) << "the spot found shows";
     EXPECT_LT(Sight::opacity(*driver.find("Now/Spot_1")), 0.05f);
+}
+
+// On a small tablet, on its screen and in each eye of its viewer, the words of the message from Mars read, where they
+// stood 8 to 9 px high along the foot of its picture.
+TEST_P(CommunicationPupil, TheMessageFromMarsReadsOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    playToMars();
+    for (const char* spot : {"Now/Spot_1", "Now/Spot_2", "Now/Spot_3"}) press(spot, false, 60);
+    press("Quiz/Answers/Answer_2");
+    driver.waitFor([&] { return driver.find("MessageButton/Btn")->activeInHierarchy(); }, "the message", 60);
+    lookAt("Message/Picture");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    const Shared<Texture> picture = driver.get<Image>("Message/Picture")->sprite();
+    const List<float> lines = lineInks(*picture);
+    ASSERT_FALSE(lines.empty()) << "the message has no words";
+    const std::map<Eye, Rect> seen = areaInEachEye(*driver.find("Message/Picture"));
+    ASSERT_FALSE(seen.empty()) << "the message is not seen";
+    for (const auto& [eye, area] : seen)
+        for (const float ink : lines)
+            EXPECT_GE(ink * area.height / picture->paintedSize().y, ScreenCheck::smallestLetters);
 }
 
 // On a small tablet, on its screen and in each eye of its viewer, the cards' buttons, the satellites' names, the marks
