@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 
+#include "engine/render/drawn_record.h"
 #include "engine/xr/gaze_onset.h"
 #include "frameworks/safety_kit/pupil_test.h"
 #include "lessons/c00/c000300115/dust.h"
@@ -162,6 +163,37 @@ TEST_F(DustPupil, TheAlveolisSignStandsClearOfTheBronchiole) {
         driver.wait(0.5f);
     }
     EXPECT_EQ(faults, std::set<String>{});
+}
+
+// Over the boy the task of the second step reads, in white on its dark plate: the plate lay over its letters, which
+// showed dark through it, and its longest line ran to both of the plate's edges.
+TEST_F(DustPupil, TheSecondStepsTaskReadsOnItsPlate) {
+    enter(false);
+    breatheIn();
+    driver.untilScene("Norvale_Bronchus_Nose_Main_Tablet", 10);
+    driver.untilScene("Step1_Tablet", 140);
+    press("Btn_Next", 30);
+    driver.untilScene("Step2_Tablet", 10);
+    driver.until("Labels", 20);
+    driver.wait(1);
+    const Ref<Text> task = driver.get<Text>("Hint_Text");
+    // Its letters show white on the screen, not only in their colour.
+    Sight::lookAgain();
+    const Bitmap shot = Display::screenshot();
+    float brightest = 0;
+    for (const DrawnShape& letters : DrawnRecord::of(*task)) {
+        for (int y = int(letters.area.y); y < int(letters.area.max().y); ++y) {
+            for (int x = int(letters.area.x); x < int(letters.area.max().x); ++x)
+                brightest = std::max(brightest, relativeLuminance(shot.pixel(x, y)));
+        }
+    }
+    EXPECT_GT(brightest, 0.8f) << "the task's letters show through its plate";
+    const std::optional<Rect> plate = Sight::screenArea(*driver.find("Label_Hint/Plate"));
+    ASSERT_TRUE(plate);
+    for (const DrawnShape& letters : DrawnRecord::of(*task)) {
+        EXPECT_GE(letters.area.x, plate->x + 8) << "the task's line reaches the plate's side";
+        EXPECT_LE(letters.area.max().x, plate->max().x - 8) << "the task's line reaches the plate's side";
+    }
 }
 
 TEST_F(DustPupil, SeesSevenPartsAndKeepsTheDustOutOnTheTablet) {
