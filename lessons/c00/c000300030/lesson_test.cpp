@@ -170,6 +170,24 @@ TEST_P(FactoryPupil, TheFoundPartsNotesStandClearOfTheNamesAndOfTheTask) {
     }
 }
 
+// As the broken parts come off, the picture of the stopped machine hangs below the mission's panel, on the screen and
+// in each eye of the viewer: its top corner lay under the panel's score.
+TEST_P(FactoryPupil, TheStoppedMachineHangsClearOfTheMission) {
+    toTheSearchForTheParts();
+    for (const char* part : {"Part_1", "Part_2", "Part_3"}) press(part);
+    driver.untilScene("SP01_3_2", 60);
+    press("PartsL/Row/Part_1");
+    if (vr()) driver.gaze("PartsR");  // the pupil looks up to it
+    driver.step();
+    Sight::lookAgain();
+    ASSERT_TRUE(driver.isVisible("PartsR")) << "the machine's picture is up";
+    ASSERT_TRUE(driver.isVisible("MissionInfo/Back"));
+    const std::map<Eye, Rect> mission = areaInEachEye(*driver.find("MissionInfo/Back"));
+    for (const auto& [eye, area] : areaInEachEye(*driver.find("PartsR")))
+        EXPECT_FALSE(mission.contains(eye) && mission.at(eye).overlaps(area))
+            << "the machine's picture meets the mission";
+}
+
 INSTANTIATE_TEST_SUITE_P(, FactoryPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
