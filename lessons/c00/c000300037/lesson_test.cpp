@@ -272,6 +272,42 @@ void HydrogenPupil::toTheCity() {
     chapter("EG02_3_1");
 }
 
+// As the oxygen is sent to the bus, the line of the fuel cell's sum under its picture reads, on the screen and in each
+// eye of the viewer: in the corner of the panel its letters stood 6 to 8 pixels high.
+TEST_P(HydrogenPupil, TheFuelCellsSumReadsAsTheOxygenIsSent) {
+    const ScreenSize screen(1024, 600);
+    driver.launch("c000300037");
+    driver.until("Btn_3D", 60);
+    driver.tap(vr() ? "Btn_VR" : "Btn_3D");
+    chapter("EG02_1_1");
+    press("OnBoad/Btn");
+    press("Row/Avatar_2", true, 60);
+    press("Btn_Ok");
+    chapter("EG02_2_1");
+    press("TankFrame/Select/Btn");
+    press("BatteryButton/Panel/Btn", true, 60);
+    press("UiSelectCatalyst/Answers/Answer_1", true, 60);
+    chapter("EG02_2_2");
+    driver.waitFor([&] { return driver.get<Image>("HCarInfo")->enabled(); }, "the fuel cell's sum", 60);
+    if (vr()) driver.gaze("Frames/Frame_2");  // the sum in sight beside the ring
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    const Bitmap shot = Display::screenshot();
+    // The rows of the picture that its dark letters cross, in the part where the words stand.
+    const std::map<Eye, Rect> sum = areaInEachEye(*driver.find("HCarInfo"));
+    ASSERT_EQ(sum.size(), vr() ? 2u : 1u) << "the sum is in sight";
+    for (const auto& [eye, area] : sum) {
+        int rows = 0;
+        for (int y = int(area.y); y < int(area.max().y); ++y) {
+            bool ink = false;
+            for (int x = int(area.x + area.width * 0.3f); x < int(area.max().x) && !ink; ++x)
+                ink = relativeLuminance(shot.pixel(x, y)) < 0.45f;
+            rows += ink;
+        }
+        EXPECT_GE(rows, ScreenCheck::smallestLetters) << "the sum's letters in eye " << int(eye);
+    }
+}
+
 void HydrogenPupil::expectTheDustPanelClearOfTheNames() {
     toTheCity();
     driver.until("UiPMInfo/Panel/Title", 60);
