@@ -308,6 +308,38 @@ TEST_P(HydrogenPupil, TheFuelCellsSumReadsAsTheOxygenIsSent) {
     }
 }
 
+// On a small tablet, on its screen and in each eye of its viewer, the name of each stage of the battery pack reads
+// under its picture: the pictures lay in a band across the middle of their place, their names 8 pixels high.
+TEST_P(HydrogenPupil, TheBatteryPacksStagesNamesRead) {
+    const ScreenSize screen(1024, 600);
+    playToTheFuelCell();
+    for (int n = 1; n <= 4; ++n) press("HCell_" + toText(n), n == 1, 60);
+    driver.until("Ions", 5);
+    press("BulbSelect", true, 30);
+    chapter("EG02_4_3");
+    for (const char* stage : {"Stage_1", "Stage_2", "Stage_3"}) {
+        driver.waitFor([&] { return driver.get<Image>(stage)->enabled() && driver.isVisible(stage); }, stage, 60);
+        if (vr()) driver.gaze("UIBatteryShake/Hint");  // the picture in sight beside the ring
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        const Bitmap shot = Display::screenshot();
+        const std::map<Eye, Rect> picture = areaInEachEye(*driver.find(stage));
+        ASSERT_EQ(picture.size(), vr() ? 2u : 1u) << stage << " in sight";
+        // The rows of the name's band, the picture's lowest quarter, that its dark letters cross.
+        for (const auto& [eye, area] : picture) {
+            int rows = 0;
+            for (int y = int(area.y); y < int(area.y + area.height * 0.25f); ++y) {
+                bool ink = false;
+                for (int x = int(area.x); x < int(area.max().x) && !ink; ++x)
+                    ink = relativeLuminance(shot.pixel(x, y)) < 0.3f;
+                rows += ink;
+            }
+            EXPECT_GE(rows, ScreenCheck::smallestLetters) << stage << "'s name in eye " << int(eye);
+        }
+        if (String(stage) != "Stage_3") press(stage, true, 30);
+    }
+}
+
 void HydrogenPupil::expectTheDustPanelClearOfTheNames() {
     toTheCity();
     driver.until("UiPMInfo/Panel/Title", 60);
