@@ -272,8 +272,9 @@ void HydrogenPupil::toTheCity() {
     chapter("EG02_3_1");
 }
 
-// As the oxygen is sent to the bus, the line of the fuel cell's sum under its picture reads, on the screen and in each
-// eye of the viewer: in the corner of the panel its letters stood 6 to 8 pixels high.
+// As the oxygen is sent to the bus, the line of the fuel cell's sum and the step's name on its picture read, on a small
+// tablet's screen and in each eye of its viewer: in the corner of the panel the sum's letters stood 6 to 8 pixels high,
+// and in the viewer the step's name 10.
 TEST_P(HydrogenPupil, TheFuelCellsSumReadsAsTheOxygenIsSent) {
     const ScreenSize screen(1024, 600);
     driver.launch("c000300037");
@@ -305,6 +306,17 @@ TEST_P(HydrogenPupil, TheFuelCellsSumReadsAsTheOxygenIsSent) {
             rows += ink;
         }
         EXPECT_GE(rows, ScreenCheck::smallestLetters) << "the sum's letters in eye " << int(eye);
+    }
+    // So does the name of the step, on the foot of its picture.
+    for (const auto& [eye, area] : areaInEachEye(*driver.find("Frames/Frame_2"))) {
+        int rows = 0;
+        for (int y = int(area.y); y < int(area.y + area.height * 0.25f); ++y) {
+            bool ink = false;
+            for (int x = int(area.x); x < int(area.max().x) && !ink; ++x)
+                ink = relativeLuminance(shot.pixel(x, y)) < 0.3f;
+            rows += ink;
+        }
+        EXPECT_GE(rows, ScreenCheck::smallestLetters) << "the step's name in eye " << int(eye);
     }
 }
 
