@@ -188,6 +188,28 @@ TEST_P(FactoryPupil, TheStoppedMachineHangsClearOfTheMission) {
             << "the machine's picture meets the mission";
 }
 
+// The heart's manual stands clear below the mission's panel, on the screen and in each eye of the viewer: on the screen
+// its top corner ran under the panel's foot.
+TEST_P(FactoryPupil, TheHeartsManualStandsClearOfTheMission) {
+    toTheSearchForTheParts();
+    for (const char* part : {"Part_1", "Part_2", "Part_3"}) press(part);
+    driver.untilScene("SP01_3_2", 60);
+    for (const char* part : {"PartsL/Row/Part_1", "PartsL/Row/Part_2", "PartsL/Row/Part_3"}) press(part);
+    press("WorkButton/Btn");
+    press("Quiz/Answers/Answer_2");
+    press("AnalyseButton/Btn");
+    driver.untilScene("SP01_4_1", 90);
+    press("Stage_1");
+    if (vr()) driver.gaze("GameUI/Title");  // the pupil looks up to it
+    driver.step();
+    Sight::lookAgain();
+    ASSERT_TRUE(driver.isVisible("GameUI")) << "the manual is up";
+    ASSERT_TRUE(driver.isVisible("MissionInfo/Back"));
+    const std::map<Eye, Rect> mission = areaInEachEye(*driver.find("MissionInfo/Back"));
+    for (const auto& [eye, area] : areaInEachEye(*driver.find("GameUI")))
+        EXPECT_FALSE(mission.contains(eye) && mission.at(eye).overlaps(area)) << "the manual meets the mission";
+}
+
 INSTANTIATE_TEST_SUITE_P(, FactoryPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
