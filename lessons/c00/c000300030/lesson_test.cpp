@@ -170,6 +170,16 @@ TEST_P(FactoryPupil, TheFoundPartsNotesStandClearOfTheNamesAndOfTheTask) {
     }
 }
 
+// What is shown at `name` is up and lies clear of the mission's panel on the screen and in each eye of the viewer.
+static void expectClearOfTheMission(Driver& driver, const char* name, const char* what) {
+    Sight::lookAgain();
+    ASSERT_TRUE(driver.isVisible(name)) << what << " is up";
+    ASSERT_TRUE(driver.isVisible("MissionInfo/Back"));
+    const std::map<Eye, Rect> mission = areaInEachEye(*driver.find("MissionInfo/Back"));
+    for (const auto& [eye, area] : areaInEachEye(*driver.find(name)))
+        EXPECT_FALSE(mission.contains(eye) && mission.at(eye).overlaps(area)) << what << " meets the mission";
+}
+
 // As the broken parts come off, the picture of the stopped machine hangs below the mission's panel, on the screen and
 // in each eye of the viewer: its top corner lay under the panel's score.
 TEST_P(FactoryPupil, TheStoppedMachineHangsClearOfTheMission) {
@@ -179,13 +189,7 @@ TEST_P(FactoryPupil, TheStoppedMachineHangsClearOfTheMission) {
     press("PartsL/Row/Part_1");
     if (vr()) driver.gaze("PartsR");  // the pupil looks up to it
     driver.step();
-    Sight::lookAgain();
-    ASSERT_TRUE(driver.isVisible("PartsR")) << "the machine's picture is up";
-    ASSERT_TRUE(driver.isVisible("MissionInfo/Back"));
-    const std::map<Eye, Rect> mission = areaInEachEye(*driver.find("MissionInfo/Back"));
-    for (const auto& [eye, area] : areaInEachEye(*driver.find("PartsR")))
-        EXPECT_FALSE(mission.contains(eye) && mission.at(eye).overlaps(area))
-            << "the machine's picture meets the mission";
+    expectClearOfTheMission(driver, "PartsR", "the machine's picture");
 }
 
 // The heart's manual stands clear below the mission's panel, on the screen and in each eye of the viewer: on the screen
@@ -202,12 +206,7 @@ TEST_P(FactoryPupil, TheHeartsManualStandsClearOfTheMission) {
     press("Stage_1");
     if (vr()) driver.gaze("GameUI/Title");  // the pupil looks up to it
     driver.step();
-    Sight::lookAgain();
-    ASSERT_TRUE(driver.isVisible("GameUI")) << "the manual is up";
-    ASSERT_TRUE(driver.isVisible("MissionInfo/Back"));
-    const std::map<Eye, Rect> mission = areaInEachEye(*driver.find("MissionInfo/Back"));
-    for (const auto& [eye, area] : areaInEachEye(*driver.find("GameUI")))
-        EXPECT_FALSE(mission.contains(eye) && mission.at(eye).overlaps(area)) << "the manual meets the mission";
+    expectClearOfTheMission(driver, "GameUI", "the manual");
 }
 
 INSTANTIATE_TEST_SUITE_P(, FactoryPupil, testing::Values(false, true),

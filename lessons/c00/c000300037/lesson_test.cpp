@@ -28,8 +28,22 @@ protected:
     void playToTheFuelCell();
     /// Plays from the title to the drone's chapter, the last mission.
     void playToTheDrone();
+    /// Plays from the title to the oxygen sent to the fuel cell by the shortest way.
+    void toTheOxygen();
     /// Plays from the title to the city's game by the shortest way.
     void toTheCity();
+    /// The rows of the screenshot that dark letters (below `dark`) cross in `area`, from `from` of its width on and
+    /// down to `depth` of its height.
+    static int inkRows(const Bitmap& shot, const Rect& area, float dark, float from = 0, float depth = 1) {
+        int rows = 0;
+        for (int y = int(area.y); y < int(area.y + area.height * depth); ++y) {
+            bool ink = false;
+            for (int x = int(area.x + area.width * from); x < int(area.max().x) && !ink; ++x)
+                ink = relativeLuminance(shot.pixel(x, y)) < dark;
+            rows += ink;
+        }
+        return rows;
+    }
     /// As the city's game begins, the dust panel lies clear of every vehicle's name.
     void expectTheDustPanelClearOfTheNames();
 };
@@ -252,7 +266,7 @@ protected:
     const ScreenSize screen{1024, 768};
 };
 
-void HydrogenPupil::toTheCity() {
+void HydrogenPupil::toTheOxygen() {
     driver.launch("c000300037");
     driver.until("Btn_3D", 60);
     driver.tap(vr() ? "Btn_VR" : "Btn_3D");
@@ -265,6 +279,10 @@ void HydrogenPupil::toTheCity() {
     press("BatteryButton/Panel/Btn", true, 60);
     press("UiSelectCatalyst/Answers/Answer_1", true, 60);
     chapter("EG02_2_2");
+}
+
+void HydrogenPupil::toTheCity() {
+    toTheOxygen();
     press("Btn_O2", true, 60);
     press("Btn_Ignition", true, 30);
     driver.until("Frame_5", 20);
@@ -277,18 +295,7 @@ void HydrogenPupil::toTheCity() {
 // and in the viewer the step's name 10.
 TEST_P(HydrogenPupil, TheFuelCellsSumReadsAsTheOxygenIsSent) {
     const ScreenSize screen(1024, 600);
-    driver.launch("c000300037");
-    driver.until("Btn_3D", 60);
-    driver.tap(vr() ? "Btn_VR" : "Btn_3D");
-    chapter("EG02_1_1");
-    press("OnBoad/Btn");
-    press("Row/Avatar_2", true, 60);
-    press("Btn_Ok");
-    chapter("EG02_2_1");
-    press("TankFrame/Select/Btn");
-    press("BatteryButton/Panel/Btn", true, 60);
-    press("UiSelectCatalyst/Answers/Answer_1", true, 60);
-    chapter("EG02_2_2");
+    toTheOxygen();
     driver.waitFor([&] { return driver.get<Image>("HCarInfo")->enabled(); }, "the fuel cell's sum", 60);
     if (vr()) driver.gaze("Frames/Frame_2");  // the sum in sight beside the ring
     driver.wait(0.5f);
@@ -297,27 +304,13 @@ TEST_P(HydrogenPupil, TheFuelCellsSumReadsAsTheOxygenIsSent) {
     // The rows of the picture that its dark letters cross, in the part where the words stand.
     const std::map<Eye, Rect> sum = areaInEachEye(*driver.find("HCarInfo"));
     ASSERT_EQ(sum.size(), vr() ? 2u : 1u) << "the sum is in sight";
-    for (const auto& [eye, area] : sum) {
-        int rows = 0;
-        for (int y = int(area.y); y < int(area.max().y); ++y) {
-            bool ink = false;
-            for (int x = int(area.x + area.width * 0.3f); x < int(area.max().x) && !ink; ++x)
-                ink = relativeLuminance(shot.pixel(x, y)) < 0.45f;
-            rows += ink;
-        }
-        EXPECT_GE(rows, ScreenCheck::smallestLetters) << "the sum's letters in eye " << int(eye);
-    }
+    for (const auto& [eye, area] : sum)
+        EXPECT_GE(inkRows(shot, area, 0.45f, 0.3f), ScreenCheck::smallestLetters)
+            << "the sum's letters in eye " << int(eye);
     // So does the name of the step, on the foot of its picture.
-    for (const auto& [eye, area] : areaInEachEye(*driver.find("Frames/Frame_2"))) {
-        int rows = 0;
-        for (int y = int(area.y); y < int(area.y + area.height * 0.25f); ++y) {
-            bool ink = false;
-            for (int x = int(area.x); x < int(area.max().x) && !ink; ++x)
-                ink = relativeLuminance(shot.pixel(x, y)) < 0.3f;
-            rows += ink;
-        }
-        EXPECT_GE(rows, ScreenCheck::smallestLetters) << "the step's name in eye " << int(eye);
-    }
+    for (const auto& [eye, area] : areaInEachEye(*driver.find("Frames/Frame_2")))
+        EXPECT_GE(inkRows(shot, area, 0.3f, 0, 0.25f), ScreenCheck::smallestLetters)
+            << "the step's name in eye " << int(eye);
 }
 
 // On a small tablet, on its screen and in each eye of its viewer, the name of each stage of the battery pack reads
@@ -338,16 +331,9 @@ TEST_P(HydrogenPupil, TheBatteryPacksStagesNamesRead) {
         const std::map<Eye, Rect> picture = areaInEachEye(*driver.find(stage));
         ASSERT_EQ(picture.size(), vr() ? 2u : 1u) << stage << " in sight";
         // The rows of the name's band, the picture's lowest quarter, that its dark letters cross.
-        for (const auto& [eye, area] : picture) {
-            int rows = 0;
-            for (int y = int(area.y); y < int(area.y + area.height * 0.25f); ++y) {
-                bool ink = false;
-                for (int x = int(area.x); x < int(area.max().x) && !ink; ++x)
-                    ink = relativeLuminance(shot.pixel(x, y)) < 0.3f;
-                rows += ink;
-            }
-            EXPECT_GE(rows, ScreenCheck::smallestLetters) << stage << "'s name in eye " << int(eye);
-        }
+        for (const auto& [eye, area] : picture)
+            EXPECT_GE(inkRows(shot, area, 0.3f, 0, 0.25f), ScreenCheck::smallestLetters)
+                << stage << "'s name in eye " << int(eye);
         if (String(stage) != "Stage_3") press(stage, true, 30);
     }
 }

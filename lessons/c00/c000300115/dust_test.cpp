@@ -58,6 +58,16 @@ public:
         EXPECT_EQ(GazeOnset::choices(), before) << "a still gaze chooses nothing";
     }
 
+    /// From the title on the tablet to the second step, the first one's ride left to run.
+    void toTheSecondStepOnTheTablet() {
+        enter(false);
+        breatheIn();
+        driver.untilScene("Norvale_Bronchus_Nose_Main_Tablet", 10);
+        driver.untilScene("Step1_Tablet", 140);
+        press("Btn_Next", 30);
+        driver.untilScene("Step2_Tablet", 10);
+    }
+
     /// Breathes in the armed dust: a finger rubs it on the tablet, the gaze rests on it in the viewer.
     void breatheIn() {
         const Ref<Frax_Dusty> dust = driver.get<Frax_Dusty>("General_Dust");
@@ -168,12 +178,7 @@ TEST_F(DustPupil, TheAlveolisSignStandsClearOfTheBronchiole) {
 // Over the boy the task of the second step reads, in white on its dark plate: the plate lay over its letters, which
 // showed dark through it, and its longest line ran to both of the plate's edges.
 TEST_F(DustPupil, TheSecondStepsTaskReadsOnItsPlate) {
-    enter(false);
-    breatheIn();
-    driver.untilScene("Norvale_Bronchus_Nose_Main_Tablet", 10);
-    driver.untilScene("Step1_Tablet", 140);
-    press("Btn_Next", 30);
-    driver.untilScene("Step2_Tablet", 10);
+    toTheSecondStepOnTheTablet();
     driver.until("Labels", 20);
     driver.wait(1);
     const Ref<Text> task = driver.get<Text>("Hint_Text");
@@ -197,12 +202,7 @@ TEST_F(DustPupil, TheSecondStepsTaskReadsOnItsPlate) {
 }
 
 TEST_F(DustPupil, SeesSevenPartsAndKeepsTheDustOutOnTheTablet) {
-    enter(false);
-    breatheIn();
-    driver.untilScene("Norvale_Bronchus_Nose_Main_Tablet", 10);
-    driver.untilScene("Step1_Tablet", 140);
-    press("Btn_Next", 30);
-    driver.untilScene("Step2_Tablet", 10);
+    toTheSecondStepOnTheTablet();
     playBodyAndGame(*this);
 
     // The game: the tutorial, then the gauge rises by itself and falls with each protective item given.
