@@ -72,87 +72,153 @@ void GazeClearance::lateUpdate() {
     moved_ = false;
     scaleAt_ = node().localScale();
     const Ref<Node> parent = node().parent();
-    const Vec3 up = node().up() * shiftClear();
-    if (up.lengthSquared() == 0) return;
-    node().setPosition(node().position() + up);
+    const Vec3 move = shiftClear();
+    if (move.lengthSquared() == 0) return;
+    node().setPosition(node().position() + move);
     const Vec3 scale = parent ? parent->worldScale() : Vec3::one;
-    const Vec3 local = parent ? parent->rotation().inverse() * up : up;
+    const Vec3 local = parent ? parent->rotation().inverse() * move : move;
     shift_ = Vec3(local.x / scale.x, local.y / scale.y, local.z / scale.z);
     placedAt_ = node().localPosition();
     moved_ = true;
 }
 
-float GazeClearance::shiftClear() {
+namespace {
+
+/// The shifts along `along` between the two returned that keep every corner, seen from the eye, within `reach` of the
+/// view's middle across `across` for each unit ahead; the first above the second where none does.
+std::pair<float, float> shiftsInView(const std::array<Vec3, 4>& corners, Vec3 eye, Vec3 along, Vec3 ahead, Vec3 across,
+                                     float reach) {
+    float low = -INFINITY, high = INFINITY;
+    // shift * factor <= bound
+    const auto keep = [&](float factor, float bound) {
+        if (std::abs(factor) < 1e-6f) {
+            if (bound < 0) low = INFINITY, high = -INFINITY;
+        } else if (factor > 0) {
+            high = std::min(high, bound / factor);
+        } else {
+            low = std::max(low, bound / factor);
+        }
+    };
+    const float forward = dot(along, ahead), aside = dot(along, across);
+    for (const Vec3& corner : corners) {
+        const float depth = dot(corner - eye, ahead), off = dot(corner - eye, across);
+        keep(-forward, depth - 1e-3f);
+        keep(aside - reach * forward, reach * depth - off);
+        keep(-aside - reach * forward, reach * depth + off);
+    }
+    return {low, high};
+}
+
+}  // namespace
+
+Vec3 GazeClearance::shiftClear() {
     const Ref<Camera> camera = Camera::main();
     const Ref<UiRect> rect = node().get<UiRect>();
-    if (!camera || !rect) return 0;
+    if (!camera || !rect) return Vec3();
     const std::array<Vec3, 4> corners = rect->worldCorners();  // bottom left, top left, top right, bottom right
     const Vec3 middle = rect->worldCenter();
     const Vec3 up = (corners[1] - corners[0]).normalized(), right = (corners[3] - corners[0]).normalized();
     const Vec3 facing = cross(right, up);
     const Vec3 eye = camera->node().position(), ahead = camera->node().forward();
-    const float toward = dot(ahead, facing);
-    if (std::abs(toward) < 1e-3f) return 0;
-    const float distance = dot(middle - eye, facing) / toward;
-    if (distance <= 0) return 0;
-    const Vec3 hit = eye + ahead * distance - middle;
-    const float across = dot(hit, right), height = dot(hit, up);
-    const float clear = clearance * distance;
-    if (std::abs(across) > (corners[3] - corners[0]).length() / 2 + clear) return 0;
+    const Vec3 over = camera->node().up(), beside = camera->node().right();
+    // The picture, or each eye of the viewer, with a little room at its edges.
+    const float high = std::tan(toRadians(drawnFieldOfView(*camera)) / 2) * 0.97f, wide = high * camera->aspect();
 
     // What of the words and buttons lies across the line of sight, as spans of height about the middle, widened by
-    // the room to keep clear.
-    std::vector<std::pair<float, float>> taken;
-    // A button's soft shadow shows round it.
-    const auto take = [&](UiRect& part, float shadow = 0) {
-        const Rect own = part.rect();
-        const float pad =
-            own.height > 0 ? shadow * (part.worldCorners()[1] - part.worldCorners()[0]).length() / own.height : 0;
-        float low = INFINITY, high = -INFINITY, left = INFINITY, rightmost = -INFINITY;
-        for (const Vec3 corner : part.worldCorners()) {
-            low = std::min(low, dot(corner - middle, up));
-            high = std::max(high, dot(corner - middle, up));
-            left = std::min(left, dot(corner - middle, right));
-            rightmost = std::max(rightmost, dot(corner - middle, right));
-        }
-        if (high > low && left - pad - clear < across && across < rightmost + pad + clear)
-            taken.emplace_back(low - pad - clear, high + pad + clear);
-    };
-    for (const Ref<Text>& text : node().getAllInChildren<Text>()) {
-        if (hasLetters(text->plainText())) take(text->uiRect());
-    }
-    for (const Ref<Interactive>& button : node().getAllInChildren<Interactive>()) {
-        const Ref<Image> face = button->node().get<Image>();
-        if (const Ref<UiRect> part = button->node().get<UiRect>()) take(*part, face ? face->shadow : 0);
-    }
-    std::sort(taken.begin(), taken.end());
-    // The spans that run into one another leave no room between them.
+    // the room to keep clear; none where the line misses the panel's plane or passes beside it.
     std::vector<std::pair<float, float>> merged;
-    for (const auto& span : taken) {
-        if (!merged.empty() && span.first <= merged.back().second) {
-            merged.back().second = std::max(merged.back().second, span.second);
-        } else {
-            merged.push_back(span);
+    float height = 0;
+    const float toward = dot(ahead, facing);
+    const float distance = std::abs(toward) < 1e-3f ? 0 : dot(middle - eye, facing) / toward;
+    if (distance > 0) {
+        const Vec3 hit = eye + ahead * distance - middle;
+        const float across = dot(hit, right);
+        height = dot(hit, up);
+        const float clear = clearance * distance;
+        if (std::abs(across) <= (corners[3] - corners[0]).length() / 2 + clear) {
+            std::vector<std::pair<float, float>> taken;
+            // A button's soft shadow shows round it.
+            const auto take = [&](UiRect& part, float shadow = 0) {
+                const Rect own = part.rect();
+                const float pad = own.height > 0
+                                      ? shadow * (part.worldCorners()[1] - part.worldCorners()[0]).length() / own.height
+                                      : 0;
+                float low = INFINITY, top = -INFINITY, left = INFINITY, rightmost = -INFINITY;
+                for (const Vec3 corner : part.worldCorners()) {
+                    low = std::min(low, dot(corner - middle, up));
+                    top = std::max(top, dot(corner - middle, up));
+                    left = std::min(left, dot(corner - middle, right));
+                    rightmost = std::max(rightmost, dot(corner - middle, right));
+                }
+                if (top > low && left - pad - clear < across && across < rightmost + pad + clear)
+                    taken.emplace_back(low - pad - clear, top + pad + clear);
+            };
+            for (const Ref<Text>& text : node().getAllInChildren<Text>()) {
+                if (hasLetters(text->plainText())) take(text->uiRect());
+            }
+            for (const Ref<Interactive>& button : node().getAllInChildren<Interactive>()) {
+                const Ref<Image> face = button->node().get<Image>();
+                if (const Ref<UiRect> part = button->node().get<UiRect>()) take(*part, face ? face->shadow : 0);
+            }
+            std::sort(taken.begin(), taken.end());
+            // The spans that run into one another leave no room between them.
+            for (const auto& span : taken) {
+                if (!merged.empty() && span.first <= merged.back().second) {
+                    merged.back().second = std::max(merged.back().second, span.second);
+                } else {
+                    merged.push_back(span);
+                }
+            }
         }
     }
-    // Raised rather than lowered, the words stay above the eyes and the buttons a small look down; either way it must
-    // stay whole in the picture, or in each eye.
-    const float reach = std::tan(toRadians(drawnFieldOfView(*camera)) / 2) * 0.97f;
-    const Vec3 over = camera->node().up();
-    const auto fits = [&](float shift) {
-        for (const Vec3& corner : corners) {
-            const Vec3 way = corner + up * shift - eye;
-            const float depth = dot(way, ahead);
-            if (depth <= 0 || std::abs(dot(way, over)) > reach * depth) return false;
+    const auto clearAt = [&](float shift) {
+        for (const auto& [low, top] : merged) {
+            if (height - shift > low + 1e-5f && height - shift < top - 1e-5f) return false;
         }
         return true;
     };
-    for (const auto& [low, high] : merged) {
-        if (height <= low || height >= high) continue;
-        if (fits(height - low)) return height - low;
-        return fits(height - high) ? height - high : 0;
+
+    // Raised rather than lowered, the words stay above the eyes and the buttons a small look down; either way it must
+    // stay whole in the picture, or in each eye. A panel that opens partly out of it comes in as little as will do,
+    // the line of sight kept off its words and buttons where it can be, and whole in it at least, so that its
+    // buttons can be looked to.
+    const auto [lowest, highest] = shiftsInView(corners, eye, up, ahead, over, high);
+    const auto fits = [&](float shift) { return lowest - 1e-5f <= shift && shift <= highest + 1e-5f; };
+    // Where the line of sight crosses a word or a button, raised past it, or lowered.
+    std::vector<float> ways{0};
+    for (const auto& [low, top] : merged) {
+        if (height > low && height < top) ways = {height - low, height - top};
     }
-    return 0;
+    // A board set in the world at a tilt of its own, as a row of ways on below the view or a sign, stays for the pupil
+    // to look to; a panel that turns to the eyes, a popup opened to be read where they rest, comes into the view.
+    const Ref<Canvas> canvas = node().get<Canvas>();
+    const bool opensBeforeTheEyes = canvas && canvas->faceCamera;
+    float shift = 0;
+    if (const auto way = std::find_if(ways.begin(), ways.end(), fits); way != ways.end()) {
+        shift = *way;
+    } else if (opensBeforeTheEyes && lowest <= highest) {
+        // Into the view, to the nearest place where the line of sight passes clear, if any.
+        std::vector<float> places{lowest, highest};
+        for (const auto& [low, top] : merged) places.insert(places.end(), {height - low, height - top});
+        shift = std::clamp(0.0f, lowest, highest);
+        float best = INFINITY;
+        for (const float place : places) {
+            if (fits(place) && clearAt(place) && std::abs(place) < best) best = std::abs(place), shift = place;
+        }
+    }
+    // Such a panel, its middle in the view, comes in from a side edge too, in each eye, where its width lets it; one
+    // that stands off to the side is for the pupil to turn to.
+    const float depth = dot(middle - eye, ahead);
+    if (!opensBeforeTheEyes || depth <= 0 || std::abs(dot(middle - eye, beside)) > wide * depth) return up * shift;
+    std::array<Vec3, 4> placed = corners;
+    for (Vec3& corner : placed) corner += up * shift;
+    const float apart = StereoView::eyeShift(*camera);
+    float left = -INFINITY, rightmost = INFINITY;
+    for (const float aside : {-apart, apart}) {
+        const auto [low, top] = shiftsInView(placed, eye + beside * aside, right, ahead, beside, wide);
+        left = std::max(left, low), rightmost = std::min(rightmost, top);
+    }
+    return up * shift + (left <= rightmost ? right * std::clamp(0.0f, left, rightmost) : Vec3());
 }
 
 }  // namespace vq::app::viewer_scene

@@ -72,7 +72,10 @@ private:
 /// eye, passes through a clear band of it (between its words and its buttons) or beside it, never over a word or a
 /// button: a dot on a letter reads as a mark or hides one, and a button there waits under the eyes to be chosen. The
 /// head's pitch carries over from the last screen, so once the panel is laid out and sized for the eyes it is raised
-/// from where the scene put it, as little as will do, or lowered where raised it would not stay whole in the view.
+/// from where the scene put it, as little as will do, or lowered where raised it would not stay whole in the view. A
+/// panel that turns to the eyes and would open partly out of the view, on the screen or in either eye, comes whole
+/// into it, as little as will do, and where it can the line of sight passes clear of its words and buttons there too;
+/// a board set at a tilt of its own (a row of ways on below the view) stays for the pupil to look to.
 class GazeClearance : public Component {
 public:
     /// Room kept clear above and below the line of sight, for each unit of the panel's distance: half the dot and as
@@ -82,8 +85,10 @@ public:
 private:
     void onEnable() override;
     void lateUpdate() override;
-    /// How far up the panel's plane to move it; 0 where the line of sight meets nothing on it or misses it.
-    float shiftClear();
+    /// How far to move it in its plane: up or down to clear the line of sight and to bring it whole into the view, and
+    /// aside into it where it opens before the eyes; nothing where it lies whole in the view with the line of sight
+    /// clear.
+    Vec3 shiftClear();
 
     int frames_ = 0;         // laid out since it opened
     bool moved_ = false;     // by the shift below, and not moved since by anything else

@@ -57,6 +57,36 @@ TEST_P(E142001001, OpensAPlantOfEachHabitatAndGoesRoundThem) {
     driver.untilScene("Main");
 }
 
+// Each plant, chosen with the eyes down on it, opens its panel whole on the screen and in each eye of the viewer, the
+// dot at rest clear of its words and its button: the panels opened past the top of the view, and in the viewer some
+// past a side of each eye.
+TEST_P(E142001001, EachPlantsPanelOpensWholeWhereTheEyesRest) {
+    enter("e142001001");
+    dwell("Check_Btn");
+    dwell("Go_To_Scene_03");
+    untilClear("03_Plant_UnderWater");
+    const char* const round[][2] = {{"03_Plant_UnderWater", "Nasamal"},
+                                    {"04_Plant_RootInWater", "Bureokjam"},
+                                    {"05_Plant_SternInWater", "Sooryon"},
+                                    {"06_Plant_TallOutWater", "Yeonkot"}};
+    for (const auto& [scene, plant] : round) {
+        SCOPED_TRACE(plant);
+        untilClear(scene);
+        dwell(plant);
+        const auto open = [&] {
+            for (const char* panel : {"Content_0", "Content_1", "Content_2"})
+                if (active(panel)) return String(panel);
+            return String();
+        };
+        driver.waitFor([&] { return !open().empty(); }, plant, 2);
+        driver.wait(1);
+        expectWholeWhereTheEyesRest(open());
+        expectTheDotRestsClear(plant);
+        dwell("Content_Exit_Btn");
+        dwell("Front_Btn");
+    }
+}
+
 // On a small tablet the choice of habitats and the exit, in two rows, lies whole on the screen and in each eye of the
 // viewer, and its names read there: in one row the viewer's fit drew them under 12 pixels high.
 TEST_P(E142001001, TheChoiceOfHabitatsReadsWholeOnASmallTablet) {

@@ -208,6 +208,21 @@ TEST_P(E142001002, TheGazesDotRestsClearOfThePopupsWords) {
     expectTheDotRestsClear("the agave's detail");
 }
 
+// Chosen with the eyes on the plant at its foot, some 16 degrees down, the agave's detail opens whole on the screen and
+// in each eye of the viewer: it opened with its top above the view.
+TEST_P(E142001002, ThePlantsDetailOpensWholeWhereTheEyesRest) {
+    enter("e142001002");
+    dwell("CheckButton");
+    dwell("Arrow_Ui_To_Cactus_Grp");
+    untilClear("03_Cactus_Area");
+    dwell("Agave");
+    driver.until("Detail_0", 1.5f);
+    driver.wait(1);
+    SCOPED_TRACE(testing::Message() << "looking " << std::remainder(Camera::main()->node().euler().x, 360.0f)
+                                    << " degrees down");
+    expectWholeWhereTheEyesRest("Detail_0");
+}
+
 // With a plant's detail open, the other plant's hint beside it reads whole, on the screen and in each eye of the
 // viewer: in the cactus area the detail of the cactus and the agave covered the start of the ball cactus's hint.
 TEST_P(E142001002, AnOpenDetailLeavesTheOtherPlantsHintWhole) {
