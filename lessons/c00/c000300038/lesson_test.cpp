@@ -4,6 +4,7 @@
 #include "frameworks/scenario/pupil_test.h"
 #include "lessons/c00/c000300038/metaverse.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/facing.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
@@ -117,7 +118,10 @@ TEST_P(MetaversePupil, OnASmallTabletTheScanModeTheAnswersAndThePartsRead) {
     for (const char* answer : {"Answer_1", "Answer_2", "Answer_3"}) reads(String("Quiz/Answers/") + answer + "/Text");
     press("Quiz/Answers/Answer_1", false, 60);
     driver.untilScene("MV01_3_1", 60);
-    driver.until("Parts/Design_Parts/Tag", 90);
+    // Turned to the middle of the row of parts, which on a small tablet's eyes takes nearly their width.
+    driver.waitFor([&] { return driver.find("Parts/Design_Parts/Tag")->activeInHierarchy(); }, "the parts", 90);
+    faceRoughly(driver, "Parts", 2, 2, 10);
+    driver.until("Parts/Design_Parts/Tag", 10);
     const Ref<Node> parts = driver.find("Parts");
     for (const Ref<Node>& part : parts->children()) {
         reads(part->path() + "/Tag/Plate/Text");
@@ -141,7 +145,10 @@ TEST_P(MetaversePupil, OnASmallTabletNoPartStandsOverTheNames) {
     press("RenderingButtonObject/Btn", true, 90);
     press("Quiz/Answers/Answer_1", true, 60);
     driver.untilScene("MV01_3_1", 60);
-    driver.until("Parts/Design_Parts/Tag", 90);
+    // Turned to the middle of the row of parts, which on a small tablet's eyes takes nearly their width.
+    driver.waitFor([&] { return driver.find("Parts/Design_Parts/Tag")->activeInHierarchy(); }, "the parts", 90);
+    faceRoughly(driver, "Parts", 2, 2, 10);
+    driver.until("Parts/Design_Parts/Tag", 10);
     driver.wait(1);
     Sight::lookAgain();
     const Ref<Node> parts = driver.find("Parts");

@@ -7,6 +7,7 @@
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300039 {
 
@@ -182,6 +183,41 @@ TEST_P(HologramPupil, OnASmallTabletTheVisitorsNamesReadBeforeThePictures) {
     for (const char* label : {"DruskQ_holo/Plate/Text", "Photographer_holo/Plate/Text"}) reads(label);
     press("MV02_Drusk_01/Body", true, 90);
     reads("DruskMain_holo/Plate/Text");
+}
+
+// The quiz's answers stand under the middle of its question, their words clear of it and of one another on the screen
+// and in each eye of the viewer, and the gaze's dot at rest lies on none of them: they stood off to the left under it.
+TEST_P(HologramPupil, TheQuizsAnswersStandUnderTheMiddleOfItsQuestion) {
+    begin("c000300039", "MV02", 3);
+    for (const char* button : {"CloseSet/Whatis/Btn", "CloseSet/Principle/Btn", "CameraObject/Rig/Body",
+                               "RecordCamera/Btn", "StopCamera/Btn", "Play/Btn"})
+        press(button, true, 90);
+    driver.until("Quiz/Answers/Answer_3", 90);
+    driver.holdStill(2);
+    // In the quiz's plane, as it may lie aslant in the viewer.
+    const Ref<UiRect> quiz = driver.find("Quiz")->get<UiRect>();
+    const Vec3 across = (quiz->worldCorners()[3] - quiz->worldCorners()[0]).normalized();
+    const auto middle = [&](const char* name) { return dot(driver.find(name)->get<UiRect>()->worldCenter(), across); };
+    EXPECT_NEAR(middle("Quiz/Answers"), middle("Quiz/Question"), 0.01f) << "the answers' middle under the question's";
+
+    Sight::lookAgain();
+    const std::map<Eye, Rect> question = areaInEachEye(*driver.find("Quiz/Question"));
+    ASSERT_EQ(question.size(), vr() ? 2u : 1u);
+    const std::vector<DrawnShape> dots = DrawnRecord::of(*driver.get<Graphic>("Reticle"));
+    for (const auto& [eye, words] : question) {
+        List<Rect> seen{words};
+        for (const Ref<Node>& answer : driver.find("Quiz/Answers")->children()) {
+            const Rect letters = areaInEachEye(*answer->find("Text")).at(eye);
+            for (const Rect& other : seen) EXPECT_FALSE(letters.overlaps(other)) << answer->name() << "'s words";
+            seen.add(letters);
+            for (const DrawnShape& face : DrawnRecord::of(*answer->get<Image>())) {
+                for (const DrawnShape& at : dots) {
+                    EXPECT_FALSE(face.eye == eye && at.eye == eye && face.body().contains(at.area.center()))
+                        << "the gaze's dot rests on " << answer->name();
+                }
+            }
+        }
+    }
 }
 
 void HologramPupil::playToTheEnd() {
