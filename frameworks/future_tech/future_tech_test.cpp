@@ -320,3 +320,45 @@ TEST_P(FutureLevelCaption, ShowsWholeWhileThePupilLooksAtTheLevelButton) {
 INSTANTIATE_TEST_SUITE_P(Modes, FutureLevelCaption, playsOnEachScreen(), playName);
 
 }  // namespace vq::app::future_tech
+
+namespace vq::app::future_tech {
+
+/// A lesson's closing scene, in the viewer on a screen.
+class FutureBoardInTheViewer
+    : public FuturePupil,
+      public testing::WithParamInterface<std::tuple<std::pair<const char*, const char*>, std::pair<int, int>>> {
+protected:
+    const ScreenSize screen{std::get<1>(GetParam()).first, std::get<1>(GetParam()).second};
+};
+
+// The pupil who looks up from the board's totals to its heading sees the way out whole in each eye of the viewer: it
+// was cut at the bottom of the view.
+TEST_P(FutureBoardInTheViewer, TheExitShowsWholeWhileThePupilReadsTheBoard) {
+    const auto [code, scene] = std::get<0>(GetParam());
+    begin(code, "Btn_VR");
+    Scenes::loadInBackground(scene);
+    driver.untilScene(scene, 30);
+    const Ref<ScoreBoard> board = driver.get<ScoreBoard>("Board");
+    board->run(board->showBoard());
+    driver.waitFor([&] { return driver.find("rank")->activeInHierarchy(); }, "the stamp", 40);
+    for (const char* line : {"totalBG", "score2BG", "scoreImage/Heading"}) {
+        SCOPED_TRACE(line);
+        driver.gaze(line);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        EXPECT_EQ(outsideEachEye(*driver.find("Exit")), List<String>());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, FutureBoardInTheViewer,
+                         testing::Combine(testing::Values(std::pair("c000300003", "Space_Scene_6"),
+                                                          std::pair("c000300005", "Personal_Scene_4")),
+                                          testing::Values(std::pair(1024, 768), std::pair(1280, 720),
+                                                          std::pair(2160, 1080))),
+                         [](const auto& info) {
+                             return String(std::get<0>(info.param).first) + "_" +
+                                    toText(std::get<1>(info.param).first) + "x" +
+                                    toText(std::get<1>(info.param).second);
+                         });
+
+}  // namespace vq::app::future_tech

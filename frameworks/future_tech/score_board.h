@@ -28,6 +28,9 @@ public:
     Routine TotalCount(float target, float current) { return count(totalText, target, current, totalRate); }
 
 private:
+    /// Raises the scene's exit button, as far from the eye and as far to the side, to just under the board, so that a
+    /// pupil who looks up to read the board still sees it whole: low in the corner of the view it dropped out of sight.
+    void bringTheExitUnder();
     /// About a second (divided by `rate`) from `current` to `target`, truncated on the way and exact at the end.
     Routine count(Ref<Text> text, float target, float current, float rate);
     void write(const Ref<Text>& text, int value) const { text->setText(toText(value) + unit); }
