@@ -7,6 +7,7 @@
 #include "frameworks/marker_kit/tally_test.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/gaze_dot.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::marker_kit {
 
@@ -86,6 +87,55 @@ TEST(KitGaze, TheReticleStandsAtTheDepthItsLineOfSightMeets) {
     }
 }
 
+// The hover reticle stands as the other does, just before what its line of sight meets, a board or what it hits, or
+// back at rest 3 m ahead, as large in the eye: it kept its last place, or stood 0.2 m before what it hit, so that in
+// the viewer each eye saw the dot on another spot.
+TEST(KitGaze, TheHoverReticleStandsAtTheDepthItsLineOfSightMeets) {
+    for (const bool inViewer : {false, true}) {
+        SCOPED_TRACE(inViewer ? "in the viewer" : "on the screen");
+        Driver driver;
+        driver.scene(R"(
+- Camera:
+    tag: MainCamera
+    Camera: {}
+    children:
+      - Reticle: {use: reticle, C_Reticle: false, Reticle_O: {m_texFill: Ring, others: ~}}
+- Board:
+    use: theme/world_canvas
+    position: [0, 0, 1]
+    scale: 0.0005
+    children:
+      - Go: {use: gaze_button, icon: play, C_ViewTrigger: false, ViewOverTrigger_O: {others: ~}}
+- Far: {shape: cube, collider: box, position: [0, 0, 8], ViewTrigger_O: {others: ~}}
+)",
+                     {"marker_kit"});
+        if (inViewer) {
+            Stereo::loadDevice("Calder");
+            Stereo::setEnabled(true);
+        }
+        const Ref<Graphic> dot = driver.get<Graphic>("Reticle/ReticleCanvas/Dot");
+        driver.get<Collider>("Go")->setEnabled(false);
+        driver.find("Far")->hide();
+        driver.holdStill(1);
+        const float seen = expectTheDotOnTheSameSpotInEachEye(*dot, *driver.get<Graphic>("Go"), inViewer ? 2 : 1);
+        driver.get<Collider>("Go")->setEnabled(true);
+        driver.holdStill(1);
+        expectTheDotOnTheSameSpotInEachEye(*dot, *driver.get<Graphic>("Go"), inViewer ? 2 : 1,
+                                           "the dot over the button");
+
+        driver.find("Board")->hide();
+        driver.find("Far")->show();
+        driver.holdStill(1);
+        EXPECT_NEAR(driver.find("Reticle")->position().z, 7.49f, 0.005f) << "just before the cube";
+        expectTheDotOnTheSameSpotInEachEye(*dot, *driver.get<Renderer>("Far"), inViewer ? 2 : 1, "the dot on the cube");
+        driver.find("Far")->hide();
+        driver.holdStill(1);
+        EXPECT_NEAR(distance(driver.find("Reticle")->position(), driver.find("Camera")->position()), 3, 0.01f);
+        Sight::lookAgain();
+        EXPECT_NEAR(DrawnRecord::of(*dot)[0].area.width, seen, 0.5f) << "as large in the eye";
+    }
+}
+
 // A touch makes the same calls as a dwell, and is shut out with it when the button's collider is switched off.
 TEST(KitGaze, AGazeButtonTakesATouchOnlyWhileItsColliderIsOn) {
     Driver driver;
@@ -137,7 +187,7 @@ TEST(KitGaze, TheHoverReticleLeavesAHoverTriggerForADwellTrigger) {
     MotionFeed::turn(2 * GazeOnset::turnDegrees, 0);
     driver.wait(2);
     EXPECT_EQ(tally(driver), 1);
-    EXPECT_NEAR(driver.find("Reticle")->position().z, 2.3f, 0.01f);
+    EXPECT_NEAR(driver.find("Reticle")->position().z, 2.49f, 0.005f) << "just before the cube";
 }
 
 TEST(KitGaze, APopupClosesItselfOnlyWithoutAGaze) {

@@ -66,13 +66,22 @@ void C_Reticle::update() {
     keepScreenSize();
 }
 
-Vec3 C_Reticle::placeAhead(const RayHit& hit) {
+Vec3 Reticle::placeAhead(const RayHit& hit) {
     const Node& eye = camera()->node();
-    if (resting < 0) resting = std::max(distance(node().position(), eye.position()), 0.1f);
+    if (resting < 0) {
+        resting = std::max(distance(node().position(), eye.position()), 0.1f);
+        restingScale = node().localScale();
+    }
     if (hit) return hit.point;
     const Ray ray(eye.position(), eye.forward());
     const std::optional<float> board = boardAlong(ray, boardReach, node());
     return ray.origin + ray.direction * (board ? std::max(*board - beforeBoard, 0.05f) : resting);
+}
+
+void Reticle::keepSizeInTheEye() {
+    if (resting <= 0) return;
+    const float share = distance(node().position(), camera()->node().position()) / resting;
+    node().setLocalScale({restingScale.x * share, restingScale.y * share, restingScale.z});
 }
 
 void C_Reticle::follow(Ref<Node> trigger) {
@@ -118,7 +127,7 @@ void Reticle_O::update() {
     }
 
     const bool isDwelling = m_objLastObject && isDwellTrigger(*m_objLastObject);
-    if (hit && (!isHover || isDwelling)) place(hit.point);
+    place(hit, isHover && !isDwelling);
     if (!isDwelling) m_fDeltaTime = 0;
     showRing(isDwelling ? ringFill() : 0);
 }
@@ -141,9 +150,16 @@ void Reticle_O::dwellOn(Node& target) {
     if (isDwellTrigger(target)) sendProgress(target, advanceTimers());
 }
 
-void Reticle_O::place(Vec3 point) {
+void Reticle_O::place(const RayHit& hit, bool hovering) {
+    if (!ChangeScale) {
+        if (hit && !hovering) turnTo(hit.point);
+        return;
+    }
+    // Just before what it hits, as before a board, so that in the viewer both eyes see it on the same spot of it.
+    const Vec3 point = placeAhead(hit);
     turnTo(point);
-    if (ChangeScale) node().setPosition(point - node().forward() * 0.2f);
+    node().setPosition(hit ? point - node().forward() * beforeBoard : point);
+    keepSizeInTheEye();
 }
 
 void Reticle_b::logHit(bool isHover) const {

@@ -26,9 +26,19 @@ protected:
     }
     float ringFill() const { return m_fDeltaTime >= m_fFillTime ? 1 : m_fDeltaTime / m_fFillTime; }
     void turnTo(Vec3 point) { node().setRotation(Quat::lookRotation(point - camera()->node().position())); }
+    /// What its line of sight meets this frame: the hit point, else just before the board of a world canvas that it
+    /// meets, or else the point at rest where it started ahead of the camera. In the viewer both eyes then see it on
+    /// what they look at.
+    Vec3 placeAhead(const RayHit& hit);
+    /// Scales it by its distance from the camera against its distance at rest, so that it keeps its size in the eye.
+    void keepSizeInTheEye();
 
     float m_fDeltaTime = 0, m_fEventDeltaTime = 0;
     GazeOnset onset;  ///< what the dwell may run on
+
+private:
+    float resting = -1;  ///< metres ahead of the camera where it started; taken on its first step
+    Vec3 restingScale;   ///< its local scale there
 
     VQ_EXPOSE(Reticle, m_texFill, m_fFillTime, m_fEventTime, m_objAudio)
 };
@@ -43,8 +53,6 @@ public:
 
 private:
     void update() override;
-    /// Where it stands this frame: on the hit point, before a board, or at rest.
-    Vec3 placeAhead(const RayHit& hit);
     /// Switched off mid-dwell, it forgets the target: what it rested on must be moved onto again.
     void onDisable() override {
         resetTimers();
@@ -54,8 +62,6 @@ private:
     void follow(Ref<Node> trigger);
     void keepScreenSize();
     virtual bool feedsCheckPoints() const { return true; }
-
-    float resting = -1;  ///< metres ahead of the camera where it started; taken on its first step
 
     VQ_EXPOSE(C_Reticle, m_objPos, m_fLength)
 };
@@ -89,10 +95,11 @@ private:
     VQ_EXPOSE(ReticleQuorra_G, n_texFill)
 };
 
-/// Floats just before what it hits, and drives `ViewTrigger_O`s and `ViewOverTrigger_O`s.
+/// Floats just before what its line of sight meets, as `C_Reticle` stands, at the same size in the eye, and drives
+/// `ViewTrigger_O`s and `ViewOverTrigger_O`s.
 class Reticle_O : public Reticle {
 public:
-    bool ChangeScale = true;  ///< moves to the hit point; otherwise it only turns
+    bool ChangeScale = true;  ///< moves before what its line of sight meets; otherwise it only turns to what it hits
 
     void SetChangeScale(bool set) { ChangeScale = set; }
 
@@ -105,7 +112,8 @@ protected:
     /// Whether it gets a progress of 0 when the gaze leaves it for nothing.
     virtual bool takesReset(Node& target) const { return isDwellTrigger(target); }
     virtual void logHit(bool /*isHover*/) const {}
-    virtual void place(Vec3 point);
+    /// Places it for this frame's hit, `hovering` over a hover trigger.
+    virtual void place(const RayHit& hit, bool hovering);
     virtual void sendProgress(Node& target, float progress) { target.trySend("SetEventDelta", progress); }
 
 private:
@@ -147,8 +155,8 @@ class Reticle_b_02 : public Reticle_b {
 /// Only hovers: it has no ring, sound or progress, and it stays where it is.
 class OverReticle_O : public Reticle_O {
     void start() override { m_texFill = {}; }
-    void place(Vec3 point) override {
-        if (m_objLastObject && isDwellTrigger(*m_objLastObject)) turnTo(point);
+    void place(const RayHit& hit, bool hovering) override {
+        if (hit && !hovering && m_objLastObject && isDwellTrigger(*m_objLastObject)) turnTo(hit.point);
     }
     void sendProgress(Node&, float) override {}
 
