@@ -109,6 +109,46 @@ std::pair<float, float> shiftsInView(const std::array<Vec3, 4>& corners, Vec3 ey
     return {low, high};
 }
 
+/// The spans of height about `middle` (along `up`) that the panel's words and buttons take where a line crosses it at
+/// `across` (along `right`), each widened by `clear`, those that run into one another merged, in order.
+std::vector<std::pair<float, float>> spansTaken(Node& panel, Vec3 middle, Vec3 up, Vec3 right, float across,
+                                                float clear) {
+    std::vector<std::pair<float, float>> taken;
+    // A button's soft shadow shows round it.
+    const auto take = [&](UiRect& part, float shadow = 0) {
+        const Rect own = part.rect();
+        const float pad =
+            own.height > 0 ? shadow * (part.worldCorners()[1] - part.worldCorners()[0]).length() / own.height : 0;
+        float low = INFINITY, top = -INFINITY, left = INFINITY, rightmost = -INFINITY;
+        for (const Vec3 corner : part.worldCorners()) {
+            low = std::min(low, dot(corner - middle, up));
+            top = std::max(top, dot(corner - middle, up));
+            left = std::min(left, dot(corner - middle, right));
+            rightmost = std::max(rightmost, dot(corner - middle, right));
+        }
+        if (top > low && left - pad - clear < across && across < rightmost + pad + clear)
+            taken.emplace_back(low - pad - clear, top + pad + clear);
+    };
+    for (const Ref<Text>& text : panel.getAllInChildren<Text>()) {
+        if (hasLetters(text->plainText())) take(text->uiRect());
+    }
+    for (const Ref<Interactive>& button : panel.getAllInChildren<Interactive>()) {
+        const Ref<Image> face = button->node().get<Image>();
+        if (const Ref<UiRect> part = button->node().get<UiRect>()) take(*part, face ? face->shadow : 0);
+    }
+    std::sort(taken.begin(), taken.end());
+    // The spans that run into one another leave no room between them.
+    std::vector<std::pair<float, float>> merged;
+    for (const auto& span : taken) {
+        if (!merged.empty() && span.first <= merged.back().second) {
+            merged.back().second = std::max(merged.back().second, span.second);
+        } else {
+            merged.push_back(span);
+        }
+    }
+    return merged;
+}
+
 }  // namespace
 
 Vec3 GazeClearance::shiftClear() {
@@ -135,41 +175,8 @@ Vec3 GazeClearance::shiftClear() {
         const float across = dot(hit, right);
         height = dot(hit, up);
         const float clear = clearance * distance;
-        if (std::abs(across) <= (corners[3] - corners[0]).length() / 2 + clear) {
-            std::vector<std::pair<float, float>> taken;
-            // A button's soft shadow shows round it.
-            const auto take = [&](UiRect& part, float shadow = 0) {
-                const Rect own = part.rect();
-                const float pad = own.height > 0
-                                      ? shadow * (part.worldCorners()[1] - part.worldCorners()[0]).length() / own.height
-                                      : 0;
-                float low = INFINITY, top = -INFINITY, left = INFINITY, rightmost = -INFINITY;
-                for (const Vec3 corner : part.worldCorners()) {
-                    low = std::min(low, dot(corner - middle, up));
-                    top = std::max(top, dot(corner - middle, up));
-                    left = std::min(left, dot(corner - middle, right));
-                    rightmost = std::max(rightmost, dot(corner - middle, right));
-                }
-                if (top > low && left - pad - clear < across && across < rightmost + pad + clear)
-                    taken.emplace_back(low - pad - clear, top + pad + clear);
-            };
-            for (const Ref<Text>& text : node().getAllInChildren<Text>()) {
-                if (hasLetters(text->plainText())) take(text->uiRect());
-            }
-            for (const Ref<Interactive>& button : node().getAllInChildren<Interactive>()) {
-                const Ref<Image> face = button->node().get<Image>();
-                if (const Ref<UiRect> part = button->node().get<UiRect>()) take(*part, face ? face->shadow : 0);
-            }
-            std::sort(taken.begin(), taken.end());
-            // The spans that run into one another leave no room between them.
-            for (const auto& span : taken) {
-                if (!merged.empty() && span.first <= merged.back().second) {
-                    merged.back().second = std::max(merged.back().second, span.second);
-                } else {
-                    merged.push_back(span);
-                }
-            }
-        }
+        if (std::abs(across) <= (corners[3] - corners[0]).length() / 2 + clear)
+            merged = spansTaken(node(), middle, up, right, across, clear);
     }
     const auto clearAt = [&](float shift) {
         for (const auto& [low, top] : merged) {
