@@ -2,6 +2,8 @@
 
 #include "lessons/e14/e141002001/maps.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e141002001 {
@@ -123,6 +125,35 @@ TEST_F(E141002001OnATablet, TheMapsToChooseFromStandClearOfTheHint) {
     }
     driver.tap("ClayMap01_C");
     EXPECT_EQ(driver.get<ClayMapManager_e141002001>("ClayRoot")->clayMapSelectNum, 0);
+}
+
+/// Each of the three clay maps to choose from reads its name on one line, 12 pixels high or more, on a small tablet as
+/// on a phone, where the large letters of a card of text alone broke "강이 흐르는 땅" before its last word.
+TEST(E141002001, EachClayMapToChooseFromReadsItsNameOnOneLine) {
+    onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e141002001");
+        driver.marker("SO41_001_mark1");
+        driver.until("ClayRoot");
+        driver.tap("clayEventBtn");
+        for (int tap = 0; tap < 6; ++tap) driver.tap("Clay");
+        driver.until("ClayMap03_C", 5);
+        for (int map = 1; map <= 3; ++map) {
+            const Ref<Node> tile = driver.find(formatText("ClayMap0{0}_C", map));
+            ASSERT_TRUE(driver.isVisible(tile));
+            const Shared<Texture> picture = tile->get<Renderer>()->material()->texture();
+            const List<std::pair<String, Rect>> drawn = paintedTexts(*picture);
+            const String name = drawn.empty() ? picture->caption : drawn.last().first;
+            const Rect ink = drawn.empty() ? captionInk(*picture) : drawn.last().second;
+            // The picture covers the top of the tile, its height along the tile's depth.
+            const Camera& eye = *Camera::main();
+            const float near = eye.worldToScreen(tile->toWorldPoint({0, 0.5f, -0.5f})).y;
+            const float far = eye.worldToScreen(tile->toWorldPoint({0, 0.5f, 0.5f})).y;
+            const float shown = std::abs(far - near) / picture->paintedSize().y;
+            EXPECT_GT(ink.width, 3.5f * ink.height) << name << ": on one line";
+            EXPECT_TRUE(ink.x > 0 && ink.max().x < picture->paintedSize().x) << name << ": whole";
+            EXPECT_GE(ink.height * shown, 12) << name << " " << ink.height * shown;
+        }
+    });
 }
 
 TEST(E141002001, NarratesTheOldMapAndDrivesThroughTheModernOne) {
