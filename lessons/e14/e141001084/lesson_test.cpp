@@ -176,4 +176,16 @@ TEST(E141001084, EachChoiceReadsOnOneLine) {
     });
 }
 
+/// The card that opens the questions reads its words on one line, where "봅시다." broke onto a line of its own.
+TEST(E141001084, TheQuestionsCardReadsOnOneLine) {
+    onEachScreen({{1280, 720}, {1024, 600}}, [](Driver& driver, int, int) {
+        openMenu(driver);
+        tapWhenEnabled(driver, "Btn_Menu3");
+        driver.until("UI_Quiz_Intro");
+        const Ref<Text> words = driver.get<Text>("UI_Quiz_Intro/Text");
+        EXPECT_TRUE(driver.isVisible(words->node()));
+        EXPECT_EQ(words->layout().lines().size(), 1) << words->text();
+    });
+}
+
 }  // namespace vq::app::e141001084
