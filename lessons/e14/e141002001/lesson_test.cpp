@@ -14,6 +14,19 @@ bool titleShows(Driver& driver, const char* texture) {
     return driver.get<RawImage>("observer_title")->texture == Assets::find<Texture>(texture);
 }
 
+/// From the title, with the card or without, to the three clay maps to choose from, the clay shaped.
+void toTheMapsToChooseFrom(Driver& driver, bool withTheCard) {
+    driver.launch("e141002001");
+    if (withTheCard) {
+        driver.marker("SO41_001_mark1");
+    } else {
+        driver.tap("마커 없이 보기");
+    }
+    driver.until("ClayRoot");
+    driver.tap("clayEventBtn");
+    for (int tap = 0; tap < 6; ++tap) driver.tap("Clay");
+}
+
 }  // namespace
 
 TEST(E141002001, MakesAClayMapAndLightsIt) {
@@ -87,11 +100,7 @@ TEST(E141002001, AReplayKeepsTheClayMapsPictureForTheEnding) {
 // came back with no way to the other maps but the cards.
 TEST(E141002001, WithoutTheCardsTheClayActivitysEndLeadsOnToTheMaps) {
     Driver driver;
-    driver.launch("e141002001");
-    driver.tap("마커 없이 보기");
-    driver.until("ClayRoot");
-    driver.tap("clayEventBtn");
-    for (int tap = 0; tap < 6; ++tap) driver.tap("Clay");
+    toTheMapsToChooseFrom(driver, false);
     driver.until("ClayMap02_C", 5);
     driver.tap("ClayMap02_C");
     driver.until("Btn_EventEnd");
@@ -112,11 +121,7 @@ protected:
 /// takes a tap.
 TEST_F(E141002001OnATablet, TheMapsToChooseFromStandClearOfTheHint) {
     Driver driver;
-    driver.launch("e141002001");
-    driver.marker("SO41_001_mark1");
-    driver.until("ClayRoot");
-    driver.tap("clayEventBtn");
-    for (int tap = 0; tap < 6; ++tap) driver.tap("Clay");
+    toTheMapsToChooseFrom(driver, true);
     driver.until("ClayMap01_C", 5);
     const Ref<UiRect> hint = driver.get<UiRect>("observer_info");
     for (const Vec3 corner : {Vec3(-0.5f, 0, -0.5f), Vec3(-0.5f, 0, 0.5f)}) {
@@ -131,11 +136,7 @@ TEST_F(E141002001OnATablet, TheMapsToChooseFromStandClearOfTheHint) {
 /// on a phone, where the large letters of a card of text alone broke "강이 흐르는 땅" before its last word.
 TEST(E141002001, EachClayMapToChooseFromReadsItsNameOnOneLine) {
     onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
-        driver.launch("e141002001");
-        driver.marker("SO41_001_mark1");
-        driver.until("ClayRoot");
-        driver.tap("clayEventBtn");
-        for (int tap = 0; tap < 6; ++tap) driver.tap("Clay");
+        toTheMapsToChooseFrom(driver, true);
         driver.until("ClayMap03_C", 5);
         for (int map = 1; map <= 3; ++map) {
             const Ref<Node> tile = driver.find(formatText("ClayMap0{0}_C", map));
