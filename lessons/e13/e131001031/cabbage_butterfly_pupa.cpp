@@ -35,8 +35,10 @@ void NPhase1::Initialize(Ref<PhasedScene> scene) {
 }
 
 Task<> NPhase1::Activate() {
+    // Hidden before the screen comes, which draws a frame first: leaving stopped the timelines, whose stop showed
+    // the way on.
+    hide(Kale, PopUp, ButtonChange, ButtonDiscription, Common()->Background, Opening, Opening1);
     co_await NPhase::Activate();
-    hide(Kale, PopUp, ButtonChange, Common()->Background, Opening, Opening1);
     for (Ref<Highlight> highlight : highlighters) highlight->setEnabled(true);
     holdAtStart(playableDirector);
     holdAtStart(playableDirector2);
@@ -78,9 +80,10 @@ void NPhase1::ChangePupa() {
 // The comparison
 
 Task<> NPhase1_1::Activate() {
-    co_await NPhase::Activate();
+    // Before the screen comes, which draws a frame first: both views with their names on one another, and the note.
     showOnly(SubRoots, 0);
     hide(Common()->Background, Popup, ButtonNext);
+    co_await NPhase::Activate();
 }
 
 Task<> NPhase1_1::UpdateAsync() {
@@ -107,11 +110,12 @@ void NPhase1_1::SetActiveSubRoot(int index) {
 // The emergence
 
 Task<> NPhase2::Activate() {
+    // All before the screen comes, which draws a frame first: the clock alone, not the hint, bar and note over it.
     hide(Timeflow, Timedescription);
-    co_await NPhase::Activate();
-    holdAtStart(playableDirector);
     show(Clock);
     hide(lookdetail, Popup, Description, ButtonChange, Kale, Pupa, button_discription);
+    holdAtStart(playableDirector);  // which takes the time's dial away
+    co_await NPhase::Activate();
 }
 
 Task<> NPhase2::UpdateAsync() {

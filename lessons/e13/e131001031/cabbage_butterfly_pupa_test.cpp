@@ -82,4 +82,32 @@ TEST(E131001031, ACardShownDuringTheTitleIsTakenAfterIt) {
     driver.until("Btn_Change");
 }
 
+// Each step's screen comes with only what it shows at first, from its first frame: the comparison with the larva
+// alone and no note, the days with the clock alone, pupation seen again with no way on yet, where for a frame the two
+// views lay on one another with their names, the hint, bar, caption and note stood over the clock, and the way on
+// showed before the pupa formed.
+TEST(E131001031, EachStepShowsOnlyItsStartFromItsFirstFrame) {
+    Driver driver;
+    driver.launch("e131001031");
+    driver.until("마커 없이 시작하기");
+    driver.tap("마커 없이 시작하기");
+    driver.until("TapHint");
+    driver.tap("Crawler");
+    driver.until("Btn_Change");
+    driver.tap("Btn_Change");
+    driver.tap("Btn_Compare");
+    driver.until("Phase2_UI");
+    EXPECT_TRUE(driver.isVisible("LarvaView"));
+    for (const char* hidden : {"PupaView", "Differences"}) EXPECT_FALSE(driver.isVisible(hidden)) << hidden;
+    driver.until("ButtonNext");
+    driver.tap("ButtonNext");
+    driver.until("Phase3_UI");
+    EXPECT_TRUE(driver.isVisible("Clock"));
+    for (const char* hidden : {"SliderHint", "EmergenceCaption", "EmergenceBar", "EmergencePopup", "Emerging"})
+        EXPECT_FALSE(driver.isVisible(hidden)) << hidden;
+    driver.tap("Btn_Phase_1");
+    driver.until("Phase1_UI");
+    for (const char* hidden : {"Btn_Change", "ButtonDiscription"}) EXPECT_FALSE(driver.isVisible(hidden)) << hidden;
+}
+
 }  // namespace vq
