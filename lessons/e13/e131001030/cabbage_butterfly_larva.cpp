@@ -95,8 +95,9 @@ void NPlaybackPhase::Initialize(Ref<PhasedScene> scene) {
 }
 
 Task<> NPlaybackPhase::Activate() {
+    hide(ButtonNext);  // before the screen comes, which draws a frame first: leaving stopped the timeline, which shows
+                       // it
     co_await NPhase::Activate();
-    hide(ButtonNext);
     show(reset_discription, PlayButtonUI, StopButtonUI);
     playableDirector->setTime(0);
     Play_Button();
@@ -129,8 +130,8 @@ void NPhase2::Initialize(Ref<PhasedScene> scene) {
 }
 
 Task<> NPhase2::Activate() {
+    hide(PopUp);  // as the way on
     co_await NPlaybackPhase::Activate();
-    hide(PopUp);
 }
 
 Task<> NPhase2::UpdateAsync() {
@@ -160,7 +161,7 @@ void NPhase4::Initialize(Ref<PhasedScene> scene) {
 }
 
 Task<> NPhase4::Activate() {
-    co_await NPhase::Activate();
+    // The first stage alone before the screen comes, which draws a frame first: the four larvae lay on one another.
     show(DetailUI);
     hide(DetailUI_Default, MovieButton, ButtonEnd, TimelineObj);
     SetExuviationPhase(0);  // before the flags are cleared: who has seen every stage may end at once
@@ -168,6 +169,7 @@ Task<> NPhase4::Activate() {
     show(reset_discription);  // the stages are to be pressed again, also after a visit that saw them all
     show(GroupUI, Kale);
     hide(PlayUI);
+    co_await NPhase::Activate();
     reset();
     KaleActive = true;
 }

@@ -79,4 +79,25 @@ TEST(E131001030, TheHintToPressEveryStageGoesOnceAllAreSeen) {
     EXPECT_TRUE(driver.isVisible("마치기")) << "who has seen every stage may end at once";
 }
 
+// The hatching and the four stages come with only what they show at first, from their first frame: the note on
+// hatching and the way on wait for the timeline's end, and the first stage stands alone with its words, where for a
+// frame the note showed, and the four larvae lay on one another without a word.
+TEST(E131001030, EachStepShowsOnlyItsStartFromItsFirstFrame) {
+    Driver driver;
+    driver.launch("e131001030");
+    driver.until("Btn_Markerless(Clone)");
+    driver.marker("CabbageLarva");
+    driver.until("TapHint");
+    driver.tap("Btn_Phase_2");
+    driver.until("Phase2_UI");
+    for (const char* hidden : {"PopUp", "Btn_Moult"}) EXPECT_FALSE(driver.isVisible(hidden)) << hidden;
+    driver.tap("Btn_Phase_4");
+    driver.until("Phase4_UI");
+    for (const char* shown : {"Stage_1", "Description_1", "Length_1"}) EXPECT_TRUE(driver.isVisible(shown)) << shown;
+    for (const char* hidden : {"Stage_2", "Stage_3", "Stage_4"}) EXPECT_FALSE(driver.isVisible(hidden)) << hidden;
+    driver.tap("Btn_Phase_2");  // the hatching again, after its timeline was stopped by leaving
+    driver.until("Phase2_UI");
+    for (const char* hidden : {"PopUp", "Btn_Moult"}) EXPECT_FALSE(driver.isVisible(hidden)) << hidden;
+}
+
 }  // namespace vq
