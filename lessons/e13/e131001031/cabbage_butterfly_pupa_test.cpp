@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq {
@@ -108,6 +109,35 @@ TEST(E131001031, EachStepShowsOnlyItsStartFromItsFirstFrame) {
     driver.tap("Btn_Phase_1");
     driver.until("Phase1_UI");
     for (const char* hidden : {"Btn_Change", "ButtonDiscription"}) EXPECT_FALSE(driver.isVisible(hidden)) << hidden;
+}
+
+// From the note on emergence to the timeline's end, the butterfly flies clear of the note and of the hint above it,
+// wings and all, on a wide screen, a 4:3 and a 16:10 tablet and a 2:1 phone, where on a 4:3 tablet the note hid its
+// head and feelers as it rose, and on the others its feelers met the note's edge.
+TEST(E131001031, TheButterflyFliesClearOfTheNoteAndTheHint) {
+    onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        driver.launch("e131001031");
+        driver.until("마커 없이 시작하기");
+        driver.tap("마커 없이 시작하기");
+        driver.until("TapHint");
+        driver.tap("Btn_Phase_2");
+        driver.until("Clock");
+        driver.untilHidden("Clock");
+        driver.until("EmergencePopup", 50);
+        const Ref<Director> emergence = driver.get<Director>("Emergence");
+        while (emergence->isPlaying()) {
+            Sight::lookAgain();
+            for (const char* part : {"Adult", "Adult/Wings"}) {
+                const std::optional<Rect> area = Sight::screenArea(*driver.find(part));
+                ASSERT_TRUE(area) << part;
+                for (const char* words : {"EmergencePopup", "SliderHint"})
+                    EXPECT_FALSE(area->overlaps(*Sight::screenArea(*driver.find(words))))
+                        << part << " on " << words << " on " << width << " x " << height << " at " << emergence->time()
+                        << " s";
+            }
+            driver.wait(0.05f);
+        }
+    });
 }
 
 }  // namespace vq
