@@ -44,18 +44,28 @@ TEST(E131001031, PlaysFromTheLarvaToTheButterflyWithoutAMarker) {
     driver.untilQuit();
 }
 
-// While the butterfly comes out, the time's fill grows over a dial that shows it whole from its start; the dial comes
-// and goes with it.
-TEST(E131001031, TheTimeFlowsOverAWholeDial) {
-    Driver driver;
+// From the title to the pupa's first step, without the card.
+static void startWithoutTheCard(Driver& driver) {
     driver.launch("e131001031");
     driver.until("마커 없이 시작하기");
     driver.tap("마커 없이 시작하기");
     driver.until("TapHint");
+}
+
+// From the title to the comparison with the larva, by pupation.
+static void toTheComparison(Driver& driver) {
+    startWithoutTheCard(driver);
     driver.tap("Crawler");
     driver.until("Btn_Change");
     driver.tap("Btn_Change");
     driver.tap("Btn_Compare");
+}
+
+// While the butterfly comes out, the time's fill grows over a dial that shows it whole from its start; the dial comes
+// and goes with it.
+TEST(E131001031, TheTimeFlowsOverAWholeDial) {
+    Driver driver;
+    toTheComparison(driver);
     driver.until("ButtonNext");
     driver.tap("ButtonNext");
     driver.until("Clock");
@@ -89,14 +99,7 @@ TEST(E131001031, ACardShownDuringTheTitleIsTakenAfterIt) {
 // showed before the pupa formed.
 TEST(E131001031, EachStepShowsOnlyItsStartFromItsFirstFrame) {
     Driver driver;
-    driver.launch("e131001031");
-    driver.until("마커 없이 시작하기");
-    driver.tap("마커 없이 시작하기");
-    driver.until("TapHint");
-    driver.tap("Crawler");
-    driver.until("Btn_Change");
-    driver.tap("Btn_Change");
-    driver.tap("Btn_Compare");
+    toTheComparison(driver);
     driver.until("Phase2_UI");
     EXPECT_TRUE(driver.isVisible("LarvaView"));
     for (const char* hidden : {"PupaView", "Differences"}) EXPECT_FALSE(driver.isVisible(hidden)) << hidden;
@@ -116,10 +119,7 @@ TEST(E131001031, EachStepShowsOnlyItsStartFromItsFirstFrame) {
 // head and feelers as it rose, and on the others its feelers met the note's edge.
 TEST(E131001031, TheButterflyFliesClearOfTheNoteAndTheHint) {
     onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}, {2160, 1080}}, [](Driver& driver, int width, int height) {
-        driver.launch("e131001031");
-        driver.until("마커 없이 시작하기");
-        driver.tap("마커 없이 시작하기");
-        driver.until("TapHint");
+        startWithoutTheCard(driver);
         driver.tap("Btn_Phase_2");
         driver.until("Clock");
         driver.untilHidden("Clock");
