@@ -201,6 +201,32 @@ TEST_F(TabletRide, TheWalkSignCountsDownWithinTwoDigits) {
 }
 
 /// The back key while the fade after the guide darkens the road: the index comes back lit, not under the black.
+// The guide tells of the joystick only where it shows, on a tablet without a gyroscope; with one, where the pad is
+// hidden, the guide told the pupil to steer with a joystick that never came.
+TEST(TabletRideLeft, TheGuideTellsOfTheJoystickOnlyWhereItShows) {
+    for (const bool gyroscope : {true, false}) {
+        SCOPED_TRACE(gyroscope ? "with a gyroscope" : "without a gyroscope");
+        const struct Profile {
+            bool had = Device::profile().gyroscope;
+            explicit Profile(bool gyroscope) { Device::profile().gyroscope = gyroscope; }
+            ~Profile() { Device::profile().gyroscope = had; }
+        } profile(gyroscope);
+        Driver driver;
+        FaceCamera camera;
+        driver.launch("c000300111");
+        driver.untilScene("#01.Index");
+        driver.until("체험하기");
+        driver.tap("체험하기");
+        driver.tap("태블릿 모드");
+        driver.untilScene("#3_SCENE_BicycleExperience", 20);
+        driver.until("시험 시작", 10);
+        EXPECT_EQ(driver.text("Guide").find("조이스틱") != String::npos, !gyroscope) << driver.text("Guide");
+        driver.tap("시험 시작");
+        driver.until("타기", 5);
+        EXPECT_EQ(driver.isVisible("Joystick_Pad"), !gyroscope);
+    }
+}
+
 TEST(TabletRideLeft, TheBackKeyDuringTheGuidesFadeLeavesTheIndexLit) {
     Driver driver;
     FaceCamera camera;
