@@ -98,6 +98,19 @@ void BlockchainPupil::playToTheEnd() {
         driver.tap("City03/Suspect");
     }
     driver.waitFor([&] { return score() == 750; }, "200 for the shot", 20);
+    // As the mission clears, its sign, the catch, the street's sign and the fallen suspect's tag read apart; the
+    // mission's sign lay over the other two and the tag, gone back and down with the figure, stood under 12 pixels high
+    // on a small tablet.
+    driver.until("MissionClear", 10);
+    driver.checkScreen();
+    Sight::lookAgain();
+    const String signs[] = {"MissionClear", "City03/CatchEff", "City03/Sign", "City03/Suspect/Tag"};
+    for (size_t i = 0; i < std::size(signs); ++i)
+        for (size_t j = i + 1; j < std::size(signs); ++j) {
+            const std::map<Eye, Rect> one = areaInEachEye(*driver.find(signs[i] + "/Plate"));
+            for (const auto& [eye, other] : areaInEachEye(*driver.find(signs[j] + "/Plate")))
+                if (one.contains(eye)) EXPECT_FALSE(one.at(eye).overlaps(other)) << signs[i] << " meets " << signs[j];
+        }
     EXPECT_EQ(VRControl::instance()->SelectTime, 1.5f);
     press("Quiz/Answers/Answer_2", true, 60);
     untilChapter("DM01_5_1", 60);
