@@ -107,6 +107,9 @@ TEST_F(BusEscape, EdgeStrikeBreaksThePaneAndThePupilReachesTheShoulder) {
     driver.hold("🚶 걷기", 4);
     driver.until("🎉 대피에 성공했어요!", 6);
     EXPECT_EQ(system->contentScore, 5);
+    // On the shoulder its sign goes, where its plate peeked out over the top of the success card.
+    const std::optional<Rect> sign = Sight::screenArea(*driver.find("Shoulder_Sign"));
+    EXPECT_FALSE(driver.isVisible("Shoulder_Sign") && sign->overlaps(*Sight::screenArea(*driver.find("Success"))));
     driver.tap("처음으로");
     driver.untilScene("#01.Index", 20);
     EXPECT_TRUE(Physics::layersMeet(14, 18));  // given back outside the bus scene
