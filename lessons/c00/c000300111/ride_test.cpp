@@ -3,6 +3,7 @@
 #include "frameworks/safety_kit/program.h"
 #include "lessons/c00/c000300111/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c000300111 {
 
@@ -84,6 +85,9 @@ TEST_F(TabletRide, EveryRuleKeptPassesAndTheCardLeadsOut) {
     EXPECT_EQ(driver.text("Success_Balls"), "남은 세이프티볼은 총 5개입니다.");
     EXPECT_FALSE(driver.isVisible("출발"));
     driver.tap("면허증 받기");
+    // The finish's banner goes with the result, where its plate peeked out over the top of the licence's card.
+    const std::optional<Rect> banner = Sight::screenArea(*driver.find("Finish_Banner"));
+    EXPECT_FALSE(driver.isVisible("Finish_Banner") && banner->overlaps(*Sight::screenArea(*driver.find("License"))));
     const Ref<Frax_BicycleLicenseObtain> card = driver.get<Frax_BicycleLicenseObtain>("Card");
     const Bitmap empty = card->CurrentLicenseTexture()->pixels();
     driver.tap("📷 사진 찍기");
