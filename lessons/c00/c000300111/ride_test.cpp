@@ -19,17 +19,22 @@ struct FaceCamera {
     ~FaceCamera() { Settings::set("camera_file", ""); }
 };
 
+/// From the launch to the tablet ride's guide, by the index's buttons.
+static void toTheTabletGuide(Driver& driver) {
+    driver.launch("c000300111");
+    driver.untilScene("#01.Index");
+    driver.until("체험하기");  // once the curtain has opened
+    driver.tap("체험하기");
+    driver.tap("태블릿 모드");
+    driver.untilScene("#3_SCENE_BicycleExperience", 20);
+    driver.until("시험 시작", 10);
+}
+
 /// A pupil on the tablet ride: from the index to the road, by the buttons.
 class TabletRide : public testing::Test {
 protected:
     void SetUp() override {
-        driver.launch("c000300111");
-        driver.untilScene("#01.Index");
-        driver.until("체험하기");  // once the curtain has opened
-        driver.tap("체험하기");
-        driver.tap("태블릿 모드");
-        driver.untilScene("#3_SCENE_BicycleExperience", 20);
-        driver.until("시험 시작", 10);
+        toTheTabletGuide(driver);
         driver.tap("시험 시작");
         driver.until("타기", 5);
         player = driver.find("Player");
@@ -204,7 +209,6 @@ TEST_F(TabletRide, TheWalkSignCountsDownWithinTwoDigits) {
     EXPECT_TRUE(driver.find("Walk_Red")->active());
 }
 
-/// The back key while the fade after the guide darkens the road: the index comes back lit, not under the black.
 // The guide tells of the joystick only where it shows, on a tablet without a gyroscope; with one, where the pad is
 // hidden, the guide told the pupil to steer with a joystick that never came.
 TEST(TabletRideLeft, TheGuideTellsOfTheJoystickOnlyWhereItShows) {
@@ -217,13 +221,7 @@ TEST(TabletRideLeft, TheGuideTellsOfTheJoystickOnlyWhereItShows) {
         } profile(gyroscope);
         Driver driver;
         FaceCamera camera;
-        driver.launch("c000300111");
-        driver.untilScene("#01.Index");
-        driver.until("체험하기");
-        driver.tap("체험하기");
-        driver.tap("태블릿 모드");
-        driver.untilScene("#3_SCENE_BicycleExperience", 20);
-        driver.until("시험 시작", 10);
+        toTheTabletGuide(driver);
         EXPECT_EQ(driver.text("Guide").find("조이스틱") != String::npos, !gyroscope) << driver.text("Guide");
         driver.tap("시험 시작");
         driver.until("타기", 5);
@@ -231,16 +229,11 @@ TEST(TabletRideLeft, TheGuideTellsOfTheJoystickOnlyWhereItShows) {
     }
 }
 
+/// The back key while the fade after the guide darkens the road: the index comes back lit, not under the black.
 TEST(TabletRideLeft, TheBackKeyDuringTheGuidesFadeLeavesTheIndexLit) {
     Driver driver;
     FaceCamera camera;
-    driver.launch("c000300111");
-    driver.untilScene("#01.Index");
-    driver.until("체험하기");
-    driver.tap("체험하기");
-    driver.tap("태블릿 모드");
-    driver.untilScene("#3_SCENE_BicycleExperience", 20);
-    driver.until("시험 시작", 10);
+    toTheTabletGuide(driver);
     driver.tap("시험 시작");
     driver.wait(0.2f);
     const Ref<Frax_SceneFade> fade = Frax_SceneManager::Instance()->sceneFade;
