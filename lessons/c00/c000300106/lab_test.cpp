@@ -437,6 +437,25 @@ TEST_F(LabPractice, TheResultReadsOnASmallTablet) {
         EXPECT_GE(letterPixels(*driver.get<Text>(text)), ScreenCheck::smallestLetters) << text;
 }
 
+// The practice's result stands white over the view that dims behind it, where it lay grey under the dim with ways on
+// that looked switched off.
+TEST_F(LabPractice, TheResultStandsWhiteOverTheDimmedView) {
+    readyTheExtinguisher();
+    driver.until("Result_Popup", 60);
+    driver.wait(3.5f);  // the dim has come in whole
+    Sight::lookAgain();
+    const Bitmap picture = Display::screenshot();
+    const Rect card = *Sight::screenArea(*driver.find("Result_Popup/Card"));
+    float brightest = 0;
+    for (float x = 0.1f; x <= 0.9f; x += 0.01f) {
+        for (float y = 0.1f; y <= 0.9f; y += 0.05f) {
+            const Color seen = picture.pixel(int(card.x + card.width * x), int(card.y + card.height * y));
+            brightest = std::max(brightest, std::min({seen.r, seen.g, seen.b}));
+        }
+    }
+    EXPECT_GT(brightest, 0.9f) << "the card lies under the dim";
+}
+
 TEST_F(LabPractice, FailsThePracticeByTheClockAndTriesAgain) {
     readyTheExtinguisher();
     driver.get<Frax_Manager_Fire>("Manager")->fireTime = 0.5f;  // before the spray reaches a fire
