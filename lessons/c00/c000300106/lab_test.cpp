@@ -862,6 +862,40 @@ TEST_P(LabToothpasteQuizzes, StandBeforeTheThingsOnTheTable) {
     expectWholeAnswers();
 }
 
+// The panel that starts the toothpaste experiment stands above the names of the detergent and of the paints and left of
+// the potassium iodide's, whole on the screen and in each eye: it stood over the detergent's name, under the potassium
+// iodide's and on the glass stick's.
+class LabToothpasteStart : public LabPupil, public testing::WithParamInterface<std::tuple<bool, int, int>> {};
+
+TEST_P(LabToothpasteStart, LeavesTheNamesOnTheTableClear) {
+    const auto [viewer, width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    enterLab(viewer);
+    dressAndGo("Btn_Chapter2", {false, true, true});
+    driver.until("Btn_Chapter_Start", 10);
+    driver.wait(1);
+    Sight::lookAgain();
+    const Ref<Node> start = driver.find("Chapter_Start");
+    EXPECT_EQ(viewer ? outsideEachEye(*start) : outsideTheScreen(*start), List<String>());
+    const std::map<Eye, Rect> card = areaInEachEye(*driver.find("Chapter_Start/Card"));
+    ASSERT_FALSE(card.empty());
+    for (const char* name : {"Detergent_Label", "Paints_Label", "Iodine_Label", "Stick_Label", "Hydrogen_Label"}) {
+        for (const auto& [eye, plate] : areaInEachEye(*driver.find(String(name) + "/Plate"))) {
+            const Rect both = card.at(eye).intersection(plate);
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "the start meets " << name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LabToothpasteStart,
+                         testing::Values(std::tuple(false, 1280, 720), std::tuple(false, 1024, 768),
+                                         std::tuple(false, 2160, 1080), std::tuple(true, 1280, 720),
+                                         std::tuple(true, 1024, 600)),
+                         [](const auto& info) {
+                             return String(std::get<0>(info.param) ? "Viewer" : "Tablet") +
+                                    toText(std::get<1>(info.param)) + "x" + toText(std::get<2>(info.param));
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Screens, LabToothpasteQuizzes,
                          testing::Values(std::pair(1024, 600), std::pair(1280, 720), std::pair(1024, 768)),
                          [](const auto& info) { return toText(info.param.first) + "x" + toText(info.param.second); });
