@@ -414,7 +414,7 @@ List<Ref<Node>> MainController::yeosu() const {
 
 List<Ref<Node>> MainController::set360() const {
     return {SubWayToSeoul360, SubWayToSeoul360_Chro, KimpoAir360,           InKimpoAir360, SeoulStationToBusan360,
-            YeosuExpo360,     FrontDoor360,          seoulStation_Platform, yeosuAIR};
+            YeosuExpo360,     FrontDoor360,          seoulStation_Platform, yeosuAIR,      Busan1980_360};
 }
 
 List<Ref<Node>> MainController::routeOutlines() const {

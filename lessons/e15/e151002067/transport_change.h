@@ -152,7 +152,7 @@ public:
     Ref<Node> watchAll, Clock, Hours, Minutes, Gallery;
 
     Ref<Node> SubWayToSeoul360, SubWayToSeoul360_Chro, SeoulStationToBusan360, BusanStation360, FrontDoor360,
-        YeosuExpo360, KimpoAir360, InKimpoAir360, yeosuAIR, seoulStation_Platform, seoulStation_Entry;
+        Busan1980_360, YeosuExpo360, KimpoAir360, InKimpoAir360, yeosuAIR, seoulStation_Platform, seoulStation_Entry;
     Ref<Node> suitMan, SuitMan_1_1_1, girl_walk, PeopleStreet, Activity1_1_2_3D, MoveBus, BusTerminal,
         Activity2_1_1_MoveBus, GwangJuTerminal, YeosuTerminal, SevenHours, ThreeHours, GoToYeosuByTime, BusAll100;
     Ref<Node> Active_1_2_2_OutlineObject, Active_1_2_2_OutlineObject2, Active_2_1_1_OutlineObject,
@@ -252,10 +252,10 @@ private:
               CanvasActivity2_3_4, canvasSpeech, canvasOverlayButton, descriptionWindow, PanelDialogue, ImageTitle,
               ImageTitle_HMD, textTitle, textTitle_HMD, textButton, textYear1980, textYear2020, BusStopTitleText,
               watchAll, Clock, Hours, Minutes, Gallery, SubWayToSeoul360, SubWayToSeoul360_Chro, SeoulStationToBusan360,
-              BusanStation360, FrontDoor360, YeosuExpo360, KimpoAir360, InKimpoAir360, yeosuAIR, seoulStation_Platform,
-              seoulStation_Entry, suitMan, SuitMan_1_1_1, girl_walk, PeopleStreet, Activity1_1_2_3D, MoveBus,
-              BusTerminal, Activity2_1_1_MoveBus, GwangJuTerminal, YeosuTerminal, SevenHours, ThreeHours,
-              GoToYeosuByTime, BusAll100, Active_1_2_2_OutlineObject, Active_1_2_2_OutlineObject2,
+              BusanStation360, FrontDoor360, Busan1980_360, YeosuExpo360, KimpoAir360, InKimpoAir360, yeosuAIR,
+              seoulStation_Platform, seoulStation_Entry, suitMan, SuitMan_1_1_1, girl_walk, PeopleStreet,
+              Activity1_1_2_3D, MoveBus, BusTerminal, Activity2_1_1_MoveBus, GwangJuTerminal, YeosuTerminal, SevenHours,
+              ThreeHours, GoToYeosuByTime, BusAll100, Active_1_2_2_OutlineObject, Active_1_2_2_OutlineObject2,
               Active_2_1_1_OutlineObject, Active_2_1_1_OutlineObject2, Active_2_3_1_OutlineOjbect,
               Active_2_3_1_OutlineOjbect2, player, Activity1_1_3, TicketImage, YeosuTicketImage_KTX,
               YeosuTicketImage_AIR, BgBusStop, Ticket, Activity1_1_1_Clone, Activity1_1_1, Activity1_1_2,

@@ -261,6 +261,39 @@ TEST(E151002067Course, TheWrongBusWaitsAndTheQuitQuestionHoldsTime) {
     EXPECT_FALSE(shows(driver, "CanvasActivity1_1_1_Clone"));
 }
 
+// Off the bus in Busan at night in 1980, and on the walk to the exhibition, the pupil stands in Busan's streets with
+// their lit windows: the home town, its sign and the pupil's own house stood all round as in the morning. Home again
+// for 2020.
+TEST(E151002067Course, InBusanIn1980ThePupilSeesBusanAtNight) {
+    Driver driver;
+    launch(driver, false);
+    Traveller pupil{driver, false};
+    pupil.press("buttonAttendingBusanMeeting");
+    waitState(driver, State::eGame_ACTIVITY1);
+    pupil.press("button1980");
+    pupil.press("buttonGotoBusStop");
+    waitState(driver, State::eGame_ACTIVITY1_1_1_Clone);
+    EXPECT_TRUE(driver.isVisible("HomeTown")) << "the home town of the morning";
+    pupil.press("buttonDonotGetOnBus");
+    waitState(driver, State::eGame_ACTIVITY1_1_1, 1);
+    pupil.press("buttonGetOnBus");
+    waitState(driver, State::eGame_ACTIVITY1_1_3, 40);
+    const auto inBusan = [&](const char* where) {
+        EXPECT_TRUE(driver.isVisible("Busan1980_360")) << where;
+        EXPECT_FALSE(driver.isVisible("HomeTown")) << where;
+    };
+    inBusan("off the bus");
+    pupil.press("buttonGotoBusStopStation");
+    pupil.pressAgain("buttonGotoBusStopStation");
+    waitState(driver, State::eGame_ACTIVITY1_1_4);
+    inBusan("on the walk");
+    pupil.press("buttonBexcoAttend", 30);
+    inBusan("at the exhibition");
+    waitState(driver, State::eGame_ACTIVITY1_2);
+    EXPECT_FALSE(driver.isVisible("Busan1980_360"));
+    EXPECT_TRUE(driver.isVisible("HomeTown"));
+}
+
 // In the viewer the back key's question shows in each eye, where its No lets time run again.
 TEST(E151002067Quit, InTheViewerTheBackKeysQuestionShowsAndItsNoLetsTimeRunAgain) {
     Driver driver;

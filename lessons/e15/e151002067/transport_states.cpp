@@ -124,7 +124,8 @@ void MainController::enterBusan1980(EGameState state) {
             run(Activity_Time(Activity1_1_2, 1));
             break;
         case eGame_ACTIVITY1_1_3:
-            show({CanvasActivity1_1_3, of(buttonGotoBusStopStation)});
+            // Busan at night all round, in place of the home town that the pupil left in the morning.
+            show({CanvasActivity1_1_3, of(buttonGotoBusStopStation), Busan1980_360});
             hide({CanvasActivity1_1, CanvasActivity1_1_1, CanvasActivity1_1_2, CanvasActivity1_1_4, CanvasActivity1_2,
                   PeopleStreet, SuitMan_1_1_1, Activity1_1_2_3D});
             showSprite(Activity1_1_3, BgBusStop, 0);
@@ -160,7 +161,7 @@ void MainController::enterBusan2020(EGameState state) {
             hide({CanvasAttendingBusanMeeting});
             hide(busan1980());
             hide({ImageTitle, ImageTitle_HMD, of(buttonFromFirst), of(buttonBexcoAttend), SubWayToSeoul360,
-                  FrontDoor360, SeoulStationToBusan360, of(buttonGoToSeoul), of(buttonGoToBusan)});
+                  Busan1980_360, FrontDoor360, SeoulStationToBusan360, of(buttonGoToSeoul), of(buttonGoToBusan)});
             buttonAttendingWork->setInteractable(true);
             arrow(eCheckArrowAttendingWork);
             voice(eNA_17_03_01);
@@ -342,7 +343,7 @@ void MainController::SetUIObject() {
     textYear2020->setText("2020년 부산 벡스코 전시회 참석하기");
     arrow(eCheckArrowSelectMenu);
     hide({SubWayToSeoul360, SubWayToSeoul360_Chro, FrontDoor360, KimpoAir360, InKimpoAir360, BusanStation360,
-          SeoulStationToBusan360, YeosuExpo360, seoulStation_Platform, seoulStation_Entry, yeosuAIR,
+          Busan1980_360, SeoulStationToBusan360, YeosuExpo360, seoulStation_Platform, seoulStation_Entry, yeosuAIR,
           of(buttonGoToBusan)});
     usable({buttonAttendingBusanMeeting, buttonGoToYeosu, buttonMenuHome, buttonMenuExit, buttonReturnFirst, button1980,
             button2020},
