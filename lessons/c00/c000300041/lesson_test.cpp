@@ -8,6 +8,7 @@
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300041 {
 namespace {
@@ -281,6 +282,47 @@ TEST_P(DeliveryBoard, OnTheScreenTheMissionBoardLetsTheRoomsNamesThrough) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, DeliveryBoard, testing::Values(std::pair(1280, 720), std::pair(1024, 768)),
                          [](const auto& size) { return formatText("{0}x{1}", size.param.first, size.param.second); });
+
+// The last quiz opens over the village, before the drop target on the ground: the target's red disc ran through the
+// quiz's card and showed on it below the last answer, on the screen and in each eye of the viewer. The card stands
+// wholly before the target and the drone now.
+class DeliveryLastQuiz : public testing::TestWithParam<bool> {};
+
+TEST_P(DeliveryLastQuiz, TheDropTargetShowsNothingOnTheQuizsCard) {
+    const bool viewer = GetParam();
+    Driver driver;
+    driver.launch("c000300041");
+    driver.until("Btn_3D", 60);
+    driver.tap(viewer ? "Btn_VR" : "Btn_3D");
+    driver.untilScene("DM02_1_1", 60);                                     // once the opening film has played
+    Scenes::loadInBackground(scene(EScene::DM02_Chapter3_3).sceneName());  // straight to the drone's flight
+    driver.untilScene("DM02_3_3", 20);
+    driver.waitFor([&] { return driver.find("Target")->get<Button>()->isUsable(); }, "the target to take a press", 60);
+    if (viewer) {
+        driver.gaze("Target");
+        driver.wait(VRControl::instance()->SelectTime + 0.3f);
+    } else {
+        driver.tap("Target");
+    }
+    driver.until("Quiz/Answers/Answer_3", 60);
+    driver.wait(1);
+    Sight::lookAgain();
+    const std::map<Eye, Rect> cards = areaInEachEye(*driver.find("Quiz"));
+    ASSERT_EQ(cards.size(), viewer ? 2u : 1u);
+    const Bitmap shot = Display::screenshot();
+    for (const auto& [eye, card] : cards) {
+        int red = 0;
+        for (int y = int(card.y) + 16; y < int(card.max().y) - 16; ++y)  // within the card's soft shadow
+            for (int x = int(card.x) + 16; x < int(card.max().x) - 16; ++x) {
+                const Color pixel = shot.pixel(x, y);
+                red += pixel.r > 0.85f && pixel.g < 0.45f && pixel.b < 0.45f;  // the disc's #fa5252
+            }
+        EXPECT_EQ(red, 0) << "red pixels of the target on the card";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, DeliveryLastQuiz, testing::Values(false, true),
+                         [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
 // On the choice of the view, the gaze's dot at the middle of the screen rests in the blank band between the title and
 // the hint, where it lay on the hint's "체험할지".
