@@ -324,6 +324,40 @@ TEST_P(DeliveryLastQuiz, TheDropTargetShowsNothingOnTheQuizsCard) {
 INSTANTIATE_TEST_SUITE_P(, DeliveryLastQuiz, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
+// On a 4:3 tablet the quizzes of the order and of the drop-off opened with the left edge of their card past the
+// screen's: each lies whole on the screen now.
+struct QuizChapter {
+    EScene chapter;
+    std::vector<const char*> presses;  // what leads to its quiz
+};
+
+class DeliveryQuizzes : public testing::TestWithParam<QuizChapter> {};
+
+TEST_P(DeliveryQuizzes, OnA43TabletTheQuizLiesWholeOnTheScreen) {
+    const ScreenSize screen(1024, 768);
+    Driver driver;
+    driver.launch("c000300041");
+    driver.until("Btn_3D", 60);
+    driver.tap("Btn_3D");
+    driver.untilScene("DM02_1_1", 60);
+    Scenes::loadInBackground(scene(GetParam().chapter).sceneName());
+    driver.waitFor([&] { return !Scenes::isBusy() && driver.find("Quiz"); }, "the chapter", 20);
+    for (const char* name : GetParam().presses) {
+        driver.waitFor([&] { return driver.find(name)->get<Button>()->isUsable(); }, name, 60);
+        driver.tap(name);
+    }
+    driver.until("Quiz/Answers/Answer_3", 60);
+    driver.wait(1);
+    Sight::lookAgain();
+    EXPECT_EQ(outsideTheScreen(*driver.find("Quiz")), List<String>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(, DeliveryQuizzes,
+                         testing::Values(QuizChapter{EScene::DM02_Chapter2_5,
+                                                     {"Words/Receiver", "Words/Address", "Words/Phone"}},
+                                         QuizChapter{EScene::DM02_Chapter3_3, {"Target"}}),
+                         [](const auto& quiz) { return quiz.index == 0 ? "Order" : "DropOff"; });
+
 // On the choice of the view, the gaze's dot at the middle of the screen rests in the blank band between the title and
 // the hint, where it lay on the hint's "체험할지".
 TEST(DeliveryModeChoice, TheGazesDotRestsClearOfTheWords) {
