@@ -4,6 +4,7 @@
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/c00/c000300119/laws.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/panorama_caption.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300119 {
@@ -209,6 +210,16 @@ TEST_P(C000300119, TheMenuAtTheFeetShowsOnlyInTheViewer) {
         }
     }
     EXPECT_EQ(drawn > 0, viewer) << drawn << " shapes of the menu drawn";
+}
+
+// At the choice of the law the place's name, painted on the sky, stands whole above the choice, where it stood beside
+// a second copy of itself over the north and the choice's corner hid its first word.
+TEST_P(C000300119, ThePlacesNameStandsClearOfTheLawsChoice) {
+    driver.until("buttonTrafficLaw", 5);
+    driver.wait(1);
+    const PictureStandIn sky = *Assets::find<Texture>("law_start");
+    const Vec3 eye = Camera::main()->node().position();
+    EXPECT_EQ(captionPointsBehind(sky, driver.get<UiRect>("canvasSelectLaw/Board")->worldCorners(), eye), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, C000300119, testing::Values(false, true),
