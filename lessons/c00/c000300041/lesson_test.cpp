@@ -55,6 +55,24 @@ TEST_P(DeliveryPupil, OnASmallTabletTheRobotsNameReadsAtTheDoor) {
     EXPECT_GE(letterPixels(*driver.get<Text>(tag)), ScreenCheck::smallestLetters);
 }
 
+// As the loading begins, the delivery robot's card stands beside the goods' panel, where its edge went under the
+// panel's, on the screen and in each eye.
+TEST_P(DeliveryPupil, TheRobotsCardStandsBesideTheGoods) {
+    begin("c000300041", "DM02", 3);
+    untilChapter("DM02_2_1");
+    driver.waitFor([&] { return driver.isVisible("DRobotUI01") && driver.isVisible("Goods"); }, "the two panels", 60);
+    driver.wait(1);
+    Sight::lookAgain();
+    const std::map<Eye, Rect> card = areaInEachEye(*driver.find("DRobotUI01")),
+                              goods = areaInEachEye(*driver.find("Goods"));
+    ASSERT_EQ(card.size(), vr() ? 2u : 1u);
+    for (const auto& [eye, area] : card) {
+        ASSERT_TRUE(goods.contains(eye));
+        EXPECT_FALSE(area.overlaps(goods.at(eye)))
+            << "the card to " << area.max().x << ", the goods from " << goods.at(eye).x;
+    }
+}
+
 void DeliveryPupil::playToTheEnd() {
     driver.checksScreen = Driver::ScreenChecks::Always;  // no text or button cut, covered or too small at any step
     begin("c000300041", "DM02", 3);
