@@ -246,6 +246,46 @@ TEST(DeliveryDropOff, APressStopsTheLimitAndTheGameEndsOnce) {
     EXPECT_FALSE(driver.find("Drone/Parcel")->activeInHierarchy());
 }
 
+// As the drop is aimed, the drone's beam shone from it straight at the pupil and seemed to end in the air over the
+// target, its blue over the target's name: it shines down onto the target now, behind the name.
+TEST(DeliveryDropOff, TheBeamShinesDownOntoTheTargetBehindItsName) {
+    Driver driver;
+    driver.launch("c000300041");
+    driver.until("Btn_3D", 60);
+    driver.tap("Btn_3D");
+    driver.untilScene("DM02_1_1", 60);
+    Scenes::loadInBackground(scene(EScene::DM02_Chapter3_3).sceneName());
+    driver.untilScene("DM02_3_3", 20);
+    driver.waitFor([&] { return driver.find("Target")->get<Button>()->isUsable(); }, "the target to take a press", 60);
+    driver.tap("Target");
+    driver.waitFor([&] { return driver.find("Drone/Beam")->activeInHierarchy(); }, "the beam", 10);
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    const auto area = [&](const char* name) {
+        Rect all;
+        for (const DrawnShape& shape : DrawnRecord::of(*driver.find(name)->get<Renderer>()))
+            all = all.width > 0 ? Rect::between(Vec2(std::min(all.x, shape.area.x), std::min(all.y, shape.area.y)),
+                                                Vec2(std::max(all.max().x, shape.area.max().x),
+                                                     std::max(all.max().y, shape.area.max().y)))
+                                : shape.area;
+        return all;
+    };
+    const Rect beam = area("Drone/Beam/Ray"), disc = area("Target");
+    ASSERT_GT(beam.height, 0);
+    EXPECT_LE(beam.y, disc.max().y) << "the beam ends over the target";
+    // The beam's light blue over the white plate of the target's name, beside the few of the emoji's dart
+    const std::optional<Rect> name = Sight::screenArea(*driver.find("Target/Tag/Plate/Text"));
+    ASSERT_TRUE(name);
+    const Bitmap shot = Display::screenshot();
+    int tinted = 0;
+    for (int y = int(name->y); y < int(name->max().y); ++y)
+        for (int x = int(name->x); x < int(name->max().x); ++x) {
+            const Color pixel = shot.pixel(x, y);
+            tinted += pixel.b > 0.9f && pixel.b - pixel.r > 0.15f;
+        }
+    EXPECT_LT(tinted, 20) << "the beam over the target's name";
+}
+
 INSTANTIATE_TEST_SUITE_P(, DeliveryPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
