@@ -87,7 +87,7 @@ TEST_P(E142001039, VisitsTheEntranceAndTheWholePolarTour) {
     EXPECT_EQ(driver.text("TextPlantName"), "자작나무 (모형)");
     EXPECT_FALSE(shows(driver, "TextCountryofOrgin")) << "the birch has no origin line";
     EXPECT_TRUE(shows(driver, "TextHabitat"));
-    EXPECT_TRUE(driver.text("TextHabitat").ends_with("한국, 북유럽"));
+    EXPECT_TRUE(driver.get<Text>("TextHabitat")->text().ends_with("한국, 북유럽"));
     const Ref<VideoPlayer> plant = driver.get<VideoPlayer>("PlantVideo");
     EXPECT_TRUE(plant->url().ends_with("/e142001039/video/05-1 videoBirch.mp4")) << plant->url();
     EXPECT_EQ(tour(driver)->videoPlayerStatePolarRegion, eGAME_Stop(1));
@@ -410,6 +410,49 @@ TEST_P(E142001039PlantSign, ReadsOnASmallTablet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, E142001039PlantSign, testing::Bool());
+
+// A plant's sign names its origin and its habitat in the indent before their texts, clear of their letters and
+// readable on a small tablet: the coffee tree's sign showed "에디오피아" and its highlands after a blank, unnamed.
+class E142001039PlantLines : public testing::TestWithParam<bool> {};
+
+TEST_P(E142001039PlantLines, NameTheOriginAndTheHabitat) {
+    const bool viewer = GetParam();
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.checksLetterSizes = true;
+    launch(driver, viewer);
+    Pupil pupil{driver, viewer};
+    pupil.press("ButtonAdmission");
+    untilSelection(driver);
+    pupil.press("BtnTropicalZone");
+    driver.waitFor([&] { return shows(driver, "MainSign"); }, "the zone sign", 10);
+    pupil.press("BtnExitMainSign");
+    pupil.press("BtnJump");
+    driver.waitFor([&] { return driver.get<Button>("BtnPlant2")->interactable; }, "the coffee tree's button", 5);
+    pupil.press("BtnPlant2");
+    driver.waitFor([&] { return shows(driver, "ImgViewDetail"); }, "the coffee tree's marker", 10);
+    driver.gaze("BtnViewDetail");  // at once: the marker times out soon after it comes
+    driver.wait(1.7f);
+    driver.waitFor([&] { return shows(driver, "SubSign"); }, "the coffee tree's sign", 3);
+    for (const auto& [line, name] : {std::pair{"TextCountryofOrgin", "원산지"}, {"TextHabitat", "서식지"}}) {
+        driver.gaze(line);
+        Text& words = *driver.get<Text>(line);
+        EXPECT_EQ(driver.text(line), String(words.text()) + "\n" + name) << line;
+        // Along the line, from the end of its name's letters to its own first letter.
+        Text& named = *driver.get<Text>(name);
+        const TextLayout::Line& nameLine = named.layout().lines().front();
+        const Vec3 nameEnd = named.node().toWorldPoint(Vec3(nameLine.left + nameLine.width, 0, 0));
+        const auto first =
+            std::ranges::find_if(words.layout().glyphs(), [](const auto& glyph) { return !glyph.blank; });
+        ASSERT_NE(first, words.layout().glyphs().end()) << line;
+        const Vec3 along = words.node().toWorldPoint(Vec3(1, 0, 0)) - words.node().toWorldPoint(Vec3(0, 0, 0));
+        EXPECT_GT(dot(words.node().toWorldPoint(Vec3(first->pen.x, 0, 0)) - nameEnd, along), 0) << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, E142001039PlantLines, testing::Bool(),
+                         [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
 }  // namespace
 }  // namespace vq::app::e142001039
