@@ -4,6 +4,7 @@
 #include "lessons/e13/e132002007/ondol.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e132002007 {
 
@@ -85,6 +86,38 @@ TEST(E132002007, ThePersonsNameReadsOnASmallTablet) {
     EXPECT_TRUE(driver.isVisible("OndolManObj/PersonName"));
     EXPECT_EQ(driver.text("OndolManObj/PersonName"), "사람");
     EXPECT_GE(letterPixels(*driver.get<Text>("OndolManObj/PersonName")), 12);
+}
+
+// With the detail open, the fire picture and the wood that the pupil taps lie clear of it, on the marker and without
+// it, on a 4:3 tablet as on a phone: without the page the house stands larger, and on a 4:3 tablet the detail at mid
+// height hid the fireplace and all but a sliver of the wood.
+TEST(E132002007, TheDetailLeavesTheFireAndTheWoodInSight) {
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 720)}) {
+        for (const bool page : {true, false}) {
+            SCOPED_TRACE(formatText("{0} x {1}, {2}", width, height, page ? "on the page" : "without it"));
+            const ScreenSize screen(width, height);
+            Driver driver;
+            driver.launch("e132002007");
+            page ? driver.marker("SO32_008_mark1") : driver.tap("마커 없이 보기");
+            driver.until("FireImg", 11);
+            driver.tap("observer_infoDetailButton");
+            driver.step();
+            ASSERT_TRUE(driver.isVisible("observer_infoDetail"));
+            const Rect detail = *Sight::screenArea(*driver.find("observer_infoDetail"));
+            const auto clear = [&](const char* name) {
+                const std::optional<Rect> seen = Sight::screenArea(*driver.find(name));
+                ASSERT_TRUE(seen) << name;
+                const Rect both = seen->intersection(detail);
+                EXPECT_FALSE(both.width > 0 && both.height > 0) << name << " under the detail";
+            };
+            clear("FireImg/Picture");
+            driver.tap("FireImage");
+            driver.until("WoodImg", 21);
+            driver.step();
+            clear("WoodImg/Logs");
+            clear("Fireplace");
+        }
+    }
 }
 
 }  // namespace vq::app::e132002007
