@@ -165,32 +165,46 @@ TEST_F(Biomimicry, EveryCloseUpReachesItsTargetAndComesBack) {
     }
 }
 
-// In the whale's close-up its flipper, whose bumps the caption names, lies whole on the screen above the buttons, on
-// a 4:3 tablet as on a phone: it hung from the belly down past the buttons and the screen's foot.
-TEST(BiomimicryWhale, TheCloseUpShowsTheWholeFlipper) {
+// In a close-up what its note is about lies whole on the screen, clear of the buttons below and at the side, on a 4:3
+// tablet as on a phone: the whale's flipper, whose bumps the note names, hung from the belly down past the buttons and
+// the screen's foot, and the yellow boxfish's box ran past the sides of a 4:3 tablet.
+TEST(BiomimicryCloseUp, ShowsWhatItsNoteIsAboutWhole) {
+    struct Row {
+        int stage;
+        const char* invention;
+        const char* panel;
+        const char* part;
+    };
+    const Row rows[] = {{1, "Fan_Blade 1", "CanvasComplete_Whale", "WhaleFin"},
+                        {4, "Bionic_Car", "CanvasComplete_YellowBoxFish", "YellowBoxFishObject"}};
     for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(1024, 600)}) {
-        SCOPED_TRACE(formatText("{0} x {1}", width, height));
         const ScreenSize screen(width, height);
         Driver driver;
         driver.launch("e132001035");
         driver.until("마커 없이 보기", 6);
         driver.tap("마커 없이 보기");
         driver.until("어떤 발명품을 볼까요?", 2);
-        driver.tap("AirconditionerButton");
-        driver.wait(0.6f);
-        driver.tap("Fan_Blade 1");
-        driver.until("잘 찾았어요!", 2);
-        driver.tap("문제 풀기");
-        driver.until("어떤 동물의 특징을 활용했을까요?", 2);
-        driver.tap("확인");
-        driver.until("크게 보기", 3);
-        driver.tap("크게 보기");
-        driver.until("CanvasComplete_Whale", 8);
-        driver.step();
-        const std::optional<Rect> flipper = Sight::screenArea(*driver.find("WhaleFin"));
-        ASSERT_TRUE(flipper);
-        EXPECT_GE(flipper->y, Sight::screenArea(*driver.find("BottomLeft"))->max().y) << "below the buttons' tops";
-        EXPECT_GE(flipper->x, 0);
+        for (const Row& row : rows) {
+            SCOPED_TRACE(formatText("{0} x {1}, {2}", width, height, row.part));
+            driver.tap(formatText("StageMenu{0}", row.stage));
+            driver.wait(0.6f);
+            driver.tap(row.invention);
+            driver.until("잘 찾았어요!", 2);
+            driver.tap("문제 풀기");
+            driver.until("어떤 동물의 특징을 활용했을까요?", 2);
+            driver.tap("확인");
+            driver.until("크게 보기", 3);
+            driver.tap("크게 보기");
+            driver.until(row.panel, 8);
+            driver.step();
+            const std::optional<Rect> seen = Sight::screenArea(*driver.find(row.part));
+            ASSERT_TRUE(seen);
+            EXPECT_GE(seen->x, 0);
+            EXPECT_LE(seen->max().x, Sight::screenArea(*driver.find("Side"))->x) << "under the buttons at the side";
+            EXPECT_GE(seen->y, Sight::screenArea(*driver.find("BottomLeft"))->max().y) << "under the buttons below";
+            EXPECT_LE(seen->max().y, Screen::height());
+            driver.tap("크게 보기");
+        }
     }
 }
 
