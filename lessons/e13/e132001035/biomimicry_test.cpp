@@ -165,9 +165,24 @@ TEST_F(Biomimicry, EveryCloseUpReachesItsTargetAndComesBack) {
     }
 }
 
+/// Where the meshes on and below `node` reach on the screen, their corners and all.
+std::optional<Rect> silhouette(Node& node) {
+    std::optional<Vec2> low, high;
+    for (const Ref<MeshRenderer>& renderer : node.getAllInChildren<MeshRenderer>()) {
+        for (const Vec3& vertex : renderer->sharedMesh()->vertices) {
+            const Vec3 point = Camera::main()->worldToScreen(renderer->node().toWorldPoint(vertex));
+            low = Vec2(std::min(low ? low->x : point.x, point.x), std::min(low ? low->y : point.y, point.y));
+            high = Vec2(std::max(high ? high->x : point.x, point.x), std::max(high ? high->y : point.y, point.y));
+        }
+    }
+    if (!low) return {};
+    return Rect::between(*low, *high);
+}
+
 // In a close-up what its note is about lies whole on the screen, clear of the buttons below and at the side, on a 4:3
 // tablet as on a phone: the whale's flipper, whose bumps the note names, hung from the belly down past the buttons and
-// the screen's foot, and the yellow boxfish's box ran past the sides of a 4:3 tablet.
+// the screen's foot, the spider's legs ran past the screen's sides and its body under the bar of stages, and the
+// yellow boxfish's box ran past the sides of a 4:3 tablet.
 TEST(BiomimicryCloseUp, ShowsWhatItsNoteIsAboutWhole) {
     struct Row {
         int stage;
@@ -176,6 +191,7 @@ TEST(BiomimicryCloseUp, ShowsWhatItsNoteIsAboutWhole) {
         const char* part;
     };
     const Row rows[] = {{1, "Fan_Blade 1", "CanvasComplete_Whale", "WhaleFin"},
+                        {2, "Phone_holder", "CanvasComplete_Spider", "SpiderObject"},
                         {4, "Bionic_Car", "CanvasComplete_YellowBoxFish", "YellowBoxFishObject"}};
     for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(1024, 600)}) {
         const ScreenSize screen(width, height);
@@ -197,12 +213,12 @@ TEST(BiomimicryCloseUp, ShowsWhatItsNoteIsAboutWhole) {
             driver.tap("크게 보기");
             driver.until(row.panel, 8);
             driver.step();
-            const std::optional<Rect> seen = Sight::screenArea(*driver.find(row.part));
+            const std::optional<Rect> seen = silhouette(*driver.find(row.part));
             ASSERT_TRUE(seen);
             EXPECT_GE(seen->x, 0);
             EXPECT_LE(seen->max().x, Sight::screenArea(*driver.find("Side"))->x) << "under the buttons at the side";
             EXPECT_GE(seen->y, Sight::screenArea(*driver.find("BottomLeft"))->max().y) << "under the buttons below";
-            EXPECT_LE(seen->max().y, Screen::height());
+            EXPECT_LE(seen->max().y, Sight::screenArea(*driver.find("Bar"))->y) << "under the bar of stages";
             driver.tap("크게 보기");
         }
     }
