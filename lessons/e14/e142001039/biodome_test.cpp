@@ -31,6 +31,14 @@ void untilSelection(Driver& driver) {
     driver.wait(0.2f);
 }
 
+/// Through the entrance and the selection to the sign of the zone of button `zone`.
+void toTheZoneSign(Pupil& pupil, const String& zone) {
+    pupil.press("ButtonAdmission");
+    untilSelection(pupil.driver);
+    pupil.press(zone);
+    pupil.driver.waitFor([&] { return shows(pupil.driver, "MainSign"); }, "the zone sign", 10);
+}
+
 /// In 3D, through the entrance to the selection, and to the zone of the stage bar's button `stage` (from 0).
 Pupil enterByTheBar(Driver& driver, int stage) {
     launch(driver, false);
@@ -322,10 +330,7 @@ TEST_P(E142001039RowBelow, LiesWholeInEachEye) {
     Driver driver;
     launch(driver, true);
     Pupil pupil{driver, true};
-    pupil.press("ButtonAdmission");
-    untilSelection(driver);
-    pupil.press("BtnDesert");
-    driver.waitFor([&] { return shows(driver, "MainSign"); }, "the zone sign", 10);
+    toTheZoneSign(pupil, "BtnDesert");
     pupil.press("BtnExitMainSign");
     driver.waitFor([&] { return shows(driver, "BtnJump"); }, "the row below", 10);
     driver.gaze("ModeCommon");
@@ -349,10 +354,7 @@ TEST_P(E142001039ZoneSign, ReadsOnASmallTablet) {
     driver.checksLetterSizes = true;
     launch(driver, viewer);
     Pupil pupil{driver, viewer};
-    pupil.press("ButtonAdmission");
-    untilSelection(driver);
-    pupil.press(zone);
-    driver.waitFor([&] { return shows(driver, "MainSign"); }, "the zone sign", 10);
+    toTheZoneSign(pupil, zone);
     for (const char* text :
          {"TextMainName", "TextEnvironment", "TextPopulation", "TextCharacter", "BtnExitMainSign/Text"}) {
         driver.gaze(text);
@@ -383,10 +385,7 @@ TEST_P(E142001039PlantSign, ReadsOnASmallTablet) {
         Driver driver;
         launch(driver, viewer);
         Pupil pupil{driver, viewer};
-        pupil.press("ButtonAdmission");
-        untilSelection(driver);
-        pupil.press(zone);
-        driver.waitFor([&] { return shows(driver, "MainSign"); }, "the zone sign", 10);
+        toTheZoneSign(pupil, zone);
         pupil.press("BtnExitMainSign");
         pupil.press("BtnJump");
         for (int plant = 1; plant <= 3; ++plant) {
@@ -423,10 +422,7 @@ TEST_P(E142001039PlantLines, NameTheOriginAndTheHabitat) {
     driver.checksLetterSizes = true;
     launch(driver, viewer);
     Pupil pupil{driver, viewer};
-    pupil.press("ButtonAdmission");
-    untilSelection(driver);
-    pupil.press("BtnTropicalZone");
-    driver.waitFor([&] { return shows(driver, "MainSign"); }, "the zone sign", 10);
+    toTheZoneSign(pupil, "BtnTropicalZone");
     pupil.press("BtnExitMainSign");
     pupil.press("BtnJump");
     driver.waitFor([&] { return driver.get<Button>("BtnPlant2")->interactable; }, "the coffee tree's button", 5);
