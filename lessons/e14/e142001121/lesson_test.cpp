@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "lessons/e14/e142001121/land_forms.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screen_check.h"
@@ -366,6 +368,49 @@ TEST_F(E142001121, GamesDealOnlyTheCardsThatExist) {
     driver.get<e142001121_4>()->setCurrentPage(7);
     driver.until("Tray");
     EXPECT_EQ(quiz->form->childCount(), 13);
+}
+
+/// A picture as the pupil sees it without the letters of the place's name: its figures with no Hangul syllable, whose
+/// UTF-8 lead bytes run from 0xEA to 0xED, left painted.
+std::string withoutTheName(const Texture& picture) {
+    PictureStandIn bare = picture;
+    bare.draw.removeIf([](const Figure& figure) {
+        return std::ranges::any_of(figure.text, [](char c) { return uint8_t(c) >= 0xEA && uint8_t(c) <= 0xED; });
+    });
+    return bare.paint().encodePng();
+}
+
+// Before the pupil answers, the picture of a volcano and that of a mountain are one landscape over their names, in the
+// sorting game and at the map's question, where a volcano's showed an erupting cone and a mountain's a grey peak, the
+// signs over the two areas and on the two answers.
+TEST_F(E142001121, ThePicturesToSortAndToAskAboutDoNotTellTheAnswer) {
+    driver.tap("Btn_Sort");
+    const Ref<MountainGameReset> game = driver.get<MountainGameReset>();
+    ASSERT_EQ(game->M->childCount(), 7);
+    const std::string first = withoutTheName(*game->M->child(2)->get<Image>()->sprite());
+    for (int i = 3; i < game->M->childCount(); ++i) {
+        EXPECT_TRUE(withoutTheName(*game->M->child(i)->get<Image>()->sprite()) == first)
+            << game->M->child(i)->get<DragTarget>()->Tag << "'s card against "
+            << game->M->child(2)->get<DragTarget>()->Tag << "'s";
+    }
+
+    driver.tap("Btn_Menu");
+    driver.tap("Btn_Map");
+    const Ref<Node> quiz = driver.find("MapQuiz");
+    driver.until(quiz->find("Map/Pin_Bukhan"), 30);
+    driver.until(quiz->find("Images/Picture_Bukhan"), 30);
+    const Ref<Image> asked = quiz->find("Popup/Image")->get<Image>();
+    List<std::string> seen;
+    for (const char* place : {"Baekdu", "Jiri"}) {  // a volcano and a mountain
+        EXPECT_TRUE(withoutTheName(*quiz->find(String("Images/Picture_") + place)->get<Image>()->sprite()) ==
+                    withoutTheName(*quiz->find("Images/Picture_Bukhan")->get<Image>()->sprite()))
+            << place << "'s card beside the map";
+        driver.tap(quiz->find(String("Map/Pin_") + place));
+        driver.until(quiz->find("Popup"));
+        seen.add(withoutTheName(*asked->sprite()));
+        driver.tap(quiz->find("Popup/X"));
+    }
+    EXPECT_TRUE(seen[0] == seen[1]) << "the question's picture";
 }
 
 TEST(E142001121Cards, CardsFollowThePointerOverTheReferenceArea) {
