@@ -1,5 +1,8 @@
 #include "lessons/e15/e151001043/constellation.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "frameworks/phase_scene/movie_manager.h"
 #include "frameworks/phase_scene/root.h"
 #include "frameworks/phase_scene/sound_manager.h"
@@ -109,6 +112,16 @@ Task<> NCommon::PlayEffect(int constellation) {
     }
     co_await seconds(1);
     record.isPlaying = false;
+}
+
+void NCommon::turnToTheHead(Node& board) {
+    const Node& head = Camera::main()->node();
+    const Vec3 eyes = head.position(), offset = board.position() - eyes, look = head.forward();
+    if (std::abs(look.x) + std::abs(look.z) < 1e-4f) return;  // straight up or down: no way to face
+    const float turn = std::atan2(look.x, look.z) - std::atan2(offset.x, offset.z);
+    const Quat about = Quat::euler({0, turn * 180 / std::numbers::pi_v<float>, 0});
+    board.setPosition(eyes + about * offset);
+    board.setRotation(about * board.rotation());
 }
 
 void NCommon::hideWrong() {
@@ -262,6 +275,7 @@ Task<> NFindPhase::UpdateAsync() {
     common->SetCollisions(false);
     co_await common->PlayEffect(ConstellationIndex);
 
+    NCommon::turnToTheHead(*Figure);  // under the constellation just traced
     Figure->show();
     Scene->PlayNarrationSound(narration(3));
     common->Girl_Animator->setTrigger("Pointing");
@@ -291,6 +305,9 @@ Task<> NFindPhase::WaitSelectConstellation() {
             if (i != ConstellationIndex) cards[i]->setActive(i == static_cast<int>(picked));
         }
         common->SelectedConstellationType = eConstellationType::Unknown;
+        // The notice and the card of what was picked stand where the pupil looks, at their own heights.
+        NCommon::turnToTheHead(*common->Description_Wrong);
+        NCommon::turnToTheHead(*cards[static_cast<int>(picked)]);
         common->Description_Wrong->show();
         common->SetCollisions(false);
         JSoundManager::Instance->PlayEffect("Menu3C", 1);

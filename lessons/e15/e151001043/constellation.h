@@ -73,6 +73,8 @@ public:
     /// The cards in the order of `eConstellationType`.
     List<Ref<Node>> cards() const { return {bukdu, smallbear, kasi, Dragon, Cepeus}; }
     void hideWrong();
+    /// Turns a board about the eyes, keeping its height and distance, to stand where the head looks.
+    static void turnToTheHead(Node& board);
     /// Shows the wrong-answer panel with every card for a moment.
     Task<> ShowWrongMessage();
     void ResetConstellations();

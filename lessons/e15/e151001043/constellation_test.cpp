@@ -235,6 +235,30 @@ TEST(E151001043, TheFilmFitsEachEyeOfTheViewer) {
     });
 }
 
+/// In the viewer the card of a constellation stands whole in each eye where the pupil looks at the sky, beside the
+/// wrong pick's notice and under the Big Dipper once it is found, where the cards stood straight ahead: the Big
+/// Dipper's ran past the right side of each eye, the eyes on the dipper.
+TEST(E151001043, TheCardsStandBeforeTheEyesOnTheConstellation) {
+    onEachScreen({{1024, 768}, {1280, 720}}, [](Driver& driver, int, int) {
+        start(driver, "Btn_HmdMode");
+        driver.holdStill(Driver::stillSeconds);
+        driver.gaze("Btn_Find");
+        untilPicking(driver, "BigDipper_Pick");
+        driver.gaze("Cassiopeia_Pick");
+        driver.until("Wrong", 4);
+        driver.wait(1);
+        Sight::lookAgain();
+        EXPECT_EQ(join(outsideEachEye(*driver.find("Card_kasi")), "; "), "");
+        EXPECT_EQ(join(outsideEachEye(*driver.find("Wrong")), "; "), "");
+        driver.wait(3);
+        driver.gaze("BigDipper_Pick");
+        driver.until("Card_bukdu", 10);
+        driver.wait(1);
+        Sight::lookAgain();
+        EXPECT_EQ(join(outsideEachEye(*driver.find("Card_bukdu")), "; "), "");
+    });
+}
+
 /// On the screen, from 4:3 to 21:9, the film's caption above it lies clear of the tools at the top right, which at 4:3
 /// lay over its end.
 class E151001043OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
