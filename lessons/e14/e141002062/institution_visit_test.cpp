@@ -274,6 +274,41 @@ TEST(E141002062Screen, VisitsTheFireStationAndDoesItsWork) {
     driver.waitFor([&] { return visit.shows("PanelVisitSelect"); }, "the choice again", 5);
 }
 
+// At the office each slide of the first answer has its caption on the foot of its picture, and the question reads
+// above them, where their plates were drawn in place of their letters: a blank bar below the middle of the board,
+// away from the picture that the answer moves to its side, and another over the place's name.
+TEST(E141002062Screen, TheAnswersCaptionsAndQuestionRead) {
+    Driver driver;
+    Visit visit{driver, false};
+    visit.launch();
+    visit.pupil.press("ButtonCountyOffice");
+    visit.press("BtnEntry", 60);
+    driver.waitFor([&] { return visit.visits()->countyVideoState == 2; }, "the way to the service centre", 20);
+    visit.press("BtnEntry");
+    driver.waitFor([&] { return visit.visits()->countyVideoState == 3; }, "the service centre", 20);
+    visit.meetAndAsk("시·군·구청에서 하는 일은 무엇인가요?", "민원이 생기면 어떻게 해결하나요?");
+    visit.press("BtnWork1");
+    for (const char* caption :
+         {"1. 어린이집과 노인정 운영 및 어려운 가정 돕기", "2. 시민들을 위한 다양한 문화 생활 제공"}) {
+        driver.waitFor([&] { return driver.get<Text>("Step3ImageText")->text() == caption; }, caption, 30);
+        driver.gaze("Step3Image");
+        driver.wait(0.5f);
+        EXPECT_EQ(driver.text("Step3ImageText"), caption);
+        const Rect picture = *Sight::screenArea(*driver.find("Step3Image"));
+        const Rect words = *Sight::screenArea(*driver.find("Step3ImageText"));
+        EXPECT_LE(words.y + words.height, picture.y + 10) << caption << ": below its picture";
+        EXPECT_GT(std::min(words.x + words.width, picture.x + picture.width) - std::max(words.x, picture.x),
+                  words.width * 0.9f)
+            << caption << ": under its picture";
+    }
+    driver.gaze("Step3Header");
+    driver.wait(0.5f);
+    EXPECT_EQ(driver.text("Step3Header"), "시·군·구청에서 하는 일은 무엇인가요?");
+    const Rect both =
+        Sight::screenArea(*driver.find("Step3Header"))->intersection(*Sight::screenArea(*driver.find("ImgTitle")));
+    EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "the question clear of the place's name";
+}
+
 // Each stop stretched the round entry button more in height than in width, an upright oval round its play sign: at
 // the fire station's first two stops and at the office it stands round before the pupil.
 TEST(E141002062Screen, TheEntryButtonStandsRound) {
