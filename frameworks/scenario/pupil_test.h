@@ -9,6 +9,7 @@
 #include "frameworks/scenario/core.h"
 #include "frameworks/scenario/vr_control.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
@@ -114,14 +115,17 @@ protected:
         driver.until("TotalScoreUI", 10);
         EXPECT_EQ(driver.text("TotalScoreUI/Rows/Total/Value"), toText(total));
         press(photo ? "Btn_Ok" : "Btn_Cancel");
+        // The buttons lie on the card's photo place; in the viewer the pupil then looks to the stamp as it comes.
+        driver.waitFor([&] { return driver.find("Card/Stamp")->activeInHierarchy(); }, "the stamp", 10);
+        if (vr()) driver.gaze("Card/Stamp");
         driver.until("Card/Stamp", 10);
         EXPECT_EQ(driver.isVisible("Card/Photo"), photo);
         // The stamp comes beside the licence's words, where it lay over the end of their last line.
         Sight::lookAgain();
-        const std::optional<Rect> stamp = Sight::screenArea(*driver.find("Card/Stamp")),
-                                  words = Sight::screenArea(*driver.find("Card/Info"));
-        ASSERT_TRUE(stamp && words);
-        EXPECT_FALSE(stamp->overlaps(*words));
+        const std::map<Eye, Rect> stamp = areaInEachEye(*driver.find("Card/Stamp")),
+                                  words = areaInEachEye(*driver.find("Card/Info"));
+        ASSERT_FALSE(stamp.empty() || words.empty());
+        for (const auto& [eye, area] : stamp) EXPECT_FALSE(words.contains(eye) && area.overlaps(words.at(eye)));
         driver.untilScene("Main", 90);
         EXPECT_FALSE(Stereo::isActive());
     }
@@ -203,6 +207,29 @@ inline void expectTheGazesDotRestsClearOfTheModeChoice(Driver& driver, const Str
         }
     }
     EXPECT_EQ(meets, List<String>{}) << lesson;
+}
+
+/// Launches the lesson and opens its ending straight, in 3D and in the viewer, on a 16:9 and a 4:3 screen: once the
+/// licence offers its photo, both buttons lie on the card, on the screen and in each eye, and so over nothing of the
+/// surroundings behind it.
+inline void expectThePhotoButtonsLieOnTheLicence(const String& lesson, const String& ending) {
+    for (const bool vr : {false, true}) {
+        SCOPED_TRACE(vr ? "in the viewer" : "in 3D");
+        onEachScreen({{1280, 720}, {1024, 768}}, [&](Driver& driver, int, int) {
+            Main::Clear();
+            driver.launch(lesson);
+            driver.until("Btn_3D", 60);
+            driver.tap(vr ? "Btn_VR" : "Btn_3D");
+            driver.wait(1);
+            Scenes::loadInBackground(ending);
+            driver.untilScene(ending, 10);
+            driver.until("Buttons/Btn_Cancel", 60);
+            Sight::lookAgain();
+            EXPECT_EQ(outsideItsBoard(*driver.find("UILicense/Card"),
+                                      {driver.find("Buttons/Btn_Ok"), driver.find("Buttons/Btn_Cancel")}),
+                      List<String>{});
+        });
+    }
 }
 
 inline void ScenarioPupil::untilChapter(const String& name, float timeout) {

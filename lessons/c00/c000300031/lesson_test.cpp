@@ -296,5 +296,11 @@ TEST_P(CommunicationPupilOnASmallTablet, TheCardsHeadingStandsClearOfTheMissionB
 INSTANTIATE_TEST_SUITE_P(, CommunicationPupilOnASmallTablet, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
+// On the ending, the licence's two photo buttons lie on the card's blank photo place, where under the card they stood
+// over the dish that the room shows straight ahead.
+TEST(CommunicationEnding, ThePhotoButtonsLieOnTheLicence) {
+    scenario::expectThePhotoButtonsLieOnTheLicence("c000300031", "SP02_5_1");
+}
+
 }  // namespace
 }  // namespace vq::app::c000300031

@@ -224,5 +224,11 @@ TEST(FoodModeChoice, TheGazesDotRestsClearOfTheWords) {
     scenario::expectTheGazesDotRestsClearOfTheModeChoice(driver, "c000300033");
 }
 
+// On the ending, the licence's two photo buttons lie on the card's blank photo place, where under the card they stood
+// over the frying pan that the room shows straight ahead.
+TEST(FoodEnding, ThePhotoButtonsLieOnTheLicence) {
+    scenario::expectThePhotoButtonsLieOnTheLicence("c000300033", "LF02_5_1");
+}
+
 }  // namespace
 }  // namespace vq::app::c000300033

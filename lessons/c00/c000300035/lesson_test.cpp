@@ -361,5 +361,11 @@ TEST(EmergencyModeChoice, TheGazesDotRestsClearOfTheWords) {
     scenario::expectTheGazesDotRestsClearOfTheModeChoice(driver, "c000300035");
 }
 
+// On the ending, the licence's two photo buttons lie on the card's blank photo place, where under the card they stood
+// over the hospital that the room shows straight ahead.
+TEST(EmergencyEnding, ThePhotoButtonsLieOnTheLicence) {
+    scenario::expectThePhotoButtonsLieOnTheLicence("c000300035", "HC02_5_1");
+}
+
 }  // namespace
 }  // namespace vq::app::c000300035
