@@ -415,6 +415,9 @@ Routine SceneFrame::CheckVRControl() {
     while (!VRControl::instance()) co_await endOfFrame();
     bgmObject1 = VRControl::instance()->MainBGM;
     if (!vrControl) vrControl = Main::instance().vrControl = VRControl::instance();
+    // The kept rig comes from the chapter before, turned by the pupil's drag or the device in 3D: each chapter starts
+    // facing the way its scene is laid out, as its own rig would.
+    if (vrControl && vrControl->ControlFrame) vrControl->ControlFrame->setLocalRotation(Quat::identity);
     init();
 }
 

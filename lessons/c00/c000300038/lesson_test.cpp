@@ -251,6 +251,35 @@ TEST_P(MetaversePupil, OnASmallTabletEveryLetterOfThePlayReads) {
     playToTheEnd();
 }
 
+// In 3D the pupil who had turned the view in a chapter met the next one turned the same way, as the kept rig held the
+// turn: the ending's score board stood off to the right, at a slant. Each chapter begins facing its scene.
+TEST(MetaverseChapters, EachBeginsFacingItsScene) {
+    Driver driver;
+    driver.launch("c000300038");
+    driver.until("Btn_3D", 60);
+    driver.tap("Btn_3D");
+    driver.wait(1);
+    Scenes::loadInBackground("MV01_4_3");
+    driver.untilScene("MV01_4_3", 10);
+    const Ref<Button> start = driver.get<Button>("StartButton/Btn");
+    driver.waitFor([&] { return start->node().activeInHierarchy() && start->isUsable(); }, "the ride's start", 60);
+    // The pupil looks 14 degrees to the left, from the screen's edge where nothing takes a touch, and rides from there.
+    const float pixels = 14 / Main::instance().MouseRotateSpeed;
+    driver.strokeAt(Vec2(Screen::size().x * 0.04f, Screen::size().y * 0.5f),
+                    {Vec2(pixels / 2, 0), Vec2(pixels / 2, 0)});
+    ASSERT_NEAR(std::remainder(driver.find("UICameraL")->euler().y, 360.0f), -14, 1);
+    driver.tap("StartButton/Btn");
+    const Ref<Button> answer = driver.get<Button>("Quiz/Answers/Answer_1");
+    driver.waitFor([&] { return answer->node().activeInHierarchy() && answer->isUsable(); }, "the quiz", 90);
+    driver.tap("Quiz/Answers/Answer_1");
+    driver.untilScene("MV01_5_1", 60);
+    driver.until("TotalScoreUI", 10);
+    Sight::lookAgain();
+    const std::optional<Rect> board = Sight::screenArea(*driver.find("TotalScoreUI"));
+    ASSERT_TRUE(board);
+    EXPECT_NEAR(board->center().x, Screen::size().x / 2, Screen::size().x * 0.05f);
+}
+
 // Every key that a component of a chapter jumps to names a group that follows a pause of that chapter's script.
 TEST(MetaverseScenes, EveryGroupKeyResumesAPause) {
     Driver driver;
