@@ -209,6 +209,34 @@ inline void expectTheGazesDotRestsClearOfTheModeChoice(Driver& driver, const Str
     EXPECT_EQ(meets, List<String>{}) << lesson;
 }
 
+/// The O/X quiz's answer discs, with their words, that lie on any of the named people (their bodies, heads and names)
+/// as last drawn, on the screen or in an eye of the viewer: "DISC on PERSON" for each.
+inline List<String> answersOverPeople(Driver& driver, std::initializer_list<const char*> people) {
+    Sight::lookAgain();
+    const auto drawn = [](const Node& node) {
+        std::vector<DrawnShape> shapes;
+        for (const Ref<Component>& part : node.getAllInChildren<Component>()) {
+            for (const DrawnShape& shape : DrawnRecord::of(*part))
+                if (shape.alpha > 0.05f) shapes.push_back(shape);
+        }
+        return shapes;
+    };
+    List<String> meets;
+    for (const char* answer : {"Answer_O", "Answer_X"}) {
+        const std::vector<DrawnShape> disc = drawn(*driver.find(answer));
+        if (disc.empty()) meets.add(String(answer) + " is not drawn");
+        for (const char* person : people) {
+            const std::vector<DrawnShape> body = drawn(*driver.find(person));
+            const bool met = std::ranges::any_of(disc, [&](const DrawnShape& a) {
+                return std::ranges::any_of(
+                    body, [&](const DrawnShape& b) { return a.eye == b.eye && a.area.overlaps(b.area); });
+            });
+            if (met) meets.add(String(answer) + " on " + person);
+        }
+    }
+    return meets;
+}
+
 /// Launches the lesson and opens its ending straight, in 3D and in the viewer, on a 16:9 and a 4:3 screen: once the
 /// licence offers its photo, both buttons lie on the card, on the screen and in each eye, and so over nothing of the
 /// surroundings behind it.

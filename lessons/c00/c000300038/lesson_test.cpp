@@ -251,6 +251,27 @@ TEST_P(MetaversePupil, OnASmallTabletEveryLetterOfThePlayReads) {
     playToTheEnd();
 }
 
+// The O/X quiz's two discs stood among the friends, over the bodies of friends 2 and 5, their words by the friends'
+// heads: they lie on the floor before the friends, clear of each of them and of their names, on the screen and in each
+// eye.
+TEST_P(MetaversePupil, TheOXQuizsAnswersStandClearOfTheFriends) {
+    driver.launch("c000300038");
+    driver.until("Btn_3D", 60);
+    driver.tap(vr() ? "Btn_VR" : "Btn_3D");
+    driver.wait(1);
+    Scenes::loadInBackground("MV01_3_1");
+    untilChapter("MV01_3_1", 10);
+    for (const char* part : {"Stage_Parts_o", "Light_Parts_o", "Screen_Parts_o"}) {
+        press(String("Parts/") + part + "/Model", false, 90);
+    }
+    press("FriendList/Btn", true, 90);
+    press("FriendListOut/Btn", true, 60);
+    driver.until("OXQuiz", 60);
+    driver.holdStill(1);
+    EXPECT_EQ(scenario::answersOverPeople(driver, {"Friend_1", "Friend_2", "Friend_3", "Friend_4", "Friend_5"}),
+              List<String>{});
+}
+
 // In 3D the pupil who had turned the view in a chapter met the next one turned the same way, as the kept rig held the
 // turn: the ending's score board stood off to the right, at a slant. Each chapter begins facing its scene.
 TEST(MetaverseChapters, EachBeginsFacingItsScene) {

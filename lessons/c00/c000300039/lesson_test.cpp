@@ -402,5 +402,25 @@ TEST(HologramModeChoice, TheGazesDotRestsClearOfTheWords) {
     scenario::expectTheGazesDotRestsClearOfTheModeChoice(driver, "c000300039");
 }
 
+// The O/X quiz's ❌ disc stood before a visitor and the ⭕ one's words on another's head: both discs lie on the floor
+// before the visitors, clear of each of them and of the painter's and the photographer's names, on the screen and in
+// each eye.
+TEST_P(HologramPupil, TheOXQuizsAnswersStandClearOfTheVisitors) {
+    driver.launch("c000300039");
+    driver.until("Btn_3D", 60);
+    driver.tap(vr() ? "Btn_VR" : "Btn_3D");
+    driver.wait(1);
+    Scenes::loadInBackground("MV02_3_2");
+    untilChapter("MV02_3_2", 10);
+    press("MV02_Drusk_01/Body", true, 90);
+    press("DruskShotYesNo/Yes", true, 60);
+    driver.until("OXQuiz", 60);
+    driver.holdStill(1);
+    EXPECT_EQ(
+        scenario::answersOverPeople(driver, {"MV02_Drusk_01", "Visitor_1", "Photographer", "Visitor_2", "Visitor_3",
+                                             "Crowd", "Drusk", "DruskQ_holo", "DruskMain_holo", "Photographer_holo"}),
+        List<String>{});
+}
+
 }  // namespace
 }  // namespace vq::app::c000300039
