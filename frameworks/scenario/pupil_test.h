@@ -209,6 +209,24 @@ inline void expectTheGazesDotRestsClearOfTheModeChoice(Driver& driver, const Str
     EXPECT_EQ(meets, List<String>{}) << lesson;
 }
 
+/// What of the quiz (its question's words, its answers' faces) the gaze's dot lies on, as last drawn on the screen or
+/// in an eye of the viewer; the named quiz is open, its answers usable, and the view has rested on it a second.
+inline List<String> quizUnderTheDot(Driver& driver, const String& quiz) {
+    driver.until(quiz + "/Answers/Answer_3", 90);
+    driver.holdStill(1);
+    Sight::lookAgain();
+    const std::vector<DrawnShape> dots = DrawnRecord::of(*driver.get<Graphic>("Reticle"));
+    if (dots.empty()) return {"the dot is not drawn"};
+    List<String> meets;
+    for (const char* part : {"/Question", "/Answers/Answer_1", "/Answers/Answer_2", "/Answers/Answer_3"}) {
+        for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Graphic>(quiz + part))) {
+            for (const DrawnShape& dot : dots)
+                if (dot.eye == shape.eye && dot.area.overlaps(shape.area)) meets.add(quiz + part);
+        }
+    }
+    return meets;
+}
+
 /// The O/X quiz's answer discs, with their words, that lie on any of the named people (their bodies, heads and names)
 /// as last drawn, on the screen or in an eye of the viewer: "DISC on PERSON" for each.
 inline List<String> answersOverPeople(Driver& driver, std::initializer_list<const char*> people) {

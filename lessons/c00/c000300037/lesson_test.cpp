@@ -193,6 +193,24 @@ TEST_P(HydrogenPupil, TheBussNameStandsBeforeItsSideAndReads) {
     EXPECT_GE(letterPixels(*driver.get<Text>("Pump/Tag/Plate/Text")), ScreenCheck::smallestLetters);
 }
 
+// In 3D, the view straight ahead, the line of sight rested on the end of the catalyst quiz's question: it rests in the
+// blank band between the question and the answers, on none of their words or faces.
+TEST(HydrogenQuiz, InThreeDTheLineOfSightRestsBetweenTheQuestionAndTheAnswers) {
+    Driver driver;
+    driver.launch("c000300037");
+    driver.until("Btn_3D", 60);
+    driver.tap("Btn_3D");
+    driver.wait(1);
+    Scenes::loadInBackground("EG02_2_1");
+    driver.untilScene("EG02_2_1", 10);
+    for (const char* button : {"TankFrame/Select/Btn", "BatteryButton/Panel/Btn"}) {
+        const Ref<Button> control = driver.get<Button>(button);
+        driver.waitFor([&] { return control->node().activeInHierarchy() && control->isUsable(); }, button, 60);
+        driver.tap(button);
+    }
+    EXPECT_EQ(scenario::quizUnderTheDot(driver, "UiSelectCatalyst"), List<String>{});
+}
+
 // On a tablet of 1180 x 820 the names of the tank's water, battery, gases and catalyst stood under 12 pixels high:
 // each reads now where the pupil looks at it, and the gases' names stand before the electrodes.
 TEST_P(HydrogenPupil, OnASmallTabletTheTanksNamesReadBeforeItsParts) {

@@ -220,6 +220,37 @@ TEST_P(HologramPupil, TheQuizsAnswersStandUnderTheMiddleOfItsQuestion) {
     }
 }
 
+// In 3D, the view straight ahead, the line of sight rested on the end of each quiz's question: it rests in the blank
+// band between the question and the answers, on none of their words or faces.
+TEST(HologramQuizzes, InThreeDTheLineOfSightRestsBetweenTheQuestionAndTheAnswers) {
+    Driver driver;
+    const auto tapWhenUsable = [&](const String& name) {
+        driver.waitFor(
+            [&] {
+                const Ref<Node> node = driver.find(name);
+                const Ref<Selectable> control = node->get<Selectable>();
+                return node->activeInHierarchy() && (!control || control->isUsable()) && !Scenes::isBusy();
+            },
+            name + " to take a tap", 90);
+        driver.tap(name);
+    };
+    driver.launch("c000300039");
+    driver.until("Btn_3D", 60);
+    driver.tap("Btn_3D");
+    driver.wait(1);
+    const std::vector<std::pair<const char*, std::vector<const char*>>> taps = {
+        {"MV02_2_1",
+         {"CloseSet/Whatis/Btn", "CloseSet/Principle/Btn", "CameraObject/Rig/Body", "RecordCamera/Btn",
+          "StopCamera/Btn", "Play/Btn"}},
+        {"MV02_4_1", {"FishA/Body", "Yellowtail/Body", "FishB/Body", "Orca/Body"}}};
+    for (const auto& [scene, buttons] : taps) {
+        Scenes::loadInBackground(scene);
+        driver.untilScene(scene, 10);
+        for (const char* button : buttons) tapWhenUsable(button);
+        EXPECT_EQ(scenario::quizUnderTheDot(driver, "Quiz"), List<String>{}) << scene;
+    }
+}
+
 void HologramPupil::playToTheEnd() {
     begin("c000300039", "MV02", 3);
 
