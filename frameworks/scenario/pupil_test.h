@@ -255,6 +255,16 @@ inline List<String> answersOverPeople(Driver& driver, std::initializer_list<cons
     return meets;
 }
 
+/// Launches the lesson in 3D or in the viewer and, once its mode is chosen, opens `chapter` straight.
+inline void startAtChapter(Driver& driver, const String& lesson, const String& chapter, bool viewer) {
+    driver.launch(lesson);
+    driver.until("Btn_3D", 60);
+    driver.tap(viewer ? "Btn_VR" : "Btn_3D");
+    driver.wait(1);
+    Scenes::loadInBackground(chapter);
+    driver.untilScene(chapter, 10);
+}
+
 /// Launches the lesson and opens its ending straight, in 3D and in the viewer, on a 16:9 and a 4:3 screen: once the
 /// licence offers its photo, both buttons lie on the card, on the screen and in each eye, and so over nothing of the
 /// surroundings behind it.
@@ -263,12 +273,7 @@ inline void expectThePhotoButtonsLieOnTheLicence(const String& lesson, const Str
         SCOPED_TRACE(vr ? "in the viewer" : "in 3D");
         onEachScreen({{1280, 720}, {1024, 768}}, [&](Driver& driver, int, int) {
             Main::Clear();
-            driver.launch(lesson);
-            driver.until("Btn_3D", 60);
-            driver.tap(vr ? "Btn_VR" : "Btn_3D");
-            driver.wait(1);
-            Scenes::loadInBackground(ending);
-            driver.untilScene(ending, 10);
+            startAtChapter(driver, lesson, ending, vr);
             driver.until("Buttons/Btn_Cancel", 60);
             Sight::lookAgain();
             EXPECT_EQ(outsideItsBoard(*driver.find("UILicense/Card"),

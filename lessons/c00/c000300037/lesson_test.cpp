@@ -197,12 +197,7 @@ TEST_P(HydrogenPupil, TheBussNameStandsBeforeItsSideAndReads) {
 // blank band between the question and the answers, on none of their words or faces.
 TEST(HydrogenQuiz, InThreeDTheLineOfSightRestsBetweenTheQuestionAndTheAnswers) {
     Driver driver;
-    driver.launch("c000300037");
-    driver.until("Btn_3D", 60);
-    driver.tap("Btn_3D");
-    driver.wait(1);
-    Scenes::loadInBackground("EG02_2_1");
-    driver.untilScene("EG02_2_1", 10);
+    scenario::startAtChapter(driver, "c000300037", "EG02_2_1", false);
     for (const char* button : {"TankFrame/Select/Btn", "BatteryButton/Panel/Btn"}) {
         const Ref<Button> control = driver.get<Button>(button);
         driver.waitFor([&] { return control->node().activeInHierarchy() && control->isUsable(); }, button, 60);

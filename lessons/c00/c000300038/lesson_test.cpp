@@ -255,11 +255,7 @@ TEST_P(MetaversePupil, OnASmallTabletEveryLetterOfThePlayReads) {
 // heads: they lie on the floor before the friends, clear of each of them and of their names, on the screen and in each
 // eye.
 TEST_P(MetaversePupil, TheOXQuizsAnswersStandClearOfTheFriends) {
-    driver.launch("c000300038");
-    driver.until("Btn_3D", 60);
-    driver.tap(vr() ? "Btn_VR" : "Btn_3D");
-    driver.wait(1);
-    Scenes::loadInBackground("MV01_3_1");
+    scenario::startAtChapter(driver, "c000300038", "MV01_3_1", vr());
     untilChapter("MV01_3_1", 10);
     for (const char* part : {"Stage_Parts_o", "Light_Parts_o", "Screen_Parts_o"}) {
         press(String("Parts/") + part + "/Model", false, 90);
@@ -276,12 +272,7 @@ TEST_P(MetaversePupil, TheOXQuizsAnswersStandClearOfTheFriends) {
 // turn: the ending's score board stood off to the right, at a slant. Each chapter begins facing its scene.
 TEST(MetaverseChapters, EachBeginsFacingItsScene) {
     Driver driver;
-    driver.launch("c000300038");
-    driver.until("Btn_3D", 60);
-    driver.tap("Btn_3D");
-    driver.wait(1);
-    Scenes::loadInBackground("MV01_4_3");
-    driver.untilScene("MV01_4_3", 10);
+    scenario::startAtChapter(driver, "c000300038", "MV01_4_3", false);
     const Ref<Button> start = driver.get<Button>("StartButton/Btn");
     driver.waitFor([&] { return start->node().activeInHierarchy() && start->isUsable(); }, "the ride's start", 60);
     // The pupil looks 14 degrees to the left, from the screen's edge where nothing takes a touch, and rides from there.

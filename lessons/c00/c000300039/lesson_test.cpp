@@ -437,11 +437,7 @@ TEST(HologramModeChoice, TheGazesDotRestsClearOfTheWords) {
 // before the visitors, clear of each of them and of the painter's and the photographer's names, on the screen and in
 // each eye.
 TEST_P(HologramPupil, TheOXQuizsAnswersStandClearOfTheVisitors) {
-    driver.launch("c000300039");
-    driver.until("Btn_3D", 60);
-    driver.tap(vr() ? "Btn_VR" : "Btn_3D");
-    driver.wait(1);
-    Scenes::loadInBackground("MV02_3_2");
+    scenario::startAtChapter(driver, "c000300039", "MV02_3_2", vr());
     untilChapter("MV02_3_2", 10);
     press("MV02_Drusk_01/Body", true, 90);
     press("DruskShotYesNo/Yes", true, 60);
