@@ -40,6 +40,9 @@ void Interact_LineToggles::Func_Enter() {
     }
     if (const Ref<Image> image = firstImage(node())) image->color = Color::white;
     if (toggle && toggle->isOn() && explain) explain->LineToggleWork(this);
+    // The school's copy switches each toggle off again a second after its click; the traffic lessons' keeps the
+    // marks the pupil has earned, so that the answered pictures and the picked topic stay marked.
+    if (explain && explain->isTrafficVariant) return;
     StopTimer();
     // The last right picture may close the quiz with it; a closed toggle has nothing left to switch off.
     if (node().activeInHierarchy()) resetTimer = run(switchOff());

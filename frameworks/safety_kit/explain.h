@@ -9,7 +9,7 @@ namespace vq::app::safety_kit {
 class Frax_Manager_Explain;
 
 /// A toggle of the matching quiz: a topic, or a picture that belongs to topics. A topic and a picture match when
-/// they share a number in `type`. Each click switches the toggle off again a second later.
+/// they share a number in `type`. In the school's copy each click switches the toggle off again a second later.
 class Interact_LineToggles : public InteractOBJ, public PointerClickHandler {
 public:
     bool isStartToggle = false;

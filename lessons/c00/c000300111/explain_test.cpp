@@ -64,6 +64,44 @@ TEST(BicycleExplain, ThePresenterLeadsToAQuizThatLocksAnsweredPicturesAndWrongPi
     driver.untilScene("#01.Index", 10);
 }
 
+/// The marks that the pupil has earned stay: the chosen situation's dot, the ⭕ on each right picture and the ❌ on a
+/// wrong one, where each went a second after its touch, and a right picture, no longer on, was open to a touch again
+/// once a wrong pick's description closed.
+TEST(BicycleExplain, TheMarksOfTheAnswersStay) {
+    Driver driver;
+    driver.launch("c000300111");
+    driver.untilScene("#01.Index");
+    driver.wait(1);
+    driver.tap("정리하기");
+    driver.untilScene("#2_SCENE_Explain", 10);
+    driver.until("시작하기", 40);
+    driver.tap("시작하기");
+    driver.until("자전거를 타기 전에", 3);
+    const Ref<Frax_Manager_Explain> explain = Frax_Manager_Explain::Inn();
+    const auto markOf = [&](const char* picture) {
+        return driver.get<Image>(formatText("{0}/Picture_Mark", picture))->sprite();
+    };
+    driver.tap("자전거를 타기 전에");
+    driver.until("헬멧을 써요", 3);
+    driver.tap("헬멧을 써요");
+    driver.tap("브레이크를 살펴봐요");
+    driver.tap("이어폰을 끼고 타요");  // wrong
+    driver.until("타기 전에는 헬멧을 쓰고 브레이크를 꼭 살펴봐요.", 3);
+    driver.wait(2);
+    EXPECT_TRUE(driver.isVisible("Topic_Before/Topic_Mark"));
+    for (const char* right : {"Picture_A", "Picture_B"}) {
+        EXPECT_TRUE(driver.isVisible(formatText("{0}/Picture_Mark", right))) << right;
+        EXPECT_EQ(markOf(right), explain->oxSprite[0]) << right;
+    }
+    EXPECT_TRUE(driver.isVisible("Picture_D/Picture_Mark"));
+    EXPECT_EQ(markOf("Picture_D"), explain->oxSprite[1]);
+    driver.tap("확인");
+    driver.untilHidden("타기 전에는 헬멧을 쓰고 브레이크를 꼭 살펴봐요.", 3);
+    EXPECT_ANY_THROW(driver.tap("헬멧을 써요"));  // answered: it stays closed to a touch
+    EXPECT_TRUE(driver.isVisible("Picture_A/Picture_Mark"));
+    EXPECT_EQ(explain->correctCount(), 2);
+}
+
 /// The mark that a touch brings up in the corner keeps clear of the quiz's state line, whose left end its words
 /// covered.
 TEST(BicycleExplain, TheTouchMarkKeepsClearOfTheStateLine) {
