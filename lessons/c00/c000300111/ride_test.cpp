@@ -115,6 +115,52 @@ TEST_F(TabletRide, EveryRuleKeptPassesAndTheCardLeadsOut) {
     EXPECT_FALSE(findNode("SceneManager"));
 }
 
+// On a tablet with a gyroscope, where the joystick does not show, the pupil looks about from the saddle by turning
+// the device, and rides on along the road to the finish whichever way the view stands; before, the view stood still
+// however the device turned.
+TEST_F(TabletRide, OnAGyroscopeTheDevicesTurnLooksAboutAllTheWayToTheFinish) {
+    ASSERT_TRUE(Device::profile().gyroscope);
+    EXPECT_FALSE(driver.isVisible("Joystick_Pad"));
+    const Ref<Node> view = driver.find("Main Camera");
+    const auto heading = [&] { return deltaAngle(0, view->euler().y); };
+    EXPECT_NEAR(heading(), 0, 0.5f);
+    EXPECT_TRUE(driver.isVisible("Shop_30"));
+    driver.turn(-90, 0);  // to the houses on the left
+    driver.wait(0.1f);
+    EXPECT_LT(heading(), -60);
+    EXPECT_TRUE(driver.isVisible("House_10"));
+    EXPECT_FALSE(driver.isVisible("Shop_30"));
+    driver.turn(90, 0);
+    driver.wait(0.1f);
+    EXPECT_NEAR(heading(), 0, 7);        // back within a frame's turn
+    EXPECT_NEAR(view->euler().x, 8, 3);  // the slight look down at the handlebar kept
+
+    driver.tap("타기");
+    driver.tap("출발");
+    driver.turn(60, 0);  // looking at the shops as the bicycle rides on
+    rideTo(30);
+    EXPECT_GT(heading(), 40);
+    EXPECT_NEAR(player->position().x, 0, 0.01f);  // the bicycle keeps to its road
+    EXPECT_EQ(system->ContentPhaseListIndex(), 1);
+    driver.turn(-60, 0);
+    rideTo(58);
+    driver.tap("🔔 벨");
+    rideTo(104);
+    signal("👈 왼쪽");
+    rideTo(149);
+    signal("오른쪽 👉");
+    rideTo(199);
+    driver.tap("멈춤");
+    driver.waitFor([&] { return system->ContentPhaseListIndex() == 5; }, "the stop", 2);
+    driver.tap("출발");
+    rideTo(232);
+    driver.tap("내리기");
+    rideTo(254);
+    driver.tap("타기");
+    driver.until("🎉 합격이에요!", 15);
+    EXPECT_EQ(driver.text("Success_Balls"), "남은 세이프티볼은 총 5개입니다.");
+}
+
 TEST_F(TabletRide, BrokenRulesCostBallsWithRestartAndContinue) {
     driver.tap("타기");
     driver.tap("출발");
