@@ -10,6 +10,18 @@ namespace vq::app::c000300111 {
 
 using safety_kit::Frax_Manager_Explain;
 
+/// From the launch to the quiz's situations, by the index's way to the explanation.
+static void toTheSituations(Driver& driver) {
+    driver.launch("c000300111");
+    driver.untilScene("#01.Index");
+    driver.wait(1);
+    driver.tap("정리하기");
+    driver.untilScene("#2_SCENE_Explain", 10);
+    driver.until("시작하기", 40);
+    driver.tap("시작하기");
+    driver.until("자전거를 타기 전에", 3);
+}
+
 /// The explanation from the index: the presenter's four steps, then the matching quiz by touch.
 TEST(BicycleExplain, ThePresenterLeadsToAQuizThatLocksAnsweredPicturesAndWrongPicks) {
     Log::record();
@@ -69,14 +81,7 @@ TEST(BicycleExplain, ThePresenterLeadsToAQuizThatLocksAnsweredPicturesAndWrongPi
 /// once a wrong pick's description closed.
 TEST(BicycleExplain, TheMarksOfTheAnswersStay) {
     Driver driver;
-    driver.launch("c000300111");
-    driver.untilScene("#01.Index");
-    driver.wait(1);
-    driver.tap("정리하기");
-    driver.untilScene("#2_SCENE_Explain", 10);
-    driver.until("시작하기", 40);
-    driver.tap("시작하기");
-    driver.until("자전거를 타기 전에", 3);
+    toTheSituations(driver);
     const Ref<Frax_Manager_Explain> explain = Frax_Manager_Explain::Inn();
     const auto markOf = [&](const char* picture) {
         return driver.get<Image>(formatText("{0}/Picture_Mark", picture))->sprite();
@@ -106,14 +111,7 @@ TEST(BicycleExplain, TheMarksOfTheAnswersStay) {
 /// covered.
 TEST(BicycleExplain, TheTouchMarkKeepsClearOfTheStateLine) {
     Driver driver;
-    driver.launch("c000300111");
-    driver.untilScene("#01.Index");
-    driver.wait(1);
-    driver.tap("정리하기");
-    driver.untilScene("#2_SCENE_Explain", 10);
-    driver.until("시작하기", 40);
-    driver.tap("시작하기");
-    driver.until("자전거를 타기 전에", 3);
+    toTheSituations(driver);
     driver.tap("자전거를 타기 전에");
     driver.until("헬멧을 써요", 3);
     Sight::lookAgain();

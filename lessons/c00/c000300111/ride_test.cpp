@@ -50,6 +50,27 @@ protected:
         driver.tap("✋ 손신호");
         driver.tap(side);
     }
+    /// From before the bell to the finish, every rule kept: the bell, both hand signals, the stop, getting off and on.
+    void keepEveryRuleOnFromTheBell() {
+        rideTo(58);
+        driver.tap("🔔 벨");
+        driver.waitFor([&] { return system->ContentPhaseListIndex() == 2; }, "the bell heard", 2);
+        driver.until("왼쪽 길 표지판 앞에서 왼쪽 손신호를 해요", 1);
+        rideTo(104);
+        signal("👈 왼쪽");
+        rideTo(149);
+        signal("오른쪽 👉");
+        rideTo(199);
+        driver.tap("멈춤");
+        driver.waitFor([&] { return system->ContentPhaseListIndex() == 5; }, "the stop", 2);
+        driver.tap("출발");
+        rideTo(232);
+        driver.tap("내리기");
+        rideTo(254);
+        EXPECT_EQ(system->ContentPhaseListIndex(), 6);
+        driver.tap("타기");
+        driver.until("🎉 합격이에요!", 15);
+    }
     /// The failure screen with its rule, 4 s after the broken rule.
     void expectFailure(const char* rule) {
         driver.until("계속하기", 6);
@@ -69,24 +90,7 @@ TEST_F(TabletRide, EveryRuleKeptPassesAndTheCardLeadsOut) {
     driver.tap("출발");
     rideTo(30);
     EXPECT_EQ(system->ContentPhaseListIndex(), 1);
-    rideTo(58);
-    driver.tap("🔔 벨");
-    driver.waitFor([&] { return system->ContentPhaseListIndex() == 2; }, "the bell heard", 2);
-    driver.until("왼쪽 길 표지판 앞에서 왼쪽 손신호를 해요", 1);
-    rideTo(104);
-    signal("👈 왼쪽");
-    rideTo(149);
-    signal("오른쪽 👉");
-    rideTo(199);
-    driver.tap("멈춤");
-    driver.waitFor([&] { return system->ContentPhaseListIndex() == 5; }, "the stop", 2);
-    driver.tap("출발");
-    rideTo(232);
-    driver.tap("내리기");
-    rideTo(254);
-    EXPECT_EQ(system->ContentPhaseListIndex(), 6);
-    driver.tap("타기");
-    driver.until("🎉 합격이에요!", 15);
+    keepEveryRuleOnFromTheBell();
     EXPECT_EQ(driver.text("Success_Balls"), "남은 세이프티볼은 총 5개입니다.");
     EXPECT_FALSE(driver.isVisible("출발"));
     driver.tap("면허증 받기");
@@ -143,21 +147,7 @@ TEST_F(TabletRide, OnAGyroscopeTheDevicesTurnLooksAboutAllTheWayToTheFinish) {
     EXPECT_NEAR(player->position().x, 0, 0.01f);  // the bicycle keeps to its road
     EXPECT_EQ(system->ContentPhaseListIndex(), 1);
     driver.turn(-60, 0);
-    rideTo(58);
-    driver.tap("🔔 벨");
-    rideTo(104);
-    signal("👈 왼쪽");
-    rideTo(149);
-    signal("오른쪽 👉");
-    rideTo(199);
-    driver.tap("멈춤");
-    driver.waitFor([&] { return system->ContentPhaseListIndex() == 5; }, "the stop", 2);
-    driver.tap("출발");
-    rideTo(232);
-    driver.tap("내리기");
-    rideTo(254);
-    driver.tap("타기");
-    driver.until("🎉 합격이에요!", 15);
+    keepEveryRuleOnFromTheBell();
     EXPECT_EQ(driver.text("Success_Balls"), "남은 세이프티볼은 총 5개입니다.");
 }
 
