@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/core/files.h"
+#include "engine/render/stand_in/painter.h"
+#include "engine/scene/package.h"
+#include "engine/xr/marker_library.h"
 #include "frameworks/image_target/pictures_test.h"
 #include "lessons/e14/e141001002/fossils.h"
 #include "tools/drive/driver.h"
@@ -175,9 +181,73 @@ TEST(E141001002, EachFossilsNameInTheSortingReadsAtTwelvePixels) {
             Shared<Texture> picture = driver.get<Image>(tile)->sprite();
             if (picture->atlas) picture = picture->atlas;
             const auto inks = paintedTexts(*picture);
-            ASSERT_EQ(inks.size(), 2) << tile;  // the fossil and its name
+            ASSERT_FALSE(inks.empty()) << tile;  // the fossil (an emoji, or drawn) above its name
             const float shown = Sight::screenArea(*driver.find(tile))->height / picture->paintedSize().y;
-            EXPECT_GE(inks[1].second.height * shown, 12) << inks[1].first;
+            EXPECT_GE(inks[inks.size() - 1].second.height * shown, 12) << inks[inks.size() - 1].first;
+        }
+    });
+}
+
+// There is no emoji of a trilobite: where a beetle stood for it on the titles, the detail, the sorting's tile, the
+// marker's card and the catalogue, a pupil learning fossils was shown the wrong animal. It is drawn, whole within the
+// title and the detail as they show it, clear of their words.
+TEST(E141001002, ThePicturesDrawTheTrilobiteNotABeetle) {
+    const String beetle = "\U0001FAB2";
+    const auto hasBeetle = [&](const String& text) { return text.find(beetle) != String::npos; };
+    const auto showsBeetle = [&](const PictureStandIn& picture) {
+        bool shown = hasBeetle(picture.emoji);
+        for (const Figure& figure : picture.draw) shown = shown || hasBeetle(figure.text);
+        return shown;
+    };
+    onEachScreen({{1024, 600}, {1280, 720}}, [&](Driver& driver, int width, int height) {
+        driver.launch("e141001002");
+        ASSERT_TRUE(Package::open(Storage::installDirectory() + "/data/builtin"));  // the catalogue's pictures
+        for (const Shared<Texture>& picture : Assets::folder<Texture>(""))
+            EXPECT_FALSE(showsBeetle(*picture)) << picture->name();
+        const MarkerDesign card = MarkerLibrary::find("e141001002", "SC41_004_mark1");
+        EXPECT_FALSE(hasBeetle(card.emoji));
+        EXPECT_FALSE(card.file.empty()) << "the marker's card is no picture of the trilobite";
+
+        driver.marker("SC41_004_mark1");
+        driver.until("Fossil_1");
+        driver.tap("Btn_Info");
+        driver.tap("observer_infoDetailButton");
+        for (const auto& [image, name] :
+             {std::pair{"observer_title", "Pic_1"}, {"observer_infoDetail", "images/SC31_001_2_7_b"}}) {
+            ASSERT_TRUE(showsPicture(driver, image, name));
+            const Texture& picture = *Assets::find<Texture>(name);
+            const Vec2 size = picture.paintedSize();
+            // The trilobite's shapes: what the picture paints in full colour, short of its ground and words.
+            int shapes = 0;
+            for (const Figure& figure : picture.draw) {
+                if (!figure.text.empty() || figure.color.value_or(stand_in::ink).a < 1) continue;
+                PictureStandIn alone;
+                alone.size = size;
+                alone.draw = {figure};
+                const Bitmap painted = alone.paint();
+                int left = painted.width(), right = -1, top = painted.height(), bottom = -1;
+                for (int y = 0; y < painted.height(); ++y) {
+                    for (int x = 0; x < painted.width(); ++x) {
+                        if (painted.pixel(x, y).a <= 0.1f) continue;
+                        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                        bottom = std::max(bottom, y);
+                    }
+                }
+                if (left == 0 && top == 0 && right == painted.width() - 1 && bottom == painted.height() - 1)
+                    continue;  // the ground
+                ++shapes;
+                EXPECT_TRUE(left > 0 && top > 0 && right < painted.width() - 1 && bottom < painted.height() - 1)
+                    << name << ": a shape of the trilobite runs off the picture";
+                const Rect shape(left, top, right - left + 1, bottom - top + 1);
+                for (const auto& [words, area] : paintedTexts(picture)) {
+                    EXPECT_FALSE(shape.overlaps(area)) << name << ": the trilobite runs into " << words;
+                }
+            }
+            EXPECT_GE(shapes, 10) << name << " draws no trilobite";
+            const Rect shown = *Sight::screenArea(*driver.find(image));
+            EXPECT_TRUE(shown.x >= 0 && shown.y >= 0 && shown.x + shown.width <= width &&
+                        shown.y + shown.height <= height)
+                << image << " is cut by the screen's edge";
         }
     });
 }
