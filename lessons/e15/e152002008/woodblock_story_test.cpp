@@ -248,5 +248,35 @@ TEST(E152002008Buttons, EachChaptersNameStandsWholeOnItsOwnLine) {
     });
 }
 
+// Each chapter's title picture shows its emoji against the card's pale ground: most of what it paints stands out from
+// the ground, as the wind's pale blue and white did not on the drying's title.
+TEST(E152002008Titles, EachTitlesPictureStandsOutFromItsCard) {
+    Driver driver;
+    driver.launch("e152002008");
+    const auto luminance = [](Color c) {
+        const auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    };
+    for (int i = 0; i < 12; ++i) {
+        const Shared<Texture> title = Assets::find<Texture>("Title_" + toText(i));
+        ASSERT_TRUE(title && title->color);
+        PictureStandIn alone;
+        alone.emoji = title->emoji;
+        const Bitmap painted = alone.paint();
+        const float ground = luminance(*title->color);
+        int inked = 0, standing = 0;
+        for (int y = 0; y < painted.height(); ++y) {
+            for (int x = 0; x < painted.width(); ++x) {
+                const Color pixel = painted.pixel(x, y);
+                if (pixel.a < 0.5f) continue;
+                ++inked;
+                const float l = luminance(pixel);
+                if ((std::max(l, ground) + 0.05f) / (std::min(l, ground) + 0.05f) >= 1.5f) ++standing;
+            }
+        }
+        EXPECT_GE(float(standing) / inked, 0.3f) << title->emoji;
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::e152002008
