@@ -279,6 +279,8 @@ TEST_P(E142002005, TheNextScenesBoardLiesWholeWhereTheMarkerLeftTheEyesOnATallTa
 
 // Come to the grandmother's scene at the end of the buses, the board to confirm stands clear of the ways back and on
 // that show from the start: in the viewer it was laid where the eyes rested, and the ways' panel lay over its words.
+// It lies whole where the eyes rest, on the screen and in each eye, with the ways low beside it, whole and read when
+// looked at: laid off to the left instead, its left third lay past the side of each eye.
 TEST_P(E142002005, TheGrandmothersBoardStandsClearOfTheWaysOn) {
     toTheBuses();
     driver.untilScene("Scene05", 90);
@@ -294,6 +296,8 @@ TEST_P(E142002005, TheGrandmothersBoardStandsClearOfTheWaysOn) {
             }
         }
     }
+    expectWholeWhereTheEyesRest("Popup");
+    expectTheMenuWholeAndRead("the grandmother's scene");
 }
 
 // Come to the second scene by its marker, the gaze's dot at rest lies on no word or button of its popup.
