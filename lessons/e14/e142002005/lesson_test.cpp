@@ -3,6 +3,7 @@
 #include "frameworks/viewer_scene/viewer_test.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e142002005 {
 namespace {
@@ -298,6 +299,19 @@ TEST_P(E142002005, TheGrandmothersBoardStandsClearOfTheWaysOn) {
     }
     expectWholeWhereTheEyesRest("Popup");
     expectTheMenuWholeAndRead("the grandmother's scene");
+}
+
+// The last scene's three ways, the ride in the low-floor bus between back and on, lie on their panel, which stays whole
+// and read when looked at: on the panel of two, the outer ones stood out past its sides.
+TEST_P(E142002005, TheLastScenesThreeWaysLieOnTheirPanel) {
+    toTheBuses();
+    driver.untilScene("Scene05", 90);
+    untilClear("Scene05");
+    toTheEnd();
+    dwell("Check_Btn");
+    expectTheMenuWholeAndRead("the last scene");
+    const List<Ref<Node>> ways{driver.find("Back_Btn"), driver.find("LowBus_Btn"), driver.find("Start_Btn")};
+    EXPECT_EQ(outsideItsBoard(*driver.find("Menu"), ways), List<String>());
 }
 
 // Come to the second scene by its marker, the gaze's dot at rest lies on no word or button of its popup.
