@@ -81,6 +81,40 @@ TEST(E162002076Sky, ThePolarBearsPlaceStandsBelowTheBarOfStagesAllRound) {
     }
 }
 
+// In the 3D view the start's words stand whole below the bar of stages and the Dasan station's words above its
+// slideshow, where the board's top ran under the bar and its corners under the names of both regions.
+TEST(E162002076Sky, TheDialogueStandsBelowTheBarOfStagesAndAboveTheSlides) {
+    for (const auto [width, height] :
+         {std::pair(1280, 720), std::pair(1024, 768), std::pair(1024, 600), std::pair(2160, 1080)}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        const ScreenSize screen(width, height);
+        Driver driver;
+        driver.launch("e162002076");
+        driver.until("3D로 보기", 10);
+        driver.tap("3D로 보기");
+        untilState(driver, eGAME_START);
+        driver.wait(1);
+        EXPECT_TRUE(driver.isVisible("PanelDialogue/Board"));
+        EXPECT_EQ(darkPixelsUnderTheBar(driver), 0) << "at the start";
+        Pupil pupil{driver, false};
+        pupil.press("ButtonSelectNorth");
+        untilState(driver, eGAME_NORTH, 4);
+        driver.waitFor([&] { return shows(driver, "NorthAnimal"); }, "the Arctic's animals", 3);
+        meet(driver, pupil, "Polarbear", "VideoPlayer", "clipPolarbear.mp4", true);
+        meet(driver, pupil, "Reindeer", "VideoPlayer2", "clipReindeer.mp4", true);
+        pupil.press("ButtonMenuSelectMenu");
+        untilState(driver, eGAME_NORTH2);
+        driver.gaze("PanelDialogue");
+        driver.waitFor([&] { return shows(driver, "Dasan2"); }, "the slideshow", 60);
+        driver.wait(1);
+        Sight::lookAgain();
+        EXPECT_EQ(darkPixelsUnderTheBar(driver), 0) << "at the slideshow";
+        const Rect board = *Sight::screenArea(*driver.find("PanelDialogue/Board"));
+        const Rect slide = *Sight::screenArea(*driver.find("Slide"));
+        EXPECT_GE(board.y, slide.max().y) << "the words above the slide, y up";
+    }
+}
+
 class E162002076 : public testing::TestWithParam<bool> {};
 
 // The Arctic with its two animals and the Dasan slideshow, then the Antarctic from Jang Bogo, its two animals and
