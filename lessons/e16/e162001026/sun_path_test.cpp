@@ -140,6 +140,16 @@ TEST_F(E162001026, AButtonNumberWithNoFlagIsPassedOver) {
     EXPECT_EQ(story->SeasonBtnClickCheckList, List<bool>({false, false, false, false}));
 }
 
+// Before a season is picked the noon sun stands high over the south, where it lay on the ground at the north.
+TEST_F(E162001026, BeforeASeasonIsPickedTheNoonSunStandsOverTheSouth) {
+    driver.marker("SunSeason");
+    waitShown("NoonSeasonSelect");
+    EXPECT_TRUE(driver.isVisible("NoonSunBall"));
+    const Vec3 ball = driver.find("NoonSunBall")->position() - driver.find("NoonSun")->position();
+    EXPECT_GT(ball.z, 1.5f) << "over the south";
+    EXPECT_GT(ball.y, 3) << "high in the sky";
+}
+
 TEST_F(E162001026, TheNoonSunStandsHighestInSummerAndLowestInWinter) {
     driver.marker("SunSeason");
     driver.waitFor([&] { return shown("NoonTitle"); }, "the title", 5);
