@@ -137,6 +137,27 @@ TEST_F(E152001010, AcidRainWearsThePagodaAndTheBeforeAndAfterButtonsShowIt) {
     driver.tap("Btn_Reset");
 }
 
+// Once sunlight, acid rain and the birds have been seen, the comparison shows the pagoda before the weather beside each
+// of the three, where it showed a steel tower under its caption.
+TEST_F(E152001010, TheComparisonShowsThePagodaBeforeAndAfterEachCondition) {
+    driver.tap("Btn_Sun");
+    driver.wait(11);
+    for (const char* condition : {"Btn_Rain", "Btn_Bird"}) {
+        driver.tap("Btn_Reset");
+        driver.wait(0.5f);
+        driver.tap(condition);
+        driver.wait(1);
+    }
+    driver.tap("Btn_Reset");
+    driver.wait(0.5f);
+    driver.tap("Btn_Compare");
+    driver.wait(0.5f);
+    ASSERT_TRUE(driver.isVisible("ComparePicture"));
+    List<String> names;
+    for (const auto& [name, ink] : paintedTexts(*driver.get<Image>("ComparePicture")->sprite())) names.add(name);
+    EXPECT_EQ(join(names, ", "), "풍화 전, ☀️ 햇빛, 🌧️ 산성비, 🐦 새");
+}
+
 // The pagoda before the weather is a pagoda: its roof stones stand out on both sides of its body and its tip rises
 // above it, and after the acid rain the worn one stands without them, so that the before and after buttons show two
 // plainly different stones.
