@@ -2,6 +2,7 @@
 
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e16/e162002075/tropics_trip.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/test_names.h"
@@ -311,6 +312,37 @@ TEST(E162002075Course, EachCropsCardShowsWholeOverItsButton) {
             const Ref<Node> card = driver.find(String("popUpCrop/") + crop);
             EXPECT_TRUE(driver.isVisible(String("popUpCrop/") + crop)) << crop;
             EXPECT_EQ(join(viewer ? outsideEachEye(*card) : outsideTheScreen(*card), "; "), "") << crop;
+            driver.waitFor([&] { return !shows(driver, "popUpCrop"); }, crop, 60);
+        }
+    }
+}
+
+// A crop's card names the crop in its title alone: the picture above it carried the name again in letters too small
+// to read on the 3D view's screen or in the viewer.
+TEST(E162002075Course, ACropsPictureCarriesNoWordsTooSmallToRead) {
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "in the viewer" : "in the 3D view");
+        Driver driver;
+        Pupil pupil{driver, viewer};
+        driver.launch("e162002075");
+        driver.until("3D로 보기", 10);
+        driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
+        driver.waitFor([&] { return shows(driver, "canvasSelectMenu"); }, "the start space", 5);
+        pupil.press("buttonMenuAgriculture");
+        driver.waitFor([&] { return shows(driver, "btnSmoke"); }, "the smoke button", 10);
+        driver.wait(2.1f);
+        pupil.press("btnSmoke");
+        driver.waitFor([&] { return shows(driver, "canvasCrop"); }, "the crop buttons", 300);
+        for (const char* crop : {"Cassava", "Coffee", "Sugarcane", "Banana"}) {
+            pupil.press(String("canvasCrop/") + crop);
+            driver.wait(1.5f);  // grown
+            Sight::lookAgain();
+            const String name = String("popUpCrop/") + crop + "/Board/Picture";
+            ASSERT_TRUE(driver.isVisible(name)) << crop;
+            const Shared<Texture> picture = driver.get<Image>(name)->sprite();
+            const float letters =
+                captionInkHeight(*picture) * Sight::screenArea(*driver.find(name))->height / picture->paintedSize().y;
+            EXPECT_TRUE(letters == 0 || letters >= 12) << crop << ": " << letters << " px";
             driver.waitFor([&] { return !shows(driver, "popUpCrop"); }, crop, 60);
         }
     }
