@@ -287,6 +287,19 @@ INSTANTIATE_TEST_SUITE_P(Screens, E162002075FeetMenu,
                              return modeAndScreenName(std::get<0>(info.param), std::get<1>(info.param));
                          });
 
+// From the launch, in the pupil's view, through the farm's smoke to the crops' buttons.
+static void toTheCrops(Driver& driver, Pupil& pupil) {
+    driver.launch("e162002075");
+    driver.until("3D로 보기", 10);
+    driver.tap(pupil.viewer ? "VR 기기로 보기" : "3D로 보기");
+    driver.waitFor([&] { return shows(driver, "canvasSelectMenu"); }, "the start space", 5);
+    pupil.press("buttonMenuAgriculture");
+    driver.waitFor([&] { return shows(driver, "btnSmoke"); }, "the smoke button", 10);
+    driver.wait(2.1f);
+    pupil.press("btnSmoke");
+    driver.waitFor([&] { return shows(driver, "canvasCrop"); }, "the crop buttons", 300);
+}
+
 // Each crop pressed shows its card, grown, whole over its button where the eyes rest, in each eye of the viewer and
 // on the 3D view's screen, on a phone and on a small and a 4:3 tablet: the card stood high above the row, its picture
 // past the top of the view, and the cassava's words ran past the side of the left eye.
@@ -296,15 +309,7 @@ TEST(E162002075Course, EachCropsCardShowsWholeOverItsButton) {
         const ScreenSize screen(width, height);
         Driver driver;
         Pupil pupil{driver, viewer};
-        driver.launch("e162002075");
-        driver.until("3D로 보기", 10);
-        driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
-        driver.waitFor([&] { return shows(driver, "canvasSelectMenu"); }, "the start space", 5);
-        pupil.press("buttonMenuAgriculture");
-        driver.waitFor([&] { return shows(driver, "btnSmoke"); }, "the smoke button", 10);
-        driver.wait(2.1f);
-        pupil.press("btnSmoke");
-        driver.waitFor([&] { return shows(driver, "canvasCrop"); }, "the crop buttons", 300);
+        toTheCrops(driver, pupil);
         for (const char* crop : {"Cassava", "Coffee", "Sugarcane", "Banana"}) {
             pupil.press(String("canvasCrop/") + crop);
             driver.wait(1.5f);  // grown
@@ -324,15 +329,7 @@ TEST(E162002075Course, ACropsPictureCarriesNoWordsTooSmallToRead) {
         SCOPED_TRACE(viewer ? "in the viewer" : "in the 3D view");
         Driver driver;
         Pupil pupil{driver, viewer};
-        driver.launch("e162002075");
-        driver.until("3D로 보기", 10);
-        driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
-        driver.waitFor([&] { return shows(driver, "canvasSelectMenu"); }, "the start space", 5);
-        pupil.press("buttonMenuAgriculture");
-        driver.waitFor([&] { return shows(driver, "btnSmoke"); }, "the smoke button", 10);
-        driver.wait(2.1f);
-        pupil.press("btnSmoke");
-        driver.waitFor([&] { return shows(driver, "canvasCrop"); }, "the crop buttons", 300);
+        toTheCrops(driver, pupil);
         for (const char* crop : {"Cassava", "Coffee", "Sugarcane", "Banana"}) {
             pupil.press(String("canvasCrop/") + crop);
             driver.wait(1.5f);  // grown

@@ -21,6 +21,14 @@ void untilState(Driver& driver, EGameState state, float seconds = 6) {
                    "state " + std::to_string(int(state)), seconds);
 }
 
+/// Launches the lesson in the 3D view, to its start.
+void startIn3D(Driver& driver) {
+    driver.launch("e162002076");
+    driver.until("3D로 보기", 10);
+    driver.tap("3D로 보기");
+    untilState(driver, eGAME_START);
+}
+
 /// Picks an animal, checks that its own clip streams round the pupil in place of the group, and waits for the clip's
 /// end, or ends it with the back button.
 void meet(Driver& driver, Pupil& pupil, const String& animal, const String& player, const String& file, bool back) {
@@ -59,10 +67,7 @@ TEST(E162002076Sky, ThePolarBearsPlaceStandsBelowTheBarOfStagesAllRound) {
         SCOPED_TRACE(testing::Message() << width << " x " << height);
         const ScreenSize screen(width, height);
         Driver driver;
-        driver.launch("e162002076");
-        driver.until("3D로 보기", 10);
-        driver.tap("3D로 보기");
-        untilState(driver, eGAME_START);
+        startIn3D(driver);
         Pupil pupil{driver, false};
         pupil.press("ButtonSelectNorth");
         untilState(driver, eGAME_NORTH, 4);
@@ -89,10 +94,7 @@ TEST(E162002076Sky, TheDialogueStandsBelowTheBarOfStagesAndAboveTheSlides) {
         SCOPED_TRACE(testing::Message() << width << " x " << height);
         const ScreenSize screen(width, height);
         Driver driver;
-        driver.launch("e162002076");
-        driver.until("3D로 보기", 10);
-        driver.tap("3D로 보기");
-        untilState(driver, eGAME_START);
+        startIn3D(driver);
         driver.wait(1);
         EXPECT_TRUE(driver.isVisible("PanelDialogue/Board"));
         EXPECT_EQ(darkPixelsUnderTheBar(driver), 0) << "at the start";
@@ -258,10 +260,7 @@ TEST(E162002076Viewer, ItsBoardsLieWholeInEachEye) {
 
 TEST(E162002076Narration, TheStartsLinesFollowInTurnAndABuildingCutsThemShort) {
     Driver driver;
-    driver.launch("e162002076");
-    driver.until("3D로 보기", 10);
-    driver.tap("3D로 보기");
-    untilState(driver, eGAME_START);
+    startIn3D(driver);
     const Ref<AudioTextController> voice = driver.get<AudioTextController>("Lesson");
     EXPECT_EQ(voice->currentAudioVoice, S27_02_01);
     EXPECT_EQ(voice->queueClip, List<int>({S27_02_01_01, S27_02_01_02}));
@@ -325,10 +324,7 @@ TEST(E162002076Course, TheBuildingsPictureShowsWholeBelowTheButtons) {
 // The back key asks to quit with time standing; a walk waits for the answer.
 TEST(E162002076Quit, TheBackKeyHoldsTheWalkUntilNo) {
     Driver driver;
-    driver.launch("e162002076");
-    driver.until("3D로 보기", 10);
-    driver.tap("3D로 보기");
-    untilState(driver, eGAME_START);
+    startIn3D(driver);
     driver.tap("ButtonSelectNorth");
     driver.wait(0.5f);
     driver.key("back");
