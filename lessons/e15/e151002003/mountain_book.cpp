@@ -428,11 +428,11 @@ void PagePlayDetail::follow() {
     bar.get<UiRect>()->setSizeDelta({15, Vec2(gap.x, gap.y).length()});
     const Ref<Canvas> canvas = Canvas::of(node());
     const std::initializer_list<const Node*> ends = {&btnLeft->node(), &btnRight->node()};
-    // Where a view along the line brings a label's words onto those of an end or of a label shown before it, the
-    // label waits as well.
-    std::vector<Ref<Text>> taken;
+    // Where a view along the line brings a label's plate onto an end or onto a label shown before it, the label waits
+    // as well: three plates run together into one dark bar.
+    std::vector<UiRect*> taken;
     for (const Ref<Button>& end : {btnLeft, btnRight}) {
-        if (end->node().activeInHierarchy()) taken.push_back(end->node().getInChildren<Text>());
+        if (end->node().activeInHierarchy()) taken.push_back(&UiRect::of(end->node()));
     }
     for (int k = 0; k < listText.size(); ++k) {
         const float share = 0.3f + 0.65f * float(k + 1) / float(listText.size() + 1);
@@ -441,13 +441,11 @@ void PagePlayDetail::follow() {
         // A mark that the moved model carries over the edge of the screen, or onto a control, waits until it is
         // wholly back in the clear.
         if (!canvas) continue;
-        const Ref<Text> words = label.getInChildren<Text>(Inactive::Include);
-        const bool clear =
-            liesClear(label, canvas->root().node(), ends) && std::ranges::none_of(taken, [&](const Ref<Text>& other) {
-                return other && meet(words->uiRect(), other->uiRect());
-            });
+        UiRect& plate = UiRect::of(label);
+        const bool clear = liesClear(label, canvas->root().node(), ends) &&
+                           std::ranges::none_of(taken, [&](UiRect* other) { return meet(plate, *other); });
         label.setActive(clear);
-        if (clear) taken.push_back(words);
+        if (clear) taken.push_back(&plate);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e151002003 {
@@ -223,6 +224,36 @@ TEST_F(E151002003, AAndBShowOnlyWhereThePupilCanSeeAndTouchThem) {
     driver.tap("Btn_Cut");
     driver.wait(0.1f);
     EXPECT_FALSE(driver.isVisible("Btn_A") || driver.isVisible("Btn_B")) << "gone with the cut";
+}
+
+// Once the line is drawn from A to B its three scissors stand apart on it, clear of A and B, on each screen: their
+// plates ran together into one dark bar.
+TEST(E151002003Cut, TheScissorsOnTheLineStandApart) {
+    onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}}, [](Driver& driver, int, int) {
+        driver.launch("e151002003");
+        driver.until("Btn_Quit");
+        driver.wait(1);
+        driver.marker("Mountain");
+        driver.until("Btn_Detail");
+        driver.tap("Btn_Detail");
+        driver.until("SizeSlider", 4);
+        driver.wait(0.6f);
+        driver.tap("Btn_B");
+        driver.until("Btn_Cut", 4);
+        driver.wait(1.5f);
+        Sight::lookAgain();
+        std::vector<std::pair<String, Rect>> plates;
+        for (const char* name : {"Btn_A", "Btn_B", "CutLabel_0", "CutLabel_1", "CutLabel_2"}) {
+            ASSERT_TRUE(driver.isVisible(name)) << name;
+            plates.emplace_back(name, *Sight::screenArea(*driver.find(name)));
+        }
+        for (size_t a = 0; a < plates.size(); ++a) {
+            for (size_t b = a + 1; b < plates.size(); ++b) {
+                const Rect both = plates[a].second.intersection(plates[b].second);
+                EXPECT_FALSE(both.width > 0 && both.height > 0) << plates[a].first << " on " << plates[b].first;
+            }
+        }
+    });
 }
 
 TEST_F(E151002003, TheEndsOfTheCutLineKeepOffTheCutButtonWhereverTheModelIsMoved) {
