@@ -260,6 +260,40 @@ TEST_P(E151002073OnEachScreen, EachDoorShowsItsPictureAboveItsWholeName) {
     }
 }
 
+/// The ticket's number, once the form's button has put it in, reads whole in its field, where the field showed its
+/// first group only and cut the rest at its edge.
+TEST_P(E151002073OnEachScreen, TheTicketsNumberReadsWholeInItsField) {
+    driver.waitFor([&] { return driver.find("ButtonSelectDokdo")->activeInHierarchy(); }, "the main menu's doors", 10);
+    driver.wait(8);
+    driver.tap("ButtonSelectDokdo");
+    driver.waitFor([&] { return shows(driver, "PanelSelectDokdo"); }, "the Dokdo menu", 30);
+    driver.wait(3);
+    driver.tap("ButtonSelectDokdoLicense");
+    driver.waitFor([&] { return shows(driver, "WebPage1"); }, "the card page", 5);
+    driver.wait(driver.get<AudioTextController>("Lesson")->VoiceLength(eSO_20_03_03) + 0.2f);
+    driver.tap("ButtonWebPage1");
+    driver.tap("ButtonWebPage2");
+    driver.tap("InputName");
+    driver.type("김독도");
+    driver.key("enter");
+    for (const char* next : {"ToggleWoman", "InputJumin"}) {
+        driver.step();
+        driver.tap(next);
+    }
+    driver.type("120815");
+    driver.key("enter");
+    for (const char* next : {"ButtonDay", "ButtonNumber"}) {
+        driver.step();
+        driver.tap(next);
+    }
+    driver.step();
+    driver.step();
+    const Ref<Text> number = driver.get<Text>("InputNumber/Text Area/Text");
+    ASSERT_EQ(number->text(), "123456          1234          12345");
+    ASSERT_TRUE(driver.isVisible("InputNumber/Text Area/Text"));
+    EXPECT_LE(number->preferredWidth(), UiRect::of(*driver.find("InputNumber/Text Area")).width());
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, E151002073OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
                                          std::pair(2560, 1080), std::pair(2732, 2048)));
