@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/display.h"
+#include "engine/render/drawn_record.h"
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e15/e151002073/island_trip.h"
 #include "tools/drive/legibility.h"
@@ -356,6 +358,39 @@ TEST(E151002073Viewer, TheMinimapsLegReadsInEachEyeOfATablet) {
         Sight::lookAgain();
         for (const String& fault : ScreenCheck::faults(true)) EXPECT_FALSE(contains(fault, "Minimap/")) << fault;
     }
+}
+
+// The name of the leg under way stands on a plate of its own on the minimap: no part of the way drawn on the board
+// shows between its letters, where the line from Seoul ran through "서울 → 포항".
+TEST(E151002073Minimap, TheLegsNameStandsClearOfTheWay) {
+    Driver driver;
+    launch(driver, false);
+    Pupil pupil{driver, false};
+    pupil.press("ButtonSelectPrepare");
+    nextLabel(driver, 80);
+    pupil.press("ButtonMenuSelectMenu");
+    driver.waitFor([&] { return shows(driver, "Minimap/Board/Leg0"); }, "the minimap's first leg", 10);
+    driver.gaze("Minimap");
+    driver.step();
+    Sight::lookAgain();
+    const Ref<Text> name = driver.get<Text>("Minimap/Board/Leg0/Name");
+    const Rect letters = DrawnRecord::of(*name).at(0).area;
+    const Color ink = name->color;
+    name->color.a = 0;
+    const Bitmap withTheWay = Display::screenshot();
+    for (int way = 0; way < 3; ++way) driver.find("Minimap/Board/Way_" + toText(way))->setActive(false);
+    const Bitmap withoutIt = Display::screenshot();
+    name->color = ink;
+    int shown = 0, all = 0;
+    for (int y = int(letters.y); y < int(letters.max().y); ++y) {
+        for (int x = int(letters.x); x < int(letters.max().x); ++x) {
+            const Color a = withTheWay.pixel(x, y), b = withoutIt.pixel(x, y);
+            shown += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.02f;
+            ++all;
+        }
+    }
+    ASSERT_GT(all, 0);
+    EXPECT_EQ(shown, 0) << "of " << all << " pixels under the letters";
 }
 
 // On the smallest tablet, on the screen and in each eye of the viewer, the roulette's sectors and its turn read large
