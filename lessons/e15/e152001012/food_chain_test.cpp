@@ -120,6 +120,22 @@ TEST_F(E152001012, TheMessageAndThePictureOfAFoodLeaveThePanelsTitleInSight) {
 
 // Where an animal is chosen, the message of a food refused stands between the menu's home and exit buttons, which
 // stand beside the foods' panel there: its ends lay under them.
+// On the chains' panel the arrow of the animal's first food stands whole beside the animal's name, where the name's
+// plate hid its head and left a dash.
+TEST_F(E152001012, TheFirstFoodsArrowStandsBesideTheAnimal) {
+    dwellOn("Select_0");
+    arrive();
+    dwellOn("Food_너구리_0");
+    dwellOn("ChainBtn");
+    driver.gaze("FoodChainCanvas");
+    driver.wait(0.2f);
+    Sight::lookAgain();
+    ASSERT_TRUE(driver.isVisible("Arrow_1")) << "the grasshopper's";
+    const Rect arrow = *Sight::screenArea(*driver.find("Arrow_1"));
+    const Rect both = arrow.intersection(*Sight::screenArea(*driver.find("ChainAnimal_0")));
+    EXPECT_FALSE(both.width > 0 && both.height > 0) << "the raccoon's name lies on the arrow";
+}
+
 TEST_F(E152001012, TheMessageOfAFoodRefusedStandsBetweenTheMenusButtons) {
     dwellOn("Select_0");
     arrive();
