@@ -338,6 +338,16 @@ TEST(E151002073Viewer, TheDokdoMenusHintReadsInEachEyeOfATablet) {
     EXPECT_GE(letterPixels(*driver.get<Text>("PanelSelectDokdo/Board/Hint")), 12);
 }
 
+// From the start to the first leg under way, prepared and with the menu passed, the eyes on the minimap.
+static void toTheMinimapsFirstLeg(Driver& driver, Pupil& pupil) {
+    pupil.press("ButtonSelectPrepare");
+    nextLabel(driver, 80);
+    pupil.press("ButtonMenuSelectMenu");
+    driver.waitFor([&] { return shows(driver, "Minimap/Board/Leg0"); }, "the minimap's first leg", 10);
+    driver.gaze("Minimap");
+    driver.step();
+}
+
 // In each eye of the viewer on a tablet, the minimap's title and the name of the leg under way are large enough to
 // read as the pupil turns to the map up on the left: the name stood at 12 pixels on a 4:3 tablet and under it on a
 // small one.
@@ -347,12 +357,7 @@ TEST(E151002073Viewer, TheMinimapsLegReadsInEachEyeOfATablet) {
         Driver driver;
         launch(driver, true);
         Pupil pupil{driver, true};
-        pupil.press("ButtonSelectPrepare");
-        nextLabel(driver, 80);
-        pupil.press("ButtonMenuSelectMenu");
-        driver.waitFor([&] { return shows(driver, "Minimap/Board/Leg0"); }, "the minimap's first leg", 10);
-        driver.gaze("Minimap");
-        driver.step();
+        toTheMinimapsFirstLeg(driver, pupil);
         for (const char* text : {"Minimap/Board/Title", "Minimap/Board/Leg0/Name"})
             EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text << " at " << width << " x " << height;
         Sight::lookAgain();
@@ -366,12 +371,7 @@ TEST(E151002073Minimap, TheLegsNameStandsClearOfTheWay) {
     Driver driver;
     launch(driver, false);
     Pupil pupil{driver, false};
-    pupil.press("ButtonSelectPrepare");
-    nextLabel(driver, 80);
-    pupil.press("ButtonMenuSelectMenu");
-    driver.waitFor([&] { return shows(driver, "Minimap/Board/Leg0"); }, "the minimap's first leg", 10);
-    driver.gaze("Minimap");
-    driver.step();
+    toTheMinimapsFirstLeg(driver, pupil);
     Sight::lookAgain();
     const Ref<Text> name = driver.get<Text>("Minimap/Board/Leg0/Name");
     const Rect letters = DrawnRecord::of(*name).at(0).area;
