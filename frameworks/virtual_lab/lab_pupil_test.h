@@ -7,6 +7,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::virtual_lab {
 
@@ -104,6 +105,46 @@ protected:
             Sight::lookAgain();
             EXPECT_TRUE(Sight::screenArea(*driver.find(held)))
                 << held << " out of sight, looking " << pitch << " degrees up";
+        }
+    }
+
+    /// Holds the head still for the rest that a pupil takes after a choice, and at each half second checks that where
+    /// the gaze's ring stands in each eye (its footprint about the dot, shown or not) lies no letter, no button and no
+    /// thing to gaze at (its own model, not a hint hung on it), and that each of the panels that shows lies whole in
+    /// each eye.
+    void expectTheRestingGazeOnNothing(std::initializer_list<const char*> panels) {
+        for (float rested = 0.5f; rested <= Driver::stillSeconds; rested += 0.5f) {
+            driver.holdStill(0.5f);
+            Sight::lookAgain();
+            const Ref<Reticle> reticle = driver.get<Reticle>("Gaze");
+            const Ref<Graphic> dot = reticle->node().find("Dot")->get<Graphic>();
+            const float ringToDot =
+                reticle->node().find("Ring")->get<UiRect>()->size().x / dot->node().get<UiRect>()->size().x;
+            for (const DrawnShape& seen : DrawnRecord::of(*dot)) {
+                const float half = seen.area.width * ringToDot / 2;
+                const Rect ring(seen.area.center().x - half, seen.area.center().y - half, 2 * half, 2 * half);
+                const auto expectClear = [&](const Component& drawn, const char* what) {
+                    for (const DrawnShape& shape : DrawnRecord::of(drawn)) {
+                        EXPECT_FALSE(shape.eye == seen.eye && shape.alpha > 0.05f && shape.area.overlaps(ring))
+                            << "the ring lies on " << what << " " << drawn.node().path() << " in eye " << int(seen.eye)
+                            << ", " << rested << " s after the head came to rest";
+                    }
+                };
+                for (const Ref<Text>& text : findComponents<Text>())
+                    if (!text->node().isInside(reticle->node())) expectClear(*text, "the words");
+                for (const Ref<VRInteractive>& item : findComponents<VRInteractive>()) {
+                    const Ref<Collider> collider = item->node().get<Collider>();
+                    if (!collider || !collider->enabled()) continue;
+                    if (const Ref<Graphic> face = item->node().get<Graphic>())
+                        expectClear(*face, "the button");
+                    else if (const Ref<Renderer> model = item->node().get<Renderer>())
+                        expectClear(*model, "the thing to gaze at");
+                }
+            }
+            for (const char* panel : panels) {
+                if (driver.find(panel)->activeInHierarchy())
+                    EXPECT_EQ(outsideEachEye(*driver.find(panel)), List<String>());
+            }
         }
     }
 

@@ -99,3 +99,22 @@ TEST_P(MoleculeLabCards, StandClearOfTheGazeAndTheMagnifier) {
 INSTANTIATE_TEST_SUITE_P(Modes, MoleculeLabCards, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
 }  // namespace vq::app::c010201003
+namespace vq::app::c010201003 {
+
+// In the viewer, after each button the pupil gazes, from the way into the lab to the summary's "확인", the eyes held
+// still rest on no word and no button: the end panel that opens where the summary stood keeps its buttons above the
+// ring, where they lay on it.
+TEST_P(MoleculeLabCards, TheRestingGazeLiesOnNoWordAfterEachButton) {
+    if (!inViewer()) GTEST_SKIP() << "the ring is the viewer's";
+    begin("c010201003");
+    driver.until("Welcome");
+    for (const char* button : {"Btn_Go", "Btn_Ice", "Btn_Melt"}) {
+        use(button, 20);
+        expectTheRestingGazeOnNothing({});
+    }
+    use("Btn_Boil", 20);
+    use("Btn_CloseSummary", 20);
+    expectTheRestingGazeOnNothing({"EndPanel"});
+}
+
+}  // namespace vq::app::c010201003

@@ -45,6 +45,18 @@ TEST_P(SublimationLab22, TheVapourLeavesThePanelsWordsClear) {
 
 // On a 4:3 tablet's screen the lab is seen as wide as on a 16:9 one: the side buttons stand whole at the first view's
 // left, and their names read.
+// In the viewer, once the pupil has gazed "실험 시작" and holds the head still, the ring rests under each card that
+// comes in turn, on no word, no button and nothing to gaze at, each card whole in each eye.
+TEST_P(SublimationLab22, TheRestingGazeLiesOnNoWordOfThePanelsAfterTheStart) {
+    if (!inViewer()) GTEST_SKIP() << "the ring is the viewer's";
+    begin("c221001004");
+    waitForPanel("StartPanel");
+    expectTheRestingGazeOnNothing({"StartPanel"});
+    use("Btn_Start");
+    for (int rest = 0; rest < 2; ++rest) expectTheRestingGazeOnNothing({"P_Intro", "P_Heat"});
+    EXPECT_TRUE(driver.isVisible("P_Heat"));
+}
+
 class SublimationLab22OnA4To3Tablet : public SublimationLabPupil {
 protected:
     const ScreenSize screen{1024, 768};

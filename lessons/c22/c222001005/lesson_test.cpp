@@ -78,6 +78,20 @@ TEST_P(DistillationLab22, TheCondensersNameStandsApartFromTheFlasks) {
     }
 }
 
+// In the viewer, on a 4:3 tablet where each eye is narrowest, once the pupil has gazed "가열하기" and holds the head
+// still, the ring rests under each card that comes in turn, on no word and no button, each card whole in each eye,
+// where it lay on the bottom of "식어서 다시 액체로" and on "것을 증류라고" under "분리된 물질".
+TEST_P(DistillationLab22, TheRestingGazeLiesOnNoWordOfThePanelsAfterHeating) {
+    if (!inViewer()) GTEST_SKIP() << "the ring is the viewer's";
+    const ScreenSize screen(1024, 768);
+    begin("c222001005");
+    driver.until("P_Intro");
+    expectTheRestingGazeOnNothing({"P_Intro"});
+    use("Btn_Heat");
+    for (int rest = 0; rest < 3; ++rest) expectTheRestingGazeOnNothing({"P_Boil", "P_Condense", "P_Collect"});
+    EXPECT_TRUE(driver.isVisible("P_Collect"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, DistillationLab22, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
 }  // namespace vq::app::c222001005

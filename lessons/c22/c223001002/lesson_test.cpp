@@ -101,6 +101,39 @@ TEST(VolcanoLabScreens22, TheSkipStandsWholeInTheOpeningView) {
     });
 }
 
+// In the viewer, on a 4:3 tablet where each eye is narrowest, once the pupil has gazed "실험 시작" and holds the head
+// still, the ring rests under each card that comes in turn, on no word and no button, where it touched "솟아올라요"
+// on the magma panel; and the end panel's buttons stand whole in each eye, clear of the eruption's plume below,
+// which reached the panel's lower edge.
+TEST_P(VolcanoLab22, TheRestingGazeLiesOnNoWordOfThePanelsAfterTheStart) {
+    if (!inViewer()) GTEST_SKIP() << "the ring is the viewer's";
+    const ScreenSize screen(1024, 768);
+    begin("c223001002");
+    driver.until("StartPanel");
+    expectTheRestingGazeOnNothing({"StartPanel"});
+    use("Btn_Start");
+    for (int rest = 0; rest < 3; ++rest) expectTheRestingGazeOnNothing({"P_Intro", "P_Magma", "P_Gas", "P_Bubble"});
+    EXPECT_TRUE(driver.isVisible("P_Bubble")) << "on past the magma and the gas";
+    use("Vent");
+    driver.until("P_Clear", 60);
+    use("Btn_Wind");
+    driver.until("P_End", 30);
+    face("P_End");
+    driver.gaze("P_End/Title");
+    for (int look = 0; look < 20; ++look) {
+        driver.wait(0.2f);
+        Sight::lookAgain();
+        EXPECT_EQ(outsideEachEye(*driver.find("P_End")), List<String>());
+        for (const Ref<Renderer>& plume : driver.find("Eruption")->getAllInChildren<Renderer>())
+            for (const DrawnShape& fire : DrawnRecord::of(*plume))
+                for (const Ref<Graphic>& part : driver.find("P_End")->getAllInChildren<Graphic>())
+                    for (const DrawnShape& shown : DrawnRecord::of(*part))
+                        EXPECT_FALSE(shown.eye == fire.eye && shown.area.overlaps(fire.area))
+                            << plume->node().path() << " reaches " << part->node().path() << " in eye "
+                            << int(shown.eye);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, VolcanoLab22, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
 }  // namespace vq::app::c223001002
