@@ -186,8 +186,9 @@ Task<> NPhase0::Activate() {
 }
 
 Task<> MenuPhase::Activate() {
-    co_await NPhase::Activate();
+    // Before the screen comes, which draws a frame first: the other menu's choices.
     Common()->ShowMenuDetail(menuOf(SubsceneType).detail);
+    co_await NPhase::Activate();
 }
 
 Task<> MenuPhase::UpdateAsync() {
@@ -263,13 +264,14 @@ Task<> TwoTimelineIntro::onSecondEnded() {
 }
 
 Task<> TwoTimelineIntro::Activate() {
+    // Before the screen comes, which draws a frame first: the second film's scene over the first, and the note.
+    PlayableDirector->node().show();  // the first film, put away for the second one when this was last played
+    if (introOf(SubsceneType).hidesSecondAtStart) PlayableDirector2->node().hide();
+    Popup->hide();
     co_await NPhase::Activate();
     Scene->InputModelRotator->Reset();
     Common()->Button_Pause->show();
     markActivity();
-    PlayableDirector->node().show();  // the first film, put away for the second one when this was last played
-    if (introOf(SubsceneType).hidesSecondAtStart) PlayableDirector2->node().hide();
-    Popup->hide();
 }
 
 Task<> TwoTimelineIntro::UpdateAsync() {

@@ -384,5 +384,30 @@ TEST(E152001047, ThePhonesWordsReadOnEachOfItsScreens) {
     }
 }
 
+/// The frame in which the step's screen first shows: what a pupil sees before anything of the step's own has run.
+void untilItsScreenComes(Driver& driver, eSubscene phase, const char* screen) {
+    driver.waitFor(
+        [&] { return lesson(driver)._learningPhase == int(phase) && driver.find(screen)->activeInHierarchy(); }, screen,
+        60);
+    Sight::lookAgain();
+}
+
+// The second menu and the rainy day's start come with only their own from their first frame: the menu without the
+// first menu's choices, the street without the second film's pupil, cloud and rain on it and without the note, where
+// for a frame the first menu's card and buttons, and the rain over the street, showed.
+TEST(E152001047, EachStepShowsOnlyItsStartFromItsFirstFrame) {
+    Driver driver;
+    toTheMenuWithoutTheCard(driver);
+    driver.tap("Btn_Phase_2");
+    untilItsScreenComes(driver, eSubscene::Phase2_Menu, "Menu_UI");
+    EXPECT_TRUE(driver.isVisible("Detail_1"));
+    EXPECT_FALSE(driver.isVisible("Detail_0"));
+    driver.until("Btn_Rain");
+    driver.tap("Btn_Rain");
+    untilItsScreenComes(driver, eSubscene::Phase2_1, "Intro2_1_UI");
+    EXPECT_TRUE(driver.isVisible("Scene2_1_A"));
+    for (const char* hidden : {"Scene2_1_B", "Popup2_1"}) EXPECT_FALSE(driver.isVisible(hidden)) << hidden;
+}
+
 }  // namespace
 }  // namespace vq::app::e152001047
