@@ -109,8 +109,8 @@ Task<> NPhase0::Deactivate() {
 }
 
 Task<> NPhase1_1::Activate() {
+    markExperiment(false);  // before the screen comes, which draws a frame first with the step's menu button lit
     co_await NPhase::Activate();
-    markExperiment(false);
     Scene->InputModelRotator->Reset();
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/phase_scene/ar_scene.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
 
@@ -285,6 +286,25 @@ TEST(E152001046OnEachScreen, TheResultsJarLabelsAreNotCutByTheFilmsWindow) {
             }
         }
     }
+}
+
+// The introduction comes without the experiment's menu button lit, from its first frame, where for a frame the
+// button's mark showed and went.
+TEST(E152001046, TheIntroductionComesWithItsMenuButtonUnlitFromItsFirstFrame) {
+    Driver driver;
+    driver.launch("e152001046");
+    driver.until("Btn_Markerless(Clone)");
+    driver.tap("Btn_Markerless(Clone)");
+    driver.waitFor(
+        [&] {
+            return driver.get<app::phase_scene::ArScene>()->_learningPhase == 1 &&
+                   driver.find("Intro_UI")->activeInHierarchy();
+        },
+        "the introduction's screen");
+    Sight::lookAgain();
+    EXPECT_FALSE(driver.isVisible("Btn_Phase_1/Mark_1"));
+    driver.step();
+    EXPECT_FALSE(driver.isVisible("Btn_Phase_1/Mark_1"));
 }
 
 }  // namespace vq
