@@ -52,8 +52,9 @@ Task<> NPhase0::Activate() {
 // The egg
 
 Task<> NPhase1::Activate() {
-    co_await NPhase::Activate();
+    // Before the screen comes, which draws a frame first: seen again, the egg's words and the hint to tap the kale.
     hide(Discription, ButtonNext, reset_discription, Opening, Opening1);
+    co_await NPhase::Activate();
     holdAtStart(playableDirector);
     _zoomin = false;
 }

@@ -80,8 +80,9 @@ TEST(E131001030, TheHintToPressEveryStageGoesOnceAllAreSeen) {
 }
 
 // The hatching and the four stages come with only what they show at first, from their first frame: the note on
-// hatching and the way on wait for the timeline's end, and the first stage stands alone with its words, where for a
-// frame the note showed, and the four larvae lay on one another without a word.
+// hatching and the way on wait for the timeline's end, the first stage stands alone with its words, and the egg seen
+// again comes without the hint to tap the kale, where for a frame the note showed, the four larvae lay on one another
+// without a word, and the hint showed and went.
 TEST(E131001030, EachStepShowsOnlyItsStartFromItsFirstFrame) {
     Driver driver;
     driver.launch("e131001030");
@@ -98,6 +99,9 @@ TEST(E131001030, EachStepShowsOnlyItsStartFromItsFirstFrame) {
     driver.tap("Btn_Phase_2");  // the hatching again, after its timeline was stopped by leaving
     driver.until("Phase2_UI");
     for (const char* hidden : {"PopUp", "Btn_Moult"}) EXPECT_FALSE(driver.isVisible(hidden)) << hidden;
+    driver.tap("Btn_Phase_1");  // the egg again, whose kale was tapped once: no hint to tap it
+    driver.until("Phase1_UI");
+    EXPECT_FALSE(driver.isVisible("TapHint"));
 }
 
 }  // namespace vq
