@@ -150,3 +150,19 @@ TEST(IndicatorLabPanels, TheSideButtonsStandWholeInTheView) {
 }
 
 }  // namespace vq::app::c020201006
+namespace vq::app::c020201006 {
+
+// In the viewer, on a 4:3 tablet where each eye is narrowest, the eyes at rest as the lab opens meet no button, and
+// once the pupil has gazed "실험 시작" and holds the head still, the ring rests under the cards that come in its place,
+// on no word, where it lay on the words of the first.
+TEST_P(IndicatorLab, TheRestingGazeLiesOnNoWordOfThePanelsAfterTheStart) {
+    if (!inViewer()) GTEST_SKIP() << "the ring is the viewer's";
+    const ScreenSize screen(1024, 768);
+    begin("c020201006");
+    driver.until("StartPanel");
+    expectTheRestingGazeOnNothing({"StartPanel"});
+    use("Btn_Start");
+    expectTheRestingGazeOnNothing({"P_Intro"});
+    expectTheRestingGazeOnNothing({"P_Goggles"});
+}
+}  // namespace vq::app::c020201006
