@@ -329,6 +329,25 @@ TEST_F(E162002018, TheLongitudeSweepTurnsTheGlobeAndTheContinentMapNarratesWhere
     EXPECT_TRUE(lesson()->objrotatescgd->enabled());
 }
 
+// The continent map opens west of Asia, on the ocean: what lies there tells the pupil to slide it, and goes with it.
+TEST_F(E162002018, TheContinentMapOpensOnWhatToDoAndSlidesItAway) {
+    driver.tap("Btn_Gyeongdo");
+    driver.tap("Btn_Right");
+    driver.untilHidden("ArrowNav", 4);
+    Sight::lookAgain();
+    EXPECT_EQ(driver.text("ThreeCountryMap"), "👈 지도를 왼쪽으로 밀어 보세요");
+    const std::optional<Rect> viewport = Sight::screenArea(*driver.find("MapViewport"));
+    const std::optional<Rect> hint = Sight::screenArea(*driver.find("MapHint/Text"));
+    ASSERT_TRUE(viewport && hint);
+    EXPECT_TRUE(viewport->contains(hint->min()) && viewport->contains(hint->max())) << "whole on the ocean";
+
+    const float scale = Canvas::of(lesson()->threecountrymap->node())->root().scaleFactor();
+    driver.stroke("MapViewport", {Vec2(-300, 0) * scale, Vec2(-350, 0) * scale});
+    driver.step();
+    EXPECT_TRUE(shown("CenterName_0"));
+    EXPECT_FALSE(driver.isVisible("MapHint")) << "Asia in the middle";
+}
+
 TEST_F(E162002018, TheMapFoldsIntoAGlobeAndGreenlandIsComparedPairByPair) {
     driver.tap("Btn_Compare");
     untilCaption("평평하게 펼쳐서", 1);
