@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/bitmap.h"
+#include "engine/render/display.h"
 #include "lessons/e16/e161001088/lesson.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -70,6 +72,30 @@ TEST(E161001088, EachDayShowsItsMoonWhereAndAsItIsSeen) {
     driver.tap("Btn_MoonInfo_Close");
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// The buttons that act on a white panel, the moon's panel and its close, stand out from it as buttons: they stood
+// white on white, read as a plain line of text.
+TEST(E161001088, TheButtonsOnTheWhitePanelsShowTheirPlates) {
+    Driver driver;
+    openBoard(driver);
+    driver.tap("Btn_Date_3");
+    driver.wait(1.2f);
+    const auto plateAgainstPanel = [&](const char* button) {
+        Sight::lookAgain();
+        const std::optional<Rect> drawn = Sight::screenArea(*driver.find(button));
+        if (!drawn) return 0.0f;
+        const Bitmap screen = Display::screenshot();
+        // Along the face's edge, clear of the letters and of the rounded corners, and beside it on the panel.
+        const int row = int(drawn->y + drawn->height * 0.15f);
+        const Color face = screen.pixel(int(drawn->center().x), row);
+        const Color panel = screen.pixel(int(drawn->x) - 6, row);
+        return std::abs(face.r - panel.r) + std::abs(face.g - panel.g) + std::abs(face.b - panel.b);
+    };
+    EXPECT_GT(plateAgainstPanel("Btn_MoonInfo"), 0.05f);
+    driver.tap("Btn_MoonInfo");
+    driver.wait(0.5f);
+    EXPECT_GT(plateAgainstPanel("Btn_MoonInfo_Close"), 0.05f);
 }
 
 // With the head at rest, straight ahead, the gaze's dot stands in the blank band between the row of days and the
