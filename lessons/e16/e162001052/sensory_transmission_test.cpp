@@ -396,6 +396,39 @@ TEST(E162001052, TheBrainsAndTheCordsTagsAreLargeEnoughToRead) {
     }
 }
 
+// The spinal cord's tag stands before the cord, on the screen of a 16:9 and a 2:1 phone: the cord ran down through
+// its plate between "척" and "수", over the upper half of its letters. Within the plate, clear of its soft edge and
+// rounded ends, the tag changes every pixel that the screen shows without it.
+TEST(E162001052, TheCordsTagStandsWholeBeforeTheCord) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(2160, 1080)}) {
+        const ScreenSize screen(width, height);
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        Driver driver;
+        toTheTransmission(driver);
+        driver.wait(1);  // past the models' fade, before the signal comes down the cord
+        Sight::lookAgain();
+        const Ref<SkinnedMeshRenderer> cord = driver.get<SkinnedMeshRenderer>("Transmission/Spine");
+        const Bitmap with = Display::screenshot();
+        const Bitmap without = screenWith([&] { cord->setCaptionShown(false); }, [&] { cord->setCaptionShown(true); });
+        // Even a letter's grey edge over the cord's blue back counts.
+        const auto changes = [&](int x, int y) {
+            const Color a = with.pixel(x, y), b = without.pixel(x, y);
+            return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 0.04f;
+        };
+        const List<std::pair<int, int>> tag = plainlyDiffer(with, without, Rect(0, 0, with.width(), with.height()));
+        ASSERT_FALSE(tag.empty());
+        int left = with.width(), right = 0, top = with.height(), bottom = 0;
+        for (const auto& [x, y] : tag)
+            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        const int tall = bottom - top + 1, inset = tall / 4;
+        int inside = 0, untouched = 0;
+        for (int y = top + inset; y <= bottom - inset; ++y) {
+            for (int x = left + tall / 2; x <= right - tall / 2; ++x) ++inside, untouched += !changes(x, y);
+        }
+        EXPECT_EQ(untouched, 0) << "of " << inside << " pixels within the plate";
+    }
+}
+
 // In the structures of the eye, the tongue and the nose, the upper window's name and lines stand below the marks of
 // the organs seen, on a small tablet, a 16:9 and a 2:1 phone, where its top line ran through the last marks.
 TEST(E162001052, TheUpperWindowOfAStructureStandsBelowTheMarksSeen) {
