@@ -348,6 +348,21 @@ TEST_F(E162002018, TheContinentMapOpensOnWhatToDoAndSlidesItAway) {
     EXPECT_FALSE(driver.isVisible("MapHint")) << "Asia in the middle";
 }
 
+// Once the pupil has tapped Greenland on the globe, nothing on the screen asks for it any more: the caption, which
+// the tap leaves up, asked for it below the pictures of the first pair.
+TEST_F(E162002018, AfterGreenlandIsTappedNothingAsksForTheTap) {
+    driver.tap("Btn_Compare");
+    driver.tap("Btn_Right");
+    driver.until("Slider2", 12);
+    driver.tap("Btn_Right");
+    driver.until("Greenland2D_5", 2);
+    EXPECT_NE(driver.tree().find("눌러 보세요"), String::npos) << "the prompt before the tap";
+    driver.tap("Greenland3D_0");
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("Caption"));
+    EXPECT_EQ(driver.tree().find("눌러 보세요"), String::npos) << driver.tree();
+}
+
 TEST_F(E162002018, TheMapFoldsIntoAGlobeAndGreenlandIsComparedPairByPair) {
     driver.tap("Btn_Compare");
     untilCaption("평평하게 펼쳐서", 1);
