@@ -147,6 +147,7 @@ void UI_Canvas::clearDays() {
         Date_Time_Menu[day]->hide();
         setPicture(Btn_Date[day], Date_Btn);
     }
+    if (Hint_Day) Hint_Day->show();
 }
 
 void UI_Canvas::CheckDateButton(int idx) {
@@ -156,6 +157,7 @@ void UI_Canvas::CheckDateButton(int idx) {
     IsBtn_Date[idx] = true;
     setCollider(Btn_Date[idx], false);
     Date_Time_Menu[idx]->show();
+    if (Hint_Day) Hint_Day->hide();
     setPicture(Btn_Date[idx], Date_Btn_Select);
 }
 

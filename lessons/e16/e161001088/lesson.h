@@ -57,6 +57,7 @@ public:
 class UI_Canvas : public Singleton<UI_Canvas> {
 public:
     Ref<Node> UI_Date, UI_Time;
+    Ref<Node> Hint_Day;  ///< on the hours' board while no day's hours show: what to do
     List<Ref<Button>> Btn_Date;
     Ref<Node> UI_MoonInfo;
     Ref<Button> Btn_MoonInfo, Btn_MoonInfo_Close;
@@ -89,9 +90,10 @@ private:
 
     ExitMarkers exitMarkers;
 
-    VQ_EXPOSE(UI_Canvas, UI_Date, UI_Time, Btn_Date, UI_MoonInfo, Btn_MoonInfo, Btn_MoonInfo_Close, Date_Time_Menu,
-              Btn_Time, UI_Direction, Txt_DirentionLeft, Txt_DirentionRight, UI_Zoom, Btn_Zoom_Close, Txt_MoonName,
-              Img_Moon, Btn_Exit, Date_Btn, Date_Btn_Select, Time_Btn, Time_Btn_Select, HideZoom, ApplicationExit)
+    VQ_EXPOSE(UI_Canvas, UI_Date, UI_Time, Hint_Day, Btn_Date, UI_MoonInfo, Btn_MoonInfo, Btn_MoonInfo_Close,
+              Date_Time_Menu, Btn_Time, UI_Direction, Txt_DirentionLeft, Txt_DirentionRight, UI_Zoom, Btn_Zoom_Close,
+              Txt_MoonName, Img_Moon, Btn_Exit, Date_Btn, Date_Btn_Select, Time_Btn, Time_Btn_Select, HideZoom,
+              ApplicationExit)
 };
 
 /// The screen canvas: the title, the choice of how to look, and the date of the observation.

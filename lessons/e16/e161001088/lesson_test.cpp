@@ -74,6 +74,20 @@ TEST(E161001088, EachDayShowsItsMoonWhereAndAsItIsSeen) {
     driver.untilScene("Main");
 }
 
+// The hours' board, empty but for the moon's panel's button until a day is chosen, tells the pupil to choose one,
+// whenever no day's hours show: at the start, and after the moon's panel has cleared the day.
+TEST(E161001088, TheEmptyHoursBoardAsksForADay) {
+    Driver driver;
+    openBoard(driver);
+    const String hint = "👆 위에서 날짜를 골라 보세요";
+    EXPECT_NE(driver.text("UI_Canvas/UI_Time").find(hint), String::npos);
+    driver.tap("Btn_Date_3");
+    EXPECT_EQ(driver.text("UI_Canvas/UI_Time").find(hint), String::npos) << "the day's hours in its place";
+    driver.tap("Btn_MoonInfo");
+    driver.tap("Btn_MoonInfo_Close");
+    EXPECT_NE(driver.text("UI_Canvas/UI_Time").find(hint), String::npos);
+}
+
 // The buttons that act on a white panel, the moon's panel and its close, stand out from it as buttons: they stood
 // white on white, read as a plain line of text.
 TEST(E161001088, TheButtonsOnTheWhitePanelsShowTheirPlates) {
