@@ -429,6 +429,21 @@ TEST(E162001052, TheCordsTagStandsWholeBeforeTheCord) {
     }
 }
 
+// On a small tablet the name on the nose's picture beside the nose's structure reads: its letters stood 11 pixels high.
+TEST(E162001052, TheNosesPictureNamesItLargeEnoughOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    openTheOrgans(driver);
+    driver.until("Photo_Nose");
+    driver.tap("Photo_Nose");
+    driver.until("Btn_NoseDetail");
+    driver.tap("Btn_NoseDetail");
+    driver.wait(1.5f);
+    ASSERT_TRUE(driver.isVisible("NoseImage"));
+    driver.checksLetterSizes = true;
+    EXPECT_NO_THROW(driver.checkScreen());
+}
+
 // In the structures of the eye, the tongue and the nose, the upper window's name and lines stand below the marks of
 // the organs seen, on a small tablet, a 16:9 and a 2:1 phone, where its top line ran through the last marks.
 TEST(E162001052, TheUpperWindowOfAStructureStandsBelowTheMarksSeen) {
