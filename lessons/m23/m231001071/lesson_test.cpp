@@ -287,7 +287,8 @@ TEST_P(M231001071Screens, ThePanelsMetOnTheWayLieBetweenTheGauges) {
 
 // At the top, on the screen and in each eye of the viewer: the graph button's caption hung below the mission's card
 // over the checklist as the pupil read the card, and the closing graph's panel, larger than the cards and with its
-// graph to one side, lay under the altitude gauge and the checklist as the pupil looked at the graph.
+// graph to one side, lay under the altitude gauge and the checklist as the pupil looked at the graph; the names of
+// the layers and the axes on the graph stood 6 to 9 pixels high.
 TEST_P(M231001071Screens, TheClosingPanelsLieBetweenTheGaugesAsThePupilReadsThem) {
     const auto [inViewer, size] = GetParam();
     ScreenSize screen(int(size.x), int(size.y));
@@ -304,6 +305,18 @@ TEST_P(M231001071Screens, TheClosingPanelsLieBetweenTheGaugesAsThePupilReadsThem
     driver.wait(0.5f);
     EXPECT_EQ(overHud(driver, "UI_EndGraph", {"Img_BG", "Img_BG/Btn_Retry", "Img_BG/Btn_Quit"}), List<String>{});
     if (inViewer) EXPECT_EQ(outsideEachEye(*driver.find("UI_EndGraph/Img_BG")), List<String>{});
+    // The names of the layers and of the axes painted on the graph; a line of Hangul inks some nine tenths of its
+    // letters' height.
+    const Ref<Image> graph = driver.get<Image>("UI_EndGraph/Img_BG/Graph");
+    Shared<Texture> picture = graph->sprite();
+    if (picture->atlas) picture = picture->atlas;
+    const auto inks = paintedTexts(*picture);
+    EXPECT_EQ(inks.size(), 6u);
+    for (const DrawnShape& shape : DrawnRecord::of(*graph)) {
+        const float shown = shape.whole.height / picture->paintedSize().y;
+        for (const auto& [text, ink] : inks)
+            EXPECT_GE(ink.height * shown / 0.9f, ScreenCheck::smallestLetters) << text << " in eye " << int(shape.eye);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, M231001071Screens,
