@@ -3,6 +3,8 @@
 #include "engine/render/display.h"
 #include "lessons/m22/m221002043/clothes.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -446,6 +448,24 @@ TEST_P(M221002043OnEachScreen, TheWorldMapKeepsClearOfTheButtonsAroundIt) {
     }
     const Rect picture = *Sight::screenArea(*driver.find("Small_England"));
     EXPECT_EQ(map.intersection(picture), picture);
+}
+
+// The small picture in the map's corner, which opens the large one, carried the large picture's caption in letters
+// 8 to 11 pixels high: it shows the nation's picture alone, and the card beside the map names it.
+TEST_P(M221002043OnEachScreen, TheMapsSmallPicturesCarryNoLettersTooSmallToRead) {
+    const auto [width, height] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    start(driver);
+    startTheTrousers(driver);
+    const float shown = Sight::screenArea(*driver.find("Small_England"))->height;
+    for (const char* name : {"Small_England", "Small_Benin", "Small_Italy", "Small_Tunisia", "Small_Korea"}) {
+        Shared<Texture> picture = driver.get<Image>(name)->sprite();
+        if (picture->atlas) picture = picture->atlas;
+        const float ink = captionInkHeight(*picture) * shown / picture->paintedSize().y;
+        // A line of Hangul inks some nine tenths of its letters' height.
+        EXPECT_TRUE(ink == 0 || ink / 0.9f >= ScreenCheck::smallestLetters) << name << ": " << ink;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, M221002043OnEachScreen,
