@@ -131,4 +131,39 @@ TEST(M210001011, TheForestStandsWholeBelowTheGuideAndBesideItsCard) {
     });
 }
 
+/// Once the view has glided to the meadow, its rabbit and its grasshopper stand clear of its flowers and its sprout,
+/// from 4:3 to 2:1: the rabbit stood behind the sprout with a flower on its head.
+TEST(M210001011, TheMeadowsAnimalsStandClearOfItsPlants) {
+    onEachScreen({{1024, 768}, {1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("m210001011");
+        driver.tap("시작하기");
+        driver.tap("Btn_Meadow");
+        driver.wait(3.1f);
+        driver.waitFor(
+            [&] {
+                for (int k = 0; k < 3; ++k) {
+                    if (!driver.get<Animator>(formatText("MeadowAnimal_{0}/Body", k))->state().isName("Idle"))
+                        return false;
+                }
+                return true;
+            },
+            "the animals at rest");
+        Sight::lookAgain();
+        // an emoji's picture has clear margins round it: its middle half is what shows of it
+        const auto middle = [&](const String& part) {
+            const std::optional<Rect> seen = Sight::screenArea(*driver.find(part));
+            EXPECT_TRUE(seen) << part;
+            if (!seen) return Rect();
+            return Rect(seen->x + seen->width / 4, seen->y + seen->height / 4, seen->width / 2, seen->height / 2);
+        };
+        for (int k = 0; k < 3; ++k) {
+            const String animal = formatText("MeadowAnimal_{0}", k);
+            for (int plant = 5; plant <= 8; ++plant) {
+                const String name = formatText("Plant_{0}", plant);
+                EXPECT_FALSE(middle(animal).overlaps(middle(name))) << animal << " on " << name;
+            }
+        }
+    });
+}
+
 }  // namespace vq::app::m210001011
