@@ -433,4 +433,35 @@ TEST(M220001034, TheStomachsCloseUpLeavesThePepsinsLabelInSight) {
     });
 }
 
+/// At each place the popup marks, the pressed place button names the place that its badge names: in the small
+/// intestine the button pressed read "십이지장" under the badge "📍 소장".
+TEST(M220001034, ThePressedPlaceButtonNamesWhereTheFoodIs) {
+    Driver driver;
+    start(driver);
+    const auto expectPressedNames = [&](const char* place) {
+        for (int button = 0; button < 5; ++button) {
+            if (!driver.isVisible(formatText("Press_{0}", button))) continue;
+            EXPECT_NE(driver.text(formatText("PlaceBtn_{0}", button)).find(place), String::npos)
+                << driver.text(formatText("PlaceBtn_{0}", button)) << " pressed in " << place;
+            return;
+        }
+        ADD_FAILURE() << "no button pressed in " << place;
+    };
+    driver.tap("음식 넣기");
+    driver.until("PlacePopup", 5);
+    expectPressedNames("입");
+    driver.untilHidden("PlacePopup", 5);
+    driver.tap("Btn_Map");
+    driver.tap("PlaceBtn_3");
+    driver.until("PlacePopup", 5);
+    expectPressedNames("십이지장");
+    driver.untilHidden("PlacePopup", 5);
+    driver.tap("소화 효소 출동");
+    driver.until("NextButton_04", 10);
+    driver.tap("NextButton_04");
+    driver.until("PlacePopup", 5);
+    EXPECT_TRUE(driver.isVisible("📍 소장"));
+    expectPressedNames("소장");
+}
+
 }  // namespace vq::app::m220001034
