@@ -264,6 +264,33 @@ TEST_P(M220001022OnEachScreen, TheRedSpotsHintGoesWithTheRayView) {
     EXPECT_FALSE(driver.isVisible("NarrSecond"));
 }
 
+// The subtitle pictures, the introduction's at the top and the room's along the foot, fill the bands made for them, as
+// their proportions draw them there: each was a small card in the middle of its band, its words on four lines.
+TEST_P(M220001022OnEachScreen, TheSubtitlePicturesStandAsBands) {
+    const auto expectABand = [&](const char* name) {
+        ASSERT_TRUE(driver.isVisible(name)) << name;
+        const Rect band = *Sight::screenArea(*driver.find(name));
+        const Vec2 picture = pictureOf(driver, name)->paintedSize();
+        const float drawn = std::min(band.width, band.height * picture.x / picture.y);
+        EXPECT_GT(drawn, band.width * 0.9f) << name << " is drawn " << drawn << " wide in a band of " << band.width;
+    };
+    driver.launch("m220001022");
+    driver.tap("시작하기");
+    driver.wait(1);
+    expectABand("IntroPicture");
+    driver.marker("House");
+    driver.wait(0.5f);
+    driver.tap("열이 새는 곳 찾기");
+    driver.tap("NarrStartClose");
+    for (const char* place : {"Door", "Window", "Wall"}) solve(driver, place);
+    driver.tap("다음 · 냉난방기 위치");
+    expectABand("RoomPicture");
+    driver.tap("Btn_HeaterBottom");
+    expectABand("HeaterPicture");
+    driver.tap("Btn_AirconTop");
+    expectABand("AirconPicture");
+}
+
 // A place chosen while the first guide is still up closes it, so that the place's solved popup does not open under it.
 TEST_P(M220001022OnEachScreen, APlaceChosenUnderTheFirstGuideClosesIt) {
     toTheSearch();
