@@ -291,6 +291,21 @@ TEST_P(M220001022OnEachScreen, TheSubtitlePicturesStandAsBands) {
     expectABand("AirconPicture");
 }
 
+// The room's four ways to place the units stand as one column of equal buttons, where each was as wide as its words,
+// the column's edges stepping in and out.
+TEST_P(M220001022OnEachScreen, TheRoomsWaysToPlaceTheUnitsStandInAnEvenColumn) {
+    toTheSearch();
+    driver.tap("NarrStartClose");
+    for (const char* place : {"Door", "Window", "Wall"}) solve(driver, place);
+    driver.tap("다음 · 냉난방기 위치");
+    const Rect first = *Sight::screenArea(*driver.find("Btn_HeaterTop"));
+    for (const char* other : {"Btn_HeaterBottom", "Btn_AirconTop", "Btn_AirconBottom"}) {
+        const Rect seen = *Sight::screenArea(*driver.find(other));
+        EXPECT_NEAR(seen.x, first.x, 1) << other;
+        EXPECT_NEAR(seen.width, first.width, 1) << other;
+    }
+}
+
 // A place chosen while the first guide is still up closes it, so that the place's solved popup does not open under it.
 TEST_P(M220001022OnEachScreen, APlaceChosenUnderTheFirstGuideClosesIt) {
     toTheSearch();
