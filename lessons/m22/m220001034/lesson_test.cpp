@@ -374,6 +374,27 @@ TEST(M220001034, TheGulletsAndTheStomachsLabelsPointAtWhatTheyName) {
     });
 }
 
+// In the large intestine its label points at the organ, the far end of its left side: it pointed at the open end of
+// the bend, where nothing lies.
+TEST(M220001034, TheLargeIntestinesLabelPointsAtIt) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        start(driver);
+        driver.tap("음식 넣기");
+        driver.until("PlacePopup", 5);
+        driver.untilHidden("PlacePopup", 5);
+        driver.tap("Btn_Map");
+        driver.tap("PlaceBtn_4");
+        driver.until("Caption_6", 3);
+        driver.untilHidden("PlacePopup", 5);
+        Sight::lookAgain();
+        const Vec2 dot = Sight::screenArea(*driver.find("ColonName/Dot"))->center();
+        bool onIt = false;
+        for (int part = 0; part < 3; ++part)
+            onIt = onIt || Sight::screenArea(*driver.find(formatText("Colon_{0}", part)))->contains(dot);
+        EXPECT_TRUE(onIt) << "the label points beside the large intestine";
+    });
+}
+
 // While the small intestine's close-up plays, the villi's label stands below the screen's frame, which stays below the
 // step's caption, on every screen: the label lay over the frame's lower corner.
 TEST(M220001034, TheVillisLabelStandsClearOfTheCloseUpsScreen) {
