@@ -495,5 +495,22 @@ TEST(E162002111Screens, TheBinsNamesReadWhereTheEndingsGlideBackEnds) {
     });
 }
 
+/// Back in the room after the ending, with the head at rest, the panel of the two ways stands below the board's name,
+/// which reads whole over it on the screen and in each eye of the viewer: the panel's top ran across its letters.
+TEST(E162002111Screens, TheBoardsNameReadsWholeOverTheEndingsWays) {
+    playToTheEndingOnEachView([&](Driver& driver, const View&) {
+        driver.until("TryAgainButton_Ending", 120);
+        video_lobby::restHead(driver);
+        Sight::lookAgain();
+        const std::map<Eye, Rect> name = areaInEachEye(*driver.find("BoardName")),
+                                  panel = areaInEachEye(*driver.find("GlobalButtonPopup"));
+        ASSERT_FALSE(name.empty());
+        for (const auto& [eye, seen] : name) {
+            ASSERT_TRUE(panel.contains(eye));
+            EXPECT_FALSE(seen.overlaps(panel.at(eye))) << "the panel over the board's name";
+        }
+    });
+}
+
 }  // namespace
 }  // namespace vq::app::e162002111
