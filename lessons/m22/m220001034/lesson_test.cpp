@@ -344,8 +344,8 @@ TEST(M220001034, TheStomachsLabelsStandClearOfTheStomach) {
 }
 
 // The gullet's label pointed beside the gullet, and the pepsin's below its vial; turned to the vial, the pepsin's
-// label lay on the gastric juice's. Each label's dot sits on what it names, on every screen, with the plates clear of
-// the caption and of each other.
+// label lay on the gastric juice's; the protein's pointed at the top of the stomach, the food hidden inside it. Each
+// label's dot sits on what it names, on every screen, with the plates clear of the caption and of each other.
 TEST(M220001034, TheGulletsAndTheStomachsLabelsPointAtWhatTheyName) {
     onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
         const auto area = [&](const String& name) { return Sight::screenArea(*driver.find(name)).value_or(Rect{}); };
@@ -365,6 +365,9 @@ TEST(M220001034, TheGulletsAndTheStomachsLabelsPointAtWhatTheyName) {
         pointsAt("Text_03_01", "Sack");
         pointsAt("Text_03_02", "Sack");
         pointsAt("Text_03_03", "Pepsin");
+        // the protein is the food, seen through the stomach's wall
+        pointsAt("Text_03_04", "Food_2");
+        EXPECT_LT(Sight::opacity(*driver.find("Sack")), 0.9f) << "the food hidden inside the stomach";
         const char* const labels[] = {"Text_03_01", "Text_03_02", "Text_03_03", "Text_03_04"};
         for (const char* one : labels)
             for (const char* other : labels)
