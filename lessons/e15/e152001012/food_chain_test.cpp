@@ -136,6 +136,28 @@ TEST_F(E152001012, TheFirstFoodsArrowStandsBesideTheAnimal) {
     EXPECT_FALSE(both.width > 0 && both.height > 0) << "the raccoon's name lies on the arrow";
 }
 
+// On the chains' panel each food found has its own arrow from it to the animal that eats it, where the arrows stood
+// between the foods in a row and the row read as if each food ate the next.
+TEST_F(E152001012, EachFoodsArrowPointsFromItToTheAnimal) {
+    dwellOn("Select_0");
+    arrive();
+    for (const int food : {0, 1, 2, 3}) dwellOn("Food_너구리_" + toText(food));
+    dwellOn("ChainBtn");
+    driver.gaze("FoodChainCanvas");
+    driver.wait(0.2f);
+    Sight::lookAgain();
+    const Rect animal = *Sight::screenArea(*driver.find("ChainAnimal_0"));
+    for (const int slot : {1, 0, 8, 7}) {
+        SCOPED_TRACE(slot);
+        ASSERT_TRUE(driver.isVisible("Arrow_" + toText(slot)));
+        const Vec2 arrow = Sight::screenArea(*driver.find("Arrow_" + toText(slot)))->center();
+        const Rect food = *Sight::screenArea(*driver.find("LinkPicture_" + toText(slot)));
+        EXPECT_TRUE(arrow.x > food.x && arrow.x < food.max().x && arrow.y < food.y) << "not below its food";
+        EXPECT_TRUE(arrow.x > animal.x && arrow.x < animal.max().x && arrow.y > animal.max().y)
+            << "not above the raccoon";
+    }
+}
+
 TEST_F(E152001012, TheMessageOfAFoodRefusedStandsBetweenTheMenusButtons) {
     dwellOn("Select_0");
     arrive();
