@@ -283,6 +283,28 @@ inline void expectThePhotoButtonsLieOnTheLicence(const String& lesson, const Str
     }
 }
 
+/// Launches the lesson and opens its ending straight in the viewer, on a 16:9, a 4:3 and a small tablet's screen: the
+/// pupil takes the licence without the photo, the card comes nearer, and facing it the pupil sees it whole in each eye,
+/// its words readable on the small tablet and clear of the stamp.
+inline void expectTheLicenceWithoutThePhotoLiesWholeInEachEye(const String& lesson, const String& ending) {
+    onEachScreen({{1280, 720}, {1024, 768}, {1024, 600}}, [&](Driver& driver, int width, int height) {
+        Main::Clear();
+        driver.checksLetterSizes = width == 1024 && height == 600;
+        startAtChapter(driver, lesson, ending, true);
+        driver.until("Buttons/Btn_Cancel", 60);
+        driver.gaze("Buttons/Btn_Cancel");
+        driver.waitFor([&] { return driver.find("Card/Stamp")->activeInHierarchy(); }, "the stamp", 10);
+        driver.gaze("UILicense/Card");
+        driver.checkScreen();
+        Sight::lookAgain();
+        EXPECT_EQ(outsideEachEye(*driver.find("UILicense/Card")), List<String>{});
+        const std::map<Eye, Rect> stamp = areaInEachEye(*driver.find("Card/Stamp")),
+                                  words = areaInEachEye(*driver.find("Card/Info"));
+        ASSERT_EQ(stamp.size(), 2u);
+        for (const auto& [eye, area] : stamp) EXPECT_FALSE(words.contains(eye) && area.overlaps(words.at(eye)));
+    });
+}
+
 inline void ScenarioPupil::untilChapter(const String& name, float timeout) {
     driver.untilScene(name, timeout);
     driver.waitFor(

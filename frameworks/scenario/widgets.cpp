@@ -165,6 +165,7 @@ Routine UILicense::ShowComplete1() {
 
 Routine UILicense::ShowComplete2() {
     licenseImage->node().setPosition(declinePosition);
+    licenseImage->node().setLocalScale(licenseImage->node().localScale() * declineScale);
     co_await seconds(1);
     co_await complete();
 }

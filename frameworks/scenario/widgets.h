@@ -100,6 +100,7 @@ public:
     Shared<AudioClip> audioClick;
     Shared<AudioClip> audioClipCon;
     Vec3 declinePosition = Vec3(0, 0, 1.5f);  ///< where the card goes, in the world, after Cancel
+    float declineScale = 1;  ///< the card's scale there, nearer the eyes than its board, to be seen whole in each eye
 
     void OnClickOk();
     void OnClickCancel();
@@ -114,7 +115,7 @@ private:
     Routine complete();
 
     VQ_EXPOSE(UILicense, GotoGroupKey1, trButtons, licenseImage, imgPicture, imgComplete, sprAvatars, audioChannel,
-              audioClick, audioClipCon, declinePosition, OnClickOk, OnClickCancel)
+              audioClick, audioClipCon, declinePosition, declineScale, OnClickOk, OnClickCancel)
 };
 
 /// Switches from one picture to the other after `ChangeTile` seconds.

@@ -603,6 +603,12 @@ TEST(HydrogenModeChoice, TheGazesDotRestsClearOfTheWords) {
     scenario::expectTheGazesDotRestsClearOfTheModeChoice(driver, "c000300037");
 }
 
+// In the viewer the licence taken without the photo came nearer at its full size and ran past both sides of each eye:
+// it comes smaller, whole in each eye.
+TEST(HydrogenEnding, TheLicenceWithoutThePhotoLiesWholeInEachEye) {
+    scenario::expectTheLicenceWithoutThePhotoLiesWholeInEachEye("c000300037", "EG02_5_1");
+}
+
 }  // namespace
 
 // The stack's name rose into the bulb's socket over the stack, which stood through its words: it goes before them.

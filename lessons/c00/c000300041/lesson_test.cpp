@@ -423,5 +423,11 @@ TEST(DeliveryModeChoice, TheGazesDotRestsClearOfTheWords) {
     scenario::expectTheGazesDotRestsClearOfTheModeChoice(driver, "c000300041");
 }
 
+// In the viewer the licence taken without the photo came to its place half as near as its board at its full size, and
+// ran past both sides of each eye, the job's name cut at the left eye's edge: it comes smaller, whole in each eye.
+TEST(DeliveryEnding, TheLicenceWithoutThePhotoLiesWholeInEachEye) {
+    scenario::expectTheLicenceWithoutThePhotoLiesWholeInEachEye("c000300041", "DM02_5_1");
+}
+
 }  // namespace
 }  // namespace vq::app::c000300041
