@@ -92,6 +92,26 @@ protected:
         }
     }
 
+    /// In the viewer, once the board has opened where the head was left: it lies whole in each eye, and the head held
+    /// still there chooses nothing.
+    void expectWholeInEachEyeAndNothingChosenAtRest(const String& board) {
+        driver.wait(1);
+        Sight::lookAgain();
+        EXPECT_EQ(outsideEachEye(*driver.find(board)), List<String>{}) << board;
+        const std::vector<DrawnShape> dots = DrawnRecord::of(*driver.get<Graphic>("Reticle"));
+        for (const Ref<Selectable>& control : driver.find(board)->getAllInChildren<Selectable>()) {
+            const Ref<Graphic> face = control->node().get<Graphic>();
+            if (!control->isUsable() || !face) continue;
+            for (const DrawnShape& drawn : DrawnRecord::of(*face))
+                for (const DrawnShape& dot : dots)
+                    EXPECT_FALSE(drawn.eye == dot.eye && drawn.body().contains(dot.area.center()))
+                        << "the gaze's dot rests on " << control->node().path();
+        }
+        const int before = score();
+        driver.holdStill(Driver::stillSeconds);
+        EXPECT_EQ(score(), before) << "a resting view chose on " << board;
+    }
+
     /// Launches the lesson, takes the mode, watches the opening film and chooses the avatar numbered `avatar` in the
     /// welcome; the scenes are named `PREFIX_1_0`, `PREFIX_1_1` and `PREFIX_2_1`.
     void begin(const String& code, const String& prefix, int avatar) {

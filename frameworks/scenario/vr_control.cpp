@@ -77,6 +77,98 @@ void VRControl::Hang(Node& node, Node& under, std::optional<Vec3> at) {
     if (isChapters) hung_.add({&node, Scenes::activeName()});
 }
 
+namespace {
+
+/// Whether a point in the rectangle's plane lies on it or within `margin` of its edge.
+bool nearTheRect(UiRect& rect, Vec3 point, float margin) {
+    const std::array<Vec3, 4> corners = rect.worldCorners();
+    const Vec3 across = corners[3] - corners[0], up = corners[1] - corners[0], to = point - corners[0];
+    const float width = across.length(), height = up.length();
+    if (width <= 0 || height <= 0) return false;
+    const float x = dot(to, across) / width, y = dot(to, up) / height;
+    return x > -margin && x < width + margin && y > -margin && y < height + margin;
+}
+
+}  // namespace
+
+float VRControl::BringIntoView(Node& board) {
+    if (viewMode() != ViewModeData::ViewVR || !UICameraL) return 0;
+    const Ref<UiRect> rect = board.get<UiRect>();
+    if (!rect) return 0;
+    // Its rows may not have been laid out since it opened.
+    for (const Ref<Layout>& layout : board.getAllInChildren<Layout>()) layout->rebuild();
+    const Camera& camera = *UICameraL;
+    const Node& eye = camera.node();
+    const Vec3 from = eye.position(), sight = eye.forward();
+    // Each eye stands a little aside, and a board's shadow reaches past its edge.
+    constexpr float edge = 0.04f;
+    const auto whole = [&] {
+        for (const Vec3& corner : rect->worldCorners()) {
+            const Vec3 at = camera.worldToViewport(corner);
+            if (at.z <= 0 || at.x < edge || at.x > 1 - edge || at.y < edge || at.y > 1 - edge) return false;
+        }
+        return true;
+    };
+    // The dot of the gaze rests on the board's plane; a control there, or at its edge, would be chosen unasked.
+    const auto clearSight = [&] {
+        const std::array<Vec3, 4> corners = rect->worldCorners();
+        const Vec3 normal = cross(corners[1] - corners[0], corners[3] - corners[0]);
+        const float along = dot(sight, normal);
+        if (std::abs(along) < 1e-6f) return true;
+        const Vec3 point = from + sight * (dot(corners[0] - from, normal) / along);
+        for (const Ref<Selectable>& control : board.getAllInChildren<Selectable>()) {
+            const Ref<UiRect> area = control->node().get<UiRect>();
+            if (control->isUsable() && area && nearTheRect(*area, point, 0.05f)) return false;
+        }
+        return true;
+    };
+    const Vec3 place = board.position();
+    const Quat turn = board.rotation();
+    const Vec3 toBoard = place - from;
+    const Vec3 across = cross(Vec3::up, Vec3(toBoard.x, 0, toBoard.z)).normalized();
+    const auto turnBy = [&](Vec2 degrees) {
+        const Quat about = Quat::angleAxis(degrees.x, Vec3::up) * Quat::angleAxis(degrees.y, across);
+        board.setPosition(from + about * (place - from));
+        board.setRotation(about * turn);
+    };
+    // The turns to try, the least first: to the side, and up or down about the eyes.
+    static const std::vector<Vec2> turns = [] {
+        std::vector<Vec2> all;
+        for (float side = -90; side <= 90; side += 0.5f)
+            for (float up = -30; up <= 30; up += 0.5f) all.push_back(Vec2(side, up));
+        std::ranges::sort(all, [](Vec2 a, Vec2 b) {
+            const float costA = a.x * a.x + 2 * a.y * a.y, costB = b.x * b.x + 2 * b.y * b.y;
+            return costA != costB ? costA < costB : std::pair(a.x, a.y) < std::pair(b.x, b.y);
+        });
+        return all;
+    }();
+    std::optional<Vec2> firstWhole;
+    for (const Vec2& degrees : turns) {
+        turnBy(degrees);
+        if (!whole()) continue;
+        if (clearSight()) return degrees.x;
+        if (!firstWhole) firstWhole = degrees;
+    }
+    turnBy(firstWhole.value_or(Vec2()));
+    return firstWhole.value_or(Vec2()).x;
+}
+
+void VRControl::TurnFromItsPlace(Node& node, float degrees) {
+    if (!UICameraL) return;
+    madePlaces_.removeIf([](const MadePlace& made) { return !made.node; });
+    const MadePlace* made = nullptr;
+    for (const MadePlace& each : madePlaces_)
+        if (each.node == &node) made = &each;
+    if (!made) {
+        madePlaces_.add({&node, node.position(), node.rotation()});
+        made = &madePlaces_.last();
+    }
+    const Vec3 from = UICameraL->node().position();
+    const Quat about = Quat::angleAxis(degrees, Vec3::up);
+    node.setPosition(from + about * (made->place - from));
+    node.setRotation(about * made->turn);
+}
+
 // Under the kept rig a chapter's node would outlive its scene: it goes with it.
 void VRControl::OnSceneUnloaded(String name) {
     List<Hung> staying;

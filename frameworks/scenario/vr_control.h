@@ -56,6 +56,12 @@ public:
     /// given, so that it stays before the eyes. The rig outlives the chapter; what the chapter hung on it leaves with
     /// its scene.
     void Hang(Node& node, Node& under, std::optional<Vec3> at = {});
+    /// In the viewer, turns a board that rests in the world about the eyes, as little as will do, so that it opens
+    /// whole in each eye wherever the head was left, with none of its usable controls on the resting line of sight.
+    /// Returns how far it turned it to the side, in degrees.
+    float BringIntoView(Node& board);
+    /// Sets a node at its place as made (as it was when first given here) turned about the eyes to the side.
+    void TurnFromItsPlace(Node& node, float degrees);
 
 private:
     void wake() override;
@@ -88,6 +94,12 @@ private:
         Vec3 place, scale;  ///< where it hangs before the camera, and its size there
     };
     List<GazeMark> gazeMarks_;
+    struct MadePlace {
+        Ref<Node> node;
+        Vec3 place;
+        Quat turn;
+    };
+    List<MadePlace> madePlaces_;  ///< of the nodes turned from their places
     bool gazeMarksFound_ = false;
     float gazeDepth_ = 0;  ///< along the line of sight to what the look meets this frame; 0 for nothing
     /// On the screen the board hangs over the room: it gives way while a name that stands in the room lies under it.

@@ -273,6 +273,30 @@ Routine UIQuizOX_button::open() {
     setAnswerColliders(true);
 }
 
+void UIQuizSimple::OnShow() {
+    const Ref<VRControl> control = VRControl::instance();
+    if (!control) return;
+    const float side = control->BringIntoView(node());
+    if (side == 0 || !robotPlace) return;
+    turned_ += side;
+    const Vec3 was = robotPlace->position();
+    control->TurnFromItsPlace(*robotPlace, turned_);
+    if (animFuture) run(keepTheRobotBeside(was));
+}
+
+// The robot that stands at its place already, or is on its way there, goes on to the turned one.
+Routine UIQuizSimple::keepTheRobotBeside(Vec3 was) {
+    Node& robot = animFuture->node();
+    for (float waited = 0; waited < 2; waited += Time::delta()) {
+        if (distance(robot.position(), was) < 0.02f) {
+            robot.setPosition(robotPlace->position());
+            robot.setRotation(robotPlace->rotation());
+            co_return;
+        }
+        co_await nextFrame();
+    }
+}
+
 void UIQuizSimple::lockAnswers() {
     for (const Ref<Button>& button : btnAnswers) button->setEnabled(false);
 }

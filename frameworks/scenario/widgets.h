@@ -210,6 +210,11 @@ public:
     List<Ref<Image>> imgAnswers;
     List<Shared<Texture>> sprNormals;
     List<Shared<Texture>> sprHighlights;
+    Ref<Node> robotPlace;  ///< where the robot stands beside it, turned with it
+
+    /// In the viewer it opens whole in each eye, turned as little as will do to where the head was left, and the
+    /// robot's place beside it with it.
+    void OnShow() override;
 
 protected:
     void lockAnswers() override;
@@ -218,7 +223,10 @@ protected:
     String reaction(bool right) const override { return right ? "Future_Quiz_Right" : "Future_Quiz_Wrong"; }
 
 private:
-    VQ_EXPOSE(UIQuizSimple, robotAction, btnAnswers, imgAnswers, sprNormals, sprHighlights)
+    float turned_ = 0;  // to the side, from where it was made
+    Routine keepTheRobotBeside(Vec3 was);
+
+    VQ_EXPOSE(UIQuizSimple, robotAction, btnAnswers, imgAnswers, sprNormals, sprHighlights, robotPlace)
 };
 
 /// Two pictures in turn, `ChangeTile` seconds each, from its first run until its node is switched off.

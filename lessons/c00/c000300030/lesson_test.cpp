@@ -249,7 +249,9 @@ TEST_P(FactoryOnASmallTablet, ReadsTheAvatarChoice) {
 // looks at it, and none lies on a neighbour's.
 TEST_P(FactoryOnASmallTablet, ReadsThePartsNames) {
     toTheSearchForTheParts();
-    driver.until("Part_1", 60);
+    // The head is left where the quiz's answer was: the pupil turns to the parts.
+    driver.waitFor([&] { return driver.find("Part_1")->activeInHierarchy(); }, "the parts", 60);
+    driver.wait(1);
     for (int n = 1; n <= 6; ++n) {
         const String tag = "Part_" + toText(n) + "/Tag/Plate/Text";
         driver.gaze(tag);

@@ -307,6 +307,20 @@ TEST_P(HealthPupil, ARightWordSwellsALittleAndGoes) {
 INSTANTIATE_TEST_SUITE_P(, HealthPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
+// In the viewer the quiz after the words to sort opened cut at the left of each eye, the head still turned to the last
+// word picked: it opens whole in each eye there, and the head held still chooses nothing.
+class HealthPupilInTheViewer : public HealthPupil {};
+
+TEST_P(HealthPupilInTheViewer, TheQuizAfterTheWordsOpensWholeInEachEyeWhereTheHeadWasLeft) {
+    toTheWordGame();
+    press("Words/Word_2", false, 60);
+    for (int n : {1, 3, 5, 7, 9}) press("Words/Word_" + toText(n) + "_o", false, 10);
+    driver.until("Quiz/Answers/Answer_3", 60);
+    expectWholeInEachEyeAndNothingChosenAtRest("Quiz");
+}
+
+INSTANTIATE_TEST_SUITE_P(, HealthPupilInTheViewer, testing::Values(true), [](const auto&) { return "InTheViewer"; });
+
 // On the choice of the view, the gaze's dot at the middle of the screen rests in the blank band between the title and
 // the hint, where it lay on the hint's "체험할지".
 TEST(HealthModeChoice, TheGazesDotRestsClearOfTheWords) {

@@ -62,6 +62,7 @@ Routine c000300039_HologramInfo::GameStep1() {
     switchNode(CloseSet, false);
     switchNode(WhatisSet, true);
     switchNode(PrincipleSet, false);
+    bringIntoView();
     co_await afterPage(entry(clip, 1));
     if (openCount >= 2) {
         Main::instance().gotoGroup(GotoGroupKey);
@@ -71,6 +72,7 @@ Routine c000300039_HologramInfo::GameStep1() {
     switchNode(CloseSet, true);
     switchNode(WhatisSet, false);
     switchButton(ButtonPrinciple1, true);
+    bringIntoView();
 }
 
 Routine c000300039_HologramInfo::GameStep2() {
@@ -83,6 +85,7 @@ Routine c000300039_HologramInfo::GameStep2() {
     switchNode(CloseSet, false);
     switchNode(WhatisSet, false);
     switchNode(PrincipleSet, true);
+    bringIntoView();
     co_await afterPage(entry(clip, 2));
     if (openCount >= 2) {
         Main::instance().gotoGroup(GotoGroupKey);
@@ -92,6 +95,12 @@ Routine c000300039_HologramInfo::GameStep2() {
     switchNode(CloseSet, true);
     switchNode(PrincipleSet, false);
     switchButton(ButtonWhatis1, true);
+    bringIntoView();
+}
+
+// In the viewer the page, or the topics again, opens where the pupil looks, the head still turned to the button.
+void c000300039_HologramInfo::bringIntoView() {
+    if (const Ref<VRControl> control = VRControl::instance()) control->BringIntoView(node());
 }
 
 Routine c000300039_HologramInfo::afterPage(Shared<AudioClip> narration) {

@@ -42,6 +42,7 @@ private:
     Routine GameStep1();
     Routine GameStep2();
     Routine afterPage(Shared<AudioClip> narration);
+    void bringIntoView();
 
     VQ_EXPOSE(c000300039_HologramInfo, GotoGroupKey, CloseSet, ButtonWhatis1, ButtonWhatis2, ButtonPrinciple1,
               ButtonPrinciple2, WhatisSet, PrincipleSet, AudioObject1, clip, OnClickWhatis, OnClickPrinciple)

@@ -426,6 +426,30 @@ TEST_P(HologramPupilOnASmallTablet, ReadsTheAvatarsNames) {
 
 INSTANTIATE_TEST_SUITE_P(, HologramPupilOnASmallTablet, testing::Values(false), [](const auto&) { return "In3D"; });
 
+// In the viewer each topic's page, the topics again and the quiz opened past an eye's side, where the head was left
+// at the button just pressed, until the pupil turned: each opens whole in each eye there, and the head held still
+// chooses nothing.
+class HologramPupilInTheViewer : public HologramPupil {};
+
+TEST_P(HologramPupilInTheViewer, TheTopicsAndTheQuizOpenWholeInEachEyeWhereTheHeadWasLeft) {
+    const ScreenSize screen(1024, 600);
+    begin("c000300039", "MV02", 3);
+    press("CloseSet/Whatis/Btn", true, 60);
+    driver.until("WhatisSet/Text", 10);
+    expectWholeInEachEyeAndNothingChosenAtRest("HoloInfo");
+    driver.waitFor([&] { return driver.find("CloseSet/Principle/Btn")->get<Button>()->isUsable(); }, "the topics", 60);
+    expectWholeInEachEyeAndNothingChosenAtRest("HoloInfo");
+    press("CloseSet/Principle/Btn", false);
+    driver.until("PrincipleSet/Text", 10);
+    expectWholeInEachEyeAndNothingChosenAtRest("HoloInfo");
+    for (const char* button : {"CameraObject/Rig/Body", "RecordCamera/Btn", "StopCamera/Btn", "Play/Btn"})
+        press(button, true, 90);
+    driver.until("Quiz/Answers/Answer_3", 90);
+    expectWholeInEachEyeAndNothingChosenAtRest("Quiz");
+}
+
+INSTANTIATE_TEST_SUITE_P(, HologramPupilInTheViewer, testing::Values(true), [](const auto&) { return "InTheViewer"; });
+
 // On the choice of the view, the gaze's dot at the middle of the screen rests in the blank band between the title and
 // the hint, where it lay on the hint's "체험할지".
 TEST(HologramModeChoice, TheGazesDotRestsClearOfTheWords) {
