@@ -28,5 +28,25 @@ TEST(c000300016, TheCeilingsSightHangsInTheCeiling) {
     driver.untilScene("Main", 2);
 }
 
+// The lava's flow lines, the last sight, run as a grey wave along the cave's wall under their name, where an erupting
+// volcano stood inside the cave under the words "용암 유선", a second one beside the lesson's own in the north.
+TEST(c000300016, TheFlowLinesSightIsNoVolcano) {
+    Driver driver;
+    const VideoPicture picture = firstPictureOf(driver, "c000300016", "c000300016_manjanggul_normal.mp4");
+    ASSERT_TRUE(picture);
+    // The lava's red and orange, which the brown rock, the dark cave and grey stone are not.
+    const auto lava = [&](float yaw) {
+        int pixels = 0;
+        for (float pitch = -10; pitch <= 25; pitch += 0.2f) {
+            for (float dyaw = -12; dyaw <= 12; dyaw += 0.2f) pixels += colourAt(picture, yaw + dyaw, pitch).v >= 40;
+        }
+        return pixels;
+    };
+    EXPECT_GT(lava(0), 0) << "the lesson's volcano no longer stands in the north";
+    EXPECT_EQ(lava(-45), 0) << "a volcano erupts under the flow lines' name";
+    driver.key("back");
+    driver.untilScene("Main", 2);
+}
+
 }  // namespace
 }  // namespace vq::app::lobby_videos
