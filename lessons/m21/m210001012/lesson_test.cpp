@@ -138,6 +138,28 @@ TEST(M210001012, ARightAnswerOpensTheNextQuestionAndTheLastBringsAllTheAnswers) 
     EXPECT_TRUE(driver.isVisible("CorrectPopup"));
 }
 
+// The first hint and the invitation to the other item each leave after their few seconds, where both stayed over the
+// top of the screen for the rest of the lesson.
+TEST(M210001012, TheFirstHintAndTheInvitationLeaveByThemselves) {
+    Driver driver;
+    start(driver);
+    EXPECT_TRUE(driver.isVisible("FirstPopup"));
+    driver.tap("Btn_Item_0");
+    driver.wait(4.5f);
+    EXPECT_FALSE(driver.isVisible("FirstPopup"));
+
+    driver.tap("Btn_Quiz");
+    for (const char* answer : {"Yes_0_0", "No_0_1"}) {
+        driver.tap(answer);
+        driver.wait(1.1f);
+    }
+    driver.wait(2);
+    EXPECT_TRUE(driver.isVisible("NextInducePopup"));
+    driver.wait(4.5f);
+    EXPECT_FALSE(driver.isVisible("NextInducePopup"));
+    EXPECT_TRUE(driver.isVisible("AllAnswer_0"));
+}
+
 /// The hint to zoom, on the screen, lies flat on it whichever way the camera looks, and reads in full over the card.
 TEST(M210001012, TheZoomHintReadsInFullOnTheScreen) {
     Driver driver;
