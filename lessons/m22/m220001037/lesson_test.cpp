@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/display.h"
 #include "lessons/m22/m220001037/eclipse_steps.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -125,6 +126,35 @@ TEST(M220001037, TheMoonAndTheEarthsShadowStandClearOfTheStepsCard) {
                 if (driver.isVisible(part)) EXPECT_FALSE(meet(area(driver, part), info)) << part;
             }
         }
+    });
+}
+
+// In the total solar eclipse the moon's shadow reaching for the earth stands out on the card beneath: drawn at the
+// same strength as the earth's shadow, which lies on the desk, it took the card's mottled green only to half its light,
+// half of it under the pale disc of the orbit, so that the pupil made out no shadow between the moon and the earth.
+TEST(M220001037, TheMoonsShadowStandsOutInTheTotalSolarEclipse) {
+    onEachScreen({{1280, 720}, {1024, 768}}, [](Driver& driver, int, int) {
+        driver.launch("m220001037");
+        driver.tap("시작하기");
+        driver.marker("Orbit");
+        driver.tap("Btn_Step_2");
+        driver.wait(1);
+        const Rect shadow = area(driver, "SunShadow");
+        const Rect moonBall = area(driver, "MoonBall");
+        // Along the middle of the shadow, from past the moon to short of the earth.
+        const auto luminanceAlong = [&](const Bitmap& shot) {
+            float sum = 0;
+            int count = 0;
+            const int y = int(shadow.y + shadow.height / 2);
+            for (int x = int(moonBall.x + moonBall.width); x < int(shadow.x + shadow.width * 0.8f); x += 2, ++count)
+                sum += relativeLuminance(shot.pixel(x, y));
+            return sum / float(std::max(count, 1));
+        };
+        const float shaded = luminanceAlong(Display::screenshot());
+        driver.find("SunShadow")->setActive(false);
+        driver.step();
+        const float bare = luminanceAlong(Display::screenshot());
+        EXPECT_LT(shaded, 0.2f * bare) << shaded << " against " << bare;
     });
 }
 
