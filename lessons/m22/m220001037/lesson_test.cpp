@@ -158,6 +158,31 @@ TEST(M220001037, TheMoonsShadowStandsOutInTheTotalSolarEclipse) {
     });
 }
 
+// The stepper marks the step shown: its number's button alone is lit, whether the pupil comes by the arrows or by the
+// numbers, where all six stood alike whatever the step.
+TEST(M220001037, TheStepShownIsLitOnTheStepper) {
+    Driver driver;
+    driver.launch("m220001037");
+    driver.tap("시작하기");
+    driver.marker("Orbit");
+    const auto lit = [&] {
+        int shown = -1;
+        for (int i = 0; i < 6; ++i) {
+            if (!driver.isVisible(formatText("StepOn_{0}", i))) continue;
+            EXPECT_EQ(shown, -1) << "two steps lit";
+            shown = i;
+        }
+        return shown;
+    };
+    EXPECT_EQ(lit(), 0);
+    for (const char* button : {"다음", "다음", "Btn_Step_5", "이전", "Btn_Step_0"}) {
+        driver.tap(button);
+        driver.wait(0.5f);
+        EXPECT_EQ(lit(), shownStep(driver)) << button;
+    }
+    EXPECT_EQ(lit(), 0);
+}
+
 // A step number beyond either end counts as the nearest step.
 TEST(M220001037, AStepBeyondEitherEndIsTheNearest) {
     Driver driver;
