@@ -426,7 +426,9 @@ struct RayParts {
     Ref<Node> start, top, mid, bottom, lensScale, rayEyePoint, scale;
 };
 
-void applyPose(Models& m, const RayParts& parts, bool isNear, const RayPose& pose) {
+/// The glasses stand before the eye only while a lens is chosen.
+void applyPose(Models& m, const RayParts& parts, bool isNear, const RayPose& pose, bool withLens) {
+    part(parts.scale, "Glasses")->setActive(withLens);
     parts.start->setLocalPosition(Vec3(0, 0, isNear ? 0.02f : 0.038f));
     parts.top->setLocalPosition(Vec3(0, pose.topY, pose.topZ));
     parts.mid->setLocalPosition(Vec3(0, 0, pose.midZ));
@@ -440,21 +442,21 @@ void applyPose(Models& m, const RayParts& parts, bool isNear, const RayPose& pos
 
 }  // namespace
 
-#define VQ_RAY_SETTER(Name, poses, side, logText)                                                                  \
+#define VQ_RAY_SETTER(Name, poses, side, withLens, logText)                                                        \
     void Models::Name(bool _isNear) {                                                                              \
         logInfo(String(logText) + yesNo(_isNear));                                                                 \
         applyPose(*this,                                                                                           \
                   {side##Lens_RayStartPoint, side##Lens_RayEndPoint_Top, side##Lens_RayEndPoint_Mid,               \
                    side##Lens_RayEndPoint_Bottom, side##Lens_LensScale, side##Lens_RayEyePoint, side##Lens_Scale}, \
-                  _isNear, poses[_isNear ? 0 : 1]);                                                                \
+                  _isNear, poses[_isNear ? 0 : 1], withLens);                                                      \
     }
 
-VQ_RAY_SETTER(SetShortSightDefault, shortDefault, convex, "*** [ SetShortSightDefault ] : ")
-VQ_RAY_SETTER(SetShortSightConvex, shortConvex, convex, "*** [ 근시-볼록렌즈 ] : ")
-VQ_RAY_SETTER(SetShortSightConcave, shortConcave, convex, "*** [ 근시-오목렌즈 ] : ")
-VQ_RAY_SETTER(SetFarSightDefault, farDefault, concave, "*** [ SetFarSightDefault ] : ")
-VQ_RAY_SETTER(SetFarSightConvex, farConvex, concave, "*** [ SetFarSightConvex ] : ")
-VQ_RAY_SETTER(SetFarSightConcave, farConcave, concave, "*** [ SetFarSightConcave ] : ")
+VQ_RAY_SETTER(SetShortSightDefault, shortDefault, convex, false, "*** [ SetShortSightDefault ] : ")
+VQ_RAY_SETTER(SetShortSightConvex, shortConvex, convex, true, "*** [ 근시-볼록렌즈 ] : ")
+VQ_RAY_SETTER(SetShortSightConcave, shortConcave, convex, true, "*** [ 근시-오목렌즈 ] : ")
+VQ_RAY_SETTER(SetFarSightDefault, farDefault, concave, false, "*** [ SetFarSightDefault ] : ")
+VQ_RAY_SETTER(SetFarSightConvex, farConvex, concave, true, "*** [ SetFarSightConvex ] : ")
+VQ_RAY_SETTER(SetFarSightConcave, farConcave, concave, true, "*** [ SetFarSightConcave ] : ")
 #undef VQ_RAY_SETTER
 
 void Models::OnLightValue(float value) {

@@ -189,4 +189,32 @@ TEST(M231001078, TheRightLensBeforeANearPlantIsNotCalledWrong) {
     EXPECT_FALSE(contains(said, "잘못") || contains(said, "더 흐리게")) << said;
 }
 
+// The glasses stand before the eye only while a lens is chosen, where a lens stood there already for the eye without
+// one, from the mission's start and after the only lens was taken away.
+TEST(M231001078, TheGlassesStandBeforeTheEyeOnlyWithALens) {
+    Driver driver;
+    toTheNearSightedEye(driver);
+    const char* glasses = "convexLens_Scale/Glasses";
+    EXPECT_FALSE(driver.isVisible(glasses));
+    driver.tap("Btn_Concave");
+    driver.until("information_ShortSight_Concave");
+    EXPECT_TRUE(driver.isVisible(glasses));
+    driver.tap("Btn_Near");
+    EXPECT_TRUE(driver.isVisible(glasses));
+    driver.tap("Btn_Concave");
+    driver.until("information_ShortSight_Normal");
+    EXPECT_FALSE(driver.isVisible(glasses));
+
+    driver.tap("Btn_Prev");
+    driver.until("subjectSelect2");
+    choose(driver, "subjectSelect2", "Btn_Toggle_Far");
+    driver.until("mission");
+    driver.tap("mission/Btn_Start");
+    driver.until("information_FarSight_Normal");
+    EXPECT_FALSE(driver.isVisible("concaveLens_Scale/Glasses"));
+    driver.tap("Btn_Convex");
+    driver.until("information_FarSight_Convex");
+    EXPECT_TRUE(driver.isVisible("concaveLens_Scale/Glasses"));
+}
+
 }  // namespace vq::app::m231001078
