@@ -362,6 +362,26 @@ TEST(M220002019, APlaceCardsGlobeFindsThePlaceByItsPin) {
     driver.untilScene("Main");
 }
 
+// The task at the top, to find the card's place on its globe, goes once the place comes up and comes back with the
+// next card's globe, where it stayed over the place and its guide, asking for a globe that was no longer there.
+TEST(M220002019, ThePlaceCardsTaskGoesOnceThePlaceIsFound) {
+    Driver driver;
+    driver.launch("m220002019");
+    driver.tap("장소 카드 탐험");
+    driver.marker("Paris");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("CardTask"));
+    driver.tap("CardPin_Paris_0");
+    driver.tap("CardPin_Paris_0");
+    driver.until("Btn_Photo", 5);
+    EXPECT_FALSE(driver.isVisible("CardTask"));
+    driver.marker("-");
+    driver.marker("Italy");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("CardGlobe_1"));
+    EXPECT_TRUE(driver.isVisible("CardTask"));
+}
+
 // On a small tablet the globe's word on a wrong pin and the place's name on the right one read on the card laid before
 // the camera, where their letters stood 10 pixels high.
 TEST(M220002019, APlaceCardsGlobeWordsReadOnASmallTablet) {
