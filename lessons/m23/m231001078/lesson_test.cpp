@@ -2,6 +2,8 @@
 
 #include "lessons/m23/m231001078/lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m231001078 {
 
@@ -215,6 +217,32 @@ TEST(M231001078, TheGlassesStandBeforeTheEyeOnlyWithALens) {
     driver.tap("Btn_Convex");
     driver.until("information_FarSight_Convex");
     EXPECT_TRUE(driver.isVisible("concaveLens_Scale/Glasses"));
+}
+
+// On a wide phone the science room's back wall fills the view from side to side, in the experiments and in the lens
+// mission, where the room ended short of both edges and the pale ground beyond stood in strips at the sides.
+TEST(M231001078, TheRoomFillsAWidePhonesView) {
+    onEachScreen({{2160, 1080}, {2400, 1080}}, [](Driver& driver, int width, int) {
+        const auto expectTheWallAcross = [&](const char* where) {
+            const std::optional<Rect> wall = Sight::screenArea(*driver.find("BackWall"));
+            ASSERT_TRUE(wall) << where;
+            EXPECT_LE(wall->x, 0) << where;
+            EXPECT_GE(wall->x + wall->width, float(width)) << where;
+        };
+        findTheCard(driver);
+        choose(driver, "subjectSelect", "Btn_Toggle_Eye");
+        driver.until("lightSlider");
+        expectTheWallAcross("the light experiment");
+        driver.tap("Btn_Prev");
+        driver.until("subjectSelect");
+        choose(driver, "subjectSelect", "Btn_Toggle_Sight");
+        driver.until("subjectSelect2");
+        choose(driver, "subjectSelect2", "Btn_Toggle_Far");
+        driver.until("mission");
+        driver.tap("mission/Btn_Start");
+        driver.until("information_FarSight_Normal");
+        expectTheWallAcross("the lens mission");
+    });
 }
 
 }  // namespace vq::app::m231001078
