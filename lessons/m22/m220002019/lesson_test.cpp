@@ -382,6 +382,67 @@ TEST(M220002019, ThePlaceCardsTaskGoesOnceThePlaceIsFound) {
     EXPECT_TRUE(driver.isVisible("CardTask"));
 }
 
+// Each place's name stands over its landmark, its plate clear of the model, on the place cards and on the journey:
+// the plates lay across the upper part of the landmarks, over the Eiffel tower's top deck and the colosseum's far rim.
+TEST(M220002019, APlacesNameStandsAboveItsLandmark) {
+    // The share of the plate's pixels that the model paints, seen with the name taken away.
+    const auto modelUnderThePlate = [](Driver& driver, const String& model, const String& label) {
+        const std::optional<Rect> plate = Sight::screenArea(*driver.find(label + "/Plate"));
+        EXPECT_TRUE(plate) << label;
+        if (!plate) return 1.f;
+        driver.find(label)->setActive(false);
+        driver.step();
+        const Bitmap withModel = Display::screenshot();
+        driver.find(model)->setActive(false);
+        driver.step();
+        const Bitmap without = Display::screenshot();
+        driver.find(model)->setActive(true);
+        driver.find(label)->setActive(true);
+        int painted = 0, all = 0;
+        for (int y = int(plate->y); y < int(plate->y + plate->height); ++y) {
+            for (int x = int(plate->x); x < int(plate->x + plate->width); ++x, ++all) {
+                const Color a = withModel.pixel(x, y), b = without.pixel(x, y);
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.1f) ++painted;
+            }
+        }
+        return float(painted) / float(std::max(all, 1));
+    };
+    {
+        Driver driver;
+        driver.launch("m220002019");
+        driver.tap("장소 카드 탐험");
+        const char* cards[] = {"Paris", "Italy", "Australia"};
+        for (int index = 0; index < 3; ++index) {
+            driver.marker("-");
+            driver.marker(cards[index]);
+            driver.wait(0.5f);
+            const String pin = formatText("CardPin_{0}_0", cards[index]);
+            const String globe = formatText("CardGlobe_{0}", index);
+            for (int turn = 0; turn < 8; ++turn) {
+                if (driver.find(pin)->position().z < driver.find(globe)->position().z - 0.2f) break;
+                driver.stroke(formatText("CardGlobeArea_{0}", index), {Vec2(120, 0), Vec2(120, 0)});
+            }
+            driver.tap(pin);
+            driver.tap(pin);
+            driver.until("Btn_Photo", 5);
+            EXPECT_LT(modelUnderThePlate(driver, formatText("CardCityModel_{0}", index),
+                                         formatText("CardCityLabel_{0}", index)),
+                      0.02f)
+                << cards[index];
+        }
+    }
+    Driver driver;
+    toTheTurnableGlobe(driver);
+    for (const int place : {2, 1, 5, 6}) {
+        driver.tap(at("Mark_{0}", place).c_str());
+        driver.wait(0.5f);
+    }
+    driver.tap("여행 떠나기");
+    driver.until("City_2", 40);
+    driver.until("Btn_TakeCamera", 10);
+    EXPECT_LT(modelUnderThePlate(driver, "CityModel_2", "CityName_2"), 0.02f) << "on the journey";
+}
+
 // On a small tablet the globe's word on a wrong pin and the place's name on the right one read on the card laid before
 // the camera, where their letters stood 10 pixels high.
 TEST(M220002019, APlaceCardsGlobeWordsReadOnASmallTablet) {
