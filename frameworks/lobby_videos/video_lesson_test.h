@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "engine/media/video_stream.h"
@@ -47,6 +48,20 @@ inline Colour colourAt(const VideoPicture& picture, float yaw, float pitch) {
     const int y = std::clamp(int((0.5f - pitch / 180) * float(picture.height)), 0, picture.height - 1);
     return {picture.planes[0][y * picture.strides[0] + x], picture.planes[1][y / 2 * picture.strides[1] + x / 2] - 128,
             picture.planes[2][y / 2 * picture.strides[2] + x / 2] - 128};
+}
+
+/// The share of the picture round one yaw, over the pitches given, that differs from the picture as far off another.
+inline float unlikeness(const VideoPicture& picture, float yaw, float other, float low, float high) {
+    int cells = 0, unlike = 0;
+    for (float pitch = low; pitch <= high; pitch += 0.5f) {
+        for (float off = -10; off <= 10; off += 0.5f) {
+            const Colour a = colourAt(picture, std::remainder(yaw + off, 360.0f), pitch);
+            const Colour b = colourAt(picture, std::remainder(other + off, 360.0f), pitch);
+            ++cells;
+            unlike += std::abs(a.grey - b.grey) > 24 || std::abs(a.u - b.u) > 10 || std::abs(a.v - b.v) > 10;
+        }
+    }
+    return float(unlike) / float(cells);
 }
 
 /// Plays a one-video lesson as a pupil does: a quality, the download, the title and its start button, a mode, the

@@ -5,20 +5,6 @@ VQ_VIDEO_LESSON_TESTS(c000300023, "해인사 장경판전", "c000300023_janggyeo
 namespace vq::app::lobby_videos {
 namespace {
 
-/// The share of the picture round one yaw, over the pitches given, that differs from the picture as far off another.
-float unlikeness(const VideoPicture& picture, float yaw, float other, float low, float high) {
-    int cells = 0, unlike = 0;
-    for (float pitch = low; pitch <= high; pitch += 0.5f) {
-        for (float off = -10; off <= 10; off += 0.5f) {
-            const Colour a = colourAt(picture, std::remainder(yaw + off, 360.0f), pitch);
-            const Colour b = colourAt(picture, std::remainder(other + off, 360.0f), pitch);
-            ++cells;
-            unlike += std::abs(a.grey - b.grey) > 24 || std::abs(a.u - b.u) > 10 || std::abs(a.v - b.v) > 10;
-        }
-    }
-    return float(unlike) / float(cells);
-}
-
 // The woodblocks, a step round from the scroll in the north under "장경판전 안", stand as a picture of their own: they
 // stood as a second copy of that scroll, and the two read as one thing.
 TEST(c000300023, TheWoodblocksAreNoCopyOfTheScrollInTheNorth) {
