@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/core/files.h"
 #include "engine/render/stand_in/painter.h"
@@ -202,8 +203,19 @@ TEST(E141001002, ThePicturesDrawTheTrilobiteNotABeetle) {
     onEachScreen({{1024, 600}, {1280, 720}}, [&](Driver& driver, int width, int height) {
         driver.launch("e141001002");
         ASSERT_TRUE(Package::open(Storage::installDirectory() + "/data/builtin"));  // the catalogue's pictures
-        for (const Shared<Texture>& picture : Assets::folder<Texture>(""))
+        // The lesson's pictures and its own in the catalogue, its thumbnail and previews; not other lessons'.
+        const auto anotherLessons = [](const String& name) {
+            return name.size() >= 10 && std::isdigit(static_cast<unsigned char>(name[1])) &&
+                   !name.starts_with("e141001002") &&
+                   std::all_of(name.begin() + 1, name.begin() + 10, [](char c) { return std::isdigit(c); });
+        };
+        int catalogue = 0;
+        for (const Shared<Texture>& picture : Assets::folder<Texture>("")) {
+            if (anotherLessons(picture->name())) continue;
+            catalogue += picture->name().starts_with("e141001002");
             EXPECT_FALSE(showsBeetle(*picture)) << picture->name();
+        }
+        EXPECT_GT(catalogue, 1) << "the thumbnail and the previews";
         const MarkerDesign card = MarkerLibrary::find("e141001002", "SC41_004_mark1");
         EXPECT_FALSE(hasBeetle(card.emoji));
         EXPECT_FALSE(card.file.empty()) << "the marker's card is no picture of the trilobite";
