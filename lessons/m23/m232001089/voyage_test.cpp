@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "lessons/m23/m232001089/test_clips.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -154,6 +155,38 @@ TEST(M232001089Voyage, AfterTheDepartureTheDimmedChoicesTakeNoTouch) {
     EXPECT_FALSE(driver.find("SolarSystem")->activeInHierarchy());
     driver.waitFor([&] { return state() == 14; }, "the departure", 30);
     EXPECT_FALSE(driver.find("SolarSystem")->activeInHierarchy());
+}
+
+// Back on the ship, each choice's sign shows its mark on its round plate, and Earth's picture its globe, where the
+// plates were drawn over the marks and the pupil saw four blank discs.
+TEST(M232001089Voyage, TheChoicesSignsShowTheirMarksOnTheirPlates) {
+    Driver driver;
+    toTheVoyage(driver);
+    toTheSolarSystem(driver);
+    driver.tap("Btn_ReturnShip");
+    driver.waitFor([&] { return findComponent<shipanim>()->state == 8; }, "the ship again", 10);
+    driver.until("Btn_Fuel");
+    driver.wait(1);
+    Sight::lookAgain();
+    const Bitmap shot = Display::screenshot();
+    for (const char* sign : {"Sign_Distance", "Sign_Fuel", "Sign_Earth", "EarthImage"}) {
+        const List<DrawnShape> plate = DrawnRecord::of(*driver.get<Image>(sign));
+        const List<DrawnShape> mark = DrawnRecord::of(*driver.get<Text>(sign));
+        ASSERT_EQ(plate.size(), 1u) << sign;
+        ASSERT_EQ(mark.size(), 1u) << sign;
+        EXPECT_GT(mark[0].order, plate[0].order) << sign << ": its mark over its plate";
+        // The plate is of one colour; the mark's pixels stray far from it.
+        const Color ground = shot.pixel(int(plate[0].area.center().x), int(plate[0].area.y + 6));
+        float farthest = 0;
+        for (int y = int(mark[0].area.y); y < int(mark[0].area.max().y); ++y) {
+            for (int x = int(mark[0].area.x); x < int(mark[0].area.max().x); ++x) {
+                const Color at = shot.pixel(x, y);
+                farthest = std::max(
+                    {farthest, std::abs(at.r - ground.r), std::abs(at.g - ground.g), std::abs(at.b - ground.b)});
+            }
+        }
+        EXPECT_GT(farthest, 0.4f) << sign << ": its mark shows";
+    }
 }
 
 // The way to the distance shows from the start, while the ship still comes to rest: taken then, it went, and the
