@@ -223,6 +223,36 @@ TEST_P(E151002067, TheNarrationsWordsShowOverTheirPlate) {
     }
 }
 
+// At the stop the hint to read the bus's number shows its dark letters on its pale plate, in each eye of the viewer,
+// where the plate was drawn over them and the pupil saw a blank bar.
+TEST_P(E151002067, TheStopsHintReadsOnItsPlate) {
+    pupil.press("buttonAttendingBusanMeeting");
+    waitState(driver, State::eGame_ACTIVITY1);
+    pupil.press("button1980");
+    driver.until("CanvasActivity1_1", 2);
+    pupil.press("buttonGotoBusStop");
+    waitState(driver, State::eGame_ACTIVITY1_1_1_Clone);
+    pupil.press("buttonDonotGetOnBus");
+    waitState(driver, State::eGame_ACTIVITY1_1_1, 1);
+    driver.gaze("Hint");
+    driver.wait(1);
+    Sight::lookAgain();
+    const Bitmap shot = Display::screenshot();
+    const List<DrawnShape> lines = DrawnRecord::of(*driver.get<Text>("Hint"));
+    ASSERT_EQ(lines.size(), viewer ? 2u : 1u) << "the hint in each eye";
+    const std::optional<Rect> plate = Sight::screenArea(*driver.find("HintPlate"));
+    ASSERT_TRUE(plate);
+    for (const DrawnShape& shape : lines) {
+        float darkest = 1;
+        for (int y = int(shape.area.y); y < int(shape.area.max().y); ++y) {
+            for (int x = int(shape.area.x); x < int(shape.area.max().x); ++x)
+                darkest = std::min(darkest, relativeLuminance(shot.pixel(x, y)));
+        }
+        EXPECT_LT(darkest, 0.1f) << "the hint's letters show on its plate";
+        if (!viewer) EXPECT_TRUE(plate->contains(shape.area.center())) << "the letters on the plate";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, E151002067, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Viewer" : "Handheld"; });
 
