@@ -10,6 +10,7 @@
 #include "engine/core/format.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
+#include "engine/core/type_info.h"
 #include "engine/motion/tweens.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawn_record.h"
@@ -1497,6 +1498,25 @@ struct HalfHidden {
     double since;  ///< when they were first found so
 };
 
+String graphicName(const Seen& graphic) {
+    const TypeInfo* type = typeOf(*graphic.shape.owner);
+    return type ? type->shortName() : String("graphic");
+}
+
+/// The graphic of the text's own node that the canvas paints after it, over its letters: a plate listed after the text
+/// on the node hides the words that it was meant to carry, and the pupil sees a blank plate. Null if none does.
+const Seen* ownGraphicOver(const Seen& text, const std::vector<Seen>& all) {
+    if (!text.shape.owner.as<Text>() || text.shape.alpha < faintest) return nullptr;
+    for (const Seen& other : all) {
+        if (other.node != text.node || other.shape.owner == text.shape.owner || !other.shape.owner.as<Graphic>() ||
+            other.shape.owner.as<Text>() || other.shape.order < text.shape.order || other.shape.alpha < faintest ||
+            !samePicture(text, other) || other.shape.eye != text.shape.eye)
+            continue;
+        if (areaOf(other.shape.area.intersection(text.shape.area)) > 0) return &other;
+    }
+    return nullptr;
+}
+
 std::unordered_map<String, HalfHidden>& lastHalfHidden() {
     static std::unordered_map<String, HalfHidden> found;
     return found;
@@ -1630,6 +1650,13 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
             if (share > partly[0] && share < partly[1] && (!flat || (*flat > partly[0] && *flat < partly[1])))
                 tell(formatText("the button {0} lies half under {1}", button->node->path(), panel.node->path()));
         }
+    }
+    // Whatever else hides it now, the node paints its own letters away wherever it shows.
+    for (const Seen& seen : all) {
+        if (seen.kind != Kind::Text) continue;
+        if (const Seen* over = ownGraphicOver(seen, all))
+            tell(formatText("the letters of {0} lie under the {1} of their own node, painted after them",
+                            seen.node->path(), graphicName(*over)));
     }
     std::unordered_map<String, HalfHidden> halfHidden;
     const double now = Time::unscaledNow();

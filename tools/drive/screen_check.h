@@ -11,7 +11,8 @@ namespace vq {
 /// not part them; a button over the edge of a panel or picture, drawn before it, that does not hold it (in the viewer,
 /// where the head turns in place, that holds for things at rest in the world on different canvases too); in the viewer
 /// a text or button on a world panel that is wider or taller than an eye; a text whose wrapped lines rise past its box
-/// or fall past it; letters too small to read. While a lesson
+/// or fall past it; letters that a graphic of their own node, listed after the text, paints over; letters too small to
+/// read. While a lesson
 /// runs, only its own objects count. What the lesson carries is found by comparing each check with the one before.
 struct ScreenCheck {
     static constexpr float smallestLetters = 12;  ///< pixels of a letter's height, on the device's screen

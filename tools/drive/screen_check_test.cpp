@@ -254,6 +254,24 @@ TEST(ScreenCheck, FindsTextsAndButtonsCutOnTopOfEachOtherOrHalfHidden) {
                                 HasSubstr("the text More/Cut runs past the right edge of the screen")));
 }
 
+// A plate listed after the text on one node is painted over its letters, and the pupil sees the plate blank; the same
+// plate listed first, or one clear of the letters, leaves them to be read.
+TEST(ScreenCheck, FindsLettersThatAPlateOfTheirOwnNodePaintsOver) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Blank: {use: theme/heading, text: 오늘의 실험, anchor: top, size: [400, 60], offset: [0, -60], Image: {color: primary, radius: 20}}
+      - Read: {anchor: center, size: [400, 60], Image: {color: primary, radius: 20}, Text: {text: 실험 순서, fontSize: 30, color: white, align: Center}}
+      - Clear: {use: theme/label, text: 관찰, anchor: bottom, size: [400, 60], offset: [0, 60], Image: {color: "#20304a00"}}
+)");
+    EXPECT_EQ(faults(), "the letters of UI/Blank lie under the Image of their own node, painted after them");
+    driver.get<Image>("Blank")->setAlpha(0);
+    EXPECT_THAT(faults(), IsEmpty()) << "a clear plate";
+}
+
 // Down the road a sign's letters come to a speck, which is no fault: the pupil goes nearer to read it. A sign as far
 // whose letters are drawn large enough to make out from there is judged, and so is a speck of a text close by.
 TEST(ScreenCheck, LettersOfASpeckFarDownTheRoadAreNotJudgedButThoseMadeToBeReadFromThereAndANearSpeckAre) {
