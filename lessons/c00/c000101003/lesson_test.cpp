@@ -33,4 +33,28 @@ TEST(C000101003, EachPolesNameStandsByItsPole) {
     }
 }
 
+// The equator's name lies on the red line round the globe's middle, on the side turned to the pupil, where it hung
+// in the air off the globe's right side and named a bare patch of the desk.
+TEST(C000101003, TheEquatorsNameLiesOnItsLine) {
+    Driver driver;
+    driver.launch("c000101003");
+    driver.tap("마커 없이 보기");
+    driver.wait(3);
+    Sight::lookAgain();
+    ASSERT_EQ(driver.text("Tag2"), "적도");
+    const std::optional<Rect> plate = Sight::screenArea(*driver.find("Tag2/Text")->parent());
+    ASSERT_TRUE(plate);
+    const Ref<Node> globe = shownModel("Globe");
+    const Vec3 eye = Camera::main()->node().position();
+    int under = 0;
+    for (int degree = 0; degree < 360; ++degree) {
+        const float turn = degree * std::numbers::pi_v<float> / 180;
+        const Vec3 point = globe->toWorldPoint(Vec3(std::cos(turn), 0, std::sin(turn)) * 0.55f);
+        if (dot(point - globe->position(), eye - point) <= 0) continue;  // on the far side
+        const Vec3 onScreen = Camera::main()->worldToScreen(point);
+        under += plate->contains(Vec2(onScreen.x, onScreen.y));
+    }
+    EXPECT_GT(under, 0) << "no point of the equator lies under its name";
+}
+
 }  // namespace vq::app::c000101003
