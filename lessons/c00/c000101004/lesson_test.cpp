@@ -14,4 +14,34 @@ TEST(C000101004, TheDrawingSwitchesBetweenInsideAndOutside) {
     leave(driver);
 }
 
+// The tower's window is dark through and through, where the stone course below its middle showed through the
+// window's foot as a pale post.
+TEST(C000101004, TheWindowShowsNoStoneThroughIt) {
+    Driver driver;
+    driver.launch("c000101004");
+    driver.tap("마커 없이 보기");
+    driver.wait(3);
+    Sight::lookAgain();
+    const Ref<Node> tower = shownModel();
+    float left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
+    for (const float x : {-0.08f, 0.08f}) {
+        for (const float y : {0.705f, 0.855f}) {
+            const Vec3 corner = Camera::main()->worldToScreen(tower->toWorldPoint({x, y, -0.36f}));
+            left = std::min(left, corner.x), right = std::max(right, corner.x);
+            bottom = std::min(bottom, corner.y), top = std::max(top, corner.y);
+        }
+    }
+    ASSERT_GT(right - left, 20) << "the window is too small to judge";
+    const Bitmap shot = Display::screenshot();
+    int pale = 0;
+    for (int y = int(bottom) + 3; y < int(top) - 3; ++y) {
+        for (int x = int(left) + 3; x < int(right) - 3; ++x) {
+            const Color pixel = shot.pixel(x, y);
+            pale += std::min({pixel.r, pixel.g, pixel.b}) > 0.4f;
+        }
+    }
+    EXPECT_EQ(pale, 0) << "window " << left << ".." << right << ", " << bottom << ".." << top;
+    leave(driver);
+}
+
 }  // namespace vq::app::c000101004
