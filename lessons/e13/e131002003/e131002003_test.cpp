@@ -37,4 +37,17 @@ TEST(E131002003, ThePictureOfThePageStandsAtTheTopOfItsBlankDescription) {
     EXPECT_LT(panel.max().y - picture.max().y, 32);
 }
 
+TEST(E131002003, NoSightAroundTheIsletsBearsTheirNames) {
+    viewer360::Tourist pupil("e131002003");
+    pupil.tap("독도 둘러보기");
+    pupil.untilHidden("blackloading");
+    pupil.tap("con_rot/btn_back");
+    // The two islets ahead are the pair that the page's picture names; a far rock of their name would be a third.
+    const Shared<Texture> photo = pupil.get<Renderer>("View_Small360")->material()->texture();
+    ASSERT_TRUE(photo);
+    ASSERT_GE(photo->landmarks.size(), 3);
+    for (const Landmark& sight : photo->landmarks)
+        EXPECT_TRUE(sight.caption != "서도" && sight.caption != "동도") << sight.caption;
+}
+
 }  // namespace vq::app::e131002003
