@@ -56,4 +56,25 @@ TEST(E131001032, TheWindBlowsIntoTheTurbinesFace) {
     for (const Ref<Node> gust : driver.find("Gusts")->children()) EXPECT_GT(dot(gust->forward(), axis), 0.95f);
 }
 
+TEST(E131001032, TheVaneTurnsWithTheWindAboutItsUpright) {
+    Driver driver;
+    driver.launch("e131001032");
+    driver.until("마커 없이 시작하기");
+    driver.marker("AirRole");
+    driver.tap("Btn_Wind");
+    driver.wait(1);
+    const Ref<Node> vane = driver.find("Vane"), wind = driver.find("WindArrows");
+    const Quat vaneBefore = vane->rotation(), windBefore = wind->rotation();
+    const Ref<Node> knob = driver.find("Knob");
+    InputFeed::press(0, Vec2(knob->position().x + 60, knob->position().y));
+    driver.wait(2);
+    // It turns as the arrows do, about the sea's upright: it does not roll over into the island's sand.
+    const Quat vaneTurn = vane->rotation() * vaneBefore.inverse(), windTurn = wind->rotation() * windBefore.inverse();
+    const Ref<Node> sea = driver.find("Sea");
+    ASSERT_LT(dot(windTurn * sea->forward(), sea->forward()), 0.2f);
+    for (const Vec3 along : {sea->up(), sea->forward(), sea->right()})
+        EXPECT_LT((vaneTurn * along - windTurn * along).length(), 0.05f);
+    InputFeed::release(0, Vec2());
+}
+
 }  // namespace vq
