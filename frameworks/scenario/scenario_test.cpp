@@ -415,7 +415,7 @@ TEST_F(Scenario, AMultipleChoiceQuizCostsForAWrongAnswerAndGoesOnAfterTheRightOn
         },
         R"(
 - Robot: {use: scenario/robot}
-- Quiz: {use: scenario/quiz, question: 하나를 고르세요, answers: [가, 나, 다], result: 2, key: after, active: true}
+- Quiz: {use: scenario/quiz, question: 하나를 고르세요, answers: [가, 나, 다], result: 2, key: after, robotPlace: false, active: true}
 )");
     driver.tap("Answer_1");
     driver.wait(1);
