@@ -1,4 +1,47 @@
 #include "frameworks/video_sequence/sequence_test.h"
 
+#include <chrono>
+#include <thread>
+
+#include "engine/media/video_stream.h"
+
 VQ_SEQUENCE_LESSON_TESTS(c000300010, "c000300010", "독도의 강치 이야기", "Intro_Kangchi.mp4", "Contents_Kangchi.mp4",
                          "Epilogue_Kangchi.mp4")
+
+namespace vq::app::video_sequence {
+namespace {
+
+// 동도, straight ahead as the intro starts, stands as a bare rock in the sea: it stood as a sandy island under a palm
+// tree, green leaves and yellow sand where Dokdo has none.
+TEST(c000300010, TheEastIslandIsARockWithoutAPalm) {
+    Driver driver;
+    launchToChoice(driver, "c000300010");
+    driver.tap("Btn_3D");
+    driver.untilScene("c000300010_Main", 5);
+    const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Video");
+    driver.waitFor([&] { return player->isPlaying(); }, "the intro to play", 5);
+    VideoStream stream({.address = player->url()}, false);
+    VideoPicture picture;
+    while (!(picture = stream.pictureAt(0)) && stream.error().empty())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(picture) << stream.error();
+    // Round 동도, from the water up to under its name: cells of leaf green (blue and red both below grey) or of sand
+    // (red well above blue); the palm island had a fifth of them.
+    int cells = 0, palm = 0;
+    for (float pitch = 0; pitch <= 13; pitch += 0.5f) {
+        for (float yaw = -10; yaw <= 10; yaw += 0.5f) {
+            const int x = std::clamp(int((yaw / 360 + 0.5f) * float(picture.width)), 0, picture.width - 1);
+            const int y = std::clamp(int((0.5f - pitch / 180) * float(picture.height)), 0, picture.height - 1);
+            const int u = picture.planes[1][y / 2 * picture.strides[1] + x / 2] - 128;
+            const int v = picture.planes[2][y / 2 * picture.strides[2] + x / 2] - 128;
+            ++cells;
+            palm += (u < -10 && v < -4) || v - u > 40;
+        }
+    }
+    EXPECT_LT(float(palm) / float(cells), 0.05f) << palm << " of " << cells;
+    driver.key("back");
+    driver.untilScene("Main", 3);
+}
+
+}  // namespace
+}  // namespace vq::app::video_sequence
