@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/media/video_stream.h"
+#include "frameworks/lobby_videos/video_lesson_test.h"
 
 VQ_SEQUENCE_LESSON_TESTS(c000300010, "c000300010", "독도의 강치 이야기", "Intro_Kangchi.mp4", "Contents_Kangchi.mp4",
                          "Epilogue_Kangchi.mp4")
@@ -45,3 +46,14 @@ TEST(c000300010, TheEastIslandIsARockWithoutAPalm) {
 
 }  // namespace
 }  // namespace vq::app::video_sequence
+
+namespace vq {
+
+// The catalogue's preview of 독도 draws its two islets, 서도 steep and 동도 low, where it showed a sandy island under a
+// palm tree.
+TEST(c000300010, DrawsDokdosTwoIsletsInItsPreview) {
+    Driver driver;
+    app::lobby_videos::expectDrawnPreviews(driver, "c000300010", 3, {{1, "독도의 동도와 서도"}});
+}
+
+}  // namespace vq
