@@ -27,14 +27,11 @@ TEST(c000300010, TheEastIslandIsARockWithoutAPalm) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_TRUE(picture) << stream.error();
     // Round 동도, from the water up to under its name: cells of leaf green (blue and red both below grey) or of sand
-    // (red well above blue); the palm island had a fifth of them.
+    // (red well above blue); the palm island had over a tenth of them.
     int cells = 0, palm = 0;
     for (float pitch = 0; pitch <= 13; pitch += 0.5f) {
         for (float yaw = -10; yaw <= 10; yaw += 0.5f) {
-            const int x = std::clamp(int((yaw / 360 + 0.5f) * float(picture.width)), 0, picture.width - 1);
-            const int y = std::clamp(int((0.5f - pitch / 180) * float(picture.height)), 0, picture.height - 1);
-            const int u = picture.planes[1][y / 2 * picture.strides[1] + x / 2] - 128;
-            const int v = picture.planes[2][y / 2 * picture.strides[2] + x / 2] - 128;
+            const auto [grey, u, v] = lobby_videos::colourAt(picture, yaw, pitch);
             ++cells;
             palm += (u < -10 && v < -4) || v - u > 40;
         }
