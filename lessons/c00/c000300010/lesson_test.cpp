@@ -12,31 +12,57 @@ VQ_SEQUENCE_LESSON_TESTS(c000300010, "c000300010", "독도의 강치 이야기",
 namespace vq::app::video_sequence {
 namespace {
 
-// 동도, straight ahead as the intro starts, stands as a bare rock in the sea: it stood as a sandy island under a palm
-// tree, green leaves and yellow sand where Dokdo has none.
-TEST(c000300010, TheEastIslandIsARockWithoutAPalm) {
-    Driver driver;
+/// The first picture of one of the lesson's videos, once the pupil has chosen the screen and the intro plays.
+VideoPicture firstPictureOf(Driver& driver, const String& file) {
     launchToChoice(driver, "c000300010");
     driver.tap("Btn_3D");
     driver.untilScene("c000300010_Main", 5);
     const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Video");
     driver.waitFor([&] { return player->isPlaying(); }, "the intro to play", 5);
-    VideoStream stream({.address = player->url()}, false);
+    const String url = player->url();
+    VideoStream stream({.address = url.substr(0, url.rfind('/') + 1) + file}, false);
     VideoPicture picture;
     while (!(picture = stream.pictureAt(0)) && stream.error().empty())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_TRUE(picture) << stream.error();
-    // Round 동도, from the water up to under its name: cells of leaf green (blue and red both below grey) or of sand
-    // (red well above blue); the palm island had over a tenth of them.
-    int cells = 0, palm = 0;
+    EXPECT_TRUE(picture) << stream.error();
+    return picture;
+}
+
+/// The share of the picture straight ahead, from the water up to under the name there, whose colour passes `is`.
+template <typename Test>
+float shareAhead(const VideoPicture& picture, Test is) {
+    int cells = 0, passing = 0;
     for (float pitch = 0; pitch <= 13; pitch += 0.5f) {
         for (float yaw = -10; yaw <= 10; yaw += 0.5f) {
-            const auto [grey, u, v] = lobby_videos::colourAt(picture, yaw, pitch);
             ++cells;
-            palm += (u < -10 && v < -4) || v - u > 40;
+            passing += is(lobby_videos::colourAt(picture, yaw, pitch));
         }
     }
-    EXPECT_LT(float(palm) / float(cells), 0.05f) << palm << " of " << cells;
+    return float(passing) / float(cells);
+}
+
+// 동도, straight ahead as the intro starts, stands as a bare rock in the sea: it stood as a sandy island under a palm
+// tree, green leaves and yellow sand where Dokdo has none.
+TEST(c000300010, TheEastIslandIsARockWithoutAPalm) {
+    Driver driver;
+    const VideoPicture picture = firstPictureOf(driver, "Intro_Kangchi.mp4");
+    ASSERT_TRUE(picture);
+    // Leaf green (blue and red both below grey) or sand (red well above blue): the palm island had over a tenth.
+    EXPECT_LT(shareAhead(picture, [](auto c) { return (c.u < -10 && c.v < -4) || c.v - c.u > 40; }), 0.05f);
+    driver.key("back");
+    driver.untilScene("Main", 3);
+}
+
+// 노을 진 독도, straight ahead in the epilogue, is an island of grey rock under a sun low in the west, where a square
+// tile of the sun's rays stood in the sea under that name.
+TEST(c000300010, TheEpilogueShowsDokdoUnderItsName) {
+    Driver driver;
+    const VideoPicture picture = firstPictureOf(driver, "Epilogue_Kangchi.mp4");
+    ASSERT_TRUE(picture);
+    const auto rock = [](auto c) { return std::abs(c.u) < 8 && std::abs(c.v) < 8 && c.grey > 70 && c.grey < 200; };
+    EXPECT_GT(shareAhead(picture, rock), 0.2f);
+    const auto rays = [](auto c) { return c.v - c.u > 40; };
+    EXPECT_LT(shareAhead(picture, rays), 0.02f);
     driver.key("back");
     driver.untilScene("Main", 3);
 }
