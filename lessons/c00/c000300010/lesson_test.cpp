@@ -28,11 +28,12 @@ VideoPicture firstPictureOf(Driver& driver, const String& file) {
     return picture;
 }
 
-/// The share of the picture straight ahead, from the water up to under the name there, whose colour passes `is`.
+/// The share of the picture straight ahead, by default from the water up to under the name there, whose colour passes
+/// `is`.
 template <typename Test>
-float shareAhead(const VideoPicture& picture, Test is) {
+float shareAhead(const VideoPicture& picture, Test is, float low = 0, float high = 13) {
     int cells = 0, passing = 0;
-    for (float pitch = 0; pitch <= 13; pitch += 0.5f) {
+    for (float pitch = low; pitch <= high; pitch += 0.5f) {
         for (float yaw = -10; yaw <= 10; yaw += 0.5f) {
             ++cells;
             passing += is(lobby_videos::colourAt(picture, yaw, pitch));
@@ -49,6 +50,19 @@ TEST(c000300010, TheEastIslandIsARockWithoutAPalm) {
     ASSERT_TRUE(picture);
     // Leaf green (blue and red both below grey) or sand (red well above blue): the palm island had over a tenth.
     EXPECT_LT(shareAhead(picture, [](auto c) { return (c.u < -10 && c.v < -4) || c.v - c.u > 40; }), 0.05f);
+    driver.key("back");
+    driver.untilScene("Main", 3);
+}
+
+// The sea lion straight ahead in the contents rests on a rock above the water, as its name and the film's say, where it
+// sat on the open sea.
+TEST(c000300010, TheSeaLionRestsOnARock) {
+    Driver driver;
+    const VideoPicture picture = firstPictureOf(driver, "Contents_Kangchi.mp4");
+    ASSERT_TRUE(picture);
+    const auto rock = [](auto c) { return std::abs(c.u) < 8 && std::abs(c.v) < 8 && c.grey > 70 && c.grey < 200; };
+    // Where the sea meets it, up to the horizon: the sea lion's own shading took under a fifth of it.
+    EXPECT_GT(shareAhead(picture, rock, -4, 0), 0.5f);
     driver.key("back");
     driver.untilScene("Main", 3);
 }
