@@ -1,4 +1,5 @@
 #include "frameworks/model_viewer/viewer_test.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::c000101010 {
 
@@ -10,6 +11,25 @@ TEST(C000101010, AFingerOnTheStoryDoesNotTurnTheGauge) {
     driver.stroke("Story", {{-60, 40}, {-40, 40}});
     EXPECT_EQ(shownModel()->localEuler().y, 0);
     leave(driver);
+}
+
+TEST(C000101010, EnlargedWithoutItsMarkerTheGaugeKeepsItsMouthAndRulerOnTheScreen) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int height) {
+        driver.launch("c000101010");
+        driver.tap("마커 없이 보기");
+        driver.wait(3);
+        driver.pinch(6);
+        driver.wait(1);
+        ASSERT_EQ(shownModel()->localScale().x, 1.5f);
+        const Vec3 ruler = Camera::main()->worldToScreen(shownModel()->toWorldPoint({0.06f, 1.6f, 0}));
+        const Vec3 rim = Camera::main()->worldToScreen(shownModel()->toWorldPoint({0, 1.32f, 0.37f}));
+        EXPECT_LT(ruler.y, height - 8) << "the ruler's top is off the screen";
+        EXPECT_LT(rim.y, height - 8) << "the mouth is off the screen";
+        const std::optional<Rect> hint = Sight::screenArea(*driver.find("Hint"));
+        ASSERT_TRUE(hint);
+        EXPECT_GT(Camera::main()->worldToScreen(shownModel()->toWorldPoint({0, 0, -0.5f})).y, hint->max().y)
+            << "the stone's foot lies under the hint";
+    });
 }
 
 }  // namespace vq::app::c000101010
