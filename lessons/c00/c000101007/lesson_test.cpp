@@ -1,4 +1,5 @@
 #include "frameworks/model_viewer/viewer_test.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::c000101007 {
 
@@ -8,6 +9,24 @@ TEST(C000101007, TheShipTurnsGrowsAndResets) {
     Driver driver;
     viewSingleModel(driver, "c000101007");
     leave(driver);
+}
+
+TEST(C000101007, EnlargedWithoutItsMarkerTheShipKeepsItsSailsOnTheScreenAndItsWaterAboveTheHint) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int height) {
+        driver.launch("c000101007");
+        driver.tap("마커 없이 보기");
+        driver.wait(3);
+        driver.pinch(6);
+        driver.wait(1);
+        ASSERT_EQ(shownModel()->localScale().x, 1.5f);
+        const auto seen = [](Vec3 point) { return Camera::main()->worldToScreen(shownModel()->toWorldPoint(point)); };
+        for (const float x : {-0.25f, 0.3f})
+            EXPECT_LT(seen({x, 1.4f, 0}).y, height - 8) << "a mast's top is off the screen";
+        const std::optional<Rect> hint = Sight::screenArea(*driver.find("Hint"));
+        ASSERT_TRUE(hint);
+        EXPECT_GT(std::min(seen({0, 0, -0.8f}).y, seen({0, 0, 0.8f}).y), hint->max().y)
+            << "the water's near edge lies under the hint";
+    });
 }
 
 }  // namespace vq::app::c000101007
