@@ -1,4 +1,6 @@
 #include "frameworks/virtual_lab/labs/seasons_lab_test.h"
+#include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c221001007 {
 
@@ -86,6 +88,30 @@ TEST_P(SeasonsLab22, TheSeasonsTemperatureStandsClearOfThePanel) {
     driver.until("P_Winter", 30);
     use("Btn_Winter");
     expectClear("Winter/Caption", "P_WinterSeen");
+}
+
+// The summer's sun shines in the window, whole below its lintel and clear of the summer's panel, on the screen and in
+// each eye of the viewer: it stood behind the panel, raised to keep the resting gaze off its words, and the lintel.
+TEST_P(SeasonsLab22, TheSummersSunShinesInTheWindowClearOfThePanel) {
+    begin("c221001007");
+    use("Btn_Start");
+    driver.until("P_Summer", 15);
+    driver.wait(1);
+    Sight::lookAgain();
+    // Where a model is drawn, in each eye.
+    const auto drawnIn = [&](const char* name) {
+        std::map<Eye, Rect> areas;
+        for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Renderer>(name)))
+            areas.emplace(shape.eye, shape.area);
+        return areas;
+    };
+    const std::map<Eye, Rect> sun = drawnIn("SunDisc"), lintel = drawnIn("Lintel");
+    ASSERT_EQ(sun.size(), inViewer() ? 2u : 1u) << "the sun in sight";
+    const std::map<Eye, Rect> panel = areaInEachEye(*driver.find("P_Summer"));
+    for (const auto& [eye, area] : sun) {
+        EXPECT_FALSE(panel.contains(eye) && panel.at(eye).overlaps(area)) << "behind the panel in eye " << int(eye);
+        EXPECT_FALSE(lintel.contains(eye) && lintel.at(eye).overlaps(area)) << "behind the lintel in eye " << int(eye);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SeasonsLab22, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
