@@ -11,6 +11,8 @@
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/core/type_info.h"
+#include "engine/motion/animator.h"
+#include "engine/motion/director.h"
 #include "engine/motion/tweens.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawn_record.h"
@@ -20,6 +22,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "engine/scene/running_lesson.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
@@ -525,6 +528,128 @@ bool isInMotion(const Node& node) {
         if (const Ref<CanvasGroup> group = moved.get<CanvasGroup>(); group && tween::changes(*group)) return true;
     }
     return false;
+}
+
+/// Where a node stood when the screen was last checked: its place and the lengths of its axes, in the world, or for
+/// what turns with the view, in the camera's frame, so that a turn of the head does not move it; and its own scale,
+/// and whether it was shown.
+struct Stood {
+    Ref<Node> node;
+    Vec3 at;
+    Vec3 scale;
+    Vec3 ownScale;
+    bool shown = false;
+};
+
+std::unordered_map<const Node*, Stood>& lastStood() {
+    static std::unordered_map<const Node*, Stood> stood;
+    return stood;
+}
+
+/// What this check finds of where the nodes stand, for the next one.
+std::unordered_map<const Node*, Stood>& stoodNow() {
+    static std::unordered_map<const Node*, Stood> stood;
+    return stood;
+}
+
+/// What the checks of the frame checked last found, and that frame. Checked again within one frame, nothing has moved
+/// since the first: what moves is told by the last frame checked before this one, which `lastStood` holds.
+std::unordered_map<const Node*, Stood>& stoodThisFrame() {
+    static std::unordered_map<const Node*, Stood> stood;
+    return stood;
+}
+
+int64_t& checkedFrame() {
+    static int64_t frame = -1;
+    return frame;
+}
+
+/// At the first check of a frame, what the frame checked before found becomes what this one compares with.
+void beginStandings() {
+    if (Time::frame() == checkedFrame()) return;
+    lastStood() = std::move(stoodThisFrame());
+    stoodThisFrame().clear();
+    checkedFrame() = Time::frame();
+}
+
+/// Where it stands, seen from the camera it lies under, if any.
+Stood standingOf(const Node& node, const Node* camera) {
+    const Mat4 matrix = camera ? camera->worldMatrix().inverse() * node.worldMatrix() : node.worldMatrix();
+    return {Ref<Node>(const_cast<Node*>(&node)), matrix.position(), matrix.scale(), node.localScale(),
+            node.activeInHierarchy()};
+}
+
+const Node* cameraAbove(const Node& node) {
+    for (const Node* up = &node; up; up = up->parentPointer()) {
+        if (up->get<Camera>()) return up;
+    }
+    return nullptr;
+}
+
+/// Notes where each node of the lesson stands, drawn or not, shown or not: a model that is shown and grows from
+/// nothing is first drawn part-grown, and the next check must know how large it was before.
+void noteStandings(const Node& node, const Node* camera) {
+    if (node.get<Camera>()) camera = &node;
+    stoodNow().insert_or_assign(&node, standingOf(node, camera));
+    for (const Ref<Node>& child : node.children()) noteStandings(*child, camera);
+}
+
+float largest(Vec3 v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
+
+bool sameScale(Vec3 a, Vec3 b) { return largest(a - b) <= std::max(largest(a), largest(b)) * 0.001f; }
+
+/// Of a node hidden at the last check and shown now, whether it or what it lies in has been given another scale since,
+/// below its canvas: as a model that is shown and that a component grows from nothing. Where a hidden panel lies is
+/// only laid out once it shows, and its canvas is fitted to the screen then, so neither counts.
+bool grewSinceShown(const Node& node) {
+    for (const Node* at = &node; at && !at->get<Canvas>() && !at->get<Camera>(); at = at->parentPointer()) {
+        const auto last = lastStood().find(at);
+        if (last == lastStood().end() || last->second.node.pointer() != at) return false;
+        if (!sameScale(at->localScale(), last->second.ownScale)) return true;
+    }
+    return false;
+}
+
+/// Whether the node stands elsewhere, or larger or smaller, than at the last check, as a model that a component grows
+/// by setting its scale each frame does: what it carries is on its way to where it comes to rest.
+bool hasMovedSinceLastCheck(const Node& node) {
+    const Stood now = standingOf(node, cameraAbove(node));
+    stoodNow().insert_or_assign(&node, now);
+    const auto last = lastStood().find(&node);
+    if (last == lastStood().end() || last->second.node.pointer() != &node) return false;
+    if (!last->second.shown) return grewSinceShown(node);
+    // A hundredth of one of its own units in place, a thousandth of its size.
+    const float unit = std::max(largest(now.scale), largest(last->second.scale));
+    return (now.at - last->second.at).length() > unit * 0.01f || !sameScale(now.scale, last->second.scale);
+}
+
+/// Whether an animator plays a state on the node or what it lies in that has not reached its end, or moves between
+/// two states, or a timeline plays on it: as a card that an animator grows from nothing. A looping state, as a model's
+/// idle sway, plays for as long as it is seen and moves what it moves every frame, which the last check tells.
+bool isAnimated(const Node& node) {
+    for (const Node* at = &node; at; at = at->parentPointer()) {
+        Node& played = const_cast<Node&>(*at);
+        if (const Ref<Animator> animator = played.get<Animator>(); animator && animator->enabled()) {
+            for (int layer = 0; layer < animator->layerCount(); ++layer) {
+                const AnimatorState state = animator->state(layer);
+                if (animator->isInTransition(layer) ||
+                    (!state.loop && state.length > 0 && state.normalizedTime < 1 && animator->speed != 0))
+                    return true;
+            }
+        }
+        if (const Ref<Director> director = played.get<Director>();
+            director && director->enabled() && director->isPlaying() && !director->loop && director->speed != 0)
+            return true;
+    }
+    return false;
+}
+
+/// Whether its letters are on their way to the size they come to rest at: a tween, an animator or a timeline plays on
+/// the node or what it lies in, or it stands elsewhere or at another size than at the last check. Once it stands
+/// still, its letters are judged as they stay.
+bool isGrowingOrMoving(const Node& node) {
+    const bool moved = hasMovedSinceLastCheck(node);
+    return moved || isInMotion(node) || isAnimated(node);
 }
 
 /// Whether a tween moves or fades it while its group takes no touches, as a row that slides in from the edge and
@@ -1533,10 +1658,15 @@ void ScreenCheck::forget() {
     lastDrawn().clear();
     lastPlaced().clear();
     lastHalfHidden().clear();
+    lastStood().clear();
+    stoodNow().clear();
+    stoodThisFrame().clear();
+    checkedFrame() = -1;
 }
 
 List<String> ScreenCheck::faults(bool withLetterSizes) {
     if (RunningLesson::code().empty()) return {};  // the catalogue's own screens are not this check's
+    beginStandings();
     std::vector<Seen> all;
     std::vector<const DrawnShape*> fills;
     for (const DrawnShape& shape : DrawnRecord::shapes()) {
@@ -1569,21 +1699,23 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
         if (!fault.empty() && told.insert(fault).second) found.add(fault);
     };
     for (const Seen* seen : texts) {
+        const bool growing = isGrowingOrMoving(*seen->node);
         if (!isOnItsWay(*seen->node)) tell(edgeFault(*seen));
         tell(wrapFault(*seen));
         if (!withLetterSizes || isDrawnMarksOnly(seen->words)) continue;
-        // Letters drawn less than a pixel high are not seen at all, as an icon that a tween grows from nothing: they
-        // are judged once they have grown.
-        if (const float pixels = letterPixels(*seen);
-            pixels >= 1 && pixels < smallestLetters && !isReadAside(*seen) && !isSeenFromAfar(*seen, pixels))
+        // Letters drawn less than a pixel high are not seen at all, as an icon that a tween grows from nothing, and
+        // those still growing or on their way are not yet read: they are judged once they stand still.
+        if (const float pixels = letterPixels(*seen); pixels >= 1 && pixels < smallestLetters && !isReadAside(*seen) &&
+                                                      !isSeenFromAfar(*seen, pixels) && !growing)
             tell(formatText("the letters of {0} are {1:F0} px high", seen->node->path(), pixels));
     }
     std::set<const Node*> tagged;
     for (const Seen& seen : all) {
-        // A model's name tag is read as the pupil turns to the model, once a tween has brought it to rest, and one far
-        // down the valley is walked to. Of a model hidden under a panel, nothing is read.
+        const bool growing = isGrowingOrMoving(*seen.node);
+        // A model's name tag is read as the pupil turns to the model, once it has come to rest, and one far down the
+        // valley is walked to. Of a model hidden under a panel, nothing is read.
         if (!withLetterSizes || seen.shape.alpha < faintest || isPaintedOver(seen.shape, fills) ||
-            DrawnRecord::opaqueCoverOf(seen.shape) || tagged.contains(seen.node.pointer()) || isInMotion(*seen.node))
+            DrawnRecord::opaqueCoverOf(seen.shape) || tagged.contains(seen.node.pointer()) || growing)
             continue;
         const std::optional<float> pixels = tagLetterPixels(seen);
         if (!pixels) continue;
@@ -1681,6 +1813,11 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
         }
     }
     lastDrawn() = std::move(drawn);
+    for (const Ref<Node>& root : Scenes::roots()) {
+        if (root && RunningLesson::owns(*root)) noteStandings(*root, nullptr);
+    }
+    for (auto& [node, stood] : stoodNow()) stoodThisFrame().insert_or_assign(node, std::move(stood));
+    stoodNow().clear();
     return found;
 }
 

@@ -1030,7 +1030,7 @@ TEST(ScreenCheck, SmallLettersInTheWorldCountWhereThePupilFacesThemAndOnAHeadUpP
 }
 
 // An icon that a tween grows from nothing is not seen while its letters are drawn less than a pixel high; once grown,
-// too small still, it is.
+// too small still, it is, as soon as it stands still.
 TEST(ScreenCheck, LettersDrawnLessThanAPixelHighAreNotYetSeen) {
     Driver driver;
     driver.scene(R"(
@@ -1047,7 +1047,78 @@ TEST(ScreenCheck, LettersDrawnLessThanAPixelHighAreNotYetSeen) {
     EXPECT_THAT(faults(), Not(HasSubstr("the letters of")));
 
     driver.find("UI/Badge")->setLocalScale(Vec3::one);
+    driver.step();
+    EXPECT_THAT(faults(), Not(HasSubstr("the letters of"))) << "it has just grown";
+    driver.step();
     EXPECT_THAT(faults(), HasSubstr("the letters of UI/Badge/Icon are 8 px high"));
+}
+
+/// A card whose letters stand 8 px high at its full size, and beside it a note whose letters do, at rest.
+const String growingCard = R"(
+- Camera: {tag: MainCamera, position: [0, 1.6, 0], Camera: {}}
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Card:
+          anchor: center
+          size: [300, 60]
+          scale: 0.1
+          children: [{Title: {use: theme/label, text: 경기 변동, fontSize: 8, anchor: fill}}]
+      - Note: {use: theme/label, text: 작은 글씨, fontSize: 8, anchor: top, size: [300, 30], offset: [0, -40]}
+- Ant: {model: 🐜 개미, size: 0.1, scale: 0.1, position: [-0.4, 1.4, 3]}
+)";
+
+// A card and a model that a component grows by setting their scale each frame are on their way to their size: their
+// letters, and the model's tag, are judged once they stand still, and then reported if they stopped too small. What
+// stands still beside them is judged all along, and checked twice within one frame the growing ones are still growing.
+TEST(ScreenCheck, LettersThatGrowEachFrameAreJudgedOnceTheyStandStill) {
+    Driver driver;
+    driver.scene(growingCard);
+    driver.step();
+    faults();
+    for (const float scale : {0.3f, 0.6f, 1.0f}) {
+        driver.find("UI/Card")->setLocalScale(Vec3(scale, scale, 1));
+        driver.find("Ant")->setLocalScale(Vec3(scale, scale, scale));
+        driver.step();
+        const String found = faults();
+        EXPECT_THAT(found, AllOf(Not(HasSubstr("UI/Card/Title")), Not(HasSubstr("the tag of Ant")),
+                                 HasSubstr("the letters of UI/Note are 8 px high")))
+            << "grown to " << scale;
+        EXPECT_EQ(faults(), found) << "checked again in the same frame, at " << scale;
+    }
+    driver.step();
+    EXPECT_THAT(faults(), AllOf(HasSubstr("the letters of UI/Card/Title are 8 px high"),
+                                HasSubstr("the letters of the tag of Ant are")))
+        << "at rest";
+}
+
+// A card that an animator grows is judged once the animator has played its state to the end: at the first check, with
+// nothing seen before to tell that it moves, the animator does.
+TEST(ScreenCheck, LettersThatAnAnimatorGrowsAreJudgedOnceItHasPlayed) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Card:
+          anchor: center
+          size: [300, 60]
+          scale: [0.5, 0.5, 1]
+          Animator: {states: {Grow: {length: 0.6, keys: {scale: [[0.5, 0.5, 1], [1, 1, 1]]}}}}
+          children: [{Title: {use: theme/label, text: 경기 변동, fontSize: 8, anchor: fill}}]
+)");
+    driver.step();
+    EXPECT_THAT(faults(), Not(HasSubstr("UI/Card/Title"))) << "first seen half grown, as it plays";
+    for (int frame = 0; frame < 20; ++frame) {
+        driver.step();
+        EXPECT_THAT(faults(), Not(HasSubstr("UI/Card/Title"))) << "growing, at frame " << frame;
+    }
+    driver.wait(0.5f);
+    faults();
+    driver.step();
+    EXPECT_THAT(faults(), HasSubstr("the letters of UI/Card/Title are 8 px high")) << "at rest";
 }
 
 // The food chain's arrow stands where the box of the link before it ends, clear of its letters, which the box fills
