@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/render/mesh_renderer.h"
 #include "frameworks/image_target/pictures_test.h"
 #include "lessons/e13/e132002006/houses.h"
 #include "tools/drive/driver.h"
@@ -39,6 +42,26 @@ TEST(E132002006, LooksIntoEachHouse) {
     EXPECT_TRUE(driver.isVisible("House_6"));
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// The tile-roofed house wears a gabled roof: its highest points run along a ridge most of the house's length, where a
+// low cone on a flat slab peaked in one point and looked from above like a dark tray with a hollow in it.
+TEST(E132002006, TheTileRoofRunsAlongARidge) {
+    Driver driver;
+    driver.launch("e132002006");
+    driver.marker("SO32_006_mark5");
+    driver.until("Cover_TileHouse");
+    const Shared<Mesh> mesh = driver.find("Cover_TileHouse")->get<MeshRenderer>()->sharedMesh();
+    float top = -1e9f;
+    for (const Vec3& vertex : mesh->vertices) top = std::max(top, vertex.y);
+    float left = 1e9f, right = -1e9f;
+    for (const Vec3& vertex : mesh->vertices)
+        if (vertex.y > top - 0.02f) {
+            left = std::min(left, vertex.x);
+            right = std::max(right, vertex.x);
+        }
+    const Bounds bounds = mesh->bounds();
+    EXPECT_GT(right - left, 0.9f * bounds.size.x) << "the roof's top spans " << left << " to " << right;
 }
 
 TEST(E132002006, StepsThroughTheHousesWithoutPages) {
