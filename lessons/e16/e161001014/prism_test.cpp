@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/render/display.h"
+#include "engine/render/drawn_record.h"
 #include "lessons/e16/e161001014/prism.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e161001014 {
@@ -113,6 +119,36 @@ TEST_F(E161001014, TheBulbDarkensTheWayAndTheSpotAndTheBackgroundCycles) {
     EXPECT_EQ(flow().bgNumber(), 2);
     flow().setBgNumber(3);
     EXPECT_EQ(flow().bgNumber(), 0);
+}
+
+// On the white background the bulb's beam still shows against it on the way to the prism: its pixels stand out from
+// what they cover without it, where a near-white beam vanished into the white.
+TEST_F(E161001014, TheBeamShowsOnTheWhiteBackground) {
+    driver.marker("Prism_Marker");
+    driver.wait(1.5f);
+    driver.tap("Btn_LightWay");
+    driver.tap("Btn_Background");
+    driver.tap("Btn_Background");
+    ASSERT_EQ(flow().bgNumber(), 2);
+    Sight::lookAgain();
+    const Bitmap lit = Display::screenshot();
+    const std::vector<DrawnShape> beam = DrawnRecord::of(*driver.get<Renderer>("LightInStrip"));
+    ASSERT_FALSE(beam.empty());
+    driver.tap("Btn_LightWay");
+    ASSERT_FALSE(driver.isVisible("LightInStrip"));
+    Sight::lookAgain();
+    const Bitmap bare = Display::screenshot();
+    std::vector<float> contrasts;
+    for (const DrawnShape& shape : beam)
+        for (int y = int(shape.area.y); y < int(shape.area.max().y); ++y)
+            for (int x = int(shape.area.x); x < int(shape.area.max().x); ++x) {
+                const float on = relativeLuminance(lit.pixel(x, y)), off = relativeLuminance(bare.pixel(x, y));
+                if (lit.pixel(x, y) != bare.pixel(x, y))
+                    contrasts.push_back((std::max(on, off) + 0.05f) / (std::min(on, off) + 0.05f));
+            }
+    ASSERT_FALSE(contrasts.empty());
+    std::nth_element(contrasts.begin(), contrasts.begin() + contrasts.size() / 2, contrasts.end());
+    EXPECT_GT(contrasts[contrasts.size() / 2], 1.5f) << "over " << contrasts.size() << " pixels";
 }
 
 TEST_F(E161001014, AMarkerSeenUnderTheTitleStartsNoGuide) {
