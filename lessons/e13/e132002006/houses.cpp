@@ -76,7 +76,11 @@ void BrannokTrackableEventHandlerHouse_e132002006::OnTrackingFound() {
     buttons.SetShowInnerInit();
     buttons.ShowInfo(true);
     buttons.ControlTitle(1);
-    if (imageText && m_Sprite) imageText->get<Image>()->setSprite(m_Sprite);
+    // The name card shows only once a page has named its house.
+    if (imageText && m_Sprite) {
+        imageText->get<Image>()->setSprite(m_Sprite);
+        imageText->show();
+    }
 }
 
 }  // namespace vq::app::e132002006

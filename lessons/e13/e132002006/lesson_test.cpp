@@ -44,6 +44,17 @@ TEST(E132002006, LooksIntoEachHouse) {
     driver.untilScene("Main");
 }
 
+// While the camera waits for a page no house is named: the name card came up as the cave's before any page was seen.
+TEST(E132002006, NoHouseIsNamedBeforeAPageIsFound) {
+    Driver driver;
+    driver.launch("e132002006");
+    driver.until("progressView");
+    EXPECT_FALSE(driver.isVisible("MarkerPicture"));
+    driver.marker("SO32_006_mark3");
+    driver.until("MarkerPicture");
+    EXPECT_TRUE(showsPicture(driver, "MarkerPicture", "Page_3"));
+}
+
 // The tile-roofed house wears a gabled roof: its highest points run along a ridge most of the house's length, where a
 // low cone on a flat slab peaked in one point and looked from above like a dark tray with a hollow in it.
 TEST(E132002006, TheTileRoofRunsAlongARidge) {
