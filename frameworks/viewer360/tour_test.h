@@ -67,7 +67,51 @@ private:
             EXPECT_TRUE(button->find("img_th_")->get<Image>()->sprite());
             EXPECT_FALSE(seen.contains(photoOn("View_Small360"))) << button->name();
             seen.add(photoOn("View_Small360"));
+            readName(*get<Renderer>("View_Small360")->material()->texture());
         }
+    }
+
+    /// Where painting `with` leaves other pixels than `without` down to 60 degrees below the horizon, as yaw (x, from
+    /// north) and pitch (y) in degrees.
+    static std::optional<Rect> paintedOnlyBy(const PictureStandIn& with, const PictureStandIn& without) {
+        const Bitmap a = with.paint(), b = without.paint();
+        const float perDegree = float(a.width()) / 360;
+        int left = a.width(), right = -1, top = a.height(), bottom = -1;
+        for (int y = int(30 * perDegree); y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y)) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        if (right < 0) return std::nullopt;
+        // The rows run up from the south pole.
+        return Rect::between(Vec2(float(left) / perDegree - 180, float(top) / perDegree - 90),
+                             Vec2(float(right + 1) / perDegree - 180, float(bottom + 1) / perDegree - 90));
+    }
+
+    /// A photo's name stands over its subject, straight ahead, where the pupil looks first: not pushed round
+    /// out of the view by the sights beside the subject, nor painted over a drawn subject.
+    static void readName(const PictureStandIn& photo) {
+        PictureStandIn small = photo;
+        small.size = Vec2(1440, 720);  // four pixels a degree tell a degree apart
+        // The name, which the scenery's pattern follows, is moved out of the way, under the pupil's feet.
+        PictureStandIn nameless = small;
+        nameless.captionPitch = -80;
+        PictureStandIn bare = nameless;
+        if (!bare.draw.empty()) {
+            bare.draw = {};
+        } else {
+            bare.landmarks = bare.landmarks.where([](const Landmark& mark) { return mark.yaw != 0; });
+            ASSERT_EQ(bare.landmarks.size(), small.landmarks.size() - 1) << photo.caption << ": one subject ahead";
+        }
+        const std::optional<Rect> name = paintedOnlyBy(small, nameless), subject = paintedOnlyBy(nameless, bare);
+        ASSERT_TRUE(name && subject) << photo.caption;
+        // The stereo eye, the narrowest view, sees 30 degrees up at rest.
+        EXPECT_TRUE(subject->contains(Vec2(name->center().x, subject->center().y)) && name->y >= subject->max().y &&
+                    name->max().y <= 30)
+            << photo.caption << ": the name spans yaw " << name->x << ".." << name->max().x << ", pitch " << name->y
+            << ".." << name->max().y << "; its subject yaw " << subject->x << ".." << subject->max().x << ", pitch "
+            << subject->y << ".." << subject->max().y;
     }
 
     void seePictures(int page, int count) {
