@@ -8,4 +8,22 @@ TEST(E132002001, ShowsEveryPlaceAndLeaves) {
     pupil.seeAll({{2}, {2}, {2}, {2}});
 }
 
+// Each landform's page describes it under its heading, in as many lines and characters as its text was written with.
+TEST(E132002001, EachPageDescribesItsLandformUnderItsHeading) {
+    viewer360::Tourist pupil("e132002001");
+    constexpr struct {
+        const char* heading;
+        int lines, characters;
+    } pages[] = {{"ㅇ 산\n", 3, 98}, {"ㅇ 들\n", 2, 41}, {"ㅇ 하천\n", 2, 54}, {"ㅇ 바다\n", 2, 53}};
+    for (int page = 1; page <= 4; ++page) {
+        const String& words =
+            pupil.get<Text>("ScrollViewDescPG_" + toText(page) + "/Viewport/Content/txt_desc")->text();
+        const auto& expected = pages[page - 1];
+        EXPECT_TRUE(words.starts_with(expected.heading)) << words;
+        EXPECT_TRUE(words.ends_with("\n")) << words;
+        EXPECT_EQ(std::count(words.begin(), words.end(), '\n'), expected.lines) << words;
+        EXPECT_EQ(characterCount(words), expected.characters) << words;
+    }
+}
+
 }  // namespace vq::app::e132002001
