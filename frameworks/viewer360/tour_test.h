@@ -47,6 +47,36 @@ public:
         EXPECT_FALSE(Screen::isPortrait());
     }
 
+    /// On a place's first photo, of `photos`: the full view's arrows turn through them in a ring, and the stereo view
+    /// shows the photo, chooses nothing while the pupil's head rests, and leads back to the page at a look at its way
+    /// out.
+    void seeTheViews(int photos) {
+        const String first = photoOn("View_Small360");
+        ASSERT_TRUE(first.ends_with("_1")) << first;
+        const String stem = first.substr(0, first.size() - 1);
+        tap("btn_fullview");
+        untilHidden("blackloading");
+        EXPECT_EQ(photoOn("View_FullView360"), first);
+        tap("con_rot/btn_subpageprev");
+        untilHidden("blackloading");
+        EXPECT_EQ(photoOn("View_FullView360"), stem + toText(photos));
+        tap("con_rot/btn_subpagenext");
+        untilHidden("blackloading");
+        EXPECT_EQ(photoOn("View_FullView360"), first);
+        tap("con_rot/btn_back");
+        untilHidden("blackloading");
+
+        tap("img_btns_bg/btn_vr360");
+        ASSERT_TRUE(Stereo::isActive());
+        EXPECT_EQ(photoOn("View_VR360"), first);
+        holdStill(stillSeconds);
+        EXPECT_TRUE(Stereo::isActive());
+        gaze("Index(0)");
+        waitFor([] { return !Stereo::isActive(); }, "the screen's own view", 5);
+        until("detailview", 3);
+        EXPECT_EQ(photoOn("View_Small360"), first);
+    }
+
 protected:
     Tourist() = default;
 
