@@ -224,27 +224,8 @@ TEST(VideoLesson, ThePlacesNameStandsAboveTheModeChoice) {
         driver.until("btn_Start", 30);
         driver.tap("btn_Start");
         driver.until("UI_Mode");
-        // The panorama as the lesson paints it, and the same place with its name down at the foot of the sphere.
-        const auto panorama = Assets::find<Texture>("lobby_panorama");
-        ASSERT_TRUE(panorama);
-        PictureStandIn nameless = *panorama;
-        nameless.captionPitch = -80;
-        const Bitmap shown = static_cast<const PictureStandIn&>(*panorama).paint(), scenery = nameless.paint();
-        ASSERT_EQ(shown.width(), scenery.width());
-
-        const Rect window = Sight::screenArea(*driver.find("UI_Mode/Window")).value();
-        const Ref<Camera> camera = driver.get<Camera>("Main Camera");
-        int covered = 0;
-        for (float y = window.y; y <= window.y + window.height; y += 2) {
-            for (float x = window.x; x <= window.x + window.width; x += 2) {
-                const Vec3 to = camera->screenRay({x, y}).direction;
-                const float yaw = std::atan2(to.x, to.z) * 180 / pi, pitch = std::asin(to.y) * 180 / pi;
-                const int column = std::clamp(int((yaw / 360 + 0.5f) * float(shown.width())), 0, shown.width() - 1);
-                const int row = std::clamp(int((90 - pitch) / 180 * float(shown.height())), 0, shown.height() - 1);
-                covered += shown.pixel(column, row) != scenery.pixel(column, row);
-            }
-        }
-        EXPECT_EQ(covered, 0) << width << " x " << height << ": the popup lies over the place's name";
+        EXPECT_EQ(panoramaUnderTheModeChoice(driver), 0)
+            << width << " x " << height << ": the popup lies over the place's name";
     });
 }
 

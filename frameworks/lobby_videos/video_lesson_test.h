@@ -105,6 +105,32 @@ inline void expectDrawnPreviews(Driver& driver, const String& lesson, int count,
     }
 }
 
+/// How many of the points that the mode choice covers, two pixels apart, show the picture round the pupil otherwise
+/// than the same place would with its name down at the foot of the sphere: none, when the name stands clear of it.
+inline int panoramaUnderTheModeChoice(Driver& driver) {
+    const auto panorama = Assets::find<Texture>("lobby_panorama");
+    EXPECT_TRUE(panorama);
+    if (!panorama) return -1;
+    PictureStandIn nameless = *panorama;
+    nameless.captionPitch = -80;
+    const Bitmap shown = static_cast<const PictureStandIn&>(*panorama).paint(), scenery = nameless.paint();
+    EXPECT_EQ(shown.width(), scenery.width());
+
+    const Rect window = Sight::screenArea(*driver.find("UI_Mode/Window")).value();
+    const Ref<Camera> camera = driver.get<Camera>("Main Camera");
+    int covered = 0;
+    for (float y = window.y; y <= window.y + window.height; y += 2) {
+        for (float x = window.x; x <= window.x + window.width; x += 2) {
+            const Vec3 to = camera->screenRay({x, y}).direction;
+            const float yaw = std::atan2(to.x, to.z) * 180 / pi, pitch = std::asin(to.y) * 180 / pi;
+            const int column = std::clamp(int((yaw / 360 + 0.5f) * float(shown.width())), 0, shown.width() - 1);
+            const int row = std::clamp(int((90 - pitch) / 180 * float(shown.height())), 0, shown.height() - 1);
+            covered += shown.pixel(column, row) != scenery.pixel(column, row);
+        }
+    }
+    return covered;
+}
+
 /// Plays a one-video lesson as a pupil does: a quality, the download, the title and its start button, a mode, the
 /// video round the viewer with the exit below it, and back to the catalogue a second after the video's end.
 inline void playVideoLesson(const VideoLesson& lesson, bool isHMD, bool isHigh) {

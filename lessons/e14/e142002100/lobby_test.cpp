@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/render/stand_in/picture.h"
+#include "frameworks/lobby_videos/lobby_lesson_test.h"
 #include "frameworks/video_lobby/gaze_test.h"
 #include "tools/drive/driver.h"
-#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e142002100 {
 namespace {
@@ -51,25 +51,7 @@ TEST(E142002100Lobby, NoWordsOfThePictureLieBehindTheSign) {
 // the gaze's dot on the page and not on its close button, where it opened about the lobby's middle and its left side,
 // with each village's picture, lay past the left eye's side until the pupil turned.
 TEST(E142002100Lobby, TheSummaryOpensWholeInEachEyeWhereTheHeadWas) {
-    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
-        driver.launch("e142002100");
-        driver.until("btn_Start", 30);
-        driver.tap("btn_Start");
-        driver.tap("btn_HMD");
-        const Ref<AudioSource> voice = driver.get<AudioSource>("Main");
-        driver.waitFor([&] { return !voice->isPlaying(); }, "the end of the first narration", 40);
-        for (const char* button : {"bt1", "bt2", "bt3"}) {
-            video_lobby::selectByGaze(driver, button);
-            driver.waitFor([&] { return driver.find(button + String("/Check"))->activeInHierarchy(); }, button, 40);
-        }
-        video_lobby::selectByGaze(driver, "bt4");
-        driver.until("UI_Result", 3);
-        driver.wait(1);
-        Sight::lookAgain();
-        EXPECT_EQ(outsideEachEye(*driver.find("UI_Result")), List<String>{});
-        driver.holdStill(Driver::stillSeconds);
-        EXPECT_TRUE(driver.isVisible("UI_Result")) << "the resting eyes closed the summary";
-    });
+    lobby_videos::expectSummaryWholeInEachEyeWhereTheHeadWas("e142002100");
 }
 
 }  // namespace
