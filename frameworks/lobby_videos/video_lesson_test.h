@@ -65,6 +65,17 @@ inline float unlikeness(const VideoPicture& picture, float yaw, float other, flo
     return float(unlike) / float(cells);
 }
 
+/// The lesson's first sight, a step round from the emblem in the north, is a picture of its own: below its name it
+/// differs from the north in more than `least` of the cells, as a second copy of the emblem does not.
+inline void expectFirstSightUnlikeTheNorth(const String& lesson, const String& video, float least) {
+    Driver driver;
+    const VideoPicture picture = firstPictureOf(driver, lesson, video);
+    ASSERT_TRUE(picture);
+    EXPECT_GT(unlikeness(picture, 45, 0, -8, 13), least);
+    driver.key("back");
+    driver.untilScene("Main", 2);
+}
+
 /// The lesson's catalogue previews at `drawn` (index, words) are drawings of its own, not emoji: every shape lies
 /// within the card and its only words, `words`, on the tag at its foot. The lesson has `count` previews.
 inline void expectDrawnPreviews(Driver& driver, const String& lesson, int count,

@@ -8,14 +8,9 @@ namespace {
 // The first sight, a step round from the river's own bridge in the north, is a picture of its own: it stood as a second
 // copy of that bridge, so that the name "한강 다리" seemed to go with one of two like bridges.
 TEST(c000300014, TheFirstSightIsNoCopyOfTheBridgeInTheNorth) {
-    Driver driver;
-    const VideoPicture picture = firstPictureOf(driver, "c000300014", "c000300014_hangang_normal.mp4");
-    ASSERT_TRUE(picture);
     // The bridges, below the first sight's name: a copy differed in not much over half of the cells, where the clock's
     // plate and the sizes part them.
-    EXPECT_GT(unlikeness(picture, 45, 0, -8, 13), 0.75f);
-    driver.key("back");
-    driver.untilScene("Main", 2);
+    expectFirstSightUnlikeTheNorth("c000300014", "c000300014_hangang_normal.mp4", 0.75f);
 }
 
 }  // namespace

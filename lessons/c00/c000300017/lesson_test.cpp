@@ -16,13 +16,8 @@ TEST(c000300017, DrawsTheGateAndTheViewFromTheCommandPostInItsPreviews) {
 // The first sight, a step round from the fortress's own emblem in the north, is a picture of its own: it stood as a
 // second copy of that emblem, so that its name seemed to go with one of two like buildings.
 TEST(c000300017, TheFirstSightIsNoCopyOfTheEmblemInTheNorth) {
-    Driver driver;
-    const VideoPicture picture = firstPictureOf(driver, "c000300017", "c000300017_hwaseong_normal.mp4");
-    ASSERT_TRUE(picture);
     // The buildings, below the first sight's name: a copy differed in under half of the cells.
-    EXPECT_GT(unlikeness(picture, 45, 0, -8, 13), 0.6f);
-    driver.key("back");
-    driver.untilScene("Main", 2);
+    expectFirstSightUnlikeTheNorth("c000300017", "c000300017_hwaseong_normal.mp4", 0.6f);
 }
 
 }  // namespace

@@ -8,13 +8,8 @@ namespace {
 // 동도, a step round from Dokdo's own island in the north, stands as a picture of its own: it stood as a second copy of
 // that palm island, so that the name "동도" seemed to go with one of two like islands.
 TEST(c000300021, TheEastIslandIsNoCopyOfTheIslandInTheNorth) {
-    Driver driver;
-    const VideoPicture picture = firstPictureOf(driver, "c000300021", "c000300021_dokdo_normal.mp4");
-    ASSERT_TRUE(picture);
     // The islands, below 동도's name: a copy differed in under a third of the cells, the waves round it.
-    EXPECT_GT(unlikeness(picture, 45, 0, -8, 13), 0.5f);
-    driver.key("back");
-    driver.untilScene("Main", 2);
+    expectFirstSightUnlikeTheNorth("c000300021", "c000300021_dokdo_normal.mp4", 0.5f);
 }
 
 }  // namespace
