@@ -213,7 +213,8 @@ private:
         if (body.useGravity) velocity += Physics::gravity * seconds;
         btVector3 spin = finiteOrZero(body.angularVelocity + std::exchange(body.pendingSpin_, Vec3()));
         spin += object.getInvInertiaTensorWorld() * finiteOrZero(std::exchange(body.pendingTorqueImpulse_, Vec3()));
-        if (spin.length() > maxSpin) spin *= maxSpin / spin.length();
+        const float spinCap = std::min(maxSpin, std::max(0.0f, body.maxAngularVelocity));
+        if (spin.length() > spinCap) spin *= spinCap / spin.length();
         actor.velocityBefore = finiteOrZero(velocity) * mayMove * std::max(0.0f, 1 - body.drag * seconds);
         object.setLinearVelocity(actor.velocityBefore);
         object.setAngularVelocity(spin * mayTurn * std::max(0.0f, 1 - body.angularDrag * seconds));

@@ -230,6 +230,22 @@ TEST_F(PhysicsTest, AConstantTorqueTurnsAboutTheWorldsOrTheNodesOwnAxis) {
     EXPECT_GT(std::abs(own.y), 0.1f);
 }
 
+// A light body under a strong torque spins no faster than its own limit, and keeps that limit as it tumbles; one
+// without a limit of its own spins up to the world's.
+TEST_F(PhysicsTest, ABodySpinsNoFasterThanItsMaximumAngularVelocity) {
+    driver.scene(R"(
+- Capped: {Collider: {boxSize: [0.2, 0.02, 0.1]}, RigidBody: {useGravity: false, mass: 0.02, maxAngularVelocity: 7}, ConstantForce: {torque: [0, 1, 3]}}
+- Free: {Collider: {boxSize: [0.2, 0.02, 0.1]}, RigidBody: {useGravity: false, mass: 0.02}, position: [5, 0, 0], ConstantForce: {torque: [0, 1, 3]}}
+)");
+    float fastest = 0;
+    for (int step = 0; step < 25; ++step) {
+        driver.wait(0.02f);
+        fastest = std::max(fastest, findNode("Capped")->get<RigidBody>()->angularVelocity.length());
+    }
+    EXPECT_NEAR(fastest, 7, 0.1f);
+    EXPECT_GT(findNode("Free")->get<RigidBody>()->angularVelocity.length(), 40);
+}
+
 TEST_F(PhysicsTest, ACharacterClimbsAStepAndSlidesAlongAWall) {
     driver.scene(R"(
 - Floor: {Collider: {boxSize: [40, 1, 40]}, position: [0, -0.5, 0]}

@@ -16,6 +16,7 @@ public:
     bool isKinematic = false;  ///< moved by code alone; it still pushes others
     float drag = 0;
     float angularDrag = 0.05f;
+    float maxAngularVelocity = infinity;  ///< radians a second; no body spins faster than 50 whatever it says
     bool freezeRotation = false;
     Vec3 freezePositionAxes;  ///< 1 for each world axis that it may not move along
     Vec3 freezeRotationAxes;  ///< 1 for each world axis that it may not turn about
@@ -30,8 +31,8 @@ public:
     void addExplosionForce(float force, Vec3 center, float radius, float upwards = 0,
                            ForceMode mode = ForceMode::Force);
 
-    VQ_EXPOSE(RigidBody, mass, useGravity, isKinematic, drag, angularDrag, freezeRotation, freezePositionAxes,
-              freezeRotationAxes, velocity, angularVelocity)
+    VQ_EXPOSE(RigidBody, mass, useGravity, isKinematic, drag, angularDrag, maxAngularVelocity, freezeRotation,
+              freezePositionAxes, freezeRotationAxes, velocity, angularVelocity)
 
 private:
     friend class Dynamics;
