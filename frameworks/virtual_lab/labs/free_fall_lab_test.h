@@ -13,10 +13,9 @@ protected:
     Ref<free_fall::PinchAnimation> experiment() { return driver.get<free_fall::PinchAnimation>(); }
     String board() { return driver.find("Board/Text")->get<Text>()->text(); }
 
-    void playToTheEnd(const String& code) {
-        begin(code);
-        driver.until("StartPanel");
-        holdStill("StartPanel");
+    /// From the start panel: the cranes lift the feather and the ball, and the pupil drops them through air; the ball
+    /// lands first, and the graph of their times shows.
+    void dropInAir() {
         use("Btn_Start");
         driver.until("Btn_Fall", 40);
         EXPECT_NE(board().find("떨어뜨려"), String::npos) << board();
@@ -26,8 +25,14 @@ protected:
         driver.waitFor([&] { return driver.find("Ball")->position().y < 0.6f; }, "the ball lands", 5);
         EXPECT_GT(driver.find("Feather")->position().y, 0.9f) << "in air the feather falls behind the ball";
         driver.until("Graph_Air", 20);
+        expectTheFeatherAtRest("in air");
         driver.wait(0.2f);
         EXPECT_NE(board().find("저항"), String::npos) << board();
+    }
+
+    /// After the fall in air: the pump takes the air out, the cranes lift the two again and the pupil drops them in
+    /// the vacuum, where they fall together, until the summary shows.
+    void dropInTheVacuum() {
         driver.waitFor([&] { return driver.find("Btn_Vacuum")->get<Collider>()->enabled(); }, "the pump is ready", 30);
         use("Btn_Vacuum");
         EXPECT_FALSE(driver.find("Btn_Vacuum")->activeInHierarchy()) << "the pump button was pressed";
@@ -39,6 +44,45 @@ protected:
         driver.waitFor([&] { return driver.find("Ball")->position().y < 0.6f; }, "the ball lands", 5);
         EXPECT_LT(driver.find("Feather")->position().y, 0.7f) << "in the vacuum they fall together";
         driver.until("P_Summary", 20);
+        expectTheFeatherAtRest("in the vacuum");
+    }
+
+    /// Once the result of a fall shows, the feather lies still and flat on the stand or on the chamber's floor, all of
+    /// it within the glass, and the ball on the stand.
+    void expectTheFeatherAtRest(const char* fall) {
+        const auto at = [](Vec3 point) {
+            char text[64];
+            std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", point.x, point.y, point.z);
+            return std::string(text);
+        };
+        const Ref<Node> feather = driver.find("Feather");
+        const Vec3 up = feather->rotation() * Vec3(0, 1, 0);
+        EXPECT_GT(std::abs(up.y), 0.98f) << fall << ", the feather lies tilted: its face turned to " << at(up);
+        EXPECT_LT(feather->get<RigidBody>()->velocity.length(), 0.05f) << fall << ", the feather still moves";
+        const Bounds lying = feather->get<Collider>()->bounds(), stand = driver.get<Collider>("Stand")->bounds(),
+                     glass = driver.get<Renderer>("Capsule")->bounds();
+        for (const Vec3 corner :
+             {lying.min(), lying.max(), Vec3(lying.min().x, 0, lying.max().z), Vec3(lying.max().x, 0, lying.min().z)}) {
+            EXPECT_LT(Vec2(corner.x - glass.center.x, corner.z - glass.center.z).length(), glass.extents().x)
+                << fall << ", the feather lies out of the glass, at " << at(lying.center);
+        }
+        const bool overTheStand = std::abs(lying.center.x - stand.center.x) < stand.extents().x &&
+                                  std::abs(lying.center.z - stand.center.z) < stand.extents().z;
+        const float below = overTheStand ? stand.max().y : driver.get<Renderer>("Base")->bounds().max().y;
+        EXPECT_NEAR(lying.min().y, below, 0.01f)
+            << fall << ", the feather lies " << (overTheStand ? "off the stand's top" : "off the chamber's floor")
+            << ", at " << at(lying.center);
+        const Bounds ball = driver.get<Collider>("Ball")->bounds();
+        EXPECT_NEAR(ball.min().y, stand.max().y, 0.01f)
+            << fall << ", the ball lies off the stand, at " << at(ball.center);
+    }
+
+    void playToTheEnd(const String& code) {
+        begin(code);
+        driver.until("StartPanel");
+        holdStill("StartPanel");
+        dropInAir();
+        dropInTheVacuum();
         driver.until("Graph_Vacuum", 20);
         EXPECT_FALSE(driver.find("Capsule")->activeInHierarchy());
         driver.until("EndPanel", 5);

@@ -53,6 +53,20 @@ TEST_P(FreeFallLab22, TheGuideBoardTellsTheVacuumsFallUnderTheFanfare) {
     }
 }
 
+// However the feather tumbles on its way down, after each fall it lies flat and still on the stand or on the chamber's
+// floor, within the glass: it spun some 50 radians a second, rolled off the stand, through the glass and across the
+// room, and the next grip lifted it standing on its edge. Each seed's tumble ends in another place: on the stand, off
+// its side onto the chamber's floor, and bounced along the stand to the glass.
+TEST_P(FreeFallLab22, TheFeatherComesToRestInTheChamberHoweverItTumbles) {
+    for (const int seed : {1, 4, 32}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        begin("c222001001");
+        Random::seed(seed);
+        dropInAir();
+        dropInTheVacuum();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, FreeFallLab22, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
 }  // namespace vq::app::c222001001
