@@ -21,9 +21,12 @@ protected:
         EXPECT_NE(board().find("떨어뜨려"), String::npos) << board();
         EXPECT_GT(driver.find("Feather")->position().y, 2) << "the cranes have lifted the feather";
         holdStill("Btn_Fall");
+        const float holding = clawSpread();
         use("Btn_Fall");
         driver.waitFor([&] { return driver.find("Ball")->position().y < 0.6f; }, "the ball lands", 5);
         EXPECT_GT(driver.find("Feather")->position().y, 0.9f) << "in air the feather falls behind the ball";
+        EXPECT_GT(clawSpread(), holding + 0.04f)
+            << "the claws closed on the two while they held them, and opened to let go";
         driver.until("Graph_Air", 20);
         expectTheFeatherAtRest("in air");
         driver.wait(0.2f);
@@ -45,6 +48,22 @@ protected:
         EXPECT_LT(driver.find("Feather")->position().y, 0.7f) << "in the vacuum they fall together";
         driver.until("P_Summary", 20);
         expectTheFeatherAtRest("in the vacuum");
+    }
+
+    /// How far apart the tips of the fingers of each crane's claw stand, the wider of the two claws, in metres.
+    float clawSpread() {
+        float widest = 0;
+        for (const char* side : {"L", "R"}) {
+            const auto tip = [&](int finger) {
+                const Bounds drawn = driver.find(String("Claw") + side + std::to_string(finger))
+                                         ->find("Finger")
+                                         ->get<Renderer>()
+                                         ->bounds();
+                return finger == 1 ? drawn.min().x : drawn.max().x;
+            };
+            widest = std::max(widest, tip(2) - tip(1));
+        }
+        return widest;
     }
 
     /// Once the result of a fall shows, the feather lies still and flat on the stand or on the chamber's floor, all of
