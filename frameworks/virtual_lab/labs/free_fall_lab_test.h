@@ -18,7 +18,7 @@ protected:
     void dropInAir() {
         use("Btn_Start");
         driver.until("Btn_Fall", 40);
-        EXPECT_NE(board().find("떨어뜨려"), String::npos) << board();
+        expectTheBoardToName("Btn_Fall");
         EXPECT_GT(driver.find("Feather")->position().y, 2) << "the cranes have lifted the feather";
         holdStill("Btn_Fall");
         const float holding = clawSpread();
@@ -29,6 +29,7 @@ protected:
             << "the claws closed on the two while they held them, and opened to let go";
         driver.until("Graph_Air", 20);
         expectTheFeatherAtRest("in air");
+        expectTheMarksOnTheBase("in air");
         driver.wait(0.2f);
         EXPECT_NE(board().find("저항"), String::npos) << board();
     }
@@ -37,6 +38,7 @@ protected:
     /// the vacuum, where they fall together, until the summary shows.
     void dropInTheVacuum() {
         driver.waitFor([&] { return driver.find("Btn_Vacuum")->get<Collider>()->enabled(); }, "the pump is ready", 30);
+        expectTheBoardToName("Btn_Vacuum");
         use("Btn_Vacuum");
         EXPECT_FALSE(driver.find("Btn_Vacuum")->activeInHierarchy()) << "the pump button was pressed";
         EXPECT_TRUE(experiment()->runningCoroutine.isRunning()) << "the pump is working";
@@ -48,6 +50,28 @@ protected:
         EXPECT_LT(driver.find("Feather")->position().y, 0.7f) << "in the vacuum they fall together";
         driver.until("P_Summary", 20);
         expectTheFeatherAtRest("in the vacuum");
+        expectTheMarksOnTheBase("in the vacuum");
+    }
+
+    /// The guide board tells the pupil to press the button by the name that the button shows.
+    void expectTheBoardToName(const String& button) {
+        const String name = driver.text(button + "/Text");
+        EXPECT_NE(board().find(name + " 단추"), String::npos) << board();
+    }
+
+    /// The marks before the stand, grown as the two fell, lie whole on the base's top, apart.
+    void expectTheMarksOnTheBase(const char* fall) {
+        const Bounds base = driver.get<Renderer>("Base")->bounds();
+        const auto flat = [&](const char* mark) {
+            const Bounds drawn = driver.get<Renderer>(mark)->bounds();
+            return std::pair{Vec2(drawn.center.x - base.center.x, drawn.center.z - base.center.z), drawn.extents().x};
+        };
+        const auto [feather, featherRadius] = flat("FeatherMark");
+        const auto [ball, ballRadius] = flat("BallMark");
+        EXPECT_LT(feather.length() + featherRadius, base.extents().x)
+            << fall << ", the feather's mark runs off the base";
+        EXPECT_LT(ball.length() + ballRadius, base.extents().x) << fall << ", the ball's mark runs off the base";
+        EXPECT_GT((feather - ball).length(), featherRadius + ballRadius) << fall << ", the marks lie on each other";
     }
 
     /// How far apart the tips of the fingers of each crane's claw stand, the wider of the two claws, in metres.
