@@ -74,6 +74,21 @@ protected:
         EXPECT_GT((feather - ball).length(), featherRadius + ballRadius) << fall << ", the marks lie on each other";
     }
 
+    /// A board of times reads as a chart: a line for each object, its name before its bar.
+    void expectABarOnEachLine(const String& board) {
+        const Ref<Text> text = driver.get<Text>(board);
+        const String shown = text->text();
+        std::vector<String> rows;
+        for (const TextLayout::Line& line : text->layout().lines())
+            rows.push_back(shown.substr(line.firstByte, line.endByte - line.firstByte));
+        ASSERT_EQ(rows.size(), 2u) << board << ": " << shown;
+        for (size_t row = 0; row < rows.size(); ++row) {
+            const String name = row == 0 ? "쇠공" : "깃털";
+            EXPECT_EQ(rows[row].find(name), 0u) << board << ", line " << row << ": " << rows[row];
+            EXPECT_NE(rows[row].find("■"), String::npos) << board << ", line " << row << ": " << rows[row];
+        }
+    }
+
     /// How far apart the tips of the fingers of each crane's claw stand, the wider of the two claws, in metres.
     float clawSpread() {
         float widest = 0;
@@ -128,6 +143,8 @@ protected:
         dropInTheVacuum();
         driver.until("Graph_Vacuum", 20);
         EXPECT_FALSE(driver.find("Capsule")->activeInHierarchy());
+        expectABarOnEachLine("Graph_Air/Text");
+        expectABarOnEachLine("Graph_Vacuum/Text");
         driver.until("EndPanel", 5);
         Sight::lookAgain();
         const std::optional<Rect> end = Sight::screenArea(*driver.find("EndPanel")),
