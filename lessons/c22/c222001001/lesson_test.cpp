@@ -67,6 +67,21 @@ TEST_P(FreeFallLab22, TheFeatherComesToRestInTheChamberHoweverItTumbles) {
     }
 }
 
+// The feather that the cranes lift is drawn as a feather: a vane about its shaft, narrowing to its tip and its quill,
+// where a white slab of the same size stood for it.
+TEST_P(FreeFallLab22, TheFeatherIsDrawnAsAVaneThatNarrowsToItsEnds) {
+    begin("c222001001");
+    const Shared<Mesh> drawn = driver.get<MeshRenderer>("Feather")->sharedMesh();
+    ASSERT_TRUE(drawn);
+    float ends = 0, middle = 0;  // the widest across, of the last 2.5 cm at either end and of the middle 4 cm
+    for (const Vec3 corner : drawn->vertices) {
+        if (std::abs(corner.x) > 0.085f) ends = std::max(ends, std::abs(corner.z));
+        if (std::abs(corner.x) < 0.02f) middle = std::max(middle, std::abs(corner.z));
+    }
+    EXPECT_GT(middle, 0.03f) << "the vane spreads across the middle";
+    EXPECT_LT(ends, 0.6f * middle) << "the feather is as wide at its ends as in its middle";
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, FreeFallLab22, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
 
 }  // namespace vq::app::c222001001
