@@ -79,11 +79,19 @@ TEST(M210001002, TiltingTurnsTheModelUpToARightAngleAndTheViewButtonsMoveAndStra
     driver.wait(4);
     EXPECT_NEAR(std::min(turntable->localEuler().y, 360 - turntable->localEuler().y), 90, 0.5f);
 
-    driver.turn(0, 0, 0);
+    driver.turn(0, 0, -40);  // level again
     dwell(driver, "Btn_Straight");
     driver.wait(3);
     const float back = turntable->localEuler().y;
     EXPECT_LT(std::min(back, 360 - back), 2);
+
+    // Straightened, the model turns by tilt again, as the hint over it still says.
+    driver.turn(0, 0, 30);
+    driver.wait(2);
+    const float again = turntable->localEuler().y;
+    EXPECT_NEAR(std::min(again, 360 - again), 40, 3);
+    EXPECT_TRUE(driver.isVisible("TiltHint"));
+    driver.turn(0, 0, -30);
 
     dwell(driver, "Btn_Near");
     driver.wait(3.2f);
