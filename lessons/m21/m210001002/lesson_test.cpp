@@ -3,6 +3,7 @@
 #include "lessons/m21/m210001002/matching.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m210001002 {
 
@@ -48,6 +49,14 @@ TEST(M210001002, NameCardsAreCarriedByGazeOrTouchAndStayOnlyOnTheirOwnPlace) {
     EXPECT_FALSE(driver.get<Collider>("Card_1")->enabled());
     EXPECT_FALSE(driver.isVisible("SuccessPanel"));
 
+    // Tilting turns the model, and the card on its part turns with it.
+    driver.turn(0, 0, 30);
+    driver.wait(2);
+    driver.turn(0, 0, -30);
+    const float turned = driver.find("Turntable")->localEuler().y;
+    EXPECT_GT(std::min(turned, 360 - turned), 30);
+    EXPECT_LT(distanceBetween(driver, "Card_1", "Slot_1"), 0.01f);
+
     // The rest by touch; the last one brings the praise.
     const char* const pairs[][2] = {{"Card_0", "Slot_0"}, {"Card_2", "Slot_2"}, {"Card_3", "Slot_3"}};
     for (const auto& pair : pairs) {
@@ -56,7 +65,18 @@ TEST(M210001002, NameCardsAreCarriedByGazeOrTouchAndStayOnlyOnTheirOwnPlace) {
         EXPECT_LT(distanceBetween(driver, pair[0], pair[1]), 0.01f) << pair[0];
     }
     driver.wait(0.1f);
+    // The praise shows wherever the pupil looked to lay the last card, and over the turned model it stays clear of
+    // the air's name, which the turn brings nearer.
     EXPECT_TRUE(driver.isVisible("SuccessPanel"));
+    driver.gaze("Turntable");
+    driver.turn(0, 0, 30);
+    driver.wait(1);
+    driver.turn(0, 0, -30);
+    Sight::lookAgain();
+    const auto praise = Sight::screenArea(*driver.find("SuccessPanel"));
+    const auto air = Sight::screenArea(*driver.find("CardLabel_2/Plate"));
+    ASSERT_TRUE(praise && air);
+    EXPECT_FALSE(praise->overlaps(*air)) << "the praise lies on the name 기권";
 
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
