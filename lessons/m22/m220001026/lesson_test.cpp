@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/model/skinned_mesh_renderer.h"
 #include "lessons/m22/m220001026/outline_sound.h"
 #include "tools/drive/driver.h"
 
@@ -11,6 +12,8 @@ TEST(M220001026, TheHeartSoundKeepsTheBeatOfTheGlowingOutline) {
     driver.tap("시작하기");
     driver.marker("Heart");
     driver.wait(0.5f);
+    // What beats is the organ, with its vessels, as on the card, not the sign of a heart.
+    EXPECT_EQ(driver.get<SkinnedMeshRenderer>("HeartModel")->model()->emoji, "🫀");
     const auto outline = driver.get<Outline>("HeartModel");
     const auto sound = driver.get<AudioSource>("HeartModel");
     EXPECT_FALSE(outline->enabled());
