@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/model/skinned_mesh_renderer.h"
 #include "lessons/m22/m220002018/exchange_popups.h"
 #include "tools/drive/driver.h"
 
@@ -32,6 +33,9 @@ TEST(M220002018, EachStoryShowsItsPopupsForTheirTimesAndTheRateViewsSwitch) {
     EXPECT_TRUE(driver.isVisible("Traveler_Model_Rise"));
     EXPECT_FALSE(driver.isVisible("Traveler_Model_Reduce"));
     EXPECT_TRUE(contains(driver.text("Heading_Rise/Text"), "올랐어요"));
+    // Between the traveller and the trader the dollar is exchanged for the won that the stories count in, not a yen.
+    EXPECT_TRUE(driver.isVisible("Coin_Rise"));
+    EXPECT_EQ(driver.get<SkinnedMeshRenderer>("Coin_Rise")->model()->emoji, "💵⇄₩");
 
     // The traveller's seven popups, each for its own time; the last one stays.
     driver.tap("여행객 이야기");
