@@ -3,8 +3,15 @@
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "lessons/m22/m220001026/outline_sound.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/marker_guide.h"
 
 namespace vq::app::m220001026 {
+
+// The viewfinder that asks for the card shows the heart printed on it, where its frame stood empty.
+TEST(M220001026, TheViewfinderShowsTheCardsHeart) {
+    Driver driver;
+    EXPECT_EQ(viewfinderPicture(driver, "m220001026"), "🫀");
+}
 
 TEST(M220001026, TheHeartSoundKeepsTheBeatOfTheGlowingOutline) {
     Driver driver;
