@@ -3,6 +3,7 @@
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "lessons/m22/m220002018/exchange_popups.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/marker_guide.h"
 
 namespace vq::app::m220002018 {
 
@@ -20,6 +21,12 @@ int shownPopup(Driver& driver, const char* list, int count) {
 }
 
 }  // namespace
+
+// The viewfinder that asks for the card shows the dollar and the won printed on it, where its frame stood empty.
+TEST(M220002018, TheViewfinderShowsTheCardsDollarAndWon) {
+    Driver driver;
+    EXPECT_EQ(viewfinderPicture(driver, "m220002018"), "💵⇄₩");
+}
 
 TEST(M220002018, EachStoryShowsItsPopupsForTheirTimesAndTheRateViewsSwitch) {
     Driver driver;
