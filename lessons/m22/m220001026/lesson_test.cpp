@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/model/skinned_mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "lessons/m22/m220001026/outline_sound.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/marker_guide.h"
@@ -8,6 +9,16 @@
 namespace vq::app::m220001026 {
 
 // The viewfinder that asks for the card shows the heart printed on it, where its frame stood empty.
+// The catalogue's preview of the beating heart shows the organ that the lesson shows, where it showed a sign of a
+// heart.
+TEST(M220001026, TheBeatingHeartsPreviewShowsTheOrgan) {
+    Driver driver;
+    driver.launch("m220001026");
+    const List<Shared<Texture>> previews = Assets::folder<Texture>("Sarvo/ContImage/m220001026");
+    ASSERT_EQ(previews.size(), 3);
+    EXPECT_EQ(previews[0]->emoji, "🫀");
+}
+
 TEST(M220001026, TheViewfinderShowsTheCardsHeart) {
     Driver driver;
     EXPECT_EQ(viewfinderPicture(driver, "m220001026"), "🫀");
