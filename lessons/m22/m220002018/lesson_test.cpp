@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/model/skinned_mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "lessons/m22/m220002018/exchange_popups.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/marker_guide.h"
@@ -23,6 +24,17 @@ int shownPopup(Driver& driver, const char* list, int count) {
 }  // namespace
 
 // The viewfinder that asks for the card shows the dollar and the won printed on it, where its frame stood empty.
+// The catalogue's preview of the two stories shows the suitcase and the factory above words alone, where the factory
+// stood in the middle of its caption.
+TEST(M220002018, TheStoriesPreviewShowsTheSuitcaseAndTheFactoryOverWordsAlone) {
+    Driver driver;
+    driver.launch("m220002018");
+    const List<Shared<Texture>> previews = Assets::folder<Texture>("Sarvo/ContImage/m220002018");
+    ASSERT_EQ(previews.size(), 3);
+    EXPECT_EQ(previews[2]->emoji, "🧳🏭");
+    EXPECT_EQ(previews[2]->caption, "여행객과 수출 기업의 이야기");
+}
+
 TEST(M220002018, TheViewfinderShowsTheCardsDollarAndWon) {
     Driver driver;
     EXPECT_EQ(viewfinderPicture(driver, "m220002018"), "💵⇄₩");
