@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/core/time.h"
+#include "engine/media/sound.h"
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "lessons/m22/m220001026/outline_sound.h"
@@ -52,6 +56,23 @@ TEST(M220001026, TheHeartSoundKeepsTheBeatOfTheGlowingOutline) {
     EXPECT_LT(sound->time(), 0.1f);
     driver.wait(0.5f);
     EXPECT_GT(sound->time(), 0.3f);
+
+    // Through two beats the sound is held at its start a moment at each, not frame after frame through a long rest,
+    // and what it plays from there is a thump that dies away before the next beat.
+    int heldAtTheStart = 0;
+    for (const float end = Time::now() + 2; Time::now() < end;) {
+        driver.step();
+        heldAtTheStart += sound->time() == 0;
+    }
+    EXPECT_LE(heldAtTheStart, 2 * 4) << "frames";
+    const List<float> thump = sound->clip()->samples();
+    const auto loudness = [&](float from, float to) {
+        double sum = 0;
+        const int first = int(from * Sound::rate), end = int(to * Sound::rate);
+        for (int i = first; i < end; ++i) sum += double(thump[i]) * thump[i];
+        return std::sqrt(sum / (end - first));
+    };
+    EXPECT_LT(loudness(0.6f, 0.9f), 0.1f * loudness(0, 0.1f));
 
     driver.tap("멈추기");
     EXPECT_FALSE(outline->enabled());
