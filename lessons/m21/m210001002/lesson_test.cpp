@@ -121,6 +121,31 @@ TEST(M210001002, TiltingTurnsTheModelUpToARightAngleAndTheViewButtonsMoveAndStra
     EXPECT_LT(distanceBetween(driver, "Head", "FarPoint"), 0.001f);
 }
 
+// The tree of the living world stands on the land, and behind the name laid on the land as the model turns either way,
+// where its trunk hung above the land and crossed that name.
+TEST(M210001002, TheTreeStandsOnTheLandBehindItsName) {
+    Driver driver;
+    driver.launch("m210001002");
+    driver.tap("시작하기");
+    driver.tap("Card_0");
+    driver.tap("Slot_0");
+    const auto trunk = driver.get<Renderer>("Trunk");
+    EXPECT_NEAR(trunk->bounds().min().y, driver.get<Renderer>("Slot_0")->bounds().max().y, 0.01f);
+    const Vec3 eye = driver.find("ARCamera")->position();
+    // Level, then turned one way by some 50 degrees, then the other way as far as it goes.
+    for (const auto [roll, seconds] : {std::pair(0.0f, 0.0f), std::pair(30.0f, 2.5f), std::pair(-60.0f, 7.0f)}) {
+        driver.turn(0, 0, roll);
+        driver.wait(seconds);
+        Sight::lookAgain();
+        const auto stem = Sight::screenArea(trunk->node());
+        const auto name = Sight::screenArea(*driver.find("CardLabel_0/Plate"));
+        ASSERT_TRUE(stem && name);
+        if (!stem->overlaps(*name)) continue;
+        EXPECT_GT(distance(eye, trunk->bounds().center), distance(eye, driver.find("CardLabel_0/Plate")->position()))
+            << "turned to " << driver.find("Turntable")->localEuler().y;
+    }
+}
+
 class M210001002OnATablet : public testing::Test {
 protected:
     const ScreenSize screen{1024, 768};
