@@ -12,7 +12,6 @@
 
 namespace vq::app::m220001026 {
 
-// The viewfinder that asks for the card shows the heart printed on it, where its frame stood empty.
 // The catalogue's preview of the beating heart shows the organ that the lesson shows, where it showed a sign of a
 // heart.
 TEST(M220001026, TheBeatingHeartsPreviewShowsTheOrgan) {
@@ -23,6 +22,7 @@ TEST(M220001026, TheBeatingHeartsPreviewShowsTheOrgan) {
     EXPECT_EQ(previews[0]->emoji, "🫀");
 }
 
+// The viewfinder that asks for the card shows the heart printed on it, where its frame stood empty.
 TEST(M220001026, TheViewfinderShowsTheCardsHeart) {
     Driver driver;
     EXPECT_EQ(viewfinderPicture(driver, "m220001026"), "🫀");

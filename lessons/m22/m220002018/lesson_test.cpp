@@ -23,7 +23,6 @@ int shownPopup(Driver& driver, const char* list, int count) {
 
 }  // namespace
 
-// The viewfinder that asks for the card shows the dollar and the won printed on it, where its frame stood empty.
 // The catalogue's preview of the two stories shows the suitcase and the factory above words alone, where the factory
 // stood in the middle of its caption.
 TEST(M220002018, TheStoriesPreviewShowsTheSuitcaseAndTheFactoryOverWordsAlone) {
@@ -35,6 +34,7 @@ TEST(M220002018, TheStoriesPreviewShowsTheSuitcaseAndTheFactoryOverWordsAlone) {
     EXPECT_EQ(previews[2]->caption, "여행객과 수출 기업의 이야기");
 }
 
+// The viewfinder that asks for the card shows the dollar and the won printed on it, where its frame stood empty.
 TEST(M220002018, TheViewfinderShowsTheCardsDollarAndWon) {
     Driver driver;
     EXPECT_EQ(viewfinderPicture(driver, "m220002018"), "💵⇄₩");
