@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 
 namespace vq::app::viewer360 {
 
@@ -77,6 +78,33 @@ public:
         EXPECT_EQ(photoOn("View_Small360"), first);
     }
 
+    /// The shown buttons of a place's photos.
+    List<Ref<Node>> photoButtons(int page) { return itemsOf("ScrollViewPG_" + toText(page), "btn_selectsub_"); }
+
+    /// From a place's detail page on, turns through the places and finds that no picture on a photo's thumbnail lies
+    /// on the words that name the photo there.
+    void expectThumbnailsWordsClear(int places) {
+        for (int page = 1; page <= places; ++page) {
+            for (const Ref<Node> button : photoButtons(page)) {
+                const Shared<Texture> thumbnail = button->find("img_th_")->get<Image>()->sprite();
+                ASSERT_TRUE(thumbnail) << button->name();
+                // The caption is the text with a halo; the rest are the pictures.
+                const List<Figure> haloed = thumbnail->draw.where(
+                    [](const Figure& figure) { return !figure.text.empty() && figure.stroke.has_value(); });
+                ASSERT_EQ(haloed.size(), 1) << thumbnail->name();
+                const String& caption = haloed.first().text;
+                const auto inks = paintedTexts(*thumbnail);
+                const auto words = inks.where([&](const auto& ink) { return ink.first == caption; });
+                ASSERT_EQ(words.size(), 1) << thumbnail->name();
+                for (const auto& [picture, ink] : inks) {
+                    EXPECT_TRUE(picture == caption || !ink.overlaps(words.first().second))
+                        << thumbnail->name() << ": " << picture << " lies on " << caption;
+                }
+            }
+            tap("btn_nextpage");
+        }
+    }
+
 protected:
     Tourist() = default;
 
@@ -89,7 +117,7 @@ private:
     }
 
     void seePhotos(int page, int count) {
-        const List<Ref<Node>> buttons = itemsOf("ScrollViewPG_" + toText(page), "btn_selectsub_");
+        const List<Ref<Node>> buttons = photoButtons(page);
         ASSERT_EQ(buttons.size(), count);
         List<String> seen{"none"};
         for (const Ref<Node> button : buttons) {

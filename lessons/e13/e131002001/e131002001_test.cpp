@@ -10,4 +10,12 @@ TEST(E131002001, ShowsEveryPlaceAndLeaves) {
         {{6, 3}, {5, 1}, {4, 4}, {5, 1}, {4, 1}, {4, 1}, {3, 5}, {7, 3}, {5, 1}, {4, 1}, {5, 1}, {4, 1}, {5, 4}});
 }
 
+// The words on each photo's thumbnail stand clear of its pictures, where the first sight lay on the ends of the long
+// names ("케이블카 승강장", "여객 터미널") and the walker on the skywalk's entrance on its middle.
+TEST(E131002001, TheThumbnailsPicturesLeaveTheirWordsClear) {
+    viewer360::Tourist pupil("e131002001");
+    pupil.tap("cell_1");
+    pupil.expectThumbnailsWordsClear(13);
+}
+
 }  // namespace vq::app::e131002001
