@@ -14,8 +14,9 @@ List<Ref<Node>> itemsOf(Node& list) { return partOf(&list, "Viewport/Content")->
 Shared<Texture> frontOf(Shared<Texture> picture) {
     if (!picture || picture->width() < 2048 || picture->width() != 2 * picture->height()) return picture;
     const auto pixels = [&](int degrees) { return picture->width() * degrees / 360; };
-    // A copy, so that the home list does not keep several whole photos in memory.
-    return make<Texture>(picture->pixels().cropped(pixels(144), pixels(68), pixels(72), pixels(54)));
+    // A copy, so that the home list does not keep several whole photos in memory. It stays within 26° of ahead,
+    // clear of the sights that a tour's photos set round the viewer from 36° on, which a wide cell would cut in half.
+    return make<Texture>(picture->pixels().cropped(pixels(154), pixels(68), pixels(52), pixels(54)));
 }
 
 }  // namespace

@@ -7,4 +7,52 @@ TEST(E142002001, ShowsEveryPlaceAndLeaves) {
     pupil.seeAll({{3, 0, true}, {2, 2, true}, {3, 0, true}, {3, 0, true}});
 }
 
+// The farm, the fishing village and the city show their first 360 photo on their home cell, what lies ahead in it:
+// the sights that ring the viewer stay out of the cell, where on a 4:3 tablet, whose cells are the widest, the cell
+// cut the nearest of them in half at its sides, with the ends of their names ("트랙", "고깃", "버").
+TEST(E142002001, HomeCellsShowTheirPhotosWithoutHalvedSights) {
+    struct Cover {
+        int place;
+        int photoWidth;
+        std::vector<bool> sightInColumn;  // a column of the photo in which a sight leaves its picture or its name
+    };
+    List<Cover> covers;
+    viewer360::Tourist painter("e142002001");
+    for (const int place : {1, 2, 4}) {
+        const Shared<Texture> photo =
+            painter.find("gimgbank/so42_001_PG" + toText(place) + "_1")->get<SpriteRenderer>()->sprite;
+        ASSERT_TRUE(photo);
+        PictureStandIn with = *photo;
+        with.caption = "";
+        PictureStandIn without = with;
+        without.landmarks = with.landmarks.where([](const Landmark& landmark) { return landmark.caption.empty(); });
+        ASSERT_LT(without.landmarks.size(), with.landmarks.size());
+        const Bitmap seen = with.paint(), unseen = without.paint();
+        Cover cover{place, seen.width(), std::vector<bool>(size_t(seen.width()), false)};
+        for (int y = 0; y < seen.height(); ++y)
+            for (int x = 0; x < seen.width(); ++x)
+                if (seen.pixel(x, y) != unseen.pixel(x, y)) cover.sightInColumn[x] = true;
+        covers.add(cover);
+    }
+    for (const auto [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 720), std::pair(1024, 600), std::pair(2160, 1080)}) {
+        const ScreenSize screen(width, height);
+        viewer360::Tourist pupil("e142002001");
+        for (const Cover& cover : covers) {
+            const Ref<Image> cell = pupil.find("cell_" + toText(cover.place) + "/btn_img_")->get<Image>();
+            const Rect picture = cell->sprite()->rect(), area = UiRect::of(cell->node()).rect();
+            // The cell shows the middle of its picture in its own proportions, and its picture is the middle of the
+            // photo, at the photo's own scale.
+            const float wider = (picture.width / picture.height) / (area.width / area.height);
+            const int shown = int(std::min(1 / wider, 1.0f) * picture.width);
+            const int from = (cover.photoWidth - shown) / 2;
+            for (int x = from; x < from + shown; ++x) {
+                ASSERT_FALSE(cover.sightInColumn[size_t(x)])
+                    << "cell " << cover.place << " at " << width << " x " << height << " shows a sight "
+                    << (x - cover.photoWidth / 2) * 360 / cover.photoWidth << "° from ahead";
+            }
+        }
+    }
+}
+
 }  // namespace vq::app::e142002001
