@@ -81,6 +81,11 @@ public:
     /// The shown buttons of a place's photos.
     List<Ref<Node>> photoButtons(int page) { return itemsOf("ScrollViewPG_" + toText(page), "btn_selectsub_"); }
 
+    /// The whole description that a place's page carries, with its line breaks.
+    const String& descriptionOf(int page) {
+        return get<Text>("ScrollViewDescPG_" + toText(page) + "/Viewport/Content/txt_desc")->text();
+    }
+
     /// From a place's detail page on, turns through the places and finds that no picture on a photo's thumbnail lies
     /// on the words that name the photo there.
     void expectThumbnailsWordsClear(int places) {

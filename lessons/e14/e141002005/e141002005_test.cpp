@@ -7,6 +7,24 @@ TEST(E141002005, ShowsEveryPlaceAndLeaves) {
     pupil.seeAll({{6, 6, true}, {5, 4, true}, {5, 1, true}});
 }
 
+// Each place's description is its numbered sections, the problem, how it was solved and, for the first two, the place
+// today, parted by empty lines, each line ended by a line break, at full length, where each was a fifth shorter.
+TEST(E141002005, DescribesEachPlaceInFull) {
+    viewer360::Tourist pupil("e141002005");
+    for (const auto& [page, heading, lines, empty, letters] :
+         {std::tuple(1, "1. 난지도의 과거 지역 문제 알아보기 ", 11, 3, 414),
+          std::tuple(2, "1. 홍천의 과거 지역 문제 알아보기", 13, 3, 444),
+          std::tuple(3, "1. 하수처리시설에 대한 지역 문제 알아보기", 8, 2, 286)}) {
+        const String& text = pupil.descriptionOf(page);
+        ASSERT_TRUE(text.ends_with("\n")) << heading;
+        const List<String> rows = split(text.substr(0, text.size() - 1), "\n");
+        EXPECT_EQ(rows.first(), heading);
+        EXPECT_EQ(rows.size(), lines) << heading;
+        EXPECT_EQ(rows.where([](const String& row) { return row.empty(); }).size(), empty) << heading;
+        EXPECT_EQ(codePoints(text).size(), size_t(letters)) << heading;  // all within 16 bits
+    }
+}
+
 // A photo's button carries the photo's name on its thumbnail, under the photo's subject and the first of the
 // place's sights, where the sight lay on the ends of the long names ("하늘공원 억새밭", "지하 하수 처리 시설") and the
 // subject's foot on their middle.

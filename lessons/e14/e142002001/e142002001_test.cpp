@@ -7,6 +7,20 @@ TEST(E142002001, ShowsEveryPlaceAndLeaves) {
     pupil.seeAll({{3, 0, true}, {2, 2, true}, {3, 0, true}, {3, 0, true}});
 }
 
+// Each place's description is a heading and three lines of sentences, each ended by a line break, at full length,
+// where each was some ten letters short.
+TEST(E142002001, DescribesEachPlaceInFull) {
+    viewer360::Tourist pupil("e142002001");
+    for (const auto& [page, heading, letters] : {std::tuple(1, "ㅇ 농촌", 103), std::tuple(2, "ㅇ 어촌", 107),
+                                                 std::tuple(3, "ㅇ 산지촌", 117), std::tuple(4, "ㅇ 도시", 117)}) {
+        const String& text = pupil.descriptionOf(page);
+        EXPECT_EQ(split(text, "\n").first(), heading);
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4) << heading;
+        EXPECT_TRUE(text.ends_with("\n")) << heading;
+        EXPECT_EQ(codePoints(text).size(), size_t(letters)) << heading;  // all within 16 bits
+    }
+}
+
 // The farm, the fishing village and the city show their first 360 photo on their home cell, what lies ahead in it:
 // the sights that ring the viewer stay out of the cell, where on a 4:3 tablet, whose cells are the widest, the cell
 // cut the nearest of them in half at its sides, with the ends of their names ("트랙", "고깃", "버").
