@@ -81,6 +81,20 @@ public:
     /// The shown buttons of a place's photos.
     List<Ref<Node>> photoButtons(int page) { return itemsOf("ScrollViewPG_" + toText(page), "btn_selectsub_"); }
 
+    /// From the home list, opens each place in turn and sees its views, with the screen checked at every step: the
+    /// full view's ring of its photos and the stereo view, where the head rests with nothing chosen and a look at the
+    /// way out leads back to the page, where the head rests again.
+    void seeEachPlacesViews(int places) {
+        checksScreen = Driver::ScreenChecks::Always;
+        tap("cell_1");
+        for (int place = 1; place <= places; ++place) {
+            SCOPED_TRACE(text("con0/txt_title"));
+            seeTheViews(photoButtons(place).size());
+            holdStill(stillSeconds);
+            tap("btn_nextpage");
+        }
+    }
+
     /// The whole description that a place's page carries, with its line breaks.
     const String& descriptionOf(int page) {
         return get<Text>("ScrollViewDescPG_" + toText(page) + "/Viewport/Content/txt_desc")->text();

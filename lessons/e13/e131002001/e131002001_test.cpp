@@ -18,4 +18,12 @@ TEST(E131002001, TheThumbnailsPicturesLeaveTheirWordsClear) {
     pupil.expectThumbnailsWordsClear(13);
 }
 
+// In the full view each place's arrows turn through its photos in a ring; in the stereo viewer its photo stands round
+// the pupil with nothing to choose on the resting gaze and the way out within each eye below it, and a look at the way
+// out leads back to the place's page.
+TEST(E131002001, ShowsEachPlaceInTheFullViewAndTheViewer) {
+    viewer360::Tourist pupil("e131002001");
+    pupil.seeEachPlacesViews(13);
+}
+
 }  // namespace vq::app::e131002001

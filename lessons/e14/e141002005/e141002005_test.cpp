@@ -4,6 +4,7 @@ namespace vq::app::e141002005 {
 
 TEST(E141002005, ShowsEveryPlaceAndLeaves) {
     viewer360::Tourist pupil("e141002005");
+    pupil.checksScreen = Driver::ScreenChecks::Always;  // nothing cut or covered at any step
     pupil.seeAll({{6, 6, true}, {5, 4, true}, {5, 1, true}});
 }
 
@@ -32,6 +33,14 @@ TEST(E141002005, TheThumbnailsPicturesLeaveTheirWordsClear) {
     viewer360::Tourist pupil("e141002005");
     pupil.tap("cell_1");
     pupil.expectThumbnailsWordsClear(3);
+}
+
+// In the full view each place's arrows turn through its photos in a ring; in the stereo viewer its photo stands round
+// the pupil with nothing to choose on the resting gaze and the way out within each eye below it, and a look at the way
+// out leads back to the place's page.
+TEST(E141002005, ShowsEachPlaceInTheFullViewAndTheViewer) {
+    viewer360::Tourist pupil("e141002005");
+    pupil.seeEachPlacesViews(3);
 }
 
 }  // namespace vq::app::e141002005

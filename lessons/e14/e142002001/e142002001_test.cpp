@@ -4,6 +4,7 @@ namespace vq::app::e142002001 {
 
 TEST(E142002001, ShowsEveryPlaceAndLeaves) {
     viewer360::Tourist pupil("e142002001");
+    pupil.checksScreen = Driver::ScreenChecks::Always;  // nothing cut or covered at any step
     pupil.seeAll({{3, 0, true}, {2, 2, true}, {3, 0, true}, {3, 0, true}});
 }
 
@@ -67,6 +68,14 @@ TEST(E142002001, HomeCellsShowTheirPhotosWithoutHalvedSights) {
             }
         }
     }
+}
+
+// In the full view each place's arrows turn through its photos in a ring; in the stereo viewer its photo stands round
+// the pupil with nothing to choose on the resting gaze and the way out within each eye below it, and a look at the way
+// out leads back to the place's page.
+TEST(E142002001, ShowsEachPlaceInTheFullViewAndTheViewer) {
+    viewer360::Tourist pupil("e142002001");
+    pupil.seeEachPlacesViews(4);
 }
 
 }  // namespace vq::app::e142002001
