@@ -15,8 +15,10 @@ Shared<Texture> frontOf(Shared<Texture> picture) {
     if (!picture || picture->width() < 2048 || picture->width() != 2 * picture->height()) return picture;
     const auto pixels = [&](int degrees) { return picture->width() * degrees / 360; };
     // A copy, so that the home list does not keep several whole photos in memory. It stays within 26° of ahead,
-    // clear of the sights that a tour's photos set round the viewer from 36° on, which a wide cell would cut in half.
-    return make<Texture>(picture->pixels().cropped(pixels(154), pixels(68), pixels(52), pixels(54)));
+    // clear of the sights that a tour's photos set round the viewer from 36° on, which a wide cell would cut in half,
+    // and reaches from 10° below the horizon, the subject's foot, to 28° above it, over the photo's name over the
+    // subject: the widest cell, on an upright 4:3 tablet, shows nearly all of its height.
+    return make<Texture>(picture->pixels().cropped(pixels(154), pixels(80), pixels(52), pixels(38)));
 }
 
 }  // namespace

@@ -23,30 +23,41 @@ TEST(E142002001, DescribesEachPlaceInFull) {
 }
 
 // The farm, the fishing village and the city show their first 360 photo on their home cell, what lies ahead in it:
-// the sights that ring the viewer stay out of the cell, where on a 4:3 tablet, whose cells are the widest, the cell
-// cut the nearest of them in half at its sides, with the ends of their names ("트랙", "고깃", "버").
-TEST(E142002001, HomeCellsShowTheirPhotosWithoutHalvedSights) {
+// the photo's name over its subject stays whole and the sights that ring the viewer stay out of the cell, where on a
+// 4:3 tablet, whose cells are the widest, the cell cut the nearest sights in half at its sides, with the ends of their
+// names ("트랙", "고깃", "버"), and the name over the subject at its top.
+TEST(E142002001, HomeCellsShowTheirPhotosNameWholeWithoutHalvedSights) {
     struct Cover {
         int place;
-        int photoWidth;
-        std::vector<bool> sightInColumn;  // a column of the photo in which a sight leaves its picture or its name
+        Bitmap photo;
+        std::vector<bool> sightInColumn;    // a column in which a sight leaves its picture or its name
+        int nameBottom = -1, nameTop = -1;  // the rows that the photo's name paints, up from the photo's foot
     };
     List<Cover> covers;
     viewer360::Tourist painter("e142002001");
     for (const int place : {1, 2, 4}) {
-        const Shared<Texture> photo =
+        const Shared<Texture> texture =
             painter.find("gimgbank/so42_001_PG" + toText(place) + "_1")->get<SpriteRenderer>()->sprite;
-        ASSERT_TRUE(photo);
-        PictureStandIn with = *photo;
-        with.caption = "";
-        PictureStandIn without = with;
-        without.landmarks = with.landmarks.where([](const Landmark& landmark) { return landmark.caption.empty(); });
-        ASSERT_LT(without.landmarks.size(), with.landmarks.size());
-        const Bitmap seen = with.paint(), unseen = without.paint();
-        Cover cover{place, seen.width(), std::vector<bool>(size_t(seen.width()), false)};
-        for (int y = 0; y < seen.height(); ++y)
-            for (int x = 0; x < seen.width(); ++x)
-                if (seen.pixel(x, y) != unseen.pixel(x, y)) cover.sightInColumn[x] = true;
+        ASSERT_TRUE(texture);
+        // The name, which the scenery's pattern follows, is moved out of the way, under the pupil's feet.
+        PictureStandIn nameless = *texture;
+        nameless.captionPitch = -80;
+        PictureStandIn bare = nameless;
+        bare.landmarks = bare.landmarks.where([](const Landmark& landmark) { return landmark.caption.empty(); });
+        ASSERT_LT(bare.landmarks.size(), nameless.landmarks.size());
+        Cover cover{place, texture->pixels(), {}};
+        const Bitmap named = cover.photo, unnamed = nameless.paint(), unseen = bare.paint();
+        cover.sightInColumn.assign(size_t(named.width()), false);
+        for (int y = named.height() / 6; y < named.height(); ++y) {
+            for (int x = 0; x < named.width(); ++x) {
+                if (unnamed.pixel(x, y) != unseen.pixel(x, y)) cover.sightInColumn[size_t(x)] = true;
+                if (named.pixel(x, y) != unnamed.pixel(x, y)) {
+                    if (cover.nameBottom < 0) cover.nameBottom = y;
+                    cover.nameTop = y;
+                }
+            }
+        }
+        ASSERT_GE(cover.nameBottom, 0) << place;
         covers.add(cover);
     }
     for (const auto [width, height] :
@@ -54,18 +65,35 @@ TEST(E142002001, HomeCellsShowTheirPhotosWithoutHalvedSights) {
         const ScreenSize screen(width, height);
         viewer360::Tourist pupil("e142002001");
         for (const Cover& cover : covers) {
+            SCOPED_TRACE(formatText("cell {0} at {1} x {2}", cover.place, width, height));
             const Ref<Image> cell = pupil.find("cell_" + toText(cover.place) + "/btn_img_")->get<Image>();
-            const Rect picture = cell->sprite()->rect(), area = UiRect::of(cell->node()).rect();
-            // The cell shows the middle of its picture in its own proportions, and its picture is the middle of the
-            // photo, at the photo's own scale.
-            const float wider = (picture.width / picture.height) / (area.width / area.height);
-            const int shown = int(std::min(1 / wider, 1.0f) * picture.width);
-            const int from = (cover.photoWidth - shown) / 2;
-            for (int x = from; x < from + shown; ++x) {
-                ASSERT_FALSE(cover.sightInColumn[size_t(x)])
-                    << "cell " << cover.place << " at " << width << " x " << height << " shows a sight "
-                    << (x - cover.photoWidth / 2) * 360 / cover.photoWidth << "° from ahead";
+            const Bitmap picture = cell->sprite()->pixels();
+            const Rect area = UiRect::of(cell->node()).rect();
+            // The cell's picture is a piece of the photo straight ahead, at the photo's own scale: found by its foot.
+            const int left = (cover.photo.width() - picture.width()) / 2;
+            int foot = -1;
+            for (int y = 0; y + picture.height() <= cover.photo.height() && foot < 0; ++y) {
+                bool same = true;
+                for (int x = 0; x < picture.width() && same; ++x)
+                    same = picture.pixel(x, 0) == cover.photo.pixel(left + x, y);
+                if (same) foot = y;
             }
+            ASSERT_GE(foot, 0) << "the cell's picture is no piece of the photo ahead";
+            // The cell shows the middle of its picture in its own proportions.
+            const float wider = (float(picture.width()) / float(picture.height())) / (area.width / area.height);
+            const int across = int(std::min(1 / wider, 1.0f) * float(picture.width()));
+            const int up = int(std::min(wider, 1.0f) * float(picture.height()));
+            const int from = (cover.photo.width() - across) / 2, bottom = foot + (picture.height() - up) / 2;
+            for (int x = from; x < from + across; ++x) {
+                ASSERT_FALSE(cover.sightInColumn[size_t(x)])
+                    << "it shows a sight " << (x - cover.photo.width() / 2) * 360 / cover.photo.width()
+                    << "° from ahead";
+            }
+            const float perDegree = float(cover.photo.width()) / 360;
+            EXPECT_TRUE(cover.nameBottom >= bottom && cover.nameTop < bottom + up)
+                << "it shows pitch " << float(bottom) / perDegree - 90 << ".." << float(bottom + up) / perDegree - 90
+                << "°, the name spans " << float(cover.nameBottom) / perDegree - 90 << ".."
+                << float(cover.nameTop + 1) / perDegree - 90 << "°";
         }
     }
 }
