@@ -18,6 +18,26 @@ protected:
         driver.wait(0.5f);
     }
 
+    /// From the gear's step: the goggles and the gloves worn, the water boiled on the plate, to the lamp's step.
+    void toTheLampsStep() {
+        use("Goggles");
+        driver.waitFor([&] { return !driver.find("Goggles")->activeInHierarchy(); }, "the goggles worn", 5);
+        use("Gloves");
+        driver.waitFor([&] { return phases()->curIndex == 2; }, "the gloves worn", 5);
+        use("[CONRUNNING] Btn_PlateOn");
+        driver.waitFor([&] { return phases()->curIndex == 5; }, "the boiling watched", 25);
+        use("[CONRUNNING] Btn_PlateOff");
+        driver.waitFor([&] { return phases()->curIndex == 6; }, "the lamp's step", 10);
+    }
+
+    /// At the lamp's step: the cap taken up from the bench and carried onto the lamp.
+    void capTheLamp() {
+        use("Cap", 10);
+        EXPECT_TRUE(driver.get<Grabbable>("Cap")->IsGrabbed());
+        carryTo("LampTop");
+        driver.until("CapOnLamp", 5);
+    }
+
     /// From the first phase to the end panel, the narration of the first skipped when `skips`.
     void playPhases(bool skips) {
         driver.waitFor([&] { return phases() && phases()->curPhase; }, "the first phase", 10);
@@ -49,10 +69,7 @@ protected:
         EXPECT_FALSE(driver.isVisible("Steam") || driver.isVisible("Bubbles")) << "the water stops boiling";
 
         driver.waitFor([&] { return phases()->curIndex == 6; }, "the lamp's step", 10);
-        use("Cap", 10);
-        EXPECT_TRUE(driver.get<Grabbable>("Cap")->IsGrabbed());
-        carryTo("LampTop");
-        driver.until("CapOnLamp", 5);
+        capTheLamp();
         driver.wait(1.2f);
         EXPECT_FALSE(driver.find("LampFlame")->activeInHierarchy()) << "the cap puts the flame out";
 

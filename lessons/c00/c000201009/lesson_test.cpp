@@ -8,20 +8,7 @@ namespace vq::app::c000201009 {
 
 using namespace virtual_lab;
 
-class PhaseLab00 : public PhaseLabPupil {
-protected:
-    /// From the gear's step: the goggles and the gloves worn, the water boiled on the plate, to the lamp's step.
-    void toTheLampsStep() {
-        use("Goggles");
-        driver.waitFor([&] { return !driver.find("Goggles")->activeInHierarchy(); }, "the goggles worn", 5);
-        use("Gloves");
-        driver.waitFor([&] { return phases()->curIndex == 2; }, "the gloves worn", 5);
-        use("[CONRUNNING] Btn_PlateOn");
-        driver.waitFor([&] { return phases()->curIndex == 5; }, "the boiling watched", 25);
-        use("[CONRUNNING] Btn_PlateOff");
-        driver.waitFor([&] { return phases()->curIndex == 6; }, "the lamp's step", 10);
-    }
-};
+class PhaseLab00 : public PhaseLabPupil {};
 
 TEST_P(PhaseLab00, PlaysFromTheChoiceToTheCatalogue) {
     begin("c000201009");
