@@ -63,6 +63,20 @@ TEST_P(PhaseLab22, TheSafetyGearLooksLikeGogglesAndGloves) {
     EXPECT_GE(pieces, 8) << "the fingers of two gloves";
 }
 
+// The washing of the hands was the one narrated step whose words stood on the board in silence: its narration never
+// played while the hand went to the tap. The pupil hears it as the washing begins.
+TEST_P(PhaseLab22, TheHandWashingIsNarrated) {
+    toTheGear();
+    toTheLampsStep();
+    capTheLamp();
+    driver.waitFor([&] { return phases()->curIndex == 7; }, "the washing", 10);
+    const Ref<AudioSource> voice = driver.get<AudioSource>("Sound");
+    ASSERT_TRUE(voice->clip());
+    EXPECT_EQ(voice->clip()->name(), "Ph_Wash");
+    EXPECT_TRUE(voice->isPlaying());
+    EXPECT_EQ(driver.text("Caption"), "실험이 끝나면 손을 깨끗이 씻어요.");
+}
+
 INSTANTIATE_TEST_SUITE_P(Viewer, PhaseLab22, testing::Values(LabMode::Viewer), labModeName);
 
 }  // namespace vq::app::c220001009
