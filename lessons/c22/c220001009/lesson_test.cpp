@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <functional>
 #include <vector>
 
+#include "engine/render/drawn_record.h"
 #include "engine/render/mesh_renderer.h"
 #include "frameworks/virtual_lab/labs/phase_lab_test.h"
 
@@ -18,6 +20,32 @@ protected:
 
     /// The mesh that a node of the bench is drawn with.
     Shared<Mesh> meshOf(const String& name) { return driver.find(name)->get<MeshRenderer>()->sharedMesh(); }
+
+    /// Where the node's models lie in each eye, as the viewer last drew them.
+    static std::map<Eye, Rect> modelInEachEye(const Node& node) {
+        std::map<Eye, Rect> areas;
+        for (const Ref<Renderer>& renderer : node.getAllInChildren<Renderer>())
+            for (const DrawnShape& shape : DrawnRecord::of(*renderer)) {
+                const auto [at, fresh] = areas.try_emplace(shape.eye, shape.area);
+                if (fresh) continue;
+                const float left = std::min(at->second.x, shape.area.x), bottom = std::min(at->second.y, shape.area.y);
+                at->second = {left, bottom, std::max(at->second.max().x, shape.area.max().x) - left,
+                              std::max(at->second.max().y, shape.area.max().y) - bottom};
+            }
+        return areas;
+    }
+
+    /// How many pieces the mesh's corners that `keep` takes make side by side, seen from the front: the runs of them
+    /// along x with more than 2 mm between.
+    static int piecesSideBySide(const Mesh& mesh, const std::function<bool(Vec3)>& keep) {
+        std::vector<float> across;
+        for (const Vec3& at : mesh.vertices)
+            if (keep(at)) across.push_back(at.x);
+        std::sort(across.begin(), across.end());
+        int pieces = across.empty() ? 0 : 1;
+        for (size_t i = 1; i < across.size(); ++i) pieces += across[i] - across[i - 1] > 0.002f;
+        return pieces;
+    }
 };
 
 // Without a choice, the lab opens in the viewer.
@@ -51,15 +79,10 @@ TEST_P(PhaseLab22, TheSafetyGearLooksLikeGogglesAndGloves) {
     EXPECT_TRUE(leftLens && rightLens && !lensOnTheNose) << "a lens before each eye, none over the nose";
     EXPECT_LT(lensFront, frameFront) << "the lenses stand before the frame, towards the pupil";
 
-    // Along the top of the pair the fingers stand apart: the pieces of it, seen from the front, with gaps between.
+    // Along the top of the pair the fingers stand apart.
     const Shared<Mesh> gloves = meshOf("Gloves");
     const Bounds bounds = gloves->bounds();
-    std::vector<float> top;
-    for (const Vec3& at : gloves->vertices)
-        if (at.y > bounds.max().y - 0.3f * bounds.size.y) top.push_back(at.x);
-    std::sort(top.begin(), top.end());
-    int pieces = top.empty() ? 0 : 1;
-    for (size_t i = 1; i < top.size(); ++i) pieces += top[i] - top[i - 1] > 0.002f;
+    const int pieces = piecesSideBySide(*gloves, [&](Vec3 at) { return at.y > bounds.max().y - 0.3f * bounds.size.y; });
     EXPECT_GE(pieces, 8) << "the fingers of two gloves";
 }
 
@@ -75,6 +98,32 @@ TEST_P(PhaseLab22, TheHandWashingIsNarrated) {
     EXPECT_EQ(voice->clip()->name(), "Ph_Wash");
     EXPECT_TRUE(voice->isPlaying());
     EXPECT_EQ(driver.text("Caption"), "실험이 끝나면 손을 깨끗이 씻어요.");
+}
+
+// At the sink a flat skin-coloured plank went under a bare upright pipe, and no water showed. The hand reaches out
+// its fingers and thumb, and while it is washed water runs from the tap's spout over it down into the bowl.
+TEST_P(PhaseLab22, TheHandIsWashedUnderRunningWater) {
+    toTheGear();
+    EXPECT_GE(piecesSideBySide(*meshOf("WashHand/Palm"), [](Vec3 at) { return at.z > 0.05f; }), 4)
+        << "the fingers ahead of the palm";
+    toTheLampsStep();
+    capTheLamp();
+    driver.waitFor([&] { return phases()->curIndex == 7; }, "the washing", 10);
+    driver.wait(1.5f);
+    face("Sink");
+    driver.wait(0.2f);
+    Sight::lookAgain();
+    const std::map<Eye, Rect> stream = modelInEachEye(*driver.find("Stream"));
+    const std::map<Eye, Rect> hand = modelInEachEye(*driver.find("WashHand/Palm"));
+    const std::map<Eye, Rect> bowl = modelInEachEye(*driver.find("Bowl"));
+    ASSERT_EQ(stream.size(), 2u) << "the water in each eye: " << Sight::whyHidden(*driver.find("Stream"));
+    for (const auto& [eye, water] : stream) {
+        ASSERT_TRUE(hand.contains(eye) && bowl.contains(eye));
+        EXPECT_GT(water.max().y, hand.at(eye).max().y) << "the water runs from above the hand";
+        EXPECT_TRUE(water.overlaps(hand.at(eye)) && water.overlaps(bowl.at(eye))) << "over the hand into the bowl";
+    }
+    driver.waitFor([&] { return phases()->curIndex >= 8; }, "the washing done", 20);
+    EXPECT_FALSE(driver.isVisible("Stream")) << "the tap is shut";
 }
 
 INSTANTIATE_TEST_SUITE_P(Viewer, PhaseLab22, testing::Values(LabMode::Viewer), labModeName);
