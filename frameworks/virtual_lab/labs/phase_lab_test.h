@@ -18,12 +18,17 @@ protected:
         driver.wait(0.5f);
     }
 
-    /// From the gear's step: the goggles and the gloves worn, the water boiled on the plate, to the lamp's step.
-    void toTheLampsStep() {
+    /// From the gear's step: the goggles and the gloves worn, to the hot plate's step.
+    void wearTheGear() {
         use("Goggles");
         driver.waitFor([&] { return !driver.find("Goggles")->activeInHierarchy(); }, "the goggles worn", 5);
         use("Gloves");
         driver.waitFor([&] { return phases()->curIndex == 2; }, "the gloves worn", 5);
+    }
+
+    /// From the gear's step: the gear worn, the water boiled on the plate, to the lamp's step.
+    void toTheLampsStep() {
+        wearTheGear();
         use("[CONRUNNING] Btn_PlateOn");
         driver.waitFor([&] { return phases()->curIndex == 5; }, "the boiling watched", 25);
         use("[CONRUNNING] Btn_PlateOff");

@@ -65,10 +65,7 @@ TEST_P(PhaseLab00, ThePlatesButtonLeavesTheCapsNameClear) {
     const ScreenSize screen(1024, 600);
     begin("c000201009");
     driver.waitFor([&] { return phases() && phases()->curIndex == 1; }, "the gear", 25);
-    use("Goggles");
-    driver.waitFor([&] { return !driver.find("Goggles")->activeInHierarchy(); }, "the goggles worn", 5);
-    use("Gloves");
-    driver.waitFor([&] { return phases()->curIndex == 2; }, "the gloves worn", 5);
+    wearTheGear();
     const String button = "[CONRUNNING] Btn_PlateOn";
     for (const char* look : {"Board", "[CONRUNNING] Btn_PlateOn", "Cap/Tag"}) {
         face(look);

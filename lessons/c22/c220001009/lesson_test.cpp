@@ -86,6 +86,27 @@ TEST_P(PhaseLab22, TheSafetyGearLooksLikeGogglesAndGloves) {
     EXPECT_GE(pieces, 8) << "the fingers of two gloves";
 }
 
+// The hot plate's off button came up where the eyes still rested after gazing the on button, its right end under the
+// gaze's dot: it stands above, clear of the middle of each eye.
+TEST_P(PhaseLab22, TheOffButtonComesUpClearOfWhereTheOnButtonWasGazed) {
+    toTheGear();
+    wearTheGear();
+    use("[CONRUNNING] Btn_PlateOn");
+    driver.until("[CONRUNNING] Btn_PlateOff", 15);
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    // The lab's buttons are gaze items of their own, which the theme's button check does not know.
+    List<String> onTheMiddle;
+    for (const Ref<Graphic>& face : driver.find("[CONRUNNING] Btn_PlateOff")->getAllInChildren<Graphic>())
+        for (const DrawnShape& shape : DrawnRecord::of(*face))
+            if (shape.eye != Eye::None && shape.alpha > 0.05f && shape.area.contains(shape.picture.center()))
+                onTheMiddle.add(face->node().path() +
+                                (shape.eye == Eye::Left ? " in the left eye" : " in the right eye"));
+    EXPECT_EQ(onTheMiddle, List<String>{});
+    driver.holdStill(Driver::stillSeconds);
+    EXPECT_EQ(phases()->curIndex, 5) << "a still gaze chose nothing";
+}
+
 // The washing of the hands was the one narrated step whose words stood on the board in silence: its narration never
 // played while the hand went to the tap. The pupil hears it as the washing begins.
 TEST_P(PhaseLab22, TheHandWashingIsNarrated) {
