@@ -10,6 +10,7 @@
 #include "engine/media/video_stream.h"
 #include "frameworks/lobby_videos/lobby_videos.h"
 #include "frameworks/video_lobby/gaze_test.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/legibility.h"
 
 namespace vq::app::lobby_videos {
@@ -76,45 +77,7 @@ inline void expectFirstSightUnlikeTheNorth(const String& lesson, const String& v
     driver.untilScene("Main", 2);
 }
 
-/// The lesson's catalogue previews at `drawn` (index, words) are drawings of its own, not emoji: every shape lies
-/// within the card and its only words, `words`, on the tag at its foot. The lesson has `count` previews.
-inline void expectDrawnPreviews(Driver& driver, const String& lesson, int count,
-                                const std::vector<std::pair<int, String>>& drawn) {
-    driver.launch(lesson);
-    const List<Shared<Texture>> previews = Assets::folder<Texture>("Sarvo/ContImage/" + lesson);
-    ASSERT_EQ(previews.size(), count);
-    for (const auto& [index, words] : drawn) {
-        const Texture& preview = *previews[index];
-        SCOPED_TRACE(words);
-        EXPECT_EQ(preview.emoji, "");
-        ASSERT_FALSE(preview.draw.empty());
-        const PictureStandIn drawing{.color = preview.color, .size = preview.size, .draw = preview.draw};
-        const Vec2 size = drawing.paintedSize();
-        for (const Figure& figure : drawing.draw) {
-            const List<float>& rect = figure.rect;
-            if (!rect.empty()) {
-                EXPECT_TRUE(rect[0] >= 0 && rect[1] >= 0 && rect[0] + rect[2] <= size.x && rect[1] + rect[3] <= size.y);
-            }
-            for (const List<float>* points : {&figure.polygon, &figure.line}) {
-                for (int at = 0; at + 1 < points->size(); at += 2) {
-                    EXPECT_TRUE((*points)[at] >= 0 && (*points)[at] <= size.x && (*points)[at + 1] >= 0 &&
-                                (*points)[at + 1] <= size.y);
-                }
-            }
-            if (!figure.circle.empty()) {
-                const List<float>& circle = figure.circle;
-                EXPECT_TRUE(circle[0] >= circle[2] && circle[0] + circle[2] <= size.x &&
-                            circle[1] >= circle[circle.size() - 1] && circle[1] + circle[circle.size() - 1] <= size.y);
-            }
-        }
-        const auto texts = paintedTexts(drawing);
-        ASSERT_EQ(texts.size(), 1);
-        EXPECT_EQ(texts[0].first, words);
-        const Rect ink = texts[0].second;
-        EXPECT_TRUE(ink.x > 30 && ink.x + ink.width < 610 && ink.y > size.y - 452 && ink.y + ink.height < size.y - 352)
-            << "on the tag";
-    }
-}
+using vq::expectDrawnPreviews;
 
 /// How many of the points that the mode choice covers, two pixels apart, show the picture round the pupil otherwise
 /// than the same place would with its name down at the foot of the sphere: none, when the name stands clear of it.
