@@ -1,4 +1,5 @@
 #include "frameworks/viewer360/tour_test.h"
+#include "tools/drive/drawn_previews.h"
 
 namespace vq::app::e131002004 {
 
@@ -23,6 +24,13 @@ TEST(E131002004, ShowsEveryPlaceAndLeaves) {
                   {6, 1, true},
                   {6, 2, true},
                   {4, 1, true}});
+}
+
+// The catalogue's picture of the dolmens is drawn by the lesson, a wide capstone on two upright slabs with the card's
+// words on its tag, where a lone rock stood for them.
+TEST(E131002004, DrawsADolmenInItsPreviews) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e131002004", 3, {{2, "고인돌 유적"}});
 }
 
 }  // namespace vq::app::e131002004
