@@ -121,8 +121,9 @@ TEST_P(PhaseLab22, TheHandWashingIsNarrated) {
     EXPECT_EQ(driver.text("Caption"), "실험이 끝나면 손을 깨끗이 씻어요.");
 }
 
-// At the sink a flat skin-coloured plank went under a bare upright pipe, and no water showed. The hand reaches out
-// its fingers and thumb, and while it is washed water runs from the tap's spout over it down into the bowl.
+// At the sink a flat skin-coloured plank went under a bare upright pipe, and no water showed, at the bench's far end
+// out of sight of the eyes that had just capped the lamp. The hand reaches out its fingers and thumb, and while it is
+// washed beside the lamp, where the eyes still rest, water runs from the tap's spout over it down into the bowl.
 TEST_P(PhaseLab22, TheHandIsWashedUnderRunningWater) {
     toTheGear();
     EXPECT_GE(piecesSideBySide(*meshOf("WashHand/Palm"), [](Vec3 at) { return at.z > 0.05f; }), 4)
@@ -131,8 +132,6 @@ TEST_P(PhaseLab22, TheHandIsWashedUnderRunningWater) {
     capTheLamp();
     driver.waitFor([&] { return phases()->curIndex == 7; }, "the washing", 10);
     driver.wait(1.5f);
-    face("Sink");
-    driver.wait(0.2f);
     Sight::lookAgain();
     const std::map<Eye, Rect> stream = modelInEachEye(*driver.find("Stream"));
     const std::map<Eye, Rect> hand = modelInEachEye(*driver.find("WashHand/Palm"));
