@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "frameworks/viewer360/tour_test.h"
 #include "tools/drive/drawn_previews.h"
 
@@ -26,22 +28,28 @@ TEST(E131002004, ShowsEveryPlaceAndLeaves) {
                   {4, 1, true}});
 }
 
-// The dolmen page's pictures of how a dolmen was built draw each step: a stone split off the bedrock by wedges, the
-// supporting stones raised upright, the capstone rolled over logs and laid on them, where a pickaxe, two lumps of rock
-// and a tree stump beside a rock stood for the first three.
-TEST(E131002004, TheDolmenPageDrawsHowADolmenWasBuilt) {
+// The pages' pictures of what has no fitting emoji are drawn: how a dolmen was built, a stone split off the bedrock
+// by wedges, the supporting stones raised upright, the capstone rolled over logs and laid on them, where a pickaxe,
+// two lumps of rock and a tree stump beside a rock stood for the first three; and the wooden pulley crane that built
+// Hwaseong, its ropes lifting a stone, where a modern tower crane stood for it.
+TEST(E131002004, ThePagesDrawWhatNoEmojiShows) {
     viewer360::Tourist pupil("e131002004");
-    pupil.tap("cell_11");
-    for (int step = 1; step <= 4; ++step) {
-        SCOPED_TRACE(step);
-        const Ref<Node> card = pupil.find("ScrollViewDescPG_11/Viewport/Content/imgdesc_" + toText(step));
-        pupil.tap(card);
-        EXPECT_EQ(pupil.text("con_rot/navi_pgnum"), formatText("{0}/4", step));
-        const Shared<Texture> picture = card->getInChildren<Image>()->sprite();
-        ASSERT_TRUE(picture);
-        EXPECT_EQ(picture->emoji, "");
-        EXPECT_FALSE(picture->draw.empty());
-        pupil.tap("imgDescCloseUp/con_rot/btn_close");
+    for (const auto& [page, pictures, drawn] :
+         {std::tuple(11, 4, List<int>{1, 2, 3, 4}), std::tuple(5, 2, List<int>{2})}) {
+        pupil.tap("cell_" + toText(page));
+        for (const int number : drawn) {
+            SCOPED_TRACE(formatText("page {0}, picture {1}", page, number));
+            const Ref<Node> card =
+                pupil.find(formatText("ScrollViewDescPG_{0}/Viewport/Content/imgdesc_{1}", page, number));
+            pupil.tap(card);
+            EXPECT_EQ(pupil.text("con_rot/navi_pgnum"), formatText("{0}/{1}", number, pictures));
+            const Shared<Texture> picture = card->getInChildren<Image>()->sprite();
+            ASSERT_TRUE(picture);
+            EXPECT_EQ(picture->emoji, "");
+            EXPECT_FALSE(picture->draw.empty());
+            pupil.tap("imgDescCloseUp/con_rot/btn_close");
+        }
+        pupil.tap("btn_home");
     }
 }
 
