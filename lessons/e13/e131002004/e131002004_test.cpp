@@ -32,12 +32,14 @@ TEST(E131002004, ShowsEveryPlaceAndLeaves) {
 // by wedges, the supporting stones raised upright, the capstone rolled over logs and laid on them, where a pickaxe,
 // two lumps of rock and a tree stump beside a rock stood for the first three; the wooden pulley crane that built
 // Hwaseong, its ropes lifting a stone, where a modern tower crane stood for it; and Seokguram's seated stone Buddha,
-// where a person sitting at yoga stood for it. Inside the woodblock hall the racks of printing blocks stand ahead,
-// where a paper scroll stood for them.
+// where a person sitting at yoga stood for it; and Jongmyo's spirit tablets in their shrine, where a candle stood for
+// them. Inside the woodblock hall the racks of printing blocks stand ahead, and in Jongmyo's shrine room the tablets,
+// where a paper scroll and a candle stood for them.
 TEST(E131002004, ThePagesDrawWhatNoEmojiShows) {
     viewer360::Tourist pupil("e131002004");
     for (const auto& [page, pictures, drawn] :
-         {std::tuple(11, 4, List<int>{1, 2, 3, 4}), std::tuple(5, 2, List<int>{2}), std::tuple(3, 3, List<int>{3})}) {
+         {std::tuple(11, 4, List<int>{1, 2, 3, 4}), std::tuple(5, 2, List<int>{2}), std::tuple(3, 3, List<int>{3}),
+          std::tuple(2, 3, List<int>{2})}) {
         pupil.tap("cell_" + toText(page));
         for (const int number : drawn) {
             SCOPED_TRACE(formatText("page {0}, picture {1}", page, number));
@@ -53,11 +55,15 @@ TEST(E131002004, ThePagesDrawWhatNoEmojiShows) {
         }
         pupil.tap("btn_home");
     }
-    pupil.tap("cell_1");
-    pupil.tap("ScrollViewPG_1/Viewport/Content/btn_selectsub_3");
-    const Shared<Texture> hall = Assets::find<Texture>(pupil.photoOn("View_Small360"));
-    ASSERT_TRUE(hall);
-    EXPECT_FALSE(hall->draw.empty()) << "the racks drawn in the hall";
+    for (const auto& [page, photo] : {std::pair(1, 3), std::pair(2, 5)}) {
+        SCOPED_TRACE(formatText("page {0}, photo {1}", page, photo));
+        pupil.tap("cell_" + toText(page));
+        pupil.tap(formatText("ScrollViewPG_{0}/Viewport/Content/btn_selectsub_{1}", page, photo));
+        const Shared<Texture> inside = Assets::find<Texture>(pupil.photoOn("View_Small360"));
+        ASSERT_TRUE(inside);
+        EXPECT_FALSE(inside->draw.empty()) << "what the room holds, drawn ahead";
+        pupil.tap("btn_home");
+    }
 }
 
 // The catalogue's picture of the dolmens is drawn by the lesson, a wide capstone on two upright slabs with the card's
