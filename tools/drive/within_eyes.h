@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -13,12 +14,14 @@
 
 namespace vq {
 
-/// Where the node's graphics lie on the screen, in each eye on its own while the view is split.
-inline std::map<Eye, Rect> areaInEachEye(const Node& node) {
+/// Where the node's graphics (or its models' renderers, with `Part` = `Renderer`) lie on the screen, in each eye on its
+/// own while the view is split, leaving out what `skips` says.
+template <class Part = Graphic>
+inline std::map<Eye, Rect> areaInEachEye(const Node& node, const std::function<bool(const DrawnShape&)>& skips = {}) {
     std::map<Eye, Rect> areas;
-    for (const Ref<Graphic>& graphic : node.getAllInChildren<Graphic>()) {
-        for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
-            if (shape.alpha <= 0.05f) continue;
+    for (const Ref<Part>& part : node.getAllInChildren<Part>()) {
+        for (const DrawnShape& shape : DrawnRecord::of(*part)) {
+            if (shape.alpha <= 0.05f || (skips && skips(shape))) continue;
             const auto [at, fresh] = areas.try_emplace(shape.eye, shape.area);
             if (fresh) continue;
             Rect& union_ = at->second;

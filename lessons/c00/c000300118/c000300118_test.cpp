@@ -9,6 +9,7 @@
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300118 {
 namespace {
@@ -315,18 +316,7 @@ TEST_F(C000300118, OnASmallTabletTheCuratorTheWallsEmptyPlacesAndTheButtonsBenea
 /// Where the node's graphics lie on the screen, in each eye while the view is split, leaving out what the photo's
 /// camera draws into its picture.
 std::map<Eye, Rect> onScreen(const Node& node) {
-    std::map<Eye, Rect> areas;
-    for (const Ref<Graphic>& graphic : node.getAllInChildren<Graphic>()) {
-        for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
-            if (shape.inTexture || shape.alpha <= 0.05f) continue;
-            const auto [at, fresh] = areas.try_emplace(shape.eye, shape.area);
-            if (fresh) continue;
-            const float left = std::min(at->second.x, shape.area.x), bottom = std::min(at->second.y, shape.area.y);
-            at->second = {left, bottom, std::max(at->second.max().x, shape.area.max().x) - left,
-                          std::max(at->second.max().y, shape.area.max().y) - bottom};
-        }
-    }
-    return areas;
+    return areaInEachEye(node, [](const DrawnShape& shape) { return shape.inTexture; });
 }
 
 // On a small tablet the curator's plate lay over the lower half of the names of the music's buttons beneath the

@@ -5,6 +5,7 @@
 #include "engine/render/drawn_record.h"
 #include "engine/render/mesh_renderer.h"
 #include "frameworks/virtual_lab/labs/phase_lab_test.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c220001009 {
 
@@ -20,20 +21,6 @@ protected:
 
     /// The mesh that a node of the bench is drawn with.
     Shared<Mesh> meshOf(const String& name) { return driver.find(name)->get<MeshRenderer>()->sharedMesh(); }
-
-    /// Where the node's models lie in each eye, as the viewer last drew them.
-    static std::map<Eye, Rect> modelInEachEye(const Node& node) {
-        std::map<Eye, Rect> areas;
-        for (const Ref<Renderer>& renderer : node.getAllInChildren<Renderer>())
-            for (const DrawnShape& shape : DrawnRecord::of(*renderer)) {
-                const auto [at, fresh] = areas.try_emplace(shape.eye, shape.area);
-                if (fresh) continue;
-                const float left = std::min(at->second.x, shape.area.x), bottom = std::min(at->second.y, shape.area.y);
-                at->second = {left, bottom, std::max(at->second.max().x, shape.area.max().x) - left,
-                              std::max(at->second.max().y, shape.area.max().y) - bottom};
-            }
-        return areas;
-    }
 
     /// How many pieces the mesh's corners that `keep` takes make side by side, seen from the front: the runs of them
     /// along x with more than 2 mm between.
@@ -133,9 +120,9 @@ TEST_P(PhaseLab22, TheHandIsWashedUnderRunningWater) {
     driver.waitFor([&] { return phases()->curIndex == 7; }, "the washing", 10);
     driver.wait(1.5f);
     Sight::lookAgain();
-    const std::map<Eye, Rect> stream = modelInEachEye(*driver.find("Stream"));
-    const std::map<Eye, Rect> hand = modelInEachEye(*driver.find("WashHand/Palm"));
-    const std::map<Eye, Rect> bowl = modelInEachEye(*driver.find("Bowl"));
+    const std::map<Eye, Rect> stream = areaInEachEye<Renderer>(*driver.find("Stream"));
+    const std::map<Eye, Rect> hand = areaInEachEye<Renderer>(*driver.find("WashHand/Palm"));
+    const std::map<Eye, Rect> bowl = areaInEachEye<Renderer>(*driver.find("Bowl"));
     ASSERT_EQ(stream.size(), 2u) << "the water in each eye: " << Sight::whyHidden(*driver.find("Stream"));
     for (const auto& [eye, water] : stream) {
         ASSERT_TRUE(hand.contains(eye) && bowl.contains(eye));
