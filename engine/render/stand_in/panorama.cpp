@@ -529,7 +529,7 @@ private:
     /// up to some 12 degrees below the horizon.
     float captionPitchOf(const Landmark& mark) const {
         const float size = std::clamp(mark.size, 1.0f, 120.0f);
-        return mark.emoji.empty() ? pitchOf(mark) : std::min(pitchOf(mark) + size / 2 + 2.4f, 86.0f);
+        return !mark.hasPicture() ? pitchOf(mark) : std::min(pitchOf(mark) + size / 2 + 2.4f, 86.0f);
     }
 
     /// Half the width of a `label`'s plate, in degrees along the sky.
@@ -555,7 +555,8 @@ private:
             for (const Landmark& mark : marks) {
                 const float size = std::clamp(mark.size, 1.0f, 120.0f);
                 const float off = std::abs(std::remainder(mark.yaw - yaw, 360.0f));
-                if (!mark.emoji.empty() && off < half + size / 2 + gap)
+                const float width = mark.draw.empty() ? size : size * 4 / 3;
+                if (mark.hasPicture() && off < half + width / 2 + gap)
                     pitch = std::max(pitch, pitchOf(mark) + size / 2 + 4);
                 if (!mark.caption.empty() && off < half + halfWidthOf(mark.caption, 2.2f) + gap)
                     pitch = std::max(pitch, captionPitchOf(mark) + 5);
@@ -574,14 +575,19 @@ private:
         const float size = std::clamp(mark.size, 1.0f, 120.0f);
         const float pitch = pitchOf(mark);
         const float yaw = std::remainder(mark.yaw, 360.0f), foot = pitch - size / 2;
-        if (!mark.pitch && !mark.emoji.empty() && (picture_.horizon != Horizon::Space || picture_.ground)) {
+        if (!mark.pitch && mark.hasPicture() && (picture_.horizon != Horizon::Space || picture_.ground)) {
             Fill shadow(faded(ink, 0.25f));
             shadow.blur = size * 0.06f;
             sphere_.blob({yaw, foot + size * 0.07f}, Vec2(0.48f, 0.06f) * size, shadow);
         }
-        const float pixels = std::clamp(size * sphere_.pixelsPerDegree(), 8.0f, 512.0f);
-        const Vec2 shape = TextLayout::measure(mark.emoji, {.size = pixels / 1.15f});
-        if (shape.x >= 1) sphere_.stamp(PictureStandIn{.emoji = mark.emoji, .size = shape}.paint(), yaw, pitch, size);
+        if (!mark.draw.empty()) {
+            sphere_.stamp(PictureStandIn{.draw = mark.draw}.paint(), yaw, pitch, size);
+        } else {
+            const float pixels = std::clamp(size * sphere_.pixelsPerDegree(), 8.0f, 512.0f);
+            const Vec2 shape = TextLayout::measure(mark.emoji, {.size = pixels / 1.15f});
+            if (shape.x >= 1)
+                sphere_.stamp(PictureStandIn{.emoji = mark.emoji, .size = shape}.paint(), yaw, pitch, size);
+        }
         if (!mark.caption.empty()) label(mark.caption, yaw, captionPitchOf(mark), 2.2f, faded(paper, 0.92f), ink);
     }
 

@@ -57,8 +57,12 @@ struct Landmark {
     String caption;
     float size = 24;             ///< Its height.
     std::optional<float> pitch;  ///< Of its middle, above the horizon; if not given it stands on the ground.
+    /// A drawing of 640 x 480, standing on its foot, in place of the emoji: a thing that no emoji shows.
+    List<Figure> draw;
 
-    VQ_EXPOSE(Landmark, emoji, yaw, caption, size, pitch)
+    bool hasPicture() const { return !emoji.empty() || !draw.empty(); }
+
+    VQ_EXPOSE(Landmark, emoji, yaw, caption, size, pitch, draw)
 };
 
 /// Describes the picture that stands in for a missing file. What is given decides its kind:

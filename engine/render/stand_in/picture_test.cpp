@@ -88,6 +88,24 @@ TEST(PictureStandInTest, ALandmarkLiesAtItsBearingUnmirroredAndRoundAndWrapsRoun
     EXPECT_GT(at(-173, 30).g, at(-173, 30).r + 0.1f);
 }
 
+TEST(PictureStandInTest, ALandmarksDrawingStandsOnTheGroundAtItsBearingInPlaceOfAnEmoji) {
+    // A red block over the drawing's lower half, in the east; the name over it.
+    const Landmark block{.yaw = 90,
+                         .caption = "탑",
+                         .size = 20,
+                         .draw = {{.rect = {160, 240, 320, 240}, .color = stand_in::rgb(0xff0000)}}};
+    const Bitmap photo = PictureStandIn{.size = {720, 360}, .horizon = Horizon::Field, .landmarks = {block}}.paint();
+    const auto at = [&](float yaw, float pitch) { return photo.pixel(int(yaw * 2 + 360), int(pitch * 2 + 180)); };
+    // On the ground its foot lies below the horizon and its middle at half its height above that.
+    const float foot = -std::min(20 * 0.38f, 12.0f);
+    const Color inside = at(90, foot + 3);
+    EXPECT_GT(inside.r, 0.8f);
+    EXPECT_LT(inside.g, 0.2f);
+    EXPECT_LT(at(90, foot + 17).r - at(90, foot + 17).g, 0.3f) << "the drawing's clear top shows the sky";
+    EXPECT_LT(at(70, foot + 3).r - at(70, foot + 3).g, 0.3f) << "beside the block";
+    EXPECT_LT(at(-90, foot + 3).r - at(-90, foot + 3).g, 0.3f) << "not mirrored into the west";
+}
+
 TEST(PictureStandInTest, EveryHorizonIsOpaqueAndMeetsItselfBehindTheViewer) {
     for (int kind = int(Horizon::Field); kind <= int(Horizon::Space); ++kind) {
         const Bitmap photo = PictureStandIn{.size = {1024, 512}, .horizon = Horizon(kind)}.paint();
