@@ -2,13 +2,44 @@
 
 VQ_VIDEO_LESSON_TESTS(c000300015, "경주 불국사", "c000300015_bulguksa")
 
-namespace vq {
+namespace vq::app::lobby_videos {
+namespace {
 
 // The catalogue's pictures of the two pagodas and of the stairs-bridges are drawn by the lesson, whole inside the card
 // and with the card's words on its tag, where emoji that are none of them stood for them.
 TEST(c000300015, DrawsThePagodasAndTheStairBridgesInItsPreviews) {
     Driver driver;
-    app::lobby_videos::expectDrawnPreviews(driver, "c000300015", 3, {{1, "다보탑과 석가탑"}, {2, "청운교와 백운교"}});
+    expectDrawnPreviews(driver, "c000300015", 3, {{1, "다보탑과 석가탑"}, {2, "청운교와 백운교"}});
 }
 
-}  // namespace vq
+// The main hall, a step round from the lesson's emblem in the north, is a hall of its own under a tiled roof: it stood
+// as a second copy of that emblem.
+TEST(c000300015, TheMainHallIsNoCopyOfTheEmblemInTheNorth) {
+    expectFirstSightUnlikeTheNorth("c000300015", "c000300015_bulguksa_normal.mp4", 0.5f);
+}
+
+// Round the video Dabotap and the stone stairs stand in grey stone, as the catalogue draws them, where a red steel
+// tower and a red suspension bridge under a night sky stood under their names.
+TEST(c000300015, ThePagodaAndTheStairsStandInStone) {
+    Driver driver;
+    const VideoPicture picture = firstPictureOf(driver, "c000300015", "c000300015_bulguksa_normal.mp4");
+    ASSERT_TRUE(picture);
+    for (const auto& [name, yaw] : {std::pair{"다보탑", 135.0f}, {"청운교와 백운교", -45.0f}}) {
+        int cells = 0, red = 0, night = 0;
+        for (float pitch = -8; pitch <= 12; pitch += 0.5f) {
+            for (float off = -10; off <= 10; off += 0.5f) {
+                const Colour colour = colourAt(picture, std::remainder(yaw + off, 360.0f), pitch);
+                ++cells;
+                red += colour.v > 30;
+                night += colour.grey < 70 && colour.u > 20;
+            }
+        }
+        EXPECT_LT(float(red) / float(cells), 0.03f) << name;
+        EXPECT_LT(float(night) / float(cells), 0.03f) << name;
+    }
+    driver.key("back");
+    driver.untilScene("Main", 2);
+}
+
+}  // namespace
+}  // namespace vq::app::lobby_videos

@@ -2,13 +2,27 @@
 
 VQ_VIDEO_LESSON_TESTS(c000300024, "고창 고인돌 유적", "c000300024_dolmen")
 
-namespace vq {
+namespace vq::app::lobby_videos {
+namespace {
 
 // The catalogue's pictures of the table dolmen and of the go-board dolmen are drawn by the lesson, whole inside the
 // card and with the card's words on its tag, where one and the same lone rock stood for both.
 TEST(c000300024, DrawsItsTwoKindsOfDolmenInItsPreviews) {
     Driver driver;
-    app::lobby_videos::expectDrawnPreviews(driver, "c000300024", 3, {{0, "탁자식 고인돌"}, {1, "바둑판식 고인돌"}});
+    expectDrawnPreviews(driver, "c000300024", 3, {{0, "탁자식 고인돌"}, {1, "바둑판식 고인돌"}});
 }
 
-}  // namespace vq
+// The two kinds of dolmen round the video are drawn as the catalogue draws them, a capstone on two upright slabs and a
+// thick one low on small stones: one and the same rock stood for both, and for the lesson's emblem in the north.
+TEST(c000300024, ItsTwoKindsOfDolmenAreNoCopiesOfOneRock) {
+    Driver driver;
+    const VideoPicture picture = firstPictureOf(driver, "c000300024", "c000300024_dolmen_normal.mp4");
+    ASSERT_TRUE(picture);
+    EXPECT_GT(unlikeness(picture, 45, 0, -8, 13), 0.4f) << "the table dolmen and the emblem";
+    EXPECT_GT(unlikeness(picture, 135, 45, -8, 13), 0.4f) << "the go-board dolmen and the table dolmen";
+    driver.key("back");
+    driver.untilScene("Main", 2);
+}
+
+}  // namespace
+}  // namespace vq::app::lobby_videos
