@@ -1,5 +1,7 @@
 #include "frameworks/lobby_videos/video_lesson_test.h"
 
+#include <functional>
+
 VQ_VIDEO_LESSON_TESTS(c000300023, "해인사 장경판전", "c000300023_janggyeong")
 
 namespace vq::app::lobby_videos {
@@ -44,6 +46,52 @@ TEST(c000300023, TheWindowsHangClearOfTheButtonBelowTheView) {
         }
     }
     EXPECT_EQ(panes, 0) << "between " << low << " and " << high << " degrees up";
+    driver.key("back");
+    driver.untilScene("Main", 2);
+}
+
+// The window under "아래위 크기가 다른 창" is small above and large below, where one window of four equal panes stood
+// for windows of two sizes.
+TEST(c000300023, TheWindowIsSmallAboveAndLargeBelow) {
+    Driver driver;
+    const VideoPicture picture = firstPictureOf(driver, "c000300023", "c000300023_janggyeong_normal.mp4");
+    ASSERT_TRUE(picture);
+    // How far the sky in the panes reaches across each row, about the window's middle: above and below its sill.
+    float upper = 0, lower = 0;
+    for (float pitch = -5; pitch <= 15; pitch += 0.25f) {
+        float left = 1e9f, right = -1e9f;
+        for (float yaw = 129; yaw <= 141; yaw += 0.1f) {
+            const Colour colour = colourAt(picture, yaw, pitch);
+            if (colour.u > 12 && colour.v < -4) left = std::min(left, yaw), right = std::max(right, yaw);
+        }
+        float& side = pitch > 7.5f ? upper : lower;
+        side = std::max(side, right - left);
+    }
+    EXPECT_GT(upper, 3);
+    EXPECT_GT(lower, upper * 1.3f);
+    driver.key("back");
+    driver.untilScene("Main", 2);
+}
+
+// On their boards the hall stands on red-brown pillars under its roof, and the floor shows its packed layers, charcoal
+// dark among them, where a castle of white walls stood for the hall and a grey rock for the floor.
+TEST(c000300023, TheHallAndTheFloorAreDrawnAsTheyAre) {
+    Driver driver;
+    const VideoPicture picture = firstPictureOf(driver, "c000300023", "c000300023_janggyeong_normal.mp4");
+    ASSERT_TRUE(picture);
+    const auto share = [&](float middle, const std::function<bool(const Colour&)>& counts) {
+        int cells = 0, counted = 0;
+        for (float pitch = -5; pitch <= 11; pitch += 0.25f) {
+            for (float yaw = middle - 10; yaw <= middle + 10; yaw += 0.25f) {
+                ++cells;
+                counted += counts(colourAt(picture, std::remainder(yaw, 360.0f), pitch));
+            }
+        }
+        return float(counted) / float(cells);
+    };
+    EXPECT_GT(share(-135, [](const Colour& colour) { return colour.v > 15 && colour.grey < 120; }), 0.03f)
+        << "the hall's pillars";
+    EXPECT_GT(share(-45, [](const Colour& colour) { return colour.grey < 60; }), 0.06f) << "the floor's charcoal";
     driver.key("back");
     driver.untilScene("Main", 2);
 }
