@@ -5,11 +5,13 @@ VQ_VIDEO_LESSON_TESTS(c000300015, "경주 불국사", "c000300015_bulguksa")
 namespace vq::app::lobby_videos {
 namespace {
 
-// The catalogue's pictures of the two pagodas and of the stairs-bridges are drawn by the lesson, whole inside the card
-// and with the card's words on its tag, where emoji that are none of them stood for them.
-TEST(c000300015, DrawsThePagodasAndTheStairBridgesInItsPreviews) {
+// The catalogue's pictures of the main hall, of the two pagodas and of the stairs-bridges are drawn by the lesson,
+// whole inside the card and with the card's words on its tag, where emoji that are none of them stood for them: a
+// temple of another land for the hall.
+TEST(c000300015, DrawsTheHallThePagodasAndTheStairBridgesInItsPreviews) {
     Driver driver;
-    expectDrawnPreviews(driver, "c000300015", 3, {{1, "다보탑과 석가탑"}, {2, "청운교와 백운교"}});
+    expectDrawnPreviews(driver, "c000300015", 3,
+                        {{0, "불국사 대웅전"}, {1, "다보탑과 석가탑"}, {2, "청운교와 백운교"}});
 }
 
 // The main hall, a step round from the lesson's emblem in the north, is a hall of its own under a tiled roof: it stood
