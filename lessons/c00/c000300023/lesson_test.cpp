@@ -7,6 +7,14 @@ VQ_VIDEO_LESSON_TESTS(c000300023, "해인사 장경판전", "c000300023_janggyeo
 namespace vq::app::lobby_videos {
 namespace {
 
+// The catalogue's pictures are drawn by the lesson, whole inside the card and with the card's words on its tag: the
+// woodblocks on their shelves, a window small above and large below, and the long hall under its tiled roof, where a
+// paper scroll, one window of four equal panes and a castle of another land stood for them.
+TEST(c000300023, DrawsTheWoodblocksTheWindowAndTheHallInItsPreviews) {
+    Driver driver;
+    expectDrawnPreviews(driver, "c000300023", 3, {{0, "팔만대장경 경판"}, {1, "크기가 다른 창"}, {2, "장경판전"}});
+}
+
 // The woodblocks, a step round from the scroll in the north under "장경판전 안", stand as a picture of their own: they
 // stood as a second copy of that scroll, and the two read as one thing.
 TEST(c000300023, TheWoodblocksAreNoCopyOfTheScrollInTheNorth) {
