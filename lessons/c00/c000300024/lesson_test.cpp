@@ -5,11 +5,13 @@ VQ_VIDEO_LESSON_TESTS(c000300024, "고창 고인돌 유적", "c000300024_dolmen"
 namespace vq::app::lobby_videos {
 namespace {
 
-// The catalogue's pictures of the table dolmen and of the go-board dolmen are drawn by the lesson, whole inside the
-// card and with the card's words on its tag, where one and the same lone rock stood for both.
-TEST(c000300024, DrawsItsTwoKindsOfDolmenInItsPreviews) {
+// The catalogue's pictures of the table dolmen, of the go-board dolmen and of the hill where dolmens of both kinds lie
+// are drawn by the lesson, whole inside the card and with the card's words on its tag, where one and the same lone
+// rock stood for both kinds and an ear of rice for the hill.
+TEST(c000300024, DrawsItsTwoKindsOfDolmenAndTheirHillInItsPreviews) {
     Driver driver;
-    expectDrawnPreviews(driver, "c000300024", 3, {{0, "탁자식 고인돌"}, {1, "바둑판식 고인돌"}});
+    expectDrawnPreviews(driver, "c000300024", 3,
+                        {{0, "탁자식 고인돌"}, {1, "바둑판식 고인돌"}, {2, "고인돌이 모인 언덕"}});
 }
 
 // The two kinds of dolmen round the video are drawn as the catalogue draws them, a capstone on two upright slabs and a
