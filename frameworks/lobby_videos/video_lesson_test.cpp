@@ -159,59 +159,53 @@ TEST(VideoLesson, OnTheScreenTheButtonsBelowTheViewComeRoundWithIt) {
 TEST(VideoLesson, TheButtonsBelowTheViewLieOverNoWordsOfTheStandIn) {
     for (const auto& [lesson, video] : {std::pair{"c000300023", "c000300023_janggyeong_normal.mp4"},
                                         std::pair{"c000300013", "c000300013_hantangang_normal.mp4"}}) {
-        Driver driver;
-        const VideoPicture picture = firstPictureOf(driver, lesson, video);
-        ASSERT_TRUE(picture);
-        const Vec3 eye = driver.find("Video")->position();
-        for (int heading = 0; heading < 360; heading += 10) {
-            for (const char* button : {"Btn_GoFirst", "Btn_Exit", "Btn_GoBefore"}) {
-                const Ref<Node> node = driver.find(String("GlobalButtons/") + button + "/Button/Caption");
-                ASSERT_TRUE(node->activeInHierarchy()) << button;
-                // The button's words as the eye sees them on the sphere, in radians from north and the horizon.
-                float left = 1e9f, right = -1e9f, low = 90, high = -90;
-                const float ahead = std::atan2(node->position().x - eye.x, node->position().z - eye.z);
-                for (const Vec3& corner : node->get<UiRect>()->worldCorners()) {
-                    const Vec3 to = corner - eye;
-                    const float yaw = std::remainder(std::atan2(to.x, to.z) - ahead, 2 * pi) + ahead;
-                    const float pitch = std::atan2(to.y, std::hypot(to.x, to.z));
-                    left = std::min(left, yaw), right = std::max(right, yaw);
-                    low = std::min(low, pitch), high = std::max(high, pitch);
-                }
-                int words = 0;
-                for (float pitch = low; pitch <= high; pitch += 0.002f) {
-                    for (float yaw = left; yaw <= right; yaw += 0.002f) {
-                        words += isWords(picture, std::remainder(yaw, 2 * pi) * 180 / pi, pitch * 180 / pi);
+        lookAtFirstPicture(lesson, video, [&](Driver& driver, const VideoPicture& picture) {
+            const Vec3 eye = driver.find("Video")->position();
+            for (int heading = 0; heading < 360; heading += 10) {
+                for (const char* button : {"Btn_GoFirst", "Btn_Exit", "Btn_GoBefore"}) {
+                    const Ref<Node> node = driver.find(String("GlobalButtons/") + button + "/Button/Caption");
+                    ASSERT_TRUE(node->activeInHierarchy()) << button;
+                    // The button's words as the eye sees them on the sphere, in radians from north and the horizon.
+                    float left = 1e9f, right = -1e9f, low = 90, high = -90;
+                    const float ahead = std::atan2(node->position().x - eye.x, node->position().z - eye.z);
+                    for (const Vec3& corner : node->get<UiRect>()->worldCorners()) {
+                        const Vec3 to = corner - eye;
+                        const float yaw = std::remainder(std::atan2(to.x, to.z) - ahead, 2 * pi) + ahead;
+                        const float pitch = std::atan2(to.y, std::hypot(to.x, to.z));
+                        left = std::min(left, yaw), right = std::max(right, yaw);
+                        low = std::min(low, pitch), high = std::max(high, pitch);
                     }
+                    int words = 0;
+                    for (float pitch = low; pitch <= high; pitch += 0.002f) {
+                        for (float yaw = left; yaw <= right; yaw += 0.002f) {
+                            words += isWords(picture, std::remainder(yaw, 2 * pi) * 180 / pi, pitch * 180 / pi);
+                        }
+                    }
+                    EXPECT_EQ(words, 0) << lesson << " " << button << " looking " << heading
+                                        << " degrees right of north, " << high * 180 / pi << " degrees up at its top";
                 }
-                EXPECT_EQ(words, 0) << lesson << " " << button << " looking " << heading << " degrees right of north, "
-                                    << high * 180 / pi << " degrees up at its top";
+                driver.turn(10, 0);
+                driver.wait(0.1f);
             }
-            driver.turn(10, 0);
-            driver.wait(0.1f);
-        }
-        driver.key("back");
-        driver.untilScene("Main", 2);
+        });
     }
 }
 
 // The video's own emoji stands alone in the north under the place's name, and its sights round it, each with its name
 // over it: the crab of the wetland no longer stands behind the reeds with one name, "갈대밭", over the two.
 TEST(VideoLesson, TheSightsStandClearOfTheEmojiInTheNorth) {
-    Driver driver;
-    const VideoPicture picture = firstPictureOf(driver, "c000300019", "c000300019_suncheonman_normal.mp4");
-    ASSERT_TRUE(picture);
-    int plate = 0;  // a sight's name stands some 17 degrees up, over its picture
-    for (float pitch = 15; pitch <= 20; pitch += 0.1f) {
-        for (float yaw = -8; yaw <= 8; yaw += 0.1f) plate += isWords(picture, yaw, pitch);
-    }
-    EXPECT_EQ(plate, 0) << "a sight's name stands over the north";
-    int names = 0;  // and a quarter of the way round, half a step off the north, the first sight's
-    for (float pitch = 15; pitch <= 20; pitch += 0.1f) {
-        for (float yaw = 37; yaw <= 53; yaw += 0.1f) names += isWords(picture, yaw, pitch);
-    }
-    EXPECT_GT(names, 0) << "no name stands over the first sight";
-    driver.key("back");
-    driver.untilScene("Main", 2);
+    lookAtFirstPicture("c000300019", "c000300019_suncheonman_normal.mp4", [&](Driver&, const VideoPicture& picture) {
+        int plate = 0;  // a sight's name stands some 17 degrees up, over its picture
+        for (float pitch = 15; pitch <= 20; pitch += 0.1f) {
+            for (float yaw = -8; yaw <= 8; yaw += 0.1f) plate += isWords(picture, yaw, pitch);
+        }
+        EXPECT_EQ(plate, 0) << "a sight's name stands over the north";
+        int names = 0;  // and a quarter of the way round, half a step off the north, the first sight's
+        for (float pitch = 15; pitch <= 20; pitch += 0.1f) {
+            for (float yaw = 37; yaw <= 53; yaw += 0.1f) names += isWords(picture, yaw, pitch);
+        }
+        EXPECT_GT(names, 0) << "no name stands over the first sight";
+    });
 }
 
 // The mode choice covers the middle of the view, and the place's name over the north stands above it, on a phone or a

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <thread>
 
 #include "engine/media/video_stream.h"
@@ -66,15 +67,23 @@ inline float unlikeness(const VideoPicture& picture, float yaw, float other, flo
     return float(unlike) / float(cells);
 }
 
-/// The lesson's first sight, a step round from the emblem in the north, is a picture of its own: below its name it
-/// differs from the north in more than `least` of the cells, as a second copy of the emblem does not.
-inline void expectFirstSightUnlikeTheNorth(const String& lesson, const String& video, float least) {
+/// Plays the lesson's video in the viewer, shows its first picture to `look`, and leaves by the back key.
+inline void lookAtFirstPicture(const String& lesson, const String& video,
+                               const std::function<void(Driver&, const VideoPicture&)>& look) {
     Driver driver;
     const VideoPicture picture = firstPictureOf(driver, lesson, video);
     ASSERT_TRUE(picture);
-    EXPECT_GT(unlikeness(picture, 45, 0, -8, 13), least);
+    look(driver, picture);
     driver.key("back");
     driver.untilScene("Main", 2);
+}
+
+/// The lesson's first sight, a step round from the emblem in the north, is a picture of its own: below its name it
+/// differs from the north in more than `least` of the cells, as a second copy of the emblem does not.
+inline void expectFirstSightUnlikeTheNorth(const String& lesson, const String& video, float least) {
+    lookAtFirstPicture(lesson, video, [&](Driver&, const VideoPicture& picture) {
+        EXPECT_GT(unlikeness(picture, 45, 0, -8, 13), least);
+    });
 }
 
 using vq::expectDrawnPreviews;

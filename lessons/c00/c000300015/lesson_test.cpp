@@ -23,24 +23,21 @@ TEST(c000300015, TheMainHallIsNoCopyOfTheEmblemInTheNorth) {
 // Round the video Dabotap and the stone stairs stand in grey stone, as the catalogue draws them, where a red steel
 // tower and a red suspension bridge under a night sky stood under their names.
 TEST(c000300015, ThePagodaAndTheStairsStandInStone) {
-    Driver driver;
-    const VideoPicture picture = firstPictureOf(driver, "c000300015", "c000300015_bulguksa_normal.mp4");
-    ASSERT_TRUE(picture);
-    for (const auto& [name, yaw] : {std::pair{"다보탑", 135.0f}, {"청운교와 백운교", -45.0f}}) {
-        int cells = 0, red = 0, night = 0;
-        for (float pitch = -8; pitch <= 12; pitch += 0.5f) {
-            for (float off = -10; off <= 10; off += 0.5f) {
-                const Colour colour = colourAt(picture, std::remainder(yaw + off, 360.0f), pitch);
-                ++cells;
-                red += colour.v > 30;
-                night += colour.grey < 70 && colour.u > 20;
+    lookAtFirstPicture("c000300015", "c000300015_bulguksa_normal.mp4", [&](Driver&, const VideoPicture& picture) {
+        for (const auto& [name, yaw] : {std::pair{"다보탑", 135.0f}, {"청운교와 백운교", -45.0f}}) {
+            int cells = 0, red = 0, night = 0;
+            for (float pitch = -8; pitch <= 12; pitch += 0.5f) {
+                for (float off = -10; off <= 10; off += 0.5f) {
+                    const Colour colour = colourAt(picture, std::remainder(yaw + off, 360.0f), pitch);
+                    ++cells;
+                    red += colour.v > 30;
+                    night += colour.grey < 70 && colour.u > 20;
+                }
             }
+            EXPECT_LT(float(red) / float(cells), 0.03f) << name;
+            EXPECT_LT(float(night) / float(cells), 0.03f) << name;
         }
-        EXPECT_LT(float(red) / float(cells), 0.03f) << name;
-        EXPECT_LT(float(night) / float(cells), 0.03f) << name;
-    }
-    driver.key("back");
-    driver.untilScene("Main", 2);
+    });
 }
 
 }  // namespace

@@ -8,44 +8,38 @@ namespace {
 // The cave's ceiling, the second sight, hangs up among the stalactites under its name, where its hole lay on the floor
 // of the cave, a pit under the words "동굴 천장".
 TEST(c000300016, TheCeilingsSightHangsInTheCeiling) {
-    Driver driver;
-    const VideoPicture picture = firstPictureOf(driver, "c000300016", "c000300016_manjanggul_normal.mp4");
-    ASSERT_TRUE(picture);
-    // The hole's light grey rim, which the brown rock and the dark cave are not, round the sight's yaw.
-    const auto rim = [&](float low, float high) {
-        int pixels = 0;
-        for (float pitch = low; pitch <= high; pitch += 0.2f) {
-            for (float yaw = 128; yaw <= 142; yaw += 0.2f) {
-                const auto [grey, u, v] = colourAt(picture, yaw, pitch);
-                pixels += grey >= 110 && grey <= 200 && std::abs(u) <= 6 && std::abs(v) <= 6;
+    lookAtFirstPicture("c000300016", "c000300016_manjanggul_normal.mp4", [&](Driver&, const VideoPicture& picture) {
+        // The hole's light grey rim, which the brown rock and the dark cave are not, round the sight's yaw.
+        const auto rim = [&](float low, float high) {
+            int pixels = 0;
+            for (float pitch = low; pitch <= high; pitch += 0.2f) {
+                for (float yaw = 128; yaw <= 142; yaw += 0.2f) {
+                    const auto [grey, u, v] = colourAt(picture, yaw, pitch);
+                    pixels += grey >= 110 && grey <= 200 && std::abs(u) <= 6 && std::abs(v) <= 6;
+                }
             }
-        }
-        return pixels;
-    };
-    EXPECT_EQ(rim(-14, 6), 0) << "the hole lies on the floor";
-    EXPECT_GT(rim(18, 36), 0) << "no hole in the ceiling";
-    driver.key("back");
-    driver.untilScene("Main", 2);
+            return pixels;
+        };
+        EXPECT_EQ(rim(-14, 6), 0) << "the hole lies on the floor";
+        EXPECT_GT(rim(18, 36), 0) << "no hole in the ceiling";
+    });
 }
 
 // The lava's flow lines, the last sight, run as a grey wave along the cave's wall under their name, where an erupting
 // volcano stood inside the cave under the words "용암 유선", a second one beside the lesson's own in the north.
 TEST(c000300016, TheFlowLinesSightIsNoVolcano) {
-    Driver driver;
-    const VideoPicture picture = firstPictureOf(driver, "c000300016", "c000300016_manjanggul_normal.mp4");
-    ASSERT_TRUE(picture);
-    // The lava's red and orange, which the brown rock, the dark cave and grey stone are not.
-    const auto lava = [&](float yaw) {
-        int pixels = 0;
-        for (float pitch = -10; pitch <= 25; pitch += 0.2f) {
-            for (float dyaw = -12; dyaw <= 12; dyaw += 0.2f) pixels += colourAt(picture, yaw + dyaw, pitch).v >= 40;
-        }
-        return pixels;
-    };
-    EXPECT_GT(lava(0), 0) << "the lesson's volcano no longer stands in the north";
-    EXPECT_EQ(lava(-45), 0) << "a volcano erupts under the flow lines' name";
-    driver.key("back");
-    driver.untilScene("Main", 2);
+    lookAtFirstPicture("c000300016", "c000300016_manjanggul_normal.mp4", [&](Driver&, const VideoPicture& picture) {
+        // The lava's red and orange, which the brown rock, the dark cave and grey stone are not.
+        const auto lava = [&](float yaw) {
+            int pixels = 0;
+            for (float pitch = -10; pitch <= 25; pitch += 0.2f) {
+                for (float dyaw = -12; dyaw <= 12; dyaw += 0.2f) pixels += colourAt(picture, yaw + dyaw, pitch).v >= 40;
+            }
+            return pixels;
+        };
+        EXPECT_GT(lava(0), 0) << "the lesson's volcano no longer stands in the north";
+        EXPECT_EQ(lava(-45), 0) << "a volcano erupts under the flow lines' name";
+    });
 }
 
 }  // namespace

@@ -18,90 +18,81 @@ TEST(c000300023, DrawsTheWoodblocksTheWindowAndTheHallInItsPreviews) {
 // The woodblocks, a step round from the scroll in the north under "장경판전 안", stand as a picture of their own: they
 // stood as a second copy of that scroll, and the two read as one thing.
 TEST(c000300023, TheWoodblocksAreNoCopyOfTheScrollInTheNorth) {
-    Driver driver;
-    const VideoPicture picture = firstPictureOf(driver, "c000300023", "c000300023_janggyeong_normal.mp4");
-    ASSERT_TRUE(picture);
-    // Their bodies, on the floor below their names; a copy differed in under a third of the cells, the walls' corners.
-    EXPECT_GT(unlikeness(picture, 45, 0, -22, -3), 0.5f);
-    driver.key("back");
-    driver.untilScene("Main", 2);
+    lookAtFirstPicture("c000300023", "c000300023_janggyeong_normal.mp4", [&](Driver&, const VideoPicture& picture) {
+        // Their bodies, on the floor below their names; a copy differed in under a third of the cells, the walls'
+        // corners.
+        EXPECT_GT(unlikeness(picture, 45, 0, -22, -3), 0.5f);
+    });
 }
 
 // The windows of two sizes hang up on the wall, clear of "처음으로" below the view, which stood over their lower panes
 // when they stood on the floor as the pupil faced them.
 TEST(c000300023, TheWindowsHangClearOfTheButtonBelowTheView) {
-    Driver driver;
-    const VideoPicture picture = firstPictureOf(driver, "c000300023", "c000300023_janggyeong_normal.mp4");
-    ASSERT_TRUE(picture);
-    driver.turn(135, 0);
-    driver.wait(1);
-    // The button's disc as the eye sees it on the sphere, in degrees from north and the horizon.
-    const Vec3 eye = driver.find("Video")->position();
-    float left = 1e9f, right = -1e9f, low = 90, high = -90;
-    for (const Vec3& corner : driver.find("GlobalButtons/Btn_GoFirst/Button")->get<UiRect>()->worldCorners()) {
-        const Vec3 to = corner - eye;
-        const float yaw = std::atan2(to.x, to.z) * 180 / pi,
-                    pitch = std::atan2(to.y, Vec2(to.x, to.z).length()) * 180 / pi;
-        left = std::min(left, yaw), right = std::max(right, yaw), low = std::min(low, pitch),
-        high = std::max(high, pitch);
-    }
-    ASSERT_LT(std::abs(std::remainder((left + right) / 2 - 135, 360.0f)), 5) << "the button came round with the head";
-    int panes = 0;  // the sky in the window's panes, which the floor and the walls are not
-    for (float pitch = low; pitch <= high; pitch += 0.25f) {
-        for (float yaw = left; yaw <= right; yaw += 0.25f) {
-            const Colour colour = colourAt(picture, yaw, pitch);
-            panes += colour.u > 12 && colour.v < -4;
-        }
-    }
-    EXPECT_EQ(panes, 0) << "between " << low << " and " << high << " degrees up";
-    driver.key("back");
-    driver.untilScene("Main", 2);
+    lookAtFirstPicture(
+        "c000300023", "c000300023_janggyeong_normal.mp4", [&](Driver& driver, const VideoPicture& picture) {
+            driver.turn(135, 0);
+            driver.wait(1);
+            // The button's disc as the eye sees it on the sphere, in degrees from north and the horizon.
+            const Vec3 eye = driver.find("Video")->position();
+            float left = 1e9f, right = -1e9f, low = 90, high = -90;
+            for (const Vec3& corner : driver.find("GlobalButtons/Btn_GoFirst/Button")->get<UiRect>()->worldCorners()) {
+                const Vec3 to = corner - eye;
+                const float yaw = std::atan2(to.x, to.z) * 180 / pi,
+                            pitch = std::atan2(to.y, Vec2(to.x, to.z).length()) * 180 / pi;
+                left = std::min(left, yaw), right = std::max(right, yaw), low = std::min(low, pitch),
+                high = std::max(high, pitch);
+            }
+            ASSERT_LT(std::abs(std::remainder((left + right) / 2 - 135, 360.0f)), 5)
+                << "the button came round with the head";
+            int panes = 0;  // the sky in the window's panes, which the floor and the walls are not
+            for (float pitch = low; pitch <= high; pitch += 0.25f) {
+                for (float yaw = left; yaw <= right; yaw += 0.25f) {
+                    const Colour colour = colourAt(picture, yaw, pitch);
+                    panes += colour.u > 12 && colour.v < -4;
+                }
+            }
+            EXPECT_EQ(panes, 0) << "between " << low << " and " << high << " degrees up";
+        });
 }
 
 // The window under "아래위 크기가 다른 창" is small above and large below, where one window of four equal panes stood
 // for windows of two sizes.
 TEST(c000300023, TheWindowIsSmallAboveAndLargeBelow) {
-    Driver driver;
-    const VideoPicture picture = firstPictureOf(driver, "c000300023", "c000300023_janggyeong_normal.mp4");
-    ASSERT_TRUE(picture);
-    // How far the sky in the panes reaches across each row, about the window's middle: above and below its sill.
-    float upper = 0, lower = 0;
-    for (float pitch = -5; pitch <= 15; pitch += 0.25f) {
-        float left = 1e9f, right = -1e9f;
-        for (float yaw = 129; yaw <= 141; yaw += 0.1f) {
-            const Colour colour = colourAt(picture, yaw, pitch);
-            if (colour.u > 12 && colour.v < -4) left = std::min(left, yaw), right = std::max(right, yaw);
+    lookAtFirstPicture("c000300023", "c000300023_janggyeong_normal.mp4", [&](Driver&, const VideoPicture& picture) {
+        // How far the sky in the panes reaches across each row, about the window's middle: above and below its sill.
+        float upper = 0, lower = 0;
+        for (float pitch = -5; pitch <= 15; pitch += 0.25f) {
+            float left = 1e9f, right = -1e9f;
+            for (float yaw = 129; yaw <= 141; yaw += 0.1f) {
+                const Colour colour = colourAt(picture, yaw, pitch);
+                if (colour.u > 12 && colour.v < -4) left = std::min(left, yaw), right = std::max(right, yaw);
+            }
+            float& side = pitch > 7.5f ? upper : lower;
+            side = std::max(side, right - left);
         }
-        float& side = pitch > 7.5f ? upper : lower;
-        side = std::max(side, right - left);
-    }
-    EXPECT_GT(upper, 3);
-    EXPECT_GT(lower, upper * 1.3f);
-    driver.key("back");
-    driver.untilScene("Main", 2);
+        EXPECT_GT(upper, 3);
+        EXPECT_GT(lower, upper * 1.3f);
+    });
 }
 
 // On their boards the hall stands on red-brown pillars under its roof, and the floor shows its packed layers, charcoal
 // dark among them, where a castle of white walls stood for the hall and a grey rock for the floor.
 TEST(c000300023, TheHallAndTheFloorAreDrawnAsTheyAre) {
-    Driver driver;
-    const VideoPicture picture = firstPictureOf(driver, "c000300023", "c000300023_janggyeong_normal.mp4");
-    ASSERT_TRUE(picture);
-    const auto share = [&](float middle, const std::function<bool(const Colour&)>& counts) {
-        int cells = 0, counted = 0;
-        for (float pitch = -5; pitch <= 11; pitch += 0.25f) {
-            for (float yaw = middle - 10; yaw <= middle + 10; yaw += 0.25f) {
-                ++cells;
-                counted += counts(colourAt(picture, std::remainder(yaw, 360.0f), pitch));
+    lookAtFirstPicture("c000300023", "c000300023_janggyeong_normal.mp4", [&](Driver&, const VideoPicture& picture) {
+        const auto share = [&](float middle, const std::function<bool(const Colour&)>& counts) {
+            int cells = 0, counted = 0;
+            for (float pitch = -5; pitch <= 11; pitch += 0.25f) {
+                for (float yaw = middle - 10; yaw <= middle + 10; yaw += 0.25f) {
+                    ++cells;
+                    counted += counts(colourAt(picture, std::remainder(yaw, 360.0f), pitch));
+                }
             }
-        }
-        return float(counted) / float(cells);
-    };
-    EXPECT_GT(share(-135, [](const Colour& colour) { return colour.v > 15 && colour.grey < 120; }), 0.03f)
-        << "the hall's pillars";
-    EXPECT_GT(share(-45, [](const Colour& colour) { return colour.grey < 60; }), 0.06f) << "the floor's charcoal";
-    driver.key("back");
-    driver.untilScene("Main", 2);
+            return float(counted) / float(cells);
+        };
+        EXPECT_GT(share(-135, [](const Colour& colour) { return colour.v > 15 && colour.grey < 120; }), 0.03f)
+            << "the hall's pillars";
+        EXPECT_GT(share(-45, [](const Colour& colour) { return colour.grey < 60; }), 0.06f) << "the floor's charcoal";
+    });
 }
 
 }  // namespace

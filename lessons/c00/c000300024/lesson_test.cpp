@@ -17,13 +17,10 @@ TEST(c000300024, DrawsItsTwoKindsOfDolmenAndTheirHillInItsPreviews) {
 // The two kinds of dolmen round the video are drawn as the catalogue draws them, a capstone on two upright slabs and a
 // thick one low on small stones: one and the same rock stood for both, and for the lesson's emblem in the north.
 TEST(c000300024, ItsTwoKindsOfDolmenAreNoCopiesOfOneRock) {
-    Driver driver;
-    const VideoPicture picture = firstPictureOf(driver, "c000300024", "c000300024_dolmen_normal.mp4");
-    ASSERT_TRUE(picture);
-    EXPECT_GT(unlikeness(picture, 45, 0, -8, 13), 0.4f) << "the table dolmen and the emblem";
-    EXPECT_GT(unlikeness(picture, 135, 45, -8, 13), 0.4f) << "the go-board dolmen and the table dolmen";
-    driver.key("back");
-    driver.untilScene("Main", 2);
+    lookAtFirstPicture("c000300024", "c000300024_dolmen_normal.mp4", [&](Driver&, const VideoPicture& picture) {
+        EXPECT_GT(unlikeness(picture, 45, 0, -8, 13), 0.4f) << "the table dolmen and the emblem";
+        EXPECT_GT(unlikeness(picture, 135, 45, -8, 13), 0.4f) << "the go-board dolmen and the table dolmen";
+    });
 }
 
 }  // namespace
