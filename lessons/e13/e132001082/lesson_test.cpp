@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/bitmap.h"
+#include "engine/xr/marker_library.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -88,6 +90,44 @@ TEST(E132001082, TheDeerIsNoInsectAndAnEarlyRetryStartsAfresh) {
     driver.wait(10);  // past the end of the try-again narration
     showCard(driver, pair[0]);
     EXPECT_TRUE(driver.isVisible("UI_Popup_QuizSuccess"));
+}
+
+// The insects' cards are drawn as their models are, where a feathered wing stood for the dragonfly, an orange
+// butterfly for the cabbage white and a green beetle for the stag beetle; each card still brings its own animal.
+TEST(E132001082, TheInsectsCardsShowTheirInsects) {
+    Driver driver;
+    openMenu(driver);
+    driver.tap("Bt_Menu_Left");
+    const std::pair<const char*, Color> cards[] = {
+        {"Dragonfly", Color::hex(0xe0452b)},   // the red tail
+        {"Pieris", Color::hex(0x55595c)},      // the grey body between the white wings
+        {"Stagbeetle", Color::hex(0x5a2f17)},  // the brown wing cases
+    };
+    for (const auto& [animal, body] : cards) {
+        SCOPED_TRACE(animal);
+        const MarkerDesign card = MarkerLibrary::find("e132001082", String("Marker_") + animal);
+        EXPECT_TRUE(card.emoji.empty());
+        ASSERT_FALSE(card.file.empty()) << "the card is the stand-in of an emoji";
+        const Bitmap painted = card.paint();
+        ASSERT_GT(painted.width(), 0);
+        // The body's colour fills some of the card's middle, where the stand-in has its emoji.
+        int inked = 0, all = 0;
+        for (int y = painted.height() * 3 / 8; y < painted.height() * 5 / 8; ++y) {
+            for (int x = painted.width() * 3 / 8; x < painted.width() * 5 / 8; ++x, ++all) {
+                const Color pixel = painted.pixel(x, y);
+                inked += std::abs(pixel.r - body.r) + std::abs(pixel.g - body.g) + std::abs(pixel.b - body.b) < 0.12f;
+            }
+        }
+        EXPECT_GT(inked, all / 100);
+
+        driver.marker(String("Marker_") + animal);
+        driver.until("Bt_Observe_State");
+        driver.marker("-");
+        EXPECT_TRUE(driver.isVisible(String("Herd/") + animal));
+        driver.tap("Btn_Prev");
+        driver.until("UI_MarkerAnimal");
+        driver.wait(2.2f);  // the tracker starts again
+    }
 }
 
 namespace {
