@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/drawn_record.h"
+#include "engine/render/stand_in/picture.h"
 #include "frameworks/manager_kit/media.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -65,6 +66,28 @@ TEST(M212001051, TheWaveRunsFromTheRestingStringAndTheExitLeaves) {
 
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// The string's end is held on the post in every picture of the wave and moves up and down along it, where it came
+// loose below and above a short post as the wave ran.
+TEST(M212001051, TheStringsEndStaysOnThePost) {
+    Driver driver;
+    driver.launch("m212001051");
+    driver.until("Wave");
+    for (const Shared<Texture>& sprite : driver.get<Frax_RotateAnim>("Wave")->animSpr) {
+        SCOPED_TRACE(sprite->name());
+        const Figure *string = nullptr, *post = nullptr;
+        for (const Figure& figure : sprite->draw) {
+            if (figure.smooth && figure.line.size() > 10) string = &figure;
+            if (figure.rect.size() == 4 && figure.rect[3] > figure.rect[2] * 2) post = &figure;
+        }
+        ASSERT_TRUE(string && post);
+        const Vec2 end(string->line[0], string->line[1]);
+        const float postRight = post->rect[0] + post->rect[2];
+        EXPECT_LE(end.x - postRight, string->width) << "the string starts at the post";
+        EXPECT_GT(end.y - post->rect[1], string->width);
+        EXPECT_GT(post->rect[1] + post->rect[3] - end.y, string->width);
+    }
 }
 
 /// The screen pixels that a text's letters, or a graphic's body, span.
