@@ -3,6 +3,7 @@
 #include "engine/render/drawn_record.h"
 #include "engine/render/stand_in/picture.h"
 #include "frameworks/manager_kit/media.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -88,6 +89,21 @@ TEST(M212001051, TheStringsEndStaysOnThePost) {
         EXPECT_GT(end.y - post->rect[1], string->width);
         EXPECT_GT(post->rect[1] + post->rect[3] - end.y, string->width);
     }
+}
+
+// The catalogue shows the string and its wave as the lesson draws them: the card a wave running along a string from
+// its post, the previews the string at rest, the wave running to the right and the red dot going up and down, where
+// a breaking sea wave stood for the lesson and the first preview was its words alone, with no picture.
+TEST(M212001051, TheCatalogueDrawsTheStringAndItsWave) {
+    Driver driver;
+    expectDrawnPreviews(
+        driver, "m212001051", 3,
+        {{0, "멈춰 있는 줄"}, {1, "오른쪽으로 퍼져 나가는 파동"}, {2, "제자리에서 위아래로 움직이는 점"}});
+    const Shared<Texture> thumbnail = Assets::find<Texture>("Thumbnail/SC/m212001051");
+    ASSERT_TRUE(thumbnail);
+    EXPECT_EQ(thumbnail->emoji, "");
+    EXPECT_TRUE(thumbnail->draw.any([](const Figure& figure) { return figure.smooth && figure.line.size() > 20; }))
+        << "the wave";
 }
 
 /// The screen pixels that a text's letters, or a graphic's body, span.
