@@ -2,6 +2,7 @@
 
 #include "engine/render/bitmap.h"
 #include "engine/xr/marker_library.h"
+#include "shell/catalogue/common_show_image.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -128,6 +129,21 @@ TEST(E132001082, TheInsectsCardsShowTheirInsects) {
         driver.until("UI_MarkerAnimal");
         driver.wait(2.2f);  // the tracker starts again
     }
+}
+
+// The catalogue's detail page shows three previews of the lesson's own, the two activities with the pictures of
+// their cards on the menu, where the third was the catalogue's placeholder and a joker's card stood for the quiz.
+TEST(E132001082, ItsDetailShowsThreePreviewsOfItsOwn) {
+    Driver driver;
+    openMenu(driver);
+    const List<Shared<Texture>> previews = app::Common_ShowImage::previewsOf("e132001082");
+    ASSERT_EQ(previews.size(), 3);
+    const auto pictureOf = [&](const char* card) {
+        return driver.get<Image>(String(card) + "/Picture")->sprite()->emoji;
+    };
+    EXPECT_EQ(previews[0]->emoji, pictureOf("Bt_Menu_Left"));
+    EXPECT_EQ(previews[1]->emoji, pictureOf("Bt_Menu_Right"));
+    for (const Shared<Texture>& preview : previews) EXPECT_FALSE(preview->caption.empty()) << preview->name();
 }
 
 namespace {
