@@ -411,6 +411,25 @@ bool liesWithin(const Bounds& box, const Bounds& sphere) {
                                [&](const Vec3 corner) { return (corner - sphere.center).length() < radius; });
 }
 
+/// The triangles that an item draws.
+size_t trianglesOf(const DrawItem& item) {
+    if (item.list || !item.mesh || item.lines || item.subMesh < 0 || item.subMesh >= int(item.mesh->subMeshes.size()))
+        return 0;
+    return item.mesh->subMeshes[size_t(item.subMesh)].size() / 3;
+}
+
+size_t trianglesOf(std::span<const std::vector<const DrawItem*>> runs) {
+    size_t count = 0;
+    for (const std::vector<const DrawItem*>& run : runs) {
+        for (const DrawItem* item : run) count += trianglesOf(*item);
+    }
+    return count;
+}
+
+/// Below this many solid triangles in an eye, handing them to the software driver in two parts costs more than the
+/// frame gains by it.
+constexpr size_t manyTriangles = 8000;
+
 /// A mesh's alpha as its material and tint give it.
 float alphaOf(const DrawItem& item) {
     const float tint = item.tint.a;
@@ -776,11 +795,34 @@ void CameraPass::drawScene(EyePlan& plan) {
                              camera_.clear != CameraClear::Nothing;
     if (plan.solids.size() > (overwrites || sphereFirst ? 1u : 0u) || (skyAfter && hasSky))
         gl::Painter::drawHiding(plan.hiding);
-    for (size_t index = overwrites ? 1 : 0; index < plan.solids.size(); ++index) {
+    // The software driver draws the calls that it has been handed, and the frame waits for those handed last: in the
+    // right eye, which ends the frame, many solids are handed over once half of their triangles have been given, so
+    // that its threads draw those while the rest are set up.
+    const size_t firstSolid = overwrites ? 1 : 0;
+    const size_t solidTriangles = startsWork ? trianglesOf(std::span(plan.solids).subspan(firstSolid)) : 0;
+    bool handedOver = solidTriangles < manyTriangles;
+    size_t given = 0;
+    for (size_t index = firstSolid; index < plan.solids.size(); ++index) {
+        const std::span<const DrawItem* const> run = plan.solids[index];
         if (!sphereUnused || index != plan.sphere->first) {
-            gl::Painter::drawAll(plan.solids[index]);
+            // Where the half falls within a run of copies, its first part goes in a call of its own.
+            const size_t each = trianglesOf(*run[0]), half = solidTriangles / 2;
+            size_t part = run.size();
+            if (!handedOver && each > 0 && given + each * run.size() > half) {
+                const size_t before = (half - std::min(given, half) + each - 1) / each;
+                if (before >= 2 && run.size() - before >= 2) part = before;
+            }
+            gl::Painter::drawAll(run.first(part));
+            given += each * part;
+            if (!handedOver && given >= half) {
+                gl::Painter::startWork();
+                handedOver = true;
+            }
+            if (part < run.size()) gl::Painter::drawAll(run.subspan(part));
+            given += each * (run.size() - part);
             continue;
         }
+        given += trianglesOf(*run[0]);
         DrawItem sphere = *plan.solids[index][0];
         sphere.depthUnused = true;
         sphere.leavesDepth = sphereFirst;

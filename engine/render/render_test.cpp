@@ -496,6 +496,38 @@ TEST_F(Render, ThingsThatDifferOnlyInPlaceAndTintShareADrawCall) {
     }
 }
 
+TEST_F(Render, ManyCopiesInTheRightEyeGoToTheDriverInTwoPartsAndLookTheSame) {
+    StereoView::enabled = true;
+    const Shared<Mesh> ball = Mesh::primitive(Shape::Sphere, Vec3(1, 1, 1));  // some thousand triangles
+    std::vector<Ref<MeshRenderer>> balls;
+    for (int index = 0; index < 12; ++index) {
+        balls.push_back(Node::create("Ball")->add<MeshRenderer>());
+        balls.back()->setMesh(ball);
+        balls.back()->setColor(Color::hsv(float(index) / 12, 0.7f, 0.9f));
+        balls.back()->node().setPosition(Vec3(float(index % 4) - 1.5f, float(index / 4) - 1, 6));
+    }
+    uint64_t first = gl::Painter::drawCalls;
+    const Bitmap together = Display::screenshot();
+    EXPECT_EQ(gl::Painter::drawCalls - first, 3u) << "one call in the left eye, two in the right";
+
+    for (const Ref<MeshRenderer>& each : balls) each->mesh();
+    first = gl::Painter::drawCalls;
+    const Bitmap apart = Display::screenshot();
+    EXPECT_EQ(gl::Painter::drawCalls - first, 24u);
+    const auto bytes = [](const Bitmap& picture) {
+        return std::vector<uint8_t>(picture.data(), picture.data() + size_t(picture.width()) * picture.height() * 4);
+    };
+    EXPECT_TRUE(bytes(together) == bytes(apart)) << "every ball drawn once in each eye, in the same order";
+    for (const int left : {0, 160}) {
+        int shown = 0;
+        for (int x = left; x < left + 160; ++x) {
+            for (int y = 0; y < 180; ++y) shown += !looks(together.pixel(x, y), black);
+        }
+        EXPECT_GT(shown, 160 * 180 / 6) << "the balls in the eye from " << left;
+    }
+    StereoView::enabled = false;
+}
+
 TEST_F(Render, WhatLiesBehindAWorldCanvassOpaqueCardIsNotDrawnAndTheCardLooksTheSame) {
     // A card 3 m by 1 m, 4 m ahead, with round corners and a soft shadow, and a word on it.
     const Ref<Node> panel = Node::create("Panel");
