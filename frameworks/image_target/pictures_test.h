@@ -1,9 +1,16 @@
 #pragma once
 
+#include <algorithm>
+#include <cctype>
 #include <vector>
 
+#include "engine/core/files.h"
 #include "engine/render/display.h"
+#include "engine/render/stand_in/painter.h"
+#include "engine/scene/package.h"
+#include "engine/xr/marker_library.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::image_target {
@@ -117,6 +124,73 @@ inline void expectClearOfTheCards(Driver& driver, const std::vector<String>& mod
             }
         }
     EXPECT_GT(seen, 0) << models[0];
+}
+
+/// Where no emoji shows a lesson's subject and another one stood for it: none of the lesson's pictures, its own in the
+/// catalogue (its thumbnail and previews) among them, shows that emoji, and the marker's card is a picture of its own.
+/// The lesson must be launched.
+inline void expectNoPictureShows(const char* code, const String& emoji, const char* marker) {
+    const auto has = [&](const String& text) { return text.find(emoji) != String::npos; };
+    const auto shows = [&](const PictureStandIn& picture) {
+        bool shown = has(picture.emoji);
+        for (const Figure& figure : picture.draw) shown = shown || has(figure.text);
+        return shown;
+    };
+    ASSERT_TRUE(Package::open(Storage::installDirectory() + "/data/builtin"));  // the catalogue's pictures
+    // Another lesson's catalogue pictures start with its code.
+    const auto anotherLessons = [&](const String& name) {
+        return name.size() >= 10 && std::isdigit(static_cast<unsigned char>(name[1])) && !name.starts_with(code) &&
+               std::all_of(name.begin() + 1, name.begin() + 10, [](char c) { return std::isdigit(c); });
+    };
+    int catalogue = 0;
+    for (const Shared<Texture>& picture : Assets::folder<Texture>("")) {
+        if (anotherLessons(picture->name())) continue;
+        catalogue += picture->name().starts_with(code);
+        EXPECT_FALSE(shows(*picture)) << picture->name();
+    }
+    EXPECT_GT(catalogue, 1) << "the thumbnail and the previews";
+    const MarkerDesign card = MarkerLibrary::find(code, marker);
+    EXPECT_FALSE(has(card.emoji)) << marker;
+    EXPECT_FALSE(card.file.empty()) << "the card of " << marker << " is no picture of its own";
+}
+
+/// The shapes of a drawing, what it paints in full colour short of its ground and its words: each lies whole within
+/// the picture and clear of its words. Gives how many there are.
+inline int expectDrawnWithinAndClearOfItsWords(const Texture& picture) {
+    const Vec2 size = picture.paintedSize();
+    int shapes = 0;
+    for (const Figure& figure : picture.draw) {
+        if (!figure.text.empty() || figure.color.value_or(stand_in::ink).a < 1) continue;
+        PictureStandIn alone;
+        alone.size = size;
+        alone.draw = {figure};
+        const Bitmap painted = alone.paint();
+        int left = painted.width(), right = -1, top = painted.height(), bottom = -1;
+        for (int y = 0; y < painted.height(); ++y) {
+            for (int x = 0; x < painted.width(); ++x) {
+                if (painted.pixel(x, y).a <= 0.1f) continue;
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                bottom = std::max(bottom, y);
+            }
+        }
+        if (left == 0 && top == 0 && right == painted.width() - 1 && bottom == painted.height() - 1)
+            continue;  // the ground
+        ++shapes;
+        EXPECT_TRUE(left > 0 && top > 0 && right < painted.width() - 1 && bottom < painted.height() - 1)
+            << picture.name() << ": a shape runs off the picture";
+        const Rect shape(left, top, right - left + 1, bottom - top + 1);
+        for (const auto& [words, area] : paintedTexts(picture)) {
+            EXPECT_FALSE(shape.overlaps(area)) << picture.name() << ": a shape runs into " << words;
+        }
+    }
+    return shapes;
+}
+
+/// The image of that name lies whole on the screen.
+inline void expectWholeOnTheScreen(Driver& driver, const char* image, int width, int height) {
+    const Rect shown = *Sight::screenArea(*driver.find(image));
+    EXPECT_TRUE(shown.x >= 0 && shown.y >= 0 && shown.x + shown.width <= width && shown.y + shown.height <= height)
+        << image << " is cut by the screen's edge";
 }
 
 }  // namespace vq::app::image_target

@@ -3,6 +3,7 @@
 #include "frameworks/image_target/pictures_test.h"
 #include "lessons/e13/e132001002/animals.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::e132001002 {
 
@@ -74,6 +75,37 @@ TEST(E132001002, APinchShrinksTheModelToHalfNotToNothing) {
     Driver driver;
     driver.launch("e132001002");
     image_target::expectPinchedToAboutHalf(driver, "SC42_002_mark1", "Root_1");
+}
+
+// There is no emoji of a mole: where a hedgehog stood for it on the title, the information, the model and the marker's
+// card, a pupil learning where animals live was shown another animal. It is modelled, dark with a pink snout and broad
+// front paws, its name on a tag that reads also off the card on a small tablet, and drawn so on the pictures, whole
+// within the title and the information as they show it, clear of their words.
+TEST(E132001002, ThePicturesAndTheModelShowAMoleNotAHedgehog) {
+    const String hedgehog = "\U0001F994";
+    onEachScreen({{1024, 600}, {1280, 720}}, [&](Driver& driver, int width, int height) {
+        driver.checksLetterSizes = true;  // the mole's tag, which its size gives, as large as a cut-out's
+        driver.launch("e132001002");
+        expectNoPictureShows("e132001002", hedgehog, "SC42_002_mark1");
+        driver.tap("마커 없이 보기");
+        driver.until("Animal_1");
+        driver.wait(2);
+
+        driver.marker("SC42_002_mark1");
+        driver.wait(2);
+        const Shared<Model> model = driver.get<SkinnedMeshRenderer>("Animal_1")->model();
+        ASSERT_TRUE(model);
+        EXPECT_EQ(model->emoji, "") << "a cut-out stands for the mole";
+        EXPECT_EQ(model->caption, "두더지");
+        EXPECT_GE(model->parts.size(), 10) << "the mole is no model of its body, snout and paws";
+        for (const ModelPart& part : model->parts) EXPECT_EQ(part.emoji, "");
+        for (const auto& [image, name] : {std::pair{"observer_title", "Title_1"}, {"observer_info", "Info_1"}}) {
+            ASSERT_TRUE(showsPicture(driver, image, name));
+            EXPECT_GE(expectDrawnWithinAndClearOfItsWords(*Assets::find<Texture>(name)), 10)
+                << name << " draws no mole";
+            expectWholeOnTheScreen(driver, image, width, height);
+        }
+    });
 }
 
 }  // namespace vq::app::e132001002

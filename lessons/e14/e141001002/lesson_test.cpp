@@ -193,32 +193,9 @@ TEST(E141001002, EachFossilsNameInTheSortingReadsAtTwelvePixels) {
 // marker's card and the catalogue, a pupil learning fossils was shown the wrong animal. It is drawn, whole within the
 // title and the detail as they show it, clear of their words.
 TEST(E141001002, ThePicturesDrawTheTrilobiteNotABeetle) {
-    const String beetle = "\U0001FAB2";
-    const auto hasBeetle = [&](const String& text) { return text.find(beetle) != String::npos; };
-    const auto showsBeetle = [&](const PictureStandIn& picture) {
-        bool shown = hasBeetle(picture.emoji);
-        for (const Figure& figure : picture.draw) shown = shown || hasBeetle(figure.text);
-        return shown;
-    };
     onEachScreen({{1024, 600}, {1280, 720}}, [&](Driver& driver, int width, int height) {
         driver.launch("e141001002");
-        ASSERT_TRUE(Package::open(Storage::installDirectory() + "/data/builtin"));  // the catalogue's pictures
-        // The lesson's pictures and its own in the catalogue, its thumbnail and previews; not other lessons'.
-        const auto anotherLessons = [](const String& name) {
-            return name.size() >= 10 && std::isdigit(static_cast<unsigned char>(name[1])) &&
-                   !name.starts_with("e141001002") &&
-                   std::all_of(name.begin() + 1, name.begin() + 10, [](char c) { return std::isdigit(c); });
-        };
-        int catalogue = 0;
-        for (const Shared<Texture>& picture : Assets::folder<Texture>("")) {
-            if (anotherLessons(picture->name())) continue;
-            catalogue += picture->name().starts_with("e141001002");
-            EXPECT_FALSE(showsBeetle(*picture)) << picture->name();
-        }
-        EXPECT_GT(catalogue, 1) << "the thumbnail and the previews";
-        const MarkerDesign card = MarkerLibrary::find("e141001002", "SC41_004_mark1");
-        EXPECT_FALSE(hasBeetle(card.emoji));
-        EXPECT_FALSE(card.file.empty()) << "the marker's card is no picture of the trilobite";
+        expectNoPictureShows("e141001002", "\U0001FAB2", "SC41_004_mark1");
 
         driver.marker("SC41_004_mark1");
         driver.until("Fossil_1");
@@ -227,39 +204,9 @@ TEST(E141001002, ThePicturesDrawTheTrilobiteNotABeetle) {
         for (const auto& [image, name] :
              {std::pair{"observer_title", "Pic_1"}, {"observer_infoDetail", "images/SC31_001_2_7_b"}}) {
             ASSERT_TRUE(showsPicture(driver, image, name));
-            const Texture& picture = *Assets::find<Texture>(name);
-            const Vec2 size = picture.paintedSize();
-            // The trilobite's shapes: what the picture paints in full colour, short of its ground and words.
-            int shapes = 0;
-            for (const Figure& figure : picture.draw) {
-                if (!figure.text.empty() || figure.color.value_or(stand_in::ink).a < 1) continue;
-                PictureStandIn alone;
-                alone.size = size;
-                alone.draw = {figure};
-                const Bitmap painted = alone.paint();
-                int left = painted.width(), right = -1, top = painted.height(), bottom = -1;
-                for (int y = 0; y < painted.height(); ++y) {
-                    for (int x = 0; x < painted.width(); ++x) {
-                        if (painted.pixel(x, y).a <= 0.1f) continue;
-                        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
-                        bottom = std::max(bottom, y);
-                    }
-                }
-                if (left == 0 && top == 0 && right == painted.width() - 1 && bottom == painted.height() - 1)
-                    continue;  // the ground
-                ++shapes;
-                EXPECT_TRUE(left > 0 && top > 0 && right < painted.width() - 1 && bottom < painted.height() - 1)
-                    << name << ": a shape of the trilobite runs off the picture";
-                const Rect shape(left, top, right - left + 1, bottom - top + 1);
-                for (const auto& [words, area] : paintedTexts(picture)) {
-                    EXPECT_FALSE(shape.overlaps(area)) << name << ": the trilobite runs into " << words;
-                }
-            }
-            EXPECT_GE(shapes, 10) << name << " draws no trilobite";
-            const Rect shown = *Sight::screenArea(*driver.find(image));
-            EXPECT_TRUE(shown.x >= 0 && shown.y >= 0 && shown.x + shown.width <= width &&
-                        shown.y + shown.height <= height)
-                << image << " is cut by the screen's edge";
+            EXPECT_GE(expectDrawnWithinAndClearOfItsWords(*Assets::find<Texture>(name)), 10)
+                << name << " draws no trilobite";
+            expectWholeOnTheScreen(driver, image, width, height);
         }
     });
 }
