@@ -3,6 +3,7 @@
 #include "frameworks/image_target/pictures_test.h"
 #include "lessons/e14/e141001001/finches.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screens.h"
 
 namespace vq::app::e141001001 {
 
@@ -149,6 +150,32 @@ TEST(E141001001, APinchShrinksTheModelToHalfNotToNothing) {
     Driver driver;
     driver.launch("e141001001");
     image_target::expectPinchedToAboutHalf(driver, "SC41_002_mark1", "Root_1");
+}
+
+// The titles and the cards of the birds showed a cactus, a log, a tree, a sprig or notes beside a finch's name, and the
+// cactus finch's card the cactus of the food card of cactus. Each draws its finch as its model stands, with its beak,
+// whole within the title as it shows it, clear of the name.
+TEST(E141001001, EachFinchsTitleAndCardDrawTheFinch) {
+    onEachScreen({{1024, 600}, {1280, 720}}, [](Driver& driver, int width, int height) {
+        driver.launch("e141001001");
+        for (int k = 1; k <= 8; ++k) {
+            SCOPED_TRACE(k);
+            const String marker = formatText("SC41_002_mark{0}", k), title = formatText("Pic_{0}", 6 + k);
+            const MarkerDesign card = MarkerLibrary::find("e141001001", marker);
+            EXPECT_EQ(card.emoji, "");
+            EXPECT_FALSE(card.file.empty()) << "the card of " << marker << " is no picture of its finch";
+            driver.marker(marker);
+            driver.wait(1);
+            ASSERT_TRUE(showsPicture(driver, "observer_title", title.c_str()));
+            const Texture& picture = *Assets::find<Texture>(title);
+            EXPECT_EQ(picture.emoji, "");
+            for (const Figure& figure : picture.draw) {
+                if (!figure.text.empty()) EXPECT_EQ(figure.text, card.caption) << "the title shows more than the name";
+            }
+            EXPECT_GE(expectDrawnWithinAndClearOfItsWords(picture), 8) << title << " draws no finch";
+            expectWholeOnTheScreen(driver, "observer_title", width, height);
+        }
+    });
 }
 
 }  // namespace vq::app::e141001001
