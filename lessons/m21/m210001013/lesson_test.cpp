@@ -79,4 +79,33 @@ TEST(M210001013, TheSunStandsClearOfTheGuide) {
     });
 }
 
+// The globe's lands are continents on the ocean's face, within the air: they stood out of the ocean as lumps that ran
+// past the edge of the air, as rocks stuck onto a blue ball, and the tree of the living world stood on the water. Each
+// land's farthest point lies over the ocean's face and under the air's, and the tree's foot lies on a land.
+TEST(M210001013, TheLandsLieOnTheOceanWithinTheAirAndTheTreeOnALand) {
+    Driver driver;
+    driver.launch("m210001013");
+    driver.tap("시작하기");
+    driver.marker("EarthSystemCard");
+    driver.until("Globe");
+    const auto ball = [&](const char* name) {
+        Node& node = *driver.find(name);
+        const float radius = node.get<MeshRenderer>()->localBounds().extents().x * node.worldScale().x;
+        return std::pair{node.position(), radius};
+    };
+    const auto [middle, ocean] = ball("Ocean");
+    const float air = ball("Air").second;
+    const Vec3 foot = driver.find("Forest")->position();
+    bool treeOnLand = false;
+    for (int k = 0; k <= 6; ++k) {
+        SCOPED_TRACE(k);
+        const auto [at, radius] = ball(formatText("Land_{0}", k).c_str());
+        const float reach = distance(at, middle) + radius;
+        EXPECT_GT(reach, ocean * 1.03f) << "the land does not show over the ocean";
+        EXPECT_LT(reach, air * 0.95f) << "the land runs out of the air";
+        treeOnLand = treeOnLand || std::abs(distance(foot, at) - radius) < radius * 0.05f;
+    }
+    EXPECT_TRUE(treeOnLand) << "the tree stands on the ocean";
+}
+
 }  // namespace vq::app::m210001013
