@@ -77,6 +77,21 @@ TEST(E132001002, APinchShrinksTheModelToHalfNotToNothing) {
     image_target::expectPinchedToAboutHalf(driver, "SC42_002_mark1", "Root_1");
 }
 
+// A name's tag shrinks with its model: pinched to half and held still by 멈추어 보기, each read 9 to 11 pixels high on
+// a small tablet.
+TEST(E132001002, EachAnimalsNameReadsPinchedToHalfAndHeldStillOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE(k);
+        Driver driver;
+        driver.checksLetterSizes = true;
+        driver.launch("e132001002");
+        expectPinchedToAboutHalf(driver, formatText("SC42_002_mark{0}", k).c_str(), formatText("Root_{0}", k).c_str());
+        driver.tap("observer_WatchDetailButton");  // the clip stands still, and the tag with it
+        driver.wait(1);
+    }
+}
+
 // There is no emoji of a mole: where a hedgehog stood for it on the title, the information, the model and the marker's
 // card, a pupil learning where animals live was shown another animal. It is modelled, dark with a pink snout and broad
 // front paws, its name on a tag that reads also off the card on a small tablet, and drawn so on the pictures, whole
