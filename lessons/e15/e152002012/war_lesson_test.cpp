@@ -59,6 +59,8 @@ TEST_F(WarLesson, TheFirstMarkerShowsThePagesAndItsStoryThenTheStageLeadsToTheBa
     untilNarration("북한군은 사흘 만에 서울을 점령하고 낙동강 가까이까지 내려왔어요.");
     untilStage();
     EXPECT_FALSE(driver.isVisible("Btn_PrevStory"));
+    // The tanks stay at the river that the narration names, where they drove.
+    for (const char* tank : {"Tank_0", "Tank_1"}) EXPECT_LT(driver.find(tank)->localPosition().z, -4) << tank;
 
     // Picked again from the stage, the first story shows the page it was started from.
     driver.tap("Btn_Story_0");
@@ -72,14 +74,24 @@ TEST_F(WarLesson, TheFirstMarkerShowsThePagesAndItsStoryThenTheStageLeadsToTheBa
     driver.marker("WarTurn");
     untilNarration("국군과 국제 연합군은 낙동강을 따라 방어선을 만들어 끝까지 싸웠어요. 빛나는 곳을 눌러 보세요.");
     driver.waitFor([&] { return driver.get<Collider>("TouchHint1_0")->enabled(); }, "the first touch hint");
+    // The fleet lands where the second hint glows, and is still there when the pupil taps it; from there it
+    // pushes north.
+    const Ref<Node> fleet = driver.find("Forces_1");
+    const auto landedAt = [&](const char* place) {
+        const Vec3 at = fleet->localPosition() - driver.find(place)->localPosition();
+        return std::hypot(at.x, at.z);
+    };
+    EXPECT_GT(landedAt("TouchHint1_1"), 1.5f);
     driver.tap("TouchHint1_0");
     driver.until("Battle_2");
     untilNarration(
         "1950년 9월, 국제 연합군은 인천 상륙 작전으로 전쟁의 흐름을 바꾸었어요. 다시 빛나는 곳을 눌러 보세요.");
     driver.waitFor([&] { return driver.get<Collider>("TouchHint1_1")->enabled(); }, "the second touch hint");
+    EXPECT_LT(landedAt("TouchHint1_1"), 0.2f);
     driver.tap("TouchHint1_1");
     untilNarration("국군과 국제 연합군은 서울을 되찾고 압록강 가까이까지 올라갔어요.");
     untilStage();
+    EXPECT_LT(landedAt("MapObject1_2"), 2.5f);
 
     // Home stops every story and shows the page with the first story's start.
     driver.tap("Btn_Home");
@@ -142,6 +154,8 @@ TEST_F(WarLesson, TheRetreatAndTheTruceGoOnByTapsOnTheMap) {
     EXPECT_FALSE(driver.isVisible("MapObject2_2"));
     EXPECT_TRUE(driver.isVisible("MapObject2_3"));
     untilStage();
+    // The front stays on the line where the fighting stopped, not back at the northern border.
+    EXPECT_NEAR(driver.find("Forces_2")->localPosition().z, driver.find("MapObject2_3")->localPosition().z, 0.1f);
 
     driver.marker("-");
     driver.tap("Btn_CloseContent");
