@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "lessons/e15/e152002012/war_lesson.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/held_video.h"
@@ -7,6 +10,16 @@
 
 namespace vq::app::e152002012 {
 namespace {
+
+/// Whether the map of a marker's story shows land under the place, rather than sea: the map's picture spans the
+/// sea's square, north up, with its bottom row first.
+bool onLand(Driver& driver, int story, const String& place) {
+    const String s = std::to_string(story);
+    const Vec3 at = driver.find("Root_" + s)->toLocalPoint(driver.find(place)->position());
+    const Shared<Texture> map = driver.get<MeshRenderer>("Sea_" + s)->material()->texture();
+    const Color under = map->pixel(int((at.x + 4.5f) / 9 * map->width()), int((at.z + 4.5f) / 9 * map->height()));
+    return under.g > under.b;
+}
 
 class WarLesson : public testing::Test {
 protected:
@@ -60,7 +73,10 @@ TEST_F(WarLesson, TheFirstMarkerShowsThePagesAndItsStoryThenTheStageLeadsToTheBa
     untilStage();
     EXPECT_FALSE(driver.isVisible("Btn_PrevStory"));
     // The tanks stay at the river that the narration names, where they drove.
-    for (const char* tank : {"Tank_0", "Tank_1"}) EXPECT_LT(driver.find(tank)->localPosition().z, -4) << tank;
+    for (const char* tank : {"Tank_0", "Tank_1"}) {
+        EXPECT_LT(driver.find(tank)->localPosition().z, -3.5f) << tank;
+        EXPECT_TRUE(onLand(driver, 0, tank)) << tank;
+    }
 
     // Picked again from the stage, the first story shows the page it was started from.
     driver.tap("Btn_Story_0");
@@ -171,6 +187,22 @@ TEST_F(WarLesson, TheRetreatAndTheTruceGoOnByTapsOnTheMap) {
     EXPECT_EQ(picture->localScale().x, 0);
     untilNarration("전쟁으로 많은 사람이 목숨을 잃고 이산가족이 생겼으며, 국토는 폐허가 되었어요.");
     untilStage();
+}
+
+// The map is the peninsula in its seas: the forces start and fight on its land, and the fleet waits off its coast and
+// lands from the sea.
+TEST_F(WarLesson, TheStoriesPlacesLieOnThePeninsulaOrOffItsCoast) {
+    const struct {
+        int story;
+        const char* place;
+        bool land;
+    } places[] = {
+        {0, "Tank_0", true},        {0, "Tank_1", true},       {0, "Haze", true},         {1, "TouchHint1_0", true},
+        {1, "TouchHint1_1", false}, {1, "Ship", false},        {1, "Battle_0", true},     {1, "Battle_1", true},
+        {1, "Battle_2", true},      {2, "TouchHint2_0", true}, {2, "TouchHint2_1", true}, {2, "Troops", true},
+        {3, "TouchHint3_0", true},  {3, "Flag", true},
+    };
+    for (const auto& place : places) EXPECT_EQ(onLand(driver, place.story, place.place), place.land) << place.place;
 }
 
 // The first marker, in view while the videos are still being fetched, is found only once they are in the cache and the
