@@ -63,10 +63,25 @@ void enable(const Ref<Collider>& collider, bool on) {
 
 // ---- the dispatcher
 
+void MarkerTrackingManager::sendRootsHome() {
+    if (homes_.empty())
+        for (const Ref<Node>& root : ContentObject) homes_.add(root ? root->parent() : Ref<Node>());
+    for (int i = 0; i < ContentObject.size(); ++i)
+        if (ContentObject[i] && homes_[i] && ContentObject[i]->parent() != homes_[i])
+            ContentObject[i]->attachTo(homes_[i]);
+}
+
 void MarkerTrackingManager::ContentShow() {
     StageUiHide();
     contentIndex = std::clamp(contentIndex, 0, 3);
     ArrowUiSet();
+    // The orbit camera shows only the open marker's content: a story picked on the stage plays on that map, its root
+    // carried there from its own marker's hidden content.
+    sendRootsHome();
+    if (arCam && arCam->isMarkerContentShow && ContentObject.hasIndex(contentIndex) && ContentObject[contentIndex])
+        for (int i = 0; i < MarkerTrackableBehaviour.size() && i < homes_.size(); ++i)
+            if (MarkerTrackableBehaviour[i] == arCam->targetBehaviour && i != contentIndex && homes_[i])
+                ContentObject[contentIndex]->attachTo(homes_[i]);
     for (int i = 0; i < ContentObject.size(); ++i) {
         setOn(ContentObject[i], i == contentIndex);
         if (!StoryList.hasIndex(i)) continue;
@@ -78,7 +93,9 @@ void MarkerTrackingManager::ContentShow() {
 }
 
 void MarkerTrackingManager::TargetContentShow(Ref<ImageTarget> marker) {
-    // A story picked on the stage hides the other roots; its marker's own map must show again when it is opened.
+    // A story picked on the stage hides the other roots and carries its own onto the open map; each marker's own map
+    // must show again when it is opened.
+    sendRootsHome();
     for (int i = 0; i < MarkerTrackableBehaviour.size() && i < ContentObject.size(); ++i)
         if (marker && MarkerTrackableBehaviour[i] == marker) setOn(ContentObject[i], true);
     app::MarkerTrackingManager::TargetContentShow(marker);

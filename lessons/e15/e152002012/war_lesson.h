@@ -26,10 +26,16 @@ public:
     void StageUiShow();
     void StageUiHide();
     void ArrowUiSet();
-    /// As the framework's, and the opened marker's content root comes back if the stage path hid it.
+    /// As the framework's, and the opened marker's content root comes back if the stage path hid it or carried it
+    /// onto another marker's map.
     void TargetContentShow(Ref<ImageTarget> marker) override;
 
 private:
+    /// Each story's root goes back under its own marker's content.
+    void sendRootsHome();
+
+    List<Ref<Node>> homes_;  ///< each root's own marker content, parallel to `ContentObject`
+
     VQ_EXPOSE(MarkerTrackingManager, ContentObject, contentIndex, arrowBtn, stageUI, StageCanvasGroup, HomeAndCamPanel,
               markerStory01, ContentNumberPlay, ContentNext, ContentBack, ContentShow, ContentAllHideAndStartStage,
               OnClickCamMove, StageUiShow, StageUiHide)

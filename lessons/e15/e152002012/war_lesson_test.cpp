@@ -158,6 +158,37 @@ TEST_F(WarLesson, TheFirstMarkerOpenedAgainAfterItsStoryShowsItsPagesBesideTheSt
     driver.until("LastPage_0");
 }
 
+// A story picked on the stage plays on the map that is open, the first marker's, and goes on there by taps; its own
+// marker, opened later, shows it on its own card again.
+TEST_F(WarLesson, AStoryPickedOnTheStagePlaysOnTheOpenMap) {
+    toFirstStory();
+    driver.tap("Btn_VideoClose");
+    untilStage();
+    driver.tap("Btn_Story_1");
+    const String landing =
+        "국군과 국제 연합군은 낙동강을 따라 방어선을 만들어 끝까지 싸웠어요. 빛나는 곳을 눌러 보세요.";
+    untilNarration(landing);
+    EXPECT_TRUE(driver.isVisible("Ship"));
+    EXPECT_FALSE(driver.isVisible("Tank_0"));
+    driver.waitFor([&] { return driver.get<Collider>("TouchHint1_0")->enabled(); }, "the first touch hint");
+    driver.tap("TouchHint1_0");
+    driver.until("Battle_2");
+
+    driver.tap("Btn_CloseContent");
+    driver.marker("-");
+    driver.wait(0.5f);
+    driver.marker("WarTurn");
+    untilNarration(landing);
+    EXPECT_TRUE(driver.isVisible("Ship"));
+    EXPECT_TRUE(driver.find("Root_1")->isInside(driver.find("ArObject_WarTurn")));
+    driver.tap("Btn_CloseContent");
+    driver.marker("-");
+    driver.wait(0.5f);
+    driver.marker("WarStart");
+    driver.until("Btn_FirstNext");
+    EXPECT_TRUE(driver.find("Root_0")->isInside(driver.find("ArObject_WarStart")));
+}
+
 TEST_F(WarLesson, TheRetreatAndTheTruceGoOnByTapsOnTheMap) {
     driver.marker("WarRetreat");
     driver.waitFor([&] { return driver.get<Collider>("TouchHint2_0")->enabled(); }, "the first touch hint");
