@@ -50,6 +50,23 @@ TEST(E152002009OnASmallTablet, TheIslandsNamesRead) {
     }
 }
 
+// The enemy fleet waits in 견내량, the narrow sea between the coast of 통영 and the island of 거제도 that the
+// narration names, and the name stands over that water, where it once named an island of its own.
+TEST_F(E152002009, TheEnemyWaitsInTheNarrowSeaBetweenTongyeongAndGeoje) {
+    driver.tap("Btn_Battle");
+    driver.wait(1);
+    const Ref<Node> sea = driver.find("ArObject_Hansan");
+    const auto at = [&](const String& name) { return sea->toLocalPoint(driver.find(name)->position()); };
+    const Vec3 west = at("Island_통영"), east = at("Island_거제도");
+    for (const String& place : {String("IslandName_견내량"), String("Wae_0"), String("Wae_1"), String("Wae_2"),
+                                String("Wae_3"), String("Wae_4")}) {
+        const Vec3 p = at(place);
+        EXPECT_GT(p.x, west.x + 1.5f) << place;
+        EXPECT_LT(p.x, east.x - 1.5f) << place;
+        EXPECT_NEAR(p.z, (west.z + east.z) / 2, 2) << place;
+    }
+}
+
 // On a 16:10 tablet the third ship's choice comes down level with the attack controls, which wait faded out until the
 // battle: a tap on it chooses the ship, where the unseen controls took it.
 TEST(E152002009OnATallerTablet, TheThirdShipIsChosenUnderTheWaitingAttackControls) {
