@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "lessons/e15/e152002012/war_lesson.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/held_video.h"
 #include "tools/drive/sight.h"
@@ -234,6 +235,15 @@ TEST_F(WarLesson, TheStoriesPlacesLieOnThePeninsulaOrOffItsCoast) {
         {3, "TouchHint3_0", true},  {3, "Flag", true},
     };
     for (const auto& place : places) EXPECT_EQ(onLand(driver, place.story, place.place), place.land) << place.place;
+}
+
+// The catalogue's previews draw each story on the peninsula: the tanks crossing the 38th parallel, the Nakdong line
+// and the landing at Incheon, the Chinese army coming over the Yalu, and the truce line, where an emoji stood for each.
+TEST(WarLessonCatalogue, ThePreviewsDrawEachStoryOnThePeninsula) {
+    Driver driver;
+    expectDrawnPreviews(
+        driver, "e152002012", 4,
+        {{0, "전쟁의 시작"}, {1, "낙동강과 인천 상륙 작전"}, {2, "중국군의 개입과 후퇴"}, {3, "정전 협정"}});
 }
 
 // The first marker, in view while the videos are still being fetched, is found only once they are in the cache and the
