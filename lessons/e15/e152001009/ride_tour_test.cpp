@@ -171,12 +171,61 @@ TEST_F(E152001009, TheVikingShipSwingsItsLoopingSoundStopsAtHomeAndTheReplayRide
     driver.untilScene("Main", 5);
 }
 
-// On each seat the ride controls, below the pupil's view, lie above the ride's car, ship, ring or horse, not in it, and
-// stay where they are in the view as the ride runs; the gaze takes the pupil home from there.
+/// How far the point lies from the nearest edge of the renderer's mesh, in the world: a rod's long edges run along it.
+float distanceToEdges(const MeshRenderer& renderer, Vec3 point) {
+    const Shared<Mesh> mesh = const_cast<MeshRenderer&>(renderer).sharedMesh();
+    const List<int>& triangles = mesh->triangles();
+    float nearest = std::numeric_limits<float>::infinity();
+    for (int i = 0; i + 2 < triangles.size(); i += 3) {
+        for (int k = 0; k < 3; ++k) {
+            const Vec3 a = renderer.node().toWorldPoint(mesh->vertices[triangles[i + k]]);
+            const Vec3 b = renderer.node().toWorldPoint(mesh->vertices[triangles[i + (k + 1) % 3]]);
+            const float along = std::clamp(dot(point - a, b - a) / std::max(dot(b - a, b - a), 1e-6f), 0.f, 1.f);
+            nearest = std::min(nearest, distance(point, a + (b - a) * along));
+        }
+    }
+    return nearest;
+}
+
+// The rides look like what they are: the roller coaster's car runs on its rails all the way round, where it flew
+// through the air past a flat plate; the Viking ship hangs by its arms from the axle that the frame's legs hold, where
+// a box floated under the axle; the merry-go-round's horses ride on poles from the floor to the roof.
+TEST_F(E152001009, EachRideIsBuiltAsWhatItNames) {
+    driver.waitFor([&] { return panel() == 0 && driver.find("Points")->active(); }, "the park", 40);
+    const auto spans = [&](const char* part, float bottom, float top) {
+        const Bounds bounds = driver.get<Renderer>(part)->bounds();
+        return bounds.min().y <= bottom + 0.1f && bounds.max().y >= top - 0.1f;
+    };
+    const float axle = driver.find("VikingPivot")->position().y;
+    EXPECT_TRUE(spans("Arms", driver.get<Renderer>("Ship")->bounds().max().y, axle)) << "the ship's arms";
+    EXPECT_TRUE(spans("Viking/Frame", 0, axle)) << "the frame's legs";
+    const float floor = driver.get<Renderer>("Platform/Floor")->bounds().max().y;
+    const float roof = driver.get<Renderer>("Carousel/Roof")->bounds().min().y;
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_TRUE(spans(formatText("Horse{0}/Pole", i).c_str(), floor, roof)) << i;
+        EXPECT_GT(driver.get<Renderer>(formatText("Horse{0}/Saddle", i))->bounds().min().y, floor) << i;
+    }
+
+    dwellOn("RollerCosterRide");
+    const Ref<MeshRenderer> track = driver.get<MeshRenderer>("Track");
+    const Ref<Renderer> car = driver.get<Renderer>("CoasterCar/Car");
+    float farthest = 0;
+    for (int i = 0; i < 50; ++i) {
+        const Bounds body = car->bounds();
+        farthest = std::max(farthest, distanceToEdges(*track, Vec3(body.center.x, body.min().y, body.center.z)));
+        driver.wait(1);
+    }
+    EXPECT_LT(farthest, 0.8f) << "the car leaves its rails";
+    EXPECT_GT(driver.find("CoasterCar")->localPosition().y, 0) << "round and back";
+}
+
+// On each seat the ride controls, below the pupil's view, lie above what the pupil sits on (the car, the ship's
+// benches, the ring, the horse's saddle), not in it, and stay where they are in the view as the ride runs; the gaze
+// takes the pupil home from there.
 TEST_F(E152001009, TheRideControlsLieAboveEachRidesCarAndStayInView) {
     driver.waitFor([&] { return panel() == 0 && driver.find("Points")->active(); }, "the park", 40);
     const Ref<Node> replay = driver.find("ReplayBtn");
-    for (const auto& [ride, car] : {std::pair{"GyroDropRide", "Ring"}, std::pair{"MerryGoroundRide", "Horse"},
+    for (const auto& [ride, car] : {std::pair{"GyroDropRide", "Ring"}, std::pair{"MerryGoroundRide", "Horse/Saddle"},
                                     std::pair{"RollerCosterRide", "Car"}, std::pair{"VikingRide", "Ship"}}) {
         dwellOn(ride);
         driver.waitFor([&] { return panel() == 1; }, "what to watch for", 8);
