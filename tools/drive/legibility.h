@@ -113,10 +113,11 @@ inline float letterPixels(Text3D& text, const Camera& camera) {
 
 /// How far the text's letters stand out from the ground that most pixels of its rectangle show on the screen now, as
 /// a contrast ratio from 1 to 21; 0 where it is not drawn. 4.5 reads clearly at the sizes of a lesson's hints.
-/// Of a 3D text too, as the main camera shows it.
+/// Of a 3D text too, as the main camera shows it. `letters` is the colour of the words judged, where a tag colours
+/// them, in place of the text's own.
 template <typename Letters>
     requires std::same_as<Letters, Text> || std::same_as<Letters, Text3D>
-inline float letterContrast(const Letters& text) {
+inline float letterContrast(const Letters& text, std::optional<Color> letters = std::nullopt) {
     Sight::lookAgain();
     const Bitmap shot = Display::screenshot();
     std::vector<float> ground;
@@ -128,8 +129,8 @@ inline float letterContrast(const Letters& text) {
     }
     if (ground.empty()) return 0;
     std::nth_element(ground.begin(), ground.begin() + ground.size() / 2, ground.end());
-    const float under = ground[ground.size() / 2], letters = relativeLuminance(text.color);
-    return (std::max(under, letters) + 0.05f) / (std::min(under, letters) + 0.05f);
+    const float under = ground[ground.size() / 2], ink = relativeLuminance(letters.value_or(text.color));
+    return (std::max(under, ink) + 0.05f) / (std::min(under, ink) + 0.05f);
 }
 
 /// The rows of the screen's pixels in which no column from `left` to `right` shows a pixel close to black: where a

@@ -2,6 +2,7 @@
 
 #include "lessons/e14/e142001041/light_mirror.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -132,6 +133,12 @@ TEST(E142001041, ABalloonAtTheLineLosesTheStage) {
     driver.waitFor([&] { return game->gameState == Game::eGAME_HARD; }, "stage 3", 5);
     driver.waitFor([&] { return shows(driver, "ButtonGameReTry"); }, "the loss", 90);
     EXPECT_TRUE(game->gameOverCheck->isGameOver);
+    // The light green of the result's first words stands out from its box, where it lay faint on white.
+    driver.wait(0.5f);
+    const Ref<Text> result = driver.get<Text>("TextAlert");
+    EXPECT_NE(result->text().find("<color=#86FF6F>안타깝네요!"), String::npos) << result->text();
+    EXPECT_GE(letterContrast(*result, Color::hex(0x86FF6F)), 4.5f);
+    EXPECT_GE(letterContrast(*result), 4.5f) << "the words after them";
     EXPECT_FALSE(game->laserController->startDrawing);
     driver.tap(driver.get<StageMenu>("Bar")->listStageButton[1]->node());
     driver.waitFor([&] { return game->gameState == Game::eGAME_NORMAL; }, "stage 2", 5);
