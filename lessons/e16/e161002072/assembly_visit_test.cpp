@@ -2,6 +2,7 @@
 
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e16/e161002072/assembly_visit.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
@@ -236,7 +237,19 @@ TEST(E161002072Course, TheStarterChoosesTheThreeDViewAndLogsClicks) {
     EXPECT_EQ(Log::count("클릭됬다."), 1);
 }
 
-// In the viewer the gaze's dot and ring show over each button of the menu at the feet, from 4:3 to 21:9.
+// The catalogue's card and first preview draw the assembly building with its green dome over the row of columns,
+// where a temple of another land stood for it.
+TEST(E161002072Course, TheCatalogueDrawsTheAssemblyBuilding) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e161002072", 3, {{0, "국회의사당 앞에서"}});
+    const Shared<Texture> thumbnail = Assets::find<Texture>("Thumbnail/SO/e161002072");
+    ASSERT_TRUE(thumbnail);
+    EXPECT_EQ(thumbnail->emoji, "");
+    EXPECT_TRUE(thumbnail->draw.any([](const Figure& figure) { return figure.circle.size() == 4; })) << "the dome";
+    EXPECT_GE(thumbnail->draw.where([](const Figure& figure) { return figure.rect.size() == 4; }).size(), 8)
+        << "columns";
+}
+
 // The words low on the screen that greet the pupil at the front read on a small tablet and a 16:10 one, on the screen
 // and in each eye of the viewer: they stood just under 12 pixels high on the small tablet.
 TEST(E161002072Course, TheGreetingReadsOnASmallTablet) {
@@ -271,6 +284,7 @@ TEST(E161002072Viewer, TheMenuAtTheFeetComesUpClearOfTheGreeting) {
     });
 }
 
+// In the viewer the gaze's dot and ring show over each button of the menu at the feet, from 4:3 to 21:9.
 TEST(E161002072Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
     stage_menu::expectGazeShowsOverInTheViewer("e161002072", {"HmdMenu/Button_HomeBg", "HmdMenu/Button_ExitBg"});
 }
