@@ -2,6 +2,7 @@
 
 #include "common/vr/menu_lesson_test.h"
 #include "lessons/e15/e152001009/ride_tour.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::e152001009 {
@@ -26,6 +27,13 @@ Ref<CanvasGroup> toTheOpeningInTheViewer(Driver& driver) {
     const Ref<CanvasGroup> panel = driver.get<CanvasGroup>("MainPanel");
     driver.waitFor([&] { return panel->alpha() == 1; }, "the opening", 5);
     return panel;
+}
+
+// The catalogue's previews draw the drop tower, its ring of seats high on the pole, and the Viking ship swinging under
+// its frame, where a tower of another land and a pirate's flag stood for them.
+TEST(E152001009Menu, TheCatalogueDrawsTheDropTowerAndTheVikingShip) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e152001009", 4, {{0, "드롭타워"}, {1, "바이킹"}});
 }
 
 // The ride controls belong to the park: the mode menu, which the gaze reaches first, shows none of them.
