@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lessons/e14/e142001041/light_mirror.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
@@ -43,6 +44,19 @@ bool aimUntilABurst(Driver& driver, float from, float to) {
         }
     }
     return false;
+}
+
+// The catalogue's card draws the turret's beam turned by the mirror onto a balloon behind a wall, and the first preview
+// the turret shooting its beam, where a torch stood for both.
+TEST(E142001041, TheCatalogueDrawsTheTurretAndItsBeam) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e142001041", 3, {{0, "레이저를 비추는 포탑"}});
+    const Shared<Texture> thumbnail = Assets::find<Texture>("Thumbnail/SC/e142001041");
+    ASSERT_TRUE(thumbnail);
+    EXPECT_EQ(thumbnail->emoji, "");
+    EXPECT_GE(thumbnail->draw.where([](const Figure& figure) { return figure.color == Color::hex(0xff3b3b); }).size(),
+              2)
+        << "the beam before and after the mirror";
 }
 
 // The angle shown on the mirror is large enough to read on a 1024 x 600 tablet, where its letters were 5 px high.
