@@ -237,9 +237,9 @@ TEST(E161002072Course, TheStarterChoosesTheThreeDViewAndLogsClicks) {
     EXPECT_EQ(Log::count("클릭됬다."), 1);
 }
 
-// The catalogue's card and first preview draw the assembly building with its green dome over the row of columns,
-// where a temple of another land stood for it.
-TEST(E161002072Course, TheCatalogueDrawsTheAssemblyBuilding) {
+// The catalogue's card and first preview, and the emblem of the lesson's title screens, draw the assembly building
+// with its green dome over the row of columns, where a temple of another land stood for it.
+TEST(E161002072Course, TheCatalogueAndTheTitlesDrawTheAssemblyBuilding) {
     Driver driver;
     expectDrawnPreviews(driver, "e161002072", 3, {{0, "국회의사당 앞에서"}});
     const Shared<Texture> thumbnail = Assets::find<Texture>("Thumbnail/SO/e161002072");
@@ -248,6 +248,12 @@ TEST(E161002072Course, TheCatalogueDrawsTheAssemblyBuilding) {
     EXPECT_TRUE(thumbnail->draw.any([](const Figure& figure) { return figure.circle.size() == 4; })) << "the dome";
     EXPECT_GE(thumbnail->draw.where([](const Figure& figure) { return figure.rect.size() == 4; }).size(), 8)
         << "columns";
+    // The introduction, which has passed by now, and the mode choice.
+    driver.waitFor([&] { return driver.isVisible("ModeChoice/Content/Emblem/Building"); }, "the mode choice", 10);
+    for (const char* title : {"CanvasIntro/Title", "ModeChoice"}) {
+        EXPECT_EQ(driver.get<Image>(String(title) + "/Content/Emblem/Building")->sprite()->name(), "assembly_emblem");
+        EXPECT_EQ(driver.find(String(title) + "/Content/Emblem")->childCount(), 1) << title << " keeps no emoji";
+    }
 }
 
 // The words low on the screen that greet the pupil at the front read on a small tablet and a 16:10 one, on the screen
