@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/bitmap.h"
 #include "lessons/e16/e162002023/army_lesson.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -107,6 +108,48 @@ TEST(E162002023Map, EachUnitsNameStandsBesideItsOwnPin) {
                 << "well nearer to its own name than to the other";
         }
     });
+}
+
+// The board draws the world the pupil knows: each place of the table lies on land or at sea as it does on the globe,
+// the two units' pins on land. Drawn as round blobs, it filled the Gulf of Mexico and Hudson Bay with land, and no
+// continent had its own shape.
+TEST(E162002023Map, TheBoardDrawsTheContinentsByTheirCoasts) {
+    Driver driver;
+    driver.launch("e162002023");
+    driver.untilHidden("DownLoadPanel", 60);
+    driver.tap("Btn_ToMap");
+    driver.until("Board");
+    const Bitmap world = driver.get<MeshRenderer>("Board")->texture()->paint();
+    ASSERT_EQ(world.width(), 2 * world.height());
+    // From 180° west, its rows from the south pole up; land is the green of the continents.
+    const auto onLand = [&](float latitude, float longitude) {
+        const int x = int((longitude + 180) / 360 * world.width()), y = int((latitude + 90) / 180 * world.height());
+        const uint8_t* pixel = world.row(y) + x * 4;
+        return pixel[1] > pixel[2];
+    };
+    for (const char* unit : {"Dongmyeong", "Hanbit"}) {
+        const Vec3 pin = driver.find(String("Point_") + unit)->localPosition();
+        EXPECT_TRUE(onLand(pin.y * 60, pin.x * 60)) << unit << "'s pin";
+    }
+    const struct {
+        const char* place;
+        float latitude, longitude;
+        bool land;
+    } places[] = {{"the Sahara", 24, 10, true},
+                  {"Brazil", -10, -50, true},
+                  {"Siberia", 62, 100, true},
+                  {"Australia", -25, 133, true},
+                  {"Korea", 36.5f, 127.8f, true},
+                  {"Canada", 55, -110, true},
+                  {"the Gulf of Mexico", 25, -90, false},
+                  {"Hudson Bay", 60, -85, false},
+                  {"the Mediterranean", 35, 18, false},
+                  {"the Arabian Sea", 15, 63, false},
+                  {"the Atlantic", 30, -40, false},
+                  {"the Indian Ocean", -15, 75, false},
+                  {"the Pacific", 0, -150, false},
+                  {"the Bay of Bengal", 14, 89, false}};
+    for (const auto& [place, latitude, longitude, land] : places) EXPECT_EQ(onLand(latitude, longitude), land) << place;
 }
 
 // Each place's sign reads where it shows: seen from the bases on a wide phone, the signs of the taekwondo class and
