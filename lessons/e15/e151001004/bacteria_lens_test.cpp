@@ -173,5 +173,36 @@ TEST(E151001004Screens, TheDescriptionLeavesTheButtonsOfALateFindClear) {
     });
 }
 
+/// Each bacterium's model, shown by its slot once the lens has found all four, stands whole beside its description
+/// picture, from a small tablet's screen to 21:9: the tails of the spiral and of the rod and the last of the short rods
+/// ran under the picture, and on a 4:3 tablet a ball of the cluster too.
+TEST(E151001004Screens, EachDescribedModelStandsBesideItsPicture) {
+    const auto sizes = {std::pair(1024, 600), std::pair(1024, 768), std::pair(1280, 720), std::pair(2160, 1080)};
+    onEachScreen(sizes, [](Driver& driver, int, int) {
+        toTheFirstFind(driver);
+        // The lens passes over the cluster, the short rods, the middle and the spiral in turn.
+        for (const auto [yaw, pitch] : {std::pair(-10, -6), std::pair(20, 0), std::pair(-10, 6), std::pair(0, -12)}) {
+            driver.turn(yaw, pitch);
+            driver.wait(2);
+        }
+        driver.turn(0, 12);
+        driver.tap("Btn_ReFind");
+        for (const char* name : {"ecoli", "staph", "lacto", "helico"}) {
+            SCOPED_TRACE(name);
+            driver.tap(String("Slot_") + name);
+            driver.wait(0.5f);
+            ASSERT_TRUE(driver.isVisible("DescPicture"));
+            const Rect picture = *Sight::screenArea(*driver.find("DescPicture"));
+            const Rect model = *Sight::screenArea(*driver.find(String(name) + "_model"));
+            EXPECT_FALSE(picture.overlaps(model)) << "the model spans " << model.x << " to " << model.x + model.width
+                                                  << ", the picture starts at " << picture.x;
+            EXPECT_GE(model.x, 0) << "within the screen";
+            driver.tap("Btn_Close");
+            driver.wait(0.5f);
+            driver.tap("Btn_ReFind");
+        }
+    });
+}
+
 }  // namespace
 }  // namespace vq::app::e151001004
