@@ -152,6 +152,35 @@ TEST(E162002023Map, TheBoardDrawsTheContinentsByTheirCoasts) {
     for (const auto& [place, latitude, longitude, land] : places) EXPECT_EQ(onLand(latitude, longitude), land) << place;
 }
 
+// On arriving at each base, its sign reads beside the soldiers while the base's words are told above, from a small
+// tablet's screen to 21:9: raised above the soldiers, it stood under the words' card, wholly on a wide screen and
+// half on a 4:3 tablet.
+TEST(E162002023Signs, EachBasesSignShowsBesideItsText) {
+    onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e162002023");
+        driver.untilHidden("DownLoadPanel", 60);
+        driver.tap("Btn_ToMap");
+        const struct {
+            const char *base, *unit, *sign, *soldiers;
+        } bases[] = {{"Btn_Dongmyeong", "동명 부대", "DongSign", "Soldiers_1"},
+                     {"Btn_Hanbit", "한빛 부대", "HanSign", "Soldiers_2"}};
+        for (const auto& [base, unit, sign, soldiers] : bases) {
+            SCOPED_TRACE(sign);
+            driver.tap(base);
+            driver.until(sign, 4);
+            ASSERT_NE(driver.text("BaseText").find(unit), String::npos) << "the base's words are told";
+            const Rect words = *Sight::screenArea(*driver.find("TextGroup"));
+            const Rect plate = *Sight::screenArea(*driver.find(String(sign) + "/Card"));
+            EXPECT_FALSE(words.overlaps(plate)) << "the sign's plate reaches up to " << plate.y + plate.height
+                                                << ", the words' card down to " << words.y;
+            EXPECT_FALSE(plate.overlaps(*Sight::screenArea(*driver.find(soldiers))));
+            driver.tap("Btn_Home");
+            driver.until("Btn_Hanbit", 3);
+            driver.waitFor([] { return !PlayerController::Instance()->isMove; }, "the way back to the map", 3);
+        }
+    });
+}
+
 // Each place's sign reads where it shows: seen from the bases on a wide phone, the signs of the taekwondo class and
 // of the shelter further on stood 6 and 7 pixels high; at their places they read, on a small tablet too, as the farm's
 // does at the farm.
