@@ -307,6 +307,27 @@ TEST_F(E162002023, ATaekwondoFilmEndsAtTheBaseWhileItsCloseButtonReturnsIntoTheC
     EXPECT_FALSE(driver.isVisible("BaseText")) << "its text panel is hidden again";
 }
 
+// The patrol car's soldier gets out beside the car and stands there on the road, talking, as the narration explains:
+// once out, he flew off along the diagonal of the world, up into the sky and down under the ground, again and again.
+TEST_F(E162002023, ThePatrolSoldierStandsBesideTheCarWhileHeTalks) {
+    toBase("Btn_Dongmyeong", "MovePoint_Dongmyeong");
+    driver.tap("Btn_Choice_0");
+    driver.until("Btn_Previous", 6);
+    driver.waitFor([&] { return stateIs("PatrolSoldier", "carout_talk"); }, "the soldier out of the car", 3);
+    const Ref<Node> soldier = driver.find("PatrolSoldier"), car = driver.find("UNcar1");
+    for (int look = 0; look < 6; ++look) {
+        SCOPED_TRACE(look);
+        EXPECT_TRUE(driver.isVisible("PatrolSoldier")) << Sight::whyHidden(*soldier);
+        EXPECT_NEAR(soldier->position().y, 0, 0.01f) << "on the road";
+        EXPECT_LT(distance(soldier->position(), car->position()), 3) << "beside the car";
+        EXPECT_EQ(soldier->localScale(), Vec3(1, 1, 1));
+        driver.wait(0.5f);
+    }
+    driver.tap("Btn_Previous");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("PatrolSoldier")) << "back in the car";
+}
+
 TEST_F(E162002023, ThePatrolCarStopsThenThePupilRidesTheSecondCar) {
     toBase("Btn_Dongmyeong", "MovePoint_Dongmyeong");
     driver.tap("Btn_Choice_0");
