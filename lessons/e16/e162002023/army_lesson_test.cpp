@@ -7,6 +7,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e162002023 {
 namespace {
@@ -178,6 +179,22 @@ TEST(E162002023Signs, EachBasesSignShowsBesideItsText) {
             driver.until("Btn_Hanbit", 3);
             driver.waitFor([] { return !PlayerController::Instance()->isMove; }, "the way back to the map", 3);
         }
+    });
+}
+
+// The guard post's sign lies whole on the screen as the patrol car stops before it, from a small tablet to 21:9: on a
+// 4:3 tablet it ran past the right edge, cut after its first word.
+TEST(E162002023Signs, ThePostsSignLiesWholeOnTheScreen) {
+    onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e162002023");
+        driver.untilHidden("DownLoadPanel", 60);
+        driver.tap("Btn_ToMap");
+        driver.tap("Btn_Dongmyeong");
+        driver.until("Btn_Choice_0", 8);
+        driver.tap("Btn_Choice_0");
+        driver.until("Btn_Previous", 6);
+        driver.until("PostSign", 2);
+        EXPECT_EQ(outsideTheScreen(*driver.find("PostSign")), List<String>());
     });
 }
 
