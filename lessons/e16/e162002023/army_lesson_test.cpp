@@ -198,6 +198,25 @@ TEST(E162002023Signs, ThePostsSignLiesWholeOnTheScreen) {
     });
 }
 
+// The taekwondo class stands whole before the pupil, the instructor seen between his pupils, from a small tablet to
+// 21:9: the outer two pupils stood cut in half at the screen's edges, and on a 4:3 tablet out of sight.
+TEST(E162002023Class, TheWholeClassStandsOnTheScreen) {
+    onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("e162002023");
+        driver.untilHidden("DownLoadPanel", 60);
+        driver.tap("Btn_ToMap");
+        driver.tap("Btn_Dongmyeong");
+        driver.until("Btn_Choice_1", 8);
+        driver.tap("Btn_Choice_1");
+        driver.until("Btn_Previous", 6);
+        for (const char* person : {"Instructor", "Pupil_0", "Pupil_1", "Pupil_2", "Pupil_3"}) {
+            SCOPED_TRACE(person);
+            EXPECT_TRUE(driver.isVisible(person));
+            EXPECT_EQ(modelsOutsideTheScreen(*driver.find(person)), List<String>());
+        }
+    });
+}
+
 // Each place's sign reads where it shows: seen from the bases on a wide phone, the signs of the taekwondo class and
 // of the shelter further on stood 6 and 7 pixels high; at their places they read, on a small tablet too, as the farm's
 // does at the farm.
