@@ -2,6 +2,7 @@
 
 #include "engine/render/bitmap.h"
 #include "lessons/e15/e151001004/bacteria_lens.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -202,6 +203,13 @@ TEST(E151001004Screens, EachDescribedModelStandsBesideItsPicture) {
             driver.tap("Btn_ReFind");
         }
     });
+}
+
+/// The catalogue shows the cluster of round cells and the chain of short rods as the lesson draws them, where a plain
+/// yellow dot stood for the cluster and a glass of milk for the rods.
+TEST(E151001004Screens, ItsPreviewsDrawTheBacteriaTheyName) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e151001004", 3, {{1, "포도상 구균"}, {2, "젖산균"}});
 }
 
 }  // namespace
