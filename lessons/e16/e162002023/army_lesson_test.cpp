@@ -198,21 +198,35 @@ TEST(E162002023Signs, ThePostsSignLiesWholeOnTheScreen) {
     });
 }
 
-// The taekwondo class stands whole before the pupil, the instructor seen between his pupils, from a small tablet to
-// 21:9: the outer two pupils stood cut in half at the screen's edges, and on a 4:3 tablet out of sight.
-TEST(E162002023Class, TheWholeClassStandsOnTheScreen) {
+// The people of each activity stand whole before the pupil, from a small tablet to 21:9, the instructor seen between
+// his pupils: the outer two pupils of the taekwondo class and two of the shelter's refugees stood cut at the screen's
+// edges, and on a 4:3 tablet out of sight.
+TEST(E162002023Class, EachActivitysPeopleStandOnTheScreen) {
     onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
         driver.launch("e162002023");
         driver.untilHidden("DownLoadPanel", 60);
         driver.tap("Btn_ToMap");
-        driver.tap("Btn_Dongmyeong");
-        driver.until("Btn_Choice_1", 8);
-        driver.tap("Btn_Choice_1");
-        driver.until("Btn_Previous", 6);
-        for (const char* person : {"Instructor", "Pupil_0", "Pupil_1", "Pupil_2", "Pupil_3"}) {
-            SCOPED_TRACE(person);
-            EXPECT_TRUE(driver.isVisible(person));
-            EXPECT_EQ(modelsOutsideTheScreen(*driver.find(person)), List<String>());
+        const struct {
+            const char *base, *activity;
+            std::vector<const char*> people;
+        } activities[] = {
+            {"Btn_Dongmyeong", "Btn_Choice_1", {"Instructor", "Pupil_0", "Pupil_1", "Pupil_2", "Pupil_3"}},
+            {"Btn_Hanbit", "Btn_Choice_2", {"ShelterSoldier", "Refugee_0", "Refugee_1", "Refugee_2"}},
+            {"Btn_Hanbit", "Btn_Choice_3", {"HoeSoldier", "Farmer", "FarmWoman"}}};
+        for (const auto& [base, activity, people] : activities) {
+            SCOPED_TRACE(activity);
+            driver.tap(base);
+            driver.until(activity, 8);
+            driver.tap(activity);
+            driver.until("Btn_Previous", 6);
+            for (const char* person : people) {
+                SCOPED_TRACE(person);
+                EXPECT_TRUE(driver.isVisible(person));
+                EXPECT_EQ(modelsOutsideTheScreen(*driver.find(person)), List<String>());
+            }
+            driver.tap("Btn_Home");
+            driver.until("Btn_Hanbit", 3);
+            driver.waitFor([] { return !PlayerController::Instance()->isMove; }, "the way back to the map", 3);
         }
     });
 }
