@@ -97,7 +97,8 @@ TEST(M231001066, MakesWaterWithAHydrogenLeftAndShowsItsMolecule) {
     EXPECT_FALSE(driver.isVisible("Mole_O2_0"));
     driver.tap("Btn_CountView");
     driver.until("H2O_Count");
-    EXPECT_EQ(driver.text("Txt_H2O_Reactant/Group_Count"), "반응한 분자: 수소 분자\n3\n개, 산소 분자\n1\n개");
+    // What the pupil brought: two of the three hydrogens reacted and one is left, as the line below says.
+    EXPECT_EQ(driver.text("Txt_H2O_Reactant/Group_Count"), "모은 분자: 수소 분자\n3\n개, 산소 분자\n1\n개");
     EXPECT_EQ(driver.text("Txt_H2O_Residue"), "H\n2");
 
     driver.tap("Btn_Details");
