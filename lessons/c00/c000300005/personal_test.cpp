@@ -49,6 +49,13 @@ TEST_P(PersonalInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
     choose("customer2BigDataCompletedBtn", 20);
     for (int n = 1; n <= 3; ++n) {
         choose("StyleBtn_" + toText(n - 1), 20);
+        // The customer comes back in what the chosen button shows, where a rock singer stood for the magician's
+        // clothes and a teacher for the dance clothes.
+        const std::string chosen = driver.get<Text>("StyleBtn_" + toText(n - 1) + "/Face/Caption/Init")->text();
+        const Ref<Node> figure = driver.find("character" + toText(n + 2));
+        driver.waitFor([&] { return figure->activeInHierarchy(); }, "the customer in the chosen clothes", 5);
+        EXPECT_EQ(std::string(driver.get<Text>("character" + toText(n + 2) + "/Figure/Emoji")->text()),
+                  chosen.substr(0, chosen.find(' ')));
         choose("customer2InterviewBtn", 20);
         if (n < 3) {
             driver.until("wrongImage", 10);
