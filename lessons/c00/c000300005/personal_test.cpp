@@ -1,11 +1,30 @@
 #include "lessons/c00/c000300005/personal.h"
 #include "frameworks/future_tech/pupil_test.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::c000300005 {
 
 class PersonalInEachMode : public FuturePlayOnEachScreen<> {
 protected:
     int mission() { return common()->Scene3Score(); }
+
+    /// Where the button's plate lies in each eye, or on the screen, as last drawn.
+    std::map<Eye, Rect> plateOf(const String& button) {
+        return areaInEachEye<Renderer>(driver.get<RayButton>(button)->plate->node());
+    }
+
+    /// The eyes, or the screen, where the two lie on each other.
+    static List<String> meet(const std::map<Eye, Rect>& one, const std::map<Eye, Rect>& other) {
+        List<String> met;
+        for (const auto& [eye, area] : one) {
+            const auto there = other.find(eye);
+            if (there == other.end()) continue;
+            const Rect common = area.intersection(there->second);
+            if (common.width > 1 && common.height > 1)
+                met.add(eye == Eye::None ? "on the screen" : eye == Eye::Left ? "in the left eye" : "in the right eye");
+        }
+        return met;
+    }
 
     void waitForScore(int score) {
         driver.waitFor([&] { return mission() == score; }, "the points " + toText(score), 30);
@@ -56,6 +75,14 @@ TEST_P(PersonalInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
         driver.waitFor([&] { return figure->activeInHierarchy(); }, "the customer in the chosen clothes", 5);
         EXPECT_EQ(std::string(driver.get<Text>("character" + toText(n + 2) + "/Figure/Emoji")->text()),
                   chosen.substr(0, chosen.find(' ')));
+        // The interview's button stands below the row of styles, clear of the one just chosen and its neighbours.
+        driver.waitFor([&] { return armed("customer2InterviewBtn"); }, "the interview", 20);
+        Sight::lookAgain();
+        for (int style = 0; style < 3; ++style)
+            EXPECT_EQ(meet(plateOf("customer2InterviewBtn"), plateOf("StyleBtn_" + toText(style))), List<String>())
+                << "on style " << style;
+        EXPECT_EQ(meet(plateOf("customer2InterviewBtn"), areaInEachEye(*driver.find("sightCanvas"))), List<String>())
+            << "on the hint to look at the buttons";
         choose("customer2InterviewBtn", 20);
         if (n < 3) {
             driver.until("wrongImage", 10);
