@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lessons/m23/m231001066/lesson.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
@@ -49,6 +50,14 @@ int pixelsShownBy(Driver& driver, const Ref<Node>& letter) {
 }
 
 }  // namespace
+
+// The catalogue's pictures draw the element cards with their atoms' balls, the molecule models gathered from them and
+// the water and ammonia molecules made, where a joker's card stood for the element cards and a still for the models.
+TEST(M231001066, DrawsItsCardsModelsAndMoleculesInItsPreviews) {
+    Driver driver;
+    expectDrawnPreviews(driver, "m231001066", 3,
+                        {{0, "원소 카드 비추기"}, {1, "분자 모형 모으기"}, {2, "물과 암모니아 만들기"}});
+}
 
 // Hydrogen serves both experiments, so its card is never refused, also when the pupil goes back to the choice
 // with its card in view.
