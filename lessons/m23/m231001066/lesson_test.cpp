@@ -49,6 +49,23 @@ int pixelsShownBy(Driver& driver, const Ref<Node>& letter) {
     return changed;
 }
 
+/// The blank columns of the screen between the last ink of the first text's letters and the first of the second's.
+float inkGap(const Bitmap& shown, Rect first, Rect second) {
+    const auto inked = [&](int x, Rect rows) {
+        for (int y = int(rows.y); y < int(rows.max().y); ++y) {
+            const Color pixel = shown.pixel(x, y);
+            if (pixel.r + pixel.g + pixel.b < 1.5f) return true;
+        }
+        return false;
+    };
+    int end = int(first.x), start = int(second.max().x);
+    for (int x = int(first.x); x < int(first.max().x); ++x)
+        if (inked(x, first)) end = x;
+    for (int x = int(second.max().x) - 1; x >= int(second.x); --x)
+        if (inked(x, second)) start = x;
+    return float(start - end - 1);
+}
+
 }  // namespace
 
 // The catalogue's pictures draw the element cards with their atoms' balls, the molecule models gathered from them and
@@ -172,6 +189,43 @@ TEST(M231001066, TheMoleculesAtomsShowTheirLetters) {
         for (const char* letter : molecule.letters) {
             EXPECT_GT(pixelsShownBy(driver, driver.find(String(molecule.detail) + "/" + letter)), 20)
                 << molecule.detail << " " << letter;
+        }
+    }
+}
+
+// A molecule left over reads as one formula: its subscript 2 follows the letter closely, alone in the middle of the
+// panel or beside the other's formula, nearer than a blank would stand, where a wider gap parted "2N 2".
+TEST(M231001066, TheLeftoverFormulasKeepTheirSubscriptsClose) {
+    struct Leftover {
+        const char *toggle, *card, *element, *hydrogen, *partner;
+        int hydrogens, partners;
+        std::vector<std::pair<const char*, const char*>> formulas;  // the letter and its subscript
+    };
+    const Leftover leftovers[] = {
+        {"Toggle_H2O", "Oxygen", "O", "Mole_H2_2", "Mole_O2_0", 3, 1, {{"Txt_H", "Txt_H_Sub"}}},
+        {"Toggle_H2O", "Oxygen", "O", "Mole_H2_2", "Mole_O2_0", 3, 3, {{"Txt_H", "Txt_H_Sub"}, {"Txt_O", "Txt_O_Sub"}}},
+        {"Toggle_NH3", "Nitrogen", "N", "Mole_H2_2", "Mole_N2_0", 3, 3, {{"Txt_N", "Txt_N_Sub"}}},
+    };
+    for (const Leftover& leftover : leftovers) {
+        Driver driver;
+        startExperiment(driver, leftover.toggle);
+        gather(driver, "Hydrogen", "H", leftover.hydrogens);
+        gather(driver, leftover.card, leftover.element, leftover.partners);
+        driver.drag(leftover.hydrogen, leftover.partner);
+        driver.until("Btn_CountView");
+        driver.tap("Btn_CountView");
+        const String residue = String("Txt_") + (leftover.toggle == String("Toggle_H2O") ? "H2O" : "NH3") + "_Residue";
+        driver.until(residue);
+        driver.wait(0.5f);
+        const Bitmap shown = Display::screenshot();
+        Sight::lookAgain();
+        for (const auto& [letter, subscript] : leftover.formulas) {
+            const std::optional<Rect> big = Sight::screenArea(*driver.find(residue + "/" + letter));
+            const std::optional<Rect> small = Sight::screenArea(*driver.find(residue + "/" + subscript));
+            ASSERT_TRUE(big && small) << letter;
+            const float gap = inkGap(shown, *big, *small);
+            EXPECT_LT(gap, big->height * 0.14f)
+                << leftover.toggle << " " << leftover.partners << " " << letter << ": " << gap << " of " << big->height;
         }
     }
 }
