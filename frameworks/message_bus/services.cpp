@@ -87,7 +87,7 @@ void Frax_AssetBundleController::Func_ContentTrellbinUnload() {
 
 void Frax_ZibPathParser::Func_ZibPathParse() {
     const String root = Device::platform() == Platform::Windows ? Storage::streamingDirectory() : Storage::directory();
-    for (const Ref<VideoPlayer> player : mediaPlayers) {
+    for (const Ref<VideoPlayer> player : videoPlayerList) {
         if (player) player->setUrl(root + "/MediaData/" + contentId + "/" + Paths::fileName(player->url()));
     }
 }

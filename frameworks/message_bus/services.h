@@ -98,14 +98,14 @@ private:
 /// Points video players at the copies of their files in the lesson's media cache.
 class Frax_ZibPathParser : public Component {
 public:
-    List<Ref<VideoPlayer>> mediaPlayers;
+    List<Ref<VideoPlayer>> videoPlayerList;
     String contentId;
 
 private:
     void wake() override { Func_ZibPathParse(); }
     void Func_ZibPathParse();
 
-    VQ_EXPOSE(Frax_ZibPathParser, mediaPlayers, contentId)
+    VQ_EXPOSE(Frax_ZibPathParser, videoPlayerList, contentId)
 };
 
 }  // namespace vq::app::message_bus

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/message_bus/services.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 
@@ -13,11 +14,14 @@ TEST(M222001057, TheFetchedVideosPlayFromTheMediaFolderAndTheExitLeaves) {
     Driver driver;
     driver.launch("m222001057");
     driver.until("List", 60);
-    for (const char* name : videoNames) {
-        const Ref<VideoPlayer> player = driver.get<VideoPlayer>(String("Video_") + name);
-        const String file = Storage::path(String("MediaData/m222001057/") + name + ".mp4");
+    const List<Ref<VideoPlayer>>& listed = driver.get<message_bus::Frax_ZibPathParser>()->videoPlayerList;
+    ASSERT_EQ(listed.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const Ref<VideoPlayer> player = driver.get<VideoPlayer>(String("Video_") + videoNames[i]);
+        EXPECT_EQ(listed[i], player);
+        const String file = Storage::path(String("MediaData/m222001057/") + videoNames[i] + ".mp4");
         EXPECT_EQ(player->url(), file);
-        EXPECT_TRUE(Files::exists(file)) << name;
+        EXPECT_TRUE(Files::exists(file)) << videoNames[i];
     }
     driver.tap("Play_BoilingPoint");
     const Ref<VideoPlayer> boiling = driver.get<VideoPlayer>("Video_BoilingPoint");
