@@ -43,6 +43,17 @@ TEST_P(PersonalInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
 
     // The first customer: data, scan, analysis; the styles come one at a time, and only the third matches.
     choose("customer1InfoIcon", 30);
+    // The customer stands before a mirror in its frame, where a bare pale slab stood for it.
+    Sight::lookAgain();
+    const auto frame = areaInEachEye<Renderer>(*driver.find("Mirror/Frame"));
+    const auto glass = areaInEachEye<Renderer>(*driver.find("Mirror/Glass"));
+    ASSERT_FALSE(frame.empty());
+    ASSERT_EQ(frame.size(), glass.size());
+    for (const auto& [eye, around] : frame) {
+        const Rect inside = glass.at(eye);
+        EXPECT_TRUE(around.x < inside.x - 1 && around.y < inside.y - 1 && around.max().x > inside.max().x + 1 &&
+                    around.max().y > inside.max().y + 1);
+    }
     choose("OKBtn", 20);
     choose("customer1BigDataBtn", 30);
     driver.waitFor([&] { return armed("AnalysisBtn"); }, "the collected data", 20);
