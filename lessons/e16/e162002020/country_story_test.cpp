@@ -152,6 +152,42 @@ TEST_F(E162002020, ACountryOpensItsQuizAfterAllThreePanelsAndARightAnswerEndsIt)
     EXPECT_TRUE(driver.find("Answer_2_1")->active());
 }
 
+// Egypt's finished pyramid stands on a square base and narrows course by course to a point, and the sphinx beside it
+// raises its head on the side turned to the pupil, where a round cone stood for the pyramid and the sphinx looked away.
+TEST_F(E162002020, ThePyramidRisesSquareToAPointAndTheSphinxFacesThePupil) {
+    turnTo(3);
+    open(6);
+    driver.until("Stage_6_3", 2);
+    const Mesh& pyramid = *driver.get<MeshRenderer>("Stage_6_3")->sharedMesh();
+    float halfBase = 0, top = -1e9f;
+    for (const Vec3& v : pyramid.vertices)
+        halfBase = std::max({halfBase, std::abs(v.x), std::abs(v.z)}), top = std::max(top, v.y);
+    bool corner = false;
+    float topReach = 0;
+    for (const Vec3& v : pyramid.vertices) {
+        corner = corner || std::min(std::abs(v.x), std::abs(v.z)) > halfBase - 0.01f;
+        if (v.y > top - 0.01f) topReach = std::max({topReach, std::abs(v.x), std::abs(v.z)});
+    }
+    EXPECT_TRUE(corner) << "its base has the corners of a square";
+    EXPECT_LT(topReach, halfBase * 0.15f) << "it narrows to a point";
+
+    const Ref<Node> sphinx = driver.find("Stage_6_4");
+    const Mesh& body = *sphinx->get<MeshRenderer>()->sharedMesh();
+    // Along the ground, in the sphinx's own units: the camera stands high above the desk.
+    const Vec3 eye = sphinx->worldMatrix().inverse().transformPoint(Camera::main()->node().position());
+    Vec3 low(1e9f, 1e9f, 1e9f), high(-1e9f, -1e9f, -1e9f), head;
+    for (const Vec3& v : body.vertices) low = minEach(low, v), high = maxEach(high, v);
+    const Vec3 middle = (low + high) / 2;
+    const float highest = high.y;
+    int topCount = 0;
+    for (const Vec3& v : body.vertices)
+        if (v.y > highest - 0.05f) head += v, ++topCount;
+    head /= float(topCount);
+    const Vec2 toward = Vec2(eye.x - middle.x, eye.z - middle.z).normalized();
+    EXPECT_GT(dot(toward, Vec2(head.x - middle.x, head.z - middle.z)), 0.2f)
+        << "its head is nearer the pupil than its body";
+}
+
 // The way back taken while the quiz still comes in closes it: chosen again, the country shows its buttons and the guide
 // without the quiz, where the question and its answers stood on over the guide.
 TEST_F(E162002020, TheWayBackTakenAsTheQuizComesInClosesIt) {
