@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lessons/e16/e162002020/country_story.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
@@ -409,6 +410,13 @@ TEST(E162002020OnEachScreen, TheSphinxStandsClearOfThePanels) {
         for (const char* panel : {"Stages_6", "Movie_6_Panel"})
             EXPECT_FALSE(sphinx.overlaps(*Sight::screenArea(*driver.find(panel)))) << panel;
     }
+}
+
+// The catalogue's previews draw the menu's country cards, Egypt's in the middle between Japan's and Brazil's, and the
+// pyramid rising course by course on the sand, where a joker's card and a desert island stood for them.
+TEST(E162002020Catalogue, ThePreviewsDrawTheCountryCardsAndThePyramidRising) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e162002020", 4, {{0, "나라 카드 고르기"}, {2, "피라미드 쌓기"}});
 }
 
 }  // namespace vq::app::e162002020
