@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "lessons/m21/m210001003/sound.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
@@ -223,6 +225,39 @@ TEST(M210001003, TheCardPagesPlayEachInstrumentAndTheEnsemble) {
 
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// The ensemble's compare popup, which says that the waves of instruments sounding together add up, shows the piano's
+// wave, the violin's and below them the wave of both: at every moment the sum of the two, where only the two stood.
+TEST(M210001003, TheEnsemblesComparePictureShowsTheTwoWavesAndTheirSum) {
+    Driver driver;
+    openActivity(driver, "악기 카드로 합주하기");
+    driver.marker("InstrumentCard");
+    for (int page = 0; page < 3; ++page) driver.tap("다음 악기 ▶");
+    driver.tap("파형 비교");
+    driver.until("ComparePicture_3");
+    // Each wave's heights from its axis, the straight line drawn before it.
+    std::vector<std::vector<float>> waves;
+    float axis = 0;
+    for (const Figure& figure : driver.get<Image>("ComparePicture_3")->sprite()->draw) {
+        if (figure.line.size() == 4) axis = figure.line[1];
+        if (!figure.smooth || figure.line.size() < 40) continue;
+        std::vector<float>& wave = waves.emplace_back();
+        for (int at = 1; at < figure.line.size(); at += 2) wave.push_back(figure.line[at] - axis);
+    }
+    ASSERT_EQ(waves.size(), 3);
+    ASSERT_TRUE(waves[0].size() == waves[2].size() && waves[1].size() == waves[2].size());
+    // The third against the sum of the first two, at one scale: they agree to within a pixel or two everywhere.
+    float across = 0, alone = 0;
+    for (size_t i = 0; i < waves[2].size(); ++i) {
+        const float sum = waves[0][i] + waves[1][i];
+        across += sum * waves[2][i], alone += sum * sum;
+    }
+    ASSERT_GT(alone, 0);
+    const float scale = across / alone;
+    EXPECT_GT(scale, 0.3f);
+    for (size_t i = 0; i < waves[2].size(); ++i)
+        ASSERT_NEAR(waves[2][i], scale * (waves[0][i] + waves[1][i]), 2) << "at point " << i;
 }
 
 /// Before the card is seen each page's controls show at the foot, and the card's hint stands clear above them on a
