@@ -40,6 +40,19 @@ float peakiness(const List<Vec3>& points) {
     return height(points) / (sum / float(points.size()));
 }
 
+/// The waves that a compare popup's picture draws: each one's heights from its axis, the straight line drawn before it.
+std::vector<std::vector<float>> wavesOf(Driver& driver, const char* picture) {
+    std::vector<std::vector<float>> waves;
+    float axis = 0;
+    for (const Figure& figure : driver.get<Image>(picture)->sprite()->draw) {
+        if (figure.line.size() == 4) axis = figure.line[1];
+        if (!figure.smooth || figure.line.size() < 40) continue;
+        std::vector<float>& wave = waves.emplace_back();
+        for (int at = 1; at < figure.line.size(); at += 2) wave.push_back(figure.line[at] - axis);
+    }
+    return waves;
+}
+
 }  // namespace
 
 TEST(M210001003, TheStationsShowLoudnessPitchAndTimbreOnTheLiveTrace) {
@@ -227,6 +240,49 @@ TEST(M210001003, TheCardPagesPlayEachInstrumentAndTheEnsemble) {
     driver.untilScene("Main");
 }
 
+// The violin's compare popup, which says that instruments differ in the shape of their waves at one pitch, sets the
+// violin's wave beside the piano's at the same pitch: as many rises in the picture's width, in shapes of their own,
+// where it showed the violin's low and high sounds, as the piano's popup does.
+TEST(M210001003, TheViolinsComparePictureSetsItsWaveBesideThePianosAtOnePitch) {
+    Driver driver;
+    openActivity(driver, "악기 카드로 합주하기");
+    driver.marker("InstrumentCard");
+    driver.tap("다음 악기 ▶");
+    driver.tap("다음 악기 ▶");
+    driver.tap("파형 비교");
+    driver.until("ComparePicture_2");
+    EXPECT_EQ(driver.text("CompareNote_2"), "같은 높이라도 악기마다 파형의 모양이 달라요.");
+    const std::vector<std::vector<float>> waves = wavesOf(driver, "ComparePicture_2");
+    ASSERT_EQ(waves.size(), 2);
+    // Its period: the shift, in points, at which the wave best matches itself.
+    const auto period = [](const std::vector<float>& wave) {
+        size_t best = 0;
+        float bestMatch = -1e9f;
+        for (size_t shift = 10; shift < wave.size() / 2; ++shift) {
+            float match = 0;
+            for (size_t i = 0; i + shift < wave.size(); ++i) match += wave[i] * wave[i + shift];
+            match /= float(wave.size() - shift);
+            if (match > bestMatch) bestMatch = match, best = shift;
+        }
+        return int(best);
+    };
+    EXPECT_NEAR(period(waves[0]), period(waves[1]), 3) << "one pitch";
+    // Each wave scaled to the same height: they stray from each other by a good part of it.
+    const auto tallest = [](const std::vector<float>& wave) {
+        float most = 0;
+        for (const float height : wave) most = std::max(most, std::abs(height));
+        return most;
+    };
+    float stray = 0;
+    for (size_t i = 0; i < waves[0].size() && i < waves[1].size(); ++i)
+        stray = std::max(stray, std::abs(waves[0][i] / tallest(waves[0]) - waves[1][i] / tallest(waves[1])));
+    EXPECT_GT(stray, 0.3f);
+    List<String> names;
+    for (const Figure& figure : driver.get<Image>("ComparePicture_2")->sprite()->draw)
+        if (!figure.text.empty()) names.add(figure.text);
+    EXPECT_EQ(names, List<String>({"피아노", "바이올린"}));
+}
+
 // The ensemble's compare popup, which says that the waves of instruments sounding together add up, shows the piano's
 // wave, the violin's and below them the wave of both: at every moment the sum of the two, where only the two stood.
 TEST(M210001003, TheEnsemblesComparePictureShowsTheTwoWavesAndTheirSum) {
@@ -236,15 +292,7 @@ TEST(M210001003, TheEnsemblesComparePictureShowsTheTwoWavesAndTheirSum) {
     for (int page = 0; page < 3; ++page) driver.tap("다음 악기 ▶");
     driver.tap("파형 비교");
     driver.until("ComparePicture_3");
-    // Each wave's heights from its axis, the straight line drawn before it.
-    std::vector<std::vector<float>> waves;
-    float axis = 0;
-    for (const Figure& figure : driver.get<Image>("ComparePicture_3")->sprite()->draw) {
-        if (figure.line.size() == 4) axis = figure.line[1];
-        if (!figure.smooth || figure.line.size() < 40) continue;
-        std::vector<float>& wave = waves.emplace_back();
-        for (int at = 1; at < figure.line.size(); at += 2) wave.push_back(figure.line[at] - axis);
-    }
+    const std::vector<std::vector<float>> waves = wavesOf(driver, "ComparePicture_3");
     ASSERT_EQ(waves.size(), 3);
     ASSERT_TRUE(waves[0].size() == waves[2].size() && waves[1].size() == waves[2].size());
     // The third against the sum of the first two, at one scale: they agree to within a pixel or two everywhere.
