@@ -18,6 +18,18 @@ void start(Driver& driver) {
 
 int shownTemperature(Driver& driver) { return std::stoi(std::string(driver.text("TempValue"))); }
 
+/// The text of the tab that looks chosen, in the full face of a button, where the other tab is soft.
+String chosenTab(Driver& driver) {
+    const Color full = driver.get<Image>("Btn_Cool")->color;
+    String chosen;
+    for (const Ref<Node>& tab : driver.find("Tabs")->children()) {
+        if (!driver.isVisible(tab->name())) continue;
+        EXPECT_TRUE(chosen.empty() || tab->get<Image>()->color != full) << "two tabs look chosen";
+        if (tab->get<Image>()->color == full) chosen = driver.text(tab->name());
+    }
+    return chosen;
+}
+
 }  // namespace
 
 /// The hints and the steps' captions, which lie on the camera's picture, read clearly against it, from 4:3 to 21:9.
@@ -69,6 +81,22 @@ TEST(M210001009, TheUnitStandsBesideTheTemperature) {
     EXPECT_LT(widestGap("TempValue", "TempUnit"), 16);
     driver.tap("Btn_TabStep");
     EXPECT_LT(widestGap("StepTempValue", "StepTempUnit"), 16);
+}
+
+// The tab of the activity on the screen looks chosen, and the other soft, as the pupil goes from one to the other,
+// where the continuous activity's tab kept its full colour while the steps were shown.
+TEST(M210001009, TheTabOfTheActivityOnTheScreenLooksChosen) {
+    Driver driver;
+    start(driver);
+    EXPECT_EQ(chosenTab(driver), "🔥 계속 가열·냉각");
+    driver.tap("🪜 한 단계씩");
+    EXPECT_TRUE(driver.isVisible("StepButtons"));
+    EXPECT_EQ(chosenTab(driver), "🪜 한 단계씩");
+    driver.tap("🪜 한 단계씩");  // the chosen tab again: the steps stay
+    EXPECT_TRUE(driver.isVisible("StepButtons"));
+    driver.tap("🔥 계속 가열·냉각");
+    EXPECT_TRUE(driver.isVisible("ContButtons"));
+    EXPECT_EQ(chosenTab(driver), "🔥 계속 가열·냉각");
 }
 
 TEST(M210001009, HeatingStopsAtTheMeltingPointUntilPressedAgainAndCoolingFreezesTheWaterAgain) {
