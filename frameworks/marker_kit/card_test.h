@@ -27,4 +27,17 @@ inline void expectReadable(Driver& driver, std::initializer_list<const char*> te
     }
 }
 
+/// The text of the tab in `row` that looks chosen: the one shown with the face of the button `full`, where the others
+/// are soft. Two that look chosen fail.
+inline String chosenTab(Driver& driver, const String& row, const String& full) {
+    const Color face = driver.get<Image>(full)->color;
+    String chosen;
+    for (const Ref<Node>& tab : driver.find(row)->children()) {
+        if (!driver.isVisible(tab->name()) || tab->get<Image>()->color != face) continue;
+        EXPECT_TRUE(chosen.empty()) << "both " << chosen << " and " << driver.text(tab->name()) << " look chosen";
+        chosen = driver.text(tab->name());
+    }
+    return chosen;
+}
+
 }  // namespace vq::app::marker_kit

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "frameworks/marker_kit/card_test.h"
 #include "lessons/m21/m210001003/sound.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
@@ -105,6 +106,27 @@ TEST(M210001003, TheStationsShowLoudnessPitchAndTimbreOnTheLiveTrace) {
     EXPECT_GT(std::abs(peakiness(violin) - peakiness(piano)), 0.1f);
     driver.wait(1.4f);
     EXPECT_TRUE(driver.isVisible("Btn_Shape_0"));
+}
+
+// The tab of the station on the screen looks chosen and the others soft, from the drum that the activity opens with to
+// each station the pupil goes to, where all four tabs looked alike.
+TEST(M210001003, TheTabOfTheStationOnTheScreenLooksChosen) {
+    Driver driver;
+    openActivity(driver, "🥁 소리 내어 보기");
+    const auto chosen = [&] { return marker_kit::chosenTab(driver, "Act1/Tabs", "Btn_ComposePlay"); };
+    EXPECT_EQ(chosen(), "🥁 세기");
+    const std::pair<const char*, const char*> stations[] = {{"🔔 높낮이", "Station_Bell"},
+                                                            {"🎼 작곡하기", "Desk"},
+                                                            {"🥁 세기", "Station_Drum"},
+                                                            {"🎻 맵시", "Station_Shape"}};
+    for (const auto& [tab, station] : stations) {
+        driver.tap(tab);
+        EXPECT_TRUE(driver.isVisible(station)) << tab;
+        EXPECT_EQ(chosen(), tab);
+    }
+    driver.tap("Btn_Home1");
+    driver.tap("🥁 소리 내어 보기");
+    EXPECT_EQ(chosen(), "🥁 세기") << "opened again, the activity starts at the drum";
 }
 
 /// The scale's notes climb the staff a line or a space at a time, its lines 16 apart, from the low sol under two ledger

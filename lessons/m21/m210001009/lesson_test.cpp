@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/marker_kit/card_test.h"
 #include "lessons/m21/m210001009/state_change.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -17,18 +18,6 @@ void start(Driver& driver) {
 }
 
 int shownTemperature(Driver& driver) { return std::stoi(std::string(driver.text("TempValue"))); }
-
-/// The text of the tab that looks chosen, in the full face of a button, where the other tab is soft.
-String chosenTab(Driver& driver) {
-    const Color full = driver.get<Image>("Btn_Cool")->color;
-    String chosen;
-    for (const Ref<Node>& tab : driver.find("Tabs")->children()) {
-        if (!driver.isVisible(tab->name())) continue;
-        EXPECT_TRUE(chosen.empty() || tab->get<Image>()->color != full) << "two tabs look chosen";
-        if (tab->get<Image>()->color == full) chosen = driver.text(tab->name());
-    }
-    return chosen;
-}
 
 }  // namespace
 
@@ -88,15 +77,15 @@ TEST(M210001009, TheUnitStandsBesideTheTemperature) {
 TEST(M210001009, TheTabOfTheActivityOnTheScreenLooksChosen) {
     Driver driver;
     start(driver);
-    EXPECT_EQ(chosenTab(driver), "🔥 계속 가열·냉각");
+    EXPECT_EQ(marker_kit::chosenTab(driver, "Tabs", "Btn_Cool"), "🔥 계속 가열·냉각");
     driver.tap("🪜 한 단계씩");
     EXPECT_TRUE(driver.isVisible("StepButtons"));
-    EXPECT_EQ(chosenTab(driver), "🪜 한 단계씩");
+    EXPECT_EQ(marker_kit::chosenTab(driver, "Tabs", "Btn_Cool"), "🪜 한 단계씩");
     driver.tap("🪜 한 단계씩");  // the chosen tab again: the steps stay
     EXPECT_TRUE(driver.isVisible("StepButtons"));
     driver.tap("🔥 계속 가열·냉각");
     EXPECT_TRUE(driver.isVisible("ContButtons"));
-    EXPECT_EQ(chosenTab(driver), "🔥 계속 가열·냉각");
+    EXPECT_EQ(marker_kit::chosenTab(driver, "Tabs", "Btn_Cool"), "🔥 계속 가열·냉각");
 }
 
 TEST(M210001009, HeatingStopsAtTheMeltingPointUntilPressedAgainAndCoolingFreezesTheWaterAgain) {
