@@ -12,3 +12,37 @@ TEST(c000300019, DrawsTheHoodedCraneInItsPreviews) {
 }
 
 }  // namespace vq
+
+namespace vq::app::lobby_videos {
+namespace {
+
+// Round the video the hooded crane stands slate-grey and the boardwalk in brown planks between the reeds, as no emoji
+// shows them: a small blue songbird stood for the crane and a walking man in an orange shirt for the boardwalk.
+TEST(c000300019, TheCraneAndTheBoardwalkLookLikeThemselves) {
+    lookAtFirstPicture("c000300019", "c000300019_suncheonman_normal.mp4", [&](Driver&, const VideoPicture& picture) {
+        // The share of the cells below a sight's name, ten degrees to either side of it, of which `like` holds.
+        const auto share = [&](float yaw, const std::function<bool(const Colour&)>& like) {
+            int cells = 0, hits = 0;
+            for (float pitch = -8; pitch <= 13; pitch += 0.5f) {
+                for (float off = -10; off <= 10; off += 0.5f) {
+                    ++cells;
+                    hits += like(colourAt(picture, std::remainder(yaw + off, 360.0f), pitch));
+                }
+            }
+            return float(hits) / float(cells);
+        };
+        const auto slate = [](const Colour& c) { return c.grey < 110 && std::abs(c.u) < 10 && std::abs(c.v) < 10; };
+        const auto songbird = [](const Colour& c) { return c.u > 30 && c.v < -10 && c.grey < 170; };
+        const auto wood = [](const Colour& c) {
+            return c.grey > 60 && c.grey < 160 && c.v > 8 && c.v < 40 && c.u < -10;
+        };
+        const auto shirt = [](const Colour& c) { return c.v > 45; };
+        EXPECT_GT(share(-135, slate), 0.15f) << "the crane's slate-grey body";
+        EXPECT_LT(share(-135, songbird), 0.02f) << "a blue songbird stands for the crane";
+        EXPECT_GT(share(-45, wood), 0.15f) << "the boardwalk's planks";
+        EXPECT_LT(share(-45, shirt), 0.01f) << "a man in an orange shirt stands for the boardwalk";
+    });
+}
+
+}  // namespace
+}  // namespace vq::app::lobby_videos
