@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lessons/m21/m210001018/layers.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
 
@@ -110,6 +111,31 @@ TEST(M210001018, EachLabelLeadsToItsOwnLayer) {
             const Vec2 start(stem.x, stem.center().y);
             EXPECT_TRUE(within(start, index));
             if (index < 3) EXPECT_FALSE(within(start, index + 1));
+        }
+    }
+}
+
+/// The catalogue draws the Earth's inside: its card and its first preview the Earth cut open to its middle, a wedge
+/// showing the four layers one within the other, the others the discs pulled apart and the mantle round the core, where
+/// a whole globe stood for the cut, an arrow for the discs and a flame for the mantle and the core.
+TEST(M210001018, TheCatalogueDrawsTheEarthCutOpen) {
+    Driver driver;
+    expectDrawnPreviews(driver, "m210001018", 3, {{0, "지구의 단면"}, {1, "층을 하나씩 떼어 보기"}, {2, "맨틀과 핵"}});
+    const Shared<Texture> thumbnail = Assets::find<Texture>("Thumbnail/SC/m210001018");
+    const List<Shared<Texture>> previews = Assets::folder<Texture>("Sarvo/ContImage/m210001018");
+    ASSERT_TRUE(thumbnail);
+    ASSERT_EQ(previews.size(), 3);
+    for (const Texture* picture : {&*thumbnail, &*previews[0]}) {
+        EXPECT_EQ(picture->emoji, "");
+        List<Figure> wedge;
+        for (const Figure& figure : picture->draw) {
+            if (!figure.pie.empty()) wedge.add(figure);
+        }
+        ASSERT_EQ(wedge.size(), 4) << "a wedge of each layer";
+        for (int layer = 1; layer < 4; ++layer) {
+            EXPECT_EQ(wedge[layer].pie[0], wedge[0].pie[0]);
+            EXPECT_EQ(wedge[layer].pie[1], wedge[0].pie[1]);
+            EXPECT_LT(wedge[layer].pie[2], wedge[layer - 1].pie[2]) << "each layer within the one before";
         }
     }
 }
