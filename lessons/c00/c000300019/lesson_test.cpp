@@ -4,11 +4,13 @@ VQ_VIDEO_LESSON_TESTS(c000300019, "순천만 갯벌과 갈대밭", "c000300019_s
 
 namespace vq {
 
-// The catalogue's picture of the wintering crane is drawn by the lesson, whole inside the card and with the card's
-// words on its tag, where a small blue songbird stood for the grey, white-necked crane.
-TEST(c000300019, DrawsTheHoodedCraneInItsPreviews) {
+// The catalogue's pictures of the reeds and of the wintering crane are drawn by the lesson, whole inside the card and
+// with the card's words on its tag, where a golden ear of rice stood for the reeds and a small blue songbird for the
+// grey, white-necked crane.
+TEST(c000300019, DrawsTheReedsAndTheHoodedCraneInItsPreviews) {
     Driver driver;
-    app::lobby_videos::expectDrawnPreviews(driver, "c000300019", 3, {{2, "겨울을 나는 흑두루미"}});
+    app::lobby_videos::expectDrawnPreviews(driver, "c000300019", 3,
+                                           {{0, "끝없는 갈대밭"}, {2, "겨울을 나는 흑두루미"}});
 }
 
 }  // namespace vq
@@ -16,9 +18,10 @@ TEST(c000300019, DrawsTheHoodedCraneInItsPreviews) {
 namespace vq::app::lobby_videos {
 namespace {
 
-// Round the video the hooded crane stands slate-grey and the boardwalk in brown planks between the reeds, as no emoji
-// shows them: a small blue songbird stood for the crane and a walking man in an orange shirt for the boardwalk.
-TEST(c000300019, TheCraneAndTheBoardwalkLookLikeThemselves) {
+// Round the video the reeds stand under their grey-brown plumes, the hooded crane slate-grey and the boardwalk in brown
+// planks between the reeds, as no emoji shows them: a golden ear of rice stood for the reeds, a small blue songbird
+// for the crane and a walking man in an orange shirt for the boardwalk.
+TEST(c000300019, TheReedsTheCraneAndTheBoardwalkLookLikeThemselves) {
     lookAtFirstPicture("c000300019", "c000300019_suncheonman_normal.mp4", [&](Driver&, const VideoPicture& picture) {
         // The share of the cells below a sight's name, ten degrees to either side of it, of which `like` holds.
         const auto share = [&](float yaw, const std::function<bool(const Colour&)>& like) {
@@ -37,6 +40,10 @@ TEST(c000300019, TheCraneAndTheBoardwalkLookLikeThemselves) {
             return c.grey > 60 && c.grey < 160 && c.v > 8 && c.v < 40 && c.u < -10;
         };
         const auto shirt = [](const Colour& c) { return c.v > 45; };
+        const auto reed = [](const Colour& c) { return c.grey > 110 && c.u > -30 && c.u < 0 && c.v > 0 && c.v < 25; };
+        const auto rice = [](const Colour& c) { return c.u < -50 && c.v > 15; };
+        EXPECT_GT(share(45, reed), 0.15f) << "the reeds' plumes and stalks";
+        EXPECT_LT(share(45, rice), 0.02f) << "a golden ear of rice stands for the reeds";
         EXPECT_GT(share(-135, slate), 0.15f) << "the crane's slate-grey body";
         EXPECT_LT(share(-135, songbird), 0.02f) << "a blue songbird stands for the crane";
         EXPECT_GT(share(-45, wood), 0.15f) << "the boardwalk's planks";
