@@ -904,3 +904,61 @@ INSTANTIATE_TEST_SUITE_P(Screens, M210002061OnEachScreen,
                                          std::pair(2520, 1080)));
 
 }  // namespace vq::app::m210002061
+
+namespace vq::app::m210002061 {
+namespace {
+
+/// In the viewer, from the place where the pupil enters each court and from each seat of its roles, wherever the head
+/// turns the eye meets the court's floor, walls or ceiling: it saw past the end of the one wall behind the bench the
+/// open sky and the horizon, and from the civil court the other court's figures far off.
+TEST(M210002061, EachCourtIsARoomClosedRoundThePupil) {
+    struct Seat {
+        const char* court;  // the page's button on the title page
+        const char* room;
+        const char* choose;  // the opening page's way to the choice of role
+        const char* role;
+    };
+    for (const Seat& seat : {Seat{"Btn_Civil", "CivilRoom", "Btn_Civil00", "Btn_RoleJudge"},
+                             Seat{"Btn_Civil", "CivilRoom", "Btn_Civil00", "Btn_RolePlaintiff"},
+                             Seat{"Btn_Civil", "CivilRoom", "Btn_Civil00", "Btn_RoleDefendant"},
+                             Seat{"Btn_Criminal", "CriminalRoom", "Btn_Cr00", "Btn_CrRoleJudge"},
+                             Seat{"Btn_Criminal", "CriminalRoom", "Btn_Cr00", "Btn_CrRoleProsecutor"},
+                             Seat{"Btn_Criminal", "CriminalRoom", "Btn_Cr00", "Btn_CrRoleLawyer"}}) {
+        Driver driver;
+        driver.launch("m210002061");
+        driver.tap("Btn_Start");
+        driver.tap("Btn_VR");
+        const auto choose = [&](const char* button) {
+            driver.gaze(button);
+            driver.waitFor([&] { return !driver.isVisible(button); }, button, 10);
+            driver.wait(1);
+        };
+        // Whether the eye, turned every way, meets something of the room.
+        const auto lookRound = [&](const String& where) {
+            List<Bounds> room;
+            for (Ref<Renderer> shape : driver.find(seat.room)->getAllInChildren<Renderer>()) room.add(shape->bounds());
+            ASSERT_FALSE(room.empty());
+            const Ref<Node> eye = driver.find("VRCam");
+            for (const float pitch : {-40.0f, -10.0f, 20.0f, 50.0f}) {
+                driver.turn(0, pitch - Motion::pitch());
+                for (int step = 0; step < 12; ++step) {
+                    const Ray ray(eye->position(), eye->forward());
+                    EXPECT_TRUE(room.any([&](const Bounds& shape) { return bool(shape.raycast(ray)); }))
+                        << where << ": looking " << Motion::yaw() << " degrees right of north and " << Motion::pitch()
+                        << " up, the eye sees past " << seat.room;
+                    driver.turn(30, 0);
+                }
+            }
+            driver.turn(-Motion::yaw(), -Motion::pitch());
+            driver.wait(1);
+        };
+        choose(seat.court);
+        lookRound(String(seat.court) + "'s first page");
+        choose(seat.choose);
+        choose(seat.role);
+        lookRound(seat.role);
+    }
+}
+
+}  // namespace
+}  // namespace vq::app::m210002061
