@@ -6,6 +6,7 @@
 #include "lessons/m21/m210002061/counsel_steps.h"
 #include "lessons/m21/m210002061/first_generation.h"
 #include "lessons/m21/m210002061/judge_steps.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
@@ -958,6 +959,19 @@ TEST(M210002061, EachCourtIsARoomClosedRoundThePupil) {
         choose(seat.role);
         lookRound(seat.role);
     }
+}
+
+}  // namespace
+}  // namespace vq::app::m210002061
+
+namespace vq::app::m210002061 {
+namespace {
+
+/// The catalogue draws the court as the pupil enters it and a witness questioned beside the dog's photo, whole inside
+/// the card with their words on its tag, where the scales stood for the court and a dog's face for the questioning.
+TEST(M210002061, TheCatalogueDrawsTheCourtAndTheQuestioningOfAWitness) {
+    Driver driver;
+    expectDrawnPreviews(driver, "m210002061", 4, {{0, "법정에 들어가기"}, {2, "애완견 보배 사건의 증인 신문"}});
 }
 
 }  // namespace
