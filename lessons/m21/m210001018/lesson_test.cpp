@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/display.h"
 #include "lessons/m21/m210001018/layers.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
@@ -137,6 +138,36 @@ TEST(M210001018, TheCatalogueDrawsTheEarthCutOpen) {
             EXPECT_EQ(wedge[layer].pie[1], wedge[0].pie[1]);
             EXPECT_LT(wedge[layer].pie[2], wedge[layer - 1].pie[2]) << "each layer within the one before";
         }
+    }
+}
+
+/// Each layer but the inner core is a ring round the ones within it, as a shell of the Earth is: with the mantle, and
+/// then the outer core, pulled all the way forward, the cores still show through it, where a whole disc of the pulled
+/// layer covered them.
+TEST(M210001018, APulledLayerIsARingThatTheCoresShowThrough) {
+    Driver driver;
+    driver.launch("m210001018");
+    driver.tap("시작하기");
+    driver.marker("EarthLayersCard");
+    driver.wait(0.5f);
+    // How much greener than red the screen is at a share of the way from the middle of the outer core's disc to its
+    // right edge: the mantle's red-orange, the outer core's orange and the inner core's yellow, as lit, differ in it.
+    const auto greenness = [&](float out) {
+        Sight::lookAgain();
+        const Rect core = *Sight::screenArea(*driver.find("Face_2"));
+        const Color pixel =
+            Display::screenshot().pixel(int(core.center().x + out * core.width / 2), int(core.center().y));
+        return pixel.g / std::max(pixel.r, 0.01f);
+    };
+    const float innerCore = greenness(0), outerCore = greenness(0.8f);
+    ASSERT_GT(innerCore, outerCore + 0.1f);
+    for (const int layer : {1, 2}) {
+        SCOPED_TRACE(formatText("layer {0} pulled", layer));
+        driver.tap(formatText("Btn_Layer_{0}", layer));
+        slide(driver, layer, 1);
+        EXPECT_NEAR(greenness(0), innerCore, 0.05f) << "the inner core through the hole in the middle";
+        if (layer == 1) EXPECT_NEAR(greenness(0.8f), outerCore, 0.05f) << "the outer core through the mantle";
+        driver.tap("되돌리기");
     }
 }
 
