@@ -248,8 +248,9 @@ TEST(M210002061, TheJudgePlaysInTheViewerByGaze) {
                         "700만원", 54});
 }
 
-/// The plaintiff's counsel states the claim wrongly twice, then rightly, and questions the witnesses as given.
-void playPlaintiff(Pupil& pupil, int first, int second) {
+/// The plaintiff's counsel states the claim wrongly twice, then rightly, and hears the pleadings up to the choice of
+/// the first witness's questioning.
+void toTheFirstWitness(Pupil& pupil) {
     Driver& driver = pupil.driver;
     pupil.enter("Btn_RolePlaintiff");
     EXPECT_TRUE(civil(driver).opinion == (List<bool>{false, false, false}));
@@ -268,6 +269,12 @@ void playPlaintiff(Pupil& pupil, int first, int second) {
     pupil.hear("pr_02_Opinion");
     for (const char* step : {"pr_03_OP_Lawyer", "pr_04_CleanUp_OP", "pr_05_Evidence", "pr_06_First_Evidence"})
         pupil.hear(step);
+}
+
+/// ... and questions the witnesses as given.
+void playPlaintiff(Pupil& pupil, int first, int second) {
+    Driver& driver = pupil.driver;
+    toTheFirstWitness(pupil);
     const String one = "pr_06_First_Evi_S0" + toText(first), two = "pr_07_Second_Evi_S0" + toText(second);
     pupil.choose("Pr_Wit1_" + toText(first), "pr_06_First_Evi_Choice", one);
     EXPECT_TRUE(plays(driver, "ChoiSunny", "Sit To Stand 0"));
@@ -308,6 +315,28 @@ struct CounselCase {
     const char* picture;
     const char* heading;
 };
+
+/// In the veterinarian's examination the picture beside a line shows what it tells: the plaintiff watching every
+/// treatment in tears, and the leash that would have prevented the accident, where a receipt and a hospital building
+/// stood beside them.
+TEST(M210002061, TheVeterinariansPicturesShowWhatTheLinesTell) {
+    for (const auto& [questioning, words, picture] :
+         {std::tuple{1, "울면서 지켜보았습니다", "울면서 지켜본"}, std::tuple{2, "사고를 예방해야", "목줄을 했다면"}}) {
+        Driver driver;
+        Pupil pupil(driver, false);
+        toTheFirstWitness(pupil);
+        const String step = "pr_06_First_Evi_S0" + toText(questioning);
+        pupil.choose("Pr_Wit1_" + toText(questioning), "pr_06_First_Evi_Choice", step);
+        const Ref<DialogStep> dialog = driver.get<DialogStep>(step);
+        while (!contains(dialog->dialog->text(), words)) {
+            ASSERT_TRUE(dialog->node().activeInHierarchy()) << step << " never says " << words;
+            pupil.press(step + "/Btn_Next", step + "/DialogBox");
+        }
+        ASSERT_TRUE(driver.isVisible(step + "/SubImg")) << words;
+        EXPECT_TRUE(contains(dialog->subImg->sprite()->caption, picture))
+            << words << " beside " << dialog->subImg->sprite()->caption;
+    }
+}
 
 TEST(M210002061, ThePlaintiffsQuestioningsDecideTheJudgment) {
     const CounselCase cases[] = {
