@@ -320,8 +320,8 @@ struct CounselCase {
 /// treatment in tears, and the leash that would have prevented the accident, where a receipt and a hospital building
 /// stood beside them.
 TEST(M210002061, TheVeterinariansPicturesShowWhatTheLinesTell) {
-    for (const auto& [questioning, words, picture] :
-         {std::tuple{1, "울면서 지켜보았습니다", "울면서 지켜본"}, std::tuple{2, "사고를 예방해야", "목줄을 했다면"}}) {
+    for (const auto& [questioning, words, picture] : {std::tuple{1, "울면서 지켜보았습니다", "울면서 치료를 지켜본"},
+                                                      std::tuple{2, "사고를 예방해야", "목줄을 했다면"}}) {
         Driver driver;
         Pupil pupil(driver, false);
         toTheFirstWitness(pupil);
