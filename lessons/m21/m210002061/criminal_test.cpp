@@ -138,7 +138,11 @@ void judge(bool byGaze, int verdict) {
     pupil.driver.waitFor([&] { return pupil.heard() == pupil.sound().Criminal_JudgeSide[1]; }, "the charge", 3);
     EXPECT_EQ(driver.get<Image>("S_02_Prosecutor_1/SubImg")->sprite(), pupil.court().Criminal_Insert_Sprites[0]);
     driver.wait(12);
-    EXPECT_EQ(driver.get<Image>("S_02_Prosecutor_1/SubImg")->sprite(), pupil.court().Criminal_Insert_Sprites[1]);
+    const Shared<Texture> alley = driver.get<Image>("S_02_Prosecutor_1/SubImg")->sprite();
+    EXPECT_EQ(alley, pupil.court().Criminal_Insert_Sprites[1]);
+    // The alley in front of the laundry is drawn, where a map of the world stood for it.
+    EXPECT_EQ(alley->emoji, "");
+    EXPECT_FALSE(alley->draw.empty());
     // The dialogue box hidden on one step stays hidden on the next.
     pupil.press("S_02_Prosecutor_1/DialogBtn");
     EXPECT_FALSE(driver.find("S_02_Prosecutor_1/DialogBox")->activeInHierarchy());
