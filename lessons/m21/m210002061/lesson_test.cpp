@@ -940,7 +940,8 @@ namespace {
 
 /// In the viewer, from the place where the pupil enters each court and from each seat of its roles, wherever the head
 /// turns the eye meets the court's floor, walls or ceiling: it saw past the end of the one wall behind the bench the
-/// open sky and the horizon, and from the civil court the other court's figures far off.
+/// open sky and the horizon, and from the civil court the other court's figures far off. From the counsel's seats the
+/// emblem over the bench bears the scales of justice, where it was a plain gold disc.
 TEST(M210002061, EachCourtIsARoomClosedRoundThePupil) {
     struct Seat {
         const char* court;  // the page's button on the title page
@@ -986,6 +987,16 @@ TEST(M210002061, EachCourtIsARoomClosedRoundThePupil) {
         lookRound(String(seat.court) + "'s first page");
         choose(seat.choose);
         choose(seat.role);
+        if (!contains(seat.role, "Judge")) {
+            const String room = seat.room, court = room.substr(0, room.size() - 4);
+            const std::optional<Rect> emblem = Sight::screenArea(*driver.find(court + "Emblem"));
+            ASSERT_TRUE(emblem) << seat.role;
+            for (const char* part : {"ScalesBeam", "ScalesPost", "ScalesLeftPan", "ScalesRightPan"}) {
+                const std::optional<Rect> drawn = Sight::screenArea(*driver.find(court + "Scales/" + part));
+                ASSERT_TRUE(drawn) << seat.role << ": " << part;
+                EXPECT_TRUE(emblem->intersection(*drawn) == *drawn) << seat.role << ": " << part << " off the emblem";
+            }
+        }
         lookRound(seat.role);
     }
 }
