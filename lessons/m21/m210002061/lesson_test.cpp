@@ -933,11 +933,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, M210002061OnEachScreen,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(1280, 800),
                                          std::pair(2520, 1080)));
 
-}  // namespace vq::app::m210002061
-
-namespace vq::app::m210002061 {
-namespace {
-
 /// In the viewer, from the place where the pupil enters each court and from each seat of its roles, wherever the head
 /// turns the eye meets the court's floor, walls or ceiling: it saw past the end of the one wall behind the bench the
 /// open sky and the horizon, and from the civil court the other court's figures far off. From the counsel's seats the
@@ -1001,12 +996,6 @@ TEST(M210002061, EachCourtIsARoomClosedRoundThePupil) {
     }
 }
 
-}  // namespace
-}  // namespace vq::app::m210002061
-
-namespace vq::app::m210002061 {
-namespace {
-
 /// The catalogue draws the court as the pupil enters it and a witness questioned beside the dog's photo, whole inside
 /// the card with their words on its tag, where the scales stood for the court and a dog's face for the questioning.
 TEST(M210002061, TheCatalogueDrawsTheCourtAndTheQuestioningOfAWitness) {
@@ -1014,5 +1003,4 @@ TEST(M210002061, TheCatalogueDrawsTheCourtAndTheQuestioningOfAWitness) {
     expectDrawnPreviews(driver, "m210002061", 4, {{0, "법정에 들어가기"}, {2, "애완견 보배 사건의 증인 신문"}});
 }
 
-}  // namespace
 }  // namespace vq::app::m210002061
