@@ -1,4 +1,5 @@
 #include "frameworks/model_viewer/viewer_test.h"
+#include "tools/drive/drawn_previews.h"
 
 namespace vq::app::c000101004 {
 
@@ -42,6 +43,13 @@ TEST(C000101004, TheWindowShowsNoStoneThroughIt) {
     }
     EXPECT_EQ(pale, 0) << "window " << left << ".." << right << ", " << bottom << ".." << top;
     leave(driver);
+}
+
+// The catalogue's third preview draws the tower of stone courses with its window and the frame on its top, whole inside
+// the card with its words on the tag, where the detail page showed the catalogue's placeholder.
+TEST(C000101004, DrawsTheStoneTowerInItsThirdPreview) {
+    Driver driver;
+    expectDrawnPreviews(driver, "c000101004", 3, {{2, "돌을 쌓아 올린 첨성대"}});
 }
 
 }  // namespace vq::app::c000101004
