@@ -5,6 +5,7 @@
 #include "engine/render/renderer.h"
 #include "frameworks/ground_animals/ground_animals_test.h"
 #include "frameworks/phase_scene/vr_menu_test.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
@@ -165,6 +166,13 @@ INSTANTIATE_TEST_SUITE_P(, E132001033Modes, testing::Values("Btn_3DMode", "Btn_H
 
 // Out of its hole the snake stops whole in each eye of the viewer, beside its card, where it stood past each eye's left
 // edge, its head cut off.
+// The catalogue's third preview draws the mole digging its tunnel under the ground, for which there is no emoji, whole
+// inside the card with its words on the tag, where the detail page showed the catalogue's placeholder.
+TEST(E132001033, DrawsTheDiggingMoleInItsThirdPreview) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e132001033", 3, {{2, "땅속에 굴을 파는 두더지"}});
+}
+
 TEST(E132001033Viewer, TheSnakeComesOutWithinEachEye) {
     onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
         openAnimalMenu(driver, "Btn_HmdMode");
