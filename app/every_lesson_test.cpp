@@ -12,7 +12,9 @@
 #include "engine/ui/event_system.h"
 #include "engine/xr/marker_dataset.h"
 #include "engine/xr/xr.h"
+#include "shell/catalogue/common_cont_detail.h"
 #include "shell/catalogue/common_main_controller.h"
+#include "shell/catalogue/common_show_image.h"
 #include "shell/core/string_static_extentions.h"
 #include "tools/drive/device_hand.h"
 #include "tools/drive/driver.h"
@@ -156,27 +158,39 @@ List<String> storedPathsNaming(const String& code) {
     return found;
 }
 
-TEST_P(EveryLesson, DownloadsFromTheCatalogueAndLeavesItWorkingTwice) {
-    if (GetParam() == "c000300998") GTEST_SKIP() << "its card opens another application";
-    Preferences::setText(app::StringStaticExtentions::SHOW_ALWAYS_CLOSE, "true");
-    Preferences::setText(app::StringStaticExtentions::NOTICE_VIEW_NO, "true");
-    const WebServer server(Storage::installDirectory() + "/site");
-    Settings::set("content_address", server.url());
+/// The catalogue, started with the notices that it shows once closed, served from the packed site.
+struct Catalogue {
+    WebServer server{Storage::installDirectory() + "/site"};
     Driver driver;
-    driver.startApplication();
-    const auto awaitCatalogue = [&] {
+
+    Catalogue() {
+        Preferences::setText(app::StringStaticExtentions::SHOW_ALWAYS_CLOSE, "true");
+        Preferences::setText(app::StringStaticExtentions::NOTICE_VIEW_NO, "true");
+        Settings::set("content_address", server.url());
+        driver.startApplication();
+    }
+    void await() {
         driver.waitFor([] { return bool(findComponent<app::Common_GridCell>()); }, "the grid");
         driver.untilHidden("AppStartSplash");  // which covers the loading panel at first
         driver.untilHidden("AppStartLoading");
         driver.wait(0.2f);
         if (driver.isVisible("Btn_WarningOk")) driver.tap("Btn_WarningOk");
-    };
-    const auto openCard = [&] {
+    }
+    /// Taps the lesson's card, which opens its detail page.
+    void openCard(const String& code) {
         // A cell shows another card once it is scrolled away, so the grid is scrolled to the card first.
-        const Ref<app::Common_GridCell> cell = findComponent<app::Common_MainController>()->cellShowing(GetParam());
+        const Ref<app::Common_GridCell> cell = findComponent<app::Common_MainController>()->cellShowing(code);
         if (cell) driver.tap(Ref<Node>(&cell->node()));
         driver.until("actionBtn");
-    };
+    }
+};
+
+TEST_P(EveryLesson, DownloadsFromTheCatalogueAndLeavesItWorkingTwice) {
+    if (GetParam() == "c000300998") GTEST_SKIP() << "its card opens another application";
+    Catalogue catalogue;
+    Driver& driver = catalogue.driver;
+    const auto awaitCatalogue = [&] { catalogue.await(); };
+    const auto openCard = [&] { catalogue.openCard(GetParam()); };
     const auto isInLesson = [] { return Scenes::activeName() != "Main"; };
     awaitCatalogue();
     const String settings = catalogueSettings();
@@ -227,6 +241,30 @@ TEST_P(EveryLesson, DownloadsFromTheCatalogueAndLeavesItWorkingTwice) {
     driver.until("DeletePanel");
     driver.untilHidden("DeletePanel");
     EXPECT_EQ(storedPathsNaming(GetParam()), List<String>{});
+}
+
+// Its detail page shows three previews of its own, none of them the catalogue's placeholder for a lesson with fewer.
+TEST_P(EveryLesson, ItsDetailShowsThreePreviewsOfItsOwn) {
+    const String& code = GetParam();
+    if (code == "c000300998") GTEST_SKIP() << "its card opens another application";
+    Catalogue catalogue;
+    catalogue.await();
+    catalogue.openCard(code);
+    ASSERT_TRUE(catalogue.driver.isVisible("ContDetailPop"));
+    const Ref<app::Common_ContDetail> detail = findComponent<app::Common_ContDetail>();
+    const Shared<Texture> placeholder = app::Common_ShowImage::placeholder();
+    const List<Shared<Texture>> own = Assets::folder<Texture>("Sarvo/ContImage/" + code);
+    List<String> shown;
+    for (const Ref<Image>& tile : {detail->mImage1, detail->mImage2, detail->mImage3}) {
+        SCOPED_TRACE(tile->node().name());
+        EXPECT_TRUE(catalogue.driver.isVisible(Ref<Node>(&tile->node())));
+        const Shared<Texture> preview = tile->sprite();
+        ASSERT_TRUE(preview);
+        EXPECT_FALSE(preview == placeholder) << "the placeholder";
+        EXPECT_TRUE(own.contains(preview)) << preview->name() << " is not among the lesson's previews";
+        EXPECT_FALSE(shown.contains(preview->name())) << preview->name() << " is shown twice";
+        shown.add(preview->name());
+    }
 }
 
 // As the catalogue prints them, laid on the simulated desk, and seen through the tracker that a camera's frames go to.
