@@ -45,11 +45,13 @@ TEST(C000101004, TheWindowShowsNoStoneThroughIt) {
     leave(driver);
 }
 
-// The catalogue's third preview draws the tower of stone courses with its window and the frame on its top, whole inside
-// the card with its words on the tag, where the detail page showed the catalogue's placeholder.
-TEST(C000101004, DrawsTheStoneTowerInItsThirdPreview) {
+// The catalogue's first preview draws the tower of stone courses with its window and the frame on its top, with the way
+// the pupil turns it, where a telescope stood for it, and the third the tower seen from above, its courses round the
+// open neck and the frame across it, where the detail page showed the catalogue's placeholder: whole inside the card,
+// with their words on the tag.
+TEST(C000101004, DrawsTheStoneTowerInItsPreviews) {
     Driver driver;
-    expectDrawnPreviews(driver, "c000101004", 3, {{2, "돌을 쌓아 올린 첨성대"}});
+    expectDrawnPreviews(driver, "c000101004", 3, {{0, "여러 방향에서 본 첨성대"}, {2, "위에서 내려다본 첨성대"}});
 }
 
 }  // namespace vq::app::c000101004
