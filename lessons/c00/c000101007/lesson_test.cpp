@@ -1,4 +1,5 @@
 #include "frameworks/model_viewer/viewer_test.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/screens.h"
 
 namespace vq::app::c000101007 {
@@ -27,6 +28,14 @@ TEST(C000101007, EnlargedWithoutItsMarkerTheShipKeepsItsSailsOnTheScreenAndItsWa
         EXPECT_GT(std::min(seen({0, 0, -0.8f}).y, seen({0, 0, 0.8f}).y), hint->max().y)
             << "the water's near edge lies under the hint";
     });
+}
+
+// The catalogue's first preview draws the turtle ship on the sea, its roof set with spikes, the dragon's head at its
+// bow, its sails, gun ports and oars, whole inside the card with its words on the tag, where a turtle stood for the
+// ship.
+TEST(C000101007, DrawsTheTurtleShipInItsFirstPreview) {
+    Driver driver;
+    expectDrawnPreviews(driver, "c000101007", 3, {{0, "거북선 돌려 보기"}});
 }
 
 }  // namespace vq::app::c000101007
