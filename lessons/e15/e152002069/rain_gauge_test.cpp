@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
@@ -110,6 +111,13 @@ TEST(E152002069, LeadsOnOnlyWhenAFilmOrTimelineHasEnded) {
 
 // The written record laid beside the gauge reads, lying on the ground, on a small tablet's screen and on a phone's,
 // where its words stood 7 to 8 px high.
+// The catalogue's first preview draws the iron gauge with its bands on its granite stand in the rain, whole inside the
+// card with its words on the tag, where a painted jar of another land stood for the gauge.
+TEST(E152002069, DrawsTheGaugeOnItsStandInItsFirstPreview) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e152002069", 3, {{0, "측우기와 측우대"}});
+}
+
 TEST(E152002069, TheWrittenRecordReadsOnEachScreen) {
     onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}}, [](Driver& driver, int, int) {
         toTheFirstReading(driver);
