@@ -243,27 +243,37 @@ TEST_P(EveryLesson, DownloadsFromTheCatalogueAndLeavesItWorkingTwice) {
     EXPECT_EQ(storedPathsNaming(GetParam()), List<String>{});
 }
 
-// Its detail page shows three previews of its own, none of them the catalogue's placeholder for a lesson with fewer.
-TEST_P(EveryLesson, ItsDetailShowsThreePreviewsOfItsOwn) {
-    const String& code = GetParam();
-    if (code == "c000300998") GTEST_SKIP() << "its card opens another application";
-    Catalogue catalogue;
-    catalogue.await();
-    catalogue.openCard(code);
-    ASSERT_TRUE(catalogue.driver.isVisible("ContDetailPop"));
+/// The open detail page of the lesson shows three previews of its own, none of them the catalogue's placeholder for a
+/// lesson with fewer, and none twice.
+void expectThreePreviewsOfItsOwn(Driver& driver, const String& code) {
     const Ref<app::Common_ContDetail> detail = findComponent<app::Common_ContDetail>();
+    ASSERT_TRUE(detail && driver.isVisible("ContDetailPop"));
     const Shared<Texture> placeholder = app::Common_ShowImage::placeholder();
     const List<Shared<Texture>> own = Assets::folder<Texture>("Sarvo/ContImage/" + code);
     List<String> shown;
     for (const Ref<Image>& tile : {detail->mImage1, detail->mImage2, detail->mImage3}) {
         SCOPED_TRACE(tile->node().name());
-        EXPECT_TRUE(catalogue.driver.isVisible(Ref<Node>(&tile->node())));
+        EXPECT_TRUE(driver.isVisible(Ref<Node>(&tile->node())));
         const Shared<Texture> preview = tile->sprite();
         ASSERT_TRUE(preview);
         EXPECT_FALSE(preview == placeholder) << "the placeholder";
         EXPECT_TRUE(own.contains(preview)) << preview->name() << " is not among the lesson's previews";
         EXPECT_FALSE(shown.contains(preview->name())) << preview->name() << " is shown twice";
         shown.add(preview->name());
+    }
+}
+
+// Every card's detail page, opened one after another in one catalogue.
+TEST(EveryLessonsDetail, ShowsThreePreviewsOfItsOwn) {
+    Catalogue catalogue;
+    catalogue.await();
+    for (const String& code : packedLessons()) {
+        if (code == "c000300998") continue;  // its card opens another application
+        SCOPED_TRACE(code);
+        catalogue.openCard(code);
+        expectThreePreviewsOfItsOwn(catalogue.driver, code);
+        catalogue.driver.tap("Btn_Close");
+        catalogue.driver.untilHidden("ContDetailPop");
     }
 }
 
