@@ -1,4 +1,5 @@
 #include "frameworks/viewer360/tour_test.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e131002003 {
@@ -48,6 +49,13 @@ TEST(E131002003, NoSightAroundTheIsletsBearsTheirNames) {
     ASSERT_GE(photo->landmarks.size(), 3);
     for (const Landmark& sight : photo->landmarks)
         EXPECT_TRUE(sight.caption != "서도" && sight.caption != "동도") << sight.caption;
+}
+
+// The catalogue's first preview draws the two rocky islets in the sea, the tall steep 서도 to the west and the lower
+// 동도 to the east, whole inside the card with its words on the tag, where a single snowy mountain stood for them.
+TEST(E131002003, DrawsTheTwoIsletsInItsFirstPreview) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e131002003", 3, {{0, "동도와 서도"}});
 }
 
 }  // namespace vq::app::e131002003
