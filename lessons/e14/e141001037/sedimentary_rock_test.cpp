@@ -7,6 +7,7 @@
 #include "engine/ui/ui_rect.h"
 #include "frameworks/phase_scene/vr_menu_test.h"
 #include "lessons/e14/e141001037/sedimentary_rock.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
@@ -87,6 +88,13 @@ TEST(E141001037, WatchesTheFilmsAndOpensEverySampleByGaze) {
     driver.holdStill(Driver::stillSeconds);
     driver.gaze("Btn_End");
     driver.untilQuit();
+}
+
+// The catalogue's first preview draws gravel, sand and mud settling in still water and lying in that order from the
+// bottom, whole inside the card with its words on the tag, where a breaking sea wave stood for them.
+TEST(E141001037, DrawsTheSettlingLayersInItsFirstPreview) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e141001037", 3, {{0, "쌓이는 퇴적물"}});
 }
 
 // In the viewer the samples' popups read in each eye as the pupil looks at each, the side ones seen aslant too, from a
