@@ -3,6 +3,7 @@
 #include "engine/render/display.h"
 #include "engine/xr/tracking/picture.h"
 #include "lessons/e13/e132002003/tools.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
@@ -54,6 +55,13 @@ TEST(E132002003, StartsAToolAndSetsItToWork) {
     EXPECT_EQ(driver.get<AudioSource>("UIManager")->clip(), Assets::find<AudioClip>("Event_Fire"));
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// The catalogue's first preview draws the hand mill, two round stones with the upright handle that turns the upper one,
+// whole inside the card with its words on the tag, where a rough rock stood for it.
+TEST(E132002003, DrawsTheHandMillInItsFirstPreview) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e132002003", 3, {{0, "맷돌 돌리기"}});
 }
 
 TEST(E132002003, MarkerFreeToolsStayAtTheCamera) {
