@@ -1,4 +1,5 @@
 #include "frameworks/model_viewer/viewer_test.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/screens.h"
 
 namespace vq::app::c000101010 {
@@ -30,6 +31,13 @@ TEST(C000101010, EnlargedWithoutItsMarkerTheGaugeKeepsItsMouthAndRulerOnTheScree
         EXPECT_GT(Camera::main()->worldToScreen(shownModel()->toWorldPoint({0, 0, -0.5f})).y, hint->max().y)
             << "the stone's foot lies under the hint";
     });
+}
+
+// The catalogue's first preview draws the banded iron gauge on its stone stand, rain water in its mouth and the ruler
+// standing in it, whole inside the card with its words on the tag, where a rain cloud stood for the gauge.
+TEST(C000101010, DrawsTheGaugeInItsFirstPreview) {
+    Driver driver;
+    expectDrawnPreviews(driver, "c000101010", 3, {{0, "측우기 살펴보기"}});
 }
 
 }  // namespace vq::app::c000101010
