@@ -3,6 +3,7 @@
 #include "engine/core/screen.h"
 #include "frameworks/state_lesson/gestures.h"
 #include "frameworks/state_lesson/state_lesson_test.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/sight.h"
 
 namespace vq::app::e100001095 {
@@ -99,6 +100,14 @@ TEST(E100001095, TheReadingsLeaveTheProtractorsArcClear) {
             EXPECT_FALSE(card.contains(Vec2(seen.x, seen.y))) << "the card covers the arc at " << degrees << "°";
         }
     }
+}
+
+// The catalogue's first preview draws the meter in the sun, the stick and its shadow on the scaled board and the thread
+// from the stick's top to the shadow's tip on the protractor, whole inside the card with its words on the tag, where a
+// set square stood for it.
+TEST(E100001095, DrawsTheMeterInTheSunInItsFirstPreview) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e100001095", 3, {{0, "태양 고도 재기"}});
 }
 
 TEST(E100001095, MeasuresTheSunThroughTheDay) {
