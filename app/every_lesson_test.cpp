@@ -189,16 +189,14 @@ TEST_P(EveryLesson, DownloadsFromTheCatalogueAndLeavesItWorkingTwice) {
     if (GetParam() == "c000300998") GTEST_SKIP() << "its card opens another application";
     Catalogue catalogue;
     Driver& driver = catalogue.driver;
-    const auto awaitCatalogue = [&] { catalogue.await(); };
-    const auto openCard = [&] { catalogue.openCard(GetParam()); };
     const auto isInLesson = [] { return Scenes::activeName() != "Main"; };
-    awaitCatalogue();
+    catalogue.await();
     const String settings = catalogueSettings();
 
     String firstScreen;
     for (const unsigned seed : {1u, 2u}) {
         SCOPED_TRACE(seed == 1 ? "after the first start" : "after the second start");
-        openCard();
+        catalogue.openCard(GetParam());
         driver.tap("actionBtn");
         driver.waitFor(isInLesson, "the lesson");
         driver.wait(1);
@@ -228,10 +226,10 @@ TEST_P(EveryLesson, DownloadsFromTheCatalogueAndLeavesItWorkingTwice) {
         } else if (isInLesson() && !Scenes::isBusy()) {
             app::leaveLesson();
         }
-        awaitCatalogue();
+        catalogue.await();
         EXPECT_EQ(catalogueSettings(), settings);
     }
-    openCard();
+    catalogue.openCard(GetParam());
     driver.tap("Btn_Close");
 
     // Deleting it takes every file of its own, wherever its family keeps them.
