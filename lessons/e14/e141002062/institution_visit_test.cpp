@@ -54,6 +54,20 @@ struct Visit {
         EXPECT_FALSE(Stereo::enabled());
     }
 
+    /// Neither the figure's head nor its body lies on any of the words, as the pupil sees them now.
+    void expectClearOf(const String& figure, std::initializer_list<const char*> texts) {
+        Sight::lookAgain();
+        for (const Ref<Node>& part : driver.find(figure)->children()) {
+            const std::optional<Rect> area = Sight::screenArea(*part);
+            ASSERT_TRUE(area) << figure << "/" << part->name();
+            for (const char* text : texts) {
+                const std::optional<Rect> words = Sight::screenArea(*driver.find(text));
+                ASSERT_TRUE(words) << text;
+                EXPECT_FALSE(area->overlaps(*words)) << figure << "/" << part->name() << " on " << text;
+            }
+        }
+    }
+
     void meetAndAsk(const char* first, const char* second) {
         press("BtnFaceToFace", 60);
         driver.waitFor([&] { return shows("BtnWork1") && shows("BtnWork2"); }, "the questions", 5);
@@ -126,14 +140,28 @@ TEST_P(E141002062, TheOfficialStandsClearOfTheQuestionsWords) {
     visit.meetAndAsk("시·군·구청에서 하는 일은 무엇인가요?", "민원이 생기면 어떻게 해결하나요?");
     driver.gaze("Figures/ModelPublicServant/Body");
     driver.wait(0.2f);
-    Sight::lookAgain();
-    const std::optional<Rect> body = Sight::screenArea(*driver.find("ModelPublicServant/Body"));
-    ASSERT_TRUE(body);
-    for (const char* question : {"BtnWork1/Face/Text", "BtnWork2/Face/Text"}) {
-        const std::optional<Rect> words = Sight::screenArea(*driver.find(question));
-        ASSERT_TRUE(words) << question;
-        EXPECT_FALSE(body->overlaps(*words)) << question;
-    }
+    visit.expectClearOf("ModelPublicServant", {"BtnWork1/Face/Text", "BtnWork2/Face/Text"});
+}
+
+// The fire fighter's first answer stands on a board beside the fire fighter, as the pictures do: the board stood behind
+// the fire fighter, whose head and body hid the end of "1. 화재 진압".
+TEST_P(E141002062, TheFireFighterStandsClearOfTheAnswersWords) {
+    Driver driver;
+    Visit visit{driver, GetParam()};
+    visit.launch();
+    visit.press("ButtonFireStation");
+    visit.press("BtnEntry", 60);
+    driver.waitFor([&] { return visit.visits()->fireVideoState == 2; }, "the garage", 20);
+    visit.press("BtnEntry");
+    driver.waitFor([&] { return visit.visits()->fireVideoState == 3; }, "the equipment", 40);
+    visit.press("BtnEntry");
+    visit.meetAndAsk("소방서에서 하는 일은 무엇인가요?", "소방차의 종류에 대해 알려주세요.");
+    visit.press("BtnWork1");
+    driver.waitFor([&] { return visit.shows("Step3Dialogue"); }, "the answer", 5);
+    EXPECT_EQ(driver.text("Step3Dialogue/Content"), "1. 화재 진압\n");
+    driver.gaze("Step3Dialogue/Content");
+    driver.wait(0.2f);
+    visit.expectClearOf("ModelFireFighter", {"Step3Dialogue/Content"});
 }
 
 INSTANTIATE_TEST_SUITE_P(, E141002062, testing::Bool(),
