@@ -164,6 +164,44 @@ TEST_P(E141002062, TheFireFighterStandsClearOfTheAnswersWords) {
     visit.expectClearOf("ModelFireFighter", {"Step3Dialogue/Content"});
 }
 
+// The fire engines asked for first: each picture stands beside the fire fighter, where it stood in the middle behind
+// the fire fighter, who hid the end of its caption. The pictures show the fire service's engines without words of
+// their own, where a police car stood for the command car, a bare ladder for the ladder truck, and each card wrote
+// its name again over the caption below it.
+TEST_P(E141002062, TheFireEnginesStandBesideTheFireFighterAndLookTheirPart) {
+    Driver driver;
+    Visit visit{driver, GetParam()};
+    visit.launch();
+    visit.press("ButtonFireStation");
+    visit.press("BtnEntry", 60);
+    driver.waitFor([&] { return visit.visits()->fireVideoState == 2; }, "the garage", 20);
+    visit.press("BtnEntry");
+    driver.waitFor([&] { return visit.visits()->fireVideoState == 3; }, "the equipment", 40);
+    visit.press("BtnEntry");
+    visit.meetAndAsk("소방서에서 하는 일은 무엇인가요?", "소방차의 종류에 대해 알려주세요.");
+    visit.press("BtnWork2");
+    const Ref<RawImage> picture = driver.get<RawImage>("Step3Image");
+    Shared<Texture> commandCar, ladderTruck;
+    for (const char* engine : {"지휘차", "응급차", "구조버스", "펌프차", "물탱크차", "구조공작차", "사다리차"}) {
+        SCOPED_TRACE(engine);
+        driver.waitFor([&] { return driver.get<Text>("Step3ImageText")->text() == engine; }, engine, 30);
+        driver.gaze("Step3ImageText");
+        driver.wait(0.2f);
+        visit.expectClearOf("ModelFireFighter", {"Step3ImageText"});
+        const Shared<Texture> shown = picture->texture;
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->caption, "");
+        EXPECT_FALSE(shown->draw.any([](const Figure& figure) { return !figure.text.empty(); }));
+        if (String(engine) == "지휘차") commandCar = shown;
+        if (String(engine) == "사다리차") ladderTruck = shown;
+    }
+    EXPECT_NE(commandCar->emoji, "🚓");
+    EXPECT_GE(ladderTruck->draw.where([](const Figure& figure) { return figure.circle.size() == 3; }).size(), 4u)
+        << "the truck on its wheels";
+    EXPECT_GE(ladderTruck->draw.where([](const Figure& figure) { return figure.line.size() == 4; }).size(), 10u)
+        << "the ladder's rails and rungs";
+}
+
 INSTANTIATE_TEST_SUITE_P(, E141002062, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
