@@ -3,6 +3,7 @@
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e100001092 {
 
@@ -38,6 +39,30 @@ void hangAndZero(Driver& driver) {
     tapWhenEnabled(driver, "Btn_Spring_Left");
     driver.until("UI_Detail_Spring_3_1");
     EXPECT_EQ(reading(driver), 0);
+}
+
+/// From the launch to the scale to hang: the marker, the six parts opened and the three names in their places.
+void nameTheParts(Driver& driver) {
+    driver.launch("e100001092");
+    driver.marker("SpringScale");
+    tapWhenEnabled(driver, "Btn_Start");
+    for (int part = 1; part <= 6; ++part) tapWhenEnabled(driver, formatText("Btn_Spring_Part{0}", part));
+    tapWhenEnabled(driver, "Btn_Spring1");
+    for (const String number : {"1", "2", "3"}) {
+        driver.tap("Btn_Spring" + number);
+        driver.tap("Btn_Part" + number);
+    }
+}
+
+/// Where the reading painted on a reading button leaves its ink on the screen.
+Rect readingOnTheScreen(Driver& driver, const String& button) {
+    const Shared<Texture> picture = driver.get<Image>(button)->sprite();
+    const List<std::pair<String, Rect>> inks = paintedTexts(*picture);
+    EXPECT_EQ(inks.size(), 1u) << button;
+    const Rect ink = inks.empty() ? Rect() : inks[0].second;
+    const Rect area = *Sight::screenArea(*driver.find(button));
+    const Vec2 scale(area.width / picture->paintedSize().x, area.height / picture->paintedSize().y);
+    return Rect(area.x + ink.x * scale.x, area.y + ink.y * scale.y, ink.width * scale.x, ink.height * scale.y);
 }
 
 }  // namespace
@@ -99,15 +124,7 @@ TEST(E100001092, TheNumbersAndTheNamesSayWhatToDoWhileTheyWaitForThePupil) {
 TEST(E100001092, TheScaleReadsOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     Driver driver;
-    driver.launch("e100001092");
-    driver.marker("SpringScale");
-    tapWhenEnabled(driver, "Btn_Start");
-    for (int part = 1; part <= 6; ++part) tapWhenEnabled(driver, formatText("Btn_Spring_Part{0}", part));
-    tapWhenEnabled(driver, "Btn_Spring1");
-    for (const String number : {"1", "2", "3"}) {
-        driver.tap("Btn_Spring" + number);
-        driver.tap("Btn_Part" + number);
-    }
+    nameTheParts(driver);
     driver.until("UI_Detail_Spring_2_1");
     {
         SCOPED_TRACE("before the scale hangs on the stand");
@@ -117,6 +134,29 @@ TEST(E100001092, TheScaleReadsOnASmallTablet) {
     tapWhenEnabled(driver, "Btn_3_1_Chu30g");
     driver.until("UI_Detail_Spring_6");
     expectTheMarksToRead(driver);
+}
+
+// The right and wrong marks stand on the end of the reading that the pupil chose, where the right mark's ring lay on
+// the middle of "70 g" and left "0 g" to read.
+TEST(E100001092, TheMarksLeaveTheChosenReadingWhole) {
+    Driver driver;
+    nameTheParts(driver);
+    hangAndZero(driver);
+    tapWhenEnabled(driver, "Btn_3_1_Chu30g");
+    driver.until("UI_Detail_Spring_6");
+    for (const auto& [grams, reading, mark] :
+         {std::tuple{70, "Btn_Spirng_Example_30g", "Wrong"}, std::tuple{70, "Btn_Spirng_Example_70g", "Right"}}) {
+        SCOPED_TRACE(reading);
+        tapWhenEnabled(driver, formatText("Btn_Spring_Chu_{0}g", grams));
+        tapWhenEnabled(driver, reading);
+        const String shown = String(reading) + "/" + mark;
+        driver.until(shown, 4);
+        Sight::lookAgain();
+        const Rect words = readingOnTheScreen(driver, reading);
+        const Rect ink = *Sight::screenArea(*driver.find(shown));
+        EXPECT_FALSE(ink.overlaps(words)) << "the mark on the reading";
+        driver.untilHidden(shown, 3);
+    }
 }
 
 }  // namespace vq::app::e100001092
