@@ -326,6 +326,20 @@ TEST(E141002062Screen, VisitsTheFireStationAndDoesItsWork) {
     visit.press("BtnRecoverybagSeal", 5);
     EXPECT_TRUE(visit.shows("ObjHoneyCombInSealedRecoveryBag"));
     visit.press("BtnDoorClose", 60);
+    {
+        // The bicycle in the way stands on wheels in the plane of its frame, with a seat and a handlebar, where its
+        // two wheels stood across a bare bar like a pair of rings.
+        const Ref<Node> bicycle = driver.find("ObjBicycle");
+        EXPECT_TRUE(driver.isVisible(bicycle));
+        const Vec3 along =
+            (driver.find("ObjBicycle/Wheel2")->position() - driver.find("ObjBicycle/Wheel1")->position()).normalized();
+        for (const char* wheel : {"ObjBicycle/Wheel1", "ObjBicycle/Wheel2"})
+            EXPECT_NEAR(std::abs(dot(driver.find(wheel)->up(), along)), 0, 0.05f)
+                << wheel << "'s axle across the frame";
+        for (const char* part :
+             {"ObjBicycle/Seat", "ObjBicycle/Handlebar", "ObjBicycle/TopTube", "ObjBicycle/DownTube"})
+            EXPECT_TRUE(driver.isVisible(part)) << part;
+    }
     driver.wait(5);
     EXPECT_TRUE(visit.shows("ApartmentSpace")) << "one of the two is not enough";
     visit.press("BtnBicycle", 5);
