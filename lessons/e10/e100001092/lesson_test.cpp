@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frameworks/state_lesson/state_lesson_test.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
@@ -157,6 +158,28 @@ TEST(E100001092, TheMarksLeaveTheChosenReadingWhole) {
         EXPECT_FALSE(ink.overlaps(words)) << "the mark on the reading";
         driver.untilHidden(shown, 3);
     }
+}
+
+}  // namespace vq::app::e100001092
+
+namespace vq::app::e100001092 {
+
+// The catalogue's card, its three previews and the title's emblem show a spring scale, hung from the stand and
+// weighing a weight, where a pan balance stood for the lesson and the detail's third tile was the catalogue's
+// placeholder.
+TEST(E100001092, TheCatalogueAndTheTitleShowASpringScale) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e100001092", 3, {{0, "스탠드에 걸기"}, {2, "추의 무게 재기"}});
+    const auto spring = [](const Figure& figure) { return figure.line.size() >= 20; };
+    const Shared<Texture> thumbnail = Assets::find<Texture>("Thumbnail/SC/e100001092");
+    ASSERT_TRUE(thumbnail);
+    EXPECT_EQ(thumbnail->emoji, "");
+    EXPECT_TRUE(thumbnail->draw.any(spring)) << "the spring";
+    tapWhenEnabled(driver, "Btn_Start");  // the title has shown by now
+    const Ref<Node> emblem = driver.find("UI_Title/Content/Emblem");
+    EXPECT_EQ(emblem->childCount(), 1) << "no emoji";
+    const Shared<Texture> picture = driver.get<Image>("UI_Title/Content/Emblem/Scale")->sprite();
+    EXPECT_TRUE(picture->draw.any(spring)) << "the spring";
 }
 
 }  // namespace vq::app::e100001092
