@@ -74,6 +74,16 @@ struct Visit {
         EXPECT_EQ(driver.get<Text>("BtnWork1/Face/Text")->text(), first);
         EXPECT_EQ(driver.get<Text>("BtnWork2/Face/Text")->text(), second);
     }
+    /// The fire station from the choice of places: its three stops played through, up to its two questions.
+    void meetTheFireFighter() {
+        press("ButtonFireStation");
+        press("BtnEntry", 60);
+        driver.waitFor([&] { return visits()->fireVideoState == 2; }, "the garage", 20);
+        press("BtnEntry");
+        driver.waitFor([&] { return visits()->fireVideoState == 3; }, "the equipment", 40);
+        press("BtnEntry");
+        meetAndAsk("소방서에서 하는 일은 무엇인가요?", "소방차의 종류에 대해 알려주세요.");
+    }
 };
 
 class E141002062 : public testing::TestWithParam<bool> {};
@@ -149,13 +159,7 @@ TEST_P(E141002062, TheFireFighterStandsClearOfTheAnswersWords) {
     Driver driver;
     Visit visit{driver, GetParam()};
     visit.launch();
-    visit.press("ButtonFireStation");
-    visit.press("BtnEntry", 60);
-    driver.waitFor([&] { return visit.visits()->fireVideoState == 2; }, "the garage", 20);
-    visit.press("BtnEntry");
-    driver.waitFor([&] { return visit.visits()->fireVideoState == 3; }, "the equipment", 40);
-    visit.press("BtnEntry");
-    visit.meetAndAsk("소방서에서 하는 일은 무엇인가요?", "소방차의 종류에 대해 알려주세요.");
+    visit.meetTheFireFighter();
     visit.press("BtnWork1");
     driver.waitFor([&] { return visit.shows("Step3Dialogue"); }, "the answer", 5);
     EXPECT_EQ(driver.text("Step3Dialogue/Content"), "1. 화재 진압\n");
@@ -172,13 +176,7 @@ TEST_P(E141002062, TheFireEnginesStandBesideTheFireFighterAndLookTheirPart) {
     Driver driver;
     Visit visit{driver, GetParam()};
     visit.launch();
-    visit.press("ButtonFireStation");
-    visit.press("BtnEntry", 60);
-    driver.waitFor([&] { return visit.visits()->fireVideoState == 2; }, "the garage", 20);
-    visit.press("BtnEntry");
-    driver.waitFor([&] { return visit.visits()->fireVideoState == 3; }, "the equipment", 40);
-    visit.press("BtnEntry");
-    visit.meetAndAsk("소방서에서 하는 일은 무엇인가요?", "소방차의 종류에 대해 알려주세요.");
+    visit.meetTheFireFighter();
     visit.press("BtnWork2");
     const Ref<RawImage> picture = driver.get<RawImage>("Step3Image");
     Shared<Texture> commandCar, ladderTruck;
