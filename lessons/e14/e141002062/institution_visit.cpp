@@ -229,6 +229,7 @@ void VideoController::OnStageChanged(int StageNum) {
 
 void VideoController::init() {
     hide(panelVisitSelect, worldCanvasPlay);
+    if (placeNotReady) placeNotReady->hide();
     videoPlayer->node().hide();
     hide(image360Space, citySpace, apartmentSpace, canvasOverlayFireStation, objFireHose, objPesticide, objRecoveryBag,
          objHoneyCombInRecoveryBag, objHoneyCombInSealedRecoveryBag, objTape, imgTitle, canvasBicycleSelect,

@@ -129,6 +129,8 @@ public:
     Ref<Node> panelVisitSelect, imgTitle, worldCanvasPlay;
     Ref<Button> btnFireStation, btnCountyOffice, buttonMenuHome, buttonReturn, buttonPassport;
     Ref<Text> textTitle;
+    /// What a place without a visit shows under its name: that it cannot be visited yet.
+    Ref<Node> placeNotReady;
     Ref<Node> Step1, step1CountyOffice;
     Ref<Button> btnEntry, btnFaceToFace;
     Ref<Text> textFaceToFace, step1CountyOfficeTextHeader, step1CountyOfficeTextContent;
@@ -209,14 +211,14 @@ private:
     Routine untilSet(bool VideoController::* flag);
 
     VQ_EXPOSE(VideoController, panelVisitSelect, imgTitle, worldCanvasPlay, btnFireStation, btnCountyOffice,
-              buttonMenuHome, buttonReturn, buttonPassport, textTitle, Step1, step1CountyOffice, btnEntry,
-              btnFaceToFace, textFaceToFace, step1CountyOfficeTextHeader, step1CountyOfficeTextContent, Step2, btnWork1,
-              btnWork2, btnOtherPlace, textWork1, textWork2, Step3, step3ImagePanel, step3TextPanel, step3Dialogue,
-              step3FireStation, step3Image, step3Image2, step3ImageText, step3TextHeader, step3TextContent,
-              imgFireStationWorkArray, imgFireStationCarArray, imgCountyOfficeArray, citySpace, apartmentSpace,
-              canvasOverlayFireStation, canvasFireSelect, panelCallFire, panelGuideFire, objFireHose, objFire,
-              btnFireFighting, canvasHoneycombSelect, panelCallHoneyComb, panelGuideHoneyComb, objPesticide, objBee,
-              objRecoveryBag, objHoneyCombInRecoveryBag, objHoneyCombInSealedRecoveryBag, objHoneycomb, objTape,
+              buttonMenuHome, buttonReturn, buttonPassport, textTitle, placeNotReady, Step1, step1CountyOffice,
+              btnEntry, btnFaceToFace, textFaceToFace, step1CountyOfficeTextHeader, step1CountyOfficeTextContent, Step2,
+              btnWork1, btnWork2, btnOtherPlace, textWork1, textWork2, Step3, step3ImagePanel, step3TextPanel,
+              step3Dialogue, step3FireStation, step3Image, step3Image2, step3ImageText, step3TextHeader,
+              step3TextContent, imgFireStationWorkArray, imgFireStationCarArray, imgCountyOfficeArray, citySpace,
+              apartmentSpace, canvasOverlayFireStation, canvasFireSelect, panelCallFire, panelGuideFire, objFireHose,
+              objFire, btnFireFighting, canvasHoneycombSelect, panelCallHoneyComb, panelGuideHoneyComb, objPesticide,
+              objBee, objRecoveryBag, objHoneyCombInRecoveryBag, objHoneyCombInSealedRecoveryBag, objHoneycomb, objTape,
               btnHoneycombRecovery, btnRecoverybagSeal, materialHoneycomb, panelGuideApartment, canvasDoorSelect,
               canvasBicycleSelect, objEmergencyExitLeftDoor, objEmergencyExitRightDoor, objBicycle, btnDoorClose,
               btnBicycle, modelFireFighter, modelPublicServant, player, videoPlayer, image360Space,

@@ -200,6 +200,32 @@ TEST_P(E141002062, TheFireEnginesStandBesideTheFireFighterAndLookTheirPart) {
         << "the ladder's rails and rungs";
 }
 
+// The coast guard and the court have no visit: each names itself over an empty world and says that it waits, with the
+// way back, where the fire station's name stood over nothing. The fire station chosen after shows its own name alone.
+TEST_P(E141002062, APlaceWithoutAVisitSaysSoUnderItsName) {
+    Driver driver;
+    Visit visit{driver, GetParam()};
+    visit.launch();
+    for (const auto& [button, place] :
+         {std::pair{"ButtonCoastGuard", "해양 경찰서"}, std::pair{"ButtonCourt", "법원"}}) {
+        SCOPED_TRACE(place);
+        visit.press(button);
+        driver.waitFor([&] { return visit.shows("PlaceNotReady"); }, "the notice", 5);
+        untilFadeLifts(driver);
+        driver.gaze("PlaceNotReady/Content");
+        driver.wait(0.5f);
+        EXPECT_TRUE(driver.isVisible("PlaceNotReady/Content"));
+        EXPECT_EQ(driver.text("PlaceNotReady/Header"), place);
+        EXPECT_EQ(driver.get<Text>("TextTitle")->text(), place);
+        visit.press(visit.viewer ? "ButtonMenuHome" : "ButtonReturn");
+        driver.waitFor([&] { return visit.shows("PanelVisitSelect"); }, "the choice of places", 5);
+    }
+    visit.press("ButtonFireStation");
+    driver.waitFor([&] { return visit.shows("Step1"); }, "the arrival", 5);
+    EXPECT_EQ(driver.get<Text>("TextTitle")->text(), "소방서");
+    EXPECT_FALSE(visit.shows("PlaceNotReady"));
+}
+
 INSTANTIATE_TEST_SUITE_P(, E141002062, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
