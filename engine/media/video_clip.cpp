@@ -44,6 +44,8 @@ std::string VideoClip::encodeStandIn() const {
     picture.emoji = emoji.empty() && !is360 ? String("🎬") : emoji;
     picture.color = color;
     picture.horizon = horizon;
+    picture.sky = sky;
+    picture.ground = ground;
     picture.landmarks = landmarks;
     picture.size = is360 ? Vec2(1536, 768) : Vec2(640, 360);
     const Bitmap backdrop = picture.paint();

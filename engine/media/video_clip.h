@@ -22,6 +22,8 @@ public:
     std::optional<Color> color;
     /// Any but `None` makes it a 360 video of such a place.
     Horizon horizon = Horizon::None;
+    /// Of a 360 video, as of a 360 photo: a dark sky makes night.
+    std::optional<Color> sky, ground;
     List<Landmark> landmarks;
 
     /// The bytes of a small MP4 that shows the description with a running clock. Throws `std::runtime_error`.
@@ -39,7 +41,7 @@ private:
 
     mutable std::shared_ptr<const std::string> standIn_;
 
-    VQ_EXPOSE(VideoClip, caption, seconds, emoji, color, horizon, landmarks)
+    VQ_EXPOSE(VideoClip, caption, seconds, emoji, color, horizon, sky, ground, landmarks)
 };
 
 }  // namespace vq

@@ -24,6 +24,19 @@ void press(Driver& driver, const String& name) {
 
 double movieTime(Driver& driver) { return driver.get<VideoPlayer>("MovieSphere")->time(); }
 
+/// The share of the movie's sky, from 15 to 40 degrees above its horizon, that is as dark as a night sky.
+float darkSky(Driver& driver) {
+    const Bitmap picture = driver.get<VideoPlayer>("MovieSphere")->texture()->pixels();
+    int dark = 0, all = 0;
+    for (int y = picture.height() * 105 / 180; y < picture.height() * 130 / 180; ++y) {
+        for (int x = 0; x < picture.width(); x += 4, ++all) {
+            const Color c = picture.pixel(x, y);
+            dark += 0.3f * c.r + 0.59f * c.g + 0.11f * c.b < 0.3f;
+        }
+    }
+    return all == 0 ? 0 : float(dark) / float(all);
+}
+
 }  // namespace
 
 TEST(E161001072, StopsAtItsOwnPromptsAndLeadsFromSectionToSectionByGaze) {
@@ -39,6 +52,7 @@ TEST(E161001072, StopsAtItsOwnPromptsAndLeadsFromSectionToSectionByGaze) {
         EXPECT_NEAR(driver.get<Director>("Phase2")->time(), at, 0.2) << prompt;
         EXPECT_NEAR(movieTime(driver), at, 0.3) << "the movie holds with the timeline";
         EXPECT_TRUE(driver.get<VideoPlayer>("MovieSphere")->isPaused());
+        EXPECT_GT(darkSky(driver), 0.9f) << "the way up the mountain and the observatory lie under the night sky";
         press(driver, String(prompt) + "/Btn_Go");
     }
     driver.until("Prompt3", 60);
