@@ -205,3 +205,38 @@ TEST_F(C000300101OnASmallTablet, InTheViewerEachJobNamesItsTilesLargeEnoughToRea
 }
 
 }  // namespace vq::app::c000300101
+
+namespace vq::app::c000300101 {
+
+// The wastes to sort are drawn as the pupil throws them away, a clear bottle, a drink can and a gabled milk carton,
+// where a lotion pump, a food tin and a glass of milk stood for them; and in each eye of the viewer on a small
+// tablet their names read.
+TEST_F(C000300101OnASmallTablet, InTheViewerTheWastesAreDrawnAndNamedLargeEnoughToRead) {
+    choose("Btn_Stereo");
+    enter("Recycle", "새활용 전문가는");
+    for (const auto& [waste, name] : {std::pair{"Bottle", "페트병"}, {"Can", "알루미늄 캔"}, {"Carton", "우유갑"}}) {
+        const String card = String("Item_") + waste + "/Card";
+        look(card);
+        driver.wait(0.2f);
+        ASSERT_TRUE(driver.isVisible(card)) << card;
+        const Shared<Texture> picture = driver.get<Renderer>(card)->material()->texture();
+        EXPECT_EQ(picture->emoji, "") << waste;
+        EXPECT_GE(picture->draw.where([](const Figure& figure) { return figure.text.empty(); }).size(), 4) << waste;
+        const auto inks = paintedTexts(*picture);
+        ASSERT_FALSE(inks.empty()) << waste;
+        EXPECT_EQ(inks.last().first, name);
+        Sight::lookAgain();
+        std::set<Eye> eyes;
+        for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Renderer>(card))) {
+            eyes.insert(shape.eye);
+            // A line of Hangul inks some nine tenths of its letters' height.
+            EXPECT_GE(inks.last().second.height * shape.area.height / picture->paintedSize().y / 0.9f,
+                      ScreenCheck::smallestLetters)
+                << waste;
+        }
+        EXPECT_EQ(eyes, (std::set<Eye>{Eye::Left, Eye::Right})) << waste;
+        driver.gaze("DialogPoint");
+    }
+}
+
+}  // namespace vq::app::c000300101
