@@ -110,8 +110,25 @@ TEST_F(C000300101, DressesTheAvatarAsAdvisedThenByChoice) {
     finish("가상으로 입어 보면");
 }
 
+// The crawler track is drawn as one, belt, treads and road wheels, on its tile and on the robot once fitted, where a
+// tractor stood for it.
 TEST_F(C000300101, EquipsTheFireRobot) {
     enter("Fire", "불이 났어요");
+    const auto drawsTheTrack = [&](const String& name) {
+        const String shown = name == "Btn_Track" ? name + "/Picture" : name;
+        EXPECT_TRUE(driver.isVisible(shown)) << shown;
+        EXPECT_EQ(driver.get<RawImage>(shown)->texture->name(), "Track_Drawing") << shown;
+        EXPECT_EQ(driver.find(name)
+                      ->getAllInChildren<Text>()
+                      .where([](const Ref<Text>& text) {
+                          return text->node().activeInHierarchy() && contains(text->text(), "🚜");
+                      })
+                      .size(),
+                  0)
+            << name;
+    };
+    driver.waitFor([&] { return driver.isVisible("Btn_Track"); }, "the tools", 10);
+    drawsTheTrack("Btn_Track");
     choose("Btn_Fan");
     choose("Slot_Upper");
     hear("맞지 않는 장비");
@@ -125,6 +142,8 @@ TEST_F(C000300101, EquipsTheFireRobot) {
     EXPECT_TRUE(driver.get<Particles>("Flame_2")->isEmitting());
     choose("Btn_Track");
     choose("Slot_Lower");
+    look("DialogPoint");
+    drawsTheTrack("Fitted_Track");
     finish("불을 모두 껐어요");
 }
 
