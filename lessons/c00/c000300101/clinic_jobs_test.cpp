@@ -4,9 +4,31 @@
 #include "lessons/c00/c000300101/pupil_test.h"
 
 namespace vq::app::c000300101 {
+namespace {
 
+/// Whether the pupil sees at `shown` the picture `drawing`, drawn as what it names, where an emoji stood.
+void expectDrawn(Driver& driver, const String& shown, const String& drawing) {
+    EXPECT_TRUE(driver.isVisible(shown)) << shown;
+    EXPECT_EQ(driver.find(shown)->get<Text>(), nullptr) << shown << " shows no emoji";
+    const Shared<Texture> picture = driver.get<RawImage>(shown)->texture;
+    EXPECT_EQ(picture->name(), drawing) << shown;
+    EXPECT_GE(picture->draw.size(), 4) << drawing;
+}
+
+}  // namespace
+
+// The materials of the organs are drawn as they look under the microscope, where a flexed arm, a drop of water, a drop
+// of blood and a microscope stood for the heart's muscle cells, the collagen, the vessel's cells and the cornea's.
 TEST_F(C000300101, PrintsBothOrgansAndTransplantsThem) {
     enter("Doctor", "미래의 의사");
+    driver.waitFor([&] { return driver.isVisible("Material_4"); }, "the materials", 10);
+    for (const auto& [n, drawing] : {std::pair{0, "Cells_Heart"},
+                                     {1, "Cells_Collagen"},
+                                     {2, "Cells_Vessel"},
+                                     {3, "Cells_Cornea"},
+                                     {4, "Cells_Bone"}}) {
+        expectDrawn(driver, formatText("Material_{0}/Icon", n), drawing);
+    }
     choose("Btn_Theracic");
     EXPECT_TRUE(driver.isVisible("인공 심장의 재료"));
     choose("Material_4");
@@ -114,21 +136,8 @@ TEST_F(C000300101, DressesTheAvatarAsAdvisedThenByChoice) {
 // tractor stood for it.
 TEST_F(C000300101, EquipsTheFireRobot) {
     enter("Fire", "불이 났어요");
-    const auto drawsTheTrack = [&](const String& name) {
-        const String shown = name == "Btn_Track" ? name + "/Picture" : name;
-        EXPECT_TRUE(driver.isVisible(shown)) << shown;
-        EXPECT_EQ(driver.get<RawImage>(shown)->texture->name(), "Track_Drawing") << shown;
-        EXPECT_EQ(driver.find(name)
-                      ->getAllInChildren<Text>()
-                      .where([](const Ref<Text>& text) {
-                          return text->node().activeInHierarchy() && contains(text->text(), "🚜");
-                      })
-                      .size(),
-                  0)
-            << name;
-    };
     driver.waitFor([&] { return driver.isVisible("Btn_Track"); }, "the tools", 10);
-    drawsTheTrack("Btn_Track");
+    expectDrawn(driver, "Btn_Track/Icon", "Track_Drawing");
     choose("Btn_Fan");
     choose("Slot_Upper");
     hear("맞지 않는 장비");
@@ -143,7 +152,7 @@ TEST_F(C000300101, EquipsTheFireRobot) {
     choose("Btn_Track");
     choose("Slot_Lower");
     look("DialogPoint");
-    drawsTheTrack("Fitted_Track");
+    expectDrawn(driver, "Fitted_Track", "Track_Drawing");
     finish("불을 모두 껐어요");
 }
 
