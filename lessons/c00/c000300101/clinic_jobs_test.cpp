@@ -4,18 +4,6 @@
 #include "lessons/c00/c000300101/pupil_test.h"
 
 namespace vq::app::c000300101 {
-namespace {
-
-/// Whether the pupil sees at `shown` the picture `drawing`, drawn as what it names, where an emoji stood.
-void expectDrawn(Driver& driver, const String& shown, const String& drawing) {
-    EXPECT_TRUE(driver.isVisible(shown)) << shown;
-    EXPECT_EQ(driver.find(shown)->get<Text>(), nullptr) << shown << " shows no emoji";
-    const Shared<Texture> picture = driver.get<RawImage>(shown)->texture;
-    EXPECT_EQ(picture->name(), drawing) << shown;
-    EXPECT_GE(picture->draw.size(), 4) << drawing;
-}
-
-}  // namespace
 
 // The materials of the organs are drawn as they look under the microscope, where a flexed arm, a drop of water, a drop
 // of blood and a microscope stood for the heart's muscle cells, the collagen, the vessel's cells and the cornea's.

@@ -3,6 +3,7 @@
 
 #include "frameworks/job_activities/lobby_robot.h"
 #include "lessons/c00/c000300101/pupil_test.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
@@ -237,6 +238,22 @@ TEST_F(C000300101OnASmallTablet, InTheViewerTheWastesAreDrawnAndNamedLargeEnough
         EXPECT_EQ(eyes, (std::set<Eye>{Eye::Left, Eye::Right})) << waste;
         driver.gaze("DialogPoint");
     }
+}
+
+}  // namespace vq::app::c000300101
+
+namespace vq::app::c000300101 {
+
+// The flying car's pilot is shown by the red flying car with its rotors that the pupil flies, on the lobby's board and
+// on the catalogue's third preview, where a helicopter stood for it.
+TEST_F(C000300101, TheLobbyDrawsTheFlyingCar) {
+    driver.until("Btn_Car", 20);
+    expectDrawn(driver, "Btn_Car/Icon", "FlyingCar_Drawing");
+}
+
+TEST(C000300101Catalogue, DrawsTheFlyingCar) {
+    Driver driver;
+    expectDrawnPreviews(driver, "c000300101", 3, {{2, "비행 자동차 조종사"}});
 }
 
 }  // namespace vq::app::c000300101

@@ -7,6 +7,15 @@
 
 namespace vq::app::c000300101 {
 
+/// Whether the pupil sees at `shown` the picture `drawing`, drawn as what it names, where an emoji stood.
+inline void expectDrawn(Driver& driver, const String& shown, const String& drawing) {
+    EXPECT_TRUE(driver.isVisible(shown)) << shown;
+    EXPECT_EQ(driver.find(shown)->get<Text>(), nullptr) << shown << " shows no emoji";
+    const Shared<Texture> picture = driver.get<RawImage>(shown)->texture;
+    EXPECT_EQ(picture->name(), drawing) << shown;
+    EXPECT_GE(picture->draw.size(), 4) << drawing;
+}
+
 /// A pupil who has installed the packages and stands in the lobby.
 class C000300101 : public testing::Test {
 protected:
