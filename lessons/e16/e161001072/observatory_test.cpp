@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "frameworks/phase_scene/vr_menu_test.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::e161001072 {
@@ -107,6 +108,13 @@ namespace vq {
 // eye as the pupil looks down at it and off the middle of the view while the head rests.
 TEST(E161001072Menu, TheViewersMainMenuReadsOnASmallTablet) {
     app::phase_scene::expectTheViewersMenuReadsOnEachScreen("e161001072");
+}
+
+// The catalogue's first preview draws the observatory's dome on the mountain's top under the stars, where a snowy
+// mountain without an observatory stood for it.
+TEST(E161001072Menu, TheCatalogueDrawsTheObservatoryOnTheMountain) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e161001072", 3, {{0, "산 위의 천문대"}});
 }
 
 }  // namespace vq
