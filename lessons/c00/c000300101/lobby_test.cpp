@@ -251,9 +251,19 @@ TEST_F(C000300101, TheLobbyDrawsTheFlyingCar) {
     expectDrawn(driver, "Btn_Car/Icon", "FlyingCar_Drawing");
 }
 
-TEST(C000300101Catalogue, DrawsTheFlyingCar) {
+// So the catalogue's card draws the guide robot of the hall before the board of jobs, where an astronaut stood for
+// the lesson.
+TEST(C000300101Catalogue, DrawsTheGuideAndTheFlyingCar) {
     Driver driver;
     expectDrawnPreviews(driver, "c000300101", 3, {{2, "비행 자동차 조종사"}});
+    const Shared<Texture> thumbnail = Assets::find<Texture>("Thumbnail/CO/c000300101");
+    ASSERT_TRUE(thumbnail);
+    EXPECT_EQ(thumbnail->emoji, "");
+    EXPECT_GE(thumbnail->draw.where([](const Figure& figure) { return figure.rect.size() == 4; }).size(), 6)
+        << "the board's tiles";
+    const auto texts = paintedTexts(*thumbnail);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.last().first, "미래직업 체험");
 }
 
 }  // namespace vq::app::c000300101
