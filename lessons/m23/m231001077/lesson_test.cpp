@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/render/drawn_record.h"
 #include "lessons/m23/m231001077/lesson.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -176,6 +177,28 @@ TEST(M231001077, TheWallsHeightsLieApart) {
             for (const int weight : {10, 20, 30, 40, 50}) {
                 const Rect brick = *Sight::screenArea(*driver.find("Bricks/Brick_" + toText(weight) + "/Weight/Plate"));
                 EXPECT_FALSE(plates[a].overlaps(brick)) << a + 1 << " m and " << weight << " N";
+            }
+        }
+    });
+}
+
+// Each brick lies in sight below its weight as the mission starts, from 16:9 to 21:9: the tags of the 30 N and the
+// 10 N bricks, standing high on their stems, hid most of the 50 N brick and half of the 30 N one.
+TEST(M231001077, EveryBrickLiesInSightBelowItsWeight) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2400, 1080}}, [](Driver& driver, int, int) {
+        openBriefing(driver);
+        startMission(driver);
+        Sight::lookAgain();
+        for (const int covered : weights) {
+            const List<DrawnShape> shapes = DrawnRecord::of(*driver.find(brickName(covered))->get<Renderer>());
+            ASSERT_FALSE(shapes.empty()) << covered << " N";
+            const Rect brick = shapes[0].area;
+            for (const int weight : weights) {
+                const Rect tag = *Sight::screenArea(*driver.find(brickName(weight) + "/Weight/Plate"));
+                const Rect both = brick.intersection(tag);
+                const float hidden = both.width > 0 && both.height > 0 ? both.width * both.height : 0;
+                EXPECT_LT(hidden / (brick.width * brick.height), 0.05f)
+                    << weight << " N over the " << covered << " N brick";
             }
         }
     });
