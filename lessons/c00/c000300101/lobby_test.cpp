@@ -211,20 +211,16 @@ namespace vq::app::c000300101 {
 
 // The wastes to sort are drawn as the pupil throws them away, a clear bottle, a drink can and a gabled milk carton,
 // where a lotion pump, a food tin and a glass of milk stood for them; and in each eye of the viewer on a small
-// tablet their names read.
-TEST_F(C000300101OnASmallTablet, InTheViewerTheWastesAreDrawnAndNamedLargeEnoughToRead) {
-    choose("Btn_Stereo");
-    enter("Recycle", "새활용 전문가는");
-    for (const auto& [waste, name] : {std::pair{"Bottle", "페트병"}, {"Can", "알루미늄 캔"}, {"Carton", "우유갑"}}) {
-        const String card = String("Item_") + waste + "/Card";
+// tablet their names read, and so do those of the products that they become, which stood small at the cards' foot.
+TEST_F(C000300101OnASmallTablet, InTheViewerTheWastesAreDrawnAndTheyAndTheProductsNamedLargeEnoughToRead) {
+    // Whether the pupil, looking at the card, sees its name last on its picture, large enough to read in each eye.
+    const auto expectNamedLargeEnough = [&](const String& card, const String& name) {
         look(card);
         driver.wait(0.2f);
         ASSERT_TRUE(driver.isVisible(card)) << card;
         const Shared<Texture> picture = driver.get<Renderer>(card)->material()->texture();
-        EXPECT_EQ(picture->emoji, "") << waste;
-        EXPECT_GE(picture->draw.where([](const Figure& figure) { return figure.text.empty(); }).size(), 4) << waste;
         const auto inks = paintedTexts(*picture);
-        ASSERT_FALSE(inks.empty()) << waste;
+        ASSERT_FALSE(inks.empty()) << card;
         EXPECT_EQ(inks.last().first, name);
         Sight::lookAgain();
         std::set<Eye> eyes;
@@ -233,11 +229,24 @@ TEST_F(C000300101OnASmallTablet, InTheViewerTheWastesAreDrawnAndNamedLargeEnough
             // A line of Hangul inks some nine tenths of its letters' height.
             EXPECT_GE(inks.last().second.height * shape.area.height / picture->paintedSize().y / 0.9f,
                       ScreenCheck::smallestLetters)
-                << waste;
+                << card;
         }
-        EXPECT_EQ(eyes, (std::set<Eye>{Eye::Left, Eye::Right})) << waste;
+        EXPECT_EQ(eyes, (std::set<Eye>{Eye::Left, Eye::Right})) << card;
         driver.gaze("DialogPoint");
+    };
+    choose("Btn_Stereo");
+    enter("Recycle", "새활용 전문가는");
+    for (const auto& [waste, name] : {std::pair{"Bottle", "페트병"}, {"Can", "알루미늄 캔"}, {"Carton", "우유갑"}}) {
+        const String card = String("Item_") + waste + "/Card";
+        expectNamedLargeEnough(card, name);
+        const Shared<Texture> picture = driver.get<Renderer>(card)->material()->texture();
+        EXPECT_EQ(picture->emoji, "") << waste;
+        EXPECT_GE(picture->draw.where([](const Figure& figure) { return figure.text.empty(); }).size(), 4) << waste;
     }
+    choose("Item_Can");
+    driver.wait(2.5f);
+    for (const auto& [waste, product] : {std::pair{"Bottle", "운동복"}, {"Can", "자전거"}, {"Carton", "화장지"}})
+        expectNamedLargeEnough(String("Target_") + waste + "/Card", product);
 }
 
 }  // namespace vq::app::c000300101
