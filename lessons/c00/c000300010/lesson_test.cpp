@@ -75,8 +75,20 @@ TEST(c000300010, TheEpilogueShowsDokdoUnderItsName) {
     ASSERT_TRUE(picture);
     const auto rock = [](auto c) { return std::abs(c.u) < 8 && std::abs(c.v) < 8 && c.grey > 70 && c.grey < 200; };
     EXPECT_GT(shareAhead(picture, rock), 0.2f);
-    const auto rays = [](auto c) { return c.v - c.u > 40; };
-    EXPECT_LT(shareAhead(picture, rays), 0.02f);
+    // The sky glows with the sunset that the name tells of, where it stood in the bright blue of a clear day.
+    const auto sky = lobby_videos::colourAt(picture, 90, 60);
+    EXPECT_GT(sky.v, sky.u + 40) << "the sky: " << sky.grey << ", " << sky.u << ", " << sky.v;
+    // A tile of the sun's rays would be as warm, but brighter than the sky at its height.
+    int cells = 0, rays = 0;
+    for (float pitch = 0; pitch <= 13; pitch += 0.5f) {
+        const auto clear = lobby_videos::colourAt(picture, 60, pitch);
+        for (float yaw = -10; yaw <= 10; yaw += 0.5f) {
+            const auto c = lobby_videos::colourAt(picture, yaw, pitch);
+            ++cells;
+            rays += c.v - c.u > 40 && c.grey > clear.grey + 30;
+        }
+    }
+    EXPECT_LT(float(rays) / float(cells), 0.02f);
     driver.key("back");
     driver.untilScene("Main", 3);
 }
