@@ -274,6 +274,28 @@ TEST(E161002072Course, TheGreetingReadsOnASmallTablet) {
     }
 }
 
+// On the screen the button that leads into the assembly lies whole on the screen and clear of the sound, camera and
+// exit buttons at its side as the pupil first sees the front, from 4:3 to 2:1: on a 4:3 tablet its end lay under the
+// exit button.
+TEST(E161002072Course, TheWayInLiesClearOfTheSideButtons) {
+    onEachScreen({{1024, 768}, {1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        driver.launch("e161002072");
+        driver.waitFor([&] { return shows(driver, "Button3D") && driver.get<Button>("Button3D")->interactable; },
+                       "the mode choice", 10);
+        driver.tap("3D로 보기");
+        driver.until("ButtonFrontEntry", 10);
+        const std::optional<Rect> way = Sight::screenArea(*driver.find("ButtonFrontEntry"));
+        ASSERT_TRUE(way);
+        EXPECT_TRUE(way->x >= 0 && way->y >= 0 && way->max().x <= width && way->max().y <= height)
+            << "the way in lies whole on the screen";
+        for (const char* side : {"Side/Button_Mute", "Side/Button_Capture", "Side/ButtonExit"}) {
+            const std::optional<Rect> button = Sight::screenArea(*driver.find(side));
+            ASSERT_TRUE(button) << side;
+            EXPECT_FALSE(way->overlaps(*button)) << side;
+        }
+    });
+}
+
 // The pupil who looks down step by step to the menu at the feet sees its buttons whole, never under the words low on
 // the view that greet the pupil at the front, which make way while the menu crosses them and come back once it has
 // passed, on a screen from 4:3 to 21:9 in the viewer: a look part of the way down saw the home button's words under the
