@@ -427,18 +427,12 @@ bool passesThrough(Vec3 from, Vec3 to, const Bounds& box) {
     return true;
 }
 
-/// Whether opaque models nearer the eye hide all of the text: the middle of its lines and a point near each corner lie
-/// behind their faces, as a pin set behind a map board that a quad shows, or a banner beyond a room's walls. Each
-/// sight line is followed in a model's own space, and only through the faces of a model whose box it passes through.
-bool isBehindModels(const Seen& text) {
+/// Whether opaque models nearer the eye, other than the one drawn, hide all these points of what is drawn: each lies
+/// behind their faces. Each sight line is followed in a model's own space, and only through the faces of a model whose
+/// box it passes through.
+bool isBehindModels(const Seen& text, const std::vector<Vec3>& points) {
     const std::optional<Vec3> eye = eyeOf(text.shape);
     if (!eye || text.shape.overlay || text.headLocked) return false;
-    const std::optional<std::array<Vec3, 4>> lines = linesInWorld(text);
-    if (!lines) return false;
-    const std::array<Vec3, 4>& corners = *lines;
-    const Vec3 middle = (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
-    std::vector<Vec3> points{middle};
-    for (const Vec3 corner : corners) points.push_back(corner + (middle - corner) * 0.1f);
     struct Model {
         const MeshRenderer* renderer;
         int cull;  ///< the faces left out: 0 none, 1 those turned to the eye, 2 those turned away
@@ -446,7 +440,9 @@ bool isBehindModels(const Seen& text) {
     std::vector<Model> models;
     for (const DrawnShape& shape : DrawnRecord::shapes()) {
         const Ref<MeshRenderer> model = shape.owner.as<MeshRenderer>();
-        if (!model || shape.inTexture || shape.eye != text.shape.eye || shape.nearest >= text.shape.farthest) continue;
+        if (!model || shape.inTexture || shape.eye != text.shape.eye || shape.nearest >= text.shape.farthest ||
+            shape.owner == text.shape.owner)
+            continue;
         if (areaOf(shape.area.intersection(text.shape.area)) <= 0) continue;
         const Shared<Material> material = const_cast<MeshRenderer&>(*model).sharedMaterial();
         if (!material || material->renderQueue() >= RenderQueue::cutout || !material->writesDepth()) continue;
@@ -480,6 +476,18 @@ bool isBehindModels(const Seen& text) {
             return false;
         });
     });
+}
+
+/// Whether opaque models nearer the eye hide all of the text: the middle of its lines and a point near each corner lie
+/// behind their faces, as a pin set behind a map board that a quad shows, or a banner beyond a room's walls.
+bool isBehindModels(const Seen& text) {
+    const std::optional<std::array<Vec3, 4>> lines = linesInWorld(text);
+    if (!lines) return false;
+    const std::array<Vec3, 4>& corners = *lines;
+    const Vec3 middle = (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
+    std::vector<Vec3> points{middle};
+    for (const Vec3 corner : corners) points.push_back(corner + (middle - corner) * 0.1f);
+    return isBehindModels(text, points);
 }
 
 /// Whether the two keep their places to each other while the pupil looks on: both lie at rest in the world, or both
@@ -1115,6 +1123,10 @@ std::optional<float> tagLetterPixels(const Seen& seen) {
     const Vec3 foot = camera->worldToScreen(tag->foot),
                head = camera->worldToScreen(tag->foot + camera->node().up() * tag->letters);
     if (foot.z <= 0 || head.z <= 0) return std::nullopt;
+    // A tag that opaque models nearer the eye hide whole, its letters' foot, middle and head, is not read at all, as
+    // the name of a model beyond the walls of the room the pupil stands in.
+    const Vec3 up = camera->node().up() * tag->letters;
+    if (isBehindModels(seen, {tag->foot, tag->foot + up * 0.5f, tag->foot + up})) return std::nullopt;
     return Vec2(head.x - foot.x, head.y - foot.y).length();
 }
 

@@ -338,6 +338,32 @@ TEST(ScreenCheck, LettersOfAModelsTagAreJudgedAsDrawn) {
     EXPECT_THAT(faults(), Not(HasSubstr("Ant")));
 }
 
+// A model's tag that solid models nearer the eye hide whole, as a model's beyond the walls of the room the pupil stands
+// in, is not read; one behind glass is.
+TEST(ScreenCheck, TheTagOfAModelBehindSolidModelsIsNotReadButOneBehindGlassIs) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, position: [0, 1.6, 0], Camera: {}}
+- Ant: {model: 🐜 개미, size: 0.1, position: [-0.4, 1.4, 3]}
+- Wall: {shape: cube, size: [3, 3, 0.1], position: [0, 1.6, 2], color: "#eef0e6", active: false}
+- Glass: {shape: cube, size: [3, 3, 0.1], position: [0, 1.6, 2], color: "#dff3ff40", active: false}
+)");
+    const struct {
+        const char* wall;
+        bool hides;
+    } cases[] = {{"Wall", true}, {"Glass", false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.wall);
+        driver.find(each.wall)->show();
+        if (each.hides) {
+            EXPECT_THAT(faults(), Not(HasSubstr("the tag of Ant")));
+        } else {
+            EXPECT_THAT(faults(), HasSubstr("the letters of the tag of Ant are"));
+        }
+        driver.find(each.wall)->hide();
+    }
+}
+
 // A 3D text's letters are judged as a canvas text's are, on the screen and in each eye of the viewer: one too small
 // before the pupil is a fault, a board turned to the camera is measured as it is drawn, facing the eye whatever its
 // node's turn, and a sign far down the road that comes to a speck is not judged.

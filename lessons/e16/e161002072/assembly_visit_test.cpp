@@ -33,8 +33,11 @@ protected:
 };
 
 // From the front into the hall: the bill, the vote and its result under the gavel; then the member's office, one
-// answer on its schedule, another question, and back to the courses; then out.
+// answer on its schedule, another question, and back to the courses; then out. Every letter on the way reads, and the
+// hall's speaker beyond the office's walls, whose tag the pupil looking down to the answer's ways cannot see, is not
+// taken for one too small.
 TEST_P(E161002072, VotesOnABillTalksWithAMemberAndLeaves) {
+    driver.checksLetterSizes = true;
     driver.launch("e161002072");
     driver.waitFor([&] { return shows(driver, "Button3D") && driver.get<Button>("Button3D")->interactable; },
                    "the mode choice", 10);
