@@ -2,6 +2,7 @@
 
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e14/e141002060/drone_flight.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
@@ -183,6 +184,32 @@ TEST_P(E141002060, FliesAVillageToTheTopAndLands) {
     }
     driver.untilScene("Main");
     EXPECT_FALSE(Stereo::enabled());
+}
+
+// The catalogue's card and first preview, the title screens' emblem and the practice flight's tile draw a drone, four
+// rotors on its crossed arms, where a helicopter's emoji stood for it; the practice field's small map shows the school
+// ground it lies by.
+TEST(E141002060Pictures, TheCatalogueTheTitlesAndThePracticeTileDrawADrone) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e141002060", 3, {{0, "드론 띄우기"}});
+    const Shared<Texture> thumbnail = Assets::find<Texture>("Thumbnail/SO/e141002060");
+    ASSERT_TRUE(thumbnail);
+    EXPECT_EQ(thumbnail->emoji, "");
+    EXPECT_EQ(thumbnail->draw.where([](const Figure& figure) { return figure.line.size() == 4; }).size(), 2)
+        << "the crossed arms";
+    EXPECT_GE(thumbnail->draw.where([](const Figure& figure) { return figure.circle.size() == 4; }).size(), 4)
+        << "the rotors";
+    driver.waitFor([&] { return driver.isVisible("Choice/Content/Emblem/Drone"); }, "the mode choice", 10);
+    for (const char* title : {"CanvasIntro/Title", "Choice"}) {
+        EXPECT_EQ(driver.get<Image>(String(title) + "/Content/Emblem/Drone")->sprite()->name(), "drone_emblem");
+        EXPECT_EQ(driver.find(String(title) + "/Content/Emblem")->childCount(), 1) << title << " keeps no emoji";
+    }
+    driver.tap("Button3D");
+    driver.waitFor([&] { return driver.isVisible("ButtonMenuDrone/Emoji"); }, "the places", 5);
+    EXPECT_EQ(driver.get<Image>("ButtonMenuDrone/Emoji")->sprite()->name(), "drone_emblem");
+    const Shared<Texture> practiceMap = Assets::find<Texture>("map_drone");
+    ASSERT_TRUE(practiceMap);
+    EXPECT_EQ(practiceMap->emoji, "🏫");
 }
 
 // On a 4:3 tablet's screen the small map up to the right ran past the screen's right edge, its place's name cut, and
