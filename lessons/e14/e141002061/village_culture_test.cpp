@@ -317,6 +317,30 @@ TEST(E141002061NoGyroscope, AFingerTurnsTheViewAndATapChooses) {
 INSTANTIATE_TEST_SUITE_P(Modes, E141002061, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Viewer" : "Handheld"; });
 
+// The janggu is drawn, two heads on a narrow waist, where an emoji's snare drum stood for it: on the catalogue's card,
+// as the title screens' emblem, on the action's button and in the camera step that it opens.
+TEST(E141002061Pictures, TheJangguIsDrawnAsAnHourglassDrum) {
+    Driver driver;
+    driver.launch("e141002061");
+    const Shared<Texture> thumbnail = Assets::find<Texture>("Thumbnail/SO/e141002061");
+    ASSERT_TRUE(thumbnail);
+    EXPECT_EQ(thumbnail->emoji, "");
+    for (const Shared<Texture>& drawing :
+         {thumbnail, driver.get<MenuByeolshinGutController>("Lesson")->ImgByeolshinGut[2]}) {
+        EXPECT_EQ(drawing->emoji, "");
+        EXPECT_EQ(drawing->draw.where([](const Figure& figure) { return figure.circle.size() == 4; }).size(), 2)
+            << "its two heads";
+        EXPECT_EQ(drawing->draw.where([](const Figure& figure) { return figure.polygon.size() == 12; }).size(), 1)
+            << "its waist";
+    }
+    driver.waitFor([&] { return driver.isVisible("ModeChoice/Content/Emblem/Janggu"); }, "the mode choice", 10);
+    for (const char* title : {"CanvasIntro/Title", "ModeChoice"}) {
+        EXPECT_EQ(driver.get<Image>(String(title) + "/Content/Emblem/Janggu")->sprite()->name(), "byeolshin_drum");
+        EXPECT_EQ(driver.find(String(title) + "/Content/Emblem")->childCount(), 1) << title << " keeps no emoji";
+    }
+    EXPECT_EQ(driver.get<Image>("ButtonAction3/Plate/Emoji")->sprite()->name(), "byeolshin_drum");
+}
+
 // In the viewer the gaze's dot and ring show over each button of the menu at the feet, from 4:3 to 21:9.
 TEST(E141002061Viewer, TheGazeShowsOverTheMenuAtTheFeet) {
     stage_menu::expectGazeShowsOverInTheViewer("e141002061",
