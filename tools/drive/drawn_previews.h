@@ -13,6 +13,19 @@
 
 namespace vq {
 
+/// The lesson's catalogue card picture at `path` ("Thumbnail/SUBJECT/CODE"), with a failure unless the lesson draws it
+/// itself rather than showing an emoji.
+inline Shared<Texture> drawnThumbnail(const String& path) {
+    const Shared<Texture> thumbnail = Assets::find<Texture>(path);
+    if (!thumbnail) {
+        ADD_FAILURE() << "no card picture at " << path;
+        return make<Texture>();
+    }
+    EXPECT_EQ(thumbnail->emoji, "") << path;
+    EXPECT_FALSE(thumbnail->draw.empty()) << path;
+    return thumbnail;
+}
+
 /// The lesson's catalogue previews at `drawn` (index, words) are drawings of its own, not emoji: every shape lies
 /// within the card and its only words, `words`, on the tag at its foot. The lesson has `count` previews.
 inline void expectDrawnPreviews(Driver& driver, const String& lesson, int count,

@@ -265,9 +265,7 @@ TEST_F(C000300101, TheLobbyDrawsTheFlyingCar) {
 TEST(C000300101Catalogue, DrawsTheGuideAndTheFlyingCar) {
     Driver driver;
     expectDrawnPreviews(driver, "c000300101", 3, {{2, "비행 자동차 조종사"}});
-    const Shared<Texture> thumbnail = Assets::find<Texture>("Thumbnail/CO/c000300101");
-    ASSERT_TRUE(thumbnail);
-    EXPECT_EQ(thumbnail->emoji, "");
+    const Shared<Texture> thumbnail = drawnThumbnail("Thumbnail/CO/c000300101");
     EXPECT_GE(thumbnail->draw.where([](const Figure& figure) { return figure.rect.size() == 4; }).size(), 6)
         << "the board's tiles";
     const auto texts = paintedTexts(*thumbnail);

@@ -171,9 +171,7 @@ TEST(E100001092, TheCatalogueAndTheTitleShowASpringScale) {
     Driver driver;
     expectDrawnPreviews(driver, "e100001092", 3, {{0, "스탠드에 걸기"}, {2, "추의 무게 재기"}});
     const auto spring = [](const Figure& figure) { return figure.line.size() >= 20; };
-    const Shared<Texture> thumbnail = Assets::find<Texture>("Thumbnail/SC/e100001092");
-    ASSERT_TRUE(thumbnail);
-    EXPECT_EQ(thumbnail->emoji, "");
+    const Shared<Texture> thumbnail = drawnThumbnail("Thumbnail/SC/e100001092");
     EXPECT_TRUE(thumbnail->draw.any(spring)) << "the spring";
     tapWhenEnabled(driver, "Btn_Start");  // the title has shown by now
     const Ref<Node> emblem = driver.find("UI_Title/Content/Emblem");

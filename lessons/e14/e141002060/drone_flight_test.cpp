@@ -192,9 +192,7 @@ TEST_P(E141002060, FliesAVillageToTheTopAndLands) {
 TEST(E141002060Pictures, TheCatalogueTheTitlesAndThePracticeTileDrawADrone) {
     Driver driver;
     expectDrawnPreviews(driver, "e141002060", 3, {{0, "드론 띄우기"}});
-    const Shared<Texture> thumbnail = Assets::find<Texture>("Thumbnail/SO/e141002060");
-    ASSERT_TRUE(thumbnail);
-    EXPECT_EQ(thumbnail->emoji, "");
+    const Shared<Texture> thumbnail = drawnThumbnail("Thumbnail/SO/e141002060");
     EXPECT_EQ(thumbnail->draw.where([](const Figure& figure) { return figure.line.size() == 4; }).size(), 2)
         << "the crossed arms";
     EXPECT_GE(thumbnail->draw.where([](const Figure& figure) { return figure.circle.size() == 4; }).size(), 4)

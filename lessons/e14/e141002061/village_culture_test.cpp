@@ -7,6 +7,7 @@
 #include "engine/render/drawn_record.h"
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e14/e141002061/village_culture.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
 
@@ -322,9 +323,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, E141002061, testing::Values(false, true),
 TEST(E141002061Pictures, TheJangguIsDrawnAsAnHourglassDrum) {
     Driver driver;
     driver.launch("e141002061");
-    const Shared<Texture> thumbnail = Assets::find<Texture>("Thumbnail/SO/e141002061");
-    ASSERT_TRUE(thumbnail);
-    EXPECT_EQ(thumbnail->emoji, "");
+    const Shared<Texture> thumbnail = drawnThumbnail("Thumbnail/SO/e141002061");
     for (const Shared<Texture>& drawing :
          {thumbnail, driver.get<MenuByeolshinGutController>("Lesson")->ImgByeolshinGut[2]}) {
         EXPECT_EQ(drawing->emoji, "");

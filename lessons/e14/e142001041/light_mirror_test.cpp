@@ -51,9 +51,7 @@ bool aimUntilABurst(Driver& driver, float from, float to) {
 TEST(E142001041, TheCatalogueDrawsTheTurretAndItsBeam) {
     Driver driver;
     expectDrawnPreviews(driver, "e142001041", 3, {{0, "레이저를 비추는 포탑"}});
-    const Shared<Texture> thumbnail = Assets::find<Texture>("Thumbnail/SC/e142001041");
-    ASSERT_TRUE(thumbnail);
-    EXPECT_EQ(thumbnail->emoji, "");
+    const Shared<Texture> thumbnail = drawnThumbnail("Thumbnail/SC/e142001041");
     EXPECT_GE(thumbnail->draw.where([](const Figure& figure) { return figure.color == Color::hex(0xff3b3b); }).size(),
               2)
         << "the beam before and after the mirror";

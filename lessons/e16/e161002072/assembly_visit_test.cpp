@@ -245,9 +245,7 @@ TEST(E161002072Course, TheStarterChoosesTheThreeDViewAndLogsClicks) {
 TEST(E161002072Course, TheCatalogueAndTheTitlesDrawTheAssemblyBuilding) {
     Driver driver;
     expectDrawnPreviews(driver, "e161002072", 3, {{0, "국회의사당 앞에서"}});
-    const Shared<Texture> thumbnail = Assets::find<Texture>("Thumbnail/SO/e161002072");
-    ASSERT_TRUE(thumbnail);
-    EXPECT_EQ(thumbnail->emoji, "");
+    const Shared<Texture> thumbnail = drawnThumbnail("Thumbnail/SO/e161002072");
     EXPECT_TRUE(thumbnail->draw.any([](const Figure& figure) { return figure.circle.size() == 4; })) << "the dome";
     EXPECT_GE(thumbnail->draw.where([](const Figure& figure) { return figure.rect.size() == 4; }).size(), 8)
         << "columns";

@@ -99,9 +99,7 @@ TEST(M212001051, TheCatalogueDrawsTheStringAndItsWave) {
     expectDrawnPreviews(
         driver, "m212001051", 3,
         {{0, "멈춰 있는 줄"}, {1, "오른쪽으로 퍼져 나가는 파동"}, {2, "제자리에서 위아래로 움직이는 점"}});
-    const Shared<Texture> thumbnail = Assets::find<Texture>("Thumbnail/SC/m212001051");
-    ASSERT_TRUE(thumbnail);
-    EXPECT_EQ(thumbnail->emoji, "");
+    const Shared<Texture> thumbnail = drawnThumbnail("Thumbnail/SC/m212001051");
     EXPECT_TRUE(thumbnail->draw.any([](const Figure& figure) { return figure.smooth && figure.line.size() > 20; }))
         << "the wave";
 }
