@@ -10,35 +10,75 @@ VQ_SEQUENCE_LESSON_TESTS(c000300011, "c000300011", "독도 바닷속 탐험", "I
 namespace vq::app::video_sequence {
 namespace {
 
+/// The first picture of the contents, as the lesson fetched it into its media cache.
+VideoPicture firstPictureOfTheContents() {
+    VideoStream stream({.address = Storage::path("MediaData/c000300011/Contents_Orsk.mp4")}, false);
+    VideoPicture picture;
+    while (!(picture = stream.pictureAt(0)) && stream.error().empty())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(picture) << stream.error();
+    return picture;
+}
+
+/// How many pixels of the picture, between the yaws and from 12 degrees below the horizon to 16 above, are of the
+/// colour that `is` tells from its red, green and blue.
+template <typename Colour>
+int pixelsOf(const VideoPicture& picture, float fromYaw, float toYaw, Colour is) {
+    int count = 0;
+    for (float pitch = -12; pitch <= 16; pitch += 0.1f) {
+        for (float yaw = fromYaw; yaw <= toYaw; yaw += 0.1f) {
+            const int x = std::clamp(int((yaw / 360 + 0.5f) * float(picture.width)), 0, picture.width - 1);
+            const int y = std::clamp(int((0.5f - pitch / 180) * float(picture.height)), 0, picture.height - 1);
+            const float luma = picture.planes[0][y * picture.strides[0] + x];
+            const float u = picture.planes[1][y / 2 * picture.strides[1] + x / 2] - 128.0f;
+            const float v = picture.planes[2][y / 2 * picture.strides[2] + x / 2] - 128.0f;
+            count += is(luma + 1.4f * v, luma - 0.34f * u - 0.71f * v, luma + 1.77f * u);
+        }
+    }
+    return count;
+}
+
 // Under the sea the film's own fish stands ahead under the place's name, with its name over it, and the kelp a quarter
 // of the way round under its own, where the kelp's leaves stood over the fish, named "감태 숲" alone.
 TEST(c000300011, TheFishAheadStandsAloneUnderTheSea) {
     Driver driver;
     launchToChoice(driver, "c000300011");
-    VideoStream stream({.address = Storage::path("MediaData/c000300011/Contents_Orsk.mp4")}, false);
-    VideoPicture picture;
-    while (!(picture = stream.pictureAt(0)) && stream.error().empty())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_TRUE(picture) << stream.error();
+    const VideoPicture picture = firstPictureOfTheContents();
+    ASSERT_TRUE(picture);
     // The kelp's leaves: a full green, which neither the water, the sand nor the grass of the sea floor is.
     const auto leaves = [&](float fromYaw, float toYaw) {
-        int count = 0;
-        for (float pitch = -12; pitch <= 16; pitch += 0.1f) {
-            for (float yaw = fromYaw; yaw <= toYaw; yaw += 0.1f) {
-                const int x = std::clamp(int((yaw / 360 + 0.5f) * float(picture.width)), 0, picture.width - 1);
-                const int y = std::clamp(int((0.5f - pitch / 180) * float(picture.height)), 0, picture.height - 1);
-                const float luma = picture.planes[0][y * picture.strides[0] + x];
-                const float u = picture.planes[1][y / 2 * picture.strides[1] + x / 2] - 128.0f;
-                const float v = picture.planes[2][y / 2 * picture.strides[2] + x / 2] - 128.0f;
-                const float r = luma + 1.4f * v, g = luma - 0.34f * u - 0.71f * v, b = luma + 1.77f * u;
-                count += g > r + 40 && g > b + 60;
-            }
-        }
-        return count;
+        return pixelsOf(picture, fromYaw, toYaw, [](float r, float g, float b) { return g > r + 40 && g > b + 60; });
     };
     const int ahead = leaves(-12, 12), aside = leaves(78, 102);
     EXPECT_GT(aside, 5000) << "no kelp a quarter of the way round";
     EXPECT_LT(ahead, aside / 20) << "the kelp stands over the fish ahead";  // a fin's tinge is no leaf
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main", 3);
+}
+
+// Behind the pupil the sea urchin is a dark purple dome of spines and, to the left, the starfish an orange one of five
+// arms, where a hedgehog of the fields and a shining golden star of the sky stood for them.
+TEST(c000300011, TheUrchinAndTheStarfishLookLikeThemselves) {
+    Driver driver;
+    launchToChoice(driver, "c000300011");
+    const VideoPicture picture = firstPictureOfTheContents();
+    ASSERT_TRUE(picture);
+    const auto purple = [](float r, float g, float b) { return r > g + 25 && b > g + 25 && r < 140; };
+    const auto hedgehog = [](float r, float g, float b) { return r > 120 && r > g + 25 && g > b + 15; };
+    const auto orange = [](float r, float g, float b) { return r > 190 && g > 60 && g < 150 && b < 90; };
+    const auto gold = [](float r, float g, float b) { return r > 200 && g > 170 && b < 110; };
+    struct Creature {
+        const char* name;
+        float yaw;
+        bool (*is)(float, float, float), (*isNot)(float, float, float);
+    };
+    for (const Creature& each :
+         {Creature{"성게", 180, +purple, +hedgehog}, Creature{"불가사리", -90, +orange, +gold}}) {
+        SCOPED_TRACE(each.name);
+        const int is = pixelsOf(picture, each.yaw - 12, each.yaw + 12, each.is);
+        EXPECT_GT(is, 3000);
+        EXPECT_LT(pixelsOf(picture, each.yaw - 12, each.yaw + 12, each.isNot), is / 10);  // the tufts of the floor
+    }
     driver.tap("Btn_Exit");
     driver.untilScene("Main", 3);
 }
