@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/media/video_stream.h"
+#include "tools/drive/drawn_previews.h"
 
 VQ_SEQUENCE_LESSON_TESTS(c000300011, "c000300011", "독도 바닷속 탐험", "Intro_Orsk.mp4", "Contents_Orsk.mp4", "")
 
@@ -20,12 +21,13 @@ VideoPicture firstPictureOfTheContents() {
     return picture;
 }
 
-/// How many pixels of the picture, between the yaws and from 12 degrees below the horizon to 16 above, are of the
-/// colour that `is` tells from its red, green and blue.
+/// How many pixels of the picture, between the yaws and the pitches (from 12 degrees below the horizon to 16 above),
+/// are of the colour that `is` tells from its red, green and blue.
 template <typename Colour>
-int pixelsOf(const VideoPicture& picture, float fromYaw, float toYaw, Colour is) {
+int pixelsOf(const VideoPicture& picture, float fromYaw, float toYaw, Colour is, float fromPitch = -12,
+             float toPitch = 16) {
     int count = 0;
-    for (float pitch = -12; pitch <= 16; pitch += 0.1f) {
+    for (float pitch = fromPitch; pitch <= toPitch + 0.01f; pitch += 0.1f) {
         for (float yaw = fromYaw; yaw <= toYaw; yaw += 0.1f) {
             const int x = std::clamp(int((yaw / 360 + 0.5f) * float(picture.width)), 0, picture.width - 1);
             const int y = std::clamp(int((0.5f - pitch / 180) * float(picture.height)), 0, picture.height - 1);
@@ -54,6 +56,38 @@ TEST(c000300011, TheFishAheadStandsAloneUnderTheSea) {
     EXPECT_LT(ahead, aside / 20) << "the kelp stands over the fish ahead";  // a fin's tinge is no leaf
     driver.tap("Btn_Exit");
     driver.untilScene("Main", 3);
+}
+
+// The kelp a quarter of the way round stands as a stand of tall ribbons rising from the sea floor, where a herb's sprig
+// of small leaves stood for the forest: many of its columns are green over 10 degrees on end.
+TEST(c000300011, TheKelpForestRisesInTallRibbons) {
+    Driver driver;
+    launchToChoice(driver, "c000300011");
+    const VideoPicture picture = firstPictureOfTheContents();
+    ASSERT_TRUE(picture);
+    int tallColumns = 0;
+    for (float yaw = 78; yaw <= 102; yaw += 0.5f) {
+        float run = 0, longest = 0;
+        for (float pitch = -12; pitch <= 16; pitch += 0.1f) {
+            const bool green =
+                pixelsOf(
+                    picture, yaw, yaw, [](float r, float g, float b) { return g > r + 40 && g > b + 60; }, pitch,
+                    pitch) > 0;
+            run = green ? run + 0.1f : 0;
+            longest = std::max(longest, run);
+        }
+        tallColumns += longest >= 10;
+    }
+    EXPECT_GE(tallColumns, 8);
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main", 3);
+}
+
+// The catalogue's preview of the forest of kelp and sea mustard draws their tall ribbons over the rocks of the sea
+// floor, where a herb's sprig stood for it.
+TEST(c000300011, DrawsTheKelpForestInItsPreview) {
+    Driver driver;
+    expectDrawnPreviews(driver, "c000300011", 3, {{1, "감태와 미역의 숲"}});
 }
 
 // Behind the pupil the sea urchin is a dark purple dome of spines and, to the left, the starfish an orange one of five
