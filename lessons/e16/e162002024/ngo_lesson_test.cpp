@@ -131,6 +131,26 @@ TEST_F(E162002024, TheMedicalTentOpensItsToolsInTurnAndPagesItsPhotos) {
     EXPECT_TRUE(driver.isVisible("Gate_1"));
 }
 
+// In the tent the bandaging tool shows a bandage and the cleaning of the wound a bottle of disinfectant, on its button
+// and in the doctor's hand, where a roll of toilet paper stood for the bandage and the bandage for the disinfectant.
+TEST_F(E162002024, TheTentsToolsShowWhatTheyName) {
+    choose("Btn_Doctors");
+    driver.until("medicineTextcanvas", 3);
+    driver.tap("Door");
+    driver.untilHidden("PatientText", 5);
+    const struct {
+        int tool;
+        const char *words, *emoji;
+    } tools[] = {{3, "상처 소독", "🧴"}, {4, "붕대 감기", "🩹"}};
+    for (const auto& each : tools) {
+        SCOPED_TRACE(each.words);
+        const String tool = "Tool_" + toText(each.tool);
+        EXPECT_EQ(driver.text(tool + "/Btn"), String(each.emoji) + " " + each.words);
+        EXPECT_EQ(driver.find("Doctor/" + tool)->get<SpriteRenderer>()->sprite->emoji, each.emoji);
+    }
+    EXPECT_FALSE(contains(driver.text("Tools"), "🧻"));
+}
+
 TEST_F(E162002024, ThePetitionTakesThreeSignaturesThreeTicksAndADrawnSignature) {
     choose("Btn_Greenpeace");
     const Ref<GreenPeace> green = driver.get<GreenPeace>("Greenpeace");
