@@ -58,6 +58,24 @@ TEST(c000300011, TheFishAheadStandsAloneUnderTheSea) {
     driver.untilScene("Main", 3);
 }
 
+// Ahead the film shows a school of damselfish under their name, small slate-blue fish each with a white spot by its
+// back fin, where one large yellow-striped fish of the tropics stood for the school.
+TEST(c000300011, TheDamselfishSwimAheadAsASchool) {
+    Driver driver;
+    launchToChoice(driver, "c000300011");
+    const VideoPicture picture = firstPictureOfTheContents();
+    ASSERT_TRUE(picture);
+    const int slate = pixelsOf(picture, -14, 14, [](float r, float g, float b) {
+        return std::abs(r - 45) < 22 && std::abs(g - 75) < 24 && std::abs(b - 108) < 26;
+    });
+    const int yellow =
+        pixelsOf(picture, -14, 14, [](float r, float g, float b) { return r > 200 && g > 150 && b < 90; });
+    EXPECT_GT(slate, 3000) << yellow;
+    EXPECT_LT(yellow, slate / 10);
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main", 3);
+}
+
 // The kelp a quarter of the way round stands as a stand of tall ribbons rising from the sea floor, where a herb's sprig
 // of small leaves stood for the forest: many of its columns are green over 10 degrees on end.
 TEST(c000300011, TheKelpForestRisesInTallRibbons) {
