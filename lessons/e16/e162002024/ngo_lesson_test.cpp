@@ -259,7 +259,11 @@ TEST_F(E162002024, TheHouseGoesUpPartByPartAndItsPhotosTurnOneAtATime) {
     driver.tap("Btn_HabitatPhotos");
     EXPECT_FALSE(driver.isVisible("buildingmiddle"));
     driver.until("nextbtn", 4);
-    for (int photo = 0; photo < 3; ++photo) driver.tap("nextbtn");
+    driver.tap("nextbtn");
+    driver.tap("nextbtn");
+    // The new house built for a family that lost theirs shows a house, where a wave of the sea stood for it.
+    EXPECT_EQ(driver.get<Image>("HabitatPhoto_2")->sprite()->emoji, "🏡");
+    driver.tap("nextbtn");
     EXPECT_TRUE(driver.isVisible("HabitatPhoto_3"));
     EXPECT_FALSE(driver.isVisible("HabitatPhoto_2")) << "one photo at a time";
     EXPECT_EQ(driver.text("hatbitext"), "완성된 집의 열쇠를 가족에게 전해 주는 모습");
