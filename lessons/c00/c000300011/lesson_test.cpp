@@ -1,6 +1,7 @@
 #include "frameworks/video_sequence/sequence_test.h"
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "engine/media/video_stream.h"
@@ -19,6 +20,17 @@ VideoPicture firstPictureOfTheContents() {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_TRUE(picture) << stream.error();
     return picture;
+}
+
+/// Chooses the screen, shows `look` the contents' first picture, and leaves by the exit.
+void lookAtTheContents(const std::function<void(const VideoPicture&)>& look) {
+    Driver driver;
+    launchToChoice(driver, "c000300011");
+    const VideoPicture picture = firstPictureOfTheContents();
+    ASSERT_TRUE(picture);
+    look(picture);
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main", 3);
 }
 
 /// How many pixels of the picture, between the yaws and the pitches (from 12 degrees below the horizon to 16 above),
@@ -43,62 +55,51 @@ int pixelsOf(const VideoPicture& picture, float fromYaw, float toYaw, Colour is,
 // Under the sea the film's own fish stands ahead under the place's name, with its name over it, and the kelp a quarter
 // of the way round under its own, where the kelp's leaves stood over the fish, named "감태 숲" alone.
 TEST(c000300011, TheFishAheadStandsAloneUnderTheSea) {
-    Driver driver;
-    launchToChoice(driver, "c000300011");
-    const VideoPicture picture = firstPictureOfTheContents();
-    ASSERT_TRUE(picture);
-    // The kelp's leaves: a full green, which neither the water, the sand nor the grass of the sea floor is.
-    const auto leaves = [&](float fromYaw, float toYaw) {
-        return pixelsOf(picture, fromYaw, toYaw, [](float r, float g, float b) { return g > r + 40 && g > b + 60; });
-    };
-    const int ahead = leaves(-12, 12), aside = leaves(78, 102);
-    EXPECT_GT(aside, 5000) << "no kelp a quarter of the way round";
-    EXPECT_LT(ahead, aside / 20) << "the kelp stands over the fish ahead";  // a fin's tinge is no leaf
-    driver.tap("Btn_Exit");
-    driver.untilScene("Main", 3);
+    lookAtTheContents([&](const VideoPicture& picture) {
+        // The kelp's leaves: a full green, which neither the water, the sand nor the grass of the sea floor is.
+        const auto leaves = [&](float fromYaw, float toYaw) {
+            return pixelsOf(picture, fromYaw, toYaw,
+                            [](float r, float g, float b) { return g > r + 40 && g > b + 60; });
+        };
+        const int ahead = leaves(-12, 12), aside = leaves(78, 102);
+        EXPECT_GT(aside, 5000) << "no kelp a quarter of the way round";
+        EXPECT_LT(ahead, aside / 20) << "the kelp stands over the fish ahead";  // a fin's tinge is no leaf
+    });
 }
 
 // Ahead the film shows a school of damselfish under their name, small slate-blue fish each with a white spot by its
 // back fin, where one large yellow-striped fish of the tropics stood for the school.
 TEST(c000300011, TheDamselfishSwimAheadAsASchool) {
-    Driver driver;
-    launchToChoice(driver, "c000300011");
-    const VideoPicture picture = firstPictureOfTheContents();
-    ASSERT_TRUE(picture);
-    const int slate = pixelsOf(picture, -14, 14, [](float r, float g, float b) {
-        return std::abs(r - 45) < 22 && std::abs(g - 75) < 24 && std::abs(b - 108) < 26;
+    lookAtTheContents([&](const VideoPicture& picture) {
+        const int slate = pixelsOf(picture, -14, 14, [](float r, float g, float b) {
+            return std::abs(r - 45) < 22 && std::abs(g - 75) < 24 && std::abs(b - 108) < 26;
+        });
+        const int yellow =
+            pixelsOf(picture, -14, 14, [](float r, float g, float b) { return r > 200 && g > 150 && b < 90; });
+        EXPECT_GT(slate, 3000) << yellow;
+        EXPECT_LT(yellow, slate / 10);
     });
-    const int yellow =
-        pixelsOf(picture, -14, 14, [](float r, float g, float b) { return r > 200 && g > 150 && b < 90; });
-    EXPECT_GT(slate, 3000) << yellow;
-    EXPECT_LT(yellow, slate / 10);
-    driver.tap("Btn_Exit");
-    driver.untilScene("Main", 3);
 }
 
 // The kelp a quarter of the way round stands as a stand of tall ribbons rising from the sea floor, where a herb's sprig
 // of small leaves stood for the forest: many of its columns are green over 10 degrees on end.
 TEST(c000300011, TheKelpForestRisesInTallRibbons) {
-    Driver driver;
-    launchToChoice(driver, "c000300011");
-    const VideoPicture picture = firstPictureOfTheContents();
-    ASSERT_TRUE(picture);
-    int tallColumns = 0;
-    for (float yaw = 78; yaw <= 102; yaw += 0.5f) {
-        float run = 0, longest = 0;
-        for (float pitch = -12; pitch <= 16; pitch += 0.1f) {
-            const bool green =
-                pixelsOf(
-                    picture, yaw, yaw, [](float r, float g, float b) { return g > r + 40 && g > b + 60; }, pitch,
-                    pitch) > 0;
-            run = green ? run + 0.1f : 0;
-            longest = std::max(longest, run);
+    lookAtTheContents([&](const VideoPicture& picture) {
+        int tallColumns = 0;
+        for (float yaw = 78; yaw <= 102; yaw += 0.5f) {
+            float run = 0, longest = 0;
+            for (float pitch = -12; pitch <= 16; pitch += 0.1f) {
+                const bool green =
+                    pixelsOf(
+                        picture, yaw, yaw, [](float r, float g, float b) { return g > r + 40 && g > b + 60; }, pitch,
+                        pitch) > 0;
+                run = green ? run + 0.1f : 0;
+                longest = std::max(longest, run);
+            }
+            tallColumns += longest >= 10;
         }
-        tallColumns += longest >= 10;
-    }
-    EXPECT_GE(tallColumns, 8);
-    driver.tap("Btn_Exit");
-    driver.untilScene("Main", 3);
+        EXPECT_GE(tallColumns, 8);
+    });
 }
 
 // The catalogue's preview of the forest of kelp and sea mustard draws their tall ribbons over the rocks of the sea
@@ -111,28 +112,24 @@ TEST(c000300011, DrawsTheKelpForestInItsPreview) {
 // Behind the pupil the sea urchin is a dark purple dome of spines and, to the left, the starfish an orange one of five
 // arms, where a hedgehog of the fields and a shining golden star of the sky stood for them.
 TEST(c000300011, TheUrchinAndTheStarfishLookLikeThemselves) {
-    Driver driver;
-    launchToChoice(driver, "c000300011");
-    const VideoPicture picture = firstPictureOfTheContents();
-    ASSERT_TRUE(picture);
-    const auto purple = [](float r, float g, float b) { return r > g + 25 && b > g + 25 && r < 140; };
-    const auto hedgehog = [](float r, float g, float b) { return r > 120 && r > g + 25 && g > b + 15; };
-    const auto orange = [](float r, float g, float b) { return r > 190 && g > 60 && g < 150 && b < 90; };
-    const auto gold = [](float r, float g, float b) { return r > 200 && g > 170 && b < 110; };
-    struct Creature {
-        const char* name;
-        float yaw;
-        bool (*is)(float, float, float), (*isNot)(float, float, float);
-    };
-    for (const Creature& each :
-         {Creature{"성게", 180, +purple, +hedgehog}, Creature{"불가사리", -90, +orange, +gold}}) {
-        SCOPED_TRACE(each.name);
-        const int is = pixelsOf(picture, each.yaw - 12, each.yaw + 12, each.is);
-        EXPECT_GT(is, 3000);
-        EXPECT_LT(pixelsOf(picture, each.yaw - 12, each.yaw + 12, each.isNot), is / 10);  // the tufts of the floor
-    }
-    driver.tap("Btn_Exit");
-    driver.untilScene("Main", 3);
+    lookAtTheContents([&](const VideoPicture& picture) {
+        const auto purple = [](float r, float g, float b) { return r > g + 25 && b > g + 25 && r < 140; };
+        const auto hedgehog = [](float r, float g, float b) { return r > 120 && r > g + 25 && g > b + 15; };
+        const auto orange = [](float r, float g, float b) { return r > 190 && g > 60 && g < 150 && b < 90; };
+        const auto gold = [](float r, float g, float b) { return r > 200 && g > 170 && b < 110; };
+        struct Creature {
+            const char* name;
+            float yaw;
+            bool (*is)(float, float, float), (*isNot)(float, float, float);
+        };
+        for (const Creature& each :
+             {Creature{"성게", 180, +purple, +hedgehog}, Creature{"불가사리", -90, +orange, +gold}}) {
+            SCOPED_TRACE(each.name);
+            const int is = pixelsOf(picture, each.yaw - 12, each.yaw + 12, each.is);
+            EXPECT_GT(is, 3000);
+            EXPECT_LT(pixelsOf(picture, each.yaw - 12, each.yaw + 12, each.isNot), is / 10);  // the tufts of the floor
+        }
+    });
 }
 
 }  // namespace
