@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/engine.h"
 #include "engine/render/display.h"
@@ -146,6 +147,40 @@ TEST(E161001049, TheMagnificationMenuNamesTheHighestItOffers) {
         ASSERT_FALSE(words.empty()) << cell;
         const bool namesAny = contains(words, "0배");
         if (namesAny) EXPECT_TRUE(contains(words, highest)) << cell << " offers " << highest << ": " << words;
+    }
+}
+
+/// What the microscope shows of each cell is a drawing of many cells, not one emoji of an onion, a leaf or lips, and
+/// the picture that answers a quiz marks the part and writes its name on it.
+TEST(E161001049, TheMicroscopeShowsCellsAndNamesThePartOfAnAnswer) {
+    Driver driver;
+    driver.launch("e161001049");
+    driver.until("Btn_Markerless(Clone)");
+    driver.tap("Btn_Markerless(Clone)");
+    driver.until("Hint1");
+    const auto picture = [&](const String& image) {
+        Shared<Texture> shown = driver.get<Image>(image + "/Picture")->sprite();
+        return shown->atlas ? shown->atlas : shown;
+    };
+    for (const auto& [cell, scale, image] : {std::tuple("Btn_Phase_1", "Scale100배", "OnionImage_2"),
+                                             std::tuple("Btn_Phase_2", "Scale400배", "LeafImage_3"),
+                                             std::tuple("Btn_Phase_3", "Scale1000배", "MouthImage_4")}) {
+        driver.tap(cell);
+        driver.until(scale);
+        driver.tap(scale);
+        driver.until(image);
+        const Shared<Texture> drawn = picture(image);
+        EXPECT_TRUE(drawn->emoji.empty()) << image << " shows " << drawn->emoji;
+        EXPECT_GE(drawn->draw.size(), 8) << image << " draws fewer than four cells with their nuclei";
+    }
+    driver.until("ButtonSub_Mouth", 25);
+    for (const auto& [answer, image, part] :
+         {std::tuple("Btn_Answer_1", "MouthImage_5", "핵"), std::tuple("Btn_Answer_2", "MouthImage_6", "세포막")}) {
+        driver.tap(String("ButtonSub_Mouth/") + answer);
+        ASSERT_TRUE(driver.isVisible(image));
+        List<String> names;
+        for (const auto& [text, ink] : paintedTexts(*picture(image))) names.add(text);
+        EXPECT_TRUE(names.any([&](const String& name) { return name == part; })) << image << " names no " << part;
     }
 }
 
