@@ -336,6 +336,27 @@ TEST_P(E161001049Screens, WhatTheMagnificationsOfferReadsOverTheMarker) {
     EXPECT_LT(float(faint) / float(all), 0.05f) << faint << " of " << all << " pixels";
 }
 
+/// At the closing, the onion's and the mouth cell's pictures keep the proportions of their drawings, and each check
+/// stands below its picture, where it lay over the caption at the picture's foot.
+TEST_P(E161001049Screens, TheClosingsChecksStandBelowTheCaptionsOfTheirPictures) {
+    driver.launch("e161001049");
+    driver.until("Btn_Markerless(Clone)");
+    driver.tap("Btn_Markerless(Clone)");
+    driver.until("Hint1");
+    driver.tap("Btn_Phase_4");
+    driver.until("ButtonEnd", 20);
+    for (const auto& [cell, check] :
+         {std::pair("Onion_Default", "OnionCheck"), std::pair("Mouth_Default", "MouthCHeck")}) {
+        ASSERT_TRUE(driver.isVisible(check));
+        const Rect picture = area((String(cell) + "/Picture").c_str()), badge = area(check);
+        const Vec2 drawn = driver.get<Image>(String(cell) + "/Picture")->sprite()->paintedSize();
+        EXPECT_NEAR(picture.width / picture.height, drawn.x / drawn.y, 0.04f) << cell << " is stretched";
+        // The plate under the caption ends some eight of the drawing's 510 rows above its foot.
+        EXPECT_LE(badge.max().y, picture.y + picture.height * 8 / 510)
+            << check << " lies over " << cell << "'s caption";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, E161001049Screens,
                          testing::Values(std::pair(1024, 600), std::pair(1024, 768), std::pair(1280, 720),
                                          std::pair(1280, 800), std::pair(2520, 1080)));
