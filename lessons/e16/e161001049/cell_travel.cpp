@@ -347,6 +347,9 @@ void e161001049_CellTravel::OnClick_Next() {
     const auto p = Phase3;
     if (Common->ScaleType == eScaleType::Max) Common->ScaleType = eScaleType::Scale40;
     const bool at40 = Common->ScaleType == eScaleType::Scale40;
+    // The image that the panel leaves takes its enlarged form with it, which would stand over the next image.
+    hide(p->Onion_40_2x, p->Leaf_40_2x, p->Leaf_100_2x, p->Mouth_100_2x, p->Mouth_400_2x);
+    for (const auto& picture : p->rectTransform) show(picture);
     if (cell() == eCellType::Onion && at40) {
         hide(p->OnionImage[0]);
         show(p->OnionImage[1]);

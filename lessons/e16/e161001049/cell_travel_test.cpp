@@ -150,6 +150,32 @@ TEST(E161001049, TheMagnificationMenuNamesTheHighestItOffers) {
     }
 }
 
+/// An image enlarged and then left for the next goes with its enlarged form, where the enlarged picture of the last
+/// magnification stayed over the next image and its quiz.
+TEST(E161001049, TheNextImageIsNotLeftUnderTheEnlargedLastOne) {
+    for (const auto& [cell, scale, image, enlarged, next] :
+         {std::tuple("Btn_Phase_1", "Scale40배", "OnionImage_1", "Onion_40_2x", "OnionImage_2"),
+          std::tuple("Btn_Phase_2", "Scale40배", "LeafImage_1", "Leaf_40_2x", "LeafImage_2"),
+          std::tuple("Btn_Phase_3", "Scale100배", "MouthImage_2", "Mouth_100_2x", "MouthImage_3")}) {
+        Driver driver;
+        driver.launch("e161001049");
+        driver.until("Btn_Markerless(Clone)");
+        driver.tap("Btn_Markerless(Clone)");
+        driver.until("Hint1");
+        driver.tap(cell);
+        driver.until(scale);
+        driver.tap(scale);
+        driver.until(image);
+        driver.until("Btn_Bigger");
+        driver.tap("Btn_Bigger");
+        ASSERT_TRUE(driver.isVisible(enlarged)) << enlarged;
+        driver.until("ButtonNext", 20);
+        driver.tap("ButtonNext");
+        driver.until(String(next) + "/Picture");
+        EXPECT_FALSE(driver.isVisible(enlarged)) << enlarged << " stays over " << next;
+    }
+}
+
 /// What the microscope shows of each cell is a drawing of many cells, not one emoji of an onion, a leaf or lips, and
 /// the picture that answers a quiz marks the part and writes its name on it.
 TEST(E161001049, TheMicroscopeShowsCellsAndNamesThePartOfAnAnswer) {
