@@ -284,7 +284,8 @@ TEST_P(E161001049Screens, TheOnionsDetailStandsClearOfItsButton) {
     }
 }
 
-/// The leaf's image at a hundred times, enlarged, carries the quiz's answers whole, as the image enlarged by half does.
+/// The leaf's image at a hundred times, enlarged, carries the quiz's answers whole, as the image enlarged by half does,
+/// with no caption under them.
 TEST_P(E161001049Screens, TheLeafsEnlargedImageCarriesTheAnswersWhole) {
     enter("Btn_Phase_2", "Scale100배");
     driver.until("Btn_Bigger", 60);
@@ -297,6 +298,8 @@ TEST_P(E161001049Screens, TheLeafsEnlargedImageCarriesTheAnswersWhole) {
         ASSERT_TRUE(driver.isVisible(answer)) << answer;
         EXPECT_EQ(picture.intersection(area(answer)), area(answer)) << answer;
     }
+    // The caption along a picture's foot would peek out between the answers that stand on it.
+    EXPECT_EQ(driver.get<Image>("Leaf_100_2x/Picture")->sprite()->caption, "");
 }
 
 /// The button at the lower right that leads on stands beside the caption, not on its end: the mouth cell's next and
