@@ -236,8 +236,8 @@ TEST_P(E161001049Screens, TheButtonThatEnlargesTheOnionsDetailReadsOnOneLine) {
     EXPECT_EQ(words->layout().lines().size(), 1) << words->text();
 }
 
-/// The caption painted at the foot of the onion's detail, beside its image at a hundred times, stands 12 pixels high
-/// or more: its letters themselves.
+/// The onion's detail, beside its image at a hundred times, shows one cell with only its caption painted at its foot,
+/// where a magnifying glass stood for the cell, and the caption stands 12 pixels high or more: its letters themselves.
 TEST_P(E161001049Screens, TheOnionsDetailsCaptionReadsAtTwelvePixels) {
     enter("Btn_Phase_1", "Scale100배");
     driver.until("Button_image_onion", 60);
@@ -245,9 +245,11 @@ TEST_P(E161001049Screens, TheOnionsDetailsCaptionReadsAtTwelvePixels) {
     Shared<Texture> picture = driver.get<Image>("OnionSubImage_1/Picture")->sprite();
     if (picture->atlas) picture = picture->atlas;
     const auto inks = paintedTexts(*picture);
-    ASSERT_EQ(inks.size(), 2);  // the magnifier and the caption
+    ASSERT_EQ(inks.size(), 1) << "a sign stands for the cell";
+    const auto& [caption, ink] = inks.last();
+    EXPECT_EQ(caption, "양파 세포 하나");
     const float shown = area("OnionSubImage_1/Picture").height / picture->paintedSize().y;
-    EXPECT_GE(inks[1].second.height * shown, 12) << inks[1].first;
+    EXPECT_GE(ink.height * shown, 12) << caption;
 }
 
 /// An image enlarged by half stands clear of the column of magnifications at the left and of the image buttons at the
@@ -363,6 +365,23 @@ TEST_P(E161001049Screens, WhatTheMagnificationsOfferReadsOverTheMarker) {
     }
     ASSERT_GT(all, 0);
     EXPECT_LT(float(faint) / float(all), 0.05f) << faint << " of " << all << " pixels";
+}
+
+/// The onion's image at a hundred times, grown by half to look at one cell, carries the quiz's answers on a tray that
+/// hides the whole caption plate at its foot, where bits of the caption showed between the answers.
+TEST_P(E161001049Screens, TheAnswersOnAGrownImageHideItsCaption) {
+    enter("Btn_Phase_1", "Scale100배");
+    driver.until("Button_image_onion", 60);
+    driver.tap("Button_image_onion");
+    driver.until("ButtonSub_Onion", 60);
+    const Rect picture = area("OnionImage_2/Picture"), tray = area("ButtonSub_Onion");
+    // The plate of the drawing's caption: 480 x 58 of its 780 x 510 pixels, 150 from its left and 8 above its foot.
+    const Rect plate{picture.x + picture.width * 150 / 780, picture.y + picture.height * 8 / 510,
+                     picture.width * 480 / 780, picture.height * 58 / 510};
+    ASSERT_GT(plate.intersection(tray).width, 0) << "the answers stand on the caption";
+    const Rect under = plate.intersection(tray);
+    EXPECT_NEAR(under.width, plate.width, 0.5f) << "the caption shows beside the answers";
+    EXPECT_NEAR(under.height, plate.height, 0.5f) << "the caption shows above or below the answers";
 }
 
 /// At the closing, the onion's and the mouth cell's pictures keep the proportions of their drawings, and each check
