@@ -367,21 +367,33 @@ TEST_P(E161001049Screens, WhatTheMagnificationsOfferReadsOverTheMarker) {
     EXPECT_LT(float(faint) / float(all), 0.05f) << faint << " of " << all << " pixels";
 }
 
-/// The onion's image at a hundred times, grown by half to look at one cell, carries the quiz's answers on a tray that
-/// hides the whole caption plate at its foot, where bits of the caption showed between the answers.
+/// An image grown by half to look at it closer carries the quiz's answers on a tray that hides the whole caption plate
+/// at its foot, where bits of the caption showed between and beside the answers: the onion's at a hundred times, grown
+/// to look at one cell, with three answers, and the mouth cell's at a thousand times with two.
 TEST_P(E161001049Screens, TheAnswersOnAGrownImageHideItsCaption) {
-    enter("Btn_Phase_1", "Scale100배");
-    driver.until("Button_image_onion", 60);
-    driver.tap("Button_image_onion");
-    driver.until("ButtonSub_Onion", 60);
-    const Rect picture = area("OnionImage_2/Picture"), tray = area("ButtonSub_Onion");
-    // The plate of the drawing's caption: 480 x 58 of its 780 x 510 pixels, 150 from its left and 8 above its foot.
-    const Rect plate{picture.x + picture.width * 150 / 780, picture.y + picture.height * 8 / 510,
-                     picture.width * 480 / 780, picture.height * 58 / 510};
-    ASSERT_GT(plate.intersection(tray).width, 0) << "the answers stand on the caption";
-    const Rect under = plate.intersection(tray);
-    EXPECT_NEAR(under.width, plate.width, 0.5f) << "the caption shows beside the answers";
-    EXPECT_NEAR(under.height, plate.height, 0.5f) << "the caption shows above or below the answers";
+    for (const auto& [cell, scale, grow, image, tray] :
+         {std::tuple("Btn_Phase_1", "Scale100배", "Button_image_onion", "OnionImage_2", "ButtonSub_Onion"),
+          std::tuple("Btn_Phase_3", "Scale1000배", "Btn_Bigger", "MouthImage_4", "ButtonSub_Mouth")}) {
+        Driver driver;
+        driver.launch("e161001049");
+        driver.until("Btn_Markerless(Clone)");
+        driver.tap("Btn_Markerless(Clone)");
+        driver.until("Hint1");
+        driver.tap(cell);
+        driver.until(scale);
+        driver.tap(scale);
+        driver.until(tray, 60);
+        driver.tap(grow);
+        const Rect picture = *Sight::screenArea(*driver.find(String(image) + "/Picture"));
+        const Rect answers = *Sight::screenArea(*driver.find(tray));
+        // The plate of the drawing's caption: 480 x 58 of its 780 x 510 pixels, 150 from its left and 8 above its foot.
+        const Rect plate{picture.x + picture.width * 150 / 780, picture.y + picture.height * 8 / 510,
+                         picture.width * 480 / 780, picture.height * 58 / 510};
+        const Rect under = plate.intersection(answers);
+        ASSERT_GT(under.width, 0) << tray << " stands off the caption";
+        EXPECT_NEAR(under.width, plate.width, 0.5f) << image << "'s caption shows beside the answers";
+        EXPECT_NEAR(under.height, plate.height, 0.5f) << image << "'s caption shows above or below the answers";
+    }
 }
 
 /// At the closing, the onion's and the mouth cell's pictures keep the proportions of their drawings, and each check
