@@ -20,6 +20,21 @@ bool says(const String& narration) {
         [&](const Shared<AudioClip>& each) { return each->name() == "na_23_" + narration; });
 }
 
+/// Launches the lesson and opens it without its card, at the choice of cells.
+void openWithoutTheCard(Driver& driver) {
+    driver.launch("e161001049");
+    driver.until("Btn_Markerless(Clone)");
+    driver.tap("Btn_Markerless(Clone)");
+    driver.until("Hint1");
+}
+
+/// Chooses the cell and then the magnification to look at it under.
+void toMagnification(Driver& driver, const String& cell, const String& scale) {
+    driver.tap(cell);
+    driver.until(scale);
+    driver.tap(scale);
+}
+
 bool isShown(Driver& driver, const String& name) { return driver.find(name)->active(); }
 
 /// From the onion's first image at forty times, through its quizzes and the search for its membrane and wall, to the
@@ -97,10 +112,7 @@ TEST(E161001049, TravelsThroughTheOnionAndTheMouthCellToTheClosing) {
 
 TEST(E161001049, TheLeafChangesItsMagnificationInThePanelAndItsImagesGrow) {
     Driver driver;
-    driver.launch("e161001049");
-    driver.until("Btn_Markerless(Clone)");
-    driver.tap("Btn_Markerless(Clone)");
-    driver.until("Hint1");
+    openWithoutTheCard(driver);
     driver.tap("Btn_Phase_2");
     driver.until("Scale400배");
     EXPECT_FALSE(driver.isVisible("Scale1000배"));
@@ -131,10 +143,7 @@ TEST(E161001049, TheMagnificationMenuNamesTheHighestItOffers) {
     for (const auto& [cell, highest] :
          {std::pair("Btn_Phase_1", "100배"), std::pair("Btn_Phase_2", "400배"), std::pair("Btn_Phase_3", "1000배")}) {
         Driver driver;
-        driver.launch("e161001049");
-        driver.until("Btn_Markerless(Clone)");
-        driver.tap("Btn_Markerless(Clone)");
-        driver.until("Hint1");
+        openWithoutTheCard(driver);
         driver.tap(cell);
         driver.until(String("Scale") + highest);
         String last;
@@ -158,13 +167,8 @@ TEST(E161001049, TheNextImageIsNotLeftUnderTheEnlargedLastOne) {
           std::tuple("Btn_Phase_2", "Scale40배", "LeafImage_1", "Leaf_40_2x", "LeafImage_2"),
           std::tuple("Btn_Phase_3", "Scale100배", "MouthImage_2", "Mouth_100_2x", "MouthImage_3")}) {
         Driver driver;
-        driver.launch("e161001049");
-        driver.until("Btn_Markerless(Clone)");
-        driver.tap("Btn_Markerless(Clone)");
-        driver.until("Hint1");
-        driver.tap(cell);
-        driver.until(scale);
-        driver.tap(scale);
+        openWithoutTheCard(driver);
+        toMagnification(driver, cell, scale);
         driver.until(image);
         driver.until("Btn_Bigger");
         driver.tap("Btn_Bigger");
@@ -180,10 +184,7 @@ TEST(E161001049, TheNextImageIsNotLeftUnderTheEnlargedLastOne) {
 /// the picture that answers a quiz marks the part and writes its name on it.
 TEST(E161001049, TheMicroscopeShowsCellsAndNamesThePartOfAnAnswer) {
     Driver driver;
-    driver.launch("e161001049");
-    driver.until("Btn_Markerless(Clone)");
-    driver.tap("Btn_Markerless(Clone)");
-    driver.until("Hint1");
+    openWithoutTheCard(driver);
     const auto picture = [&](const String& image) {
         Shared<Texture> shown = driver.get<Image>(image + "/Picture")->sprite();
         return shown->atlas ? shown->atlas : shown;
@@ -214,13 +215,8 @@ TEST(E161001049, TheMicroscopeShowsCellsAndNamesThePartOfAnAnswer) {
 class E161001049Screens : public testing::TestWithParam<std::pair<int, int>> {
 protected:
     void enter(const char* cell, const char* scale) {
-        driver.launch("e161001049");
-        driver.until("Btn_Markerless(Clone)");
-        driver.tap("Btn_Markerless(Clone)");
-        driver.until("Hint1");
-        driver.tap(cell);
-        driver.until(scale);
-        driver.tap(scale);
+        openWithoutTheCard(driver);
+        toMagnification(driver, cell, scale);
     }
     Rect area(const char* name) { return *Sight::screenArea(*driver.find(name)); }
 
@@ -375,13 +371,8 @@ TEST_P(E161001049Screens, TheAnswersOnAGrownImageHideItsCaption) {
          {std::tuple("Btn_Phase_1", "Scale100배", "Button_image_onion", "OnionImage_2", "ButtonSub_Onion"),
           std::tuple("Btn_Phase_3", "Scale1000배", "Btn_Bigger", "MouthImage_4", "ButtonSub_Mouth")}) {
         Driver driver;
-        driver.launch("e161001049");
-        driver.until("Btn_Markerless(Clone)");
-        driver.tap("Btn_Markerless(Clone)");
-        driver.until("Hint1");
-        driver.tap(cell);
-        driver.until(scale);
-        driver.tap(scale);
+        openWithoutTheCard(driver);
+        toMagnification(driver, cell, scale);
         driver.until(tray, 60);
         driver.tap(grow);
         const Rect picture = *Sight::screenArea(*driver.find(String(image) + "/Picture"));
@@ -399,10 +390,7 @@ TEST_P(E161001049Screens, TheAnswersOnAGrownImageHideItsCaption) {
 /// At the closing, the onion's and the mouth cell's pictures keep the proportions of their drawings, and each check
 /// stands below its picture, where it lay over the caption at the picture's foot.
 TEST_P(E161001049Screens, TheClosingsChecksStandBelowTheCaptionsOfTheirPictures) {
-    driver.launch("e161001049");
-    driver.until("Btn_Markerless(Clone)");
-    driver.tap("Btn_Markerless(Clone)");
-    driver.until("Hint1");
+    openWithoutTheCard(driver);
     driver.tap("Btn_Phase_4");
     driver.until("ButtonEnd", 20);
     for (const auto& [cell, check] :
