@@ -1,5 +1,6 @@
 #include "lessons/e15/e152002015/spot_tour.h"
 #include "common/vr/menu_lesson_test.h"
+#include "tools/drive/facing.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
@@ -306,6 +307,36 @@ TEST_F(E152002015, TheStoneTowersAndTheTombsAreDrawnInTheirViews) {
     for (const auto& [target, view] : steps) {
         dwellOn(target);
         if (view) expectDrawn(view);
+    }
+}
+
+// While the pagoda's spot tells the pupil to look at the button of its relics, that button stands clear of the
+// narration's box as the pupil looks level toward it or toward the pagoda, on a wide screen, a small or a 4:3 tablet
+// and in the viewer of a 4:3 tablet: it stood above the eyes, under the box's lower edge.
+TEST_F(E152002015, TheWayIntoThePagodaStandsClearOfTheNarrationThatPointsToIt) {
+    struct Case {
+        int width, height;
+        const char* mode;
+    };
+    for (const Case& each : {Case{1280, 720, "3D로 보기"}, Case{1024, 600, "3D로 보기"}, Case{1024, 768, "3D로 보기"},
+                             Case{1024, 768, "VR로 보기"}}) {
+        SCOPED_TRACE(formatText("{0} at {1} x {2}", each.mode, each.width, each.height));
+        const ScreenSize screen(each.width, each.height);
+        enter("e152002015", each.mode);
+        dwellOn("Menu_0");
+        dwellOn("Pt_3");
+        untilSaid(spotText(3));
+        for (const float aside : {0.f, 20.f}) {  // toward the button, then toward the pagoda to its right
+            faceRoughly(driver, "Spot4_1/Btn", 2, 5, 40);
+            driver.turn(aside, 0);
+            lookLevel();
+            Sight::lookAgain();
+            ASSERT_TRUE(says(spotText(3)));
+            const std::optional<Rect> box = Sight::screenArea(*driver.find("NarBox"));
+            const std::optional<Rect> button = Sight::screenArea(*driver.find("Spot4_1/Btn"));
+            ASSERT_TRUE(box && button) << aside;
+            EXPECT_FALSE(box->overlaps(*button)) << "turned " << aside << " degrees from the button";
+        }
     }
 }
 
