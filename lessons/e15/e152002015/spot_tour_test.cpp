@@ -1,5 +1,6 @@
 #include "lessons/e15/e152002015/spot_tour.h"
 #include "common/vr/menu_lesson_test.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/facing.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
@@ -285,9 +286,10 @@ TEST_F(E152002015, TheNarrationLiesClearOfTheButtonsBelowTheViewOnA4To3Tablet) {
     }
 }
 
-// The stone pagodas, the observatory and the royal tombs are drawn in the views that the pupil opens for them, where an
-// emoji of something else stood in each: a steel tower for 다보탑, a classical temple for 석가탑, a telescope for the
-// stone tower of 첨성대 and a crown over the tombs of 대릉원.
+// The stone pagodas, the grotto's seated figure, the observatory and the royal tombs are drawn in the views that the
+// pupil opens for them, where an emoji of something else stood in each: a steel tower for 다보탑, a classical temple
+// for 석가탑, a telescope for the stone tower of 첨성대, a person at yoga for the stone figure of 석굴암 and a crown
+// over the tombs of 대릉원.
 TEST_F(E152002015, TheStoneTowersAndTheTombsAreDrawnInTheirViews) {
     enter("e152002015");
     const auto expectDrawn = [&](const char* view) {
@@ -299,10 +301,11 @@ TEST_F(E152002015, TheStoneTowersAndTheTombsAreDrawnInTheirViews) {
     };
     // Each step: what the eyes dwell on, and the view that it opens.
     const std::pair<const char*, const char*> steps[] = {
-        {"Menu_0", nullptr},  {"Pt_2", "Spot_2"},      {"BackBtn", nullptr},     {"Pt_3", "Spot_3"},
-        {"Spot4_1", nullptr}, {"SubPt_0_1", "Spot_9"}, {"GoFirstBtn", nullptr},  {"Menu_2", "MainSpot_2"},
-        {"Pt_6", "Spot_6"},   {"GoFirstBtn", nullptr}, {"Menu_3", "MainSpot_3"}, {"Pt_7", "Spot_7"},
-        {"BackBtn", nullptr}, {"Pt_24", "Spot_24"},
+        {"Menu_0", nullptr},     {"Pt_2", "Spot_2"},       {"BackBtn", nullptr},     {"Pt_3", "Spot_3"},
+        {"Spot4_1", nullptr},    {"SubPt_0_1", "Spot_9"},  {"GoFirstBtn", nullptr},  {"Menu_1", nullptr},
+        {"Pt_5", "Spot_5"},      {"GoFirstBtn", nullptr},  {"Menu_2", "MainSpot_2"}, {"Pt_6", "Spot_6"},
+        {"GoFirstBtn", nullptr}, {"Menu_3", "MainSpot_3"}, {"Pt_7", "Spot_7"},       {"BackBtn", nullptr},
+        {"Pt_24", "Spot_24"},
     };
     for (const auto& [target, view] : steps) {
         dwellOn(target);
@@ -338,6 +341,14 @@ TEST_F(E152002015, TheWayIntoThePagodaStandsClearOfTheNarrationThatPointsToIt) {
             EXPECT_FALSE(box->overlaps(*button)) << "turned " << aside << " degrees from the button";
         }
     }
+}
+
+// The catalogue's previews of the temple's two pagodas, of the grotto's seated figure and of the observatory draw the
+// stone towers and the stone figure, where a lotus, a stone head of another island and a telescope stood for them.
+TEST(E152002015Previews, DrawTheStonePagodasTheGrottosFigureAndTheObservatory) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e152002015", 4,
+                        {{0, "불국사의 다보탑과 석가탑"}, {1, "석굴암 본존불"}, {2, "첨성대"}});
 }
 
 }  // namespace
