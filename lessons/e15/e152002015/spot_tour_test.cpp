@@ -343,12 +343,14 @@ TEST_F(E152002015, TheWayIntoThePagodaStandsClearOfTheNarrationThatPointsToIt) {
     }
 }
 
-// The catalogue's previews of the temple's two pagodas, of the grotto's seated figure and of the observatory draw the
-// stone towers and the stone figure, where a lotus, a stone head of another island and a telescope stood for them.
-TEST(E152002015Previews, DrawTheStonePagodasTheGrottosFigureAndTheObservatory) {
+// The catalogue's card and its previews of the temple's two pagodas, of the grotto's seated figure and of the
+// observatory draw the stone towers and the stone figure, where a lotus, a stone head of another island and a telescope
+// stood for them.
+TEST(E152002015Pictures, TheCardAndThePreviewsDrawThePagodasTheGrottosFigureAndTheObservatory) {
     Driver driver;
     expectDrawnPreviews(driver, "e152002015", 4,
                         {{0, "불국사의 다보탑과 석가탑"}, {1, "석굴암 본존불"}, {2, "첨성대"}});
+    drawnThumbnail("Thumbnail/SO/e152002015");
 }
 
 }  // namespace
