@@ -344,7 +344,7 @@ TEST_F(E152002015, TheWayIntoThePagodaStandsClearOfTheNarrationThatPointsToIt) {
 }
 
 // The catalogue's card and its previews of the temple's two pagodas, of the grotto's seated figure and of the
-// observatory draw the stone towers and the stone figure, where a lotus, a stone head of another island and a telescope
+// observatory draw the stone towers and the stone figure, where a lotus, a carved stone head and a telescope
 // stood for them.
 TEST(E152002015Pictures, TheCardAndThePreviewsDrawThePagodasTheGrottosFigureAndTheObservatory) {
     Driver driver;
