@@ -73,6 +73,34 @@ TEST_F(MarkerStories, AMarkerWithoutAStoryAndATextMissingForAClipAreSkipped) {
     EXPECT_FALSE(speaking("PanStory"));
 }
 
+// The control at the top left of a story's content leaves it for the prompt to find a marker, and shows the sign of
+// closing, where it showed the sign of starting again.
+TEST(MarkerStoryLesson, TheControlThatClosesTheContentShowsTheSignOfClosing) {
+    Driver driver;
+    driver.launch("e152002009");
+    driver.until("Btn_Quit");
+    driver.wait(1);
+    driver.marker("Hansan");
+    driver.until("Btn_CloseContent");
+    EXPECT_EQ(driver.get<Image>("Btn_CloseContent/Icon")->sprite()->name(), "icon_close");
+    driver.until("Btn_Ship");
+    driver.tap("Btn_Ship");
+    driver.until("StoryNarrationText");
+    const Ref<AudioSource> story = driver.get<AudioSource>("Story");
+    ASSERT_TRUE(story->isPlaying()) << "the ship's narration";
+
+    driver.marker("-");
+    driver.tap("Btn_CloseContent");
+    driver.untilHidden("Btn_CloseContent", 2);
+    EXPECT_FALSE(driver.isVisible("ArObject_Hansan/Content"));
+    EXPECT_TRUE(driver.isVisible("MarkerGuide"));
+    EXPECT_FALSE(story->isPlaying());
+    EXPECT_FALSE(driver.isVisible("StoryNarration"));
+    driver.marker("Hansan");
+    driver.until("Btn_CloseContent");
+    EXPECT_TRUE(driver.isVisible("Btn_Ship")) << "the content opens again from its beginning";
+}
+
 TEST(NarrationPanel, BandsFollowThePreferredHeight) {
     ContentUIPanel marker;
     marker.bands = {130, 180, 230};
