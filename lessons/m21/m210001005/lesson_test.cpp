@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m210001005/buoyancy.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m210001005 {
 
@@ -25,6 +26,13 @@ void slideTo(Driver& driver, float value) {
 }
 
 Ref<Node> arm(Driver& driver) { return driver.get<CopyObject_m210001005>()->m_objCopy->find("Arm_scale_grp"); }
+
+/// In the frame of the model's copy, which the marker lays aslant.
+Bounds boundsOf(Driver& driver, const char* part) {
+    const Ref<Node> copy = driver.get<CopyObject_m210001005>()->m_objCopy;
+    const Ref<Node> node = copy->find(part);
+    return node->get<Renderer>()->localBounds().transformed(copy->worldMatrix().inverse() * node->worldMatrix());
+}
 
 }  // namespace
 
@@ -57,6 +65,41 @@ TEST(M210001005, TheBarLowersTheArmAndPastTheMiddleTheWaterPushesBack) {
 
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// The spring scale hung in the air as the bar lowered it, the stand's arm left at the top of the pole, which stood
+// above the base and ran up under the guide and off the screen. The arm slides down the pole with the scale, and the
+// whole stand stands in sight below the guide.
+TEST(M210001005, TheScaleHangsFromTheStandsArmAllTheWayDown) {
+    Driver driver;
+    start(driver);
+    for (const float value : {0.f, 0.5f, 1.f}) {
+        slideTo(driver, value);
+        driver.wait(0.2f);
+        const Bounds pole = boundsOf(driver, "Pole"), bar = boundsOf(driver, "Arm_scale_grp/Bar"),
+                     clamp = boundsOf(driver, "Arm_scale_grp/Clamp"),
+                     scale = boundsOf(driver, "Arm_scale_grp/ScaleBody");
+        const float tolerance = 0.01f;
+        EXPECT_NEAR(bar.min().y, scale.max().y, tolerance) << value << ": the scale hangs from the arm";
+        EXPECT_GT(bar.max().x, scale.center.x) << value;
+        EXPECT_LT(clamp.min().x, pole.center.x) << value << ": the arm is clamped to the pole";
+        EXPECT_GT(clamp.max().x, pole.center.x) << value;
+        EXPECT_LE(clamp.max().y, pole.max().y + tolerance) << value;
+        EXPECT_GE(clamp.min().y, pole.min().y) << value;
+    }
+    EXPECT_NEAR(boundsOf(driver, "Pole").min().y, boundsOf(driver, "Base").max().y, 0.01f)
+        << "the pole stands on the base";
+
+    slideTo(driver, 0);
+    driver.wait(0.2f);
+    const std::optional<Rect> guide = Sight::screenArea(*driver.find("Guide"));
+    ASSERT_TRUE(guide);
+    for (const char* part : {"Pole", "Arm_scale_grp/Bar", "Arm_scale_grp/ScaleBody"}) {
+        const std::optional<Rect> area = Sight::screenArea(*driver.get<CopyObject_m210001005>()->m_objCopy->find(part));
+        ASSERT_TRUE(area) << part;
+        EXPECT_FALSE(area->overlaps(*guide)) << part << " under the guide";
+        EXPECT_LE(area->max().y, Screen::height()) << part;
+    }
 }
 
 TEST(M210001005, EachVisitCopiesTheModelAfreshAndNoCopyMovesNothing) {
