@@ -1,3 +1,4 @@
+#include "engine/render/renderer.h"
 #include "frameworks/virtual_lab/labs/seasons_lab_test.h"
 
 namespace vq::app::c010201007 {
@@ -50,6 +51,27 @@ TEST_P(SeasonsLab01, TakesOnlyTheSeasonItAsksFor) {
     use("Btn_Winter");
     EXPECT_TRUE(driver.isVisible("Snowman"));
     driver.until("P_WinterSeen", 10);
+}
+
+// The glass stood on a plate that hung in the air over the lamp, with nothing under it: it stands on a tripod's gauze,
+// whose legs stand on the bench about the lamp.
+TEST_P(SeasonsLab01, TheGlassStandsOnATripodOverTheLamp) {
+    begin("c010201007");
+    use("Btn_Skip");
+    driver.until("P_Lamp", 5);
+    const auto bounds = [&](const String& name) { return driver.get<Renderer>(name)->bounds(); };
+    const Bounds bench = bounds("Bench"), gauze = bounds("Stand/Gauze"), glass = bounds("Glass"),
+                 lamp = bounds("Lamp/Body");
+    const float tolerance = 0.002f;
+    EXPECT_NEAR(glass.min().y, gauze.max().y, tolerance) << "the glass stands on the gauze";
+    EXPECT_GT(gauze.min().y, lamp.max().y) << "the gauze is over the lamp";
+    for (const char* name : {"Stand/Leg_Front", "Stand/Leg_Left", "Stand/Leg_Right"}) {
+        const Bounds leg = bounds(name);
+        EXPECT_NEAR(leg.min().y, bench.max().y, tolerance) << name << " stands on the bench";
+        EXPECT_NEAR(leg.max().y, gauze.min().y, tolerance) << name << " holds the gauze";
+        EXPECT_TRUE(gauze.contains(Vec3(leg.center.x, gauze.center.y, leg.center.z))) << name;
+        EXPECT_FALSE(leg.overlaps(lamp)) << name << " stands in the lamp";
+    }
 }
 
 // On a small tablet the side buttons' names read as the pupil looks at each, on the screen and in each eye of the
