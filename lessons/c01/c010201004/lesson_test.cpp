@@ -1,4 +1,5 @@
 #include "engine/render/drawn_record.h"
+#include "engine/render/renderer.h"
 #include "frameworks/virtual_lab/labs/sublimation_lab_test.h"
 #include "tools/drive/sight.h"
 
@@ -76,6 +77,38 @@ TEST_P(SublimationLab01, TheDryIcesFogKeepsBelowTheLastPanels) {
         }
         EXPECT_EQ(under, List<String>{}) << panel;
     }
+}
+
+// The crystals that the cooled vapour leaves came as a purple plate across the flask's shoulders, outside the glass and
+// wider than its neck: they lie inside the glass, under its cold top.
+TEST_P(SublimationLab01, TheCrystalsFormInsideTheFlask) {
+    begin("c010201004");
+    use("Btn_Start");
+    waitForPanel("P_Heat");
+    use("Heater");
+    waitForPanel("P_Cool", 40);
+    use("Flask");
+    waitForPanel("P_Crystal", 15);
+    driver.wait(4);
+    const Bounds glass = driver.get<Renderer>("Flask/Glass")->bounds();
+    const auto expectInTheGlass = [&](const char* when) {
+        const Bounds crystals = driver.get<Renderer>("Crystals")->bounds();
+        const auto inTheGlass = [&](Vec3 point) {
+            const Vec3 away = (point - glass.center) / glass.extents();
+            return dot(away, away) <= 1;
+        };
+        const Vec3 middle = crystals.center, half = crystals.extents();
+        for (const float y : {crystals.min().y, crystals.max().y}) {
+            for (const Vec3 rim : {Vec3(half.x, 0, 0), Vec3(-half.x, 0, 0), Vec3(0, 0, half.z), Vec3(0, 0, -half.z)}) {
+                EXPECT_TRUE(inTheGlass(Vec3(middle.x, y, middle.z) + rim)) << when << " " << y;
+            }
+        }
+    };
+    ASSERT_GT(driver.find("Crystals")->localScale().x, 0.9f) << "the crystals have grown";
+    expectInTheGlass("grown");
+    driver.gaze("Flask/Glass");  // a look at the flask again grows them more
+    driver.waitFor([&] { return driver.find("Crystals")->localScale().x > 1.35f; }, "the crystals grown more", 10);
+    expectInTheGlass("grown more");
 }
 
 // On a small tablet the side buttons' names read as the pupil looks at each, on the screen and in each eye of the
