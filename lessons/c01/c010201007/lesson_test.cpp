@@ -1,5 +1,7 @@
+#include "engine/render/drawn_record.h"
 #include "engine/render/renderer.h"
 #include "frameworks/virtual_lab/labs/seasons_lab_test.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c010201007 {
 
@@ -71,6 +73,20 @@ TEST_P(SeasonsLab01, TheGlassStandsOnATripodOverTheLamp) {
         EXPECT_NEAR(leg.max().y, gauze.min().y, tolerance) << name << " holds the gauze";
         EXPECT_TRUE(gauze.contains(Vec3(leg.center.x, gauze.center.y, leg.center.z))) << name;
         EXPECT_FALSE(leg.overlaps(lamp)) << name << " stands in the lamp";
+    }
+}
+
+// The summer's temperature ran past the right edge of each eye of the viewer as the pupil looked ahead, its degrees
+// cut, and the winter's stands where it does: it stands whole in each eye, and on the screen, with the head at rest.
+TEST_P(SeasonsLab01, TheSeasonsTemperatureStandsWholeInSight) {
+    begin("c010201007");
+    driver.until("StartPanel", 10);
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    const auto words = DrawnRecord::of(*driver.get<Text3D>("Summer/Caption"));
+    ASSERT_FALSE(words.empty()) << "the temperature is not drawn";
+    for (const DrawnShape& shape : words) {
+        EXPECT_EQ(shape.whole.intersection(shape.picture), shape.whole) << "the temperature runs out of its picture";
     }
 }
 
