@@ -34,6 +34,19 @@ Bounds boundsOf(Driver& driver, const char* part) {
     return node->get<Renderer>()->localBounds().transformed(copy->worldMatrix().inverse() * node->worldMatrix());
 }
 
+/// The stand, its arm and the scale lie whole on the screen below the guide, the stand at least that high.
+void expectTheStandInSight(Driver& driver, float height) {
+    const std::optional<Rect> guide = Sight::screenArea(*driver.find("Guide"));
+    ASSERT_TRUE(guide);
+    for (const char* part : {"Pole", "Arm_scale_grp/Bar", "Arm_scale_grp/ScaleBody"}) {
+        const std::optional<Rect> area = Sight::screenArea(*driver.get<CopyObject_m210001005>()->m_objCopy->find(part));
+        ASSERT_TRUE(area) << part;
+        EXPECT_FALSE(area->overlaps(*guide)) << part << " under the guide";
+        EXPECT_LE(area->max().y, Screen::height()) << part;
+    }
+    EXPECT_GE(Sight::screenArea(*driver.get<CopyObject_m210001005>()->m_objCopy->find("Pole"))->height, height);
+}
+
 }  // namespace
 
 TEST(M210001005, TheBarLowersTheArmAndPastTheMiddleTheWaterPushesBack) {
@@ -92,14 +105,18 @@ TEST(M210001005, TheScaleHangsFromTheStandsArmAllTheWayDown) {
 
     slideTo(driver, 0);
     driver.wait(0.2f);
-    const std::optional<Rect> guide = Sight::screenArea(*driver.find("Guide"));
-    ASSERT_TRUE(guide);
-    for (const char* part : {"Pole", "Arm_scale_grp/Bar", "Arm_scale_grp/ScaleBody"}) {
-        const std::optional<Rect> area = Sight::screenArea(*driver.get<CopyObject_m210001005>()->m_objCopy->find(part));
-        ASSERT_TRUE(area) << part;
-        EXPECT_FALSE(area->overlaps(*guide)) << part << " under the guide";
-        EXPECT_LE(area->max().y, Screen::height()) << part;
-    }
+    expectTheStandInSight(driver, 0);
+}
+
+// Without a card the stand stood small in the middle of the screen, under a third of its height: it stands as large as
+// on a card seen near, whole below the guide.
+TEST(M210001005, WithoutACardTheStandStandsLargeInSight) {
+    Driver driver;
+    driver.launch("m210001005");
+    driver.tap("시작하기");
+    driver.tap("마커 없이 보기");
+    driver.wait(0.5f);
+    expectTheStandInSight(driver, Screen::height() / 3.f);
 }
 
 TEST(M210001005, EachVisitCopiesTheModelAfreshAndNoCopyMovesNothing) {
