@@ -2,6 +2,7 @@
 
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e15/e151002066/city_change.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/within_eyes.h"
@@ -200,6 +201,13 @@ TEST_P(E151002066Pictures, TheirWordsAreReadOnASmallTabletAndClearOfTheCaption) 
 
 INSTANTIATE_TEST_SUITE_P(Views, E151002066Pictures, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Viewer" : "Handheld"; });
+
+// The catalogue's preview of the maps of the periods shows the land with its cities and villages as the lesson's maps
+// do, where an emoji's map of the world stood for it.
+TEST(E151002066Pictures, ThePreviewOfTheMapsDrawsTheLandAndItsPeople) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e151002066", 3, {{1, "시기별 인구 분포 지도"}});
+}
 
 // The sound buttons and the quit question: closing it restores what the sound buttons say, also before either
 // shows; muted, it stays silent.
