@@ -1,4 +1,5 @@
 #include "frameworks/model_viewer/viewer_test.h"
+#include "tools/drive/drawn_previews.h"
 
 namespace vq::app::c000101009 {
 
@@ -16,5 +17,12 @@ TEST(C000101009, ShowsTheFourHouses) {
 TEST(C000101009, ItsMoreButtonClearsTheTitle) { moreClearsTheTitle("c000101009", 4); }
 
 TEST(C000101009, ItsMoreButtonReadsWithEveryCardLaid) { moreReadsWithEveryCardLaid("c000101009", 4); }
+
+// The catalogue shows the igloo as a dome of snow blocks and the ger as a round tent beside the house on posts, where
+// an ice cube and a camping tent stood for them.
+TEST(C000101009, ItsPreviewsDrawTheIglooTheGerAndTheHouseOnPosts) {
+    Driver driver;
+    expectDrawnPreviews(driver, "c000101009", 3, {{1, "이글루"}, {2, "게르와 고상 가옥"}});
+}
 
 }  // namespace vq::app::c000101009

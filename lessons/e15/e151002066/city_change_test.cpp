@@ -2,6 +2,10 @@
 
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e15/e151002066/city_change.h"
+#include "tools/drive/drawn_previews.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e151002066 {
 namespace {
@@ -125,6 +129,84 @@ TEST(E151002066Course, LeavingTheLongTimelineEndsIt) {
     EXPECT_EQ(lesson(driver)->aState, State::ACTIVE_ACTIVITY1_1);
     EXPECT_FALSE(shows(driver, "CanvasActivity1_2_1_1"));
     EXPECT_FALSE(shows(driver, "Activity1_2_1")) << "its maps went with it";
+}
+
+// The picture that the image shows, and how many pixels of the eye that shows it smallest (or of the screen) each of
+// its pixels takes, once the eyes look at it.
+std::pair<Shared<Texture>, float> lookAtPicture(Driver& driver, const String& name) {
+    driver.gaze(name);
+    driver.step();
+    EXPECT_TRUE(driver.isVisible(name)) << name;
+    Shared<Texture> picture = driver.get<Image>(name)->sprite();
+    if (picture->atlas) picture = picture->atlas;
+    float shown = std::numeric_limits<float>::max();
+    for (const auto& [eye, area] : areaInEachEye(*driver.find(name))) shown = std::min(shown, area.height);
+    return {picture, shown / picture->paintedSize().y};
+}
+
+// The captions of the city's pictures and the names of the cities and regions on the maps, the slider's included, are
+// read in either view on a small tablet, the smallest screen, and the caption at a map's foot hides none of its names:
+// the region names of the maps that the slider blends stood 9 pixels high in the 3D view, and the caption lay over
+// 제주.
+class E151002066Pictures : public testing::TestWithParam<bool> {};
+
+TEST_P(E151002066Pictures, TheirWordsAreReadOnASmallTabletAndClearOfTheCaption) {
+    const bool viewer = GetParam();
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    launch(driver, viewer);
+    Pupil pupil{driver, viewer};
+    const auto expectLegible = [&](const String& name) {
+        driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, 20);
+        const auto [picture, scale] = lookAtPicture(driver, name);
+        const Rect caption = captionInk(*picture);
+        // A line of Hangul inks some nine tenths of its letters' height; a caption's halo adds a tenth above and below.
+        if (!picture->caption.empty())
+            EXPECT_GE(caption.height / 1.1f * scale, ScreenCheck::smallestLetters) << name << ": " << picture->caption;
+        for (const auto& [text, ink] : paintedTexts(*picture)) {
+            EXPECT_GE(ink.height / 0.9f * scale, ScreenCheck::smallestLetters) << name << ": " << text;
+            EXPECT_FALSE(ink.overlaps(caption)) << name << ": " << text << " lies under " << picture->caption;
+        }
+    };
+    pupil.press("ButtonPopulationDistribution");
+    waitState(driver, State::ACTIVE_ACTIVITY1_1);
+    for (const char* city : {"City1960", "City1980", "City2000", "City2020"}) expectLegible(city);
+    pupil.press("ButtonNext");
+    waitState(driver, State::ACTIVE_ACTIVITY1_2);
+    pupil.press("ButtonPopulationChange_ByTime");
+    waitState(driver, State::ACTIVE_ACTIVITY1_2_1);
+    waitState(driver, State::ACTIVE_ACTIVITY1_2_1_1, 70);
+    for (const char* period :
+         {"ButtonByYears_1960", "ButtonByYears_1980", "ButtonByYears_2000", "ButtonByYears_2020"}) {
+        pupil.press(period);
+        expectLegible("MapImage");
+    }
+    pupil.press("ButtonOfFirst_HMD");
+    waitState(driver, State::ACTIVE_SELECT);
+    for (const char* choice : {"PopulationByRegionUnder14", "PopulationByRegion65andOlder"}) {
+        pupil.press("ButtonPopulationRatio");
+        waitState(driver, State::ACTIVE_ACTIVITY2);
+        pupil.press(choice);
+        const String activity = choice == String("PopulationByRegionUnder14") ? "2_1" : "2_2";
+        waitState(driver, activity == "2_1" ? State::ACTIVE_ACTIVITY2_1 : State::ACTIVE_ACTIVITY2_2);
+        for (const char* year : {"Map1990", "Map2020"})
+            expectLegible("CanvasActivity" + activity + "/Board/Activity" + activity + "/" + year);
+        expectLegible("sliderKavel_" + activity + "/Board/Base");
+        pupil.press("sliderKavel_" + activity + "/Board/Years/Year2020");
+        expectLegible("sliderKavel_" + activity + "/Board/Overlay");
+        pupil.press("ButtonOfFirst_HMD");
+        waitState(driver, State::ACTIVE_SELECT);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, E151002066Pictures, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Viewer" : "Handheld"; });
+
+// The catalogue's preview of the maps of the periods shows the land with its cities and villages as the lesson's maps
+// do, where an emoji's map of the world stood for it.
+TEST(E151002066Pictures, ThePreviewOfTheMapsDrawsTheLandAndItsPeople) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e151002066", 3, {{1, "시기별 인구 분포 지도"}});
 }
 
 // The sound buttons and the quit question: closing it restores what the sound buttons say, also before either
