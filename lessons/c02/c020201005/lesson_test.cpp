@@ -123,4 +123,29 @@ TEST(DistillationLab02Screens, TheDoneButtonStandsClearOfTheNameTagsAndThePanel)
     }
 }
 
+// The flask that the liquid drips into, named a conical flask, is drawn as one: a wide bottom narrowing to a short
+// neck, into whose mouth the condenser's end reaches and within which the liquid lies, where a straight jar stood for
+// it.
+TEST(DistillationLab02Screens, TheFlaskAtTheEndNarrowsToTheMouthOfTheCondenser) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
+        heatOnTheScreen(driver);
+        const std::optional<Rect> body = Sight::screenArea(*driver.find("Receiver/Body"));
+        const std::optional<Rect> mouth = Sight::screenArea(*driver.find("Receiver/Mouth"));
+        const std::optional<Rect> tube = Sight::screenArea(*driver.find("Condenser"));
+        const std::optional<Rect> liquid = Sight::screenArea(*driver.find("Collected"));
+        ASSERT_TRUE(body && mouth && tube && liquid);
+        EXPECT_LT(mouth->width, body->width / 2) << "the neck is as wide as the flask";
+        EXPECT_GT(mouth->min().y, body->center().y) << "the neck stands on the flask";
+        EXPECT_GT(mouth->max().y, body->max().y - 2) << "the flask's tip pokes out of its neck";
+        EXPECT_NEAR(mouth->center().x, body->center().x, 2);
+        // The tube's lower end is its rectangle's lowest right corner.
+        EXPECT_GT(tube->max().x, mouth->min().x);
+        EXPECT_LT(tube->max().x, mouth->max().x);
+        EXPECT_GT(tube->min().y, mouth->min().y - 2) << "the tube's end lies below the mouth, beside the glass";
+        EXPECT_LT(tube->min().y, mouth->max().y) << "the tube ends above the mouth";
+        EXPECT_GT(liquid->min().x, body->min().x);
+        EXPECT_LT(liquid->max().x, body->max().x);
+    });
+}
+
 }  // namespace vq::app::c020201005
