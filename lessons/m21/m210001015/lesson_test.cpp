@@ -101,6 +101,65 @@ TEST(M210001015, FoundFossilsMarksLieApartFromThePins) {
     }
 }
 
+/// Whether the point, seen from straight above the map, lies on one of its lands' pieces.
+bool onLand(Driver& driver, Vec3 point) {
+    for (const Ref<MeshRenderer>& piece : driver.find("Land")->getAllInChildren<MeshRenderer>()) {
+        const Shared<Mesh> mesh = Mesh::primitive(piece->shape(), piece->size());
+        const Vec3 at = piece->node().toLocalPoint(point);
+        const List<int>& corners = mesh->triangles();
+        for (int i = 0; i + 2 < corners.size(); i += 3) {
+            const Vec3 a = mesh->vertices[corners[i]], b = mesh->vertices[corners[i + 1]],
+                       c = mesh->vertices[corners[i + 2]];
+            const auto side = [&](Vec3 from, Vec3 to) {
+                return (to.x - from.x) * (at.z - from.z) - (to.z - from.z) * (at.x - from.x);
+            };
+            const float ab = side(a, b), bc = side(b, c), ca = side(c, a);
+            if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)) return true;
+        }
+    }
+    return false;
+}
+
+// The map's lands have coasts that bend, and each fossil's two finds, the glaciers' traces and the mountains lie on
+// land, where four bare rectangles stood for the continents and one of the finds of the lystrosaurus lay in the sea.
+TEST(M210001015, TheMapsMarksLieOnLandsThatAreNoRectangles) {
+    Map map;
+    auto& driver = map.driver;
+    for (int land = 0; land < 4; ++land) {
+        const Ref<Node> continent = driver.find(formatText("Continent_{0}", land));
+        Vec3 low(1e9f, 0, 1e9f), high(-1e9f, 0, -1e9f);
+        for (const Ref<MeshRenderer>& piece : continent->getAllInChildren<MeshRenderer>()) {
+            const Vec3 half = piece->size() / 2, middle = piece->node().localPosition();
+            low = {std::min(low.x, middle.x - half.x), middle.y, std::min(low.z, middle.z - half.z)};
+            high = {std::max(high.x, middle.x + half.x), middle.y, std::max(high.z, middle.z + half.z)};
+        }
+        ASSERT_LT(low.x, high.x);
+        const float inset = 0.004f;
+        for (const Vec3 corner :
+             {Vec3(low.x + inset, low.y, low.z + inset), Vec3(high.x - inset, low.y, low.z + inset),
+              Vec3(low.x + inset, low.y, high.z - inset), Vec3(high.x - inset, low.y, high.z - inset)})
+            EXPECT_FALSE(onLand(driver, continent->toWorldPoint(corner)))
+                << "land " << land << " fills the corner of its rectangle";
+    }
+    driver.tap("화석");
+    for (int pin = 0; pin < 4; ++pin) driver.tap(formatText("FossilPin_{0}", pin));
+    List<String> marks;
+    for (int pin = 0; pin < 4; ++pin)
+        for (int find = 0; find < 2; ++find) marks.add(formatText("Found_{0}_{1}/FoundMark", pin, find));
+    for (const String& mark : marks) {
+        ASSERT_TRUE(driver.isVisible(mark)) << mark;
+        EXPECT_TRUE(onLand(driver, driver.find(mark)->position())) << mark << " lies in the sea";
+    }
+    for (const auto& [menu, traces, count] : {std::tuple{"빙하", "Glacier_{0}", 3}, {"산맥", "Ridge_{0}", 2}}) {
+        driver.tap(menu);
+        for (int n = 0; n < count; ++n) {
+            const String trace = formatText(traces, n);
+            ASSERT_TRUE(driver.isVisible(trace)) << trace;
+            EXPECT_TRUE(onLand(driver, driver.find(trace)->position())) << trace << " lies in the sea";
+        }
+    }
+}
+
 TEST(M210001015, TheMovementVideoFollowsItsSegmentsAndTurnsToTheGlobe) {
     Map map;
     auto& driver = map.driver;
