@@ -1,5 +1,6 @@
 #include "lessons/c00/c000300003/space.h"
 #include "frameworks/future_tech/pupil_test.h"
+#include "tools/drive/globe_lands.h"
 
 namespace vq::app::c000300003 {
 
@@ -24,6 +25,24 @@ protected:
             EXPECT_EQ(driver.get<Text>("scoreCanvas/scoreText")->text(), toText(50 * n));
         }
         driver.untilScene("Space_Scene_4", 20);
+    }
+
+    /// Out in space the dark reaches down to the horizon all round, and the Earth below shows lands on the face turned
+    /// to the ship, where a daylight glow ringed the horizon and the Earth was a bare blue ball.
+    void expectDarkSpaceAndTheEarthsLands() {
+        const Atmosphere& space = Environment::atmosphere();
+        for (const Color colour : {space.skyColor, space.horizonColor, space.groundColor})
+            EXPECT_LT((colour.r + colour.g + colour.b) / 3, 0.1f) << "a bright sky in space";
+        const Vec3 earth = driver.find("Earth")->position(), ship = Camera::main()->node().position();
+        const List<std::pair<String, float>> lands = risesOfLands(driver, "Earth", "Earth");
+        EXPECT_GE(lands.size(), 3);
+        for (const auto& [land, rise] : lands) {
+            SCOPED_TRACE(land);
+            EXPECT_GT(rise, 0.02f) << "sunk into the Earth";
+            EXPECT_LT(rise, 0.15f) << "of the radius out of the Earth";
+            const Vec3 way = (driver.find(land)->position() - earth).normalized();
+            EXPECT_GT(dot(way, (ship - earth).normalized()), std::cos(toRadians(50.0f))) << "on the far side";
+        }
     }
 
     /// Gazes at every stone still whole while they can be shot; returns the hits.
@@ -51,6 +70,7 @@ TEST_P(SpaceInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
     const int capsules = common()->Scene2Score();
     trainTheCustomers();
     driver.untilScene("Space_Scene_5", 30);
+    expectDarkSpaceAndTheEarthsLands();
     const int hits = shootStones();
     EXPECT_GT(hits, 0);
     driver.untilScene("Space_Scene_6", 50);

@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m210001015/continents.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/globe_lands.h"
 #include "tools/drive/screens.h"
 
 namespace vq::app::m210001015 {
@@ -160,16 +161,8 @@ TEST(M210001015, TheMapsMarksLieOnLandsThatAreNoRectangles) {
     }
 }
 
-/// How far from the point the farthest corner of the renderer's shape lies, in the world.
-float reach(const MeshRenderer& shape, Vec3 from) {
-    float farthest = 0;
-    for (const Vec3 corner : Mesh::primitive(shape.shape(), shape.size())->vertices)
-        farthest = std::max(farthest, (shape.node().toWorldPoint(corner) - from).length());
-    return farthest;
-}
-
 // The globe's lands lie on its face as patches with coasts, each rising out of it by a little, where three pebbles
-// stood out from a bare blue ball by a third of its radius.
+// stood out from a bare blue ball by a quarter of its radius.
 TEST(M210001015, TheGlobesLandsLieOnItsFace) {
     Map map;
     auto& driver = map.driver;
@@ -177,15 +170,11 @@ TEST(M210001015, TheGlobesLandsLieOnItsFace) {
     driver.wait(1.2f);
     driver.tap("🌐 3D 지구");
     driver.wait(1.2f);
-    const Ref<MeshRenderer> globe = driver.get<MeshRenderer>("Globe");
-    const Vec3 middle = globe->node().position();
-    const float radius = reach(*globe, middle);
-    const List<Ref<MeshRenderer>> lands = driver.find("Plates")->getAllInChildren<MeshRenderer>();
+    const List<std::pair<String, float>> lands = risesOfLands(driver, "Globe", "Plates");
     EXPECT_GE(lands.size(), 4);
-    for (const Ref<MeshRenderer>& land : lands) {
-        SCOPED_TRACE(land->node().name());
-        EXPECT_TRUE(driver.isVisible(land->node().path()));
-        const float rise = reach(*land, middle) / radius - 1;
+    for (const auto& [land, rise] : lands) {
+        SCOPED_TRACE(land);
+        EXPECT_TRUE(driver.isVisible(land));
         EXPECT_GT(rise, 0.02f) << "sunk into the globe";
         EXPECT_LT(rise, 0.15f) << "of the radius out of the globe";
     }
