@@ -45,6 +45,22 @@ protected:
         }
     }
 
+    /// The station's module stands round the pupil, its walls beyond every point to look at, and its window onto the
+    /// Earth lies behind the point that names it, where the points hung over a bare plain under the sky.
+    void expectTheStationRoundThePoints() {
+        const Vec3 eye = Camera::main()->node().position();
+        List<Vec3> inside = {eye};
+        for (int i = 0; i < 4; ++i) inside.add(driver.find("Point_" + toText(i))->position());
+        for (const char* wall : {"Station/WallN", "Station/WallS", "Station/WallE", "Station/WallW"}) {
+            const Node& plane = *driver.find(wall);
+            const Vec3 inward = (Vec3(0, plane.position().y, 0) - plane.position()).normalized();
+            for (const Vec3 point : inside) EXPECT_GT(dot(point - plane.position(), inward), 0.5f) << "beyond " << wall;
+        }
+        const Vec3 toWindow = (driver.find("Station/Window")->position() - eye).normalized();
+        const Vec3 toPoint = (driver.find("Point_3")->position() - eye).normalized();
+        EXPECT_GT(dot(toWindow, toPoint), std::cos(toRadians(15.0f))) << "the window lies away from its point";
+    }
+
     /// Gazes at every stone still whole while they can be shot; returns the hits.
     int shootStones() {
         driver.waitFor([&] { return armed("Stone_0"); }, "the stones", 40);
@@ -76,6 +92,7 @@ TEST_P(SpaceInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
     driver.untilScene("Space_Scene_6", 50);
     const int missions = 150 + 30 * hits;
     EXPECT_EQ(common()->Scene3Score(), missions);
+    expectTheStationRoundThePoints();
     for (int i = 0; i < 4; ++i) {
         choose("Point_" + toText(i), 20);
         driver.until("PointUI_" + toText(i), 2);
