@@ -6,6 +6,8 @@ namespace vq::app::e161002072 {
 namespace {
 
 constexpr std::array effectVolumes{0.3f, 0.75f, 0.3f};
+// Degrees from the line of sight to the middle of the answer, above it in the viewer, and of its ways below it.
+constexpr float answerAboveGaze = 15, answerWaysBelowGaze = 12, answerWaysBelowView = 18;
 
 // How long each answer text stays, and what follows it: an entry of the answers, or -1 for none; a title of its own
 // goes with it.
@@ -261,6 +263,15 @@ void MainController::question(const String& name, int key, int Textkey) {
     sound(0);
     run(SelectQuestionAudio(name));
     for (const Ref<Button>& other : {Button_Question1, Button_Question2, Button_Question3}) other->node().hide();
+    // The answer comes up where the pupil chose the question. In the viewer its words stand over the line of sight
+    // and its ways under it, where a still gaze chooses neither; on the screen it stands in the middle of the view.
+    if (isHMD) {
+        before(*Answer, -answerAboveGaze);
+        before(*AnswerWays, answerWaysBelowGaze);
+    } else {
+        before(*Answer, 0);
+        before(*AnswerWays, answerWaysBelowView);
+    }
     Answer->show();
     ShowQuestion(key, Textkey);
     Button_Start_HMD->node().show();
@@ -329,6 +340,18 @@ void MainController::arrange(Vec3 front, Vec3 entrance, Vec3 hall) {
     AssemblyFront->setLocalPosition(front);
     AssemblyConferenceEntrance->setLocalPosition(entrance);
     AssemblyMainHall->setLocalPosition(hall);
+}
+
+// At the panel's distance from the eyes, `drop` degrees under where they look now, upright and facing them.
+void MainController::before(Node& panel, float drop) {
+    const Node& eye = Camera::main()->node();
+    const Vec3 look = eye.forward();
+    const float yaw = toDegrees(std::atan2(look.x, look.z));
+    const float pitch = toDegrees(std::asin(std::clamp(-look.y, -1.f, 1.f))) + drop;
+    const float far = (panel.position() - eye.position()).length();
+    const Quat facing = Quat::euler({pitch, yaw, 0});
+    panel.setPosition(eye.position() + facing * Vec3::forward * far);
+    panel.setRotation(facing);
 }
 
 void MainController::shown(std::initializer_list<Ref<Node>> nodes, bool on) {

@@ -114,7 +114,7 @@ public:
         Button_Capture;
     Ref<Image> Dialogue, ImageHomeBg, ImageExitBg, ImageUnderBg;
     Ref<Text> DialogTitle, DialogContents, SelectedVoteText, QuestionTitle, AnswerContents;
-    Ref<Node> Answer, Office, Man, Player, AssemblyFront, AssemblyConferenceEntrance, AssemblyMainHall;
+    Ref<Node> Answer, AnswerWays, Office, Man, Player, AssemblyFront, AssemblyConferenceEntrance, AssemblyMainHall;
     Shared<Texture> ButtonagreeSprite, ButtonagainstSprite, ButtonabstentionSprite, ButtonOrinAgreeSprite,
         ButtonOrinAgainstSprite, ButtonOrinAbstentionSprite;
 
@@ -160,6 +160,7 @@ private:
     void arrange(Vec3 front, Vec3 entrance, Vec3 hall);
     void viewpoint(float height) { Player->setLocalPosition({0, height, 0}); }
     void shown(std::initializer_list<Ref<Node>> nodes, bool on);
+    void before(Node& panel, float drop);
     void dialogue(int entry);
     void openQuit(bool pauses);
     Routine voices(std::initializer_list<EAUDIO_VOICE> lines);
@@ -179,8 +180,8 @@ private:
               Button_Against, Button_Abstention, Button_Question1, Button_Question2, Button_Question3, Button_HomeBg,
               Button_OfFirst, Button_ExitBg, Button_AppQuit, Button_Mute, Button_UnMute, Button_Capture, Dialogue,
               ImageHomeBg, ImageExitBg, ImageUnderBg, DialogTitle, DialogContents, SelectedVoteText, QuestionTitle,
-              AnswerContents, Answer, Office, Man, Player, AssemblyFront, AssemblyConferenceEntrance, AssemblyMainHall,
-              ButtonagreeSprite, ButtonagainstSprite, ButtonabstentionSprite, ButtonOrinAgreeSprite,
+              AnswerContents, Answer, AnswerWays, Office, Man, Player, AssemblyFront, AssemblyConferenceEntrance,
+              AssemblyMainHall, ButtonagreeSprite, ButtonagainstSprite, ButtonabstentionSprite, ButtonOrinAgreeSprite,
               ButtonOrinAgainstSprite, ButtonOrinAbstentionSprite, Loading, StartActive, SelectDelay)
 };
 

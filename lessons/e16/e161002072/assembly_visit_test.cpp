@@ -30,6 +30,14 @@ protected:
         driver.turn(0, 0);
     }
     String text(const String& name) { return driver.get<Text>(name)->text(); }
+    // From the launch through the choice of view to the front.
+    void begin() {
+        driver.launch("e161002072");
+        driver.waitFor([&] { return shows(driver, "Button3D") && driver.get<Button>("Button3D")->interactable; },
+                       "the mode choice", 10);
+        driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
+        enter(ACTIVE_START);
+    }
 };
 
 // From the front into the hall: the bill, the vote and its result under the gavel; then the member's office, one
@@ -38,11 +46,7 @@ protected:
 // taken for one too small.
 TEST_P(E161002072, VotesOnABillTalksWithAMemberAndLeaves) {
     driver.checksLetterSizes = true;
-    driver.launch("e161002072");
-    driver.waitFor([&] { return shows(driver, "Button3D") && driver.get<Button>("Button3D")->interactable; },
-                   "the mode choice", 10);
-    driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
-    enter(ACTIVE_START);
+    begin();
     driver.step();
     EXPECT_EQ(Stereo::enabled(), viewer);
     EXPECT_EQ(shows(driver, "CanvasMainMenu"), !viewer);
@@ -116,11 +120,7 @@ TEST_P(E161002072, VotesOnABillTalksWithAMemberAndLeaves) {
 // The home button taken in the hall brings the front back without the hall's boards: neither the hall's board nor the
 // vote's board stays over the front or, once in, over the courses.
 TEST_P(E161002072, TheHomeButtonInTheHallLeavesNoHallBoardOverTheFront) {
-    driver.launch("e161002072");
-    driver.waitFor([&] { return shows(driver, "Button3D") && driver.get<Button>("Button3D")->interactable; },
-                   "the mode choice", 10);
-    driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
-    enter(ACTIVE_START);
+    begin();
     press("ButtonFrontEntry");
     enter(ACTIVE_SELECTMODE, 3);
     press("ButtonVote1");
@@ -148,11 +148,7 @@ TEST_P(E161002072, TheHomeButtonInTheHallLeavesNoHallBoardOverTheFront) {
 // Inside the front, the plenary hall's name over its door reads "본회의장" from where the pupil stands, its letters
 // running left to right: it stood turned away, and the pupil read it mirrored.
 TEST_P(E161002072, TheHallsNameOverItsDoorReadsFromTheLobby) {
-    driver.launch("e161002072");
-    driver.waitFor([&] { return shows(driver, "Button3D") && driver.get<Button>("Button3D")->interactable; },
-                   "the mode choice", 10);
-    driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
-    enter(ACTIVE_START);
+    begin();
     press("ButtonFrontEntry");
     enter(ACTIVE_SELECTMODE, 3);
     driver.wait(1.5f);
@@ -162,6 +158,40 @@ TEST_P(E161002072, TheHallsNameOverItsDoorReadsFromTheLobby) {
     const Camera& eye = *Camera::main();
     const Vec3 from = eye.worldToScreen(sign->position()), along = eye.worldToScreen(sign->position() + sign->right());
     EXPECT_GT(along.x, from.x) << "the letters run left to right on the screen";
+}
+
+// In the office the answer comes up where the pupil chose its question, beside the member, for each question: in the
+// viewer whole in each eye while the eyes rest where they chose, its words off the middle of each eye and nothing on it
+// that a still gaze would choose; on the screen whole and clear of the bar and the side buttons. It stood far to the
+// left of the questions, and the pupil faced a bare wall.
+TEST_P(E161002072, TheAnswerComesUpWhereThePupilChoseTheQuestion) {
+    const ScreenSize tablet(2732, 2048);
+    begin();
+    press("ButtonFrontEntry");
+    enter(ACTIVE_SELECTMODE, 3);
+    press("ButtonVote2");
+    enter(ACTIVE_ACTIVITY2);
+    for (const char* question : {"Button_Question1", "Button_Question2", "Button_Question3"}) {
+        driver.waitFor([&] { return driver.get<Button>(question)->interactable; }, question, 10);
+        pupil.press(question);
+        if (viewer) driver.holdStill(Driver::stillSeconds);
+        driver.step();
+        Sight::lookAgain();
+        const Ref<Node> answer = driver.find("Answer");
+        ASSERT_TRUE(answer->activeInHierarchy()) << question;
+        if (viewer) {
+            EXPECT_EQ(join(outsideEachEye(*answer), "; "), "") << question;
+            for (const auto& [eye, words] : areaInEachEye(*driver.find("Answer/Board/Text"))) {
+                for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Text>("Answer/Board/Text")))
+                    EXPECT_FALSE(words.contains(shape.picture.center())) << question << ": the words under the gaze";
+            }
+        } else {
+            EXPECT_EQ(join(outsideTheScreen(*answer), "; "), "") << question;
+            EXPECT_EQ(Sight::whyHidden(*driver.find("Answer/Board")), "") << question;
+        }
+        press("Button_SelectQuestion_HMD");
+        driver.waitFor([&] { return shows(driver, "Button_Question2"); }, "the questions again", 5);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, E161002072, testing::Values(false, true),
