@@ -13,6 +13,17 @@ namespace {
 
 bool shows(Driver& driver, const String& name) { return driver.find(name)->activeInHierarchy(); }
 
+// Whether the viewer last drew any of the node's pictures across the middle of an eye, where the gaze rests.
+bool liesUnderTheGaze(const Node& node) {
+    for (const Ref<Graphic>& graphic : node.getAllInChildren<Graphic>()) {
+        for (const DrawnShape& shape : DrawnRecord::of(*graphic)) {
+            if (shape.eye != Eye::None && shape.alpha > 0.05f && shape.area.contains(shape.picture.center()))
+                return true;
+        }
+    }
+    return false;
+}
+
 class E161002072 : public testing::TestWithParam<bool> {
 protected:
     Driver driver;
@@ -181,10 +192,8 @@ TEST_P(E161002072, TheAnswerComesUpWhereThePupilChoseTheQuestion) {
         ASSERT_TRUE(answer->activeInHierarchy()) << question;
         if (viewer) {
             EXPECT_EQ(join(outsideEachEye(*answer), "; "), "") << question;
-            for (const auto& [eye, words] : areaInEachEye(*driver.find("Answer/Board/Text"))) {
-                for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Text>("Answer/Board/Text")))
-                    EXPECT_FALSE(words.contains(shape.picture.center())) << question << ": the words under the gaze";
-            }
+            EXPECT_FALSE(liesUnderTheGaze(*driver.find("Answer/Board/Text")))
+                << question << ": the words under the gaze";
         } else {
             EXPECT_EQ(join(outsideTheScreen(*answer), "; "), "") << question;
             EXPECT_EQ(Sight::whyHidden(*driver.find("Answer/Board")), "") << question;
@@ -192,6 +201,33 @@ TEST_P(E161002072, TheAnswerComesUpWhereThePupilChoseTheQuestion) {
         press("Button_SelectQuestion_HMD");
         driver.waitFor([&] { return shows(driver, "Button_Question2"); }, "the questions again", 5);
     }
+}
+
+// The vote's board holds the bill's line right over its three ballots, with no wide empty band between, and in the
+// viewer the ballots lie off the line of sight of eyes that rest where they read the bill: a still gaze casts no vote.
+TEST_P(E161002072, TheBallotsFollowTheBillsLineOffTheRestingGaze) {
+    const ScreenSize tablet(2732, 2048);
+    begin();
+    press("ButtonFrontEntry");
+    enter(ACTIVE_SELECTMODE, 3);
+    press("ButtonVote1");
+    enter(ACTIVE_ACTIVITY1);
+    press("ButtonVoteABill_HMD");
+    enter(ACTIVE_ACTIVITY1_1);
+    driver.gaze("CanvasActivity1_1/Board");
+    enter(ACTIVE_ACTIVITY1_2, 90);
+    viewer ? driver.holdStill(Driver::stillSeconds) : driver.wait(2);
+    EXPECT_EQ(lesson()->aState, ACTIVE_ACTIVITY1_2) << "a vote cast by a still gaze";
+    driver.step();
+    Sight::lookAgain();
+    const std::map<Eye, Rect> lines = areaInEachEye(*driver.find("CanvasActivity1_2/Board/Text")),
+                              rows = areaInEachEye(*driver.find("CanvasActivity1_2/Board/Ballots"));
+    ASSERT_EQ(rows.size(), viewer ? 2u : 1u);
+    for (const auto& [eye, row] : rows) {
+        const Rect& line = lines.at(eye);
+        EXPECT_LT(std::max(row.y - line.max().y, line.y - row.max().y), row.height / 2) << "the band over the ballots";
+    }
+    if (viewer) EXPECT_FALSE(liesUnderTheGaze(*driver.find("CanvasActivity1_2/Board/Ballots")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, E161002072, testing::Values(false, true),
