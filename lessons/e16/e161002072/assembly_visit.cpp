@@ -6,8 +6,11 @@ namespace vq::app::e161002072 {
 namespace {
 
 constexpr std::array effectVolumes{0.3f, 0.75f, 0.3f};
-// Degrees from the line of sight to the middle of the answer, above it in the viewer, and of its ways below it.
-constexpr float answerAboveGaze = 15, answerWaysBelowGaze = 12, answerWaysBelowView = 18;
+// Degrees from the line of sight to the middle of the answer, above it in the viewer, and of its ways below it; on the
+// screen, degrees under the level.
+constexpr float answerAboveGaze = 15, answerWaysBelowGaze = 12, answerDropOnScreen = -2, answerWaysDropOnScreen = 19;
+// Degrees under the level to the middle of the questions.
+constexpr float questionsDrop = 4;
 
 // How long each answer text stays, and what follows it: an entry of the answers, or -1 for none; a title of its own
 // goes with it.
@@ -264,14 +267,10 @@ void MainController::question(const String& name, int key, int Textkey) {
     run(SelectQuestionAudio(name));
     for (const Ref<Button>& other : {Button_Question1, Button_Question2, Button_Question3}) other->node().hide();
     // The answer comes up where the pupil chose the question. In the viewer its words stand over the line of sight
-    // and its ways under it, where a still gaze chooses neither; on the screen it stands in the middle of the view.
-    if (isHMD) {
-        before(*Answer, -answerAboveGaze);
-        before(*AnswerWays, answerWaysBelowGaze);
-    } else {
-        before(*Answer, 0);
-        before(*AnswerWays, answerWaysBelowView);
-    }
+    // and its ways under it, where a still gaze chooses neither; on the screen it stands where the questions stood.
+    const Vec2 gaze = look(), questions = look(Questions.pointer());
+    stand(*Answer, isHMD ? gaze - Vec2(0, answerAboveGaze) : Vec2(questions.x, answerDropOnScreen));
+    stand(*AnswerWays, isHMD ? gaze + Vec2(0, answerWaysBelowGaze) : Vec2(questions.x, answerWaysDropOnScreen));
     Answer->show();
     ShowQuestion(key, Textkey);
     Button_Start_HMD->node().show();
@@ -342,14 +341,24 @@ void MainController::arrange(Vec3 front, Vec3 entrance, Vec3 hall) {
     AssemblyMainHall->setLocalPosition(hall);
 }
 
-// At the panel's distance from the eyes, `drop` degrees under where they look now, upright and facing them.
-void MainController::before(Node& panel, float drop) {
+// The way the eyes look now, or to the node: degrees to the right of ahead, and under the level.
+Vec2 MainController::look(const Node* node) const {
     const Node& eye = Camera::main()->node();
-    const Vec3 look = eye.forward();
-    const float yaw = toDegrees(std::atan2(look.x, look.z));
-    const float pitch = toDegrees(std::asin(std::clamp(-look.y, -1.f, 1.f))) + drop;
+    const Vec3 way = node ? (node->position() - eye.position()).normalized() : eye.forward();
+    return {toDegrees(std::atan2(way.x, way.z)), toDegrees(std::asin(std::clamp(-way.y, -1.f, 1.f)))};
+}
+
+// Whether the node stands ahead, in the middle half of the view's width.
+bool MainController::nearTheMiddle(const Node& node) const {
+    const Vec3 at = Camera::main()->worldToViewport(node.position());
+    return at.z > 0 && at.x > 0.25f && at.x < 0.75f;
+}
+
+// At the panel's distance from the eyes, that way from them, upright and facing them.
+void MainController::stand(Node& panel, Vec2 way) {
+    const Node& eye = Camera::main()->node();
     const float far = (panel.position() - eye.position()).length();
-    const Quat facing = Quat::euler({pitch, yaw, 0});
+    const Quat facing = Quat::euler({way.y, way.x, 0});
     panel.setPosition(eye.position() + facing * Vec3::forward * far);
     panel.setRotation(facing);
 }
@@ -491,6 +500,9 @@ void MainController::setActiveState(ActiveState state) {
                  Button_SelectQuestion_HMD->node(), ButtonVoteResult_HMD->node(), ButtonVoteABill_HMD->node(), Answer},
                 false);
             viewpoint(5.1f);
+            // On the screen the questions come up where the pupil turned for the last button, beside the member
+            // there; in the viewer the arrow leads the eyes to them.
+            if (!isHMD && !nearTheMiddle(*Questions)) stand(*Questions, {look().x, questionsDrop});
             point(eCheckButtonQuestion2Arrow);
             AudioTextController->PlayVoice(eAUDIO_VOICE_SO_19_03_01);
             break;

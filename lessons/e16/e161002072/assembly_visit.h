@@ -114,7 +114,8 @@ public:
         Button_Capture;
     Ref<Image> Dialogue, ImageHomeBg, ImageExitBg, ImageUnderBg;
     Ref<Text> DialogTitle, DialogContents, SelectedVoteText, QuestionTitle, AnswerContents;
-    Ref<Node> Answer, AnswerWays, Office, Man, Player, AssemblyFront, AssemblyConferenceEntrance, AssemblyMainHall;
+    Ref<Node> Questions, Answer, AnswerWays, Office, Man, Player, AssemblyFront, AssemblyConferenceEntrance,
+        AssemblyMainHall;
     Shared<Texture> ButtonagreeSprite, ButtonagainstSprite, ButtonabstentionSprite, ButtonOrinAgreeSprite,
         ButtonOrinAgainstSprite, ButtonOrinAbstentionSprite;
 
@@ -160,7 +161,9 @@ private:
     void arrange(Vec3 front, Vec3 entrance, Vec3 hall);
     void viewpoint(float height) { Player->setLocalPosition({0, height, 0}); }
     void shown(std::initializer_list<Ref<Node>> nodes, bool on);
-    void before(Node& panel, float drop);
+    Vec2 look(const Node* node = nullptr) const;
+    bool nearTheMiddle(const Node& node) const;
+    void stand(Node& panel, Vec2 way);
     void dialogue(int entry);
     void openQuit(bool pauses);
     Routine voices(std::initializer_list<EAUDIO_VOICE> lines);
@@ -180,9 +183,10 @@ private:
               Button_Against, Button_Abstention, Button_Question1, Button_Question2, Button_Question3, Button_HomeBg,
               Button_OfFirst, Button_ExitBg, Button_AppQuit, Button_Mute, Button_UnMute, Button_Capture, Dialogue,
               ImageHomeBg, ImageExitBg, ImageUnderBg, DialogTitle, DialogContents, SelectedVoteText, QuestionTitle,
-              AnswerContents, Answer, AnswerWays, Office, Man, Player, AssemblyFront, AssemblyConferenceEntrance,
-              AssemblyMainHall, ButtonagreeSprite, ButtonagainstSprite, ButtonabstentionSprite, ButtonOrinAgreeSprite,
-              ButtonOrinAgainstSprite, ButtonOrinAbstentionSprite, Loading, StartActive, SelectDelay)
+              AnswerContents, Questions, Answer, AnswerWays, Office, Man, Player, AssemblyFront,
+              AssemblyConferenceEntrance, AssemblyMainHall, ButtonagreeSprite, ButtonagainstSprite,
+              ButtonabstentionSprite, ButtonOrinAgreeSprite, ButtonOrinAgainstSprite, ButtonOrinAbstentionSprite,
+              Loading, StartActive, SelectDelay)
 };
 
 }  // namespace vq::app::e161002072

@@ -235,6 +235,40 @@ INSTANTIATE_TEST_SUITE_P(Modes, E161002072, testing::Values(false, true),
 
 // On the screen the back key asks and asks no more; the question's no gives the narration back only with the sound
 // on; the viewer's back key leaves.
+// On the screen each board comes up whole in view, clear of the stage bar and the side buttons, while the device
+// stays turned where the pupil touched the button before it.
+TEST(E161002072Course, OnTheScreenEachBoardComesUpInViewWhereTheLastButtonLay) {
+    for (const auto& [width, height] : {std::pair{2732, 2048}, {2160, 1080}}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        Pupil pupil{driver, false};
+        driver.launch("e161002072");
+        driver.waitFor([&] { return shows(driver, "Button3D") && driver.get<Button>("Button3D")->interactable; },
+                       "the mode choice", 10);
+        driver.tap("3D로 보기");
+        for (const auto& [button, board] : {std::pair{"ButtonFrontEntry", "CanvasSelectActive/Board"},
+                                            {"ButtonVote1", "CanvasActivity1/Board"},
+                                            {"ButtonVoteABill_HMD", "CanvasActivity1_1/Board"},
+                                            {"Button_Against", "CanvasActivity1_3/Board"},
+                                            {"ButtonVoteResult_HMD", "CanvasActivity1_4/Board"},
+                                            {"ButtonInterviewwithParliamentarians_HMD", "CanvasActivity2/Questions"},
+                                            {"Button_Question3", "Answer/Board"},
+                                            {"Button_SelectQuestion_HMD", "CanvasActivity2/Questions"},
+                                            {"Button_Question1", "Answer/Board"},
+                                            {"Button_Start_HMD", "CanvasSelectActive/Board"}}) {
+            driver.waitFor([&] { return shows(driver, button) && driver.get<Button>(button)->interactable; }, button,
+                           90);
+            pupil.press(button);
+            driver.waitFor([&] { return shows(driver, board); }, board, 10);
+            untilFadeLifts(driver);
+            driver.wait(1);
+            Sight::lookAgain();
+            EXPECT_EQ(Sight::whyHidden(*driver.find(board)), "") << board << " on " << width << "x" << height;
+        }
+        driver.key("back");
+    }
+}
+
 TEST(E161002072Course, BackKeyAndQuitQuestion) {
     Driver driver;
     driver.launch("e161002072");
