@@ -5,27 +5,52 @@
 
 namespace vq::app::m220001032 {
 
-// Laid, the nephron's marker brings a nephron built of its parts, where a microscope's cut-out stood for it: the knot
-// of capillaries within its cup, and the tubule that runs from it to the duct that takes the urine away.
-TEST(Excretion, TheNephronMarkerBringsANephronNotAMicroscope) {
+const ModelPart* partOf(const Model& model, const char* name) {
+    for (const ModelPart& each : model.parts)
+        if (each.name == name) return &each;
+    return nullptr;
+}
+
+// Laid, each marker brings the organ it names built of its parts, where cut-outs of beans and a microscope stood for
+// them: the pair of kidneys whose ureters run down into the bladder below them, and the nephron's knot of capillaries
+// within its cup, with the tubule that runs from it to the duct that takes the urine away.
+TEST(Excretion, EachMarkerBringsTheOrganItNames) {
+    struct Case {
+        const char* marker;
+        const char* upper;  ///< a part
+        const char* lower;  ///< a part that lies below or beside the other
+    };
+    for (const Case& each : {Case{"Kidney", "kidney", "bladder"}, Case{"Nephron", "capsule", "duct"}}) {
+        SCOPED_TRACE(each.marker);
+        Driver driver;
+        driver.launch("m220001032");
+        driver.marker(each.marker);
+        driver.until(String("Model_") + each.marker);
+        const Shared<Model> model = driver.get<SkinnedMeshRenderer>(String("Model_") + each.marker)->model();
+        ASSERT_TRUE(model);
+        EXPECT_TRUE(model->emoji.empty()) << model->emoji;
+        ASSERT_TRUE(partOf(*model, each.upper) && partOf(*model, each.lower));
+    }
     Driver driver;
     driver.launch("m220001032");
+    driver.marker("Kidney");
+    driver.until("Model_Kidney");
+    const Model& kidneys = *driver.get<SkinnedMeshRenderer>("Model_Kidney")->model();
+    const ModelPart *kidney = partOf(kidneys, "kidney"), *ureter = partOf(kidneys, "ureter"),
+                    *bladder = partOf(kidneys, "bladder");
+    ASSERT_TRUE(kidney && ureter && bladder && ureter->to);
+    EXPECT_TRUE(kidney->mirror && ureter->mirror) << "a pair";
+    EXPECT_LT(bladder->at.y, kidney->at.y);
+    EXPECT_NEAR(bladder->at.x, 0, 0.01f) << "the bladder lies between them";
+    EXPECT_LT(std::abs(ureter->to->x), bladder->size.x / 2) << "the ureter ends in the bladder";
+    driver.marker("-");
     driver.marker("Nephron");
     driver.until("Model_Nephron");
-    const Shared<Model> model = driver.get<SkinnedMeshRenderer>("Model_Nephron")->model();
-    ASSERT_TRUE(model);
-    EXPECT_TRUE(model->emoji.empty()) << model->emoji;
-    const auto part = [&](const char* name) -> const ModelPart* {
-        for (const ModelPart& each : model->parts)
-            if (each.name == name) return &each;
-        return nullptr;
-    };
-    const ModelPart* capsule = part("capsule");
-    const ModelPart* glomerulus = part("glomerulus");
-    const ModelPart* tubule = part("tubule");
-    const ModelPart* duct = part("duct");
-    ASSERT_TRUE(capsule && glomerulus && tubule && duct);
-    EXPECT_LT((glomerulus->at - capsule->at).length(), capsule->size.x / 2) << "the knot lies within its cup";
+    const Model& nephron = *driver.get<SkinnedMeshRenderer>("Model_Nephron")->model();
+    const ModelPart *capsule = partOf(nephron, "capsule"), *knot = partOf(nephron, "glomerulus"),
+                    *tubule = partOf(nephron, "tubule"), *duct = partOf(nephron, "duct");
+    ASSERT_TRUE(capsule && knot && tubule && duct);
+    EXPECT_LT((knot->at - capsule->at).length(), capsule->size.x / 2) << "the knot lies within its cup";
     EXPECT_GT(duct->at.x, tubule->at.x) << "the tubule runs from the cup to the duct";
 }
 
