@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/model/skinned_mesh_renderer.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m220001031 {
+
+// Laid, the alveolus's marker brings a bunch of sacs at the end of a bronchiole, wound round by a capillary on the side
+// turned to the pupil, where a cut-out of soap bubbles stood for it.
+TEST(Breathing, TheAlveolusMarkerBringsSacsAtTheEndOfABronchiole) {
+    Driver driver;
+    driver.launch("m220001031");
+    driver.marker("Alveolus");
+    driver.until("Model_Alveolus");
+    const Shared<Model> model = driver.get<SkinnedMeshRenderer>("Model_Alveolus")->model();
+    ASSERT_TRUE(model);
+    EXPECT_TRUE(model->emoji.empty()) << model->emoji;
+    const auto part = [&](const char* name) -> const ModelPart* {
+        for (const ModelPart& each : model->parts)
+            if (each.name == name) return &each;
+        return nullptr;
+    };
+    const ModelPart *bronchiole = part("bronchiole"), *sac = part("alveolus"), *capillary = part("capillary");
+    ASSERT_TRUE(bronchiole && sac && capillary && bronchiole->to);
+    EXPECT_LT(sac->at.y, bronchiole->to->y) << "the sacs hang from the bronchiole's end";
+    int sacs = 0;
+    for (const ModelPart& each : model->parts) sacs += each.shape == Shape::Sphere;
+    EXPECT_GE(sacs, 6) << "a bunch, not one sac";
+    EXPECT_LT(capillary->at.z, 0) << "the capillary lies on the front, which faces -z";
+}
+
+}  // namespace vq::app::m220001031
