@@ -29,4 +29,16 @@ TEST(Breathing, TheAlveolusMarkerBringsSacsAtTheEndOfABronchiole) {
     EXPECT_LT(capillary->at.z, 0) << "the capillary lies on the front, which faces -z";
 }
 
+// Without a marker, the button that turns to the alveolus names it in words, where it showed soap bubbles.
+TEST(Breathing, TheButtonsWithoutAMarkerNameTheModels) {
+    Driver driver;
+    driver.launch("m220001031");
+    driver.tap("마커 없이 보기");
+    driver.until("Btn_Free_Alveolus");
+    EXPECT_EQ(driver.text("Btn_Free_Alveolus"), "폐포 보기");
+    driver.tap("Btn_Free_Alveolus");
+    driver.until("Btn_Free_Lung");
+    EXPECT_EQ(driver.text("Btn_Free_Lung"), "폐 보기");
+}
+
 }  // namespace vq::app::m220001031

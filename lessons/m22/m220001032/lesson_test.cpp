@@ -54,4 +54,17 @@ TEST(Excretion, EachMarkerBringsTheOrganItNames) {
     EXPECT_GT(duct->at.x, tubule->at.x) << "the tubule runs from the cup to the duct";
 }
 
+// Without a marker, the buttons that turn between the two models name them in words, where they showed the beans and
+// the microscope that no longer stand for them.
+TEST(Excretion, TheButtonsWithoutAMarkerNameTheModels) {
+    Driver driver;
+    driver.launch("m220001032");
+    driver.tap("마커 없이 보기");
+    driver.until("Btn_Free_Nephron");
+    EXPECT_EQ(driver.text("Btn_Free_Nephron"), "네프론 보기");
+    driver.tap("Btn_Free_Nephron");
+    driver.until("Btn_Free_Kidney");
+    EXPECT_EQ(driver.text("Btn_Free_Kidney"), "콩팥 보기");
+}
+
 }  // namespace vq::app::m220001032
