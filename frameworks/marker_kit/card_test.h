@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 
@@ -24,6 +27,19 @@ inline void expectReadable(Driver& driver, std::initializer_list<const char*> te
     for (const char* text : texts) {
         ASSERT_TRUE(driver.isVisible(text)) << text;
         EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
+    }
+}
+
+/// Without a marker, each button of the free view in turn names the model it turns to in words, `buttons` (name,
+/// words) in the order they come up: each is tapped once read, which brings up the next.
+inline void expectFreeButtonsInWords(Driver& driver, const String& code,
+                                     std::initializer_list<std::pair<const char*, const char*>> buttons) {
+    driver.launch(code);
+    driver.tap("마커 없이 보기");
+    for (const auto& [button, words] : buttons) {
+        driver.until(button);
+        EXPECT_EQ(driver.text(button), words);
+        driver.tap(button);
     }
 }
 

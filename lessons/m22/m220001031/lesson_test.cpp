@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/model/skinned_mesh_renderer.h"
+#include "frameworks/marker_kit/card_test.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::m220001031 {
@@ -32,13 +33,8 @@ TEST(Breathing, TheAlveolusMarkerBringsSacsAtTheEndOfABronchiole) {
 // Without a marker, the button that turns to the alveolus names it in words, where it showed soap bubbles.
 TEST(Breathing, TheButtonsWithoutAMarkerNameTheModels) {
     Driver driver;
-    driver.launch("m220001031");
-    driver.tap("마커 없이 보기");
-    driver.until("Btn_Free_Alveolus");
-    EXPECT_EQ(driver.text("Btn_Free_Alveolus"), "폐포 보기");
-    driver.tap("Btn_Free_Alveolus");
-    driver.until("Btn_Free_Lung");
-    EXPECT_EQ(driver.text("Btn_Free_Lung"), "폐 보기");
+    marker_kit::expectFreeButtonsInWords(driver, "m220001031",
+                                         {{"Btn_Free_Alveolus", "폐포 보기"}, {"Btn_Free_Lung", "폐 보기"}});
 }
 
 }  // namespace vq::app::m220001031

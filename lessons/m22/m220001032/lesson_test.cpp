@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/model/skinned_mesh_renderer.h"
+#include "frameworks/marker_kit/card_test.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::m220001032 {
@@ -58,13 +59,8 @@ TEST(Excretion, EachMarkerBringsTheOrganItNames) {
 // the microscope that no longer stand for them.
 TEST(Excretion, TheButtonsWithoutAMarkerNameTheModels) {
     Driver driver;
-    driver.launch("m220001032");
-    driver.tap("마커 없이 보기");
-    driver.until("Btn_Free_Nephron");
-    EXPECT_EQ(driver.text("Btn_Free_Nephron"), "네프론 보기");
-    driver.tap("Btn_Free_Nephron");
-    driver.until("Btn_Free_Kidney");
-    EXPECT_EQ(driver.text("Btn_Free_Kidney"), "콩팥 보기");
+    marker_kit::expectFreeButtonsInWords(driver, "m220001032",
+                                         {{"Btn_Free_Nephron", "네프론 보기"}, {"Btn_Free_Kidney", "콩팥 보기"}});
 }
 
 }  // namespace vq::app::m220001032
