@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "tools/drive/driver.h"
+
+namespace vq::app::m220001035 {
+
+namespace {
+
+/// Whether the colour is mostly that of oil (yellow) or of water (blue).
+bool oily(const Color& c) { return c.r > 0.8f && c.g > 0.6f && c.b < 0.4f; }
+bool watery(const Color& c) { return c.b > 0.7f && c.r < 0.4f; }
+
+void expectAFunnelWithOilOnWater(Driver& driver) {
+    driver.until("Model_Funnel");
+    const Shared<Model> model = driver.get<SkinnedMeshRenderer>("Model_Funnel")->model();
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->emoji, "") << "a test tube's cut-out stands for the separatory funnel";
+    float oil = -1, water = 99;
+    for (const ModelPart& part : model->parts) {
+        EXPECT_EQ(part.emoji, "");
+        if (oily(part.color)) oil = std::max(oil, part.at.y);
+        if (watery(part.color) && part.color.a > 0.9f) water = std::min(water, part.at.y);
+    }
+    EXPECT_GT(oil, water) << "the funnel shows no oil floating on water";
+}
+
+}  // namespace
+
+// The separatory funnel, on its marker and without one, is modelled as the pupil hears of it: glass holding oil on
+// water, with a tap on its stem; no emoji of one exists, and a test tube stood for it.
+TEST(M220001035, TheSeparatoryFunnelIsModelledWithOilOnWater) {
+    Driver driver;
+    driver.launch("m220001035");
+    driver.tap("마커 없이 보기");
+    driver.tap("Btn_Free_Funnel");
+    expectAFunnelWithOilOnWater(driver);
+    EXPECT_FALSE(driver.isVisible("Model_Still"));
+
+    driver.marker("Funnel");
+    driver.wait(1);
+    expectAFunnelWithOilOnWater(driver);
+}
+
+}  // namespace vq::app::m220001035
