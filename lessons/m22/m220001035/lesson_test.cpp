@@ -27,13 +27,16 @@ void expectAFunnelWithOilOnWater(Driver& driver) {
 }  // namespace
 
 // The separatory funnel, on its marker and without one, is modelled as the pupil hears of it: glass holding oil on
-// water, with a tap on its stem; no emoji of one exists, and a test tube stood for it.
+// water, with a tap on its stem; no emoji of one exists, and a test tube stood for it, on the model and on the button
+// that shows it.
 TEST(M220001035, TheSeparatoryFunnelIsModelledWithOilOnWater) {
     Driver driver;
     driver.launch("m220001035");
     driver.tap("마커 없이 보기");
+    EXPECT_EQ(driver.text("Btn_Free_Funnel"), "분별 깔때기 보기") << "a test tube on the button that shows the funnel";
     driver.tap("Btn_Free_Funnel");
     expectAFunnelWithOilOnWater(driver);
+    EXPECT_EQ(driver.text("Btn_Free_Still"), "증류 장치 보기");
     EXPECT_FALSE(driver.isVisible("Model_Still"));
 
     driver.marker("Funnel");
