@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/render/model/skinned_mesh_renderer.h"
+#include "frameworks/marker_kit/card_test.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::m220001035 {
@@ -27,21 +31,25 @@ void expectAFunnelWithOilOnWater(Driver& driver) {
 }  // namespace
 
 // The separatory funnel, on its marker and without one, is modelled as the pupil hears of it: glass holding oil on
-// water, with a tap on its stem; no emoji of one exists, and a test tube stood for it, on the model and on the button
-// that shows it.
+// water, with a tap on its stem; no emoji of one exists, and a test tube stood for it.
 TEST(M220001035, TheSeparatoryFunnelIsModelledWithOilOnWater) {
     Driver driver;
     driver.launch("m220001035");
     driver.tap("마커 없이 보기");
-    EXPECT_EQ(driver.text("Btn_Free_Funnel"), "분별 깔때기 보기") << "a test tube on the button that shows the funnel";
     driver.tap("Btn_Free_Funnel");
     expectAFunnelWithOilOnWater(driver);
-    EXPECT_EQ(driver.text("Btn_Free_Still"), "증류 장치 보기");
     EXPECT_FALSE(driver.isVisible("Model_Still"));
 
     driver.marker("Funnel");
     driver.wait(1);
     expectAFunnelWithOilOnWater(driver);
+}
+
+// Without a marker, the button that turns to the funnel names it in words, where a test tube stood before its name.
+TEST(M220001035, TheButtonsWithoutAMarkerNameTheModels) {
+    Driver driver;
+    marker_kit::expectFreeButtonsInWords(
+        driver, "m220001035", {{"Btn_Free_Funnel", "분별 깔때기 보기"}, {"Btn_Free_Still", "증류 장치 보기"}});
 }
 
 }  // namespace vq::app::m220001035
