@@ -25,6 +25,24 @@ void openCut(Driver& driver, const String& key) {
     driver.tap("Btn_" + key + "_Structure");
 }
 
+/// From the first view to the whole cut, closing the loofah's note on its two flowers at each view.
+void openWholeCut(Driver& driver, const String& key) {
+    for (const char* view : {"_Around", "_Structure"}) {
+        driver.until("Btn_" + key + view, 60);
+        driver.tap("Btn_" + key + view);
+        if (key == "Loofah") {
+            driver.until("UI_Loofah_Around");
+            driver.tap("Loofah_Note");
+        }
+    }
+}
+
+Rect areaOf(Driver& driver, const String& name) {
+    const std::optional<Rect> area = Sight::screenArea(*driver.find(name));
+    if (!area) throw std::runtime_error(name + " spans nothing on the screen");
+    return *area;
+}
+
 }  // namespace
 
 TEST(E161001090, TheTulipsCutNamesEachPartAndMarksItOnTheSmallCut) {
@@ -270,6 +288,67 @@ TEST(E161001090, APartShownAloneStandsClearOfItsTitle) {
                 << "its top stands " << part.max().y - title.y << " pixels over the title's foot";
         }
     });
+}
+
+// The loofah's two flowers are named under their own cuts, and go with them when the sepals' pose sets them side by
+// side, where the names stood at fixed places on the screen, far from the flowers; and there their sepals stand apart,
+// where the inner sepals of the two crossed.
+TEST(E161001090, TheLoofahsFlowersAreNamedUnderThemAndTheirSepalsStandApart) {
+    Driver driver;
+    openFlower(driver, "Marker_LoofahFlower");
+    openWholeCut(driver, "Loofah");
+    for (bool sepals : {false, true}) {
+        SCOPED_TRACE(sepals ? "sepals" : "whole cut");
+        if (sepals) {
+            driver.until("Btn_Loofah_F_Support", 30);
+            driver.tap("Btn_Loofah_F_Support");
+            driver.wait(1);
+        }
+        Sight::lookAgain();
+        for (const auto& [label, cut, other] :
+             {std::tuple{"Label_Female", "Obj_Loofah_Silice_W", "Obj_Loofah_Silice_M"},
+              std::tuple{"Label_Male", "Obj_Loofah_Silice_M", "Obj_Loofah_Silice_W"}}) {
+            ASSERT_TRUE(driver.isVisible(label));
+            const Rect name = areaOf(driver, label), stalk = areaOf(driver, String(cut) + "/Cut/Stalk"),
+                       otherStalk = areaOf(driver, String(other) + "/Cut/Stalk");
+            const float middle = name.x + name.width / 2;
+            EXPECT_LT(std::abs(middle - (stalk.x + stalk.width / 2)), name.width / 2) << label << " stands aside";
+            EXPECT_LT(std::abs(middle - (stalk.x + stalk.width / 2)),
+                      std::abs(middle - (otherStalk.x + otherStalk.width / 2)))
+                << label;
+            EXPECT_LE(name.max().y, stalk.y + stalk.height / 4) << label << " is not under its flower";
+        }
+        if (sepals) {
+            const Rect female = areaOf(driver, "Obj_Loofah_Silice_W_Dae"),
+                       male = areaOf(driver, "Obj_Loofah_Silice_M_Dae");
+            EXPECT_LT(female.max().x, male.x)
+                << "the sepals of the two flowers overlap by " << female.max().x - male.x << " pixels";
+        }
+    }
+}
+
+// The stamens stand on the receptacle when a pose shows them alone, where the apple blossom's and the rose of Sharon's
+// floated above it once the ovary was hidden.
+TEST(E161001090, TheStamensStandOnTheReceptacle) {
+    struct Pose {
+        const char *marker, *key, *cut, *stamens;
+    };
+    for (const Pose& pose : {Pose{"Marker_AppleFlower", "Apple", "Obj_Apple_Silice", "Obj_Apple_M_Sul"},
+                             Pose{"Marker_RoseOfSharon", "Mugunghwa", "Obj_Mugunghwa_Silice", "Obj_MUgunghwa_M_Sul"},
+                             Pose{"Marker_LoofahFlower", "Loofah", "Obj_Loofah_Silice_M", "Obj_Loofah_Silice_M_Sul"}}) {
+        SCOPED_TRACE(pose.key);
+        Driver driver;
+        openFlower(driver, pose.marker);
+        openWholeCut(driver, pose.key);
+        driver.until(String("Btn_") + pose.key + "_M_Sul", 30);
+        driver.tap(String("Btn_") + pose.key + "_M_Sul");
+        driver.wait(1);
+        Sight::lookAgain();
+        const Rect stamens = areaOf(driver, pose.stamens),
+                   receptacle = areaOf(driver, String(pose.cut) + "/Cut/Receptacle");
+        EXPECT_LE(stamens.y, receptacle.max().y)
+            << "their lowest pixel stands " << stamens.y - receptacle.max().y << " above the receptacle's top";
+    }
 }
 
 }  // namespace vq::app::e161001090
