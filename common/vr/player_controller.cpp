@@ -85,6 +85,10 @@ void PlayerController::CharacterTeleport(Callback<> callback, Ref<Node> pos, int
     OnCompleteCallBack = callback;
     const auto place = [this, pos, sceneNum] {
         node().setPosition(pos->position());
+        // The pupil arrives facing the place's forward, whichever way the head or a finger had turned to choose it:
+        // what the place is about lies ahead, not where its point stood aside.
+        Stereo::recenter();
+        x = y = 0;
         if (sceneNum < 0) return;
         dressStage(sceneNum);
         StageSceneActive(sceneNum);

@@ -321,6 +321,48 @@ TEST_F(E162002022, AMoveDuringATeleportIsDroppedButItsStepsRun) {
     driver.untilScene("Main");
 }
 
+// Arrived by gaze at a booth far down the row, or at a hall from the entrance, the pupil faces the booth's photos or
+// the hall, in 3D and in the viewer, and a still gaze there chooses nothing, where the head's turn to the point was
+// kept and the family booth's photo lay out of view.
+TEST_F(E162002022, ArrivingByGazeThePupilFacesWhatThePlaceIsAbout) {
+    for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+        SCOPED_TRACE(mode);
+        enterAndWaitForHallsIn(mode);
+        // Within a fifth of a right angle of the middle of the view.
+        const auto expectAhead = [&](const String& shown) {
+            driver.step();
+            Sight::lookAgain();
+            ASSERT_TRUE(driver.isVisible(shown)) << Sight::whyHidden(*driver.find(shown));
+            const Node& eye = Camera::main()->node();
+            EXPECT_LT(
+                angleBetween(eye.rotation() * Vec3::forward, Sight::worldMiddle(*driver.find(shown)) - eye.position()),
+                18)
+                << shown << " lies aside";
+        };
+        dwellOn("PhotoHallPoint/Btn");
+        untilAt(2);
+        expectAhead("PhotoGuide");
+        driver.waitFor([&] { return on("PhotoPoints"); }, "the booth points", 12);
+        dwellOn("PhotoPoint_Sports/Btn");
+        untilAt(9);
+        driver.waitFor([&] { return on("Next_Sports"); }, "the sports controls", 2);
+        dwellOn("PhotoPoint_Family/Btn");
+        untilAt(12);
+        driver.waitFor([&] { return on("Next_Family"); }, "the family controls", 2);
+        expectAhead("Photo_Family_0");
+        driver.holdStill(Driver::stillSeconds);
+        EXPECT_TRUE(on("Next_Family")) << "the still gaze paged nothing";
+        dwellOn("GoFirstBtn");
+        untilAt(0);
+        driver.waitFor([&] { return on("FilmHallPoint"); }, "the hall points", 12);
+        dwellOn("FilmHallPoint/Btn");
+        untilAt(1);
+        expectAhead("Screen_2");
+        dwellOn("ExitBtn");
+        driver.untilScene("Main");
+    }
+}
+
 class E162002022InTheViewer : public E162002022, public testing::WithParamInterface<std::pair<int, int>> {
 protected:
     const ScreenSize screen{GetParam().first, GetParam().second};
