@@ -350,6 +350,14 @@ TEST_F(E162002022, ArrivingByGazeThePupilFacesWhatThePlaceIsAbout) {
         untilAt(12);
         driver.waitFor([&] { return on("Next_Family"); }, "the family controls", 2);
         expectAhead("Photo_Family_0");
+        // The booths' hint lies clear of the way back and the exit, where it lay over their tops.
+        driver.waitFor([&] { return driver.get<CanvasGroup>("PhotoTextPanel")->alpha() == 1; }, "the booths' hint", 10);
+        Sight::lookAgain();
+        for (const char* button : {"GoFirstBtn", "ExitBtn"}) {
+            EXPECT_FALSE(
+                Sight::screenArea(*driver.find("PhotoTextPanel"))->overlaps(*Sight::screenArea(*driver.find(button))))
+                << button;
+        }
         driver.holdStill(Driver::stillSeconds);
         EXPECT_TRUE(on("Next_Family")) << "the still gaze paged nothing";
         dwellOn("GoFirstBtn");
