@@ -236,6 +236,26 @@ TEST_F(E162002024, JoiningFromTheOpenPetitionPutsItsBandAwayForTheCampaignPanel)
     EXPECT_FALSE(driver.isVisible("pad1"));
 }
 
+// The close sign at the top left closes the shown content and asks for the card, and the card found again brings the
+// activity back where the pupil left it; where the content, searched for anew at once, came back as it was and the
+// sign seemed to do nothing.
+TEST_F(E162002024, TheCloseSignClosesTheContentUntilTheCardIsFoundAgain) {
+    choose("Btn_Greenpeace");
+    driver.until("joincanvas", 4);
+    driver.tap("Btn_Join");
+    driver.tap("Btn_CloseContent");
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("Btn_Sign"));
+    EXPECT_FALSE(driver.isVisible("PolarBearOBJ"));
+    EXPECT_TRUE(driver.isVisible("MarkerGuide"));
+
+    loseMarker();
+    driver.marker("NGO");
+    driver.until("Btn_Sign", 2);
+    EXPECT_TRUE(driver.isVisible("PolarBearOBJ"));
+    EXPECT_EQ(camera()->contentsname, "polar");
+}
+
 TEST_F(E162002024, TheHouseGoesUpPartByPartAndItsPhotosTurnOneAtATime) {
     choose("Btn_Habitat");
     const Ref<Hatbitat> habitat = driver.get<Hatbitat>("Habitat");
