@@ -43,6 +43,30 @@ inline void expectFreeButtonsInWords(Driver& driver, const String& code,
     }
 }
 
+/// A marker laid and lifted again leaves the view without a marker to be chosen: its button brings `first`'s model,
+/// with that of `second` hidden, and the button that turns to `second` brings that one, the other hidden, whichever
+/// of the two markers was laid.
+inline void expectFreeViewAfterAMarkerWasLost(Driver& driver, const String& code, const String& first,
+                                              const String& second) {
+    for (const String& laid : {first, second}) {
+        SCOPED_TRACE(laid);
+        driver.launch(code);
+        driver.marker(laid);
+        driver.until("Model_" + laid);
+        EXPECT_FALSE(driver.isVisible("마커 없이 보기")) << "while a marker is laid";
+        driver.marker("-");
+        driver.until("마커 없이 보기");
+        driver.tap("마커 없이 보기");
+        driver.wait(0.5f);
+        EXPECT_TRUE(driver.isVisible("Model_" + first));
+        EXPECT_FALSE(driver.isVisible("Model_" + second));
+        driver.tap("Btn_Free_" + second);
+        driver.wait(0.5f);
+        EXPECT_TRUE(driver.isVisible("Model_" + second));
+        EXPECT_FALSE(driver.isVisible("Model_" + first));
+    }
+}
+
 /// The text of the tab in `row` that looks chosen: the one shown with the face of the button `full`, where the others
 /// are soft. Two that look chosen fail.
 inline String chosenTab(Driver& driver, const String& row, const String& full) {

@@ -37,4 +37,11 @@ TEST(Breathing, TheButtonsWithoutAMarkerNameTheModels) {
                                          {{"Btn_Free_Alveolus", "폐포 보기"}, {"Btn_Free_Lung", "폐 보기"}});
 }
 
+// Once a marker was laid and lifted, the view without a marker can still be chosen, where its button was gone for
+// good and the other model could not be seen without its card.
+TEST(Breathing, TheViewWithoutAMarkerStaysAfterAMarkerWasLost) {
+    Driver driver;
+    marker_kit::expectFreeViewAfterAMarkerWasLost(driver, "m220001031", "Lung", "Alveolus");
+}
+
 }  // namespace vq::app::m220001031

@@ -63,4 +63,11 @@ TEST(Excretion, TheButtonsWithoutAMarkerNameTheModels) {
                                          {{"Btn_Free_Nephron", "네프론 보기"}, {"Btn_Free_Kidney", "콩팥 보기"}});
 }
 
+// Once a marker was laid and lifted, the view without a marker can still be chosen, where its button was gone for
+// good and the other model could not be seen without its card.
+TEST(Excretion, TheViewWithoutAMarkerStaysAfterAMarkerWasLost) {
+    Driver driver;
+    marker_kit::expectFreeViewAfterAMarkerWasLost(driver, "m220001032", "Kidney", "Nephron");
+}
+
 }  // namespace vq::app::m220001032

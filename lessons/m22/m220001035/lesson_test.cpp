@@ -52,4 +52,11 @@ TEST(M220001035, TheButtonsWithoutAMarkerNameTheModels) {
         driver, "m220001035", {{"Btn_Free_Funnel", "분별 깔때기 보기"}, {"Btn_Free_Still", "증류 장치 보기"}});
 }
 
+// Once a marker was laid and lifted, the view without a marker can still be chosen, where its button was gone for
+// good and the other model could not be seen without its card.
+TEST(M220001035, TheViewWithoutAMarkerStaysAfterAMarkerWasLost) {
+    Driver driver;
+    marker_kit::expectFreeViewAfterAMarkerWasLost(driver, "m220001035", "Still", "Funnel");
+}
+
 }  // namespace vq::app::m220001035
