@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
+#include "engine/render/bitmap.h"
 #include "engine/render/stand_in/picture.h"
 #include "engine/render/texture.h"
 #include "engine/scene/assets.h"
+#include "engine/xr/marker_library.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 
@@ -63,6 +67,27 @@ inline void expectDrawnPreviews(Driver& driver, const String& lesson, int count,
         const Rect ink = texts[0].second;
         EXPECT_TRUE(ink.x > 30 && ink.x + ink.width < 610 && ink.y > size.y - 452 && ink.y + ink.height < size.y - 352)
             << "on the tag";
+    }
+}
+
+/// The printed card `marker` of the launched lesson `lesson` is a picture of its own, not the stand-in of an emoji,
+/// and each of `inks` fills some of the card's middle, where the stand-in has its emoji.
+inline void expectDrawnMarkerCard(const String& lesson, const String& marker, std::initializer_list<Color> inks) {
+    SCOPED_TRACE(marker);
+    const MarkerDesign card = MarkerLibrary::find(lesson, marker);
+    EXPECT_TRUE(card.emoji.empty());
+    ASSERT_FALSE(card.file.empty()) << "the card is the stand-in of an emoji";
+    const Bitmap painted = card.paint();
+    ASSERT_GT(painted.width(), 0);
+    for (const Color& ink : inks) {
+        int inked = 0, all = 0;
+        for (int y = painted.height() * 3 / 8; y < painted.height() * 5 / 8; ++y) {
+            for (int x = painted.width() * 3 / 8; x < painted.width() * 5 / 8; ++x, ++all) {
+                const Color pixel = painted.pixel(x, y);
+                inked += std::abs(pixel.r - ink.r) + std::abs(pixel.g - ink.g) + std::abs(pixel.b - ink.b) < 0.12f;
+            }
+        }
+        EXPECT_GT(inked, all / 100) << "too little of a colour of the model";
     }
 }
 

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/bitmap.h"
-#include "engine/xr/marker_library.h"
 #include "shell/catalogue/common_show_image.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -106,20 +105,8 @@ TEST(E132001082, TheInsectsCardsShowTheirInsects) {
     };
     for (const auto& [animal, body] : cards) {
         SCOPED_TRACE(animal);
-        const MarkerDesign card = MarkerLibrary::find("e132001082", String("Marker_") + animal);
-        EXPECT_TRUE(card.emoji.empty());
-        ASSERT_FALSE(card.file.empty()) << "the card is the stand-in of an emoji";
-        const Bitmap painted = card.paint();
-        ASSERT_GT(painted.width(), 0);
         // The body's colour fills some of the card's middle, where the stand-in has its emoji.
-        int inked = 0, all = 0;
-        for (int y = painted.height() * 3 / 8; y < painted.height() * 5 / 8; ++y) {
-            for (int x = painted.width() * 3 / 8; x < painted.width() * 5 / 8; ++x, ++all) {
-                const Color pixel = painted.pixel(x, y);
-                inked += std::abs(pixel.r - body.r) + std::abs(pixel.g - body.g) + std::abs(pixel.b - body.b) < 0.12f;
-            }
-        }
-        EXPECT_GT(inked, all / 100);
+        expectDrawnMarkerCard("e132001082", String("Marker_") + animal, {body});
 
         driver.marker(String("Marker_") + animal);
         driver.until("Bt_Observe_State");

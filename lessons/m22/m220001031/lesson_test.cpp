@@ -2,6 +2,7 @@
 
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "frameworks/marker_kit/card_test.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::m220001031 {
@@ -42,6 +43,14 @@ TEST(Breathing, TheButtonsWithoutAMarkerNameTheModels) {
 TEST(Breathing, TheViewWithoutAMarkerStaysAfterAMarkerWasLost) {
     Driver driver;
     marker_kit::expectFreeViewAfterAMarkerWasLost(driver, "m220001031", "Lung", "Alveolus");
+}
+
+// The alveolus's printed card draws the pink sacs at the end of a bronchiole with the capillary round them, as its
+// model shows, where soap bubbles stood for it.
+TEST(Breathing, TheAlveolusCardDrawsTheSacsAndTheCapillary) {
+    Driver driver;
+    driver.launch("m220001031");
+    expectDrawnMarkerCard("m220001031", "Alveolus", {Color::hex(0xf2b6bb), Color::hex(0x3b5fa8)});
 }
 
 }  // namespace vq::app::m220001031

@@ -2,6 +2,7 @@
 
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "frameworks/marker_kit/card_test.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::m220001032 {
@@ -68,6 +69,15 @@ TEST(Excretion, TheButtonsWithoutAMarkerNameTheModels) {
 TEST(Excretion, TheViewWithoutAMarkerStaysAfterAMarkerWasLost) {
     Driver driver;
     marker_kit::expectFreeViewAfterAMarkerWasLost(driver, "m220001032", "Kidney", "Nephron");
+}
+
+// The printed cards draw what their models show, where a bean stood for the kidneys and a microscope for the
+// nephron: the dark red pair with their yellow ureters, and the red knot in its cup with the yellow tubule.
+TEST(Excretion, TheCardsDrawTheKidneysAndTheNephron) {
+    Driver driver;
+    driver.launch("m220001032");
+    expectDrawnMarkerCard("m220001032", "Kidney", {Color::hex(0x9c3b32), Color::hex(0xe8c46a)});
+    expectDrawnMarkerCard("m220001032", "Nephron", {Color::hex(0xc62f3a), Color::hex(0xe8b84a)});
 }
 
 }  // namespace vq::app::m220001032

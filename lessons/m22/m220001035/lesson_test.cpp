@@ -4,6 +4,7 @@
 
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "frameworks/marker_kit/card_test.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::m220001035 {
@@ -57,6 +58,14 @@ TEST(M220001035, TheButtonsWithoutAMarkerNameTheModels) {
 TEST(M220001035, TheViewWithoutAMarkerStaysAfterAMarkerWasLost) {
     Driver driver;
     marker_kit::expectFreeViewAfterAMarkerWasLost(driver, "m220001035", "Still", "Funnel");
+}
+
+// The funnel's printed card draws the separatory funnel with yellow oil on blue water, as its model shows, where a
+// test tube stood for it.
+TEST(M220001035, TheFunnelCardDrawsOilOnWater) {
+    Driver driver;
+    driver.launch("m220001035");
+    expectDrawnMarkerCard("m220001035", "Funnel", {Color::hex(0xf2c232), Color::hex(0x3f8fe0)});
 }
 
 }  // namespace vq::app::m220001035
