@@ -53,4 +53,11 @@ TEST(Breathing, TheAlveolusCardDrawsTheSacsAndTheCapillary) {
     expectDrawnMarkerCard("m220001031", "Alveolus", {Color::hex(0xf2b6bb), Color::hex(0x3b5fa8)});
 }
 
+// The catalogue's preview of the gas exchange draws the sacs and the capillary round them, as the alveolus's model
+// shows them, where soap bubbles stood for them.
+TEST(Breathing, TheGasExchangePreviewDrawsTheSacsAndTheCapillary) {
+    Driver driver;
+    expectDrawnPreviews(driver, "m220001031", 3, {{2, "폐포와 모세 혈관의 기체 교환"}});
+}
+
 }  // namespace vq::app::m220001031

@@ -80,4 +80,15 @@ TEST(Excretion, TheCardsDrawTheKidneysAndTheNephron) {
     expectDrawnMarkerCard("m220001032", "Nephron", {Color::hex(0xc62f3a), Color::hex(0xe8b84a)});
 }
 
+// The catalogue's card and previews draw what the lesson's models show, where a bean stood for the kidneys, a
+// microscope for the nephron's cup and a sign of going round for the tubule: the kidneys with their ureters and the
+// bladder, the knot of capillaries in its cup, and the tubule giving and taking with the blood beside it.
+TEST(Excretion, TheCardAndThePreviewsDrawTheKidneysTheCupAndTheTubule) {
+    Driver driver;
+    expectDrawnPreviews(
+        driver, "m220001032", 3,
+        {{0, "콩팥에서 방광까지 오줌이 가는 길"}, {1, "사구체와 보먼주머니의 여과"}, {2, "세뇨관의 재흡수와 분비"}});
+    drawnThumbnail("Thumbnail/SC/m220001032");
+}
+
 }  // namespace vq::app::m220001032
