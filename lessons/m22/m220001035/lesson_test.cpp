@@ -68,4 +68,11 @@ TEST(M220001035, TheFunnelCardDrawsOilOnWater) {
     expectDrawnMarkerCard("m220001035", "Funnel", {Color::hex(0xf2c232), Color::hex(0x3f8fe0)});
 }
 
+// The catalogue's preview of the separatory funnel draws it as its model shows it, oil floating on water, where an oil
+// drum stood for it.
+TEST(M220001035, TheFunnelPreviewDrawsTheFunnel) {
+    Driver driver;
+    expectDrawnPreviews(driver, "m220001035", 3, {{2, "분별 깔때기로 물과 기름 나누기"}});
+}
+
 }  // namespace vq::app::m220001035
