@@ -31,6 +31,34 @@ TEST(Breathing, TheAlveolusMarkerBringsSacsAtTheEndOfABronchiole) {
     EXPECT_LT(capillary->at.z, 0) << "the capillary lies on the front, which faces -z";
 }
 
+// Laid, and without a marker too, the lung's marker brings the chest built of its parts, where a flat cut-out of the
+// lungs stood for it: the pair of lungs on the windpipe, the ribs round them and the diaphragm's dome beneath, which
+// the narration makes move.
+TEST(Breathing, TheLungMarkerBringsTheChestWithRibsAndDiaphragm) {
+    for (const bool laid : {true, false}) {
+        SCOPED_TRACE(laid ? "laid" : "without a marker");
+        Driver driver;
+        driver.launch("m220001031");
+        laid ? driver.marker("Lung") : driver.tap("마커 없이 보기");
+        driver.until("Model_Lung");
+        const Shared<Model> model = driver.get<SkinnedMeshRenderer>("Model_Lung")->model();
+        ASSERT_TRUE(model);
+        EXPECT_TRUE(model->emoji.empty()) << model->emoji;
+        const auto part = [&](const char* name) -> const ModelPart* {
+            for (const ModelPart& each : model->parts)
+                if (each.name == name) return &each;
+            return nullptr;
+        };
+        const ModelPart *lung = part("lung"), *rib = part("rib"), *diaphragm = part("diaphragm"),
+                        *windpipe = part("windpipe");
+        ASSERT_TRUE(lung && rib && diaphragm && windpipe);
+        EXPECT_TRUE(lung->mirror) << "a pair";
+        EXPECT_GT(rib->size.x / 2, std::abs(lung->at.x) + lung->size.x / 2) << "the ribs go round the lungs";
+        EXPECT_LT(diaphragm->at.y, lung->at.y - lung->size.y / 2 + diaphragm->size.y / 2) << "the dome lies beneath";
+        EXPECT_GT(windpipe->at.y, lung->at.y + lung->size.y / 2) << "the windpipe comes down to them";
+    }
+}
+
 // Without a marker, the button that turns to the alveolus names it in words, where it showed soap bubbles.
 TEST(Breathing, TheButtonsWithoutAMarkerNameTheModels) {
     Driver driver;
