@@ -81,11 +81,12 @@ TEST(Breathing, TheAlveolusCardDrawsTheSacsAndTheCapillary) {
     expectDrawnMarkerCard("m220001031", "Alveolus", {Color::hex(0xf2b6bb), Color::hex(0x3b5fa8)});
 }
 
-// The catalogue's preview of the gas exchange draws the sacs and the capillary round them, as the alveolus's model
-// shows them, where soap bubbles stood for them.
-TEST(Breathing, TheGasExchangePreviewDrawsTheSacsAndTheCapillary) {
+// The catalogue's previews of the chest and of the gas exchange draw them as the models show them, where a single bone
+// stood for the ribs and the diaphragm, and soap bubbles for the sacs and the capillary round them.
+TEST(Breathing, ThePreviewsDrawTheChestAndTheSacs) {
     Driver driver;
-    expectDrawnPreviews(driver, "m220001031", 3, {{2, "폐포와 모세 혈관의 기체 교환"}});
+    expectDrawnPreviews(driver, "m220001031", 3,
+                        {{1, "갈비뼈와 가로막의 움직임"}, {2, "폐포와 모세 혈관의 기체 교환"}});
 }
 
 }  // namespace vq::app::m220001031
