@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/media/video_player.h"
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "frameworks/marker_kit/card_test.h"
 #include "tools/drive/drawn_previews.h"
@@ -89,6 +90,17 @@ TEST(Excretion, TheCardAndThePreviewsDrawTheKidneysTheCupAndTheTubule) {
         driver, "m220001032", 3,
         {{0, "콩팥에서 방광까지 오줌이 가는 길"}, {1, "사구체와 보먼주머니의 여과"}, {2, "세뇨관의 재흡수와 분비"}});
     drawnThumbnail("Thumbnail/SC/m220001032");
+}
+
+// The video of how urine is made shows a drop of it, as its poster does, where a bean stood for the kidneys there too.
+TEST(Excretion, TheVideoShowsNoBean) {
+    Driver driver;
+    driver.launch("m220001032");
+    driver.tap("동영상");
+    driver.until("Film");
+    const Shared<VideoClip> clip = driver.get<VideoPlayer>("Film")->clip();
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->emoji, "💧");
 }
 
 }  // namespace vq::app::m220001032
