@@ -5,6 +5,7 @@
 #include "engine/media/media_input.h"
 #include "engine/media/video_encoder.h"
 #include "engine/render/stand_in/painter.h"
+#include "engine/render/stand_in/panorama.h"
 
 namespace vq {
 namespace {
@@ -35,6 +36,33 @@ Bitmap paintClock(const Bitmap& backdrop, ClockPlace place, int second, int step
 
 constexpr int mostClockPictures = 120;
 
+/// Round the viewer the clock stands by the horizon: the buttons that some lessons keep below the view, wherever it
+/// turns, come up to some 12 degrees below it, where they covered it. It stands right of the picture ahead, or as
+/// near to it as the landmarks and their names leave room, so as to touch none of them.
+ClockPlace clockRoundTheViewer(const PictureStandIn& picture) {
+    constexpr int width = 96, height = 24, top = 364, ahead = 822;
+    const float perDegree = picture.size.x / 360;
+    const auto yawOf = [&](int x) { return float(x) / perDegree - 180; };
+    const float high = 90 - float(top) / perDegree, low = 90 - float(top + height) / perDegree, gap = 1.5f;
+    const List<Rect> areas = landmarkAreas(picture);
+    const auto isClear = [&](int x) {
+        const Rect clock{yawOf(x) - gap, low - gap, float(width) / perDegree + 2 * gap, high - low + 2 * gap};
+        for (const Rect& area : areas) {
+            for (const float turn : {-360.0f, 0.0f, 360.0f}) {
+                if (clock.overlaps({area.x + turn, area.y, area.width, area.height})) return false;
+            }
+        }
+        return true;
+    };
+    const int most = int(picture.size.x) - width;
+    for (int off = 0; off <= most; off += 2) {
+        for (const int x : {ahead + off, ahead - off}) {
+            if (x >= 0 && x <= most && isClear(x)) return {x, top, width, height};
+        }
+    }
+    return {ahead, top, width, height};
+}
+
 }  // namespace
 
 std::string VideoClip::encodeStandIn() const {
@@ -49,9 +77,7 @@ std::string VideoClip::encodeStandIn() const {
     picture.landmarks = landmarks;
     picture.size = is360 ? Vec2(1536, 768) : Vec2(640, 360);
     const Bitmap backdrop = picture.paint();
-    // Round the viewer the clock stands by the horizon, right of the picture ahead: the buttons that some lessons keep
-    // below the view, wherever it turns, come up to some 12 degrees below the horizon, where they covered it.
-    const ClockPlace place = is360 ? ClockPlace{822, 364, 96, 24} : ClockPlace{496, 16, 128, 32};
+    const ClockPlace place = is360 ? clockRoundTheViewer(picture) : ClockPlace{496, 16, 128, 32};
 
     // One picture a second, or fewer in a long video, is all that the clock needs, and costs a thirtieth.
     const float length = standInLength();

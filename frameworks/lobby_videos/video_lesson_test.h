@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "engine/media/video_stream.h"
@@ -76,6 +77,74 @@ inline void lookAtFirstPicture(const String& lesson, const String& video,
     look(driver, picture);
     driver.key("back");
     driver.untilScene("Main", 2);
+}
+
+/// Where the running clock of a video that the server lacks here stands round the viewer, once the lesson plays it, in
+/// degrees right of north and up from the horizon: where its pictures at 1.5 and 7.5 seconds differ, and the dark plate
+/// round that.
+inline std::optional<Rect> clockArea(const String& lesson, const String& video) {
+    Driver driver;
+    if (!firstPictureOf(driver, lesson, video)) return std::nullopt;
+    VideoStream stream({.address = MediaDownloadManager::Instance()->GetMediaPath(video)}, false);
+    while (!stream.info() && stream.error().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!stream.info()) return std::nullopt;
+    const auto pictureAt = [&](double seconds) {
+        VideoPicture picture;
+        while (!(picture = stream.pictureAt(int64_t(seconds * stream.info()->frameRate))) && stream.error().empty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return picture;
+    };
+    const VideoPicture first = pictureAt(1.5), later = pictureAt(7.5);
+    if (!first || !later) return std::nullopt;
+    const auto grey = [](const VideoPicture& picture, int x, int y) {
+        return picture.planes[0][y * picture.strides[0] + x];
+    };
+    int left = first.width, right = -1, top = first.height, bottom = -1;
+    for (int y = 0; y < first.height; ++y) {
+        for (int x = 0; x < first.width; ++x) {
+            if (std::abs(grey(first, x, y) - grey(later, x, y)) < 48) continue;
+            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    driver.key("back");
+    driver.untilScene("Main", 2);
+    if (right < 0) return std::nullopt;
+    // The dark plate reaches past its figures: along the row below its bar, as far as it stays dark.
+    const int below = std::min(bottom + 1, first.height - 1);
+    while (left > 0 && grey(later, left - 1, below) < 80) --left;
+    while (right < first.width - 1 && grey(later, right + 1, below) < 80) ++right;
+    const float perDegree = float(first.width) / 360;
+    return Rect::between({float(left) / perDegree - 180, 90 - float(bottom + 1) / perDegree},
+                         {float(right + 1) / perDegree - 180, 90 - float(top) / perDegree});
+}
+
+/// Where a lesson's sights stand on the ground, half a step round from the north each, as wide in degrees as given: a
+/// drawing four thirds of its height, an emoji its height.
+inline List<Rect> sightsAround(std::initializer_list<float> widths) {
+    List<Rect> sights;
+    const float step = 360.0f / float(widths.size());
+    for (const float width : widths) {
+        const float yaw = std::remainder((float(sights.size()) + 0.5f) * step, 360.0f);
+        sights.add({yaw - width / 2, -12, width, 28});
+    }
+    return sights;
+}
+
+/// The clock ticks by the horizon, above the buttons below the view, and its plate touches none of `sights`, given as
+/// yaw and pitch in degrees; nor the emblem in the north.
+inline void expectClockClearOf(const String& lesson, const String& video, const List<Rect>& sights) {
+    const std::optional<Rect> clock = clockArea(lesson, video);
+    ASSERT_TRUE(clock) << "the clock ticks";
+    EXPECT_GT(clock->y, -8) << "above the buttons below the view";
+    EXPECT_LT(clock->max().y, 10) << "by the horizon";
+    const Rect plate{clock->x - 1, clock->y - 1, clock->width + 2, clock->height + 2};
+    List<Rect> marks = sights;
+    marks.add({-11, -23, 22, 36});  // on the ground outdoors, on the floor line indoors
+    for (const Rect& sight : marks) {
+        EXPECT_FALSE(plate.overlaps(sight))
+            << "the clock, yaw " << plate.x << ".." << plate.max().x << " and pitch " << plate.y << ".."
+            << plate.max().y << ", over a sight at yaw " << sight.x << ".." << sight.max().x;
+    }
 }
 
 /// The lesson's first sight, a step round from the emblem in the north, is a picture of its own: below its name it

@@ -133,9 +133,11 @@ std::string Site::stampOf(const std::vector<std::string>& folders) {
         const auto [digest, isNew] = folderDigests_.try_emplace(folder);
         if (isNew) {
             std::string text = signaturesIn(folder, root_);
-            // The packer's own code, and the painter of the pictures that stand in for missing files, which the
-            // packer encodes into the stand-ins of videos, change what is packed.
-            const bool codeCounts = folder.ends_with("tools/pack") || folder.ends_with("engine/render/stand_in");
+            // The packer's own code, the painter of the pictures that stand in for missing files, which the packer
+            // encodes into the stand-ins of videos, and the media code that paints their clock and encodes them,
+            // change what is packed.
+            const bool codeCounts = folder.ends_with("tools/pack") || folder.ends_with("engine/render/stand_in") ||
+                                    folder.ends_with("engine/media");
             for (const Path& file : filesBelow(folder)) {
                 const bool isCode = file.extension() == ".h" || file.extension() == ".cpp";
                 if (isCode && !codeCounts) continue;
@@ -152,6 +154,7 @@ std::string Site::stampOf(const PackedLesson& lesson) {
     std::vector<std::string> folders = lesson.folders.storage();
     folders.push_back(root_ / "tools/pack");
     folders.push_back(root_ / "engine/render/stand_in");
+    folders.push_back(root_ / "engine/media");
     return stampOf(folders);
 }
 
@@ -216,8 +219,9 @@ std::string Site::packOne(const Path& folder) {
         }
         Lesson lesson(root_, folder, problems);
         FileMap files;
-        // A stand-in video already there is painted again once its painter has changed.
-        PackedLesson packed = packLesson(lesson, false, present, files, stampOf({root_ / "engine/render/stand_in"}));
+        // A stand-in video already there is painted again once its painter or its encoder has changed.
+        PackedLesson packed = packLesson(lesson, false, present, files,
+                                         stampOf({root_ / "engine/render/stand_in", root_ / "engine/media"}));
         if (!problems.empty()) return problems.text();
         fs::remove(notes);  // they would vouch for files that are half replaced
         for (const auto& [path, bytes] : files) write(directory + path, bytes);

@@ -37,6 +37,36 @@ constexpr PlaceColors placeColors[] = {
     {0x070a22, 0x070a22, 0x5a4bb0},  // Space
 };
 
+Landmark northMarkOf(const PictureStandIn& picture) { return {.emoji = picture.emoji, .size = 22}; }
+
+/// The pitch of the middle of a landmark's picture.
+float landmarkPitch(const PictureStandIn& picture, const Landmark& mark) {
+    const float size = std::clamp(mark.size, 1.0f, 120.0f);
+    const float groundLine = picture.horizon == Horizon::Indoor ? -23 : -std::min(size * 0.38f, 12.0f);
+    return mark.pitch.value_or(groundLine + size / 2);
+}
+
+/// The pitch of the middle of a landmark's name, over its picture, clear of the buttons below the view, which come up
+/// to some 12 degrees below the horizon.
+float landmarkCaptionPitch(const PictureStandIn& picture, const Landmark& mark) {
+    const float size = std::clamp(mark.size, 1.0f, 120.0f);
+    return !mark.hasPicture() ? landmarkPitch(picture, mark)
+                              : std::min(landmarkPitch(picture, mark) + size / 2 + 2.4f, 86.0f);
+}
+
+/// Half the width of a `label`'s plate, in degrees along the sky.
+float labelHalfWidth(std::string_view text, float size) {
+    constexpr float em = 100;
+    const Vec2 words = TextLayout::measure(text, {.size = em, .bold = true}, em * 20);
+    return (words.x + em * 1.3f) / em * size / 2;
+}
+
+/// The height of a `label`'s plate, in degrees, for letters of `size`.
+float labelHeight(float size) {
+    constexpr float em = 100;
+    return (TextLayout::measure("가", {.size = em, .bold = true}, em * 20).y + em * 0.55f) / em * size;
+}
+
 /// One 360 photo in the making. The same description always gives the same picture.
 class Scenery {
 public:
@@ -516,28 +546,10 @@ private:
         }
     }
 
-    Landmark northMark() const { return {.emoji = picture_.emoji, .size = 22}; }
-
-    /// The pitch of the middle of a landmark's picture.
-    float pitchOf(const Landmark& mark) const {
-        const float size = std::clamp(mark.size, 1.0f, 120.0f);
-        const float groundLine = picture_.horizon == Horizon::Indoor ? -23 : -std::min(size * 0.38f, 12.0f);
-        return mark.pitch.value_or(groundLine + size / 2);
-    }
-
-    /// The pitch of the middle of a landmark's name, over its picture, clear of the buttons below the view, which come
-    /// up to some 12 degrees below the horizon.
-    float captionPitchOf(const Landmark& mark) const {
-        const float size = std::clamp(mark.size, 1.0f, 120.0f);
-        return !mark.hasPicture() ? pitchOf(mark) : std::min(pitchOf(mark) + size / 2 + 2.4f, 86.0f);
-    }
-
-    /// Half the width of a `label`'s plate, in degrees along the sky.
-    static float halfWidthOf(std::string_view text, float size) {
-        constexpr float em = 100;
-        const Vec2 words = TextLayout::measure(text, {.size = em, .bold = true}, em * 20);
-        return (words.x + em * 1.3f) / em * size / 2;
-    }
+    Landmark northMark() const { return northMarkOf(picture_); }
+    float pitchOf(const Landmark& mark) const { return landmarkPitch(picture_, mark); }
+    float captionPitchOf(const Landmark& mark) const { return landmarkCaptionPitch(picture_, mark); }
+    static float halfWidthOf(std::string_view text, float size) { return labelHalfWidth(text, size); }
 
     /// Where the place's name stands, as yaw and pitch: low enough to stay clear of a bar along the top of a level
     /// view, which reaches down to some 24 degrees up in the view's middle and lower towards its sides, where a name
@@ -604,6 +616,24 @@ private:
 }  // namespace
 
 void paintPanorama(const PictureStandIn& picture, Bitmap& target) { Scenery(picture, target).paint(); }
+
+List<Rect> landmarkAreas(const PictureStandIn& picture) {
+    List<Landmark> marks = picture.landmarks;
+    if (!picture.emoji.empty()) marks.add(northMarkOf(picture));
+    List<Rect> areas;
+    for (const Landmark& mark : marks) {
+        const float size = std::clamp(mark.size, 1.0f, 120.0f), yaw = std::remainder(mark.yaw, 360.0f);
+        if (mark.hasPicture()) {
+            const float width = mark.draw.empty() ? size : size * 4 / 3;
+            areas.add({yaw - width / 2, landmarkPitch(picture, mark) - size / 2, width, size});
+        }
+        if (!mark.caption.empty()) {
+            const float half = labelHalfWidth(mark.caption, 2.2f), height = labelHeight(2.2f);
+            areas.add({yaw - half, landmarkCaptionPitch(picture, mark) - height / 2, half * 2, height});
+        }
+    }
+    return areas;
+}
 
 void forgetPanoramaScenery() { Scenery::forgetScenery(); }
 

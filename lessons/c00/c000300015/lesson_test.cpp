@@ -5,6 +5,12 @@ VQ_VIDEO_LESSON_TESTS(c000300015, "경주 불국사", "c000300015_bulguksa")
 namespace vq::app::lobby_videos {
 namespace {
 
+// The video's running clock ticks by the horizon clear of every sight and of the emblem in the north, where it lay
+// over the main hall, the first sight, a step round from the north.
+TEST(c000300015, ItsClockTicksClearOfTheSights) {
+    expectClockClearOf("c000300015", "c000300015_bulguksa_normal.mp4", sightsAround({32, 42.7f, 42.7f, 32}));
+}
+
 // The catalogue's pictures of the main hall, of the two pagodas and of the stairs-bridges are drawn by the lesson,
 // whole inside the card and with the card's words on its tag, where emoji that are none of them stood for them: a
 // temple of another land for the hall.

@@ -7,6 +7,12 @@ VQ_VIDEO_LESSON_TESTS(c000300023, "해인사 장경판전", "c000300023_janggyeo
 namespace vq::app::lobby_videos {
 namespace {
 
+// The video's running clock ticks by the horizon clear of every sight and of the emblem in the north, where it lay
+// over the woodblocks, the first sight, a step round from the north.
+TEST(c000300023, ItsClockTicksClearOfTheSights) {
+    expectClockClearOf("c000300023", "c000300023_janggyeong_normal.mp4", sightsAround({42.7f, 26.7f, 24, 24}));
+}
+
 // The catalogue's pictures are drawn by the lesson, whole inside the card and with the card's words on its tag: the
 // woodblocks on their shelves, a window small above and large below, and the long hall under its tiled roof, where a
 // paper scroll, one window of four equal panes and a castle of another land stood for them.

@@ -5,6 +5,12 @@ VQ_VIDEO_LESSON_TESTS(c000300024, "고창 고인돌 유적", "c000300024_dolmen"
 namespace vq::app::lobby_videos {
 namespace {
 
+// The video's running clock ticks by the horizon clear of every sight and of the emblem in the north, where it lay
+// over the table dolmen, the first sight, a step round from the north.
+TEST(c000300024, ItsClockTicksClearOfTheSights) {
+    expectClockClearOf("c000300024", "c000300024_dolmen_normal.mp4", sightsAround({32, 32, 24, 24}));
+}
+
 // The catalogue's pictures of the table dolmen, of the go-board dolmen and of the hill where dolmens of both kinds lie
 // are drawn by the lesson, whole inside the card and with the card's words on its tag, where one and the same lone
 // rock stood for both kinds and an ear of rice for the hill.
