@@ -18,6 +18,20 @@ TEST(c000300019, DrawsTheReedsAndTheHoodedCraneInItsPreviews) {
 namespace vq::app::lobby_videos {
 namespace {
 
+// The crabs of the mudflat, its second sight, stand drawn on the grey mud among their burrows, a brown fiddler crab
+// with one big red claw held up: they stood as a second copy of the red crab in the north, the lesson's emblem.
+TEST(c000300019, TheMudflatsCrabsAreNoCopyOfTheEmblemInTheNorth) {
+    lookAtFirstPicture("c000300019", "c000300019_suncheonman_normal.mp4", [&](Driver&, const VideoPicture& picture) {
+        EXPECT_GT(unlikeness(picture, 135, 0, -8, 13), 0.5f);
+    });
+}
+
+// The video's running clock ticks by the horizon clear of every sight and of the emblem in the north, where it lay
+// over the reeds, the first sight, a step round from the north.
+TEST(c000300019, ItsClockTicksClearOfTheSights) {
+    expectClockClearOf("c000300019", "c000300019_suncheonman_normal.mp4", sightsAround({32, 32, 32, 32}));
+}
+
 // Round the video the reeds stand under their grey-brown plumes, the hooded crane slate-grey and the boardwalk in brown
 // planks between the reeds, as no emoji shows them: a golden ear of rice stood for the reeds, a small blue songbird
 // for the crane and a walking man in an orange shirt for the boardwalk.
