@@ -31,34 +31,65 @@ TEST(c000300023, TheWoodblocksAreNoCopyOfTheScrollInTheNorth) {
     });
 }
 
+/// Where "처음으로" below the view lies round the viewer once the head has turned `yaw` from the north: its disc as the
+/// eye sees it on the sphere, in degrees from north and the horizon.
+Rect buttonOnTheSphere(Driver& driver, float yaw) {
+    driver.turn(yaw, 0);
+    driver.wait(1);
+    const Vec3 eye = driver.find("Video")->position();
+    float left = 1e9f, right = -1e9f, low = 90, high = -90;
+    for (const Vec3& corner : driver.find("GlobalButtons/Btn_GoFirst/Button")->get<UiRect>()->worldCorners()) {
+        const Vec3 to = corner - eye;
+        const float along = std::atan2(to.x, to.z) * 180 / pi,
+                    pitch = std::atan2(to.y, Vec2(to.x, to.z).length()) * 180 / pi;
+        left = std::min(left, along), right = std::max(right, along), low = std::min(low, pitch),
+        high = std::max(high, pitch);
+    }
+    EXPECT_LT(std::abs(std::remainder((left + right) / 2 - yaw, 360.0f)), 5) << "the button came round with the head";
+    return Rect::between({left, low}, {right, high});
+}
+
 // The windows of two sizes hang up on the wall, clear of "처음으로" below the view, which stood over their lower panes
 // when they stood on the floor as the pupil faced them.
 TEST(c000300023, TheWindowsHangClearOfTheButtonBelowTheView) {
-    lookAtFirstPicture(
-        "c000300023", "c000300023_janggyeong_normal.mp4", [&](Driver& driver, const VideoPicture& picture) {
-            driver.turn(135, 0);
-            driver.wait(1);
-            // The button's disc as the eye sees it on the sphere, in degrees from north and the horizon.
-            const Vec3 eye = driver.find("Video")->position();
-            float left = 1e9f, right = -1e9f, low = 90, high = -90;
-            for (const Vec3& corner : driver.find("GlobalButtons/Btn_GoFirst/Button")->get<UiRect>()->worldCorners()) {
-                const Vec3 to = corner - eye;
-                const float yaw = std::atan2(to.x, to.z) * 180 / pi,
-                            pitch = std::atan2(to.y, Vec2(to.x, to.z).length()) * 180 / pi;
-                left = std::min(left, yaw), right = std::max(right, yaw), low = std::min(low, pitch),
-                high = std::max(high, pitch);
-            }
-            ASSERT_LT(std::abs(std::remainder((left + right) / 2 - 135, 360.0f)), 5)
-                << "the button came round with the head";
-            int panes = 0;  // the sky in the window's panes, which the floor and the walls are not
-            for (float pitch = low; pitch <= high; pitch += 0.25f) {
-                for (float yaw = left; yaw <= right; yaw += 0.25f) {
-                    const Colour colour = colourAt(picture, yaw, pitch);
-                    panes += colour.u > 12 && colour.v < -4;
-                }
-            }
-            EXPECT_EQ(panes, 0) << "between " << low << " and " << high << " degrees up";
-        });
+    lookAtFirstPicture("c000300023", "c000300023_janggyeong_normal.mp4",
+                       [&](Driver& driver, const VideoPicture& picture) {
+                           const Rect button = buttonOnTheSphere(driver, 135);
+                           int panes = 0;  // the sky in the window's panes, which the floor and the walls are not
+                           for (float pitch = button.y; pitch <= button.max().y; pitch += 0.25f) {
+                               for (float yaw = button.x; yaw <= button.max().x; yaw += 0.25f) {
+                                   const Colour colour = colourAt(picture, yaw, pitch);
+                                   panes += colour.u > 12 && colour.v < -4;
+                               }
+                           }
+                           EXPECT_EQ(panes, 0) << "between " << button.y << " and " << button.max().y << " degrees up";
+                       });
+}
+
+// The scroll in the north, where the pupil looks first, hangs on the wall clear of "처음으로" below the view, which lay
+// over it on the floor line: under the button the wall and the floor look as they do a step aside.
+TEST(c000300023, TheScrollInTheNorthHangsClearOfTheButtonBelowTheView) {
+    lookAtFirstPicture("c000300023", "c000300023_janggyeong_normal.mp4",
+                       [&](Driver& driver, const VideoPicture& picture) {
+                           const Rect button = buttonOnTheSphere(driver, 0);
+                           // The floor's tiles run towards the eye: only ten degrees aside do they look nearly the
+                           // same.
+                           const auto unlikeAside = [&](float aside) {
+                               int cells = 0, unlike = 0;
+                               for (float pitch = button.y; pitch <= button.max().y; pitch += 0.25f) {
+                                   for (float yaw = button.x; yaw <= button.max().x; yaw += 0.25f) {
+                                       const Colour here = colourAt(picture, yaw, pitch),
+                                                    there = colourAt(picture, yaw + aside, pitch);
+                                       ++cells;
+                                       unlike += std::abs(here.grey - there.grey) > 24 ||
+                                                 std::abs(here.u - there.u) > 10 || std::abs(here.v - there.v) > 10;
+                                   }
+                               }
+                               return float(unlike) / float(cells);
+                           };
+                           EXPECT_LT(std::max(unlikeAside(-10), unlikeAside(10)), 0.15f)
+                               << "between " << button.y << " and " << button.max().y << " degrees up";
+                       });
 }
 
 // The window under "아래위 크기가 다른 창" is small above and large below, where one window of four equal panes stood
