@@ -5,6 +5,33 @@ VQ_VIDEO_LESSON_TESTS(c000300015, "경주 불국사", "c000300015_bulguksa")
 namespace vq::app::lobby_videos {
 namespace {
 
+// The temple's emblem, on the title and in the north round the video, is its one-pillar gate drawn under a tiled roof
+// on red pillars: a temple of another land, orange and tiered, stood for it as an emoji.
+TEST(c000300015, ItsEmblemIsTheTemplesGateOnTheTitleAndRoundTheVideo) {
+    Driver driver;
+    driver.launch("c000300015");
+    driver.until("UI_Quality", 10);
+    driver.tap("btn_Low");
+    driver.until("btn_Start", 30);
+    EXPECT_TRUE(driver.isVisible("UI_Title/Content/Emblem/Picture"));
+    EXPECT_FALSE(driver.isVisible("🛕"));
+    driver.key("back");
+    driver.untilScene("Main", 2);
+    lookAtFirstPicture("c000300015", "c000300015_bulguksa_normal.mp4", [&](Driver&, const VideoPicture& picture) {
+        int cells = 0, orange = 0, roof = 0;
+        for (float pitch = -8; pitch <= 13; pitch += 0.5f) {
+            for (float yaw = -10; yaw <= 10; yaw += 0.5f) {
+                const Colour colour = colourAt(picture, yaw, pitch);
+                ++cells;
+                orange += colour.u < -40 && colour.v > 20;
+                roof += colour.grey < 90 && std::abs(colour.u) < 10 && std::abs(colour.v) < 10;
+            }
+        }
+        EXPECT_LT(float(orange) / float(cells), 0.02f) << "an orange temple of another land";
+        EXPECT_GT(float(roof) / float(cells), 0.1f) << "the gate's dark tiled roof";
+    });
+}
+
 // The video's running clock ticks by the horizon clear of every sight and of the emblem in the north, where it lay
 // over the main hall, the first sight, a step round from the north.
 TEST(c000300015, ItsClockTicksClearOfTheSights) {
