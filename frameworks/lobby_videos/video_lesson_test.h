@@ -79,6 +79,19 @@ inline void lookAtFirstPicture(const String& lesson, const String& video,
     driver.untilScene("Main", 2);
 }
 
+/// The title's emblem is the lesson's drawing, in place of `emoji`.
+inline void expectDrawnEmblemOnTheTitle(const String& lesson, const String& emoji) {
+    Driver driver;
+    driver.launch(lesson);
+    driver.until("UI_Quality", 10);
+    driver.tap("btn_Low");
+    driver.until("btn_Start", 30);
+    EXPECT_TRUE(driver.isVisible("UI_Title/Content/Emblem/Picture"));
+    EXPECT_FALSE(driver.isVisible(emoji)) << emoji;
+    driver.key("back");
+    driver.untilScene("Main", 2);
+}
+
 /// Where the running clock of a video that the server lacks here stands round the viewer, once the lesson plays it, in
 /// degrees right of north and up from the horizon: where its pictures at 1.5 and 7.5 seconds differ, and the dark plate
 /// round that.

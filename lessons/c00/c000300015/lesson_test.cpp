@@ -8,15 +8,7 @@ namespace {
 // The temple's emblem, on the title and in the north round the video, is its one-pillar gate drawn under a tiled roof
 // on red pillars: a temple of another land, orange and tiered, stood for it as an emoji.
 TEST(c000300015, ItsEmblemIsTheTemplesGateOnTheTitleAndRoundTheVideo) {
-    Driver driver;
-    driver.launch("c000300015");
-    driver.until("UI_Quality", 10);
-    driver.tap("btn_Low");
-    driver.until("btn_Start", 30);
-    EXPECT_TRUE(driver.isVisible("UI_Title/Content/Emblem/Picture"));
-    EXPECT_FALSE(driver.isVisible("🛕"));
-    driver.key("back");
-    driver.untilScene("Main", 2);
+    expectDrawnEmblemOnTheTitle("c000300015", "🛕");
     lookAtFirstPicture("c000300015", "c000300015_bulguksa_normal.mp4", [&](Driver&, const VideoPicture& picture) {
         int cells = 0, orange = 0, roof = 0;
         for (float pitch = -8; pitch <= 13; pitch += 0.5f) {

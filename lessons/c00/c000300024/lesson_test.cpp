@@ -5,6 +5,10 @@ VQ_VIDEO_LESSON_TESTS(c000300024, "고창 고인돌 유적", "c000300024_dolmen"
 namespace vq::app::lobby_videos {
 namespace {
 
+// The site's emblem on the title, as in the north round the video, is its green hill with dolmens of both kinds on it,
+// where a lone rock stood for it.
+TEST(c000300024, ItsEmblemIsTheHillOfDolmens) { expectDrawnEmblemOnTheTitle("c000300024", "🪨"); }
+
 // The video's running clock ticks by the horizon clear of every sight and of the emblem in the north, where it lay
 // over the table dolmen, the first sight, a step round from the north.
 TEST(c000300024, ItsClockTicksClearOfTheSights) {
@@ -25,7 +29,8 @@ TEST(c000300024, DrawsItsTwoKindsOfDolmenAndTheirHillInItsPreviews) {
 TEST(c000300024, ItsTwoKindsOfDolmenAreNoCopiesOfOneRock) {
     lookAtFirstPicture("c000300024", "c000300024_dolmen_normal.mp4", [&](Driver&, const VideoPicture& picture) {
         EXPECT_GT(unlikeness(picture, 45, 0, -8, 13), 0.4f) << "the table dolmen and the emblem";
-        EXPECT_GT(unlikeness(picture, 135, 45, -8, 13), 0.4f) << "the go-board dolmen and the table dolmen";
+        // Their bodies, below the clouds of the sky behind them.
+        EXPECT_GT(unlikeness(picture, 135, 45, -8, 8), 0.4f) << "the go-board dolmen and the table dolmen";
     });
 }
 
