@@ -24,6 +24,15 @@ TEST(c000300015, ItsEmblemIsTheTemplesGateOnTheTitleAndRoundTheVideo) {
     });
 }
 
+// The catalogue's card shows the temple's one-pillar gate, the lesson's emblem, over its name, where its emoji stood.
+TEST(c000300015, DrawsItsEmblemOnItsCard) {
+    Driver driver;
+    driver.launch("c000300015");
+    const auto texts = paintedTexts(*drawnThumbnail("Thumbnail/CO/c000300015"));
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(texts.last().first, "경주 불국사");
+}
+
 // The video's running clock ticks by the horizon clear of every sight and of the emblem in the north, where it lay
 // over the main hall, the first sight, a step round from the north.
 TEST(c000300015, ItsClockTicksClearOfTheSights) {

@@ -9,6 +9,15 @@ namespace {
 // where a lone rock stood for it.
 TEST(c000300024, ItsEmblemIsTheHillOfDolmens) { expectDrawnEmblemOnTheTitle("c000300024", "🪨"); }
 
+// The catalogue's card shows the green hill of dolmens, the lesson's emblem, over its name, where its emoji stood.
+TEST(c000300024, DrawsItsEmblemOnItsCard) {
+    Driver driver;
+    driver.launch("c000300024");
+    const auto texts = paintedTexts(*drawnThumbnail("Thumbnail/CO/c000300024"));
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(texts.last().first, "고창 고인돌 유적");
+}
+
 // The video's running clock ticks by the horizon clear of every sight and of the emblem in the north, where it lay
 // over the table dolmen, the first sight, a step round from the north.
 TEST(c000300024, ItsClockTicksClearOfTheSights) {
