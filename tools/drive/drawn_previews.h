@@ -30,6 +30,13 @@ inline Shared<Texture> drawnThumbnail(const String& path) {
     return thumbnail;
 }
 
+/// The lesson's catalogue card picture at `path` is drawn by the lesson and its only words are `words`.
+inline void expectDrawnThumbnailNamed(const String& path, const String& words) {
+    const auto texts = paintedTexts(*drawnThumbnail(path));
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(texts.last().first, words);
+}
+
 /// The lesson's catalogue previews at `drawn` (index, words) are drawings of its own, not emoji: every shape lies
 /// within the card and its only words, `words`, on the tag at its foot. The lesson has `count` previews.
 inline void expectDrawnPreviews(Driver& driver, const String& lesson, int count,

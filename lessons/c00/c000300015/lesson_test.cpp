@@ -28,9 +28,7 @@ TEST(c000300015, ItsEmblemIsTheTemplesGateOnTheTitleAndRoundTheVideo) {
 TEST(c000300015, DrawsItsEmblemOnItsCard) {
     Driver driver;
     driver.launch("c000300015");
-    const auto texts = paintedTexts(*drawnThumbnail("Thumbnail/CO/c000300015"));
-    ASSERT_EQ(texts.size(), 1);
-    EXPECT_EQ(texts.last().first, "경주 불국사");
+    expectDrawnThumbnailNamed("Thumbnail/CO/c000300015", "경주 불국사");
 }
 
 // The video's running clock ticks by the horizon clear of every sight and of the emblem in the north, where it lay

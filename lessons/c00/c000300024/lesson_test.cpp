@@ -13,9 +13,7 @@ TEST(c000300024, ItsEmblemIsTheHillOfDolmens) { expectDrawnEmblemOnTheTitle("c00
 TEST(c000300024, DrawsItsEmblemOnItsCard) {
     Driver driver;
     driver.launch("c000300024");
-    const auto texts = paintedTexts(*drawnThumbnail("Thumbnail/CO/c000300024"));
-    ASSERT_EQ(texts.size(), 1);
-    EXPECT_EQ(texts.last().first, "고창 고인돌 유적");
+    expectDrawnThumbnailNamed("Thumbnail/CO/c000300024", "고창 고인돌 유적");
 }
 
 // The video's running clock ticks by the horizon clear of every sight and of the emblem in the north, where it lay
