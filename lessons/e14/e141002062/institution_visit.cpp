@@ -344,8 +344,10 @@ Task<> VideoController::SetGameState(EGameState state) {
                 setAnimated(modelFireFighter, false);
                 textWork1->setText(arrTextFireStationWorkType[0]);
                 textWork2->setText(arrTextFireStationWorkType[1]);
-                btnWork1->node().setLocalPosition(Vec3(-186.1f, -199.5f, -390.4f));
-                btnWork2->node().setLocalPosition(Vec3(86.3f, -196.9f, -395.7f));
+                // The canvas stands turned about: its left is the pupil's right, and the first question stands on
+                // the pupil's left.
+                btnWork1->node().setLocalPosition(Vec3(86.3f, -196.9f, -395.7f));
+                btnWork2->node().setLocalPosition(Vec3(-186.1f, -199.5f, -390.4f));
                 for (const Ref<Button>& work : {btnWork1, btnWork2}) {
                     work->node().setLocalEuler(Vec3());
                     work->node().setLocalScale(Vec3(1, 1, 1));
@@ -361,11 +363,11 @@ Task<> VideoController::SetGameState(EGameState state) {
                 load("VideoCountyOfficeInterview.mp4", Vec3(0, 190, 0));
                 textWork1->setText(arrTextCountyOfficeWorkType[0]);
                 textWork2->setText(arrTextCountyOfficeWorkType[1]);
-                btnWork1->node().setLocalPosition(Vec3(-170.9f, -153.1f, -469.89f));
-                btnWork1->node().setLocalEuler(Vec3(0, -14.9f, 0));
+                btnWork1->node().setLocalPosition(Vec3(32.9f, -152.43f, -421.7f));
+                btnWork1->node().setLocalEuler(Vec3(0, -6.1f, 2.02f));
                 btnWork1->node().setLocalScale(Vec3(0.8f, 0.8f, 1));
-                btnWork2->node().setLocalPosition(Vec3(32.9f, -152.43f, -421.7f));
-                btnWork2->node().setLocalEuler(Vec3(0, -6.1f, 2.02f));
+                btnWork2->node().setLocalPosition(Vec3(-170.9f, -153.1f, -469.89f));
+                btnWork2->node().setLocalEuler(Vec3(0, -14.9f, 0));
                 btnWork2->node().setLocalScale(Vec3(0.8f, 0.8f, 1));
                 audioTextController->PlayVoice(SO_09_02_07);
             }

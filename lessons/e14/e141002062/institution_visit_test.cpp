@@ -73,6 +73,21 @@ struct Visit {
         driver.waitFor([&] { return shows("BtnWork1") && shows("BtnWork2"); }, "the questions", 5);
         EXPECT_EQ(driver.get<Text>("BtnWork1/Face/Text")->text(), first);
         EXPECT_EQ(driver.get<Text>("BtnWork2/Face/Text")->text(), second);
+        expectQuestionsInTheirOrder();
+    }
+    /// Looking at the figure between them, the pupil reads the first question on the left of the second, in each
+    /// eye: the canvas stands turned about, and the first stood on the right.
+    void expectQuestionsInTheirOrder() {
+        driver.gaze(shows("ModelFireFighter") ? "Figures/ModelFireFighter/Body" : "Figures/ModelPublicServant/Body");
+        driver.wait(0.2f);
+        Sight::lookAgain();
+        const std::map<Eye, Rect> first = areaInEachEye(*driver.find("BtnWork1/Face"));
+        const std::map<Eye, Rect> second = areaInEachEye(*driver.find("BtnWork2/Face"));
+        ASSERT_FALSE(first.empty());
+        for (const auto& [eye, area] : first) {
+            ASSERT_TRUE(second.contains(eye)) << int(eye);
+            EXPECT_LT(area.center().x, second.at(eye).center().x) << int(eye);
+        }
     }
     /// The fire station from the choice of places: its three stops played through, up to its two questions.
     void meetTheFireFighter() {
@@ -162,9 +177,9 @@ TEST_P(E141002062, TheFireFighterStandsClearOfTheAnswersWords) {
     visit.meetTheFireFighter();
     visit.press("BtnWork1");
     driver.waitFor([&] { return visit.shows("Step3Dialogue"); }, "the answer", 5);
-    EXPECT_EQ(driver.text("Step3Dialogue/Content"), "1. 화재 진압\n");
     driver.gaze("Step3Dialogue/Content");
     driver.wait(0.2f);
+    EXPECT_EQ(driver.text("Step3Dialogue/Content"), "1. 화재 진압\n");
     visit.expectClearOf("ModelFireFighter", {"Step3Dialogue/Content"});
 }
 
