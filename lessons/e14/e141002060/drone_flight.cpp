@@ -350,8 +350,7 @@ Task<> MainController::SetGameState(EGameState state) {
             canvasSelectMenu->show();
             panelControl->hide();
             point(0);
-            player->setRotation(Quat());
-            player->setPosition(Vec3(0, 1.7f, 0));
+            levelTheView();
             scrollbarHeight->node().hide();
             scrollbarHeight->setValue(0);
             say(eAUDIO_VOICE_SO_09_00);
@@ -370,8 +369,7 @@ Task<> MainController::SetGameState(EGameState state) {
             canvasSelectMenu->show();
             buttonMenuHome3D->node().hide();
             point(0);
-            player->setRotation(Quat());
-            player->setPosition(Vec3(0, 1.7f, 0));
+            levelTheView();
             scrollbarHeight3D->node().hide();
             scrollbarHeight3D->setValue(0);
             canvasControl3D->hide();
@@ -438,6 +436,16 @@ void MainController::place(EGameState state) {
     CommonStart();
 }
 
+// The rig back at the start, and the look that a finger turned in the place left behind undone: each place starts
+// level and facing ahead.
+void MainController::levelTheView() {
+    player->setRotation(Quat());
+    player->setPosition(Vec3(0, 1.7f, 0));
+    if (vrModeSelect && vrModeSelect->withoutGyroController) {
+        vrModeSelect->withoutGyroController->node().setLocalEuler(Vec3());
+    }
+}
+
 // A switch that a home button stopped left its mark; the new place starts with none.
 void MainController::CommonStart() {
     setMapTexts("지도\nOn");
@@ -449,8 +457,7 @@ void MainController::CommonStart() {
     videoChangeEndBool = true;
     videoModeStr = "Stop";
     isPlaySpin = false;
-    player->setRotation(Quat());
-    player->setPosition(Vec3(0, 1.7f, 0));
+    levelTheView();
     if (const Ref<BlinkEffect> blink = buttonMenuHome->node().get<BlinkEffect>()) blink->blinkStart = false;
     for (const Ref<Button>& button :
          {buttonAutoLiftOff, buttonLeft, buttonRight, buttonUp, buttonDown, buttonMapOn, buttonAutoLanding}) {

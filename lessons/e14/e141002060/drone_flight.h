@@ -270,6 +270,7 @@ private:
     Task<> visit(EGameState state);
     void sound(bool on);
     void place(EGameState state);
+    void levelTheView();
     void motor(EAUDIO_VOICE_DRONE sound);
     void motorOnce(EAUDIO_VOICE_DRONE sound);
     void say(EAUDIO_VOICE voice);

@@ -308,6 +308,34 @@ TEST(E141002060Screen, AStoppedSwitchLeavesTheNextPlaceAbleToLiftOff) {
     EXPECT_EQ(flight.voice(), eAUDIO_VOICE_SO_09_23);
 }
 
+// Without a gyroscope a finger turns the view; each place starts level and facing ahead again, where the tilt that a
+// finger gave the last place stayed, the pupil looking at the sky or the ground at the next lift-off.
+TEST(E141002060NoGyroscope, EachPlaceStartsLevel) {
+    struct WithoutGyroscope {
+        bool had = Device::profile().gyroscope;
+        WithoutGyroscope() { Device::profile().gyroscope = false; }
+        ~WithoutGyroscope() { Device::profile().gyroscope = had; }
+    } profile;
+    Flight flight{.viewer = false};
+    Driver& driver = flight.driver;
+    flight.launch();
+    const auto visit = [&](const char* place) {
+        driver.tap(place);
+        driver.waitFor([&] { return flight.blinks("ButtonAutoLiftOff3D"); }, place, 10);
+    };
+    visit("ButtonMenuCity");
+    const Ref<Node> head = driver.find("Head");
+    driver.strokeAt(Vec2(640, 420), {Vec2(-300, 0), Vec2(0, 250)});
+    const Vec3 turned = head->localEuler();
+    ASSERT_GT(std::abs(deltaAngle(0, turned.x)), 5) << "the finger tilted the view";
+    ASSERT_GT(std::abs(deltaAngle(0, turned.y)), 5) << "the finger turned the view";
+    driver.tap("ButtonMenuHome3D");
+    driver.waitFor([&] { return driver.find("CanvasSelectMenu")->activeInHierarchy(); }, "the menu", 5);
+    visit("ButtonMenuSea");
+    EXPECT_NEAR(deltaAngle(0, head->localEuler().x), 0, 0.01f);
+    EXPECT_NEAR(deltaAngle(0, head->localEuler().y), 0, 0.01f);
+}
+
 INSTANTIATE_TEST_SUITE_P(, E141002060, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
