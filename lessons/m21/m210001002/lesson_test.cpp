@@ -146,6 +146,43 @@ TEST(M210001002, TheTreeStandsOnTheLandBehindItsName) {
     }
 }
 
+// With every name on its part, tilting turns the model one way to a right angle and then the other, and no two names
+// lie on each other: turned 90 degrees the land stood behind the sea and the living world behind the air, each name
+// on the other.
+TEST(M210001002, TheNamesOnTheModelStayApartAsItTurns) {
+    Driver driver;
+    driver.launch("m210001002");
+    driver.tap("시작하기");
+    for (const char* index : {"0", "1", "2", "3"}) {
+        driver.tap(String("Card_") + index);
+        driver.tap(String("Slot_") + index);
+    }
+    const auto turntable = driver.find("Turntable");
+    float farthest = 0;
+    for (const auto [roll, seconds] : {std::pair(30.0f, 6.0f), std::pair(-30.0f, 10.0f)}) {
+        driver.turn(0, 0, roll);
+        for (float waited = 0; waited < seconds; waited += 0.5f) {
+            driver.wait(0.5f);
+            driver.turn(0, 0, -roll);  // level, for a moment, to read the names
+            Sight::lookAgain();
+            const float turn = turntable->localEuler().y;
+            farthest = std::max(farthest, std::min(turn, 360 - turn));
+            std::vector<std::pair<String, Rect>> names;
+            for (const char* index : {"0", "1", "2", "3"}) {
+                const auto plate = Sight::screenArea(*driver.find(String("CardLabel_") + index + "/Plate"));
+                ASSERT_TRUE(plate) << index << " turned to " << turn;
+                for (const auto& [other, area] : names) {
+                    EXPECT_FALSE(plate->overlaps(area)) << index << " on " << other << " turned to " << turn;
+                }
+                names.emplace_back(index, *plate);
+            }
+            driver.turn(0, 0, roll);
+        }
+        driver.turn(0, 0, -roll);
+    }
+    EXPECT_GT(farthest, 89);
+}
+
 class M210001002OnATablet : public testing::Test {
 protected:
     const ScreenSize screen{1024, 768};

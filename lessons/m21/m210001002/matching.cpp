@@ -87,6 +87,19 @@ void CameraRotate_m210001002::update() {
     model.setLocalEuler(lerp(model.localEuler(), Vec3(), share));
 }
 
+// Past a turn of 30 degrees the name stands beside its part, no longer over it, and its pointer would point at the air.
+void TagAside_m210001002::lateUpdate() {
+    node().setLocalPosition(rest);
+    const bool placed = m_srcSlot && m_srcSlot->m_bSuccess;
+    const float aside = placed ? std::abs(std::sin(toRadians(m_objModel->localEuler().y))) : 0;
+    // Before the parts too, so that its own part, seen from the side, stands behind it.
+    const Vec3 toEye = (m_objCamera->position() - node().position()).normalized();
+    node().setPosition(node().position() + (m_objCamera->right() * (m_fSide * m_fReach) + toEye * m_fNearer) * aside);
+    for (const char* pointer : {"Stem", "Dot"}) {
+        if (const Ref<Node> part = node().find(pointer)) aside < 0.5f ? part->show() : part->hide();
+    }
+}
+
 void SyncCameraPos_m210001002::lateUpdate() {
     m_fDeltaTime += Time::delta();
     if (m_fDeltaTime <= 3) return;

@@ -120,4 +120,26 @@ private:
     VQ_EXPOSE(Billboard__m210001002, m_objCamara)
 };
 
+/// A name on a part of the turning model, moved aside in the view as far as the turn brings that part before or behind
+/// another: turned to a right angle the land stands behind the sea and the living world behind the air, and their
+/// names would lie on each other. Parts of the left half of the model keep their names to the left, the others to the
+/// right; on the shelf, or carried, the name stays on its card.
+class TagAside_m210001002 : public Component {
+public:
+    Ref<Node> m_objModel;                  ///< the turntable
+    Ref<Node> m_objCamera;                 ///< whose right the name moves along
+    Ref<SelectQuiz_m210001002> m_srcSlot;  ///< the part whose name this is, once its card lies on it
+    float m_fSide = 1;                     ///< -1 to the left, 1 to the right
+    float m_fReach = 0.45f;                ///< metres aside at a right angle, clear of the parts before and behind
+    float m_fNearer = 0.6f;                ///< metres nearer the eye at a right angle, before the model
+
+private:
+    void start() override { rest = node().localPosition(); }
+    void lateUpdate() override;
+
+    Vec3 rest;
+
+    VQ_EXPOSE(TagAside_m210001002, m_objModel, m_objCamera, m_srcSlot, m_fSide, m_fReach, m_fNearer)
+};
+
 }  // namespace vq::app::m210001002
