@@ -4,6 +4,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/draw_queue.h"
+#include "engine/render/drawn_field.h"
 #include "engine/render/model/gltf.h"
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "engine/scene/node.h"
@@ -235,6 +236,27 @@ TEST(ModelTest, ACaptionsTagThatFadesFromAfarShowsOnlyWhileItReads) {
     EXPECT_FLOAT_EQ(tagAlpha(5, true), 1);
     EXPECT_FLOAT_EQ(tagAlpha(40, true), 0);
     EXPECT_FLOAT_EQ(tagAlpha(40, false), 1);
+}
+
+// A tag that keeps readable grows from afar to letters 13 pixels high, and stands as its model makes it nearby.
+TEST(ModelTest, ACaptionsTagThatKeepsReadableGrowsOnlyFromAfar) {
+    const auto model = make<Model>();
+    model->parts = {{.size = {1, 2, 1}}};
+    model->caption = "친구";
+    const auto camera = Node::create("Eye")->add<Camera>();
+    const auto pixels = [&](float distance, bool keeps) {
+        const auto renderer = rendererOf(model);
+        renderer->captionKeepsReadable = keeps;
+        renderer->node().setPosition({0, 0, distance});
+        const auto place = renderer->captionPlace(*camera);
+        const float high =
+            2 * (place->foot - camera->node().position()).length() * std::tan(toRadians(drawnFieldOfView(*camera)) / 2);
+        return place->letters / high * camera->pixelRect().height;
+    };
+    EXPECT_FLOAT_EQ(pixels(5, true), pixels(5, false));
+    EXPECT_GT(pixels(5, true), 13);
+    EXPECT_LT(pixels(80, false), 12);
+    EXPECT_NEAR(pixels(80, true), 13, 0.01f);
 }
 
 }  // namespace

@@ -209,13 +209,13 @@ SkinnedMeshRenderer::CaptionPlace SkinnedMeshRenderer::placeCaption(const Mat4& 
     const Bounds box = localBounds();
     const Vec3 top = toWorld.transformPoint(Vec3(box.center.x, box.max().y, box.center.z) + captionOffset);
     CaptionPlace place{top, toWorld.transformVector(box.size).length() * 0.085f * captionScale, color().a};
-    if (captionFarFade) {
-        constexpr float shows = 12, whole = 13;  // pixels high of its letters
-        const float distance = std::max((top - camera.node().position()).length(), camera.nearClip);
-        const float high = 2 * distance * std::tan(toRadians(drawnFieldOfView(camera)) / 2);
-        const float pixels = place.letters / high * camera.pixelRect().height;
-        place.alpha *= std::clamp((pixels - shows) / (whole - shows), 0.0f, 1.0f);
-    }
+    if (!captionFarFade && !captionKeepsReadable) return place;
+    constexpr float shows = 12, whole = 13;  // pixels high of its letters
+    const float distance = std::max((top - camera.node().position()).length(), camera.nearClip);
+    const float high = 2 * distance * std::tan(toRadians(drawnFieldOfView(camera)) / 2);
+    const float perPixel = high / camera.pixelRect().height;  // in the world, at the tag
+    if (captionKeepsReadable) place.letters = std::max(place.letters, whole * perPixel);
+    if (captionFarFade) place.alpha *= std::clamp((place.letters / perPixel - shows) / (whole - shows), 0.0f, 1.0f);
     return place;
 }
 

@@ -68,6 +68,9 @@ public:
     /// Shows the tag only while its letters stand 12 pixels high on the picture of the camera that draws it, whole
     /// from 13: the tags of a crowd across the ground go rather than show as specks, and come as the pupil nears.
     bool captionFarFade = false;
+    /// Grows the tag where its letters would stand less than 13 pixels high on the picture of the camera that draws it:
+    /// the names of a few small models that the pupil sees from afar, all on the desk at once, still read.
+    bool captionKeepsReadable = false;
 
     /// Where the tag stands as `camera` shows it: the middle of its foot, and how high its letters are, in the world.
     struct CaptionPlace {
@@ -96,7 +99,7 @@ private:
     bool captionShown_ = true;
 
     VQ_EXPOSE(SkinnedMeshRenderer, model, setModel, blendShapeWeights, setBlendShapeWeights, captionOffset,
-              captionScale, captionFarFade)
+              captionScale, captionFarFade, captionKeepsReadable)
 };
 
 }  // namespace vq
