@@ -92,6 +92,23 @@ TEST(E132001002, EachAnimalsNameReadsPinchedToHalfAndHeldStillOnASmallTablet) {
     }
 }
 
+// With four cards laid across the desk of a small tablet the camera stands back to show them all, and each animal's
+// name still reads, where the name of the card laid last came to 10 pixels.
+TEST(E132001002, EachNameReadsWithFourCardsAcrossTheDeskOfASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.checksLetterSizes = true;
+    driver.launch("e132001002");
+    driver.marker("SC42_002_mark2", -2.5f, 0);
+    driver.marker("SC42_002_mark3", 2.5f, 0);
+    driver.marker("SC42_002_mark6", 0, -2.5f);
+    driver.marker("SC42_002_mark4", 0, 2.5f);
+    driver.until("Animal_4");
+    driver.wait(2);
+    EXPECT_TRUE(driver.isVisible("Animal_4"));
+}
+
 // There is no emoji of a mole: where a hedgehog stood for it on the title, the information, the model and the marker's
 // card, a pupil learning where animals live was shown another animal. It is modelled, dark with a pink snout and broad
 // front paws, its name on a tag that reads also off the card on a small tablet, and drawn so on the pictures, whole
