@@ -28,6 +28,7 @@ TEST(M210001002, NameCardsAreCarriedByGazeOrTouchAndStayOnlyOnTheirOwnPlace) {
     driver.holdStill(6);  // nothing to choose on the resting line of sight
     const auto sea = driver.get<MoveToQuiz_m210001002>("Card_1");
     const Vec3 rest = driver.find("Card_1")->localPosition();
+    const Vec3 onTheShelf = driver.find("Card_1")->position();
 
     dwell(driver, "Slot_1");  // a slot answers only while a card is carried
     EXPECT_FALSE(driver.get<SelectQuiz_m210001002>("Slot_1")->m_bSuccess);
@@ -39,6 +40,8 @@ TEST(M210001002, NameCardsAreCarriedByGazeOrTouchAndStayOnlyOnTheirOwnPlace) {
     dwell(driver, "Slot_0");  // the wrong place sends it back
     EXPECT_FALSE(sea->m_bSelect);
     EXPECT_LT(distance(driver.find("Card_1")->localPosition(), rest), 0.01f);
+    EXPECT_LT(distance(driver.find("Card_1")->position(), onTheShelf), 0.01f)
+        << "the card picked up went with its place, and sent back hung beside it";
     EXPECT_TRUE(driver.get<AudioSource>("WrongSound")->isPlaying());
     EXPECT_FALSE(driver.get<SelectQuiz_m210001002>("Slot_0")->m_bSuccess);
 
