@@ -92,9 +92,11 @@ void TagAside_m210001002::lateUpdate() {
     node().setLocalPosition(rest);
     const bool placed = m_srcSlot && m_srcSlot->m_bSuccess;
     const float aside = placed ? std::abs(std::sin(toRadians(m_objModel->localEuler().y))) : 0;
-    // Before the parts too, so that its own part, seen from the side, stands behind it.
-    const Vec3 toEye = (m_objCamera->position() - node().position()).normalized();
-    node().setPosition(node().position() + (m_objCamera->right() * (m_fSide * m_fReach) + toEye * m_fNearer) * aside);
+    // The name of a part behind the model's middle comes forward to it, and every name stands before its part, so that
+    // its own part seen from the side, and the tree on the land, do not stand before it.
+    const Vec3 ahead = m_objCamera->forward();
+    const float behind = std::max(0.0f, dot(node().position() - m_objModel->position(), ahead)) + m_fBefore;
+    node().setPosition(node().position() + (m_objCamera->right() * (m_fSide * m_fReach) - ahead * behind) * aside);
     for (const char* pointer : {"Stem", "Dot"}) {
         if (const Ref<Node> part = node().find(pointer)) aside < 0.5f ? part->show() : part->hide();
     }

@@ -131,7 +131,7 @@ public:
     Ref<SelectQuiz_m210001002> m_srcSlot;  ///< the part whose name this is, once its card lies on it
     float m_fSide = 1;                     ///< -1 to the left, 1 to the right
     float m_fReach = 0.45f;                ///< metres aside at a right angle, clear of the parts before and behind
-    float m_fNearer = 0.6f;                ///< metres nearer the eye at a right angle, before the model
+    float m_fBefore = 0.3f;                ///< metres nearer the eye than its part at a right angle
 
 private:
     void start() override { rest = node().localPosition(); }
@@ -139,7 +139,7 @@ private:
 
     Vec3 rest;
 
-    VQ_EXPOSE(TagAside_m210001002, m_objModel, m_objCamera, m_srcSlot, m_fSide, m_fReach, m_fNearer)
+    VQ_EXPOSE(TagAside_m210001002, m_objModel, m_objCamera, m_srcSlot, m_fSide, m_fReach, m_fBefore)
 };
 
 }  // namespace vq::app::m210001002
