@@ -50,6 +50,11 @@ TEST(M210001002, NameCardsAreCarriedByGazeOrTouchAndStayOnlyOnTheirOwnPlace) {
     EXPECT_TRUE(driver.get<SelectQuiz_m210001002>("Slot_1")->m_bSuccess);
     EXPECT_LT(distanceBetween(driver, "Card_1", "Slot_1"), 0.01f);
     EXPECT_FALSE(driver.get<Collider>("Card_1")->enabled());
+    // On its part only the name stands, where the card's grey slab, wider than the air and the living world, stood
+    // out of their sides.
+    Sight::lookAgain();
+    EXPECT_TRUE(DrawnRecord::of(*driver.get<Renderer>("Card_1")).empty());
+    EXPECT_TRUE(driver.isVisible("CardLabel_1/Plate"));
     EXPECT_FALSE(driver.isVisible("SuccessPanel"));
 
     // Tilting turns the model, and the card on its part turns with it.
