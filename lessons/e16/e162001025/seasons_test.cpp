@@ -93,6 +93,41 @@ TEST_F(E162001025, ThePupilFollowsASummerDayFromSunriseOverNoonToSunsetAndMovesO
     driver.untilScene("Main");
 }
 
+// Each season's Earth close up leans its axis to its sun as it leans on the orbit: in summer the north end towards
+// the sun, in winter away from it, in spring and autumn across the way to it, forwards and back as on the orbit.
+// Summer's and winter's had swapped their leans, so that the summer Earth turned its north end away from the sun
+// while the narration told the opposite.
+TEST_F(E162001025, EachSeasonsEarthCloseUpLeansItsAxisToTheSunAsOnTheOrbit) {
+    // The axis's north end in the frame of the way to the sun, the plane's up and the third way across both.
+    const auto leanTo = [](const Node& axis, Vec3 sun, Vec3 up) {
+        const Vec3 toSun = (sun - axis.position()).normalized(), across = cross(up, toSun).normalized();
+        return Vec3(dot(axis.up(), toSun), dot(axis.up(), cross(toSun, across)), dot(axis.up(), across));
+    };
+    const struct {
+        const char *button, *film;
+        float toTheSun;  // degrees between the axis's north end and the way to the sun
+    } seasons[] = {{"Btn_Spring", "SpringFilm", 90},
+                   {"Btn_Summer", "SummerFilm", 66.5f},
+                   {"Btn_Fall", "FallFilm", 90},
+                   {"Btn_Winter", "WinterFilm", 113.5f}};
+    for (const auto& season : seasons) {
+        SCOPED_TRACE(season.film);
+        driver.tap(season.button);
+        driver.wait(3.2f);
+        const Vec3 onTheOrbit =
+            leanTo(*driver.find("EarthTilt"), driver.find("Sun")->position(), driver.find("Orbit")->up());
+        EXPECT_NEAR(std::acos(onTheOrbit.x) * 180 / 3.1415927f, season.toTheSun, 1);
+        driver.tap("Earth");
+        driver.until("EarthCaption", 3);
+        ASSERT_TRUE(driver.isVisible(season.film));
+        const Vec3 closeUp =
+            leanTo(*driver.find(String(season.film) + "/Tilt"), driver.find("FilmSun")->position(), Vec3::up);
+        EXPECT_LT(angleBetween(closeUp, onTheOrbit), 2) << toText(closeUp) << " on the orbit " << toText(onTheOrbit);
+        driver.tap("Btn_Home");
+        driver.until("Btn_Spring", 2);
+    }
+}
+
 TEST_F(E162001025, WithTheAxisUprightEverySeasonHasTheSameNoonAndDay) {
     driver.tap("Btn_Upright");
     driver.wait(0.3f);
