@@ -128,6 +128,28 @@ TEST_F(E162001025, EachSeasonsEarthCloseUpLeansItsAxisToTheSunAsOnTheOrbit) {
     }
 }
 
+// At noon the sun stands in sight over the south mark while its height is told beside the day's length, in summer
+// as high as it climbs and in winter as low: the summer sun stood under the words that told its height.
+TEST_F(E162001025, AtNoonNothingOfThePageLiesOverTheSun) {
+    goToGround("Btn_Summer");
+    for (const auto& [season, next] :
+         {std::pair("Summer", "Btn_Next/Fall"), std::pair("Fall", "Btn_Next/Winter"), std::pair("Winter", "")}) {
+        SCOPED_TRACE(season);
+        driver.tap("Btn_Start");
+        driver.waitFor([&] { return driver.isVisible(String("NoonAngle/") + season); }, "noon", 20);
+        const Ref<Node> sun = driver.find(String(season) + "Ground/Sunlight/SunDisk");
+        ASSERT_TRUE(driver.isVisible(sun));
+        const std::optional<Rect> disc = Sight::screenArea(*sun);
+        ASSERT_TRUE(disc);
+        for (const Ref<Image>& part : driver.find("Sheet")->getAllInChildren<Image>()) {
+            if (!driver.isVisible(part->node())) continue;
+            const std::optional<Rect> area = Sight::screenArea(part->node());
+            EXPECT_FALSE(area && area->overlaps(*disc)) << part->node().path() << " lies over the sun";
+        }
+        if (*next) driver.tap(next);
+    }
+}
+
 TEST_F(E162001025, WithTheAxisUprightEverySeasonHasTheSameNoonAndDay) {
     driver.tap("Btn_Upright");
     driver.wait(0.3f);
