@@ -128,6 +128,40 @@ TEST_F(E162001025, EachSeasonsEarthCloseUpLeansItsAxisToTheSunAsOnTheOrbit) {
     }
 }
 
+// Each season's Earth close up tells its two lines whole, one after the other, before the film ends and the lesson
+// moves on to the ground: the second line of summer and of winter began while the first was still being told, and
+// cut its last words.
+TEST_F(E162001025, EachSeasonsEarthCloseUpTellsBothItsLinesWhole) {
+    for (const auto& [button, film] : {std::pair("Btn_Spring", "SpringFilm"), std::pair("Btn_Summer", "SummerFilm"),
+                                       std::pair("Btn_Fall", "FallFilm"), std::pair("Btn_Winter", "WinterFilm")}) {
+        SCOPED_TRACE(film);
+        driver.tap(button);
+        driver.wait(3.2f);
+        driver.tap("Earth");
+        driver.until("EarthCaption", 3);
+        const Ref<AudioSource> voice = driver.get<AudioSource>(film);
+        const Ref<AnimationController> lines = driver.get<AnimationController>(film);
+        List<Shared<AudioClip>> told;
+        float heard = 0;  // seconds into the line last heard
+        while (driver.isVisible(film)) {
+            if (voice->isPlaying()) {
+                if (told.empty() || voice->clip() != told.last()) {
+                    if (!told.empty())
+                        EXPECT_GE(heard, told.last()->length() - 0.1f) << told.last()->name() << " cut short";
+                    told.add(voice->clip());
+                }
+                heard = voice->time();
+            }
+            driver.step();
+        }
+        ASSERT_EQ(told, lines->listSnd);
+        EXPECT_GE(heard, told.last()->length() - 0.1f) << told.last()->name() << " cut short";
+        driver.waitFor([&] { return driver.isVisible("Btn_Start"); }, "the ground", 20);
+        driver.tap("Btn_Home");
+        driver.until("Btn_Spring", 2);
+    }
+}
+
 // At noon the sun stands in sight over the south mark while its height is told beside the day's length, in summer
 // as high as it climbs and in winter as low: the summer sun stood under the words that told its height.
 TEST_F(E162001025, AtNoonNothingOfThePageLiesOverTheSun) {
