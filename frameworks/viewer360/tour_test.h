@@ -48,9 +48,9 @@ public:
         EXPECT_FALSE(Screen::isPortrait());
     }
 
-    /// On a place's first photo, of `photos`: the full view's arrows turn through them in a ring, and the stereo view
-    /// shows the photo, chooses nothing while the pupil's head rests, and leads back to the page at a look at its way
-    /// out.
+    /// On a place's first photo, of `photos`: the full view's arrows turn through them in a ring, or show not for a
+    /// single photo, and the stereo view shows the photo, chooses nothing while the pupil's head rests, and leads back
+    /// to the page at a look at its way out.
     void seeTheViews(int photos) {
         const String first = photoOn("View_Small360");
         ASSERT_TRUE(first.ends_with("_1")) << first;
@@ -58,12 +58,16 @@ public:
         tap("btn_fullview");
         untilHidden("blackloading");
         EXPECT_EQ(photoOn("View_FullView360"), first);
-        tap("con_rot/btn_subpageprev");
-        untilHidden("blackloading");
-        EXPECT_EQ(photoOn("View_FullView360"), stem + toText(photos));
-        tap("con_rot/btn_subpagenext");
-        untilHidden("blackloading");
-        EXPECT_EQ(photoOn("View_FullView360"), first);
+        if (photos > 1) {
+            tap("con_rot/btn_subpageprev");
+            untilHidden("blackloading");
+            EXPECT_EQ(photoOn("View_FullView360"), stem + toText(photos));
+            tap("con_rot/btn_subpagenext");
+            untilHidden("blackloading");
+            EXPECT_EQ(photoOn("View_FullView360"), first);
+        } else {
+            EXPECT_FALSE(isVisible("con_rot/btn_subpageprev") || isVisible("con_rot/btn_subpagenext"));
+        }
         tap("con_rot/btn_back");
         untilHidden("blackloading");
 

@@ -11,6 +11,18 @@ TEST(E131001005, ShowsEveryPlaceAndLeaves) {
     pupil.seeAll({{2}, {1}, {1, 0, true}, {1, 0, true}, {1}, {1}, {2}});
 }
 
+// Each place's full view shows arrows only for its two photos, and in the stereo viewer its photo stands round the
+// pupil with nothing chosen on the resting gaze and a look at the way out leads back to its page, on a small tablet
+// too.
+TEST(E131001005, ShowsEachPlaceInTheFullViewAndTheViewer) {
+    for (const auto [width, height] : {std::pair(1280, 720), std::pair(1024, 600)}) {
+        const ScreenSize screen(width, height);
+        viewer360::Tourist pupil("e131001005");
+        pupil.checksLetterSizes = true;
+        pupil.seeEachPlacesViews(7);
+    }
+}
+
 // The buttons of a place's photos crop their thumbnails to cover them, and a card beside the page is widest on an
 // upright 4:3 screen: the caption drawn at the foot of each thumbnail still shows whole on every one, from 4:3 to 21:9.
 TEST(E131001005, ThePhotosButtonsShowTheirThumbnailsCaptionsWhole) {
