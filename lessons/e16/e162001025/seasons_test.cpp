@@ -184,6 +184,35 @@ TEST_F(E162001025, AtNoonNothingOfThePageLiesOverTheSun) {
     }
 }
 
+// On the ground, tilting the device sideways swings the view round the stick, a quarter turn at most, and tilting it
+// the other way swings it back and on round the other side; back on the orbit the view stands as at first. Nothing
+// read the device's tilt: the camera that the page watched never turned.
+TEST_F(E162001025, TiltingTheDeviceSidewaysSwingsTheViewRoundTheGround) {
+    goToGround("Btn_Summer");
+    const Ref<Node> rig = driver.find("CameraRig");
+    const Vec3 stick = driver.find("SummerGround/Stick")->position();
+    // Degrees that the view has swung round the stick, clockwise seen from above.
+    const auto swung = [&] {
+        const Vec3 from = rig->position() - stick;
+        return std::atan2(-from.x, -from.z) * 180 / 3.1415927f;
+    };
+    EXPECT_NEAR(swung(), 0, 0.5f);
+    driver.turn(0, 0, 30);
+    driver.wait(0.5f);
+    const float first = swung();
+    EXPECT_GT(std::abs(first), 10) << "the view swings while the device leans";
+    driver.wait(3);
+    EXPECT_NEAR(std::abs(swung()), 90, 1.5f) << "a quarter turn at most";
+    driver.turn(0, 0, -60);
+    driver.wait(4);
+    EXPECT_NEAR(swung(), -first / std::abs(first) * 90, 1.5f) << "leaning the other way swings it round the other side";
+    driver.turn(0, 0, 30);
+    driver.tap("Btn_Home");
+    driver.until("Btn_Spring", 2);
+    EXPECT_LT(rig->position().length(), 1e-3f);
+    EXPECT_LT(angleBetween(rig->rotation(), Quat()), 0.1f);
+}
+
 TEST_F(E162001025, WithTheAxisUprightEverySeasonHasTheSameNoonAndDay) {
     driver.tap("Btn_Upright");
     driver.wait(0.3f);
