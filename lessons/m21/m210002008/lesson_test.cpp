@@ -3,6 +3,8 @@
 #include "frameworks/marker_kit/card_test.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m210002008 {
 
@@ -76,6 +78,35 @@ TEST(M210002008, BothSitesAreSeenFromTheirPointsLookedAboutAndApproached) {
     driver.tap("Summary/Window/Btn_Close");
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// In each site's panel the two buttons stand whole in their row, below the note with the panel's spacing between, on a
+// phone and on a small tablet: the row was lower than the buttons, which stood out of it onto the note's line.
+TEST(M210002008, TheSitesButtonsStandInTheirRowBelowTheNote) {
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 600)}) {
+        ScreenSize screen(width, height);
+        Driver driver;
+        marker_kit::startWithOrWithoutTheCard(driver, "m210002008", "LandscapeCard", false);
+        for (const auto& [id, button] : {std::pair("Desert", "🏜️ 사막"), std::pair("Tundra", "🧊 툰드라")}) {
+            SCOPED_TRACE(testing::Message() << id << " at " << width << "x" << height);
+            driver.tap(button);
+            driver.wait(0.3f);
+            const String site = id;
+            const std::optional<Rect> row = Sight::screenArea(*driver.find("Tools_" + site));
+            const std::optional<Rect> note = Sight::screenArea(*driver.find("Note_" + site));
+            ASSERT_TRUE(row && note);
+            for (const String& each : {"Btn_Near_" + site, "Btn_Face_" + site}) {
+                const std::optional<Rect> area = Sight::screenArea(*driver.find(each));
+                ASSERT_TRUE(area) << each;
+                EXPECT_TRUE(area->y >= row->y - 0.5f && area->max().y <= row->max().y + 0.5f)
+                    << each << " spans " << area->y << ".." << area->max().y << ", its row " << row->y << ".."
+                    << row->max().y;
+                // The screen's pixels count up from its foot: the note lies above.
+                EXPECT_GE(note->y - area->max().y, 6 * float(height) / 720) << each << " crowds the note";
+            }
+            driver.tap("↩️ 전체 보기");
+        }
+    }
 }
 
 // The two sites' names over the model read on a small tablet and on a phone, with the card or without it.
