@@ -162,6 +162,28 @@ TEST_F(E162001025, EachSeasonsEarthCloseUpTellsBothItsLinesWhole) {
     }
 }
 
+// The Earth close up and the sun it leans to lie whole on the screen, on a 4:3 tablet as on wider screens: on the
+// tablet the sun stood all but wholly past the left edge, and the Earth leant to nothing.
+TEST(E162001025Film, TheEarthCloseUpAndItsSunLieWholeOnTheScreen) {
+    onEachScreen({{1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        driver.launch("e162001025");
+        driver.tap("Btn_Screen");
+        driver.until("Btn_Winter");
+        driver.tap("Btn_Winter");
+        driver.wait(3.2f);
+        driver.tap("Earth");
+        driver.until("EarthCaption", 3);
+        const Rect screen(0, 0, float(width), float(height));
+        for (const char* part : {"FilmSun", "WinterFilm/Tilt/Globe/Ball"}) {
+            const std::optional<Rect> area = Sight::screenArea(*driver.find(part));
+            ASSERT_TRUE(area) << part;
+            EXPECT_TRUE(area->x >= 0 && area->y >= 0 && area->max().x <= screen.max().x &&
+                        area->max().y <= screen.max().y)
+                << part << " spans " << area->x << ".." << area->max().x << " x " << area->y << ".." << area->max().y;
+        }
+    });
+}
+
 // At noon the sun stands in sight over the south mark while its height is told beside the day's length, in summer
 // as high as it climbs and in winter as low: the summer sun stood under the words that told its height.
 TEST_F(E162001025, AtNoonNothingOfThePageLiesOverTheSun) {
