@@ -92,11 +92,9 @@ void PageEarth::Init() {
     seasonAniatmion->Set(main->axis ? SPRING : main->season);
     if (const Ref<Node> shown = seasonAniatmion->currentObject())
         if (const Ref<AnimationController> film = shown->get<AnimationController>())
-            film->Init(0, [this] {
-                Delay::Run(afterEarth, [page = Ref<PageEarth>(this)] {
-                    if (page) page->NextPage();
-                });
-            });
+            // A wait of the page's own, which ends with the page: a pupil who has gone home, or on to the ground
+            // already, is not taken to the ground once it has passed.
+            film->Init(0, [this] { Common::Run(*this, afterEarth, [this] { NextPage(); }); });
     main->SetAngle(main->season * 90 + 180);
 }
 

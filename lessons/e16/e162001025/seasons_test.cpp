@@ -128,6 +128,37 @@ TEST_F(E162001025, EachSeasonsEarthCloseUpLeansItsAxisToTheSunAsOnTheOrbit) {
     }
 }
 
+// The wait from the end of the Earth close up to the ground ends with its page: a pupil who goes home then stays on the
+// orbit, and one who goes on to the ground at once and starts the sun is not taken to the ground a second time, which
+// stopped the sun again. Both had happened 2.5 s after the film's end.
+TEST_F(E162001025, LeavingTheEarthCloseUpEndsItsWaitForTheGround) {
+    const auto filmEnded = [&] {
+        driver.tap("Btn_Summer");
+        driver.wait(3.2f);
+        driver.tap("Earth");
+        driver.until("EarthCaption", 3);
+        const Ref<AnimationController> film = driver.get<AnimationController>("SummerFilm");
+        const Ref<ClipPlayer> clip = driver.get<ClipPlayer>("SummerFilm");
+        driver.waitFor([&] { return film->index == 2; }, "both lines", 12);
+        driver.waitFor([&] { return !clip->isPlaying(); }, "the film's end", 12);
+        driver.wait(0.5f);
+    };
+    filmEnded();
+    driver.tap("Btn_Home");
+    driver.until("Btn_Spring", 2);
+    driver.wait(4);
+    EXPECT_TRUE(driver.isVisible("Btn_Spring"));
+    EXPECT_FALSE(driver.isVisible("Btn_Start"));
+
+    filmEnded();
+    driver.tap("Btn_ToGround");
+    driver.waitFor([&] { return driver.isVisible("Btn_Start"); }, "the ground", 5);
+    driver.tap("Btn_Start");
+    driver.wait(4);
+    EXPECT_TRUE(driver.isVisible("Btn_Stop")) << "the sun runs on";
+    EXPECT_NE(driver.text("DayLength"), "낮의 길이 : 0시간 0분");
+}
+
 // Each season's Earth close up tells its two lines whole, one after the other, before the film ends and the lesson
 // moves on to the ground: the second line of summer and of winter began while the first was still being told, and
 // cut its last words.
