@@ -340,8 +340,9 @@ TEST(E162001025Viewer, InTheViewerOfASmallTabletEveryPageReadsInEachEye) {
 }
 
 // In the viewer of a small tablet the first page's seasons, the control that picks the resting Earth (on its two
-// lines) and the ground page's controls read in each eye as the eyes rest on each, where autumn's and winter's, the
-// Earth's pick on one line and the ways to the seasons before and after stood 11 pixels high.
+// lines), the way on from the Earth close up and the ground page's controls read in each eye as the eyes rest on each,
+// where autumn's and winter's, the Earth's pick on one line, the way on from the Earth and the ways to the seasons
+// before and after stood 11 pixels high.
 TEST(E162001025Viewer, InTheViewerOfASmallTabletTheSeasonsTheEarthsPickAndTheGroundsControlsRead) {
     const ScreenSize screen(1024, 600);
     Driver driver;
@@ -360,6 +361,7 @@ TEST(E162001025Viewer, InTheViewerOfASmallTabletTheSeasonsTheEarthsPickAndTheGro
     expectReads(driver.get<Text>("Btn_EarthClose/Text"));
     driver.gaze("Btn_EarthClose");
     driver.until("EarthCaption/Winter", 5);
+    expectReads(driver.get<Text>("Btn_ToGround/Text"));
     driver.gaze("EarthCaption");
     driver.waitFor([&] { return driver.isVisible("Btn_Start"); }, "the ground", 30);
     driver.gaze("Btn_Start");
