@@ -238,6 +238,8 @@ void PageGround::update() {
 }
 
 void PageGround::onDisable() {
+    // The sun stops with the page, whose noon and sunset steps it would call on a page left behind.
+    if (dayAndNight) dayAndNight->Stop();
     m_fAmountCameraRotation = 0;
     if (goParentCamera) {
         goParentCamera->setLocalPosition({});

@@ -159,6 +159,21 @@ TEST_F(E162001025, LeavingTheEarthCloseUpEndsItsWaitForTheGround) {
     EXPECT_NE(driver.text("DayLength"), "낮의 길이 : 0시간 0분");
 }
 
+// Leaving the ground while the sun climbs stops it there: it reached noon on the page left behind, whose noon step
+// could no longer start its wait for the noon's height, and said so in the log.
+TEST_F(E162001025, LeavingTheGroundStopsTheSun) {
+    goToGround("Btn_Summer");
+    driver.tap("Btn_Start");
+    driver.wait(2);
+    Log::record();
+    driver.tap("Btn_Home");
+    driver.until("Btn_Spring", 2);
+    driver.wait(1);
+    EXPECT_FALSE(driver.get<DayAndNightSkyBox>("Lesson")->testRoll) << "the sun still climbs";
+    driver.wait(20);
+    EXPECT_EQ(Log::count("cannot start"), 0);
+}
+
 // Each season's Earth close up tells its two lines whole, one after the other, before the film ends and the lesson
 // moves on to the ground: the second line of summer and of winter began while the first was still being told, and
 // cut its last words.
