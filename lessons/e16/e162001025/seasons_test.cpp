@@ -12,6 +12,16 @@
 namespace vq::app::e162001025 {
 namespace {
 
+/// Launches the lesson on the screen, sends the Earth to winter and picks it there: its close-up starts.
+void pickTheWinterEarthOnTheScreen(Driver& driver) {
+    driver.launch("e162001025");
+    driver.tap("Btn_Screen");
+    driver.until("Btn_Winter");
+    driver.tap("Btn_Winter");
+    driver.wait(3.2f);
+    driver.tap("Earth");
+}
+
 class E162001025 : public testing::Test {
 protected:
     void SetUp() override {
@@ -212,12 +222,7 @@ TEST_F(E162001025, EachSeasonsEarthCloseUpTellsBothItsLinesWhole) {
 // tablet the sun stood all but wholly past the left edge, and the Earth leant to nothing.
 TEST(E162001025Film, TheEarthCloseUpAndItsSunLieWholeOnTheScreen) {
     onEachScreen({{1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
-        driver.launch("e162001025");
-        driver.tap("Btn_Screen");
-        driver.until("Btn_Winter");
-        driver.tap("Btn_Winter");
-        driver.wait(3.2f);
-        driver.tap("Earth");
+        pickTheWinterEarthOnTheScreen(driver);
         driver.until("EarthCaption", 3);
         const Rect screen(0, 0, float(width), float(height));
         for (const char* part : {"FilmSun", "WinterFilm/Tilt/Globe/Ball"}) {
@@ -434,12 +439,7 @@ TEST(E162001025Viewer, TheScenesPictureCoversTheWholeBook) {
 // and west 10; the day's name stands above the south mark, which it hid until the sun started.
 TEST(E162001025Ground, TheCompassMarksAreLargeEnoughToRead) {
     onEachScreen({{1024, 600}, {1280, 720}, {2400, 1080}}, [](Driver& driver, int, int) {
-        driver.launch("e162001025");
-        driver.tap("Btn_Screen");
-        driver.until("Btn_Winter");
-        driver.tap("Btn_Winter");
-        driver.wait(3.2f);
-        driver.tap("Earth");
+        pickTheWinterEarthOnTheScreen(driver);
         driver.waitFor([&] { return driver.isVisible("Btn_Start"); }, "the ground", 30);
         for (const char* mark : {"South", "East", "West"}) {
             const Ref<Text> name = driver.get<Text>(String(mark) + "/Plate/Text");
