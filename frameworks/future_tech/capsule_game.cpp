@@ -116,7 +116,7 @@ Routine CapsuleGame::Stage3LevelUp_C() {
     if (sirenNarration) play("02-14-01");
     co_await seconds(3);
     emergencyCanvas->hide();
-    popIn(videoCanvas, 0.8f).onComplete([this] { video->play(); });
+    openFilm(videoCanvas, 0.8f);
     co_await seconds(videoTime);
     popIn(emergencyBtn, 1);
 }

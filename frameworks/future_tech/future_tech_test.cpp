@@ -182,6 +182,28 @@ protected:
             EXPECT_LT((colour.r + colour.g + colour.b) / 3, 0.25f) << "a bright band in the capsule game's sky";
         choose("tutorialCapsuleObj");
     }
+
+    /// From the first frame that the film's panel shows as it grows, its screen shows the film's first picture, where
+    /// it stood bare white until the panel stood open and the film started.
+    void expectTheFilmFromItsFirstPicture() {
+        const Ref<Node> panel = driver.find("videoCanvas");
+        driver.waitFor([&] { return panel->activeInHierarchy(); }, "the film's panel", 90);
+        const Ref<RawImage> screen = driver.get<RawImage>("VideoScreen");
+        const Ref<VideoPlayer> film = driver.get<VideoPlayer>("VideoScreen");
+        driver.waitFor(
+            [&] {
+                Sight::lookAgain();
+                return driver.isVisible("VideoScreen");
+            },
+            "the film's screen", 5);
+        EXPECT_LT(panel->localScale().x, 0.5f) << "seen first as the panel opens";
+        EXPECT_EQ(screen->texture, film->texture()) << "a bare screen";
+        driver.wait(0.2f);
+        EXPECT_EQ(film->frame(), 0) << "the first picture, still as the panel grows";
+        EXPECT_FALSE(film->isPlaying()) << "the film starts once the panel stands open";
+        driver.wait(0.5f);
+        EXPECT_TRUE(film->isPlaying());
+    }
 };
 
 /// Every lesson of the series with a capsule game, in the viewer and on the screen.
@@ -256,6 +278,16 @@ TEST_P(FutureCapsuleBoardOnASmallTablet, WhatTheGameWritesReadsWhereThePupilLook
 
 INSTANTIATE_TEST_SUITE_P(Lessons, FutureCapsuleBoardOnASmallTablet, capsuleLessonsInEachMode(), capsulePlayName);
 
+class FutureOpeningFilm : public CapsulePupil {};
+
+TEST_P(FutureOpeningFilm, ShowsTheFilmsFirstPictureAsItsPanelOpens) {
+    begin(lesson.code, viewer ? "Btn_VR" : "Btn_2D");
+    choose("tutorialOKBtn");
+    expectTheFilmFromItsFirstPicture();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, FutureOpeningFilm, capsuleLessonsInEachMode(), capsulePlayName);
+
 /// On a wide phone.
 class FutureCapsuleAlert : public CapsulePupil {
 protected:
@@ -282,6 +314,7 @@ TEST_P(FutureCapsuleAlert, TheAlertStandsClearOfTheMarkAhead) {
         ASSERT_TRUE(alert && mark && driver.isVisible("centerTarget/Mark/Plate")) << "at blink " << blink;
         EXPECT_FALSE(alert->overlaps(*mark)) << "at blink " << blink;
     }
+    expectTheFilmFromItsFirstPicture();
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, FutureCapsuleAlert, capsuleLessonsInEachMode(), capsulePlayName);

@@ -27,7 +27,7 @@ Routine FutureOpening::AICareScene1Start() {
 Routine FutureOpening::showVideo(float stay) {
     popOut(tutorialOKBtn);
     co_await seconds(0.5f);
-    popIn(videoCanvas, 1).onComplete([this] { video->play(); });
+    openFilm(videoCanvas, 1);
     co_await seconds(stay);
     popOut(videoCanvas).onComplete([this] { video->pause(); });
     co_await seconds(0.5f);

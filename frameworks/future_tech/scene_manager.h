@@ -55,6 +55,9 @@ public:
     static void addScene3Score(int score, const Ref<Text>& text);
     /// A wrong choice: its clip, then after `wait` seconds 10 points off the second score.
     static Routine wrongChoice(String clip, float wait, Ref<Text> text);
+    /// Opens the panel that holds `video` to `scale` with the film's first picture on it, and plays the film once the
+    /// panel stands open.
+    Tween openFilm(Ref<Node> panel, float scale);
 
 protected:
     void wake() override;

@@ -411,7 +411,7 @@ Routine c000300001_FluScene7Manager::FluScene7OkBtn_C() {
     co_await board->showBoard();
     popOut(scoreCanvas);
     co_await seconds(1);
-    popIn(videoCanvas, 1).onComplete([this] { video->play(); });
+    openFilm(videoCanvas, 1);
     co_await seconds(18);
     if (const Ref<FutureCommon> lesson = common()) lesson->QuitApp();
 }

@@ -323,7 +323,7 @@ Routine c000300002_Weather5Manager::closing() {
     popOut(missionCanvas);
     popOut(scoreCanvas);
     co_await seconds(1);
-    popIn(videoCanvas, 1).onComplete([this] { video->play(); });
+    openFilm(videoCanvas, 1);
     co_await seconds(18);
     popOut(videoCanvas).onComplete([this] { video->pause(); });
     co_await seconds(2);

@@ -279,7 +279,7 @@ Routine c000300003_Space6Manager::ending() {
     panels::showAll(points, false);
     sightCanvas->hide();
     popOut(scoreCanvas);
-    popIn(videoCanvas, 1).onComplete([this] { video->play(); });
+    openFilm(videoCanvas, 1);
     co_await seconds(19);
     popOut(videoCanvas).onComplete([this] { video->pause(); });
     co_await seconds(1);

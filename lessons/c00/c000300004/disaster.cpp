@@ -462,7 +462,7 @@ Routine c000300004_Disaster8Manager::RobotInfoBtnClick_C() {
     co_await board->showBoard();
     popOut(scoreUICanvas);
     co_await seconds(1);
-    popIn(videoCanvas, 1).onComplete([this] { video->play(); });
+    openFilm(videoCanvas, 1);
     co_await seconds(18);
     if (const Ref<FutureCommon> lesson = common()) lesson->QuitApp();
 }

@@ -241,7 +241,7 @@ Routine c000300005_Personal4Manager::Anim5Completed_C() {
 Routine c000300005_Personal4Manager::RankCou() {
     sightCanvas->hide();
     popOut(scoreCanvas);
-    popIn(videoCanvas, 1.4f).onComplete([this] { video->play(); });
+    openFilm(videoCanvas, 1.4f);
     co_await seconds(18);
     popOut(videoCanvas).onComplete([this] { video->pause(); });
     co_await seconds(1);

@@ -239,7 +239,7 @@ Routine c000300006_AICare4RobotAnim::Frame600_C() {
 Routine c000300006_AICare5Manager::AICareScene1Start() {
     play("스타트01");
     co_await seconds(0.7f);
-    popIn(videoCanvas, 0.45f).onComplete([this] { video->play(); });
+    openFilm(videoCanvas, 0.45f);
     co_await seconds(18);
     popOut(videoCanvas).onComplete([this] { video->pause(); });
     co_await seconds(0.5f);
@@ -350,7 +350,7 @@ Routine c000300006_AICare8Manager::AIScene8Start() {
     co_await board->showBoard();
     popOut(scoreCanvas);
     co_await seconds(1);
-    popIn(videoCanvas, 0.45f).onComplete([this] { video->play(); });
+    openFilm(videoCanvas, 0.45f);
     co_await seconds(17);
     if (const Ref<FutureCommon> lesson = common()) lesson->QuitApp();
 }
