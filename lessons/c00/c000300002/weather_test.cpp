@@ -354,3 +354,76 @@ TEST_F(WeatherScenes, TheMarksToMakeItRainStandBeforeTheClouds) {
 }
 
 }  // namespace vq::app::c000300002
+
+namespace vq::app::c000300002 {
+
+/// On a 4:3 tablet's screen, or in the viewer on a phone's.
+class WeatherMissionScore : public FuturePupil, public testing::WithParamInterface<bool> {
+protected:
+    const ScreenSize screen = GetParam() ? ScreenSize(1280, 720) : ScreenSize(1024, 768);
+
+    /// The mission's score shows whole on the screen to the pupil who looks the way the scene starts, and in each eye
+    /// of the viewer, narrower, to the pupil who turns to it.
+    void expectTheScoreInSightAtRest() {
+        driver.waitFor([&] { return driver.find("scoreCanvas")->localScale().x > 0.0013f; }, "the score", 30);
+        if (GetParam()) driver.gaze("scoreCanvas");
+        driver.step();
+        Sight::lookAgain();
+        const Ref<Node> score = driver.find("scoreCanvas");
+        ASSERT_TRUE(driver.isVisible(*score));
+        if (GetParam()) {
+            EXPECT_EQ(outsideEachEye(*score), List<String>());
+            driver.turn(0, 0);
+        } else {
+            const Rect area = *Sight::screenArea(*score);
+            EXPECT_EQ(area.intersection({0, 0, Screen::size().x, Screen::size().y}), area);
+        }
+    }
+
+    /// Looks at the target and chooses it; meanwhile the score stands before none of `clearOf` in any eye.
+    void lookAndChoose(const String& target, const List<String>& clearOf) {
+        driver.waitFor([&] { return armed(target); }, target + " to be armed", 40);
+        driver.holdStill(Driver::stillSeconds);
+        driver.gaze(target);
+        driver.step();
+        Sight::lookAgain();
+        const std::map<Eye, DrawnShape> score = drawnInEachEye(*driver.find("scoreCanvas"));
+        for (const String& name : clearOf) {
+            for (const auto& [eye, drawn] : drawnInEachEye(*driver.find(name))) {
+                EXPECT_FALSE(score.contains(eye) && score.at(eye).area.overlaps(drawn.area))
+                    << "the score stands before " << name << " as the pupil looks at " << target;
+            }
+        }
+        driver.wait(2.2f);
+    }
+};
+
+// Over the city the mission's score stands low on the left, clear of the drones, the clouds and the marks that the
+// pupil looks up to: it stood before the first drone's name, and beside the mark of the first cloud to make.
+TEST_P(WeatherMissionScore, StandsClearOfWhatThePupilLooksUpTo) {
+    begin("c000300002", GetParam() ? "Btn_VR" : "Btn_2D");
+    Scenes::load("Weather_Scene_3");
+    driver.untilScene("Weather_Scene_3");
+    expectTheScoreInSightAtRest();
+    choose("cloudBtn");
+    choose("StartBtn");
+    for (int n = 1; n <= 3; ++n) {
+        const String target = "target" + toText(n);
+        lookAndChoose(target,
+                      {target + "/Ring" + toText(n) + "/Hint", target + "/Thin", "drone" + toText(n) + "/Label"});
+    }
+    Scenes::load("Weather_Scene_5");
+    driver.untilScene("Weather_Scene_5");
+    expectTheScoreInSightAtRest();
+    for (int cloud = 0; cloud < 3; ++cloud)
+        lookAndChoose("CloudTarget_" + toText(cloud), {"CloudTarget_" + toText(cloud) + "/Fx/Mark"});
+    for (int cloud = 0; cloud < 3; ++cloud) {
+        lookAndChoose("RainTarget_" + toText(cloud),
+                      {"RainTarget_" + toText(cloud) + "/Fx/Mark", "Cloud_" + toText(cloud)});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, WeatherMissionScore, testing::Bool(),
+                         [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
+
+}  // namespace vq::app::c000300002
