@@ -427,3 +427,34 @@ INSTANTIATE_TEST_SUITE_P(Modes, WeatherMissionScore, testing::Bool(),
                          [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
 
 }  // namespace vq::app::c000300002
+
+namespace vq::app::c000300002 {
+
+// The city's sky, dusty at first and clearing with each cloud seeded, fills the wide screen of the pupil who looks up
+// at each cloud to seed it: its top and side edges showed there, a band of another sky over a slanted wall.
+TEST_F(WeatherScenes, TheCitysSkyFillsTheViewAsThePupilLooksUpToTheClouds) {
+    const ScreenSize screen(2400, 1080);
+    begin("c000300002", "Btn_2D");
+    Scenes::load("Weather_Scene_3");
+    driver.untilScene("Weather_Scene_3");
+    choose("cloudBtn");
+    choose("StartBtn");
+    for (int n = 1; n <= 3; ++n) {
+        const String target = "target" + toText(n);
+        driver.waitFor([&] { return armed(target); }, target + " to be armed", 40);
+        driver.gaze(target);
+        driver.step();
+        Sight::lookAgain();
+        const Rect whole(0, 0, Screen::size().x, Screen::size().y);
+        for (int stage = 1; stage <= 7; ++stage) {
+            const Ref<Node> sky = driver.find("bg" + toText(stage) + "_L");
+            if (!sky->activeInHierarchy()) continue;
+            const std::optional<Rect> area = Sight::screenArea(*sky);
+            ASSERT_TRUE(area) << sky->name() << " as the pupil looks at " << target;
+            EXPECT_EQ(area->intersection(whole), whole) << sky->name() << " as the pupil looks at " << target;
+        }
+        driver.wait(2.2f);
+    }
+}
+
+}  // namespace vq::app::c000300002
