@@ -288,6 +288,47 @@ TEST_P(FutureOpeningFilm, ShowsTheFilmsFirstPictureAsItsPanelOpens) {
 
 INSTANTIATE_TEST_SUITE_P(Lessons, FutureOpeningFilm, capsuleLessonsInEachMode(), capsulePlayName);
 
+/// On the widest phone's screen.
+class FutureCapsuleBackdrop : public CapsulePupil {
+protected:
+    const ScreenSize screen{2400, 1080};
+};
+
+// Each level's backdrop fills the wide screen of the pupil who looks at each capsule of the stage and at the board
+// that it lights: past its side edges showed the sky beyond, another colour.
+TEST_P(FutureCapsuleBackdrop, FillsTheViewWhereThePupilLooks) {
+    intoTheGame();
+    const int counts[] = {4, 4, 3};
+    for (int stage = 1; stage <= 3; ++stage) {
+        driver.until("Capsule" + toText(stage) + "0", 30);
+        List<String> looks;
+        for (int i = 0; i < counts[stage - 1]; ++i) looks.add("Capsule" + toText(stage) + toText(i));
+        looks.add("capsule" + toText(stage) + "BG/Face");
+        for (const String& look : looks) {
+            if (!driver.find(look)->activeInHierarchy()) continue;
+            driver.gaze(look);
+            driver.step();
+            for (int level = 1; level <= 4; ++level) {
+                const Ref<Node> backdrop = driver.find("bg" + toText(level) + "_L");
+                if (backdrop->activeInHierarchy())
+                    EXPECT_EQ(cornersPastTheBackdrop(*backdrop), List<String>()) << "looking at " << look;
+            }
+            driver.wait(0.3f);
+        }
+        choose("level" + toText(stage) + "Btn", 40);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, FutureCapsuleBackdrop,
+                         testing::Combine(testing::Values(CapsuleLesson{"c000300001", "Flu_Scene_2", "Virus_", 4},
+                                                          CapsuleLesson{"c000300002", "Weather_Scene_2"},
+                                                          CapsuleLesson{"c000300003", "Space_Scene_2"},
+                                                          CapsuleLesson{"c000300004", "Disaster_Scene_2"},
+                                                          CapsuleLesson{"c000300005", "Personal_Scene_2"},
+                                                          CapsuleLesson{"c000300006", "Aicare_Scene_2"}),
+                                          testing::Values(false)),
+                         capsulePlayName);
+
 /// On a wide phone.
 class FutureCapsuleAlert : public CapsulePupil {
 protected:

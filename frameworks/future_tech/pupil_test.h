@@ -83,6 +83,30 @@ inline List<String> hintFaults(const Node& looked) {
     return told;
 }
 
+/// The corners of the screen past which the main camera sees beyond `backdrop`, a flat picture that stands upright
+/// across the view (a sky's): one sentence each.
+inline List<String> cornersPastTheBackdrop(const Node& backdrop) {
+    List<String> past;
+    const Ref<Renderer> drawn = backdrop.get<Renderer>();
+    const Ref<Camera> camera = Camera::main();
+    if (!drawn || !camera) return {backdrop.path() + " is not drawn"};
+    const Bounds area = drawn->bounds();
+    const Vec2 size = Screen::size();
+    const std::pair<Vec2, const char*> corners[] = {{{0, 0}, "bottom left"},
+                                                    {{size.x, 0}, "bottom right"},
+                                                    {{0, size.y}, "top left"},
+                                                    {{size.x, size.y}, "top right"}};
+    for (const auto& [corner, name] : corners) {
+        const Ray ray = camera->screenRay(corner);
+        const float along = ray.direction.z > 1e-4f ? (area.center.z - ray.origin.z) / ray.direction.z : -1;
+        const Vec3 hit = ray.origin + ray.direction * along;
+        if (along <= 0 || std::abs(hit.x - area.center.x) > area.extents().x ||
+            std::abs(hit.y - area.center.y) > area.extents().y)
+            past.add(String("past ") + backdrop.path() + " at the " + name + " corner");
+    }
+    return past;
+}
+
 /// A pupil of a future-technology lesson, who acts by gaze alone.
 class FuturePupil : public testing::Test {
 protected:
