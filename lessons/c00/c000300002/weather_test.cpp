@@ -444,14 +444,10 @@ TEST_F(WeatherScenes, TheCitysSkyFillsTheViewAsThePupilLooksUpToTheClouds) {
         driver.waitFor([&] { return armed(target); }, target + " to be armed", 40);
         driver.gaze(target);
         driver.step();
-        Sight::lookAgain();
-        const Rect whole(0, 0, Screen::size().x, Screen::size().y);
         for (int stage = 1; stage <= 7; ++stage) {
             const Ref<Node> sky = driver.find("bg" + toText(stage) + "_L");
-            if (!sky->activeInHierarchy()) continue;
-            const std::optional<Rect> area = Sight::screenArea(*sky);
-            ASSERT_TRUE(area) << sky->name() << " as the pupil looks at " << target;
-            EXPECT_EQ(area->intersection(whole), whole) << sky->name() << " as the pupil looks at " << target;
+            if (sky->activeInHierarchy())
+                EXPECT_EQ(cornersPastTheBackdrop(*sky), List<String>()) << "looking at " << target;
         }
         driver.wait(2.2f);
     }
