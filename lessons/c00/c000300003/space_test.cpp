@@ -201,6 +201,49 @@ TEST_P(SpaceCustomers, EachTrainingCardStandsClearOfTheCustomersNames) {
     }
 }
 
+// Each customer's figure, in every pose of the training, stands below the customer's name, on the screen and in each
+// eye of the viewer: the top of its bubble lay over the foot of the name, over the letters of the first one's.
+TEST_P(SpaceCustomers, EachFigureStandsBelowTheCustomersName) {
+    begin("c000300003", mode());
+    Scenes::load("Space_Scene_3");
+    driver.untilScene("Space_Scene_3");
+    const auto expectFiguresBelowTheNames = [&](const String& when) {
+        driver.step();
+        Sight::lookAgain();
+        for (int n = 1; n <= 3; ++n) {
+            for (int pose = 1; pose <= 4; ++pose) {
+                const String figure = "character" + toText(n) + "_" + toText(pose) + "/Figure";
+                const std::map<Eye, Rect> drawn = areaInEachEye(*driver.find(figure));
+                for (int other = 1; other <= 3; ++other) {
+                    const String name = "customer" + toText(other) + "Name/Tag";
+                    for (const auto& [eye, area] : areaInEachEye(*driver.find(name)))
+                        EXPECT_FALSE(drawn.contains(eye) && drawn.at(eye).overlaps(area))
+                            << figure << " meets " << name << " " << when;
+                }
+            }
+        }
+    };
+    for (int n = 1; n <= 3; ++n) {
+        const String icon = "customer" + toText(n) + "InfoIcon";
+        driver.waitFor([&] { return armed(icon); }, icon + " to be armed", 30);
+        expectFiguresBelowTheNames("at rest");
+        driver.gaze(icon);
+        expectFiguresBelowTheNames("looking at " + icon);
+        driver.wait(2.2f);
+        choose("OkBtn" + toText(n));
+    }
+    choose("startBtn");
+    for (int n = 1; n <= 3; ++n) {
+        const String button = "TrainingBtn" + toText(n);
+        choose(button, 40);
+        for (int frame = 0; frame < 4; ++frame) {
+            driver.wait(1.5f);
+            expectFiguresBelowTheNames("in training " + toText(n));
+        }
+        driver.waitFor([&] { return common()->Scene3Score() == 50 * n; }, "the training's points", 30);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, SpaceCustomers, playsOnEachScreen(), playName);
 
 }  // namespace vq::app::c000300003
