@@ -176,10 +176,7 @@ protected:
         driver.waitFor([&] { return armed("startBtn"); }, "startBtn to be armed", 60);
         choose("startBtn");
         driver.untilScene(lesson.scene);
-        // Under the capsule game's night sky the dark reaches down to the horizon, where a daylight glow lay along it.
-        const Atmosphere& night = Environment::atmosphere();
-        for (const Color colour : {night.skyColor, night.horizonColor, night.groundColor})
-            EXPECT_LT((colour.r + colour.g + colour.b) / 3, 0.25f) << "a bright band in the capsule game's sky";
+        expectANightSky("the capsule game");  // where a daylight glow lay along the horizon
         choose("tutorialCapsuleObj");
     }
 

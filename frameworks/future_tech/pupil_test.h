@@ -107,6 +107,13 @@ inline List<String> cornersPastTheBackdrop(const Node& backdrop) {
     return past;
 }
 
+/// Under a night sky the dark reaches down to the horizon: no daylight glow lies along it.
+inline void expectANightSky(const String& where) {
+    const Atmosphere& night = Environment::atmosphere();
+    for (const Color colour : {night.skyColor, night.horizonColor})
+        EXPECT_LT((colour.r + colour.g + colour.b) / 3, 0.3f) << "a bright band in the sky of " << where;
+}
+
 /// A pupil of a future-technology lesson, who acts by gaze alone.
 class FuturePupil : public testing::Test {
 protected:

@@ -201,6 +201,18 @@ TEST_P(SpaceCustomers, EachTrainingCardStandsClearOfTheCustomersNames) {
     }
 }
 
+// At night before the launch, in the opening and at the training centre, the dark reaches down to the horizon, where a
+// white glow lay along it.
+class SpaceNight : public FuturePupil {};
+
+TEST_F(SpaceNight, IsDarkDownToTheHorizonBeforeTheLaunch) {
+    begin("c000300003", "Btn_2D");
+    expectANightSky("Space_Scene_1");
+    Scenes::load("Space_Scene_3");
+    driver.untilScene("Space_Scene_3");
+    expectANightSky("Space_Scene_3");
+}
+
 // Each customer's figure, in every pose of the training, stands below the customer's name, on the screen and in each
 // eye of the viewer: the top of its bubble lay over the foot of the name, over the letters of the first one's.
 TEST_P(SpaceCustomers, EachFigureStandsBelowTheCustomersName) {
