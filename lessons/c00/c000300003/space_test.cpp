@@ -1,6 +1,8 @@
 #include "lessons/c00/c000300003/space.h"
 #include "frameworks/future_tech/pupil_test.h"
 #include "tools/drive/globe_lands.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/screen_check.h"
 
 namespace vq::app::c000300003 {
 
@@ -253,6 +255,41 @@ TEST_P(SpaceCustomers, EachFigureStandsBelowTheCustomersName) {
             expectFiguresBelowTheNames("in training " + toText(n));
         }
         driver.waitFor([&] { return common()->Scene3Score() == 50 * n; }, "the training's points", 30);
+    }
+}
+
+// The card that tells of each training's end, and the mission's after the last, reads on each screen and in each eye
+// of the viewer, below the customers' names: squeezed into a card too low for them, its words stood 11 pixels high on
+// a small tablet.
+TEST_P(SpaceCustomers, EachTrainingsEndReadsBelowTheCustomersNames) {
+    driver.checksLetterSizes = true;
+    begin("c000300003", mode());
+    Scenes::load("Space_Scene_3");
+    driver.untilScene("Space_Scene_3");
+    for (int n = 1; n <= 3; ++n) {
+        choose("customer" + toText(n) + "InfoIcon");
+        choose("OkBtn" + toText(n));
+    }
+    choose("startBtn");
+    for (int n = 1; n <= 3; ++n) {
+        choose("TrainingBtn" + toText(n), 40);
+        const String card = n < 3 ? "customer" + toText(n) + "TrainingCompleted" : "missionCompleted";
+        for (const String& shown : n < 3 ? List<String>{card} : List<String>{"customer3TrainingCompleted", card}) {
+            const Ref<Node> panel = driver.find(shown);
+            driver.waitFor([&] { return panel->activeInHierarchy(); }, shown, 30);
+            driver.wait(0.6f);  // wholly open
+            Sight::lookAgain();
+            for (const char* words : {"/Face/Title", "/Face/Text"})
+                EXPECT_GE(letterPixels(*driver.get<Text>(shown + words)), ScreenCheck::smallestLetters)
+                    << shown << words;
+            const std::map<Eye, Rect> face = areaInEachEye(*driver.find(shown + "/Face"));
+            ASSERT_FALSE(face.empty()) << shown;
+            for (int other = 1; other <= 3; ++other) {
+                const String name = "customer" + toText(other) + "Name/Tag";
+                for (const auto& [eye, area] : areaInEachEye(*driver.find(name)))
+                    EXPECT_FALSE(face.contains(eye) && face.at(eye).overlaps(area)) << shown << " meets " << name;
+            }
+        }
     }
 }
 
