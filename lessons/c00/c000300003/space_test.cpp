@@ -35,6 +35,10 @@ protected:
         const Atmosphere& space = Environment::atmosphere();
         for (const Color colour : {space.skyColor, space.horizonColor, space.groundColor})
             EXPECT_LT((colour.r + colour.g + colour.b) / 3, 0.1f) << "a bright sky in space";
+        // The stars twinkle beyond the Earth, where some shone before its face.
+        driver.wait(1);
+        const Bounds stars = driver.get<Particles>("Stars")->bounds();
+        EXPECT_GT(stars.min().z, driver.get<Renderer>("Earth")->bounds().max().z) << "stars before the Earth";
         const Vec3 earth = driver.find("Earth")->position(), ship = Camera::main()->node().position();
         const List<std::pair<String, float>> lands = risesOfLands(driver, "Earth", "Earth");
         EXPECT_GE(lands.size(), 3);
