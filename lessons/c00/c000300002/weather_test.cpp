@@ -454,3 +454,23 @@ TEST_F(WeatherScenes, TheCitysSkyFillsTheViewAsThePupilLooksUpToTheClouds) {
 }
 
 }  // namespace vq::app::c000300002
+
+namespace vq::app::c000300002 {
+
+// While the cloud is analysed, its card is tall enough for its words, which read in each eye of the viewer on a 4:3
+// tablet: squeezed into a card too low for them, they stood under 12 pixels high there.
+TEST_F(WeatherScenes, TheCloudsAnalysisReadsInTheViewerOnATablet) {
+    const ScreenSize screen(1024, 768);
+    begin("c000300002", "Btn_VR");
+    Scenes::load("Weather_Scene_3");
+    driver.untilScene("Weather_Scene_3");
+    choose("cloudBtn");
+    const Ref<Node> card = driver.find("cloudSearching");
+    driver.waitFor([&] { return card->activeInHierarchy(); }, "the analysis", 10);
+    driver.wait(0.6f);  // wholly open
+    Sight::lookAgain();
+    for (const char* words : {"cloudSearching/Face/Title", "cloudSearching/Face/Text"})
+        EXPECT_GE(letterPixels(*driver.get<Text>(words)), ScreenCheck::smallestLetters) << words;
+}
+
+}  // namespace vq::app::c000300002
