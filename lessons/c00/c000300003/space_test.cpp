@@ -262,6 +262,27 @@ TEST_P(SpaceCustomers, EachFigureStandsBelowTheCustomersName) {
     }
 }
 
+// The names under the health graphs' bars read on each screen and in each eye of the viewer, also those of a graph
+// low at the side of the view while the pupil looks aside and down: in the viewer on a small tablet they stood under
+// 12 pixels high there.
+TEST_P(SpaceCustomers, TheHealthGraphsBarsReadAtTheSideOfTheView) {
+    driver.checksLetterSizes = true;
+    begin("c000300003", mode());
+    Scenes::load("Space_Scene_3");
+    driver.untilScene("Space_Scene_3");
+    for (int n = 1; n <= 3; ++n) {
+        choose("customer" + toText(n) + "InfoIcon");
+        // The pupil looks aside and down while the customer's graph opens beside the others.
+        driver.turn(15, -5);
+        driver.wait(3);
+        for (const float yaw : {-40.0f, -20.0f, 0.0f, 20.0f, 40.0f}) {
+            driver.turn(yaw, -10);
+            driver.wait(0.5f);
+        }
+        choose("OkBtn" + toText(n));
+    }
+}
+
 // The card that tells of each training's end, and the mission's after the last, reads on each screen and in each eye
 // of the viewer, below the customers' names: squeezed into a card too low for them, its words stood 11 pixels high on
 // a small tablet.
