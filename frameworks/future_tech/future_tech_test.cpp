@@ -285,6 +285,26 @@ TEST_P(FutureOpeningFilm, ShowsTheFilmsFirstPictureAsItsPanelOpens) {
 
 INSTANTIATE_TEST_SUITE_P(Lessons, FutureOpeningFilm, capsuleLessonsInEachMode(), capsulePlayName);
 
+/// A dark scene of a lesson of the series: its code and its name.
+class FutureNightScene : public FuturePupil, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+// Under the dark sky of a laboratory, a film's room or a night, the dark reaches down to the horizon, where the rig's
+// white daylight glow lay along it.
+TEST_P(FutureNightScene, IsDarkDownToTheHorizon) {
+    const auto [code, scene] = GetParam();
+    begin(code, "Btn_2D");
+    Scenes::load(scene);
+    driver.untilScene(scene);
+    expectANightSky(scene);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, FutureNightScene,
+                         testing::Values(std::pair("c000300001", "Flu_Scene_6"),
+                                         std::pair("c000300004", "Disaster_Scene_3"),
+                                         std::pair("c000300006", "Aicare_Scene_5"),
+                                         std::pair("c000300006", "Aicare_Scene_7")),
+                         [](const auto& info) { return String(info.param.second); });
+
 /// On the widest phone's screen.
 class FutureCapsuleBackdrop : public CapsulePupil {
 protected:
