@@ -305,6 +305,37 @@ INSTANTIATE_TEST_SUITE_P(Scenes, FutureNightScene,
                                          std::pair("c000300006", "Aicare_Scene_7")),
                          [](const auto& info) { return String(info.param.second); });
 
+/// A scene of a lesson of the series whose film's screen stands in sight from the start: its code, its name and the
+/// screen.
+class FutureFilmOnItsScreen : public FuturePupil,
+                              public testing::WithParamInterface<std::tuple<const char*, const char*, const char*>> {};
+
+// From the first frame of the scene the film's screen shows the player's picture, its first one at once, where it
+// stood bare white until the film began to play.
+TEST_P(FutureFilmOnItsScreen, ShowsTheFilmsFirstPictureFromTheStart) {
+    const auto [code, scene, screenName] = GetParam();
+    begin(code, "Btn_2D");
+    Scenes::load(scene);
+    driver.untilScene(scene);
+    const Ref<RawImage> screen = driver.get<RawImage>(screenName);
+    const Ref<VideoPlayer> film = driver.get<VideoPlayer>(screenName);
+    driver.waitFor(
+        [&] {
+            Sight::lookAgain();
+            return driver.isVisible(screen->node());
+        },
+        "the film's screen", 5);
+    EXPECT_EQ(screen->texture, film->texture()) << "a bare screen";
+    driver.wait(0.2f);
+    EXPECT_GE(film->frame(), 0) << "no picture yet";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, FutureFilmOnItsScreen,
+                         testing::Values(std::tuple("c000300003", "Space_Scene_4", "Screen/Face/VideoScreen"),
+                                         std::tuple("c000300004", "Disaster_Scene_3", "Screen/Face/Disaster3Video"),
+                                         std::tuple("c000300006", "Aicare_Scene_7", "Screen/Face/AI7Video")),
+                         [](const auto& info) { return String(std::get<1>(info.param)); });
+
 /// On the widest phone's screen.
 class FutureCapsuleBackdrop : public CapsulePupil {
 protected:

@@ -140,13 +140,17 @@ Routine FutureSceneManager::wrongChoice(String clip, float wait, Ref<Text> text)
     addScene3Score(-10, text);
 }
 
-Tween FutureSceneManager::openFilm(Ref<Node> panel, float scale) {
+void FutureSceneManager::showFirstPicture() {
     // The screen shows the player's picture from the start, black until the film's first picture comes, where it
-    // stood bare white until the film played. A player opens only while it is live, so the panel shows first.
+    // stood bare white until the film played. A player opens only while it is live.
     if (const Ref<RawImage> screen = video->node().get<RawImage>()) screen->texture = video->texture();
-    panel->show();
     video->prepare();
     video->setFrame(0);
+}
+
+Tween FutureSceneManager::openFilm(Ref<Node> panel, float scale) {
+    panel->show();
+    showFirstPicture();
     const Ref<VideoPlayer> film = video;
     return panels::popIn(panel, scale).onComplete([film] { film->play(); });
 }

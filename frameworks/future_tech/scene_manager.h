@@ -58,10 +58,16 @@ public:
     /// Opens the panel that holds `video` to `scale` with the film's first picture on it, and plays the film once the
     /// panel stands open.
     Tween openFilm(Ref<Node> panel, float scale);
+    /// Prepares `video` with its first picture on its screen, which holds it until the film plays.
+    void showFirstPicture();
 
 protected:
     void wake() override;
-    void start() override { run(startRoutine()); }
+    /// A screen in sight from the start shows its film's first picture; one on a closed panel does with the panel.
+    void start() override {
+        if (video && !videoFile.empty()) showFirstPicture();
+        run(startRoutine());
+    }
     void update() override;
     virtual void wakeStep() {}
     /// Started when the manager starts.
