@@ -408,10 +408,6 @@ TEST_P(FutureCapsuleAlert, TheAlertStandsClearOfTheMarkAhead) {
 
 INSTANTIATE_TEST_SUITE_P(Lessons, FutureCapsuleAlert, capsuleLessonsInEachMode(), capsulePlayName);
 
-}  // namespace vq::app::future_tech
-
-namespace vq::app::future_tech {
-
 class FutureLevelCaption : public FuturePlayOnEachScreen<> {};
 
 // The level caption stands fixed in the world beside the level button: while the pupil looks at that button, the
@@ -444,10 +440,6 @@ TEST_P(FutureLevelCaption, ShowsWholeWhileThePupilLooksAtTheLevelButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FutureLevelCaption, playsOnEachScreen(), playName);
-
-}  // namespace vq::app::future_tech
-
-namespace vq::app::future_tech {
 
 /// A lesson's closing scene, in the viewer on a screen.
 class FutureBoardInTheViewer

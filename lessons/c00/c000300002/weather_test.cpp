@@ -184,10 +184,6 @@ TEST_F(WeatherOnASmallTablet, NamesTheWayOutLargeEnoughWhereThePupilLooksAtIt) {
     EXPECT_FALSE(driver.get<c00030000_ExitBtn>()->isClicked) << "a look shorter than the dwell";
 }
 
-}  // namespace vq::app::c000300002
-
-namespace vq::app::c000300002 {
-
 /// The cycler's order, read once a second, for a given number of images.
 static String cycle(Driver& driver, int count, int seconds) {
     const Ref<Node> holder = Node::create("Cycler");
@@ -218,10 +214,6 @@ TEST(WeatherRocket, TheImagesCycleBackAndForthAndOneImageStaysStill) {
     EXPECT_EQ(cycle(driver, 1, 2), "0 0 0 ");
     EXPECT_EQ(cycle(driver, 0, 1), "  ");
 }
-
-}  // namespace vq::app::c000300002
-
-namespace vq::app::c000300002 {
 
 class WeatherScenes : public FuturePupil {};
 
@@ -263,10 +255,6 @@ TEST_F(WeatherScenes, TheLaunchStepsCardStartsAtItsTop) {
     EXPECT_GE(words->y, button->max().y) << "the words run under the button";
 }
 
-}  // namespace vq::app::c000300002
-
-namespace vq::app::c000300002 {
-
 TEST_F(WeatherScenes, TheLoadingSceneFillsItsBarBeforeTheNextSceneComes) {
     begin("c000300002", "Btn_2D");
     c00030000_LoadingSceneManager::LoadScene("Weather_Scene_6");
@@ -281,10 +269,6 @@ TEST_F(WeatherScenes, TheLoadingSceneFillsItsBarBeforeTheNextSceneComes) {
     EXPECT_EQ(last, 1);
     EXPECT_EQ(Scenes::activeName(), "Weather_Scene_6");
 }
-
-}  // namespace vq::app::c000300002
-
-namespace vq::app::c000300002 {
 
 TEST_F(WeatherScenes, TheExitButtonReleasesTheLessonAndLeavesForTheCatalogue) {
     begin("c000300002", "Btn_2D");
@@ -352,10 +336,6 @@ TEST_F(WeatherScenes, TheMarksToMakeItRainStandBeforeTheClouds) {
         choose("RainTarget_" + toText(cloud), 30);
     }
 }
-
-}  // namespace vq::app::c000300002
-
-namespace vq::app::c000300002 {
 
 /// On a 4:3 tablet's screen, or in the viewer on a phone's.
 class WeatherMissionScore : public FuturePupil, public testing::WithParamInterface<bool> {
@@ -426,10 +406,6 @@ TEST_P(WeatherMissionScore, StandsClearOfWhatThePupilLooksUpTo) {
 INSTANTIATE_TEST_SUITE_P(Modes, WeatherMissionScore, testing::Bool(),
                          [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
 
-}  // namespace vq::app::c000300002
-
-namespace vq::app::c000300002 {
-
 // The city's sky, dusty at first and clearing with each cloud seeded, fills the wide screen of the pupil who looks up
 // at each cloud to seed it: its top and side edges showed there, a band of another sky over a slanted wall.
 TEST_F(WeatherScenes, TheCitysSkyFillsTheViewAsThePupilLooksUpToTheClouds) {
@@ -452,10 +428,6 @@ TEST_F(WeatherScenes, TheCitysSkyFillsTheViewAsThePupilLooksUpToTheClouds) {
         driver.wait(2.2f);
     }
 }
-
-}  // namespace vq::app::c000300002
-
-namespace vq::app::c000300002 {
 
 // While the cloud is analysed, its card is tall enough for its words, which read in each eye of the viewer on a 4:3
 // tablet: squeezed into a card too low for them, they stood under 12 pixels high there.

@@ -115,10 +115,6 @@ TEST_P(SpaceInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, SpaceInEachMode, playsOnEachScreen(), playName);
 
-}  // namespace vq::app::c000300003
-
-namespace vq::app::c000300003 {
-
 class SpaceStones : public FuturePupil {};
 
 TEST_F(SpaceStones, TheEndingStartsOnceWhenTheClipEndsJustAfterTheLastHit) {
@@ -144,11 +140,29 @@ TEST_F(SpaceStones, TheEndingStartsOnceWhenTheClipEndsJustAfterTheLastHit) {
     EXPECT_EQ(common()->Scene3Score(), 330);
 }
 
-}  // namespace vq::app::c000300003
+class SpaceCustomers : public FuturePlayOnEachScreen<> {
+protected:
+    /// At the training centre, once each customer's health was looked at, the training starts.
+    void startTheTraining() {
+        begin("c000300003", mode());
+        Scenes::load("Space_Scene_3");
+        driver.untilScene("Space_Scene_3");
+        for (int n = 1; n <= 3; ++n) {
+            choose("customer" + toText(n) + "InfoIcon");
+            choose("OkBtn" + toText(n));
+        }
+        choose("startBtn");
+    }
 
-namespace vq::app::c000300003 {
-
-class SpaceCustomers : public FuturePlayOnEachScreen<> {};
+    /// What `area` shows in each eye meets no customer's name there.
+    void expectClearOfTheNames(const std::map<Eye, Rect>& area, const String& what) {
+        for (int other = 1; other <= 3; ++other) {
+            const String name = "customer" + toText(other) + "Name/Tag";
+            for (const auto& [eye, tag] : areaInEachEye(*driver.find(name)))
+                EXPECT_FALSE(area.contains(eye) && area.at(eye).overlaps(tag)) << what << " meets " << name;
+        }
+    }
+};
 
 /// The health graphs stay once shown, so the next customers' OK buttons stand over them: never over a title.
 TEST_P(SpaceCustomers, EachOkButtonStandsClearOfTheHealthGraphsTitle) {
@@ -181,14 +195,7 @@ TEST_P(SpaceCustomers, EachOkButtonStandsClearOfTheHealthGraphsTitle) {
 // Each customer's training card is as tall as its words and stands below the customers' names beyond it, on the
 // screen and in each eye of the viewer: its top lay over the foot of the middle customer's name.
 TEST_P(SpaceCustomers, EachTrainingCardStandsClearOfTheCustomersNames) {
-    begin("c000300003", mode());
-    Scenes::load("Space_Scene_3");
-    driver.untilScene("Space_Scene_3");
-    for (int n = 1; n <= 3; ++n) {
-        choose("customer" + toText(n) + "InfoIcon");
-        choose("OkBtn" + toText(n));
-    }
-    choose("startBtn");
+    startTheTraining();
     for (int n = 1; n <= 3; ++n) {
         const String button = "TrainingBtn" + toText(n);
         driver.waitFor([&] { return armed(button); }, button + " to be armed", 40);
@@ -196,12 +203,7 @@ TEST_P(SpaceCustomers, EachTrainingCardStandsClearOfTheCustomersNames) {
         Sight::lookAgain();
         const std::map<Eye, Rect> card = areaInEachEye(*driver.find("customer" + toText(n) + "Training/Face"));
         ASSERT_FALSE(card.empty());
-        for (int other = 1; other <= 3; ++other) {
-            const String name = "customer" + toText(other) + "Name/Tag";
-            for (const auto& [eye, area] : areaInEachEye(*driver.find(name)))
-                EXPECT_FALSE(card.contains(eye) && card.at(eye).overlaps(area))
-                    << "training " << n << " meets " << name;
-        }
+        expectClearOfTheNames(card, "training " + toText(n));
         choose(button, 40);
         driver.waitFor([&] { return common()->Scene3Score() == 50 * n; }, "the training's points", 30);
     }
@@ -288,14 +290,7 @@ TEST_P(SpaceCustomers, TheHealthGraphsBarsReadAtTheSideOfTheView) {
 // a small tablet.
 TEST_P(SpaceCustomers, EachTrainingsEndReadsBelowTheCustomersNames) {
     driver.checksLetterSizes = true;
-    begin("c000300003", mode());
-    Scenes::load("Space_Scene_3");
-    driver.untilScene("Space_Scene_3");
-    for (int n = 1; n <= 3; ++n) {
-        choose("customer" + toText(n) + "InfoIcon");
-        choose("OkBtn" + toText(n));
-    }
-    choose("startBtn");
+    startTheTraining();
     for (int n = 1; n <= 3; ++n) {
         choose("TrainingBtn" + toText(n), 40);
         const String card = n < 3 ? "customer" + toText(n) + "TrainingCompleted" : "missionCompleted";
@@ -309,11 +304,7 @@ TEST_P(SpaceCustomers, EachTrainingsEndReadsBelowTheCustomersNames) {
                     << shown << words;
             const std::map<Eye, Rect> face = areaInEachEye(*driver.find(shown + "/Face"));
             ASSERT_FALSE(face.empty()) << shown;
-            for (int other = 1; other <= 3; ++other) {
-                const String name = "customer" + toText(other) + "Name/Tag";
-                for (const auto& [eye, area] : areaInEachEye(*driver.find(name)))
-                    EXPECT_FALSE(face.contains(eye) && face.at(eye).overlaps(area)) << shown << " meets " << name;
-            }
+            expectClearOfTheNames(face, shown);
         }
     }
 }
