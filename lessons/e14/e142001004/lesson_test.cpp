@@ -106,6 +106,22 @@ TEST(E142001004, TheViewfinderOverTheLandscapeShowsNoOtherCard) {
     EXPECT_TRUE(driver.isVisible("markerImage"));
 }
 
+// After a card shown, the guide in the corner shows the card asked for next, and the button without cards takes that
+// card's step, where the guide kept the water drop's card and the button stood in for it, which did nothing.
+TEST(E142001004, AfterACardShownTheGuideAndTheButtonWithoutCardsGoOnToTheNext) {
+    Driver driver;
+    driver.launch("e142001004");
+    driver.until("progressView");
+    driver.marker("SC42_005_mark_1");
+    driver.until("markerlessButton", 20);
+    driver.marker("-");
+    EXPECT_TRUE(showsPicture(driver, "markerImage", "Marker_2") || showsPicture(driver, "markerImage", "Marker_Hint"));
+    EXPECT_FALSE(showsPicture(driver, "markerImage", "Marker_1"));
+    driver.tap("markerlessButton");
+    EXPECT_EQ(step(driver), 2);
+    driver.until("SunObj");
+}
+
 // Without the cards, each prompt moves the guide on to the next one; a lesson that goes during a paused fast view
 // leaves the clock as it found it, whoever loads the next scene.
 TEST(E142001004, PlaysWithoutTheCardsAndLeavesThePausedFastView) {

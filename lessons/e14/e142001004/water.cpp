@@ -60,8 +60,9 @@ void ButtonManager_e142001004::setSpeed(float scale) {
 
 bool ButtonManager_e142001004::IsAnimationPlaying() const { return !isLoopPlaying && mAni && mAni->isPlaying(); }
 
+// The guide and the button that stands in for a card go on to the card asked for next, whether the last one was shown
+// or stood in for: a pupil who showed the water drop's card and then goes on without cards takes the sun's step.
 void ButtonManager_e142001004::NextMarkerIndex() {
-    if (!kept().mIsMarkerlessOn) return;
     if (markerIndex < trackableEventHandlerArray.size() - 1) ++markerIndex;
     const Shared<Texture> guide = entryOf(markerSprites, markerIndex);
     if (swapImageScript && !swapImageScript->SwapImages.empty()) swapImageScript->SwapImages[0] = guide;
