@@ -106,15 +106,19 @@ TEST(E142001004, TheViewfinderOverTheLandscapeShowsNoOtherCard) {
     EXPECT_TRUE(driver.isVisible("markerImage"));
 }
 
-// After a card shown, the guide in the corner shows the card asked for next, and the button without cards takes that
-// card's step, where the guide kept the water drop's card and the button stood in for it, which did nothing.
+// The guide in the corner shows only while a card is asked for, and after a card shown it shows the card asked for
+// next; the button without cards takes that card's step. Before, the guide asked for a card all through each step and
+// kept the water drop's card, and the button stood in for it, which did nothing.
 TEST(E142001004, AfterACardShownTheGuideAndTheButtonWithoutCardsGoOnToTheNext) {
     Driver driver;
     driver.launch("e142001004");
     driver.until("progressView");
     driver.marker("SC42_005_mark_1");
+    driver.wait(5);
+    EXPECT_FALSE(driver.isVisible("markerImage")) << "a card is asked for while none is taken";
     driver.until("markerlessButton", 20);
     driver.marker("-");
+    EXPECT_TRUE(driver.isVisible("markerImage"));
     EXPECT_TRUE(showsPicture(driver, "markerImage", "Marker_2") || showsPicture(driver, "markerImage", "Marker_Hint"));
     EXPECT_FALSE(showsPicture(driver, "markerImage", "Marker_1"));
     driver.tap("markerlessButton");
