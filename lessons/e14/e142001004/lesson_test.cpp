@@ -86,8 +86,12 @@ TEST(E142001004, TakesTheCardsOnlyInOrderAndAfterEachStepsTitles) {
     driver.step();
     EXPECT_TRUE(driver.isVisible("progressView"));
     EXPECT_TRUE(showsPicture(driver, "observer_title", "SC42_005_02"));
-    show(driver, "SC42_005_mark_2");  // the second step once more
+    show(driver, "SC42_005_mark_2");  // the second step once more, under a clear sky
     EXPECT_EQ(step(driver), 2);
+    driver.wait(1);
+    for (const char* gone : {"Cloud_darkObj", "RainObj", "WaterTravelBackground_Bangul_SunFastObj"}) {
+        EXPECT_FALSE(driver.isVisible(gone)) << gone << " stays from the fast view";
+    }
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
 }
