@@ -2,6 +2,7 @@
 
 #include "frameworks/image_target/pictures_test.h"
 #include "lessons/e14/e142001004/water.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e142001004 {
 
@@ -48,6 +49,9 @@ TEST(E142001004, TakesTheCardsOnlyInOrderAndAfterEachStepsTitles) {
     EXPECT_TRUE(driver.isVisible("SunObj"));
     driver.until("CloudObj", 9);
     EXPECT_TRUE(driver.isVisible("SteamObj"));
+    // The steam rises from the sea in a column, where three white eggs stood side by side.
+    const Rect steam = *Sight::screenArea(*driver.find("SteamObj"));
+    EXPECT_GT(steam.height, 1.2f * steam.width);
     driver.until("Text_Steam", 10);
     driver.until("Text_Cloud", 14);
     EXPECT_FALSE(driver.isVisible("observer_title"));  // the cloud's text takes its place
@@ -59,6 +63,12 @@ TEST(E142001004, TakesTheCardsOnlyInOrderAndAfterEachStepsTitles) {
     show(driver, "SC42_005_mark_3");
     EXPECT_EQ(step(driver), 3);
     driver.until("RainObj");
+    driver.wait(1);
+    // The rain falls from the dark cloud well down towards the land, where a few short sticks hung under the cloud.
+    const Rect rain = *Sight::screenArea(*driver.find("RainObj"));
+    const Rect cloud = *Sight::screenArea(*driver.find("Cloud_darkObj"));
+    EXPECT_GT(rain.height, 1.4f * cloud.height);
+    EXPECT_LT(rain.y, cloud.y - 0.8f * cloud.height);  // y up
     driver.until("RainArrowObj", 7);
     EXPECT_EQ(driver.get<Animator>("LightObj")->getInt("LightParam"), 1);
     driver.until("Text_Rain", 3);
