@@ -11,6 +11,8 @@ TEST(C010202012, ScenesFollowTheAnimatorAndPauseUnderTheirPopup) {
     Driver driver;
     driver.launch("c010202012");
     driver.tap("마커 없이 보기");
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("Cloud")) << "a speck of the cloud hangs in the sky before it gathers";
     driver.until("Title_2");
     EXPECT_TRUE(driver.get<Toggle>("Toggle_2")->isOn());
     EXPECT_FALSE(driver.isVisible("Title_1"));
