@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/marker_kit/card_test.h"
 #include "tools/drive/driver.h"
 
 // The eight marker lessons of the second middle-school year that are scene data only: each one plays here from its
@@ -150,6 +151,17 @@ TEST(DataMarkerLessons, SeekingThePausedFilmTellsItsTime) {
         EXPECT_EQ(driver.text("PlayTimeLabel"), "00:03");
         EXPECT_FALSE(driver.get<VideoPlayer>("Film")->isPlaying());
     }
+}
+
+}  // namespace vq::app::m220001023
+
+namespace vq::app::m220001023 {
+
+// Once a marker was laid and lifted, the view without a marker can still be chosen, where its button was gone for
+// good and the other model could not be seen without its card.
+TEST(Circulation, TheViewWithoutAMarkerStaysAfterAMarkerWasLost) {
+    Driver driver;
+    marker_kit::expectFreeViewAfterAMarkerWasLost(driver, "m220001023", "Heart", "Vessel");
 }
 
 }  // namespace vq::app::m220001023
