@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/model/skinned_mesh_renderer.h"
 #include "frameworks/marker_kit/card_test.h"
 #include "tools/drive/driver.h"
 
@@ -156,6 +157,53 @@ TEST(DataMarkerLessons, SeekingThePausedFilmTellsItsTime) {
 }  // namespace vq::app::m220001023
 
 namespace vq::app::m220001023 {
+
+namespace {
+const ModelPart* partNamed(const Model& model, const char* name) {
+    for (const ModelPart& each : model.parts)
+        if (each.name == name) return &each;
+    return nullptr;
+}
+}  // namespace
+
+// Laid, and without a marker too, the heart's marker brings a heart with its chambers and great vessels, where a
+// valentine's heart stood for it, and the vessels' marker a red artery and a blue vein with a net of capillaries
+// between their feet, where a drop of blood stood for them.
+TEST(Circulation, TheMarkersBringAHeartAndItsVessels) {
+    for (const bool laid : {true, false}) {
+        SCOPED_TRACE(laid ? "laid" : "without a marker");
+        Driver driver;
+        driver.launch("m220001023");
+        laid ? driver.marker("Heart") : driver.tap("마커 없이 보기");
+        driver.until("Model_Heart");
+        const Shared<Model> heart = driver.get<SkinnedMeshRenderer>("Model_Heart")->model();
+        ASSERT_TRUE(heart);
+        EXPECT_EQ(heart->emoji, "🫀");
+
+        laid ? (driver.marker("-"), driver.marker("Vessel")) : driver.tap("Btn_Free_Vessel");
+        driver.until("Model_Vessel");
+        const Shared<Model> model = driver.get<SkinnedMeshRenderer>("Model_Vessel")->model();
+        ASSERT_TRUE(model);
+        EXPECT_TRUE(model->emoji.empty()) << model->emoji;
+        const ModelPart *artery = partNamed(*model, "artery"), *vein = partNamed(*model, "vein"),
+                        *capillary = partNamed(*model, "capillary");
+        ASSERT_TRUE(artery && vein && capillary && artery->to && vein->to);
+        EXPECT_GT(artery->color.r, artery->color.b) << "the artery is red";
+        EXPECT_GT(vein->color.b, vein->color.r) << "the vein is blue";
+        EXPECT_GE(artery->size.x, vein->size.x) << "the artery's wall is the thicker";
+        EXPECT_LT(capillary->size.x, vein->size.x / 3) << "the capillaries are fine";
+        const float feet = std::min({artery->at.y, artery->to->y, vein->at.y, vein->to->y});
+        EXPECT_LE(std::max(capillary->at.y, capillary->to->y), feet + 0.01f) << "they join the two feet";
+    }
+}
+
+// Without a marker, the buttons that turn between the two models name them in words, where they showed a valentine's
+// heart and a drop of blood that no longer stand for the models.
+TEST(Circulation, TheButtonsWithoutAMarkerNameTheModels) {
+    Driver driver;
+    marker_kit::expectFreeButtonsInWords(driver, "m220001023",
+                                         {{"Btn_Free_Vessel", "혈관 보기"}, {"Btn_Free_Heart", "심장 보기"}});
+}
 
 // Once a marker was laid and lifted, the view without a marker can still be chosen, where its button was gone for
 // good and the other model could not be seen without its card.
