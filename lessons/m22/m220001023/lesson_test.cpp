@@ -2,6 +2,7 @@
 
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "frameworks/marker_kit/card_test.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 
 // The eight marker lessons of the second middle-school year that are scene data only: each one plays here from its
@@ -203,6 +204,13 @@ TEST(Circulation, TheButtonsWithoutAMarkerNameTheModels) {
     Driver driver;
     marker_kit::expectFreeButtonsInWords(driver, "m220001023",
                                          {{"Btn_Free_Vessel", "혈관 보기"}, {"Btn_Free_Heart", "심장 보기"}});
+}
+
+// The catalogue's preview of the vessels draws the red artery, the blue vein and the capillaries between them, where a
+// drop of blood stood for them.
+TEST(Circulation, ThePreviewDrawsTheVessels) {
+    Driver driver;
+    expectDrawnPreviews(driver, "m220001023", 3, {{1, "동맥과 정맥과 모세 혈관"}});
 }
 
 // Once a marker was laid and lifted, the view without a marker can still be chosen, where its button was gone for
