@@ -213,6 +213,14 @@ TEST(Circulation, ThePreviewDrawsTheVessels) {
     expectDrawnPreviews(driver, "m220001023", 3, {{1, "동맥과 정맥과 모세 혈관"}});
 }
 
+// The vessels' printed card draws what its model shows, where a drop of blood stood for them: the red artery and the
+// blue vein.
+TEST(Circulation, TheVesselsCardDrawsTheArteryAndTheVein) {
+    Driver driver;
+    driver.launch("m220001023");
+    expectDrawnMarkerCard("m220001023", "Vessel", {Color::hex(0xc62f3a), Color::hex(0x3b5fa8)});
+}
+
 // Once a marker was laid and lifted, the view without a marker can still be chosen, where its button was gone for
 // good and the other model could not be seen without its card.
 TEST(Circulation, TheViewWithoutAMarkerStaysAfterAMarkerWasLost) {
