@@ -155,10 +155,6 @@ TEST(DataMarkerLessons, SeekingThePausedFilmTellsItsTime) {
     }
 }
 
-}  // namespace vq::app::m220001023
-
-namespace vq::app::m220001023 {
-
 namespace {
 const ModelPart* partNamed(const Model& model, const char* name) {
     for (const ModelPart& each : model.parts)
