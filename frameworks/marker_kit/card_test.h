@@ -5,10 +5,18 @@
 #include <initializer_list>
 #include <utility>
 
+#include "engine/render/model/model.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 
 namespace vq::app::marker_kit {
+
+/// The part of `model` named `name`, or none.
+inline const ModelPart* partNamed(const Model& model, const char* name) {
+    for (const ModelPart& each : model.parts)
+        if (each.name == name) return &each;
+    return nullptr;
+}
 
 /// Launches the lesson past its start, then lays its card, or goes on without it as the start offers.
 inline void startWithOrWithoutTheCard(Driver& driver, const String& code, const String& card, bool withCard) {

@@ -155,14 +155,6 @@ TEST(DataMarkerLessons, SeekingThePausedFilmTellsItsTime) {
     }
 }
 
-namespace {
-const ModelPart* partNamed(const Model& model, const char* name) {
-    for (const ModelPart& each : model.parts)
-        if (each.name == name) return &each;
-    return nullptr;
-}
-}  // namespace
-
 // Laid, and without a marker too, the heart's marker brings a heart with its chambers and great vessels, where a
 // valentine's heart stood for it, and the vessels' marker a red artery and a blue vein with a net of capillaries
 // between their feet, where a drop of blood stood for them.
@@ -182,8 +174,9 @@ TEST(Circulation, TheMarkersBringAHeartAndItsVessels) {
         const Shared<Model> model = driver.get<SkinnedMeshRenderer>("Model_Vessel")->model();
         ASSERT_TRUE(model);
         EXPECT_TRUE(model->emoji.empty()) << model->emoji;
-        const ModelPart *artery = partNamed(*model, "artery"), *vein = partNamed(*model, "vein"),
-                        *capillary = partNamed(*model, "capillary");
+        const ModelPart *artery = marker_kit::partNamed(*model, "artery"),
+                        *vein = marker_kit::partNamed(*model, "vein"),
+                        *capillary = marker_kit::partNamed(*model, "capillary");
         ASSERT_TRUE(artery && vein && capillary && artery->to && vein->to);
         EXPECT_GT(artery->color.r, artery->color.b) << "the artery is red";
         EXPECT_GT(vein->color.b, vein->color.r) << "the vein is blue";

@@ -7,14 +7,6 @@
 
 namespace vq::app::m220001031 {
 
-namespace {
-const ModelPart* partNamed(const Model& model, const char* name) {
-    for (const ModelPart& each : model.parts)
-        if (each.name == name) return &each;
-    return nullptr;
-}
-}  // namespace
-
 // Laid, the alveolus's marker brings a bunch of sacs at the end of a bronchiole, wound round by a capillary on the side
 // turned to the pupil, where a cut-out of soap bubbles stood for it.
 TEST(Breathing, TheAlveolusMarkerBringsSacsAtTheEndOfABronchiole) {
@@ -25,7 +17,7 @@ TEST(Breathing, TheAlveolusMarkerBringsSacsAtTheEndOfABronchiole) {
     const Shared<Model> model = driver.get<SkinnedMeshRenderer>("Model_Alveolus")->model();
     ASSERT_TRUE(model);
     EXPECT_TRUE(model->emoji.empty()) << model->emoji;
-    const auto part = [&](const char* name) { return partNamed(*model, name); };
+    const auto part = [&](const char* name) { return marker_kit::partNamed(*model, name); };
     const ModelPart *bronchiole = part("bronchiole"), *sac = part("alveolus"), *capillary = part("capillary");
     ASSERT_TRUE(bronchiole && sac && capillary && bronchiole->to);
     EXPECT_LT(sac->at.y, bronchiole->to->y) << "the sacs hang from the bronchiole's end";
@@ -48,7 +40,7 @@ TEST(Breathing, TheLungMarkerBringsTheChestWithRibsAndDiaphragm) {
         const Shared<Model> model = driver.get<SkinnedMeshRenderer>("Model_Lung")->model();
         ASSERT_TRUE(model);
         EXPECT_TRUE(model->emoji.empty()) << model->emoji;
-        const auto part = [&](const char* name) { return partNamed(*model, name); };
+        const auto part = [&](const char* name) { return marker_kit::partNamed(*model, name); };
         const ModelPart *lung = part("lung"), *rib = part("rib"), *diaphragm = part("diaphragm"),
                         *windpipe = part("windpipe");
         ASSERT_TRUE(lung && rib && diaphragm && windpipe);
