@@ -189,6 +189,10 @@ void MainController::showActivity(std::initializer_list<Ref<Node>> shown) {
     }
 }
 
+// The world's way back to the choice serves the viewer: on the screen the step panel's 처음으로 does the same, and two
+// of them stood in view together, one passing under the other as the device turned.
+void MainController::showWorldOfFirst() { ButtonOfFirst_HMD->node().setActive(isHMD); }
+
 void MainController::isHMDCheck() {
     if (isHMD) {
         CanvasMainMenu->hide();
@@ -288,7 +292,7 @@ void MainController::setActiveState(ActiveState state) {
             ButtonNext->node().show();
             point(eCheckButtonNext_HMD);
             ButtonBackToPrevious->node().hide();
-            ButtonOfFirst_HMD->node().show();
+            showWorldOfFirst();
             playVoice(eAUDIO_VOICE_SO_13_01_03);
             hideBoth();
             break;
@@ -325,7 +329,7 @@ void MainController::setActiveState(ActiveState state) {
             point(eCheckButtonOfFirst_HMD);
             MarkerText->setText("1980 년대");
             ButtonBackToPrevious->node().hide();
-            ButtonOfFirst_HMD->node().show();
+            showWorldOfFirst();
             resetPeriodButtons();
             break;
         case ACTIVE_ACTIVITY2:
@@ -340,7 +344,7 @@ void MainController::setActiveState(ActiveState state) {
             ByYearsMenu->hide();
             hideBoth();
             ButtonBackToPrevious->node().hide();
-            ButtonOfFirst_HMD->node().show();
+            showWorldOfFirst();
             ButtonNext->node().hide();
             playVoice(eAUDIO_VOICE_SO_13_02_W01);
             point(eCheckCanvasActivity2ArrowPosition);
@@ -360,7 +364,7 @@ void MainController::enterActivity2Part(ActiveState state) {
     TitleText->setText(young ? "지역별 14세 이하 인구분포" : "지역별 65세 이상 인구분포");
     showActivity({young ? CanvasActivity2_1 : CanvasActivity2_2});
     ButtonBackToPrevious->node().hide();
-    ButtonOfFirst_HMD->node().show();
+    showWorldOfFirst();
     sliderKavel_2_1->setActive(young);
     sliderKavel_2_2->setActive(!young);
     run(TimelinePlay(young ? 4 : 6));
@@ -555,7 +559,7 @@ Routine MainController::TimeLineStart(Ref<Director> Timeline) {
     ByYearsMenu->show();
     CanvasActivity1_2_1->hide();
     CanvasActivity1_2_1_1->show();
-    ButtonOfFirst_HMD->node().show();
+    showWorldOfFirst();
     setActiveState(ACTIVE_ACTIVITY1_2_1_1);
 }
 

@@ -109,6 +109,7 @@ private:
     void point(EArrowTargetRect target);
     void playVoice(EAUDIO_VOICE key);
     void resetPeriodButtons();
+    void showWorldOfFirst();
     void look(Ref<Button> button, bool lit);
     void showActivity(std::initializer_list<Ref<Node>> shown);
     void setVolumes(bool on);

@@ -5,6 +5,7 @@
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/test_names.h"
 #include "tools/drive/within_eyes.h"
 
 namespace vq::app::e151002066 {
@@ -33,6 +34,13 @@ void launch(Driver& driver, bool viewer) {
     waitState(driver, State::ACTIVE_SELECT);
     EXPECT_EQ(Stereo::enabled(), viewer);
     driver.wait(1.3f);  // the choices are locked for a moment after each step
+}
+
+// Back to the choice of the activities: in the viewer by the world's 처음으로, on the screen by the step panel's.
+void home(Driver& driver, Pupil& pupil) {
+    if (pupil.viewer) return pupil.press("ButtonOfFirst_HMD");
+    driver.until("StepPanel/ButtonOfFirst");
+    driver.tap("StepPanel/ButtonOfFirst");
 }
 
 class E151002066 : public testing::TestWithParam<bool> {};
@@ -70,7 +78,7 @@ TEST_P(E151002066, PlaysBothActivitiesToTheExit) {
     EXPECT_EQ(sprite(driver, "MapImage"), "map_2000");
     EXPECT_EQ(sprite(driver, "ButtonByYears_2000"), "period_plate_on");
 
-    pupil.press("ButtonOfFirst_HMD");
+    home(driver, pupil);
     waitState(driver, State::ACTIVE_SELECT);
     pupil.press("ButtonPopulationRatio");
     waitState(driver, State::ACTIVE_ACTIVITY2);
@@ -181,7 +189,7 @@ TEST_P(E151002066Pictures, TheirWordsAreReadOnASmallTabletAndClearOfTheCaption) 
         pupil.press(period);
         expectLegible("MapImage");
     }
-    pupil.press("ButtonOfFirst_HMD");
+    home(driver, pupil);
     waitState(driver, State::ACTIVE_SELECT);
     for (const char* choice : {"PopulationByRegionUnder14", "PopulationByRegion65andOlder"}) {
         pupil.press("ButtonPopulationRatio");
@@ -194,7 +202,7 @@ TEST_P(E151002066Pictures, TheirWordsAreReadOnASmallTabletAndClearOfTheCaption) 
         expectLegible("sliderKavel_" + activity + "/Board/Base");
         pupil.press("sliderKavel_" + activity + "/Board/Years/Year2020");
         expectLegible("sliderKavel_" + activity + "/Board/Overlay");
-        pupil.press("ButtonOfFirst_HMD");
+        home(driver, pupil);
         waitState(driver, State::ACTIVE_SELECT);
     }
 }
@@ -256,6 +264,69 @@ TEST_P(E151002066SecondActivity, ItsChoicesKeepClearOfTheHomeButtonInTheViewer) 
 INSTANTIATE_TEST_SUITE_P(Choices, E151002066SecondActivity,
                          testing::Values(std::pair("PopulationByRegionUnder14", State::ACTIVE_ACTIVITY2_1),
                                          std::pair("PopulationByRegion65andOlder", State::ACTIVE_ACTIVITY2_2)));
+
+// On the screen one 처음으로 leads back to the choice, the step panel's, in every activity: the world's, which serves
+// the viewer, stood beside it as well and passed under it as the device turned.
+TEST(E151002066Course, OnTheScreenOneWayBackToTheChoiceShows) {
+    Driver driver;
+    launch(driver, false);
+    Pupil pupil{driver, false};
+    const auto expectOne = [&](const String& where) {
+        driver.wait(1.3f);
+        EXPECT_EQ(Sight::findByText("처음으로").size(), 1u) << where;
+        EXPECT_TRUE(driver.isVisible("StepPanel/ButtonOfFirst")) << where;
+        EXPECT_FALSE(shows(driver, "ButtonOfFirst_HMD")) << where;
+    };
+    pupil.press("ButtonPopulationDistribution");
+    waitState(driver, State::ACTIVE_ACTIVITY1_1);
+    driver.gaze("OfFirstPanel");
+    expectOne("the city by period");
+    home(driver, pupil);
+    waitState(driver, State::ACTIVE_SELECT);
+    pupil.press("ButtonPopulationRatio");
+    waitState(driver, State::ACTIVE_ACTIVITY2);
+    expectOne("the choice of the population");
+    pupil.press("PopulationByRegion65andOlder");
+    waitState(driver, State::ACTIVE_ACTIVITY2_2);
+    driver.gaze("OfFirstPanel");
+    expectOne("the maps of the old");
+    home(driver, pupil);
+    waitState(driver, State::ACTIVE_SELECT);
+}
+
+// Once a population is chosen the pupil faces its maps: the middle of each eye of the viewer, or of the screen, lies
+// on the map of 1990, where the choice stood to the left and the maps lay some 40 degrees to the right of the eyes that
+// chose, half out of view.
+class E151002066Choice : public testing::TestWithParam<std::tuple<int, int, bool>> {};
+
+TEST_P(E151002066Choice, LeavesThePupilFacingTheMaps) {
+    const auto [width, height, viewer] = GetParam();
+    const ScreenSize screen(width, height);
+    for (const auto& [choice, state, map] : {std::tuple("PopulationByRegionUnder14", State::ACTIVE_ACTIVITY2_1,
+                                                        "CanvasActivity2_1/Board/Activity2_1/Map1990"),
+                                             std::tuple("PopulationByRegion65andOlder", State::ACTIVE_ACTIVITY2_2,
+                                                        "CanvasActivity2_2/Board/Activity2_2/Map1990")}) {
+        Driver driver;
+        launch(driver, viewer);
+        Pupil pupil{driver, viewer};
+        pupil.press("ButtonPopulationRatio");
+        waitState(driver, State::ACTIVE_ACTIVITY2);
+        pupil.press(choice);
+        waitState(driver, state);
+        driver.wait(1);
+        Sight::lookAgain();
+        std::set<Eye> facing;
+        for (const DrawnShape& shape : DrawnRecord::of(*driver.get<Image>(map)))
+            if (shape.alpha > 0.05f && shape.area.contains(shape.picture.center())) facing.insert(shape.eye);
+        EXPECT_EQ(facing.size(), viewer ? 2u : 1u) << choice << ": the eyes rest beside the map";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, E151002066Choice, testing::ValuesIn(stage_menu::everyScreenInBothViews),
+                         [](const auto& info) {
+                             return modeAndScreenName(std::get<2>(info.param),
+                                                      {std::get<0>(info.param), std::get<1>(info.param)});
+                         });
 
 // Hidden and shown again, a map slider starts from 1990 and still blends.
 TEST(E151002066Course, MapSliderBlendsAfterItsPanelReturns) {
