@@ -163,6 +163,9 @@ void MainController::point(EArrowTargetRect target) {
         return;
     }
     ArrowDirectionController->SetTargetRect(listLookTargetRect[target]);
+    // The arrow stands in the gap beside the boards of the step, not before the eyes, where it lay over what they read.
+    if (int(target) < int(arrowSpots.size()) && ArrowDirectionController->arrowRotationRoot)
+        ArrowDirectionController->arrowRotationRoot->setPosition(arrowSpots[target]->position());
 }
 
 void MainController::playVoice(EAUDIO_VOICE key) { audioTextController->PlayVoice(key); }
@@ -190,8 +193,12 @@ void MainController::showActivity(std::initializer_list<Ref<Node>> shown) {
 }
 
 // The world's way back to the choice serves the viewer: on the screen the step panel's 처음으로 does the same, and two
-// of them stood in view together, one passing under the other as the device turned.
-void MainController::showWorldOfFirst() { ButtonOfFirst_HMD->node().setActive(isHMD); }
+// of them stood in view together, one passing under the other as the device turned. Its panel goes with it, so that
+// the arrow points at it only where it shows.
+void MainController::showWorldOfFirst() {
+    ButtonOfFirst_HMD->node().setActive(isHMD);
+    if (const Ref<Node> panel = ButtonOfFirst_HMD->node().parent()) panel->setActive(isHMD);
+}
 
 void MainController::isHMDCheck() {
     if (isHMD) {

@@ -81,6 +81,7 @@ public:
     Ref<Director> Activity1_1, Activity1_2_1, Activity2_1, Activity2_2;
     Ref<Camera> camera;
     List<Ref<UiRect>> listLookTargetRect;
+    List<Ref<Node>> arrowSpots;            ///< where the arrow stands for each of its targets, in the same order
     List<Ref<AudioSource>> AudioControll;  ///< the click, the capture, the two activity choices
 
     bool isHMD = false;
@@ -142,8 +143,8 @@ private:
               CanvasActivity1_1, CanvasActivity1_2, CanvasActivity1_2_1, CanvasActivity1_2_1_1, CanvasActivity1_2_2,
               CanvasActivity2, CanvasActivity2_1, CanvasActivity2_2, ByYearsMenu, StepPanel, Image_1960,
               sliderKavel_2_1, sliderKavel_2_2, Player, VrModeSelect, ArrowDirectionController, Activity1_1,
-              Activity1_2_1, Activity2_1, Activity2_2, camera, listLookTargetRect, AudioControll, isHMD, Loading,
-              isHMDCheck)
+              Activity1_2_1, Activity2_1, Activity2_2, camera, listLookTargetRect, arrowSpots, AudioControll, isHMD,
+              Loading, isHMDCheck)
 };
 
 /// Blends a stack of maps by its slider: overlay k fades in over the stretch from k to k + 1. Its two year buttons

@@ -279,7 +279,6 @@ TEST(E151002066Course, OnTheScreenOneWayBackToTheChoiceShows) {
     };
     pupil.press("ButtonPopulationDistribution");
     waitState(driver, State::ACTIVE_ACTIVITY1_1);
-    driver.gaze("OfFirstPanel");
     expectOne("the city by period");
     home(driver, pupil);
     waitState(driver, State::ACTIVE_SELECT);
@@ -288,7 +287,6 @@ TEST(E151002066Course, OnTheScreenOneWayBackToTheChoiceShows) {
     expectOne("the choice of the population");
     pupil.press("PopulationByRegion65andOlder");
     waitState(driver, State::ACTIVE_ACTIVITY2_2);
-    driver.gaze("OfFirstPanel");
     expectOne("the maps of the old");
     home(driver, pupil);
     waitState(driver, State::ACTIVE_SELECT);
@@ -430,6 +428,105 @@ TEST(E151002066Course, SecondLineCaptureAndBackKey) {
     driver.untilScene("Main");
     EXPECT_EQ(Time::scale(), 1);
 }
+
+// The arrow to a button out of view lies clear of every board and button that the pupil sees, whichever the eyes rest
+// on along the course, in either view and from a small tablet to a wide phone: it stood a little below the middle of
+// the view, over the board ahead, the period buttons or the maps.
+// Whether the arrow, a ball of the given radius about its middle, lies over the rectangle as the eye sees it: the ray
+// from the eye through the arrow's middle meets the rectangle's plane within its edges, widened by the arrow's radius
+// as it stands at the rectangle's distance.
+bool liesOver(Vec3 eye, Vec3 arrow, float radius, UiRect& rect) {
+    const auto corners = rect.worldCorners();  // bottom left, top left, top right, bottom right
+    const Vec3 up = corners[1] - corners[0], across = corners[3] - corners[0];
+    const Vec3 normal = cross(across, up), ray = arrow - eye;
+    if (std::abs(dot(ray, normal)) < 1e-6f) return false;
+    const float t = dot(corners[0] - eye, normal) / dot(ray, normal);
+    if (t <= 0) return false;
+    const Vec3 hit = eye + ray * t - corners[0];
+    const float margin = radius * t;
+    const float x = dot(hit, across) / across.length(), y = dot(hit, up) / up.length();
+    return x > -margin && x < across.length() + margin && y > -margin && y < up.length() + margin;
+}
+
+class E151002066Arrow : public testing::TestWithParam<std::tuple<int, int, bool>> {};
+
+TEST_P(E151002066Arrow, StaysClearOfTheBoardsAndButtons) {
+    const auto [width, height, viewer] = GetParam();
+    const ScreenSize screen(width, height);
+    Driver driver;
+    launch(driver, viewer);
+    Pupil pupil{driver, viewer};
+    const Ref<Node> arrow = driver.find("Arrow");
+    int seen = 0;
+    const auto expectClear = [&](const String& where) {
+        driver.step();
+        Sight::lookAgain();
+        if (!Sight::isVisible(*arrow)) return;
+        ++seen;
+        const Rect tip = *Sight::screenArea(*arrow);
+        const Vec3 eye = driver.find("Main Camera")->position();
+        // Of the world's boards, whatever of them the pupil sees; the controls before the eyes, on the screen.
+        for (const char* board :
+             {"CanvasSelectActive", "CanvasActivity1_1", "ByYearsMenu", "NextPanel", "CanvasActivity1_2", "TitleImage",
+              "Activity1_2_1", "CanvasActivity1_2_1", "CanvasActivity1_2_1_1", "CanvasActivity2", "CanvasActivity2_1",
+              "CanvasActivity2_2", "sliderKavel_2_1", "sliderKavel_2_2", "BackPanel", "OfFirstPanel", "HmdMenu"}) {
+            for (const Ref<UiRect>& part : driver.find(board)->getAllInChildren<UiRect>()) {
+                if (!part->node().get<Graphic>() || !Sight::isVisible(part->node())) continue;
+                EXPECT_FALSE(liesOver(eye, arrow->position(), 0.16f, *part))
+                    << where << ": the arrow lies over " << part->node().path();
+            }
+        }
+        for (const char* control : {"Bar", "StepPanel", "Side"}) {
+            const Ref<Node> node = driver.find(control);
+            if (!Sight::isVisible(*node)) continue;
+            const std::optional<Rect> area = Sight::screenArea(*node);
+            EXPECT_FALSE(area && area->overlaps(tip)) << where << ": the arrow lies over " << control;
+        }
+    };
+    expectClear("the choice");
+    pupil.press("ButtonPopulationDistribution");
+    waitState(driver, State::ACTIVE_ACTIVITY1_1);
+    expectClear("the city by period");
+    driver.gaze("ByYearsMenu");
+    expectClear("the period buttons");
+    driver.gaze("CanvasActivity1_1");
+    expectClear("the city's pictures");
+    pupil.press("ButtonNext");
+    waitState(driver, State::ACTIVE_ACTIVITY1_2);
+    expectClear("the choice of the maps");
+    pupil.press("ButtonPopulationChange_ByTime");
+    waitState(driver, State::ACTIVE_ACTIVITY1_2_1);
+    expectClear("the long timeline");
+    waitState(driver, State::ACTIVE_ACTIVITY1_2_1_1, 70);
+    expectClear("the map browser");
+    pupil.press("ButtonByYears_2020");
+    expectClear("the map of 2020");
+    driver.gaze("MapImage");
+    expectClear("the map of 2020, looked at");
+    home(driver, pupil);
+    waitState(driver, State::ACTIVE_SELECT);
+    pupil.press("ButtonPopulationRatio");
+    waitState(driver, State::ACTIVE_ACTIVITY2);
+    expectClear("the choice of the population");
+    pupil.press("PopulationByRegionUnder14");
+    waitState(driver, State::ACTIVE_ACTIVITY2_1);
+    expectClear("the maps of the young");
+    driver.gaze("CanvasActivity2_1/Board/Activity2_1/Map1990");
+    expectClear("the map of 1990, looked at");
+    driver.gaze("sliderKavel_2_1");
+    expectClear("the slider");
+    driver.waitFor([&] { return shows(driver, "ButtonBackToPrevious"); }, "the way back", 3);
+    pupil.press("ButtonBackToPrevious");
+    waitState(driver, State::ACTIVE_ACTIVITY2);
+    expectClear("back at the choice of the population");
+    EXPECT_GT(seen, 0) << "the arrow never showed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, E151002066Arrow, testing::ValuesIn(stage_menu::everyScreenInBothViews),
+                         [](const auto& info) {
+                             return modeAndScreenName(std::get<2>(info.param),
+                                                      {std::get<0>(info.param), std::get<1>(info.param)});
+                         });
 
 // In the viewer of a 4:3 tablet the choice of the two activities stood 1375 pixels wide in an eye 1366 wide, cut at its
 // side.
