@@ -531,7 +531,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, E151002066Arrow, testing::ValuesIn(stage_menu:
 // In the viewer of a 4:3 tablet the choice of the two activities stood 1375 pixels wide in an eye 1366 wide, cut at its
 // side.
 TEST(E151002066Viewer, TheBoardsStandWithinEachEyeOfATablet) {
-    stage_menu::expectBoardsWithinEachEyeOfATablet("e151002066", {{nullptr, "CanvasSelectActive"}}, "ButtonHMDMode");
+    stage_menu::expectBoardsWithinEachEyeOfATablet(
+        "e151002066", {{nullptr, "CanvasSelectActive"}, {"ButtonPopulationRatio", "CanvasActivity2"}}, "ButtonHMDMode");
 }
 
 // In the viewer the gaze's dot and ring show over each button of the menu at the feet, from 4:3 to 21:9.
