@@ -171,6 +171,43 @@ TEST(M231001067, TheSummaryLeavesTheExperimentCounterUncovered) {
     });
 }
 
+// The zoom button brings the balance nearer, so that its pointer and scale stand larger and whole on the screen, where
+// the balance only slid down across the card as large as before.
+TEST(M231001067, TheZoomBringsTheBalanceNearer) {
+    onEachScreen({{1024, 600}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        openTheBalance(driver);
+        driver.until("Btn_Wood");
+        driver.tap("Btn_Wood");
+        driver.tap("Btn_Next");
+        driver.until("Txt_CloseCap");
+        driver.wait(1);
+        driver.tap("Pan_Left/Bottle");
+        driver.until("Btn_Zoom");
+        const Rect before = *Sight::screenArea(*driver.find("Balancer/Base"));
+        driver.tap("Btn_Zoom");
+        driver.until("Btn_Confirm");
+        const Rect zoomed = *Sight::screenArea(*driver.find("Balancer/Base"));
+        EXPECT_GT(zoomed.height, before.height * 1.4f) << width << " x " << height;
+        EXPECT_GT(zoomed.min().y, 0) << "the foot stays on the screen";
+        EXPECT_LT(zoomed.max().y, height * 0.9f) << "the pointer stays below the counter";
+        driver.tap("Btn_Confirm");
+        driver.until("Btn_Fire2");
+        const Rect back = *Sight::screenArea(*driver.find("Balancer/Base"));
+        EXPECT_NEAR(back.height, before.height, 1) << "and goes back";
+
+        // After burning, the judgement of the guess leaves the zoomed beam in view, which it says is level.
+        driver.tap("Btn_Fire2");
+        driver.until("Btn_SelectEqual");
+        driver.tap("Btn_SelectEqual");
+        driver.until("Btn_Zoom");
+        driver.tap("Btn_Zoom");
+        driver.until("PopupMain");
+        const Rect window = *Sight::screenArea(*driver.find("PopupMain/Img_BG"));
+        const Rect beam = *Sight::screenArea(*driver.find("Beam"));
+        EXPECT_LT(window.max().y, beam.min().y) << width << " x " << height << ": the window stands over the beam";
+    });
+}
+
 TEST(M231001067, TheLidsTurnAThirdOfATurnAndTheArrowKeysTipTheBeam) {
     Driver driver;
     openTheBalance(driver);
