@@ -65,6 +65,14 @@ TEST(M220001040, AtTheRealDistanceANameStandsOverEachBody) {
     });
 }
 
+/// The patches of land and ice laid on the turning earth.
+List<Ref<Node>> patchesOf(Driver& driver) {
+    List<Ref<Node>> patches;
+    for (const Ref<Node>& child : driver.find("EarthSpin")->children())
+        if (child->name().starts_with("Land_") || child->name().starts_with("Ice_")) patches.add(child);
+    return patches;
+}
+
 /// How far the farthest point of a patch on a ball lies from the ball's middle, in the ball's radii.
 float reachOf(Node& patch, Node& ball) {
     const Vec3 middle = ball.position();
@@ -87,11 +95,35 @@ TEST(M220001040, TheLandLiesFlatOnTheEarth) {
     driver.tap("시작하기");
     driver.marker("EarthMoon");
     driver.wait(1);
-    for (const char* name : {"Land_0", "Land_1"}) {
-        const float reach = reachOf(*driver.find(name), *driver.find("EarthBall"));
-        EXPECT_GT(reach, 1) << name << " is under the sea";
-        EXPECT_LT(reach, 1.03f) << name << " stands off the ball";
+    for (const Ref<Node>& patch : patchesOf(driver)) {
+        const float reach = reachOf(*patch, *driver.find("EarthBall"));
+        EXPECT_GT(reach, 1) << patch->name() << " is under the sea";
+        EXPECT_LT(reach, 1.03f) << patch->name() << " stands off the ball";
     }
+}
+
+// Whichever way the earth has turned, land faces the pupil and the ice lies at both poles, where two patches stood
+// on the ball and it turned a bare blue sea to the pupil for most of its turn.
+TEST(M220001040, LandLiesAllRoundTheEarthAndIceAtItsPoles) {
+    Driver driver;
+    driver.launch("m220001040");
+    driver.tap("시작하기");
+    driver.marker("EarthMoon");
+    List<float> longitudes;
+    bool north = false, south = false;
+    for (const Ref<Node>& patch : patchesOf(driver)) {
+        const Vec3 at = patch->localPosition();
+        if (patch->name().starts_with("Land_")) longitudes.add(toDegrees(std::atan2(at.x, at.z)));
+        if (patch->name().starts_with("Ice_")) (at.y > 0 ? north : south) = std::abs(at.x) + std::abs(at.z) < 0.01f;
+    }
+    for (int side = 0; side < 8; ++side) {
+        const float facing = float(side) * 45;
+        const bool land = std::any_of(longitudes.begin(), longitudes.end(), [&](float longitude) {
+            return std::abs(std::remainder(longitude - facing, 360.0f)) < 50;
+        });
+        EXPECT_TRUE(land) << "no land within 50° of " << facing << "°";
+    }
+    EXPECT_TRUE(north && south);
 }
 
 // Close up, the moon's craters are dark patches on the face turned to the pupil, where they hung under it as pebbles.
