@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/marker_kit/card_test.h"
 #include "lessons/m22/m220001040/transform_changer.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -142,6 +143,20 @@ TEST(M220001040, TheCratersLieOnTheMoonsFaceTurnedToThePupil) {
         EXPECT_GT(reach, 1) << name << " is sunk in the moon";
         EXPECT_LT(reach, 1.03f) << name << " stands off the moon";
         EXPECT_GT(dot((driver.find(name)->position() - moon->position()).normalized(), toEye), 0.5f) << name;
+    }
+}
+
+// The view shown stands out in the row of views, full where the other two are soft, where all three looked alike and
+// nothing but the note told which one was on.
+TEST(M220001040, TheRowOfViewsShowsWhichIsOn) {
+    Driver driver;
+    driver.launch("m220001040");
+    driver.tap("시작하기");
+    driver.marker("EarthMoon");
+    EXPECT_EQ(marker_kit::chosenTab(driver, "Views", "Btn_Start"), "🌍 크기 비교");
+    for (const char* view : {"📏 실제 거리", "🔍 달 확대", "🌍 크기 비교"}) {
+        driver.tap(view);
+        EXPECT_EQ(marker_kit::chosenTab(driver, "Views", "Btn_Start"), view);
     }
 }
 
