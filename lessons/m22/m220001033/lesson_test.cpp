@@ -2,6 +2,7 @@
 
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "frameworks/marker_kit/card_test.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::m220001033 {
@@ -72,6 +73,13 @@ TEST(Density, TheButtonsWithoutAMarkerNameTheBodies) {
 TEST(Density, TheViewWithoutAMarkerStaysAfterAMarkerWasLost) {
     Driver driver;
     marker_kit::expectFreeViewAfterAMarkerWasLost(driver, "m220001033", "Wood", "Iron");
+}
+
+// The catalogue's previews of the block and the bolt draw them as their models are, the block floating in a tank of
+// water and the bolt lying on its bottom, where a log with a branch and a nut on a bolt stood for them.
+TEST(Density, ThePreviewsDrawTheBlockFloatingAndTheBoltSunk) {
+    Driver driver;
+    expectDrawnPreviews(driver, "m220001033", 3, {{1, "물에 뜨는 나무토막"}, {2, "물에 가라앉는 철 볼트"}});
 }
 
 }  // namespace vq::app::m220001033
