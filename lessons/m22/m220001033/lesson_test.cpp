@@ -82,4 +82,13 @@ TEST(Density, ThePreviewsDrawTheBlockFloatingAndTheBoltSunk) {
     expectDrawnPreviews(driver, "m220001033", 3, {{1, "물에 뜨는 나무토막"}, {2, "물에 가라앉는 철 볼트"}});
 }
 
+// The printed cards draw the block and the bolt as their models show them, where a log with a branch and a nut on a
+// bolt stood for them.
+TEST(Density, TheCardsDrawTheBlockAndTheBolt) {
+    Driver driver;
+    driver.launch("m220001033");
+    expectDrawnMarkerCard("m220001033", "Wood", {Color::hex(0xd2a56a)});
+    expectDrawnMarkerCard("m220001033", "Iron", {Color::hex(0x8a939d)});
+}
+
 }  // namespace vq::app::m220001033
