@@ -2,6 +2,7 @@
 
 #include "frameworks/marker_kit/card_test.h"
 #include "lessons/m22/m220001040/transform_changer.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -177,6 +178,14 @@ TEST(M220001040, AnIndexBeyondTheListsChangesNothing) {
     EXPECT_EQ(changer->m_index, 4);
     EXPECT_EQ(driver.find("A")->localPosition(), Vec3(1, 0, 0));
     EXPECT_EQ(driver.find("B")->localScale(), Vec3(3, 3, 3));
+}
+
+// The catalogue's previews draw the earth and the moon side by side, at their real distance and the moon close up,
+// where a globe, a ruler and a magnifier stood for them.
+TEST(M220001040, ThePreviewsDrawTheEarthAndTheMoon) {
+    Driver driver;
+    expectDrawnPreviews(driver, "m220001040", 3,
+                        {{0, "지구와 달의 크기 비교"}, {1, "실제 비율의 거리"}, {2, "달 확대해 보기"}});
 }
 
 }  // namespace vq::app::m220001040
