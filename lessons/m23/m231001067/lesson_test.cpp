@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lessons/m23/m231001067/lesson.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
@@ -235,6 +236,13 @@ TEST(M231001067, TheLidsTurnAThirdOfATurnAndTheArrowKeysTipTheBeam) {
     driver.wait(1);
     EXPECT_GT(burntOf(driver, "Pan_Left/FireWood/Log_2"), 0.05f);
     EXPECT_EQ(burntOf(driver, "Pan_Left/SteelWool/Strand_1"), 0);
+}
+
+// The catalogue's previews of the burning draw the wood and the ethanol, and the steel wool, burning in their closed
+// vessels on the pans, where a flame and a sponge stood for them.
+TEST(M231001067, ThePreviewsDrawTheMaterialsBurningInTheirVessels) {
+    Driver driver;
+    expectDrawnPreviews(driver, "m231001067", 3, {{1, "나무와 에탄올"}, {2, "강철솜 태우기"}});
 }
 
 }  // namespace vq::app::m231001067
