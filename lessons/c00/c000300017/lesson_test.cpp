@@ -5,6 +5,36 @@ VQ_VIDEO_LESSON_TESTS(c000300017, "수원 화성", "c000300017_hwaseong")
 namespace vq::app::lobby_videos {
 namespace {
 
+// The fortress's emblem, on the title and in the north round the video, is its gate drawn as it stands: the pavilion's
+// red pillars under tiled roofs on the stone base with its dark round arch, the wall running off on both sides. A
+// white-walled castle of another land stood for it as an emoji.
+TEST(c000300017, ItsEmblemIsTheFortresssGateOnTheTitleAndRoundTheVideo) {
+    expectDrawnEmblemOnTheTitle("c000300017", "🏯");
+    lookAtFirstPicture("c000300017", "c000300017_hwaseong_normal.mp4", [&](Driver&, const VideoPicture& picture) {
+        int cells = 0, white = 0, pillars = 0, arch = 0;
+        for (float pitch = -8; pitch <= 13; pitch += 0.5f) {
+            for (float yaw = -10; yaw <= 10; yaw += 0.5f) {
+                const Colour colour = colourAt(picture, yaw, pitch);
+                ++cells;
+                white += colour.grey > 200 && std::abs(colour.u) < 8 && std::abs(colour.v) < 8;
+                pillars += colour.v > 30;
+                arch += std::abs(yaw) < 2 && colour.grey < 70;
+            }
+        }
+        EXPECT_LT(float(white) / float(cells), 0.03f) << "the white walls of a castle of another land";
+        EXPECT_GT(float(pillars) / float(cells), 0.015f) << "the pavilion's red pillars";
+        EXPECT_GT(arch, 30) << "the gate's dark arch";
+    });
+}
+
+// The catalogue's card shows the fortress's gate on its wall, the lesson's emblem, over its name, where its emoji
+// stood.
+TEST(c000300017, DrawsItsEmblemOnItsCard) {
+    Driver driver;
+    driver.launch("c000300017");
+    expectDrawnThumbnailNamed("Thumbnail/CO/c000300017", "수원 화성");
+}
+
 // The catalogue's pictures of Paldalmun and of the view from the command post are drawn by the lesson, whole inside the
 // card and with the card's words on its tag, where a castle of another land stood for the gate and a bow and arrow
 // for the view.
