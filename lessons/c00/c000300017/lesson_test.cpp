@@ -27,6 +27,36 @@ TEST(c000300017, ItsEmblemIsTheFortresssGateOnTheTitleAndRoundTheVideo) {
     });
 }
 
+// Round the video the wall, the command post and the pavilion over its pond stand as they are, in stone and under
+// dark tiled roofs, where red bricks, a bow and arrow and a pink cherry blossom stood under their names.
+TEST(c000300017, ItsWallCommandPostAndPavilionStandAsTheyAre) {
+    lookAtFirstPicture("c000300017", "c000300017_hwaseong_normal.mp4", [&](Driver&, const VideoPicture& picture) {
+        struct Sight {
+            const char* name;
+            float yaw, stone, roof;  // the least shares of stone and of dark roof tiles round it
+        };
+        for (const Sight& sight :
+             {Sight{"성곽", 135, 0.3f, 0}, {"서장대", -135, 0, 0.1f}, {"방화수류정", -45, 0, 0.05f}}) {
+            int cells = 0, stone = 0, roof = 0, bricks = 0, pink = 0;
+            for (float pitch = -8; pitch <= 13; pitch += 0.5f) {
+                for (float off = -10; off <= 10; off += 0.5f) {
+                    const Colour colour = colourAt(picture, std::remainder(sight.yaw + off, 360.0f), pitch);
+                    ++cells;
+                    stone += colour.grey >= 160 && colour.grey <= 215 && colour.u <= -5 && colour.v >= 3;
+                    roof += colour.grey < 100 && std::abs(colour.u) < 8 && std::abs(colour.v) < 8;
+                    bricks += colour.v > 25 && colour.grey >= 60;
+                    pink += colour.v > 15 && colour.grey > 150;
+                }
+            }
+            SCOPED_TRACE(sight.name);
+            EXPECT_GE(float(stone) / float(cells), sight.stone);
+            EXPECT_GE(float(roof) / float(cells), sight.roof);
+            EXPECT_LT(float(bricks) / float(cells), 0.1f) << "red bricks";
+            EXPECT_LT(float(pink) / float(cells), 0.02f) << "a pink blossom";
+        }
+    });
+}
+
 // The catalogue's card shows the fortress's gate on its wall, the lesson's emblem, over its name, where its emoji
 // stood.
 TEST(c000300017, DrawsItsEmblemOnItsCard) {
