@@ -42,5 +42,41 @@ TEST(c000300016, TheFlowLinesSightIsNoVolcano) {
     });
 }
 
+// The catalogue's pictures of the cave's mouth, of the lava column and of the dark walkway are drawn by the lesson,
+// whole inside the card and with the card's words on its tag, where a hole, a boulder and a torch stood for them.
+TEST(c000300016, DrawsTheMouthTheColumnAndTheWalkwayInItsPreviews) {
+    Driver driver;
+    expectDrawnPreviews(driver, "c000300016", 3, {{0, "만장굴 입구"}, {1, "용암 기둥"}, {2, "어두운 동굴 길"}});
+}
+
+// Round the video the lava column rises in banded brown rock and the walkway runs lit into the dark between its
+// railings, where a grey boulder and a teal torch stood under their names.
+TEST(c000300016, ItsColumnAndWalkwayStandAsTheyAre) {
+    lookAtFirstPicture("c000300016", "c000300016_manjanggul_normal.mp4", [&](Driver&, const VideoPicture& picture) {
+        struct Sight {
+            const char* name;
+            float yaw, rock, planks;  // the least shares of brown rock and of the walkway's pale planks round it
+        };
+        for (const Sight& sight : {Sight{"용암 기둥", 45, 0.25f, 0}, {"관람길", -135, 0, 0.12f}}) {
+            int cells = 0, rock = 0, planks = 0, boulder = 0, torch = 0;
+            for (float pitch = -8; pitch <= 13; pitch += 0.5f) {
+                for (float off = -10; off <= 10; off += 0.5f) {
+                    const Colour colour = colourAt(picture, std::remainder(sight.yaw + off, 360.0f), pitch);
+                    ++cells;
+                    rock += colour.grey >= 60 && colour.grey < 110 && colour.u < -4 && colour.v > 6;
+                    planks += colour.grey >= 130 && colour.grey < 190 && colour.u < -10 && colour.v > 8;
+                    boulder += colour.grey > 140 && std::abs(colour.u) < 6 && std::abs(colour.v) < 6;
+                    torch += colour.v < -20;
+                }
+            }
+            SCOPED_TRACE(sight.name);
+            EXPECT_GE(float(rock) / float(cells), sight.rock) << "the column's brown rock";
+            EXPECT_GE(float(planks) / float(cells), sight.planks) << "the walkway's planks";
+            EXPECT_LT(float(boulder) / float(cells), 0.03f) << "a grey boulder";
+            EXPECT_LT(float(torch) / float(cells), 0.02f) << "a teal torch";
+        }
+    });
+}
+
 }  // namespace
 }  // namespace vq::app::lobby_videos
