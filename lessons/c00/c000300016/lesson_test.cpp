@@ -25,21 +25,43 @@ TEST(c000300016, TheCeilingsSightHangsInTheCeiling) {
     });
 }
 
+// How many points round a yaw, from below the horizon to the height of a sight's name, show the lava's red and orange,
+// which the brown rock, the dark cave and grey stone are not.
+int lavaRound(const VideoPicture& picture, float yaw) {
+    int pixels = 0;
+    for (float pitch = -10; pitch <= 25; pitch += 0.2f) {
+        for (float dyaw = -12; dyaw <= 12; dyaw += 0.2f) pixels += colourAt(picture, yaw + dyaw, pitch).v >= 40;
+    }
+    return pixels;
+}
+
 // The lava's flow lines, the last sight, run as a grey wave along the cave's wall under their name, where an erupting
-// volcano stood inside the cave under the words "용암 유선", a second one beside the lesson's own in the north.
+// volcano stood inside the cave under the words "용암 유선".
 TEST(c000300016, TheFlowLinesSightIsNoVolcano) {
     lookAtFirstPicture("c000300016", "c000300016_manjanggul_normal.mp4", [&](Driver&, const VideoPicture& picture) {
-        // The lava's red and orange, which the brown rock, the dark cave and grey stone are not.
-        const auto lava = [&](float yaw) {
-            int pixels = 0;
-            for (float pitch = -10; pitch <= 25; pitch += 0.2f) {
-                for (float dyaw = -12; dyaw <= 12; dyaw += 0.2f) pixels += colourAt(picture, yaw + dyaw, pitch).v >= 40;
-            }
-            return pixels;
-        };
-        EXPECT_GT(lava(0), 0) << "the lesson's volcano no longer stands in the north";
-        EXPECT_EQ(lava(-45), 0) << "a volcano erupts under the flow lines' name";
+        EXPECT_EQ(lavaRound(picture, -45), 0) << "a volcano erupts under the flow lines' name";
     });
+}
+
+// The cave's emblem, on the title and in the north round the video, is the lava tube's arched mouth running into the
+// dark, where an erupting volcano stood on the title and inside the cave.
+TEST(c000300016, ItsEmblemIsTheLavaTubesMouth) {
+    expectDrawnEmblemOnTheTitle("c000300016", "🌋");
+    lookAtFirstPicture("c000300016", "c000300016_manjanggul_normal.mp4", [&](Driver&, const VideoPicture& picture) {
+        EXPECT_EQ(lavaRound(picture, 0), 0) << "a volcano erupts in the north";
+        int mouth = 0;
+        for (float pitch = -4; pitch <= 4; pitch += 0.5f) {
+            for (float yaw = -2; yaw <= 2; yaw += 0.5f) mouth += colourAt(picture, yaw, pitch).grey < 30;
+        }
+        EXPECT_GT(mouth, 40) << "the tube's dark mouth in the north";
+    });
+}
+
+// The catalogue's card shows the lava tube's mouth, the lesson's emblem, over its name, where its emoji stood.
+TEST(c000300016, DrawsItsEmblemOnItsCard) {
+    Driver driver;
+    driver.launch("c000300016");
+    expectDrawnThumbnailNamed("Thumbnail/CO/c000300016", "제주 만장굴 용암동굴");
 }
 
 // The catalogue's pictures of the cave's mouth, of the lava column and of the dark walkway are drawn by the lesson,
