@@ -65,12 +65,12 @@ TEST(c000300017, DrawsItsEmblemOnItsCard) {
     expectDrawnThumbnailNamed("Thumbnail/CO/c000300017", "수원 화성");
 }
 
-// The catalogue's pictures of Paldalmun and of the view from the command post are drawn by the lesson, whole inside the
-// card and with the card's words on its tag, where a castle of another land stood for the gate and a bow and arrow
-// for the view.
-TEST(c000300017, DrawsTheGateAndTheViewFromTheCommandPostInItsPreviews) {
+// The catalogue's pictures of Paldalmun, of the walk along the wall and of the view from the command post are drawn by
+// the lesson, whole inside the card and with the card's words on its tag, where a castle of another land stood for the
+// gate, red bricks for the walk and a bow and arrow for the view.
+TEST(c000300017, DrawsTheGateTheWallWalkAndTheViewFromTheCommandPostInItsPreviews) {
     Driver driver;
-    expectDrawnPreviews(driver, "c000300017", 3, {{0, "팔달문"}, {2, "서장대에서 본 성"}});
+    expectDrawnPreviews(driver, "c000300017", 3, {{0, "팔달문"}, {1, "성곽을 따라 걷기"}, {2, "서장대에서 본 성"}});
 }
 
 // The first sight, a step round from the fortress's own emblem in the north, is a picture of its own: it stood as a
