@@ -8,6 +8,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq {
 namespace {
@@ -225,6 +226,75 @@ TEST(Seeing, InTheViewerAFadeInOneEyeLeavesTheOtherEyeSeeing) {
     driver.find("Fading")->get<Canvas>()->camera = driver.get<Camera>("LeftEye");
     driver.find("RightEye")->hide();
     EXPECT_FALSE(driver.isVisible("Go")) << "the one eye left shows it under the fade";
+}
+
+/// A floor that runs from behind the eye far ahead, as a mat on a world canvas and as a model; a wall wholly behind the
+/// eye, and a speck before it but nearer than the camera's near plane; a sign ahead.
+const String floorsBehindAndAhead = R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Mat:
+    Canvas: {mode: World}
+    size: [400, 400]
+    scale: 1
+    position: [0, -1, 0]
+    rotation: [90, 0, 0]
+    children: [{Face: {anchor: fill, Image: {color: "#406080"}}}]
+- Floor: {shape: quad, size: [400, 400, 1], position: [0, -1, 0], rotation: [90, 0, 0], collider: box}
+- Behind: {shape: quad, size: [2, 2, 1], position: [0, 0, -5]}
+- Speck: {shape: quad, size: [0.01, 0.01, 1], position: [0, 0, 0.05]}
+- Ahead: {shape: quad, size: [2, 2, 1], position: [0, 0, 5]}
+)";
+
+TEST(Seeing, TheAreaOfAShapeIsWhatTheCameraDrawsOfItBeyondItsNearPlane) {
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "in the viewer" : "on the screen");
+        Driver driver;
+        driver.scene(floorsBehindAndAhead);
+        if (viewer) enterTheViewer(driver);
+        Sight::lookAgain();
+        const Rect picture = Camera::main()->pixelRect();
+        for (const char* name : {"Mat", "Floor"}) {
+            SCOPED_TRACE(name);
+            // What lies nearer than the near plane is cut away, not dropped with the corners beyond it.
+            const std::optional<Rect> floor = Sight::screenArea(*driver.find(name));
+            ASSERT_TRUE(floor);
+            EXPECT_LE(floor->x, picture.x);
+            EXPECT_GE(floor->max().x, picture.max().x);
+            EXPECT_LE(floor->y, picture.y) << "the floor runs down past the foot of the picture";
+            EXPECT_NEAR(floor->max().y, picture.center().y, picture.height * 0.01f) << "up to the horizon";
+            const std::optional<Rect> seen = Sight::areaInPicture(*driver.find(name));
+            ASSERT_TRUE(seen);
+            EXPECT_EQ(seen->x, picture.x);
+            EXPECT_EQ(seen->y, picture.y);
+            EXPECT_EQ(seen->max().x, picture.max().x);
+            EXPECT_NEAR(seen->max().y, picture.center().y, picture.height * 0.01f);
+            EXPECT_TRUE(driver.isVisible(name)) << Sight::whyHidden(*driver.find(name));
+        }
+        // As the renderer drew it, in each eye of the viewer: the lower half of its picture.
+        const std::map<Eye, Rect> drawn = areaInEachEye<Renderer>(*driver.find("Floor"));
+        EXPECT_EQ(drawn.size(), viewer ? 2u : 1u);
+        for (const auto& [eye, area] : drawn) {
+            const std::vector<DrawnShape> shapes = DrawnRecord::of(*driver.get<Renderer>("Floor"));
+            const Rect eyes = std::ranges::find(shapes, eye, &DrawnShape::eye)->picture;
+            EXPECT_EQ(area.x, eyes.x);
+            EXPECT_EQ(area.y, eyes.y);
+            EXPECT_EQ(area.width, eyes.width);
+            EXPECT_NEAR(area.max().y, eyes.center().y, eyes.height * 0.01f);
+        }
+        for (const char* name : {"Behind", "Speck"}) {
+            EXPECT_FALSE(Sight::screenArea(*driver.find(name))) << name;
+            EXPECT_FALSE(Sight::areaInPicture(*driver.find(name))) << name;
+            EXPECT_FALSE(driver.isVisible(name)) << name;
+        }
+        // A sign 2 m wide, 5 m ahead: on the screen, of a camera that sees 60 degrees from foot to head.
+        const std::optional<Rect> ahead = Sight::screenArea(*driver.find("Ahead"));
+        ASSERT_TRUE(ahead);
+        if (!viewer) EXPECT_NEAR(ahead->height, picture.height / (5 * std::tan(toRadians(30.0f))), 1);
+        EXPECT_NEAR(ahead->width, ahead->height, 1);
+        EXPECT_NEAR(ahead->center().x, picture.center().x, 1);
+        EXPECT_NEAR(ahead->center().y, picture.center().y, 1);
+        EXPECT_EQ(Sight::areaInPicture(*driver.find("Ahead")), ahead);
+    }
 }
 
 TEST(ScreenCheck, FindsTextsAndButtonsCutOnTopOfEachOtherOrHalfHidden) {

@@ -26,8 +26,27 @@ void lookIfStale() {
     if (surveyedFrame != Time::frame()) Sight::lookAgain();
 }
 
-/// Grows round the screen points it is given.
+/// The corners of a flat convex shape, in turn round its edge.
+using Polygon = std::vector<Vec3>;
+
+/// What of the polygon lies where `ahead` is not negative: a corner where an edge crosses over, as the renderer cuts
+/// it.
+template <class Ahead>
+Polygon cut(const Polygon& polygon, Ahead ahead) {
+    Polygon kept;
+    for (size_t at = 0; at < polygon.size(); ++at) {
+        const Vec3 from = polygon[at], to = polygon[(at + 1) % polygon.size()];
+        const float here = ahead(from), there = ahead(to);
+        if (here >= 0) kept.push_back(from);
+        if ((here >= 0) != (there >= 0)) kept.push_back(from + (to - from) * (here / (here - there)));
+    }
+    return kept;
+}
+
+/// Grows round the screen points it is given: of a shape in the world, round what the camera draws of it.
 struct ScreenSpan {
+    /// Whether to keep only what lies within the camera's picture, or the screen over all cameras.
+    bool withinPicture = false;
     std::optional<Rect> area;
 
     void add(Vec2 point) {
@@ -37,17 +56,36 @@ struct ScreenSpan {
         area = Rect(low.x, low.y, high.x - low.x, high.y - low.y);
     }
 
-    void add(Vec3 point, Ref<Camera> camera) {
-        if (camera) point = camera->worldToScreen(point);
-        if (!camera || point.z > 0) add(Vec2(point.x, point.y));
+    /// A flat shape in the world, cut at the camera's near plane, where what lies nearer or behind is not drawn;
+    /// without a camera its corners are screen points already.
+    void add(Polygon polygon, Ref<Camera> camera) {
+        if (camera) {
+            polygon = cut(polygon, [&](Vec3 point) { return camera->worldToViewport(point).z - camera->nearClip; });
+            for (Vec3& point : polygon) point = camera->worldToScreen(point);
+        }
+        if (withinPicture) {
+            const Rect picture = camera ? camera->pixelRect() : Rect(0, 0, Screen::size().x, Screen::size().y);
+            polygon = cut(polygon, [&](Vec3 point) { return point.x - picture.x; });
+            polygon = cut(polygon, [&](Vec3 point) { return picture.max().x - point.x; });
+            polygon = cut(polygon, [&](Vec3 point) { return point.y - picture.y; });
+            polygon = cut(polygon, [&](Vec3 point) { return picture.max().y - point.y; });
+        }
+        for (const Vec3 point : polygon) add(Vec2(point.x, point.y));
     }
 
+    /// A box in the world, face by face.
     void add(const Bounds& bounds, Ref<Camera> camera) {
         if (!camera) return;
         const Vec3 low = bounds.min();
         const Vec3 high = bounds.max();
-        for (int corner = 0; corner < 8; ++corner) {
-            add(Vec3(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z), camera);
+        const auto corner = [&](int bits) {
+            return Vec3(bits & 1 ? high.x : low.x, bits & 2 ? high.y : low.y, bits & 4 ? high.z : low.z);
+        };
+        for (int across = 0; across < 3; ++across) {
+            const int first = 1 << (across + 1) % 3, second = 1 << (across + 2) % 3;
+            for (const int side : {0, 1 << across})
+                add(Polygon{corner(side), corner(side | first), corner(side | first | second), corner(side | second)},
+                    camera);
         }
     }
 };
@@ -61,10 +99,11 @@ Ref<Camera> cameraShowing(Node& node) {
 }
 
 void addArea(Node& node, ScreenSpan& span) {
-    ScreenSpan own;
+    ScreenSpan own{span.withinPicture};
     const Ref<UiRect> rect = node.get<UiRect>();
     if (const Ref<Canvas> canvas = rect ? Canvas::of(node) : Ref<Canvas>()) {
-        for (Vec3 corner : rect->worldCorners()) own.add(corner, canvas->eventCamera());
+        const auto corners = rect->worldCorners();
+        own.add(Polygon(corners.begin(), corners.end()), canvas->eventCamera());
     } else {
         const Ref<Camera> camera = cameraShowing(node);
         for (Ref<Collider> collider : node.getAll<Collider>()) own.add(collider->bounds(), camera);
@@ -86,10 +125,8 @@ std::string whyOffScreen(Node& node) {
     const std::optional<Rect> area = Sight::screenArea(node);
     if (!area) return "is behind the camera";
     if (area->width <= 0 || area->height <= 0) return "has no size";
-    const Vec2 screen = Screen::size();
-    const bool outside =
-        area->x >= screen.x || area->y >= screen.y || area->x + area->width <= 0 || area->y + area->height <= 0;
-    return outside ? "is outside the screen" : "";
+    const std::optional<Rect> seen = Sight::areaInPicture(node);
+    return seen && seen->width > 0 && seen->height > 0 ? "" : "is outside the screen";
 }
 
 const std::string notDrawn = "is not drawn";
@@ -294,6 +331,12 @@ Vec3 Sight::worldMiddle(Node& node) {
 
 std::optional<Rect> Sight::screenArea(Node& node) {
     ScreenSpan span;
+    addArea(node, span);
+    return span.area;
+}
+
+std::optional<Rect> Sight::areaInPicture(Node& node) {
+    ScreenSpan span{true};
     addArea(node, span);
     return span.area;
 }

@@ -25,8 +25,12 @@ struct Sight {
     static List<Ref<Node>> findByPartOfText(const std::string& part);
     /// The visible nodes, indented, with their texts.
     static std::string tree();
-    /// The screen pixels that the node's own rectangle, colliders or renderers span, or else those of the nodes below.
+    /// The screen pixels that the node's own rectangle, colliders or renderers span, or else those of the nodes below:
+    /// of what lies beyond the camera's near plane, as that is all it draws. It may run past the screen's edges.
     static std::optional<Rect> screenArea(Node& node);
+    /// The same, of what lies within the camera's picture alone (the screen, or an eye's half in the viewer); empty if
+    /// nothing does.
+    static std::optional<Rect> areaInPicture(Node& node);
     /// Of the most opaque part drawn on and below the node; 0 if none is drawn.
     static float opacity(Node& node);
     /// The point of the world at which to look to see it.
