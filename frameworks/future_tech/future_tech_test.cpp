@@ -358,8 +358,14 @@ TEST_P(FutureCapsuleBackdrop, FillsTheViewWhereThePupilLooks) {
             driver.step();
             for (int level = 1; level <= 4; ++level) {
                 const Ref<Node> backdrop = driver.find("bg" + toText(level) + "_L");
-                if (backdrop->activeInHierarchy())
-                    EXPECT_EQ(cornersPastTheBackdrop(*backdrop), List<String>()) << "looking at " << look;
+                if (!backdrop->activeInHierarchy()) continue;
+                EXPECT_EQ(cornersPastTheBackdrop(*backdrop), List<String>()) << "looking at " << look;
+                // The tool's own measure agrees, though some of the backdrop's corners lie behind the pupil's eye.
+                const std::optional<Rect> seen = Sight::areaInPicture(*backdrop);
+                const Rect picture = Camera::main()->pixelRect();
+                EXPECT_TRUE(seen && seen->width >= picture.width - 1 && seen->height >= picture.height - 1)
+                    << "looking at " << look << ", the backdrop spans " << (seen ? seen->width : 0) << " by "
+                    << (seen ? seen->height : 0) << " of " << picture.width << " by " << picture.height;
             }
             driver.wait(0.3f);
         }
