@@ -243,6 +243,11 @@ const String floorsBehindAndAhead = R"(
 - Behind: {shape: quad, size: [2, 2, 1], position: [0, 0, -5]}
 - Speck: {shape: quad, size: [0.01, 0.01, 1], position: [0, 0, 0.05]}
 - Ahead: {shape: quad, size: [2, 2, 1], position: [0, 0, 5]}
+- Aside:
+    Canvas: {mode: World}
+    size: [50, 50]
+    scale: 0.01
+    children: [{Mark: {anchor: fill, Image: {color: "#ffffff"}}}]
 )";
 
 TEST(Seeing, TheAreaOfAShapeIsWhatTheCameraDrawsOfItBeyondItsNearPlane) {
@@ -294,6 +299,13 @@ TEST(Seeing, TheAreaOfAShapeIsWhatTheCameraDrawsOfItBeyondItsNearPlane) {
         EXPECT_NEAR(ahead->center().x, picture.center().x, 1);
         EXPECT_NEAR(ahead->center().y, picture.center().y, 1);
         EXPECT_EQ(Sight::areaInPicture(*driver.find("Ahead")), ahead);
+        // A mark just past the right edge of the picture, within the screen's width in the viewer, which the eye's
+        // picture does not reach.
+        driver.find("Aside")->setPosition(
+            Camera::main()->screenToWorld(Vec3(picture.max().x + 100, picture.center().y, 5)));
+        Sight::lookAgain();
+        EXPECT_FALSE(Sight::areaInPicture(*driver.find("Aside")));
+        EXPECT_EQ(Sight::whyHidden(*driver.find("Aside")), "is outside the screen");
     }
 }
 
