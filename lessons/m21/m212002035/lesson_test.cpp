@@ -185,6 +185,43 @@ TEST_F(LocalIssues, OnA43TabletsScreenTheTopicsBesideTheMiddleOpenWhole) {
     }
 }
 
+// What stands in each place stands on the ground or on what carries it: the bus stop's roof on its posts, the
+// posters on their boards' legs, the big phone on its stand, where the roof, the boards and the phone hung in the air.
+TEST_F(LocalIssues, NothingInThePlacesHangsInTheAir) {
+    const auto floating = [&](const String& place) {
+        const List<Ref<MeshRenderer>> parts = driver.find(place)->getAllInChildren<MeshRenderer>();
+        std::vector<bool> carried(parts.size());
+        for (int i = 0; i < parts.size(); ++i) carried[i] = parts[i]->bounds().min().y <= 0.03f;
+        // What touches a carried part is carried too, until nothing more is.
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (int i = 0; i < parts.size(); ++i) {
+                if (carried[i]) continue;
+                Bounds reach = parts[i]->bounds();
+                reach.size += Vec3(0.02f, 0.02f, 0.02f);
+                for (int j = 0; j < parts.size() && !carried[i]; ++j)
+                    if (carried[j] && reach.overlaps(parts[j]->bounds())) carried[i] = grew = true;
+            }
+        }
+        List<String> hanging;
+        for (int i = 0; i < parts.size(); ++i)
+            if (!carried[i]) hanging.add(parts[i]->node().name());
+        return hanging;
+    };
+    startOnThePlainScreen("m212002035");
+    driver.until("Btn_StartSin2/Btn", 60);
+    EXPECT_EQ(floating("Scene01"), List<String>());
+    driver.tap("Btn_StartSin2/Btn");
+    driver.until("Btn_Sin2_Poster/Btn", 60);
+    EXPECT_EQ(floating("Scene02"), List<String>());
+    driver.tap("Btn_Sin2_Poster/Btn");
+    driver.tap("Popup_02_02_Poster/Window/Buttons/Btn_Hub");
+    driver.until("Btn_StartSin3/Btn", 20);
+    driver.tap("Btn_StartSin3/Btn");
+    driver.until("Btn_Sin3_Sns/Btn", 60);
+    EXPECT_EQ(floating("Scene03"), List<String>());
+}
+
 TEST_F(LocalIssues, AtTheNoticeTheExitQuestionStandsWithoutTheTitle) {
     asksAtTheNoticeWithTheTitleStillToCome("m212002035");
 }
