@@ -6,6 +6,7 @@
 #include "frameworks/event_task/tour_test.h"
 #include "lessons/m21/m212002035/issues.h"
 #include "tools/drive/legibility.h"
+#include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 #include "tools/drive/within_eyes.h"
 
@@ -220,6 +221,28 @@ TEST_F(LocalIssues, NothingInThePlacesHangsInTheAir) {
     driver.tap("Btn_StartSin3/Btn");
     driver.until("Btn_Sin3_Sns/Btn", 60);
     EXPECT_EQ(floating("Scene03"), List<String>());
+}
+
+// On the plain screen the capture and exit buttons stand whole at the foot of the view at rest, below the buttons of
+// the square and of the places, where the screen's edge cut them across their words.
+TEST_F(LocalIssues, OnThePlainScreenTheExitMenuStandsWholeBelowThePlacesButtons) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        const auto whole = [&](const char* where) {
+            Sight::lookAgain();
+            ASSERT_TRUE(driver.isVisible("Btn_Exit")) << where;
+            EXPECT_EQ(outsideTheScreen(*driver.find("exit_menu")), List<String>()) << where;
+        };
+        event_task::TourPupilTest::open(driver, "m212002035", false);
+        driver.tap("Btn_Start");
+        driver.until("Btn_StartSin2/Btn", 60);
+        whole("at the square");
+        driver.tap("Btn_StartSin2/Btn");
+        driver.until("Btn_Sin2_Poster/Btn", 60);
+        whole("on the high street");
+        driver.tap("Btn_Sin2_Poster/Btn");
+        driver.until("Popup_02_02_Poster/Window/Text", 3);
+        whole("with a topic open");
+    });
 }
 
 TEST_F(LocalIssues, AtTheNoticeTheExitQuestionStandsWithoutTheTitle) {
