@@ -245,6 +245,39 @@ TEST_F(LocalIssues, OnThePlainScreenTheExitMenuStandsWholeBelowThePlacesButtons)
     });
 }
 
+// In the viewer the eyes that chose a place rest where its button was as the place comes: no topic button lies there,
+// where the bus company's and the district office clerk's came up under them, ready to be taken at the first stir.
+TEST_F(LocalIssues, InTheViewerNoTopicComesWhereThePlaceWasChosen) {
+    const auto chooseByGaze = [&](const String& button) {
+        driver.waitFor([&] { return driver.find(button)->activeInHierarchy(); }, button, 120);
+        driver.holdStill(Driver::stillSeconds);
+        driver.gaze(button);
+        driver.wait(2.3f);
+    };
+    open(driver, "m212002035", true);
+    chooseByGaze("Btn_Start");
+    struct Place {
+        const char* button;
+        List<String> topics;
+        const char* middlePopup;  ///< the middle topic's, whose way back to the square the pupil takes
+    };
+    const Place places[] = {
+        {"Btn_StartSin2", {"Btn_Sin2_BusManager", "Btn_Sin2_Poster", "Btn_Sin2_Redevelopment"}, "Popup_02_02_Poster"},
+        {"Btn_StartSin3", {"Btn_Sin3_Poster", "Btn_Sin3_Sns", "Btn_Sin3_Employee"}, "Popup_03_02_Sns"},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.button);
+        chooseByGaze(String(place.button) + "/Btn");
+        for (const String& topic : place.topics)
+            driver.waitFor([&] { return driver.find(topic)->activeInHierarchy(); }, topic, 60);
+        driver.wait(0.5f);
+        Sight::lookAgain();
+        for (const String& topic : place.topics) EXPECT_EQ(onEyeMiddles(*driver.find(topic)), List<String>());
+        chooseByGaze(place.topics[1] + "/Btn");
+        chooseByGaze(String(place.middlePopup) + "/Window/Buttons/Btn_Hub");
+    }
+}
+
 TEST_F(LocalIssues, AtTheNoticeTheExitQuestionStandsWithoutTheTitle) {
     asksAtTheNoticeWithTheTitleStillToCome("m212002035");
 }
