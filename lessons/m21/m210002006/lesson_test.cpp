@@ -70,6 +70,27 @@ TEST(M210002006, NoBeamReachesTheGlobeBeforeTheLightIsShone) {
     EXPECT_EQ(visibleRays(), 6);  // the two edges of each band's beam
 }
 
+// The globe turns land and the ice of the north pole to the pupil, where a bare blue ball stood for the earth; the
+// lit patch of each band still shows beside the land.
+TEST(M210002006, TheGlobeShowsLandAndIceBesideTheLitPatches) {
+    Driver driver;
+    driver.launch("m210002006");
+    driver.tap("시작하기");
+    driver.marker("SunlightCard");
+    driver.wait(0.5f);
+    int land = 0;
+    for (const Ref<Node>& part : driver.find("Globe")->children())
+        if (part->name().starts_with("Land_") && driver.isVisible(*part)) ++land;
+    EXPECT_GE(land, 2);
+    EXPECT_TRUE(driver.isVisible("Ice_N"));
+    driver.tap("☀️ 햇빛 비추기");
+    for (const char* band : {"저위도 (0°)", "중위도 (40°)", "고위도 (60°)"}) {
+        driver.tap(band);
+        driver.wait(0.2f);
+    }
+    EXPECT_TRUE(driver.isVisible("Patch_High"));
+}
+
 // The sun's name reads on a small tablet, with the card or without it.
 TEST(M210002006, TheSunsNameReadsOnASmallTablet) {
     for (const bool withCard : {true, false}) {
