@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
+
 #include "engine/engine.h"
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "frameworks/phase_scene/vr_menu_test.h"
@@ -54,21 +58,49 @@ TEST(E132002059, AQuizHoldsTheStoryAndANewRunBeginsWithTheFirstQuiz) {
     driver.untilScene("Main");
 }
 
+namespace {
+
+/// From the main menu in 3D mode, taps the right answer of each quiz and goes on, to the end buttons, calling `look`
+/// on every frame of the way.
+void playEachQuizByTouch(Driver& driver, const std::function<void()>& look) {
+    driver.launch("e132002059");
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.until("Btn_Start");
+    driver.tap("Btn_Start");
+    for (int quiz = 0; quiz < 8; ++quiz) {
+        const String panel = "Quiz_" + toText(quiz);
+        driver.waitFor([&] { return look(), driver.isVisible(panel); }, panel, 120);
+        driver.tap(panel + "/Choices/Choice_" + toText(quiz % 2 + 1));
+        driver.until(panel + "/Choices/Continue", 4);
+        driver.tap(panel + "/Choices/Continue");
+        driver.untilHidden(panel, 4);
+    }
+    driver.waitFor([&] { return look(), driver.isVisible("Btn_Finish"); }, "the end buttons", 120);
+}
+
+/// The models of the story now in sight, each once.
+List<Ref<SkinnedMeshRenderer>> modelsInSight(Driver& driver) {
+    List<Ref<SkinnedMeshRenderer>> seen;
+    for (const Ref<SkinnedMeshRenderer>& kid : driver.find("Lesson")->getAllInChildren<SkinnedMeshRenderer>()) {
+        if (kid->node().activeInHierarchy() && !kid->model()->caption.empty()) seen.add(kid);
+    }
+    return seen;
+}
+
+}  // namespace
+
 // On a small tablet every name tag over a thing of the story comes to letters 12 px high or more in view, the small
 // things the quizzes ask about (the wooden goose, the gourd, the chestnuts and jujubes) among them.
 TEST(E132002059, TheNameTagsReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     Driver driver;
-    driver.launch("e132002059");
-    driver.until("Btn_3DMode");
-    driver.tap("Btn_3DMode");
-    driver.until("Btn_Start");
     std::map<String, float> largest;  // of each tag, by its model's path
     // A tag's letters are a twelfth of its model's size across, drawn at the top of the model's box.
     const auto survey = [&] {
         const Ref<Camera> camera = Camera::main();
-        for (const Ref<SkinnedMeshRenderer>& kid : driver.find("Lesson")->getAllInChildren<SkinnedMeshRenderer>()) {
-            if (!kid->node().activeInHierarchy() || !kid->captionShown() || kid->model()->caption.empty()) continue;
+        for (const Ref<SkinnedMeshRenderer>& kid : modelsInSight(driver)) {
+            if (!kid->captionShown()) continue;
             const Mat4 toWorld = kid->node().worldMatrix();
             const Bounds box = kid->localBounds();
             const Vec3 top = toWorld.transformPoint(Vec3(box.center.x, box.max().y, box.center.z));
@@ -79,18 +111,46 @@ TEST(E132002059, TheNameTagsReadOnASmallTablet) {
             kept = std::max(kept, std::abs(high.y - low.y));
         }
     };
-    driver.tap("Btn_Start");
-    for (int quiz = 0; quiz < 8; ++quiz) {
-        const String panel = "Quiz_" + toText(quiz);
-        driver.waitFor([&] { return survey(), driver.isVisible(panel); }, panel, 120);
-        driver.tap(panel + "/Choices/Choice_" + toText(quiz % 2 + 1));
-        driver.until(panel + "/Choices/Continue", 4);
-        driver.tap(panel + "/Choices/Continue");
-        driver.untilHidden(panel, 4);
-    }
-    driver.waitFor([&] { return survey(), driver.isVisible("Btn_Finish"); }, "the end buttons", 120);
+    playEachQuizByTouch(driver, survey);
     EXPECT_GE(largest.size(), 20);
     for (const auto& [tag, pixels] : largest) EXPECT_GE(pixels, 12) << tag;
+}
+
+// The people of the story, old and of today, stand as whole figures, a face on a body that reaches the ground, and
+// the wooden goose and the gourd are carved things: none is a flat picture, where today's couple were busts as tall
+// as a man on the floor, the mothers, the elders and the pupil bare faces, the goose a live duck and the gourd a bowl.
+TEST(E132002059, ThePeopleAndTheCarvedThingsAreFiguresNotPictures) {
+    Driver driver;
+    const List<String> figures = {"나",       "신랑",        "신부",   "신부의 어머니", "시아버지",
+                                  "시어머니", "나무 기러기", "표주박", "오늘날 신랑",   "오늘날 신부"};
+    std::map<String, String> wrong;  // what is wrong with each, by its model's path
+    List<String> met;
+    playEachQuizByTouch(driver, [&] {
+        for (const Ref<SkinnedMeshRenderer>& kid : modelsInSight(driver)) {
+            const Model& model = *kid->model();
+            const String name = model.caption;
+            if (!figures.contains(name)) continue;
+            if (!met.contains(name)) met.add(name);
+            const String path = kid->node().path() + " " + name;
+            float bottom = 1e9f, top = -1e9f, face = 0;
+            for (const ModelPart& part : model.parts) {
+                bottom = std::min(bottom, part.at.y - part.size.y / 2);
+                top = std::max(top, part.at.y + part.size.y / 2);
+                if (!part.emoji.empty()) face = std::max(face, part.size.y);
+            }
+            const bool solid = std::any_of(model.parts.begin(), model.parts.end(),
+                                           [](const ModelPart& part) { return part.emoji.empty(); });
+            if (!model.emoji.empty() || !solid) {
+                wrong[path] = "a flat picture";
+            } else if (bottom > 0.05f) {
+                wrong[path] = "off the ground";
+            } else if (face > (top - bottom) * 0.4f) {
+                wrong[path] = "a face as large as its body";
+            }
+        }
+    });
+    for (const String& name : figures) EXPECT_TRUE(met.contains(name)) << name << " was never seen";
+    for (const auto& [path, fault] : wrong) ADD_FAILURE() << path << " is " << fault;
 }
 
 }  // namespace vq::app::e132002059
