@@ -109,10 +109,14 @@ class E151002005OnASmallTablet : public VrMenuLessonTest, public testing::WithPa
 protected:
     void readsAt(const char* target, const char* part) {
         driver.gaze(target);
+        readsNow(part, target);
+    }
+    /// Where the eyes look now.
+    void readsNow(const char* part, const char* looking) {
         driver.step();
         Sight::lookAgain();
         for (const String& fault : ScreenCheck::faults(true)) {
-            if (contains(fault, part)) ADD_FAILURE() << fault << ", looking at " << target;
+            if (contains(fault, part)) ADD_FAILURE() << fault << ", looking at " << looking;
         }
     }
 };
@@ -134,6 +138,23 @@ TEST_P(E151002005OnASmallTablet, NamesTheChoicesAndTheBuzzersLargeEnough) {
     driver.gaze("QuestionCard");
     driver.waitFor([&] { return driver.isVisible("Correct_1"); }, "the right answer's mark", 10);
     readsAt("QuestionCard", "/Correct_1/");
+}
+
+// The names of the other contestants, in the pupil's own row, and the pupil's own above the seat, as the pupil turns to
+// them, upright: they stood edge-on to the seat, a sliver of 2 to 5 pixels, and the pupil's own read upside down.
+TEST_P(E151002005OnASmallTablet, NamesTheContestantsLargeEnough) {
+    const ScreenSize screen(1024, 600);
+    enter("e151002005", GetParam());
+    driver.until("Pick_0");
+    dwellOn("Pick_1/Gauge");
+    driver.until("StartQuiz");
+    for (const char* tag : {"Tag_0", "Tag_1", "Tag_2", "Tag_3"}) readsAt(tag, "/TagText_");
+    // The pupil's own, above the seat, as the pupil looks up from facing the stage.
+    driver.turn(-Motion::yaw(), -Motion::pitch());
+    driver.turn(0, 70);
+    readsNow("/TagText_", "the ceiling");
+    EXPECT_TRUE(driver.isVisible("Tag_1"));
+    EXPECT_GT(dot(driver.find("Tag_1")->up(), Camera::main()->node().up()), 0.5f) << "the pupil's name is upside down";
 }
 
 // The way to play an answered quiz again, in the bar under the studio, stood 11 to just under 12 pixels high.
