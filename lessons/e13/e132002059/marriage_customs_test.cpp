@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/render/model/skinned_mesh_renderer.h"
 #include "frameworks/phase_scene/vr_menu_test.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::e132002059 {
@@ -151,6 +152,12 @@ TEST(E132002059, ThePeopleAndTheCarvedThingsAreFiguresNotPictures) {
     });
     for (const String& name : figures) EXPECT_TRUE(met.contains(name)) << name << " was never seen";
     for (const auto& [path, fault] : wrong) ADD_FAILURE() << path << " is " << fault;
+}
+
+// The detail page's wooden goose is the carved one on the wedding table, where a live duck stood for it.
+TEST(E132002059, DrawsTheWoodenGooseInItsSecondPreview) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e132002059", 3, {{1, "나무 기러기"}});
 }
 
 }  // namespace vq::app::e132002059
