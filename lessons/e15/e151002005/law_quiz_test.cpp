@@ -221,6 +221,38 @@ TEST_F(E151002005, SixRightAnswersEndOnTheFullScoreAndTheGiftCard) {
     EXPECT_TRUE(driver.find("Btn06")->active());
 }
 
+// The boards' columns go by the seats, and the pupil's, the third, is marked 나 on each, where the pupil found four
+// numbers and could not tell which was the own. The marks of right and wrong carry no words of their own, which came
+// to 6 pixels high at their foot.
+TEST_F(E151002005, EachBoardMarksThePupilsColumn) {
+    const auto expectMarked = [&](const char* mark, const char* column) {
+        driver.gaze(mark);
+        driver.step();
+        Sight::lookAgain();
+        EXPECT_EQ(driver.text(mark), "나");
+        const std::optional<Rect> seen = Sight::screenArea(*driver.find(mark)),
+                                  under = Sight::screenArea(*driver.find(column));
+        ASSERT_TRUE(seen && under) << mark;
+        EXPECT_TRUE(seen->center().x > under->x && seen->center().x < under->max().x) << mark << " beside " << column;
+        for (const String& fault : ScreenCheck::faults(true)) {
+            if (contains(fault, mark)) ADD_FAILURE() << fault;
+        }
+    };
+    dwellOn("Pick_3/Gauge");
+    dwellOn("StartQuiz/Gauge");
+    answer(0);
+    driver.waitFor([&] { return driver.isVisible("ResultPanel"); }, "the result panel", 10);
+    expectMarked("Mine_Result", "Result_2");
+    EXPECT_EQ(driver.get<Image>("Result_2")->sprite()->caption, "");
+    expectMarked("Mine_Running", "Points_2");
+    for (const int number : {2, 3, 4, 5, 6}) {
+        untilQuiz(number);
+        answer(0);
+    }
+    driver.waitFor([&] { return driver.isVisible("FinalBoard"); }, "the final scoreboard", 60);
+    expectMarked("Mine_Final", "Final_2");
+}
+
 // The ways to play a quiz again and the help keep clear of one another, of the explanation's card and of the buzzers'
 // numbers, seen from the seat: the help stood over the third and the fourth replay, and the row lay over the lower
 // lines of the explanation and under the numbers.
