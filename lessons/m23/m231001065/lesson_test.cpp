@@ -31,6 +31,19 @@ const Step breadSteps[] = {
 
 float cooked(Driver& driver, const char* name) { return driver.get<Renderer>(name)->material()->getFloat("_Ani"); }
 
+/// How far apart two pieces lie along their board, from the right side of the first to the left side of the second.
+float gapOnBoard(Driver& driver, const char* board, const char* left, const char* right) {
+    const Ref<Node> on = driver.find(board);
+    const auto across = [&](const char* piece) {
+        const Ref<Renderer> renderer = driver.get<Renderer>(piece);
+        const Bounds bounds = renderer->localBounds();
+        const float low = on->toLocalPoint(renderer->node().toWorldPoint(bounds.min())).x;
+        const float high = on->toLocalPoint(renderer->node().toWorldPoint(bounds.max())).x;
+        return std::pair(std::min(low, high), std::max(low, high));
+    };
+    return across(right).first - across(left).second;
+}
+
 /// From the title through the opening quiz to the mission introduction, answering the second question wrongly.
 void openTheKitchen(Driver& driver) {
     driver.launch("m231001065");
@@ -105,6 +118,7 @@ TEST(M231001065, CooksBothMissionsToTheFinalResultAndLeavesByItsExit) {
 
     playMission(driver, "Btn_Bread", breadSteps);
     EXPECT_GT(cooked(driver, "Obj_Bread_Baking"), 1) << "the bread has baked";
+    EXPECT_GT(gapOnBoard(driver, "Bread_Board", "Obj_Bread_0/Half", "Obj_Bread_1/Half"), 0.015f) << "and is cut";
     driver.until("UI_QuizResult");
     EXPECT_EQ(driver.text("UI_QuizResult/Image/Tex_Result"),
               String("물리변화2개와 화학변화2개를 찾았습니다.") + zeroWidthSpace);
@@ -140,6 +154,18 @@ TEST(M231001065, CooksBothMissionsToTheFinalResultAndLeavesByItsExit) {
     driver.tap("UI/btn_close");
     driver.tap("예");
     driver.untilScene("Main");
+}
+
+// The knife leaves the steak in two pieces with a gap between them that the pupil sees.
+TEST(M231001065, TheKnifeLeavesTheSteakInTwoPiecesApart) {
+    Driver driver;
+    openTheKitchen(driver);
+    EXPECT_LT(gapOnBoard(driver, "Steak_Board", "Obj_Meat/Left", "Obj_Meat/Right"), 0) << "one piece before the cut";
+    driver.tap("Btn_Stake");
+    driver.until("Btn_Stake_Cut");
+    driver.tap("Btn_Stake_Cut");
+    driver.until("UI_MeatQuiz1");
+    EXPECT_GT(gapOnBoard(driver, "Steak_Board", "Obj_Meat/Left", "Obj_Meat/Right"), 0.015f);
 }
 
 TEST(M231001065, GoingBackWhileFryingStopsTheCookingAndTheSpaceKeyGoesToTheOven) {
