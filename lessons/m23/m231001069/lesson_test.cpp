@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/queries.h"
+
 #include "lessons/m23/m231001069/lesson.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -103,6 +105,26 @@ TEST(M231001069, ThreeRoundsFillTheTableAndTheRatioEndsTheLesson) {
     driver.tap("ui_obj_btn_close");
     driver.tap("예");
     driver.untilScene("Main");
+}
+
+// Once the mixture has fired, the view that moves to the vessel reads the volume on the gauge: its numbers stand
+// before the syringe, whose barrel lay over "20" there and where the needle crossed it before.
+TEST(M231001069, TheSyringeLeavesTheGaugesNumbersInSight) {
+    Driver driver;
+    openTheApparatus(driver);
+    const auto numbersBehindTheSyringe = [&] {
+        String behind;
+        const Vec3 eye = Camera::main()->node().position();
+        for (int k = 0; k <= 6; ++k) {
+            const Vec3 mark = driver.find(formatText("Gauge/Mark_{0}", k))->position();
+            const RayHit hit = Physics::raycast(Ray(eye, mark - eye), distance(eye, mark));
+            if (hit.collider) behind += formatText("{0} behind {1}; ", k * 10, hit.node->name());
+        }
+        return behind;
+    };
+    playRound(driver, 1, 0, "btn_quizNot", true);
+    driver.wait(1.5f);
+    EXPECT_EQ(numbersBehindTheSyringe(), "");
 }
 
 TEST(M231001069, AVolumeBeyondTheMarksUsesTheModelsThereAre) {
