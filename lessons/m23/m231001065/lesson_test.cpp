@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/effects/particles.h"
+
 #include "lessons/m23/m231001065/lesson.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
@@ -166,6 +168,32 @@ TEST(M231001065, TheKnifeLeavesTheSteakInTwoPiecesApart) {
     driver.tap("Btn_Stake_Cut");
     driver.until("UI_MeatQuiz1");
     EXPECT_GT(gapOnBoard(driver, "Steak_Board", "Obj_Meat/Left", "Obj_Meat/Right"), 0.015f);
+}
+
+// Butter melts into a flat pool in the pan, and flour pours white from its bag only while the bag is tipped, where
+// the butter stood as a block until it went and the flour ran blue, as water does, through every later step.
+TEST(M231001065, ButterMeltsAndFlourPoursWhiteOnce) {
+    Driver driver;
+    openTheKitchen(driver);
+    playMission(driver, "Btn_Stake", std::span(steakSteps).first(2));
+    driver.until("Btn_Stake_Butter");
+    driver.tap("Btn_Stake_Butter");
+    driver.wait(2.7f);
+    const Vec3 butter = driver.find("Obj_Butter")->localScale();
+    EXPECT_LT(butter.y, 0.3f);
+    EXPECT_GT(butter.x, 1.5f);
+
+    driver.tap("btn_previous");
+    driver.until("UI_MissionSelect");
+    driver.tap("Btn_Bread");
+    driver.until("Btn_Flour_Drop");
+    driver.tap("Btn_Flour_Drop");
+    driver.wait(1);
+    const Ref<Particles> flour = driver.get<Particles>("Obj_Flour_Particle");
+    EXPECT_TRUE(flour->isEmitting());
+    EXPECT_GT(std::min(flour->color.r, flour->color.g), flour->color.b) << "a white of wheat, not water's blue";
+    driver.wait(2);
+    EXPECT_FALSE(flour->isEmitting());
 }
 
 TEST(M231001065, GoingBackWhileFryingStopsTheCookingAndTheSpaceKeyGoesToTheOven) {
