@@ -13,12 +13,15 @@
 #include "engine/xr/marker_dataset.h"
 #include "engine/xr/xr.h"
 #include "shell/catalogue/common_cont_detail.h"
+#include "shell/catalogue/common_grid_cell.h"
 #include "shell/catalogue/common_main_controller.h"
 #include "shell/catalogue/common_show_image.h"
 #include "shell/core/string_static_extentions.h"
 #include "tools/drive/device_hand.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/folder_server.h"
+#include "tools/drive/legibility.h"
+#include "tools/drive/sight.h"
 
 namespace vq::program_test {
 
@@ -272,6 +275,76 @@ TEST(EveryLessonsDetail, ShowsThreePreviewsOfItsOwn) {
         expectThreePreviewsOfItsOwn(catalogue.driver, code);
         catalogue.driver.tap("Btn_Close");
         catalogue.driver.untilHidden("ContDetailPop");
+    }
+}
+
+/// Where a card's picture leaves the ink of its emoji, in its pixels from the bottom left: of a card of emoji, the
+/// pixels that it paints alike on a black and on a white card (all else takes the card's colour); of a drawing, where
+/// its texts leave theirs.
+List<Rect> emojiInk(const PictureStandIn& picture) {
+    List<Rect> inks;
+    if (!picture.draw.empty()) {
+        for (const auto& [text, ink] : paintedTexts(picture)) inks.add(ink);
+        return inks;
+    }
+    PictureStandIn black = picture, white = picture;
+    black.color = Color(0, 0, 0, 1);
+    white.color = Color(1, 1, 1, 1);
+    const Bitmap onBlack = black.paint(), onWhite = white.paint();
+    for (int y = 0; y < onBlack.height(); ++y) {
+        for (int x = 0; x < onBlack.width(); ++x) {
+            const Color a = onBlack.pixel(x, y), b = onWhite.pixel(x, y);
+            if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) < 0.03f)
+                inks.add(Rect{float(x), float(y), 1, 1});
+        }
+    }
+    return inks;
+}
+
+// Every card at each screen size: its kind, its update mark, its checkbox and the place of its star (clear until the
+// lesson is a favourite), laid on the top corners of its picture, hide none of the picture's emoji.
+TEST(EveryLessonsCard, ShowsItsEmojiClearOfItsCornerMarks) {
+    for (const auto [width, height] : {std::pair(1280, 720), {1024, 600}, {1024, 768}, {2160, 1080}}) {
+        SCOPED_TRACE(toText(width) + " x " + toText(height));
+        const ScreenSize screen(width, height);
+        Catalogue catalogue;
+        catalogue.await();
+        for (const String& code : packedLessons()) {
+            SCOPED_TRACE(code);
+            const Ref<app::Common_GridCell> cell = findComponent<app::Common_MainController>()->cellShowing(code);
+            ASSERT_TRUE(cell);
+            catalogue.driver.wait(0.1f);
+            Sight::lookAgain();
+            const Shared<Texture> picture = cell->m_img_thumbnail->sprite();
+            ASSERT_TRUE(picture && contains(picture->name(), code)) << "the card shows no picture of its own";
+            const std::optional<Rect> shown = Sight::screenArea(cell->m_img_thumbnail->node());
+            ASSERT_TRUE(shown);
+            // The picture covers its place, cut to its proportions about its middle.
+            const Vec2 size = picture->paintedSize();
+            const float scale = std::max(shown->width / size.x, shown->height / size.y);
+            const Vec2 origin = Vec2(shown->x, shown->y) + Vec2(shown->width, shown->height) / 2 - size * scale / 2;
+            List<std::pair<String, Rect>> marks;
+            for (Node* mark : {&cell->m_img_devtypeAR->node(), &cell->m_img_devtypeVR->node(),
+                               &cell->m_img_devtype360->node(), &cell->m_img_new->node(), &cell->m_img_favorit->node(),
+                               cell->m_toggle->node().findDescendant("Background").pointer()}) {
+                if (!mark->activeInHierarchy()) continue;
+                if (const std::optional<Rect> area = Sight::screenArea(*mark)) marks.add({String(mark->name()), *area});
+            }
+            const List<Rect> inks = emojiInk(*picture);
+            if (!picture->emoji.empty()) ASSERT_FALSE(inks.empty()) << "no ink of " << picture->emoji << " is found";
+            int hidden = 0;
+            String under;
+            for (const Rect& ink : inks) {
+                const Rect onScreen{origin.x + ink.x * scale, origin.y + ink.y * scale, ink.width * scale,
+                                    ink.height * scale};
+                for (const auto& [name, area] : marks) {
+                    if (!onScreen.overlaps(area) || !onScreen.overlaps(*shown)) continue;
+                    ++hidden;
+                    if (!contains(under, name)) under += " " + name;
+                }
+            }
+            EXPECT_EQ(hidden, 0) << picture->emoji << " runs under" << under;
+        }
     }
 }
 

@@ -167,6 +167,7 @@ void Lesson::readPictures(Yaml& description) {
         for (const char* length : {"384", "228"}) cardSize.items.push_back(Yaml::scalar(length, thumbnail.place));
         thumbnail.set("size", cardSize);
     }
+    if (thumbnail.isMap() && !thumbnail.find("draw")) thumbnail.set("cardMarks", Yaml::scalar("true", thumbnail.place));
 }
 
 void Lesson::readMarker(const Yaml::Entry& entry) {

@@ -6,6 +6,7 @@
 #include "engine/render/known_opacity.h"
 #include "engine/render/stand_in/painter.h"
 #include "engine/render/stand_in/panorama.h"
+#include "engine/render/text/text_layout.h"
 
 namespace vq {
 namespace {
@@ -52,12 +53,20 @@ void paintCard(const PictureStandIn& picture, Painter& painter, Vec2 size) {
     }
 
     const float band = picture.caption.empty() ? 0 : unit * 0.27f;
-    const Vec2 centre{size.x / 2, (size.y - band * 0.9f) / 2};
     const float height = std::min(size.y - band, size.x) * 0.7f;
+    Rect row{size.x * 0.06f, (size.y - band * 0.9f - height) / 2, size.x * 0.88f, height};
+    // A catalogue card lays its marks on its picture's top corners: its kind, and below it a favourite's star, at the
+    // left, its checkbox at the right. A row of several emoji, wider than one that stands clear between them, keeps to
+    // the middle below them.
+    constexpr float marksFoot = 0.32f, besideMarks = 0.18f, clearRow = 0.4f;
+    if (picture.cardMarks && TextLayout::measure(picture.emoji, {.size = height, .bold = true}).x > size.x * clearRow) {
+        const float top = size.y * marksFoot, foot = size.y - band - unit * 0.03f;
+        if (foot > top) row = {size.x * besideMarks, top, size.x * (1 - 2 * besideMarks), foot - top};
+    }
     Fill glow(faded(paper, isBright ? 0.55f : 0.25f));
-    glow.blur = height * 0.5f;
-    painter.circle(centre, height * 0.6f, glow);
-    painter.text(picture.emoji, {size.x * 0.06f, centre.y - height / 2, size.x * 0.88f, height}, height, paper);
+    glow.blur = row.height * 0.5f;
+    painter.circle({size.x / 2, row.y + row.height / 2}, row.height * 0.6f, glow);
+    painter.text(picture.emoji, row, row.height, paper);
     if (band == 0) return;
     const Rect label{unit * 0.06f, size.y - band, size.x - unit * 0.12f, band - unit * 0.055f};
     painter.rect(label, unit * 0.06f, faded(paper, 0.93f));
