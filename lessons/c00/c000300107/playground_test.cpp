@@ -397,7 +397,7 @@ TEST(PlaygroundOpening, TheFlightNeverHasTheSchoolFillTheView) {
         const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
         for (float time = 0; time < 26; time += 0.1f) {
             driver.wait(0.1f);
-            const auto school = Sight::screenArea(*driver.find("School"));
+            const auto school = Sight::areaInPicture(*driver.find("School"));
             const Rect seen = school && driver.isVisible("School") ? screen.intersection(*school) : Rect();
             const float share = seen.width * seen.height / (screen.width * screen.height);
             ASSERT_LT(share, 0.9f) << "the school's wall fills the view " << time << " s into the flight";
