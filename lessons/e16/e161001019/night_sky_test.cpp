@@ -98,6 +98,39 @@ TEST_F(E161001019, TheSummerEveningBringsItsConstellationsUpInTheSouth) {
     EXPECT_FALSE(driver.find("Ground")->activeInHierarchy());
 }
 
+// Each summer constellation's picture spreads over its stars, as its figure, and carries no words: the pictures were
+// cards as wide as a small constellation, which left most of the swan's and the scorpion's stars beside them, and
+// wrote the name under the emoji some 9 pixels high, under the name the overlay writes large.
+TEST_F(E161001019, TheSummerPicturesSpreadOverTheirStars) {
+    launch("3D로 보기");
+    driver.tap("Btn_Summer");
+    driver.waitFor([&] { return Earth::Instance()->fLock && Earth::Instance()->timer <= 0; }, "the Earth in summer", 5);
+    driver.tap("Earth");
+    untilNight();
+    driver.tap("Btn_Main");
+    driver.tap("Btn_StarImg");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    for (const char* name : {"Lyra", "Cygnus", "Aquila", "Scorpius"}) {
+        SCOPED_TRACE(name);
+        const Ref<Node> picture = driver.find(String(name) + "_Picture");
+        EXPECT_TRUE(Assets::find<Texture>(String(name) + "_picture")->caption.empty());
+        const std::optional<Rect> area = Sight::screenArea(*picture);
+        ASSERT_TRUE(area) << "the picture is drawn";
+        int dots = 0, covered = 0;
+        for (const Ref<StarUI>& line : star(name)->listStar) {
+            for (const Ref<Image>& dot : {line->start, line->end}) {
+                const std::optional<Rect> at = Sight::screenArea(dot->node());
+                if (!at) continue;
+                ++dots;
+                covered += area->contains(at->center());
+            }
+        }
+        ASSERT_GT(dots, 3);
+        EXPECT_GE(covered, dots * 0.8f) << "of " << dots << " stars, " << covered << " lie on the figure";
+    }
+}
+
 TEST_F(E161001019, InTheViewerTheWinterSkyIsReachedThroughTheEarthAndDrawnByTheGaze) {
     launch("VR로 보기");
     EXPECT_EQ(driver.find("Book")->get<Canvas>()->mode(), CanvasMode::World);
