@@ -133,7 +133,7 @@ protected:
 
 private:
     VQ_EXPOSE(Texture, emoji, caption, color, size, draw, cardMarks, horizon, sky, ground, landmarks, captionPitch,
-              border, pivot, region, pixelsPerUnit, atlas, repeat, smooth)
+              compass, border, pivot, region, pixelsPerUnit, atlas, repeat, smooth)
 };
 
 }  // namespace vq

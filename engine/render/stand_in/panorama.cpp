@@ -87,6 +87,7 @@ public:
                   .scenery = scenery_,
                   .groundGiven = picture.ground.has_value(),
                   .colorGiven = picture.color.has_value(),
+                  .compass = picture.compass,
                   .width = target.width(),
                   .height = target.height()};
     }
@@ -105,7 +106,7 @@ public:
                 case Horizon::Space: space(); break;
                 default: outdoors();
             }
-            compass();
+            if (picture_.compass) compass();
             keepScenery();
         }
         if (!picture_.draw.empty()) sphere_.stamp(PictureStandIn{.draw = picture_.draw}.paint(), 0, 1, 44);
@@ -123,7 +124,7 @@ private:
         Horizon horizon;
         uint32_t seed;
         Color sky, ground, scenery;
-        bool groundGiven, colorGiven;
+        bool groundGiven, colorGiven, compass;
         int width, height;
 
         bool operator==(const Place&) const = default;

@@ -85,6 +85,9 @@ struct PictureStandIn {
     /// Of a 360 photo's caption's middle, in degrees above the horizon, where a screen's panel before the view's
     /// middle would hide it at the usual place; if not given it stands some 12 degrees up, clear of the landmarks.
     std::optional<float> captionPitch;
+    /// Of a 360 photo: whether the marks of north, east, south and west ring its sky 40° up. A night sky whose own
+    /// signs a lesson draws there goes without.
+    bool compass = true;
 
     bool isDescribed() const;
     /// Of what `paint` gives.

@@ -88,6 +88,19 @@ TEST(PictureStandInTest, ALandmarkLiesAtItsBearingUnmirroredAndRoundAndWrapsRoun
     EXPECT_GT(at(-173, 30).g, at(-173, 30).r + 0.1f);
 }
 
+TEST(PictureStandInTest, ASkyWithoutItsCompassKeepsItsSceneryWhereTheMarksStood) {
+    PictureStandIn sky{.size = {720, 360}, .horizon = Horizon::Space};
+    const Bitmap marked = sky.paint();
+    sky.compass = false;
+    const Bitmap plain = sky.paint();
+    const auto at = [](const Bitmap& photo, float yaw, float pitch) {
+        return photo.pixel(int(yaw * 2 + 360), int(pitch * 2 + 180));
+    };
+    const auto apart = [](Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
+    EXPECT_GT(apart(at(marked, 90, 40), at(plain, 90, 40)), 0.3f) << "the east's mark is gone";
+    EXPECT_EQ(at(marked, 45, -20), at(plain, 45, -20)) << "the rest is the same sky";
+}
+
 TEST(PictureStandInTest, ALandmarksDrawingStandsOnTheGroundAtItsBearingInPlaceOfAnEmoji) {
     // A red block over the drawing's lower half, in the east; the name over it.
     const Landmark block{.yaw = 90,
