@@ -282,6 +282,32 @@ TEST(E162001023Screens, TheBreathBoxKeepsClearOfTheButtons) {
     });
 }
 
+// The pulse is read at the wrists of a figure with arms, its vessels running down each arm to the wrist, where they
+// stood in the air beside a bare pill with the vessels turned up away from the boxes' points.
+TEST_F(E162001023, ThePulseIsReadAtTheWristsOfTheFiguresArms) {
+    driver.tap("Btn_Blood");
+    driver.wait(1);
+    const Ref<Node> heart = driver.find("HeartModel");
+    const auto holds = [](const Ref<Renderer>& part, Vec3 point, float margin = 0) {
+        Bounds box = part->localBounds();
+        box.size += Vec3(margin, margin, margin) / part->node().worldScale().x;
+        return box.contains(part->node().toLocalPoint(point));
+    };
+    for (const auto& [wrist, vessel] : {std::pair{"WristL", "ArteryArm"}, std::pair{"WristR", "VeinArm"}}) {
+        const Vec3 point = driver.find(wrist)->position();
+        // The skin round the organs: what is neither the heart nor a vessel. The trunk holds the heart.
+        bool inALimb = false;
+        for (const Ref<Renderer>& part : driver.find("BloodSet")->getAllInChildren<Renderer>()) {
+            const String& name = part->node().name();
+            if (name.starts_with("Artery") || name.starts_with("Vein") || name == "HeartModel") continue;
+            inALimb |= holds(part, point) && !holds(part, heart->position()) && driver.isVisible(part->node());
+        }
+        EXPECT_TRUE(inALimb) << wrist << " lies in no arm of the figure";
+        EXPECT_TRUE(holds(driver.get<Renderer>(vessel), point, 0.1f)) << vessel << " does not reach " << wrist;
+        EXPECT_TRUE(driver.isVisible(vessel)) << vessel;
+    }
+}
+
 TEST_F(E162001023, OffTheMarkerTheFreeViewShowsTheWholeFigure) {
     driver.tap("Btn_BoneMuscle");
     driver.wait(0.5f);
