@@ -224,6 +224,37 @@ TEST(M220001102, ASpeciesNotFoundCannotBePlacedUntilItIsFound) {
     driver.untilScene("Main");
 }
 
+// The crane is a drawn crane, white with a black neck on long legs, its side to the pupil in the forest, on the
+// picker's button and on the stream, and named without a dove, where a dove with an olive twig stood for it.
+TEST(M220001102, TheCraneIsACraneSeenFromTheSide) {
+    Driver driver;
+    driver.launch("m220001102");
+    driver.tap("시작하기");
+    const auto sideOn = [&](const String& name) {
+        Sight::lookAgain();
+        const std::optional<Rect> area = Sight::screenArea(*driver.find(name));
+        ASSERT_TRUE(area) << name;
+        EXPECT_GT(area->width, 0.6f * area->height) << name << " is seen end on";
+    };
+    driver.gaze("Hidden_2/Collider");
+    sideOn("HiddenModel_2");
+    driver.wait(2);
+    for (int i = 0; i < speciesCount; ++i) {
+        if (i != 2) choose(driver, at("Hidden_", i) + "/Collider");
+    }
+    enterHabitats(driver);
+    driver.gaze("Picker");
+    EXPECT_TRUE(driver.isVisible("Picture_2"));
+    EXPECT_EQ(driver.text("Picture_2"), "") << "a drawn picture, not a glyph";
+    choose(driver, "Btn_Species_2");
+    driver.gaze("Card");
+    EXPECT_EQ(driver.text("Card"), "두루미");
+    sideOn("InHand_2");
+    choose(driver, "Place_4/Collider");
+    EXPECT_EQ(placeOf(driver, 2), 4);
+    sideOn("Model_2");
+}
+
 /// The species whose models are in hand.
 List<int> inHand(Driver& driver) {
     List<int> held;
