@@ -170,6 +170,24 @@ TEST(E141001038, TheGrainsStayWithinTheSievesRim) {
     EXPECT_EQ(outside(), 0) << "shaken";
 }
 
+// The funnel's ring is held on the stand's pole by an arm, where it hung in the air beside the pole.
+TEST(E141001038, TheFunnelsRingIsHeldOnThePole) {
+    Driver driver;
+    Pupil pupil{driver};
+    pupil.startWithoutTheMarker();
+    pupil.choose("ButtonMenuToolFilteringBoiling");
+    const Ref<Renderer> ring = driver.get<Renderer>("Stand/Ring"), pole = driver.get<Renderer>("Stand/Pole");
+    ASSERT_TRUE(ring->isVisible() && pole->isVisible());
+    ASSERT_FALSE(ring->bounds().overlaps(pole->bounds()));
+    List<String> holders;
+    for (const Ref<Renderer>& part : driver.find("Stand")->getAllInChildren<Renderer>()) {
+        if (part != ring && part != pole && part->isVisible() && part->bounds().overlaps(ring->bounds()) &&
+            part->bounds().overlaps(pole->bounds()))
+            holders.add(part->node().name());
+    }
+    EXPECT_FALSE(holders.empty()) << "nothing joins the ring to the pole";
+}
+
 // A wrong tool works as that tool, then fails; its button stays used, and the prompt and the tools come back.
 TEST(E141001038, AWrongToolRunsAndThenAsksAgain) {
     Driver driver;
