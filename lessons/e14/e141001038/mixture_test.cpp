@@ -134,9 +134,22 @@ TEST(E141001038, SeparatesTheFiveMaterialsWithTheirToolsAndLeaves) {
     driver.until("Lighter", 3);
     driver.tap("Lighter");
     EXPECT_FALSE(driver.isVisible("IndicateBoiling")) << "the lamp is lit: no more asking for the igniter";
+    // The flame burns at the bare wick, the cap set down beside the lamp; at the end the cap goes back over it.
+    const auto capped = [&] {
+        for (const char* cap : {"BoilLampCapStart", "BoilLampCapEnd"}) {
+            const Ref<Renderer> shape = driver.get<Renderer>(cap);
+            if (shape->node().activeInHierarchy() && shape->bounds().contains(driver.find("Wick")->position()))
+                return true;
+        }
+        return false;
+    };
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("AlcholFire"));
+    EXPECT_FALSE(capped()) << "the cap sits on the burning wick";
     driver.waitFor([&] { return census(driver, "SpawnBoil")[4] == 30; }, "the salt left in the dish", 8);
     pupil.succeed();
     EXPECT_FALSE(driver.isVisible("IndicateBoiling")) << "all done: no more asking for the igniter";
+    EXPECT_TRUE(capped()) << "the flame put out under the cap";
     EXPECT_EQ(game->toolUseCount, 5);
     EXPECT_TRUE(shows(driver, "ButtonExitGame"));
     EXPECT_FALSE(shows(driver, "ButtonSelectMenuTool"));
