@@ -283,7 +283,8 @@ TEST(E162001023Screens, TheBreathBoxKeepsClearOfTheButtons) {
 }
 
 // The pulse is read at the wrists of a figure with arms, its vessels running down each arm to the wrist, where they
-// stood in the air beside a bare pill with the vessels turned up away from the boxes' points.
+// stood in the air beside a bare pill with the vessels turned up away from the boxes' points; the boxes stand beyond
+// the hands where there is room, where each lay on its wrist.
 TEST_F(E162001023, ThePulseIsReadAtTheWristsOfTheFiguresArms) {
     driver.tap("Btn_Blood");
     driver.wait(1);
@@ -305,6 +306,16 @@ TEST_F(E162001023, ThePulseIsReadAtTheWristsOfTheFiguresArms) {
         EXPECT_TRUE(inALimb) << wrist << " lies in no arm of the figure";
         EXPECT_TRUE(holds(driver.get<Renderer>(vessel), point, 0.1f)) << vessel << " does not reach " << wrist;
         EXPECT_TRUE(driver.isVisible(vessel)) << vessel;
+    }
+    // Seen whole off the marker, each box stands beyond its hand, leaving the wrist that it reads in sight.
+    driver.marker("-");
+    driver.wait(2);
+    Sight::lookAgain();
+    for (const auto& [wrist, box] : {std::pair{"WristL", "LeftPulseBox"}, std::pair{"WristR", "RightPulseBox"}}) {
+        const std::optional<Rect> area = Sight::screenArea(*driver.find(box));
+        ASSERT_TRUE(area) << box;
+        const Vec3 point = Camera::main()->worldToScreen(driver.find(wrist)->position());
+        EXPECT_FALSE(area->contains(Vec2(point.x, point.y))) << box << " covers " << wrist;
     }
 }
 
