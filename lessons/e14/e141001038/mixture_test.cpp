@@ -134,9 +134,22 @@ TEST(E141001038, SeparatesTheFiveMaterialsWithTheirToolsAndLeaves) {
     driver.until("Lighter", 3);
     driver.tap("Lighter");
     EXPECT_FALSE(driver.isVisible("IndicateBoiling")) << "the lamp is lit: no more asking for the igniter";
+    // The flame burns at the bare wick, the cap set down beside the lamp; at the end the cap goes back over it.
+    const auto capped = [&] {
+        for (const char* cap : {"BoilLampCapStart", "BoilLampCapEnd"}) {
+            const Ref<Renderer> shape = driver.get<Renderer>(cap);
+            if (shape->node().activeInHierarchy() && shape->bounds().contains(driver.find("Wick")->position()))
+                return true;
+        }
+        return false;
+    };
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("AlcholFire"));
+    EXPECT_FALSE(capped()) << "the cap sits on the burning wick";
     driver.waitFor([&] { return census(driver, "SpawnBoil")[4] == 30; }, "the salt left in the dish", 8);
     pupil.succeed();
     EXPECT_FALSE(driver.isVisible("IndicateBoiling")) << "all done: no more asking for the igniter";
+    EXPECT_TRUE(capped()) << "the flame put out under the cap";
     EXPECT_EQ(game->toolUseCount, 5);
     EXPECT_TRUE(shows(driver, "ButtonExitGame"));
     EXPECT_FALSE(shows(driver, "ButtonSelectMenuTool"));
@@ -168,6 +181,24 @@ TEST(E141001038, TheGrainsStayWithinTheSievesRim) {
     pupil.shake("seive_big_geo", 4);
     driver.wait(1);
     EXPECT_EQ(outside(), 0) << "shaken";
+}
+
+// The funnel's ring is held on the stand's pole by an arm, where it hung in the air beside the pole.
+TEST(E141001038, TheFunnelsRingIsHeldOnThePole) {
+    Driver driver;
+    Pupil pupil{driver};
+    pupil.startWithoutTheMarker();
+    pupil.choose("ButtonMenuToolFilteringBoiling");
+    const Ref<Renderer> ring = driver.get<Renderer>("Stand/Ring"), pole = driver.get<Renderer>("Stand/Pole");
+    ASSERT_TRUE(ring->isVisible() && pole->isVisible());
+    ASSERT_FALSE(ring->bounds().overlaps(pole->bounds()));
+    List<String> holders;
+    for (const Ref<Renderer>& part : driver.find("Stand")->getAllInChildren<Renderer>()) {
+        if (part != ring && part != pole && part->isVisible() && part->bounds().overlaps(ring->bounds()) &&
+            part->bounds().overlaps(pole->bounds()))
+            holders.add(part->node().name());
+    }
+    EXPECT_FALSE(holders.empty()) << "nothing joins the ring to the pole";
 }
 
 // A wrong tool works as that tool, then fails; its button stays used, and the prompt and the tools come back.

@@ -282,6 +282,43 @@ TEST(E162001023Screens, TheBreathBoxKeepsClearOfTheButtons) {
     });
 }
 
+// The pulse is read at the wrists of a figure with arms, its vessels running down each arm to the wrist, where they
+// stood in the air beside a bare pill with the vessels turned up away from the boxes' points; the boxes stand beyond
+// the hands where there is room, where each lay on its wrist.
+TEST_F(E162001023, ThePulseIsReadAtTheWristsOfTheFiguresArms) {
+    driver.tap("Btn_Blood");
+    driver.wait(1);
+    const Ref<Node> heart = driver.find("HeartModel");
+    const auto holds = [](const Ref<Renderer>& part, Vec3 point, float margin = 0) {
+        Bounds box = part->localBounds();
+        box.size += Vec3(margin, margin, margin) / part->node().worldScale().x;
+        return box.contains(part->node().toLocalPoint(point));
+    };
+    for (const auto& [wrist, vessel] : {std::pair{"WristL", "ArteryArm"}, std::pair{"WristR", "VeinArm"}}) {
+        const Vec3 point = driver.find(wrist)->position();
+        // The skin round the organs: what is neither the heart nor a vessel. The trunk holds the heart.
+        bool inALimb = false;
+        for (const Ref<Renderer>& part : driver.find("BloodSet")->getAllInChildren<Renderer>()) {
+            const String& name = part->node().name();
+            if (name.starts_with("Artery") || name.starts_with("Vein") || name == "HeartModel") continue;
+            inALimb |= holds(part, point) && !holds(part, heart->position()) && driver.isVisible(part->node());
+        }
+        EXPECT_TRUE(inALimb) << wrist << " lies in no arm of the figure";
+        EXPECT_TRUE(holds(driver.get<Renderer>(vessel), point, 0.1f)) << vessel << " does not reach " << wrist;
+        EXPECT_TRUE(driver.isVisible(vessel)) << vessel;
+    }
+    // Seen whole off the marker, each box stands beyond its hand, leaving the wrist that it reads in sight.
+    driver.marker("-");
+    driver.wait(2);
+    Sight::lookAgain();
+    for (const auto& [wrist, box] : {std::pair{"WristL", "LeftPulseBox"}, std::pair{"WristR", "RightPulseBox"}}) {
+        const std::optional<Rect> area = Sight::screenArea(*driver.find(box));
+        ASSERT_TRUE(area) << box;
+        const Vec3 point = Camera::main()->worldToScreen(driver.find(wrist)->position());
+        EXPECT_FALSE(area->contains(Vec2(point.x, point.y))) << box << " covers " << wrist;
+    }
+}
+
 TEST_F(E162001023, OffTheMarkerTheFreeViewShowsTheWholeFigure) {
     driver.tap("Btn_BoneMuscle");
     driver.wait(0.5f);

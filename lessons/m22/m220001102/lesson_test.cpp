@@ -224,6 +224,49 @@ TEST(M220001102, ASpeciesNotFoundCannotBePlacedUntilItIsFound) {
     driver.untilScene("Main");
 }
 
+// The lady's slipper orchid and the crane, which no emoji pictures, are drawn models: the orchid with its two broad
+// leaves and pink pouch, the crane white with a black neck on long legs, each turned to show itself to the pupil in the
+// forest, in hand and on its place, drawn so on its button and named without a mark, where a tulip stood for the
+// orchid and a dove with an olive twig for the crane.
+TEST(M220001102, TheOrchidAndTheCraneAreDrawnAsThemselves) {
+    struct Drawn {
+        int index;
+        const char* name;
+        int place;
+    };
+    const Drawn drawn[] = {{1, "광릉요강꽃", 1}, {2, "두루미", 4}};
+    Driver driver;
+    driver.launch("m220001102");
+    driver.tap("시작하기");
+    const auto sideOn = [&](const String& name) {
+        Sight::lookAgain();
+        const std::optional<Rect> area = Sight::screenArea(*driver.find(name));
+        ASSERT_TRUE(area) << name;
+        EXPECT_GT(area->width, 0.6f * area->height) << name << " is seen end on";
+    };
+    for (const Drawn& species : drawn) {
+        driver.gaze(at("Hidden_", species.index) + "/Collider");
+        sideOn(at("HiddenModel_", species.index));
+        driver.wait(2);
+    }
+    for (int i = 0; i < speciesCount; ++i) {
+        if (i != 1 && i != 2) choose(driver, at("Hidden_", i) + "/Collider");
+    }
+    enterHabitats(driver);
+    for (const Drawn& species : drawn) {
+        driver.gaze("Picker");
+        EXPECT_TRUE(driver.isVisible(at("Picture_", species.index)));
+        EXPECT_EQ(driver.text(at("Picture_", species.index)), "") << "a drawn picture, not a glyph";
+        choose(driver, at("Btn_Species_", species.index));
+        driver.gaze("Card");
+        EXPECT_EQ(driver.text("Card"), species.name);
+        sideOn(at("InHand_", species.index));
+        choose(driver, at("Place_", species.place) + "/Collider");
+        EXPECT_EQ(placeOf(driver, species.index), species.place);
+        sideOn(at("Model_", species.index));
+    }
+}
+
 /// The species whose models are in hand.
 List<int> inHand(Driver& driver) {
     List<int> held;
