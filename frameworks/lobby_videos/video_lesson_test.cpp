@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "tools/drive/within_eyes.h"
+
 namespace vq::app::lobby_videos {
 namespace {
 
@@ -133,6 +135,7 @@ TEST(VideoLesson, OnTheScreenTheButtonsBelowTheViewComeRoundWithIt) {
              driver.tap("btn_Start");
              driver.tap("btn_Normal");
              driver.until("UI_Lobby", 3);
+             driver.wait(1.2f);  // the handheld view settles first, as before a video
          }},
     };
     for (const auto& [lesson, wayIn] : ways) {
@@ -152,6 +155,33 @@ TEST(VideoLesson, OnTheScreenTheButtonsBelowTheViewComeRoundWithIt) {
         video_lobby::selectAtOnce(driver, "GlobalButtons/Btn_Exit");
         driver.untilScene("Main", 2);
     }
+}
+
+// In the viewer, on a phone or a tablet, the buttons below the view lie whole within each eye as the pupil looks down
+// to each, and at rest none lies on the line of sight, nor shows cut at the foot of an eye: "나가기" stood half
+// below the eyes' edge under "처음으로" on the smaller screens.
+TEST(VideoLesson, TheButtonsBelowTheViewStandWholeInEachEye) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        chooseQuality(driver, false);
+        startInViewer(driver);
+        driver.wait(0.5f);
+        const char* const buttons[] = {"GlobalButtons/Btn_GoFirst", "GlobalButtons/Btn_GoBefore",
+                                       "GlobalButtons/Btn_Exit"};
+        for (const char* button : buttons) {
+            const Ref<Node> node = driver.find(button);
+            EXPECT_EQ(onEyeMiddles(*node), List<String>()) << width << " x " << height << " at rest";
+            // Out of sight, or whole in each eye.
+            if (!areaInEachEye(*node).empty())
+                EXPECT_EQ(outsideEachEye(*node), List<String>()) << width << " x " << height << " at rest";
+        }
+        for (const char* button : buttons) {
+            driver.gaze(button);
+            driver.wait(0.2f);
+            EXPECT_EQ(outsideEachEye(*driver.find(button)), List<String>())
+                << width << " x " << height << " looking at it";
+        }
+        driver.untilScene("Main", 3);  // the exit chosen last
+    });
 }
 
 // The picture that stands in for a video the server lacks here paints its compass and its landmarks' names where the
