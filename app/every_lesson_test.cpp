@@ -348,6 +348,37 @@ TEST(EveryLessonsCard, ShowsItsEmojiClearOfItsCornerMarks) {
     }
 }
 
+// Each small preview of every card opens the viewer on that picture, and its arrows go round the three in order and
+// back: the second and the third opened on the first.
+TEST(EveryLessonsDetail, EachPreviewOpensTheViewerOnItself) {
+    Catalogue catalogue;
+    Driver& driver = catalogue.driver;
+    catalogue.await();
+    for (const String& code : packedLessons()) {
+        if (code == "c000300998") continue;  // its card opens another application
+        SCOPED_TRACE(code);
+        catalogue.openCard(code);
+        const Ref<app::Common_ContDetail> detail = findComponent<app::Common_ContDetail>();
+        const Ref<Image> tiles[] = {detail->mImage1, detail->mImage2, detail->mImage3};
+        const Ref<Image> shown = findComponent<app::Common_ShowImage>()->ImageView;
+        for (int index = 0; index < 3; ++index) {
+            driver.tap(Ref<Node>(&tiles[index]->node()));
+            ASSERT_TRUE(driver.isVisible("ShowImagePop"));
+            EXPECT_EQ(shown->sprite(), tiles[index]->sprite()) << "tapped " << tiles[index]->node().name();
+            driver.tap("RightArrBtn");
+            EXPECT_EQ(shown->sprite(), tiles[(index + 1) % 3]->sprite()) << "one on from " << index;
+            driver.tap("LeftArrBtn");
+            driver.tap("LeftArrBtn");
+            EXPECT_EQ(shown->sprite(), tiles[(index + 2) % 3]->sprite()) << "one back from " << index;
+            driver.tap("ShowImgCloseBtn");
+            driver.untilHidden("ShowImagePop");
+            EXPECT_TRUE(driver.isVisible("ContDetailPop")) << "the viewer closes to the details";
+        }
+        driver.tap("Btn_Close");
+        driver.untilHidden("ContDetailPop");
+    }
+}
+
 // As the catalogue prints them, laid on the simulated desk, and seen through the tracker that a camera's frames go to.
 // The lesson's targets look them up in the dataset named by its code.
 TEST_P(EveryLesson, ItsPrintedMarkersAreFoundByTheTracker) {

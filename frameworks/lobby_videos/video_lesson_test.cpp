@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "tools/drive/within_eyes.h"
+
 namespace vq::app::lobby_videos {
 namespace {
 
@@ -133,6 +135,7 @@ TEST(VideoLesson, OnTheScreenTheButtonsBelowTheViewComeRoundWithIt) {
              driver.tap("btn_Start");
              driver.tap("btn_Normal");
              driver.until("UI_Lobby", 3);
+             driver.wait(1.2f);  // the handheld view settles first, as before a video
          }},
     };
     for (const auto& [lesson, wayIn] : ways) {
@@ -151,6 +154,54 @@ TEST(VideoLesson, OnTheScreenTheButtonsBelowTheViewComeRoundWithIt) {
         EXPECT_TRUE(driver.isVisible("GlobalButtons/Btn_Exit")) << lesson << ", turned by a finger";
         video_lobby::selectAtOnce(driver, "GlobalButtons/Btn_Exit");
         driver.untilScene("Main", 2);
+    }
+}
+
+// In the viewer, on a phone or a tablet, the buttons below the view lie whole within each eye as the pupil looks down
+// to each, and at rest none lies on the line of sight, nor shows cut at the foot of an eye: "나가기" stood half
+// below the eyes' edge under "처음으로" on the smaller screens, round the video and in the lobby.
+TEST(VideoLesson, TheButtonsBelowTheViewStandWholeInEachEye) {
+    struct Way {
+        const char* lesson;
+        std::function<void(Driver&)> in;
+        std::vector<const char*> buttons;  ///< the exit last, which leaves
+    };
+    const Way ways[] = {
+        {code,
+         [](Driver& driver) {
+             chooseQuality(driver, false);
+             startInViewer(driver);
+         },
+         {"GlobalButtons/Btn_GoFirst", "GlobalButtons/Btn_GoBefore", "GlobalButtons/Btn_Exit"}},
+        {"e142002100",
+         [](Driver& driver) {
+             driver.launch("e142002100");
+             driver.until("btn_Start", 30);
+             driver.tap("btn_Start");
+             driver.tap("btn_HMD");
+             driver.until("UI_Lobby", 3);
+         },
+         {"GlobalButtons/Btn_Capture", "GlobalButtons/Btn_Exit"}},
+    };
+    for (const Way& way : ways) {
+        onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int, int) {
+            way.in(driver);
+            driver.wait(0.5f);
+            for (const char* button : way.buttons) {
+                const Ref<Node> node = driver.find(button);
+                EXPECT_TRUE(node->activeInHierarchy()) << way.lesson << " " << button;
+                EXPECT_EQ(onEyeMiddles(*node), List<String>()) << way.lesson << " at rest";
+                // Out of sight, or whole in each eye.
+                if (!areaInEachEye(*node).empty())
+                    EXPECT_EQ(outsideEachEye(*node), List<String>()) << way.lesson << " at rest";
+            }
+            for (const char* button : way.buttons) {
+                driver.gaze(button);
+                driver.wait(0.2f);
+                EXPECT_EQ(outsideEachEye(*driver.find(button)), List<String>()) << way.lesson << " looking at it";
+            }
+            driver.untilScene("Main", 3);  // the exit chosen last
+        });
     }
 }
 
