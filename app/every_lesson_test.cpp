@@ -365,11 +365,13 @@ TEST(EveryLessonsDetail, EachPreviewOpensTheViewerOnItself) {
             driver.tap(Ref<Node>(&tiles[index]->node()));
             ASSERT_TRUE(driver.isVisible("ShowImagePop"));
             EXPECT_EQ(shown->sprite(), tiles[index]->sprite()) << "tapped " << tiles[index]->node().name();
+            // The viewer goes round all of the lesson's previews, which may be more than the page's three.
             driver.tap("RightArrBtn");
-            EXPECT_EQ(shown->sprite(), tiles[(index + 1) % 3]->sprite()) << "one on from " << index;
+            if (index + 1 < 3) EXPECT_EQ(shown->sprite(), tiles[index + 1]->sprite()) << "one on from " << index;
             driver.tap("LeftArrBtn");
+            EXPECT_EQ(shown->sprite(), tiles[index]->sprite()) << "one on and back from " << index;
             driver.tap("LeftArrBtn");
-            EXPECT_EQ(shown->sprite(), tiles[(index + 2) % 3]->sprite()) << "one back from " << index;
+            if (index > 0) EXPECT_EQ(shown->sprite(), tiles[index - 1]->sprite()) << "one back from " << index;
             driver.tap("ShowImgCloseBtn");
             driver.untilHidden("ShowImagePop");
             EXPECT_TRUE(driver.isVisible("ContDetailPop")) << "the viewer closes to the details";
