@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/matrix.h"
 
@@ -62,5 +63,19 @@ struct Bounds {
     /// The distance at which the ray enters; 0 from inside.
     std::optional<float> raycast(const Ray& ray) const;
 };
+
+/// What of a flat convex shape, its corners in turn round its edge, lies where `ahead` of a point is not negative,
+/// with a corner where an edge crosses over: as a renderer cuts a shape at the edges of what it draws.
+template <class Ahead>
+std::vector<Vec3> cutPolygon(const std::vector<Vec3>& corners, Ahead ahead) {
+    std::vector<Vec3> kept;
+    for (size_t at = 0; at < corners.size(); ++at) {
+        const Vec3 from = corners[at], to = corners[(at + 1) % corners.size()];
+        const float here = ahead(from), there = ahead(to);
+        if (here >= 0) kept.push_back(from);
+        if ((here >= 0) != (there >= 0)) kept.push_back(from + (to - from) * (here / (here - there)));
+    }
+    return kept;
+}
 
 }  // namespace vq

@@ -154,6 +154,12 @@ Vec3 Camera::viewportToScreen(Vec3 point) const {
 }
 
 Vec3 Camera::worldToScreen(Vec3 point) const { return viewportToScreen(worldToViewport(point)); }
+
+std::vector<Vec3> Camera::screenPolygon(const std::vector<Vec3>& corners) const {
+    std::vector<Vec3> drawn = cutPolygon(corners, [&](Vec3 point) { return worldToViewport(point).z - nearClip; });
+    for (Vec3& point : drawn) point = worldToScreen(point);
+    return drawn;
+}
 Vec3 Camera::screenToWorld(Vec3 point) const { return viewportToWorld(screenToViewport(point)); }
 
 Ray Camera::viewportRay(Vec2 point) const {

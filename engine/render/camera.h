@@ -95,6 +95,10 @@ public:
 
     Vec3 worldToScreen(Vec3 point) const;
     Vec3 worldToViewport(Vec3 point) const;
+    /// Where a flat convex shape in the world, its corners in turn round its edge, lies on the screen as drawn: cut at
+    /// the near plane, where what lies nearer or behind the eye is not drawn, and its corners then turned to the
+    /// screen's. None where none of it lies beyond the near plane.
+    std::vector<Vec3> screenPolygon(const std::vector<Vec3>& corners) const;
     Vec3 screenToWorld(Vec3 point) const;
     Vec3 viewportToWorld(Vec3 point) const;
     Vec3 screenToViewport(Vec3 point) const;

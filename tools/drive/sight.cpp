@@ -29,20 +29,6 @@ void lookIfStale() {
 /// The corners of a flat convex shape, in turn round its edge.
 using Polygon = std::vector<Vec3>;
 
-/// What of the polygon lies where `ahead` is not negative: a corner where an edge crosses over, as the renderer cuts
-/// it.
-template <class Ahead>
-Polygon cut(const Polygon& polygon, Ahead ahead) {
-    Polygon kept;
-    for (size_t at = 0; at < polygon.size(); ++at) {
-        const Vec3 from = polygon[at], to = polygon[(at + 1) % polygon.size()];
-        const float here = ahead(from), there = ahead(to);
-        if (here >= 0) kept.push_back(from);
-        if ((here >= 0) != (there >= 0)) kept.push_back(from + (to - from) * (here / (here - there)));
-    }
-    return kept;
-}
-
 /// Grows round the screen points it is given: of a shape in the world, round what the camera draws of it.
 struct ScreenSpan {
     /// Whether to keep only what lies within the camera's picture, or the screen over all cameras.
@@ -59,16 +45,13 @@ struct ScreenSpan {
     /// A flat shape in the world, cut at the camera's near plane, where what lies nearer or behind is not drawn;
     /// without a camera its corners are screen points already.
     void add(Polygon polygon, Ref<Camera> camera) {
-        if (camera) {
-            polygon = cut(polygon, [&](Vec3 point) { return camera->worldToViewport(point).z - camera->nearClip; });
-            for (Vec3& point : polygon) point = camera->worldToScreen(point);
-        }
+        if (camera) polygon = camera->screenPolygon(polygon);
         if (withinPicture) {
             const Rect picture = camera ? camera->pixelRect() : Rect(0, 0, Screen::size().x, Screen::size().y);
-            polygon = cut(polygon, [&](Vec3 point) { return point.x - picture.x; });
-            polygon = cut(polygon, [&](Vec3 point) { return picture.max().x - point.x; });
-            polygon = cut(polygon, [&](Vec3 point) { return point.y - picture.y; });
-            polygon = cut(polygon, [&](Vec3 point) { return picture.max().y - point.y; });
+            polygon = cutPolygon(polygon, [&](Vec3 point) { return point.x - picture.x; });
+            polygon = cutPolygon(polygon, [&](Vec3 point) { return picture.max().x - point.x; });
+            polygon = cutPolygon(polygon, [&](Vec3 point) { return point.y - picture.y; });
+            polygon = cutPolygon(polygon, [&](Vec3 point) { return picture.max().y - point.y; });
         }
         for (const Vec3 point : polygon) add(Vec2(point.x, point.y));
     }

@@ -369,6 +369,43 @@ TEST_F(Effects, ALabelTellsWhereItLiesOnTheScreen) {
     EXPECT_LT(label->screenArea(*Camera::main()).width, area.width * 0.6f) << "turned away, it narrows";
 }
 
+TEST_F(Effects, ALabelToldOnTheScreenIsWhatOfItLiesBeyondTheNearPlane) {
+    Camera::main()->orthographic = false;
+    const auto label = place<Text3D>({});
+    label->text = "WWWWWW";
+    label->size = 2;
+    label->plate = Color::red;
+    label->node().setLocalEuler({0, 90, 0});  // runs away from the eye, beside it
+    const Rect screen(0, 0, 200, 200);
+    for (const auto& [z, why] : {std::pair(-10.0f, "from behind the eye to ahead of it"), std::pair(0.0f, "ahead"),
+                                 std::pair(-20.0f, "behind the eye")}) {
+        label->node().setLocalPosition({1, 0, z});
+        const Bitmap picture = Display::screenshot();
+        Vec2 low(200, 200), high(0, 0);
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                if (picture.pixel(x, y).r < 0.5f) continue;
+                low = Vec2(std::min(low.x, float(x)), std::min(low.y, float(y)));
+                high = Vec2(std::max(high.x, x + 1.0f), std::max(high.y, y + 1.0f));
+            }
+        }
+        const std::optional<Rect> drawn = high.x > low.x ? std::optional(Rect::between(low, high)) : std::nullopt;
+        const Rect area = label->screenArea(*Camera::main());
+        if (!drawn) {
+            EXPECT_EQ(area.width * area.height, 0) << why;
+            continue;
+        }
+        const Rect seen = area.intersection(screen);
+        EXPECT_NEAR(seen.x, drawn->x, 2) << why;
+        EXPECT_NEAR(seen.width, drawn->width, 2) << why;
+        // Upright, the plate's edges nearest and farthest stand straight; above and below, the corners that reach
+        // highest are rounded off.
+        EXPECT_LE(seen.y, drawn->y + 1) << why;
+        EXPECT_GE(seen.max().y, drawn->max().y - 1) << why;
+        EXPECT_LT(seen.height, drawn->height * 1.35f) << why;
+    }
+}
+
 TEST_F(Effects, ALabelThatKeepsItsApparentSizeStandsAsHighNearAndFar) {
     const Ref<Camera> camera = Camera::main();
     camera->orthographic = false;

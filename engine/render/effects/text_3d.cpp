@@ -1,7 +1,5 @@
 #include "engine/render/effects/text_3d.h"
 
-#include <limits>
-
 #include "engine/render/effects/billboard.h"
 #include "engine/render/text/typeface.h"
 #include "engine/scene/shorthand.h"
@@ -63,11 +61,14 @@ Rect Text3D::screenArea(const Camera& camera) {
     const Mat4 toWorld = (billboard ? Mat4::compose(node().position(), camera.node().rotation(), node().worldScale())
                                     : node().worldMatrix()) *
                          Mat4::compose({}, {}, Vec3::one * (size / layoutSize));
-    constexpr float far = std::numeric_limits<float>::max();
-    Vec2 low(far, far), high(-far, -far);
-    for (const Vec2 corner : {Vec2(rect.x, rect.y), Vec2(rect.x + rect.width, rect.y + rect.height),
-                              Vec2(rect.x, rect.y + rect.height), Vec2(rect.x + rect.width, rect.y)}) {
-        const Vec3 at = camera.worldToScreen(toWorld.transformPoint(Vec3(corner.x, corner.y, 0)));
+    std::vector<Vec3> corners;
+    for (const Vec2 corner :
+         {rect.min(), Vec2(rect.x + rect.width, rect.y), rect.max(), Vec2(rect.x, rect.y + rect.height)})
+        corners.push_back(toWorld.transformPoint(Vec3(corner.x, corner.y, 0)));
+    corners = camera.screenPolygon(corners);
+    if (corners.empty()) return {};
+    Vec2 low = corners[0].xy(), high = low;
+    for (const Vec3 at : corners) {
         low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
         high = Vec2(std::max(high.x, at.x), std::max(high.y, at.y));
     }

@@ -27,7 +27,8 @@ public:
     void draw(DrawQueue& queue) override;
     bool drawsOnlyWhatItHolds() const override { return true; }
     /// Where its plate, or its words without one, lie on the camera's screen, in pixels from the bottom left, as a
-    /// billboard turned to that camera.
+    /// billboard turned to that camera: of what of it lies beyond the camera's near plane, as it is drawn, and of size
+    /// zero where none of it does.
     Rect screenArea(const Camera& camera);
     /// Where its plate, or its words without one, lie in its drawing's own units, which `size` scales to the scene's.
     Rect drawnArea() { return area(layout()); }

@@ -447,7 +447,7 @@ void AnimationManager_e132002005::lateUpdate() {
     List<Rect> kept;
     for (const Seen& each : seen) {
         const Rect area = each.label->screenArea(*camera);
-        const bool shown = screen.intersection(area) == area &&
+        const bool shown = area.width > 0 && screen.intersection(area) == area &&
                            std::ranges::none_of(kept, [&](Rect other) { return meet(area, other); }) &&
                            !isBehindAPot(area, each.distance);
         if (shown) kept.add(area);
