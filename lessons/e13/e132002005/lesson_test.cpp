@@ -43,6 +43,27 @@ TEST(E132002005, HidesThePotsLabelsThatLieBehindThePotsInFront) {
     for (const char* label : {"Label_2", "Label_3", "Label_4"}) EXPECT_TRUE(driver.isVisible(label)) << label;
 }
 
+// The clay was the same pot at all four steps, from its kneading on, and the pot a pile of square slabs each turned a
+// little, reaching well past its round body.
+TEST(E132002005, EachStepOfThePotteryShowsWhatTheClayHasBecome) {
+    Driver driver;
+    driver.launch("e132002005");
+    driver.marker("SO32_005_mark2");
+    driver.until("Model_1");
+    driver.wait(13);  // the sequence ends on all four steps in a row
+    for (int step = 1; step <= 4; ++step) {
+        const String piece = formatText("Scene_{0}/Piece", step);
+        const Ref<MeshRenderer> renderer = driver.get<MeshRenderer>(piece);
+        const Vec3 size = renderer->localBounds().size;
+        const float tall = size.y / std::max(size.x, size.z);
+        if (step == 1) {
+            EXPECT_LT(tall, 0.7f) << "the kneaded clay lies in a lump";
+            continue;
+        }
+        EXPECT_GT(tall, 1.2f) << piece << " stands as a vessel, taller than its round body is wide";
+    }
+}
+
 TEST(E132002005, ViewsHistoryAndObservation) {
     Driver driver;
     driver.launch("e132002005");
