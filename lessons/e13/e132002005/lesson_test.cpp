@@ -64,6 +64,32 @@ TEST(E132002005, EachStepOfThePotteryShowsWhatTheClayHasBecome) {
     }
 }
 
+// Pinched as small as it goes on a small tablet, the smallest pot's label stood 9 pixels high.
+TEST(E132002005, ThePotsLabelsShowOnlyWhileTheyRead) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.launch("e132002005");
+    driver.marker("SO32_005_mark2");
+    driver.until("Model_1");
+    driver.wait(13);
+    const auto labelsThatShow = [&] {
+        int showing = 0;
+        for (int step = 1; step <= 4; ++step) {
+            const String label = formatText("Label_{0}", step);
+            if (!driver.isVisible(label)) continue;
+            ++showing;
+            EXPECT_GE(letterPixels(*driver.get<Text3D>(label), *Camera::main()), 12) << label;
+        }
+        return showing;
+    };
+    EXPECT_EQ(labelsThatShow(), 4) << "as the sequence ends";
+    for (int pinch = 0; pinch < 4; ++pinch) {
+        driver.pinch(0.5f);
+        driver.wait(0.5f);
+    }
+    labelsThatShow();
+}
+
 TEST(E132002005, ViewsHistoryAndObservation) {
     Driver driver;
     driver.launch("e132002005");
