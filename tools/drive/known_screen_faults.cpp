@@ -30,10 +30,6 @@ const std::vector<KnownScreenFault> known = {
     // The scene's own volcano until the pupil resets it, then the copy that the reset builds.
     {"c000101001", "the texts Marker/Content/Model/Tag", volcanoTags},
     {"c000101001", "the texts Marker/content(Clone)/Model/Tag", volcanoTags},
-    {"e132002005", "lies half under UI/guideImg",
-     "the pottery stands before the camera, which the pupil turns and grows with two fingers, its step's label over "
-     "its top: grown large, the label rises under the guide's hint at the top of the screen, whose card hides its "
-     "lower half until the pupil closes the guide with its button or makes the pottery smaller"},
     {"e141002003", "/Sign and Town/",
      "the traveller goes wherever the pupil looks, also far over the grass off the roads and beyond the town's ends: "
      "there, along the line through two places, their signs come to lie on each other, as far off the heights of "

@@ -444,7 +444,25 @@ void AnimationManager_e132002005::lateUpdate() {
     // nearer than it is drawn over it, and only wholly on the screen.
     seen.sort([](const Seen& a, const Seen& b) { return a.distance < b.distance; });
     const Rect screen = camera->pixelRect();
+    // What the screen shows over the scene, its cards, panels and buttons, each as a label that a label keeps clear
+    // of, where it would be cut off or read through a card's veil.
     List<Rect> kept;
+    if (const Ref<Node> ui = findNode("UI")) {
+        for (const Ref<Graphic>& graphic : ui->getAllInChildren<Graphic>()) {
+            Node& node = graphic->node();
+            const Ref<UiRect> rect = node.get<UiRect>();
+            if (!rect || !graphic->enabled() || !node.activeInHierarchy() || graphic->color.a <= 0 ||
+                CanvasGroup::alphaAt(node) <= 0)
+                continue;
+            const auto corners = rect->worldCorners();
+            Vec2 low = corners[0].xy(), high = low;
+            for (const Vec3 corner : corners) {
+                low = Vec2(std::min(low.x, corner.x), std::min(low.y, corner.y));
+                high = Vec2(std::max(high.x, corner.x), std::max(high.y, corner.y));
+            }
+            kept.add(Rect::between(low, high));
+        }
+    }
     for (const Seen& each : seen) {
         const Rect area = each.label->screenArea(*camera);
         const bool shown = area.width > 0 && screen.intersection(area) == area &&

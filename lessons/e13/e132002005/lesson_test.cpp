@@ -27,8 +27,8 @@ TEST(E132002005, HidesThePotsLabelsThatLieBehindThePotsInFront) {
     driver.wait(13);  // the sequence ends on all four pots
     driver.pinch(1.8f);
     driver.wait(1);
-    for (const char* label : {"Label_1", "Label_2", "Label_3", "Label_4"})
-        EXPECT_TRUE(driver.isVisible(label)) << label;
+    // The clay's label would run under the card of the pottery (see below).
+    for (const char* label : {"Label_2", "Label_3", "Label_4"}) EXPECT_TRUE(driver.isVisible(label)) << label;
     // Tipped over towards the pupil, the pots' rims rise before the labels of the three larger pots.
     for (int turn = 0; turn < 4; ++turn) {
         driver.stroke("Scene_2", {Vec2(0, 150), Vec2(0, 150)});
@@ -62,6 +62,36 @@ TEST(E132002005, EachStepOfThePotteryShowsWhatTheClayHasBecome) {
         }
         EXPECT_GT(tall, 1.2f) << piece << " stands as a vessel, taller than its round body is wide";
     }
+}
+
+// Grown large, the label of the clay ran under the card of the pottery and that of the firing under the panel of
+// modes, cut off by the one and read through the veil of the other.
+TEST(E132002005, HidesThePotsLabelsThatWouldRunUnderTheCardsAndPanels) {
+    Driver driver;
+    driver.launch("e132002005");
+    driver.marker("SO32_005_mark2");
+    driver.until("Model_1");
+    driver.wait(13);
+    driver.pinch(1.8f);
+    driver.wait(1);
+    List<Rect> panels;
+    for (const Ref<Graphic>& graphic : driver.find("UI")->getAllInChildren<Graphic>()) {
+        const std::optional<Rect> area = Sight::areaInPicture(graphic->node());
+        if (area && Sight::isVisible(graphic->node())) panels.add(*area);
+    }
+    int showing = 0;
+    for (int step = 1; step <= 4; ++step) {
+        const String label = formatText("Label_{0}", step);
+        if (!driver.isVisible(label)) continue;
+        ++showing;
+        const Rect area = driver.get<Text3D>(label)->screenArea(*Camera::main());
+        for (const Rect panel : panels) {
+            const Rect both = area.intersection(panel);
+            EXPECT_FALSE(both.width > 1 && both.height > 1) << label << " lies under the screen's " << panel.x << ", "
+                                                            << panel.y << ", " << panel.width << "x" << panel.height;
+        }
+    }
+    EXPECT_GE(showing, 2);
 }
 
 // Pinched as small as it goes on a small tablet, the smallest pot's label stood 9 pixels high.
