@@ -344,14 +344,8 @@ TEST_F(Effects, LettersStaySharpWhenEnlarged) {
     EXPECT_LE(gray, 4);
 }
 
-TEST_F(Effects, ALabelTellsWhereItLiesOnTheScreen) {
-    const auto label = place<Text3D>({2, 1, 0});
-    label->text = "WW";
-    label->size = 2;
-    label->plate = Color::red;
-    label->billboard = true;
-    label->node().setLocalEuler({0, 60, 0});  // a billboard shows itself whole whichever way its node turns
-    const Bitmap picture = Display::screenshot();
+/// The box of the red that the 200 by 200 picture shows, if it shows any.
+std::optional<Rect> redArea(const Bitmap& picture) {
     Vec2 low(200, 200), high(0, 0);
     for (int y = 0; y < 200; ++y) {
         for (int x = 0; x < 200; ++x) {
@@ -360,11 +354,23 @@ TEST_F(Effects, ALabelTellsWhereItLiesOnTheScreen) {
             high = Vec2(std::max(high.x, x + 1.0f), std::max(high.y, y + 1.0f));
         }
     }
+    return high.x > low.x ? std::optional(Rect::between(low, high)) : std::nullopt;
+}
+
+TEST_F(Effects, ALabelTellsWhereItLiesOnTheScreen) {
+    const auto label = place<Text3D>({2, 1, 0});
+    label->text = "WW";
+    label->size = 2;
+    label->plate = Color::red;
+    label->billboard = true;
+    label->node().setLocalEuler({0, 60, 0});  // a billboard shows itself whole whichever way its node turns
+    const std::optional<Rect> drawn = redArea(Display::screenshot());
+    ASSERT_TRUE(drawn);
     const Rect area = label->screenArea(*Camera::main());
-    EXPECT_NEAR(area.width, high.x - low.x, 2);
-    EXPECT_NEAR(area.height, high.y - low.y, 2);
-    EXPECT_NEAR(area.center().x, (low.x + high.x) / 2, 1.5f);
-    EXPECT_NEAR(area.center().y, (low.y + high.y) / 2, 1.5f);
+    EXPECT_NEAR(area.width, drawn->width, 2);
+    EXPECT_NEAR(area.height, drawn->height, 2);
+    EXPECT_NEAR(area.center().x, drawn->center().x, 1.5f);
+    EXPECT_NEAR(area.center().y, drawn->center().y, 1.5f);
     label->billboard = false;
     EXPECT_LT(label->screenArea(*Camera::main()).width, area.width * 0.6f) << "turned away, it narrows";
 }
@@ -380,16 +386,7 @@ TEST_F(Effects, ALabelToldOnTheScreenIsWhatOfItLiesBeyondTheNearPlane) {
     for (const auto& [z, why] : {std::pair(-10.0f, "from behind the eye to ahead of it"), std::pair(0.0f, "ahead"),
                                  std::pair(-20.0f, "behind the eye")}) {
         label->node().setLocalPosition({1, 0, z});
-        const Bitmap picture = Display::screenshot();
-        Vec2 low(200, 200), high(0, 0);
-        for (int y = 0; y < 200; ++y) {
-            for (int x = 0; x < 200; ++x) {
-                if (picture.pixel(x, y).r < 0.5f) continue;
-                low = Vec2(std::min(low.x, float(x)), std::min(low.y, float(y)));
-                high = Vec2(std::max(high.x, x + 1.0f), std::max(high.y, y + 1.0f));
-            }
-        }
-        const std::optional<Rect> drawn = high.x > low.x ? std::optional(Rect::between(low, high)) : std::nullopt;
+        const std::optional<Rect> drawn = redArea(Display::screenshot());
         const Rect area = label->screenArea(*Camera::main());
         if (!drawn) {
             EXPECT_EQ(area.width * area.height, 0) << why;
