@@ -151,6 +151,22 @@ std::string teacherCovered(Driver& driver, const char* close, const char* tag) {
     return covered;
 }
 
+/// Where the first node, or what lies below it, and the second meet as the screen or an eye shows them: one line for
+/// each pair of their pictures that share any area.
+std::string whereTheyMeet(Driver& driver, const String& first, const String& second) {
+    Sight::lookAgain();
+    std::string met;
+    for (const DrawnShape& a : drawnBelow(*driver.find(first))) {
+        for (const DrawnShape& b : drawnBelow(*driver.find(second))) {
+            const Rect both = a.area.intersection(b.area);
+            if (a.eye == b.eye && both.width > 0 && both.height > 0)
+                met += formatText("{0} and {1} by {2} px{3}\n", first, second, std::min(both.width, both.height),
+                                  a.eye == Eye::Right ? " (right)" : "");
+        }
+    }
+    return met;
+}
+
 /// The shelves' labels in the viewer that a button, its circle or its caption, lies over as an eye shows them, one a
 /// line.
 std::string labelsUnder(Driver& driver, const char* button) {
@@ -656,6 +672,24 @@ TEST_P(M220002015Balance, TheWarningsCloseButtonInTheViewerLeavesTheLabelsRead) 
     driver.gaze(button);
     ASSERT_TRUE(driver.isVisible(button) && driver.isVisible("VTag_9"));
     EXPECT_EQ(labelsUnder(driver, button.c_str()), "");
+}
+
+/// In the viewer the teacher's name tag lies clear of the balance's two answers as the head turns to each: it lay over
+/// the lower corner of "편익이 더 커요".
+TEST_P(M220002015Balance, TheBalancesAnswersInTheViewerStandClearOfTheTeachersName) {
+    const int side = std::get<2>(GetParam());
+    toTheCosts(side);
+    for (int pick = 8 - 2 * side; pick < 10 - 2 * side; ++pick) choose(formatText("Obj_{0}", pick));
+    choose(formatText("V_Btn_Balance_{0}", side));
+    driver.wait(14);
+    for (int answer = 0; answer < 2; ++answer) {
+        const String card = formatText("ScaleChoice{0}_{1}", side, answer);
+        driver.gaze(card);
+        ASSERT_TRUE(driver.isVisible(card)) << card;
+        // Beside the answer on the right the tag is in sight.
+        if (answer == 1) ASSERT_TRUE(driver.isVisible("V_NameTag_0"));
+        EXPECT_EQ(whereTheyMeet(driver, card, "V_NameTag_0"), "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SizesAndChoices, M220002015Balance,
