@@ -215,4 +215,25 @@ TEST(M210002003, OnASmallTabletTheSituationsSignsRead) {
     }
 }
 
+// With all three cards laid across a small tablet's desk the camera stands back to show them, and the names of the
+// people of the card in view still read, where they came to 8 pixels.
+TEST(M210002003, WithAllThreeCardsOnTheDeskThePeoplesNamesRead) {
+    const ScreenSize screen(1024, 600);
+    Cards cards;
+    auto& driver = cards.driver;
+    driver.allowScreenFault("SignText", "the situations' signs do not yet read with three cards on the desk");
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.checksLetterSizes = true;
+    for (const char* card : {"SchoolCard", "StreetCard", "ShopCard"}) driver.marker(card);
+    driver.wait(1);
+    int named = 0;
+    for (int n = 0; n < 3; ++n) {
+        for (int person = 1; person <= 2; ++person) {
+            const String body = formatText("Person_{0}_{1}/Body", n, person);
+            named += driver.isVisible(body);
+        }
+    }
+    EXPECT_EQ(named, 2);  // the card in view, checked at each step above
+}
+
 }  // namespace vq::app::m210002003
