@@ -215,25 +215,31 @@ TEST(M210002003, OnASmallTabletTheSituationsSignsRead) {
     }
 }
 
-// With all three cards laid across a small tablet's desk the camera stands back to show them, and the names of the
-// people of the card in view still read, where they came to 8 pixels.
-TEST(M210002003, WithAllThreeCardsOnTheDeskThePeoplesNamesRead) {
+// With all three cards laid across a small tablet's desk the camera stands back to show them, and the situations'
+// signs and the names of the people of the card in view still read, where they came to 7 and 8 pixels.
+TEST(M210002003, WithAllThreeCardsOnTheDeskTheSignsAndNamesRead) {
     const ScreenSize screen(1024, 600);
     Cards cards;
     auto& driver = cards.driver;
-    driver.allowScreenFault("SignText", "the situations' signs do not yet read with three cards on the desk");
     driver.checksScreen = Driver::ScreenChecks::Always;
     driver.checksLetterSizes = true;
     for (const char* card : {"SchoolCard", "StreetCard", "ShopCard"}) driver.marker(card);
     driver.wait(1);
-    int named = 0;
+    int signs = 0, named = 0;
     for (int n = 0; n < 3; ++n) {
-        for (int person = 1; person <= 2; ++person) {
-            const String body = formatText("Person_{0}_{1}/Body", n, person);
-            named += driver.isVisible(body);
+        for (int k = 0; k < 3; ++k) {
+            const String words = formatText("Sign_{0}_{1}/SignText", n, k);
+            if (!driver.isVisible(words)) continue;
+            ++signs;
+            EXPECT_GE(letterPixels(*driver.get<Text3D>(words), *Camera::main()), 12) << words;
         }
+        for (int person = 1; person <= 2; ++person)
+            named += driver.isVisible(formatText("Person_{0}_{1}/Body", n, person));
     }
-    EXPECT_EQ(named, 2);  // the card in view, checked at each step above
+    EXPECT_EQ(signs, 3);  // those of the card in view, the names checked at each step above
+    EXPECT_EQ(named, 2);
+    driver.tap("Sign_2_1");
+    driver.until("Btn_Legal", 20);
 }
 
 }  // namespace vq::app::m210002003
