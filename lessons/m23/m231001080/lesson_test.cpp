@@ -130,6 +130,32 @@ TEST(M231001080, TheZonesSignsShowTheirWordsOnlyWhereTheyCanBeRead) {
     });
 }
 
+// The hot zone's sun shows in the open sky ahead, clear of the bars and panels round the screen's edges, where it
+// hung half behind the progress bar at the top.
+TEST(M231001080, TheHotZonesSunShowsInTheOpenSky) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2400, 1080}}, [](Driver& driver, int, int) {
+        reachTheRun(driver);
+        startRunning(driver);
+        bool seen = false;
+        String under;
+        for (float run = 0; run < 30 && under.empty() && !driver.isVisible("UI_Bubble"); run += 0.25f) {
+            driver.wait(0.25f);
+            for (const Ref<Node>& sun : findAllNodes()) {
+                const auto area =
+                    sun->name() == "Sun" && Sight::isVisible(*sun) ? Sight::screenArea(*sun) : std::nullopt;
+                if (!area) continue;
+                seen = true;
+                for (const char* panel : {"UI_Progress", "UI_Timer", "UI_Thermometer", "UI_Log"}) {
+                    const auto hud = Sight::screenArea(*driver.find(panel));
+                    if (hud && area->overlaps(*hud)) under = formatText("{0} at {1} s", panel, run);
+                }
+            }
+        }
+        EXPECT_EQ(under, "") << "the sun lies under a panel";
+        EXPECT_TRUE(seen) << "the sun shows ahead";
+    });
+}
+
 TEST(M231001080, RunsThroughTheZonesKeepsTheBodyTemperatureAndReplaysTheRun) {
     Driver driver;
     reachTheRun(driver);
