@@ -261,6 +261,17 @@ TEST(M211001052RandomPlay, OnASmallTabletTheButtonsUnderTheMapRead) {
     driver.monkey(130, 200);
 }
 
+// Random play in the viewer of a 4:3 tablet found the map's sign over the intro's flight, as the flight began, and then
+// the opening's guide above the book under 12 pixels high in an eye.
+TEST(M211001052RandomPlay, OnA4To3TabletTheIntrosMapSignAndTheOpeningsGuideRead) {
+    const ScreenSize screen(1024, 768);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.checksLetterSizes = true;
+    driver.launch("m211001052");
+    driver.monkey(33, 90);
+}
+
 // Random touches on the mode screen of a small tablet found its line under the title under 12 pixels high.
 TEST(M211001052RandomPlay, OnASmallTabletTheModeScreenReads) {
     const ScreenSize screen(1024, 600);
