@@ -242,4 +242,14 @@ TEST(M210002003, WithAllThreeCardsOnTheDeskTheSignsAndNamesRead) {
     driver.until("Btn_Legal", 20);
 }
 
+// Random play on a small tablet found the signs of the card laid first, leftmost of the three across the desk and
+// seen most aslant, just under 12 pixels high.
+TEST(M210002003RandomPlay, OnASmallTabletTheSignsOfTheLeftmostCardRead) {
+    const ScreenSize screen(1024, 600);
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.checksLetterSizes = true;
+    driver.launch("m210002003");
+    driver.monkey(39625, 26);
+}
 }  // namespace vq::app::m210002003
