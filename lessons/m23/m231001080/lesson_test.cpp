@@ -130,6 +130,30 @@ TEST(M231001080, TheZonesSignsShowTheirWordsOnlyWhereTheyCanBeRead) {
     });
 }
 
+// Through the tutorial its cards stand below the runner on the practice course, his head and body in sight, where
+// each card lay over them and only his legs showed beneath it.
+TEST(M231001080, TheTutorialsCardsLeaveTheRunnerInSight) {
+    onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2400, 1080}}, [](Driver& driver, int, int) {
+        driver.launch("m231001080");
+        driver.tap("UI_Title/Content/Buttons/Btn_Start");
+        driver.until("UI_NotificationPanel");
+        driver.marker("Homeostasis");
+        driver.until("UI_Tutorial");
+        driver.marker("-");
+        const Ref<Node> man = driver.find("CubeMan");
+        for (const char* page : {"Img_Tutorial_1", "Img_Tutorial_2"}) {
+            driver.until(page, 40);
+            const auto card = Sight::screenArea(*driver.find(page));
+            ASSERT_TRUE(card) << page;
+            for (const char* part : {"Head", "Body"}) {
+                const auto seen = Sight::screenArea(*man->find(part));
+                ASSERT_TRUE(seen) << part;
+                EXPECT_FALSE(seen->overlaps(*card)) << page << " lies over the runner's " << part;
+            }
+        }
+    });
+}
+
 // The hot zone's sun shows in the open sky ahead, clear of the bars and panels round the screen's edges, where it
 // hung half behind the progress bar at the top.
 TEST(M231001080, TheHotZonesSunShowsInTheOpenSky) {
