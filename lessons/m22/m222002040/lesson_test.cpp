@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/drawn_record.h"
+#include "engine/render/mesh_renderer.h"
 #include "lessons/m22/m222002040/population.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -82,6 +83,24 @@ TEST(M222002040, TheFiguresNamesStartAtOneEdge) {
         edges.add(letters.at(Eye::None).x);
     }
     for (const float edge : edges) EXPECT_NEAR(edge, edges[0], 1) << "a name starts further in";
+}
+
+// The globe on the card shows the continents and the northern ice lying flat on its skin, Africa and Europe turned to
+// the pupil, where two green balls stood out of a bare blue one.
+TEST(M222002040, TheGlobeShowsItsContinentsLyingOnItsSkin) {
+    Driver driver;
+    start(driver);
+    driver.wait(0.5f);
+    const float radius = driver.get<MeshRenderer>("Globe")->localBounds().size.x / 2;
+    for (const char* part : {"Africa", "Europe", "Asia", "SouthAmerica", "Ice_N"}) {
+        const Ref<Node> land = driver.find(String("Globe/") + part);
+        const Vec3 size = driver.get<MeshRenderer>(String("Globe/") + part)->localBounds().size;
+        EXPECT_LE(size.z, 0.6f * std::min(size.x, size.y)) << part << " is a ball, not a patch";
+        const Vec3 out = land->localPosition();  // the sizes and places below the ball are in its own measure
+        EXPECT_NEAR(out.length(), radius, 0.01f) << part << " does not lie on the skin";
+        EXPECT_GT(dot(land->localRotation() * Vec3::forward, out.normalized()), 0.95f) << part << " does not face out";
+    }
+    for (const char* part : {"Africa", "Europe"}) EXPECT_TRUE(driver.isVisible(String("Globe/") + part)) << part;
 }
 
 // The celebration of a finished graph shows over its popup, in the band where the drag hint stood, where it stood on
