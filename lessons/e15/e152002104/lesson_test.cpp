@@ -4,6 +4,7 @@
 #include "lessons/e15/e152002104/lesson.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e152002104 {
 namespace {
@@ -48,6 +49,30 @@ TEST(E152002104Hall, AMuralsDetailsReadInTheViewerOfATablet) {
     driver.gaze("ZoomIn_Btn_Hunting_1/Face/Caption");
     driver.step();
     EXPECT_GE(letterPixels(*driver.get<Text>("ZoomIn_Btn_Hunting_1/Face/Caption/Text")), 12);
+}
+
+// The line that the narration reads stands in words beneath the mural, in the box that blinks round it while it is
+// read, where a bare orange bar blinked across the painting.
+TEST(E152002104Hall, TheNarrationsLineReadsInItsBoxBeneathThePainting) {
+    Driver driver;
+    enterHall(driver, false);
+    walkTo(driver, "PosPin_1");
+    walkTo(driver, "Mural_Hunting/_muralGazeObject");
+    driver.waitFor([&] { return isShown(driver, "Line_Hunting_1"); }, "the first line", 3);
+    driver.gaze("Mural_Hunting/Painting");
+    const Ref<MeshRenderer> box = driver.get<MeshRenderer>("Line_Hunting_1");
+    driver.waitFor([&] { return box->enabled(); }, "the box drawn", 2);
+    driver.step();
+    Sight::lookAgain();
+    const std::optional<Rect> painting = Sight::screenArea(*driver.find("Mural_Hunting/Painting"));
+    const std::optional<Rect> frame = Sight::screenArea(*driver.find("Line_Hunting_1"));
+    const std::optional<Rect> words = Sight::screenArea(*driver.find("Line_Hunting_1/Words"));
+    ASSERT_TRUE(painting && frame && words);
+    EXPECT_FALSE(frame->overlaps(*painting)) << "the line's box lies over the painting";
+    EXPECT_TRUE(frame->contains(words->center()) && frame->width > words->width) << "the box does not frame the words";
+    EXPECT_EQ(driver.text("Line_Hunting_1/Words"), "호랑이와 사슴을 쫓아 사냥해요");
+    driver.waitFor([&] { return !box->enabled(); }, "the box blinking off", 2);
+    EXPECT_TRUE(driver.isVisible("Line_Hunting_1/Words")) << "the words blink with their box";
 }
 
 class E152002104 : public testing::TestWithParam<bool> {};
