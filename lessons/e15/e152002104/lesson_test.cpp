@@ -254,6 +254,11 @@ TEST(E152002104Hall, TheReticleAtRestLiesOnNoTargetAfterEachWalk) {
             driver.wait(1);
             expectNothingUnderTheReticle(pin);
         }
+        // Before the guardians' wall the way out stands well aside of the sight, where it loomed a step ahead of the
+        // second pin, its edge beside the reticle and its name cut by the screen's foot.
+        const Node& camera = Camera::main()->node();
+        const Vec3 toExit = (driver.find("Lobby/Btn_Exit")->position() - camera.position()).normalized();
+        EXPECT_LT(dot(camera.forward(), toExit), std::cos(toRadians(45))) << "the way out lies near the sight";
     }
 }
 
