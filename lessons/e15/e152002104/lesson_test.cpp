@@ -75,6 +75,39 @@ TEST(E152002104Hall, TheNarrationsLineReadsInItsBoxBeneathThePainting) {
     EXPECT_TRUE(driver.isVisible("Line_Hunting_1/Words")) << "the words blink with their box";
 }
 
+// At the guardians' wall each mark that opens a guardian's words stands clear of the painted guardians, where each lay
+// on its figure and hid the turtle's head and the red bird.
+TEST(E152002104Hall, TheGuardiansMarksStandClearOfTheirFigures) {
+    Driver driver;
+    enterHall(driver, false);
+    walkTo(driver, "PosPin_1");
+    walkTo(driver, "PosPin_2");
+    walkTo(driver, "Wall_Sasin_Enter");
+    driver.gaze("Wall_Sasin_Image/Picture");
+    driver.wait(0.5f);
+    Sight::lookAgain();
+    const Ref<Node> wall = driver.find("Wall_Sasin_Image/Picture");
+    const Ref<MeshRenderer> renderer = wall->get<MeshRenderer>();
+    const Texture& picture = *renderer->texture();
+    const Vec2 size = picture.paintedSize(), extent = renderer->size().xy();
+    const auto onScreen = [&](Vec2 pixel) {
+        const Vec3 local((pixel.x / size.x - 0.5f) * extent.x, (pixel.y / size.y - 0.5f) * extent.y, 0);
+        return Camera::main()->worldToScreen(wall->toWorldPoint(local)).xy();
+    };
+    const auto figures = paintedTexts(picture);
+    ASSERT_EQ(figures.size(), 4u);
+    for (int mark = 1; mark <= 4; ++mark) {
+        const std::optional<Rect> drawn = Sight::screenArea(*driver.find(formatText("Wall_Sasin_Btn_{0}", mark)));
+        ASSERT_TRUE(drawn) << mark;
+        for (const auto& [figure, ink] : figures) {
+            const Vec2 low = onScreen(ink.min()), high = onScreen(ink.max());
+            const Rect inked(std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                             std::abs(high.y - low.y));
+            EXPECT_FALSE(drawn->overlaps(inked)) << "mark " << mark << " lies on " << figure;
+        }
+    }
+}
+
 class E152002104 : public testing::TestWithParam<bool> {};
 
 TEST_P(E152002104, WalksToTheMuralsAndTheGuardiansWallByGaze) {
