@@ -181,7 +181,8 @@ TEST_P(E152002104, WalksToTheMuralsAndTheGuardiansWallByGaze) {
 
 // On a small tablet the hall's marks, names and words that lie too far off to read go from where the pupil stands,
 // and come as it walks near: behind the title the murals' marks stood 10 pixels high, and from before a mural the way
-// out 6, the guardians' wall's name 10 and, walking on, the mural's words 5.
+// out 6, the guardians' wall's name 10 and, walking on, the mural's words 5; back in the middle of the hall, a
+// guardian's words opened at the wall stood 7.
 TEST_P(E152002104, OnASmallTabletWhatLiesTooFarOffToReadGoes) {
     const ScreenSize screen(1024, 600);
     Driver driver;
@@ -196,7 +197,11 @@ TEST_P(E152002104, OnASmallTabletWhatLiesTooFarOffToReadGoes) {
     driver.gaze("Wall_Sasin_Title");
     driver.step();
     EXPECT_TRUE(driver.isVisible("Wall_Sasin_Title")) << "read at the wall";
+    select(driver, "Wall_Sasin_Btn_1");
+    EXPECT_TRUE(driver.isVisible("Wall_Sasin_Des_1")) << "read at the wall";
     walkTo(driver, "PosPin_1");
+    driver.gaze("Wall_Sasin_Des_1");  // the guardian's words, opened, stay; from here they are too far off to read
+    driver.wait(0.5f);
     driver.gaze("Btn_Exit");
     driver.wait(0.5f);
     EXPECT_TRUE(driver.isVisible("Btn_Exit")) << "read from the middle of the hall";
