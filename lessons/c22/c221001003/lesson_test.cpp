@@ -34,6 +34,32 @@ TEST_P(MoleculeLab22, TheRetryStandsWithinTheViewOfA43Screen) {
     }
 }
 
+/// The beaker stands on the gauze of a tripod over the alcohol lamp, and the lamp lit to boil the water burns under the
+/// beaker's base, where it stood lit beside the beaker and heated nothing.
+TEST_P(MoleculeLab22, TheLampsFlameBurnsUnderTheBeakersBase) {
+    begin("c221001003");
+    use("Btn_Go");
+    use("Btn_Ice");
+    use("Btn_Melt");
+    EXPECT_TRUE(driver.isVisible("CapOn")) << "the lamp stands capped until the water boils";
+    use("Btn_Boil", 30);
+    driver.wait(1);
+    ASSERT_TRUE(driver.isVisible("Flame"));
+    EXPECT_FALSE(driver.isVisible("CapOn"));
+    EXPECT_TRUE(driver.isVisible("CapOff")) << "the cap lies on the bench";
+    const auto bounds = [&](const char* name) { return driver.find(name)->get<Renderer>()->bounds(); };
+    const Bounds glass = bounds("Beaker/Glass"), gauze = bounds("Gauze"), wick = bounds("Wick");
+    EXPECT_NEAR(glass.min().y, gauze.max().y, 0.01f) << "the beaker stands on the gauze";
+    const Vec3 flame = driver.find("Flame")->position();
+    for (const Vec3 point : {flame, wick.center}) {
+        EXPECT_TRUE(point.x > glass.min().x && point.x < glass.max().x && point.z > glass.min().z &&
+                    point.z < glass.max().z)
+            << "at " << point.x << ", " << point.z << " beside the beaker's base";
+    }
+    EXPECT_LT(flame.y, gauze.min().y) << "the flame burns under the gauze";
+    EXPECT_GE(flame.y, wick.max().y - 0.01f) << "on the wick";
+}
+
 /// The boiling beaker's steam rises clear of the words of the panel about steam beside it, from 4:3 to 21:9: the
 /// letters of their first quarter show as dark as the rest.
 TEST_P(MoleculeLab22, TheSteamLeavesTheWordsOfItsPanelClear) {
