@@ -60,6 +60,27 @@ TEST_P(ConductionLab22Caption, TheAtomsStandOnTheirTableAsTheHeatReachesThem) {
     }
 }
 
+// The alcohol lamp lit under the clamped plate plays its flame on the plate's left end, where the plate hung a third of
+// a metre above the flame and nothing heated it.
+TEST_P(ConductionLab22Caption, TheLampsFlamePlaysOnThePlatesLeftEnd) {
+    begin("c221001008");
+    driver.waitFor([&] { return contains(stepName(1), "CONRUNNING"); }, "the glove's step", 15);
+    use("Glove");
+    driver.waitFor([&] { return !driver.find("Glove")->activeInHierarchy(); }, "the glove on the hand", 10);
+    use("CopperPlate");
+    carryTo("Holder");
+    driver.until("PlacedPlate", 5);
+    use("Btn_Heat");
+    driver.wait(4.5f);
+    ASSERT_TRUE(driver.isVisible("Flame"));
+    const Bounds end = driver.find("PlacedPlate/Part1")->get<Renderer>()->bounds();
+    const Vec3 flame = driver.find("Flame")->position();
+    EXPECT_TRUE(flame.x > end.min().x && flame.x < end.max().x && flame.z > end.min().z && flame.z < end.max().z)
+        << "the flame at " << flame.x << ", " << flame.z << " is not under the left end";
+    EXPECT_GT(end.min().y, flame.y);
+    EXPECT_LT(end.min().y - flame.y, 0.12f) << "the plate hangs out of the flame's reach";
+}
+
 // In the view that the lab opens with the atoms' caption stands whole below the atoms, on a wide screen, a 4:3 tablet
 // and a 2:1 phone and in each eye of the viewer, where half its plate and words lay past the bottom edge.
 TEST(ConductionLabScreens22, TheAtomsCaptionStandsWholeInTheOpeningView) {
