@@ -31,6 +31,18 @@ protected:
         driver.wait(0.5f);
     }
 
+    /// From the lab's start: the glove on, the copper plate clamped in its holder and the heat turned on.
+    void heatTheClampedPlate(const String& code) {
+        begin(code);
+        driver.waitFor([&] { return contains(stepName(1), "CONRUNNING"); }, "the glove's step", 15);
+        use("Glove");
+        driver.waitFor([&] { return !driver.find("Glove")->activeInHierarchy(); }, "the glove on the hand", 10);
+        use("CopperPlate");
+        carryTo("Holder");
+        driver.until("PlacedPlate", 5);
+        use("Btn_Heat");
+    }
+
     void playToTheEnd(const String& code) {
         begin(code);
         EXPECT_TRUE(contains(driver.text("Board"), "열은 온도가 높은 곳에서")) << driver.text("Board");

@@ -92,14 +92,7 @@ TEST_P(ConductionLab01, ThePlatesNameLeavesTheAtomModelsCaptionClearWhileItIsCar
 // The thermal camera's picture on its screen showed the plate mirrored, hottest by the clamp on the pupil's right: its
 // heat now lies on the side where the pupil sees the heated end, on the screen and in each eye of the viewer.
 TEST_P(ConductionLab01, TheThermalCamerasScreenShowsTheHeatedEndWhereThePupilSeesIt) {
-    begin("c010201008");
-    driver.waitFor([&] { return contains(stepName(1), "CONRUNNING"); }, "the glove's step", 15);
-    use("Glove");
-    driver.waitFor([&] { return !driver.find("Glove")->activeInHierarchy(); }, "the glove on the hand", 10);
-    use("CopperPlate");
-    carryTo("Holder");
-    driver.until("PlacedPlate", 5);
-    use("Btn_Heat");
+    heatTheClampedPlate("c010201008");
     driver.waitFor([&] { return contains(stepName(6), "CONRUNNING"); }, "the thermal camera's step", 60);
     use("ThermalCam");
     carryTo("HeatBox");

@@ -39,14 +39,7 @@ TEST_P(ConductionLab22Caption, TheAtomsCaptionLiesOnNoAtom) {
 // As the heat reaches the atoms they stand on their table in every frame, where in the frame that their grid tilted
 // with its controller its back rows sank into the table before the atoms went home.
 TEST_P(ConductionLab22Caption, TheAtomsStandOnTheirTableAsTheHeatReachesThem) {
-    begin("c221001008");
-    driver.waitFor([&] { return contains(stepName(1), "CONRUNNING"); }, "the glove's step", 15);
-    use("Glove");
-    driver.waitFor([&] { return !driver.find("Glove")->activeInHierarchy(); }, "the glove on the hand", 10);
-    use("CopperPlate");
-    carryTo("Holder");
-    driver.until("PlacedPlate", 5);
-    use("Btn_Heat");
+    heatTheClampedPlate("c221001008");
     const float top = driver.get<Collider>("Table")->bounds().max().y;
     const Ref<Node> grid = driver.find("Grid");
     for (int frame = 0; frame < 1000 && grid->rotation() == Quat::identity; ++frame) driver.step();
@@ -63,14 +56,7 @@ TEST_P(ConductionLab22Caption, TheAtomsStandOnTheirTableAsTheHeatReachesThem) {
 // The alcohol lamp lit under the clamped plate plays its flame on the plate's left end, where the plate hung a third of
 // a metre above the flame and nothing heated it.
 TEST_P(ConductionLab22Caption, TheLampsFlamePlaysOnThePlatesLeftEnd) {
-    begin("c221001008");
-    driver.waitFor([&] { return contains(stepName(1), "CONRUNNING"); }, "the glove's step", 15);
-    use("Glove");
-    driver.waitFor([&] { return !driver.find("Glove")->activeInHierarchy(); }, "the glove on the hand", 10);
-    use("CopperPlate");
-    carryTo("Holder");
-    driver.until("PlacedPlate", 5);
-    use("Btn_Heat");
+    heatTheClampedPlate("c221001008");
     driver.wait(4.5f);
     ASSERT_TRUE(driver.isVisible("Flame"));
     const Bounds end = driver.find("PlacedPlate/Part1")->get<Renderer>()->bounds();
