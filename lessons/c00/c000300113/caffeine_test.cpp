@@ -292,6 +292,29 @@ TEST_F(CaffeinePupilOnASmallTablet, TheNameOfATopDrinkLookedAtFromAfarStaysBelow
     }
 }
 
+// With five drinks in the basket the guide to the checkout reads over the shelf's sign: from the shelf the sign stands
+// nearer than the guide's canvas lay, and was drawn over its words.
+TEST_F(CaffeinePupil, TheGuideToTheCheckoutLiesOverTheShelfsSign) {
+    enterStore(false);
+    walkToTheShelf();
+    const Ref<Node> first = driver.find("Ion");
+    waitFor([first] { return first->get<Collider>()->enabled(); }, "the drinks to be offered");
+    for (const String& drink : bought) take(drink, "PlasticBag");
+    EXPECT_EQ(driver.text("GuidePanel"), "계산대로 이동하세요.");
+    Sight::lookAgain();
+    const std::vector<DrawnShape> guide = DrawnRecord::of(*driver.get<Text>("Guide_Text"));
+    const std::vector<DrawnShape> sign = DrawnRecord::of(*driver.get<Text3D>("Shelf_Sign"));
+    int crossings = 0;
+    for (const DrawnShape& words : guide) {
+        for (const DrawnShape& plate : sign) {
+            if (!words.area.overlaps(plate.area)) continue;
+            ++crossings;
+            EXPECT_GT(words.order, plate.order) << "the shelf's sign is drawn over the guide";
+        }
+    }
+    EXPECT_GT(crossings, 0) << "from the shelf the sign stands where the guide is";
+}
+
 // The caffeine monster comes out over the counter before the pupil's eyes, on the screen and in the viewer: it came
 // out inside the back wall, which hid it.
 TEST_F(CaffeinePupil, TheCaffeineMonsterComesOutInSightOverTheCounter) {
