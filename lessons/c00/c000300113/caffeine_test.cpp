@@ -315,8 +315,8 @@ TEST_F(CaffeinePupil, TheGuideToTheCheckoutLiesOverTheShelfsSign) {
     EXPECT_GT(crossings, 0) << "from the shelf the sign stands where the guide is";
 }
 
-// The caffeine monster comes out over the counter before the pupil's eyes, on the screen and in the viewer: it came
-// out inside the back wall, which hid it.
+// The caffeine monster comes out over the counter before the pupil's eyes, on the screen and in the viewer, its name
+// clear of the line that tells of it: it came out inside the back wall, which hid it.
 TEST_F(CaffeinePupil, TheCaffeineMonsterComesOutInSightOverTheCounter) {
     for (const bool inViewer : {false, true}) {
         enterStore(inViewer);
@@ -338,6 +338,10 @@ TEST_F(CaffeinePupil, TheCaffeineMonsterComesOutInSightOverTheCounter) {
             }
         }
         EXPECT_GT(purple, 200) << (viewer ? "in the viewer" : "on the screen");
+        // Its name over it stands clear of the line that tells of it, which lay across the name.
+        const std::optional<Rect> told = Sight::screenArea(*driver.find("MonsterPanel"));
+        ASSERT_TRUE(told);
+        EXPECT_FALSE(area->overlaps(*told)) << (viewer ? "in the viewer" : "on the screen");
     }
 }
 
