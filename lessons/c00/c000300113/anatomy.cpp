@@ -120,7 +120,7 @@ Routine Anatomy::Co_PartClick(E_ANATOMY_TYPE part) {
     co_await seconds(Func_NarrationsPlay(1, shown.narration));
 }
 
-// The eyelid twitches to a new opening every frame.
+// The eyelid twitches to a new opening every frame; at rest it is open (no height).
 Routine Anatomy::Co_EyelidsMove() {
     while (true) {
         co_await endOfFrame();
@@ -202,7 +202,7 @@ void Anatomy::Button_AnatomyPhaseReturn() {
     Func_EffectsPlay(0, 0, false, 0.5f, 1);
     if (coEyelidsMove) {
         coEyelidsMove.stop();
-        eyelid->setLocalScale(Vec3(1, 1, 1));
+        eyelid->setLocalScale(Vec3(1, 0, 1));  // open again
     }
     descriptionPopup->hide();
     type = E_ANATOMY_TYPE::None;

@@ -292,6 +292,41 @@ TEST_F(CaffeinePupilOnASmallTablet, TheNameOfATopDrinkLookedAtFromAfarStaysBelow
     }
 }
 
+// The body looks out of both its eyes, before the eye is opened and after the pupil has come back from it: a closed
+// eyelid stood over its right eye as a square of skin, at first and again once the eye was seen.
+TEST_F(CaffeinePupil, TheBodysEyesAreOpenExceptWhileTheEyelidTwitches) {
+    enterStore(false);
+    playStore();
+    const Ref<Node> brain = driver.find("Button_Brain");
+    waitFor([brain] { return brain->get<Button>()->interactable; }, "the body parts to take a choice", 30);
+    const auto looksOut = [&](const char* pupil) {
+        Sight::lookAgain();
+        const Vec3 at = Camera::main()->worldToScreen(driver.find(pupil)->position());
+        const Color pixel = Display::screenshot().pixel(int(at.x), int(at.y));
+        return std::max({pixel.r, pixel.g, pixel.b}) < 0.35f;
+    };
+    const auto open = [&](const char* part) {
+        driver.tap(part);
+        driver.until("Description");
+        driver.wait(1);
+    };
+    const auto back = [&] {
+        driver.tap("Button_Return");
+        driver.untilHidden("Description");
+        driver.wait(2);
+    };
+    const auto expectOpen = [&](const char* when) {
+        EXPECT_TRUE(looksOut("Pupil_L")) << when;
+        EXPECT_TRUE(looksOut("Pupil_R")) << when;
+    };
+    expectOpen("at first");
+    open("Button_Eye");
+    back();
+    expectOpen("back from the eye");
+    open("Button_Ear");
+    expectOpen("at the ear, after the eye");
+}
+
 // With five drinks in the basket the guide to the checkout reads over the shelf's sign: from the shelf the sign stands
 // nearer than the guide's canvas lay, and was drawn over its words.
 TEST_F(CaffeinePupil, TheGuideToTheCheckoutLiesOverTheShelfsSign) {
