@@ -678,6 +678,8 @@ TEST_P(CaffeinePupilOnEachScreen, TheDrinkTakenOutToBeTurnedLeavesTheShelfsSignR
             const Rect both = sign.intersection(held);
             EXPECT_FALSE(both.width > 0 && both.height > 0) << drink << " or its name on the sign";
         }
+        // The hint to turn it reads over the drinks in the basket, where its white letters lay on them bare.
+        EXPECT_GE(letterContrast(*driver.get<Text>("Rotation_Hint")), 4.5f) << drink;
         const int returned = step->returnCount;
         driver.hold(drink, 1.5f);
         waitFor([&] { return step->returnCount == returned + 1; }, "the drink to go back", 15);
