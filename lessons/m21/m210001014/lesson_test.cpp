@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/drawn_record.h"
+#include "engine/render/mesh_renderer.h"
 #include "lessons/m21/m210001014/rocks.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -63,6 +64,45 @@ TEST(M210001014, EachPlaceChoosesARockByColourAndZoomsInThreeSteps) {
 
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+// Each rock on the card shows the grains of its naked-eye view beside it, untinted, where each was a smooth egg of
+// one colour: the light granite a plain cream beside a view of its black, grey and pink grains.
+TEST(M210001014, EachRockShowsTheGrainsOfItsNakedEyeView) {
+    Driver driver;
+    driver.launch("m210001014");
+    driver.tap("시작하기");
+    driver.marker("RockSampleCard");
+    driver.wait(0.5f);
+    for (const auto [button, rocks, views, slider] :
+         {std::tuple("화산암 보러 가기", "VolcanicRock_", "View_volcanic_", "VolcanicSlider"),
+          std::tuple("심성암 보러 가기", "PlutonicRock_", "View_plutonic_", "PlutonicSlider")}) {
+        driver.tap(button);
+        for (int colour = 0; colour < 2; ++colour) {
+            if (colour == 1) slideToLight(driver, slider);
+            const String rock = rocks + toText(colour);
+            const String view = views + toText(colour) + "_0";
+            ASSERT_TRUE(driver.isVisible(rock) && driver.isVisible(view)) << rock;
+            const Ref<MeshRenderer> body = driver.get<MeshRenderer>(rock);
+            const Shared<Texture> grains = body->texture();
+            ASSERT_TRUE(grains) << rock << " is one plain colour";
+            EXPECT_EQ(body->color(), Color::white) << rock;
+            Shared<Texture> picture = driver.get<Image>(view)->sprite();
+            if (picture->atlas) picture = picture->atlas;
+            PictureStandIn unworded = *picture;
+            unworded.draw = unworded.draw.where([](const Figure& figure) { return figure.text.empty(); });
+            const Bitmap seen = unworded.paint();
+            const Bitmap carried = PictureStandIn(*grains).paint();
+            ASSERT_EQ(carried.width(), seen.width()) << rock;
+            ASSERT_EQ(carried.height(), seen.height()) << rock;
+            int unlike = 0;
+            for (int y = 0; y < seen.height(); ++y) {
+                for (int x = 0; x < seen.width(); ++x) unlike += !(carried.pixel(x, y) == seen.pixel(x, y));
+            }
+            EXPECT_EQ(unlike, 0) << rock << " against " << view;
+        }
+        driver.tap("처음으로");
+    }
 }
 
 /// Entering a place again after its light rock was chosen, the pupil finds its slider back at the dark end with the
