@@ -41,4 +41,25 @@ TEST(E132001004, NothingWhiteLiesUnderAThumbnailsWords) {
     }
 }
 
+// On the beaches' and the flats' photos the fine sand and the fine mud stand as a heap of sand and a bank of mud, where
+// a sandal and a bucket stood for them.
+TEST(E132001004, TheFineSandAndMudStandAsThemselves) {
+    viewer360::Tourist pupil("e132001004");
+    pupil.tap("cell_3");
+    for (const auto [page, sight] : {std::pair(3, "고운 모래"), std::pair(4, "고운 진흙")}) {
+        for (const Ref<Node> button : pupil.find("ScrollViewPG_" + toText(page) + "/Viewport/Content")->children()) {
+            if (!button->activeInHierarchy()) continue;
+            pupil.tap(button);
+            const Shared<Texture> photo = pupil.get<Renderer>("View_Small360")->material()->texture();
+            ASSERT_TRUE(photo);
+            const List<Landmark> named =
+                photo->landmarks.where([&](const Landmark& mark) { return mark.caption == sight; });
+            ASSERT_EQ(named.size(), 1) << photo->name();
+            EXPECT_TRUE(named.first().emoji.empty() && !named.first().draw.empty())
+                << photo->name() << ": " << sight << " stands as " << named.first().emoji;
+        }
+        pupil.tap("btn_nextpage");
+    }
+}
+
 }  // namespace vq::app::e132001004
