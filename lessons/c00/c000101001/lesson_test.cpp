@@ -1,4 +1,6 @@
 #include "frameworks/model_viewer/viewer_test.h"
+#include "tools/drive/screens.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c000101001 {
 
@@ -38,6 +40,25 @@ TEST(C000101001, TheCaptionGoesAsATagsPopupOpens) {
     }
     driver.tap("Btn_Reset");
     EXPECT_TRUE(driver.isVisible("Hint"));
+}
+
+// Enlarged without its marker, the volcano keeps its three tags whole on the screen: the crater's "화산 분출물" rose
+// past the top edge, cut through its words, and on a wide phone "화산의 암석" ran past the left one.
+TEST(C000101001, EnlargedWithoutItsMarkerTheVolcanoKeepsItsTagsOnTheScreen) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        driver.launch("c000101001");
+        driver.tap("마커 없이 보기");
+        driver.wait(3);
+        driver.pinch(6);
+        driver.wait(1);
+        ASSERT_EQ(shownModel()->localScale().x, 1.5f);
+        for (const char* tag : {"Tag0", "Tag1", "Tag2"}) {
+            const std::optional<Rect> seen = Sight::screenArea(*driver.find(String(tag) + "/Text"));
+            ASSERT_TRUE(seen) << tag;
+            EXPECT_TRUE(seen->x >= 0 && seen->y >= 0 && seen->max().x <= width && seen->max().y <= height)
+                << tag << " lies at " << seen->x << ", " << seen->y << " to " << seen->max().x << ", " << seen->max().y;
+        }
+    });
 }
 
 }  // namespace vq::app::c000101001
