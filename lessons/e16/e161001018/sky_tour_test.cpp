@@ -171,6 +171,53 @@ TEST_F(E161001018, AtTheSunTheSpeedButtonsKeepClearOfTheMenu) {
     }
 }
 
+// At every screen size, on the screen and in each eye of the viewer, the menu above the view lies wholly out of sight
+// at rest, on the title page and on the tour, and whole as the pupil looks up to it, each button as the eyes rest on
+// it: it stood across the top edge, only the lower halves of its words showing.
+TEST_F(E161001018, TheMenuIsWholeWhereverItIsSeen) {
+    const List<const char*> menu = {"PreviousMenu", "HomeBtn", "ExitBtn"};
+    for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+        const bool viewer = String(mode) == "VR로 보기";
+        for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}) {
+            SCOPED_TRACE(std::string(mode) + " " + std::to_string(width) + "x" + std::to_string(height));
+            const ScreenSize screen(width, height);
+            const auto outOfSight = [&](const char* where) {
+                Sight::lookAgain();
+                for (const char* button : menu) {
+                    EXPECT_TRUE(areaInEachEye(*driver.find(button)).empty()) << button << " shows " << where;
+                }
+            };
+            const auto wholeFromEachButton = [&] {
+                for (const char* looked : menu) {
+                    driver.gaze(looked);
+                    driver.step();
+                    Sight::lookAgain();
+                    // each button whole as the eyes rest on it, and the whole row from its middle
+                    for (const char* button : menu) {
+                        if (button != looked && String(looked) != "HomeBtn") continue;
+                        const Node& node = *driver.find(button);
+                        EXPECT_EQ(viewer ? outsideEachEye(node) : outsideTheScreen(node), List<String>{})
+                            << "looking at " << looked;
+                    }
+                }
+            };
+            driver.launch("e161001018");
+            driver.untilHidden("BackPanel");
+            driver.tap(mode);
+            driver.untilHidden("Loading");
+            driver.holdStill(1);
+            outOfSight("over the title page");
+            wholeFromEachButton();
+            driver.gaze("StartBtn");
+            driver.waitFor([&] { return driver.find("SpeedCanvas")->active(); }, "the opening narration ends", 120);
+            driver.holdStill(1);
+            outOfSight("over the tour");
+            wholeFromEachButton();
+            lookLevel();  // and the next launch starts with the head level, below the menu
+        }
+    }
+}
+
 // On a small tablet the speed buttons' names read from the start, on the screen and in each eye of the viewer, their
 // panel whole in each eye and off the middle of the view: they stood 9 to 10 pixels high there.
 TEST_F(E161001018, TheSpeedButtonsReadOnASmallTablet) {
