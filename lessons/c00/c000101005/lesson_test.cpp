@@ -15,15 +15,26 @@ TEST(C000101005, ShowsTheFourStages) {
     leave(driver);
 }
 
-// The pupa is drawn, green and pointed on its twig, on its card in the menu, in the viewfinder and on its marker card,
-// where a leaf blown by the wind stood for it.
-TEST(C000101005, ThePupaIsDrawnWhereALeafStoodForIt) {
+// The egg, the pupa and the butterfly are drawn as their models stand, on their cards in the menu, in the viewfinder
+// and on their marker cards: a hen's brown egg stood for the long yellow one, a leaf blown by the wind for the pupa and
+// an orange butterfly for the white one.
+TEST(C000101005, TheEggThePupaAndTheButterflyAreDrawnAsTheyLook) {
     Driver driver;
     driver.launch("c000101005");
     driver.tap("Choice_3");
     driver.until("Picture_3");
     image_target::expectNoPictureShows("c000101005", "🍃", "Marker3");
-    EXPECT_GT(image_target::expectDrawnWithinAndClearOfItsWords(*Assets::find<Texture>("pupa")), 4);
+    for (const auto& [number, drawing] : {std::pair{1, "cabbage_egg"}, {3, "pupa"}, {4, "cabbage_white"}}) {
+        const Shared<Texture> picture = Assets::find<Texture>(drawing);
+        ASSERT_TRUE(picture) << drawing;
+        EXPECT_GT(image_target::expectDrawnWithinAndClearOfItsWords(*picture), 4);
+        for (const String& shown : {formatText("Choice_{0}/Picture", number), formatText("Picture_{0}", number)}) {
+            const Shared<Texture> sprite = driver.get<Image>(shown)->sprite();
+            EXPECT_EQ(sprite ? sprite->name() : "", picture->name()) << shown;
+        }
+        const MarkerDesign card = MarkerLibrary::find("c000101005", formatText("Marker{0}", number));
+        EXPECT_TRUE(card.emoji.empty() && !card.file.empty()) << "the card of marker " << number << " is no drawing";
+    }
 }
 
 TEST(C000101005, TheGuideShowsTheChosenCard) { guideShowsTheChosenCard("c000101005", 4); }
