@@ -1,5 +1,6 @@
 #include <set>
 
+#include "frameworks/image_target/pictures_test.h"
 #include "frameworks/model_viewer/viewer_test.h"
 
 namespace vq::app::c000101002 {
@@ -14,6 +15,22 @@ TEST(C000101002, TheFlowersTagsExplainItsParts) {
     EXPECT_FALSE(driver.isVisible("Hint"));
     driver.tap("Btn_Close");
     EXPECT_GT(Log::count("TouchPos Delta : "), 0);
+    leave(driver);
+}
+
+// The sepals' note shows a flower from the side with its green sepals cupped under the petals, where a leaf blown by
+// the wind stood for them.
+TEST(C000101002, TheSepalsNoteShowsTheSepals) {
+    Driver driver;
+    viewSingleModel(driver, "c000101002");
+    driver.tap("꽃받침");
+    driver.until("Note4");
+    const Shared<Texture> shown = driver.get<Image>("Note4/Window/Picture")->sprite();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->name(), "sepals");
+    EXPECT_EQ(shown->emoji, "");
+    EXPECT_GT(image_target::expectDrawnWithinAndClearOfItsWords(*shown), 4);
+    driver.tap("Btn_Close");
     leave(driver);
 }
 
