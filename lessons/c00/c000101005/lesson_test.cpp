@@ -15,16 +15,17 @@ TEST(C000101005, ShowsTheFourStages) {
     leave(driver);
 }
 
-// The egg, the pupa and the butterfly are drawn as their models stand, on their cards in the menu, in the viewfinder
-// and on their marker cards: a hen's brown egg stood for the long yellow one, a leaf blown by the wind for the pupa and
-// an orange butterfly for the white one.
-TEST(C000101005, TheEggThePupaAndTheButterflyAreDrawnAsTheyLook) {
+// Each stage is drawn as its model stands, on its card in the menu, in the viewfinder and on its marker card: a hen's
+// brown egg stood for the long yellow one, a banded caterpillar for the plain green one, a leaf blown by the wind for
+// the pupa and an orange butterfly for the white one.
+TEST(C000101005, EachStageIsDrawnAsItLooks) {
     Driver driver;
     driver.launch("c000101005");
     driver.tap("Choice_3");
     driver.until("Picture_3");
     image_target::expectNoPictureShows("c000101005", "🍃", "Marker3");
-    for (const auto& [number, drawing] : {std::pair{1, "cabbage_egg"}, {3, "pupa"}, {4, "cabbage_white"}}) {
+    for (const auto& [number, drawing] :
+         {std::pair{1, "cabbage_egg"}, {2, "caterpillar"}, {3, "pupa"}, {4, "cabbage_white"}}) {
         const Shared<Texture> picture = Assets::find<Texture>(drawing);
         ASSERT_TRUE(picture) << drawing;
         EXPECT_GT(image_target::expectDrawnWithinAndClearOfItsWords(*picture), 4);
