@@ -197,6 +197,19 @@ float highestPitch(Driver& driver, const char* name) {
     return highest;
 }
 
+/// Each chapter's board bears the picture of where it leads on its face, where both stood as bare slabs of colour.
+TEST_P(M212001053, EachChaptersBoardShowsWhereItLeads) {
+    driver.launch("m212001053");
+    chooseMode();
+    for (const auto& [board, picture] : {std::pair{upScene, "🎈"}, std::pair{downScene, "🤿"}}) {
+        SCOPED_TRACE(board);
+        untilUsable(board);
+        driver.gaze(board);
+        EXPECT_TRUE(driver.isVisible(String(board) + "/Picture"));
+        EXPECT_EQ(driver.text(String(board) + "/Picture"), picture);
+    }
+}
+
 /// The intro and the end card at the hill stand below the sky's caption, which the picture of the hill bears on a tag
 /// some 7° high, 22° above the north, so that the caption reads whole above them.
 TEST_P(M212001053, TheHillsCardsLeaveTheSkysCaptionWhole) {
