@@ -231,6 +231,37 @@ TEST(E141001036, TheExperimentWindowsLinesStayClearOfTheTitleAndEndWithTheCard) 
     }
 }
 
+// The window of each experiment shows its models whole, where the camera stood below the cliff's top and the window
+// cut the cliff off at its upper edge.
+TEST(E141001036, TheExperimentWindowsShowTheirModelsWhole) {
+    Driver driver;
+    driver.launch("e141001036");
+    driver.until("Btn_Markerless(Clone)");
+    driver.tap("Btn_Markerless(Clone)");
+    for (const auto& [entry, window, models] :
+         {std::tuple{"Entry_1", "WeatherWindow", std::vector<const char*>{"Cliff", "Phase2/Ground"}},
+          std::tuple{"Entry_2", "StreamWindow", std::vector<const char*>{"Bank", "StreamBed"}}}) {
+        driver.until(entry);
+        driver.wait(2);
+        driver.tap(entry);
+        driver.until(String(window) + "/TitleText");
+        driver.wait(2);
+        const Ref<Camera> camera = driver.find("HudCamera")->get<Camera>();
+        for (const char* name : models) {
+            const Ref<Node> model = driver.find(name);
+            const Bounds local = model->get<MeshRenderer>()->localBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 at(corner & 1 ? local.max().x : local.min().x, corner & 2 ? local.max().y : local.min().y,
+                              corner & 4 ? local.max().z : local.min().z);
+                const Vec3 seen = camera->worldToViewport(model->toWorldPoint(at));
+                EXPECT_TRUE(seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1)
+                    << window << ": " << name << "'s corner " << corner << " at " << seen.x << ", " << seen.y;
+            }
+        }
+        driver.tap("실험 고르기");
+    }
+}
+
 // The layers bent by the board keep their colours as the fold closes into its arch, where the arch came in sand, clay
 // and gravel whatever the pupil had coloured the sheet with, and white layers turned brown at the fold's end.
 TEST(E141001036, TheClosedFoldKeepsTheLayersColours) {
