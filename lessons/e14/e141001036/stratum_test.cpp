@@ -296,17 +296,14 @@ TEST(E141001036, TheWeatheringsWindBlowsAcrossTheCliff) {
     driver.tap("Entry_1");
     driver.until("Rock_1");
     driver.wait(6);
-    // Where the puffs are, by the middles of their pictures.
-    float left = 1e9f, right = -1e9f, low = 1e9f, high = -1e9f;
-    for (const DrawnShape& puff : DrawnRecord::of(*driver.get<Particles>("Phase2/Wind"))) {
-        const Vec2 middle = puff.whole.center();
-        left = std::min(left, middle.x), right = std::max(right, middle.x);
-        low = std::min(low, middle.y), high = std::max(high, middle.y);
-    }
+    // The puffs' cloud as the screen shows it, not in the window's picture of the cliff, which a camera draws apart.
+    std::optional<Rect> cloud;
+    for (const DrawnShape& puffs : DrawnRecord::of(*driver.get<Particles>("Phase2/Wind")))
+        if (!puffs.inTexture) cloud = puffs.whole;
+    ASSERT_TRUE(cloud);
     const Rect cliff = *Sight::screenArea(*driver.find("Phase2/Cliff"));
-    ASSERT_LT(left, right);
-    EXPECT_GT(right - left, 2 * (high - low)) << "blown sideways";
-    EXPECT_LT(high, cliff.max().y) << "not rising over the cliff";
+    EXPECT_GT(cloud->width, 1.5f * cloud->height) << "blown sideways";
+    EXPECT_LT(cloud->max().y, cliff.max().y) << "not rising over the cliff";
 }
 
 }  // namespace vq::app::e141001036
