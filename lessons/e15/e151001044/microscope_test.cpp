@@ -421,4 +421,25 @@ TEST(E151001044, AStepWindowsLeaderStandsOnTheScreen) {
     });
 }
 
+// The microscope stands whole below the hint at the top, its eyepiece too, on its card and without it, from 4:3 to a
+// wide phone, where on a wide screen the eyepiece and the tube's top ran under the hint.
+TEST(E151001044, TheMicroscopeStandsWholeBelowTheHint) {
+    onEachScreen({{1024, 768}, {1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int width, int height) {
+        for (const bool onTheCard : {true, false}) {
+            driver.launch("e151001044");
+            driver.until("Btn_Markerless(Clone)");
+            if (onTheCard)
+                driver.marker("MicroscopeParts");
+            else
+                driver.tap("Btn_Markerless(Clone)");
+            driver.until("Label_10");
+            const Rect hint = *Sight::screenArea(*driver.find("Parts_UI/Hint"));
+            for (const char* piece : {"Eyepiece", "Tube"}) {
+                EXPECT_FALSE(Sight::screenArea(*driver.find(piece))->overlaps(hint))
+                    << piece << (onTheCard ? " on the card" : " without it") << " at " << width << " x " << height;
+            }
+        }
+    });
+}
+
 }  // namespace vq
