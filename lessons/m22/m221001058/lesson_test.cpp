@@ -186,6 +186,29 @@ protected:
         driver.turn(yaw, pitch);
     }
 
+    /// Looks along the Earth's orbit on either side of the eyes, at its corners a tenth of the circle apart, and
+    /// expects its line to cover no more than a hundredth of the view.
+    void expectTheOrbitClearOfTheView() {
+        const Color line = driver.get<LineRenderer>("Orbit")->color;
+        const Vec3 eye = Camera::main()->node().position();
+        const float at = std::atan2(eye.z, eye.x) * 180 / std::numbers::pi_v<float>;
+        for (float corner : {std::floor(at / 10) * 10 - 10, std::ceil(at / 10) * 10 + 10}) {
+            const float radians = corner * std::numbers::pi_v<float> / 180;
+            lookAt(Vec3(40 * std::cos(radians), 0, 40 * std::sin(radians)));
+            const Bitmap shot = Display::screenshot();
+            int band = 0;
+            for (int y = 0; y < shot.height(); y += 2) {
+                for (int x = 0; x < shot.width(); x += 2) {
+                    const Color pixel = shot.pixel(x, y);
+                    if (std::abs(pixel.r - line.r) + std::abs(pixel.g - line.g) + std::abs(pixel.b - line.b) < 0.05f)
+                        ++band;
+                }
+            }
+            EXPECT_LT(band, shot.width() * shot.height() / 4 / 100)
+                << "the orbit's line covers the view toward its corner at " << corner << "°, the eyes at " << at << "°";
+        }
+    }
+
     void holdStill() {
         const int choices = Log::count("Gaze choice: ");
         driver.wait(6);
@@ -615,29 +638,26 @@ TEST_P(M221001058, RidingWithTheEarthTheOrbitDoesNotFillTheView) {
     const ScreenSize screen(1280, 800);
     rideWithTheEarth();
     driver.wait(1.2f);  // the fade in
-    const Color line = driver.get<LineRenderer>("Orbit")->color;
     for (int moment = 0; moment < 4; ++moment) {
         driver.wait(0.7f);
-        // The corners of the orbit's line on either side of the Earth's place, a tenth of the circle apart.
-        const Vec3 eye = Camera::main()->node().position();
-        const float at = std::atan2(eye.z, eye.x) * 180 / std::numbers::pi_v<float>;
-        for (float corner : {std::floor(at / 10) * 10 - 10, std::ceil(at / 10) * 10 + 10}) {
-            const float radians = corner * std::numbers::pi_v<float> / 180;
-            lookAt(Vec3(40 * std::cos(radians), 0, 40 * std::sin(radians)));
-            const Bitmap shot = Display::screenshot();
-            int band = 0;
-            for (int y = 0; y < shot.height(); y += 2) {
-                for (int x = 0; x < shot.width(); x += 2) {
-                    const Color pixel = shot.pixel(x, y);
-                    if (std::abs(pixel.r - line.r) + std::abs(pixel.g - line.g) + std::abs(pixel.b - line.b) < 0.05f)
-                        ++band;
-                }
-            }
-            EXPECT_LT(band, shot.width() * shot.height() / 4 / 100)
-                << "the orbit's line covers the view toward its corner at " << corner << "°, the Earth at " << at
-                << "°";
-        }
+        expectTheOrbitClearOfTheView();
     }
+}
+
+// Set down on the Earth to see the sun from it, the pupil looks along the orbit and sees the sky, where its line ran
+// by the eyes as a wide flat band across the guides of the ecliptic.
+TEST_P(M221001058, OnTheEarthBeforeTheEclipticTheOrbitDoesNotFillTheView) {
+    const ScreenSize screen(1280, 800);
+    toTheEarthsMotions();
+    dwell("Btn_Revolution");
+    until("EarthGuide_0");
+    dwell("Btn_EarthGuide_0");
+    dwell("Btn_Rotation");
+    until("EarthGuide_1");
+    dwell("Btn_EarthGuide_1");
+    until("Move_0", 15);
+    driver.wait(1);
+    expectTheOrbitClearOfTheView();
 }
 
 /// The hint to look at the Earth stands between the ring of the zodiac and the Earth's orbit, clear of every sign's

@@ -447,6 +447,8 @@ void Frax_Zodiac::Func_CheckClickEarthRotate() {
 
 void Frax_Zodiac::Func_PlayerMoveEarthDynamic() {
     tween::rotateLocalTo(earthRotation->node(), Quat::identity, 1);
+    // Set down on the Earth the pupil stands on the orbit, as when riding with it.
+    if (orbit) orbit->hide();
     const Vec3 position = player->node().position();
     const Quat rotation = player->node().rotation();
     player->node().setParent(earthPlayerPos);
