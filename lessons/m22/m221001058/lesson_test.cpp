@@ -132,6 +132,11 @@ protected:
             driver.wait(1);
             atTheMotions();
         }
+        throughBothMotions();
+        dwell("Btn_Move_Zodiac");
+    }
+    /// At the choice of the motions, follows the revolution's and the rotation's guides until the ways on show.
+    void throughBothMotions() {
         dwell("Btn_Revolution");
         until("EarthGuide_0");
         dwell("Btn_EarthGuide_0");
@@ -139,7 +144,6 @@ protected:
         until("EarthGuide_1");
         dwell("Btn_EarthGuide_1");
         until("Move_0", 15);
-        dwell("Btn_Move_Zodiac");
     }
     /// Follows the guides through the Earth's motions, the ecliptic and the signs, chooses March on the Earth and
     /// rides with it; the check runs at the last guide in space, before the Earth is chosen.
@@ -649,13 +653,7 @@ TEST_P(M221001058, RidingWithTheEarthTheOrbitDoesNotFillTheView) {
 TEST_P(M221001058, OnTheEarthBeforeTheEclipticTheOrbitDoesNotFillTheView) {
     const ScreenSize screen(1280, 800);
     toTheEarthsMotions();
-    dwell("Btn_Revolution");
-    until("EarthGuide_0");
-    dwell("Btn_EarthGuide_0");
-    dwell("Btn_Rotation");
-    until("EarthGuide_1");
-    dwell("Btn_EarthGuide_1");
-    until("Move_0", 15);
+    throughBothMotions();
     driver.wait(1);
     expectTheOrbitClearOfTheView();
 }
