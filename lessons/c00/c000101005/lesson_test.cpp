@@ -1,5 +1,6 @@
 #include "frameworks/image_target/pictures_test.h"
 #include "frameworks/model_viewer/viewer_test.h"
+#include "tools/drive/drawn_previews.h"
 
 namespace vq::app::c000101005 {
 
@@ -36,6 +37,16 @@ TEST(C000101005, EachStageIsDrawnAsItLooks) {
         const MarkerDesign card = MarkerLibrary::find("c000101005", formatText("Marker{0}", number));
         EXPECT_TRUE(card.emoji.empty() && !card.file.empty()) << "the card of marker " << number << " is no drawing";
     }
+}
+
+// The catalogue's card shows the white butterfly over the lesson's name, and its previews the egg and the caterpillar
+// hatched from it, the caterpillar and its pupa, and the grown butterfly, drawn as on the lesson's cards, where an
+// orange butterfly, a hen's egg, a banded caterpillar and an orange butterfly stood as emoji.
+TEST(C000101005, TheCatalogueDrawsTheStages) {
+    Driver driver;
+    expectDrawnPreviews(driver, "c000101005", 3,
+                        {{0, "알에서 애벌레로"}, {1, "번데기가 되기까지"}, {2, "어른벌레 살펴보기"}});
+    expectDrawnThumbnailNamed("Thumbnail/CO/c000101005", "배추흰나비의 한살이");
 }
 
 TEST(C000101005, TheGuideShowsTheChosenCard) { guideShowsTheChosenCard("c000101005", 4); }
