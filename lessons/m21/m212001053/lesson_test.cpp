@@ -620,6 +620,66 @@ TEST_P(M212001053, OnASmallTabletTheQuestionUnderWaterIsLargeEnoughToRead) {
     EXPECT_GE(letterPixels(*question), 12);
 }
 
+// Each diver under water is built as a diver, a head with its mask over a body in a wetsuit, arms, legs that end in
+// fins and a tank on the back, where a dark capsule with a ball and a cylinder on it read as a pill.
+TEST_P(M212001053, TheDiversAreBuiltAsDivers) {
+    driver.launch("m212001053");
+    chooseMode();
+    dwell(downScene);
+    driver.untilScene(downScene, 30);
+    for (const String side : {"Left", "Right"}) {
+        SCOPED_TRACE(side);
+        const Ref<Node> diver = driver.find("Diver" + side);
+        const auto part = [&](const String& name) {
+            const Ref<Node> found = driver.find(formatText("Diver{0}/{1}", side, name));
+            EXPECT_TRUE(found) << name;
+            return found;
+        };
+        const auto size = [](const Ref<Node>& node) { return node->get<MeshRenderer>()->size(); };
+        // A capsule's or a cylinder's joints and radius, in the diver's own frame.
+        struct Limb {
+            Vec3 top, foot;
+            float radius;
+        };
+        const auto limb = [&](const String& name) {
+            const Ref<Node> node = part(name);
+            if (!node) return Limb{};
+            const auto local = [&](Vec3 point) { return diver->toLocalPoint(node->toWorldPoint(point)); };
+            const Vec3 extent = size(node);
+            // A capsule's joint is the middle of its round end.
+            const float end = extent.y / 2 - (node->get<MeshRenderer>()->shape() == Shape::Capsule ? extent.x / 2 : 0);
+            return Limb{local(Vec3(0, end, 0)), local(Vec3(0, -end, 0)), extent.x / 2};
+        };
+        const Ref<Node> head = part("Head"), mask = part("Mask");
+        ASSERT_TRUE(head && mask && part("Breath" + side));
+        EXPECT_EQ(mask->localPosition(), Vec3(0, 0.4f, -0.55f)) << "the bubbles rise from the mask";
+        EXPECT_LT(distance(mask->localPosition(), head->localPosition()), size(head).x / 2 + 0.02f)
+            << "the mask on the face";
+        const Limb body = limb("Body");
+        const Vec3 neck = body.top.z < body.foot.z ? body.top : body.foot,
+                   hips = body.top.z < body.foot.z ? body.foot : body.top;
+        EXPECT_GT(head->localPosition().y, std::max(neck.y, hips.y)) << "the head above the body";
+        EXPECT_LT(distance(head->localPosition(), neck), size(head).x / 2 + body.radius) << "the head on the neck";
+        const Limb tank = limb("Tank");
+        const Vec3 tankMiddle = (tank.top + tank.foot) / 2, bodyMiddle = (neck + hips) / 2;
+        EXPECT_GT(tankMiddle.y, bodyMiddle.y + body.radius / 2) << "the tank on the back, not under the belly";
+        EXPECT_LT(distance(tankMiddle, bodyMiddle), body.radius + tank.radius + 0.03f) << "the tank against the back";
+        for (const String leg : {"Left", "Right"}) {
+            SCOPED_TRACE(leg);
+            const Limb thigh = limb("Leg" + leg), arm = limb("Arm" + leg);
+            const Vec3 hip = thigh.top.z < thigh.foot.z ? thigh.top : thigh.foot,
+                       ankle = thigh.top.z < thigh.foot.z ? thigh.foot : thigh.top;
+            EXPECT_LT(distance(hip, hips), body.radius + thigh.radius) << "the leg from the hips";
+            const Ref<Node> fin = part("Fin" + leg);
+            ASSERT_TRUE(fin);
+            EXPECT_LT(distance(fin->localPosition(), ankle), size(fin).z / 2 + thigh.radius) << "the fin at the foot";
+            EXPECT_GT(fin->localPosition().z, ankle.z) << "the fin beyond the foot";
+            const Vec3 shoulder = arm.top.z > arm.foot.z ? arm.top : arm.foot;
+            EXPECT_LT(distance(shoulder, neck), body.radius + arm.radius + 0.05f) << "the arm from the shoulder";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, M212001053, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Viewer" : "Gyro"; });
 
