@@ -7,6 +7,7 @@
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e161001019 {
 namespace {
@@ -242,6 +243,45 @@ TEST(E161001019Orbit, TheSeasonsNamesOnTheOrbitAreLargeEnoughToRead) {
             const Ref<Text> name = driver.get<Text>(mark);
             ASSERT_TRUE(driver.isVisible(mark)) << mark;
             EXPECT_GE(letterPixels(*name), ScreenCheck::smallestLetters) << mark;
+        }
+    });
+}
+
+// Each season's name on the orbit stands clear of the Sun and of the Earth at each of its places, on the screen and in
+// each eye of the viewer: autumn's, on the near side of the ring, stood over the foot of the Sun's disc.
+TEST(E161001019Orbit, TheSeasonsNamesStandClearOfTheSunAndOfTheEarthAtEachOfItsPlaces) {
+    onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [](Driver& driver, int, int) {
+        for (const char* mode : {"3D로 보기", "VR로 보기"}) {
+            SCOPED_TRACE(mode);
+            const bool viewer = String(mode) == "VR로 보기";
+            driver.launch("e161001019");
+            driver.tap(mode);
+            driver.until("Btn_Summer", 5);
+            driver.wait(1);
+            for (int season = SPRING; season <= WINTER; ++season) {
+                const char* const keys[] = {"Spring", "Summer", "Fall", "Winter"};
+                SCOPED_TRACE(keys[season]);
+                const String button = String("Btn_") + keys[season];
+                if (viewer) {
+                    driver.holdStill(Driver::stillSeconds);
+                    driver.gaze(button);
+                } else {
+                    driver.tap(button);
+                }
+                const Ref<Earth> earth = Earth::Instance();
+                driver.waitFor([&] { return earth->seasonType == season && earth->fLock && earth->timer <= 0; },
+                               "the Earth at its place", 8);
+                driver.step();
+                const std::map<Eye, Rect> sun = areaInEachEye<Renderer>(*driver.find("Orbit/Sun")),
+                                          globe = areaInEachEye<Renderer>(*driver.find("Earth"));
+                for (const char* mark : {"SpringMark", "SummerMark", "FallMark", "WinterMark"}) {
+                    for (const auto& [eye, name] : areaInEachEye(*driver.find(mark))) {
+                        SCOPED_TRACE(String(mark) + " in eye " + toText(int(eye)));
+                        EXPECT_FALSE(name.overlaps(sun.at(eye))) << "over the Sun";
+                        EXPECT_FALSE(name.overlaps(globe.at(eye))) << "over the Earth";
+                    }
+                }
+            }
         }
     });
 }
