@@ -51,6 +51,8 @@ void PlayControlManager::update() {
     if (std::exchange(testNextDetailPage, false)) OnNextPageAtDetailPage();
     if (std::exchange(testPrevDetailPage, false)) OnPrevPageAtDetailPage();
     if (!startInited) return;
+    // The back key closes the information popup, as its "확인" does; the tour gives it no other use.
+    if (Input::keyDown(Key::Escape) && home_popup_info->active()) OnHomePopupOffView();
     advanceLoadingAnimation();
     UpdateVideoPlay();
     UpdateDeviceRot();

@@ -42,6 +42,17 @@ TEST(Viewer360, LooksAroundByGyroscopeAndByFinger) {
     EXPECT_NEAR(pupil.yawOf("MainCamera"), -10, 1);
 }
 
+TEST(Viewer360, TheBackKeyClosesTheInformationPopupFirst) {
+    ShortTour pupil;
+    pupil.tap("btn_home");
+    pupil.tap("btn_info");
+    ASSERT_TRUE(pupil.isVisible("home_popup_info/con/board/btn_close"));
+    pupil.key("back");
+    EXPECT_FALSE(pupil.isVisible("home_popup_info"));
+    pupil.tap("cell_2");
+    EXPECT_EQ(pupil.text("con0/txt_title"), "산");
+}
+
 TEST(Viewer360, OffersNoStereoViewWithoutAGyroscope) {
     Device::profile().gyroscope = false;
     ShortTour pupil;
