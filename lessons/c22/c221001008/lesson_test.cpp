@@ -88,6 +88,33 @@ TEST(ConductionLabScreens22, TheAtomsCaptionStandsWholeInTheOpeningView) {
     }
 }
 
+// The skip to the atoms reads on one line and stands whole on the screen and in each eye of the viewer in the opening
+// view, turned to the stand and turned to the skip itself, where its words wrapped onto two lines behind a wide gap
+// and it ran past the left edge once the view turned to the stand.
+TEST(ConductionLabScreens22, TheSkipReadsOnOneLineAndStandsWholeWhereverThePupilLooks) {
+    for (const bool viewer : {false, true}) {
+        onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int, int) {
+            driver.launch("c221001008");
+            driver.until("Btn_VR", 30);
+            if (viewer) {
+                driver.gaze("Btn_VR");
+                driver.wait(3.3f);
+            } else {
+                driver.tap("Btn_3D");
+            }
+            driver.until("Board", 10);
+            EXPECT_EQ(driver.get<Text>("Btn_Skip/Text")->layout().lines().size(), 1u);
+            for (const char* look : {"", "Stand", "Btn_Skip"}) {
+                if (*look) faceRoughly(driver, look, 20, 6, 80);
+                Sight::lookAgain();
+                const Node& skip = *driver.find("Btn_Skip");
+                EXPECT_EQ(viewer ? outsideEachEye(skip) : outsideTheScreen(skip), List<String>())
+                    << (viewer ? "in the viewer" : "on the screen") << ", looking at " << (*look ? look : "the lab");
+            }
+        });
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screen, ConductionLab22Caption, testing::Values(LabMode::Screen), labModeName);
 
 INSTANTIATE_TEST_SUITE_P(Modes, ConductionLab22, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
