@@ -14,6 +14,12 @@ TEST_P(ConductionLab22, PlaysFromTheChoiceToTheEndOfTheApplication) {
     driver.untilQuit(5);
 }
 
+// Resting after the choice, the gaze lies on no button, the skip to the atoms among them, and on no thing to take.
+TEST_P(ConductionLab22, TheRestingGazeAfterTheChoiceLiesOnNothing) {
+    begin("c221001008");
+    expectTheRestingGazeOnNothing({});
+}
+
 // The atoms' caption hangs before the table, below the atoms, where it lies on none of them: the pupil sees every row
 // warm up and reads the caption whole.
 class ConductionLab22Caption : public ConductionLabPupil {};
