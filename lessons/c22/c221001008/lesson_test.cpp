@@ -73,20 +73,25 @@ TEST_P(ConductionLab22Caption, TheLampsFlamePlaysOnThePlatesLeftEnd) {
     EXPECT_LT(end.min().y - flame.y, 0.12f) << "the plate hangs out of the flame's reach";
 }
 
+/// Launches the lab and chooses the viewer by gaze or 3D by touch, until its board shows.
+void openTheLab(Driver& driver, bool viewer) {
+    driver.launch("c221001008");
+    driver.until("Btn_VR", 30);
+    if (viewer) {
+        driver.gaze("Btn_VR");
+        driver.wait(3.3f);
+    } else {
+        driver.tap("Btn_3D");
+    }
+    driver.until("Board", 10);
+}
+
 // In the view that the lab opens with the atoms' caption stands whole below the atoms, on a wide screen, a 4:3 tablet
 // and a 2:1 phone and in each eye of the viewer, where half its plate and words lay past the bottom edge.
 TEST(ConductionLabScreens22, TheAtomsCaptionStandsWholeInTheOpeningView) {
     for (const bool viewer : {false, true}) {
         onEachScreen({{1280, 720}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int, int) {
-            driver.launch("c221001008");
-            driver.until("Btn_VR", 30);
-            if (viewer) {
-                driver.gaze("Btn_VR");
-                driver.wait(3.3f);
-            } else {
-                driver.tap("Btn_3D");
-            }
-            driver.until("Board", 10);
+            openTheLab(driver, viewer);
             Sight::lookAgain();
             const Node& plate = *driver.find("GridCaption/Plate");
             EXPECT_EQ(viewer ? outsideEachEye(plate) : outsideTheScreen(plate), List<String>()) << viewer;
@@ -100,15 +105,7 @@ TEST(ConductionLabScreens22, TheAtomsCaptionStandsWholeInTheOpeningView) {
 TEST(ConductionLabScreens22, TheSkipReadsOnOneLineAndStandsWholeWhereverThePupilLooks) {
     for (const bool viewer : {false, true}) {
         onEachScreen({{1280, 720}, {1024, 600}, {1024, 768}, {2160, 1080}}, [&](Driver& driver, int, int) {
-            driver.launch("c221001008");
-            driver.until("Btn_VR", 30);
-            if (viewer) {
-                driver.gaze("Btn_VR");
-                driver.wait(3.3f);
-            } else {
-                driver.tap("Btn_3D");
-            }
-            driver.until("Board", 10);
+            openTheLab(driver, viewer);
             EXPECT_EQ(driver.get<Text>("Btn_Skip/Text")->layout().lines().size(), 1u);
             for (const char* look : {"", "Stand", "Btn_Skip"}) {
                 if (*look) faceRoughly(driver, look, 20, 6, 80);
