@@ -1,5 +1,6 @@
 #include "frameworks/image_target/pictures_test.h"
 #include "frameworks/model_viewer/viewer_test.h"
+#include "tools/drive/drawn_previews.h"
 
 namespace vq::app::c000101006 {
 
@@ -15,16 +16,21 @@ TEST(C000101006, ShowsTheSixInstruments) {
     leave(driver);
 }
 
-// Each instrument is drawn as its model stands, on its card in the menu and in the viewfinder: a glass of milk stood
-// for the beaker, an alembic on a tripod for the conical flask, a drop of water for the dropper, a flame for the
-// alcohol lamp and a horseshoe magnet for the bar magnet.
+// Each instrument is drawn as its model stands, on its card in the menu, in the viewfinder and on its marker card: a
+// glass of milk stood for the beaker, an alembic on a tripod for the conical flask, a drop of water for the dropper, a
+// flame for the alcohol lamp and a horseshoe magnet for the bar magnet.
 TEST(C000101006, EachInstrumentIsDrawnAsItLooks) {
     Driver driver;
     driver.launch("c000101006");
     driver.tap("Choice_6");
     driver.until("Picture_6");
     int number = 0;
-    for (const char* drawing : {"beaker", "conical_flask", "dropper", "alcohol_lamp", "magnifier", "bar_magnet"}) {
+    for (const auto& [drawing, ink] : {std::pair{"beaker", 0x4c9be8},
+                                       {"conical_flask", 0xf0a040},
+                                       {"dropper", 0xe5533d},
+                                       {"alcohol_lamp", 0xf2a7c3},
+                                       {"magnifier", 0xbfe6ff},
+                                       {"bar_magnet", 0xe5484d}}) {
         ++number;
         const Shared<Texture> picture = Assets::find<Texture>(drawing);
         ASSERT_TRUE(picture) << drawing;
@@ -34,6 +40,7 @@ TEST(C000101006, EachInstrumentIsDrawnAsItLooks) {
             const Shared<Texture> sprite = driver.get<Image>(shown)->sprite();
             EXPECT_EQ(sprite ? sprite->name() : "", picture->name()) << shown;
         }
+        expectDrawnMarkerCard("c000101006", formatText("Marker{0}", number), {Color::hex(ink)});
     }
 }
 
