@@ -44,6 +44,16 @@ TEST(C000101006, EachInstrumentIsDrawnAsItLooks) {
     }
 }
 
+// The catalogue's card shows a beaker, a conical flask and a magnifier over the lesson's name, and its previews the
+// instruments two by two as the lesson draws them, where a test tube, a drop of water and a horseshoe magnet stood as
+// emoji for them.
+TEST(C000101006, TheCatalogueDrawsTheInstruments) {
+    Driver driver;
+    expectDrawnPreviews(driver, "c000101006", 3,
+                        {{0, "비커와 삼각 플라스크"}, {1, "스포이트와 알코올램프"}, {2, "돋보기와 막대자석"}});
+    expectDrawnThumbnailNamed("Thumbnail/CO/c000101006", "과학실의 실험 기구");
+}
+
 TEST(C000101006, TheGuideShowsTheChosenCard) { guideShowsTheChosenCard("c000101006", 6); }
 
 }  // namespace vq::app::c000101006
