@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/xr/marker_library.h"
 #include "lessons/m22/m221002036/labour.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -119,6 +120,18 @@ TEST(M221002036, PlaysFromItsMarkerThroughTheWorkDaysToItsExit) {
     driver.until("ContentExit", 5);
     driver.tap("학습 끝내기");
     driver.untilScene("Main");
+}
+
+// The viewfinder that asks for the card shows the store printed on it, where its frame stood empty.
+TEST(M221002036, TheGuideShowsTheStoreOnItsCard) {
+    Driver driver;
+    driver.launch("m221002036");
+    driver.until("편의점 카드를 비춰 주세요", 10);
+    ASSERT_TRUE(driver.isVisible("Group_MarkerGuide/Frame/Picture"));
+    EXPECT_EQ(driver.get<Image>("Group_MarkerGuide/Frame/Picture")->sprite()->emoji,
+              MarkerLibrary::find("m221002036", "StoreCard").emoji);
+    driver.marker("StoreCard");
+    driver.untilHidden("Group_MarkerGuide/Frame/Picture", 2);
 }
 
 // On a work day the owner's, the part-timer's and the customer's names stand clear of the contract, the money note and
