@@ -44,6 +44,18 @@ TEST(C000101006, EachInstrumentIsDrawnAsItLooks) {
     }
 }
 
+// The beaker's lip flares out a little at its rim, where a cone stood out of it like the head of an arrow.
+TEST(C000101006, TheBeakersLipIsShort) {
+    Driver driver;
+    driver.launch("c000101006");
+    driver.tap("Choice_1");
+    driver.tap("마커 없이 보기");
+    driver.until("Marker1/Content/Model", 2);
+    const Bounds beaker = driver.get<MeshRenderer>("Marker1/Content/Model")->mesh()->bounds();
+    // The glass is round: only the lip makes it wider across than deep.
+    EXPECT_LT(beaker.size.x - beaker.size.z, beaker.size.z / 10);
+}
+
 // The catalogue's card shows a beaker, a conical flask and a magnifier over the lesson's name, and its previews the
 // instruments two by two as the lesson draws them, where a test tube, a drop of water and a horseshoe magnet stood as
 // emoji for them.
