@@ -154,6 +154,29 @@ TEST(M221002036, OnAWorkDayThePeoplesNamesStandClearOfTheNotes) {
     });
 }
 
+// Each person in the store has a round head under its hair, its face drawn on the front of it, where a square card
+// with an emoji floated over each body and a body seen from behind stood headless.
+TEST(M221002036, ThePeopleHaveHeadsWithTheirFacesOnThem) {
+    Driver driver;
+    start(driver);
+    playTheFirstTwoSteps(driver);
+    readPage(driver, "03_01_Document");
+    driver.until("Image_Job1", 20);
+    for (const char* person : {"Boss", "Arbeit", "Chr_player01", "Shopper/Figure"}) {
+        SCOPED_TRACE(person);
+        const String name = person;
+        ASSERT_TRUE(driver.isVisible(name + "/Head"));
+        EXPECT_TRUE(driver.isVisible(name + "/Hair"));
+        const Rect head = *Sight::screenArea(*driver.find(name + "/Head"));
+        if (const std::optional<Rect> face = Sight::screenArea(*driver.find(name + "/Face"))) {
+            EXPECT_TRUE(head.contains(face->min()) && head.contains(face->max())) << "the face stands off the head";
+        }
+        for (const Shared<Material>& material : driver.get<MeshRenderer>(name + "/Face")->materials()) {
+            if (const Shared<Texture> drawn = material->texture()) EXPECT_EQ(drawn->emoji, "") << drawn->name();
+        }
+    }
+}
+
 TEST(M221002036, AStepChangeAbandonsTheWorkDayAndItsJob) {
     Driver driver;
     start(driver);
