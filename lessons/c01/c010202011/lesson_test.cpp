@@ -98,4 +98,21 @@ TEST(C010202011, ThePagesButtonsStandAsWideAsTheirWords) {
     }
 }
 
+// The magazine opens on its cover, a science magazine with its title band over a ringed planet, where a rolled-up
+// newspaper stood for it.
+TEST(C010202011, TheMagazineOpensOnItsCover) {
+    Driver driver;
+    driver.launch("c010202011");
+    driver.marker("Marker");
+    driver.until("InfoButton", 40);
+    driver.tap("InfoButton");
+    driver.tap("Btn_Next");
+    driver.tap("Btn_Try");
+    ASSERT_TRUE(driver.isVisible("Spread_0"));
+    const Shared<Texture> cover = driver.get<Image>("Spread_0")->sprite();
+    ASSERT_TRUE(cover);
+    EXPECT_EQ(cover->name(), "magazine_cover");
+    EXPECT_EQ(cover->emoji, "");
+}
+
 }  // namespace vq::app::c010202011
