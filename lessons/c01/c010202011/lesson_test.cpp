@@ -115,4 +115,14 @@ TEST(C010202011, TheMagazineOpensOnItsCover) {
     EXPECT_EQ(cover->emoji, "");
 }
 
+// The catalogue's preview of print and radio shows a newspaper and a radio, where the newspaper stood alone.
+TEST(C010202011, ThePreviewOfPrintAndRadioShowsBoth) {
+    Driver driver;
+    driver.launch("c010202011");
+    const List<Shared<Texture>> previews = Assets::folder<Texture>("Sarvo/ContImage/c010202011");
+    ASSERT_FALSE(previews.empty());
+    EXPECT_EQ(previews.first()->emoji, "📰📻");
+    EXPECT_EQ(previews.first()->caption, "인쇄물과 라디오");
+}
+
 }  // namespace vq::app::c010202011
