@@ -125,4 +125,25 @@ TEST(C010202011, ThePreviewOfPrintAndRadioShowsBoth) {
     EXPECT_EQ(previews.first()->caption, "인쇄물과 라디오");
 }
 
+// "직접 해 보기" at the end of a scene opens the medium to try at once, the scene paused under it; the way back shows
+// the scene's explanation, where the button opened only the explanation's first page.
+TEST(C010202011, TryingItOpensTheMedium) {
+    Driver driver;
+    driver.launch("c010202011");
+    driver.marker("Marker");
+    driver.until("Blink_2");
+    driver.tap("Toggle_2");
+    driver.until("Arrow_2", 30);
+    driver.tap("직접 해 보기");
+    EXPECT_TRUE(driver.isVisible("Radio"));
+    EXPECT_FALSE(driver.isVisible("Info_2"));
+    EXPECT_TRUE(driver.get<AudioSource>("Hiss")->isPlaying());
+    driver.tap("Btn_Back");
+    EXPECT_TRUE(driver.isVisible("Info_2"));
+    EXPECT_FALSE(driver.isVisible("Radio"));
+    driver.tap("Btn_Close");
+    driver.untilHidden("Info_2", 2);
+    EXPECT_TRUE(driver.isVisible("Arrow_2"));
+}
+
 }  // namespace vq::app::c010202011
