@@ -109,6 +109,36 @@ TEST_F(E151002004OnASmallTablet, TheEarthquakeQuizsAnswersReadInTheViewer) {
     }
 }
 
+// In each eye of the viewer on a small tablet an answer chosen shows a cross if it is wrong and a circle if it is
+// right, large enough to read: each showed the same tick, 10 pixels high, which told the pupil a wrong answer was
+// right. The typhoon's quizzes mark theirs alike.
+TEST_F(E151002004OnASmallTablet, AChosenAnswersMarkTellsWrongFromRight) {
+    const ScreenSize screen(1024, 600);
+    enter("e151002004", "VR로 보기");
+    driver.until("Tour2");
+    dwellOn("Tour2/Gauge");
+    const Ref<StoryManager> story = driver.get<StoryManager>();
+    driver.waitFor([&] { return story->stage03Quiz01Collider[0]->enabled(); }, "the answers", 120);
+    driver.waitFor([&] { return driver.get<CanvasGroup>("Quiz3")->alpha() == 1; }, "the quiz", 20);
+    for (const auto& [answer, sign] : {std::pair("Q3_0", "❌"), std::pair("Q3_1", "⭕")}) {
+        dwellOn(formatText("{0}/Answer/Gauge", answer));
+        driver.wait(0.3f);
+        driver.gaze(formatText("{0}/Text", answer));
+        driver.step();
+        const String mark = formatText("{0}/Mark", answer);
+        EXPECT_TRUE(driver.isVisible(mark)) << mark;
+        EXPECT_EQ(driver.text(mark), sign) << mark;
+        EXPECT_GE(letterPixels(*driver.get<Text>(mark + "/Text")), 12) << mark;
+    }
+    EXPECT_FALSE(driver.isVisible("Q3_2/Mark")) << "an answer not chosen stays unmarked";
+    for (const auto& [quiz, right] : {std::pair("Q1", 2), std::pair("Q2", 1)}) {
+        for (int i = 0; i < 3; ++i) {
+            const String answer = formatText("{0}_{1}", quiz, i);
+            EXPECT_EQ(driver.get<Text>(answer + "/Mark/Text")->text(), i == right ? "⭕" : "❌") << answer;
+        }
+    }
+}
+
 // Seen straight on, each of the earthquake quiz's numbers keeps clear of the other answers' buttons and stays on the
 // card: under its button, each number lay under the next row's button and the last one hung past the card's foot.
 TEST_F(E151002004OnASmallTablet, TheEarthquakeQuizsNumbersKeepClearOfTheNextButtons) {
