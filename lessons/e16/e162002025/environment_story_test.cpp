@@ -2,6 +2,7 @@
 
 #include "common/ar/window_groups.h"
 #include "common/media/media_download_manager.h"
+#include "engine/render/display.h"
 #include "lessons/e16/e162002025/environment_story.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/held_video.h"
@@ -139,6 +140,29 @@ TEST_F(E162002025, ThePupilAndTheBagStandOnTheLawn) {
     }
     EXPECT_GT(driver.get<Renderer>("TouchObj_01_Bag/Ring")->bounds().max().y, lawn.max().y)
         << "the bag's ring under the lawn";
+}
+
+// The one who throws the rubbish away and the family by the river show faces in the colour of skin, their shirts in
+// their own colours: each figure was dyed whole, face and all, which left the family two green bottles.
+TEST_F(E162002025, TheFiguresShowTheirFaces) {
+    // Light, and warmer than it is green or blue.
+    const auto expectAFace = [&](const char* figure) {
+        Sight::lookAgain();
+        const Bitmap shot = Display::screenshot();
+        const Vec3 head = Camera::main()->worldToScreen(driver.find(figure)->toWorldPoint(Vec3(0, 1.25f, 0)));
+        const Color face = shot.pixel(int(head.x), int(head.y));
+        EXPECT_TRUE(face.g > 0.6f && face.r >= face.g && face.g > face.b + 0.05f)
+            << figure << "'s face is " << face.r << ", " << face.g << ", " << face.b;
+    };
+    driver.tap("Btn_CloseFilm");
+    driver.until("TouchObj_01_Bag", 2);
+    expectAFace("Student");
+    driver.tap("TouchObj_01_Bag");
+    driver.until("Thrower", 2);
+    expectAFace("ThrowerBody");
+    driver.until("Family", 90);
+    driver.wait(2);
+    for (const char* member : {"FamilyBody_0", "FamilyBody_1"}) expectAFace(member);
 }
 
 // The numbers of the steps that the rubbish has gone through read clearly on their yellow plates.
