@@ -5,6 +5,7 @@
 #include "lessons/e15/e151001001/house_flow.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/within_eyes.h"
 
 namespace vq::app::e151001001 {
 namespace {
@@ -180,6 +181,39 @@ TEST_P(E151001001Held, TheThermometerLeavesTheButtonsBelowTheViewClear) {
             }
         }
     }
+}
+
+// What a point opens, a wall's layers or an enlarged window, lies clear of the words that tell of it, on the screen and
+// in each eye of the viewer, as the pupil rests the eyes on the point and then looks at what it opened: each lay under
+// the words, which hid the top of the window and most of the wall for as long as they spoke.
+TEST_P(E151001001Held, WhatAPointOpensLiesClearOfItsWords) {
+    const ScreenSize screen(1024, 600);
+    enter(GetParam());
+    const auto clearOfTheWords = [&](const char* point, const char* opened, const char* words) {
+        dwell(formatText("{0}/Btn", point));
+        driver.wait(2);  // opened and in place
+        ASSERT_TRUE(driver.isVisible(words)) << "the words of " << point;
+        for (const char* look : {point, opened}) {
+            driver.gaze(look);
+            driver.step();
+            Sight::lookAgain();
+            const auto model = areaInEachEye<Renderer>(*driver.find(opened));
+            const auto text = areaInEachEye(*driver.find(words));
+            ASSERT_FALSE(model.empty()) << opened << " in sight, looking at " << look;
+            for (const auto& [eye, area] : model)
+                EXPECT_FALSE(text.contains(eye) && text.at(eye).overlaps(area))
+                    << opened << " under the words, looking at " << look;
+        }
+    };
+    dwell("Btn_Normal");
+    driver.waitFor([&] { return driver.find("Point_N1")->active(); }, "the plain house's points", 50);
+    clearOfTheWords("Point_N1", "WallModel_N1", "StudyPopup");
+    clearOfTheWords("Point_N2", "Window_N2", "StudyPopup");
+    dwell("CloseWindow_N2/Btn");
+    dwell("Btn_ToInsulation");
+    dwell("Btn_ClosePopup");
+    clearOfTheWords("Point_I1", "WallModel_I1", "StudyPopup02");
+    clearOfTheWords("Point_I2", "Window_I2", "StudyPopup03");
 }
 
 INSTANTIATE_TEST_SUITE_P(, E151001001Held, testing::Values("3D로 보기", "VR로 보기"),
