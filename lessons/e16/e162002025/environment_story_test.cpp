@@ -165,6 +165,18 @@ TEST_F(E162002025, TheFiguresShowTheirFaces) {
     for (const char* member : {"FamilyBody_0", "FamilyBody_1"}) expectAFace(member);
 }
 
+// Once the bag is tapped and gone, the first step's words tell of the family throwing the rubbish away and ask no more
+// to tap the bag: they asked for it as it vanished.
+TEST_F(E162002025, OnceTheBagIsTakenTheWordsNoLongerAskForIt) {
+    driver.tap("Btn_CloseFilm");
+    driver.until("TouchObj_01_Bag", 2);
+    driver.tap("TouchObj_01_Bag");
+    driver.until("PopupText", 2);
+    ASSERT_FALSE(driver.isVisible("TouchObj_01_Bag"));
+    EXPECT_EQ(driver.text("PopupText").find("쓰레기봉투"), String::npos) << driver.text("PopupText");
+    EXPECT_NE(driver.text("PopupText").find("버리고 있어요"), String::npos) << driver.text("PopupText");
+}
+
 // The numbers of the steps that the rubbish has gone through read clearly on their yellow plates.
 TEST_F(E162002025, TheStepsNumbersReadOnTheirPlates) {
     toTheSea();
