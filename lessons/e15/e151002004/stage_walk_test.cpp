@@ -33,7 +33,18 @@ protected:
 
 // On a small tablet the hall's two tours are named in letters large enough to read from where the pupil stands, looking
 // ahead and at each of them.
-class E151002004OnASmallTablet : public VrMenuLessonTest {};
+class E151002004OnASmallTablet : public VrMenuLessonTest {
+protected:
+    // In the viewer, the second tour is chosen and played until the earthquake quiz's answers can be chosen.
+    void openTheEarthquakeQuizInTheViewer() {
+        enter("e151002004", "VR로 보기");
+        driver.until("Tour2");
+        dwellOn("Tour2/Gauge");
+        const Ref<StoryManager> story = driver.get<StoryManager>();
+        driver.waitFor([&] { return story->stage03Quiz01Collider[0]->enabled(); }, "the answers", 120);
+        driver.waitFor([&] { return driver.get<CanvasGroup>("Quiz3")->alpha() == 1; }, "the quiz", 20);
+    }
+};
 
 TEST_F(E151002004OnASmallTablet, NamesTheHallsToursLargeEnough) {
     const ScreenSize screen(1024, 600);
@@ -93,12 +104,7 @@ TEST_F(E151002004OnASmallTablet, TheQuizsAnswersReadInTheViewer) {
 // eyes rest on each: the numbers stood 10 to 12 pixels high.
 TEST_F(E151002004OnASmallTablet, TheEarthquakeQuizsAnswersReadInTheViewer) {
     const ScreenSize screen(1024, 600);
-    enter("e151002004", "VR로 보기");
-    driver.until("Tour2");
-    dwellOn("Tour2/Gauge");
-    const Ref<StoryManager> story = driver.get<StoryManager>();
-    driver.waitFor([&] { return story->stage03Quiz01Collider[0]->enabled(); }, "the answers", 120);
-    driver.waitFor([&] { return driver.get<CanvasGroup>("Quiz3")->alpha() == 1; }, "the quiz", 20);
+    openTheEarthquakeQuizInTheViewer();
     for (const char* answer : {"Q3_0", "Q3_1", "Q3_2"}) {
         driver.gaze(formatText("{0}/Answer", answer));
         driver.step();
@@ -114,12 +120,7 @@ TEST_F(E151002004OnASmallTablet, TheEarthquakeQuizsAnswersReadInTheViewer) {
 // right. The typhoon's quizzes mark theirs alike.
 TEST_F(E151002004OnASmallTablet, AChosenAnswersMarkTellsWrongFromRight) {
     const ScreenSize screen(1024, 600);
-    enter("e151002004", "VR로 보기");
-    driver.until("Tour2");
-    dwellOn("Tour2/Gauge");
-    const Ref<StoryManager> story = driver.get<StoryManager>();
-    driver.waitFor([&] { return story->stage03Quiz01Collider[0]->enabled(); }, "the answers", 120);
-    driver.waitFor([&] { return driver.get<CanvasGroup>("Quiz3")->alpha() == 1; }, "the quiz", 20);
+    openTheEarthquakeQuizInTheViewer();
     for (const auto& [answer, sign] : {std::pair("Q3_0", "❌"), std::pair("Q3_1", "⭕")}) {
         dwellOn(formatText("{0}/Answer/Gauge", answer));
         driver.wait(0.3f);
