@@ -60,7 +60,13 @@ void ThermalNightVisionImageEffect::update() {
     if (!subject) return;
     const float span = endIntensity - restIntensity;
     const float t = span != 0 ? std::clamp((hotIntensity - restIntensity) / span, 0.0f, 1.0f) : 0;
+    if (!subjectsOwnColor) subjectsOwnColor = subject->material()->color();
     subject->material()->setColor(lerp(restColor, endColor, t));
+}
+
+void ThermalNightVisionImageEffect::onDisable() {
+    if (subject && subjectsOwnColor) subject->material()->setColor(*subjectsOwnColor);
+    subjectsOwnColor.reset();
 }
 
 void ThermalNightVisionImageEffect::onRenderImage(Shared<RenderTexture> source, Shared<RenderTexture> destination) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "common/camera/heat_image.h"
 #include "frameworks/grade3_kit/vr_kit.h"
 
@@ -40,7 +42,8 @@ struct TempValue {
 /// A heat view over the camera's picture in the shared heat palette, coloured from `coldColor` through `midColor` to
 /// `hotColor`: with `LUMINANCE` brighter is hotter; with `COLOR` the share of `typeColorValue` counts, and
 /// `hotIntensity` and `coldIntensity` spread the warm and the cold half. The pack it watches goes from `restColor` at
-/// the resting intensity to `endColor` at the reaction's end, so it shows hotter or colder as its reaction runs.
+/// the resting intensity to `endColor` at the reaction's end, so it shows hotter or colder as its reaction runs; out of
+/// the heat view, once its camera is off, the pack has its own colour again.
 class ThermalNightVisionImageEffect : public Component, public ImageEffect {
 public:
     enum class TYPE { LUMINANCE, COLOR };
@@ -58,9 +61,11 @@ public:
 
 private:
     void update() override;
+    void onDisable() override;
     void onRenderImage(Shared<RenderTexture> source, Shared<RenderTexture> destination) override;
 
     Shared<Material> mtrl;
+    std::optional<Color> subjectsOwnColor;
 
     VQ_EXPOSE(ThermalNightVisionImageEffect, type, threshold, hotIntensity, coldIntensity, coldColor, midColor,
               hotColor, typeColorValue, softness, subject, restIntensity, endIntensity, restColor, endColor)

@@ -133,6 +133,8 @@ TEST_P(M231001070, WarmsTheHotPackByThreeShakesAndCoolsTheIcePackByAStrike) {
     EXPECT_EQ(state(), ContentStates::TEST_B_1);
     EXPECT_TRUE(driver.isVisible("Models/Hand_Ice/L_Hand"));
     EXPECT_FALSE(driver.find("Models/Hand")->activeInHierarchy());
+    const auto icePack = [&] { return driver.get<MeshRenderer>("Models/Hand_Ice/Pack")->material()->color(); };
+    const Color icePacksOwn = icePack();
     toCloseView(driver, "UI_IcePackStart", "cameraIcePack", ContentStates::TEST_B_3);
     const int iceStepsBefore = Log::count(iceStep);
     selectByGaze(driver, "Btn_IceSelect");
@@ -157,6 +159,9 @@ TEST_P(M231001070, WarmsTheHotPackByThreeShakesAndCoolsTheIcePackByAStrike) {
     EXPECT_EQ(Logic::Instance()->iceValue, 0.5f);
     EXPECT_EQ(ComponentInit::Instance()->iceEffect->hotIntensity, 0.5f);
     EXPECT_TRUE(driver.find("cameraIntro")->activeInHierarchy());
+    // Back in the room the pack is blue again, where it stayed as black as the heat view had made it cold.
+    EXPECT_TRUE(driver.isVisible("Models/Hand_Ice/Pack"));
+    EXPECT_EQ(icePack(), icePacksOwn);
     selectByGaze(driver, "UI_Canvas/Btn_Close");
     driver.untilScene("Main");
 }
