@@ -440,5 +440,31 @@ TEST(M231001076Screens, EachSecondStandsLevelWithItsTrace) {
     });
 }
 
+// Beside the table the pupil reads the bars to fill it in: each bar, each second at its trace and each of the ruler's
+// distances lies clear of the table, where the table along the foot of the screen covered the foot of the last bar,
+// its second and the ruler below 125 m.
+TEST(M231001076Screens, TheBarsTheSecondsAndTheRulerShowBesideTheTable) {
+    onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
+        untilTheLastTrace(driver);
+        driver.until("Noti_09", 20);
+        driver.tap("Noti_09/Card/Btn_Confirm");
+        driver.until("MeasureTable", 20);
+        driver.until("Bars/Bar_5", 10);
+        driver.wait(1);
+        Sight::lookAgain();
+        const Rect table = *Sight::screenArea(*driver.find("MeasureTable/ImageBg"));
+        List<String> shown;
+        for (int t = 1; t <= 5; ++t) {
+            shown.add(formatText("Bars/Bar_{0}/Mesh", t));
+            shown.add(formatText("TraceCanvas/Label_{0}/Plate", t));
+        }
+        for (int mark = 1; mark <= 7; ++mark) shown.add(formatText("Ruler/Mark_{0}/Text/Plate", mark));
+        for (const String& name : shown) {
+            ASSERT_TRUE(driver.isVisible(name)) << name;
+            EXPECT_FALSE(Sight::screenArea(*driver.find(name))->overlaps(table)) << name << " lies under the table";
+        }
+    });
+}
+
 }  // namespace
 }  // namespace vq::app::m231001076
