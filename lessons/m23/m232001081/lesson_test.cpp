@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "lessons/m23/m232001081/lesson.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
@@ -106,6 +108,32 @@ TEST(M232001081, TheSliderPosesTheCellOnEachStageWithItsNamesDescriptionAndNarra
     EXPECT_NEAR(driver.find("Cover_4")->localPosition().y, -0.34f, 1e-4f);
     EXPECT_NEAR(driver.find("Nucleus_3")->localScale().x, 1, 1e-4f);
     EXPECT_NEAR(driver.find("Nucleus_0")->localScale().x, 0, 1e-4f);
+    // Each daughter cell holds one chromatid of each of its two chromosomes, each with its half of the centromere,
+    // where the centromeres stayed behind between the cells.
+    const auto cellHolding = [&](const Vec3& point) {
+        for (int each = 1; each <= 4; ++each) {
+            const Ref<Node> cover = driver.find(formatText("Cover_{0}", each));
+            // The cover is a ball 2 across.
+            if ((point - cover->position()).length() < cover->worldScale().x) return each;
+        }
+        return 0;
+    };
+    std::array<int, 5> chromatidsIn{};
+    for (const char* chromosome : {"A1", "A2", "B1", "B2"}) {
+        for (const char* side : {"_L", "_R"}) {
+            const String chromatid = String(chromosome) + side;
+            const int holder = cellHolding(driver.find(chromatid + "/Arm")->position());
+            EXPECT_NE(holder, 0) << chromatid << " lies in no cell";
+            ++chromatidsIn[holder];
+        }
+    }
+    for (const Ref<Node>& part : driver.find("Cell")->descendants()) {
+        if (part->name() != "Centromere") continue;
+        const int holder = cellHolding(part->position());
+        EXPECT_NE(holder, 0) << part->parent()->name() << "'s centromere lies in no cell";
+        EXPECT_EQ(holder, cellHolding(part->parent()->position())) << "away from its chromatid";
+    }
+    EXPECT_EQ(chromatidsIn, (std::array<int, 5>{0, 2, 2, 2, 2}));
 
     // A touch at the start of the bar jumps back to 0: the cell idles under the names of interphase, and the last
     // stage's description and narration stay; within the first whole step nothing is told, back from prophase I
