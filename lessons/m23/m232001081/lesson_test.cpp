@@ -3,6 +3,7 @@
 #include <array>
 
 #include "lessons/m23/m232001081/lesson.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
@@ -253,6 +254,14 @@ TEST(M232001081, TheViewfinderShowsTheCardsPicture) {
     driver.until("UI_NotificationPanel");
     ASSERT_TRUE(driver.isVisible("UI_NotificationPanel/Frame/Picture"));
     EXPECT_EQ(driver.get<Image>("UI_NotificationPanel/Frame/Picture")->sprite()->emoji, "🧬");
+}
+
+// The catalogue's previews draw the cell at interphase, the first division with its paired chromosomes and the two
+// cells it makes, and the four daughter cells, where a dish of culture, a double helix and a microscope stood as emoji.
+TEST(M232001081, TheCatalogueDrawsTheCellAtEachDivision) {
+    Driver driver;
+    expectDrawnPreviews(driver, "m232001081", 3,
+                        {{0, "간기의 세포"}, {1, "감수 1분열"}, {2, "감수 2분열과 4개의 딸세포"}});
 }
 
 }  // namespace vq::app::m232001081
