@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lessons/m23/m231001076/lesson.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
@@ -363,6 +364,15 @@ TEST(M231001076, TheNamesOfAllFourBodiesStandApart) {
                 << "the names of bodies " << body << " and " << body + 1 << " meet";
         }
     });
+}
+
+// The catalogue's previews draw the lesson's tower with its ball and ruler, the ball after each second of its fall,
+// and the graph of the distance fallen in each second, where a lattice tower, a stopwatch and a chart of three bars
+// stood as emoji.
+TEST(M231001076, TheCatalogueDrawsTheTowerTheBallsPlacesAndTheGraph) {
+    Driver driver;
+    expectDrawnPreviews(driver, "m231001076", 3,
+                        {{0, "낙하 탑"}, {1, "1초마다 찍은 공의 위치"}, {2, "1초 동안 떨어진 거리"}});
 }
 
 TEST(M231001076, SpaceStartsTheRunOnlyDuringTheMarkerSearch) {
