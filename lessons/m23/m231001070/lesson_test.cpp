@@ -152,6 +152,13 @@ TEST_P(M231001070, WarmsTheHotPackByThreeShakesAndCoolsTheIcePackByAStrike) {
     EXPECT_TRUE(driver.isVisible("UI_Result_Ice"));
     EXPECT_TRUE(driver.isVisible("Models/Hand_Ice_InSide"));
     EXPECT_FALSE(driver.find("Models/Hand_Ice")->activeInHierarchy());
+    // Inside the pack the burst pouch of water and the grains lie on the bag, where they lay within it and the pupil
+    // saw a bare box.
+    const auto topOf = [&](const Ref<Node>& part) { return part->get<MeshRenderer>()->bounds().max().y; };
+    const float bagTop = topOf(driver.find("Hand_Ice_InSide/Bag"));
+    for (const Ref<Node>& part : driver.find("Hand_Ice_InSide")->children()) {
+        if (part->name() != "Bag") EXPECT_GT(topOf(part), bagTop + 0.005f) << part->name();
+    }
 
     // A retry starts the pack again from its resting values, in the main view; the close button leaves.
     selectByGaze(driver, "UI_Canvas_Sub/UI_BottomBututon_Group/Btn_Retry");
