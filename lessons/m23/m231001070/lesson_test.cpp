@@ -2,6 +2,7 @@
 
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/m23/m231001070/lesson.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
@@ -69,6 +70,13 @@ void checkAndCompare(Driver& driver) {
     EXPECT_FALSE(driver.find("UI_Canvas_Sub/UI_CheckChanged")->activeInHierarchy());
     selectAtOnce(driver, "UI_Canvas_Sub/UI_CheckChanged/Btn_On");
     EXPECT_TRUE(driver.isVisible("UI_Canvas_Sub/Btn_Close"));
+}
+
+// The catalogue's previews draw the hand shaking the red hot pack, the fist striking the blue cold pack and the
+// thermometer before and after the reaction, where a flame and an ice cube stood for the packs as emoji.
+TEST(M231001070Catalogue, DrawsThePacksAndTheThermometer) {
+    Driver driver;
+    expectDrawnPreviews(driver, "m231001070", 3, {{0, "핫팩 흔들기"}, {1, "냉각팩 두드리기"}, {2, "반응 전후의 온도"}});
 }
 
 class M231001070 : public testing::TestWithParam<bool> {};
