@@ -329,32 +329,41 @@ TEST(M231001076, TheTowersHeightShowsBelowTheNoticesThatWaitForTheirButton) {
     });
 }
 
+namespace {
+
+/// From the start through the table and the last quiz to the drops, with all four bodies chosen.
+void chooseAllFourBodies(Driver& driver) {
+    untilTheSecondQuizIsAnswered(driver);
+    driver.until("Noti_07");
+    driver.tap("Noti_07/Card/Btn_Confirm");
+    driver.until("Noti_09", 30);
+    driver.tap("Noti_09/Card/Btn_Confirm");
+    driver.until("Bars/Bar_5", 20);
+    for (int row = 1; row <= 5; ++row) {
+        choose(driver, row, std::array{"4.9 m", "14.7 m", "24.5 m", "34.3 m", "44.1 m"}[row - 1]);
+    }
+    driver.tap("Button_Confirm");
+    driver.until("Noti_12");
+    driver.tap("NextButton1");
+    driver.until("Quiz_2");
+    driver.tap("2. 일정하게 늘어난다.");
+    driver.until("Noti_14");
+    driver.tap("Noti_14/Card/Btn_Confirm");
+    driver.until("Noti_16", 15);
+    driver.tap("Noti_16/Card/Btn_Confirm");
+    driver.tap("물체 고르기");
+    driver.tap("사과");
+    driver.tap("나무토막");
+    driver.wait(0.5f);
+}
+
+}  // namespace
+
 // With all four bodies chosen, their names stand apart above them, on a small tablet as on a wide screen: the apple's
 // plate lay on the wooden block's, and the bowling ball's touched the feather's.
 TEST(M231001076, TheNamesOfAllFourBodiesStandApart) {
     onEachScreen({{1024, 600}, {2160, 1080}}, [](Driver& driver, int, int) {
-        untilTheSecondQuizIsAnswered(driver);
-        driver.until("Noti_07");
-        driver.tap("Noti_07/Card/Btn_Confirm");
-        driver.until("Noti_09", 30);
-        driver.tap("Noti_09/Card/Btn_Confirm");
-        driver.until("Bars/Bar_5", 20);
-        for (int row = 1; row <= 5; ++row) {
-            choose(driver, row, std::array{"4.9 m", "14.7 m", "24.5 m", "34.3 m", "44.1 m"}[row - 1]);
-        }
-        driver.tap("Button_Confirm");
-        driver.until("Noti_12");
-        driver.tap("NextButton1");
-        driver.until("Quiz_2");
-        driver.tap("2. 일정하게 늘어난다.");
-        driver.until("Noti_14");
-        driver.tap("Noti_14/Card/Btn_Confirm");
-        driver.until("Noti_16", 15);
-        driver.tap("Noti_16/Card/Btn_Confirm");
-        driver.tap("물체 고르기");
-        driver.tap("사과");
-        driver.tap("나무토막");
-        driver.wait(0.5f);
+        chooseAllFourBodies(driver);
         Sight::lookAgain();
         for (int body = 1; body < 4; ++body) {
             const auto plate = [&](int each) {
@@ -366,9 +375,18 @@ TEST(M231001076, TheNamesOfAllFourBodiesStandApart) {
     });
 }
 
-// The catalogue's previews draw the lesson's tower with its ball and ruler, the ball after each second of its fall,
-// and the graph of the distance fallen in each second, where a lattice tower, a stopwatch and a chart of three bars
-// stood as emoji.
+// The feather hangs as a feather, its broad vane along the quill, where a thin white stick stood for it, and the
+// apple with its stem and leaf above it, where a bare red ball did.
+TEST(M231001076, TheFeatherAndTheAppleLookAsTheyAre) {
+    Driver driver;
+    chooseAllFourBodies(driver);
+    Sight::lookAgain();
+    const auto area = [&](const char* body) { return *Sight::screenArea(*driver.find(String(body) + "/Target/Body")); };
+    const Rect feather = area("DropObject_2"), apple = area("DropObject_3");
+    EXPECT_GT(feather.width, feather.height / 3) << "the feather's vane";
+    EXPECT_GT(apple.height, apple.width * 1.15f) << "the apple's stem and leaf";
+}
+
 TEST(M231001076, TheCatalogueDrawsTheTowerTheBallsPlacesAndTheGraph) {
     Driver driver;
     expectDrawnPreviews(driver, "m231001076", 3,
