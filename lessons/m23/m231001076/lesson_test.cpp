@@ -272,6 +272,26 @@ TEST(M231001076, TheRulersDistancesReadFromTheOverviewOnASmallTablet) {
     }
 }
 
+// As the opening narration tells of the ball at the top of the 150 m tower, the tower's height and the ruler's top
+// stand whole on the screen, clear of the buttons in its corner, where the height lay past the top edge and the
+// ruler's 0 m ran under the close button and past the right edge.
+TEST(M231001076, TheOpeningShowsTheTowersHeightAndTheRulersTopWhole) {
+    onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
+        startRun(driver);
+        driver.tap("Noti_00/Card/Btn_Confirm");
+        driver.wait(1);
+        Sight::lookAgain();
+        for (const char* plate : {"BG01/Top/Plate", "Ruler/Mark_1/Text/Plate"}) {
+            ASSERT_TRUE(driver.isVisible(plate)) << plate;
+            EXPECT_EQ(outsideTheScreen(*driver.find(plate)), List<String>()) << plate;
+            for (const char* button : {"Btn_Close", "Btn_ScreenCapture"}) {
+                EXPECT_FALSE(Sight::screenArea(*driver.find(plate))->overlaps(*Sight::screenArea(*driver.find(button))))
+                    << plate << " under " << button;
+            }
+        }
+    });
+}
+
 // From the overview the tower's height at its top lay under the notice along the top of the screen, on a phone and a
 // wide screen alike: it shows below it, and reads.
 TEST(M231001076, TheTowersHeightShowsBelowTheNoticeFromTheOverview) {
