@@ -89,6 +89,18 @@ TEST_P(M231001070, WarmsTheHotPackByThreeShakesAndCoolsTheIcePackByAStrike) {
     selectByGaze(driver, "Btn_Select_1");
     EXPECT_EQ(state(), ContentStates::TEST_A_1);
     EXPECT_TRUE(driver.isVisible("Models/Hand/L_Hand"));
+    // The hand holds its pack, four fingers curled over the far edge, where a bare stump stood under it.
+    const Bounds pack = driver.get<MeshRenderer>("Models/Hand/Pack")->bounds();
+    int fingers = 0;
+    for (const Ref<Node>& part : driver.find("Models/Hand")->children()) {
+        if (!part->name().starts_with("Finger")) continue;
+        ++fingers;
+        const Bounds finger = part->get<MeshRenderer>()->bounds();
+        EXPECT_TRUE(driver.isVisible(part)) << part->name();
+        EXPECT_GT(finger.max().y, pack.max().y) << part->name() << " over the pack";
+        EXPECT_GT(finger.center.z, pack.center.z) << part->name() << " at its far edge, away from the pupil";
+    }
+    EXPECT_EQ(fingers, 4);
     EXPECT_TRUE(driver.isVisible("UI_Canvas/Btn_Close"));
     EXPECT_TRUE(driver.isVisible("Btn_IcePack"));
     EXPECT_FALSE(driver.find("Btn_HotPack")->activeInHierarchy());
