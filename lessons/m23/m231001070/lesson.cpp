@@ -103,6 +103,12 @@ void Acceleromneter::update() {
     OnShake();
 }
 
+void Environments::start() { animator = node().get<Animator>(); }
+
+void Environments::MainLight() {
+    if (animator && !animator->state(0).isName("MainLight")) animator->setTrigger("MainLight");
+}
+
 void Logic::wake() {
     isStartHotPack = false;
     isStartIcePack = false;

@@ -107,6 +107,20 @@ private:
     VQ_EXPOSE(Acceleromneter, shakeDetectionThreshold)
 };
 
+/// The room's animator of lights, taken on the first frame: `MainLight` leads it to its main light, unless it stands
+/// there already. Nothing in the lesson calls it; a control or an animation event of the scene may.
+class Environments : public Singleton<Environments> {
+public:
+    Ref<Animator> animator;
+
+    void MainLight();
+
+private:
+    void start() override;
+
+    VQ_EXPOSE(Environments, MainLight)
+};
+
 /// Two labels, and a title that may hide.
 class ThermoMeter : public Component {
 public:

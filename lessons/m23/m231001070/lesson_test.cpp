@@ -278,6 +278,22 @@ TEST_F(M231001070HeatView, TheSceneColoursTheViewAndColourTypeWeighsItsOwnColour
     EXPECT_GT(warmth("Red"), warmth("Green") + 0.05f);
 }
 
+TEST(M231001070Room, TheMainLightIsCalledForOnlyWhereTheRoomIsNotInItAlready) {
+    Driver driver;
+    driver.scene(R"(
+- Room: {Animator: {Day: {}, MainLight: {length: 1}}}
+)");
+    const Ref<Animator> lights = driver.get<Animator>("Room");
+    const Ref<Environments> room = driver.find("Room")->add<Environments>();
+    driver.step();
+    ASSERT_EQ(room->animator, lights);
+    room->MainLight();
+    driver.step();
+    EXPECT_TRUE(lights->state().isName("MainLight"));
+    room->MainLight();
+    EXPECT_EQ(lights->getFloat("MainLight"), 0) << "no trigger left pending in the main light";
+}
+
 /// From 4:3 to 21:9 each pack's start notice lies clear of the exit button that comes with it at its right.
 class M231001070OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
 
