@@ -85,6 +85,19 @@ TEST(ImageTarget, EveryStatusChangeFindsOrLosesAndOnlyALossEndsMarkerFreeMode) {
     EXPECT_FALSE(ButtonManager::kept().mIsMarkerlessOn);
 }
 
+TEST(ImageTarget, WithoutAPictureOfItsOwnTheScanningViewShowsADrawnCardBeforeTheCamera) {
+    Driver driver;
+    driver.scene(twoPages, {"image_target"});
+    const Ref<Node> picture = driver.find("progressView/Frame/Picture");
+    ASSERT_TRUE(driver.isVisible(picture));
+    const Shared<Texture> card = driver.get<Image>(picture)->sprite();
+    ASSERT_TRUE(card);
+    // A playing card's emoji told the pupil nothing of the printed page to show the camera.
+    EXPECT_EQ(card->emoji, "");
+    EXPECT_FALSE(card->draw.empty()) << "the printed card and the camera are drawn";
+    EXPECT_GT(card->width(), card->height()) << "a learning card lies on its long side, as the pages do";
+}
+
 TEST(ImageTarget, PinchStepsOnlyInFramesWhereAFingerMoves) {
     Driver driver;
     driver.scene(twoPages, {"image_target"});
