@@ -126,10 +126,9 @@ inline void expectClearOfTheCards(Driver& driver, const std::vector<String>& mod
     EXPECT_GT(seen, 0) << models[0];
 }
 
-/// Where no emoji shows a lesson's subject and another one stood for it: none of the lesson's pictures, its own in the
-/// catalogue (its thumbnail and previews) among them, shows that emoji, and the marker's card is a picture of its own.
-/// The lesson must be launched.
-inline void expectNoPictureShows(const char* code, const String& emoji, const char* marker) {
+/// None of the lesson's pictures, its own in the catalogue (its thumbnail and previews) among them, nor the marker's
+/// card shows that emoji. The lesson must be launched.
+inline void expectNoPictureOrCardShows(const char* code, const String& emoji, const char* marker) {
     const auto has = [&](const String& text) { return text.find(emoji) != String::npos; };
     const auto shows = [&](const PictureStandIn& picture) {
         bool shown = has(picture.emoji);
@@ -149,9 +148,15 @@ inline void expectNoPictureShows(const char* code, const String& emoji, const ch
         EXPECT_FALSE(shows(*picture)) << picture->name();
     }
     EXPECT_GT(catalogue, 1) << "the thumbnail and the previews";
-    const MarkerDesign card = MarkerLibrary::find(code, marker);
-    EXPECT_FALSE(has(card.emoji)) << marker;
-    EXPECT_FALSE(card.file.empty()) << "the card of " << marker << " is no picture of its own";
+    EXPECT_FALSE(has(MarkerLibrary::find(code, marker).emoji)) << marker;
+}
+
+/// Where no emoji shows a lesson's subject and another one stood for it: none of the lesson's pictures or cards shows
+/// that emoji, and the marker's card is a picture of its own. The lesson must be launched.
+inline void expectNoPictureShows(const char* code, const String& emoji, const char* marker) {
+    expectNoPictureOrCardShows(code, emoji, marker);
+    EXPECT_FALSE(MarkerLibrary::find(code, marker).file.empty())
+        << "the card of " << marker << " is no picture of its own";
 }
 
 /// The shapes of a drawing, what it paints in full colour short of its ground and its words: each lies whole within

@@ -212,4 +212,23 @@ TEST(E131001004, EachInsectBeforeTheCameraStandsClearOfItsCards) {
     });
 }
 
+// No emoji shows a dragonfly, and a fly stood for the grown one on its picture, its life cycle and its page: a pupil
+// read of its four wings beside an insect of two. It is drawn, whole within its picture and clear of the words, on the
+// screen from a small tablet up.
+TEST(E131001004, TheGrownDragonflyIsDrawnWhereAFlyStoodForIt) {
+    onEachScreen({{1024, 600}, {1280, 720}}, [](Driver& driver, int width, int height) {
+        driver.checksLetterSizes = true;
+        driver.launch("e131001004");
+        image_target::expectNoPictureOrCardShows("e131001004", "\U0001FAB0", "SC31_003_mark3");
+        driver.marker("SC31_003_mark3");
+        driver.until("markerPicture");
+        ASSERT_TRUE(image_target::showsPicture(driver, "markerPicture", "Pic_9"));
+        EXPECT_GE(image_target::expectDrawnWithinAndClearOfItsWords(*Assets::find<Texture>("Pic_9")), 10)
+            << "the dragonfly's wings, body and eyes";
+        image_target::expectWholeOnTheScreen(driver, "markerPicture", width, height);
+        EXPECT_GE(image_target::expectDrawnWithinAndClearOfItsWords(*Assets::find<Texture>("dragonfly_cycle")), 10)
+            << "the grown dragonfly at the end of its cycle";
+    });
+}
+
 }  // namespace vq::app::e131001004
