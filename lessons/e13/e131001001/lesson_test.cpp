@@ -211,4 +211,16 @@ TEST(E131001001, APinchShrinksTheModelToHalfNotToNothing) {
     image_target::expectPinchedToAboutHalf(driver, "SC31_001_mark1", "Root_1");
 }
 
+// A giraffe stood for the brachiosaurus on its name, its details and its page: the long-necked dinosaur is the one
+// that the sauropod's emoji shows.
+TEST(E131001001, TheBrachiosaurusIsShownAsADinosaurNotAGiraffe) {
+    Driver driver;
+    driver.launch("e131001001");
+    image_target::expectNoPictureOrCardShows("e131001001", "\U0001F992", "SC31_001_mark8");
+    driver.marker("SC31_001_mark8");
+    driver.until("observer_title");
+    ASSERT_TRUE(image_target::showsPicture(driver, "observer_title", "Pic_26"));
+    EXPECT_EQ(Assets::find<Texture>("Pic_26")->emoji, "\U0001F995");
+}
+
 }  // namespace vq::app::e131001001
