@@ -222,4 +222,72 @@ TEST(E131001003, APinchShrinksTheModelToHalfNotToNothing) {
     image_target::expectPinchedToAboutHalf(driver, "SC31_004_mark1", "Root_1");
 }
 
+namespace {
+
+/// The share of the pixels that two pictures paint apart, each on a clear ground and without its words: what the
+/// pictures themselves show differently.
+float shareApart(const PictureStandIn& one, const PictureStandIn& other) {
+    const auto bare = [](PictureStandIn picture) {
+        picture.color.reset();
+        picture.caption = " ";
+        List<Figure> kept;
+        for (const Figure& figure : picture.draw) {
+            const bool words = std::any_of(figure.text.begin(), figure.text.end(), [](char c) {
+                return static_cast<unsigned char>(c) >= 0xEA && static_cast<unsigned char>(c) <= 0xED;  // Hangul
+            });
+            if (!words) kept.add(figure);
+        }
+        picture.draw = kept;
+        return picture.paint();
+    };
+    const Bitmap a = bare(one), b = bare(other);
+    if (a.width() != b.width() || a.height() != b.height()) return 1;
+    int apart = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const Color p = a.pixel(x, y), q = b.pixel(x, y);
+            apart += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) + std::abs(p.a - q.a) > 0.2f;
+        }
+    }
+    return float(apart) / float(a.width() * a.height());
+}
+
+}  // namespace
+
+// One emoji showed the female and the male of each animal alike as the pupil compared them: a lion with a mane over
+// "the lioness has no mane", a drake's green head over "the female's plain brown feathers", one fish for the plump and
+// the red belly. Each pair is drawn apart now, whole within its card and clear of its words, and the details of the
+// lion and the mandarin, which tell of the female, show her.
+TEST(E131001003, TheComparisonShowsHowTheFemaleAndTheMaleDiffer) {
+    Driver driver;
+    driver.launch("e131001003");
+    const char* const keys[] = {"LadyBug", "Lion", "Fish", "Mandarin"};
+    for (int k = 1; k <= 4; ++k) {
+        const String key = keys[k - 1];
+        driver.marker("-");
+        driver.marker("SC31_004_mark" + toText(k));
+        driver.until(key + "_MaleModel");
+        driver.tap("watchingGenderButton");
+        driver.until(key + "_Male");
+        ASSERT_TRUE(driver.isVisible(key + "_Female"));
+        const Shared<Texture> female = driver.get<Image>(key + "_Female")->sprite(),
+                              male = driver.get<Image>(key + "_Male")->sprite();
+        ASSERT_TRUE(female && male);
+        EXPECT_GT(shareApart(*female, *male), 0.02f) << key << ": the female and the male look alike";
+        for (const Shared<Texture>& picture : {female, male}) {
+            EXPECT_EQ(picture->emoji, "") << picture->name();
+            image_target::expectDrawnWithinAndClearOfItsWords(*picture);
+        }
+        driver.tap("watchingButton");
+    }
+    for (const auto& [detail, female] :
+         {std::pair{"Pic_8", "Lion_FemalePicture"}, {"Pic_14", "Mandarin_FemalePicture"}}) {
+        const Shared<Texture> picture = Assets::find<Texture>(detail);
+        EXPECT_EQ(picture->emoji, "") << detail << " shows the male";
+        EXPECT_GE(image_target::expectDrawnWithinAndClearOfItsWords(*picture),
+                  image_target::expectDrawnWithinAndClearOfItsWords(*Assets::find<Texture>(female)))
+            << detail << " draws less than the female's card";
+    }
+}
+
 }  // namespace vq::app::e131001003
