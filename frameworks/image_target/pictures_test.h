@@ -127,28 +127,34 @@ inline void expectClearOfTheCards(Driver& driver, const std::vector<String>& mod
 }
 
 /// None of the lesson's pictures, its own in the catalogue (its thumbnail and previews) among them, nor the marker's
-/// card shows that emoji. The lesson must be launched.
-inline void expectNoPictureOrCardShows(const char* code, const String& emoji, const char* marker) {
-    const auto has = [&](const String& text) { return text.find(emoji) != String::npos; };
-    const auto shows = [&](const PictureStandIn& picture) {
-        bool shown = has(picture.emoji);
-        for (const Figure& figure : picture.draw) shown = shown || has(figure.text);
-        return shown;
-    };
+/// card shows the emoji paired with it. The lesson must be launched.
+inline void expectNoPictureOrCardShows(const char* code, const std::vector<std::pair<String, String>>& emojiAndMarker) {
     ASSERT_TRUE(Package::open(Storage::installDirectory() + "/data/builtin"));  // the catalogue's pictures
     // Another lesson's catalogue pictures start with its code.
     const auto anotherLessons = [&](const String& name) {
         return name.size() >= 10 && std::isdigit(static_cast<unsigned char>(name[1])) && !name.starts_with(code) &&
                std::all_of(name.begin() + 1, name.begin() + 10, [](char c) { return std::isdigit(c); });
     };
-    int catalogue = 0;
-    for (const Shared<Texture>& picture : Assets::folder<Texture>("")) {
-        if (anotherLessons(picture->name())) continue;
-        catalogue += picture->name().starts_with(code);
-        EXPECT_FALSE(shows(*picture)) << picture->name();
+    for (const auto& [emoji, marker] : emojiAndMarker) {
+        const auto has = [&](const String& text) { return text.find(emoji) != String::npos; };
+        const auto shows = [&](const PictureStandIn& picture) {
+            bool shown = has(picture.emoji);
+            for (const Figure& figure : picture.draw) shown = shown || has(figure.text);
+            return shown;
+        };
+        int catalogue = 0;
+        for (const Shared<Texture>& picture : Assets::folder<Texture>("")) {
+            if (anotherLessons(picture->name())) continue;
+            catalogue += picture->name().starts_with(code);
+            EXPECT_FALSE(shows(*picture)) << picture->name() << " shows " << emoji;
+        }
+        EXPECT_GT(catalogue, 1) << "the thumbnail and the previews";
+        EXPECT_FALSE(has(MarkerLibrary::find(code, marker).emoji)) << marker;
     }
-    EXPECT_GT(catalogue, 1) << "the thumbnail and the previews";
-    EXPECT_FALSE(has(MarkerLibrary::find(code, marker).emoji)) << marker;
+}
+
+inline void expectNoPictureOrCardShows(const char* code, const String& emoji, const char* marker) {
+    expectNoPictureOrCardShows(code, {{emoji, marker}});
 }
 
 /// Where no emoji shows a lesson's subject and another one stood for it: none of the lesson's pictures or cards shows

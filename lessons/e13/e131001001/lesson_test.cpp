@@ -223,4 +223,41 @@ TEST(E131001001, TheBrachiosaurusIsShownAsADinosaurNotAGiraffe) {
     EXPECT_EQ(Assets::find<Texture>("Pic_26")->emoji, "\U0001F995");
 }
 
+// No emoji shows six of the dinosaurs, and an eagle, a rhinoceros, a duck, a hedgehog, a lizard and the long-necked
+// sauropod stood for them on their names, their details and their pages. They are drawn, each whole within its picture
+// and clear of the words, and their pages carry their names alone.
+TEST(E131001001, TheDinosaursThatNoEmojiShowsAreDrawnNotShownAsOtherAnimals) {
+    Driver driver;
+    driver.launch("e131001001");
+    // The sauropod's emoji is the brachiosaurus's own, and the lesson's: that stood for the stegosaurus too.
+    image_target::expectNoPictureOrCardShows("e131001001", {{"\U0001F985", "SC31_001_mark3"},
+                                                            {"\U0001F98F", "SC31_001_mark4"},
+                                                            {"\U0001F986", "SC31_001_mark5"},
+                                                            {"\U0001F994", "SC31_001_mark6"},
+                                                            {"\U0001F98E", "SC31_001_mark7"}});
+    struct Case {
+        int page;
+        const char* title;
+        const char* detail;
+    };
+    for (const Case& each : {Case{1, "Pic_30", "Pic_22"}, Case{3, "Pic_27", "Pic_14"}, Case{4, "Pic_28", "Pic_16"},
+                             Case{5, "Pic_25", "Pic_10"}, Case{6, "Pic_32", "Pic_18"}, Case{7, "Pic_29", "Pic_20"}}) {
+        const String marker = "SC31_001_mark" + toText(each.page);
+        EXPECT_EQ(MarkerLibrary::find("e131001001", marker).emoji, "") << marker;
+        driver.marker("-");
+        driver.marker(marker);
+        driver.until("observer_infoDetailButton");
+        driver.tap("observer_infoDetailButton");
+        driver.until("observer_infoDetail");
+        ASSERT_TRUE(image_target::showsPicture(driver, "observer_title", each.title)) << marker;
+        ASSERT_TRUE(image_target::showsPicture(driver, "observer_infoDetail", each.detail)) << marker;
+        for (const char* name : {each.title, each.detail}) {
+            const Shared<Texture> picture = Assets::find<Texture>(name);
+            EXPECT_EQ(picture->emoji, "") << name;
+            EXPECT_GE(image_target::expectDrawnWithinAndClearOfItsWords(*picture), 6) << name << " draws no dinosaur";
+        }
+        driver.tap("observer_infoDetailButton");  // closes it
+    }
+}
+
 }  // namespace vq::app::e131001001
