@@ -260,4 +260,22 @@ TEST(E131001001, TheDinosaursThatNoEmojiShowsAreDrawnNotShownAsOtherAnimals) {
     }
 }
 
+// The pteranodon's wings were one flat plank across its back, which stood over its page like a board on a post. They
+// are two wings of skin now, broad at the body and narrowing to their tips, one to either side.
+TEST(E131001001, ThePteranodonsWingsNarrowToTheirTipsOnEitherSide) {
+    Driver driver;
+    driver.launch("e131001001");
+    driver.marker("SC31_001_mark3");
+    driver.until("Dino_3");
+    const Shared<Model> model = driver.get<SkinnedMeshRenderer>("Dino_3")->model();
+    ASSERT_TRUE(model);
+    int wings[2] = {0, 0};
+    for (const ModelPart& part : model->parts) {
+        EXPECT_NE(part.shape, Shape::Cube) << "a plank for its wings";
+        if (part.shape == Shape::Cone && !part.to && std::abs(part.at.z) > 0.2f) ++wings[part.at.z > 0];
+    }
+    EXPECT_EQ(wings[0], 1);
+    EXPECT_EQ(wings[1], 1);
+}
+
 }  // namespace vq::app::e131001001
