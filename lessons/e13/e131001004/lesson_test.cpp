@@ -3,6 +3,7 @@
 #include "frameworks/image_target/pictures_test.h"
 #include "lessons/e13/e131001004/insects.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/sight.h"
 
@@ -212,22 +213,39 @@ TEST(E131001004, EachInsectBeforeTheCameraStandsClearOfItsCards) {
     });
 }
 
-// No emoji shows a dragonfly, and a fly stood for the grown one on its picture, its life cycle and its page: a pupil
-// read of its four wings beside an insect of two. It is drawn, whole within its picture and clear of the words, on the
-// screen from a small tablet up.
-TEST(E131001004, TheGrownDragonflyIsDrawnWhereAFlyStoodForIt) {
+// No emoji shows a dragonfly, its nymph, or a stag beetle's grub or pupa: a fly with two wings stood for the grown
+// dragonfly said to have four, a green caterpillar for the nymph and the grub, and red beans for the pupa, on their
+// pictures, their life cycles and their pages. They are drawn, whole within their pictures and clear of the words,
+// which stand whole on them and read at 12 pixels on a small tablet.
+TEST(E131001004, TheStagesThatNoEmojiShowsAreDrawnNotShownAsOtherThings) {
     onEachScreen({{1024, 600}, {1280, 720}}, [](Driver& driver, int width, int height) {
-        driver.checksLetterSizes = true;
         driver.launch("e131001004");
-        image_target::expectNoPictureOrCardShows("e131001004", "\U0001FAB0", "SC31_003_mark3");
-        driver.marker("SC31_003_mark3");
-        driver.until("markerPicture");
-        ASSERT_TRUE(image_target::showsPicture(driver, "markerPicture", "Pic_9"));
-        EXPECT_GE(image_target::expectDrawnWithinAndClearOfItsWords(*Assets::find<Texture>("Pic_9")), 10)
-            << "the dragonfly's wings, body and eyes";
-        image_target::expectWholeOnTheScreen(driver, "markerPicture", width, height);
-        EXPECT_GE(image_target::expectDrawnWithinAndClearOfItsWords(*Assets::find<Texture>("dragonfly_cycle")), 10)
-            << "the grown dragonfly at the end of its cycle";
+        image_target::expectNoPictureOrCardShows("e131001004", {{"\U0001FAB0", "SC31_003_mark3"},
+                                                                {"\U0001F41B", "SC31_003_mark2"},
+                                                                {"\U0001F41B", "SC31_003_mark5"},
+                                                                {"\U0001FAD8", "SC31_003_mark6"}});
+        for (const auto& [page, name] : {std::pair{2, "Pic_8"}, {3, "Pic_9"}, {5, "Pic_5"}, {6, "Pic_6"}}) {
+            showOnly(driver, "SC31_003_mark" + toText(page));
+            driver.until("markerPicture");
+            ASSERT_TRUE(image_target::showsPicture(driver, "markerPicture", name));
+            const Texture& picture = *Assets::find<Texture>(name);
+            EXPECT_EQ(picture.emoji, "") << name;
+            EXPECT_GE(image_target::expectDrawnWithinAndClearOfItsWords(picture), 5) << name << " draws no insect";
+            image_target::expectWholeOnTheScreen(driver, "markerPicture", width, height);
+            const float scale = Sight::screenArea(*driver.find("markerPicture"))->height / float(picture.height());
+            for (const auto& [words, ink] : paintedTexts(picture)) {
+                EXPECT_TRUE(ink.x > 0 && ink.y > 0 && ink.max().x < picture.width() - 1 &&
+                            ink.max().y < picture.height() - 1)
+                    << name << ": " << words << " runs off the picture";
+                const int lines = 1 + int(std::count(words.begin(), words.end(), '\n'));
+                const float letters = ink.height / (lines + (lines - 1) * 0.3f) * scale;  // less the gaps between lines
+                EXPECT_GE(letters, 12) << name << ": " << words;
+            }
+        }
+        for (const char* cycle : {"dragonfly_cycle", "lucanus_cycle"}) {
+            EXPECT_GE(image_target::expectDrawnWithinAndClearOfItsWords(*Assets::find<Texture>(cycle)), 10)
+                << cycle << " draws its stages";
+        }
     });
 }
 
