@@ -213,10 +213,10 @@ TEST(E131001004, EachInsectBeforeTheCameraStandsClearOfItsCards) {
     });
 }
 
-// No emoji shows a dragonfly, its nymph, or a stag beetle's grub or pupa: a fly with two wings stood for the grown
-// dragonfly said to have four, a green caterpillar for the nymph and the grub, and red beans for the pupa, on their
-// pictures, their life cycles and their pages. They are drawn, whole within their pictures and clear of the words,
-// which stand whole on them and read at 12 pixels on a small tablet.
+// No emoji shows a dragonfly, its nymph, or a stag beetle, its grub or its pupa: a fly with two wings stood for the
+// grown dragonfly said to have four, a green caterpillar for the nymph and the grub, and red beans for the pupa, on
+// their pictures, their life cycles and their pages. They are drawn, whole within their pictures and clear of the
+// words, which stand whole on them and read at 12 pixels on a small tablet.
 TEST(E131001004, TheStagesThatNoEmojiShowsAreDrawnNotShownAsOtherThings) {
     onEachScreen({{1024, 600}, {1280, 720}}, [](Driver& driver, int width, int height) {
         driver.launch("e131001004");
@@ -224,7 +224,11 @@ TEST(E131001004, TheStagesThatNoEmojiShowsAreDrawnNotShownAsOtherThings) {
                                                                 {"\U0001F41B", "SC31_003_mark2"},
                                                                 {"\U0001F41B", "SC31_003_mark5"},
                                                                 {"\U0001FAD8", "SC31_003_mark6"}});
-        for (const auto& [page, name] : {std::pair{2, "Pic_8"}, {3, "Pic_9"}, {5, "Pic_5"}, {6, "Pic_6"}}) {
+        // A green beetle without jaws stood for the stag beetle, whose great jaws its picture tells of; the lesson's
+        // own pictures of insects keep it.
+        EXPECT_EQ(MarkerLibrary::find("e131001004", "SC31_003_mark7").emoji, "");
+        for (const auto& [page, name] :
+             {std::pair{2, "Pic_8"}, {3, "Pic_9"}, {5, "Pic_5"}, {6, "Pic_6"}, {7, "Pic_13"}}) {
             showOnly(driver, "SC31_003_mark" + toText(page));
             driver.until("markerPicture");
             ASSERT_TRUE(image_target::showsPicture(driver, "markerPicture", name));
