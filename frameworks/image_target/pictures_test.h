@@ -197,6 +197,19 @@ inline int expectDrawnWithinAndClearOfItsWords(const Texture& picture) {
     return shapes;
 }
 
+/// The words that a drawing paints, as the image of that name shows it: each lies whole within the picture, and its
+/// letters stand at least 12 pixels high on the screen.
+inline void expectItsWordsWholeAndReadable(Driver& driver, const char* image, const Texture& picture) {
+    const float scale = Sight::screenArea(*driver.find(image))->height / float(picture.height());
+    for (const auto& [words, ink] : paintedTexts(picture)) {
+        EXPECT_TRUE(ink.x > 0 && ink.y > 0 && ink.max().x < picture.width() - 1 && ink.max().y < picture.height() - 1)
+            << picture.name() << ": " << words << " runs off the picture";
+        const int lines = 1 + int(std::count(words.begin(), words.end(), '\n'));
+        const float letters = ink.height / (lines + (lines - 1) * 0.3f) * scale;  // less the gaps between lines
+        EXPECT_GE(letters, 12) << picture.name() << ": " << words;
+    }
+}
+
 /// The image of that name lies whole on the screen.
 inline void expectWholeOnTheScreen(Driver& driver, const char* image, int width, int height) {
     const Rect shown = *Sight::screenArea(*driver.find(image));

@@ -259,35 +259,38 @@ float shareApart(const PictureStandIn& one, const PictureStandIn& other) {
 // the red belly. Each pair is drawn apart now, whole within its card and clear of its words, and the details of the
 // lion and the mandarin, which tell of the female, show her.
 TEST(E131001003, TheComparisonShowsHowTheFemaleAndTheMaleDiffer) {
-    Driver driver;
-    driver.launch("e131001003");
-    const char* const keys[] = {"LadyBug", "Lion", "Fish", "Mandarin"};
-    for (int k = 1; k <= 4; ++k) {
-        const String key = keys[k - 1];
-        driver.marker("-");
-        driver.marker("SC31_004_mark" + toText(k));
-        driver.until(key + "_MaleModel");
-        driver.tap("watchingGenderButton");
-        driver.until(key + "_Male");
-        ASSERT_TRUE(driver.isVisible(key + "_Female"));
-        const Shared<Texture> female = driver.get<Image>(key + "_Female")->sprite(),
-                              male = driver.get<Image>(key + "_Male")->sprite();
-        ASSERT_TRUE(female && male);
-        EXPECT_GT(shareApart(*female, *male), 0.02f) << key << ": the female and the male look alike";
-        for (const Shared<Texture>& picture : {female, male}) {
-            EXPECT_EQ(picture->emoji, "") << picture->name();
-            image_target::expectDrawnWithinAndClearOfItsWords(*picture);
+    onEachScreen({{1024, 600}, {1280, 720}}, [](Driver& driver, int, int) {
+        driver.launch("e131001003");
+        const char* const keys[] = {"LadyBug", "Lion", "Fish", "Mandarin"};
+        for (int k = 1; k <= 4; ++k) {
+            const String key = keys[k - 1];
+            driver.marker("-");
+            driver.marker("SC31_004_mark" + toText(k));
+            driver.until(key + "_MaleModel");
+            driver.tap("watchingGenderButton");
+            driver.until(key + "_Male");
+            ASSERT_TRUE(driver.isVisible(key + "_Female"));
+            const Shared<Texture> female = driver.get<Image>(key + "_Female")->sprite(),
+                                  male = driver.get<Image>(key + "_Male")->sprite();
+            ASSERT_TRUE(female && male);
+            EXPECT_GT(shareApart(*female, *male), 0.02f) << key << ": the female and the male look alike";
+            for (const auto& [image, picture] : {std::pair{key + "_Female", female}, {key + "_Male", male}}) {
+                EXPECT_EQ(picture->emoji, "") << picture->name();
+                image_target::expectDrawnWithinAndClearOfItsWords(*picture);
+                image_target::expectItsWordsWholeAndReadable(driver, image.c_str(), *picture);
+            }
+            driver.tap("watchingButton");
         }
-        driver.tap("watchingButton");
-    }
-    for (const auto& [detail, female] :
-         {std::pair{"Pic_8", "Lion_FemalePicture"}, {"Pic_14", "Mandarin_FemalePicture"}}) {
-        const Shared<Texture> picture = Assets::find<Texture>(detail);
-        EXPECT_EQ(picture->emoji, "") << detail << " shows the male";
-        EXPECT_GE(image_target::expectDrawnWithinAndClearOfItsWords(*picture),
-                  image_target::expectDrawnWithinAndClearOfItsWords(*Assets::find<Texture>(female)))
-            << detail << " draws less than the female's card";
-    }
+        for (const auto& [detail, female] :
+             {std::pair{"Pic_8", "Lion_FemalePicture"}, {"Pic_14", "Mandarin_FemalePicture"}}) {
+            const Shared<Texture> picture = Assets::find<Texture>(detail);
+            ASSERT_TRUE(picture);
+            EXPECT_EQ(picture->emoji, "") << detail << " shows the male";
+            EXPECT_GE(image_target::expectDrawnWithinAndClearOfItsWords(*picture),
+                      image_target::expectDrawnWithinAndClearOfItsWords(*Assets::find<Texture>(female)))
+                << detail << " draws less than the female's card";
+        }
+    });
 }
 
 }  // namespace vq::app::e131001003

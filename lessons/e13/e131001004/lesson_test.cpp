@@ -236,15 +236,7 @@ TEST(E131001004, TheStagesThatNoEmojiShowsAreDrawnNotShownAsOtherThings) {
             EXPECT_EQ(picture.emoji, "") << name;
             EXPECT_GE(image_target::expectDrawnWithinAndClearOfItsWords(picture), 5) << name << " draws no insect";
             image_target::expectWholeOnTheScreen(driver, "markerPicture", width, height);
-            const float scale = Sight::screenArea(*driver.find("markerPicture"))->height / float(picture.height());
-            for (const auto& [words, ink] : paintedTexts(picture)) {
-                EXPECT_TRUE(ink.x > 0 && ink.y > 0 && ink.max().x < picture.width() - 1 &&
-                            ink.max().y < picture.height() - 1)
-                    << name << ": " << words << " runs off the picture";
-                const int lines = 1 + int(std::count(words.begin(), words.end(), '\n'));
-                const float letters = ink.height / (lines + (lines - 1) * 0.3f) * scale;  // less the gaps between lines
-                EXPECT_GE(letters, 12) << name << ": " << words;
-            }
+            image_target::expectItsWordsWholeAndReadable(driver, "markerPicture", picture);
         }
         for (const char* cycle : {"dragonfly_cycle", "lucanus_cycle"}) {
             EXPECT_GE(image_target::expectDrawnWithinAndClearOfItsWords(*Assets::find<Texture>(cycle)), 10)
