@@ -30,6 +30,13 @@ inline void startWithOrWithoutTheCard(Driver& driver, const String& code, const 
     driver.wait(0.5f);
 }
 
+/// The viewfinder `guide`, the theme's marker guide, shows in its frame `picture`, the one printed on the card it asks
+/// for, rather than an empty frame.
+inline void expectCardsPictureIn(Driver& driver, const String& guide, const String& picture) {
+    ASSERT_TRUE(driver.isVisible(guide + "/Frame/Picture")) << guide << " shows an empty frame";
+    EXPECT_EQ(driver.get<Image>(guide + "/Frame/Picture")->sprite()->emoji, picture) << guide;
+}
+
 /// Each text shows, its letters at least as high as a pupil reads.
 inline void expectReadable(Driver& driver, std::initializer_list<const char*> texts) {
     for (const char* text : texts) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/marker_kit/card_test.h"
 #include "lessons/m22/m220001027/solubility.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/launcher.h"
@@ -317,28 +318,24 @@ void expectItWentIn(const Pour& pour) {
 // Each viewfinder that asks for a card shows in its frame the picture printed on that card, where the frame stood
 // empty: the hot plate's and the matter's on the way between them, and the three beakers' as the comparison opens.
 TEST(M220001027, EachViewfinderShowsItsCardsPicture) {
-    const auto showsPicture = [](Driver& driver, const String& guide, const String& picture) {
-        ASSERT_TRUE(driver.isVisible(guide + "/Frame/Picture")) << guide;
-        EXPECT_EQ(driver.get<Image>(guide + "/Frame/Picture")->sprite()->emoji, picture) << guide;
-    };
     {
         Driver driver;
         toTheHotPlate(driver);
         driver.tap("Btn_GetMatter");
         driver.marker("-");
-        showsPicture(driver, "MarkerPopup_1", "🧂");
+        marker_kit::expectCardsPictureIn(driver, "MarkerPopup_1", "🧂");
         driver.marker("Matter");
         driver.wait(1);
         driver.tap("Btn_Melt");
         driver.marker("-");
-        showsPicture(driver, "MarkerPopup_0", "🔥");
+        marker_kit::expectCardsPictureIn(driver, "MarkerPopup_0", "🔥");
     }
     Driver comparing;
     comparing.launch("m220001027");
     comparing.tap("Btn_Compare");
     comparing.untilScene("1");
     comparing.wait(1);
-    showsPicture(comparing, "MarkerHint", "🧫");
+    marker_kit::expectCardsPictureIn(comparing, "MarkerHint", "🧫");
 }
 
 TEST(M220001027, ThePouredPowderSlidesOffThePaperIntoTheBeaker) {

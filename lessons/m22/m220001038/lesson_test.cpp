@@ -2,6 +2,7 @@
 
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
+#include "frameworks/marker_kit/card_test.h"
 #include "lessons/m22/m220001038/slider_zones.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screens.h"
@@ -212,14 +213,16 @@ TEST(M220001038, EachSpoonDipsIntoThePotsWater) {
     }
 }
 
-// Until the beaker is found, or the pupil goes on without its marker, the screen asks for the marker alone: the
-// heating step's words and controls come with the beaker, not over the marker's frame.
+// Until the beaker is found, or the pupil goes on without its marker, the screen asks for the marker alone, the
+// beaker's picture in its frame as printed on the card, where the frame stood empty: the heating step's words and
+// controls come with the beaker, not over the marker's frame.
 TEST(M220001038, TheHeatingStepComesWithTheBeakerNotOverTheMarkersFrame) {
     onEachScreen({{1024, 600}, {1334, 750}, {2560, 1440}}, [](Driver& driver, int, int) {
         driver.launch("m220001038");
         driver.tap("시작하기");
         driver.wait(0.5f);
         ASSERT_TRUE(driver.isVisible("MarkerHint/Frame"));
+        marker_kit::expectCardsPictureIn(driver, "MarkerHint", "🧪");
         EXPECT_TRUE(driver.isVisible("마커 없이 보기"));
         EXPECT_FALSE(driver.isVisible("ZoneBox"));
         EXPECT_FALSE(driver.isVisible("Slider_Heat"));
