@@ -363,6 +363,25 @@ TEST(M220001027, ThePouredPowderSlidesOffThePaperIntoTheBeaker) {
     for (const Pour& pour : pours) expectItWentIn(pour);
 }
 
+// Emptied into the beaker, the paper is laid back flat on the bench where it lay, beside the beaker: before, it stayed
+// tipped in the air over the beaker's rim through the result, the graph and the quiz.
+TEST(M220001027, TheEmptiedPaperLiesBackOnTheBench) {
+    Driver driver;
+    toTheHotPlate(driver);
+    fetchMatter(driver, 1.5f);
+    backToPlate(driver);
+    const auto before = Sight::screenArea(*driver.find("Sheet_0"));
+    pourAndStir(driver);
+    Sight::lookAgain();
+    const auto after = Sight::screenArea(*driver.find("Sheet_0"));
+    const auto beaker = Sight::screenArea(*driver.find("Beaker"));
+    ASSERT_TRUE(before && after && beaker);
+    EXPECT_FALSE(after->overlaps(*beaker)) << "the paper over the beaker";
+    EXPECT_NEAR(after->x, before->x, 1);
+    EXPECT_NEAR(after->y, before->y, 1);
+    EXPECT_NEAR(after->height, before->height, 1);
+}
+
 TEST(M220001027, ARetryWithThePlatesMarkerLostAsksForTheMatterOnly) {
     Driver driver;
     toTheHotPlate(driver);
