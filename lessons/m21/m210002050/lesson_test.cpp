@@ -334,6 +334,24 @@ TEST(M210002050, AFestivalsPraiseHoldsNoEmptyBandOnceItsStampIsPressed) {
     EXPECT_LT(words.y - card.y, 48) << "below the words " << words.y - card.y << " pixels of the card are empty";
 }
 
+// Each region's list of specialties shows each by a picture of itself, where a kimono stood for the ramie cloth, a
+// tropical fish and a pufferfish for the dried pollack and the tilefish, a statue of another island for the stone
+// grandfather and a peach for the flat persimmon.
+TEST(M210002050, EachSpecialtyShowsAPictureOfItself) {
+    Driver driver;
+    driver.launch("m210002050");
+    StampTour(driver).start("가나");
+    driver.tap("Btn_TabItem");
+    for (int region = 0; region < 6; ++region) {
+        driver.tap(formatText("ItemLayer_{0}", region));
+        for (int item = itemRegions[region]; item < itemRegions[region + 1]; ++item) {
+            const String words = driver.text(formatText("Item_{0}", item));
+            for (const char* other : {"👘", "🐠", "🐡", "🗿", "🍑"}) EXPECT_FALSE(contains(words, other)) << words;
+        }
+        driver.tap(formatText("RegionList_I_{0}/Window/Btn_Close", region));
+    }
+}
+
 /// On a screen from 4:3 to 21:9.
 class M210002050OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {};
 
