@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lessons/m21/m210002050/stamp_map.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/sight.h"
@@ -350,6 +351,13 @@ TEST(M210002050, EachSpecialtyShowsAPictureOfItself) {
         }
         driver.tap(formatText("RegionList_I_{0}/Window/Btn_Close", region));
     }
+}
+
+// The catalogue's first preview draws the lesson's map of the six regions' cards with a region's stamp, where a
+// world map stood for the map of the country's festivals.
+TEST(M210002050, TheFirstPreviewDrawsTheRegionsMap) {
+    Driver driver;
+    expectDrawnPreviews(driver, "m210002050", 3, {{0, "축제 지도"}});
 }
 
 /// On a screen from 4:3 to 21:9.
