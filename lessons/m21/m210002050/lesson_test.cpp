@@ -335,22 +335,40 @@ TEST(M210002050, AFestivalsPraiseHoldsNoEmptyBandOnceItsStampIsPressed) {
     EXPECT_LT(words.y - card.y, 48) << "below the words " << words.y - card.y << " pixels of the card are empty";
 }
 
-// Each region's list of specialties shows each by a picture of itself, where a kimono stood for the ramie cloth, a
-// tropical fish and a pufferfish for the dried pollack and the tilefish, a statue of another island for the stone
-// grandfather and a peach for the flat persimmon.
-TEST(M210002050, EachSpecialtyShowsAPictureOfItself) {
+// Each region's lists show each festival and each specialty by a picture of itself, where a kimono stood for the
+// ramie cloth, a tropical fish and a pufferfish for the dried pollack and the tilefish, a statue of another island for
+// the stone grandfather, a peach for the flat persimmon, a pair of another country's dolls for the festival of the tale
+// of Chunhyang and a wind chime of that country for the Dano festival; the pupil pushes Chunhyang's swing, drawn, where
+// the dolls stood for it.
+TEST(M210002050, EachFestivalAndSpecialtyShowsAPictureOfItself) {
     Driver driver;
     driver.launch("m210002050");
     StampTour(driver).start("가나");
+    const auto expectNoneOfTheOthers = [&](const String& button) {
+        const String words = driver.text(button);
+        for (const char* other : {"👘", "🐠", "🐡", "🗿", "🍑", "🎎", "🎐"})
+            EXPECT_FALSE(contains(words, other)) << words;
+    };
+    for (int region = 0; region < 6; ++region) {
+        driver.tap(formatText("FestLayer_{0}", region));
+        for (int index = 0; index < int(spots[region].size()); ++index)
+            expectNoneOfTheOthers(formatText("Spot_{0}_{1}", region, index));
+        driver.tap(formatText("RegionList_F_{0}/Window/Btn_Close", region));
+    }
     driver.tap("Btn_TabItem");
     for (int region = 0; region < 6; ++region) {
         driver.tap(formatText("ItemLayer_{0}", region));
-        for (int item = itemRegions[region]; item < itemRegions[region + 1]; ++item) {
-            const String words = driver.text(formatText("Item_{0}", item));
-            for (const char* other : {"👘", "🐠", "🐡", "🗿", "🍑"}) EXPECT_FALSE(contains(words, other)) << words;
-        }
+        for (int item = itemRegions[region]; item < itemRegions[region + 1]; ++item)
+            expectNoneOfTheOthers(formatText("Item_{0}", item));
         driver.tap(formatText("RegionList_I_{0}/Window/Btn_Close", region));
     }
+    driver.tap("Btn_TabFestival");
+    driver.tap("FestLayer_2");
+    driver.tap("Spot_2_1");
+    ASSERT_TRUE(driver.isVisible("Face_11"));
+    const Ref<Image> swing = driver.find("Face_11")->get<Image>();
+    ASSERT_TRUE(swing && swing->sprite());
+    EXPECT_FALSE(swing->sprite()->draw.empty()) << "the swing is drawn";
 }
 
 // The catalogue's first preview draws the lesson's map of the six regions' cards with a region's stamp, where a
