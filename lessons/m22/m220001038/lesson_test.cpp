@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
 #include "frameworks/marker_kit/card_test.h"
@@ -182,6 +185,36 @@ TEST(M220001038, TheLampsFlameGlowsThroughTheBeaker) {
         }
         EXPECT_GT(warm, all * 0.3f) << warm << " warm pixels of " << all << " down the flame's middle";
     }
+}
+
+// The lamp's flame rises from a round foot to a point, where it stood as a yellow egg over the wick: near its top it
+// shows far narrower than across its foot.
+TEST(M220001038, TheLampsFlameRisesToAPoint) {
+    Driver driver;
+    driver.launch("m220001038");
+    driver.tap("시작하기");
+    driver.marker("Beaker");
+    driver.wait(1);
+    Sight::lookAgain();
+    const auto flame = Sight::screenArea(*driver.find("Flame"));
+    ASSERT_TRUE(flame);
+    const Bitmap shot = Display::screenshot();
+    // The warm pixels across each row of the flame's area, from its foot up.
+    std::vector<int> rows;
+    for (int y = int(flame->y); y < int(flame->max().y); ++y) {
+        int warm = 0;
+        for (int x = int(flame->x); x < int(flame->max().x); ++x) {
+            const Color pixel = shot.pixel(x, y);
+            warm += pixel.r > 0.8f && pixel.g > 0.3f && pixel.b < 0.35f;
+        }
+        rows.push_back(warm);
+    }
+    const auto foot = std::find_if(rows.begin(), rows.end(), [](int warm) { return warm > 0; });
+    const auto top = std::find_if(rows.rbegin(), rows.rend(), [](int warm) { return warm > 0; }).base();
+    ASSERT_GT(top - foot, 10);
+    const int widest = *std::max_element(foot, top);
+    const int nearTheTop = *(foot + int(0.85f * float(top - foot)));
+    EXPECT_LT(nearTheTop, widest * 0.6f) << "near its top, of " << widest << " across its foot";
 }
 
 // Each spoon the pupil puts in the pot stands in its water: the bowl under the surface, the handle out of it.
