@@ -640,6 +640,19 @@ TEST(M220001027, TheGraphsWordsReadOnASmallTablet) {
         EXPECT_GE(letterPixels(*driver.get<Text>(text)), 12) << text;
 }
 
+/// Under the comparison's graph the three matters' buttons read alike, where the longest name was shrunk to fit
+/// between its button's wide margins, its letters smaller than its neighbours'.
+TEST(M220001027, TheComparisonsMatterButtonsReadAlike) {
+    onEachScreen({{1024, 600}, {1280, 720}}, [](Driver& driver, int, int) {
+        toTheComparison(driver);
+        meltAll(driver);
+        driver.tap("Btn_ShowGraph");
+        const float longest = letterPixels(*driver.get<Text>("Entry_0/Text"));
+        for (const char* entry : {"Entry_1/Text", "Entry_2/Text"})
+            EXPECT_NEAR(longest, letterPixels(*driver.get<Text>(entry)), 1) << driver.text(entry);
+    });
+}
+
 /// The stepper's arrows and the matter's arrows read at their own size on a small tablet, not squeezed to a dot by
 /// the padding of a wide button.
 TEST(M220001027, TheArrowsOfTheSteppersReadOnASmallTablet) {
