@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "lessons/m21/m210002050/stamp_map.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
@@ -338,8 +340,8 @@ TEST(M210002050, AFestivalsPraiseHoldsNoEmptyBandOnceItsStampIsPressed) {
 // Each region's lists show each festival and each specialty by a picture of itself, where a kimono stood for the
 // ramie cloth, a tropical fish and a pufferfish for the dried pollack and the tilefish, a statue of another island for
 // the stone grandfather, a peach for the flat persimmon, a pair of another country's dolls for the festival of the tale
-// of Chunhyang and a wind chime of that country for the Dano festival; the pupil pushes Chunhyang's swing, drawn, where
-// the dolls stood for it.
+// of Chunhyang and a wind chime of that country for the Dano festival; the pupil strikes the great bronze bell and
+// pushes Chunhyang's swing, drawn, where a hand bell and the dolls stood for them.
 TEST(M210002050, EachFestivalAndSpecialtyShowsAPictureOfItself) {
     Driver driver;
     driver.launch("m210002050");
@@ -363,12 +365,17 @@ TEST(M210002050, EachFestivalAndSpecialtyShowsAPictureOfItself) {
         driver.tap(formatText("RegionList_I_{0}/Window/Btn_Close", region));
     }
     driver.tap("Btn_TabFestival");
-    driver.tap("FestLayer_2");
-    driver.tap("Spot_2_1");
-    ASSERT_TRUE(driver.isVisible("Face_11"));
-    const Ref<Image> swing = driver.find("Face_11")->get<Image>();
-    ASSERT_TRUE(swing && swing->sprite());
-    EXPECT_FALSE(swing->sprite()->draw.empty()) << "the swing is drawn";
+    // What the pupil touches: the bell and Chunhyang's swing, drawn.
+    for (const auto& [region, spot, activity] : {std::tuple(0, 0, "1"), std::tuple(2, 1, "11")}) {
+        driver.tap(formatText("FestLayer_{0}", region));
+        driver.tap(formatText("Spot_{0}_{1}", region, spot));
+        const String face = String("Face_") + activity;
+        ASSERT_TRUE(driver.isVisible(face));
+        const Ref<Image> picture = driver.find(face)->get<Image>();
+        ASSERT_TRUE(picture && picture->sprite()) << face;
+        EXPECT_FALSE(picture->sprite()->draw.empty()) << face << " is drawn";
+        driver.tap(String("Btn_Back_") + activity);
+    }
 }
 
 // The catalogue's first preview draws the lesson's map of the six regions' cards with a region's stamp, where a
