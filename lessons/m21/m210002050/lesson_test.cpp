@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "frameworks/marker_kit/card_test.h"
 #include "lessons/m21/m210002050/stamp_map.h"
 #include "tools/drive/drawn_previews.h"
 #include "tools/drive/driver.h"
@@ -378,6 +379,30 @@ TEST(M210002050, EachFestivalAndSpecialtyShowsAPictureOfItself) {
     }
 }
 
+// The tab of the map and of the stamp book's page on the screen looks chosen and the other soft, where the festivals'
+// tabs kept their look whichever map or page showed.
+TEST(M210002050, TheTabOfTheMapOrPageOnTheScreenLooksChosen) {
+    Driver driver;
+    driver.launch("m210002050");
+    StampTour(driver).start("가나");
+    const auto map = [&] { return marker_kit::chosenTab(driver, "Tabs", "Btn_Book"); };
+    EXPECT_EQ(map(), "🎉 축제 지도");
+    driver.tap("Btn_TabItem");
+    EXPECT_TRUE(driver.isVisible("ItemLayer_0"));
+    EXPECT_EQ(map(), "🍎 특산물 지도");
+    driver.tap("Btn_TabFestival");
+    EXPECT_EQ(map(), "🎉 축제 지도");
+
+    driver.tap("Btn_Book");
+    const auto page = [&] { return marker_kit::chosenTab(driver, "BookTabs", "Btn_BookClose"); };
+    EXPECT_EQ(page(), "🎉 축제");
+    driver.tap("Btn_BookItem");
+    EXPECT_TRUE(driver.isVisible("BookItem"));
+    EXPECT_EQ(page(), "🍎 특산물");
+    driver.tap("Btn_BookFestival");
+    EXPECT_EQ(page(), "🎉 축제");
+}
+
 // The catalogue's first preview draws the lesson's map of the six regions' cards with a region's stamp, where a
 // world map stood for the map of the country's festivals.
 TEST(M210002050, TheFirstPreviewDrawsTheRegionsMap) {
@@ -398,8 +423,8 @@ TEST_P(M210002050OnEachScreen, TheMapAndItsPanelLieWholeOnTheScreen) {
     driver.until("MapTitle");
     Sight::lookAgain();
     const Rect whole{0, 0, Screen::size().x, Screen::size().y};
-    for (const char* part : {"MapTitle", "Traveller", "Btn_TabFestival", "Btn_TabItem", "MapHint", "Btn_Book", "Card_0",
-                             "Card_1", "Card_2", "Card_3", "Card_4", "Card_5"}) {
+    for (const char* part : {"MapTitle", "Traveller", "Btn_TabFestival_On", "Btn_TabItem", "MapHint", "Btn_Book",
+                             "Card_0", "Card_1", "Card_2", "Card_3", "Card_4", "Card_5"}) {
         ASSERT_TRUE(driver.isVisible(part)) << part;
         const Rect area = *Sight::screenArea(*driver.find(part));
         EXPECT_EQ(area.intersection(whole), area) << part << " runs past the screen's edge";
@@ -416,7 +441,7 @@ TEST_P(M210002050OnEachScreen, TheStampBooksTitleStandsClearOfItsTabs) {
     driver.tap("Btn_Book");
     driver.until("BookName");
     const Rect title = *Sight::screenArea(*driver.find("BookName"));
-    const Rect tab = *Sight::screenArea(*driver.find("Btn_BookFestival"));
+    const Rect tab = *Sight::screenArea(*driver.find("BookTabs"));
     EXPECT_GE(tab.x - title.max().x, 0.02f * Screen::size().y) << "the title touches its tabs";
 }
 
@@ -429,7 +454,8 @@ TEST_P(M210002050OnEachScreen, APanelOpenedFromARegionsListHidesTheListBehindIt)
     driver.launch("m210002050");
     StampTour(driver).start("가나");
     for (const auto& [tab, layer, list, spot, panel, close] :
-         {std::tuple("Btn_TabFestival", "FestLayer_5", "RegionList_F_5", "Spot_5_0", "FestInfo_21", "Btn_InfoClose_21"),
+         {std::tuple("Btn_TabFestival_On", "FestLayer_5", "RegionList_F_5", "Spot_5_0", "FestInfo_21",
+                     "Btn_InfoClose_21"),
           std::tuple("Btn_TabItem", "ItemLayer_1", "RegionList_I_1", "Item_5", "ItemInfo_5", "Btn_ItemClose_5")}) {
         driver.tap(tab);
         driver.tap(layer);
