@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/display.h"
 #include "frameworks/marker_kit/card_test.h"
 #include "lessons/m22/m220001027/solubility.h"
 #include "tools/drive/driver.h"
@@ -361,6 +362,32 @@ TEST(M220001027, ThePouredPowderSlidesOffThePaperIntoTheBeaker) {
         {"BeakerGlass_0", {"PourMound_0"}}, {"BeakerGlass_1", {"PourMound_1"}}, {"BeakerGlass_2", {"PourMound_2"}}};
     watchThePours(driver, pours, "Result_2");
     for (const Pour& pour : pours) expectItWentIn(pour);
+}
+
+// The hot plate's gauge shows its heat as a red column up its face, low at 20 ℃ and nearly to the top at 80 ℃, where
+// the column stood behind the white gauge and the gauge looked the same whatever the heat.
+TEST(M220001027, TheHotPlatesGaugeShowsItsHeat) {
+    Driver driver;
+    toTheHotPlate(driver);
+    // The share of the gauge's height that shows red down its middle.
+    const auto red = [&] {
+        Sight::lookAgain();
+        const auto gauge = Sight::screenArea(*driver.find("Gauge"));
+        if (!gauge) return 0.f;
+        const Bitmap shot = Display::screenshot();
+        const int x = int(gauge->x + gauge->width / 2);
+        int reds = 0;
+        for (int y = int(gauge->y); y < int(gauge->max().y); ++y) {
+            const Color pixel = shot.pixel(x, y);
+            reds += pixel.r > 0.6f && pixel.g < 0.35f && pixel.b < 0.35f;
+        }
+        return reds / gauge->height;
+    };
+    const float cold = red();
+    EXPECT_LT(cold, 0.3f);
+    stepTo(driver, "TemperatureStepper", 3, 2);
+    ASSERT_EQ(driver.text("TemperatureStepper/Number"), "80 ℃");
+    EXPECT_GT(red(), 0.7f) << "at 20 ℃ " << cold;
 }
 
 // Emptied into the beaker, the paper is laid back flat on the bench where it lay, beside the beaker: before, it stayed
