@@ -235,6 +235,31 @@ TEST_F(LightLesson, TheQuizOpensWithItsLightButtonsReleased) {
     EXPECT_FALSE(shown("Light_R"));
 }
 
+// The balloons' lights go out with the balloons, and the tutorial's second part starts dark with its buttons
+// released: the first part asked for red under the green and blue lights still on from the balloons, and the second
+// showed blue pressed with its light off.
+TEST_F(LightLesson, TheBalloonsLightsGoOutAndTheMixingStartsWithItsButtonsReleased) {
+    const auto expectAllOffAndReleased = [this](const char* where) {
+        const Ref<Frax_LightTest> lights = driver.get<Frax_LightTest>();
+        for (const char* light : {"Light_R", "Light_G", "Light_B"}) EXPECT_FALSE(shown(light)) << where << light;
+        for (const char* button : {"Btn_R", "Btn_G", "Btn_B"}) {
+            EXPECT_EQ(driver.get<Image>(button)->sprite(), lights->swapBtnSprite[0]) << where << button;
+        }
+    };
+    firstStep();  // leaves green and blue on over the balloons
+    driver.untilHidden("Tutorial_1", 6);
+    driver.until("Btn_R");
+    EXPECT_TRUE(shown("Light_R"));  // the tutorial's own light, which the red button keeps
+    EXPECT_FALSE(shown("Light_G"));
+    EXPECT_FALSE(shown("Light_B"));
+    EXPECT_FALSE(shown("Target_G") || shown("Target_B"));
+    tutorialFirstPart();
+    expectAllOffAndReleased("at the second part: ");
+    driver.tap("Btn_R");
+    EXPECT_TRUE(shown("Light_R"));
+    EXPECT_EQ(driver.get<Image>("Btn_R")->sprite(), driver.get<Frax_LightTest>()->swapBtnSprite[1]);
+}
+
 // The quiz's spot, turned green there, is the tutorial's red light again when the bar goes back to the tutorial: the
 // red button asked for lights red, not green.
 TEST_F(LightLesson, BackFromTheQuizTheTutorialsRedLightIsRed) {
