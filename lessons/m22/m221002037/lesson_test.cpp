@@ -154,6 +154,14 @@ TEST(M221002037, TheProgressMenuGoesBackToAnyStepReached) {
     driver.untilScene("Main");
 }
 
+// The viewfinder that asks for the card shows the building printed on it, where its frame stood empty.
+TEST(M221002037, TheViewfinderShowsTheCardsBuilding) {
+    Driver driver;
+    driver.launch("m221002037");
+    driver.until("Group_MarkerGuide/Frame/Picture", 10);
+    EXPECT_EQ(driver.get<Image>("Group_MarkerGuide/Frame/Picture")->sprite()->emoji, "🏛️");
+}
+
 // While the ministers vote, the meeting's card keeps to its heading, where it held an empty band below it as tall as
 // the line that had been said.
 TEST(M221002037, WhileTheMinistersVoteTheMeetingsCardHoldsNoEmptyBand) {
