@@ -122,6 +122,26 @@ TEST_P(Pupil, WatchesTheSixScenesAndRevealsTheFivePropertiesOneByOne) {
 
 // On a small tablet the last screen's buttons and the exit button beside it came to 11 pixels, on the plain screen
 // and in each eye of the viewer, as the screen came and as the pupil turned to choose one: each is read there now.
+// The banner over the school gate and the sign of the shops' offer carry their words, read on a small tablet,
+// where both stood as blank red boards.
+TEST_P(Pupil, TheGatesBannerAndTheShopsSignSayWhatTheyAreOnASmallTablet) {
+    const ScreenSize screen(1024, 600);
+    driver.checksLetterSizes = true;
+    begin();
+    for (const auto& [scene, board, words] : {std::tuple(2, "s2/Banner", "수험생 여러분 힘내세요!"),
+                                              std::tuple(5, "s5_promotion/Sign", "수험생\n할인 행사")}) {
+        SCOPED_TRACE(board);
+        untilStep(scene);
+        const String text = String(board) + "/Words/Text";
+        driver.until(text, 10);
+        EXPECT_EQ(driver.get<Text>(text)->text(), words);
+        Sight::lookAgain();
+        const Rect face = *Sight::screenArea(*driver.find(board));
+        const Rect letters = *Sight::screenArea(*driver.find(text));
+        EXPECT_EQ(face.intersection(letters), letters) << "the words run off the board";
+    }
+}
+
 TEST_P(Pupil, OnASmallTabletTheLastScreensButtonsAreLargeEnoughToRead) {
     const ScreenSize screen(1024, 600);
     driver.checksScreen = Driver::ScreenChecks::Always;
