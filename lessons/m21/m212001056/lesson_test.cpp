@@ -3,6 +3,7 @@
 #include "engine/render/drawn_record.h"
 #include "lessons/m21/m212001056/light_lesson.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/legibility.h"
 #include "tools/drive/screens.h"
 #include "tools/drive/within_eyes.h"
 
@@ -258,6 +259,44 @@ TEST_F(LightLesson, TheBalloonsLightsGoOutAndTheMixingStartsWithItsButtonsReleas
     driver.tap("Btn_R");
     EXPECT_TRUE(shown("Light_R"));
     EXPECT_EQ(driver.get<Image>("Btn_R")->sprite(), driver.get<Frax_LightTest>()->swapBtnSprite[1]);
+}
+
+/// The share of the pixels where the text's letters lie that stand out from the ground most of them show, by a
+/// contrast of 3 or more: its ink, or a halo round it.
+float shareStandingOut(const Text& text) {
+    Sight::lookAgain();
+    const Bitmap shot = Display::screenshot();
+    std::vector<float> pixels;
+    for (const DrawnShape& shape : DrawnRecord::of(text)) {
+        for (int y = int(shape.area.y); y < int(shape.area.max().y); ++y) {
+            for (int x = int(shape.area.x); x < int(shape.area.max().x); ++x)
+                pixels.push_back(relativeLuminance(shot.pixel(x, y)));
+        }
+    }
+    if (pixels.empty()) return 0;
+    std::vector<float> sorted = pixels;
+    std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+    const float ground = sorted[sorted.size() / 2];
+    const auto standsOut = [ground](float pixel) {
+        return (std::max(pixel, ground) + 0.05f) / (std::min(pixel, ground) + 0.05f) >= 3;
+    };
+    return float(std::ranges::count_if(pixels, standsOut)) / float(pixels.size());
+}
+
+// The colour that the tutorial asks for reads on its dark plate in each of the three colours: the blue word stood
+// nearly unseen there.
+TEST_F(LightLesson, TheTutorialsColourWordReadsInEachColour) {
+    toPlay();
+    driver.tap("2 빛의 합성");
+    driver.untilHidden("Tutorial_1", 6);
+    driver.until("Btn_R");
+    const Ref<Text> word = driver.get<Text>("TutoChangeText");
+    for (const char* button : {"Btn_R", "Btn_G", ""}) {
+        SCOPED_TRACE(word->text());
+        EXPECT_GE(shareStandingOut(*word), 0.08f);
+        if (*button) driver.tap(button);
+    }
+    EXPECT_EQ(word->text(), "파란색");
 }
 
 // The quiz's spot, turned green there, is the tutorial's red light again when the bar goes back to the tutorial: the
