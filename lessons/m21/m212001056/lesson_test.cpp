@@ -261,15 +261,15 @@ TEST_F(LightLesson, TheBalloonsLightsGoOutAndTheMixingStartsWithItsButtonsReleas
     EXPECT_EQ(driver.get<Image>("Btn_R")->sprite(), driver.get<Frax_LightTest>()->swapBtnSprite[1]);
 }
 
-/// The share of the pixels where the text's letters lie that stand out from the ground most of them show, by a
-/// contrast of 3 or more: its ink, or a halo round it.
-float shareStandingOut(const Text& text) {
+/// The share of the pixels where the text's letters lie (in the part of each line from its start that `part` gives)
+/// that stand out from the ground most of them show, by a contrast of 3 or more: its ink, or a halo round it.
+float shareStandingOut(const Text& text, float part = 1) {
     Sight::lookAgain();
     const Bitmap shot = Display::screenshot();
     std::vector<float> pixels;
     for (const DrawnShape& shape : DrawnRecord::of(text)) {
         for (int y = int(shape.area.y); y < int(shape.area.max().y); ++y) {
-            for (int x = int(shape.area.x); x < int(shape.area.max().x); ++x)
+            for (int x = int(shape.area.x); x < int(shape.area.x + shape.area.width * part); ++x)
                 pixels.push_back(relativeLuminance(shot.pixel(x, y)));
         }
     }
@@ -297,6 +297,25 @@ TEST_F(LightLesson, TheTutorialsColourWordReadsInEachColour) {
         if (*button) driver.tap(button);
     }
     EXPECT_EQ(word->text(), "파란색");
+}
+
+// The colour that the quiz asks for reads on its dark title, blue too, which stood nearly unseen there. Four wrong
+// picks and a new try draw the colour anew until blue is asked.
+TEST_F(LightLesson, TheQuizsColourWordReadsInBlue) {
+    toPlay();
+    driver.tap("3 색 찾기");
+    driver.tap("시작");
+    driver.until("MainTitle");
+    const Ref<Frax_QuizManager> quiz = driver.get<Frax_QuizManager>();
+    for (int attempt = 0; attempt < 30 && quiz->nowQuiz != quizObjColor::blue; ++attempt) {
+        driver.tap("물건 고르기");
+        for (int i = 0; i < 4; ++i) driver.tap("Pillow_Teal");  // the one colour never asked
+        driver.until("기회를 모두 썼어요");
+        driver.tap("다시 하기");
+    }
+    ASSERT_EQ(quiz->nowQuiz, quizObjColor::blue);
+    driver.until("MainTitle");
+    EXPECT_GE(shareStandingOut(*driver.get<Text>("QuizText"), 0.45f), 0.08f) << "in the colour's word";
 }
 
 // The quiz's spot, turned green there, is the tutorial's red light again when the bar goes back to the tutorial: the
