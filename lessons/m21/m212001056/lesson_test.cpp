@@ -318,6 +318,40 @@ TEST_F(LightLesson, TheQuizsColourWordReadsInBlue) {
     EXPECT_GE(shareStandingOut(*driver.get<Text>("QuizText"), 0.45f), 0.08f) << "in the colour's word";
 }
 
+// The step bar marks the step being played as the lesson moves on by itself, where it marked none until the colour
+// hunt, and kept the first step marked over the light tutorial once the pupil had chosen it on the bar.
+TEST_F(LightLesson, TheStepBarMarksTheStepBeingPlayed) {
+    const auto expectMarked = [this](int step) {
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(driver.isVisible(formatText("Step_{0}/Now", i)), i == step) << "step " << i + 1;
+        }
+    };
+    toPlay();
+    expectMarked(0);
+    driver.tap("1 빛과 풍선");
+    expectMarked(0);
+    driver.until("조명 단추를 눌러 세 가지 색의 빛을 비춰 보세요.");
+    driver.tap("FirstBtn_0");
+    driver.tap("FirstBtn_1");
+    driver.tap("FirstBtn_2");
+    driver.tap("BtnNext_0");
+    driver.tap("돋보기로 보기");
+    driver.drag("Magnifier", "Monitor");
+    zoomIn();
+    driver.tap("BtnNext_1");
+    driver.until("Tutorial_1");
+    expectMarked(1);
+    tutorialFirstPart();
+    driver.tap("Btn_R");
+    driver.tap("Btn_G");
+    driver.tap("Btn_B");
+    driver.tap("BtnNext_Tuto1");
+    driver.until("TutoEndBoard", 6);
+    expectMarked(1);
+    driver.tap("색 찾기로");
+    expectMarked(2);
+}
+
 // The quiz's spot, turned green there, is the tutorial's red light again when the bar goes back to the tutorial: the
 // red button asked for lights red, not green.
 TEST_F(LightLesson, BackFromTheQuizTheTutorialsRedLightIsRed) {
