@@ -299,6 +299,20 @@ TEST_F(LightLesson, TheTutorialsColourWordReadsInEachColour) {
     EXPECT_EQ(word->text(), "파란색");
 }
 
+// Once the three colours have been lit and the tutorial's title goes, its line keeps to the middle of the plate,
+// where it stayed in the plate's lower half below an empty band.
+TEST_F(LightLesson, TheTutorialsLineKeepsToThePlatesMiddleWithoutItsTitle) {
+    toPlay();
+    driver.tap("2 빛의 합성");
+    driver.untilHidden("Tutorial_1", 6);
+    for (const char* button : {"Btn_R", "Btn_G", "Btn_B"}) driver.tap(button);
+    ASSERT_FALSE(driver.isVisible("TutoTitle"));
+    Sight::lookAgain();
+    const Rect plate = *Sight::screenArea(*driver.find("Tutorial_2"));
+    const Rect line = *Sight::screenArea(*driver.find("Text1"));
+    EXPECT_NEAR(line.center().y, plate.center().y, 6);
+}
+
 // The colour that the quiz asks for reads on its dark title, blue too, which stood nearly unseen there. Four wrong
 // picks and a new try draw the colour anew until blue is asked.
 TEST_F(LightLesson, TheQuizsColourWordReadsInBlue) {
