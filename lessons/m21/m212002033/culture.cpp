@@ -387,4 +387,31 @@ void AppManager::BuildChains() {
     for (int step = 1; step <= 6; ++step) m_ChainPool.set(stepName(step), std::move(steps[step - 1]));
 }
 
+void RoomPopup::onEnable() {
+    const Ref<Camera> camera = Camera::main();
+    const Vec3 facing = camera ? camera->node().forward() : Vec3::forward;
+    // Looking straight up or down, it keeps the way it stood.
+    if (pivot && std::abs(facing.x) + std::abs(facing.z) > 0.001f)
+        pivot->setRotation(Quat::euler(0, toDegrees(std::atan2(facing.x, facing.z)), 0));
+    if (stepMenu && stepMenu->active()) {
+        stepMenu->hide();
+        tookTheMenu_ = true;
+    }
+}
+
+void RoomPopup::onDisable() {
+    if (!tookTheMenu_) return;
+    tookTheMenu_ = false;
+    // Another popup still open keeps the menu aside, and gives it back as it closes.
+    const List<Ref<Node>> popups = node().parent() ? node().parent()->children() : List<Ref<Node>>();
+    for (const Ref<Node>& other : popups) {
+        const Ref<RoomPopup> popup = other->get<RoomPopup>();
+        if (popup && popup != Ref<RoomPopup>(this) && other->active()) {
+            popup->tookTheMenu_ = true;
+            return;
+        }
+    }
+    if (stepMenu) stepMenu->show();
+}
+
 }  // namespace vq::app::m212002033

@@ -104,6 +104,25 @@ public:
     VQ_EXPOSE(RaphaelAnimationHandler, OnComplete)
 };
 
+/// On a popup of the room, the finish popup or the question before leaving. Each time it opens, the pivot that
+/// carries the popups about the pupil turns to where the pupil faces, so that it stands before the eyes however far
+/// the head has turned since the lesson began; and while it is open, the step menu of the plain screen, which would
+/// stand over its veil and restart a scene under it, steps aside.
+class RoomPopup : public Component {
+public:
+    Ref<Node> pivot;
+    Ref<Node> stepMenu;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    bool tookTheMenu_ = false;
+
+    VQ_EXPOSE(RoomPopup, pivot, stepMenu)
+};
+
 /// The lesson's callbacks: the narration and animation hooks are empty here.
 class TaskCallback : public task_runner::TaskCallback {
 public:

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -120,8 +121,40 @@ TEST_P(Pupil, WatchesTheSixScenesAndRevealsTheFivePropertiesOneByOne) {
     EXPECT_FALSE(Stereo::isActive());
 }
 
-// On a small tablet the last screen's buttons and the exit button beside it came to 11 pixels, on the plain screen
-// and in each eye of the viewer, as the screen came and as the pupil turned to choose one: each is read there now.
+// The finish popup stands before the eyes wherever the pupil looked last, the step menu of the plain screen keeps
+// away while it is open, and the back key's question stands over it. It came straight ahead of where the lesson
+// began, half out of the eyes of a pupil turned aside; the step menu stood over its veil and restarted a scene under
+// it; and the question came under it.
+TEST_P(Pupil, TheFinishPopupStandsBeforeTheEyesAloneUnderTheQuestionBeforeLeaving) {
+    const ScreenSize screen(1024, 600);
+    begin();
+    for (int step = 1; step <= 6; ++step) untilStep(step);
+    driver.until("s6_ui", 120);
+    for (int item = 0; item < 4; ++item) {
+        driver.until("Btn_Next", 15);
+        choose("Btn_Next");
+    }
+    driver.turn(40, 0);  // and further aside while the last property has its time
+    driver.waitFor([&] { return driver.isVisible("Btn_Finish"); }, "the finish popup", 20);
+    const Ref<Node> window = driver.find("Group_PopupFinish/Window");
+    Sight::lookAgain();
+    if (inViewer()) {
+        EXPECT_THAT(outsideEachEye(*window), testing::IsEmpty());
+        driver.holdStill(Driver::stillSeconds);  // and the resting gaze chooses nothing there
+    } else {
+        EXPECT_THAT(outsideTheScreen(*window), testing::IsEmpty());
+        EXPECT_FALSE(driver.isVisible("Group_ProgressMenu"));
+    }
+    driver.key("back");
+    driver.until("학습을 마칠까요?", 3);
+    EXPECT_TRUE(driver.isVisible("Btn_CloseNo"));
+    choose("아니요");
+    driver.until("Btn_Finish", 3);
+    EXPECT_FALSE(driver.isVisible("Group_ProgressMenu")) << "the finish popup is still open";
+    choose("Btn_Finish");
+    driver.untilScene("Main");
+}
+
 // The banner over the school gate and the sign of the shops' offer carry their words, read on a small tablet,
 // where both stood as blank red boards.
 TEST_P(Pupil, TheGatesBannerAndTheShopsSignSayWhatTheyAreOnASmallTablet) {
@@ -142,6 +175,8 @@ TEST_P(Pupil, TheGatesBannerAndTheShopsSignSayWhatTheyAreOnASmallTablet) {
     }
 }
 
+// On a small tablet the last screen's buttons and the exit button beside it came to 11 pixels, on the plain screen
+// and in each eye of the viewer, as the screen came and as the pupil turned to choose one: each is read there now.
 TEST_P(Pupil, OnASmallTabletTheLastScreensButtonsAreLargeEnoughToRead) {
     const ScreenSize screen(1024, 600);
     driver.checksScreen = Driver::ScreenChecks::Always;
