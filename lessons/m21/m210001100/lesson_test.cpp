@@ -211,6 +211,61 @@ TEST(M210001100, TheMapsButtonsLieOnItsPicture) {
     }
 }
 
+// Each boundary's places, shown as the answer of the map quiz and in the view of where they lie, carry their
+// descriptions whole on the map, clear of one another and of the map's buttons: the Japan Trench's ran past the map
+// and off the screen's right edge, and the Andes' past the map's left edge.
+TEST(M210001100, ThePlacesDescriptionsStayOnTheMap) {
+    onEachScreen({{1024, 600}, {1280, 720}, {2160, 1080}}, [](Driver& driver, int, int) {
+        start(driver);
+        for (const auto& [a, b, x, y, angle, map] : {
+                 std::tuple{"MARINE_L", "MARINE_R", 1.0f, 0.0f, 0.0f, 0},
+                 {"CONTI_L", "CONTI_R", 1.0f, 0.0f, 0.0f, 1},
+                 {"CONTI_R", "CONTI_L", 1.0f, 0.0f, 0.0f, 2},
+                 {"MARINE_R", "MARINE_L", 1.0f, 0.0f, 0.0f, 3},
+                 {"CONTI_R", "MARINE_L", 1.0f, 0.0f, 0.0f, 4},
+                 {"MARINE_L", "MARINE_R", 0.0f, 1.0f, 0.0f, 5},
+                 {"MARINE_R", "CONTI_R", 0.0f, -1.0f, 180.0f, 6},
+             }) {
+            lay(driver, a, b, x, y, angle);
+            const String root = "LocationMap_" + toText(map);
+            const auto onTheMap = [&](const char* view, const char* buttons) {
+                SCOPED_TRACE(root + " " + view);
+                Sight::lookAgain();
+                const Rect picture = *Sight::screenArea(*driver.find(root + "/MapPicture"));
+                List<Rect> taken;
+                for (const Ref<Node>& button : driver.find(root + "/" + buttons)->children()) {
+                    if (driver.isVisible(button)) taken.add(*Sight::screenArea(*button));
+                }
+                ASSERT_FALSE(taken.empty()) << buttons;
+                for (const Ref<Node>& place : driver.find(root)->children()) {
+                    if (!place->name().starts_with("Place_")) continue;
+                    const Ref<Node> frame = place->find("AnswerDescriptFrame");
+                    ASSERT_TRUE(driver.isVisible(frame)) << place->name();
+                    const Rect area = *Sight::screenArea(*frame);
+                    EXPECT_EQ(picture.intersection(area), area) << driver.text(frame);
+                    for (const Rect& other : taken) EXPECT_FALSE(area.overlaps(other)) << driver.text(frame);
+                    taken.add(area);
+                }
+            };
+            driver.tap("지도 퀴즈");
+            driver.wait(1);
+            driver.tap(root + "/Answers/Btn_Answer");
+            driver.wait(1);
+            onTheMap("as the answer", "Answers");
+            driver.tap("Btn_CloseMap");
+            driver.wait(1);
+            if (map != 0 && map < 5) {  // the ridges and the transform faults have no view of where they lie
+                driver.tap("위치 보기");
+                driver.wait(1);
+                onTheMap("where they lie", "Locations");
+                driver.tap("Btn_CloseMap");
+                driver.wait(1);
+            }
+            goHome(driver);
+        }
+    });
+}
+
 TEST(M210001100, OpensTheIslandArcAndComesBack) {
     Driver driver;
     start(driver);
