@@ -125,8 +125,9 @@ TEST(M210001010, TheFilingButtonStandsClearOfTheTableButton) {
     file(driver, 0, Traits[0]);
 }
 
-// The creatures' names read on a small tablet as they float before the camera and as they stand on the card: before
-// the card they stood 11 to 12 px high.
+// The creatures' names read on a small tablet as they float before the camera and as they stand on the card, however
+// the card lies on the desk: before the card they stood 11 to 12 px high, and on a card laid aside or turned those of
+// the far rows came to 8 to 11.
 TEST(M210001010, TheCreaturesNamesReadOnASmallTablet) {
     const ScreenSize screen(1024, 600);
     Driver driver;
@@ -135,8 +136,12 @@ TEST(M210001010, TheCreaturesNamesReadOnASmallTablet) {
     openVirtual(driver);
     driver.wait(1);
     EXPECT_TRUE(driver.isVisible(creature(11)));
-    driver.marker("VirtualCard", 0, 0, 0);
-    driver.wait(1);
+    for (const auto [x, y, angle] :
+         {std::tuple(0.f, 0.f, 0.f), {-0.5f, 0.f, 15.f}, {0.8f, -0.3f, -30.f}, {0.f, 0.f, 90.f}, {0.5f, 0.5f, 45.f}}) {
+        SCOPED_TRACE(toText(x) + " " + toText(y) + " " + toText(angle));
+        driver.marker("VirtualCard", x, y, angle);
+        driver.wait(1);
+    }
 }
 
 // The medal shows over the open table: it dims the table, whose title lay half under its card on a tall screen.
