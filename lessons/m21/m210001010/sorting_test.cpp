@@ -264,9 +264,17 @@ TEST(M210001010OnASmallTablet, TheTraitsAndTheirLooksReadInThePopups) {
         EXPECT_GE(nameLetters(driver, card), ScreenCheck::smallestLetters) << card;
     driver.tap("Value_1");
     EXPECT_GE(nameLetters(driver, "Over_1"), ScreenCheck::smallestLetters);
-    driver.tap("Btn_TypeOK");  // and on the step's bar
+    driver.tap("Btn_TypeOK");  // and on the step's bar, where they stood 10 pixels high, and in the result's
     ASSERT_TRUE(driver.isVisible("StepBar_0"));
     EXPECT_GE(nameLetters(driver, "StepBar_0"), ScreenCheck::smallestLetters);
+    for (const auto [step, trait, value] : {std::tuple(1, 0, 0), {2, 2, 0}, {3, 1, 1}})
+        sortStep(driver, step, trait, value);
+    driver.until("State_5");
+    driver.tap("State_5");
+    driver.until("ResultPopup");
+    for (const String& card : {"StepBar2_0", "StepBar2_1", "StepBar2_2", "StepBar2_3", "ResultBug", "ResultDetail"}) {
+        EXPECT_GE(nameLetters(driver, card), ScreenCheck::smallestLetters) << card;
+    }
 }
 
 // The steps panel's title stands over the middle of its four cells, where it stood off to their left.
