@@ -36,8 +36,9 @@ struct Coast {
 
 }  // namespace
 
-// On a phone or a tablet the narration's lines never part the names of the landforms, nor leave "보세요." alone on the
-// second line: "시" stood at the end of a line and "스택이라고" began the next on a small tablet.
+// On a phone or a tablet the narration's lines never part the names of the landforms, nor leave "보세요." or "볼까요?"
+// alone on the second line: "시" stood at the end of a line and "스택이라고" began the next on a small tablet, and
+// "볼까요?" stood alone under the cave's narration on a 4:3 tablet.
 TEST(M210002010, TheNarrationKeepsEachLandformsNameOnOneLine) {
     for (const auto [width, height] : {std::pair(1280, 720), {1024, 600}, {1024, 768}, {2160, 1080}}) {
         const ScreenSize screen(width, height);
@@ -49,7 +50,7 @@ TEST(M210002010, TheNarrationKeepsEachLandformsNameOnOneLine) {
             for (const auto& line : caption->layout().lines()) {
                 const std::string_view shown =
                     std::string_view(words).substr(line.firstByte, line.endByte - line.firstByte);
-                for (const char* parted : {"스택", "아치", "동굴", "보세요"}) {
+                for (const char* parted : {"스택", "아치", "동굴", "보세요", "볼까요"}) {
                     EXPECT_FALSE(line.firstByte > 0 && shown.starts_with(parted))
                         << width << " x " << height << ": " << words;
                 }
