@@ -124,6 +124,11 @@ TEST_P(E141002098, WalksThroughTheTempleByGazeAndOpensItsPopups) {
         << "the close icon lies over the film";
     select(driver, "Popup_SukTop_Video/Close");
     EXPECT_TRUE(driver.isVisible("Btn_SukTop_Video")) << "the buttons are back below where the popup stood";
+    // The pagoda's own popup shows a drawing of the stone pagoda, where an emoji of a steel lattice tower stood.
+    select(driver, "Btn_SukTop");
+    ASSERT_TRUE(driver.isVisible("Popup_SukTop/Picture"));
+    EXPECT_EQ(driver.text("Popup_SukTop/Picture"), "");
+    select(driver, "Popup_SukTop/Close");
 
     select(driver, "GlobalButtons/Btn_GoFirst");
     untilState(driver, CS::MAP);
