@@ -297,6 +297,36 @@ TEST_P(E141002098, APopupEndsAboveTheWayBackToTheMap) {
     });
 }
 
+// The popups of the gate, the main hall and its side show drawings of those buildings, where emoji of a door, a
+// temple of another land and a castle stood for them; the films of those places stand them where their pins are.
+TEST(E141002098Places, EachBuildingsPopupShowsItsDrawing) {
+    Driver driver;
+    driver.launch("e141002098");
+    driver.until("btn_Start", 30);
+    driver.tap("btn_Start");
+    driver.tap("btn_Normal");
+    untilState(driver, CS::MAP);
+    const auto expectDrawn = [&](const String& button, const String& popup) {
+        SCOPED_TRACE(popup);
+        driver.waitFor([&] { return driver.find(button)->activeInHierarchy(); }, button, 30);
+        select(driver, button);
+        ASSERT_TRUE(driver.isVisible(popup + "/Picture"));
+        EXPECT_EQ(driver.text(popup + "/Picture"), "");
+        select(driver, popup + "/Close");
+    };
+    select(driver, "Pin_Chunwangmoon");
+    untilState(driver, CS::CHUNWANGMOON);
+    expectDrawn("Btn_Chunwangmoon", "Popup_Chunwangmoon");
+    select(driver, "Pin_FourMan");
+    untilState(driver, CS::FOURMAN);
+    select(driver, "FourMan/Pin_DaeWoongJun");
+    untilState(driver, CS::DAEWOONGJUN_OUT);
+    expectDrawn("Btn_DaeWoongBoJun", "Popup_DaeWoongBoJun");
+    select(driver, "Pin_Side");
+    untilState(driver, CS::DAEWOONGJUN_SIDE);
+    expectDrawn("Btn_Side_Popup", "Popup_Side");
+}
+
 // At the map on a small tablet the letters of its title were drawn under 12 px high in each eye of the viewer.
 TEST(E141002098Map, TheMapTitleCanBeRead) { video_lobby::expectTheMapTitleCanBeRead("e141002098"); }
 
