@@ -2,6 +2,7 @@
 
 #include "engine/render/drawn_record.h"
 #include "engine/render/effects/text_3d.h"
+#include "engine/render/stand_in/painter.h"
 
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/e14/e141002098/lesson.h"
@@ -325,6 +326,31 @@ TEST(E141002098Places, EachBuildingsPopupShowsItsDrawing) {
     select(driver, "Pin_Side");
     untilState(driver, CS::DAEWOONGJUN_SIDE);
     expectDrawn("Btn_Side_Popup", "Popup_Side");
+}
+
+// Each name on the temple's map stands out from what it is written on, on the board and on the small map alike:
+// 대웅보전 lay in dark ink on the hall's dark brown and could hardly be read.
+TEST(E141002098Map, ItsNamesStandOutFromWhatTheyAreWrittenOn) {
+    Driver driver;
+    driver.launch("e141002098");
+    const Texture& map = *driver.get<MeshRenderer>("Map/Board")->texture();
+    const auto inks = paintedTexts(map);
+    ASSERT_GE(inks.size(), 3);
+    for (const auto& [name, area] : inks) {
+        PictureStandIn bare = map;
+        const auto figure = std::ranges::find(bare.draw, name, &Figure::text);
+        const float letters = relativeLuminance(figure->color.value_or(stand_in::ink));
+        bare.draw.removeIf([&](const Figure& each) { return each.text == name; });
+        const Bitmap under = bare.paint();
+        std::vector<float> ground;
+        for (int y = int(area.y); y < int(area.max().y); ++y) {
+            for (int x = int(area.x); x < int(area.max().x); ++x)
+                ground.push_back(relativeLuminance(under.pixel(x, y)));
+        }
+        std::ranges::nth_element(ground, ground.begin() + ground.size() / 2);
+        const float behind = ground[ground.size() / 2];
+        EXPECT_GE((std::max(behind, letters) + 0.05f) / (std::min(behind, letters) + 0.05f), 4.5f) << name;
+    }
 }
 
 // At the map on a small tablet the letters of its title were drawn under 12 px high in each eye of the viewer.
