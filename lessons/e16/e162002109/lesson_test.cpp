@@ -208,6 +208,18 @@ INSTANTIATE_TEST_SUITE_P(Sizes, E162002109Screens,
                              return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });
 
+// The igloo among the houses to choose shows a drawing of an igloo, where a snowman stood for it.
+TEST(E162002109, TheIglooToChooseLooksLikeAnIgloo) {
+    Driver driver;
+    openMap(driver);
+    visit(driver, "Btn_Canada");
+    tapWhenEnabled(driver, "Btn_Menu_Shelter_Basic");
+    driver.until("Btn_Shelter_Snow", 10);
+    ASSERT_TRUE(driver.isVisible("Btn_Shelter_Snow/Picture"));
+    EXPECT_EQ(driver.text("Btn_Shelter_Snow/Picture"), "");
+    EXPECT_EQ(driver.text("Btn_Shelter_Snow"), "눈으로 지은 이글루");
+}
+
 // On a small tablet the face beside the character's happiness reads in each country, where it stood 11 pixels high.
 TEST(E162002109, OnASmallTabletTheCharactersFaceReads) {
     const ScreenSize screen(1024, 600);
