@@ -183,6 +183,30 @@ TEST_P(E162002109Screens, EachCountrysPinLiesOnTheMap) {
     }
 }
 
+// The small map is a map of the world, its pin on the chosen country's land and the country's name below the map,
+// where a pin's badge lay over half of a picture of a folded map that showed no country.
+TEST_P(E162002109Screens, EachCountrysPinStandsOnItsLandAndItsNameBelowTheMap) {
+    const ScreenSize screen(GetParam().first, GetParam().second);
+    for (const auto& [country, name] :
+         {std::pair{"Vietnam", "📍 베트남"}, {"Egypt", "📍 이집트"}, {"Canada", "📍 캐나다 북부"}}) {
+        SCOPED_TRACE(country);
+        Driver driver;
+        openMap(driver);
+        visit(driver, String("Btn_") + country);
+        const String pin = String(country) + "_Map_Pos";
+        ASSERT_TRUE(driver.isVisible(pin + "/Pin"));
+        const Rect map = *Sight::screenArea(*driver.find("UI_Map/Map")),
+                   dot = *Sight::screenArea(*driver.find(pin + "/Pin")),
+                   words = *Sight::screenArea(*driver.find(pin + "/Name"));
+        EXPECT_EQ(driver.text(pin + "/Name"), name);
+        EXPECT_FALSE(words.overlaps(map)) << "the name lies over the map";
+        const Bitmap painted = driver.get<Image>("UI_Map/Map")->sprite()->paint();
+        const Vec2 at = (dot.center() - map.min()) / map.size();
+        const Color ground = painted.pixel(int(at.x * painted.width()), int(at.y * painted.height()));
+        EXPECT_TRUE(ground.g > ground.b && ground.g > ground.r) << "the pin stands on the sea";
+    }
+}
+
 // Each step's words, along the screen's lower edge, stand beside the map's card in the lower left corner.
 TEST_P(E162002109Screens, EachStepsBarLiesClearOfTheMap) {
     const ScreenSize screen(GetParam().first, GetParam().second);
