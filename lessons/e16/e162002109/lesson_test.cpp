@@ -244,6 +244,22 @@ TEST(E162002109, TheIglooToChooseLooksLikeAnIgloo) {
     EXPECT_EQ(driver.text("Btn_Shelter_Snow"), "눈으로 지은 이글루");
 }
 
+// Egypt's pyramid stands on a square base, its corners reaching those of its footprint, where a round cone stood for
+// it.
+TEST(E162002109, EgyptsPyramidStandsOnASquareBase) {
+    Driver driver;
+    openMap(driver);
+    visit(driver, "Btn_Egypt");
+    ASSERT_TRUE(driver.isVisible("Pyramid"));
+    const List<Vec3>& corners = driver.get<MeshRenderer>("Pyramid")->mesh()->vertices;
+    float lowest = corners[0].y, widest = 0;
+    for (const Vec3& each : corners) lowest = std::min(lowest, each.y), widest = std::max(widest, std::abs(each.x));
+    const bool cornered = std::ranges::any_of(corners, [&](const Vec3& each) {
+        return each.y < lowest + 0.01f && std::abs(each.x) > widest * 0.98f && std::abs(each.z) > widest * 0.98f;
+    });
+    EXPECT_TRUE(cornered) << "the base is round";
+}
+
 // On a small tablet the face beside the character's happiness reads in each country, where it stood 11 pixels high.
 TEST(E162002109, OnASmallTabletTheCharactersFaceReads) {
     const ScreenSize screen(1024, 600);
