@@ -57,6 +57,34 @@ TEST(E141001083, TheScanShowsTheCamerasPictureUnveiled) {
     EXPECT_TRUE(driver.isVisible("Backdrop"));
 }
 
+// Each cut fruit shows its seeds as the board tells of them: the stone of a plum, a peach or an avocado alone in its
+// middle, a few of an apple or a pear in a star about the core, and a watermelon's many scattered through its flesh,
+// where every fruit showed one seed in its middle.
+TEST(E141001083, EachCutFruitShowsItsSeedsAsTheyGrow) {
+    Driver driver;
+    openMenu(driver);
+    for (const auto& [fruit, fewest, most] : {std::tuple{"Plum", 1, 1},
+                                              {"Apple", 4, 8},
+                                              {"Pear", 4, 8},
+                                              {"WaterMelon", 12, 40},
+                                              {"Peach", 1, 1},
+                                              {"Avokado", 1, 1}}) {
+        SCOPED_TRACE(fruit);
+        tapWhenEnabled(driver, String("Btn_") + fruit);
+        driver.until("Img_Drag");
+        driver.tap("Game_Title");
+        const String half = String("Obj_") + fruit + "_Piece/Half_1";
+        driver.until(half, 3);
+        int seeds = 0;
+        for (const Ref<Node>& part : driver.find(half)->children())
+            seeds += part->name() != "Skin" && part->name() != "Flesh" && driver.isVisible(part);
+        EXPECT_GE(seeds, fewest);
+        EXPECT_LE(seeds, most);
+        driver.tap("Btn_Prev");
+        driver.until("UI_Menu");
+    }
+}
+
 TEST(E141001083, TheRulerMeasuresTheSeedAndThePenRecordsIt) {
     Driver driver;
     openMenu(driver);
