@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e14/e141001083/models.h"
@@ -55,6 +56,25 @@ TEST(E141001083, TheScanShowsTheCamerasPictureUnveiled) {
     driver.marker("Fruit_Marker");
     driver.until("UI_Menu");
     EXPECT_TRUE(driver.isVisible("Backdrop"));
+}
+
+// The six whole fruits are told apart by their shapes: the watermelon stands far larger than the plum, the apple and
+// the peach, and the pear and the avocado rise narrower above their round bodies, where all six were one ball in
+// different colours and the watermelon no larger than a plum.
+TEST(E141001083, EachWholeFruitHasItsOwnShape) {
+    Driver driver;
+    openMenu(driver);
+    std::map<String, Rect> seen;
+    for (const char* fruit : {"Plum", "Apple", "Pear", "WaterMelon", "Peach", "Avokado"}) {
+        tapWhenEnabled(driver, String("Btn_") + fruit);
+        driver.until("Img_Drag");
+        seen[fruit] = *Sight::screenArea(*driver.find(String("Obj_") + fruit));
+        driver.tap("Btn_Prev");
+        driver.until("UI_Menu");
+    }
+    const auto area = [&](const char* fruit) { return seen[fruit].width * seen[fruit].height; };
+    for (const char* small : {"Plum", "Apple", "Peach"}) EXPECT_GE(area("WaterMelon"), 1.5f * area(small)) << small;
+    for (const char* necked : {"Pear", "Avokado"}) EXPECT_GE(seen[necked].height / seen[necked].width, 1.2f) << necked;
 }
 
 // Each cut fruit shows its seeds as the board tells of them: the stone of a plum, a peach or an avocado alone in its
