@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/display.h"
 #include "engine/render/drawn_record.h"
 #include "engine/render/effects/text_3d.h"
 #include "engine/render/stand_in/painter.h"
@@ -298,9 +299,25 @@ TEST_P(E141002098, APopupEndsAboveTheWayBackToTheMap) {
     });
 }
 
+/// The share of the screen's pixels that show about this colour: of a drawing that the film stands before the pupil.
+float shareOnScreen(Color colour) {
+    Sight::lookAgain();
+    const Bitmap shot = Display::screenshot();
+    int near = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const Color pixel = shot.pixel(x, y);
+            near += std::abs(pixel.r - colour.r) + std::abs(pixel.g - colour.g) + std::abs(pixel.b - colour.b) < 0.15f;
+        }
+    }
+    return float(near) / float(shot.width() * shot.height());
+}
+
 // The popups of the gate, the main hall and its side show drawings of those buildings, where emoji of a door, a
-// temple of another land and a castle stood for them; the films of those places stand them where their pins are.
-TEST(E141002098Places, EachBuildingsPopupShowsItsDrawing) {
+// temple of another land and a castle stood for them; and each place's film shows, where the pupil comes in looking,
+// what is there: the gate's red columns, the four guardian kings' gold crowns and belts, the hall's red columns, the
+// golden Buddha inside it, where a door, a shield, praying hands and a lotus flower stood.
+TEST(E141002098Places, EachBuildingShowsItsDrawingInItsFilmAndPopup) {
     Driver driver;
     driver.launch("e141002098");
     driver.until("btn_Start", 30);
@@ -315,12 +332,21 @@ TEST(E141002098Places, EachBuildingsPopupShowsItsDrawing) {
         EXPECT_EQ(driver.text(popup + "/Picture"), "");
         select(driver, popup + "/Close");
     };
+    const Color columns = Color::hex(0x8b2e1f), crowns = Color::hex(0xd6b24a), gold = Color::hex(0xe0b040);
     select(driver, "Pin_Chunwangmoon");
     untilState(driver, CS::CHUNWANGMOON);
+    EXPECT_GT(shareOnScreen(columns), 0.002f) << "the gate";
     expectDrawn("Btn_Chunwangmoon", "Popup_Chunwangmoon");
     select(driver, "Pin_FourMan");
     untilState(driver, CS::FOURMAN);
+    EXPECT_GT(shareOnScreen(crowns), 0.001f) << "the four kings";
     select(driver, "FourMan/Pin_DaeWoongJun");
+    untilState(driver, CS::DAEWOONGJUN_OUT);
+    EXPECT_GT(shareOnScreen(columns), 0.002f) << "the main hall";
+    select(driver, "DaeWoongJun_Out/Pin_DaeWoongJun");
+    untilState(driver, CS::DAEWOONGJUN_IN);
+    EXPECT_GT(shareOnScreen(gold), 0.01f) << "the Buddha";
+    select(driver, "DaeWoongJun_In/Pin_DaeWoongJun");
     untilState(driver, CS::DAEWOONGJUN_OUT);
     expectDrawn("Btn_DaeWoongBoJun", "Popup_DaeWoongBoJun");
     select(driver, "Pin_Side");
