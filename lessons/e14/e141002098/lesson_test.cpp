@@ -7,6 +7,7 @@
 
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/e14/e141002098/lesson.h"
+#include "tools/drive/drawn_previews.h"
 #include "tools/drive/legibility.h"
 #include "tools/drive/screen_check.h"
 #include "tools/drive/screens.h"
@@ -377,6 +378,14 @@ TEST(E141002098Map, ItsNamesStandOutFromWhatTheyAreWrittenOn) {
         const float behind = ground[ground.size() / 2];
         EXPECT_GE((std::max(behind, letters) + 0.05f) / (std::min(behind, letters) + 0.05f), 4.5f) << name;
     }
+}
+
+// The catalogue's card and the detail page's guardian kings and main hall with its pagoda are drawings of the temple,
+// where emoji of a temple of another land and a shield stood for them.
+TEST(E141002098Catalogue, DrawsTheTempleOnItsCardAndPreviews) {
+    Driver driver;
+    expectDrawnPreviews(driver, "e141002098", 3, {{1, "천왕문과 사천왕"}, {2, "대웅보전과 석탑"}});
+    expectDrawnThumbnailNamed("Thumbnail/SO/e141002098", "선운사 문화유산 답사");
 }
 
 // At the map on a small tablet the letters of its title were drawn under 12 px high in each eye of the viewer.
