@@ -232,6 +232,17 @@ INSTANTIATE_TEST_SUITE_P(Sizes, E162002109Screens,
                              return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });
 
+// The catalogue's card shows the world, a fur coat and a stilt hut, clothes and a house of the lands the lesson
+// visits, where a kimono stood for clothes that none of them wears.
+TEST(E162002109Catalogue, ItsCardShowsClothesOfTheLandsItVisits) {
+    Driver driver;
+    driver.launch("e162002109");
+    const Shared<Texture> card = Assets::find<Texture>("Thumbnail/SO/e162002109");
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->emoji.find("👘"), String::npos);
+    EXPECT_NE(card->emoji.find("🧥"), String::npos);
+}
+
 // The igloo among the houses to choose shows a drawing of an igloo, where a snowman stood for it.
 TEST(E162002109, TheIglooToChooseLooksLikeAnIgloo) {
     Driver driver;
