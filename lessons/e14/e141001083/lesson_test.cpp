@@ -58,6 +58,20 @@ TEST(E141001083, TheScanShowsTheCamerasPictureUnveiled) {
     EXPECT_TRUE(driver.isVisible("Backdrop"));
 }
 
+// Each fruit's button of the menu shows its picture and its name on one line, on a wide screen and a small tablet,
+// where the peach's and the avocado's names broke below their pictures.
+TEST(E141001083, EachFruitsButtonReadsOnOneLine) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 600}, {2160, 1080}}) {
+        const ScreenSize screen(width, height);
+        Driver driver;
+        openMenu(driver);
+        for (const char* fruit : {"Plum", "Apple", "Pear", "WaterMelon", "Peach", "Avokado"}) {
+            const std::vector<String> lines = shownLines(*driver.get<Text>(String("Btn_") + fruit + "/Text"));
+            EXPECT_EQ(lines.size(), 1u) << fruit << " at " << width << "x" << height;
+        }
+    }
+}
+
 // The six whole fruits are told apart by their shapes: the watermelon stands far larger than the plum, the apple and
 // the peach, and the pear and the avocado rise narrower above their round bodies, where all six were one ball in
 // different colours and the watermelon no larger than a plum.
