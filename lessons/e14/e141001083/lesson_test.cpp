@@ -58,6 +58,14 @@ TEST(E141001083, TheScanShowsTheCamerasPictureUnveiled) {
     EXPECT_TRUE(driver.isVisible("Backdrop"));
 }
 
+// The plum's button of the menu shows a drawn plum beside its name, where a purple disc stood for it.
+TEST(E141001083, ThePlumsButtonShowsAPlum) {
+    Driver driver;
+    openMenu(driver);
+    EXPECT_TRUE(driver.isVisible("Btn_Plum/Icon"));
+    EXPECT_EQ(driver.text("Btn_Plum/Text"), "자두");
+}
+
 // Each fruit's button of the menu shows its picture and its name on one line, on a wide screen and a small tablet,
 // where the peach's and the avocado's names broke below their pictures.
 TEST(E141001083, EachFruitsButtonReadsOnOneLine) {
