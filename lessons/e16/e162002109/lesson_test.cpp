@@ -334,8 +334,9 @@ TEST(E162002109, TheCountrysMenuComesASecondAfterTheGreetingsWholeSeconds) {
     EXPECT_NEAR(Time::now() - start, std::floor(length) + 1, 0.05f);
 }
 
-// The right food's picture comes up above the row of foods, clear of its buttons, of the character's words and of the
-// column of categories: it lay over the top of the row's buttons, from 1024 × 600 to 21:9.
+// The right food's picture comes up clear of the row of foods, of the character's words and of the column of
+// categories: it lay over the top of the row's buttons, from 1024 × 600 to 21:9; and clear of the character and its
+// happiness, which it hid as the food made the character happy.
 TEST(E162002109Food, TheRightFoodsPictureStandsClearOfTheFoodsRow) {
     onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2400, 1080}}, [](Driver& driver, int, int) {
         openMap(driver);
@@ -344,7 +345,8 @@ TEST(E162002109Food, TheRightFoodsPictureStandsClearOfTheFoodsRow) {
         driver.until("Img_Egypt_Food", 2);
         const Rect picture = *Sight::screenArea(*driver.find("Food_Pictures"));
         for (const char* other :
-             {"Btn_Food_Vietnam", "Btn_Food_Egypt_Select", "Btn_Food_Canada", "UI_Cha_Na", "UI_Select_FCS", "UI_Map"}) {
+             {"Btn_Food_Vietnam", "Btn_Food_Egypt_Select", "Btn_Food_Canada", "UI_Cha_Na", "UI_Select_FCS", "UI_Map",
+              "Character/Head", "Character/Legs", "Gauge_Board", "Btn_Prev"}) {
             if (!driver.isVisible(other)) continue;
             const Rect both = picture.intersection(*Sight::screenArea(*driver.find(other)));
             EXPECT_FALSE(both.width > 0 && both.height > 0) << "the picture lies on " << other;
