@@ -334,6 +334,23 @@ TEST(E162002109, TheCountrysMenuComesASecondAfterTheGreetingsWholeSeconds) {
     EXPECT_NEAR(Time::now() - start, std::floor(length) + 1, 0.05f);
 }
 
+// The igloo that the right answer builds stands whole above the row of houses to choose, which stays up while it is
+// told about: it stood low behind the row, hidden by two of its buttons.
+TEST(E162002109Shelter, TheBuiltIglooStandsAboveTheRowOfHouses) {
+    onEachScreen({{1024, 600}, {1024, 768}, {1280, 720}, {2400, 1080}}, [](Driver& driver, int, int) {
+        openMap(driver);
+        visit(driver, "Btn_Canada");
+        answer(driver, "Btn_Menu_Shelter_Basic", "Btn_Shelter_Snow");
+        driver.until("Obj_House_Canada", 2);
+        const Rect igloo = *Sight::screenArea(*driver.find("Obj_House_Canada"));
+        for (const char* choice : {"Btn_Shelter_Wood", "Btn_Shelter_Send", "Btn_Shelter_Snow_Select"}) {
+            if (!driver.isVisible(choice)) continue;
+            EXPECT_FALSE(igloo.overlaps(*Sight::screenArea(*driver.find(choice))))
+                << "the igloo lies behind " << choice;
+        }
+    });
+}
+
 // The right food's picture comes up clear of the row of foods, of the character's words and of the column of
 // categories: it lay over the top of the row's buttons, from 1024 × 600 to 21:9; and clear of the character and its
 // happiness, which it hid as the food made the character happy.
