@@ -351,6 +351,18 @@ TEST(E162002109Shelter, TheBuiltIglooStandsAboveTheRowOfHouses) {
     });
 }
 
+// Egypt's house of earth, once built, stands before the pyramid, where it stood half inside it.
+TEST(E162002109Shelter, EgyptsHouseStandsClearOfThePyramid) {
+    Driver driver;
+    openMap(driver);
+    visit(driver, "Btn_Egypt");
+    answer(driver, "Btn_Menu_Shelter_Basic", "Btn_Shelter_Send");
+    driver.until("Obj_House_Egypt", 2);
+    const Bounds pyramid = driver.get<Renderer>("Pyramid")->bounds(),
+                 house = driver.get<Renderer>("Obj_House_Egypt/Walls")->bounds();
+    EXPECT_FALSE((Bounds{pyramid.center, pyramid.size - Vec3(0.4f, 0.4f, 0.4f)}.overlaps(house)));
+}
+
 // The right food's picture comes up clear of the row of foods, of the character's words and of the column of
 // categories: it lay over the top of the row's buttons, from 1024 × 600 to 21:9; and clear of the character and its
 // happiness, which it hid as the food made the character happy.
