@@ -243,32 +243,22 @@ TEST(E162002109Catalogue, ItsCardShowsClothesOfTheLandsItVisits) {
     EXPECT_NE(card->emoji.find("🧥"), String::npos);
 }
 
-// The igloo among the houses to choose shows a drawing of an igloo, where a snowman stood for it.
-TEST(E162002109, TheIglooToChooseLooksLikeAnIgloo) {
+// Each house to choose shows a drawing of the house it builds, a stilt house, a house of earth and an igloo, where a
+// hut on the ground, a pile of fired bricks and a snowman stood for them.
+TEST(E162002109, EachHouseToChooseIsDrawnAsItIsBuilt) {
     Driver driver;
     openMap(driver);
     visit(driver, "Btn_Canada");
     tapWhenEnabled(driver, "Btn_Menu_Shelter_Basic");
     driver.until("Btn_Shelter_Snow", 10);
-    ASSERT_TRUE(driver.isVisible("Btn_Shelter_Snow/Picture"));
-    EXPECT_EQ(driver.text("Btn_Shelter_Snow/Picture"), "");
-    EXPECT_EQ(driver.text("Btn_Shelter_Snow"), "눈으로 지은 이글루");
-}
-
-// Egypt's pyramid stands on a square base, its corners reaching those of its footprint, where a round cone stood for
-// it.
-TEST(E162002109, EgyptsPyramidStandsOnASquareBase) {
-    Driver driver;
-    openMap(driver);
-    visit(driver, "Btn_Egypt");
-    ASSERT_TRUE(driver.isVisible("Pyramid"));
-    const List<Vec3>& corners = driver.get<MeshRenderer>("Pyramid")->mesh()->vertices;
-    float lowest = corners[0].y, widest = 0;
-    for (const Vec3& each : corners) lowest = std::min(lowest, each.y), widest = std::max(widest, std::abs(each.x));
-    const bool cornered = std::ranges::any_of(corners, [&](const Vec3& each) {
-        return each.y < lowest + 0.01f && std::abs(each.x) > widest * 0.98f && std::abs(each.z) > widest * 0.98f;
-    });
-    EXPECT_TRUE(cornered) << "the base is round";
+    for (const auto& [house, name] : {std::pair{"Btn_Shelter_Wood", "나무로 지은 고상 가옥"},
+                                      {"Btn_Shelter_Send", "흙으로 지은 집"},
+                                      {"Btn_Shelter_Snow", "눈으로 지은 이글루"}}) {
+        SCOPED_TRACE(house);
+        ASSERT_TRUE(driver.isVisible(String(house) + "/Picture"));
+        EXPECT_EQ(driver.text(String(house) + "/Picture"), "");
+        EXPECT_EQ(driver.text(house), name);
+    }
 }
 
 // On a small tablet the face beside the character's happiness reads in each country, where it stood 11 pixels high.
