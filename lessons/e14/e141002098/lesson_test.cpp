@@ -317,7 +317,8 @@ float shareOnScreen(Color colour) {
 // The popups of the gate, the main hall and its side show drawings of those buildings, where emoji of a door, a
 // temple of another land and a castle stood for them; and each place's film shows, where the pupil comes in looking,
 // what is there: the gate's red columns, the four guardian kings' gold crowns and belts, the hall's red columns, the
-// golden Buddha inside it, where a door, a shield, praying hands and a lotus flower stood.
+// golden Buddha inside it, where a door, a shield, praying hands and a lotus flower stood; the rooms of the kings and
+// of the Buddha are of wood, where they were white rooms.
 TEST(E141002098Places, EachBuildingShowsItsDrawingInItsFilmAndPopup) {
     Driver driver;
     driver.launch("e141002098");
@@ -333,7 +334,8 @@ TEST(E141002098Places, EachBuildingShowsItsDrawingInItsFilmAndPopup) {
         EXPECT_EQ(driver.text(popup + "/Picture"), "");
         select(driver, popup + "/Close");
     };
-    const Color columns = Color::hex(0x8b2e1f), crowns = Color::hex(0xd6b24a), gold = Color::hex(0xe0b040);
+    const Color columns = Color::hex(0x8b2e1f), crowns = Color::hex(0xd6b24a), gold = Color::hex(0xe0b040),
+                wood = Color::hex(0xb9855a);
     select(driver, "Pin_Chunwangmoon");
     untilState(driver, CS::CHUNWANGMOON);
     EXPECT_GT(shareOnScreen(columns), 0.002f) << "the gate";
@@ -341,12 +343,14 @@ TEST(E141002098Places, EachBuildingShowsItsDrawingInItsFilmAndPopup) {
     select(driver, "Pin_FourMan");
     untilState(driver, CS::FOURMAN);
     EXPECT_GT(shareOnScreen(crowns), 0.001f) << "the four kings";
+    EXPECT_GT(shareOnScreen(wood), 0.2f) << "the kings' room";
     select(driver, "FourMan/Pin_DaeWoongJun");
     untilState(driver, CS::DAEWOONGJUN_OUT);
     EXPECT_GT(shareOnScreen(columns), 0.002f) << "the main hall";
     select(driver, "DaeWoongJun_Out/Pin_DaeWoongJun");
     untilState(driver, CS::DAEWOONGJUN_IN);
     EXPECT_GT(shareOnScreen(gold), 0.01f) << "the Buddha";
+    EXPECT_GT(shareOnScreen(wood), 0.2f) << "the hall's room";
     select(driver, "DaeWoongJun_In/Pin_DaeWoongJun");
     untilState(driver, CS::DAEWOONGJUN_OUT);
     expectDrawn("Btn_DaeWoongBoJun", "Popup_DaeWoongBoJun");
